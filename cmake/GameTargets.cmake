@@ -1,0 +1,42 @@
+# Helpers every area uses to declare its library, its tests and its benchmarks.
+
+set(GAME_WARNINGS -Wall -Wextra)
+
+# game_area(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir])
+# A static library of one area, linked whole into libgame.so.
+function(game_area name)
+  cmake_parse_arguments(A "" "INCLUDE" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  if(A_INCLUDE)
+    target_include_directories(${name} PUBLIC ${A_INCLUDE})
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  set_property(GLOBAL APPEND PROPERTY GAME_AREA_LIBRARIES ${name})
+endfunction()
+
+# game_test(NAME SOURCES ... LIBS ... [TIMEOUT s])
+# One GoogleTest executable; its cases are discovered into CTest and run with TZ pinned to UTC.
+function(game_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "TZ=UTC;GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR};GAME_BINARY_DIR=${CMAKE_BINARY_DIR}"
+               TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# game_bench(NAME SOURCES ... LIBS ...)
+function(game_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark_main Threads::Threads)
+endfunction()

@@ -1,0 +1,90 @@
+#include "stage/Dict.h"
+
+namespace stage {
+
+Dict::~Dict() { removeAll(); }
+
+Dict* Dict::create() {
+    auto* d = new Dict();
+    d->autorelease();
+    return d;
+}
+
+void Dict::set(const std::string& key, Object* value) {
+    if (!value) {
+        remove(key);
+        return;
+    }
+    value->retain();
+    auto it = m_index.find(key);
+    if (it != m_index.end()) {
+        Object*& slot = m_entries[it->second].second;
+        Object* old = slot;
+        slot = value;
+        old->release();
+        return;
+    }
+    m_index.emplace(key, m_entries.size());
+    m_entries.emplace_back(key, value);
+}
+
+void Dict::setString(const std::string& key, std::string value) {
+    auto* t = new Text(std::move(value));
+    set(key, t);
+    t->release();
+}
+
+void Dict::setInt(const std::string& key, long long value) { setString(key, std::to_string(value)); }
+
+Object* Dict::objectForKey(const std::string& key) const {
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : m_entries[it->second].second;
+}
+
+Text* Dict::valueForKey(const std::string& key) const {
+    auto* t = dynamic_cast<Text*>(objectForKey(key));
+    return t ? t : Text::empty();
+}
+
+void Dict::remove(const std::string& key) {
+    auto it = m_index.find(key);
+    if (it == m_index.end()) return;
+    std::size_t pos = it->second;
+    Object* old = m_entries[pos].second;
+    m_index.erase(it);
+    m_entries.erase(m_entries.begin() + static_cast<long>(pos));
+    for (std::size_t i = pos; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    old->release();
+}
+
+void Dict::removeAll() {
+    auto entries = std::move(m_entries);
+    m_entries.clear();
+    m_index.clear();
+    for (auto& e : entries) e.second->release();
+}
+
+std::vector<std::string> Dict::allKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_entries.size());
+    for (const auto& e : m_entries) keys.push_back(e.first);
+    return keys;
+}
+
+Object* Dict::clone() const {
+    auto* d = new Dict();
+    d->m_entries.reserve(m_entries.size());
+    for (const auto& e : m_entries) {
+        d->m_index.emplace(e.first, d->m_entries.size());
+        d->m_entries.emplace_back(e.first, e.second->clone());
+    }
+    return d;
+}
+
+Dict* Dict::copy() const {
+    auto* d = static_cast<Dict*>(clone());
+    d->autorelease();
+    return d;
+}
+
+}  // namespace stage

@@ -1,0 +1,58 @@
+#include "stage/Object.h"
+
+#include <vector>
+
+#include "stage/Thread.h"
+
+namespace stage {
+
+namespace {
+std::vector<Object*>& pool() {
+    static std::vector<Object*> objects;
+    return objects;
+}
+}  // namespace
+
+Object::~Object() = default;
+
+void Object::retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
+
+void Object::release() {
+    if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (m_static) {
+            m_refs.store(0, std::memory_order_relaxed);
+            return;
+        }
+        delete this;
+    }
+}
+
+Object* Object::autorelease() {
+    if (!m_static) AutoreleasePool::add(this);
+    return this;
+}
+
+Object* Object::clone() const {
+    auto* self = const_cast<Object*>(this);
+    self->retain();
+    return self;
+}
+
+void AutoreleasePool::add(Object* o) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    pool().push_back(o);
+}
+
+void AutoreleasePool::drain() {
+    STAGE_ASSERT_ENGINE_THREAD();
+    // Releasing may autorelease more objects (destructors); drain until empty.
+    while (!pool().empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pool());
+        for (Object* o : batch) o->release();
+    }
+}
+
+std::size_t AutoreleasePool::pending() { return pool().size(); }
+
+}  // namespace stage
