@@ -1,0 +1,32 @@
+#include "LoopbackHttp.h"
+
+LoopbackHttp::LoopbackHttp(int threads) {
+    m_server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    // One request per connection: a stopping server then never waits on an idle keep-alive connection.
+    m_server.set_keep_alive_max_count(1);
+}
+
+LoopbackHttp::~LoopbackHttp() { stop(); }
+
+bool LoopbackHttp::start() {
+    // The socket listens once bound, so connections made before the accept loop runs wait in the backlog.
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    if (m_port < 0) return false;
+    m_thread = std::thread([this] {
+        m_server.listen_after_bind();
+        m_ended = true;
+    });
+    return true;
+}
+
+void LoopbackHttp::stop() {
+    if (!m_thread.joinable()) return;
+    // A stop before the accept loop runs would be lost; wait for the loop to start (or to have failed).
+    while (!m_server.is_running() && !m_ended) std::this_thread::yield();
+    m_server.stop();
+    m_thread.join();
+}
+
+std::string LoopbackHttp::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
