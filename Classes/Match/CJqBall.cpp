@@ -1,0 +1,357 @@
+#include "CJqBall.h"
+
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr int kPostRadiusPow = 25600;  // 160 sub-units around a post
+constexpr int kPostMaxZ = 2240;        // a ball above the bar passes over the posts
+constexpr int kDropZ = 2560;           // a falling ball below this height can be met: the drop point
+constexpr int kPredictSteps = 150;
+constexpr int kSurroundX = 36960;      // the prediction ends when the ball leaves the surround
+constexpr int kSurroundY = 26112;
+constexpr int kNetBackX = 35104;       // back of the net
+constexpr int kSideFenceX = 46400;     // low fence behind the goal line, the ball is set back to 45856
+constexpr int kSideFenceBackX = 45856;
+constexpr int kSideFenceLowZ = 544;
+constexpr int kSideWallX = 47456;      // the wall behind it, at any height
+constexpr int kUpperWallY = 50048;     // the wall beyond the touch lines
+
+int Abs(int v)
+{
+    return v < 0 ? -v : v;
+}
+
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Squared distance from (x, y) to the nearest post, in 64 bits: far from the goal the square leaves 32 bits.
+int64_t PostRangePow(int x, int y)
+{
+    const int64_t ex = Abs(x) - kJqGoalLineX;
+    const int64_t ey = Abs(y) - kJqPostY;
+    return ex * ex + ey * ey;
+}
+}  // namespace
+
+CJqBall::CJqBall() : m_pShadow(nullptr)
+{
+    m_nObjType = 0;
+    Init();
+}
+
+CJqBall& CJqBall::operator=(const CJqBall& other)
+{
+    if (this == &other)
+        return *this;
+    *m_pPos = *other.m_pPos;
+    m_nAngle = other.m_nAngle;
+    m_nSpeed = other.m_nSpeed;
+    m_nSpeedZ = other.m_nSpeedZ;
+    m_nDropX = other.m_nDropX;
+    m_nDropY = other.m_nDropY;
+    m_nStopX = other.m_nStopX;
+    m_nStopY = other.m_nStopY;
+    m_nPeakZ = other.m_nPeakZ;
+    m_nTouchTeam = other.m_nTouchTeam;
+    m_nTouchIdx = other.m_nTouchIdx;
+    m_nTouchLock = other.m_nTouchLock;
+    m_nHardFrm = other.m_nHardFrm;
+    m_nSpin = other.m_nSpin;
+    m_bHeld = other.m_bHeld;
+    m_nHeldFrm = other.m_nHeldFrm;
+    m_nHoldLen = other.m_nHoldLen;
+    return *this;
+}
+
+void CJqBall::Init()
+{
+    *m_pPos = JqP3D(0, 0, 0);
+    m_nAngle = 0;
+    m_nSpeed = 0;
+    m_nSpeedZ = 0;
+    m_nSpin = 0;
+    m_nTouchLock = 0;
+    m_nHardFrm = 0;
+    m_bHeld = false;
+    m_nHeldFrm = 0;
+    m_nHoldLen = 0;
+    m_nTouchTeam = 0;
+    m_nTouchIdx = -1;
+    m_nPeakZ = -1;
+    m_nDropX = m_nDropY = 0;
+    m_nStopX = m_nStopY = 0;
+}
+
+int CJqBall::Update(bool predict, bool)
+{
+    JqP3D& p = *m_pPos;
+
+    // Move by one step along the heading; products in single precision, truncated.
+    const float r = static_cast<float>(m_nAngle) * kJqDegToRad;
+    const float speed = static_cast<float>(m_nSpeed);
+    p.x += static_cast<int>(-std::sin(r) * speed);
+    p.y += static_cast<int>(speed * std::cos(r));
+    p.z += m_nSpeedZ;
+
+    const int struck = predict ? 0 : CheckGoalpost();
+
+    if (p.z > 0) {
+        // Air drag, gravity, and the spin curving the flight.
+        m_nSpeed = m_nSpeed * 985 / 1000;
+        m_nSpeedZ -= 15;
+        m_nAngle += m_nSpin * (m_nSpeed / 960 + 10) / 900;
+        m_nSpin = m_nSpin * 890 / 1000;
+    } else {
+        // Rolling friction; a bouncing ball keeps its ground speed.
+        if (m_nSpeedZ == 0)
+            m_nSpeed = m_nSpeed >= 80 ? m_nSpeed - m_nSpeed / 20 : m_nSpeed - 3;
+        // The bounce keeps 70 % of the fall less 64; a fall slower than 96 ends in a rolling ball.
+        const int rebound = (-700 * m_nSpeedZ) / 1000 - 64;
+        m_nSpeedZ = rebound <= 31 ? 0 : rebound;
+        p.z = 0;
+        m_nAngle += m_nSpin / 16;
+        m_nSpin = m_nSpin * 500 / 1000;
+        if (!predict) {
+            if (m_nSpeedZ == 0)
+                m_nPeakZ = -1;
+            else
+                SetBoundPos();
+        }
+    }
+
+    m_nAngle = Mod(m_nAngle, 360);
+    if (m_nSpeed < 32)
+        m_nSpeed = 0;
+    if (m_nTouchLock > 0)
+        --m_nTouchLock;
+    if (m_nHardFrm > 0)
+        --m_nHardFrm;
+    return struck;
+}
+
+int CJqBall::CheckGoalpost()
+{
+    JqP3D& p = *m_pPos;
+    if (m_nSpeed == 0 || p.z > kPostMaxZ || PostRangePow(p.x, p.y) >= kPostRadiusPow)
+        return 0;
+
+    // Step back along the path in twentieths of the step, to the last point still inside the post's circle.
+    const float r = static_cast<float>(m_nAngle) * kJqDegToRad;
+    const float s = std::sin(r);
+    const float c = std::cos(r);
+    const float speed = static_cast<float>(m_nSpeed);
+    const float fx = static_cast<float>(p.x);
+    const float fy = static_cast<float>(p.y);
+    int backX = p.x;
+    int backY = p.y;
+    for (int n = 0; n <= 20; ++n) {
+        const float fn = static_cast<float>(n);
+        const int tx = static_cast<int>(fx + fn * s * speed / 20.0f);
+        const int ty = static_cast<int>(fy - fn * c * speed / 20.0f);
+        if (PostRangePow(tx, ty) > kPostRadiusPow - 1)
+            break;
+        backX = tx;
+        backY = ty;
+    }
+    p.x = backX;
+    p.y = backY;
+
+    // Rebound radially off the post's centre.
+    const JqP3D post(Sign(p.x) * kJqGoalLineX, Sign(p.y) * kJqPostY, 0);
+    m_nAngle = post.GetAngle(p);
+    m_nHardFrm = 8;
+    m_nSpeed = m_nSpeed * (Rand(20) + 60) / 100;
+    m_nSpeedZ = m_nSpeedZ * (Rand(20) + 60) / 100;
+    return 1;
+}
+
+void CJqBall::Force(int team, int slot, int angle, int power, int speedZ, int spin, bool)
+{
+    if (power != 0 && m_nTouchLock > 0 && team == m_nTouchTeam && slot == m_nTouchIdx)
+        return;
+    m_nTouchTeam = team;
+    m_nTouchIdx = slot;
+    m_nAngle = angle;
+    m_nSpin = spin;
+    m_nHardFrm = 0;
+    m_nSpeedZ = speedZ;
+    if (power == 0) {
+        m_nSpeed = 0;
+    } else {
+        m_nSpeed = (power >> 1) * 2100 / 1458;
+        if (m_nSpeed > 0)
+            SetBoundPos();
+    }
+    if (m_nSpeed > 256)
+        m_nHardFrm = 12;
+}
+
+void CJqBall::Bound(int team, int slot, int angle)
+{
+    // k: 0 for a full reversal up to 4 for no turn at all.
+    const int k = (180 - Abs(AngDis(m_nAngle, angle))) / 45;
+    m_nTouchTeam = team;
+    m_nTouchIdx = slot;
+    m_nAngle = angle;
+    m_nSpeed = m_nSpeed * (Rand(2) + 2 + k) >> 3;
+    m_nSpeedZ = m_nSpeedZ * (Rand(2) + 2 + k) >> 4;
+    SetBoundPos();
+    m_nTouchLock = 0;
+    m_nHardFrm = 0;
+    if (m_nSpeed > 256)
+        m_nHardFrm = 6;
+}
+
+void CJqBall::SetBoundPos()
+{
+    CJqBall* saved = m_pShadow;
+    if (!saved)
+        return;
+    saved->Init();
+    *saved = *this;
+    saved->m_nPeakZ = -1;
+    saved->m_nDropX = saved->m_nDropY = 0;
+    saved->m_nStopX = saved->m_nStopY = 0;
+
+    // Step this ball ahead; the results go to the scratch ball, which then restores this one.
+    const JqP3D& p = *m_pPos;
+    bool landed = false;
+    for (int i = 0; i < kPredictSteps; ++i) {
+        const int fallBefore = m_nSpeedZ;
+        Update(true);
+        if (fallBefore < 0 && m_nSpeedZ > 0)
+            landed = true;
+        if (saved->m_nDropX == 0 && saved->m_nDropY == 0 && !landed && m_nSpeedZ <= 0 && p.z < kDropZ) {
+            saved->m_nDropX = p.x;
+            saved->m_nDropY = p.y;
+        }
+        if (landed) {
+            saved->m_nStopX = p.x;
+            saved->m_nStopY = p.y;
+            break;
+        }
+        if (Abs(p.x) > kSurroundX || Abs(p.y) > kSurroundY) {
+            saved->m_nDropX = saved->m_nStopX = p.x;
+            saved->m_nDropY = saved->m_nStopY = p.y;
+            break;
+        }
+        if ((p.z >> 5) > saved->m_nPeakZ)
+            saved->m_nPeakZ = p.z >> 5;
+    }
+    *this = *saved;
+}
+
+JqP3D CJqBall::GetPredictMovePos(int n)
+{
+    if (n <= 0 || !m_pShadow)
+        return *m_pPos;
+    CJqBall* saved = m_pShadow;
+    saved->Init();
+    *saved = *this;
+    for (int i = 0; i < n - 1; ++i)
+        Update(true);
+    const JqP3D pos = *m_pPos;
+    *this = *saved;
+    return pos;
+}
+
+void CJqBall::StickMove(int x)
+{
+    JqP3D& p = *m_pPos;
+    const float r = static_cast<float>(m_nAngle) * kJqDegToRad;
+    const float s = std::sin(r);
+    const float c = std::cos(r);
+    const float speed = static_cast<float>(m_nSpeed);
+    const int dx = static_cast<int>(-s * speed);
+    if (dx == 0)
+        return;
+    const int from = p.x;
+    const int to = p.x + dx;
+    if (x < (from < to ? from : to) || x > (from < to ? to : from))
+        return;
+    // t: per cent of one step that brings the ball to x.
+    const int t = Abs((x - from) * 100 / dx);
+    const float ft = static_cast<float>(t);
+    p.x += static_cast<int>(-s * speed * ft) / 100;
+    p.y += static_cast<int>(speed * c * ft) / 100;
+    p.z += m_nSpeedZ * t / 100;
+}
+
+void CJqBall::CheckGoalArea()
+{
+    JqP3D& p = *m_pPos;
+    if (Abs(p.x) > kNetBackX) {
+        p.x = Sign(p.x) * kNetBackX;
+        m_nAngle = Mod(360 - m_nAngle, 360);
+        m_nSpeedZ /= 6;
+        m_nSpeed /= 6;
+    }
+    if (Abs(p.y) > kJqPostY) {
+        p.y = Sign(p.y) * kJqPostY;
+        m_nAngle = Mod(180 - m_nAngle, 360);
+        m_nSpeedZ /= 6;
+        m_nSpeed /= 3;
+    }
+    if (p.z > kJqBarZ) {
+        p.z = kJqBarZ;
+        m_nSpeedZ /= 6;
+        m_nSpeed /= 6;
+        if (m_nSpeedZ > 0)
+            m_nSpeedZ = -m_nSpeedZ;
+    }
+}
+
+void CJqBall::CheckGoalArea2()
+{
+    JqP3D& p = *m_pPos;
+    const int ax = Abs(p.x);
+    if (!(ax > kJqGoalLineX && ax <= kNetBackX - 1 && p.z < kJqBarZ && Abs(p.y) < kJqPostY))
+        return;
+    if (p.z - m_nSpeedZ - 15 >= kJqBarZ) {
+        // Came down on the roof of the net.
+        p.z = kJqBarZ + 1;
+        m_nSpeedZ = Abs(m_nSpeedZ / 6);
+        m_nSpeed /= 2;
+    } else {
+        // Came through the side netting.
+        p.y = Sign(p.y) * kJqPostY;
+        m_nAngle = Mod(180 - m_nAngle, 360);
+        m_nSpeedZ /= 6;
+        m_nSpeed /= 6;
+    }
+}
+
+void CJqBall::CheckSideFence()
+{
+    JqP3D& p = *m_pPos;
+    if (Abs(p.x) > kSideFenceX && p.z < kSideFenceLowZ) {
+        p.x = p.x < 1 ? -kSideFenceBackX : kSideFenceBackX;
+        m_nAngle = Mod(360 - m_nAngle, 360);
+        m_nSpeed /= 24;
+        m_nSpeedZ /= 24;
+    }
+    if (Abs(p.x) >= kSideWallX + 1) {
+        p.x = Sign(p.x) * kSideWallX;
+        m_nAngle = Mod(360 - m_nAngle, 360);
+        m_nSpeed /= 26;
+        m_nSpeedZ /= 26;
+    }
+}
+
+void CJqBall::CheckUpperFence()
+{
+    JqP3D& p = *m_pPos;
+    if (Abs(p.y) >= kUpperWallY + 1) {
+        p.y = Sign(p.y) * kUpperWallY;
+        m_nAngle = Mod(180 - m_nAngle, 360);
+        m_nSpeed /= 26;
+        m_nSpeedZ /= 26;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Integer points of the match. Everything on the pitch is placed in sub-units, 32 to a pitch unit: x along the
+// length (goal lines at +-33600), y across (touch lines at +-21760), z up (0 = ground), centre spot at the origin.
+// Angles are whole degrees: 0 along +y, 90 along -x, 180 along -y, 270 along +x; moving d along a changes the
+// position by (-d sin a, d cos a).
+
+#include <cstdint>
+
+// A point on the plane in sub-units; GetDD also returns screen points in it.
+struct tagJqP2D {
+    int32_t x;
+    int32_t y;
+};
+
+// A candidate direction: the angle and how far it lies from the wanted one (or another weight of the caller).
+struct SSAngle {
+    int16_t m_nAngle;  // degrees
+    int16_t m_nDist;   // degrees from the wanted direction, or the caller's weight
+};
+
+class JqP3D {
+public:
+    JqP3D() : x(0), y(0), z(0) {}
+    // With scale set the values are pitch units and are stored times 32.
+    JqP3D(int px, int py, int pz, bool scale = false)
+        : x(scale ? px * 32 : px), y(scale ? py * 32 : py), z(scale ? pz * 32 : pz)
+    {
+    }
+
+    JqP3D operator+(const JqP3D& p) const { return JqP3D(x + p.x, y + p.y, z + p.z); }
+    JqP3D operator-(const JqP3D& p) const { return JqP3D(x - p.x, y - p.y, z - p.z); }
+    JqP3D operator*(const JqP3D& p) const { return JqP3D(x * p.x, y * p.y, z * p.z); }
+    JqP3D operator/(const JqP3D& p) const { return JqP3D(Div(x, p.x), Div(y, p.y), Div(z, p.z)); }
+    JqP3D operator+(int n) const { return JqP3D(x + n, y + n, z + n); }
+    JqP3D operator-(int n) const { return JqP3D(x - n, y - n, z - n); }
+    JqP3D operator*(int n) const { return JqP3D(x * n, y * n, z * n); }
+    JqP3D operator/(int n) const { return JqP3D(Div(x, n), Div(y, n), Div(z, n)); }
+    JqP3D& operator+=(const JqP3D& p) { x += p.x; y += p.y; z += p.z; return *this; }
+    JqP3D& operator-=(const JqP3D& p) { x -= p.x; y -= p.y; z -= p.z; return *this; }
+    bool operator==(const JqP3D& p) const { return x == p.x && y == p.y && z == p.z; }
+    bool operator!=(const JqP3D& p) const { return !(*this == p); }
+
+    // Squared ground distance to p (z ignored). Pairs further apart than 65535 sub-units, whose true square does not
+    // fit, give the largest value rather than a wrapped small one.
+    uint32_t GetRangePow(const JqP3D& p) const;
+    // Ground distance to p: the single-precision square root of the squared distance, truncated.
+    uint32_t GetRange(const JqP3D& p) const;
+    // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point).
+    int GetAngle(const JqP3D& p) const;
+    // This point moved by dist along angle, z unchanged.
+    JqP3D GetMovePos(int angle, int dist) const;
+    // Screen point relative to the projection origin; with useZ the height lifts it.
+    tagJqP2D GetDD(bool useZ) const;
+
+    int32_t x;
+    int32_t y;
+    int32_t z;
+
+private:
+    // Truncates towards zero; a division by zero gives 0 instead of stopping the program.
+    static int Div(int a, int b) { return b == 0 ? 0 : a / b; }
+};

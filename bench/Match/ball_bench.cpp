@@ -1,0 +1,180 @@
+// Hot paths of a match step: the ball step, its flight predictions and the pitch geometry of the player pairs.
+// Each benchmark reports "allocs", the allocations made inside its timed loop (expected 0).
+
+#include "CJqBall.h"
+#include "JqP3D.h"
+#include "Rand.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_nAllocs{0};
+}
+void* operator new(std::size_t size)
+{
+    ++g_nAllocs;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+struct BallPair {
+    BallPair() { ball.m_pShadow = &scratch; }
+    CJqBall scratch;
+    CJqBall ball;
+};
+
+// A lofted cross from the right wing: 60 steps of flight, then bounces and a roll.
+void KickLofted(CJqBall& ball)
+{
+    *ball.m_pPos = JqP3D(20000, -15000, 0);
+    ball.Force(0, 7, 330, 800, 220, 600);
+}
+
+void KickAlongTheGround(CJqBall& ball)
+{
+    *ball.m_pPos = JqP3D(-5000, 0, 0);
+    ball.Force(0, 7, 270, 500, 0, 0);
+}
+
+class AllocCount {
+public:
+    explicit AllocCount(benchmark::State& state) : m_state(state), m_start(g_nAllocs.load()) {}
+    ~AllocCount() { m_state.counters["allocs"] = static_cast<double>(g_nAllocs.load() - m_start); }
+
+private:
+    benchmark::State& m_state;
+    long m_start;
+};
+
+// One live ball step (post check, and a new flight prediction at every bounce), over a whole kick's life.
+void BM_BallStepLive(benchmark::State& state)
+{
+    SeedRand(1);
+    BallPair p;
+    KickLofted(p.ball);
+    CJqBall start;
+    start = p.ball;
+    int step = 0;
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        if (++step == 300) {
+            p.ball = start;
+            step = 0;
+        }
+        benchmark::DoNotOptimize(p.ball.Update(false));
+    }
+}
+BENCHMARK(BM_BallStepLive);
+
+// One predicting step: the inner step of every prediction.
+void BM_BallStepPredict(benchmark::State& state)
+{
+    BallPair p;
+    KickLofted(p.ball);
+    CJqBall start;
+    start = p.ball;
+    int step = 0;
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        if (++step == 150) {
+            p.ball = start;
+            step = 0;
+        }
+        benchmark::DoNotOptimize(p.ball.Update(true));
+    }
+}
+BENCHMARK(BM_BallStepPredict);
+
+// Flight prediction after a lofted kick: runs until the first landing.
+void BM_SetBoundPosLofted(benchmark::State& state)
+{
+    BallPair p;
+    KickLofted(p.ball);
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        p.ball.SetBoundPos();
+        benchmark::DoNotOptimize(p.ball.m_nStopX);
+    }
+}
+BENCHMARK(BM_SetBoundPosLofted);
+
+// Flight prediction of a rolling ball: the worst case, all 150 steps.
+void BM_SetBoundPosRolling(benchmark::State& state)
+{
+    BallPair p;
+    KickAlongTheGround(p.ball);
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        p.ball.SetBoundPos();
+        benchmark::DoNotOptimize(p.ball.m_nDropX);
+    }
+}
+BENCHMARK(BM_SetBoundPosRolling);
+
+// A kick with its prediction, as a player's pass or shot.
+void BM_ForceLofted(benchmark::State& state)
+{
+    BallPair p;
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        KickLofted(p.ball);
+        benchmark::DoNotOptimize(p.ball.m_nStopX);
+    }
+}
+BENCHMARK(BM_ForceLofted);
+
+void BM_GetPredictMovePos(benchmark::State& state)
+{
+    BallPair p;
+    KickLofted(p.ball);
+    const int n = static_cast<int>(state.range(0));
+    AllocCount allocs(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(p.ball.GetPredictMovePos(n));
+}
+BENCHMARK(BM_GetPredictMovePos)->Arg(10)->Arg(30);
+
+// The 231 pairs of 22 players: squared range and direction of each pair, once per logic step.
+void BM_PlayerPairs231(benchmark::State& state)
+{
+    JqP3D players[22];
+    for (int i = 0; i < 22; ++i)
+        players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int a = 0; a < 22; ++a)
+            for (int b = a + 1; b < 22; ++b)
+                sum += players[a].GetRangePow(players[b]) + static_cast<unsigned>(players[a].GetAngle(players[b]));
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_PlayerPairs231);
+
+void BM_GetDD(benchmark::State& state)
+{
+    JqP3D p(12345, -6789, 1500);
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(p.GetDD(true));
+    }
+}
+BENCHMARK(BM_GetDD);
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "CRandScript.h"
+#include "Rand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(Rand, ZeroRangeAndSinglePoint)
+{
+    CRandScript script{7, 7};
+    EXPECT_EQ(0, Rand(0));
+    EXPECT_EQ(0, script.Drawn()) << "Rand(0) must not take a draw";
+    EXPECT_EQ(5, Random(5, 5));
+    EXPECT_EQ(1, script.Drawn());
+}
+
+TEST(Rand, DefaultStreamIsTheCLibraryGenerator)
+{
+    ASSERT_EQ(nullptr, GetRandSource());
+    SeedRand(1234);
+    int drawn[20];
+    for (int& d : drawn)
+        d = Rand(100);
+    srand48(1234);
+    for (int d : drawn)
+        EXPECT_EQ(static_cast<int>(lrand48() % 100), d);
+    SeedRand(1234);
+    for (int d : drawn)
+        EXPECT_EQ(d, Rand(100)) << "the same seed gives the same draws";
+}
+
+TEST(Rand, ScriptedDrawsAreTakenInOrderModuloTheRange)
+{
+    CRandScript script{3, 25, 1000};
+    EXPECT_EQ(3, Rand(20));
+    EXPECT_EQ(5, Rand(20));
+    EXPECT_EQ(2 + 1000, Random(2, 2000));  // a + raw % (b - a + 1)
+    EXPECT_EQ(0, script.Left());
+    EXPECT_EQ(3, script.Drawn());
+}
+
+TEST(Rand, ScriptEndsIntoTheCLibraryStreamAndRestoresTheSourceItReplaced)
+{
+    SeedRand(99);
+    const long first = lrand48();
+    SeedRand(99);
+    {
+        CRandScript outer{1};
+        {
+            CRandScript inner{4};
+            EXPECT_EQ(&inner, GetRandSource());
+            EXPECT_EQ(4, Rand(10));
+            EXPECT_EQ(static_cast<int>(first % 1000), Rand(1000)) << "used up: back to lrand48";
+        }
+        EXPECT_EQ(&outer, GetRandSource());
+        EXPECT_EQ(1, Rand(10));
+    }
+    EXPECT_EQ(nullptr, GetRandSource());
+}
