@@ -13,7 +13,22 @@ std::vector<Object*>& pool() {
 }
 }  // namespace
 
-Object::~Object() = default;
+namespace {
+constexpr int kMaxHooks = 8;
+Object::DestroyHook g_hooks[kMaxHooks] = {};
+int g_hookCount = 0;
+}  // namespace
+
+Object::~Object() {
+    if (!m_tracked) return;
+    for (int i = 0; i < g_hookCount; ++i) g_hooks[i](this);
+}
+
+void Object::addDestroyHook(DestroyHook hook) {
+    for (int i = 0; i < g_hookCount; ++i)
+        if (g_hooks[i] == hook) return;
+    if (g_hookCount < kMaxHooks) g_hooks[g_hookCount++] = hook;
+}
 
 void Object::retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
 

@@ -29,9 +29,16 @@ public:
     // the default shares the object (returns it retained).
     virtual Object* clone() const;
 
+    // Engine registries that hold objects weakly (scheduler, action and notification tables) mark them; the
+    // destructor then calls every registered hook so no entry outlives its object.
+    void markTracked() { m_tracked = true; }
+    using DestroyHook = void (*)(Object*);
+    static void addDestroyHook(DestroyHook hook);
+
 private:
     std::atomic<int> m_refs{1};
     bool m_static = false;
+    bool m_tracked = false;
 };
 
 // Holds a reference for a scope (or a member); null allowed.

@@ -1,0 +1,249 @@
+#include "stage/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/Action.h"
+#include "stage/ActionManager.h"
+#include "stage/Thread.h"
+#include "stage/Touch.h"
+
+namespace stage {
+
+namespace {
+std::uint64_t g_arrival = 0;  // global arrival counter for the (z, arrival) order
+constexpr double kPi = 3.14159265358979323846;
+
+std::vector<Ref<Node>> snapshot(const std::vector<Node*>& children) {
+    std::vector<Ref<Node>> out;
+    out.reserve(children.size());
+    for (Node* c : children) out.emplace_back(c);
+    return out;
+}
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    // Children held elsewhere survive, detached.
+    for (Node* c : m_children) {
+        c->m_parent = nullptr;
+        c->release();
+    }
+    m_children.clear();
+}
+
+Node* Node::create() {
+    auto* n = new Node();
+    n->autorelease();
+    return n;
+}
+
+void Node::setPosition(const Point& p) { m_position = p; }
+
+void Node::setZOrder(int z) {
+    if (m_parent)
+        m_parent->reorderChild(this, z);
+    else
+        m_z = z;
+}
+
+// ---- children ----
+
+void Node::insertChild(Node* child) {
+    child->m_arrival = ++g_arrival;
+    auto pos = std::upper_bound(m_children.begin(), m_children.end(), child->m_z,
+                                [](int z, const Node* c) { return z < c->m_z; });
+    m_children.insert(pos, child);
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (!child || child == this || child->m_parent) return;
+    child->retain();
+    child->m_z = z;
+    child->m_tag = tag;
+    child->m_parent = this;
+    insertChild(child);
+    if (m_running) child->onEnter();
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // Exit first, clean up, then let go.
+    if (child->m_running) child->onExit();
+    if (cleanup) child->cleanup();
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;  // the child's exit hook removed it already
+    m_children.erase(it);
+    child->m_parent = nullptr;
+    child->release();
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (!child || child->m_parent != this) return;
+    Ref<Node> keep(child);
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* c = childByTag(tag)) removeChild(c, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    for (auto& c : snapshot(m_children))
+        if (c->m_parent == this) detachChild(c.get(), cleanup);
+}
+
+void Node::reorderChild(Node* child, int z) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (!child || child->m_parent != this) return;
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;
+    m_children.erase(it);
+    child->m_z = z;
+    insertChild(child);
+}
+
+Node* Node::childByTag(int tag) const {
+    for (Node* c : m_children)
+        if (c->m_tag == tag) return c;
+    return nullptr;
+}
+
+// ---- running state ----
+
+void Node::onEnter() {
+    STAGE_ASSERT_ENGINE_THREAD();
+    m_running = true;
+    resumeSchedulerAndActions();
+    registerHandlers();
+    for (auto& c : snapshot(m_children))
+        if (c->m_parent == this) c->onEnter();
+}
+
+void Node::onExit() {
+    STAGE_ASSERT_ENGINE_THREAD();
+    pauseSchedulerAndActions();
+    unregisterHandlers();
+    m_running = false;
+    for (auto& c : snapshot(m_children))
+        if (c->m_parent == this) c->onExit();
+}
+
+void Node::cleanup() {
+    STAGE_ASSERT_ENGINE_THREAD();
+    stopAllActions();
+    unscheduleAll();
+    for (auto& c : snapshot(m_children))
+        if (c->m_parent == this) c->cleanup();
+}
+
+// ---- draw traversal ----
+
+void Node::visit() {
+    if (!m_visible) return;
+    auto kids = snapshot(m_children);
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->m_z < 0; ++i)
+        if (kids[i]->m_parent == this) kids[i]->visit();
+    draw();
+    for (; i < kids.size(); ++i)
+        if (kids[i]->m_parent == this) kids[i]->visit();
+}
+
+// ---- scheduling ----
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    Scheduler::shared().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !m_running);
+}
+
+void Node::unscheduleUpdate() { Scheduler::shared().unscheduleUpdate(this); }
+
+void Node::schedule(const TimerKey& key, TimerFn fn, double interval, unsigned repeat, double delay) {
+    Scheduler::shared().schedule(this, key, std::move(fn), interval, repeat, delay, !m_running);
+}
+
+void Node::unschedule(const TimerKey& key) { Scheduler::shared().unschedule(this, key); }
+
+bool Node::isScheduled(const TimerKey& key) const {
+    return Scheduler::shared().isScheduled(const_cast<Node*>(this), key);
+}
+
+void Node::unscheduleAll() { Scheduler::shared().unscheduleAll(this); }
+
+void Node::pauseSchedulerAndActions() { Scheduler::shared().pauseTarget(this); }
+
+void Node::resumeSchedulerAndActions() { Scheduler::shared().resumeTarget(this); }
+
+// ---- actions ----
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    Scheduler::shared().noteTarget(this, !m_running);
+    ActionManager::shared().add(action, this);
+    return action;
+}
+
+void Node::stopAllActions() { ActionManager::shared().removeAll(this); }
+
+void Node::stopAction(Action* action) {
+    if (action && action->target() == this) ActionManager::shared().remove(action);
+}
+
+void Node::stopActionByTag(int tag) { ActionManager::shared().removeByTag(tag, this); }
+
+Action* Node::actionByTag(int tag) const { return ActionManager::shared().byTag(tag, const_cast<Node*>(this)); }
+
+std::size_t Node::numberOfRunningActions() const { return ActionManager::shared().count(const_cast<Node*>(this)); }
+
+// ---- transforms ----
+
+Affine Node::nodeToParentTransform() const {
+    const Point ap = anchorPointInPoints();
+    float x = m_position.x, y = m_position.y;
+    if (m_ignoreAnchor) {
+        x += ap.x;
+        y += ap.y;
+    }
+    // Clockwise degrees: rotate by −θ in the y-up space.
+    const double rad = -static_cast<double>(m_rotation) * kPi / 180.0;
+    float c = 1, s = 0;
+    if (m_rotation != 0) {
+        c = static_cast<float>(std::cos(rad));
+        s = static_cast<float>(std::sin(rad));
+    }
+    Affine t;
+    t.a = c * m_scaleX;
+    t.b = s * m_scaleX;
+    t.c = -s * m_scaleY;
+    t.d = c * m_scaleY;
+    t.tx = x - (t.a * ap.x + t.c * ap.y);
+    t.ty = y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine t = nodeToParentTransform();
+    for (const Node* p = m_parent; p; p = p->m_parent) t = p->nodeToParentTransform().concat(t);
+    return t;
+}
+
+Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect(0, 0, m_size.width, m_size.height)); }
+
+Rect Node::worldBoundingBox() const { return nodeToWorldTransform().apply(Rect(0, 0, m_size.width, m_size.height)); }
+
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->location()) : Point();
+}
+
+Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->location()) : Point();
+}
+
+}  // namespace stage

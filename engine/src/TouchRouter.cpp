@@ -1,0 +1,209 @@
+#include "stage/TouchRouter.h"
+
+#include <algorithm>
+
+#include "stage/Engine.h"
+#include "stage/Thread.h"
+#include "stage/Touch.h"
+
+namespace stage {
+
+struct TouchRouter::Targeted {
+    TouchHandler* handler;
+    int priority;
+    bool swallows;
+    std::uint64_t seq;   // later registrations are served first at equal priority
+    bool alive = true;
+    std::set<int> claims;  // touch ids this handler claimed
+};
+
+struct TouchRouter::Multi {
+    MultiTouchHandler* handler;
+    int priority;
+    std::uint64_t seq;
+    bool alive = true;
+};
+
+TouchHandler::~TouchHandler() { TouchRouter::shared().remove(this); }
+MultiTouchHandler::~MultiTouchHandler() { TouchRouter::shared().remove(this); }
+
+TouchRouter& TouchRouter::shared() {
+    static TouchRouter* instance = new TouchRouter();
+    return *instance;
+}
+
+namespace {
+template <class E>
+bool walkBefore(const std::shared_ptr<E>& a, const std::shared_ptr<E>& b) {
+    if (a->priority != b->priority) return a->priority < b->priority;
+    return a->seq > b->seq;
+}
+}  // namespace
+
+void TouchRouter::sortTargeted() { std::stable_sort(m_targeted.begin(), m_targeted.end(), walkBefore<Targeted>); }
+void TouchRouter::sortMulti() { std::stable_sort(m_multi.begin(), m_multi.end(), walkBefore<Multi>); }
+
+void TouchRouter::addTargeted(TouchHandler* h, int priority, bool swallows) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (!h || isRegistered(h)) return;
+    auto e = std::make_shared<Targeted>();
+    e->handler = h;
+    e->priority = priority;
+    e->swallows = swallows;
+    e->seq = ++m_seq;
+    m_targeted.push_back(std::move(e));
+    sortTargeted();
+}
+
+void TouchRouter::addMulti(MultiTouchHandler* h, int priority) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (!h || isRegistered(h)) return;
+    auto e = std::make_shared<Multi>();
+    e->handler = h;
+    e->priority = priority;
+    e->seq = ++m_seq;
+    m_multi.push_back(std::move(e));
+    sortMulti();
+}
+
+void TouchRouter::remove(TouchHandler* h) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    for (auto it = m_targeted.begin(); it != m_targeted.end(); ++it)
+        if ((*it)->handler == h) {
+            (*it)->alive = false;
+            m_targeted.erase(it);
+            return;
+        }
+}
+
+void TouchRouter::remove(MultiTouchHandler* h) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    for (auto it = m_multi.begin(); it != m_multi.end(); ++it)
+        if ((*it)->handler == h) {
+            (*it)->alive = false;
+            m_multi.erase(it);
+            return;
+        }
+}
+
+bool TouchRouter::isRegistered(const TouchHandler* h) const {
+    for (auto& e : m_targeted)
+        if (e->handler == h) return true;
+    return false;
+}
+
+bool TouchRouter::isRegistered(const MultiTouchHandler* h) const {
+    for (auto& e : m_multi)
+        if (e->handler == h) return true;
+    return false;
+}
+
+void TouchRouter::setPriority(TouchHandler* h, int priority) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    for (auto& e : m_targeted)
+        if (e->handler == h) {
+            e->priority = priority;
+            e->seq = ++m_seq;
+            sortTargeted();
+            return;
+        }
+}
+
+void TouchRouter::setPriority(MultiTouchHandler* h, int priority) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    for (auto& e : m_multi)
+        if (e->handler == h) {
+            e->priority = priority;
+            e->seq = ++m_seq;
+            sortMulti();
+            return;
+        }
+}
+
+int TouchRouter::priorityOf(const TouchHandler* h) const {
+    for (auto& e : m_targeted)
+        if (e->handler == h) return e->priority;
+    return 0;
+}
+
+bool TouchRouter::swallows(const TouchHandler* h) const {
+    for (auto& e : m_targeted)
+        if (e->handler == h) return e->swallows;
+    return false;
+}
+
+bool TouchRouter::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (Engine::shared().isRunningSceneTransition()) return false;
+    bool claimed = false;
+    std::vector<Touch*> rest;
+    // Snapshots: handlers added during this event wait for the next one; removed ones are skipped at once.
+    const auto targeted = m_targeted;
+    const auto multi = m_multi;
+    for (Touch* t : touches) {
+        if (!t) continue;
+        Ref<Touch> keep(t);
+        bool swallowed = false;
+        for (const auto& e : targeted) {
+            if (!e->alive) continue;
+            if (phase == TouchPhase::Began) {
+                e->claims.erase(t->id());
+                if (!e->handler->touchBegan(t)) continue;
+                if (!e->alive) {  // removed itself while claiming
+                    claimed = true;
+                    if (e->swallows) swallowed = true;
+                    if (swallowed) break;
+                    continue;
+                }
+                e->claims.insert(t->id());
+                claimed = true;
+            } else {
+                if (!e->claims.count(t->id())) continue;
+                if (phase != TouchPhase::Moved) e->claims.erase(t->id());
+                claimed = true;
+                if (phase == TouchPhase::Moved)
+                    e->handler->touchMoved(t);
+                else if (phase == TouchPhase::Ended)
+                    e->handler->touchEnded(t);
+                else
+                    e->handler->touchCancelled(t);
+            }
+            if (e->swallows) {
+                swallowed = true;
+                break;
+            }
+        }
+        if (!swallowed) rest.push_back(t);
+    }
+    if (!rest.empty()) {
+        std::vector<Ref<Touch>> keep(rest.begin(), rest.end());
+        for (const auto& e : multi) {
+            if (!e->alive) continue;
+            claimed = true;
+            switch (phase) {
+                case TouchPhase::Began: e->handler->touchesBegan(rest); break;
+                case TouchPhase::Moved: e->handler->touchesMoved(rest); break;
+                case TouchPhase::Ended: e->handler->touchesEnded(rest); break;
+                case TouchPhase::Cancelled: e->handler->touchesCancelled(rest); break;
+            }
+        }
+    }
+    return claimed;
+}
+
+std::vector<TouchHandler*> TouchRouter::targetedOrder() const {
+    std::vector<TouchHandler*> out;
+    for (auto& e : m_targeted) out.push_back(e->handler);
+    return out;
+}
+
+std::size_t TouchRouter::handlerCount() const { return m_targeted.size() + m_multi.size(); }
+
+void TouchRouter::clear() {
+    for (auto& e : m_targeted) e->alive = false;
+    for (auto& e : m_multi) e->alive = false;
+    m_targeted.clear();
+    m_multi.clear();
+}
+
+}  // namespace stage
