@@ -163,7 +163,7 @@ void Engine::reset() {
     m_projection = Projection::ThreeD;
     m_clearColor = Color4F{0, 0, 0, 1};
     m_pvrPremultiplied = false;
-    m_pixelFormat = PixelFormat::RGBA8888;
+    Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
 }
 
 }  // namespace stage

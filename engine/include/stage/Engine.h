@@ -11,6 +11,7 @@
 
 #include "stage/Geometry.h"
 #include "stage/Object.h"
+#include "stage/Texture.h"
 
 namespace stage {
 
@@ -19,7 +20,6 @@ class Transition;
 class View;
 
 enum class Projection { TwoD, ThreeD };
-enum class PixelFormat { RGBA8888, RGBA4444 };
 
 class Engine {
 public:
@@ -80,9 +80,9 @@ public:
     Color4F clearColor() const { return m_clearColor; }
     void setPvrPremultiplied(bool on) { m_pvrPremultiplied = on; }
     bool pvrPremultiplied() const { return m_pvrPremultiplied; }
-    // Recorded on every texture at load.
-    void setDefaultPixelFormat(PixelFormat f) { m_pixelFormat = f; }
-    PixelFormat defaultPixelFormat() const { return m_pixelFormat; }
+    // Recorded on every texture at load (kept by Texture).
+    void setDefaultPixelFormat(PixelFormat f) { Texture::setDefaultPixelFormat(f); }
+    PixelFormat defaultPixelFormat() const { return Texture::defaultPixelFormat(); }
 
     // Back to a fresh engine: ends the stage if needed, forgets the view, switches and the ended state
     // (the driver's reset).
@@ -107,7 +107,6 @@ private:
     Projection m_projection = Projection::ThreeD;
     Color4F m_clearColor{0, 0, 0, 1};
     bool m_pvrPremultiplied = false;
-    PixelFormat m_pixelFormat = PixelFormat::RGBA8888;
     std::vector<std::pair<std::string, std::function<void()>>> m_purgeHooks;
 };
 
