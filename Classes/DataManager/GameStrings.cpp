@@ -1,0 +1,130 @@
+#include "GameStrings.h"
+
+#include <cstring>
+
+#include "ZKSQLiteHelper.h"
+
+namespace {
+
+const char* const kGameDb = "GameData.sqlite";
+const char* const kBalanceDb = "BallanceData.sqlite";
+constexpr int kUnitWordId = 1170016;
+constexpr int kCurrencyImage = 39;  // MainImage of items counted without a unit word
+
+// The first row of `table` whose `key` equals `value`, in rowid order; null when the query failed.
+stage::Dict* firstRow(const char* db, const char* table, const char* key, const std::string& value) {
+    stage::Dict* where = stage::Dict::create();
+    where->setString(key, value);
+    stage::Array* rows = ZKSQLiteHelper::selectQuery(db, table, where, "rowid", true);
+    return rows ? rows->at<stage::Dict>(0) : nullptr;
+}
+
+// Decimal with a comma before every further group of three digits.
+std::string commaText(int value) {
+    std::string digits = std::to_string(value);
+    std::size_t lead = digits[0] == '-' ? 1 : 0;
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        out += digits[i];
+        std::size_t left = digits.size() - 1 - i;
+        if (i >= lead && left > 0 && left % 3 == 0) out += ',';
+    }
+    return out;
+}
+
+// Skill level costs by grade colour: the column of each output (null: the output becomes 0).
+struct SkillCostColumns {
+    const char* gp;
+    const char* dia;
+    const char* items;
+};
+constexpr SkillCostColumns kSkillCosts[5] = {
+    {"Black_GP", nullptr, nullptr},
+    {"Silver_GP", nullptr, nullptr},
+    {nullptr, "Gold_Dia", "Gold_Item"},
+    {nullptr, "Red_Dia", "Red_Item"},
+    {nullptr, "Orange_Dia", "Orange_Item"},
+};
+
+// Bonus of a real-money product by store (Market) and the store's product id.
+struct ShopBonus {
+    int market;
+    const char* productKey;
+    int bonus;
+};
+constexpr ShopBonus kShopBonus[] = {
+    {0, "120110", 0},        {0, "120120", 30},       {0, "120130", 60},       {0, "120140", 200},
+    {0, "120150", 600},      {0, "120160", 1300},     {1, "xb_a_1", 0},        {1, "xb_a_2", 20},
+    {1, "xb_a_3", 100},      {1, "xb_a_4", 850},      {1, "xb_a_5", 2300},     {2, "4100000001", 0},
+    {2, "4100000002", 20},   {2, "4100000003", 100},  {2, "4100000004", 850},  {2, "4100000005", 2300},
+    {3, "4200000001", 0},    {3, "4200000002", 20},   {3, "4200000003", 100},  {3, "4200000004", 850},
+    {3, "4200000005", 2300},
+};
+
+}  // namespace
+
+void SetRemakeEnterLine(std::string& text) {
+    std::size_t pos = 0;
+    while ((pos = text.find("\\n", pos)) != std::string::npos) text.replace(pos, 2, "\n");
+}
+
+std::string GetStringData(int id) {
+    stage::Dict* row = firstRow(kGameDb, "StringData", "StringID", std::to_string(id));
+    std::string text = row ? row->getString("String") : std::string();
+    SetRemakeEnterLine(text);
+    return text;
+}
+
+std::string ZKSQLiteHelper::GetStringDataWith(int id, std::initializer_list<const stage::Text*> texts) {
+    std::string text = ::GetStringData(id);
+    std::size_t pos = text.find("#[]");
+    for (const stage::Text* arg : texts) {
+        if (!arg || pos == std::string::npos) break;
+        text.replace(pos, 3, arg->str());
+        // From where the mark began, so a mark inside the inserted text takes the next argument.
+        pos = text.find("#[]", pos);
+    }
+    return text;
+}
+
+std::string GetStringItemCount(int itemId, int count, int& mainImage) {
+    stage::Dict* row = firstRow(kGameDb, "ItemData", "ItemID", std::to_string(itemId));
+    mainImage = row ? row->getInt("MainImage") : 0;
+    std::string text = commaText(count);
+    if (mainImage != kCurrencyImage) text += GetStringData(kUnitWordId);
+    return text;
+}
+
+int GetSkillLvEffectDataTabel(unsigned char level, bool captain) {
+    stage::Dict* row = firstRow(kBalanceDb, "SkillLvEffectData", "Level", "LV" + std::to_string(level));
+    if (!row) return 0;
+    return row->getInt(captain ? "CaptainSkill_LvEff_Stat" : "Skill_LvEff_Rate");
+}
+
+bool GetSkillDataTable(int grade, int level, int& gp, int& dia, int& items) {
+    stage::Dict* row = firstRow(kBalanceDb, "SkillData", "Count", std::to_string(level + 1));
+    if (!row) return false;
+    if (grade < 0 || grade > 4) return true;
+    const SkillCostColumns& c = kSkillCosts[grade];
+    gp = c.gp ? row->getInt(c.gp) : 0;
+    dia = c.dia ? row->getInt(c.dia) : 0;
+    items = c.items ? row->getInt(c.items) : 0;
+    return true;
+}
+
+int ShopBonusCount(int productId) {
+    stage::Dict* row = firstRow(kGameDb, "ShopItem", "ProductID", std::to_string(productId));
+    if (!row) return 0;
+    int market = row->getInt("Market");
+    std::string key = row->getString(market == 0 ? "ProductID" : "App ID");
+    for (const ShopBonus& b : kShopBonus)
+        if (b.market == market && key == b.productKey) return b.bonus;
+    return 0;
+}
+
+int CalcCharCount(const char* text) {
+    int n = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
+        if (*p < 0x80 || *p > 0xBF) ++n;
+    return n;
+}

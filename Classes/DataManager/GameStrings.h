@@ -1,0 +1,22 @@
+#pragma once
+// Text lookup by string id and the shared one-row lookups of the item, skill and shop tables. Every text the
+// player sees is a StringData row of "GameData.sqlite"; code holds ids only. Engine thread only.
+
+#include <string>
+
+// Text of a string id: "\n" escapes become line breaks, "#[]" marks stay; empty when the id has no row.
+std::string GetStringData(int id);
+// Turns every backslash-n pair into one line break, in place.
+void SetRemakeEnterLine(std::string& text);
+// The count with thousands commas, followed by the unit word (string 1170016) unless the item's MainImage is 39;
+// the item's MainImage (0 when absent) goes to `mainImage`.
+std::string GetStringItemCount(int itemId, int count, int& mainImage);
+// Captain-skill stat bonus (captain) or skill rate of a skill level, from SkillLvEffectData.
+int GetSkillLvEffectDataTabel(unsigned char level, bool captain);
+// Costs of raising a skill from `level` to the next by grade colour 0 to 4; other grades leave the outputs as
+// they are. True whenever the table answered.
+bool GetSkillDataTable(int grade, int level, int& gp, int& dia, int& items);
+// Bonus amount shown with a real-money product.
+int ShopBonusCount(int productId);
+// Characters of a UTF-8 text (bytes that are not continuation bytes).
+int CalcCharCount(const char* text);

@@ -1,0 +1,300 @@
+#include "ZKSQLiteHelper.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "stage/FileUtils.h"
+
+namespace {
+
+// Binds every value as text; false when the statement has another number of markers.
+bool bindAll(sqlite3_stmt* st, const std::vector<std::string>& values) {
+    if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size())) return false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (sqlite3_bind_text(st, static_cast<int>(i) + 1, values[i].data(), static_cast<int>(values[i].size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+stage::Dict* rowDict(sqlite3_stmt* st) {
+    stage::Dict* row = stage::Dict::create();
+    int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) {
+        if (sqlite3_column_type(st, c) == SQLITE_NULL) continue;
+        const unsigned char* text = sqlite3_column_text(st, c);
+        int size = sqlite3_column_bytes(st, c);
+        row->set(sqlite3_column_name(st, c),
+                 stage::Text::create(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))));
+    }
+    return row;
+}
+
+std::string valueText(stage::Object* o) {
+    auto* t = dynamic_cast<stage::Text*>(o);
+    return t ? t->str() : std::string();
+}
+
+// Alternatives of a value: split at every comma; a trailing empty piece is dropped unless it is the only one.
+std::vector<std::string> alternatives(const std::string& v) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = v.find(',', start);
+        out.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (out.size() > 1 && out.back().empty()) out.pop_back();
+    return out;
+}
+
+std::string collonGroups(stage::Dict* dict, const char* joiner, std::vector<std::string>& values) {
+    std::string text;
+    for (const auto& [key, value] : *dict) {
+        if (!text.empty()) text += joiner;
+        text += "(";
+        bool first = true;
+        for (const std::string& alt : alternatives(valueText(value))) {
+            if (!first) text += " OR ";
+            first = false;
+            text += ZKSQLiteHelper::quoteName(key) + " = ?";
+            values.push_back(alt);
+        }
+        text += ")";
+    }
+    return text;
+}
+
+// LIKE pattern matching `text` literally anywhere ('\' escapes the wildcards).
+std::string containsPattern(const std::string& text) {
+    std::string p = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') p += '\\';
+        p += c;
+    }
+    return p + "%";
+}
+
+int firstRowInt(const std::string& db, const std::string& table, const std::string& key, int value,
+                const std::string& column) {
+    stage::Dict* where = stage::Dict::create();
+    where->setString(key, std::to_string(value));
+    stage::Array* rows = ZKSQLiteHelper::selectQuery(db, table, where, "rowid", true);
+    auto* row = rows ? rows->at<stage::Dict>(0) : nullptr;
+    return row ? row->getInt(column) : 0;
+}
+
+ZKSQLiteHelper::FolderSource g_dataFolderSource = nullptr;
+
+}  // namespace
+
+std::string ZKSQLiteHelper::quoteName(const std::string& name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+void ZKSQLiteHelper::setDataFolderSource(FolderSource source) { g_dataFolderSource = source; }
+
+stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
+                                     const std::string& db) {
+    std::string path = resourcePath(db);
+    sqlite3* conn = nullptr;
+    // No create flag: a missing copy must fail here rather than leave an empty database in its place.
+    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::fprintf(stderr, "open failed with status %s\n path = [%s]\n",
+                     conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc), path.c_str());
+        sqlite3_close(conn);
+        return nullptr;
+    }
+    // Double-quoted names must stay names: an unknown column fails instead of turning into a text literal.
+    sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(conn, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
+    if (rc != SQLITE_OK || !st || !bindAll(st, values)) {
+        std::fprintf(stderr, "query failed with status %s\n",
+                     rc != SQLITE_OK ? sqlite3_errmsg(conn) : !st ? "empty statement" : "parameter mismatch");
+        sqlite3_finalize(st);
+        sqlite3_close(conn);
+        return nullptr;
+    }
+
+    stage::Array* result = stage::Array::create();
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) result->add(rowDict(st));
+    if (rc != SQLITE_DONE) {
+        // A statement that stopped on an error (a constraint, a full disk) did not do its work.
+        std::fprintf(stderr, "query failed with status %s\n", sqlite3_errmsg(conn));
+        result = nullptr;
+    } else if (result->empty()) {
+        stage::Dict* ok = stage::Dict::create();
+        ok->setString("query_result", "OK");
+        result->add(ok);
+    }
+    sqlite3_reset(st);
+    sqlite3_finalize(st);
+    sqlite3_close(conn);
+    return result;
+}
+
+std::string ZKSQLiteHelper::clause(stage::Dict* dict, bool isWhere, std::vector<std::string>& values) {
+    if (!dict || dict->empty()) return {};
+    std::string text = isWhere ? "WHERE " : "SET ";
+    bool first = true;
+    for (const auto& [key, value] : *dict) {
+        if (!first) text += isWhere ? " AND " : ", ";
+        first = false;
+        text += quoteName(key) + " = ?";
+        values.push_back(valueText(value));
+    }
+    return text;
+}
+
+std::string ZKSQLiteHelper::clauseCollon(stage::Dict* dict, bool isWhere, std::vector<std::string>& values) {
+    if (!dict || dict->empty()) return {};
+    return (isWhere ? "WHERE " : "SET ") + collonGroups(dict, isWhere ? " AND " : ", ", values);
+}
+
+stage::Array* ZKSQLiteHelper::selectQuery(const std::string& db, const std::string& table, stage::Dict* where) {
+    return selectQuery(db, table, where, std::string(), true);
+}
+
+stage::Array* ZKSQLiteHelper::selectQuery(const std::string& db, const std::string& table, stage::Dict* where,
+                                          bool noCase) {
+    std::vector<std::string> values;
+    std::string sql = "SELECT * FROM " + quoteName(table);
+    std::string w = clause(where, true, values);
+    if (!w.empty()) sql += " " + w + (noCase ? " COLLATE NOCASE" : "");
+    return excute(sql, values, db);
+}
+
+stage::Array* ZKSQLiteHelper::selectQuery(const std::string& db, const std::string& table, stage::Dict* where,
+                                          const std::string& orderColumn, bool ascending) {
+    std::vector<std::string> values;
+    std::string sql = "SELECT * FROM " + quoteName(table);
+    std::string w = clause(where, true, values);
+    if (!w.empty()) sql += " " + w;
+    if (!orderColumn.empty()) sql += " ORDER BY " + quoteName(orderColumn) + (ascending ? " ASC" : " DESC");
+    return excute(sql, values, db);
+}
+
+stage::Array* ZKSQLiteHelper::selectQueryCollon(const std::string& db, const std::string& table,
+                                                stage::Dict* where) {
+    std::vector<std::string> values;
+    std::string sql = "SELECT * FROM " + quoteName(table);
+    std::string w = clauseCollon(where, true, values);
+    if (!w.empty()) sql += " " + w;
+    return excute(sql, values, db);
+}
+
+stage::Array* ZKSQLiteHelper::selectQueryMarket(const std::string& db, const std::string& table,
+                                                stage::Dict* where, bool search, const std::string& searchText) {
+    std::vector<std::string> values;
+    std::string sql = "SELECT * FROM " + quoteName(table) + " WHERE ";
+    if (where && !where->empty()) sql += collonGroups(where, " AND ", values) + " AND ";
+    sql += "\"ImageCode\" <> -1 AND \"Level\" = 0";
+    if (search && !searchText.empty()) {
+        sql += " AND \"PlayerID\" IN (SELECT \"PlayerID\" FROM \"PlayerList\" WHERE \"Tran_CN\" LIKE ? ESCAPE '\\')";
+        values.push_back(containsPattern(searchText));
+    }
+    sql += " ORDER BY \"Ability\" ASC";
+    return excute(sql, values, db);
+}
+
+bool ZKSQLiteHelper::insertQuery(const std::string& db, const std::string& table, stage::Dict* row) {
+    if (!row || row->empty()) return false;
+    std::string columns, markers;
+    std::vector<std::string> values;
+    for (const auto& [key, value] : *row) {
+        if (!columns.empty()) {
+            columns += ", ";
+            markers += ", ";
+        }
+        columns += quoteName(key);
+        markers += "?";
+        values.push_back(valueText(value));
+    }
+    return excute("INSERT INTO " + quoteName(table) + " (" + columns + ") VALUES (" + markers + ")", values, db) !=
+           nullptr;
+}
+
+bool ZKSQLiteHelper::insertQuery(const std::string& db, const std::string& table, stage::Array* rows) {
+    if (!rows) return false;
+    bool all = true;
+    for (stage::Object* o : *rows) all = insertQuery(db, table, dynamic_cast<stage::Dict*>(o)) && all;
+    return all;
+}
+
+bool ZKSQLiteHelper::updateQuery(const std::string& db, const std::string& table, stage::Dict* set,
+                                 stage::Dict* where) {
+    std::vector<std::string> values;
+    std::string s = clause(set, false, values);
+    if (s.empty()) return false;
+    std::string sql = "UPDATE " + quoteName(table) + " " + s;
+    std::string w = clause(where, true, values);
+    if (!w.empty()) sql += " " + w;
+    return excute(sql, values, db) != nullptr;
+}
+
+bool ZKSQLiteHelper::deleteQuery(const std::string& db, const std::string& table, stage::Dict* where) {
+    std::vector<std::string> values;
+    std::string sql = "DELETE FROM " + quoteName(table);
+    std::string w = clause(where, true, values);
+    if (!w.empty()) sql += " " + w;
+    return excute(sql, values, db) != nullptr;
+}
+
+int ZKSQLiteHelper::GetPlayerColor(int emblem) {
+    return firstRowInt("BallanceData.sqlite", "PlayerColor", "EmblemID", emblem, "ColorID");
+}
+
+int ZKSQLiteHelper::GetPlayerColorContrast(int color) {
+    return firstRowInt("BallanceData.sqlite", "PlayerColorContrast", "ColorID", color, "Contrast");
+}
+
+std::string ZKSQLiteHelper::dataFolder() {
+    return g_dataFolderSource ? g_dataFolderSource() : stage::FileUtils::shared().writablePath();
+}
+
+std::string resourcePath(const std::string& name) {
+    const bool repository = name == "TempReposit.sqlite";
+    stage::FileUtils& files = stage::FileUtils::shared();
+    const std::string folder =
+        repository ? ZKSQLiteHelper::dataFolder() : files.writablePath() + "Resources/data/SqliteDB/";
+    const std::string path = folder + name;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return path;
+    }
+
+    const std::string asset = "data/SqliteDB/" + name;
+    std::vector<std::uint8_t> bytes = files.readAll(asset);
+    if (bytes.empty()) {
+        // Nothing to copy: leave no empty file behind, so a later call still finds the asset once it exists.
+        std::fprintf(stderr, "database asset missing: %s\n", asset.c_str());
+        return path;
+    }
+    if (!repository) {
+        std::error_code ec;
+        std::filesystem::create_directories(files.writablePath() + "Resources/data/SqliteDB", ec);
+    }
+    // Written beside the target and renamed, so an interrupted copy never looks like a database.
+    const std::string tmp = path + ".part";
+    FILE* out = std::fopen(tmp.c_str(), "wb");
+    if (!out) return path;
+    std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), out);
+    bool closed = std::fclose(out) == 0;
+    if (written != bytes.size() || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+    return path;
+}

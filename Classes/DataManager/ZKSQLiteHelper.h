@@ -1,0 +1,75 @@
+#pragma once
+// The one road to the game's SQLite databases: statements built from ordered dictionaries of column and text
+// value, run with bound parameters on a fresh connection per statement, rows handed back as an array of
+// dictionaries of text (autoreleased). Engine thread only.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "stage/Array.h"
+#include "stage/Dict.h"
+#include "stage/Text.h"
+
+// ZKSQLiteHelper: static query helpers. A select answers its rows, or one dictionary {"query_result": "OK"}
+// when no row came back, or null when the statement could not be opened, prepared or run. A NULL column is
+// absent from its row's dictionary.
+class ZKSQLiteHelper {
+public:
+    // Runs one statement (a second statement in the text is ignored) with `values` bound as text in marker order.
+    static stage::Array* excute(const std::string& sql, const std::vector<std::string>& values,
+                                const std::string& db);
+
+    static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where);
+    // noCase: the last `where` entry compares without letter case.
+    static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where,
+                                     bool noCase);
+    // Ordered by orderColumn when it is not empty.
+    static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where,
+                                     const std::string& orderColumn, bool ascending);
+    // Each `where` value is a comma-separated list of alternatives.
+    static stage::Array* selectQueryCollon(const std::string& db, const std::string& table, stage::Dict* where);
+    // Transfer-market card search: alternatives as above, ImageCode not -1, Level 0, and with `search` a
+    // PlayerID whose PlayerList name contains `searchText`; ordered by Ability ascending.
+    static stage::Array* selectQueryMarket(const std::string& db, const std::string& table, stage::Dict* where,
+                                           bool search, const std::string& searchText);
+
+    // Writes answer true only when the statement ran to its end.
+    static bool insertQuery(const std::string& db, const std::string& table, stage::Dict* row);
+    // One insert per dictionary, in order; true when every one ran.
+    static bool insertQuery(const std::string& db, const std::string& table, stage::Array* rows);
+    static bool updateQuery(const std::string& db, const std::string& table, stage::Dict* set, stage::Dict* where);
+    // A null `where` empties the table.
+    static bool deleteQuery(const std::string& db, const std::string& table, stage::Dict* where);
+
+    // "WHERE a = ? AND b = ?" (isWhere) or "SET a = ?, b = ?", the values appended to `values` in marker order;
+    // empty for no dictionary or an empty one.
+    static std::string clause(stage::Dict* dict, bool isWhere, std::vector<std::string>& values);
+    // The same with one "(a = ? OR a = ?)" group per entry, from the entry's comma-separated alternatives.
+    static std::string clauseCollon(stage::Dict* dict, bool isWhere, std::vector<std::string>& values);
+
+    // Kit colour of a club emblem ("BallanceData.sqlite", PlayerColor); 0 when there is no row.
+    static int GetPlayerColor(int emblem);
+    // Contrasting colour of a kit colour (PlayerColorContrast); 0 when there is no row.
+    static int GetPlayerColorContrast(int color);
+
+    // Text of a string id with its "#[]" marks filled in order by the given texts; the list ends at the first
+    // null (or at its end). Surplus texts are ignored, marks beyond the last text stay.
+    template <class... Texts>
+    static std::string GetStringData(int id, Texts... texts) {
+        return GetStringDataWith(id, {static_cast<const stage::Text*>(texts)...});
+    }
+    static std::string GetStringDataWith(int id, std::initializer_list<const stage::Text*> texts);
+
+    // Identifier quoted for SQL ("App ID" -> "\"App ID\"").
+    static std::string quoteName(const std::string& name);
+
+    // Where "TempReposit.sqlite" lives: the application's data folder, ending with "/". The platform layer
+    // installs its data-folder lookup here; until it does, the engine's writable path stands in.
+    using FolderSource = std::string (*)();
+    static void setDataFolderSource(FolderSource source);
+    static std::string dataFolder();
+};
+
+// Path of a database file on the device; copies the packaged asset there the first time it is needed.
+std::string resourcePath(const std::string& name);

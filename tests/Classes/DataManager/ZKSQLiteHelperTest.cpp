@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AssetSandbox.h"
+#include "ZKSQLiteHelper.h"
+
+namespace fs = std::filesystem;
+using stage::Array;
+using stage::Dict;
+
+namespace {
+
+const char* const kDb = "Fix.sqlite";
+
+const char* const kFixture = R"sql(
+CREATE TABLE Cards (CardID INTEGER, Class INTEGER, Name TEXT, Note TEXT, Rate REAL, "App ID" TEXT, "CmpH-Class" INTEGER);
+INSERT INTO Cards VALUES (1, 0, 'Aldo', 'keeper', 1.5, 'xb_a_1', 90);
+INSERT INTO Cards VALUES (2, 1, 'Bram', NULL, 2.0, 'xb_a_2', 80);
+INSERT INTO Cards VALUES (3, 2, 'Ciro', '', 0.25, 'xb_a_3', 70);
+INSERT INTO Cards VALUES (4, 3, 'Dario', 'forward', -1, '', 60);
+INSERT INTO Cards VALUES (5, 2, '', 'no name', 3, 'xb_a_5', 50);
+CREATE TABLE Player (CardID INTEGER, PlayerID INTEGER, ImageCode INTEGER, Level INTEGER, Ability INTEGER, Class INTEGER);
+INSERT INTO Player VALUES (10, 100, 7000, 0, 70, 1);
+INSERT INTO Player VALUES (11, 101, -1, 0, 60, 1);
+INSERT INTO Player VALUES (12, 102, 7002, 1, 50, 1);
+INSERT INTO Player VALUES (13, 103, 7003, 0, 40, 2);
+INSERT INTO Player VALUES (14, 104, 7004, 0, 65, 3);
+INSERT INTO Player VALUES (15, 105, 7005, 0, 55, 1);
+CREATE TABLE PlayerList (PlayerID INTEGER, Tran_CN TEXT);
+INSERT INTO PlayerList VALUES (100, 'Milo O''Hara'), (101, 'Milo Nash'), (102, 'Milo Kerr'), (103, 'Hal 50% Off'),
+  (104, 'Hal_Five'), (105, 'Hal-Five');
+CREATE TABLE Strict (Key INTEGER PRIMARY KEY, Value TEXT NOT NULL, CHECK (length(Value) < 10));
+INSERT INTO Strict VALUES (1, 'one');
+)sql";
+
+Dict* dictOf(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    Dict* d = Dict::create();
+    for (const auto& [k, v] : entries) d->setString(k, v);
+    return d;
+}
+
+std::vector<std::string> column(Array* rows, const char* name) {
+    std::vector<std::string> out;
+    if (!rows) return out;
+    for (stage::Object* o : *rows) out.push_back(static_cast<Dict*>(o)->getString(name));
+    return out;
+}
+
+bool isOkOnly(Array* rows) {
+    return rows && rows->count() == 1 && rows->at<Dict>(0)->count() == 1 &&
+           rows->at<Dict>(0)->getString("query_result") == "OK";
+}
+
+class ZKSQLiteHelperTest : public ::testing::Test {
+protected:
+    ZKSQLiteHelperTest() : box(AssetSandbox::Root::Own) { EXPECT_TRUE(box.addDatabase(kDb, kFixture)) << box.lastError(); }
+    AssetSandbox box;
+};
+
+TEST_F(ZKSQLiteHelperTest, RowsAreTextDictionariesInColumnOrderWithNullColumnsLeftOut) {
+    Array* rows = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "2"}}));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 1u);
+    Dict* row = rows->at<Dict>(0);
+    EXPECT_EQ(row->allKeys(), (std::vector<std::string>{"CardID", "Class", "Name", "Rate", "App ID", "CmpH-Class"}));
+    EXPECT_FALSE(row->has("Note"));
+    EXPECT_EQ(row->getString("Rate"), "2.0");
+    EXPECT_EQ(row->getString("Name"), "Bram");
+    // An empty text is a value, not a missing column.
+    Dict* ciro = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "3"}}))->at<Dict>(0);
+    EXPECT_TRUE(ciro->has("Note"));
+    EXPECT_EQ(ciro->getString("Rate"), "0.25");
+}
+
+TEST_F(ZKSQLiteHelperTest, LookupWithoutMatchAnswersTheOkDictionary) {
+    Array* rows = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "99"}}), "rowid", true);
+    ASSERT_TRUE(isOkOnly(rows));
+    EXPECT_EQ(rows->at<Dict>(0)->getString("Name"), "");
+    EXPECT_EQ(rows->at<Dict>(0)->getInt("Class"), 0);
+}
+
+TEST_F(ZKSQLiteHelperTest, SelectFormsTable) {
+    struct Case {
+        const char* what;
+        Dict* where;
+        int form;  // 0 plain, 1 noCase, 2 ordered
+        bool flag;
+        const char* order;
+        std::vector<std::string> ids;
+    };
+    Case cases[] = {
+        {"no where selects all in rowid order", nullptr, 0, false, "", {"1", "2", "3", "4", "5"}},
+        {"empty where selects all", Dict::create(), 0, false, "", {"1", "2", "3", "4", "5"}},
+        {"text value matches an integer column", dictOf({{"Class", "2"}}), 0, false, "", {"3", "5"}},
+        {"entries are ANDed", dictOf({{"Class", "2"}, {"Name", "Ciro"}}), 0, false, "", {"3"}},
+        {"spaced column name", dictOf({{"App ID", "xb_a_5"}}), 0, false, "", {"5"}},
+        {"dashed column name", dictOf({{"CmpH-Class", "70"}}), 0, false, "", {"3"}},
+        {"case matters by default", dictOf({{"Name", "ALDO"}}), 1, false, "", {}},
+        {"noCase ignores case", dictOf({{"Name", "ALDO"}}), 1, true, "", {"1"}},
+        {"noCase applies to the last entry", dictOf({{"Class", "0"}, {"Name", "aLdO"}}), 1, true, "", {"1"}},
+        {"descending rowid", dictOf({{"Class", "2"}}), 2, false, "rowid", {"5", "3"}},
+        {"ascending by a column", nullptr, 2, true, "CmpH-Class", {"5", "4", "3", "2", "1"}},
+        {"empty order column orders nothing", nullptr, 2, false, "", {"1", "2", "3", "4", "5"}},
+    };
+    for (Case& c : cases) {
+        Array* rows = c.form == 0   ? ZKSQLiteHelper::selectQuery(kDb, "Cards", c.where)
+                      : c.form == 1 ? ZKSQLiteHelper::selectQuery(kDb, "Cards", c.where, c.flag)
+                                    : ZKSQLiteHelper::selectQuery(kDb, "Cards", c.where, c.order, c.flag);
+        ASSERT_NE(rows, nullptr) << c.what;
+        if (c.ids.empty())
+            EXPECT_TRUE(isOkOnly(rows)) << c.what;
+        else
+            EXPECT_EQ(column(rows, "CardID"), c.ids) << c.what;
+    }
+}
+
+TEST_F(ZKSQLiteHelperTest, AlternativesTable) {
+    struct Case {
+        const char* value;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {"0,1,2", {"1", "2", "3", "5"}},
+        {"0,1,2,", {"1", "2", "3", "5"}},  // a trailing comma adds nothing
+        {"3", {"4"}},
+        {"9,3", {"4"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(column(ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", dictOf({{"Class", c.value}})), "CardID"), c.ids)
+            << c.value;
+
+    const Case names[] = {
+        {"", {"5"}},                  // an empty value is one empty alternative
+        {"Aldo,,Ciro", {"1", "3", "5"}},  // two commas give an empty alternative between them
+        {",", {"5"}},
+    };
+    for (const Case& c : names)
+        EXPECT_EQ(column(ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", dictOf({{"Name", c.value}})), "CardID"), c.ids)
+            << c.value;
+
+    Array* both = ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", dictOf({{"Class", "1,2"}, {"Name", "Bram,"}}));
+    EXPECT_EQ(column(both, "CardID"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(column(ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", nullptr), "CardID").size(), 5u);
+}
+
+TEST_F(ZKSQLiteHelperTest, MarketSearchTable) {
+    struct Case {
+        const char* what;
+        Dict* where;
+        bool search;
+        const char* text;
+        std::vector<std::string> ids;  // ordered by Ability
+    };
+    Case cases[] = {
+        {"fixed conditions only", nullptr, false, "", {"13", "15", "14", "10"}},
+        {"empty where is no where", Dict::create(), false, "", {"13", "15", "14", "10"}},
+        {"alternatives", dictOf({{"Class", "1,3"}}), false, "", {"15", "14", "10"}},
+        {"search off ignores the text", nullptr, false, "Milo", {"13", "15", "14", "10"}},
+        {"search with empty text adds nothing", nullptr, true, "", {"13", "15", "14", "10"}},
+        {"name contains", nullptr, true, "Milo", {"10"}},
+        {"quote matched literally", nullptr, true, "O'Hara", {"10"}},
+        {"percent matched literally", nullptr, true, "0% O", {"13"}},
+        {"percent is no wildcard", nullptr, true, "5%f", {}},
+        {"underscore is no wildcard", nullptr, true, "l_F", {"14"}},
+        {"no match", nullptr, true, "Nobody", {}},
+    };
+    for (Case& c : cases) {
+        Array* rows = ZKSQLiteHelper::selectQueryMarket(kDb, "Player", c.where, c.search, c.text);
+        ASSERT_NE(rows, nullptr) << c.what;
+        if (c.ids.empty())
+            EXPECT_TRUE(isOkOnly(rows)) << c.what;
+        else
+            EXPECT_EQ(column(rows, "CardID"), c.ids) << c.what;
+    }
+}
+
+TEST_F(ZKSQLiteHelperTest, WritesChangeRowsAndReportRealFailures) {
+    EXPECT_TRUE(ZKSQLiteHelper::insertQuery(kDb, "Cards", dictOf({{"CardID", "6"}, {"Name", "Emil"}})));
+    Dict* emil = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "6"}}))->at<Dict>(0);
+    EXPECT_EQ(emil->getString("Name"), "Emil");
+    EXPECT_FALSE(emil->has("Class"));
+
+    Array* rows = Array::create();
+    rows->add(dictOf({{"CardID", "7"}}));
+    rows->add(dictOf({{"CardID", "8"}, {"App ID", "a'b"}}));
+    EXPECT_TRUE(ZKSQLiteHelper::insertQuery(kDb, "Cards", rows));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"App ID", "a'b"}}))->at<Dict>(0)->getString("CardID"), "8");
+
+    EXPECT_TRUE(ZKSQLiteHelper::updateQuery(kDb, "Cards", dictOf({{"Note", "x"}, {"Class", "9"}}), dictOf({{"CardID", "1"}})));
+    EXPECT_EQ(column(ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"Class", "9"}})), "Note"),
+              (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(ZKSQLiteHelper::updateQuery(kDb, "Cards", dictOf({{"Note", "all"}}), Dict::create()));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"Note", "all"}}))->count(), 8u);
+
+    EXPECT_TRUE(ZKSQLiteHelper::deleteQuery(kDb, "Cards", dictOf({{"CardID", "8"}})));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", nullptr)->count(), 7u);
+    EXPECT_TRUE(ZKSQLiteHelper::deleteQuery(kDb, "Cards", nullptr));
+    EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery(kDb, "Cards", nullptr)));
+}
+
+TEST_F(ZKSQLiteHelperTest, FailedWritesAnswerFalseAndLeaveTheTableAsItWas) {
+    struct Case {
+        const char* what;
+        bool result;
+    };
+    testing::internal::CaptureStderr();
+    const Case cases[] = {
+        {"duplicate primary key", ZKSQLiteHelper::insertQuery(kDb, "Strict", dictOf({{"Key", "1"}, {"Value", "dup"}}))},
+        {"not null", ZKSQLiteHelper::insertQuery(kDb, "Strict", dictOf({{"Key", "2"}}))},
+        {"check", ZKSQLiteHelper::insertQuery(kDb, "Strict", dictOf({{"Key", "3"}, {"Value", "far too long"}}))},
+        {"update breaking a check",
+         ZKSQLiteHelper::updateQuery(kDb, "Strict", dictOf({{"Value", "far too long"}}), nullptr)},
+        {"empty row", ZKSQLiteHelper::insertQuery(kDb, "Strict", Dict::create())},
+        {"empty set", ZKSQLiteHelper::updateQuery(kDb, "Strict", Dict::create(), nullptr)},
+        {"unknown column", ZKSQLiteHelper::insertQuery(kDb, "Strict", dictOf({{"Nope", "1"}}))},
+        {"unknown table", ZKSQLiteHelper::deleteQuery(kDb, "Nope", nullptr)},
+        {"missing database", ZKSQLiteHelper::deleteQuery("Missing.sqlite", "Strict", nullptr)},
+    };
+    std::string log = testing::internal::GetCapturedStderr();
+    for (const Case& c : cases) EXPECT_FALSE(c.result) << c.what;
+    EXPECT_NE(log.find("query failed with status"), std::string::npos);
+    EXPECT_NE(log.find("open failed with status"), std::string::npos);
+    Array* rows = ZKSQLiteHelper::selectQuery(kDb, "Strict", nullptr);
+    ASSERT_EQ(rows->count(), 1u);
+    EXPECT_EQ(rows->at<Dict>(0)->getString("Value"), "one");
+
+    // The array form runs every row and answers false when one failed.
+    Array* batch = Array::create();
+    batch->add(dictOf({{"Key", "1"}, {"Value", "dup"}}));
+    batch->add(dictOf({{"Key", "4"}, {"Value", "four"}}));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ZKSQLiteHelper::insertQuery(kDb, "Strict", batch));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Strict", nullptr)->count(), 2u);
+}
+
+TEST_F(ZKSQLiteHelperTest, ExcuteTable) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        std::vector<std::string> values;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"bound values", "SELECT Name FROM Cards WHERE CardID = ? OR Name = ?", {"1", "Ciro"}, true},
+        {"a second statement is ignored", "SELECT Name FROM Cards WHERE CardID = 1; DELETE FROM Cards", {}, true},
+        {"fewer values than markers", "SELECT * FROM Cards WHERE CardID = ?", {}, false},
+        {"more values than markers", "SELECT * FROM Cards", {"1"}, false},
+        {"syntax error", "SELEC * FROM Cards", {}, false},
+        {"unknown table", "SELECT * FROM Nope", {}, false},
+        {"quoted unknown column is not a text", "SELECT * FROM Cards WHERE \"Nope\" = 'Nope'", {}, false},
+        {"empty statement", "", {}, false},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Array* rows = ZKSQLiteHelper::excute(c.sql, c.values, kDb);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rows != nullptr, c.ok) << c.what;
+        if (!c.ok) {
+            EXPECT_NE(log.find("query failed with status"), std::string::npos) << c.what;
+        }
+    }
+    EXPECT_EQ(column(ZKSQLiteHelper::excute("SELECT Name FROM Cards WHERE CardID = ? OR Name = ?", {"1", "Ciro"}, kDb),
+                     "Name"),
+              (std::vector<std::string>{"Aldo", "Ciro"}));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", nullptr)->count(), 5u);
+}
+
+TEST_F(ZKSQLiteHelperTest, ClauseTextsAndValues) {
+    std::vector<std::string> values;
+    EXPECT_EQ(ZKSQLiteHelper::clause(nullptr, true, values), "");
+    EXPECT_EQ(ZKSQLiteHelper::clause(Dict::create(), false, values), "");
+    EXPECT_TRUE(values.empty());
+    Dict* d = dictOf({{"b", "2"}, {"App ID", "x"}, {"a", "1"}});
+    EXPECT_EQ(ZKSQLiteHelper::clause(d, true, values), "WHERE \"b\" = ? AND \"App ID\" = ? AND \"a\" = ?");
+    EXPECT_EQ(values, (std::vector<std::string>{"2", "x", "1"}));
+    values.clear();
+    EXPECT_EQ(ZKSQLiteHelper::clause(d, false, values), "SET \"b\" = ?, \"App ID\" = ?, \"a\" = ?");
+    values.clear();
+    EXPECT_EQ(ZKSQLiteHelper::clauseCollon(dictOf({{"c", "1,,2,"}, {"d", ""}}), true, values),
+              "WHERE (\"c\" = ? OR \"c\" = ? OR \"c\" = ?) AND (\"d\" = ?)");
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "", "2", ""}));
+    EXPECT_EQ(ZKSQLiteHelper::quoteName("we\"ird"), "\"we\"\"ird\"");
+}
+
+TEST(ZKSQLiteHelperPath, GameDatabaseIsCopiedOnceAndAgainAfterItIsDeleted) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('packaged');"));
+    const std::string copy = box.workingCopy("GameData.sqlite");
+    EXPECT_EQ(resourcePath("GameData.sqlite"), copy);
+    ASSERT_TRUE(fs::exists(copy));
+
+    // A second call keeps the copy (and what was written to it).
+    EXPECT_TRUE(ZKSQLiteHelper::updateQuery("GameData.sqlite", "T", dictOf({{"v", "changed"}}), nullptr));
+    EXPECT_EQ(resourcePath("GameData.sqlite"), copy);
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"), "changed");
+
+    fs::remove(copy);
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"), "packaged");
+}
+
+TEST(ZKSQLiteHelperPath, MissingAssetLeavesNoFileSoALaterAssetIsStillCopied) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("BallanceData.sqlite", "T", nullptr), nullptr);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("open failed with status"), std::string::npos);
+    EXPECT_NE(log.find(box.workingCopy("BallanceData.sqlite")), std::string::npos);
+    EXPECT_FALSE(fs::exists(box.workingCopy("BallanceData.sqlite")));
+
+    ASSERT_TRUE(box.addDatabase("BallanceData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('late');"));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("BallanceData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"), "late");
+}
+
+TEST(ZKSQLiteHelperPath, RepositoryLivesInTheDataFolder) {
+    AssetSandbox box(AssetSandbox::Root::Sample);
+    EXPECT_EQ(resourcePath("TempReposit.sqlite"), box.writablePath() + "TempReposit.sqlite");
+    EXPECT_TRUE(ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)->at<Dict>(0)->getString("seq"), "7");
+
+    static std::string folder;
+    folder = box.writablePath() + "data-folder/";
+    fs::create_directories(folder);
+    ZKSQLiteHelper::setDataFolderSource([] { return folder; });
+    EXPECT_EQ(resourcePath("TempReposit.sqlite"), folder + "TempReposit.sqlite");
+    EXPECT_TRUE(fs::exists(folder + "TempReposit.sqlite"));
+    EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)));
+    ZKSQLiteHelper::setDataFolderSource(nullptr);
+}
+
+TEST(ZKSQLiteHelperColours, LookupsByEmblemAndColour) {
+    AssetSandbox box(AssetSandbox::Root::Sample);
+    EXPECT_EQ(ZKSQLiteHelper::GetPlayerColor(12), 3);
+    EXPECT_EQ(ZKSQLiteHelper::GetPlayerColor(70), 0);  // no row
+    EXPECT_EQ(ZKSQLiteHelper::GetPlayerColorContrast(3), 7);
+    EXPECT_EQ(ZKSQLiteHelper::GetPlayerColorContrast(9), 0);
+}
+
+TEST(ZKSQLiteHelperColours, FailedLookupGivesZero) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZKSQLiteHelper::GetPlayerColor(12), 0);
+    EXPECT_EQ(ZKSQLiteHelper::GetPlayerColorContrast(3), 0);
+    testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
