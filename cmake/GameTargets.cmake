@@ -6,6 +6,11 @@ set(GAME_WARNINGS -Wall -Wextra)
 # A static library of one area, linked whole into libgame.so.
 function(game_area name)
   cmake_parse_arguments(A "" "INCLUDE" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  # Area libraries reach libgame.so as whole object sets (top-level CMakeLists.txt), so between areas a plain
+  # dependency is right; a WHOLE_ARCHIVE wrapper would link their objects twice.
+  foreach(kind PUBLIC_DEPS PRIVATE_DEPS)
+    string(REGEX REPLACE "\\$<LINK_LIBRARY:WHOLE_ARCHIVE,([^>]*)>" "\\1" A_${kind} "${A_${kind}}")
+  endforeach()
   add_library(${name} STATIC ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   if(A_INCLUDE)
