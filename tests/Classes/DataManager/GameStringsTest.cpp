@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "AssetSandbox.h"
+#include "GameStrings.h"
+#include "ZKSQLiteHelper.h"
+
+using stage::Text;
+
+namespace {
+
+class GameStringsTest : public ::testing::Test {
+protected:
+    AssetSandbox box{AssetSandbox::Root::Sample};
+};
+
+TEST_F(GameStringsTest, PlainLookupTurnsEscapesIntoLineBreaksAndKeepsMarks) {
+    EXPECT_EQ(GetStringData(100001), "Welcome, #[]!");
+    EXPECT_EQ(GetStringData(100003), "Line one\nLine two\nLine three");
+    EXPECT_EQ(GetStringData(100004), "A lone \\ backslash stays");
+    EXPECT_EQ(GetStringData(424242), "");
+}
+
+TEST_F(GameStringsTest, LookupWithArgumentsTable) {
+    Text* a = Text::create("Ann");
+    Text* b = Text::create("3");
+    Text* c = Text::create("500");
+    Text* mark = Text::create("x#[]y");
+    struct Case {
+        const char* what;
+        std::string got;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"one mark, one text", ZKSQLiteHelper::GetStringData(100001, a, nullptr), "Welcome, Ann!"},
+        {"no texts", ZKSQLiteHelper::GetStringData(100001, nullptr), "Welcome, #[]!"},
+        {"nothing at all", ZKSQLiteHelper::GetStringData(100001), "Welcome, #[]!"},
+        {"second mark stays", ZKSQLiteHelper::GetStringData(100002, b, nullptr), "You won 3 balls and #[] GP.\nWell played."},
+        {"surplus text ignored", ZKSQLiteHelper::GetStringData(100002, b, c, a, nullptr),
+         "You won 3 balls and 500 GP.\nWell played."},
+        {"list ends at the first null", ZKSQLiteHelper::GetStringData(100002, b, nullptr, c), "You won 3 balls and #[] GP.\nWell played."},
+        {"mark inside a text takes the next text", ZKSQLiteHelper::GetStringData(100002, mark, c, nullptr),
+         "You won x500y balls and #[] GP.\nWell played."},
+        {"missing id", ZKSQLiteHelper::GetStringData(424242, a, nullptr), ""},
+    };
+    for (const Case& k : cases) EXPECT_EQ(k.got, k.want) << k.what;
+}
+
+TEST(SetRemakeEnterLine, EscapesTable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\\nb", "a\nb"},        {"\\n\\n", "\n\n"},       {"\\", "\\"},
+        {"a\\", "a\\"},           {"\\\\n", "\\\n"},       {"n\\m", "n\\m"},
+        {"", ""},
+    };
+    for (const auto& [in, want] : cases) {
+        std::string s = in;
+        SetRemakeEnterLine(s);
+        EXPECT_EQ(s, want) << in;
+    }
+}
+
+TEST_F(GameStringsTest, ItemCountTable) {
+    struct Case {
+        int item, count;
+        const char* text;
+        int image;
+    };
+    const Case cases[] = {
+        {301000, 12345, "12,345", 39},     {302000, 12345, "12,345pcs", 10}, {302000, 0, "0pcs", 10},
+        {301000, 999, "999", 39},          {301000, 1000, "1,000", 39},      {301000, 1234567, "1,234,567", 39},
+        {999999, 5, "5pcs", 0},
+    };
+    for (const Case& c : cases) {
+        int image = -7;
+        EXPECT_EQ(GetStringItemCount(c.item, c.count, image), c.text) << c.item << " " << c.count;
+        EXPECT_EQ(image, c.image) << c.item;
+    }
+}
+
+TEST_F(GameStringsTest, SkillTables) {
+    EXPECT_EQ(GetSkillLvEffectDataTabel(3, true), 3);
+    EXPECT_EQ(GetSkillLvEffectDataTabel(3, false), 120);
+    EXPECT_EQ(GetSkillLvEffectDataTabel(9, true), 0);
+
+    struct Case {
+        int grade, level;
+        int gp, dia, items;
+    };
+    const Case cases[] = {
+        {0, 1, 5000, 0, 0}, {1, 1, 8000, 0, 0}, {2, 2, 0, 40, 2}, {3, 3, 0, 160, 5}, {4, 4, 0, 640, 12},
+        {4, 9, 0, 0, 0},  // no row for level 10: the "OK" dictionary reads as zeros
+    };
+    for (const Case& c : cases) {
+        int gp = -1, dia = -1, items = -1;
+        EXPECT_TRUE(GetSkillDataTable(c.grade, c.level, gp, dia, items));
+        EXPECT_EQ(gp, c.gp) << c.grade << "/" << c.level;
+        EXPECT_EQ(dia, c.dia) << c.grade << "/" << c.level;
+        EXPECT_EQ(items, c.items) << c.grade << "/" << c.level;
+    }
+    int gp = -1, dia = -2, items = -3;
+    EXPECT_TRUE(GetSkillDataTable(5, 1, gp, dia, items));
+    EXPECT_EQ(gp, -1);
+    EXPECT_EQ(dia, -2);
+    EXPECT_EQ(items, -3);
+}
+
+TEST_F(GameStringsTest, ShopBonusTable) {
+    const std::pair<int, int> cases[] = {
+        {120110, 0},    {120120, 30},  {120130, 60},  {120140, 200}, {120150, 600}, {120160, 1300},
+        {120210, 0},    {120220, 20},  {120230, 100}, {120240, 850}, {120250, 2300},
+        {120310, 0},    {120340, 850}, {120350, 2300}, {120410, 0},  {120420, 20},  {120450, 2300},
+        {110001, 0},    {777777, 0},
+    };
+    for (const auto& [product, bonus] : cases) EXPECT_EQ(ShopBonusCount(product), bonus) << product;
+}
+
+TEST(CalcCharCount, CharactersTable) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"ab", 2}, {"\xC3\xA9\xC3\xA9\xC3\xA9" "ab", 5}, {"\xE4\xB8\xAD\xE6\x96\x87", 2},
+        {"\xF0\x9F\x98\x80!", 2},
+    };
+    for (const auto& [text, n] : cases) EXPECT_EQ(CalcCharCount(text), n) << text;
+    EXPECT_EQ(CalcCharCount(nullptr), 0);
+}
+
+TEST(GameStringsFailure, MissingDatabaseGivesEmptyTextAndZeros) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GetStringData(100001), "");
+    EXPECT_EQ(ZKSQLiteHelper::GetStringData(100001, Text::create("x"), nullptr), "");
+    int image = 5;
+    EXPECT_EQ(GetStringItemCount(301000, 7, image), "7");
+    EXPECT_EQ(image, 0);
+    int gp = 0, dia = 0, items = 0;
+    EXPECT_FALSE(GetSkillDataTable(0, 1, gp, dia, items));
+    EXPECT_EQ(ShopBonusCount(120150), 0);
+    testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
