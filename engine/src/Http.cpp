@@ -4,6 +4,8 @@
 #include <cmath>
 #include <curl/curl.h>
 
+#include "stage/Scheduler.h"
+
 namespace stage {
 
 HttpRequest::~HttpRequest() {
@@ -92,6 +94,8 @@ void Http::send(HttpRequest* request) {
         ++m_busy;
     }
     curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+    // Completions reach the engine thread through the scheduler's hand-over pumps (one per frame).
+    Scheduler::shared().addPump("stage-http", [] { Http::shared().pump(); });
 }
 
 bool Http::pump() {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "LoopbackHttp.h"
+#include "stage/Engine.h"
 #include "stage/Http.h"
 
 namespace {
@@ -221,6 +222,15 @@ TEST_F(HttpTest, OneCompletionPerPumpInCompletionOrder) {
     EXPECT_EQ(m_seen[1].tag, "slow");
     EXPECT_EQ(m_seen[1].body, "held 1");
     EXPECT_FALSE(Http::shared().pump());
+}
+
+TEST_F(HttpTest, FramesDeliverOneCompletionEach) {
+    for (int i = 0; i < 3; ++i) Http::shared().send(request(m_peer.url("/hello"), std::to_string(i)));
+    ASSERT_TRUE(Http::shared().waitIdle(10));
+    for (std::size_t frame = 1; frame <= 4; ++frame) {
+        stage::Engine::shared().frame(stage::Engine::kFrameMicros);
+        EXPECT_EQ(m_seen.size(), std::min<std::size_t>(frame, 3));
+    }
 }
 
 TEST_F(HttpTest, AtMostThirtyTwoTransfersInFlight) {

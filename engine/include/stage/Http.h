@@ -113,7 +113,8 @@ public:
     double connectTimeout() const { return m_connectTimeout; }
     double readTimeout() const { return m_readTimeout; }
 
-    // Queues the request (retained until its completion has been delivered).
+    // Queues the request (retained until its completion has been delivered). The first send registers pump()
+    // with the scheduler's hand-over pumps, so frames deliver one completion each.
     void send(HttpRequest* request);
     // Delivers at most one completion; true when one was delivered. Engine thread.
     bool pump();
