@@ -1,33 +1,478 @@
 #include "stage/Settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "stage/FileUtils.h"
+#include "stage/Log.h"
+
 namespace stage {
+
+namespace {
+constexpr const char* kFileName = "settings.kv";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kCrashSuffix = ".crash";
+constexpr const char* kHeader = "#stage-settings 1\n";
+constexpr const char kTags[] = "bifds";  // bool, int, float, double, string
+
+// The crash flag lives outside the object: the signal path reads only these.
+constexpr std::size_t kCrashLineMax = 1024;
+char g_crashLine[kCrashLineMax];
+std::size_t g_crashLen = 0;
+std::atomic<int> g_crashFd{-1};
+
+std::string withSlash(const std::string& p) {
+    if (p.empty() || p.back() == '/') return p;
+    return p + "/";
+}
+
+// Backslash, tab, line breaks and other control bytes are escaped so one entry is one line.
+std::string escape(const std::string& s) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    out += "\\x";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool unescape(const std::string& s, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= s.size()) return false;
+        switch (s[i]) {
+            case '\\': out += '\\'; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 'x': {
+                if (i + 2 >= s.size()) return false;
+                int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+                if (hi < 0 || lo < 0) return false;
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default: return false;
+        }
+    }
+    return true;
+}
+
+bool parseInt(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    if (*b == '+') ++b;
+    auto r = std::from_chars(b, s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    if (*b == '+') ++b;
+    auto r = std::from_chars(b, s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+bool parseBool(const std::string& s, bool& out) {
+    if (strcasecmp(s.c_str(), "true") == 0) {
+        out = true;
+        return true;
+    }
+    if (strcasecmp(s.c_str(), "false") == 0) {
+        out = false;
+        return true;
+    }
+    double d = 0;
+    if (!parseNumber(s, d)) return false;
+    out = d != 0;
+    return true;
+}
+
+// A stored value must read back as its own tag.
+bool validFor(char type, const std::string& text) {
+    long long i = 0;
+    double d = 0;
+    bool b = false;
+    switch (type) {
+        case 'b': return text == "true" || text == "false" || parseBool(text, b);
+        case 'i': return parseInt(text, i);
+        case 'f':
+        case 'd': return parseNumber(text, d);
+        case 's': return true;
+        default: return false;
+    }
+}
+
+template <class T>
+std::string formatNumber(T v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
+    return std::string(buf, r.ptr);
+}
+
+struct ParsedLine {
+    std::string key;
+    char type = 's';
+    std::string text;
+};
+
+bool parseLine(const std::string& line, ParsedLine& out) {
+    std::size_t t1 = line.find('\t');
+    if (t1 == std::string::npos) return false;
+    std::size_t t2 = line.find('\t', t1 + 1);
+    if (t2 == std::string::npos || t2 != t1 + 2) return false;
+    if (line.find('\t', t2 + 1) != std::string::npos) return false;
+    out.type = line[t1 + 1];
+    if (std::strchr(kTags, out.type) == nullptr || out.type == '\0') return false;
+    if (!unescape(line.substr(0, t1), out.key) || !unescape(line.substr(t2 + 1), out.text)) return false;
+    return validFor(out.type, out.text);
+}
+
+// Reads every good line of a file; a missing file gives nothing. Returns false when the file could not be opened.
+template <class Fn>
+bool readLines(const std::string& path, Fn&& onEntry) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    int bad = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        ParsedLine p;
+        if (parseLine(line, p))
+            onEntry(p);
+        else
+            ++bad;
+    }
+    if (bad) log("settings: %d bad line(s) skipped in %s", bad, path.c_str());
+    return true;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void closeCrashFd() {
+    int fd = g_crashFd.exchange(-1);
+    if (fd >= 0) ::close(fd);
+}
+}  // namespace
 
 Settings& Settings::shared() {
     static Settings s;
     return s;
 }
 
-void Settings::open(const std::string& folder) { m_folder = folder; m_opened = true; }
+void Settings::open(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    openLocked(folder);
+}
+
+void Settings::openLocked(const std::string& folder) {
+    m_folder = withSlash(folder);
+    m_opened = !m_folder.empty();
+    m_entries.clear();
+    loadLocked();
+    if (!m_crashKey.empty()) armLocked(m_crashKey);  // the side file now lives in the new folder
+}
+
+void Settings::ensureOpenLocked() {
+    if (m_opened) return;
+    std::string folder = FileUtils::shared().writablePath();
+    if (folder.empty()) return;  // memory only until a writable path exists
+    // Values set before the path was known are kept over the file's.
+    auto early = std::move(m_entries);
+    openLocked(folder);
+    if (!early.empty()) {
+        for (auto& e : early) m_entries[e.first] = std::move(e.second);
+        writeLocked();
+    }
+}
+
 bool Settings::isOpen() const { return m_opened; }
-std::string Settings::filePath() const { return m_folder.empty() ? std::string() : m_folder + "settings.kv"; }
-bool Settings::getBool(const std::string&, bool def) { return def; }
-int Settings::getInt(const std::string&, int def) { return def; }
-float Settings::getFloat(const std::string&, float def) { return def; }
-double Settings::getDouble(const std::string&, double def) { return def; }
-std::string Settings::getString(const std::string&, const std::string& def) { return def; }
-bool Settings::has(const std::string&) { return false; }
-void Settings::setBool(const std::string&, bool) {}
-void Settings::setInt(const std::string&, int) {}
-void Settings::setFloat(const std::string&, float) {}
-void Settings::setDouble(const std::string&, double) {}
-void Settings::setString(const std::string&, const std::string&) {}
-void Settings::remove(const std::string&) {}
-void Settings::clear() {}
-bool Settings::flush() { return true; }
-void Settings::reload() {}
-bool Settings::armCrashFlag(const std::string&) { return false; }
-void Settings::raiseCrashFlag() {}
-void Settings::disarmCrashFlag() {}
-void Settings::reset(bool) { m_folder.clear(); m_opened = false; m_entries.clear(); }
+
+std::string Settings::filePath() const { return m_folder.empty() ? std::string() : m_folder + kFileName; }
+
+void Settings::loadLocked() {
+    m_entries.clear();
+    if (m_folder.empty()) return;
+    const std::string path = m_folder + kFileName;
+    readLines(path, [this](ParsedLine& p) { m_entries[p.key] = Entry{p.type, std::move(p.text)}; });
+    // A crash flag raised by the previous run: merge it, persist it, then drop the side file.
+    const std::string crash = path + kCrashSuffix;
+    bool merged = false;
+    bool found = readLines(crash, [&](ParsedLine& p) {
+        m_entries[p.key] = Entry{p.type, std::move(p.text)};
+        merged = true;
+    });
+    if (found) {
+        if (!merged || writeLocked()) ::unlink(crash.c_str());
+        if (!m_crashKey.empty()) armLocked(m_crashKey);  // the armed descriptor pointed at the removed file
+    }
+}
+
+const Settings::Entry* Settings::findLocked(const std::string& key) {
+    ensureOpenLocked();
+    auto it = m_entries.find(key);
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+bool Settings::getBool(const std::string& key, bool def) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    bool v = def;
+    return e && parseBool(e->text, v) ? v : def;
+}
+
+int Settings::getInt(const std::string& key, int def) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    if (!e) return def;
+    long long i = 0;
+    if (parseInt(e->text, i))
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
+                                                                                             : def;
+    double d = 0;
+    if (parseNumber(e->text, d) && d > std::numeric_limits<int>::min() - 1.0 &&
+        d < std::numeric_limits<int>::max() + 1.0)
+        return static_cast<int>(d);  // a float value read as int truncates
+    return def;
+}
+
+float Settings::getFloat(const std::string& key, float def) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    double d = 0;
+    return e && parseNumber(e->text, d) ? static_cast<float>(d) : def;
+}
+
+double Settings::getDouble(const std::string& key, double def) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    double d = 0;
+    return e && parseNumber(e->text, d) ? d : def;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& def) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Entry* e = findLocked(key);
+    return e ? e->text : def;
+}
+
+bool Settings::has(const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return findLocked(key) != nullptr;
+}
+
+void Settings::setLocked(const std::string& key, char type, std::string text) {
+    ensureOpenLocked();
+    auto it = m_entries.find(key);
+    if (it != m_entries.end() && it->second.type == type && it->second.text == text) return;
+    m_entries[key] = Entry{type, std::move(text)};
+    writeLocked();
+}
+
+void Settings::setBool(const std::string& key, bool value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    setLocked(key, 'b', value ? "true" : "false");
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    setLocked(key, 'i', std::to_string(value));
+}
+
+void Settings::setFloat(const std::string& key, float value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!std::isfinite(value)) value = 0;  // the text form must read back
+    setLocked(key, 'f', formatNumber(value));
+}
+
+void Settings::setDouble(const std::string& key, double value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!std::isfinite(value)) value = 0;
+    setLocked(key, 'd', formatNumber(value));
+}
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    setLocked(key, 's', value);
+}
+
+void Settings::remove(const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    if (m_entries.erase(key)) writeLocked();
+}
+
+void Settings::clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    m_entries.clear();
+    if (m_folder.empty()) return;
+    const std::string path = m_folder + kFileName;
+    ::unlink(path.c_str());
+    ::unlink((path + kTempSuffix).c_str());
+}
+
+bool Settings::flush() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    return writeLocked();
+}
+
+void Settings::reload() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_opened) {
+        ensureOpenLocked();
+        return;
+    }
+    loadLocked();
+}
+
+bool Settings::writeLocked() {
+    if (m_folder.empty()) return true;  // memory only
+    const std::string path = m_folder + kFileName;
+    const std::string temp = path + kTempSuffix;
+    std::string body = kHeader;
+    for (const auto& e : m_entries) {
+        body += escape(e.first);
+        body += '\t';
+        body += e.second.type;
+        body += '\t';
+        body += escape(e.second.text);
+        body += '\n';
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("settings: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, body.data(), body.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // The rename replaces the old file in one step: a reader sees the old file or the new one, never a part.
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        log("settings: cannot replace %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Settings::armLocked(const std::string& key) {
+    ensureOpenLocked();
+    closeCrashFd();
+    m_crashKey = key;
+    if (m_folder.empty()) return false;
+    std::string line = escape(key) + "\tb\ttrue\n";
+    if (line.size() > kCrashLineMax) {
+        m_crashKey.clear();
+        return false;
+    }
+    std::memcpy(g_crashLine, line.data(), line.size());
+    g_crashLen = line.size();
+    const std::string crash = m_folder + kFileName + kCrashSuffix;
+    int fd = ::open(crash.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("settings: cannot arm the crash flag in %s: %s", crash.c_str(), std::strerror(errno));
+        return false;
+    }
+    g_crashFd.store(fd);
+    return true;
+}
+
+bool Settings::armCrashFlag(const std::string& key) {
+    Settings& s = shared();
+    std::lock_guard<std::mutex> lock(s.m_mutex);
+    return s.armLocked(key);
+}
+
+void Settings::raiseCrashFlag() {
+    // Async-signal-safe: no locks, no allocation; write(2) and fsync(2) only.
+    int fd = g_crashFd.load();
+    if (fd < 0) return;
+    int savedErrno = errno;
+    const char* p = g_crashLine;
+    std::size_t left = g_crashLen;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    ::fsync(fd);
+    errno = savedErrno;
+}
+
+void Settings::disarmCrashFlag() {
+    Settings& s = shared();
+    std::lock_guard<std::mutex> lock(s.m_mutex);
+    closeCrashFd();
+    s.m_crashKey.clear();
+}
+
+void Settings::reset(bool keepFile) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    closeCrashFd();
+    m_crashKey.clear();
+    if (!keepFile && !m_folder.empty()) {
+        const std::string path = m_folder + kFileName;
+        ::unlink(path.c_str());
+        ::unlink((path + kTempSuffix).c_str());
+        ::unlink((path + kCrashSuffix).c_str());
+    }
+    m_folder.clear();
+    m_opened = false;
+    m_entries.clear();
+}
 
 }  // namespace stage

@@ -46,34 +46,23 @@ std::uint32_t decodeOne(const std::string& s, std::size_t& i) {
     return cp;
 }
 
-// Byte length of the code point starting at s[i] (same rules as decodeOne).
-std::size_t charLength(const std::string& s, std::size_t i) {
-    std::size_t j = i;
-    decodeOne(s, j);
-    return j - i;
-}
-
 // Greedy wrap of one paragraph (no "\n") into lines no wider than maxWidth.
 void wrapParagraph(const std::string& para, float size, float maxWidth, std::vector<std::string>& out) {
     const int space = TextMetrics::advance(' ', size);
     std::string line;
     int lineW = 0;
-    bool lineHasContent = false;  // a word was placed on the line (an empty word counts)
+    bool placed = false;  // a word (maybe empty) already sits on the line
     std::size_t pos = 0;
     while (true) {
         std::size_t end = para.find(' ', pos);
-        std::string word = para.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        int wordW = TextMetrics::lineWidth(word, size);
-        if (!lineHasContent) {
-            line.clear();
-            lineW = 0;
-        }
-        if (lineHasContent && lineW + space + wordW <= maxWidth) {
+        const std::string word = para.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        const int wordW = TextMetrics::lineWidth(word, size);
+        if (placed && lineW + space + wordW <= maxWidth) {
             line += ' ';
             line += word;
             lineW += space + wordW;
         } else {
-            if (lineHasContent) {
+            if (placed) {
                 out.push_back(line);  // the space at the break is dropped
                 line.clear();
                 lineW = 0;
@@ -85,20 +74,19 @@ void wrapParagraph(const std::string& para, float size, float maxWidth, std::vec
                 // A run without spaces wider than the line breaks anywhere; each line takes at least one character.
                 std::size_t i = 0;
                 while (i < word.size()) {
-                    std::size_t n = charLength(word, i);
                     std::size_t j = i;
-                    int w = TextMetrics::advance(decodeOne(word, j), size);
+                    const int w = TextMetrics::advance(decodeOne(word, j), size);
                     if (!line.empty() && lineW + w > maxWidth) {
                         out.push_back(line);
                         line.clear();
                         lineW = 0;
                     }
-                    line.append(word, i, n);
+                    line.append(word, i, j - i);
                     lineW += w;
-                    i += n;
+                    i = j;
                 }
             }
-            lineHasContent = true;
+            placed = true;
         }
         if (end == std::string::npos) break;
         pos = end + 1;

@@ -1,30 +1,198 @@
 #include "stage/TextureStore.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+#include "stage/FileUtils.h"
+#include "stage/Fixture.h"
+#include "stage/Log.h"
+#include "stage/Thread.h"
+
 namespace stage {
+
+namespace {
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// PNG: the IHDR chunk comes first and holds the size (big-endian).
+bool pngSize(const unsigned char* head, std::size_t n, int& w, int& h) {
+    if (n < 24 || std::memcmp(head, kPngSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    std::uint32_t pw = bigEndian32(head + 16), ph = bigEndian32(head + 20);
+    if (pw == 0 || ph == 0 || pw > 0x7FFFFFFF || ph > 0x7FFFFFFF) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// JPEG: libjpeg reads the header only.
+bool jpegSize(std::FILE* f, int& w, int& h) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFail;
+    err.mgr.emit_message = jpegQuiet;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, f);
+    bool ok = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
+    if (ok) {
+        w = static_cast<int>(info.image_width);
+        h = static_cast<int>(info.image_height);
+        ok = w > 0 && h > 0;
+    }
+    jpeg_destroy_decompress(&info);
+    return ok;
+}
+
+bool imageFileSize(const std::string& path, int& w, int& h) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[24];
+    std::size_t n = std::fread(head, 1, sizeof head, f);
+    bool ok = false;
+    if (pngSize(head, n, w, h)) {
+        ok = true;
+    } else if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
+        std::rewind(f);
+        ok = jpegSize(f, w, h);
+    }
+    std::fclose(f);
+    return ok;
+}
+
+const char* formatName(PixelFormat f) { return f == PixelFormat::RGBA4444 ? "RGBA4444" : "RGBA8888"; }
+}  // namespace
 
 TextureStore& TextureStore::shared() {
     static TextureStore s;
     return s;
 }
-Texture* TextureStore::add(const std::string& path) {
-    return insert(path, new Texture(path, kPlaceholderSize, kPlaceholderSize, false));
-}
-Texture* TextureStore::add(const std::string& key, int w, int h) { return insert(key, new Texture(key, w, h)); }
+
 Texture* TextureStore::insert(const std::string& key, Texture* texture) {
     m_textures[key] = Ref<Texture>::adopt(texture);
     return texture;
 }
+
+Texture* TextureStore::add(const std::string& path) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (path.empty()) return nullptr;
+    if (Fixture::isMissing(path)) {
+        log("texture: %s is missing (fixture)", path.c_str());
+        return nullptr;
+    }
+    FileUtils& files = FileUtils::shared();
+    const std::string full = files.fullPath(path);
+    auto cached = m_textures.find(full);
+    if (cached != m_textures.end()) return cached->second.get();
+
+    if (files.isFileOnDisk(full)) {
+        int w = 0, h = 0;
+        if (!imageFileSize(full, w, h)) {
+            log("texture: %s is not a readable PNG or JPEG image", full.c_str());
+            return nullptr;
+        }
+        return insert(full, new Texture(full, w, h, true));
+    }
+    if (auto size = Fixture::imageSize(path)) return insert(full, new Texture(full, size->width, size->height, true));
+    if (m_strict) {
+        log("texture: %s not found (strict)", path.c_str());
+        return nullptr;
+    }
+    if (m_placeholderLogged.insert(path).second)
+        log("texture: %s not found, using a %dx%d placeholder", path.c_str(), kPlaceholderSize, kPlaceholderSize);
+    return insert(full, new Texture(full, kPlaceholderSize, kPlaceholderSize, false));
+}
+
+Texture* TextureStore::add(const std::string& key, int pixelWidth, int pixelHeight) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (key.empty() || pixelWidth < 0 || pixelHeight < 0) return nullptr;
+    return insert(key, new Texture(key, pixelWidth, pixelHeight, true));
+}
+
 Texture* TextureStore::find(const std::string& key) {
     auto it = m_textures.find(key);
+    if (it == m_textures.end()) it = m_textures.find(FileUtils::shared().fullPath(key));
     return it == m_textures.end() ? nullptr : it->second.get();
 }
-bool TextureStore::remove(Texture*) { return false; }
-bool TextureStore::remove(const std::string& key) { return m_textures.erase(key) != 0; }
-std::size_t TextureStore::removeUnused() { return 0; }
-void TextureStore::removeAll() { m_textures.clear(); }
-void TextureStore::dump() const {}
-std::vector<Texture*> TextureStore::all() const { return {}; }
-std::size_t TextureStore::reloadAll() { return 0; }
-void TextureStore::reset() { m_textures.clear(); m_placeholderLogged.clear(); m_strict = false; }
+
+bool TextureStore::remove(Texture* texture) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second.get() == texture) {
+            m_textures.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TextureStore::remove(const std::string& key) {
+    STAGE_ASSERT_ENGINE_THREAD();
+    if (m_textures.erase(key)) return true;
+    return m_textures.erase(FileUtils::shared().fullPath(key)) != 0;
+}
+
+std::size_t TextureStore::removeUnused() {
+    STAGE_ASSERT_ENGINE_THREAD();
+    std::size_t removed = 0;
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->refCount() == 1) {
+            it = m_textures.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void TextureStore::removeAll() {
+    STAGE_ASSERT_ENGINE_THREAD();
+    m_textures.clear();
+}
+
+void TextureStore::dump() const {
+    for (const auto& e : m_textures) {
+        const Texture* t = e.second.get();
+        log("texture: \"%s\" rc=%d %dx%d %s%s", e.first.c_str(), t->refCount(), t->pixelWidth(), t->pixelHeight(),
+            formatName(t->pixelFormat()), t->exists() ? "" : " placeholder");
+    }
+    log("texture: %zu textures", m_textures.size());
+}
+
+std::vector<Texture*> TextureStore::all() const {
+    std::vector<Texture*> out;
+    for (const auto& e : m_textures) out.push_back(e.second.get());
+    return out;
+}
+
+std::size_t TextureStore::reloadAll() {
+    for (auto& e : m_textures) e.second->markReloaded();
+    return m_textures.size();
+}
+
+void TextureStore::reset() {
+    m_textures.clear();
+    m_placeholderLogged.clear();
+    m_strict = false;
+}
 
 }  // namespace stage

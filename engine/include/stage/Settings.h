@@ -4,6 +4,7 @@
 // through a temporary file and a rename.
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace stage {
@@ -58,15 +59,20 @@ private:
     };
 
     Settings() = default;
-    void ensureOpen();
-    void load();
-    void set(const std::string& key, char type, std::string text);
-    bool writeFile();
-    const Entry* find(const std::string& key);
+    // Callers hold m_mutex.
+    void ensureOpenLocked();
+    void openLocked(const std::string& folder);
+    void loadLocked();
+    void setLocked(const std::string& key, char type, std::string text);
+    bool writeLocked();
+    const Entry* findLocked(const std::string& key);
+    bool armLocked(const std::string& key);
 
+    std::mutex m_mutex;
     std::string m_folder;  // ends with "/", empty while unopened
     bool m_opened = false;
     std::map<std::string, Entry> m_entries;
+    std::string m_crashKey;  // armed key, empty when disarmed
 };
 
 }  // namespace stage
