@@ -2,9 +2,9 @@
 
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "JqTrig.h"
 #include "Rand.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -94,10 +94,10 @@ int CJqBall::Update(bool predict, bool)
     JqP3D& p = *m_pPos;
 
     // Move by one step along the heading; products in single precision, truncated.
-    const float r = static_cast<float>(m_nAngle) * kJqDegToRad;
+    const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
     const float speed = static_cast<float>(m_nSpeed);
-    p.x += static_cast<int>(-std::sin(r) * speed);
-    p.y += static_cast<int>(speed * std::cos(r));
+    p.x += static_cast<int>(-h.s * speed);
+    p.y += static_cast<int>(speed * h.c);
     p.z += m_nSpeedZ;
 
     const int struck = predict ? 0 : CheckGoalpost();
@@ -143,9 +143,9 @@ int CJqBall::CheckGoalpost()
         return 0;
 
     // Step back along the path in twentieths of the step, to the last point still inside the post's circle.
-    const float r = static_cast<float>(m_nAngle) * kJqDegToRad;
-    const float s = std::sin(r);
-    const float c = std::cos(r);
+    const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
+    const float s = h.s;
+    const float c = h.c;
     const float speed = static_cast<float>(m_nSpeed);
     const float fx = static_cast<float>(p.x);
     const float fy = static_cast<float>(p.y);
@@ -265,9 +265,9 @@ JqP3D CJqBall::GetPredictMovePos(int n)
 void CJqBall::StickMove(int x)
 {
     JqP3D& p = *m_pPos;
-    const float r = static_cast<float>(m_nAngle) * kJqDegToRad;
-    const float s = std::sin(r);
-    const float c = std::cos(r);
+    const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
+    const float s = h.s;
+    const float c = h.c;
     const float speed = static_cast<float>(m_nSpeed);
     const int dx = static_cast<int>(-s * speed);
     if (dx == 0)

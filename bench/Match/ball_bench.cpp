@@ -14,6 +14,8 @@
 namespace {
 std::atomic<long> g_nAllocs{0};
 }
+// The replacement pairs malloc with free itself; the compiler cannot see that new and delete here belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     ++g_nAllocs;
@@ -165,6 +167,24 @@ void BM_PlayerPairs231(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayerPairs231);
+
+// The same pairs, squared range only (most pair tests compare squared ranges with thresholds).
+void BM_PlayerPairsRange231(benchmark::State& state)
+{
+    JqP3D players[22];
+    for (int i = 0; i < 22; ++i)
+        players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+    AllocCount allocs(state);
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int a = 0; a < 22; ++a)
+            for (int b = a + 1; b < 22; ++b)
+                sum += players[a].GetRangePow(players[b]);
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlayerPairsRange231);
 
 void BM_GetDD(benchmark::State& state)
 {

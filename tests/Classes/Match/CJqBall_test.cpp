@@ -15,6 +15,8 @@
 namespace {
 std::atomic<long> g_nAllocs{0};
 }
+// The replacement pairs malloc with free itself; the compiler cannot see that new and delete here belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     ++g_nAllocs;
@@ -534,7 +536,7 @@ TEST_F(BallTest, PropertySpeedNeverGrowsAndEveryBounceIsLower)
 TEST_F(BallTest, PropertyPredictionsLeaveTheBallAsTheyFoundIt)
 {
     RandomBall r(37);
-    SeedRand(9);
+    CRandScript draws;  // predictions must not take draws: they would shift the match's random stream
     for (int trial = 0; trial < 200; ++trial) {
         Place(r.Between(-47000, 47000), r.Between(-50000, 50000), r.Between(0, 4000), r.Between(0, 359),
               r.Between(0, 1500), r.Between(-300, 700), r.Between(-4000, 4000));
@@ -554,6 +556,7 @@ TEST_F(BallTest, PropertyPredictionsLeaveTheBallAsTheyFoundIt)
             before[i] = after[i];
         ASSERT_EQ(before, after) << "trial " << trial;
     }
+    EXPECT_EQ(0, draws.Drawn());
 }
 
 TEST_F(BallTest, PropertyPredictedPositionsAreWhereTheBallGoes)
