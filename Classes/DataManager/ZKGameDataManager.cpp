@@ -113,6 +113,7 @@ std::string ZKGameDataManager::JsonToCharBuf(const Json::Value& value) {
 Json::Value ZKGameDataManager::CharBufToJson(const std::string& text) {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
+    builder["collectComments"] = false;  // read past them; nothing writes them back
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
