@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ZKSQLiteCache.h"
 #include "stage/FileUtils.h"
 
 namespace {
@@ -108,26 +109,20 @@ void ZKSQLiteHelper::setDataFolderSource(FolderSource source) { g_dataFolderSour
 stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
                                      const std::string& db) {
     std::string path = resourcePath(db);
-    sqlite3* conn = nullptr;
-    // No create flag: a missing copy must fail here rather than leave an empty database in its place.
-    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        std::fprintf(stderr, "open failed with status %s\n path = [%s]\n",
-                     conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc), path.c_str());
-        sqlite3_close(conn);
+    ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    std::string error;
+    sqlite3* conn = cache.acquire(path, error);
+    if (!conn) {
+        std::fprintf(stderr, "open failed with status %s\n path = [%s]\n", error.c_str(), path.c_str());
         return nullptr;
     }
-    // Double-quoted names must stay names: an unknown column fails instead of turning into a text literal.
-    sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(conn, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = cache.prepare(conn, sql, rc);
     if (rc != SQLITE_OK || !st || !bindAll(st, values)) {
         std::fprintf(stderr, "query failed with status %s\n",
                      rc != SQLITE_OK ? sqlite3_errmsg(conn) : !st ? "empty statement" : "parameter mismatch");
-        sqlite3_finalize(st);
-        sqlite3_close(conn);
+        cache.finish(conn, st);
         return nullptr;
     }
 
@@ -142,9 +137,7 @@ stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<s
         ok->setString("query_result", "OK");
         result->add(ok);
     }
-    sqlite3_reset(st);
-    sqlite3_finalize(st);
-    sqlite3_close(conn);
+    cache.finish(conn, st);
     return result;
 }
 

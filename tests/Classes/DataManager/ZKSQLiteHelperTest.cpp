@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "AssetSandbox.h"
+#include "SqliteScriptRunner.h"
+#include "ZKSQLiteCache.h"
 #include "ZKSQLiteHelper.h"
+#include <sqlite3.h>
 
 namespace fs = std::filesystem;
 using stage::Array;
@@ -53,13 +56,23 @@ bool isOkOnly(Array* rows) {
            rows->at<Dict>(0)->getString("query_result") == "OK";
 }
 
-class ZKSQLiteHelperTest : public ::testing::Test {
+// Every case runs twice: with the connection cache and with a fresh connection per statement; both must
+// answer the same.
+class CacheMode : public ::testing::TestWithParam<bool> {
+protected:
+    CacheMode() { ZKSQLiteCache::shared().setEnabled(GetParam()); }
+    ~CacheMode() override { ZKSQLiteCache::shared().setEnabled(true); }
+};
+
+class ZKSQLiteHelperTest : public CacheMode {
 protected:
     ZKSQLiteHelperTest() : box(AssetSandbox::Root::Own) { EXPECT_TRUE(box.addDatabase(kDb, kFixture)) << box.lastError(); }
     AssetSandbox box;
 };
 
-TEST_F(ZKSQLiteHelperTest, RowsAreTextDictionariesInColumnOrderWithNullColumnsLeftOut) {
+std::string modeName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Cached" : "Fresh"; }
+
+TEST_P(ZKSQLiteHelperTest, RowsAreTextDictionariesInColumnOrderWithNullColumnsLeftOut) {
     Array* rows = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "2"}}));
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->count(), 1u);
@@ -74,14 +87,14 @@ TEST_F(ZKSQLiteHelperTest, RowsAreTextDictionariesInColumnOrderWithNullColumnsLe
     EXPECT_EQ(ciro->getString("Rate"), "0.25");
 }
 
-TEST_F(ZKSQLiteHelperTest, LookupWithoutMatchAnswersTheOkDictionary) {
+TEST_P(ZKSQLiteHelperTest, LookupWithoutMatchAnswersTheOkDictionary) {
     Array* rows = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "99"}}), "rowid", true);
     ASSERT_TRUE(isOkOnly(rows));
     EXPECT_EQ(rows->at<Dict>(0)->getString("Name"), "");
     EXPECT_EQ(rows->at<Dict>(0)->getInt("Class"), 0);
 }
 
-TEST_F(ZKSQLiteHelperTest, SelectFormsTable) {
+TEST_P(ZKSQLiteHelperTest, SelectFormsTable) {
     struct Case {
         const char* what;
         Dict* where;
@@ -116,7 +129,7 @@ TEST_F(ZKSQLiteHelperTest, SelectFormsTable) {
     }
 }
 
-TEST_F(ZKSQLiteHelperTest, AlternativesTable) {
+TEST_P(ZKSQLiteHelperTest, AlternativesTable) {
     struct Case {
         const char* value;
         std::vector<std::string> ids;
@@ -145,7 +158,7 @@ TEST_F(ZKSQLiteHelperTest, AlternativesTable) {
     EXPECT_EQ(column(ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", nullptr), "CardID").size(), 5u);
 }
 
-TEST_F(ZKSQLiteHelperTest, MarketSearchTable) {
+TEST_P(ZKSQLiteHelperTest, MarketSearchTable) {
     struct Case {
         const char* what;
         Dict* where;
@@ -176,7 +189,7 @@ TEST_F(ZKSQLiteHelperTest, MarketSearchTable) {
     }
 }
 
-TEST_F(ZKSQLiteHelperTest, WritesChangeRowsAndReportRealFailures) {
+TEST_P(ZKSQLiteHelperTest, WritesChangeRowsAndReportRealFailures) {
     EXPECT_TRUE(ZKSQLiteHelper::insertQuery(kDb, "Cards", dictOf({{"CardID", "6"}, {"Name", "Emil"}})));
     Dict* emil = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "6"}}))->at<Dict>(0);
     EXPECT_EQ(emil->getString("Name"), "Emil");
@@ -200,7 +213,7 @@ TEST_F(ZKSQLiteHelperTest, WritesChangeRowsAndReportRealFailures) {
     EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery(kDb, "Cards", nullptr)));
 }
 
-TEST_F(ZKSQLiteHelperTest, FailedWritesAnswerFalseAndLeaveTheTableAsItWas) {
+TEST_P(ZKSQLiteHelperTest, FailedWritesAnswerFalseAndLeaveTheTableAsItWas) {
     struct Case {
         const char* what;
         bool result;
@@ -236,7 +249,7 @@ TEST_F(ZKSQLiteHelperTest, FailedWritesAnswerFalseAndLeaveTheTableAsItWas) {
     EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Strict", nullptr)->count(), 2u);
 }
 
-TEST_F(ZKSQLiteHelperTest, ExcuteTable) {
+TEST_P(ZKSQLiteHelperTest, ExcuteTable) {
     struct Case {
         const char* what;
         const char* sql;
@@ -268,7 +281,7 @@ TEST_F(ZKSQLiteHelperTest, ExcuteTable) {
     EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", nullptr)->count(), 5u);
 }
 
-TEST_F(ZKSQLiteHelperTest, ClauseTextsAndValues) {
+TEST_P(ZKSQLiteHelperTest, ClauseTextsAndValues) {
     std::vector<std::string> values;
     EXPECT_EQ(ZKSQLiteHelper::clause(nullptr, true, values), "");
     EXPECT_EQ(ZKSQLiteHelper::clause(Dict::create(), false, values), "");
@@ -285,7 +298,9 @@ TEST_F(ZKSQLiteHelperTest, ClauseTextsAndValues) {
     EXPECT_EQ(ZKSQLiteHelper::quoteName("we\"ird"), "\"we\"\"ird\"");
 }
 
-TEST(ZKSQLiteHelperPath, GameDatabaseIsCopiedOnceAndAgainAfterItIsDeleted) {
+class ZKSQLiteHelperPath : public CacheMode {};
+
+TEST_P(ZKSQLiteHelperPath, GameDatabaseIsCopiedOnceAndAgainAfterItIsDeleted) {
     AssetSandbox box(AssetSandbox::Root::Own);
     ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('packaged');"));
     const std::string copy = box.workingCopy("GameData.sqlite");
@@ -301,7 +316,7 @@ TEST(ZKSQLiteHelperPath, GameDatabaseIsCopiedOnceAndAgainAfterItIsDeleted) {
     EXPECT_EQ(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"), "packaged");
 }
 
-TEST(ZKSQLiteHelperPath, MissingAssetLeavesNoFileSoALaterAssetIsStillCopied) {
+TEST_P(ZKSQLiteHelperPath, MissingAssetLeavesNoFileSoALaterAssetIsStillCopied) {
     AssetSandbox box(AssetSandbox::Root::Own);
     testing::internal::CaptureStderr();
     EXPECT_EQ(ZKSQLiteHelper::selectQuery("BallanceData.sqlite", "T", nullptr), nullptr);
@@ -314,7 +329,7 @@ TEST(ZKSQLiteHelperPath, MissingAssetLeavesNoFileSoALaterAssetIsStillCopied) {
     EXPECT_EQ(ZKSQLiteHelper::selectQuery("BallanceData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"), "late");
 }
 
-TEST(ZKSQLiteHelperPath, RepositoryLivesInTheDataFolder) {
+TEST_P(ZKSQLiteHelperPath, RepositoryLivesInTheDataFolder) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     EXPECT_EQ(resourcePath("TempReposit.sqlite"), box.writablePath() + "TempReposit.sqlite");
     EXPECT_TRUE(ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
@@ -344,6 +359,43 @@ TEST(ZKSQLiteHelperColours, FailedLookupGivesZero) {
     EXPECT_EQ(ZKSQLiteHelper::GetPlayerColor(12), 0);
     EXPECT_EQ(ZKSQLiteHelper::GetPlayerColorContrast(3), 0);
     testing::internal::GetCapturedStderr();
+}
+
+TEST_P(ZKSQLiteHelperPath, ChangesByOtherConnectionsAndReplacedFilesAreSeen) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('one');"));
+    auto value = [] { return ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"); };
+    EXPECT_EQ(value(), "one");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(box.workingCopy("GameData.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE T SET v = 'two'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(value(), "two");
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE T ADD COLUMN w TEXT DEFAULT 'new'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("w"), "new");
+    sqlite3_close(other);
+
+    // A file put in place of the copy (as a resource update does) is read, not the one opened before.
+    std::string replacement = box.writablePath() + "replacement.sqlite", error;
+    ASSERT_TRUE(assetbuild::SqliteScriptRunner::build("CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('three');",
+                                                      replacement, error));
+    fs::rename(replacement, box.workingCopy("GameData.sqlite"));
+    EXPECT_EQ(value(), "three");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ZKSQLiteHelperTest, ::testing::Bool(), modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ZKSQLiteHelperPath, ::testing::Bool(), modeName);
+
+TEST(ZKSQLiteCache, KeepsOnlyAFewConnections) {
+    for (int i = 0; i < 8; ++i) {
+        AssetSandbox box(AssetSandbox::Root::Own);
+        ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT);"));
+        EXPECT_NE(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr), nullptr);
+        EXPECT_LE(ZKSQLiteCache::shared().connectionCount(), ZKSQLiteCache::kMaxConnections);
+    }
+    ZKSQLiteCache::shared().setEnabled(false);
+    EXPECT_EQ(ZKSQLiteCache::shared().connectionCount(), 0u);
+    ZKSQLiteCache::shared().setEnabled(true);
 }
 
 }  // namespace

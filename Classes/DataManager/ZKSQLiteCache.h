@@ -1,0 +1,53 @@
+#pragma once
+// Open connections and prepared statements of the database helper, kept between statements. A connection is used
+// again only while the file at its path is still the one it opened (same device and inode), so a deleted or
+// replaced copy is reopened (and copied from the assets again) exactly as with a fresh connection per statement.
+// Statements are reset and their bindings cleared after every use; SQLite itself notices changes made by other
+// connections and re-prepares statements after a schema change.
+
+#include <sqlite3.h>
+#include <sys/types.h>
+
+#include <list>
+#include <mutex>
+#include <string>
+#include <utility>
+
+// ZKSQLiteCache: a few connections, most recently used first, each with its own few statements.
+class ZKSQLiteCache {
+public:
+    static constexpr std::size_t kMaxConnections = 4;   // the game has three databases
+    static constexpr std::size_t kMaxStatements = 48;   // per connection
+
+    static ZKSQLiteCache& shared();
+
+    // Off: every statement opens and closes its own connection (the cache is emptied).
+    void setEnabled(bool on);
+    bool enabled() const { return m_enabled; }
+
+    // A connection to `path` (opened read-write, never created); null with the SQLite message in `error`.
+    sqlite3* acquire(const std::string& path, std::string& error);
+    // A prepared statement for `sql` on `conn`; null with the SQLite result code in `rc`.
+    sqlite3_stmt* prepare(sqlite3* conn, const std::string& sql, int& rc);
+    // Ends the use of both: the statement is reset and kept (or finalised), the connection kept (or closed).
+    void finish(sqlite3* conn, sqlite3_stmt* st);
+    // Closes everything (tests, shutdown).
+    void clear();
+    std::size_t connectionCount() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::string path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        sqlite3* conn = nullptr;
+        std::list<std::pair<std::string, sqlite3_stmt*>> statements;  // most recently used first
+    };
+
+    static void closeEntry(Entry& e);
+    Entry* entryOf(sqlite3* conn);
+
+    bool m_enabled = true;
+    std::list<Entry> m_entries;  // most recently used first
+    std::recursive_mutex m_mutex;
+};
