@@ -1,83 +1,14 @@
 #include "stage/TextureStore.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstring>
-
-#include <jpeglib.h>
-
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
+#include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/Thread.h"
 
 namespace stage {
 
 namespace {
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::uint32_t bigEndian32(const unsigned char* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-// PNG: the IHDR chunk comes first and holds the size (big-endian).
-bool pngSize(const unsigned char* head, std::size_t n, int& w, int& h) {
-    if (n < 24 || std::memcmp(head, kPngSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    std::uint32_t pw = bigEndian32(head + 16), ph = bigEndian32(head + 20);
-    if (pw == 0 || ph == 0 || pw > 0x7FFFFFFF || ph > 0x7FFFFFFF) return false;
-    w = static_cast<int>(pw);
-    h = static_cast<int>(ph);
-    return true;
-}
-
-struct JpegError {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-};
-
-void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
-
-void jpegQuiet(j_common_ptr, int) {}
-
-// JPEG: libjpeg reads the header only.
-bool jpegSize(std::FILE* f, int& w, int& h) {
-    jpeg_decompress_struct info;
-    JpegError err;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = jpegFail;
-    err.mgr.emit_message = jpegQuiet;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, f);
-    bool ok = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
-    if (ok) {
-        w = static_cast<int>(info.image_width);
-        h = static_cast<int>(info.image_height);
-        ok = w > 0 && h > 0;
-    }
-    jpeg_destroy_decompress(&info);
-    return ok;
-}
-
-bool imageFileSize(const std::string& path, int& w, int& h) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char head[24];
-    std::size_t n = std::fread(head, 1, sizeof head, f);
-    bool ok = false;
-    if (pngSize(head, n, w, h)) {
-        ok = true;
-    } else if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
-        std::rewind(f);
-        ok = jpegSize(f, w, h);
-    }
-    std::fclose(f);
-    return ok;
-}
-
 const char* formatName(PixelFormat f) { return f == PixelFormat::RGBA4444 ? "RGBA4444" : "RGBA8888"; }
 }  // namespace
 
@@ -104,8 +35,10 @@ Texture* TextureStore::add(const std::string& path) {
     if (cached != m_textures.end()) return cached->second.get();
 
     if (files.isFileOnDisk(full)) {
+        // Only the header is read: the size is all a texture needs here.
+        Image::Format format = Image::Format::Unknown;
         int w = 0, h = 0;
-        if (!imageFileSize(full, w, h)) {
+        if (!Image::probeFile(full, format, w, h)) {
             log("texture: %s is not a readable PNG or JPEG image", full.c_str());
             return nullptr;
         }
