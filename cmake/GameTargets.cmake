@@ -24,6 +24,7 @@ endfunction()
 
 # game_test(NAME SOURCES ... LIBS ... [TIMEOUT s])
 # One GoogleTest executable; its cases are discovered into CTest and run with TZ pinned to UTC.
+# GAME_SOURCE_DIR and GAME_BINARY_DIR are compile definitions of every test.
 function(game_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -32,9 +33,11 @@ function(game_test name)
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  # Where a test finds the sources (fixtures in text form) and the build tree (built sample assets).
+  target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GAME_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TZ=UTC;GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR};GAME_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "TZ=UTC"
                TIMEOUT ${T_TIMEOUT})
 endfunction()
 
