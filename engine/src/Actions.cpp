@@ -66,6 +66,7 @@ void Sequence::update(double t) {
         if (now >= end && (!last || t >= 1 || c->duration() == 0)) {
             // Crossed this child's end: it lands, and the next one gets the leftover time.
             c->update(1.0);
+            if (!m_target) return;  // a child's callback stopped the sequence
             c->stop();
             ++m_current;
             m_currentStarted = false;
@@ -129,6 +130,7 @@ void Spawn::update(double t) {
         } else {
             c->update(now / d);
         }
+        if (!m_target) return;  // stopped by a child's callback
     }
 }
 
@@ -174,6 +176,7 @@ void Repeat::step(std::int64_t dtMicros) {
         // A zero-length inner runs one cycle per step.
         if (m_done) return;
         m_inner->update(1.0);
+        if (!m_target) return;
         m_inner->stop();
         if (++m_cycle < m_times)
             m_inner->start(m_target);
@@ -190,6 +193,7 @@ void Repeat::update(double t) {
     if (d == 0) {
         while (m_cycle < m_times) {
             m_inner->update(1.0);
+            if (!m_target) return;
             m_inner->stop();
             if (++m_cycle < m_times) m_inner->start(m_target);
         }
@@ -198,6 +202,7 @@ void Repeat::update(double t) {
     const double now = t >= 1 ? static_cast<double>(m_duration) : t * static_cast<double>(m_duration);
     while (m_cycle < m_times && now >= static_cast<double>(d) * (m_cycle + 1)) {
         m_inner->update(1.0);
+        if (!m_target) return;
         m_inner->stop();
         if (++m_cycle < m_times) m_inner->start(m_target);
     }
@@ -241,6 +246,7 @@ void RepeatForever::step(std::int64_t dtMicros) {
     const std::int64_t d = m_inner->duration();
     if (d == 0) {
         m_inner->update(1.0);
+        if (!m_target) return;
         m_inner->stop();
         m_inner->start(m_target);
         return;
@@ -248,6 +254,7 @@ void RepeatForever::step(std::int64_t dtMicros) {
     m_elapsed += dtMicros;
     while (m_elapsed >= d) {
         m_inner->update(1.0);
+        if (!m_target) return;  // stopped by its own callback
         m_inner->stop();
         m_inner->start(m_target);
         m_elapsed -= d;

@@ -2,8 +2,10 @@
 
 #include "stage/ActionManager.h"
 #include "stage/Clock.h"
+#include "stage/Http.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
+#include "stage/TextureStore.h"
 #include "stage/Thread.h"
 #include "stage/Transition.h"
 #include "stage/View.h"
@@ -13,6 +15,13 @@ namespace stage {
 Engine& Engine::shared() {
     static Engine* instance = new Engine();
     return *instance;
+}
+
+Engine::Engine() {
+    // The hand-over pumps run first among the timers, one completion per queue per frame.
+    Scheduler::shared().addPump("stage-http", [] { Http::shared().pump(); });
+    m_purgeHooks.emplace_back("textures", [] { TextureStore::shared().removeUnused(); });
+    View::addContextLossHook([] { return static_cast<int>(TextureStore::shared().reloadAll()); });
 }
 
 void Engine::frame(std::int64_t dtMicros) {

@@ -89,7 +89,7 @@ public:
     void reset();
 
 private:
-    Engine() = default;
+    Engine();
     void applyPending();
     void releaseAll();
 

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stage/Actions.h"
+#include "stage/Ease.h"
+#include "stage/Scene.h"
+#include "stage/Sprite.h"
+#include "stage/TestDriver.h"
+
+using namespace stage;
+
+namespace {
+
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        d.runScene(scene);
+        node = Sprite::create();
+        scene->addChild(node);
+    }
+    std::vector<std::string> log;  // outlives the driver
+    TestDriver d;
+    Scene* scene = nullptr;
+    Sprite* node = nullptr;
+};
+
+TEST_F(ActionTest, FirstStepComesNextPhaseAndEndsExactlyOnTheEndValues) {
+    node->setPosition(10, 20);
+    node->runAction(act::moveTo(0.1, Point(110, 20)));
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_EQ(node->position(), Point(10, 20));  // start captured, nothing moved yet
+    d.frames(1);
+    EXPECT_NEAR(node->positionX(), 10 + 100 * 0.16667, 1e-3);
+    d.frames(4);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);  // 5 × 16 667 µs < 0.1 s
+    d.frames(1);
+    EXPECT_EQ(node->position(), Point(110, 20));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequenceGivesLeftoverTimeToTheNextChildAndRunsInstantsAtCrossedBoundaries) {
+    node->setPosition(0, 0);
+    node->runAction(act::sequence({act::moveBy(0.02, Point(100, 0)), act::callFunc([&] { log.push_back("call"); }),
+                                   act::moveBy(0.1, Point(0, 100)), act::hide()}));
+    d.frames(2);  // 33 334 µs: the first move is done, the call ran, the second move has 13 334 µs
+    EXPECT_EQ(log, std::vector<std::string>{"call"});
+    EXPECT_FLOAT_EQ(node->positionX(), 100);
+    EXPECT_NEAR(node->positionY(), 100 * 0.013334 / 0.1, 1e-3);
+    d.frames(5);  // 116 669 µs of 120 000
+    EXPECT_TRUE(node->isVisible());
+    d.frames(1);
+    EXPECT_EQ(node->position(), Point(100, 100));
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RepeatCarriesLeftoverAndZeroLengthInnerRunsOncePerStep) {
+    int calls = 0;
+    node->runAction(act::repeat(act::callFunc([&] { ++calls; }), 3));
+    d.frames(1);
+    EXPECT_EQ(calls, 1);
+    d.frames(5);
+    EXPECT_EQ(calls, 3);
+    int forever = 0;
+    node->runAction(act::repeatForever(act::callFunc([&] { ++forever; })));
+    d.frames(4);
+    EXPECT_EQ(forever, 4);
+    node->stopAllActions();
+    // 0.01 s cycles: one frame of 16 667 µs finishes one cycle and carries 6 667 µs into the next.
+    node->setPosition(0, 0);
+    node->runAction(act::repeat(act::moveBy(0.01, Point(10, 0)), 4));
+    d.frames(1);
+    EXPECT_NEAR(node->positionX(), 16.667, 1e-2);
+    d.frames(2);
+    EXPECT_FLOAT_EQ(node->positionX(), 40);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SpawnLastsAsLongAsTheLongestChild) {
+    node->runAction(act::spawn({act::fadeOut(0.05), act::scaleTo(0.1, 2)}));
+    d.frames(3);
+    EXPECT_EQ(node->opacity(), 0);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    d.frames(3);
+    EXPECT_FLOAT_EQ(node->scale(), 2);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, ActionsOnANodeOffStageWaitAndCleanupStopsThem) {
+    Ref<Sprite> loose = Sprite::create();
+    loose->runAction(act::moveBy(0.1, Point(50, 0)));
+    d.frames(10);
+    EXPECT_EQ(loose->positionX(), 0);
+    EXPECT_EQ(loose->numberOfRunningActions(), 1u);  // paused ones count
+    scene->addChild(loose.get());
+    d.frames(6);
+    EXPECT_EQ(loose->positionX(), 50);
+    loose->runAction(act::moveBy(1, Point(50, 0)));
+    loose->removeFromParent(true);
+    EXPECT_EQ(loose->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, CallFuncKeepsItsCalleeAliveAndMayRemoveItsNode) {
+    struct Callee : Object {
+        void hit() { ++*hits; }
+        int* hits;
+    };
+    int hits = 0;
+    Ref<Sprite> keep(node);
+    auto* callee = new Callee();
+    callee->hits = &hits;
+    node->runAction(act::sequence({act::delay(0.02), act::callFuncN([](Node* n) { n->removeFromParent(true); }),
+                                   act::callFunc(callee, &Callee::hit)}));
+    callee->release();  // the action keeps it
+    d.frames(2);
+    EXPECT_EQ(hits, 0);  // the removal stopped the sequence before the third child
+    EXPECT_EQ(node->parent(), nullptr);
+    auto* direct = act::callFunc([&] { ++hits; });
+    direct->execute();
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(ActionTest, JumpAndBlinkFollowTheirFormulas) {
+    node->setPosition(0, 0);
+    node->runAction(act::jumpBy(0.5, Point(100, 0), 40, 2));
+    d.step(0.125);  // t = 0.25, f = frac(0.5) = 0.5: the top of the first jump
+    EXPECT_NEAR(node->positionX(), 25, 1e-3);
+    EXPECT_NEAR(node->positionY(), 40, 1e-3);
+    d.step(0.375);
+    EXPECT_EQ(node->position(), Point(100, 0));
+
+    node->setVisible(true);
+    node->runAction(act::blink(1.0, 2));
+    d.step(0.2);  // t mod 0.5 = 0.2 ≤ 0.25
+    EXPECT_FALSE(node->isVisible());
+    d.step(0.1);  // 0.3 > 0.25
+    EXPECT_TRUE(node->isVisible());
+    node->setVisible(false);
+    d.step(1.0);
+    EXPECT_TRUE(node->isVisible());  // the visibility at start is back
+}
+
+TEST_F(ActionTest, EasesLandOnOneAndReversesMirror) {
+    struct Case {
+        EaseKind kind;
+        double rate;
+        double t, value;
+    };
+    const Case cases[] = {
+        {EaseKind::In, 2, 0.5, 0.25},
+        {EaseKind::Out, 2, 0.25, 0.5},
+        {EaseKind::InOut, 2, 0.25, 0.125},
+        {EaseKind::InOut, 2, 0.75, 0.875},
+        {EaseKind::ExponentialIn, 0, 0, 0},
+        {EaseKind::ExponentialIn, 0, 0.5, std::pow(2.0, -5)},
+        {EaseKind::ExponentialOut, 0, 0.5, 1 - std::pow(2.0, -5)},
+        {EaseKind::ElasticOut, 1.0, 0.25, std::pow(2.0, -2.5) * std::sin(0.0) + 1},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(easeValue(c.kind, c.rate, c.t), c.value, 1e-9) << static_cast<int>(c.kind);
+    const EaseKind all[] = {EaseKind::In, EaseKind::Out, EaseKind::InOut, EaseKind::ExponentialIn,
+                            EaseKind::ExponentialOut, EaseKind::ElasticOut, EaseKind::ElasticIn};
+    for (double rate : {2.0, 1.0, 0.8, 0.4})
+        for (EaseKind k : all) {
+            EXPECT_EQ(easeValue(k, rate, 1.0), 1.0);
+            EXPECT_NEAR(easeValue(k, rate, 0.0), 0.0, 1e-3);
+        }
+    EXPECT_EQ(mirroredEase(EaseKind::In), EaseKind::Out);
+    EXPECT_EQ(mirroredEase(EaseKind::ExponentialOut), EaseKind::ExponentialIn);
+    EXPECT_EQ(mirroredEase(EaseKind::InOut), EaseKind::InOut);
+
+    auto* eased = act::easeIn(act::moveBy(0.1, Point(10, 0)), 2);
+    auto* rev = static_cast<EaseAction*>(eased->reverse());
+    EXPECT_EQ(rev->kind(), EaseKind::Out);
+    node->setPosition(0, 0);
+    node->runAction(act::sequence({eased, rev}));
+    d.seconds(0.2);
+    EXPECT_FLOAT_EQ(node->positionX(), 0);
+}
+
+TEST_F(ActionTest, ReverseAndCopy) {
+    node->setScale(1);
+    node->setRotation(0);
+    node->setPosition(0, 0);
+    Ref<Sequence> seq = act::sequence({act::moveBy(0.05, Point(30, 0)), act::scaleBy(0.05, 4), act::rotateBy(0.05, 90),
+                               act::fadeOut(0.05)});
+    node->runAction(seq->copy());
+    d.seconds(0.25);
+    EXPECT_EQ(node->position(), Point(30, 0));
+    EXPECT_FLOAT_EQ(node->scale(), 4);
+    EXPECT_FLOAT_EQ(node->rotation(), 90);
+    EXPECT_EQ(node->opacity(), 0);
+    node->runAction(seq->reverse());
+    d.seconds(0.25);
+    EXPECT_EQ(node->position(), Point(0, 0));
+    EXPECT_FLOAT_EQ(node->scale(), 1);
+    EXPECT_FLOAT_EQ(node->rotation(), 0);
+    EXPECT_EQ(node->opacity(), 255);
+    // "Scale to 0 at once": a zero duration lands in the next step.
+    node->runAction(act::scaleTo(0, 0));
+    d.frames(1);
+    EXPECT_EQ(node->scale(), 0);
+}
+
+}  // namespace
