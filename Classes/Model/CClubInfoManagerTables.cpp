@@ -1,0 +1,104 @@
+// Balance tables of the club-information manager and the challenge ladder from the stage table.
+#include "CClubInfoManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "GVXLLoader.h"
+#include "ZKSQLiteHelper.h"
+#include "stage/Array.h"
+#include "stage/Dict.h"
+
+namespace {
+
+constexpr const char* kBalanceDb = "BallanceData.sqlite";
+constexpr const char* kGameDb = "GameData.sqlite";
+
+constexpr const char* kRateColumns[5] = {"CmpH-Class", "CmpE-Class", "CmpL1-Class", "CmpL2-Class", "CmpL3-Class"};
+// Cost columns by card grade 0..3; grade 3 pays as grade 2.
+constexpr const char* kGpCostColumns[4] = {"GPClassC", "GPClassB", "GPClassA", "GPClassA"};
+constexpr const char* kDiaCostColumns[4] = {"DiaClassC", "DiaClassB", "DiaClassA", "DiaClassA"};
+
+stage::Array* AllRows(const char* db, const char* table)
+{
+    return ZKSQLiteHelper::selectQuery(db, table, nullptr);
+}
+
+// The column's values in row order as integers, up to the first row without it.
+std::vector<int> ColumnArray(stage::Array* rows, const char* column)
+{
+    std::vector<int> values;
+    if (!rows)
+        return values;
+    for (stage::Object* o : *rows) {
+        auto* row = dynamic_cast<stage::Dict*>(o);
+        if (!row || !row->has(column))
+            break;
+        values.push_back(row->getInt(column));
+    }
+    return values;
+}
+
+}  // namespace
+
+void CClubInfoManager::LoadTables()
+{
+    condition_loader = std::make_unique<GVXLLoader>();
+    condition_loader->Create("data/XlsCondition.dat", true);
+    boost_loader = std::make_unique<GVXLLoader>();
+    boost_loader->Create("data/XlsBoost.dat", true);
+
+    boost_rows.clear();
+    if (stage::Array* rows = AllRows(kBalanceDb, "Boost")) {
+        for (stage::Object* o : *rows) {
+            auto* row = dynamic_cast<stage::Dict*>(o);
+            if (!row || row->has("query_result"))
+                break;
+            boost_rows.push_back({row->getInt("Plus1"), row->getInt("Plus2"), row->getInt("Plus3")});
+        }
+    }
+
+    stage::Array* rows = AllRows(kBalanceDb, "PlayerStrengthen");
+    for (int k = 0; k < 5; ++k)
+        strengthen_rate[k] = ColumnArray(rows, kRateColumns[k]);
+
+    rows = AllRows(kBalanceDb, "Strengthen");
+    AddStat = ColumnArray(rows, "AddStat");
+    for (int k = 0; k < 5; ++k)
+        potential_rate[k] = ColumnArray(rows, kRateColumns[k]);
+    for (int g = 0; g < 4; ++g) {
+        gp_cost[g] = ColumnArray(rows, kGpCostColumns[g]);
+        dia_cost[g] = ColumnArray(rows, kDiaCostColumns[g]);
+    }
+
+    CaptainSkill_LvEff_Stat = ColumnArray(AllRows(kBalanceDb, "SkillLvEffectData"), "CaptainSkill_LvEff_Stat");
+    Skill_LvEff_Rate = ColumnArray(AllRows(kBalanceDb, "SkillLvEffectData"), "Skill_LvEff_Rate");
+    StatEff = ColumnArray(AllRows(kBalanceDb, "Condition"), "StatEff");
+    TRDia = ColumnArray(AllRows(kGameDb, "TrainingCost"), "TRDia");
+}
+
+void CClubInfoManager::MakeEpisodeInfo()
+{
+    episode_list.clear();
+    stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, "StageData", nullptr, "rowid", true);
+    if (rows) {
+        for (stage::Object* o : *rows) {
+            auto* row = dynamic_cast<stage::Dict*>(o);
+            if (!row || row->has("query_result"))
+                continue;
+            tagCEpisodeInfo stage;
+            stage.episode_seq = row->getInt("StageSeq");
+            const int clubs = row->getInt("ClubCount");
+            stage.matches.assign(clubs > 0 ? clubs : 0, tagChallengeInfo{});
+            stage.trophy_max = 3 * clubs;
+            episode_list.push_back(std::move(stage));
+        }
+    }
+
+    const int stages = static_cast<int>(episode_list.size());
+    int cleared = 0;
+    while (cleared < stages && episode_list[cleared].episode_play_clear_re)
+        ++cleared;
+    episode_clear_count = stages == 0 ? 0 : std::min(1 + cleared, stages);
+}

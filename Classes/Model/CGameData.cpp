@@ -1,0 +1,144 @@
+#include "CGameData.h"
+
+#include <algorithm>
+
+#include "CClubInfoManager.h"
+#include "GVXLLoader.h"
+
+namespace {
+
+CGameData* g_pGameData = nullptr;
+
+constexpr int kMaxSubstitutions = 3;
+
+}  // namespace
+
+int32_t CGameData::s_nChannelID = 1000;
+
+CGameData* CGameData::sharedGameData()
+{
+    if (!g_pGameData) {
+        g_pGameData = new CGameData();
+        if (g_pGameData->Create() == 0) {
+            delete g_pGameData;
+            g_pGameData = nullptr;
+        }
+    }
+    return g_pGameData;
+}
+
+CGameData::CGameData() = default;
+CGameData::~CGameData() = default;
+
+int CGameData::Create()
+{
+    ani_table.reset();
+    form_pos_table.reset();
+    game_value_table.reset();
+    strategy_table.reset();
+    commentary_table.reset();
+    prev_scene = -1;
+    next_scene = 0;
+    scene_arg = 0;
+    help_topic = -1;
+    touch_lock = 0;
+    home_entered = 0;
+    push_on = 0;
+    home_attendance = 0;
+    low_memory = 0;
+    event_popup_pending = 1;
+    return 1;
+}
+
+void CGameData::LoadXlsData()
+{
+    struct TableFile {
+        std::unique_ptr<GVXLLoader> CGameData::*member;
+        const char* path;
+    };
+    static constexpr TableFile kTables[] = {
+        {&CGameData::ani_table, "data/XlsAniTable.dat"},
+        {&CGameData::form_pos_table, "data/XlsFormPos.dat"},
+        {&CGameData::game_value_table, "data/XlsGameValue.dat"},
+        {&CGameData::strategy_table, "data/XlsStrategy.dat"},
+        {&CGameData::commentary_table, "data/XlsCommentary.dat"},
+    };
+    for (const TableFile& t : kTables) {
+        std::unique_ptr<GVXLLoader>& loader = this->*t.member;
+        if (loader)
+            continue;
+        loader = std::make_unique<GVXLLoader>();
+        loader->Create(t.path, true);
+    }
+}
+
+void CGameData::MatchTeamInfo()
+{
+    CClubInfoManager* m = CClubInfoManager::sharedClubInfoManager();
+    my_match_team.CopyClubFrom(m->my_team, SQUAD_MATCH_SIZE);
+    if (!my_match_team.squad.empty())
+        my_match_team.MakeBoost();
+    opp_match_team.CopyClubFrom(m->opp_team);
+    if (!opp_match_team.squad.empty())
+        opp_match_team.MakeBoost();
+}
+
+void CGameData::SetMatchTeamInfo(const tagTeamInfo* own, const tagTeamInfo* opponent)
+{
+    if (own)
+        my_match_team.CopyClubFrom(*own);
+    if (opponent)
+        opp_match_team.CopyClubFrom(*opponent);
+}
+
+void CGameData::SetMatchRecord(const tagRecordTeam* own, const tagRecordTeam* opponent)
+{
+    if (own)
+        team_record[0] = *own;
+    if (opponent)
+        team_record[1] = *opponent;
+}
+
+void CGameData::SetChangePlayer(int club, uint32_t out, uint32_t in)
+{
+    if (club < 0 || club > 1)
+        return;
+    auto& pending = pending_changes[club];
+    // The leaving player came on through a pending change: that change now brings `in` on, or is undone.
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (it->second != out)
+            continue;
+        if (it->first == in)
+            pending.erase(it);
+        else
+            it->second = in;
+        return;
+    }
+    // The arriving player was taken off by a pending change: that change now takes `out` off instead.
+    for (auto& change : pending) {
+        if (change.first == in) {
+            change.first = out;
+            return;
+        }
+    }
+    if (pending.size() + applied_changes[club].size() >= kMaxSubstitutions)
+        return;
+    pending.emplace_back(out, in);
+}
+
+void CGameData::SortRecordPlayer(const tagTeamInfo& team)
+{
+    const int starters = std::min<int>(SQUAD_STARTERS, static_cast<int>(team.squad.size()));
+    for (int i = 0; i < SQUAD_STARTERS; ++i) {
+        const int32_t s = record_serials[i];
+        if (s == -1)
+            continue;
+        for (int j = 0; j < starters; ++j) {
+            if (j == i || team.squad[j].player_seq != static_cast<uint32_t>(s))
+                continue;
+            std::swap(player_record[0][i], player_record[0][j]);
+            record_serials[j] = -1;
+            break;
+        }
+    }
+}

@@ -1,0 +1,254 @@
+// Card catalogue reads, card builders, image paths and computer clubs, against the sample "GameData.sqlite".
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "AssetSandbox.h"
+#include "CRandScript.h"
+#include "ModelTestSupport.h"
+#include "Rand.h"
+#include "stage/Dict.h"
+
+using modeltest::BalanceTest;
+
+namespace {
+
+class CatalogueTest : public BalanceTest {
+protected:
+    void SetUp() override
+    {
+        BalanceTest::SetUp();
+        savedOpp = m->opp_team;
+    }
+    void TearDown() override
+    {
+        m->opp_team = savedOpp;
+        BalanceTest::TearDown();
+    }
+    AssetSandbox box{AssetSandbox::Root::Sample};
+    tagTeamInfo savedOpp;
+};
+
+TEST_F(CatalogueTest, CardInformation)
+{
+    stage::Dict* d = m->GetCardInfo("100101");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getString("PlayerID"), "5001");
+    EXPECT_EQ(d->getString("Ab4_Pass"), "64");
+    auto* name = d->objectForKey<stage::Dict>("Tran_CN");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString("Tran_CN"), "Aldo Brenner");
+    EXPECT_EQ(d->getString("Category"), "Regular");
+    EXPECT_EQ(d->getString("Club_String"), "Northgate United");
+    EXPECT_EQ(d->getString("League_String"), "Coastal League");
+    EXPECT_EQ(d->getString("Country_String"), "Avaland");
+
+    // No such card: the empty lookup with the five entries added, texts of string id 0 (empty).
+    stage::Dict* none = m->GetCardInfo("424242");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getString("query_result"), "OK");
+    EXPECT_EQ(none->count(), 6u);
+    EXPECT_EQ(none->getString("Category"), "");
+
+    stage::Dict* byPlayer = m->GetCardInfoByPlayerID("5043");
+    ASSERT_NE(byPlayer, nullptr);
+    EXPECT_EQ(byPlayer->getString("CardID"), "300103") << "the first row by rowid";
+    EXPECT_TRUE(byPlayer->has("Tran_CN"));
+    EXPECT_FALSE(byPlayer->has("Category"));
+
+    stage::Dict* names = m->GetPlayerNameList("5041");
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->getString("Tran_CN"), "林远山");
+    stage::Dict* club = m->GetClubData("9002");
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->getString("ClubName"), "Valley Athletic");
+}
+
+TEST_F(CatalogueTest, ImagePaths)
+{
+    struct Case {
+        const char* imageCode;
+        const char* club;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"-1", "12", "Uniform/12.png"},
+        {"7000", "12", "CardFace/7000.png"},
+        {"0", "3", "CardFace/0.png"},
+    };
+    for (const Case& k : cases) {
+        stage::Dict* card = stage::Dict::create();
+        card->setString("ImageCode", k.imageCode);
+        card->setString("Club", k.club);
+        char buffer[128];
+        m->GetPlayerSpriteName(card, buffer);
+        EXPECT_STREQ(buffer, k.path);
+    }
+    stage::Dict* card = stage::Dict::create();
+    card->setString("ImageCode", "123456789");
+    char small[12];
+    std::memset(small, 'z', sizeof(small));
+    m->GetPlayerSpriteName(card, small, sizeof(small));
+    EXPECT_STREQ(small, "CardFace/12") << "cut to the buffer";
+}
+
+TEST_F(CatalogueTest, CardFromTheCatalogue)
+{
+    const tagPlayerInfo c = m->MakePlayerInfo("100101", 0);
+    EXPECT_EQ(c.player_cardId, 100101);
+    EXPECT_EQ(c.player_id, 5001);
+    EXPECT_STREQ(c.Tran_CN, "Aldo Brenner");
+    EXPECT_EQ(c.CardCategory, 1);
+    EXPECT_STREQ(c.Category, "Regular");
+    EXPECT_EQ(c.player_card_class, 0);
+    EXPECT_EQ(c.base_stat[0], 59);
+    EXPECT_EQ(c.base_stat[1], 46);
+    EXPECT_EQ(c.base_stat[2], 60);
+    EXPECT_EQ(c.base_stat[3], 64);
+    EXPECT_EQ(c.Country, 1);
+    EXPECT_STREQ(c.Country_String, "Avaland");
+    EXPECT_EQ(c.League, 1);
+    EXPECT_STREQ(c.League_String, "Coastal League");
+    EXPECT_EQ(c.Club, 2);
+    EXPECT_STREQ(c.Club_String, "Northgate United");
+    EXPECT_EQ(c.UniformNum, 1);
+    EXPECT_EQ(c.player_position, POS_GK);
+    EXPECT_EQ(c.ImageCode, 7000);
+    EXPECT_STREQ(c.face_image, "CardFace/7000.png");
+    EXPECT_EQ(c.player_re_level, 0);
+    EXPECT_EQ(c.player_potenial, 1);
+    EXPECT_EQ(c.player_condition, CONDITION_NORMAL);
+    EXPECT_EQ(c.player_key, 2);
+    EXPECT_EQ(c.player_first_skill, -1);
+    EXPECT_EQ(c.player_captain_skill_lv, 1);
+    EXPECT_EQ(c.preset_group[2], 2);
+    EXPECT_EQ(c.player_seq, 0u);
+
+    // Level 0 takes the catalogue's "Level"; a kit image for ImageCode -1.
+    const tagPlayerInfo kit = m->MakePlayerInfo("400101", 0);
+    EXPECT_EQ(kit.player_re_level, 3);
+    EXPECT_EQ(kit.player_potenial, 2);
+    EXPECT_STREQ(kit.face_image, "Uniform/2.png");
+}
+
+TEST_F(CatalogueTest, PotentialCoversTheStrengthenLevel)
+{
+    // Card 100104 has potential 1, card 100103 potential 3.
+    const std::pair<int, int> cases[] = {{1, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 3}, {13, 5}, {15, 5}};
+    for (const auto& [level, potential] : cases) {
+        const tagPlayerInfo c = m->MakePlayerInfo("100104", level);
+        EXPECT_EQ(c.player_re_level, level);
+        EXPECT_EQ(c.player_potenial, potential) << "level " << level;
+    }
+    EXPECT_EQ(m->MakePlayerInfo("100103", 5).player_potenial, 3) << "a higher potential stays";
+}
+
+TEST_F(CatalogueTest, MissingCard)
+{
+    const tagPlayerInfo c = m->MakePlayerInfo("424242", 5);
+    EXPECT_EQ(c.player_cardId, 0);
+    EXPECT_EQ(c.player_condition, 0);
+    EXPECT_EQ(c.player_key, 0);
+    EXPECT_EQ(c.player_re_level, 0);
+    EXPECT_STREQ(c.Tran_CN, "");
+    EXPECT_EQ(c.player_second_skill, -1);
+    EXPECT_EQ(c.preset_group[0], 2);
+}
+
+TEST_F(CatalogueTest, ComputerClub)
+{
+    m->my_team.uniform_color = 3;
+    CRandScript script{3};
+    m->MakeOppClubInfo("9001", false);
+    const tagTeamInfo& t = m->opp_team;
+
+    EXPECT_EQ(t.club_id, 9001);
+    EXPECT_STREQ(t.team_name, "Riverside Rovers");
+    EXPECT_EQ(t.team_emblem, 6) << "EmblemID 70 mod 64";
+    EXPECT_EQ(t.team_work, 60);
+    EXPECT_EQ(t.rank_league_emblem, -1);
+    EXPECT_EQ(t.uniform_color, 4) << "position 3 of 0, 1, 2, 4, ...";
+    ASSERT_EQ(t.squad.size(), 11u);
+    EXPECT_EQ(t.squad[0].player_cardId, 200101);
+    EXPECT_EQ(std::vector<int>(t.line_count, t.line_count + 4), (std::vector<int>{4, 0, 4, 2}));
+
+    // Every outfield card stands on its own location.
+    const std::map<int, tagPoint> locations = {
+        {200102, {5, 19}}, {200103, {10, 18}}, {200104, {16, 18}}, {200105, {21, 19}}, {200106, {4, 10}},
+        {200107, {10, 11}}, {200108, {16, 11}}, {200109, {22, 10}}, {200110, {9, 4}}, {200111, {17, 4}},
+    };
+    for (int i = 1; i <= 10; ++i) {
+        const auto it = locations.find(t.squad[i].player_cardId);
+        ASSERT_NE(it, locations.end());
+        EXPECT_EQ(t.spot[i - 1].x, it->second.x) << "card " << it->first;
+        EXPECT_EQ(t.spot[i - 1].y, it->second.y) << "card " << it->first;
+    }
+    for (const tagPlayerInfo& c : t.squad) {
+        EXPECT_EQ(c.player_condition, CONDITION_NORMAL);
+        if (c.player_cardId == 200106) {
+            EXPECT_EQ(c.player_re_level, 1);
+        }
+        if (c.player_cardId == 200111) {
+            EXPECT_EQ(c.player_re_level, 2);
+        }
+    }
+    for (int8_t k : t.kicker_index)
+        EXPECT_GE(k, 1);
+    EXPECT_NE(t.take_penalty_player_seq, 0xFFFFFFFFu);
+}
+
+TEST_F(CatalogueTest, ComputerClubColourOutsideTheRange)
+{
+    m->my_team.uniform_color = 200;
+    CRandScript script{8};
+    m->MakeOppClubInfo("9002", false);
+    EXPECT_EQ(m->opp_team.uniform_color, 8);
+    EXPECT_EQ(m->opp_team.team_emblem, 12);
+}
+
+TEST_F(CatalogueTest, ComputerClubConditionsAreDrawnWithoutPuttingBack)
+{
+    m->my_team.uniform_color = 0;
+    {
+        // Colour draw first, then one draw per starter: position 0 of the pool each time.
+        CRandScript script{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        m->MakeOppClubInfo("9002", true);
+        std::vector<int> conditions;
+        for (const tagPlayerInfo& c : m->opp_team.squad)
+            conditions.push_back(c.player_condition);
+        EXPECT_EQ(conditions, (std::vector<int>{4, 4, 4, 4, 3, 3, 3, 3, 1, 1, 1}));
+        EXPECT_EQ(script.Left(), 0);
+    }
+    for (long seed : {1L, 7L, 20240101L, 99L}) {
+        SeedRand(seed);
+        m->MakeOppClubInfo("9002", true);
+        std::map<int, int> counts;
+        for (const tagPlayerInfo& c : m->opp_team.squad)
+            ++counts[c.player_condition];
+        EXPECT_EQ(counts.count(CONDITION_NORMAL), 0u) << "seed " << seed;
+        for (const auto& [condition, n] : counts)
+            EXPECT_LE(n, 4) << "seed " << seed << " condition " << condition;
+        EXPECT_NE(m->opp_team.uniform_color, 0);
+    }
+}
+
+TEST_F(CatalogueTest, MissingComputerClub)
+{
+    CRandScript script{0};
+    m->MakeOppClubInfo("1234", false);
+    const tagTeamInfo& t = m->opp_team;
+    EXPECT_EQ(t.club_id, 1234);
+    EXPECT_STREQ(t.team_name, "");
+    EXPECT_EQ(t.team_emblem, 0);
+    EXPECT_EQ(t.team_work, 0);
+    ASSERT_EQ(t.squad.size(), 11u);
+    for (const tagPlayerInfo& c : t.squad)
+        EXPECT_EQ(c.player_cardId, 0);
+    for (const tagPoint& s : t.spot) {
+        EXPECT_EQ(s.x, 3);
+        EXPECT_EQ(s.y, 3);
+    }
+}
+
+}  // namespace
