@@ -37,7 +37,8 @@ public:
     // Reads the whole file (resolved through the engine's search paths) and parses it; `flag` changes nothing.
     // A loaded loader answers 0 and keeps its table.
     int Create(const std::string& path, bool flag);
-    // Parses a block; on success the loader takes it (retained). At most `size` bytes of it are read.
+    // Parses a block; on success the loader takes it (retained) and appends one zero byte, so every text cell
+    // ends inside it. At most `size` bytes of the table are read.
     int Create(stage::Bytes* data, int size);
     // Frees the table; the error code stays.
     void Release();
@@ -63,7 +64,7 @@ private:
     std::size_t cellOffset(int column, int row) const;
     int fail(int code);
 
-    stage::Bytes* m_data = nullptr;           // the accepted block (retained); one guard zero byte past its size
+    stage::Bytes* m_data = nullptr;           // the accepted block (retained), a guard zero byte appended to it
     std::uint16_t* m_offsets = nullptr;       // byte offset of each column inside a row
     std::uint16_t m_bpl = 0;                  // bytes per row
     std::uint16_t m_y = 0;                    // rows

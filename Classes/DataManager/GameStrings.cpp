@@ -1,6 +1,8 @@
 #include "GameStrings.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ZKSQLiteHelper.h"
 
@@ -127,4 +129,85 @@ int CalcCharCount(const char* text) {
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
         if (*p < 0x80 || *p > 0xBF) ++n;
     return n;
+}
+
+namespace {
+
+constexpr int kLineBreak = -1;  // code of a line-break piece
+
+struct Piece {
+    std::string text;
+    int code;  // RRRGGGBBB, 0 the default colour, kLineBreak a line break
+};
+
+// Pieces of one segment: its text lines with line breaks between them; empty texts make no piece.
+void splitLines(const std::string& text, int code, std::vector<Piece>& out) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = text.find('\n', start);
+        std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!part.empty()) out.push_back({part, code});
+        if (nl == std::string::npos) break;
+        out.push_back({std::string(), kLineBreak});
+        start = nl + 1;
+    }
+}
+
+// The nine digits after a span's opening star (fewer when the span is shorter).
+int spanCode(const std::string& text, std::size_t star, std::size_t close) {
+    int code = 0;
+    for (std::size_t i = star + 1; i < close && i <= star + 9; ++i) {
+        if (text[i] < '0' || text[i] > '9') break;
+        code = code * 10 + (text[i] - '0');
+    }
+    return code;
+}
+
+std::uint8_t channel(int v) { return static_cast<std::uint8_t>(std::min(v, 255)); }
+
+}  // namespace
+
+stage::Node* Multi_Label_Create(stage::Point position, stage::Color3 color, const std::string& text,
+                                const std::string& font, float size, stage::Size dimensions, stage::HAlign h,
+                                stage::VAlign v) {
+    std::vector<std::size_t> stars;
+    for (std::size_t i = text.find('*'); i != std::string::npos; i = text.find('*', i + 1)) stars.push_back(i);
+
+    std::vector<Piece> pieces;
+    if (stars.empty()) {
+        pieces.push_back({text, 0});  // one label, which shows its own line breaks
+    } else {
+        std::size_t from = 0;
+        // An odd last star opens no span: it stays in the plain tail.
+        for (std::size_t p = 0; p + 1 < stars.size(); p += 2) {
+            std::size_t open = stars[p], close = stars[p + 1];
+            splitLines(text.substr(from, open - from), 0, pieces);
+            std::size_t body = std::min(open + 10, close);
+            splitLines(text.substr(body, close - body), spanCode(text, open, close), pieces);
+            from = close + 1;
+        }
+        splitLines(text.substr(from), 0, pieces);
+    }
+
+    stage::Node* node = stage::Node::create();
+    int offset = 0, line = 0, lineHeight = 0;  // pixels, line number
+    for (const Piece& piece : pieces) {
+        if (piece.code == kLineBreak) {
+            offset = 0;
+            ++line;
+            continue;
+        }
+        stage::TextLabel* label = stage::TextLabel::create(piece.text, font, size, dimensions, h, v);
+        node->addChild(label);
+        if (piece.code == 0)
+            label->setColor(color);
+        else
+            label->setColor(stage::Color3{channel(piece.code / 1000000), channel(piece.code / 1000 % 1000),
+                                          channel(piece.code % 1000)});
+        label->setPosition(position.x + offset, position.y - static_cast<float>(lineHeight * line));
+        label->setAnchorPoint(stage::Point(0, v == stage::VAlign::Top ? 1.0f : 0.5f));
+        offset += static_cast<int>(label->contentSize().width);
+        lineHeight = static_cast<int>(label->contentSize().height);
+    }
+    return node;
 }

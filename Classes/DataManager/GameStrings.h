@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "stage/Geometry.h"
+#include "stage/Node.h"
+#include "stage/TextLabel.h"
+
 // Text of a string id: "\n" escapes become line breaks, "#[]" marks stay; empty when the id has no row.
 std::string GetStringData(int id);
 // Turns every backslash-n pair into one line break, in place.
@@ -20,3 +24,9 @@ bool GetSkillDataTable(int grade, int level, int& gp, int& dia, int& items);
 int ShopBonusCount(int productId);
 // Characters of a UTF-8 text (bytes that are not continuation bytes).
 int CalcCharCount(const char* text);
+// One node of TTF labels laid out line by line from a text with colour marks: "*RRRGGGBBBtext*" colours the
+// span (000000000 means the default colour), newlines start new lines. Labels are anchored at their left edge
+// (top when `v` is Top, middle otherwise); the node is autoreleased.
+stage::Node* Multi_Label_Create(stage::Point position, stage::Color3 color, const std::string& text,
+                                const std::string& font, float size, stage::Size dimensions, stage::HAlign h,
+                                stage::VAlign v);

@@ -137,3 +137,57 @@ TEST(GameStringsFailure, MissingDatabaseGivesEmptyTextAndZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LabelWant {
+    const char* text;
+    stage::Color3 color;
+    float x, y;
+};
+
+void expectLabels(stage::Node* node, const std::vector<LabelWant>& want, float anchorY, const char* what) {
+    ASSERT_NE(node, nullptr) << what;
+    ASSERT_EQ(node->childCount(), want.size()) << what;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        auto* label = dynamic_cast<stage::TextLabel*>(node->childAt(i));
+        ASSERT_NE(label, nullptr) << what;
+        EXPECT_EQ(label->string(), want[i].text) << what << " #" << i;
+        EXPECT_EQ(label->color(), want[i].color) << what << " #" << i;
+        EXPECT_FLOAT_EQ(label->position().x, want[i].x) << what << " #" << i;
+        EXPECT_FLOAT_EQ(label->position().y, want[i].y) << what << " #" << i;
+        EXPECT_FLOAT_EQ(label->anchorPoint().x, 0) << what;
+        EXPECT_FLOAT_EQ(label->anchorPoint().y, anchorY) << what;
+    }
+}
+
+TEST(MultiLabelCreate, LayoutTable) {
+    // Size 20: ASCII advance 10, line height 25 pixels.
+    const stage::Color3 def{1, 2, 3}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<LabelWant> labels;
+    };
+    const Case cases[] = {
+        {"red span and a plain tail", "*255000000Red*t", {{"Red", red, 10, 100}, {"t", def, 40, 100}}},
+        {"plain head, span, no tail", "ab*000255000G*", {{"ab", def, 10, 100}, {"G", green, 30, 100}}},
+        {"span ending in a newline", "*000255000Green\n*tail", {{"Green", green, 10, 100}, {"tail", def, 10, 75}}},
+        {"no stars: one label, newlines kept", "plain\ntext", {{"plain\ntext", def, 10, 100}}},
+        {"code zero is the default colour", "*000000000Zero*", {{"Zero", def, 10, 100}}},
+        {"two newlines skip a line", "x*000000255B*\n\ny", {{"x", def, 10, 100}, {"B", blue, 20, 100}, {"y", def, 10, 50}}},
+        {"digits above 255 stop at 255", "*999000000Hot*", {{"Hot", red, 10, 100}}},
+        {"an unpaired star stays text", "a*b", {{"a*b", def, 10, 100}}},
+    };
+    for (const Case& c : cases) {
+        stage::Node* node = Multi_Label_Create(stage::Point(10, 100), def, c.text, "fonts/Any.ttf", 20,
+                                               stage::Size(0, 0), stage::HAlign::Left, stage::VAlign::Top);
+        expectLabels(node, c.labels, 1.0f, c.what);
+    }
+    stage::Node* centred = Multi_Label_Create(stage::Point(0, 0), def, "*255000000R*", "f", 20, stage::Size(0, 0),
+                                              stage::HAlign::Left, stage::VAlign::Center);
+    expectLabels(centred, {{"R", red, 0, 0}}, 0.5f, "centred");
+    stage::AutoreleasePool::drain();
+}
+
+}  // namespace
