@@ -28,6 +28,11 @@ void Engine::frame(std::int64_t dtMicros) {
     if (dtMicros < 0) dtMicros = 0;
     Clock::advance(dtMicros);
     if (!m_animating || m_ended) return;
+    if (!m_threadPinned) {
+        // The thread that runs frames is the engine thread (the driver pins it at construction already).
+        setEngineThread(std::this_thread::get_id());
+        m_threadPinned = true;
+    }
     STAGE_ASSERT_ENGINE_THREAD();
     ++m_frames;
     if (m_zeroNextDt) {

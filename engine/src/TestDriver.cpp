@@ -16,6 +16,7 @@
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
 #include "stage/Http.h"
+#include "stage/Ime.h"
 #include "stage/JavaBridge.h"
 #include "stage/Keypad.h"
 #include "stage/Node.h"
@@ -173,6 +174,7 @@ void TestDriver::shutdown() {
     AutoreleasePool::drain();
     TouchRouter::shared().clear();
     Keypad::shared().clear();
+    Ime::shared().reset();
     if (m_view) m_view->forgetTouches();
 
     for (auto& hook : registry().engineResets)
@@ -486,6 +488,9 @@ bool TestDriver::drag(const TouchTarget& target, float dx, float dy, int steps) 
 // ---- keys and keyboard ----
 
 bool TestDriver::back() { return Keypad::shared().backPressed(); }
+bool TestDriver::imeInsert(const std::string& text) { return Ime::shared().insertText(text); }
+bool TestDriver::imeDelete() { return Ime::shared().deleteBackward(); }
+bool TestDriver::imeEnter() { return Ime::shared().insertText("\n"); }
 bool TestDriver::keyboardShown() const { return m_view->keyboardShown(); }
 int TestDriver::keyboardKind() const { return m_view->keyboardKind(); }
 void TestDriver::setKeyboardHeight(float h) { m_view->setKeyboardHeight(h); }

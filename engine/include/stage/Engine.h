@@ -102,6 +102,7 @@ private:
     bool m_zeroNextDt = false;     // the frame after resume()
     bool m_animating = true;
     bool m_ended = false;
+    bool m_threadPinned = false;
     bool m_displayStats = false;
     bool m_depthTest = false;
     Projection m_projection = Projection::ThreeD;

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "stage/Geometry.h"
+#include "stage/Http.h"
 #include "stage/Log.h"
+#include "stage/Sound.h"
 #include "stage/View.h"
 
 namespace stage {
@@ -123,6 +125,10 @@ public:
 
     // ---- keys and keyboard ----
     bool back();
+    // Typed text, the delete key and the enter key (a line feed) for the attached text input; false when none is.
+    bool imeInsert(const std::string& text);
+    bool imeDelete();
+    bool imeEnter();
     bool keyboardShown() const;
     int keyboardKind() const;
     void setKeyboardHeight(float h);
@@ -143,6 +149,9 @@ public:
     std::vector<std::string> logLines() const;
     bool logContains(const std::string& part) const;
     std::vector<MessageBoxRecord> messageBoxes() const;
+    const std::vector<SoundRecord>& soundLog() const { return Sound::shared().log(); }
+    void clearSoundLog() { Sound::shared().clearLog(); }
+    const std::vector<HttpStarted>& httpStarted() const { return Http::shared().startedLog(); }
     FakeJavaBackend& java() const { return *m_java; }
     View* view() const { return m_view; }
     const ContextLossCounters& contextLossCounters() const;
