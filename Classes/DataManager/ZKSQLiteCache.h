@@ -20,6 +20,7 @@ public:
     static constexpr std::size_t kMaxStatements = 48;   // per connection
 
     static ZKSQLiteCache& shared();
+    ~ZKSQLiteCache() { clear(); }
 
     // Off: every statement opens and closes its own connection (the cache is emptied).
     void setEnabled(bool on);
