@@ -24,6 +24,7 @@ class GVXLLoader;
 namespace stage {
 class Dict;
 class Node;
+class Sprite;
 }
 
 class CClubInfoManager : public tagUserInfo {
@@ -91,6 +92,9 @@ public:
     stage::Dict* GetClubData(const char* clubId) const;
     // Image path of a card dictionary into buffer (the size of face_image by default).
     void GetPlayerSpriteName(stage::Dict* card, char* buffer, std::size_t size = 128) const;
+    // A new sprite of the card's image ("CardFace/tmp.png" when that cannot be loaded), retained once for the
+    // caller; null only when neither loads.
+    stage::Sprite* GetPlayerSprite(stage::Dict* card) const;
     tagPlayerInfo MakePlayerInfo(const char* cardId, int level) const;
     // Rebuilds opp_team as the computer club of the catalogue.
     void MakeOppClubInfo(const char* clubId, bool randomConditions);

@@ -11,6 +11,7 @@
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
 #include "stage/Dict.h"
+#include "stage/Sprite.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr CardText kCardTexts[] = {
 constexpr uint8_t kConditionPool[] = {4, 4, 4, 4, 3, 3, 3, 3, 1, 1, 1, 1, 0, 0, 0, 0};
 
 constexpr int kKitColours = 9;
+constexpr const char* kFallbackFace = "CardFace/tmp.png";
 constexpr int kClubCards = 11;
 
 // The first row of table whose key column equals value, ordered by rowid; null when the query fails.
@@ -110,6 +112,18 @@ void CClubInfoManager::GetPlayerSpriteName(stage::Dict* card, char* buffer, std:
     else
         path = "Uniform/" + card->getString("Club") + ".png";
     SetRecordText(buffer, size, path);
+}
+
+stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const
+{
+    char path[sizeof(tagPlayerInfo::face_image)];
+    GetPlayerSpriteName(card, path, sizeof(path));
+    stage::Sprite* sprite = stage::Sprite::create(path);
+    if (!sprite)
+        sprite = stage::Sprite::create(kFallbackFace);
+    if (sprite)
+        sprite->retain();
+    return sprite;
 }
 
 tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) const

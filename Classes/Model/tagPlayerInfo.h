@@ -55,6 +55,12 @@ struct tagPlayerInfo {
     // A zero-filled card with the neutral defaults of a fresh record: presets in group 2, all three skills -1 at
     // level 1. Condition, key and the rest stay 0.
     static tagPlayerInfo MakeBlank();
+    // Stored forms of wire values: a captain skill 0 means none (-1); a negative preset group means reserve (2).
+    static int16_t CaptainSkillFromWire(int32_t wire)
+    {
+        return wire == 0 ? int16_t{-1} : static_cast<int16_t>(wire);
+    }
+    static int8_t PresetGroupFromWire(int8_t wire) { return wire < 0 ? int8_t{2} : wire; }
 
     // Base stat plus the strengthen bonus of the card's level.
     int GetStatStrengthen(int stat) const;

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(BoostTest, EquipEffectIsTheThousandsDigitOfTheLineItem)
 {
-    const std::pair<int32_t, int> cases[] = {{7000, 7}, {12345, 2}, {-1, 0}, {0, 0}, {9999, 9}, {999, 0}};
+    const std::pair<int32_t, int> cases[] = {{7000, 7}, {12345, 2}, {-1, 0}, {0, 0}, {9999, 9}, {999, 0}, {-5000, 0}};
     for (const auto& [item, effect] : cases) {
         team.gk_item_seq = item;
         team.df_item_seq = -1;

@@ -9,6 +9,8 @@
 #include "ModelTestSupport.h"
 #include "Rand.h"
 #include "stage/Dict.h"
+#include "stage/Fixture.h"
+#include "stage/Sprite.h"
 
 using modeltest::BalanceTest;
 
@@ -91,6 +93,30 @@ TEST_F(CatalogueTest, ImagePaths)
     std::memset(small, 'z', sizeof(small));
     m->GetPlayerSpriteName(card, small, sizeof(small));
     EXPECT_STREQ(small, "CardFace/12") << "cut to the buffer";
+}
+
+TEST_F(CatalogueTest, CardSpriteFallsBackToTheTemplateFace)
+{
+    ASSERT_TRUE(stage::Fixture::loadText(R"({"missing": ["CardFace/7000.png"]})"));
+    auto card = [](const char* code) {
+        stage::Dict* d = stage::Dict::create();
+        d->setString("ImageCode", code);
+        return d;
+    };
+    stage::Sprite* own = m->GetPlayerSprite(card("7001"));
+    stage::Sprite* fallback = m->GetPlayerSprite(card("7000"));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(own->fileName(), "CardFace/7001.png");
+    EXPECT_EQ(fallback->fileName(), "CardFace/tmp.png");
+    stage::AutoreleasePool::drain();
+    EXPECT_EQ(own->refCount(), 1) << "one reference for the caller";
+    own->release();
+    fallback->release();
+
+    ASSERT_TRUE(stage::Fixture::loadText(R"({"missing": ["CardFace/7000.png", "CardFace/tmp.png"]})"));
+    EXPECT_EQ(m->GetPlayerSprite(card("7000")), nullptr);
+    stage::Fixture::clear();
 }
 
 TEST_F(CatalogueTest, CardFromTheCatalogue)

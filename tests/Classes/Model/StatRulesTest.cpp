@@ -30,6 +30,17 @@ TEST_F(StatRulesTest, BlankCardDefaults)
     EXPECT_EQ(c.player_key, 0);
 }
 
+TEST_F(StatRulesTest, StoredFormsOfWireValues)
+{
+    EXPECT_EQ(tagPlayerInfo::CaptainSkillFromWire(0), -1);
+    EXPECT_EQ(tagPlayerInfo::CaptainSkillFromWire(250), 250);
+    EXPECT_EQ(tagPlayerInfo::CaptainSkillFromWire(-1), -1);
+    EXPECT_EQ(tagPlayerInfo::PresetGroupFromWire(-1), 2);
+    EXPECT_EQ(tagPlayerInfo::PresetGroupFromWire(-128), 2);
+    EXPECT_EQ(tagPlayerInfo::PresetGroupFromWire(0), 0);
+    EXPECT_EQ(tagPlayerInfo::PresetGroupFromWire(1), 1);
+}
+
 TEST_F(StatRulesTest, CardStatByLevelAndCondition)
 {
     struct Case {
