@@ -4,6 +4,7 @@
 
 #include "GLVCrypto.h"
 #include "ZKGameDataManager.h"
+#include "stage/TestDriver.h"
 
 namespace {
 
@@ -29,9 +30,23 @@ ZKHttpHelper* ZKHttpHelper::sharedZKHttpHelper() {
             instance = nullptr;
         } else {
             instance->markStatic();
+            // Between tests the driver drops every transfer: forget the pools and start again as new.
+            stage::TestDriver::onReset([] { instance->forgetAll(); });
         }
     }
     return instance;
+}
+
+void ZKHttpHelper::forgetAll() {
+    // Completions of these requests will never come, so their functors go now.
+    for (stage::Array* pool : {m_requestPool, m_errorPool}) {
+        for (stage::Object* o : *pool) {
+            auto* request = static_cast<stage::HttpRequest*>(o);
+            if (http_callfunc* f = functorOf(request)) f->release();
+            request->setUserData(nullptr);
+        }
+    }
+    init();
 }
 
 bool ZKHttpHelper::init() {

@@ -58,6 +58,7 @@ public:
 private:
     ZKHttpHelper() = default;
     void park(stage::HttpRequest* request, http_callfunc* functor);
+    void forgetAll();
 
     stage::Array* m_requestPool = nullptr;  // retained: sent and not yet completed
     stage::Array* m_errorPool = nullptr;    // retained: unsent copies of failed requests

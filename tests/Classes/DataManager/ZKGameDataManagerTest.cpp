@@ -56,7 +56,6 @@ TEST_F(ZKGameDataManagerTest, NullMembersAndElementsInBothVariants) {
     // The containers are the only owners of their contents; the caller owns the top.
     EXPECT_EQ(t->objectForKey("list")->refCount(), 1);
     EXPECT_EQ(t->objectForKey<Array>("list")->at(0)->refCount(), 1);
-    EXPECT_EQ(stage::AutoreleasePool::pending(), 0u + stage::AutoreleasePool::pending());
     owned->release();
 
     EXPECT_TRUE(dynamic_cast<Array*>(ZKGameDataManager::JsonToDict(Json::Value()))->empty());

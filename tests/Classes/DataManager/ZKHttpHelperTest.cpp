@@ -10,6 +10,7 @@
 #include "LoopbackHttp.h"
 #include "GLVCrypto.h"
 #include "ZKHttpHelper.h"
+#include "stage/TestDriver.h"
 
 using stage::Http;
 
@@ -283,6 +284,24 @@ TEST_F(ZKHttpHelperTest, JsonDigestAndDataSetWrappers) {
     EXPECT_EQ(set, GLVCrypto::encrypt(R"({"club":"Harbour","ids":[1,2,3]})"));
     EXPECT_EQ(ZKHttpHelper::resolveDataSet(set), v);
     EXPECT_TRUE(ZKHttpHelper::resolveDataSet("").isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZKHttpHelperReset, TheDriversResetForgetsRequestsInFlight) {
+    stage::TestDriver driver;
+    ZKHttpHelper* helper = ZKHttpHelper::sharedZKHttpHelper();
+    Caller caller;
+    helper->runHttpRequestOtherServer("http://127.0.0.1:1/never", "", caller.functor(), ZKHttpHelper::kGet);
+    EXPECT_EQ(helper->getRequestPool()->count(), 1u);
+    driver.reset();
+    EXPECT_TRUE(helper->getRequestPool()->empty());
+    EXPECT_TRUE(helper->getErrorReqestPool()->empty());
+    EXPECT_EQ(Http::shared().connectTimeout(), 10);
+    driver.settle();
+    EXPECT_TRUE(caller.seen.empty());
 }
 
 }  // namespace
