@@ -1,7 +1,8 @@
 #pragma once
 // The one road to the game's SQLite databases: statements built from ordered dictionaries of column and text
-// value, run with bound parameters on a fresh connection per statement, rows handed back as an array of
-// dictionaries of text (autoreleased). Engine thread only.
+// value, run one at a time with bound parameters, rows handed back as an array of dictionaries of text
+// (autoreleased). Connections and prepared statements are kept between statements only while the database file
+// is the one they opened (ZKSQLiteCache), so every answer is the one a fresh connection would give. Engine thread.
 
 #include <initializer_list>
 #include <string>
