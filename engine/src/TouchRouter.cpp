@@ -143,19 +143,16 @@ bool TouchRouter::dispatch(TouchPhase phase, const std::vector<Touch*>& touches)
     for (Touch* t : touches) {
         if (!t) continue;
         Ref<Touch> keep(t);
+        // A new finger with an id seen before: no old claim on that id survives.
+        if (phase == TouchPhase::Began)
+            for (const auto& e : m_targeted) e->claims.erase(t->id());
         bool swallowed = false;
         for (const auto& e : targeted) {
             if (!e->alive) continue;
             if (phase == TouchPhase::Began) {
-                e->claims.erase(t->id());
                 if (!e->handler->touchBegan(t)) continue;
-                if (!e->alive) {  // removed itself while claiming
-                    claimed = true;
-                    if (e->swallows) swallowed = true;
-                    if (swallowed) break;
-                    continue;
-                }
-                e->claims.insert(t->id());
+                // A handler that removed itself while claiming still counts, but keeps no claim.
+                if (e->alive) e->claims.insert(t->id());
                 claimed = true;
             } else {
                 if (!e->claims.count(t->id())) continue;

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+#include <thread>
+
+#include "stage/App.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/Layer.h"
 #include "stage/Scene.h"
+#include "stage/Scheduler.h"
 #include "stage/TestDriver.h"
+#include "stage/Thread.h"
 #include "stage/Transition.h"
 #include "stage/View.h"
 
@@ -89,10 +95,11 @@ TEST_F(EngineTest, FadeRunsThirtyFramesHalfOldHalfNewThenOldLeavesAndNewEnters) 
         int oldDraws;
     };
     const Case cases[] = {{0.5, 30, 15}, {1.0, 60, 30}};
+    int timerTicks = 0;  // outlives the scenes of every case
     for (const Case& c : cases) {
         log.clear();
         d.runScene(LogScene::make("old", &log));
-        int timerTicks = 0;
+        timerTicks = 0;
         LogScene* next = LogScene::make("new", &log);
         next->schedule("t", [&](float) { ++timerTicks; }, 0);
         engine.replaceScene(Transition::fade(c.seconds, next));
@@ -265,6 +272,42 @@ TEST_F(EngineTest, ResetDetachesStaticNodesAndRunsGameHooks) {
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_FALSE(popup->isRunning());
     EXPECT_EQ(popup->tag(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A game worker on a real thread hands results over one per frame; settle() runs exactly the frames needed.
+TEST(DriverWorkers, SettleRunsFramesUntilEveryCompletionIsDelivered) {
+    TestDriver d;
+    Handover<int> results;
+    std::atomic<bool> busy{true};
+    std::vector<int> delivered;
+    Ref<Node> pump = Node::create();
+    Scheduler::shared().schedule(pump.get(), "pump", [&](float) {
+        if (auto r = results.pop()) delivered.push_back(*r);
+    }, 0, kRepeatForever, 0, false);
+    d.registerWorker([&] { return !busy.load(); }, [&] { return !results.empty(); });
+    std::thread worker = startNamedThread("test-worker", [&] {
+        for (int i = 0; i < 3; ++i) results.push(i);
+        busy = false;
+    });
+    EXPECT_EQ(d.settle(), 3);
+    worker.join();
+    EXPECT_EQ(delivered, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(d.settle(), 0);
+}
+
+TEST(DriverApp, RunLaunchesOnce) {
+    struct Game : App {
+        int launches = 0;
+        bool onLaunch() override { return ++launches == 1; }
+    } game;
+    EXPECT_EQ(App::shared(), &game);
+    EXPECT_TRUE(game.run());
+    EXPECT_TRUE(game.run());
+    EXPECT_EQ(game.launches, 1);
 }
 
 }  // namespace
