@@ -99,7 +99,7 @@ void ActionManager::step(std::int64_t dtMicros) {
     m_inStep = true;
     Scheduler& sched = Scheduler::shared();
     const std::size_t n = m_entries.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < m_entries.size(); ++i) {
         Entry* e = m_entries[i].get();
         if (e->dead || e->born == m_phase || sched.isTargetPaused(e->target)) continue;
         e->action->step(dtMicros);
@@ -126,10 +126,11 @@ void ActionManager::compact() {
 
 void ActionManager::clear() {
     STAGE_ASSERT_ENGINE_THREAD();
+    const bool inStep = m_inStep;
     m_inStep = true;
     for (std::size_t i = 0; i < m_entries.size(); ++i) drop(*m_entries[i]);
-    m_inStep = false;
-    compact();
+    m_inStep = inStep;
+    if (!m_inStep) compact();
 }
 
 }  // namespace stage

@@ -157,8 +157,13 @@ void Scheduler::unscheduleAll(Object* target) {
     if (it == m_targets.end()) return;
     TargetInfo& ti = *it->second;
     std::vector<Timer*> timers = ti.timers;
+    // One compaction for the lot.
+    const bool inPhase = m_inPhase;
+    m_inPhase = true;
     for (Timer* t : timers) dropTimer(t);
     if (ti.hook) dropHook(ti.hook);
+    m_inPhase = inPhase;
+    if (!m_inPhase && m_dirty) compact();
 }
 
 void Scheduler::noteTarget(Object* target, bool paused) {
