@@ -74,7 +74,7 @@ struct TimelineDoc {
     bool found = false;
     Point pos;
     Size size;
-    std::string autoplay = "Default Timeline";  // empty: nothing autoplays
+    std::string autoplay;                        // empty: nothing autoplays
     std::map<std::string, float> sequences;      // name -> seconds
     std::map<std::string, std::string> chained;  // sequence -> the one it starts when it ends
     std::vector<TimelineNode> children;

@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "stage/TestDriver.h"
+
 namespace stage {
 
 GlRecord& GlRecord::shared() {
-    static GlRecord* instance = new GlRecord();
+    static GlRecord* instance = [] {
+        auto* g = new GlRecord();
+        TestDriver::onEngineReset("gl", [] { GlRecord::shared().reset(); });
+        return g;
+    }();
     return *instance;
 }
 

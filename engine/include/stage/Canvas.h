@@ -1,0 +1,74 @@
+#pragma once
+// A render texture with a real RGBA pixel buffer. While open (begin ... end), drawNode(n) draws n's subtree in
+// software with Cairo: a sprite as its image (or, when there is no image, a framed placeholder labelled with its
+// name), labels as text, colour layers as fills; visibility, z order, anchor, scale, rotation and opacity apply.
+// Every node drawn while open is also recorded as a stamp (node, world position, blend). The canvas's texture
+// holds the picture upside down, as a GL render target does, so its sprite is flipped vertically.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/Geometry.h"
+#include "stage/Image.h"
+#include "stage/Node.h"
+
+struct _cairo;
+struct _cairo_surface;
+
+namespace stage {
+
+class Sprite;
+class Texture;
+
+struct CanvasStamp {
+    Node* node = nullptr;  // not retained
+    Point world;           // the node's anchor point in world space
+    BlendFunc blend;
+};
+
+class Canvas : public Node {
+public:
+    Canvas();
+    ~Canvas() override;
+    // Sizes are truncated to whole pixels; null for an empty size.
+    static Canvas* create(float width, float height);
+
+    int pixelWidth() const { return m_w; }
+    int pixelHeight() const { return m_h; }
+
+    void begin();
+    // Colour parts 0..1.
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    bool isOpen() const { return m_open; }
+    void clear(float r, float g, float b, float a);
+
+    // Draws the node's subtree into the canvas when open, then runs its visit (draw hooks) as a frame would.
+    void drawNode(Node* node);
+    const std::vector<CanvasStamp>& stamps() const { return m_stamps; }
+    void clearStamps() { m_stamps.clear(); }
+
+    // The canvas's own sprite (a child, flipped vertically) and texture.
+    Sprite* sprite() const { return m_sprite; }
+    Texture* texture() const { return m_texture; }
+    // The picture as it looks (top row first), autoreleased.
+    Image* newImage() const;
+    // Under the writable path; false when it could not be written.
+    bool saveToFile(const std::string& name, Image::Format format = Image::Format::Png) const;
+    // One pixel as 0xRRGGBBAA, (0, 0) at the bottom-left; 0 outside.
+    std::uint32_t pixel(int x, int y) const;
+
+private:
+    bool init(int w, int h);
+    void publish();
+
+    int m_w = 0, m_h = 0;  // pixels
+    _cairo_surface* m_surface = nullptr;
+    bool m_open = false;
+    std::vector<CanvasStamp> m_stamps;
+    Texture* m_texture = nullptr;  // retained
+    Sprite* m_sprite = nullptr;    // child
+};
+
+}  // namespace stage

@@ -1,0 +1,385 @@
+#include "stage/Canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "stage/ClipArea.h"
+#include "stage/ColorLayer.h"
+#include "stage/FileUtils.h"
+#include "stage/GlyphLabel.h"
+#include "stage/Sprite.h"
+#include "stage/TestDriver.h"
+#include "stage/TextLabel.h"
+#include "stage/TextMetrics.h"
+#include "stage/Texture.h"
+
+namespace stage {
+
+namespace {
+
+// GL blend factors the game uses, and the Cairo operator that paints the same result.
+struct BlendRow {
+    unsigned src, dst;
+    cairo_operator_t op;
+};
+constexpr BlendRow kBlends[] = {
+    {770, 771, CAIRO_OPERATOR_OVER},      // src alpha, one minus src alpha
+    {1, 771, CAIRO_OPERATOR_OVER},        // premultiplied over
+    {770, 1, CAIRO_OPERATOR_ADD},         // additive
+    {1, 1, CAIRO_OPERATOR_ADD},
+    {772, 0, CAIRO_OPERATOR_IN},          // dst alpha, zero: the source where the canvas is opaque (masks)
+    {0, 770, CAIRO_OPERATOR_DEST_IN},     // zero, src alpha: keep the canvas where the source is opaque
+    {0, 771, CAIRO_OPERATOR_DEST_OUT},    // zero, one minus src alpha: cut the source out
+    {774, 0, CAIRO_OPERATOR_MULTIPLY},    // dst colour, zero
+    {1, 0, CAIRO_OPERATOR_SOURCE},        // copy
+};
+
+cairo_operator_t operatorFor(BlendFunc b) {
+    for (const BlendRow& r : kBlends)
+        if (r.src == b.src && r.dst == b.dst) return r.op;
+    return CAIRO_OPERATOR_OVER;
+}
+
+// Pictures a canvas can paint from: canvas textures by key (rows as a GL texture holds them, bottom first) and
+// decoded image files by full path (null when the file does not decode). Reset with the driver.
+struct Pictures {
+    std::map<std::string, Ref<Image>> canvases;
+    std::map<std::string, Ref<Image>> files;
+};
+
+Pictures& pictures() {
+    static Pictures* p = [] {
+        auto* s = new Pictures();
+        TestDriver::onEngineReset("canvas", [] {
+            pictures().files.clear();
+            pictures().canvases.clear();
+        });
+        return s;
+    }();
+    return *p;
+}
+
+Image* pictureOf(const Texture* t) {
+    if (!t) return nullptr;
+    Pictures& p = pictures();
+    auto c = p.canvases.find(t->key());
+    if (c != p.canvases.end()) return c->second.get();
+    if (!t->exists()) return nullptr;
+    auto f = p.files.find(t->key());
+    if (f != p.files.end()) return f->second.get();
+    Ref<Image> img;
+    auto* decoded = new Image();
+    if (FileUtils::shared().isFileOnDisk(t->key()) && decoded->initWithFile(t->key())) img = decoded;
+    decoded->release();
+    p.files[t->key()] = img;
+    return img.get();
+}
+
+// A premultiplied ARGB32 surface of an RGBA picture.
+cairo_surface_t* surfaceOf(const Image& img) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width(), img.height());
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const auto& px = img.pixels();
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < img.width(); ++x) {
+            const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * img.width() + x) * 4];
+            const unsigned a = p[3];
+            row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+// RGBA rows of the surface, top first, or bottom first when `glOrder`.
+Image* imageOf(cairo_surface_t* s, bool glOrder) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + (glOrder ? h - 1 - y : y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = row[x];
+            const unsigned a = v >> 24;
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            auto un = [a](unsigned c) { return static_cast<std::uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+            p[0] = un((v >> 16) & 0xFF);
+            p[1] = un((v >> 8) & 0xFF);
+            p[2] = un(v & 0xFF);
+            p[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    auto* img = new Image();
+    img->initWithPixels(w, h, std::move(rgba), true);
+    return img;
+}
+
+BlendFunc blendOf(Node* n) {
+    if (auto* s = dynamic_cast<Sprite*>(n)) return s->blendFunc();
+    if (auto* c = dynamic_cast<ColorLayer*>(n)) return c->blendFunc();
+    return BlendFunc();
+}
+
+double alphaOf(Node* n) {
+    auto* t = dynamic_cast<Tintable*>(n);
+    return t ? t->opacity() / 255.0 : 1.0;
+}
+
+// The software painter of one canvas pass.
+class Painter {
+public:
+    Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps) : m_cr(cr), m_h(height), m_stamps(stamps) {}
+
+    void paintTree(Node* n) {
+        if (!n->isVisible()) return;
+        m_stamps.push_back({n, n->convertToWorldSpace(n->anchorPointInPoints()), blendOf(n)});
+        auto* clip = dynamic_cast<ClipArea*>(n);
+        cairo_save(m_cr);
+        if (clip) {
+            toNode(n);
+            const Rect r = clip->clipRect();
+            cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+            cairo_identity_matrix(m_cr);
+            cairo_clip(m_cr);
+        }
+        const bool glyphs = dynamic_cast<GlyphLabel*>(n) != nullptr;
+        std::vector<Node*> kids = n->children();
+        std::size_t i = 0;
+        for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+            if (!(glyphs && kids[i]->name() == "stage-glyph")) paintTree(kids[i]);
+        paintSelf(n);
+        for (; i < kids.size(); ++i)
+            if (!(glyphs && kids[i]->name() == "stage-glyph")) paintTree(kids[i]);
+        cairo_restore(m_cr);
+    }
+
+private:
+    // User space = the node's own space (y up); the device is the canvas (y down).
+    void toNode(Node* n) {
+        const Affine w = n->nodeToWorldTransform();
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
+        cairo_set_matrix(m_cr, &m);
+    }
+
+    void paintSelf(Node* n) {
+        const Size s = n->contentSize();
+        cairo_save(m_cr);
+        toNode(n);
+        cairo_set_operator(m_cr, operatorFor(blendOf(n)));
+        const double alpha = alphaOf(n);
+        if (auto* layer = dynamic_cast<ColorLayer*>(n)) {
+            const Color3 c = layer->color();
+            cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+            cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+            cairo_fill(m_cr);
+        } else if (auto* label = dynamic_cast<TextLabel*>(n)) {
+            paintLines(label->lines(), label->fontSize(), static_cast<float>(TextMetrics::lineHeight(label->fontSize())),
+                       s, label->horizontalAlignment(), label->color(), alpha);
+        } else if (auto* glyph = dynamic_cast<GlyphLabel*>(n)) {
+            std::vector<std::string> lines;
+            std::string line;
+            for (char c : glyph->string()) {
+                if (c == '\n') {
+                    lines.push_back(line);
+                    line.clear();
+                } else {
+                    line += c;
+                }
+            }
+            lines.push_back(line);
+            paintLines(lines, glyph->lineHeight() * 0.8f, static_cast<float>(glyph->lineHeight()), s, HAlign::Left,
+                       glyph->color(), alpha);
+        } else if (auto* sprite = dynamic_cast<Sprite*>(n)) {
+            paintSprite(sprite, s, alpha);
+        }
+        cairo_restore(m_cr);
+    }
+
+    void paintLines(const std::vector<std::string>& lines, float size, float lineHeight, Size box, HAlign align,
+                    Color3 c, double alpha) {
+        cairo_select_font_face(m_cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(m_cr, size);
+        cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const float w = static_cast<float>(TextMetrics::lineWidth(lines[i], size));
+            float x = 0;
+            if (align == HAlign::Center) x = (box.width - w) / 2;
+            if (align == HAlign::Right) x = box.width - w;
+            const float baseline = box.height - lineHeight * static_cast<float>(i + 1) + lineHeight * 0.25f;
+            cairo_save(m_cr);
+            cairo_translate(m_cr, x, baseline);
+            cairo_scale(m_cr, 1, -1);
+            cairo_move_to(m_cr, 0, 0);
+            cairo_show_text(m_cr, lines[i].c_str());
+            cairo_restore(m_cr);
+        }
+    }
+
+    void paintSprite(Sprite* sprite, Size s, double alpha) {
+        if (s.width <= 0 || s.height <= 0) return;
+        Image* img = pictureOf(sprite->texture());
+        const Rect r = sprite->textureRect();
+        if (img && r.size.width > 0 && r.size.height > 0) {
+            cairo_surface_t* src = surfaceOf(*img);
+            cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
+            // User (node space, y up) to picture pixels (y down) over the shown rectangle, with the flips.
+            const double kx = r.size.width / s.width, ky = r.size.height / s.height;
+            cairo_matrix_t m;
+            cairo_matrix_init(&m, sprite->isFlipX() ? -kx : kx, 0, 0, sprite->isFlipY() ? ky : -ky,
+                              sprite->isFlipX() ? r.origin.x + r.size.width : r.origin.x,
+                              sprite->isFlipY() ? r.origin.y : r.origin.y + r.size.height);
+            cairo_pattern_set_matrix(pat, &m);
+            cairo_pattern_set_filter(pat, sprite->texture()->isSmooth() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+            cairo_set_source(m_cr, pat);
+            cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+            cairo_clip(m_cr);
+            cairo_paint_with_alpha(m_cr, alpha);
+            cairo_pattern_destroy(pat);
+            cairo_surface_destroy(src);
+            return;
+        }
+        // No picture: a framed placeholder with the sprite's name (or its file).
+        std::string name = sprite->name();
+        if (name.empty() && sprite->texture()) {
+            name = sprite->texture()->key();
+            name = name.substr(name.find_last_of('/') + 1);
+        }
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgba(m_cr, 0.5, 0.5, 0.5, 0.35 * alpha);
+        cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+        cairo_fill_preserve(m_cr);
+        cairo_set_source_rgba(m_cr, 1, 1, 1, alpha);
+        cairo_set_line_width(m_cr, 1);
+        cairo_stroke(m_cr);
+        if (!name.empty()) {
+            cairo_select_font_face(m_cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(m_cr, 10);
+            cairo_text_extents_t ext;
+            cairo_text_extents(m_cr, name.c_str(), &ext);
+            cairo_save(m_cr);
+            cairo_translate(m_cr, (s.width - ext.width) / 2 - ext.x_bearing, s.height / 2 - 4);
+            cairo_scale(m_cr, 1, -1);
+            cairo_move_to(m_cr, 0, 0);
+            cairo_show_text(m_cr, name.c_str());
+            cairo_restore(m_cr);
+        }
+    }
+
+    cairo_t* m_cr;
+    int m_h;
+    std::vector<CanvasStamp>& m_stamps;
+};
+
+int g_canvasSerial = 0;
+
+}  // namespace
+
+Canvas::Canvas() = default;
+
+Canvas::~Canvas() {
+    if (m_texture) {
+        pictures().canvases.erase(m_texture->key());
+        m_texture->release();
+    }
+    if (m_surface) cairo_surface_destroy(m_surface);
+}
+
+Canvas* Canvas::create(float width, float height) {
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    if (w <= 0 || h <= 0) return nullptr;
+    auto* c = new Canvas();
+    if (!c->init(w, h)) {
+        c->release();
+        return nullptr;
+    }
+    c->autorelease();
+    return c;
+}
+
+bool Canvas::init(int w, int h) {
+    m_w = w;
+    m_h = h;
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) return false;
+    setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    m_texture = new Texture("stage-canvas-" + std::to_string(++g_canvasSerial), w, h, true);
+    publish();
+    auto* s = new Sprite();
+    s->initWithTexture(m_texture);
+    s->setFlipY(true);
+    s->setPosition(static_cast<float>(w) / 2, static_cast<float>(h) / 2);
+    m_sprite = s;
+    addChild(s);
+    s->release();
+    return true;
+}
+
+void Canvas::publish() {
+    Image* img = imageOf(m_surface, true);
+    pictures().canvases[m_texture->key()] = img;
+    img->release();
+}
+
+void Canvas::begin() { m_open = true; }
+
+void Canvas::beginWithClear(float r, float g, float b, float a) {
+    clear(r, g, b, a);
+    m_open = true;
+}
+
+void Canvas::clear(float r, float g, float b, float a) {
+    cairo_t* cr = cairo_create(m_surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, r, g, b, a);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    if (!m_open) publish();
+}
+
+void Canvas::end() {
+    m_open = false;
+    publish();
+}
+
+void Canvas::drawNode(Node* node) {
+    if (!node) return;
+    if (m_open) {
+        cairo_t* cr = cairo_create(m_surface);
+        Painter(cr, m_h, m_stamps).paintTree(node);
+        cairo_destroy(cr);
+    }
+    node->visit();
+}
+
+Image* Canvas::newImage() const {
+    Image* img = imageOf(m_surface, false);
+    img->autorelease();
+    return img;
+}
+
+bool Canvas::saveToFile(const std::string& name, Image::Format format) const {
+    Ref<Image> img = Ref<Image>::adopt(imageOf(m_surface, false));
+    return img->save(FileUtils::shared().writablePath() + name, true, format);
+}
+
+std::uint32_t Canvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h) return 0;
+    cairo_surface_flush(m_surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(data + (m_h - 1 - y) * stride)[x];
+    const unsigned a = v >> 24;
+    auto un = [a](unsigned c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
+    return (un((v >> 16) & 0xFF) << 24) | (un((v >> 8) & 0xFF) << 16) | (un(v & 0xFF) << 8) | a;
+}
+
+}  // namespace stage

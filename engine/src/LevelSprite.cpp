@@ -1,0 +1,136 @@
+#include "stage/LevelSprite.h"
+
+#include "AssetDocs.h"
+#include "stage/LevelLoader.h"
+#include "stage/Log.h"
+
+namespace stage {
+
+LevelSprite::LevelSprite() = default;
+
+LevelSprite* LevelSprite::create(const std::string& uniqueName, Size size) {
+    auto* s = new LevelSprite();
+    s->setName(uniqueName);
+    s->setTextureRect(Rect(0, 0, size.width, size.height));
+    s->autorelease();
+    return s;
+}
+
+void LevelSprite::prepareAnimation(const std::string& animName, const std::string& sheetFile) {
+    m_anim = animName;
+    m_sheet = sheetFile;
+    const docs::SheetDoc& sheet = LevelLoader::sheet(sheetFile);
+    auto it = sheet.anims.find(animName);
+    if (it == sheet.anims.end()) {
+        m_frames = kDefaultFrames;
+        m_delay = kDefaultDelay;
+        m_loop = false;
+    } else {
+        m_frames = it->second.frames;
+        m_delay = it->second.delay;
+        m_loop = it->second.loop;
+        const Size s = it->second.size;
+        setTextureRect(Rect(textureRect().origin.x, textureRect().origin.y, s.width, s.height));
+    }
+    m_frame = 0;
+    m_elapsed = 0;
+    m_playing = false;
+}
+
+void LevelSprite::setFrameCount(int n) {
+    m_frames = n > 0 ? n : 1;
+    if (m_frame >= m_frames) m_frame = m_frames - 1;
+}
+
+void LevelSprite::setFrame(int n) {
+    if (n < 0 || n >= m_frames) {
+        if (!m_loggedBadFrame) {
+            m_loggedBadFrame = true;
+            log("LevelSprite %s: frame %d outside 0..%d, kept %d", name().c_str(), n, m_frames - 1, m_frame);
+        }
+        return;
+    }
+    m_frame = n;
+}
+
+void LevelSprite::nextFrame() {
+    if (m_frame + 1 < m_frames) ++m_frame;
+}
+
+void LevelSprite::prevFrame() {
+    if (m_frame > 0) --m_frame;
+}
+
+void LevelSprite::playAnimation() { m_playing = true; }
+
+void LevelSprite::pauseAnimation() { m_playing = false; }
+
+void LevelSprite::restartAnimation() {
+    m_frame = 0;
+    m_elapsed = 0;
+    m_playing = true;
+}
+
+void LevelSprite::update(float dt) {
+    if (!m_playing) return;
+    if (m_delay <= 0) {
+        dt = 0;
+        m_elapsed = 0;
+    }
+    m_elapsed += dt;
+    // One frame per elapsed delay; a delay of 0 moves one frame per update.
+    do {
+        if (m_delay > 0) {
+            if (m_elapsed < m_delay) break;
+            m_elapsed -= m_delay;
+        }
+        if (m_frame + 1 < m_frames) {
+            ++m_frame;
+        } else if (m_loop) {
+            m_frame = 0;
+        } else {
+            m_playing = false;
+            m_elapsed = 0;
+            break;
+        }
+    } while (m_delay > 0);
+}
+
+LevelSprite* LevelSprite::duplicate() const {
+    auto* s = new LevelSprite();
+    s->setName(name());
+    if (texture()) s->setTexture(texture());
+    s->setTextureRect(textureRect());
+    s->setPosition(position());
+    s->setAnchorPoint(anchorPoint());
+    s->setScaleX(scaleX());
+    s->setScaleY(scaleY());
+    s->setRotation(rotation());
+    s->setVisible(isVisible());
+    s->setZOrder(zOrder());
+    s->setTag(tag());
+    s->setOpacity(opacity());
+    s->setColor(color());
+    s->setFlipX(isFlipX());
+    s->setFlipY(isFlipY());
+    s->setBlendFunc(blendFunc());
+    s->m_anim = m_anim;
+    s->m_sheet = m_sheet;
+    s->m_frames = m_frames;
+    s->m_frame = m_frame;
+    s->m_loop = m_loop;
+    s->m_delay = m_delay;
+    s->m_observers.setPriority(m_observers.priority());
+    s->m_observers.setSwallow(m_observers.swallows());
+    s->m_observers.setNoTouch(m_observers.noTouch());
+    s->autorelease();
+    return s;
+}
+
+void LevelSprite::onExit() {
+    // Leaving the stage unregisters and forgets the observers; a popup shown again registers them again.
+    m_observers.stop();
+    Sprite::onExit();
+}
+
+}  // namespace stage
