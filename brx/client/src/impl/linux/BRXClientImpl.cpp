@@ -349,8 +349,9 @@ void BRXClientImpl::state_connecting() {
 
 void BRXClientImpl::state_connected() {
   int ready = CheckReadiness(socket_fd_);
-  if (ready == 0) return;
 
+  // Supervision and a pending redirect come first, also for a socket that is neither readable nor writable:
+  // a gateway that stopped reading and sends nothing must still be closed at close-wait.
   int32_t condition = supervisor_->condition();
   if (condition == BRXConditionSupervisor::kPingNeeded) {
     ping_pong_->send_period_ping_message();
@@ -365,6 +366,7 @@ void BRXClientImpl::state_connected() {
     close();
     return;
   }
+  if (ready == 0) return;
 
   if (ready & kSocketReadable) {
     if (!handle_recv()) {
@@ -421,20 +423,18 @@ void BRXClientImpl::state_closing() {
     AutoLock lock(state_mutex_);
     if (state_ != kStateClosing) return;
     report = report_disconnect_ && !reconnect_;
+    init_locked();
+    AutoLock send_lock(send_mutex_);
+    send_queue_.clear();
   }
-  // Queued outside the state lock (event before state is the lock order); nobody leaves state 4 but this
-  // thread, so the close cannot be overtaken meanwhile.
+  // Queued after the client is back in state none (and outside the state lock: event before state is the lock
+  // order), so a caller that answers DISCONNECT with connect is accepted.
   if (report) {
     BRX_LOG_INFO("Client library disconnected");
     BRXEventImpl* event = new BRXEventImpl;
     event->set_event_disconnected(0);
     queue_event(event);
   }
-  {
-    AutoLock lock(state_mutex_);
-    init_locked();
-  }
-  clear_send_queue();
 }
 
 void BRXClientImpl::close_graceful() {
