@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
+#include "Pictures.h"
 #include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Sprite.h"
-#include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 #include "stage/TextMetrics.h"
 #include "stage/Texture.h"
@@ -41,41 +40,6 @@ cairo_operator_t operatorFor(BlendFunc b) {
     for (const BlendRow& r : kBlends)
         if (r.src == b.src && r.dst == b.dst) return r.op;
     return CAIRO_OPERATOR_OVER;
-}
-
-// Pictures a canvas can paint from: canvas textures by key (rows as a GL texture holds them, bottom first) and
-// decoded image files by full path (null when the file does not decode). Reset with the driver.
-struct Pictures {
-    std::map<std::string, Ref<Image>> canvases;
-    std::map<std::string, Ref<Image>> files;
-};
-
-Pictures& pictures() {
-    static Pictures* p = [] {
-        auto* s = new Pictures();
-        TestDriver::onEngineReset("canvas", [] {
-            pictures().files.clear();
-            pictures().canvases.clear();
-        });
-        return s;
-    }();
-    return *p;
-}
-
-Image* pictureOf(const Texture* t) {
-    if (!t) return nullptr;
-    Pictures& p = pictures();
-    auto c = p.canvases.find(t->key());
-    if (c != p.canvases.end()) return c->second.get();
-    if (!t->exists()) return nullptr;
-    auto f = p.files.find(t->key());
-    if (f != p.files.end()) return f->second.get();
-    Ref<Image> img;
-    auto* decoded = new Image();
-    if (FileUtils::shared().isFileOnDisk(t->key()) && decoded->initWithFile(t->key())) img = decoded;
-    decoded->release();
-    p.files[t->key()] = img;
-    return img.get();
 }
 
 // A premultiplied ARGB32 surface of an RGBA picture.
@@ -226,7 +190,7 @@ private:
 
     void paintSprite(Sprite* sprite, Size s, double alpha) {
         if (s.width <= 0 || s.height <= 0) return;
-        Image* img = pictureOf(sprite->texture());
+        Image* img = pictures::of(sprite->texture());
         const Rect r = sprite->textureRect();
         if (img && r.size.width > 0 && r.size.height > 0) {
             cairo_surface_t* src = surfaceOf(*img);
@@ -287,7 +251,7 @@ Canvas::Canvas() = default;
 
 Canvas::~Canvas() {
     if (m_texture) {
-        pictures().canvases.erase(m_texture->key());
+        pictures::forgetCanvas(m_texture->key());
         m_texture->release();
     }
     if (m_surface) cairo_surface_destroy(m_surface);
@@ -325,7 +289,7 @@ bool Canvas::init(int w, int h) {
 
 void Canvas::publish() {
     Image* img = imageOf(m_surface, true);
-    pictures().canvases[m_texture->key()] = img;
+    pictures::setCanvas(m_texture->key(), img);
     img->release();
 }
 
