@@ -2,6 +2,8 @@
 // answers, the library's own reconnect, and the destruction of a busy client.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cerrno>
 
 #include "ClientTestSupport.h"
@@ -247,6 +249,38 @@ TEST_F(ClientSession, DestroyingABusyClientFreesItsEventsAndFrames) {
   log_.clear();
   client_.reset();  // joins the thread; a DISCONNECT raised by the last close is freed with the rest
   ASSERT_TRUE(peer_.wait_hangups(1));
+}
+
+size_t OpenDescriptors() {
+  size_t n = 0;
+  DIR* d = opendir("/proc/self/fd");
+  while (dirent* e = readdir(d))
+    if (e->d_name[0] != '.') ++n;
+  closedir(d);
+  return n - 1;  // the directory's own
+}
+
+TEST_F(ClientSession, DestroyingAClientThatKeepsReconnectingLeavesNoSocketOpen) {
+  RefusedPort refused;
+  size_t before = OpenDescriptors();
+  for (int round = 0; round < 5; ++round) {
+    ClientPtr client = NewClient();
+    EventLog log(client.get());
+    ASSERT_TRUE(client->connect("127.0.0.1", peer_.port()));
+    ASSERT_TRUE(log.wait_count(CONNECT));
+    puc::AnsLogin redirect;
+    perr::Error e;
+    e.__set_error_code(perr::ErrorCode::kIncorrectServer);
+    redirect.__set_result(e);
+    redirect.__set_ip("127.0.0.1");
+    redirect.__set_port(refused.port());
+    peer_.send_struct(2, 2, redirect);
+    ASSERT_TRUE(log.wait_count(ERR_CONNECT, 2 + round));
+    log.clear();
+    client.reset();
+    ASSERT_TRUE(peer_.wait_hangups(round + 1));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return OpenDescriptors() == before; })) << OpenDescriptors() << " vs " << before;
 }
 
 TEST_F(ClientSession, DestroyingAConnectingClientEndsWithinTwoWaits) {

@@ -246,6 +246,8 @@ void* BRXClientImpl::client_io_thread(void* arg) {
     client->handle_state();
     poll(nullptr, 0, kStepMs);
   }
+  // The last step closes what is open; a pending redirect must not start a new connection on the way out.
+  client->reconnect_ = false;
   client->close(false);
   client->handle_state();
   return nullptr;
