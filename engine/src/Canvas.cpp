@@ -104,7 +104,9 @@ public:
 
     void paintTree(Node* n) {
         if (!n->isVisible()) return;
-        m_stamps.push_back({n, n->convertToWorldSpace(n->anchorPointInPoints()), blendOf(n)});
+        // The world point of the node's position (its anchor, or its corner when the anchor is ignored).
+        const Point world = n->parent() ? n->parent()->convertToWorldSpace(n->position()) : n->position();
+        m_stamps.push_back({n, world, blendOf(n)});
         auto* clip = dynamic_cast<ClipArea*>(n);
         cairo_save(m_cr);
         if (clip) {
@@ -203,6 +205,8 @@ private:
                               sprite->isFlipY() ? r.origin.y : r.origin.y + r.size.height);
             cairo_pattern_set_matrix(pat, &m);
             cairo_pattern_set_filter(pat, sprite->texture()->isSmooth() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+            // Edge pixels repeat outward, so the picture does not fade into its border.
+            cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
             cairo_set_source(m_cr, pat);
             cairo_rectangle(m_cr, 0, 0, s.width, s.height);
             cairo_clip(m_cr);
@@ -220,9 +224,11 @@ private:
         cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
         cairo_set_source_rgba(m_cr, 0.5, 0.5, 0.5, 0.35 * alpha);
         cairo_rectangle(m_cr, 0, 0, s.width, s.height);
-        cairo_fill_preserve(m_cr);
+        cairo_fill(m_cr);
+        // The frame runs along the inside of the box (whole pixels when unscaled).
         cairo_set_source_rgba(m_cr, 1, 1, 1, alpha);
         cairo_set_line_width(m_cr, 1);
+        cairo_rectangle(m_cr, 0.5, 0.5, std::max(0.0f, s.width - 1), std::max(0.0f, s.height - 1));
         cairo_stroke(m_cr);
         if (!name.empty()) {
             cairo_select_font_face(m_cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

@@ -23,7 +23,7 @@ class Texture;
 
 struct CanvasStamp {
     Node* node = nullptr;  // not retained
-    Point world;           // the node's anchor point in world space
+    Point world;           // the node's position in world space (its anchor point, or its corner for layers)
     BlendFunc blend;
 };
 
