@@ -6,6 +6,7 @@
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
 #include "stage/TestDriver.h"
+#include "stage/TouchableLabel.h"
 
 using namespace stage;
 
@@ -73,6 +74,37 @@ TEST_F(GlyphLabelTest, MetricsAndGlyphPlaces) {
     EXPECT_EQ(l->childCount(), 1u);
     EXPECT_EQ(l->glyph(0)->opacity(), 100);
     EXPECT_EQ(d.text(l), "7");
+}
+
+TEST_F(GlyphLabelTest, LabelsTakeTouchObserversLikeKitSprites) {
+    struct Chat : Object {
+        std::vector<std::string> seen;
+        void began(TouchRecord* r) { seen.push_back("began " + static_cast<TextLabel*>(r->sprite)->string()); }
+        void ended(TouchRecord* r) { seen.push_back("ended " + static_cast<TextLabel*>(r->sprite)->string()); }
+    } chat;
+    TouchableLabel* name = TouchableLabel::create("Guest", "fonts/DFYuanW7-GBK.ttfBD", 16);
+    name->setUnderline(true);
+    name->setPosition(100, 100);  // 40 x 20 around it
+    name->onTouchBegan(&chat, &Chat::began);
+    name->onTouchEnded(&chat, &Chat::ended);
+    scene->addChild(name);
+    EXPECT_TRUE(d.tap(GlPt{110, 105}));
+    EXPECT_FALSE(d.tap(GlPt{130, 100}));
+    EXPECT_EQ(chat.seen, (std::vector<std::string>{"began Guest", "ended Guest"}));
+    EXPECT_EQ(d.text(name), "Guest");
+    // Leaving the stage forgets the observers.
+    name->retain();
+    name->removeFromParent(false);
+    scene->addChild(name);
+    name->release();
+    EXPECT_FALSE(d.tap(GlPt{110, 105}));
+
+    GlyphLabel* rank = GlyphLabel::create("12", "fonts/Ranknum.fnt");
+    rank->setPosition(300, 300);
+    scene->addChild(rank);
+    rank->touchObservers().onTouchBegan(&chat, [&](TouchRecord*) { chat.seen.push_back("rank"); });
+    EXPECT_TRUE(d.tap(GlPt{300, 300}));
+    EXPECT_EQ(chat.seen.back(), "rank");
 }
 
 }  // namespace
