@@ -1,0 +1,8 @@
+#include "CChangeCard.h"
+
+CChangeCard* CChangeCard::create()
+{
+    auto* layer = new CChangeCard();
+    layer->autorelease();
+    return layer;
+}

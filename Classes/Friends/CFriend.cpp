@@ -1,0 +1,8 @@
+#include "CFriend.h"
+
+CFriend* CFriend::create()
+{
+    auto* layer = new CFriend();
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,16 @@
+#include "CFriendScene.h"
+
+#include "CFriend.h"
+#include "stage/Engine.h"
+#include "stage/Transition.h"
+
+void CFriendScene::runScene()
+{
+    LoadResources();
+    stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
+}
+
+void CFriendScene::LoadResources()
+{
+    addChild(CFriend::create());
+}

@@ -1,0 +1,8 @@
+#include "CHome.h"
+
+CHome* CHome::create()
+{
+    auto* layer = new CHome();
+    layer->autorelease();
+    return layer;
+}

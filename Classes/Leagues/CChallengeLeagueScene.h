@@ -1,0 +1,11 @@
+#pragma once
+// The scene of JQSCENE_CHALLENGE: holds CChallengeLeague, the challenge league, as child 0 and enters through a 0.5 s fade.
+
+#include "JQScene.h"
+
+class CChallengeLeagueScene : public JQScene {
+public:
+    void runScene() override;
+    // Creates the screen layer and adds it as child 0.
+    void LoadResources();
+};

@@ -1,0 +1,8 @@
+#include "CEpisode.h"
+
+CEpisode* CEpisode::create()
+{
+    auto* layer = new CEpisode();
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,8 @@
+#include "CSLegendMatch.h"
+
+CSLegendMatch* CSLegendMatch::create()
+{
+    auto* layer = new CSLegendMatch();
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,8 @@
+#include "CGameResult.h"
+
+CGameResult* CGameResult::create()
+{
+    auto* layer = new CGameResult();
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,8 @@
+#include "CRanking.h"
+
+CRanking* CRanking::create()
+{
+    auto* layer = new CRanking();
+    layer->autorelease();
+    return layer;
+}

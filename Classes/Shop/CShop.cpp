@@ -1,0 +1,8 @@
+#include "CShop.h"
+
+CShop* CShop::create()
+{
+    auto* layer = new CShop();
+    layer->autorelease();
+    return layer;
+}

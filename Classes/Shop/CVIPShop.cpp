@@ -1,0 +1,8 @@
+#include "CVIPShop.h"
+
+CVIPShop* CVIPShop::create()
+{
+    auto* layer = new CVIPShop();
+    layer->autorelease();
+    return layer;
+}

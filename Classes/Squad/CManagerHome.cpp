@@ -1,0 +1,8 @@
+#include "CManagerHome.h"
+
+CManagerHome* CManagerHome::create()
+{
+    auto* layer = new CManagerHome();
+    layer->autorelease();
+    return layer;
+}

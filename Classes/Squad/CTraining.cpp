@@ -1,0 +1,8 @@
+#include "CTraining.h"
+
+CTraining* CTraining::create()
+{
+    auto* layer = new CTraining();
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,8 @@
+#include "CTitle.h"
+
+CTitle* CTitle::create()
+{
+    auto* layer = new CTitle();
+    layer->autorelease();
+    return layer;
+}
