@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PixelFont.h"
 #include "Pictures.h"
 #include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
@@ -148,46 +149,70 @@ private:
             cairo_rectangle(m_cr, 0, 0, s.width, s.height);
             cairo_fill(m_cr);
         } else if (auto* label = dynamic_cast<TextLabel*>(n)) {
-            paintLines(label->lines(), label->fontSize(), static_cast<float>(TextMetrics::lineHeight(label->fontSize())),
-                       s, label->horizontalAlignment(), label->color(), alpha);
-        } else if (auto* glyph = dynamic_cast<GlyphLabel*>(n)) {
-            std::vector<std::string> lines;
-            std::string line;
-            for (char c : glyph->string()) {
-                if (c == '\n') {
-                    lines.push_back(line);
-                    line.clear();
-                } else {
-                    line += c;
-                }
+            const float size = label->fontSize();
+            const float lh = static_cast<float>(TextMetrics::lineHeight(size));
+            const float total = lh * static_cast<float>(label->lines().size());
+            float top = s.height;  // the first line's cell top
+            if (label->verticalAlignment() == VAlign::Center) top = s.height - (s.height - total) / 2;
+            if (label->verticalAlignment() == VAlign::Bottom) top = total;
+            setColour(label->color(), alpha);
+            const float pixel = static_cast<float>(TextMetrics::advance('a', size)) / 6;
+            for (const std::string& line : label->lines()) {
+                const float w = static_cast<float>(TextMetrics::lineWidth(line, size));
+                float x = 0;
+                if (label->horizontalAlignment() == HAlign::Center) x = (s.width - w) / 2;
+                if (label->horizontalAlignment() == HAlign::Right) x = s.width - w;
+                paintLine(line, x, top, lh, pixel, [size](std::uint32_t cp) {
+                    return static_cast<float>(TextMetrics::advance(cp, size));
+                });
+                top -= lh;
             }
-            lines.push_back(line);
-            paintLines(lines, glyph->lineHeight() * 0.8f, static_cast<float>(glyph->lineHeight()), s, HAlign::Left,
-                       glyph->color(), alpha);
+        } else if (auto* glyph = dynamic_cast<GlyphLabel*>(n)) {
+            const float adv = static_cast<float>(glyph->advance());
+            const float lh = static_cast<float>(glyph->lineHeight());
+            setColour(glyph->color(), alpha);
+            float top = s.height;
+            std::string rest = glyph->string();
+            for (;;) {
+                const std::size_t lf = rest.find('\n');
+                paintLine(rest.substr(0, lf), 0, top, lh, adv / 6, [adv](std::uint32_t) { return adv; });
+                if (lf == std::string::npos) break;
+                rest = rest.substr(lf + 1);
+                top -= lh;
+            }
         } else if (auto* sprite = dynamic_cast<Sprite*>(n)) {
             paintSprite(sprite, s, alpha);
         }
         cairo_restore(m_cr);
     }
 
-    void paintLines(const std::vector<std::string>& lines, float size, float lineHeight, Size box, HAlign align,
-                    Color3 c, double alpha) {
-        cairo_select_font_face(m_cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(m_cr, size);
+    void setColour(Color3 c, double alpha) {
         cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const float w = static_cast<float>(TextMetrics::lineWidth(lines[i], size));
-            float x = 0;
-            if (align == HAlign::Center) x = (box.width - w) / 2;
-            if (align == HAlign::Right) x = box.width - w;
-            const float baseline = box.height - lineHeight * static_cast<float>(i + 1) + lineHeight * 0.25f;
-            cairo_save(m_cr);
-            cairo_translate(m_cr, x, baseline);
-            cairo_scale(m_cr, 1, -1);
-            cairo_move_to(m_cr, 0, 0);
-            cairo_show_text(m_cr, lines[i].c_str());
-            cairo_restore(m_cr);
+    }
+
+    // One line of text in the pixel font: its left edge at x, its cell's top at `top` (node space, y up), glyph
+    // pixels of `pixel` points. Characters outside the font show as an outlined box.
+    template <class Advance>
+    void paintLine(const std::string& line, float x, float top, float lineHeight, float pixel, Advance advance) {
+        const float glyphTop = top - (lineHeight - pixel * pixelfont::kRows) / 2;
+        for (std::uint32_t cp : TextMetrics::decode(line)) {
+            const float adv = advance(cp);
+            if (const std::uint8_t* g = pixelfont::glyph(cp)) {
+                for (int col = 0; col < pixelfont::kColumns; ++col)
+                    for (int row = 0; row < pixelfont::kRows; ++row)
+                        if (g[col] & (1u << row))
+                            cairo_rectangle(m_cr, x + pixel * static_cast<float>(col),
+                                            glyphTop - pixel * static_cast<float>(row + 1), pixel, pixel);
+            } else {
+                const float l = x + pixel, r = x + adv - pixel, t = glyphTop - pixel, b = glyphTop - pixel * 7;
+                cairo_rectangle(m_cr, l, b, r - l, pixel);
+                cairo_rectangle(m_cr, l, t - pixel, r - l, pixel);
+                cairo_rectangle(m_cr, l, b, pixel, t - b);
+                cairo_rectangle(m_cr, r - pixel, b, pixel, t - b);
+            }
+            x += adv;
         }
+        cairo_fill(m_cr);
     }
 
     void paintSprite(Sprite* sprite, Size s, double alpha) {
@@ -231,16 +256,11 @@ private:
         cairo_rectangle(m_cr, 0.5, 0.5, std::max(0.0f, s.width - 1), std::max(0.0f, s.height - 1));
         cairo_stroke(m_cr);
         if (!name.empty()) {
-            cairo_select_font_face(m_cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(m_cr, 10);
-            cairo_text_extents_t ext;
-            cairo_text_extents(m_cr, name.c_str(), &ext);
-            cairo_save(m_cr);
-            cairo_translate(m_cr, (s.width - ext.width) / 2 - ext.x_bearing, s.height / 2 - 4);
-            cairo_scale(m_cr, 1, -1);
-            cairo_move_to(m_cr, 0, 0);
-            cairo_show_text(m_cr, name.c_str());
-            cairo_restore(m_cr);
+            // The name in 10-point text, centred.
+            const float w = static_cast<float>(TextMetrics::lineWidth(name, 10));
+            const float lh = static_cast<float>(TextMetrics::lineHeight(10));
+            paintLine(name, (s.width - w) / 2, (s.height + lh) / 2, lh, 5.0f / 6,
+                      [](std::uint32_t cp) { return static_cast<float>(TextMetrics::advance(cp, 10)); });
         }
     }
 
