@@ -1,0 +1,125 @@
+// The per-frame hook of the current scene: its order (chat tick, team-work refresh, queue pump, purchase
+// re-send) and where it stops (no screen layer, the loading scene, a screen not yet running).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CModelSeams.h"
+#include "CPopupNoticeTopUI.h"
+#include "SceneStage.h"
+#include "stage/Engine.h"
+#include "stage/Layer.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+int Count(const std::vector<std::string>& log, const std::string& what)
+{
+    return static_cast<int>(std::count(log.begin(), log.end(), what));
+}
+
+class FrameHookTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        // Only the hooks this suite scripts go back; the toast's own hook stays installed.
+        CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
+        CModelSeams::hooks().AddDBAlarmSetData = [](const std::string&, int) {};
+    }
+    SceneStage s;
+};
+
+TEST_F(FrameHookTest, ScreenSceneTicksChatThenPumpsEveryFrame)
+{
+    s.Start(JQSCENE_MARKET);
+    s.d->frames(3);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "ping", "chat", "ping", "chat", "ping"}));
+}
+
+TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet)
+{
+    JQScene* market = s.Start(JQSCENE_MARKET);
+    CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{10000}; };
+    CModelSeams::hooks().AddDBAlarmSetData = [this](const std::string& kind, int number) {
+        s.log.push_back("alarm:" + kind + ":" + std::to_string(number));
+    };
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->training_active = 1;
+    club->training_kind = 2;
+    club->training_end = 5000;
+
+    s.d->frames(1);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "ping"})) << "nothing without the home flag";
+
+    s.log.clear();
+    CGameData::sharedGameData()->home_entered = 1;
+    s.d->frames(2);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "alarm:Training:2", "ping", "chat", "ping"}));
+    // The finished training's notice shows as a toast on the screen layer.
+    CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->m_bShow);
+    EXPECT_EQ(toast->parent(), market->GetScreenLayer());
+    EXPECT_EQ(toast->m_pLabel->string(), "Team-work training finished!");
+}
+
+TEST_F(FrameHookTest, LoadingSceneOnlyTicksChat)
+{
+    CClubInfoManager::sharedClubInfoManager()->buy_seq_list = {77};
+    s.Start(JQSCENE_LOADING);
+    s.d->frames(4);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "chat", "chat", "chat"}));
+}
+
+TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns)
+{
+    JQScene* market = s.Start(JQSCENE_MARKET);
+    market->SetState(JQSCENE_HOME);
+    // 30 frames of fade: the first half draws the running market, the second the home scene, not yet running.
+    std::vector<int> pings;
+    for (int i = 0; i < 30; ++i) {
+        s.log.clear();
+        s.d->frames(1);
+        EXPECT_EQ(Count(s.log, "chat"), 1) << "frame " << i;
+        pings.push_back(Count(s.log, "ping"));
+    }
+    EXPECT_EQ(std::count(pings.begin(), pings.begin() + 15, 1), 15);
+    EXPECT_EQ(std::count(pings.begin() + 15, pings.end(), 0), 15);
+    s.log.clear();
+    s.d->frames(2);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"check", "chat", "ping", "chat", "ping"}))
+        << "the home screen runs from the frame the fade ends";
+}
+
+TEST_F(FrameHookTest, SceneWithoutScreenLayerOnlyTicksChat)
+{
+    JQScene* market = s.Start(JQSCENE_MARKET);
+    market->addChild(stage::Node::create(), -1);  // child 0 is now a plain node
+    s.d->frames(2);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "chat"}));
+    market->removeAllChildren();
+    s.log.clear();
+    s.d->frames(1);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat"}));
+}
+
+TEST_F(FrameHookTest, EnteringHandsOverDeliveredPurchasesExceptInTheShop)
+{
+    const std::pair<int, int> cases[] = {
+        {JQSCENE_HOME, 1}, {JQSCENE_SHOP, 0}, {JQSCENE_STRATEGY, 1}, {JQSCENE_LOADING, 1}, {JQSCENE_MARKET, 1},
+    };
+    JQScene* from = s.Start(JQSCENE_TITLE);
+    for (const auto& c : cases) {
+        s.checks = 0;
+        from->SetState(c.first);
+        from = g_pJqScene;
+        s.Settle();
+        EXPECT_EQ(s.checks, c.second) << c.first;
+    }
+}
+
+}  // namespace

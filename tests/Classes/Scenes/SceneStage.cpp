@@ -1,0 +1,101 @@
+#include "SceneStage.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "AssetSandbox.h"
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CSceneFactory.h"
+#include "CUISeams.h"
+#include "JQSceneTable.h"
+#include "stage/Clock.h"
+#include "stage/Engine.h"
+
+std::string ClassName(const std::type_info& type)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+SceneStage::SceneStage()
+{
+    stage::DriverOptions options;
+    options.resourceRoot = AssetSandbox::sampleRoot();
+    options.fixtures = {std::string(GAME_SOURCE_DIR) + "/assets/layout/ui_spine.json"};
+    d = std::make_unique<stage::TestDriver>(options);
+
+    CSceneFactory::Install();
+    CUISeams::Reset();
+    CUISeams::Hooks& h = CUISeams::hooks();
+    h.ChatTick = [this] { log.push_back("chat"); };
+    h.UpdatePing = [this] { log.push_back("ping"); };
+    h.Send = [this](unsigned short id, bool flag) {
+        log.push_back("send:" + std::to_string(id));
+        sent.push_back({id, flag, stage::Clock::nowSeconds()});
+    };
+    h.HeldRequestId = [this] { return heldRequest; };
+    h.CheckItemResult = [this] {
+        log.push_back("check");
+        ++checks;
+    };
+    h.ResetUserSetting = [this](bool disconnect) {
+        log.push_back(std::string("reset:") + (disconnect ? "true" : "false"));
+        ++resets;
+    };
+    h.SendEventFlurry = [this](const char* name, bool timed) {
+        flurry.push_back(name);
+        log.push_back(std::string("flurry:") + name + (timed ? "" : ":untimed"));
+    };
+
+    CGameData* data = CGameData::sharedGameData();
+    data->prev_scene = -1;
+    data->next_scene = 0;
+    data->scene_arg = 0;
+    data->touch_lock = 0;
+    data->low_memory = 0;
+    data->home_entered = 0;
+    data->bgm_on = data->fx_on = data->voice_on = 1;
+    data->login_data = nullptr;
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->buy_seq_list.clear();
+    club->MonthSeq = 0;
+    club->result_retry_interval = 0;
+    club->match_mode = MATCH_FRIEND;
+    club->training_active = 0;
+    club->training_end = 0;
+}
+
+SceneStage::~SceneStage()
+{
+    d.reset();
+    CUISeams::Reset();
+}
+
+JQScene* SceneStage::Start(int state)
+{
+    JQScene* scene = JQSceneTable::Create(state);
+    g_pJqScene = scene;
+    scene->runScene();
+    scene->autorelease();
+    CGameData::sharedGameData()->next_scene = state;
+    Settle();
+    log.clear();
+    flurry.clear();
+    checks = 0;
+    return scene;
+}
+
+int SceneStage::Settle()
+{
+    int n = 0;
+    while (n < 120 && (d->isTransition() || d->runningScene() != g_pJqScene)) {
+        d->frames(1);
+        ++n;
+    }
+    return n;
+}
