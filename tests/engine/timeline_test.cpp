@@ -83,14 +83,16 @@ TEST_F(TimelineTest, MissingFileBuildsPlaysAndCallsBack) {
     EXPECT_EQ(ends.names.back(), "an unknown name");
     EXPECT_EQ(ends.frames.back(), 120);
 
-    // Children looked up by tag exist on demand, nested too.
-    Node* child = static_cast<TimelineNode*>(root)->childByTag(3);
+    // Children looked up by tag exist on demand, nested too, also when asked through the plain node interface
+    // (game code holds the reader's nodes as Node*).
+    Node* child = root->childByTag(3);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->tag(), 3);
     EXPECT_NE(dynamic_cast<Sprite*>(child), nullptr);
-    Node* inner = static_cast<TimelineNode*>(child)->childByTag(0);
+    Node* inner = child->childByTag(0);
+    ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->parent(), child);
-    EXPECT_EQ(static_cast<TimelineNode*>(root)->childByTag(3), child);
+    EXPECT_EQ(root->childByTag(3), child);
 }
 
 TEST_F(TimelineTest, FixtureSequencesEndOnTimeInEveryForm) {

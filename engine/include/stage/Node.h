@@ -68,8 +68,8 @@ public:
     void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
     virtual void reorderChild(Node* child, int z);
-    // First match in child order, or null.
-    Node* childByTag(int tag) const;
+    // First match in child order, or null. Virtual: nodes built by the animation reader make missing children.
+    virtual Node* childByTag(int tag) const;
     template <class T>
     T* childByTag(int tag) const { return dynamic_cast<T*>(childByTag(tag)); }
     Node* childAt(std::size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }

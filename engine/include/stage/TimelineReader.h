@@ -70,7 +70,7 @@ public:
     TimelineNode();
     ~TimelineNode() override;
     // The child with that tag; made on demand (an empty sprite with that tag) when absent.
-    Node* childByTag(int tag) const;
+    Node* childByTag(int tag) const override;
     template <class T>
     T* childByTag(int tag) const { return dynamic_cast<T*>(childByTag(tag)); }
     // The root's animation manager (null below the root).
