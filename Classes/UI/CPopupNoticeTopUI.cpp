@@ -142,8 +142,7 @@ void CPopupNoticeTopUI::InitPopUp(stage::Node* parent, int z, int kind)
     m_pContainer = stage::Layer::create();
     addChild(m_pContainer);
 
-    m_pLoader = stage::LevelLoader::create(kLevelFile);
-    m_pLoader->retain();
+    m_pLoader = stage::LevelLoader::create(kLevelFile);  // one owned reference, released by the destructor
     m_pLoader->addObjects(m_pContainer);
 
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");

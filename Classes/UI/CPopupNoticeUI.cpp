@@ -114,8 +114,7 @@ void CPopupNoticeUI::InitPopUp(stage::Node* parent, int z)
     m_pSwallowLayer = CTouchSwallowLayer::create();
     addChild(m_pSwallowLayer);
 
-    m_pLoader = stage::LevelLoader::create(kLevelFile);
-    m_pLoader->retain();
+    m_pLoader = stage::LevelLoader::create(kLevelFile);  // one owned reference, released by the destructor
     m_pLoader->addObjects(m_pSwallowLayer);
 
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");

@@ -91,7 +91,9 @@ TEST_F(PortalAndTitleTest, ScenesStopObservingWhenTheyGo)
 {
     s.Start(JQSCENE_MARKET);
     s.Start(JQSCENE_HOME);
-    EXPECT_EQ(stage::NotificationCenter::shared().observersFor("RQLogoutNotification")->count(), 1u);
+    stage::Array* observers = stage::NotificationCenter::shared().observersFor("RQLogoutNotification");
+    EXPECT_EQ(observers->count(), 1u);
+    observers->release();
     s.resets = 0;
     Post("RQLogoutNotification");
     EXPECT_EQ(s.resets, 1);
