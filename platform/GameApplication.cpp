@@ -3,6 +3,7 @@
 #include "CrashHandler.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformSeams.h"
+#include "PlatformWiring.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -14,7 +15,10 @@ namespace {
 stage::View* g_glView = nullptr;  // retained
 }  // namespace
 
-GameApplication::GameApplication() { CrashHandler::Install(); }
+GameApplication::GameApplication(bool installCrashHandler) {
+    if (installCrashHandler) CrashHandler::Install();
+    PlatformWiring::Install();
+}
 
 GameApplication::~GameApplication() = default;
 

@@ -12,7 +12,8 @@ public:
     static constexpr float kDesignWidth = 569;   // points
     static constexpr float kDesignHeight = 853;  // points
 
-    GameApplication();
+    // Tests that keep their process's signal actions pass false.
+    explicit GameApplication(bool installCrashHandler = true);
     ~GameApplication() override;
 
     bool onLaunch() override;

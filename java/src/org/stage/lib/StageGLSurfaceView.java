@@ -1,0 +1,10 @@
+package org.stage.lib;
+
+/** The engine's GL surface view; the core asks it for the soft keyboard's height. */
+public final class StageGLSurfaceView {
+    static final String CLS = "org/stage/lib/StageGLSurfaceView";
+
+    private StageGLSurfaceView() {}
+
+    public static int KeybordHeigth() { return Shell.callInt(CLS, "KeybordHeigth"); }
+}

@@ -1,0 +1,23 @@
+#include "PlatformWiring.h"
+
+#include "CSettingScene.h"
+#include "CUISeams.h"
+#include "JQScene.h"
+#include "PlatformBridge.h"
+#include "PlatformSeams.h"
+
+void PlatformWiring::Install() {
+    PlatformSeams::Hooks& p = PlatformSeams::hooks();
+    p.HasCurrentScene = [] { return g_pJqScene != nullptr; };
+    p.PrepareBackground = [] {
+        if (g_pJqScene) g_pJqScene->PrepareBackground();
+    };
+    p.RestoreScene = [] {
+        if (g_pJqScene) g_pJqScene->RestoreScene();
+    };
+    p.IsSettingScene = [] { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; };
+
+    CUISeams::Hooks& ui = CUISeams::hooks();
+    ui.SendEventFlurry = [](const char* name, bool timed) { PlatformBridge::sendEventFlurry(name, timed); };
+    ui.AppDestroy = [] { PlatformBridge::appDestroy(); };
+}
