@@ -1,5 +1,6 @@
 #pragma once
-// The card strengthening screen: the screen layer of CStengthenScene. It has no content in this build and enters empty.
+// The card strengthening screen: the screen layer of CStengthenScene. It has no content in this build and enters
+// empty.
 
 #include "stage/Layer.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The challenge-league episode screen: the screen layer of CEpisodeScene. It has no content in this build and enters empty.
+// The challenge-league episode screen: the screen layer of CEpisodeScene. It has no content in this build and enters
+// empty.
 
 #include "stage/Layer.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The squad check before a match: the screen layer of CEnteranceSquardScene. It has no content in this build and enters empty.
+// The squad check before a match: the screen layer of CEnteranceSquardScene. It has no content in this build and
+// enters empty.
 
 #include "stage/Layer.h"
 

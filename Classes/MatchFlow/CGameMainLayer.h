@@ -1,5 +1,6 @@
 #pragma once
-// The match HUD of the match scene: the screen layer of CSimulScene. It has no content in this build and enters empty.
+// The match HUD of the match scene: the screen layer of CSimulScene. It has no content in this build and enters
+// empty.
 
 #include "stage/Layer.h"
 

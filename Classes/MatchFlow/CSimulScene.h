@@ -1,5 +1,6 @@
 #pragma once
-// The scene of JQSCENE_SIMUL: holds CGameMainLayer, the match HUD of the match scene, as child 0 and enters through a 1.0 s fade.
+// The scene of JQSCENE_SIMUL: holds CGameMainLayer, the match HUD of the match scene, as child 0 and enters through a
+// 1.0 s fade.
 
 #include "JQScene.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The scene of JQSCENE_ITEMEQUIP: holds CItemEquip, the item equipment screen, as child 0 and enters through a 0.5 s fade.
+// The scene of JQSCENE_ITEMEQUIP: holds CItemEquip, the item equipment screen, as child 0 and enters through a 0.5 s
+// fade.
 
 #include "JQScene.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The player management screen: the screen layer of CPlayerManagementScene. It has no content in this build and enters empty.
+// The player management screen: the screen layer of CPlayerManagementScene. It has no content in this build and
+// enters empty.
 
 #include "stage/Layer.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The team-work training screen: the screen layer of CTrainingScene. It has no content in this build and enters empty.
+// The team-work training screen: the screen layer of CTrainingScene. It has no content in this build and enters
+// empty.
 
 #include "stage/Layer.h"
 

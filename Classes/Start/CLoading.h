@@ -1,5 +1,6 @@
 #pragma once
-// The loading screen between two screens: the screen layer of CLoadingScene. It has no content in this build and enters empty.
+// The loading screen between two screens: the screen layer of CLoadingScene. It has no content in this build and
+// enters empty.
 
 #include "stage/Layer.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The scene of JQSCENE_LOADING: holds CLoading, the loading screen between two screens, as child 0 and enters at once.
+// The scene of JQSCENE_LOADING: holds CLoading, the loading screen between two screens, as child 0 and enters at
+// once.
 
 #include "JQScene.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The login and club-creation screen: the screen layer of CLoginScene. It has no content in this build and enters empty.
+// The login and club-creation screen: the screen layer of CLoginScene. It has no content in this build and enters
+// empty.
 
 #include "stage/Layer.h"
 

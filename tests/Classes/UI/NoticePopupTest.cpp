@@ -106,15 +106,28 @@ TEST_F(NoticePopupTest, VariantsShowTheirButtonsAndPlaceTheText)
         float labelY;
     };
     const Case cases[] = {
-        {"close", [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50); },
+        {"close",
+         [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50); },
          {"Close"}, 426},
-        {"ok", [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowOKPopup(c, 900001, c, &NoticeCaller::EventNoticeUp, true, 50, false); },
+        {"ok",
+         [](CPopupNoticeUI* n, NoticeCaller* c) {
+             n->ShowOKPopup(c, 900001, c, &NoticeCaller::EventNoticeUp, true, 50, false);
+         },
          {"OK", "OKText"}, 460},
-        {"ok+close", [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowOKPopup(c, 900001, c, &NoticeCaller::EventNoticeUp, true, 50, true); },
+        {"ok+close",
+         [](CPopupNoticeUI* n, NoticeCaller* c) {
+             n->ShowOKPopup(c, 900001, c, &NoticeCaller::EventNoticeUp, true, 50, true);
+         },
          {"OK", "OKText", "Close"}, 460},
-        {"shop", [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowGotoShopPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50); },
+        {"shop",
+         [](CPopupNoticeUI* n, NoticeCaller* c) {
+             n->ShowGotoShopPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50);
+         },
          {"Close", "Button", "ButtonText"}, 460},
-        {"strengthen", [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowStrengthenPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50); },
+        {"strengthen",
+         [](CPopupNoticeUI* n, NoticeCaller* c) {
+             n->ShowStrengthenPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50);
+         },
          {"Close", "Button", "StrengthenTxt"}, 460},
     };
     const char* all[] = {"Close", "OK", "OKText", "Button", "ButtonText", "StrengthenTxt"};
