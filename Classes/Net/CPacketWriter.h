@@ -1,0 +1,51 @@
+#pragma once
+// The builder half of the packet codec. A request body is declared as its fields in wire order; each call appends
+// one field little-endian at the buffer's position and writes its trace line ("[n] name __ value"). Fields are
+// packed back to back; a text is a fixed-width, NUL-padded array of at most width - 1 characters. Secrets get no
+// trace line. A field that does not fit the buffer is dropped (the buffer logs it) and flagged.
+
+#include <cstdint>
+#include <string>
+
+#include "NetWire.h"
+
+class CYkNetBuffer;
+
+class CPacketWriter {
+public:
+    explicit CPacketWriter(CYkNetBuffer& buffer) : m_buffer(buffer) {}
+
+    // The "SEND" banner and the title line "[ <name> ]"; the closing line.
+    void Begin(const char* name);
+    void BeginTitle(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void End();
+
+    void s8(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 1, true, opt); }
+    void u8(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 1, opt); }
+    void s16(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 2, true, opt); }
+    void u16(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 2, opt); }
+    void s32(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 4, true, opt); }
+    void u32(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 4, opt); }
+    void s64(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 8, true, opt); }
+    void u64(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 8, opt); }
+    // One byte, 1 for true.
+    void flag(const char* name, bool value, unsigned opt = kFieldPlain) { Uint(name, value ? 1 : 0, 1, opt); }
+    // `width` bytes: the text cut to width - 1 characters (width with kFieldFillWidth), then NUL bytes.
+    void text(const char* name, int width, const char* value, unsigned opt = kFieldPlain);
+    void text(const char* name, int width, const std::string& value, unsigned opt = kFieldPlain)
+    {
+        text(name, width, value.c_str(), opt);
+    }
+
+    int Fields() const { return m_field; }
+    bool Overflowed() const { return m_overflow; }
+
+private:
+    void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt);
+    void Uint(const char* name, uint64_t value, int width, unsigned opt);
+    bool Put(const void* bytes, int len);
+
+    CYkNetBuffer& m_buffer;
+    int m_field = 0;          // fields declared so far (trace numbers count from 1)
+    bool m_overflow = false;  // a field was dropped
+};

@@ -1,0 +1,168 @@
+#pragma once
+// The game protocol's one object, on top of the socket core: the current receive target, the send queue that
+// keeps one request in flight, the packet table's builders and parsers with the members that carry request
+// inputs and reply values between the screens and them, the keep-alive ping and the session expiry, the choice of
+// the server address, the server clock and the error policy. Screens make themselves recv_target, fill the
+// members a request reads and call Send(id); the reply arrives at their OnNetReceive(id + 1) before Send returns
+// when the connection was idle, else the request waits for the per-frame pump. Engine thread only.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CYkNetCore.h"
+#include "NetPacketIds.h"
+#include "tagCMDInfo.h"
+#include "tagNoticeInfo.h"
+#include "tagPlayerInfo.h"
+#include "tagReceivedItem.h"
+
+class CPacketReader;
+class CPacketWriter;
+class CYkRecvTarget;
+struct _serverInfoSt;
+struct tagPacketRow;
+
+class CYvNet : public CYkNetCore {
+public:
+    static constexpr int kBufferSize = 28000;             // bytes, the largest frame
+    static constexpr int64_t kPingIntervalMs = 30000;      // keep-alive after 30 s without a reply
+    static constexpr int64_t kSessionMs = 1740000;         // 29 minutes after the last real reply
+    static constexpr int kResultPlayerReset = -44;         // reply 521: no line-up saved, parsed as a success
+    // The client build's identifier agreed with the server (32 lowercase hex digits, sent NUL-padded to 36).
+    static const char kBuildId[];
+
+    static CYvNet* getInstance();
+    static void destroyInstance();
+    // The instance when one exists (never creates it).
+    static CYvNet* Peek() { return s_pInstance; }
+    // Wires the seams through which the model and the scene base reach this object (done at load; tests that
+    // reset those seams call it again).
+    static void InstallSeams();
+
+    explicit CYvNet(int bufferSize);
+    ~CYvNet() override;
+
+    // Session members back to their start values (runs once, from the constructor).
+    void Initialize();
+
+    // Sends request `id` now when the connection is idle and sending is allowed, else queues it. The core's
+    // result when it went out (true: written and its reply handled), 0 when queued.
+    int Send(uint16_t id, bool flag = false);
+    // Per-frame pump: one queued request, the keep-alive, the session expiry. 1 when not idle or just expired.
+    int updatePing();
+    void Connect(EnumNetLinkType linkType);
+    void Disconnect(bool keepNetwork) { CYkNetCore::Disconnect(keepNetwork); }
+    void SetServerList(const char* gameServer, const char* chatServer, const char* fileServer, int port);
+    void SendMain();
+    void CheckServerAddress() {}
+    // Server clock in ms, 0 before the first login.
+    int64_t GetCurrentTimeServerTimeBase() const;
+    // Hands delivered purchases to the receive target when the running scene may take them.
+    void CheckItemResult();
+    void SetUseItemID(int id) { item_id = id; }
+
+    // Socket core part.
+    void SendBody(uint16_t id) override;
+    void OnConnectDone() override;
+    void OnSendDone() override {}
+    void OnRecvDone() override;
+    void OnError(int cmd, int code) override;
+    void OnTimeOut() override {}
+    void OnConnectError(int code) override;
+
+    // The receive target's callbacks, skipped while none is set.
+    void NotifyReceive(int replyId);
+    void NotifyError(int cmd, int code);
+
+    // Received cards and items -------------------------------------------------------------------------------
+    // The received card record (31 bytes) into `card`, which holds the parser's defaults.
+    static void ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card);
+    static constexpr int kReceivedCardBytes = 31;
+    static void ReadReceivedItem(CPacketReader& r, tagReceivedItem& item);
+    // Queues the card and counts its real player.
+    void QueueReceivedCard(const tagPlayerInfo& card);
+    // The server's new total replaces the tab's count, or a new entry is appended. A kind outside 0..2 is
+    // skipped (false).
+    static bool MergeReceivedItem(const tagReceivedItem& item);
+    // One card fewer of a real player; the entry goes when it would fall below 1.
+    void LowerPlayerIdCount(int32_t playerId);
+
+    // Builders and parsers --------------------------------------------------------------------------------------
+    void API_JQ_CS_LOGIN(CPacketWriter& w);
+    void API_JQ_SC_LOGIN(CPacketReader& r, int replyId);  // also 263
+    void API_JQ_CS_REG_USER(CPacketWriter& w);
+    void API_JQ_SC_NOTICE(CPacketReader& r, int replyId);
+    void API_JQ_CS_LOGIN_V2(CPacketWriter& w);
+    void API_JQ_CS_SET_PUSH(CPacketWriter& w);
+    void API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter& w);
+    void API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId);
+    void API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId);
+    void API_JQ_CS_REG_DISPLAY(CPacketWriter& w);
+    void API_JQ_CS_GET_USER_UIN(CPacketWriter& w);
+    // A reply with nothing to read: notifies the target.
+    void ParseNotify(CPacketReader& r, int replyId);
+    // A reply with nothing to read and nobody to tell.
+    void ParseSilent(CPacketReader& r, int replyId);
+    // The platform login text of API_JQ_CS_LOGIN_V2 (carries a token).
+    std::string MakeLoginUrl() const;
+
+    // Session (send queue, dispatch, keep-alive, clock) --------------------------------------------------------
+    CYkRecvTarget* recv_target;       // current receive target; not owned
+    EnumNetLinkType link_type;
+    bool send_ready;                  // while false every Send is queued (overlays hold replies back)
+    std::vector<tagCMDInfo> cmd_queue;  // oldest first
+    static uint16_t last_send_cmd;    // the last request that went out
+    int64_t last_recv_time;           // ms on the server clock; 0 while a request is out and before login
+    int64_t session_deadline;         // ms on the server clock
+    int64_t server_time_base;         // ms, the server's time at the first login, 0 until then
+    int64_t local_time_base;          // s, local time when server_time_base was set
+    bool mission_flg;
+    bool daily_mission_flg;
+    uint8_t player_reset_flag;        // reply 521 came with -44
+    int32_t item_id;                  // item of the next item-opening or free-draw request
+    int32_t pay_retry_time;           // s (time()), last hand-over or re-send of purchase results, 0 never
+    std::string game_server;          // "host:port" from the server list
+    std::string chat_server;
+    std::string file_server;
+    std::string host;                 // "host:port" from the server; wins over game_server when set
+    int server_port;                  // -1: the port comes from the address text
+    std::vector<_serverInfoSt*> server_info_list;  // zone records, not owned
+
+    // Error policy ---------------------------------------------------------------------------------------------
+    static int net_popup_text_id;     // text of the next network popup
+    enum { NET_POPUP_GO_TITLE, NET_POPUP_EXIT, NET_POPUP_RECONNECT };
+    // A popup step of that kind waits for its time.
+    static bool IsPopupStepPending(int which);
+    void ShowPopupGoTitle(float dt);
+    void ShowPopupExit(float dt);
+    void ShowPopupReconnect(float dt);
+    void ShowPopupNetError();
+
+    // Account and login ----------------------------------------------------------------------------------------
+    char member_id[64];               // portal nickname
+    char acc_token[64];               // portal access token (a secret)
+    char member_no[134];              // portal member id
+    char app_ver[10];                 // version text of API_JQ_CS_LOGIN
+    int32_t ping_time;                // from the login replies, kept
+    int32_t matching_re_time;         // from the login replies, kept
+    std::vector<tagNoticeInfo> notice_list;  // wire order
+    std::string proposed_team_name;
+    std::string display_text;         // ticker text of API_JQ_CS_REG_DISPLAY
+    std::string game_id;              // old-form account id
+    std::string game_pass;            // old-form password hash (a secret)
+
+    // Received cards ---------------------------------------------------------------------------------------------
+    std::deque<tagPlayerInfo> received_cards;    // waiting to be moved into the squad, wire order
+    std::map<int32_t, int32_t> player_id_count;  // real-player id -> cards of the user showing him
+
+private:
+    static void InstallSceneSeams();
+    void Dispatch(const tagPacketRow* row, CPacketReader& r, int replyId);
+    void SchedulePopupStep(int which, double delay);
+    bool HasScene() const;
+
+    static CYvNet* s_pInstance;
+};

@@ -1,0 +1,169 @@
+// Group 0x01, account and login: the two login forms, registration, banner notices, the push switch, the server
+// address and the recommended club name; and the display announcement of group 0x90.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "CGameData.h"
+#include "CPacketReader.h"
+#include "CPacketTable.h"
+#include "CPacketWriter.h"
+#include "CYvNet.h"
+#include "MC_net.h"
+#include "PlatformBridge.h"
+#include "stage/Dict.h"
+
+const char CYvNet::kBuildId[] = "5d0c7a93e18b4f62a9c3d7e05b81f4a6";
+
+namespace {
+
+constexpr const char* kAppStartDate = "20130707153010";  // fills its 14 bytes, no terminator
+constexpr const char* kAppVersionText = "1.00.0";
+constexpr int kAppVersionV2 = 2000;
+constexpr int kSaleCode = 14;
+constexpr int kLocale = 0;
+constexpr int kLoginUrlBytes = 512;
+
+const tagPacketRow kAccountRows[] = {
+    {API_JQ_CS_LOGIN, "LOGIN", &CYvNet::API_JQ_CS_LOGIN, &CYvNet::API_JQ_SC_LOGIN, kPacketTraced},
+    {API_JQ_CS_REG_USER, "REG_USER", &CYvNet::API_JQ_CS_REG_USER, &CYvNet::ParseNotify, kPacketTraced},
+    {API_JQ_CS_NOTICE, "NOTICE", nullptr, &CYvNet::API_JQ_SC_NOTICE, kPacketTraced},
+    {API_JQ_CS_LOGIN_V2, "LOGIN_V2", &CYvNet::API_JQ_CS_LOGIN_V2, &CYvNet::API_JQ_SC_LOGIN, kPacketTraced},
+    {API_JQ_CS_REG_USER_V2, "REG_USER_V2", nullptr, &CYvNet::ParseNotify, kPacketTraced},
+    {API_JQ_CS_SET_PUSH, "SET_PUSH", &CYvNet::API_JQ_CS_SET_PUSH, &CYvNet::ParseNotify, kPacketTraced},
+    {API_JQ_CS_INFO_ADDRESS_LIST, "INFO_ADDRESS_LIST", &CYvNet::API_JQ_CS_INFO_ADDRESS_LIST, &CYvNet::ParseNotify,
+     kPacketReplyUntraced},
+    {API_JQ_CS_INFO_SERVER_ADDRESS, "INFO_SERVER_ADDRESS", nullptr, &CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS,
+     kPacketTraced},
+    {API_JQ_CS_RECOMMEND_TEAM_NAME, "RECOMMEND_TEAM_NAME", nullptr, &CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME,
+     kPacketTraced},
+    {API_JQ_CS_REG_DISPLAY, "REG_DISPLAY", &CYvNet::API_JQ_CS_REG_DISPLAY, &CYvNet::ParseSilent, kPacketTraced},
+};
+
+int ChannelId()
+{
+    return CGameData::s_nChannelID;
+}
+
+}  // namespace
+
+extern const tagPacketGroup kPacketGroupAccount = {kAccountRows, sizeof(kAccountRows) / sizeof(kAccountRows[0])};
+
+void CYvNet::API_JQ_CS_LOGIN(CPacketWriter& w)
+{
+    PlatformBridge* bridge = PlatformBridge::shared();
+    w.text("user_key_uuid", 64, bridge->getUUID());
+    w.text("user_key_udid", 64, bridge->getUDID());
+    w.text("user_key_pnumber", 64, bridge->getPhoneNumber());
+    w.text("phone_model", 20, bridge->getDeviceName());
+    w.text("app_start_date", 14, kAppStartDate, kFieldFillWidth);
+    std::snprintf(app_ver, sizeof(app_ver), "%s", kAppVersionText);
+    w.text("app_ver", 10, app_ver);
+    w.u8("sale_cd", kSaleCode);
+    w.u8("locale", kLocale);
+    w.text("build_time", 36, kBuildId, kFieldSecret);
+    w.s32("platform", ChannelId());
+}
+
+// 257 and 263 share their body. The server clock is set by the first login of the run only.
+void CYvNet::API_JQ_SC_LOGIN(CPacketReader& r, int replyId)
+{
+    const uint64_t serverSeconds = r.u64("Server_Time").as<uint64_t>();
+    if (server_time_base == 0) {
+        server_time_base = static_cast<int64_t>(serverSeconds * 1000u);
+        local_time_base = PlatformBridge::shared()->getElapsedTime();
+    }
+    ping_time = r.s32("ping_time");
+    matching_re_time = r.s32("matching_re_time");
+    NotifyReceive(replyId);
+}
+
+void CYvNet::API_JQ_CS_REG_USER(CPacketWriter& w)
+{
+    w.text("game_id", 64, game_id);
+    w.text("game_pass", 64, game_pass, kFieldSecret);
+}
+
+void CYvNet::API_JQ_SC_NOTICE(CPacketReader& r, int replyId)
+{
+    const int count = r.count(r.s32("notice_count"), tagNoticeInfo::kWireBytes);
+    notice_list.clear();
+    for (int i = 0; i < count; ++i) {
+        tagNoticeInfo notice{};
+        r.text("img_url", tagNoticeInfo::kUrlBytes, notice.img_url);
+        r.text("link_url", tagNoticeInfo::kUrlBytes, notice.link_url);
+        notice.reg_Time = r.s64("reg_Time");
+        notice_list.push_back(notice);
+    }
+    NotifyReceive(replyId);
+}
+
+void CYvNet::API_JQ_CS_LOGIN_V2(CPacketWriter& w)
+{
+    w.text("member_no", static_cast<int>(sizeof(member_no)), member_no);
+    w.text("acc_token", static_cast<int>(sizeof(acc_token)), acc_token, kFieldSecret);
+    w.text("member_id", static_cast<int>(sizeof(member_id)), member_id);
+    w.s32("platform", ChannelId());
+    w.s32("app_ver", kAppVersionV2);
+    w.u8("sale_cd", kSaleCode);
+    w.u8("locale", kLocale);
+    w.text("build_time", 36, kBuildId, kFieldSecret);
+    w.text("device_key UUID", 64, PlatformBridge::shared()->getUUID());
+    w.u8("login_skd_chk", 1);
+    std::string url = MakeLoginUrl();
+    w.text("login_url", kLoginUrlBytes, url, kFieldSecret);
+    // The text carries the portal token: leave no copy behind.
+    std::fill(url.begin(), url.end(), '\0');
+}
+
+std::string CYvNet::MakeLoginUrl() const
+{
+    int channel = 0;
+    std::string appId, uid, token;
+    const CGameData* data = CGameData::sharedGameData();
+    if (data && data->login_data) {
+        if (const auto* entry = data->login_data->objectForKey<stage::Dict>("data")) {
+            channel = entry->getInt("channelId");
+            appId = entry->getString("plAppId");
+            uid = entry->getString("uid");
+            token = entry->getString("token");
+        }
+    }
+    char text[kLoginUrlBytes] = {};
+    std::snprintf(text, sizeof(text), "plchid=%d&plappid=%s&pfuid=%s&token=%s", channel, appId.c_str(), uid.c_str(),
+                  token.c_str());
+    std::string url(text);
+    std::memset(text, 0, sizeof(text));
+    std::fill(token.begin(), token.end(), '\0');
+    return url;
+}
+
+void CYvNet::API_JQ_CS_SET_PUSH(CPacketWriter& w)
+{
+    const CGameData* data = CGameData::sharedGameData();
+    w.u8("PUSH on_off", data && data->push_on ? 1 : 0);
+}
+
+void CYvNet::API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter&)
+{
+    // The zone records belong to the server-list manager: they leave the list, they are not destroyed.
+    server_info_list.clear();
+}
+
+void CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId)
+{
+    host = r.text("host", 64);
+    MC_knlPrintk("GameServer __ %s\nGameServerPort __ %d\r\n", game_server.c_str(), server_port);
+    NotifyReceive(replyId);
+}
+
+void CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId)
+{
+    proposed_team_name = r.text("TEAM_NAME", 64);
+    NotifyReceive(replyId);
+}
+
+void CYvNet::API_JQ_CS_REG_DISPLAY(CPacketWriter& w)
+{
+    w.text("display_text", 128, display_text, kFieldUntraced);
+}

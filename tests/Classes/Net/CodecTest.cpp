@@ -1,0 +1,275 @@
+// The packet codec on its own: widths and byte order, texts, secrets kept off the trace, short and hostile bodies.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CPacketReader.h"
+#include "CPacketWriter.h"
+#include "CYkNetBuffer.h"
+#include "MC_net.h"
+#include "ScriptedGameServer.h"
+#include "stage/Log.h"
+
+using gameserver::Bytes;
+
+namespace {
+
+struct TraceCapture {
+    TraceCapture()
+    {
+        MC_knlSetListener([](const char* line, void* self) { static_cast<TraceCapture*>(self)->lines.push_back(line); },
+                          this);
+    }
+    ~TraceCapture() { MC_knlSetListener(nullptr, nullptr); }
+    bool contains(const std::string& part) const
+    {
+        for (const std::string& l : lines)
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+std::string Written(const CYkNetBuffer& b)
+{
+    return std::string(reinterpret_cast<const char*>(b.Data()), static_cast<std::size_t>(b.Used()));
+}
+
+// The reader keeps a pointer: only named strings may back it.
+CPacketReader ReaderOf(const std::string& bytes)
+{
+    return CPacketReader(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+CPacketReader ReaderOf(std::string&&) = delete;
+
+}  // namespace
+
+TEST(PacketWriter, IntegersAreLittleEndianAndPacked)
+{
+    struct Case {
+        const char* what;
+        void (*put)(CPacketWriter&);
+        std::string want;
+    };
+    const Case cases[] = {
+        {"s8 -1", [](CPacketWriter& w) { w.s8("f", -1); }, Bytes().u8(0xFF)},
+        {"u8 300 keeps the low byte", [](CPacketWriter& w) { w.u8("f", 300); }, Bytes().u8(0x2C)},
+        {"s16 -2", [](CPacketWriter& w) { w.s16("f", -2); }, std::string("\xFE\xFF", 2)},
+        {"u16 0x1234", [](CPacketWriter& w) { w.u16("f", 0x1234); }, std::string("\x34\x12", 2)},
+        {"s32 -100", [](CPacketWriter& w) { w.s32("f", -100); }, std::string("\x9C\xFF\xFF\xFF", 4)},
+        {"u32 0xA1B2C3D4", [](CPacketWriter& w) { w.u32("f", 0xA1B2C3D4u); }, std::string("\xD4\xC3\xB2\xA1", 4)},
+        {"s64 -1", [](CPacketWriter& w) { w.s64("f", -1); }, std::string(8, '\xFF')},
+        {"u64", [](CPacketWriter& w) { w.u64("f", 0x0102030405060708ull); },
+         std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8)},
+        {"flag", [](CPacketWriter& w) { w.flag("f", true); w.flag("g", false); }, std::string("\x01\x00", 2)},
+        {"mixed, no padding", [](CPacketWriter& w) { w.u8("a", 1); w.s32("b", 2); w.u16("c", 3); },
+         Bytes().u8(1).s32(2).u16(3)},
+    };
+    for (const Case& c : cases) {
+        CYkNetBuffer b(64);
+        CPacketWriter w(b);
+        c.put(w);
+        EXPECT_EQ(Written(b), c.want) << c.what;
+    }
+}
+
+TEST(PacketWriter, TextsAreFixedWidthAndNulPadded)
+{
+    struct Case {
+        int width;
+        const char* value;
+        unsigned opt;
+        std::string want;
+    };
+    const Case cases[] = {
+        {6, "abc", kFieldPlain, std::string("abc\0\0\0", 6)},
+        {4, "abcdef", kFieldPlain, std::string("abc\0", 4)},                 // at most width - 1 characters
+        {14, "20130707153010", kFieldFillWidth, "20130707153010"},           // fills the field, no terminator
+        {4, "", kFieldPlain, std::string(4, '\0')},
+        {3, nullptr, kFieldPlain, std::string(3, '\0')},
+    };
+    for (const Case& c : cases) {
+        CYkNetBuffer b(64);
+        CPacketWriter w(b);
+        w.text("t", c.width, c.value, c.opt);
+        EXPECT_EQ(Written(b), c.want) << c.width << " " << (c.value ? c.value : "(null)");
+    }
+}
+
+TEST(PacketWriter, FieldThatDoesNotFitIsDroppedWhole)
+{
+    stage::LogCapture::shared().clear();
+    CYkNetBuffer b(7);
+    CPacketWriter w(b);
+    w.s32("a", 1);
+    w.s32("b", 2);    // 4 more bytes do not fit 3
+    w.text("c", 4, "xyz");
+    w.u16("d", 0x0303);  // still fits
+    EXPECT_TRUE(w.Overflowed());
+    EXPECT_EQ(Written(b), Bytes().s32(1).u16(0x0303).str());
+    EXPECT_TRUE(stage::LogCapture::shared().contains("buffer overflow"));
+}
+
+TEST(PacketWriter, TraceLinesNumberFieldsAndNeverShowSecrets)
+{
+    TraceCapture t;
+    CYkNetBuffer b(256);
+    CPacketWriter w(b);
+    w.Begin("JQ_CS_TEST");
+    w.text("member_no", 16, "m-123");
+    w.text("acc_token", 16, "tok-SECRET", kFieldSecret);
+    w.s32("platform", 1000);
+    w.text("display_text", 16, "shown-nowhere", kFieldUntraced);
+    w.End();
+    EXPECT_TRUE(t.contains("-----------------------SEND------------------------"));
+    EXPECT_TRUE(t.contains("[ JQ_CS_TEST ]"));
+    EXPECT_TRUE(t.contains("[1] member_no __ m-123"));
+    EXPECT_TRUE(t.contains("[3] platform __ 1000"));
+    EXPECT_FALSE(t.contains("SECRET"));
+    EXPECT_FALSE(t.contains("acc_token"));
+    EXPECT_FALSE(t.contains("shown-nowhere"));
+    // The secret still went out.
+    EXPECT_NE(Written(b).find("tok-SECRET"), std::string::npos);
+}
+
+TEST(PacketReader, IntegersSignAndZeroExtend)
+{
+    const std::string body = Bytes().u8(0xFF).u8(0xFF).s16(-3).u16(0xFFFD).s32(-5).u32(0xFFFFFFFBu).s64(-7).str();
+    CPacketReader r = ReaderOf(body);
+    EXPECT_EQ(r.s8("a").v, -1);
+    EXPECT_EQ(r.u8("b").v, 255);
+    EXPECT_EQ(r.s16("c").v, -3);
+    EXPECT_EQ(r.u16("d").v, 0xFFFD);
+    EXPECT_EQ(r.s32("e").v, -5);
+    EXPECT_EQ(r.u32("f").v, 0xFFFFFFFBll);
+    EXPECT_EQ(r.s64("g").v, -7);
+    EXPECT_FALSE(r.ShortRead());
+    EXPECT_EQ(r.Remaining(), 0);
+}
+
+TEST(PacketReader, StoringRules)
+{
+    struct Case {
+        int64_t wire;
+        int low8, low16, minus1, minus1KeepZero, clamped;
+    };
+    const Case cases[] = {
+        {0x0105, 5, 0x0105, 0x0104, 0x0104, 100},
+        {0, 0, 0, -1, 0, 0},
+        {1, 1, 1, 0, 0, 1},
+        {-5, 0xFB, 0xFFFB, -6, -6, 0},
+        {0x10005, 5, 5, 0x10004, 0x10004, 100},
+        {300, 44, 300, 299, 299, 100},
+    };
+    for (const Case& c : cases) {
+        NetWire w{c.wire};
+        EXPECT_EQ(w.low8(), c.low8) << c.wire;
+        EXPECT_EQ(w.low16(), c.low16) << c.wire;
+        EXPECT_EQ(w.minus1(), c.minus1) << c.wire;
+        EXPECT_EQ(w.minus1KeepZero(), c.minus1KeepZero) << c.wire;
+        EXPECT_EQ(w.clamp(0, 100), c.clamped) << c.wire;
+    }
+    // Storing into a narrower member keeps the low bits, as the wire rules want.
+    int16_t skill = NetWire{0x10005};
+    EXPECT_EQ(skill, 5);
+}
+
+TEST(PacketReader, ShortBodyReadsZerosAndNeverPastTheEnd)
+{
+    // Exactly three bytes exist beyond the tested range: a guard that must never be read.
+    const std::string memory = Bytes().u16(0x0201).u8(0x03).raw("GRD").str();
+    CPacketReader r(reinterpret_cast<const uint8_t*>(memory.data()), 3);
+    EXPECT_EQ(r.s32("partly there").v, 0x030201);  // the missing high byte reads as 0
+    EXPECT_TRUE(r.ShortRead());
+    EXPECT_EQ(r.s64("absent").v, 0);
+    EXPECT_EQ(r.text("absent text", 10), "");
+    EXPECT_EQ(r.Offset(), 4 + 8 + 10);
+    EXPECT_EQ(r.Remaining(), 0);
+}
+
+TEST(PacketReader, TextsAreAlwaysTerminated)
+{
+    const std::string full(100, 'x');  // a full field: no terminator on the wire
+    {
+        const std::string body = full + "AFTER";
+        CPacketReader r = ReaderOf(body);
+        char out[101];
+        std::memset(out, 'Z', sizeof(out));
+        r.text("img_url", 100, out);
+        EXPECT_EQ(std::strlen(out), 100u);
+        EXPECT_EQ(r.text("next", 5), "AFTER");
+    }
+    {
+        // Storage smaller than the field keeps what fits, terminated, and consumes the whole field.
+        const std::string body = "abcdefghZ";
+        CPacketReader r = ReaderOf(body);
+        char out[4];
+        r.text("t", 8, out);
+        EXPECT_STREQ(out, "abc");
+        EXPECT_EQ(r.u8("next").v, 'Z');
+    }
+    {
+        // A text field cut by the end of the body.
+        const std::string body = "ab";
+        CPacketReader r = ReaderOf(body);
+        char out[16];
+        r.text("t", 10, out);
+        EXPECT_STREQ(out, "ab");
+        EXPECT_TRUE(r.ShortRead());
+    }
+    {
+        const std::string body("name\0junk", 9);
+        CPacketReader r = ReaderOf(body);
+        EXPECT_EQ(r.text("t", 9), "name");
+    }
+}
+
+TEST(PacketReader, CountsAreClampedToTheBodyAndTheTable)
+{
+    struct Case {
+        const char* what;
+        int64_t wire;
+        int bodyBytes, recordBytes, limit;
+        int want;
+    };
+    const Case cases[] = {
+        {"as sent", 3, 30, 10, CPacketReader::kNoLimit, 3},
+        {"zero", 0, 30, 10, CPacketReader::kNoLimit, 0},
+        {"negative", -4, 30, 10, CPacketReader::kNoLimit, 0},
+        {"hostile huge", 0x7FFFFFFF, 30, 10, CPacketReader::kNoLimit, 3},
+        {"a partly present last record counts", 9, 25, 10, CPacketReader::kNoLimit, 3},
+        {"no bytes left", 5, 0, 10, CPacketReader::kNoLimit, 0},
+        {"fixed table of 11", 40, 10000, 10, 11, 11},
+    };
+    for (const Case& c : cases) {
+        const std::string body(static_cast<std::size_t>(c.bodyBytes), '\1');
+        CPacketReader r = ReaderOf(body);
+        EXPECT_EQ(r.count(NetWire{c.wire}, c.recordBytes, c.limit), c.want) << c.what;
+    }
+}
+
+TEST(PacketReader, TraceLinesAndSecrets)
+{
+    TraceCapture t;
+    const std::string body = Bytes().s32(7).text("hidden-key", 16).text("visible", 8).str();
+    CPacketReader r = ReaderOf(body);
+    r.Begin("JQ_SC_TEST");
+    r.s32("count");
+    r.text("key", 16, kFieldSecret);
+    r.text("name", 8);
+    r.End();
+    EXPECT_TRUE(t.contains("-----------------------RECV------------------------"));
+    EXPECT_TRUE(t.contains("[1] count __ 7"));
+    EXPECT_TRUE(t.contains("[3] name __ visible"));
+    EXPECT_FALSE(t.contains("hidden-key"));
+}
+
+TEST(PacketTrace, NothingIsFormattedWithoutAListener)
+{
+    MC_knlSetListener(nullptr, nullptr);
+    EXPECT_FALSE(MC_knlTraceOn());
+    MC_knlPrintk("%s", "dropped");  // no listener: nothing to observe, and no crash
+}
