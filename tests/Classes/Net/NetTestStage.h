@@ -34,7 +34,7 @@ public:
 };
 
 class NetStage : public ::testing::Test {
-protected:
+public:
     static constexpr int kTimeoutMs = 250;  // socket time-out of the suites
 
     void SetUp() override;
