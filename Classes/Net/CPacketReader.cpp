@@ -4,9 +4,14 @@
 
 #include "MC_net.h"
 
+CPacketReader::CPacketReader(const uint8_t* data, int size)
+    : m_data(data), m_size(size > 0 && data ? size : 0), m_trace(MC_knlTraceOn())
+{
+}
+
 void CPacketReader::Begin(const char* name)
 {
-    if (!MC_knlTraceOn())
+    if (!m_trace)
         return;
     MC_knlPrintk("-----------------------RECV------------------------\r\n");
     MC_knlPrintk("[ %s ]\r\n", name);
@@ -14,7 +19,7 @@ void CPacketReader::Begin(const char* name)
 
 void CPacketReader::End()
 {
-    if (MC_knlTraceOn())
+    if (m_trace)
         MC_knlPrintk("---------------------------------------------------\r\n");
 }
 
@@ -47,7 +52,7 @@ NetWire CPacketReader::Int(const char* name, int width, bool isSigned, unsigned 
         bits |= ~uint64_t{0} << (8 * width);
     NetWire w;
     w.v = static_cast<int64_t>(bits);
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn()) {
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace) {
         if (isSigned)
             MC_knlPrintk("[%d] %s __ %lld\r\n", m_field, name, static_cast<long long>(w.v));
         else
@@ -72,7 +77,7 @@ void CPacketReader::text(const char* name, int width, char* out, std::size_t out
     if (n > 0)
         std::memcpy(out, m_data + m_pos, static_cast<std::size_t>(n));
     skip(width);
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn())
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
         MC_knlPrintk("[%d] %s __ %s\r\n", m_field, name, out);
 }
 
@@ -89,7 +94,7 @@ std::string CPacketReader::text(const char* name, int width, unsigned opt)
         }
         skip(width);
     }
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn())
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
         MC_knlPrintk("[%d] %s __ %s\r\n", m_field, name, s.c_str());
     return s;
 }
@@ -107,7 +112,7 @@ std::string CPacketReader::chars(const char* name, int64_t length, unsigned opt)
         }
         skip(length);
     }
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn())
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
         MC_knlPrintk("[%d] %s __ %s\r\n", m_field, name, s.c_str());
     return s;
 }

@@ -13,7 +13,7 @@
 
 class CPacketReader {
 public:
-    CPacketReader(const uint8_t* data, int size) : m_data(data), m_size(size > 0 && data ? size : 0) {}
+    CPacketReader(const uint8_t* data, int size);
 
     // The "RECV" banner and the title line "[ <name> ]"; the closing line.
     void Begin(const char* name);
@@ -47,6 +47,8 @@ public:
     // A list count as sent, limited to 0..limit and to the records of `recordBytes` the rest of the body can
     // hold (a partly present last record still counts; its missing fields read as zeros).
     int count(const NetWire& wire, int recordBytes, int limit = kNoLimit) const;
+    // The same for a count already stored.
+    int count(int64_t sent, int recordBytes, int limit = kNoLimit) const { return count(NetWire{sent}, recordBytes, limit); }
     static constexpr int kNoLimit = 0x7FFFFFFF;
 
     // Bytes the declared fields cover so far (it may pass the received size).
@@ -68,4 +70,5 @@ private:
     int64_t m_offset = 0;  // declared offset: m_pos plus the bytes that were missing
     int m_field = 0;
     bool m_short = false;
+    bool m_trace;          // a trace listener was installed when the packet began
 };

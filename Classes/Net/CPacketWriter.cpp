@@ -7,9 +7,11 @@
 #include "CYkNetBuffer.h"
 #include "MC_net.h"
 
+CPacketWriter::CPacketWriter(CYkNetBuffer& buffer) : m_buffer(buffer), m_trace(MC_knlTraceOn()) {}
+
 void CPacketWriter::Begin(const char* name)
 {
-    if (!MC_knlTraceOn())
+    if (!m_trace)
         return;
     MC_knlPrintk("-----------------------SEND------------------------\r\n");
     MC_knlPrintk("[ %s ]\r\n", name);
@@ -17,7 +19,7 @@ void CPacketWriter::Begin(const char* name)
 
 void CPacketWriter::BeginTitle(const char* fmt, ...)
 {
-    if (!MC_knlTraceOn())
+    if (!m_trace)
         return;
     char title[256];
     va_list ap;
@@ -30,7 +32,7 @@ void CPacketWriter::BeginTitle(const char* fmt, ...)
 
 void CPacketWriter::End()
 {
-    if (MC_knlTraceOn())
+    if (m_trace)
         MC_knlPrintk("---------------------------------------------------\r\n");
 }
 
@@ -51,7 +53,7 @@ void CPacketWriter::Int(const char* name, int64_t value, int width, bool, unsign
     for (int i = 0; i < width; ++i)
         bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
     Put(bytes, width);
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn())
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
         MC_knlPrintk("[%d] %s __ %lld\r\n", m_field, name, static_cast<long long>(value));
 }
 
@@ -62,7 +64,7 @@ void CPacketWriter::Uint(const char* name, uint64_t value, int width, unsigned o
     for (int i = 0; i < width; ++i)
         bytes[i] = static_cast<uint8_t>(value >> (8 * i));
     Put(bytes, width);
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn())
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
         MC_knlPrintk("[%d] %s __ %llu\r\n", m_field, name, static_cast<unsigned long long>(value));
 }
 
@@ -83,6 +85,6 @@ void CPacketWriter::text(const char* name, int width, const char* value, unsigne
     if (len)
         std::memcpy(at, value, len);
     m_buffer.Advance(width);
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && MC_knlTraceOn())
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
         MC_knlPrintk("[%d] %s __ %.*s\r\n", m_field, name, static_cast<int>(len), value ? value : "");
 }

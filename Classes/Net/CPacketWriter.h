@@ -13,7 +13,7 @@ class CYkNetBuffer;
 
 class CPacketWriter {
 public:
-    explicit CPacketWriter(CYkNetBuffer& buffer) : m_buffer(buffer) {}
+    explicit CPacketWriter(CYkNetBuffer& buffer);
 
     // The "SEND" banner and the title line "[ <name> ]"; the closing line.
     void Begin(const char* name);
@@ -48,4 +48,5 @@ private:
     CYkNetBuffer& m_buffer;
     int m_field = 0;          // fields declared so far (trace numbers count from 1)
     bool m_overflow = false;  // a field was dropped
+    bool m_trace;             // a trace listener was installed when the packet began
 };
