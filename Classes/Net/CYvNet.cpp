@@ -12,6 +12,7 @@
 #include "CYkNetBuffer.h"
 #include "CYkRecvTarget.h"
 #include "MC_net.h"
+#include "PacketsTable.h"
 #include "stage/TestDriver.h"
 
 CYvNet* CYvNet::s_pInstance = nullptr;
@@ -195,7 +196,9 @@ void CYvNet::SendBody(uint16_t id)
     MC_knlPrintk("0x%X 패킷 전송!!!\r\n", id);
     const tagPacketRow* row = CPacketTable::FindRequest(id);
     if (!row) {
-        MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
+        // The groups built as free functions keep their own table.
+        if (!CPacketsTable::Build(*this, id))
+            MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
     } else {
         CPacketWriter w(*m_pBuffer);
         const bool traced = !(row->trace & kPacketRequestUntraced);
@@ -243,11 +246,13 @@ void CYvNet::OnRecvDone()
         return;
     session_deadline = last_recv_time + kSessionMs;
     const tagPacketRow* row = CPacketTable::FindReply(id);
-    if (!row || !row->parse) {
-        MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 수신하였음!!!\r\n", id);
+    if (row && row->parse) {
+        Dispatch(row, r, id);
         return;
     }
-    Dispatch(row, r, id);
+    if (!row && CPacketsTable::Parse(*this, r, id))
+        return;
+    MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 수신하였음!!!\r\n", id);
 }
 
 void CYvNet::Dispatch(const tagPacketRow* row, CPacketReader& r, int replyId)

@@ -3,6 +3,7 @@
 #include "NetTestStage.h"
 
 #include "CPacketTable.h"
+#include "PacketsTable.h"
 
 using PacketSingleton = NetStage;
 
@@ -86,7 +87,7 @@ TEST_F(PacketSingleton, ResultCodesAndTheirFlags)
         uint8_t resetFlag;
     };
     const Case cases[] = {
-        {"-44 on the player page is parsed", 520, API_JQ_SC_INFO_PLAYER, -44, {}, 1},
+        {"-44 on the player page is parsed", 520, API_JQ_SC_INFO_PLAYER, -44, {"recv:521"}, 1},
         {"-44 elsewhere is an error", API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, -44, {"error:261:-44"}, 0},
         {"a screen's own code reaches the screen", API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, -20, {"error:261:-20"}, 0},
     };
@@ -116,6 +117,7 @@ TEST_F(PacketSingleton, EveryRequestIdHasOneRowAndRequestIdsAreEven)
             EXPECT_LT(rows[i - 1]->id, rows[i]->id) << "duplicate row " << rows[i]->name;
         }
         EXPECT_EQ(CPacketTable::FindReply(static_cast<uint16_t>(rows[i]->id + 1)), rows[i]);
+        EXPECT_EQ(CPacketsTable::FindRequest(rows[i]->id), nullptr) << "also in the groups' table: " << rows[i]->name;
     }
     EXPECT_EQ(CPacketTable::FindRequest(1234), nullptr);
     EXPECT_EQ(CPacketTable::FindReply(API_JQ_CS_LOGIN), nullptr) << "an even id is no reply";
