@@ -93,6 +93,13 @@ CPlayerCard::~CPlayerCard()
     }
 }
 
+void CPlayerCard::Destroy()
+{
+    if (m_bClipping && parent())
+        removeFromParent(true);
+    release();
+}
+
 int CPlayerCard::StrengthFrameOf(int strengthenLevel)
 {
     int frame = 0;

@@ -37,6 +37,9 @@ public:
 
     CPlayerCard();
     ~CPlayerCard() override;
+    // Ends the screen's card: a clipped card first leaves its container (which holds it too), then the screen's
+    // reference goes. Equal to release() for a card without clipping.
+    void Destroy();
 
     // 1 when built, 0 when this card was built before (nothing is done then).
     int MakePlayerCard(stage::Node* parent, int position, int grade, int condition, int stars,

@@ -1,0 +1,329 @@
+// The player card: its fields for a table of cards, re-filling, the condition gauge, selection and potential
+// marks, the face picture rules, the highlight effects and the clipping of cards in lists.
+
+#include "CGameData.h"
+#include "CPlayerCard.h"
+#include "CPlayerNode.h"
+#include "UiKitStage.h"
+#include "stage/GlRecord.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
+#include "stage/Texture.h"
+
+namespace {
+
+class PlayerCardTest : public UiKitStage {
+public:
+    // A card built on the screen at an offset (the level puts a card's centre at (1, 793) of its main layer).
+    CPlayerCard* Build(int position, int grade, int condition, int stars, const std::string& name, int level,
+                       int category, const char* face, int bonus, stage::Point offset = {0, 0}, float scale = 1.0f)
+    {
+        auto* card = new CPlayerCard();
+        cards.emplace_back(card);
+        EXPECT_EQ(card->MakePlayerCard(scene->screen(), position, grade, condition, stars, name, "77", level, offset,
+                                       category, face, bonus, scale),
+                  1);
+        return card;
+    }
+    void TearDown() override
+    {
+        cards.clear();
+        UiKitStage::TearDown();
+    }
+    static int VisibleStars(CPlayerCard* card)
+    {
+        int n = 0;
+        for (const char* s : {"Star0", "Star1", "Star2", "Star3", "Star4"})
+            n += card->GetLHSprite(s)->isVisible();
+        return n;
+    }
+
+    struct Release {
+        void operator()(CPlayerCard* c) const { c->Destroy(); }
+    };
+    std::vector<std::unique_ptr<CPlayerCard, Release>> cards;
+};
+
+TEST_F(PlayerCardTest, FieldsOfATableOfCards)
+{
+    struct Case {
+        int position, grade, condition, stars, level, category, bonus;
+        const char* name;
+        // expected
+        int strengthFrame;
+        bool year;
+        int yearFrame;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 0, 0, 1, 0, "Keeper", 0, false, 0},
+        {1, 1, 0, 1, 3, 14, 2, "Back", 0, true, 0},
+        {2, 2, 4, 3, 4, 15, 0, "Winger", 1, true, 1},
+        {3, 3, 1, 5, 13, 7, 12, "Striker", 4, false, 0},
+        {3, 2, 3, 4, 15, 14, 1, "Captain", 4, true, 0},
+        {2, 1, 2, 2, 9, 0, 0, "Pivot", 2, false, 0},
+        {1, 0, 2, 9, 10, 0, 0, "Too many stars", 3, false, 0},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayerCard* card = Build(c.position, c.grade, c.condition, c.stars, c.name, c.level, c.category, nullptr,
+                                  c.bonus, {x, -130});
+        x += 80;
+        EXPECT_EQ(card->GetLHSprite("CardPanel")->frame(), c.position);
+        EXPECT_EQ(card->GetLHSprite("Position")->frame(), c.position);
+        EXPECT_EQ(card->GetLHSprite("CardBody")->frame(), c.grade);
+        EXPECT_EQ(card->GetLHSprite("CardLevel")->frame(), c.grade);
+        EXPECT_FLOAT_EQ(card->GetLHSprite("CardLevel")->scale(), 0.5f);
+        EXPECT_EQ(card->GetLHSprite("Condition")->frame(), c.condition);
+        EXPECT_EQ(VisibleStars(card), std::min(c.stars, 5));
+        EXPECT_EQ(card->GetLHSprite("Strength")->frame(), c.strengthFrame);
+        EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_NAME)->string(), c.name);
+        EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_POWER)->string(), "77");
+        EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+" + std::to_string(c.level));
+        EXPECT_TRUE(card->GetLabel(CPlayerCard::TAG_STRENGTHEN)->isVisible());
+        EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_BONUS)->string(), "+" + std::to_string(c.bonus));
+        EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_BONUS)->isVisible(), c.bonus != 0);
+        EXPECT_EQ(card->GetLHSprite("Year")->isVisible(), c.year);
+        if (c.year) {
+            EXPECT_EQ(card->GetLHSprite("Year")->frame(), c.yearFrame);
+        }
+        EXPECT_FALSE(card->GetLHSprite("Captain")->isVisible());
+        EXPECT_FALSE(card->GetLHSprite("Gauge")->isVisible());
+        EXPECT_EQ(card->GetLHSprite("tr_selectline")->positionX(), -5000);
+        EXPECT_EQ(card->GetLHSprite("tr_cancel_btn")->positionX(), -5000);
+        // The main layer sits at the offset plus (44, -1); the power label 4 above the panel.
+        EXPECT_EQ(card->GetMainLayer()->position(), stage::Point(x - 80 + 44, -131));
+        const stage::Point panel = card->GetLHSprite("CardPanel")->position();
+        EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_POWER)->position(), stage::Point(panel.x, panel.y + 4));
+        // Without clipping the card object stays outside the tree; its main layer is the screen's child.
+        EXPECT_EQ(card->parent(), nullptr);
+        EXPECT_EQ(card->GetMainLayer()->parent(), scene->screen());
+    }
+    EXPECT_NE(Screenshot("player_cards"), "");
+}
+
+TEST_F(PlayerCardTest, BuildingTwiceDoesNothingAndRefreshRefillsEveryField)
+{
+    CPlayerCard* card = Build(3, 3, 1, 5, "First", 13, 14, nullptr, 5, {100, -200});
+    EXPECT_EQ(card->MakePlayerCard(scene->screen(), 0, 0, 0, 0, "Second", "1", 0, {0, 0}, 0, nullptr, 0, 1.0f), 0);
+    EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_NAME)->string(), "First");
+
+    card->SetPowerColor({255, 0, 0});
+    card->GetLHSprite("Captain")->setVisible(true);
+    card->SelectCard(true);
+    EXPECT_EQ(card->GetLHSprite("tr_selectline")->positionX(), 1);
+    card->RefreshCard(1, 0, 3, 2, "Second", "88", 4, 15, nullptr, 0, 0.8f);
+    EXPECT_EQ(card->m_nSelectX, -5000);
+    EXPECT_EQ(card->GetLHSprite("tr_selectline")->positionX(), 1);  // the frame itself stays
+    EXPECT_EQ(card->GetLHSprite("CardPanel")->frame(), 1);
+    EXPECT_EQ(card->GetLHSprite("CardBody")->frame(), 0);
+    EXPECT_EQ(card->GetLHSprite("Condition")->frame(), 3);
+    EXPECT_EQ(VisibleStars(card), 2);
+    EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_NAME)->string(), "Second");
+    EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_POWER)->string(), "88");
+    EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_POWER)->color(), (stage::Color3{255, 255, 255}));
+    EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+4");
+    EXPECT_EQ(card->GetLHSprite("Strength")->frame(), 1);
+    EXPECT_FALSE(card->GetLabel(CPlayerCard::TAG_BONUS)->isVisible());
+    EXPECT_FALSE(card->GetLHSprite("Captain")->isVisible());
+    EXPECT_EQ(card->GetLHSprite("Year")->frame(), 1);
+    EXPECT_FLOAT_EQ(card->GetMainLayer()->scale(), 0.8f);
+
+    // Grades, positions and conditions the layout does not hold show its nearest frame.
+    card->RefreshCard(9, -3, 200, 0, "Odd", "0", 0, 0, nullptr, 0, 1.0f);
+    EXPECT_EQ(card->GetLHSprite("CardPanel")->frame(), 3);
+    EXPECT_EQ(card->GetLHSprite("CardBody")->frame(), 0);
+    EXPECT_EQ(card->GetLHSprite("Condition")->frame(), 4);
+}
+
+TEST_F(PlayerCardTest, ConditionGaugeTable)
+{
+    CPlayerCard* card = Build(1, 1, 2, 1, "Gauge", 0, 0, nullptr, 0);
+    const float full = card->m_rtGaugeNormal.size.width;
+    ASSERT_GT(full, 0);
+    struct Case {
+        int value, maximum;
+        int frame;
+        float width;
+    };
+    const Case cases[] = {
+        {-1, -1, 0, full},            // right after building: 100 of 100
+        {30, 100, 1, full * 0.30f},   // 30 is not above 30
+        {31, 100, 0, full * 0.31f},
+        {-1, -1, 0, full * 0.31f},    // the last pair again
+        {0, 100, 1, 0},
+        {150, 100, 0, full},          // never past the picture
+        {5, 0, 0, 0},                 // nothing to fill
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << "/" << c.maximum);
+        card->SetHPGuage(c.value, c.maximum);
+        stage::LevelSprite* gauge = card->GetLHSprite("Gauge");
+        EXPECT_TRUE(gauge->isVisible());
+        EXPECT_TRUE(card->GetLHSprite("GaugeBack")->isVisible());
+        EXPECT_EQ(gauge->frame(), c.frame);
+        EXPECT_NEAR(gauge->contentSize().width, c.width, 1e-3);
+        EXPECT_EQ(gauge->anchorPoint(), stage::Point(0, 0.5f));
+        EXPECT_FLOAT_EQ(gauge->positionX(), card->GetLHSprite("GaugeBack")->positionX() - full / 2);
+    }
+    card->NoVisibleHPGuage();
+    EXPECT_FALSE(card->GetLHSprite("Gauge")->isVisible());
+    EXPECT_FALSE(card->GetLHSprite("GaugeBack")->isVisible());
+}
+
+TEST_F(PlayerCardTest, PotentialMarkSitsAboveAVisibleCaptainMark)
+{
+    CPlayerCard* card = Build(2, 2, 2, 3, "Mark", 0, 0, nullptr, 0);
+    card->SetShowPotential(true);
+    EXPECT_TRUE(card->GetLHSprite("Potential")->isVisible());
+    EXPECT_FLOAT_EQ(card->GetLHSprite("Potential")->positionY(), 772);
+    card->GetLHSprite("Captain")->setVisible(true);
+    card->SetShowPotential(true);
+    EXPECT_FLOAT_EQ(card->GetLHSprite("Potential")->positionY(), 792);
+    card->SetShowPotential(false);
+    EXPECT_FALSE(card->GetLHSprite("Potential")->isVisible());
+    card->SelectCard(true);
+    EXPECT_EQ(card->GetLHSprite("tr_selectline")->positionX(), 1);
+    card->SelectCard(false);
+    EXPECT_EQ(card->GetLHSprite("tr_selectline")->positionX(), -5000);
+    card->SetPosition(3);
+    EXPECT_EQ(card->GetPosition(), 3);
+    EXPECT_EQ(card->GetLHSprite("Position")->frame(), 2);  // the stored position only
+}
+
+TEST_F(PlayerCardTest, FacePictures)
+{
+    EXPECT_EQ(CPlayerCard::FaceFileOf("CardFace/123.png", false), "CardFace/123.png");
+    EXPECT_EQ(CPlayerCard::FaceFileOf("CardFace/123.png", true), "CardFace/123_mini.png");
+    EXPECT_EQ(CPlayerCard::FaceFileOf("Uniform/7.png", true), "Uniform/7.png");
+    EXPECT_EQ(CPlayerCard::FaceFileOf("CardFace/face", true), "CardFace/face");
+
+    AddFixture(R"({"images": {"CardFace/5001.png": [120, 120], "CardFace/5001_mini.png": [60, 60]},
+                   "missing": ["CardFace/9999.png"]})");
+    CPlayerCard* card = Build(1, 1, 2, 1, "Face", 0, 0, "CardFace/5001.png", 0);
+    ASSERT_NE(card->m_pFace, nullptr);
+    EXPECT_NE(card->m_pFace->texture()->key().find("CardFace/5001.png"), std::string::npos);
+    EXPECT_EQ(card->m_pFace->position(), card->GetLHSprite("Player")->position());
+    EXPECT_FLOAT_EQ(card->m_pFace->scale(), 0.5f);
+    EXPECT_EQ(card->m_pFace->parent(), card->GetMainLayer());
+    EXPECT_EQ(card->m_pFace->zOrder(), 1);
+
+    card->RefreshCard(1, 1, 2, 1, "Face", "1", 0, 0, "CardFace/9999.png", 0, 1.0f);
+    EXPECT_NE(card->m_pFace->texture()->key().find("CardFace/tmp.png"), std::string::npos);
+
+    CGameData::sharedGameData()->low_memory = 1;
+    card->RefreshCard(1, 1, 2, 1, "Face", "1", 0, 0, "CardFace/5001.png", 0, 1.0f);
+    EXPECT_NE(card->m_pFace->texture()->key().find("CardFace/5001_mini.png"), std::string::npos);
+    EXPECT_FLOAT_EQ(card->m_pFace->contentSize().width, 60);
+    CGameData::sharedGameData()->low_memory = 0;
+}
+
+TEST_F(PlayerCardTest, Effects)
+{
+    CPlayerCard* noStars = Build(1, 1, 2, 0, "None", 0, 0, nullptr, 0);
+    noStars->EffectStar();
+    stage::LevelSprite* first = noStars->GetLHSprite("Star0");
+    EXPECT_FLOAT_EQ(first->scale(), 0.0f);
+    d->seconds(1.8);
+    EXPECT_GT(first->scale(), 0.0f);
+    d->seconds(1.0);
+    EXPECT_FLOAT_EQ(first->scale(), 1.0f);
+
+    CPlayerCard* three = Build(1, 1, 2, 3, "Three", 0, 0, nullptr, 0, {80, 0});
+    three->EffectStar();
+    EXPECT_FLOAT_EQ(three->GetLHSprite("Star2")->scale(), 0.0f);
+    EXPECT_FLOAT_EQ(three->GetLHSprite("Star1")->scale(), 1.0f);
+
+    three->EffectCard();
+    stage::LevelSprite* noti = three->GetLHSprite("NotiCard");
+    EXPECT_TRUE(noti->isVisible());
+    EXPECT_FLOAT_EQ(noti->scale(), 3.5f);
+    d->seconds(0.2);
+    EXPECT_FLOAT_EQ(noti->scale(), 1.0f);
+}
+
+// A clipped card is the container's child and cuts itself to the clip lines.
+TEST_F(PlayerCardTest, ClippedCardsCutThemselvesToTheClipLines)
+{
+    stage::Layer* container = stage::Layer::create();
+    scene->screen()->addChild(container);
+    auto* card = new CPlayerCard();
+    cards.emplace_back(card);
+    card->SetScissor(true, 1000, 600);
+    ASSERT_EQ(card->MakePlayerCard(container, 1, 1, 2, 1, "Clip", "50", 0, {0, 0}, 0, nullptr, 0, 1.0f), 1);
+    EXPECT_EQ(card->parent(), container);
+    EXPECT_EQ(card->GetMainLayer()->parent(), card);
+
+    // Main layer at (44, -1): Y = container y + 874; 110 points tall; x from 44 - 37.5, 77 wide.
+    struct Case {
+        float containerY;
+        bool drawn;
+        float y, height;
+    };
+    const Case cases[] = {
+        {0, true, 874, 110},    // between the lines
+        {200, true, 1074, 36},  // Y 1074 is past the top line by 74
+        {-300, true, 600, 84},  // Y 574: the bottom line cuts 26 off, the rectangle starts at it
+        {-400, false, 0, 0},    // Y 474: entirely below the bottom line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.containerY);
+        container->setPositionY(c.containerY);
+        stage::GlRecord::shared().clearLog();
+        d->frames(1);
+        const auto& log = stage::GlRecord::shared().scissorLog();
+        if (!c.drawn) {
+            EXPECT_TRUE(log.empty());
+            continue;
+        }
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_TRUE(log[0].on);
+        EXPECT_FALSE(log[1].on);
+        EXPECT_FLOAT_EQ(log[0].rect.origin.x, 6.5f);
+        EXPECT_FLOAT_EQ(log[0].rect.size.width, 77);
+        EXPECT_FLOAT_EQ(log[0].rect.origin.y, c.y);
+        EXPECT_FLOAT_EQ(log[0].rect.size.height, c.height);
+    }
+    // Scaled to 0.8: H 88, Y = 874 + 8, the clip lines move by 0.2 x (853 +- 40) and the rectangle by 0.2 x 853 + 44.
+    card->RefreshCard(1, 1, 2, 1, "Clip", "50", 0, 0, nullptr, 0, 0.8f);
+    container->setPositionY(0);
+    stage::GlRecord::shared().clearLog();
+    d->frames(1);
+    ASSERT_EQ(stage::GlRecord::shared().scissorLog().size(), 2u);
+    const stage::Rect r = stage::GlRecord::shared().scissorLog()[0].rect;
+    EXPECT_NEAR(r.origin.x, 44 - 0.8f * 37.5f, 1e-3);
+    EXPECT_NEAR(r.origin.y, 882 - (853 - 0.8f * 853 + 44), 1e-3);
+    EXPECT_NEAR(r.size.width, 0.8f * 77, 1e-3);
+    EXPECT_NEAR(r.size.height, 88, 1e-3);
+
+    // A clipped card leaves its container when it ends.
+    cards.clear();
+    EXPECT_EQ(container->childCount(), 0u);
+}
+
+TEST(PlayerNodeTest, RowsKeepTheCardFacts)
+{
+    CPlayerNode row;
+    EXPECT_EQ(row.MakePlayerNode(PNODE_RESERVE_STARTER, 3, 2, 4, 5, "Name", "88", "+7", 2, 12, 14, 9, "Europe",
+                                 "Reds", 5001),
+              1);
+    EXPECT_EQ(row.m_nNodeType, PNODE_RESERVE_STARTER);
+    EXPECT_EQ(row.m_nCardPos, 3);
+    EXPECT_EQ(row.m_nEntryPos, 2);
+    EXPECT_EQ(row.m_strLeagueClub, "Europe Reds");
+    EXPECT_EQ(row.m_nPlayerID, 5001);
+    EXPECT_EQ(row.m_bNew, 0);
+    EXPECT_EQ(row.m_bCaptain, 0);
+
+    CPlayerNode taker;
+    EXPECT_EQ(taker.MakeStrategyNode(2, "+3", "Taker", "", "81", "77", 1), 1);
+    EXPECT_EQ(taker.m_nCardPos, 2);
+    EXPECT_EQ(taker.m_nEntryPos, 2);
+    EXPECT_EQ(taker.m_strMainStat, "81");
+    EXPECT_EQ(taker.m_strPassStat, "77");
+    EXPECT_EQ(taker.m_nGrade, 1);
+    EXPECT_TRUE(taker.m_strPower.empty());
+}
+
+}  // namespace
