@@ -1,0 +1,77 @@
+#pragma once
+// What the shop, purchase, rank, friend, legend and elite packets reach outside their own members: the packet
+// singleton's shared session members, the user block with the change fields of its balances, the members of the
+// user and squad packets they read or write, the screens they call, the settings store. Values that no other
+// part holds yet live here with their neutral defaults, reset with the packet singleton between tests.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tagPlayerInfo.h"
+
+class CClubInfoManager;
+class CYvNet;
+
+// Balances of the user block that a reply may set together with their change field.
+enum eBalance {
+    BAL_DIA,
+    BAL_GP,
+    BAL_BALL,
+    BAL_SLP,
+    BAL_TICKET,
+    BAL_LOW_CONTRACT,
+    BAL_MIDDLE_CONTRACT,
+    BAL_HIGH_CONTRACT,
+    BAL_SPECIAL_CONTRACT,
+    BAL_EXP,
+    BAL_COUNT
+};
+
+class Packets2Links {
+public:
+    static CYvNet& Net();
+    // Null only when the manager could not be built.
+    static CClubInfoManager* Club();
+    // OnNetReceive of the current receive target, when one is set.
+    static void Notify(int replyId);
+    static void SetMissionFlag(bool set);
+    static void SetDailyMissionFlag(bool set);
+
+    // Balances -------------------------------------------------------------------------------------------------
+    static int32_t Balance(eBalance which);
+    // The total takes the value; its change field becomes new - old.
+    static void SetBalance(eBalance which, int32_t value);
+    // The total takes the value; its change field is left.
+    static void SetBalanceOnly(eBalance which, int32_t value);
+    // Before a match report: the change field takes the current total, so the reply's value minus it is the gain.
+    static void Prime(eBalance which);
+    // The total takes the value; its change field becomes value - primed.
+    static void SetPrimed(eBalance which, int32_t value);
+    static int32_t& Change(eBalance which);
+    static int32_t& LevelStatus();  // level status of the last match report
+    static int32_t& LevelUpGp();    // level-up GP of the last match report
+
+    // Members of the user and squad packets ------------------------------------------------------------------
+    static int32_t& PlayerSeq();               // card of the position change
+    static int64_t& LeftTeamWorkItemTime();    // s on the server clock, -1 none
+    static std::vector<tagPlayerInfo>& RecvPlayerList();
+    static bool& SlmLeagueIndemItem();          // a legend-match reward waits
+
+    // Screens and services -------------------------------------------------------------------------------------
+    // Whether the running scene takes purchase results (a missing scene counts as yes).
+    static bool RunningSceneTakesPurchaseResults();
+    // The own-players page adds a row for the newest squad card when that page exists.
+    static std::function<void()>& AddPlayerRowHook();
+    static void AddPlayerRow();
+    // A "new" marker for a card serial.
+    static void MarkNewPlayer(uint32_t serial);
+    static std::string Setting(const char* key, const char* def);
+    static int SettingInt(const char* key, int def);
+    // Writes and flushes the settings store.
+    static void SetSetting(const char* key, const std::string& value);
+
+    // Back to the defaults (the packet singleton's reset between tests also does it).
+    static void Reset();
+};

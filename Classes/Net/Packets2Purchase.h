@@ -1,0 +1,52 @@
+#pragma once
+// Real-money purchase bookkeeping (group 0x07): the purchase number asked before the store payment, the result
+// request that reports every open number, the delivered purchases waiting to be credited, the monthly item and
+// the cancel. An open number stays in the club manager's buy_seq_list until a shop credits its delivery or the
+// cancel reply forgets it. A part of the packet singleton (see Packets2Host).
+
+#include <cstdint>
+#include <vector>
+
+#include "tabPayInfo.h"
+
+class CPacketReader;
+class CPacketWriter;
+class Packets2Host;
+
+class Packets2Purchase {
+public:
+    static constexpr int32_t kMonthItemId = 100001;  // item_id of the monthly item
+
+    // Squad capacity of a VIP grade: 99 + 10 per grade, plus 1 above grade 0.
+    static int32_t CapacityOfVipGrade(int32_t grade);
+
+    void API_JQ_CS_BUY_ITEM_REQUEST(CPacketWriter& w);
+    void API_JQ_SC_BUY_ITEM_REQUEST(CPacketReader& r, int replyId);
+    void API_JQ_CS_BUY_ITEM_RESULT(CPacketWriter& w);
+    void API_JQ_SC_BUY_ITEM_RESULT(CPacketReader& r, int replyId);
+    void API_JQ_CS_BUY_ITEM_CANCEL(CPacketWriter& w);
+    void API_JQ_SC_BUY_ITEM_CANCEL(CPacketReader& r, int replyId);
+    void API_JQ_CS_BUY_MONTH_ITEM_REQUEST(CPacketWriter& w);
+    void API_JQ_SC_BUY_MONTH_ITEM_REQUEST(CPacketReader& r, int replyId);
+    void API_JQ_CS_BUY_MONTH_ITEM_RESULT(CPacketWriter& w);
+    void API_JQ_SC_BUY_MONTH_ITEM_RESULT(CPacketReader& r, int replyId);
+    void API_JQ_SC_GET_MONTH_ITEM(CPacketReader& r, int replyId);
+
+    int8_t buy_kind = 0;              // 0 for oneself, 1 a gift to friend_uin
+    int32_t friend_uin = 0;
+    int32_t Buy_seq = 0;              // last number of 1801; the home screen's monthly cancel writes it
+    bool cancel_exact_seq = false;    // the next cancel sends Buy_seq as it is
+    int32_t cancel_buy_seq = 0;       // number the last cancel sent
+    std::vector<tabPayInfo> pay_info_list;  // delivered, not yet credited on screen
+    bool vip_status = false;          // the last result raised the VIP grade
+    int32_t prev_vip_grade = 0;       // the grade before it
+    int8_t month_item_check = 0;      // 0 none, 1 active, 2 payment under way
+    int8_t month_item_ev_check = 0;   // 1 when today's monthly diamonds were taken
+    int32_t month_item_seq = 0;
+    uint16_t month_limit_day = 0;     // days left
+
+private:
+    Packets2Host& Host();
+    // The VIP fields both result replies share; stores the new grade and the capacity.
+    void ReadVipGrade(CPacketReader& r);
+};

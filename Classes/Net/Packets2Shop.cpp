@@ -1,0 +1,407 @@
+// Shop lists and currency purchases.
+#include "Packets2Shop.h"
+
+#include <cstdio>
+
+#include "CClubInfoManager.h"
+#include "CPacketReader.h"
+#include "CPacketWriter.h"
+#include "CYvNet.h"
+#include "Packets2Host.h"
+#include "Packets2Links.h"
+#include "tagReceivedItem.h"
+
+namespace {
+
+// Reward kinds of the purchase replies.
+enum eShopReward {
+    SHOP_REWARD_DIA = 0,
+    SHOP_REWARD_GP = 1,
+    SHOP_REWARD_BALL = 2,
+    SHOP_REWARD_ITEM = 3,
+    SHOP_REWARD_CARDS = 4,
+    SHOP_REWARD_TICKET = 5,
+};
+
+constexpr int kPurchaseCardBytes = CYvNet::kReceivedCardBytes + 8;
+constexpr int kMarketCardBytes = 43;
+
+// Contract counts of the user block in mirror order.
+constexpr int32_t tagUserInfo::*kContractField[4] = {
+    &tagUserInfo::low_contract, &tagUserInfo::middle_contract, &tagUserInfo::high_contract,
+    &tagUserInfo::special_contract};
+
+tagPlayerInfo FreshCard()
+{
+    return tagPlayerInfo::MakeBlank();
+}
+
+}  // namespace
+
+constexpr int32_t Packets2Shop::kContractItemIds[4];
+
+Packets2Host& Packets2Shop::Host()
+{
+    return static_cast<Packets2Host&>(*this);
+}
+
+bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item)
+{
+    if (kind < 0 || kind >= kItemShopTabs)
+        return false;
+    shop_item_list[kind].push_back(item);
+    return true;
+}
+
+void Packets2Shop::MirrorContracts()
+{
+    CClubInfoManager* club = Packets2Links::Club();
+    if (!club)
+        return;
+    std::vector<tagInvenItem>& tab = club->inventory[2];
+    for (int k = 0; k < 4; ++k) {
+        const int32_t count = club->*kContractField[k];
+        bool found = false;
+        for (tagInvenItem& entry : tab) {
+            if (entry.item_seq == kContractItemIds[k]) {
+                entry.item_count = count;
+                found = true;
+                break;
+            }
+        }
+        if (!found && count != 0)
+            tab.push_back(tagInvenItem{0, kContractItemIds[k], count});
+    }
+}
+
+void Packets2Shop::QueuePurchaseCard(CPacketReader& r)
+{
+    tagPlayerInfo card = FreshCard();
+    CYvNet::ReadReceivedCard(r, card);
+    card.player_first_skill = static_cast<int16_t>(r.s32("other_player_First_Skill").low16());
+    card.player_second_skill = static_cast<int16_t>(r.s32("other_player_Second_Skill").low16());
+    Packets2Links::Net().QueueReceivedCard(card);
+}
+
+void Packets2Shop::ApplyRewardList(CPacketReader& r, int maxKind)
+{
+    const int entries = r.count(r.s32("item_num"), 1);
+    for (int i = 0; i < entries; ++i) {
+        const int kind = r.u8("indemn_item_status");
+        if (kind > maxKind)
+            continue;  // a kind the reply does not know carries no fields
+        switch (kind) {
+        case SHOP_REWARD_DIA:
+            r.s32("Dia");
+            break;
+        case SHOP_REWARD_GP:
+            r.s32("iGP");
+            break;
+        case SHOP_REWARD_BALL:
+            r.s32("Ball_All");
+            break;
+        case SHOP_REWARD_ITEM: {
+            tagReceivedItem item{};
+            CYvNet::ReadReceivedItem(r, item);
+            CYvNet::MergeReceivedItem(item);
+            break;
+        }
+        case SHOP_REWARD_CARDS: {
+            const int cards = r.count(r.s32("item_player_count"), kPurchaseCardBytes);
+            for (int c = 0; c < cards; ++c)
+                QueuePurchaseCard(r);
+            break;
+        }
+        case SHOP_REWARD_TICKET:
+            Packets2Links::SetBalance(BAL_TICKET, r.s32("Ticket"));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Item shop -----------------------------------------------------------------------------------------------------
+
+void Packets2Shop::API_JQ_SC_INFO_EVENT_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    for (auto& tab : shop_item_list)
+        tab.clear();
+    const int count = r.count(r.u16("item_count"), 27);
+    for (int i = 0; i < count; ++i) {
+        const int kind = r.s8("item_kind");
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.pay_kind = r.s8("pay_kind");
+        item.item_price = r.s32("item_price");
+        item.item_level_limit = r.s32("item_level_limit");
+        item.item_restriction_count = r.s32("item_restriction_count");
+        item.item_tag = r.s8("item_tag");
+        AppendToTab(kind, item);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_SC_INFO_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    banner_item_id = r.s32("banner_item_id");
+    r.text("banner_comment", 72, banner_comment);
+    cash_item_seq_map.clear();
+    const int cash = r.count(r.u16("cash_item_count"), 4);
+    for (int i = 0; i < cash; ++i)
+        cash_item_seq_map.emplace(r.s32("cash_item_seq"), i);  // a repeated number keeps its first position
+    const int count = r.count(r.u16("item_count"), 23);
+    for (int i = 0; i < count; ++i) {
+        int kind = r.s8("item_kind");
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.pay_kind = r.s8("pay_kind");
+        item.item_price = r.s32("item_price");
+        item.item_level_limit = r.s32("item_level_limit");
+        item.item_tag = r.s8("item_tag");
+        if (kind == 3)
+            kind = 0;  // the event tab shows only event products
+        AppendToTab(kind, item);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+// Legend-point shop ---------------------------------------------------------------------------------------------
+
+void Packets2Shop::API_JQ_SC_INFO_SLP_EVENT_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    slp_shop_list.clear();
+    slp_kind5_list.clear();
+    const int count = r.count(r.u16("item_count"), 26);
+    for (int i = 0; i < count; ++i) {
+        const int kind = r.s8("item_kind");
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.item_price = r.s32("item_price");
+        item.item_level_limit = r.s32("item_level_limit");
+        item.item_tag = r.s8("item_tag");
+        item.item_restriction_count = r.s32("item_restriction_count");
+        if (kind == 1)
+            slp_shop_list.push_back(item);
+        else if (kind == 5)
+            slp_kind5_list.push_back(item);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_SC_INFO_SLP_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    const int count = r.count(r.u16("item_count"), 22);
+    for (int i = 0; i < count; ++i) {
+        const int kind = r.s8("item_kind");
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.item_price = r.s32("item_price");
+        item.item_level_limit = r.s32("item_level_limit");
+        item.item_tag = r.s8("item_tag");
+        if (kind == 1)
+            slp_shop_list.push_back(item);
+        else if (kind == 5)
+            slp_kind5_list.push_back(item);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+// VIP, ticket and contract shops --------------------------------------------------------------------------------
+
+void Packets2Shop::ReadVipLimits(CPacketReader& r)
+{
+    vip_limit_list.clear();
+    const int count = r.count(r.s16("vip_limit_item_count"), 12);
+    for (int i = 0; i < count; ++i) {
+        tagVItem v;
+        v.vip_limit_item_id = r.s32("vip_limit_item_id");
+        v.left_buy_item = r.s32("left_buy_item");
+        v.limit_buy_item = r.s32("limit_buy_item");
+        vip_limit_list.push_back(v);
+    }
+}
+
+void Packets2Shop::API_JQ_SC_INFO_VIP_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    ReadVipLimits(r);
+    charge_money = r.s32("charge_money");
+    char name[40];
+    for (int g = 0; g < kVipGrades; ++g) {
+        std::snprintf(name, sizeof(name), "vip_grade_%d_limit_item_status", g + 1);
+        vip_grade_limit_item_status[g] = r.s8(name);
+    }
+    vip_shop_list.clear();
+    const int count = r.count(r.s16("VIP ShopItem_count"), 17);
+    for (int i = 0; i < count; ++i) {
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.item_price = r.s32("item_price");
+        item.item_tag = r.s8("item_tag");
+        item.item_level_limit = 1;
+        vip_shop_list.push_back(item);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    ticket_shop_list.clear();
+    const int count = r.count(r.u16("item_count"), 17);
+    for (int i = 0; i < count; ++i) {
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.item_price = r.s32("item_price");
+        item.item_tag = r.s8("item_tag");
+        ticket_shop_list.push_back(item);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_SC_INFO_CONTRACT_SHOP_LIST(CPacketReader& r, int replyId)
+{
+    contract_shop_list.clear();
+    Packets2Links::SetBalanceOnly(BAL_LOW_CONTRACT, r.s32("low_contract"));
+    Packets2Links::SetBalanceOnly(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
+    Packets2Links::SetBalanceOnly(BAL_HIGH_CONTRACT, r.s32("high_contract"));
+    Packets2Links::SetBalanceOnly(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
+    const int count = r.count(r.u16("item_count"), 40);
+    for (int i = 0; i < count; ++i) {
+        tagContShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.contract_item_count_1 = r.s32("contract_item_count_1");
+        item.contract_item_count_2 = r.s32("contract_item_count_2");
+        item.contract_item_count_3 = r.s32("contract_item_count_3");
+        item.contract_item_count_4 = r.s32("contract_item_count_4");
+        item.limit_indem_item_count = r.s32("limit_indem_item_count");
+        item.left_item_time = r.s64("left_item_time");
+        contract_shop_list.push_back(item);
+    }
+    MirrorContracts();
+    Packets2Links::Notify(replyId);
+}
+
+// Purchases -----------------------------------------------------------------------------------------------------
+
+void Packets2Shop::API_JQ_CS_BUY_SHOP_ITEM(CPacketWriter& w)
+{
+    w.s32("item_seq", item_seq);
+}
+
+void Packets2Shop::API_JQ_SC_BUY_SHOP_ITEM(CPacketReader& r, int replyId)
+{
+    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
+    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
+    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    Packets2Links::SetMissionFlag(r.flag("mission_flg"));
+    Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
+    ApplyRewardList(r, SHOP_REWARD_TICKET);
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_CS_BUY_SLP_SHOP_ITEM(CPacketWriter& w)
+{
+    w.s32("item_seq", item_seq);
+}
+
+void Packets2Shop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CPacketReader& r, int replyId)
+{
+    Packets2Links::SetBalance(BAL_SLP, r.s32("rest_SLP"));
+    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
+    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
+    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    if (r.s8("item_kind").v == 0) {
+        // The market card record: the received card's fields up to the class, then its own tail.
+        tagPlayerInfo card = FreshCard();
+        card.player_seq = r.s32("player_seq");
+        card.player_cardId = r.s32("player_cardId");
+        card.player_id = r.s32("player_id");
+        card.player_position = r.u8("player_position");
+        card.player_key = r.u8("player_key");
+        card.player_cardtype = r.u8("player_cardtype");
+        card.player_attrib = r.u8("player_attrib");
+        card.player_condition = r.u8("player_condition");
+        card.player_potenial = r.s32("player_latent").low8();
+        r.s32("player_potenial");
+        card.player_re_level = r.s32("player_re_level").low8();
+        card.player_card_class = r.u8("player_card_class");
+        card.player_first_skill = static_cast<int16_t>(r.s32("player_first_skill").low16());
+        card.player_second_skill = static_cast<int16_t>(r.s32("player_second_skill").low16());
+        card.player_re_point = r.s32("player_re_point");
+        card.limit_sale_player_cnt = r.u8("player_sale_count");
+        Packets2Links::Net().QueueReceivedCard(card);
+    }
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_CS_BUY_VIP_SHOP_ITEM(CPacketWriter& w)
+{
+    w.s32("item_seq", item_seq);
+    w.s8("item_kind", item_kind);
+}
+
+void Packets2Shop::API_JQ_SC_BUY_VIP_SHOP_ITEM(CPacketReader& r, int replyId)
+{
+    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
+    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
+    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    ReadVipLimits(r);
+    Packets2Links::SetMissionFlag(r.flag("mission_flg"));
+    Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
+    ApplyRewardList(r, SHOP_REWARD_TICKET);
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_CS_BUY_TICKET_SHOP_ITEM(CPacketWriter& w)
+{
+    w.s32("item_seq", item_seq);
+}
+
+void Packets2Shop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CPacketReader& r, int replyId)
+{
+    Packets2Links::SetBalance(BAL_TICKET, r.s32("rest_ticket"));
+    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
+    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
+    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    Packets2Links::SetMissionFlag(r.flag("mission_flg"));
+    ApplyRewardList(r, SHOP_REWARD_CARDS);
+    Packets2Links::Notify(replyId);
+}
+
+void Packets2Shop::API_JQ_CS_BUY_CONTRACT_SHOP_ITEM(CPacketWriter& w)
+{
+    w.s32("item_seq", contract_item_seq);
+}
+
+void Packets2Shop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CPacketReader& r, int replyId)
+{
+    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
+    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
+    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    Packets2Links::SetMissionFlag(r.flag("mission_flg"));
+    Packets2Links::SetBalance(BAL_LOW_CONTRACT, r.s32("low_contract"));
+    Packets2Links::SetBalance(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
+    Packets2Links::SetBalance(BAL_HIGH_CONTRACT, r.s32("high_contract"));
+    Packets2Links::SetBalance(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
+    const int32_t limit = r.s32("limit_indem_item_count");
+    // The index was taken when the exchange was sent; a list reloaded since then may no longer hold it.
+    if (contract_item_index >= 0 && contract_item_index < static_cast<int>(contract_shop_list.size()))
+        contract_shop_list[static_cast<std::size_t>(contract_item_index)].limit_indem_item_count = limit;
+    ApplyRewardList(r, SHOP_REWARD_TICKET);
+    MirrorContracts();
+    Packets2Links::Notify(replyId);
+}

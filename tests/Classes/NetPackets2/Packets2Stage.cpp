@@ -1,0 +1,75 @@
+#include "Packets2Stage.h"
+
+#include "AssetSandbox.h"
+#include "CSceneFactory.h"
+#include "CUISeams.h"
+#include "JQScene.h"
+#include "JQSceneTable.h"
+#include "stage/Engine.h"
+#include "CGameData.h"
+#include "CPacketReader.h"
+#include "CPacketWriter.h"
+#include "CYkNetBuffer.h"
+#include "Packets2Links.h"
+
+void Packets2Stage::SetUp()
+{
+    stage::DriverOptions options;
+    options.resourceRoot = AssetSandbox::sampleRoot();
+    options.fixtures = {std::string(GAME_SOURCE_DIR) + "/assets/layout/ui_spine.json",
+                        std::string(GAME_SOURCE_DIR) + "/assets/layout/net_overlays.json"};
+    d = std::make_unique<stage::TestDriver>(options);
+    CSceneFactory::Install();
+    CUISeams::Reset();
+    CYvNet::InstallSeams();
+    net = CYvNet::getInstance();
+    net->recv_target = &target;
+    club = CClubInfoManager::sharedClubInfoManager();
+    ASSERT_NE(club, nullptr);
+    club->InitMyClubInfo();
+    for (auto& tab : club->inventory)
+        tab.clear();
+    club->opp_team = tagTeamInfo();
+    club->result_retry_interval = 0;
+    CGameData::sharedGameData()->elite_cup_team = tagTeamInfo();
+    Packets2Links::Reset();
+    p2 = &Packets2Host::get();
+}
+
+void Packets2Stage::TearDown()
+{
+    SetRandSource(nullptr);
+    d.reset();
+    CUISeams::Reset();
+}
+
+std::string Packets2Stage::Build(uint16_t id)
+{
+    CYkNetBuffer buffer(CYvNet::kBufferSize);
+    CPacketWriter w(buffer);
+    EXPECT_TRUE(p2->Build(id, w)) << id;
+    return std::string(reinterpret_cast<const char*>(buffer.Data()), static_cast<std::size_t>(buffer.Used()));
+}
+
+bool Packets2Stage::Reply(uint16_t replyId, const std::string& body)
+{
+    CPacketReader r(reinterpret_cast<const uint8_t*>(body.data()), static_cast<int>(body.size()));
+    return p2->Parse(replyId, r);
+}
+
+Bytes& PutReceivedCard(Bytes& b, int32_t seq, int32_t cardId, int32_t playerId, uint8_t key, uint8_t cls)
+{
+    return b.s32(seq).s32(cardId).s32(playerId).u8(2).u8(key).u8(0).u8(0).u8(3).s32(4).s32(0).s32(5).u8(cls).u8(1);
+}
+
+void Packets2Stage::EnterScene(int sceneId)
+{
+    JQScene* scene = JQSceneTable::Create(sceneId);
+    ASSERT_NE(scene, nullptr);
+    g_pJqScene = scene;
+    scene->runScene();
+    scene->autorelease();
+    for (int i = 0; i < 120 && stage::Engine::shared().runningScene() != scene; ++i)
+        d->frames(1);
+    ASSERT_EQ(stage::Engine::shared().runningScene(), scene);
+}
