@@ -2,6 +2,7 @@
 
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "JqTrig.h"
 
 #include <cmath>
 
@@ -37,10 +38,9 @@ int JqP3D::GetAngle(const JqP3D& p) const
 
 JqP3D JqP3D::GetMovePos(int angle, int dist) const
 {
-    const float r = static_cast<float>(angle) * kJqDegToRad;
+    const tagJqSinCosD h = JqHeadingSinCosD(angle);
     const double d = dist;
-    return JqP3D(x + static_cast<int>(-d * std::sin(static_cast<double>(r))),
-                 y + static_cast<int>(d * std::cos(static_cast<double>(r))), z);
+    return JqP3D(x + static_cast<int>(-d * h.s), y + static_cast<int>(d * h.c), z);
 }
 
 tagJqP2D JqP3D::GetDD(bool useZ) const

@@ -1,36 +1,12 @@
 // Hot paths of a match step: the ball step, its flight predictions and the pitch geometry of the player pairs.
 // Each benchmark reports "allocs", the allocations made inside its timed loop (expected 0).
 
+#include "AllocCounter.h"
 #include "CJqBall.h"
 #include "JqP3D.h"
 #include "Rand.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_nAllocs{0};
-}
-// The replacement pairs malloc with free itself; the compiler cannot see that new and delete here belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++g_nAllocs;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -52,16 +28,6 @@ void KickAlongTheGround(CJqBall& ball)
     *ball.m_pPos = JqP3D(-5000, 0, 0);
     ball.Force(0, 7, 270, 500, 0, 0);
 }
-
-class AllocCount {
-public:
-    explicit AllocCount(benchmark::State& state) : m_state(state), m_start(g_nAllocs.load()) {}
-    ~AllocCount() { m_state.counters["allocs"] = static_cast<double>(g_nAllocs.load() - m_start); }
-
-private:
-    benchmark::State& m_state;
-    long m_start;
-};
 
 // One live ball step (post check, and a new flight prediction at every bounce), over a whole kick's life.
 void BM_BallStepLive(benchmark::State& state)

@@ -1,0 +1,219 @@
+#pragma once
+// The match itself: the two sides, their 22 players, the ball, the game state with its clock and periods, the
+// set-piece and working records and the pictures of the pitch. The play layer builds it; on entering the stage
+// it sets itself up and ticks every 0.02 s, running 1, 4 or 8 logic steps per tick by the match speed (always 2
+// in the rank league), then once moving the camera, the ball picture and the depth order.
+//
+// The logic steps touch no engine object apart from placing the players' pictures in the first step of a tick,
+// so a test can drive Update tick by tick without a screen.
+
+#include <cstdint>
+
+#include "JqP3D.h"
+#include "MatchTypes.h"
+#include "stage/Layer.h"
+#include "tagGameTeamInfo.h"
+#include "tagProcessValue.h"
+#include "tagSetPiece.h"
+
+class CAnimationLayer;
+class CGamePlayLayer;
+class CJqBall;
+class CJqPlayer;
+class CResultAlarmLayer;
+class CResultLayer;
+class GVXLLoader;
+struct tagRecordTeam;
+
+namespace stage {
+class Sprite;
+}
+
+class CGameBoard : public stage::Layer {
+public:
+    static CGameBoard* create();
+    CGameBoard();
+    ~CGameBoard() override;
+
+    // Engine hooks: set-up on entering, release on leaving, the offside drawing, replay skipping by touch.
+    void onEnter() override;
+    void onExit() override;
+    void draw() override;
+    void touchesEnded(const std::vector<stage::Touch*>& touches) override;
+
+    // The match-end hook after a reconnection (the reply id is not used).
+    void OnNetReceive(int replyId);
+
+    // Main loop ---------------------------------------------------------------------------------------------
+    void Update(float dt);
+    void DoLogic();
+    void DoAniPlayer();
+    void InitTeamInfo();
+    // Logic steps per tick at the current speed and mode.
+    int GetStepCount() const;
+
+    // Game states, periods and clock ------------------------------------------------------------------------
+    void SetState(int state);
+    void DoLogicInGame();
+    void DoLogicGoal();
+    void DoLogicPSO() {}
+    void InitPeriod(int kickTeam);
+    void InitPosition(int kickTeam);
+    // Match seconds of the clock label: base of the period plus the steps played at the clock rate.
+    int GetClockSeconds() const;
+    // Seconds played in the current period (single precision, as the period-end rule takes them).
+    float GetPeriodSeconds() const;
+    void ProcessPeriodEnd();
+    void FinishMatch();
+
+    // Team analysis and the player step ---------------------------------------------------------------------
+    void CheckTeamInfo();
+    unsigned int GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot, bool skipKeeper,
+                                    int line, bool invertLine, bool aheadOnly);
+    void UpdatePlayer(bool organize);
+    void InitSetPiece();
+    void InitShootingPosInfo();
+
+    // Kicks, collisions, fouls and offside ------------------------------------------------------------------
+    void Force(int team, int slot, int angle, int power, int speedZ, int spin, bool flag);
+    void PredictShootingPosInfo();
+    void CollisionPlayer();
+    void FoulCheck(int team, int fouler, int victim, int strength);
+    void OffsideCheck(int team, int slot);
+    void InitOffsideCheck();
+    bool IsGKCatched() const;
+
+    // Set pieces --------------------------------------------------------------------------------------------
+    int GetLFreeKicker(int side);
+    int GetSFreeKicker(int side);
+    int GetconnerKicker(int side);
+    int GetPenaltyKicker(int side);
+    void OrganizeSetPiece();
+
+    // Statistics and commentary -----------------------------------------------------------------------------
+    void RecordShoot(int team, int slot);
+    void RecordGoal(int team, int slot);
+    void RecordPass(int team, int slot);
+    void RecordFoul(int team, int slot);
+    void RecordYellow(int team, int slot);
+    void RecordRed(int team, int slot);
+    void RecordCorner(int team, int slot);
+    void RecordOffside(int team, int slot);
+    void SetEventMsg(int team, int slot, int code);
+    bool IsMatchPowerfulTeam(int team);
+    // Writes the running score of a rank-league match to the settings store.
+    void SaveRunningScore();
+
+    // Sounds ------------------------------------------------------------------------------------------------
+    void NowPlaySound(int id, bool loop, int type);
+    void ProcessCommonMentSound() {}
+    void DoLogicSetPieceEtc();
+
+    // Replays -----------------------------------------------------------------------------------------------
+    void InitReplayData() {}
+    void ProcessReplayData() {}
+    void InitReplayFrms() {}
+    void DoReplayLogic();
+    void StopReplayState();
+    void DeleteReplayData() {}
+    bool IsReplayRunning() const;
+
+    // Motion table ------------------------------------------------------------------------------------------
+    static constexpr int kAniRows = 62;     // motions
+    static constexpr int kAniColumns = 33;  // columns the players read
+    // Reads the motion table's cells once (null or an empty table: every cell 0). The board reads the match-data
+    // singleton's table when it is built and when it enters the stage.
+    void LoadMotionTable(GVXLLoader* table);
+    int GetAniCell(int motion, int column) const
+    {
+        return motion >= 0 && motion < kAniRows && column >= 0 && column < kAniColumns ? m_nAniCells[motion][column]
+                                                                                      : 0;
+    }
+
+    // Lookups -----------------------------------------------------------------------------------------------
+    CJqPlayer* GetPlayer(int team, int slot) const;
+    CJqBall* GetBall() const { return m_pBall; }
+    CJqBall* GetScratchBall() const { return m_pScratchBall; }
+    CGamePlayLayer* GetPlayLayer() const { return m_pPlayLayer; }
+    int GetState() const { return m_eState; }
+    int GetMatchSpeed() const;
+    bool IsResultOnly() const;
+    // The player's name for the commentary and the name tags.
+    const char* GetPlayerName(int team, int slot) const;
+
+    tagGameTeamInfo m_GameTeam[2];
+    CGamePlayLayer* m_pPlayLayer;      // the board's grandparent; not owned
+    tagRecordTeam* m_pRecord[2];       // CGameData's match records; first int = goals
+    CAnimationLayer* m_pAniLayer;
+    CResultLayer* m_pResultLayer;
+    CResultAlarmLayer* m_pAlarmLayer;
+    stage::Node* m_pGround;            // pitch node, z -1
+    int m_nPitchEdgeX;                 // screen x of per-mille (1000, 1000), the camera limit
+    CJqPlayer* m_pPlayer[2][18];       // slots 0-10 made, 11-17 empty; owned
+    CJqBall* m_pBall;                  // owned (its picture proxy is a child of the board)
+    CJqBall* m_pScratchBall;           // prediction copy of the match ball; owned
+    stage::Sprite* m_pBallSprite;      // "ball_01"
+    stage::Sprite* m_pGoalPost[4];
+    stage::Sprite* m_pBallShadow;
+    stage::Node* m_pBallNode;          // the ball's own node: hidden, z 2, tag 123455, carries its drawing order
+    int m_eState;                      // eGameState
+    int m_nStateFrm;                   // logic steps since the last SetState
+    int m_nGoalTeam;                   // side that scored last; the other kicks off
+    int m_nGoalScorer;                 // slot credited with the last goal, -1 none
+    int m_nFoulCard;                   // bit 0 yellow, bit 1 red of the foul being shown
+    tagProcessValue m_Process;
+    tagSetPiece m_SetPiece;
+    int m_nMatchKind;                  // always 0: two halves
+    int m_nPeriod;                     // 0 first half, 1 second half
+    float m_fClockRate;                // logic steps per match second: 1.3 challenge league, else 0.8
+    int m_nPeriodFrm;                  // logic steps played in the period
+    int m_nAddedMin;                   // announced added minutes
+    int m_nEndGrace;                   // period-end countdown, ticks
+    bool m_bAddedSound;
+    int m_nGround;                     // ground picture kind 0-2
+    bool m_bTouchSkillOn;              // a free kick grants control skill 140
+    bool m_bFirstStep;                 // first logic step of the tick
+    int m_nPowerDiff;                  // own power minus opponent power; 20 in an assisted match
+    bool m_bAssist;                    // assisted match for the own club
+    uint8_t m_bNoOffside;              // set by a corner or throw-in until the next free kick
+    int m_nOffsideTeam;                // side examined at the last kick, -1 none
+    int m_nOffsideLineX;               // the defending line at that kick
+    uint8_t m_bOffside[11];
+    int m_nOffsideX[11];
+    int m_nMentEffect;                 // commentary effect speaking, -1 none
+    int m_nMentWait;                   // commentary cooldown
+    int m_nSoundID;                    // last effect started by the board, -1 none
+    int m_nSpeedAvg, m_nSpeedMin, m_nSpeedMax;
+    float m_fSpeedMid, m_fSpeedLow, m_fSpeedHigh;
+    bool m_bSpeedWideHigh, m_bSpeedWideLow;
+    bool m_bCamSmooth;
+    float m_fCamX;                     // camera focus x, screen units
+    int m_nBoxFreeze[2];               // box-freeze steps to hand to each side's defenders after the step
+    int m_nRunFacing;                  // facing stored by the last movement step of any player, -1 none
+    int m_nCardMemory[2];              // other side's card set once per side by the name-tag pass, -1 none
+    uint32_t m_nLogicSteps;            // logic steps run since set-up
+    bool m_bMatchOver;                 // the finished match has been handed over
+
+private:
+    void SetUpPictures();
+    void SetUpPlayers();
+    void UpdateStatistics();
+    void UpdateCamera();
+    void UpdateDepthOrder();
+    void UpdateBallAnimation();
+    void EnterGoal();
+    void EnterPeriodEnd();
+    void StepPeriodEnd();
+    void StepGoal();
+    void StepFoul();
+    void StepSetPiece();
+    void StepKickOff();
+    void BallSubStep();
+    float WindowWidth() const;
+    float WindowHeight() const;
+
+    int m_nAniCells[kAniRows][kAniColumns];  // the motion table's cells
+    stage::Node* m_pDepth[23];         // ball node and players, sorted each tick
+    float m_fBallDelay;                // frame delay of the ball picture's animation, seconds
+    bool m_bBallPaused;
+};

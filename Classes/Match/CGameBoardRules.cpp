@@ -1,0 +1,682 @@
+// Rules of play on the board: kicks, the shot prediction, collisions and fouls, offside, the set-piece takers
+// and the organisation of a restart, the statistics, commentary events and sounds, and the replay hooks.
+#include "CGameBoard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "CAnimationLayer.h"
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CGamePlayLayer.h"
+#include "CJqBall.h"
+#include "CJqPlayer.h"
+#include "CMatchSeams.h"
+#include "GLVCrypto.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "stage/Settings.h"
+#include "tagRecordPlayer.h"
+#include "tagRecordTeam.h"
+
+namespace {
+
+constexpr uint32_t kCollisionPow = 230400;  // players nearer than 480 push each other apart
+constexpr int kFoulChance[6] = {95, 85, 75, 50, 35, 25};  // per cent by tackle angle / 31
+constexpr int kPowerfulChance[11] = {0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 100};  // by min(|d|, 10)
+constexpr int kSetPieceDistance = 5856;      // defenders keep 183 pitch units from the ball
+constexpr int kTakerBehind = 1000;           // the taker stands this far behind the ball
+constexpr const char* kRunningScoreKey = "xhbl_q";
+
+int SignOf(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+bool Eligible(const CJqPlayer* p)
+{
+    return p && p->IsVisible() && !p->m_bSentOff;
+}
+
+}  // namespace
+
+// ---- kicks -----------------------------------------------------------------------------------------------
+
+void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int spin, bool flag)
+{
+    CJqBall& ball = *m_pBall;
+    tagProcessValue& pv = m_Process;
+    if (speedZ < 0)
+        speedZ *= 2;
+
+    // Possession changes hands.
+    if (ball.m_nTouchTeam != team) {
+        const int previous = ball.m_nTouchTeam;
+        if (previous == 0 || previous == 1) {
+            for (int s = 0; s < SQUAD_STARTERS; ++s)
+                if (Eligible(m_pPlayer[previous][s]))
+                    m_pPlayer[previous][s]->m_nAIWait = 0;
+        }
+        if (ball.m_nTouchIdx != slot)
+            pv.m_nForceFrm = 0;
+        if (m_SetPiece.m_nKind == SETPIECE_NONE && ball.m_nTouchIdx != 0 && pv.m_ShotNearPos.x == 0) {
+            if (Rand(100) < 50)
+                SetEventMsg(previous, ball.m_nTouchIdx, MSG_BALL_LOST);
+            if (Rand(100) < 50)
+                NowPlaySound(10161 + Rand(4), false, 2);
+        }
+    }
+    if (power > 0) {
+        m_bTouchSkillOn = m_SetPiece.m_nKind == SETPIECE_FREEKICK;
+        const JqP3D& p = *ball.m_pPos;
+        if (m_eState == GAME_INPLAY && std::abs(p.x) <= 33599 && std::abs(p.y) < 21760) {
+            m_SetPiece.m_nTeam = -1;
+            m_SetPiece.m_nTaker = -1;
+        }
+    }
+    ball.Force(team, slot, angle, power, speedZ, spin, flag);
+    if (pv.m_ShotNearPos.x != 0)
+        InitShootingPosInfo();
+    if (slot == 0 && pv.m_bKeeperAni) {
+        pv.m_bKeeperAni = 0;
+        pv.m_nKeeperAniTeam = -1;
+    }
+    if (power > 0)
+        OffsideCheck(team, slot);
+    if (power > 320)
+        PredictShootingPosInfo();
+    if (power > 32) {
+        if (m_eState == GAME_KICKOFF) {
+            int clip = 10052;
+            if (m_nPeriodFrm == 0) {
+                if (m_nPeriod == 0) {
+                    clip = 10005;
+                } else if (m_nPeriod == 1) {
+                    const int d = std::abs((m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0) -
+                                           (m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0));
+                    clip = d > 1 ? 10018 + Rand(2) : 10022 + Rand(2);
+                }
+            }
+            NowPlaySound(clip, false, 2);
+            SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_KICKOFF);
+            SetState(GAME_INPLAY);
+        }
+        if (m_SetPiece.m_nKind == SETPIECE_NONE)
+            m_bNoOffside = 0;
+        else if (m_eState == GAME_INPLAY)
+            m_SetPiece.m_nKind = SETPIECE_NONE;
+        for (auto& side : m_pPlayer)
+            for (int s = 0; s < SQUAD_STARTERS; ++s)
+                if (side[s] && side[s]->m_nHoldMode == 1)
+                    side[s]->m_nHoldMode = 0;
+    }
+}
+
+void CGameBoard::PredictShootingPosInfo()
+{
+    tagProcessValue& pv = m_Process;
+    CJqBall& scratch = *m_pScratchBall;
+    scratch.Init();
+    scratch = *m_pBall;
+    InitShootingPosInfo();
+
+    uint32_t best[2] = {UINT32_MAX, UINT32_MAX};
+    int bestStep[2] = {0, 0};
+    JqP3D bestPos[2];
+    const auto consider = [&](int step) {
+        const JqP3D& p = *scratch.m_pPos;
+        if (p.z >= 2560)
+            return;
+        for (int t = 0; t < 2; ++t) {
+            const CJqPlayer* keeper = m_pPlayer[t][0];
+            if (!keeper)
+                continue;
+            const uint32_t d = p.GetRangePow(*keeper->m_pPos);
+            if (d < best[t]) {
+                best[t] = d;
+                bestStep[t] = step;
+                bestPos[t] = p;
+            }
+        }
+    };
+    consider(0);
+    // A ball in play stops long before this many steps; the bound only guards against a ball that never does.
+    for (int step = 1; step <= 1000; ++step) {
+        scratch.Update(true, true);
+        consider(step);
+        if (scratch.m_nSpeed < 32)
+            break;
+        if (std::abs(scratch.m_pPos->x) >= 33601) {
+            pv.m_ShotGoalPos = *scratch.m_pPos;
+            break;
+        }
+    }
+    if (pv.m_ShotGoalPos.x != 0) {
+        // The goal crossed is defended by the side attacking away from it.
+        const bool plusGoal = pv.m_ShotGoalPos.x > 0;
+        const int defender = m_GameTeam[0].m_bDirection == plusGoal ? 1 : 0;
+        pv.m_nShotNearFrm = bestStep[defender];
+        pv.m_ShotNearPos = bestPos[defender];
+    }
+}
+
+// ---- collisions and fouls --------------------------------------------------------------------------------
+
+void CGameBoard::CollisionPlayer()
+{
+    for (int i = 0; i < 22; ++i) {
+        CJqPlayer* a = m_pPlayer[i / 11][i % 11];
+        if (!Eligible(a))
+            continue;
+        for (int j = i + 1; j < 22; ++j) {
+            CJqPlayer* b = m_pPlayer[j / 11][j % 11];
+            if (!Eligible(b) || a->GetRangePow(b) >= kCollisionPow)
+                continue;
+            int sA = a->m_nPhysical;
+            int sB = b->m_nPhysical;
+            const bool skillA = a->IsAbleSkill(80);
+            const bool skillB = b->IsAbleSkill(80);
+            if (!(skillA && skillB)) {
+                if (skillA)
+                    sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(80)));
+                if (skillB)
+                    sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(80)));
+            }
+            const int r = static_cast<int>(a->GetRange(b));
+            if (r > 479)
+                continue;
+            const int push = Mod(a->m_pPos->GetAngle(*b->m_pPos) + Rand(91) - 45, 360);
+            const int d = sB - sA;
+            const int q = std::abs(d / 10);
+            int share = 128;
+            if (q != 0)
+                share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
+            if (d < 0)
+                share = 256 - share;
+            const int overlap = 480 - r;
+            *a->m_pPos = a->m_pPos->GetMovePos(Mod(push + 180, 360), (overlap * share) >> 8);
+            *b->m_pPos = b->m_pPos->GetMovePos(push, (overlap * (256 - share)) >> 8);
+            a->SetSpeedTouch();
+            b->SetSpeedTouch();
+            const bool slideA = a->m_nMotion == MOTION_SLIDING;
+            const bool slideB = b->m_nMotion == MOTION_SLIDING;
+            if (a->m_nTeam != b->m_nTeam && slideA != slideB) {
+                if (slideA)
+                    FoulCheck(a->m_nTeam, a->m_nSlot, b->m_nSlot, (25600 - 100 * share) / 256);
+                else
+                    FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
+            }
+        }
+    }
+}
+
+void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength)
+{
+    CJqPlayer* f = GetPlayer(team, fouler);
+    CJqPlayer* v = GetPlayer(team ^ 1, victim);
+    if (!f || !v)
+        return;
+    CJqBall& ball = *m_pBall;
+    const int c = std::max(f->m_nPhysical, 1);
+    const auto knockDown = [v]() {
+        v->SwitchFSM(PLAYER_ROBBED, 1);
+        v->m_nStamina = std::max(v->m_nStamina - Rand(16000), 0);
+    };
+
+    // 1. The victim may go down whether or not it is a foul.
+    if (Rand(100) < (strength - 50) * 2)
+        knockDown();
+    // 2.-3. A slide, or any contact with a keeper holding the ball.
+    const int w = strength * f->m_nCardState;
+    const bool keeperHolding = v->m_nLine == 0 && ball.m_bHeld && ball.m_nTouchTeam == (team ^ 1) &&
+                               ball.m_nTouchIdx == victim;
+    if (!keeperHolding && w == 0)
+        return;
+    const int chance = static_cast<int>(w * (0.5 + 330 / c));
+    const int e = std::abs(AngDis(f->m_nAngle, v->m_nAngle));
+    const bool foul = Rand(10000) < chance * kFoulChance[std::min(e / 31, 5)] / 100;
+    if (!foul && victim != 0)
+        return;
+
+    // 4. The foul.
+    m_nFoulCard = 0;
+    f->m_nCardState = 0;
+    knockDown();
+    const tagGameTeamInfo& victims = m_GameTeam[team ^ 1];
+    if (GetPosArea(*v->m_pPos, victims.m_bDirection) == 0)
+        m_SetPiece.m_Spot = Jq3DPermil(790 * (victims.m_bDirection ? 1 : -1), 0);
+    else
+        m_SetPiece.m_Spot = JqP3D(v->m_pPos->x, v->m_pPos->y, 0);
+    m_SetPiece.m_nTeam = team ^ 1;
+    ball.m_nTouchTeam = team ^ 1;
+    m_SetPiece.m_nTaker = victims.m_nNearIdx;
+    m_SetPiece.m_nPlayerA = fouler;
+    RecordFoul(team, fouler);
+
+    int t = static_cast<int>((200.0 / c + (180 - e) / 500) * 1000);
+    if (f->IsAbleSkill(90))
+        t = static_cast<int>(t * (1 - f->GetSkillLv(90)));
+    if (Rand(1000) < t) {
+        const int u = Rand(1000);
+        if ((victim != 0 && e > 19) || u * (c + 900) > 259999)
+            RecordYellow(team, fouler);
+        else if (fouler != 0)
+            RecordRed(team, fouler);
+    }
+
+    if (GetPosArea(m_SetPiece.m_Spot, victims.m_bDirection) == 0) {
+        m_SetPiece.m_nTaker = GetPenaltyKicker(team ^ 1);
+    } else {
+        const uint32_t dist = ball.m_pPos->GetRange(Jq3DPermil(victims.m_bDirection ? 1000 : -1000, 0));
+        m_SetPiece.m_nTaker = dist <= 12928 ? GetSFreeKicker(team ^ 1) : GetLFreeKicker(team ^ 1);
+    }
+    SetState(GAME_FOUL);
+}
+
+// ---- offside ---------------------------------------------------------------------------------------------
+
+void CGameBoard::InitOffsideCheck()
+{
+    m_nOffsideTeam = -1;
+    for (uint8_t& o : m_bOffside)
+        o = 0;
+}
+
+void CGameBoard::OffsideCheck(int team, int slot)
+{
+    if (m_eState == GAME_OFFSIDE || team < 0 || team > 1)
+        return;
+    const int kind = m_SetPiece.m_nKind;
+    const bool exempt =
+        kind == SETPIECE_THROWIN || kind == SETPIECE_CORNER || kind == SETPIECE_PENALTY || m_bNoOffside != 0;
+    if (m_eState == GAME_INPLAY && !exempt && m_nOffsideTeam == team && slot >= 0 && slot < 11 && m_bOffside[slot]) {
+        const CJqPlayer* p = GetPlayer(team, slot);
+        m_SetPiece.m_Spot = JqP3D(m_GameTeam[team ^ 1].m_nLastLineX, p ? p->m_pPos->y : 0, 0);
+        m_SetPiece.m_nTeam = team ^ 1;
+        m_pBall->m_nTouchTeam = team ^ 1;
+        m_SetPiece.m_nTaker = m_GameTeam[team ^ 1].m_nNearIdx;
+        m_SetPiece.m_nPlayerA = slot;
+        SetState(GAME_OFFSIDE);
+        return;
+    }
+    m_nOffsideTeam = team;
+    for (int i = 0; i < 11; ++i) {
+        const CJqPlayer* p = m_pPlayer[team][i];
+        const bool off = Eligible(p) && p->IsOffsidePlayer();
+        m_bOffside[i] = off ? 1 : 0;
+        m_nOffsideX[i] = off ? p->m_pPos->x : 0;
+    }
+    m_nOffsideLineX = m_GameTeam[team ^ 1].m_nLastLineX;
+    if (slot >= 0 && slot < 11)
+        m_bOffside[slot] = 0;
+}
+
+bool CGameBoard::IsGKCatched() const
+{
+    // Only keepers hold the ball; either side's keeper counts.
+    return m_pBall->m_bHeld && m_pBall->m_nTouchIdx == 0;
+}
+
+// ---- set pieces ------------------------------------------------------------------------------------------
+
+namespace {
+
+int TakerOf(CGameBoard& board, int side, int kind)
+{
+    if (side < 0 || side > 1)
+        return -1;
+    const int chosen = board.m_GameTeam[side].m_Info.kicker_index[kind];
+    if (chosen >= 0 && chosen <= 10 && Eligible(board.GetPlayer(side, chosen)))
+        return chosen;
+    for (int s = 10; s >= 0; --s)
+        if (Eligible(board.GetPlayer(side, s)))
+            return s;
+    return -1;
+}
+
+}  // namespace
+
+int CGameBoard::GetLFreeKicker(int side)
+{
+    return TakerOf(*this, side, 0);
+}
+
+int CGameBoard::GetSFreeKicker(int side)
+{
+    return TakerOf(*this, side, 1);
+}
+
+int CGameBoard::GetconnerKicker(int side)
+{
+    return TakerOf(*this, side, 2);
+}
+
+int CGameBoard::GetPenaltyKicker(int side)
+{
+    return TakerOf(*this, side, 3);
+}
+
+void CGameBoard::OrganizeSetPiece()
+{
+    // Every player on his home spot, the taker behind the ball, the other side at a distance; then play resumes
+    // with the restart pending until the taker plays the ball.
+    tagSetPiece& sp = m_SetPiece;
+    int kind;
+    switch (m_eState) {
+    case GAME_GOALKICK: kind = SETPIECE_GOALKICK; break;
+    case GAME_CORNERKICK: kind = SETPIECE_CORNER; break;
+    case GAME_THROWIN: kind = SETPIECE_THROWIN; break;
+    case GAME_PENALTYKICK: kind = SETPIECE_PENALTY; break;
+    default: kind = SETPIECE_FREEKICK; break;
+    }
+    const int team = sp.m_nTeam & 1;
+    if (sp.m_nTaker < 0 || !Eligible(GetPlayer(team, sp.m_nTaker)))
+        sp.m_nTaker = kind == SETPIECE_GOALKICK ? 0 : GetSFreeKicker(team);
+    const int taker = sp.m_nTaker;
+    const bool dir = m_GameTeam[team].m_bDirection;
+    JqP3D spot = sp.m_Spot;
+    spot.z = 0;
+    if (kind == SETPIECE_THROWIN)
+        spot.y = std::clamp(spot.y, -kJqTouchLineY, kJqTouchLineY);
+    const JqP3D goal = Jq3DPermil(dir ? 1000 : -1000, 0);
+
+    if (kind == SETPIECE_CORNER)
+        SetEventMsg(team, taker, MSG_CORNER);
+    else if (kind == SETPIECE_THROWIN)
+        SetEventMsg(team, taker, MSG_THROWIN);
+    else if (kind == SETPIECE_GOALKICK)
+        SetEventMsg(team, taker, MSG_GOALKICK_TAKEN);
+    if (kind == SETPIECE_PENALTY)
+        RecordCorner(team, taker);
+    if (m_eState == GAME_OFFSIDE)
+        RecordOffside(team, taker);
+
+    m_pBall->Init();
+    *m_pBall->m_pPos = spot;
+    sp.m_nKind = kind;
+    sp.m_nWait = kind == SETPIECE_THROWIN ? 20 : 80;
+    m_bNoOffside = (kind == SETPIECE_CORNER || kind == SETPIECE_THROWIN) ? 1 : 0;
+    sp.m_nPlayerA = sp.m_nPlayerB = -1;
+    m_Process.m_nForceFrm = 0;
+    m_GameTeam[0].m_nReceiverIdx = m_GameTeam[1].m_nReceiverIdx = -1;
+    InitOffsideCheck();
+
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 0; s < SQUAD_STARTERS; ++s) {
+            CJqPlayer* p = m_pPlayer[t][s];
+            if (!p || !p->IsActive())
+                continue;
+            p->stopAction();
+            p->m_nHoldMode = 0;
+            p->InitFSM();
+            JqP3D at = s == 0 && !(t == team && s == taker) ? Jq3DPermil(m_GameTeam[t].m_bDirection ? -950 : 950, 0)
+                                                            : p->GetDefaultPos();
+            if (t == team && s == taker) {
+                at = kind == SETPIECE_THROWIN ? spot
+                                              : spot.GetMovePos(Mod(spot.GetAngle(goal) + 180, 360), kTakerBehind);
+            } else {
+                if (t != team && at.GetRange(spot) < static_cast<uint32_t>(kSetPieceDistance))
+                    at = spot.GetMovePos(Mod(spot.GetAngle(at), 360), kSetPieceDistance);
+                if (kind == SETPIECE_PENALTY && s != 0 && std::abs(at.x) > 23008)
+                    at.x = SignOf(at.x) * 22400;
+            }
+            at.x = std::clamp(at.x, -33632, 33632);
+            at.y = std::clamp(at.y, -21792, 21792);
+            at.z = 0;
+            *p->m_pPos = at;
+            p->m_nSpeed = 0;
+        }
+    }
+
+    // The taker faces into play with the ball; at a throw-in he holds it for the two nearest team-mates.
+    CJqPlayer* tp = GetPlayer(team, taker);
+    Force(team, taker, 0, 0, 0, 0, false);
+    if (tp) {
+        if (kind == SETPIECE_THROWIN) {
+            tp->FaceTarget(JqP3D(spot.x, 0, 0));
+            int first = -1, second = -1;
+            uint32_t d1 = UINT32_MAX, d2 = UINT32_MAX;
+            for (int s = 1; s < SQUAD_STARTERS; ++s) {
+                const CJqPlayer* mate = m_pPlayer[team][s];
+                if (s == taker || !mate || !mate->IsActive())
+                    continue;
+                const uint32_t d = mate->m_pPos->GetRangePow(spot);
+                if (d < d1) {
+                    second = first;
+                    d2 = d1;
+                    first = s;
+                    d1 = d;
+                } else if (d < d2) {
+                    second = s;
+                    d2 = d;
+                }
+            }
+            sp.m_nPlayerA = first;
+            sp.m_nPlayerB = second >= 0 ? second : first;
+            tp->SwitchFSM(PLAYER_THROWING, 0);
+        } else {
+            tp->FaceTarget(kind == SETPIECE_GOALKICK ? Jq3DPermil(0, 0) : goal);
+        }
+    }
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 0; s < SQUAD_STARTERS; ++s) {
+            CJqPlayer* p = m_pPlayer[t][s];
+            if (!p || !p->IsActive() || (p == tp && kind == SETPIECE_THROWIN))
+                continue;
+            if (p != tp)
+                p->FaceTarget(spot);
+            p->SwitchFSM(PLAYER_STAND);
+        }
+    }
+    CheckTeamInfo();
+    UpdatePlayer(true);
+    SetState(GAME_INPLAY);
+}
+
+// ---- statistics and commentary ---------------------------------------------------------------------------
+
+void CGameBoard::RecordShoot(int team, int slot)
+{
+    const JqP3D& g = m_Process.m_ShotGoalPos;
+    if (g.x == 0 || team < 0 || team > 1)
+        return;
+    tagRecordTeam* T = m_pRecord[team];
+    const CJqPlayer* p = GetPlayer(team, slot);
+    tagRecordPlayer* P = p ? p->m_pRecord : nullptr;
+    const bool onTarget = std::abs(g.y) < 3456 && g.z < 3360;
+    if (T) {
+        ++T->m_nShoot;
+        if (onTarget)
+            ++T->m_nShootOnTarget;
+    }
+    if (P) {
+        ++P->m_nShoot;
+        if (onTarget)
+            ++P->m_nShootOnTarget;
+    }
+}
+
+void CGameBoard::RecordGoal(int team, int slot)
+{
+    if (team < 0 || team > 1)
+        return;
+    if (tagRecordTeam* T = m_pRecord[team]) {
+        const int n = T->m_nGoal;
+        if (n < 32) {
+            T->m_nGoalTime[n] = static_cast<int16_t>(GetClockSeconds());
+            T->m_nGoalScorer[n] = static_cast<int16_t>(slot);
+        }
+        T->m_nGoal = n + 1;
+        if (m_nPeriod >= 0 && m_nPeriod < 5)
+            ++T->m_nPeriodGoal[m_nPeriod];
+    }
+    if (m_pPlayLayer) {
+        const int plus = m_GameTeam[0].m_bDirection ? 0 : 1;
+        m_pPlayLayer->SetScore(m_pRecord[plus] ? m_pRecord[plus]->m_nGoal : 0,
+                               m_pRecord[plus ^ 1] ? m_pRecord[plus ^ 1]->m_nGoal : 0);
+    }
+    const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    if (club && club->match_mode == MATCH_RANK_LEAGUE)
+        SaveRunningScore();
+    if (const CJqPlayer* p = GetPlayer(team, slot))
+        if (p->m_pRecord)
+            ++p->m_pRecord->m_nGoal;
+}
+
+void CGameBoard::SaveRunningScore()
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "[%d-%d]QuivaZermo", m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0,
+                  m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0);
+    stage::Settings& settings = stage::Settings::shared();
+    settings.setString(kRunningScoreKey, GLVCrypto::encrypt(text));
+    settings.flush();
+}
+
+void CGameBoard::RecordPass(int team, int slot)
+{
+    if (const CJqPlayer* p = GetPlayer(team, slot))
+        if (p->m_pRecord)
+            ++p->m_pRecord->m_nPass;
+    if (m_Process.m_nPassTeam != team && m_Process.m_nPassIdx == -1) {
+        m_Process.m_nPassTeam = team;
+        m_Process.m_nPassIdx = slot;
+        m_Process.m_nAssistCode = slot + 200;
+    }
+}
+
+void CGameBoard::RecordFoul(int team, int slot)
+{
+    if (team >= 0 && team <= 1 && m_pRecord[team])
+        ++m_pRecord[team]->m_nFoul;
+    if (const CJqPlayer* p = GetPlayer(team, slot))
+        if (p->m_pRecord)
+            ++p->m_pRecord->m_nFoul;
+}
+
+void CGameBoard::RecordYellow(int team, int slot)
+{
+    m_nFoulCard |= 1;
+    if (team >= 0 && team <= 1 && m_pRecord[team])
+        ++m_pRecord[team]->m_nYellow;
+    CJqPlayer* p = GetPlayer(team, slot);
+    if (p && p->m_pRecord)
+        ++p->m_pRecord->m_nYellow;
+    if (!p)
+        return;
+    if (p->m_bBooked)
+        RecordRed(team, slot);
+    else
+        p->m_bBooked = true;
+}
+
+void CGameBoard::RecordRed(int team, int slot)
+{
+    m_nFoulCard |= 2;
+    if (team >= 0 && team <= 1 && m_pRecord[team])
+        ++m_pRecord[team]->m_nRed;
+    CJqPlayer* p = GetPlayer(team, slot);
+    if (!p)
+        return;
+    if (p->m_pRecord)
+        ++p->m_pRecord->m_nRed;
+    p->m_bSentOff = true;
+    p->SetVisible(false);
+}
+
+void CGameBoard::RecordCorner(int team, int slot)
+{
+    (void)slot;
+    if (team >= 0 && team <= 1 && m_pRecord[team])
+        ++m_pRecord[team]->m_nCorner;
+}
+
+void CGameBoard::RecordOffside(int team, int slot)
+{
+    (void)slot;
+    if (team >= 0 && team <= 1 && m_pRecord[team])
+        ++m_pRecord[team]->m_nOffside;
+}
+
+void CGameBoard::SetEventMsg(int team, int slot, int code)
+{
+    if (team < 0 || team > 1 || !m_pPlayLayer)
+        return;
+    const int seconds = GetClockSeconds();
+    const tagGameTeamInfo& side = m_GameTeam[team];
+    const char* club = side.m_Info.team_name;
+    m_pPlayLayer->SetCommentaryName(NAME_CLUB, club);
+    m_pPlayLayer->SetCommentaryName(NAME_CLUB_C, club);
+    m_pPlayLayer->SetCommentaryName(NAME_CLUB_B, club);
+    if (slot >= 0) {
+        const char* name = GetPlayerName(team, slot);
+        m_pPlayLayer->SetCommentaryName(NAME_PLAYER, name);
+        if (m_Process.m_nAssistCode != -1)
+            m_pPlayLayer->SetCommentaryName(NAME_ASSIST, GetPlayerName(team, m_Process.m_nAssistCode % 100));
+        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_B, name);
+        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_E, name);
+        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_C, name);
+        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_D, name);
+    }
+    if (side.m_nReceiverIdx != -1)
+        m_pPlayLayer->SetCommentaryName(NAME_RECEIVER, GetPlayerName(team, side.m_nReceiverIdx));
+    m_pPlayLayer->SetCommentary(side.m_bDirection ? 0 : 1, seconds / 60, seconds % 60, code, side.m_Info.team_emblem);
+}
+
+bool CGameBoard::IsMatchPowerfulTeam(int team)
+{
+    const int d = m_nPowerDiff;
+    if (d == 0)
+        return false;
+    if ((team == 0 && d <= -10) || (team == 1 && d >= 10))
+        return true;
+    const int r = Rand(100);
+    if (r >= kPowerfulChance[std::min(std::abs(d), 10)])
+        return false;
+    if (team == 0)
+        return d < 0;
+    if (team == 1)
+        return d > 0;
+    return false;
+}
+
+// ---- sounds and replays ----------------------------------------------------------------------------------
+
+void CGameBoard::NowPlaySound(int id, bool loop, int type)
+{
+    // The commentary pacing waits for the match sounds; until then effects and clips play as asked, except
+    // clips at skip speed and everything in the result-only mode.
+    if (IsResultOnly())
+        return;
+    if (id > 9999 && GetMatchSpeed() == 2)
+        return;
+    const int effect = CMatchSeams::PlaySound(id, loop, type);
+    if (id > 9999)
+        m_nMentEffect = effect;
+}
+
+void CGameBoard::DoLogicSetPieceEtc()
+{
+    if (!m_pAniLayer || m_pAniLayer->m_nAniState == -1 || m_pAniLayer->m_nAniState == 20) {
+        ProcessCommonMentSound();
+        CheckTeamInfo();
+    }
+    m_pBall->Update(false, m_bFirstStep);
+    m_pBall->CheckGoalArea2();
+    m_pBall->CheckSideFence();
+    m_pBall->CheckUpperFence();
+}
+
+void CGameBoard::DoReplayLogic()
+{
+    // No replay frames are kept yet: the replay ends at once.
+    m_nStateFrm = 120;
+}
+
+void CGameBoard::StopReplayState()
+{
+    m_nStateFrm = 120;
+}

@@ -1,0 +1,328 @@
+// The team analysis that runs in every logic step, the nearest-player query, and the player step that lets
+// every player decide and move.
+#include "CGameBoard.h"
+
+#include <cstdlib>
+
+#include "CAnimationLayer.h"
+#include "CGamePlayLayer.h"
+#include "CJqBall.h"
+#include "CJqPlayer.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "stage/TextLabel.h"
+#include "tagRecordPlayer.h"
+#include "tagRecordTeam.h"
+
+namespace {
+
+constexpr unsigned int kFar = 0xFFFFFFFFu;  // no distance yet; distances compare unsigned
+
+}  // namespace
+
+void CGameBoard::InitSetPiece()
+{
+    m_SetPiece.m_nKind = SETPIECE_NONE;
+    m_SetPiece.m_nTeam = -1;
+    m_SetPiece.m_nTaker = -1;
+    m_SetPiece.m_nPlayerA = -1;
+    m_SetPiece.m_nPlayerB = -1;
+    m_SetPiece.m_nMarkA = -1;
+    m_SetPiece.m_nMarkB = -1;
+    m_SetPiece.m_nWait = 0;
+    m_SetPiece.m_Spot = JqP3D(0, 0, 0);
+    m_SetPiece.m_nReceiver = -1;
+}
+
+void CGameBoard::InitShootingPosInfo()
+{
+    m_Process.m_nShotNearFrm = 0;
+    m_Process.m_ShotNearPos = JqP3D(0, 0, 0);
+    m_Process.m_ShotGoalPos = JqP3D(0, 0, 0);
+    m_Process.m_nStepOverPhase = 0;
+}
+
+void CGameBoard::CheckTeamInfo()
+{
+    tagProcessValue& pv = m_Process;
+    CJqBall& ball = *m_pBall;
+    const JqP3D& bp = *ball.m_pPos;
+
+    // 1. Countdowns.
+    if (pv.m_nShotNearFrm > 0)
+        pv.m_nShotNearFrm -= 2;
+    if (pv.m_nForceFrm > 0)
+        --pv.m_nForceFrm;
+    if (m_SetPiece.m_nWait > 0)
+        --m_SetPiece.m_nWait;
+
+    // 2.-4. Where the ball can be played, and the point the nearest players are measured to.
+    pv.m_BallPredPos = ball.GetPredictMovePos(6);
+    const bool high = ball.m_nPeakZ > 40 && bp.z >= 1312;
+    const JqP3D drop(ball.m_nDropX, ball.m_nDropY, 0);
+    JqP3D target = pv.m_BallPredPos;
+    if (high) {
+        const int64_t d = static_cast<int64_t>(m_GameTeam[0].m_nNearDist) - m_GameTeam[1].m_nNearDist;
+        pv.m_BallReachPos = (d >= 0 && d < 2560) ? drop : JqP3D(ball.m_nStopX, ball.m_nStopY, 0);
+        target = drop;
+    } else {
+        pv.m_BallReachPos = pv.m_BallPredPos;
+    }
+
+    // 5.-6. Nearest players, offside lines and the players either side of the ball.
+    int secondIdx[2] = {0, 0};
+    unsigned int secondDist[2] = {kFar, kFar};
+    for (tagGameTeamInfo& t : m_GameTeam) {
+        t.m_nNearDist = kFar;
+        t.m_nLastLineX = bp.x;
+    }
+    pv.m_nAheadCount = 0;
+    pv.m_nBehindCount = 0;
+    const int g = ball.m_nTouchTeam & 1;
+    const int H = m_GameTeam[g].m_bDirection ? 1 : -1;
+    for (int side = 0; side < 2; ++side) {
+        tagGameTeamInfo& team = m_GameTeam[side];
+        for (int s = 10; s >= 0; --s) {
+            const CJqPlayer* p = m_pPlayer[side][s];
+            if (!p)
+                continue;
+            const JqP3D& pos = *p->m_pPos;
+            if (p->IsActive()) {
+                if (!(s == 0 && side != ball.m_nTouchTeam && ball.m_bHeld)) {
+                    const unsigned int d = pos.GetRange(target);
+                    if (d < team.m_nNearDist) {
+                        secondIdx[side] = team.m_nNearIdx;
+                        secondDist[side] = team.m_nNearDist;
+                        team.m_nNearIdx = s;
+                        team.m_nNearDist = d;
+                    }
+                }
+                if (s >= 1 && (pos.x < team.m_nLastLineX) == team.m_bDirection)
+                    team.m_nLastLineX = pos.x;
+            }
+            if (side == g) {
+                if ((pos.x - bp.x) * H > 0)
+                    ++pv.m_nAheadCount;
+            } else if (H * (bp.x - pos.x) < 0) {
+                ++pv.m_nBehindCount;
+            }
+        }
+    }
+
+    // 7. The ball to the goal its side attacks.
+    pv.m_nBallGoalDist = static_cast<int>(bp.GetRange(Jq3DPermil(m_GameTeam[g].m_bDirection ? 1000 : -1000, 0)));
+
+    // 8. A keeper stays his side's nearest player only while his side is nearer the ball.
+    if (m_GameTeam[0].m_nNearIdx == 0 && m_GameTeam[1].m_nNearDist < m_GameTeam[0].m_nNearDist) {
+        m_GameTeam[0].m_nNearIdx = secondIdx[0];
+        m_GameTeam[0].m_nNearDist = secondDist[0];
+    }
+    if (m_GameTeam[1].m_nNearIdx == 0 && m_GameTeam[1].m_nNearDist > m_GameTeam[0].m_nNearDist) {
+        m_GameTeam[1].m_nNearIdx = secondIdx[1];
+        m_GameTeam[1].m_nNearDist = secondDist[1];
+    }
+
+    // 9. The throw-in target and its receiver.
+    m_SetPiece.m_nReceiver = -1;
+    if (m_eState == GAME_THROWIN && m_SetPiece.m_nTeam >= 0 && m_SetPiece.m_nTaker >= 0) {
+        if (const CJqPlayer* taker = GetPlayer(m_SetPiece.m_nTeam, m_SetPiece.m_nTaker)) {
+            const int angle = Mod(taker->m_nAngle + 15 - Rand(31), 360);
+            const int dist = (Rand(40) + 50) * 32;
+            m_SetPiece.m_Target = bp.GetMovePos(angle, dist);
+            int receiver = -1;
+            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target, &receiver, m_SetPiece.m_nTaker, true, -1,
+                               false, false);
+            m_SetPiece.m_nReceiver = receiver;
+        }
+    }
+
+    // 10. A step-over lasts one more analysis.
+    if (pv.m_nStepOverPhase == 1)
+        pv.m_nStepOverPhase = 2;
+    else if (pv.m_nStepOverPhase == 2)
+        pv.m_nStepOverPhase = 0;
+}
+
+unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot,
+                                            bool skipKeeper, int line, bool invertLine, bool aheadOnly)
+{
+    unsigned int best = kFar;
+    if (team < 0 || team > 1)
+        return best;
+    const bool dir = m_GameTeam[team].m_bDirection;
+    for (int s = skipKeeper ? 1 : 0; s <= 10; ++s) {
+        const CJqPlayer* p = m_pPlayer[team][s];
+        if (!p || !p->IsActive() || s == excludeSlot)
+            continue;
+        const JqP3D& pp = *p->m_pPos;
+        if (aheadOnly && (pos.x - pp.x < 0) == dir) {
+            const int a = pos.GetAngle(pp);
+            if (!(dir ? IsClockWise(45, a, 135) : IsClockWise(225, a, 315)))
+                continue;
+        }
+        if (line != -1 && ((p->m_nLine == line) == invertLine))
+            continue;
+        const unsigned int r = pp.GetRangePow(pos);
+        if (r < best) {
+            best = r;
+            if (outSlot)
+                *outSlot = s;
+        }
+    }
+    return best;
+}
+
+void CGameBoard::UpdatePlayer(bool organize)
+{
+    tagProcessValue& pv = m_Process;
+    CJqBall& ball = *m_pBall;
+    const int state = m_eState;
+    bool played = false;
+
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j <= 10; ++j) {
+            CJqPlayer* p = m_pPlayer[i][j];
+            if (!p)
+                continue;
+            // The deciding player reads the ball from his own side's view.
+            pv.m_bOwnBall = ball.m_nTouchTeam == i;
+            pv.m_nBallArea = GetPosArea(*ball.m_pPos, m_GameTeam[i].m_bDirection);
+            if (!p->IsActive())
+                continue;
+
+            if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsAction() && !p->IsOpaque())
+                p->setFadeIn();
+
+            // Name tags and player cards follow the ball.
+            const int g = ball.m_nTouchTeam;
+            if (g == 0 || g == 1) {
+                if (i == g) {
+                    if (j != 0) {
+                        if (j == ball.m_nTouchIdx) {
+                            if (p->m_pNameTag && !p->m_pNameTag->isVisible())
+                                p->m_pNameTag->setVisible(true);
+                            if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p))
+                                m_pPlayLayer->SetPlayerCard(i, p, false, false);
+                        } else if (p->m_pNameTag) {
+                            p->m_pNameTag->setVisible(false);
+                        }
+                    }
+                } else if (j != 0) {
+                    if (j != m_GameTeam[i].m_nNearIdx) {
+                        if (p->m_pNameTag)
+                            p->m_pNameTag->setVisible(false);
+                    } else if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p)) {
+                        m_pPlayLayer->SetPlayerCard(i, p, false, false);
+                    }
+                }
+            }
+
+            p->DoLogic(organize || state == GAME_INPLAY);
+
+            // Whether this player may handle the ball in this step.
+            bool hold;
+            if (organize)
+                hold = true;
+            else if (state != GAME_INPLAY)
+                hold = true;
+            else
+                hold = (ball.m_nTouchLock > 0 && p->IsBallOwner()) ? true : ball.m_bHeld;
+            if (state == GAME_KICKOFF)
+                hold = false;
+            if (state != GAME_THROWIN) {
+                if (m_SetPiece.m_nKind == SETPIECE_THROWIN) {
+                    if (m_nStateFrm <= 119)
+                        hold = true;
+                } else if (m_SetPiece.m_nKind != SETPIECE_NONE && m_SetPiece.m_nWait > 0) {
+                    hold = true;
+                }
+            } else if (m_nStateFrm <= 119) {
+                hold = true;
+            }
+            if (organize)
+                hold = true;
+            const bool cornerTaker = m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i &&
+                                     m_SetPiece.m_nTaker == j;
+            const bool clamp = state != GAME_PERIODEND && !cornerTaker;
+
+            const int result = p->Update(!hold, clamp, m_bFirstStep);
+            if (result > 0) {
+                const bool passer = pv.m_nPassTeam == i && pv.m_nPassIdx == j;
+                if (pv.m_nPassTeam == ball.m_nTouchTeam) {
+                    // The pass counts as completed when the next player of the side plays the ball.
+                    if (pv.m_nPassIdx != -1 && !passer) {
+                        if (const CJqPlayer* from = GetPlayer(pv.m_nPassTeam, pv.m_nPassIdx))
+                            if (from->m_pRecord)
+                                ++from->m_pRecord->m_nPassSuccess;
+                        pv.m_nPassIdx = -1;
+                    }
+                    pv.m_nAssistCode = pv.m_nAssistCode > 100 ? pv.m_nAssistCode - 100 : -1;
+                } else {
+                    pv.m_nPassIdx = -1;
+                    pv.m_nAssistCode = -1;
+                }
+                if (state == GAME_INPLAY && m_nStateFrm >= 61)
+                    played = true;
+            }
+            if (!m_bTouchSkillOn && p->m_bTouchSkill)
+                p->m_bTouchSkill = false;
+        }
+    }
+
+    // The free-kick control skill for the defending side.
+    if (m_bTouchSkillOn) {
+        const int defending = (ball.m_nTouchTeam & 1) ^ 1;
+        for (int j = 1; j <= 10; ++j) {
+            CJqPlayer* p = m_pPlayer[defending][j];
+            if (p && p->IsActive() && !p->IsAbleSkill(150) && !p->m_bTouchSkill && p->IsAbleSkill(140))
+                p->m_bTouchSkill = true;
+        }
+    }
+
+    // A pass into the box freezes the other side's defenders for a while.
+    for (int t = 0; t < 2; ++t) {
+        if (m_nBoxFreeze[t] <= 0)
+            continue;
+        for (int j = 0; j <= 10; ++j) {
+            CJqPlayer* p = m_pPlayer[t][j];
+            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == 7 && !p->IsAbleSkill(150))
+                p->m_nBoxHold = m_nBoxFreeze[t];
+        }
+        m_nBoxFreeze[t] = 0;
+    }
+
+    if (state != GAME_FOUL && state != GAME_OFFSIDE && played)
+        InitReplayFrms();
+
+    // The shot cut-scene of a followed shot on target.
+    if (pv.m_bKeeperAni == 2 && pv.m_nKeeperAniTeam == ball.m_nTouchTeam && pv.m_nKeeperAniIdx == ball.m_nTouchIdx &&
+        pv.m_ShotGoalPos.x != 0) {
+        const int side = pv.m_nKeeperAniTeam & 1;
+        bool show;
+        if (pv.m_bKeeperAniHeader) {
+            show = true;
+        } else if (side == 1) {
+            show = Rand(100) < 30;
+        } else {
+            const int s0 = m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0;
+            const int s1 = m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0;
+            show = (s0 == s1 || s0 + 1 == s1) ? true : Rand(100) < 50;
+        }
+        if (std::abs(pv.m_ShotGoalPos.y) < 3232 && std::abs(pv.m_ShotGoalPos.z) < 2240 && show) {
+            NowPlaySound(pv.m_bKeeperAniHeader ? 10140 : 10129 + Rand(4), false, 2);
+            if (m_pAniLayer)
+                m_pAniLayer->StartAnimationShoot(m_GameTeam[side].m_bDirection, side == 1, pv.m_bKeeperAniHeader, -1);
+            if (m_pPlayLayer) {
+                m_pPlayLayer->SetPlayerCard(side, GetPlayer(side, pv.m_nKeeperAniIdx), true, false);
+                m_pPlayLayer->SetPlayerCard(side ^ 1, GetPlayer(side ^ 1, 0), true, false);
+            }
+            pv.m_bKeeperAni = 1;
+        } else {
+            NowPlaySound(10126, false, 2);
+            pv.m_bKeeperAni = 0;
+            pv.m_nKeeperAniTeam = -1;
+            pv.m_nKeeperAniIdx = -1;
+        }
+    }
+}

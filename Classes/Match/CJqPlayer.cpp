@@ -1,0 +1,496 @@
+// Binding to the line-up, motions, speeds, stamina and the node of a match player.
+#include "CJqPlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "CAnimationLayer.h"
+#include "CClubInfoManager.h"
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CJqBall.h"
+#include "GVXLLoader.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "stage/Actions.h"
+#include "stage/Sprite.h"
+#include "stage/TextLabel.h"
+#include "tagRecordPlayer.h"
+
+namespace {
+
+constexpr int kDefaultSpeed = 230;
+constexpr int kAccel = 128;
+
+// Sprint cost by line, before the physical factor: keepers tire less, midfielders more.
+constexpr double kSprintCostKeeper = 900.0;
+constexpr double kSprintCostMidfield = 1050.0;
+constexpr double kSprintCostOther = 700.0;
+constexpr int kBurstSprintCost = 32;
+
+// Sprint-reserve recovery per cent by stamina: the first row whose limit the stamina is below.
+struct tagRecovery {
+    int below;   // stamina limit
+    int percent;
+};
+constexpr tagRecovery kRecovery[] = {
+    {16000, 50}, {32000, 70}, {64000, 85}, {96000, 95}, {0x7FFFFFFF, 100},
+};
+
+}  // namespace
+
+CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
+    : m_pBoard(board),
+      m_pMyTeam(&board->m_GameTeam[team & 1]),
+      m_pOppTeam(&board->m_GameTeam[(team & 1) ^ 1]),
+      m_pSetPiece(&board->m_SetPiece),
+      m_pAniTable(nullptr),
+      m_pRecord(nullptr),
+      m_nMotion(MOTION_NONE),
+      m_nHoldMode(0),
+      m_nAIWait(0),
+      m_bPushRefused(false),
+      m_bMoveLock(false),
+      m_nMotionFrm(0),
+      m_nMotionLen(0),
+      m_bMotionLoop(false),
+      m_nAIDelay(0),
+      m_nGKReach(0),
+      m_nRunRate(200),
+      m_nShotAlert(0),
+      m_pBall(board->GetBall()),
+      m_pAniLayer(board->m_pAniLayer),
+      m_pProcess(&board->m_Process),
+      m_bSentOff(false),
+      m_bBooked(false),
+      m_nCardState(0),
+      m_nLine(-1),
+      m_nRole(-1),
+      m_nTeam(team),
+      m_nSlot(slot),
+      m_nFirstSquadIdx(squadIdx),
+      m_nSquadIdx(squadIdx),
+      m_nInitSpeed(kDefaultSpeed),
+      m_nTopSpeed(kDefaultSpeed * 16 / 20),
+      m_nAccel(kAccel),
+      m_nDiveRate(0),
+      m_nGravity(0),
+      m_nBoxHold(0),
+      m_nDashRate(0),
+      m_bTouchSkill(false),
+      m_nStamina(kFullStamina),
+      m_nBurst(kFullBurst),
+      m_nMain(0),
+      m_nPass(0),
+      m_nPhysical(0),
+      m_nSpeedAbility(0),
+      m_nDribbleAngle(0),
+      m_pNameTag(nullptr),
+      m_pSprite(nullptr)
+{
+    m_nObjType = 1;
+    if (CGameData* data = CGameData::sharedGameData())
+        m_pAniTable = data->ani_table.get();
+    InitPlayerInfo();
+}
+
+CJqPlayer::~CJqPlayer()
+{
+    if (m_pNode)
+        m_pNode->release();
+}
+
+void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body)
+{
+    if (node)
+        node->retain();
+    if (m_pNode)
+        m_pNode->release();
+    m_pNode = node;
+    m_pSprite = body;
+    if (m_pNode)
+        m_pNode->setVisible(m_bShown);
+}
+
+// ---- binding ---------------------------------------------------------------------------------------------
+
+void CJqPlayer::ResetMotionState()
+{
+    m_bMoveLock = false;
+    m_nAIDelay = 0;
+    m_nDribbleAngle = 0;
+    m_nGKReach = 0;
+    m_nSpeed = kDefaultSpeed;
+    m_nAccel = kAccel;
+    m_nRunRate = 200;
+    m_nGravity = 0;
+    m_nDiveRate = 0;
+    m_nBurst = kFullBurst;
+}
+
+void CJqPlayer::InitPlayerInfo()
+{
+    ResetMotionState();
+    m_nStamina = kFullStamina;
+    m_bSentOff = false;
+    m_bBooked = false;
+    m_nCardState = 0;
+    m_nMotion = MOTION_NONE;
+    m_nHoldMode = 0;
+    m_nAIWait = 0;
+    m_nMotionFrm = 0;
+    m_nMotionLen = 0;
+    m_bMotionLoop = false;
+    m_nBoxHold = 0;
+    m_nDashRate = 0;
+    m_bTouchSkill = false;
+    // The abilities of the slot's own squad entry (the squad index a slot starts with).
+    ReadAbilities(m_nSlot);
+    ReadSpeeds();
+    GetPosByFormation(m_nTeam, m_nSlot);
+}
+
+void CJqPlayer::SetPlayerInfo(int squadIdx)
+{
+    m_nSquadIdx = squadIdx;
+    if (m_pRecord && m_pRecord->m_nRed > 0) {
+        m_bSentOff = true;
+        SetVisible(false);
+    } else {
+        m_bSentOff = false;
+        m_bBooked = m_pRecord && m_pRecord->m_nYellow > 0;
+        SetVisible(true);
+    }
+    m_nCardState = (m_bSentOff ? 2 : 0) + (m_bBooked ? 1 : 0);
+    ResetMotionState();
+    ReadAbilities(m_nSquadIdx);
+    ReadSpeeds();
+    GetPosByFormation(m_nTeam, m_nSlot);
+    if (m_nSlot != 0 && m_pNameTag) {
+        if (const tagPlayerInfo* card = GetCard())
+            m_pNameTag->setString(card->Tran_CN);
+    }
+}
+
+void CJqPlayer::ReloadPlayerInfo(int squadIdx)
+{
+    if (squadIdx != -1) {
+        m_bSentOff = false;
+        m_bBooked = false;
+        m_nCardState = 0;
+        ResetMotionState();
+        m_nSquadIdx = squadIdx;
+        m_nStamina = kFullStamina;
+        m_nBurst = kFullBurst;
+    }
+    ReadAbilities(m_nSquadIdx);
+    ReadSpeeds();
+    GetPosByFormation(m_nTeam, m_nSlot);
+    if (m_nSlot != 0 && m_pNameTag) {
+        if (const tagPlayerInfo* card = GetCard())
+            m_pNameTag->setString(card->Tran_CN);
+    }
+}
+
+const tagPlayerInfo* CJqPlayer::GetCard() const
+{
+    const std::vector<tagPlayerInfo>& squad = m_pMyTeam->m_Info.squad;
+    if (m_nSquadIdx < 0 || m_nSquadIdx >= static_cast<int>(squad.size()))
+        return nullptr;
+    return &squad[m_nSquadIdx];
+}
+
+void CJqPlayer::ReadAbilities(int squadIdx)
+{
+    const tagTeamInfo& club = m_pMyTeam->m_Info;
+    m_nMain = club.GetPlayerStat(squadIdx, STAT_MAIN, STAT_TYPE_TEAMWORK, -1) * 10;
+    m_nPass = club.GetPlayerStat(squadIdx, STAT_PASS, STAT_TYPE_TEAMWORK, -1) * 10;
+    m_nPhysical = club.GetPlayerStat(squadIdx, STAT_PHYSICAL, STAT_TYPE_TEAMWORK, -1) * 10;
+    m_nSpeedAbility = BandSpeed(club.GetPlayerStat(squadIdx, STAT_SPEED, STAT_TYPE_TEAMWORK, -1));
+}
+
+int CJqPlayer::BandSpeed(int s) const
+{
+    const CGameBoard& b = *m_pBoard;
+    const int avg = b.m_nSpeedAvg;
+    if (avg == 0)
+        return s * 10;
+    const int mid = static_cast<int>(b.m_fSpeedMid);
+    int v;
+    if (s > avg) {
+        if (b.m_bSpeedWideHigh)
+            v = (s - avg) * static_cast<int>(b.m_fSpeedHigh - b.m_fSpeedMid) / (b.m_nSpeedMax - avg) + mid;
+        else
+            v = s - avg + mid;
+    } else {
+        if (b.m_bSpeedWideLow)
+            v = (s - b.m_nSpeedMin) * static_cast<int>(b.m_fSpeedMid - b.m_fSpeedLow) / (avg - b.m_nSpeedMin) +
+                static_cast<int>(b.m_fSpeedLow);
+        else
+            v = s - avg + mid;
+    }
+    return v * 10;
+}
+
+void CJqPlayer::ReadSpeeds()
+{
+    // An ability of 700 gives the default start speed 230; acceleration is capped at four fifths of it.
+    m_nInitSpeed = (m_nSpeedAbility * 100 / 700 + 60) * 2100 / 1458;
+    m_nTopSpeed = m_nInitSpeed * 16 / 20;
+}
+
+void CJqPlayer::GetPosByFormation(int team, int slot)
+{
+    const tagTeamInfo& club = m_pBoard->m_GameTeam[team & 1].m_Info;
+    const int d = club.line_count[0];
+    const int m = club.line_count[1];
+    const int n = club.line_count[2];
+    const int f = club.line_count[3];
+    m_nLine = -1;
+    m_nRole = -1;
+    if (slot == 0) {
+        m_nLine = 0;
+    } else if (slot <= d) {
+        m_nLine = 1;
+        m_nRole = (slot == 1 || slot == d) ? 5 : 4;
+    } else if (slot <= d + m) {
+        m_nLine = 2;
+        m_nRole = 2;
+    } else if (slot <= d + m + n) {
+        m_nLine = 2;
+        m_nRole = (slot == d + m + 1 || slot == d + m + n) ? 3 : 1;
+    } else if (slot <= d + m + n + f) {
+        m_nLine = 3;
+        m_nRole = 0;
+    }
+}
+
+// ---- motions ---------------------------------------------------------------------------------------------
+
+int CJqPlayer::GetAniVal(int motion, int column) const
+{
+    // The board keeps the table's cells; a missing or empty table reads 0 everywhere.
+    return m_pBoard->GetAniCell(motion, column);
+}
+
+int CJqPlayer::GetAniVal(int column) const
+{
+    return GetAniVal(m_nMotion, column);
+}
+
+void CJqPlayer::InitMotion(int motion, bool loop)
+{
+    m_nCardState = motion == MOTION_SLIDING ? 100 : 0;
+    m_nMotion = motion;
+    m_bMotionLoop = loop;
+    m_nMotionFrm = 0;
+    m_nMotionLen = GetAniVal(motion, ANI_LENGTH) * g_nFrmRate;
+}
+
+void CJqPlayer::ChangeMotion(int motion, bool loop)
+{
+    if (motion == m_nMotion)
+        return;
+    if (m_pSprite)
+        m_pSprite->setRotation(0);
+    InitMotion(motion, loop);
+}
+
+void CJqPlayer::DoAnimate()
+{
+    if (m_nMotionFrm < m_nMotionLen)
+        ++m_nMotionFrm;
+    else if (m_bMotionLoop)
+        m_nMotionFrm = 0;
+}
+
+// ---- speeds and stamina ----------------------------------------------------------------------------------
+
+void CJqPlayer::SetSpeedStart()
+{
+    if (m_nSpeed < m_nInitSpeed)
+        m_nSpeed = m_nInitSpeed;
+}
+
+void CJqPlayer::SetSpeedSlow()
+{
+    if (m_nSlot != 0)
+        m_nSpeed = m_nInitSpeed / (Rand(6) + 1);
+}
+
+void CJqPlayer::SetSpeedAcc()
+{
+    SetSpeedStart();
+    m_nSpeed = std::min(m_nSpeed + m_nAccel, m_nTopSpeed);
+}
+
+void CJqPlayer::SetSpeedTouch()
+{
+    m_nSpeed = std::max(m_nSpeed * 7 >> 3, m_nInitSpeed);
+}
+
+int CJqPlayer::GetHPMov100() const
+{
+    const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - m_nStamina) * 0.5f / 3200.0f);
+    return std::max(f, 70);
+}
+
+void CJqPlayer::UpdateStamina()
+{
+    if (m_nMotion == MOTION_SPRINT) {
+        double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
+        base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
+        if (IsAbleSkill(60))
+            base -= GetSkillLv(60) * 200;
+        if (m_nStamina > 0) {
+            const double rate = m_pBoard->m_fClockRate;
+            m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
+        }
+        if (m_nBurst > 0)
+            m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
+    } else {
+        int o = 100;
+        for (const tagRecovery& r : kRecovery) {
+            if (m_nStamina < r.below) {
+                o = r.percent;
+                break;
+            }
+        }
+        m_nBurst += (o * 32 / (std::abs(m_nBurst) / 800 + 1)) / 100;
+    }
+    m_nBurst = std::min(m_nBurst, kFullBurst);
+}
+
+int CJqPlayer::RunRateFloor() const
+{
+    if (m_nShotAlert > 0)
+        return 100;
+    const CGameBoard& b = *m_pBoard;
+    if (!b.m_bAssist)
+        return 40;
+    const int own = b.m_pRecord[m_nTeam & 1] ? b.m_pRecord[m_nTeam & 1]->m_nGoal : 0;
+    const int opp = b.m_pRecord[(m_nTeam & 1) ^ 1] ? b.m_pRecord[(m_nTeam & 1) ^ 1]->m_nGoal : 0;
+    if (m_nTeam == 0)
+        return own - opp <= 4 ? 80 : 40;
+    if (b.m_nPeriod == 0)
+        return 30;
+    return own - opp <= 2 ? 20 : 40;
+}
+
+void CJqPlayer::UpdateRunRate()
+{
+    // The stored facing is the one of the player moved last, whoever he was.
+    int& stored = m_pBoard->m_nRunFacing;
+    const auto half = [](int a) { return a >= 0 && a <= 179 ? 0 : (a >= 180 && a <= 359 ? 1 : -1); };
+    const int mine = half(m_nAngle);
+    const int last = half(stored);
+    if (mine >= 0 && last >= 0 && mine != last)
+        m_nRunRate = 2 * RunRateFloor();
+    stored = m_nAngle;
+    if (m_nRunRate < 200)
+        m_nRunRate = std::min(m_nRunRate + (m_nLine == 2 ? 2 : 4), 200);
+}
+
+// ---- situation tests -------------------------------------------------------------------------------------
+
+bool CJqPlayer::IsOffsidePlayer() const
+{
+    const bool attacksPlus = m_pMyTeam->m_bDirection;
+    const int x = m_pPos->x;
+    if ((x > 0) != attacksPlus)
+        return false;
+    const int line = m_pOppTeam->m_nLastLineX;
+    return attacksPlus ? x > line : x <= line;
+}
+
+bool CJqPlayer::IsGKCatchable() const
+{
+    return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && m_pBall->m_nTouchTeam != m_nTeam;
+}
+
+bool CJqPlayer::IsVisible() const
+{
+    return m_pNode ? m_pNode->isVisible() : m_bShown;
+}
+
+void CJqPlayer::SetVisible(bool visible)
+{
+    m_bShown = visible;
+    if (m_pNode)
+        m_pNode->setVisible(visible);
+}
+
+bool CJqPlayer::IsActive() const
+{
+    return IsVisible() && !m_bSentOff && m_nSlot <= 11;
+}
+
+bool CJqPlayer::IsBallOwner() const
+{
+    return m_pBall->m_nTouchTeam == m_nTeam && m_pBall->m_nTouchIdx == m_nSlot;
+}
+
+bool CJqPlayer::HasBallInHands() const
+{
+    return m_pBall->m_bHeld && IsBallOwner();
+}
+
+// ---- node actions ----------------------------------------------------------------------------------------
+
+void CJqPlayer::setFadeIn()
+{
+    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11)
+        return;
+    m_pNode->runAction(stage::act::fadeIn(0.5));
+    for (stage::Node* child : m_pNode->children())
+        child->runAction(stage::act::fadeIn(0.5));
+}
+
+void CJqPlayer::setFadeOut()
+{
+    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11)
+        return;
+    m_pNode->runAction(stage::act::fadeOut(0.5));
+    for (stage::Node* child : m_pNode->children())
+        child->runAction(stage::act::fadeOut(0.5));
+}
+
+void CJqPlayer::stopAction()
+{
+    if (!m_pNode)
+        return;
+    m_pNode->stopAllActions();
+    for (stage::Node* child : m_pNode->children()) {
+        child->stopAllActions();
+        if (auto* tint = dynamic_cast<stage::Tintable*>(child))
+            tint->setOpacity(255);
+    }
+}
+
+bool CJqPlayer::IsAction() const
+{
+    return m_pNode && m_pNode->numberOfRunningActions() > 0;
+}
+
+bool CJqPlayer::IsOpaque() const
+{
+    return !m_pSprite || m_pSprite->opacity() == 255;
+}
+
+// ---- goals -----------------------------------------------------------------------------------------------
+
+int CJqPlayer::AttackAngle() const
+{
+    return m_pMyTeam->m_bDirection ? 270 : 90;
+}
+
+JqP3D CJqPlayer::AttackedGoal() const
+{
+    return Jq3DPermil(m_pMyTeam->m_bDirection ? 1000 : -1000, 0);
+}
+
+JqP3D CJqPlayer::OwnGoal() const
+{
+    return Jq3DPermil(m_pMyTeam->m_bDirection ? -1000 : 1000, 0);
+}

@@ -1,0 +1,336 @@
+#pragma once
+// One of the 22 players on the pitch. It is bound to a card of its side's line-up (abilities, speed, formation
+// line and role, cards), plays motions from the motion table (a row per motion, a cell per table frame with the
+// step factor and the contact mark), runs a state machine of 21 player states that the AI, the set pieces and
+// the board post to, and once per logic step moves along its motion, controls, plays or carries the ball and
+// spends stamina. The logic holds no engine state; the node that shows the player (body, shadow, marker and name
+// tag) is placed from it.
+
+#include "CFsmMgr.h"
+#include "CJqObject.h"
+#include "JqP3D.h"
+
+#include <cstdint>
+
+class CAnimationLayer;
+class CGameBoard;
+class CJqBall;
+class GVXLLoader;
+struct tagGameTeamInfo;
+struct tagProcessValue;
+struct tagRecordPlayer;
+struct tagSetPiece;
+struct tagPlayerInfo;
+
+namespace stage {
+class Node;
+class Sprite;
+class TextLabel;
+}
+
+// Logic steps per motion-table frame.
+constexpr int g_nFrmRate = 2;
+
+// Motions (rows of the motion table) the code names.
+enum ePlayerMotionDef {
+    MOTION_NONE = -1,
+    MOTION_STAND = 0,
+    MOTION_RUN = 1,
+    MOTION_SPRINT = 2,
+    MOTION_KICK = 3,
+    MOTION_KICK_STRONG = 4,
+    MOTION_PASS = 5,
+    MOTION_PASS_HIGH = 6,
+    MOTION_TOUCH = 7,
+    MOTION_TOUCH_HIGH = 8,
+    MOTION_SLIDING = 9,
+    MOTION_KICK_LEFT = 10,
+    MOTION_KICK_RIGHT = 11,
+    MOTION_PASS_LEFT = 12,
+    MOTION_PASS_RIGHT = 13,
+    MOTION_JUMP = 17,
+    MOTION_GK_HOLD = 18,
+    MOTION_GK_DIVE = 20,
+    MOTION_GK_DIVE_END = 21,
+    MOTION_GK_PUNCH = 22,
+    MOTION_GK_PUNCH_END = 23,
+    MOTION_DRIBBLE_A = 24,
+    MOTION_DRIBBLE_B = 25,
+    MOTION_GK_THROW = 26,
+    MOTION_GK_THROW_END = 27,
+    MOTION_GK_CARRY = 29,
+    MOTION_GK_BALL_A = 30,
+    MOTION_GK_BALL_B = 31,
+    MOTION_GK_BALL_C = 32,
+    MOTION_GK_KICKOUT = 33,
+    MOTION_GK_KICKOUT_END = 34,
+    MOTION_THROWIN_HOLD = 35,
+    MOTION_THROWIN = 36,
+    MOTION_TURN = 37,
+    MOTION_FREEKICK = 39,
+    MOTION_ROBBED = 40,
+    MOTION_ROBBED_SOFT = 41,
+    MOTION_BOARD_FIRST = 42,
+    MOTION_BOARD_LAST = 49,
+    MOTION_CELEBRATE_A = 51,
+    MOTION_CELEBRATE_B = 52,
+    MOTION_CELEBRATE_C = 53,
+    MOTION_WALL_A = 59,
+    MOTION_WALL_B = 60,
+    MOTION_STEPOVER = 61,
+    MOTION_COUNT = 62,
+};
+
+// Player state-machine states.
+enum ePlayerFsm {
+    PLAYER_STAND = 1,
+    PLAYER_MOVE = 2,
+    PLAYER_PASS = 3,
+    PLAYER_KICK = 4,
+    PLAYER_TOUCH = 5,
+    PLAYER_ROBBED = 6,
+    PLAYER_SLIDING = 7,
+    PLAYER_THROWING = 8,
+    PLAYER_JUMP = 9,
+    PLAYER_ONESHOT = 10,
+    PLAYER_AIRBORNE = 11,
+    PLAYER_GK_PUNCHING = 12,
+    PLAYER_GK_DIVING = 13,
+    PLAYER_DRIBBLE = 14,
+    PLAYER_GK_BALLACT = 15,
+    PLAYER_GK_BALLSUPPLY = 16,
+    PLAYER_WALL = 17,
+    PLAYER_BOARD_MOTION = 18,
+    PLAYER_CELEBRATE = 19,
+    PLAYER_STEPOVER = 20,
+    PLAYER_TURN = 21,
+};
+
+// Motion-table columns.
+enum eAniColumn {
+    ANI_LENGTH = 0,         // table frames
+    ANI_FIRST_FRAME = 1,    // 1..24: low 4 bits step factor in quarters, 0x40 contact frame
+    ANI_CONTROL_LOW = 25,   // 25..27: per-cent control chance at low, middle, high height
+    ANI_FEET_REACH = 29,    // > 0: the ball goes to the feet after a contact; reach of a stopped ball
+    ANI_NO_INTERRUPT = 31,  // not 0: the AI may not interrupt the motion
+    ANI_STEP_DIRECTION = 32,  // 0 the facing, 1 towards the ball, other values angle 0
+};
+
+constexpr int kAniContactBit = 0x40;
+constexpr int kFullStamina = 320000;
+constexpr int kFullBurst = 3200;
+
+class CJqPlayer : public CJqObject, public CFsmMgr {
+public:
+    CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx);
+    ~CJqPlayer() override;
+
+    // Binding to the line-up ---------------------------------------------------------------------------------
+    void InitPlayerInfo();
+    void SetPlayerInfo(int squadIdx);
+    void ReloadPlayerInfo(int squadIdx);
+    void GetPosByFormation(int team, int slot);
+    // The card now playing in the slot, or null.
+    const tagPlayerInfo* GetCard() const;
+
+    // Motions ------------------------------------------------------------------------------------------------
+    void InitMotion(int motion, bool loop);
+    void ChangeMotion(int motion, bool loop);
+    bool IsEndAnimation() const { return m_nMotionFrm >= m_nMotionLen; }
+    void DoAnimate();
+    // A cell of the current motion's row (0 outside the table).
+    int GetAniVal(int column) const;
+    int GetAniVal(int motion, int column) const;
+
+    // Speeds and stamina -------------------------------------------------------------------------------------
+    int GetInitSpeed() const { return m_nInitSpeed; }
+    void SetSpeedStart();
+    void SetSpeedSlow();
+    void SetSpeedAcc();
+    void SetSpeedTouch();
+    int GetHPMov100() const;
+
+    // Situation tests ----------------------------------------------------------------------------------------
+    bool IsOffsidePlayer() const;
+    bool IsGKCatchable() const;
+    // Visible, not sent off and on a pitch slot.
+    bool IsActive() const;
+    bool IsVisible() const;
+    void SetVisible(bool visible);
+    // This player touched the ball last.
+    bool IsBallOwner() const;
+    bool HasBallInHands() const;
+
+    // Node actions -------------------------------------------------------------------------------------------
+    void setFadeIn();
+    void setFadeOut();
+    void stopAction();
+    bool IsAction() const;
+    // The body is fully opaque.
+    bool IsOpaque() const;
+
+    // State machine ------------------------------------------------------------------------------------------
+    using CFsmMgr::PushFSM;
+    tagFSMMsg* PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) override;
+    void InitFSM() override;
+    void NextFSM() override;
+    void NextSpotFSM() override;
+    void InitFSMLogic() override;
+    void DoFSMLogic() override;
+    // Post the state and enter it at once.
+    void SwitchFSM(int fsm, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0, int p5 = 0);
+    // Drop the current state, then SwitchFSM.
+    void RestartFSM(int fsm, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0, int p5 = 0);
+
+    // Facing and running -------------------------------------------------------------------------------------
+    void FaceAngle(int angle, bool snap);
+    void FaceTarget(const JqP3D& p);
+    void TraceTarget(int angle, bool sprint, int hold, int aiSteps, bool snap, int dash);
+    void TraceTarget(const JqP3D& p, bool sprint, int hold, int aiSteps, bool snap, int dash);
+    void TraceBall(const JqP3D& p, int dash);
+
+    // Direction choice: a pair is the angle in the low 16 bits and its distance in the high 16 bits.
+    static int MakeAngPair(int angle, int dist)
+    {
+        return static_cast<int>((static_cast<uint32_t>(dist) << 16) | (static_cast<uint32_t>(angle) & 0xFFFFu));
+    }
+    static int PairAngle(int pair) { return static_cast<int16_t>(pair & 0xFFFF); }
+    static int PairDist(int pair) { return pair >> 16; }
+    static int GetNearAng(int a, int b, int want);
+    static int GetAbleAng0(int want, int b, int c);
+    static int GetAbleAng1(int want, int centre, int pressure, int b, int c);
+    static int GetAbleAng2(int want, int centre1, int pressure1, int centre2, int pressure2, int b, int c);
+    static int GetSelectAng(const SSAngle* list, int count, int want);
+
+    // Movement step: -1 no contact, -2 ball stopped or stuck, -3 control failed, else the motion that played it.
+    int Update(bool control, bool clamp, bool place);
+
+    // Decisions ----------------------------------------------------------------------------------------------
+    void DoLogic(bool inPlay);
+    void CheckInfo();
+    void ProcessInGame();
+    void ProcessSetPiece();
+    bool DoAI();
+    void DoAction();
+    bool DoAIGoalKeeper();
+    bool DoAIRecievePlayer();
+    bool DoAINearBallPlayer();
+    bool DoAISetPieceMove();
+    bool DoAISkill();
+    bool DoAIBreakThroughPlayer();
+    bool DoAIHighBallPlayer();
+    bool DoAIOutOfOffside() { return false; }
+    bool DoAIAttackNoneBallPlayer();
+    bool DoAIDefencePlayer();
+    bool DoAIAttackNoneBallPlayer2();
+    bool DoAIForwardPlayer();
+    bool DoAIBackwardPlayer();
+    bool DoAINearRangePlayer();
+    void AIToMarkPlayer();
+    void AIToKeeper();
+    int GetPredictMoveFrm(const JqP3D& p) const;
+    int GetPredictDivingFrm(const JqP3D& p) const;
+
+    // Formation positions ------------------------------------------------------------------------------------
+    JqP3D GetDefaultPos();
+    bool DoAIDefaultPosition();
+    JqP3D GetPredictPos(int frames) const;
+    JqP3D GetPredictMovePos(int frames) const;
+
+    // Playing the ball ---------------------------------------------------------------------------------------
+    int ApplyPass(int motion);
+    int SelectReceivePlayer(bool noPressureCheck, int& mode);
+    int GetReceivePlayer(int motion, int angle, int power, int& dist);
+    void ApplyKick(bool unused);
+    void ApplyHeading();
+    void ApplySliding() {}
+    void ApplyTurn() {}
+    void ApplyDiving(int motion);
+    void CheckDribble(int wantAngle);
+    void ApplyDribble(int angle);
+    void StickBall(int height);
+    void InitFSM_PLAYER_STEPOVER();
+    void BallCatch();
+    void BallRelease();
+    bool IsAbleSkill(int code) const;
+    float GetSkillLv(int code) const;
+
+    // The node that shows the player, retained; children: body (m_pSprite), shadow (tag 1010101), marker (tag
+    // 1010102) and the name tag.
+    stage::Node* GetNode() const { return m_pNode; }
+    void AttachNode(stage::Node* node, stage::Sprite* body);
+
+    CGameBoard* m_pBoard;           // not owned
+    tagGameTeamInfo* m_pMyTeam;     // the board's block of this side
+    tagGameTeamInfo* m_pOppTeam;    // the other side's block
+    tagSetPiece* m_pSetPiece;
+    GVXLLoader* m_pAniTable;        // data/XlsAniTable.dat, may be null
+    tagRecordPlayer* m_pRecord;     // this slot's statistics; set by the board
+    int m_nMotion;                  // ePlayerMotionDef, -1 none
+    int m_nHoldMode;                // 0 free, 1 held, 2 committed, 3 set-piece pass mode
+    int m_nAIWait;                  // logic steps the AI leaves the player alone
+    bool m_bPushRefused;            // the last post was refused
+    bool m_bMoveLock;               // the running move may not be replaced by another move
+    int m_nMotionFrm;               // logic steps into the motion
+    int m_nMotionLen;               // motion length in logic steps
+    bool m_bMotionLoop;
+    int m_nAIDelay;                 // countdown run by the AI step
+    int m_nGKReach;                 // keeper's distance to the ball when a dive or punch began, 0 none
+    int m_nRunRate;                 // 200 = full pace
+    int m_nShotAlert;               // keeper's quick reaction to a shot, logic steps
+    CJqBall* m_pBall;
+    CAnimationLayer* m_pAniLayer;
+    tagProcessValue* m_pProcess;
+    bool m_bSentOff;
+    bool m_bBooked;
+    int m_nCardState;               // after binding 2 x sent off + booked; 100 in the sliding motion, else 0
+    int m_nLine;                    // 0 keeper, 1 defender, 2 midfielder, 3 forward, -1 none
+    int m_nRole;                    // 5 wide def, 4 central def, 2 def mid, 3 wide mid, 1 central mid, 0 fw, -1
+    int m_nTeam;                    // 0 own club, 1 opponent
+    int m_nSlot;                    // line-up slot 0-10
+    int m_nFirstSquadIdx;
+    int m_nSquadIdx;                // squad index of the card now playing in the slot
+    int m_nInitSpeed;               // start speed, sub-units per step
+    int m_nTopSpeed;                // cap of acceleration
+    int m_nAccel;                   // 128
+    int m_nDiveRate;                // horizontal step of a jump, or /32 scale of the dive steps
+    int m_nGravity;                 // vertical slowdown per step while airborne; not 0 = airborne
+    int m_nBoxHold;                 // steps the player stays put inside his own penalty area
+    int m_nDashRate;                // extra speed per cent of the current move
+    bool m_bTouchSkill;             // ball control uses skill 140
+    int m_nStamina;                 // 0..320000
+    int m_nBurst;                   // sprint reserve 0..3200
+    int m_nMain, m_nPass, m_nPhysical, m_nSpeedAbility;  // abilities x 10
+    int m_nDribbleAngle;            // dribble direction kept among several opponents
+    stage::TextLabel* m_pNameTag;   // child of the node, made by the board
+    stage::Sprite* m_pSprite;       // body sprite
+
+private:
+    void ResetMotionState();
+    void ReadAbilities(int squadIdx);
+    void ReadSpeeds();
+    int BandSpeed(int s) const;
+    void UpdateRunRate();
+    int RunRateFloor() const;
+    void UpdateStamina();
+    int HandleBall(int cell);
+    void KeeperCutScene();
+    void CarryBall();
+    void PlaceNode();
+    void PassFollowUp();
+    void SetGKReach();
+    void GoalKickTaker();
+    void HoldCaughtBall();
+    void KeeperSmother();
+    void SlidingTackle();
+    int ForwardLimit() const;
+    int AttackAngle() const;  // 270 attacking +x, 90 attacking -x
+    JqP3D AttackedGoal() const;
+    JqP3D OwnGoal() const;
+    bool IsInOwnHalf() const;
+    bool IsBehindInScore() const;
+    int SkillValue(int code) const;  // skill level x 100 when usable, else 0
+
+    stage::Node* m_pNode = nullptr;  // retained
+    bool m_bShown = true;            // visibility while no node is attached
+};

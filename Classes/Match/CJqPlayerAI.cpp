@@ -1,0 +1,863 @@
+// The player's decisions: the per-step bookkeeping, the rule chain that picks an intention off the ball, the
+// action on the ball, and the goalkeeper's positioning and saves.
+#include "CJqPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CJqBall.h"
+#include "GVXLLoader.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "tagGameTeamInfo.h"
+#include "tagProcessValue.h"
+#include "tagSetPiece.h"
+
+namespace {
+
+int StrategyCell(int column, int row)
+{
+    CGameData* data = CGameData::sharedGameData();
+    return data && data->strategy_table ? data->strategy_table->GetVal(column, row) : 0;
+}
+
+int SignOf(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+uint32_t RootOf(uint32_t pow)
+{
+    return static_cast<uint32_t>(std::sqrt(static_cast<float>(pow)));
+}
+
+// The shot-chance table: per mille by distance band (rows) and angle band (columns); -1 never.
+constexpr int kShotBands = 5;
+constexpr uint32_t kShotDistance[kShotBands] = {10080, 13440, 15136, 18496, 21856};
+constexpr int kShotForward[kShotBands][5] = {
+    {850, 750, 700, 250, 100}, {550, 500, 300, 120, 50}, {350, 300, 100, 50, 20},
+    {-1, -1, -1, -1, -1},      {-1, -1, -1, -1, -1},
+};
+constexpr int kShotOther[kShotBands][5] = {
+    {750, 650, 400, 50, 0},   {550, 500, 300, 120, 50}, {400, 350, 150, 100, 80},
+    {200, 120, 50, 20, 10},   {10, 80, 50, 20, 10},
+};
+
+int AngleBand(int ang)
+{
+    if (ang < 30)
+        return 0;
+    if (ang < 45)
+        return 1;
+    if (ang < 60)
+        return 2;
+    if (ang < 70)
+        return 3;
+    if (ang < 85)
+        return 4;
+    return -1;
+}
+
+}  // namespace
+
+// ---- the decision step -----------------------------------------------------------------------------------
+
+void CJqPlayer::DoLogic(bool inPlay)
+{
+    CheckInfo();
+    const tagSetPiece& sp = *m_pSetPiece;
+    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) {
+        --m_nAIWait;
+        DoFSMLogic();
+        return;
+    }
+    DoFSMHandle();
+    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0)
+        return;
+    if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
+        m_nHoldMode == 1)
+        return;
+    if (inPlay)
+        ProcessInGame();
+    else
+        ProcessSetPiece();
+}
+
+void CJqPlayer::CheckInfo()
+{
+    tagProcessValue& pv = *m_pProcess;
+    pv.m_PlayerPredPos = GetPredictPos(8);
+    pv.m_nBallDist = static_cast<int>(m_pPos->GetRange(*m_pBall->m_pPos));
+    pv.m_nHomeDist = static_cast<int>(m_pPos->GetRange(GetDefaultPos()));
+    if (m_pBall->m_bHeld && IsBallOwner())
+        ++m_pBall->m_nHeldFrm;
+    if (m_nAIDelay > 0)
+        --m_nAIDelay;
+    if (m_nBoxHold > 0)
+        --m_nBoxHold;
+    if (pv.m_ShotNearPos.x == 0)
+        m_nShotAlert = 0;
+    else if (m_nShotAlert > 0)
+        --m_nShotAlert;
+}
+
+void CJqPlayer::ProcessInGame()
+{
+    const int noInterrupt = GetAniVal(ANI_NO_INTERRUPT);
+    if (noInterrupt == 0) {
+        if (m_pPos->z == 0) {
+            DoAI();
+            DoAction();
+        }
+        return;
+    }
+    if (noInterrupt > 0) {
+        if (m_pSetPiece->m_nWait < 1 && Rand(1000) < 350)
+            RestartFSM(m_nLine == 0 ? PLAYER_GK_BALLSUPPLY : PLAYER_THROWING, 1);
+        else if (Rand(1000) < 80)
+            FaceTarget(JqP3D(0, 0, 0));
+    }
+}
+
+void CJqPlayer::ProcessSetPiece()
+{
+    // Outside open play the players only play out the states the board gave them (kick-off line-up,
+    // celebrations, the walk off at the period end).
+}
+
+// ---- the rule chain --------------------------------------------------------------------------------------
+
+bool CJqPlayer::DoAI()
+{
+    if (DoAISetPieceMove())
+        return true;
+    if (DoAISkill())
+        return true;
+    if (DoAIGoalKeeper())
+        return true;
+    if (DoAIRecievePlayer())
+        return true;
+    if (DoAIBreakThroughPlayer())
+        return true;
+    if (DoAIHighBallPlayer())
+        return true;
+    if (DoAINearBallPlayer())
+        return true;
+    if (DoAIOutOfOffside())
+        return true;
+    if (DoAIAttackNoneBallPlayer())
+        return true;
+    if (DoAIDefencePlayer())
+        return true;
+    if (DoAIAttackNoneBallPlayer2())
+        return true;
+    if (DoAIForwardPlayer())
+        return true;
+    if (DoAIBackwardPlayer())
+        return true;
+    if (DoAINearRangePlayer())
+        return true;
+    return DoAIDefaultPosition();
+}
+
+bool CJqPlayer::DoAISetPieceMove()
+{
+    // A pending restart: the taker plays the ball once the wait is over, everybody else keeps his home spot.
+    const tagSetPiece& sp = *m_pSetPiece;
+    if (sp.m_nKind == SETPIECE_NONE)
+        return false;
+    if (sp.m_nTeam != m_nTeam || sp.m_nTaker != m_nSlot) {
+        DoAIDefaultPosition();
+        return true;
+    }
+    if (sp.m_nWait > 0 || sp.m_nKind == SETPIECE_THROWIN || sp.m_nKind == SETPIECE_GOALKICK)
+        return true;
+    if (!IsBallOwner())
+        return true;
+    if (sp.m_nKind == SETPIECE_PENALTY)
+        SwitchFSM(PLAYER_KICK, Mod(m_pPos->GetAngle(AttackedGoal()), 360));
+    else
+        SwitchFSM(PLAYER_PASS);
+    return true;
+}
+
+bool CJqPlayer::DoAISkill()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    if (pv.m_nStepOverPhase != 2 || pv.m_bOwnBall || m_pBall->GetRange(this) >= 6400 || m_nSlot == 0 ||
+        pv.m_nBallArea == 7)
+        return false;
+    const CJqPlayer* owner = m_pBoard->GetPlayer(m_pBall->m_nTouchTeam, m_pBall->m_nTouchIdx);
+    if (owner && owner->m_nMotion == MOTION_STEPOVER && pv.m_nBallDist < 16000 && Rand(1000) < 1000) {
+        if (m_nMotion != MOTION_SLIDING) {
+            FaceAngle(Mod(owner->m_pPos->GetAngle(*m_pPos), 360), true);
+            RestartFSM(PLAYER_MOVE);
+            m_nAIWait = 20 * g_nFrmRate;
+        }
+        m_pBall->m_nTouchLock = 6;
+    }
+    return true;
+}
+
+bool CJqPlayer::DoAIBreakThroughPlayer()
+{
+    if (!m_bMoveLock)
+        return false;
+    if (m_pProcess->m_bOwnBall && !IsOffsidePlayer() && std::abs(m_pPos->x) < 30049)
+        return true;
+    SwitchFSM(PLAYER_STAND);
+    return true;
+}
+
+bool CJqPlayer::DoAIHighBallPlayer()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    if (!(pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560 && m_nGravity == 0))
+        return false;
+    if (m_nMotion != MOTION_STAND && pv.m_PlayerPredPos.GetRange(pv.m_BallPredPos) < 1280)
+        SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed());
+    else if (m_pPos->GetRange(pv.m_BallPredPos) < 1280)
+        SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed() / 4);
+    else
+        return false;
+    m_nHoldMode = pv.m_nBallArea != 0 ? 3 : 0;
+    return true;
+}
+
+bool CJqPlayer::DoAINearBallPlayer()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    CJqBall& ball = *m_pBall;
+    if (m_pMyTeam->m_nNearIdx != m_nSlot || IsOffsidePlayer() || ball.m_bHeld || m_pBoard->m_eState != GAME_INPLAY)
+        return false;
+    JqP3D target;
+    int dash = 0;
+    if (ball.m_nPeakZ >= 41 && ball.m_pPos->z >= 1312) {
+        target = pv.m_BallReachPos;
+        dash = SkillValue(150);
+    } else {
+        target = ball.GetPredictMovePos(8 * g_nFrmRate);
+    }
+    if (pv.m_bOwnBall) {
+        if (Rand(1000) < 250)
+            TraceBall(target, dash);
+        return true;
+    }
+    if (GetPosArea(target, m_pMyTeam->m_bDirection) == 7 || m_nSlot == 0) {
+        TraceBall(target, dash);
+        return true;
+    }
+    if (Rand(1000) < 750)
+        AIToMarkPlayer();
+    return true;
+}
+
+bool CJqPlayer::DoAIAttackNoneBallPlayer()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld)
+        return false;
+    const int away = Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360);
+    if (pv.m_nBallArea == 0) {
+        if (pv.m_nBallDist >= 2240)
+            return false;
+        TraceTarget(away, true, 2, 0, true, 0);
+        return true;
+    }
+    if (pv.m_nBallDist >= 3840)
+        return false;
+    if (Rand(1000) < 700) {
+        if (away < 180)
+            TraceTarget(90, true, 0, 6, true, 0);
+        else
+            TraceTarget(270, true, 0, 7, true, 0);
+    } else {
+        TraceTarget(away, false, 2, 12, true, 0);
+    }
+    return true;
+}
+
+bool CJqPlayer::DoAIDefencePlayer()
+{
+    if (m_pProcess->m_bOwnBall || m_nLine != 1)
+        return false;
+    if (m_pBall->GetRange(this) < 3200 && Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 2)) {
+        AIToMarkPlayer();
+        return true;
+    }
+    return false;
+}
+
+bool CJqPlayer::DoAIAttackNoneBallPlayer2()
+{
+    if (!m_pProcess->m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld)
+        return false;
+    if (Rand(1000) < 400 && std::abs(m_pPos->x) > 31904) {
+        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, false, 0, 2, true, 0);
+        return true;
+    }
+    return false;
+}
+
+int CJqPlayer::ForwardLimit() const
+{
+    const tagProcessValue& pv = *m_pProcess;
+    if (pv.m_nBallArea == 1)
+        return 5;
+    if (pv.m_nBallGoalDist < 12800)
+        return 5;
+    return pv.m_nBallGoalDist < 17600 ? 4 : 3;
+}
+
+bool CJqPlayer::DoAIForwardPlayer()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    const bool dir = m_pMyTeam->m_bDirection;
+    if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit())
+        return false;
+    if (IsOffsidePlayer()) {
+        TraceTarget(dir ? 90 : 270, true, 0, 8, true, 0);
+        return true;
+    }
+    if (std::abs(m_pPos->x - m_pOppTeam->m_nLastLineX) < 1600) {
+        SwitchFSM(PLAYER_STAND, 1);
+        return true;
+    }
+    int chance = m_nLine == 3 ? 650 : (m_nLine == 2 ? 550 : 0);
+    if (m_pSetPiece->m_nKind == SETPIECE_CORNER)
+        chance -= 400;
+    if (Rand(1000) >= chance)
+        return false;
+    if (pv.m_nBallArea < 2)
+        FaceTarget(Jq3DPermil(dir ? 950 : -950, 0));
+    else
+        FaceAngle(dir ? 270 : 90, true);
+    if ((m_nLine == 2 || m_nLine == 3) && std::abs(m_pPos->x - m_pBall->m_pPos->x) > 3200)
+        RestartFSM(PLAYER_MOVE, 1);
+    else
+        RestartFSM(PLAYER_MOVE);
+    return true;
+}
+
+bool CJqPlayer::DoAIBackwardPlayer()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    if (pv.m_bOwnBall || pv.m_nBehindCount >= ForwardLimit() + 1)
+        return false;
+    const int chance = m_nLine == 1 ? 800 : (m_nLine == 2 ? 200 : 0);
+    if (Rand(1000) >= chance)
+        return false;
+    if (std::abs(m_pBall->m_pPos->x) > std::abs(m_pPos->x) && std::abs(m_pPos->x) < 30240 && Rand(1000) < 300) {
+        FaceAngle(m_pMyTeam->m_bDirection ? 90 : 270, true);
+        RestartFSM(PLAYER_MOVE, 1);
+        return true;
+    }
+    return false;
+}
+
+bool CJqPlayer::DoAINearRangePlayer()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    if (pv.m_bOwnBall)
+        return false;
+    if (m_nRole == 5 && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
+        (pv.m_nBallArea == 5 || pv.m_nBallArea == 6) && pv.m_nBallDist < 16000 &&
+        Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 1)) {
+        AIToMarkPlayer();
+        return true;
+    }
+    if (Rand(1000) < 120 - (pv.m_nBallDist >> 5) && !m_pBall->m_bHeld) {
+        TraceTarget(pv.m_BallPredPos, false, 0, 8, true, SkillValue(120));
+        return true;
+    }
+    return false;
+}
+
+void CJqPlayer::AIToMarkPlayer()
+{
+    CJqPlayer* marked = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
+    if (!marked)
+        return;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const JqP3D P = marked->GetPredictPos(3);
+    const JqP3D G = Jq3DPermil(dir ? -980 : 980, 0);
+    const int z = GetPosArea(P, m_pOppTeam->m_bDirection);
+    static constexpr int kStep[4] = {15, 20, 25, 30};
+    const int d = z >= 0 && z < 4 ? kStep[z] : 50;
+    const JqP3D K = P.GetMovePos(Mod(P.GetAngle(G), 360), (Rand(4) + 1) * d * 32);
+    const int rG = static_cast<int>(P.GetRange(G));
+    const int rK = static_cast<int>(m_pPos->GetRange(K));
+    const int dash = SkillValue(130);
+    const int toK = Mod(m_pPos->GetAngle(K), 360);
+    if (m_pMyTeam->m_nNearIdx == m_nSlot && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist) {
+        TraceTarget(*m_pBall->m_pPos, false, 2, 0, true, dash);
+    } else if (rG - rK <= 1440) {
+        if (z == 0 || m_nLine == 1 || rG - rK > -1440)
+            TraceTarget(toK, true, 0, (Rand(4) + 1) * 2, true, dash);
+        else
+            TraceTarget(GetDefaultPos(), false, 2, 0, true, dash);
+    } else if (z > 1 && std::abs(m_pPos->x) > std::abs(marked->m_pPos->x)) {
+        TraceTarget(toK, false, 2, (Rand(2) + 1) * 3, true, dash);
+    } else {
+        TraceTarget(toK, true, 0, (Rand(4) + 1) * 3, true, dash);
+    }
+}
+
+bool CJqPlayer::DoAIRecievePlayer()
+{
+    if (m_pMyTeam->m_nReceiverIdx != m_nSlot)
+        return false;
+    const CJqBall& ball = *m_pBall;
+    const JqP3D& pred = m_pProcess->m_BallPredPos;
+    if (ball.m_nPeakZ < 41) {
+        const bool ahead = m_pMyTeam->m_bDirection ? m_pPos->x > pred.x : m_pPos->x <= pred.x;
+        TraceTarget(ahead ? pred : *ball.m_pPos, true, 0, 0, true, 0);
+    } else {
+        TraceTarget(JqP3D(ball.m_nStopX, ball.m_nStopY, 0), true, 0, 0, true, 0);
+    }
+    return true;
+}
+
+// ---- the goalkeeper --------------------------------------------------------------------------------------
+
+bool CJqPlayer::DoAIGoalKeeper()
+{
+    if (m_nLine != 0)
+        return false;
+    if (m_pMyTeam->m_nKeeperMark >= 0)
+        m_pMyTeam->m_nKeeperMark = -1;
+    if (HasBallInHands()) {
+        TraceTarget(AttackAngle(), false, 0, 0, true, 0);
+        return true;
+    }
+    const tagProcessValue& pv = *m_pProcess;
+    const CJqBall& ball = *m_pBall;
+    const JqP3D& goalPos = pv.m_ShotGoalPos;
+    if (goalPos.x != 0 && ball.m_nTouchTeam != m_nTeam && std::abs(goalPos.y) < 5184 && std::abs(goalPos.z) < 3584 &&
+        std::abs(ball.m_pPos->x) < 33600 && std::abs(ball.m_pPos->y) < 21760) {
+        const JqP3D near = pv.m_ShotNearPos;
+        if (near.x == 0) {
+            TraceTarget(*ball.m_pPos, false, 0, 0, true, 0);
+            return true;
+        }
+        FaceTarget(near);
+        const int mf = GetPredictMoveFrm(near);
+        const int df = GetPredictDivingFrm(near);
+        const int t = pv.m_nShotNearFrm / 2;
+        const int g = g_nFrmRate;
+        if (mf <= 2 * g && ball.m_nHardFrm <= 2 * g) {
+            if (m_pPos->GetRange(near) <= 960) {
+                m_pPos->x = near.x;
+                m_pPos->y = near.y;
+                SwitchFSM(PLAYER_STAND, 1);
+            } else {
+                SwitchFSM(PLAYER_MOVE, 1);
+            }
+            return true;
+        }
+        if (m_nGravity != 0 || t > 4 * g) {
+            FaceTarget(near);
+            SwitchFSM(PLAYER_MOVE);
+            return true;
+        }
+        if (mf > 2 * g && mf <= t) {
+            if (near.z <= 1280) {
+                SwitchFSM(PLAYER_MOVE);
+            } else {
+                const int s = (t == 0 || df == 0) ? 0 : static_cast<int>(m_pPos->GetRange(near)) / t;
+                const int k = near.z <= 1920 ? 3 : (near.z <= 3200 ? 4 : 3);
+                const int fsm =
+                    GetPosArea(goalPos, m_pMyTeam->m_bDirection) == 7 ? PLAYER_GK_PUNCHING : PLAYER_AIRBORNE;
+                SwitchFSM(fsm, 0, k * 416 / 4, k * 51 / 4, s);
+            }
+            return true;
+        }
+        if (t > 5 * g) {
+            SwitchFSM(PLAYER_MOVE);
+            return true;
+        }
+        SetSpeedStart();
+        const int k = near.z <= 1280 ? 0 : (near.z <= 1920 ? 3 : 4);
+        int s;
+        if (t == 0 || df == t)
+            s = 32;
+        else if (t < df)
+            s = 48;
+        else
+            s = df * 32 / std::max(t - 1, 1);
+        SwitchFSM(PLAYER_GK_DIVING, 0, k * 416 / 4, k * 51 / 4, s);
+        return true;
+    }
+    const int kind = m_pSetPiece->m_nKind;
+    if (kind == SETPIECE_NONE && m_pMyTeam->m_nNearIdx == 0 && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist)
+        return false;
+    if (kind == SETPIECE_GOALKICK || kind == SETPIECE_FREEKICK || kind == SETPIECE_PENALTY ||
+        kind == SETPIECE_CORNER) {
+        if (m_nMotion != MOTION_STAND)
+            RestartFSM(PLAYER_STAND, 1);
+        return true;
+    }
+    AIToKeeper();
+    return true;
+}
+
+void CJqPlayer::AIToKeeper()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    const CJqBall& ball = *m_pBall;
+    const bool dir = m_pMyTeam->m_bDirection;
+    int R;
+    switch (pv.m_nBallArea) {
+    case 7: R = 960; break;
+    case 5: R = 1280; break;
+    case 6: R = 1440; break;
+    case 4: R = 5280; break;
+    default: R = 7680; break;
+    }
+    bool rush = false;
+    if (ball.m_nTouchTeam == m_nTeam) {
+        R = R * 12 / 10 + 160;
+    } else if (pv.m_nBallArea == 7) {
+        const JqP3D post1 = dir ? Jq3DPermil(-950, 149) : Jq3DPermil(950, -149);
+        const JqP3D post2 = dir ? Jq3DPermil(-950, -149) : Jq3DPermil(950, 149);
+        const int a1 = ball.m_pPos->GetAngle(post1);
+        const int a2 = ball.m_pPos->GetAngle(post2);
+        int covering = 0;
+        for (int i = 1; i <= 10; ++i) {
+            const CJqPlayer* p = m_pBoard->GetPlayer(m_nTeam, i);
+            if (p && IsClockWise(a1, ball.m_pPos->GetAngle(*p->m_pPos), a2))
+                ++covering;
+        }
+        rush = covering < 3;
+    }
+    const int dash = SkillValue(170);
+    if (rush && m_pBoard->m_eState != GAME_PENALTYKICK) {
+        TraceTarget(pv.m_BallPredPos, true, 0, 0, true, dash);
+        return;
+    }
+    const JqP3D goal = OwnGoal();
+    const JqP3D spot = goal.GetMovePos(goal.GetAngle(*ball.m_pPos), R);
+    if (m_pPos->GetRange(spot) <= 480)
+        SwitchFSM(PLAYER_STAND, 1);
+    else
+        TraceTarget(spot, true, 2, 0, true, dash);
+}
+
+int CJqPlayer::GetPredictMoveFrm(const JqP3D& p) const
+{
+    const int vx = p.x - m_pPos->x;
+    const int vy = p.y - m_pPos->y;
+    if (vx == 0 && vy == 0)
+        return 0;
+    const int S = GetInitSpeed();
+    const JqP3D u = JqP3D(0, 0, 0).GetMovePos(m_pPos->GetAngle(p), ((S * 5 / 4 + S * 6 / 4 + S * 5 / 4) / 3) * 10);
+    const int fx = u.x ? vx * 10 / u.x : 0;
+    const int fy = u.y ? vy * 10 / u.y : 0;
+    if (fx && fy)
+        return std::min(fx, fy);
+    if (fx)
+        return fx + 1;
+    return fy + 1;
+}
+
+int CJqPlayer::GetPredictDivingFrm(const JqP3D& p) const
+{
+    if (p.x == m_pPos->x && p.y == m_pPos->y)
+        return 0;
+    const int angle = m_pPos->GetAngle(p);
+    const int frames = g_nFrmRate * GetAniVal(MOTION_GK_DIVE, ANI_LENGTH);
+    JqP3D q = *m_pPos;
+    uint32_t best = UINT32_MAX;
+    int bestFrame = 0;
+    for (int i = 0; i < frames; ++i) {
+        const int s = GetAniVal(MOTION_GK_DIVE, i / g_nFrmRate + ANI_FIRST_FRAME);
+        q = q.GetMovePos(angle, GetInitSpeed() * (s & 15) >> 2);
+        const uint32_t d = q.GetRange(p);
+        if (d < best) {
+            best = d;
+            bestFrame = i;
+        }
+    }
+    return bestFrame;
+}
+
+void CJqPlayer::GoalKickTaker()
+{
+    CJqBall& ball = *m_pBall;
+    if (ball.m_nHeldFrm % (10 * g_nFrmRate) == 0) {
+        const int r = Rand(100);
+        if (r >= 61 && r <= 75)
+            SwitchFSM(PLAYER_GK_BALLACT, 3);
+        else if (r >= 76)
+            ball.m_nHeldFrm = ball.m_nHoldLen;
+    } else if (m_nMotion != MOTION_GK_BALL_B) {
+        SwitchFSM(PLAYER_STAND, 1);
+    }
+    if (ball.m_nHeldFrm >= ball.m_nHoldLen)
+        SwitchFSM(PLAYER_ONESHOT);
+}
+
+void CJqPlayer::HoldCaughtBall()
+{
+    CJqBall& ball = *m_pBall;
+    if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen) {
+        if (ball.m_nHeldFrm % (10 * g_nFrmRate) != 0) {
+            SwitchFSM(PLAYER_GK_BALLACT, 2);
+            m_nSpeed = 0;
+            return;
+        }
+        const int r = Rand(100);
+        if (r < 31)
+            SwitchFSM(PLAYER_MOVE);
+        else if (r <= 60)
+            SwitchFSM(PLAYER_GK_BALLACT, 1);
+        else if (r <= 90)
+            SwitchFSM(PLAYER_GK_BALLACT, 0);
+        else
+            ball.m_nHeldFrm = ball.m_nHoldLen;
+        if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen)
+            return;
+    }
+    if (Rand(10) < 3) {
+        RestartFSM(PLAYER_GK_BALLSUPPLY, 1);
+    } else {
+        RestartFSM(PLAYER_GK_BALLSUPPLY, 0);
+        SetSpeedStart();
+    }
+}
+
+// ---- the action on the ball ------------------------------------------------------------------------------
+
+void CJqPlayer::DoAction()
+{
+    const tagSetPiece& sp = *m_pSetPiece;
+    tagProcessValue& pv = *m_pProcess;
+    CJqBall& ball = *m_pBall;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int other = m_nTeam ^ 1;
+
+    // 1. A keeper watching a shot only defends.
+    bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) && m_nLine == 0 &&
+                      m_nAIWait > 4 * g_nFrmRate;
+    if (!defendOnly) {
+        // 2.-4. Urge to play the ball.
+        const uint32_t front = m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true);
+        int U = 0;
+        if (front != UINT32_MAX)
+            U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
+        if (m_nLine == 0 && HasBallInHands())
+            U = U == 0 ? 130 : 80;
+        if (!m_pBoard->IsGKCatched()) {
+            const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
+            if (X > 99750)
+                U += 1000;
+            else if (X > 94500)
+                U += 800;
+            else if (X > 89250)
+                U += 600;
+            else if (X > 84000)
+                U += 350;
+            else if (pv.m_nBallArea == 0)
+                U += 125;
+        } else {
+            U += 10;
+        }
+        const int match = m_pMyTeam->m_Info.team_strategy_match;
+        if (match == 0 && pv.m_nBallArea > 4 && m_nLine == 1)
+            U = 500;
+        else if (match == 1 && pv.m_nBallArea > 4 && m_nRole == 4)
+            U = 500;
+        if (pv.m_nBallArea == 2)
+            U = 1000;
+
+        // 5.-6. The keeper's own routines.
+        if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
+            GoalKickTaker();
+            return;
+        }
+        if (m_nLine == 0 && HasBallInHands()) {
+            HoldCaughtBall();
+            return;
+        }
+
+        // 7.-9. Whether to play the ball now.
+        bool kick = false;
+        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1)
+            kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+        if ((m_nSlot != 0 || pv.m_nBallArea == 7) && !kick) {
+            defendOnly = true;
+        } else {
+            if (ball.m_nTouchTeam != m_nTeam) {
+                if (m_nLine == 0)
+                    KeeperSmother();
+                else
+                    SlidingTackle();
+                return;
+            }
+            if (ball.m_nTouchIdx != m_nSlot)
+                return;
+
+            // 10. The carrier's choice.
+            enum { HEAD, KICK, PASS, KEEP } action;
+            const JqP3D goal = AttackedGoal();
+            const int ga = Mod(ball.m_pPos->GetAngle(goal), 180);
+            const int ang = std::abs(ga - 90);
+            const uint32_t dg = ball.m_pPos->GetRange(goal);
+            bool pressed = false;
+            if (pv.m_BallPredPos.z >= 640) {
+                action = HEAD;
+            } else {
+                action = sp.m_nKind == SETPIECE_PENALTY ? KICK : PASS;
+                if (pv.m_nBallArea == 7) {
+                    if (Rand(1000) < 800)
+                        action = KICK;
+                } else if (pv.m_nBallArea == 6) {
+                    action = KICK;
+                } else if (pv.m_nBallArea == 5) {
+                    if (Rand(1000) < 400)
+                        action = KICK;
+                } else if (pv.m_nBallArea == 0) {
+                    if (Rand(1000) < 925)
+                        action = KICK;
+                }
+                const float f70 = IsAbleSkill(70) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
+                const float f110 = IsAbleSkill(110) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
+                if (m_nLine == 0) {
+                    action = KICK;
+                } else {
+                    bool shot = false;
+                    const int band = AngleBand(ang);
+                    int row = -1;
+                    for (int i = 0; i < kShotBands; ++i) {
+                        if (dg < kShotDistance[i]) {
+                            row = i;
+                            break;
+                        }
+                    }
+                    if (band >= 0 && row >= 0) {
+                        const int value = m_nLine == 3 ? kShotForward[row][band] : kShotOther[row][band];
+                        if (value >= 0) {
+                            const float factor = row == 0 ? f70 : (row == 2 || row == 3 ? f110 : 1.0f);
+                            shot = static_cast<float>(Rand(1000)) < factor * static_cast<float>(value);
+                        }
+                    }
+                    if (shot) {
+                        action = KICK;
+                    } else if (sp.m_nKind == SETPIECE_NONE && action == PASS) {
+                        if (front < 17305601u) {
+                            pressed = true;
+                        } else if (dg < 21856) {
+                            if (ang < 60)
+                                action = KEEP;
+                            else
+                                action = Rand(1000) < static_cast<int>(std::pow(m_nPass / 100.0, 3.0)) ? PASS : KEEP;
+                        } else {
+                            action = KEEP;
+                        }
+                    }
+                }
+            }
+            // The ball must come within reach in the next steps.
+            if (sp.m_nKind != SETPIECE_FREEKICK && sp.m_nKind != SETPIECE_CORNER && sp.m_nKind != SETPIECE_PENALTY) {
+                CJqBall& scratch = *m_pBoard->GetScratchBall();
+                scratch.Init();
+                scratch = ball;
+                bool reachable = false;
+                for (int i = 0; i < 4 * g_nFrmRate; ++i) {
+                    scratch.Update(true, true);
+                    if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479)
+                        reachable = true;
+                }
+                if (!reachable) {
+                    if (!ball.m_bHeld && ball.GetRange(this) < 800)
+                        TraceTarget(pv.m_BallReachPos, false, 2, 3, true, 0);
+                    return;
+                }
+            }
+            if (m_nLine == 0 && HasBallInHands())
+                return;
+            switch (action) {
+            case HEAD:
+                if (pv.m_nBallArea != 0)
+                    SwitchFSM(PLAYER_JUMP);
+                break;
+            case KICK:
+                SwitchFSM(PLAYER_KICK, m_nAngle);
+                break;
+            case PASS: {
+                const bool underPressure =
+                    pressed && Rand(100) >= StrategyCell(6, m_pMyTeam->m_Info.team_strategy_pass);
+                SwitchFSM(PLAYER_PASS, 0, underPressure ? 2 : 0);
+                break;
+            }
+            case KEEP:
+                break;
+            }
+            return;
+        }
+    }
+    // 11.-12. Off the ball: defend when the other side has it.
+    if (ball.m_nTouchTeam == m_nTeam)
+        return;
+    if (m_nLine == 0)
+        KeeperSmother();
+    else
+        SlidingTackle();
+    (void)dir;
+}
+
+void CJqPlayer::KeeperSmother()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    const CJqBall& ball = *m_pBall;
+    if (m_pSetPiece->m_nKind != SETPIECE_NONE || pv.m_ShotNearPos.x != 0 || ball.m_nTouchTeam == m_nTeam)
+        return;
+    const uint32_t r = m_pPos->GetRange(pv.m_BallPredPos);
+    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && std::abs(ball.m_pPos->x) >= 23649 &&
+        std::abs(ball.m_pPos->y) < 12288 && ball.m_pPos->z < 480 && r > 640 && r <= 1407) {
+        FaceAngle(Mod(m_pPos->GetAngle(pv.m_BallPredPos), 360), true);
+        if (m_pOppTeam->m_nNearDist <= 2560)
+            SwitchFSM(PLAYER_GK_DIVING);
+        else
+            SwitchFSM(PLAYER_GK_DIVING, 0, 128, 44, 28);
+    }
+}
+
+void CJqPlayer::SlidingTackle()
+{
+    const tagProcessValue& pv = *m_pProcess;
+    const CJqBall& ball = *m_pBall;
+    if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld)
+        return;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const uint32_t r = ball.GetRange(this);
+    const uint32_t oppNear = m_pOppTeam->m_nNearDist;
+    if (GetPosArea(pv.m_BallPredPos, dir) == 7 || oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 ||
+        ball.m_nSpeed >= 160 || r <= 640 || r > 3167)
+        return;
+    const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
+    if (!k)
+        return;
+    const uint32_t cover = m_pBoard->GetPosNearRangePow(m_nTeam, *k->m_pPos, nullptr, m_nSlot, true, -1, false, true);
+    if (cover == UINT32_MAX) {
+        int chance = std::max(0, (k->m_nSpeedAbility - m_nSpeedAbility) / 10 + 2);
+        if (GetPosArea(pv.m_BallPredPos, dir) == 0)
+            chance -= 30;
+        if (Rand(100) < chance) {
+            FaceTarget(pv.m_BallPredPos);
+            PushFSM(PLAYER_SLIDING, nullptr, 0, 0, 0, 0, 0);
+        }
+        return;
+    }
+    if (std::abs(AngDis(m_nAngle, k->m_nAngle)) > 90) {
+        const uint32_t toGoal = std::max<uint32_t>(ball.m_pPos->GetRange(OwnGoal()) >> 5, 1);
+        if (static_cast<uint32_t>(Rand(1000)) < 6000 / toGoal + 90) {
+            FaceTarget(pv.m_BallPredPos);
+            SwitchFSM(PLAYER_SLIDING);
+        }
+    }
+}

@@ -1,0 +1,1057 @@
+// Playing the ball: skills, passes and their receivers, shots, clearances and headers, the keeper's dives and
+// catch, ball control on arrival, dribbling and the step-over.
+#include "CJqPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "CAnimationLayer.h"
+#include "CClubInfoManager.h"
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CGamePlayLayer.h"
+#include "CJqBall.h"
+#include "GVXLLoader.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "tagGameTeamInfo.h"
+#include "tagProcessValue.h"
+#include "tagRecordTeam.h"
+#include "tagSetPiece.h"
+
+namespace {
+
+int SignOf(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+int StrategyCell(int column, int row)
+{
+    CGameData* data = CGameData::sharedGameData();
+    return data && data->strategy_table ? data->strategy_table->GetVal(column, row) : 0;
+}
+
+int GameValueCell(int row)
+{
+    CGameData* data = CGameData::sharedGameData();
+    return data && data->game_value_table ? data->game_value_table->GetVal(0, row) : 0;
+}
+
+// When a skill code may be used.
+enum class SkillWhen { Always, Never, Penalty, FreeKick, Corner, AttackWing, CardMidfielder };
+
+struct tagSkillRule {
+    int code;
+    SkillWhen when;
+};
+
+// Code 110 is listed nowhere as usable; it stays unusable.
+constexpr tagSkillRule kSkillRules[] = {
+    {10, SkillWhen::Penalty},     {20, SkillWhen::FreeKick},  {30, SkillWhen::Corner},
+    {40, SkillWhen::Always},      {50, SkillWhen::Always},    {60, SkillWhen::Always},
+    {70, SkillWhen::Always},      {80, SkillWhen::Always},    {90, SkillWhen::Always},
+    {100, SkillWhen::AttackWing}, {110, SkillWhen::Never},    {120, SkillWhen::Always},
+    {130, SkillWhen::Always},     {140, SkillWhen::FreeKick}, {150, SkillWhen::Always},
+    {160, SkillWhen::Always},     {170, SkillWhen::Always},   {200, SkillWhen::Always},
+    {210, SkillWhen::Always},     {220, SkillWhen::CardMidfielder}, {230, SkillWhen::Always},
+};
+
+// Error range of a pass by the receiver's distance.
+int PassErrorRange(int d)
+{
+    if (d < 1600)
+        return 2;
+    if (d < 3200)
+        return 4;
+    if (d < 4800)
+        return 6;
+    if (d < 8000)
+        return 10;
+    return 16;
+}
+
+// Control chance per mille of an arriving ball by k = |vz| + 2 x speed.
+int ArrivalControl(int k)
+{
+    static constexpr int kLimits[] = {160, 320, 480, 640, 800, 960, 1120};
+    static constexpr int kChance[] = {0, 1000, 950, 900, 800, 600, 300};
+    for (int i = 0; i < 7; ++i) {
+        if (k < kLimits[i])
+            return kChance[i];
+    }
+    return 50;
+}
+
+}  // namespace
+
+// ---- skills ----------------------------------------------------------------------------------------------
+
+bool CJqPlayer::IsAbleSkill(int code) const
+{
+    const tagPlayerInfo* card = GetCard();
+    if (!card || (card->player_first_skill != code && card->player_second_skill != code))
+        return false;
+    const int kind = m_pSetPiece->m_nKind;
+    for (const tagSkillRule& rule : kSkillRules) {
+        if (rule.code != code)
+            continue;
+        switch (rule.when) {
+        case SkillWhen::Always:
+            return true;
+        case SkillWhen::Never:
+            return false;
+        case SkillWhen::Penalty:
+            return kind == SETPIECE_PENALTY;
+        case SkillWhen::FreeKick:
+            return kind == SETPIECE_FREEKICK;
+        case SkillWhen::Corner:
+            return kind == SETPIECE_CORNER;
+        case SkillWhen::AttackWing:
+            return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 1;
+        case SkillWhen::CardMidfielder:
+            return card->player_position == POS_MF;
+        }
+    }
+    return false;
+}
+
+float CJqPlayer::GetSkillLv(int code) const
+{
+    const tagPlayerInfo* card = GetCard();
+    if (!card)
+        return 0.0f;
+    int level;
+    if (card->player_first_skill == code)
+        level = card->player_first_skill_lv;
+    else if (card->player_second_skill == code)
+        level = card->player_second_skill_lv;
+    else
+        return 0.0f;
+    const CClubInfoManager* m = CClubInfoManager::sharedClubInfoManager();
+    if (!m)
+        return 0.0f;
+    return static_cast<float>(CClubInfoManager::BalanceAt(m->Skill_LvEff_Rate, level - 1)) / 100.0f;
+}
+
+int CJqPlayer::SkillValue(int code) const
+{
+    return IsAbleSkill(code) ? static_cast<int>(GetSkillLv(code) * 100) : 0;
+}
+
+bool CJqPlayer::IsInOwnHalf() const
+{
+    return m_pMyTeam->m_bDirection ? m_pPos->x < 0 : m_pPos->x > 0;
+}
+
+bool CJqPlayer::IsBehindInScore() const
+{
+    const tagRecordTeam* own = m_pBoard->m_pRecord[m_nTeam & 1];
+    const tagRecordTeam* opp = m_pBoard->m_pRecord[(m_nTeam & 1) ^ 1];
+    return own && opp && own->m_nGoal < opp->m_nGoal;
+}
+
+// ---- passing ---------------------------------------------------------------------------------------------
+
+int CJqPlayer::GetReceivePlayer(int motion, int angle, int power, int& dist)
+{
+    (void)motion;
+    const JqP3D aim = m_pBall->m_pPos->GetMovePos(angle, power * 1280 / 100);
+    const int low = Mod(angle - 45, 360);
+    const int high = Mod(angle + 45, 360);
+    int inSector = -1, anywhere = -1;
+    uint32_t inSectorDist = UINT32_MAX, anywhereDist = UINT32_MAX;
+    for (int i = 0; i <= 10; ++i) {
+        const CJqPlayer* c = m_pBoard->GetPlayer(m_nTeam, i);
+        if (!c || i == m_nSlot || !c->IsVisible() || c->m_bSentOff || c->m_nSlot >= 12)
+            continue;
+        const uint32_t d = c->m_pPos->GetRange(aim);
+        if (d <= 960)
+            continue;
+        const int a = m_pPos->GetAngle(*c->m_pPos);
+        if (a > low && a < high && d < inSectorDist) {
+            inSectorDist = d;
+            inSector = i;
+        }
+        if (d < anywhereDist) {
+            anywhereDist = d;
+            anywhere = i;
+        }
+    }
+    const int found = inSector >= 0 ? inSector : anywhere;
+    if (found < 0) {
+        dist = static_cast<int>(m_pPos->GetRange(aim));
+        return -1;
+    }
+    dist = static_cast<int>(found == inSector ? inSectorDist : anywhereDist);
+    return found;
+}
+
+int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
+{
+    const int other = m_nTeam ^ 1;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int H = dir ? 1 : -1;
+    const int kind = m_pSetPiece->m_nKind;
+    int oSlot = -1;
+    const uint32_t dO2 = m_pBoard->GetPosNearRangePow(other, *m_pPos, &oSlot, -1, false, -1, false, false);
+    const CJqPlayer* nearOpp = m_pBoard->GetPlayer(other, oSlot);
+    const int aO = nearOpp ? m_pPos->GetAngle(*nearOpp->m_pPos) : 0;
+    const int zp = GetPosArea(*m_pPos, dir);
+    const int V = StrategyCell(m_pMyTeam->m_Info.team_strategy_pass, 4);
+    const bool through = (mode == -1 || mode == 1) && zp < 6 && Rand(100) < V && kind == SETPIECE_NONE;
+
+    int midfield = 0;  // the other side's defensive and central midfielders
+    for (int i = 1; i <= 10; ++i) {
+        const CJqPlayer* p = m_pBoard->GetPlayer(other, i);
+        if (p && (p->m_nRole == 2 || p->m_nRole == 1))
+            ++midfield;
+    }
+    const JqP3D goal = AttackedGoal();
+    const int bx = std::abs(m_pBall->m_pPos->x);
+
+    int score[11];
+    bool valid[11];
+    for (int i = 0; i <= 10; ++i) {
+        score[i] = -9999999;
+        valid[i] = false;
+        const CJqPlayer* c = m_pBoard->GetPlayer(m_nTeam, i);
+        if (i == m_nSlot || !c || !c->IsVisible() || c->m_bSentOff || c->m_nSlot > 11)
+            continue;
+        if (c->IsOffsidePlayer() && Rand(100) < (midfield < 6 ? 30 : 80))
+            continue;
+        valid[i] = true;
+        const JqP3D& cp = *c->m_pPos;
+        const uint32_t dC2 = m_pBoard->GetPosNearRangePow(other, cp, nullptr, -1, false, -1, false, false);
+        int s = std::min(static_cast<int>((dC2 / 3200u) * 120u / 3200u) - 20, 100);
+        const int fwd = (cp.x - m_pPos->x) * H;
+        const int dist = static_cast<int>(m_pPos->GetRange(cp)) / 32;
+        if (m_nSlot == 0)
+            s = (s - 25) * 2 + Rand(fwd * 32);
+        const int cz = GetPosArea(cp, dir);
+        if (!noPressureCheck && cz != 0 && dO2 < 10240000u) {
+            const int off = std::abs(AngDis(m_pPos->GetAngle(cp), aO));
+            if (off < 90)
+                s -= Rand(m_nPass) / 10 + (90 - off) / 2;
+        }
+        if (cz == 0) {
+            if (zp == 0)
+                s += Rand(5);
+            else if (zp == 2)
+                s += Rand(15) + 10;
+            else if (zp == 1)
+                s += Rand(30) + 20;
+            else
+                s -= Rand(15);
+        } else if (zp == 0) {
+            s -= 150;
+        }
+        int b;
+        if (fwd > 3200)
+            b = Rand(40) + 15;
+        else if (fwd > 1600)
+            b = 10;
+        else if (fwd > 0)
+            b = 1;
+        else if (fwd > -1600)
+            b = -5 - Rand(15);
+        else if (fwd > -6400)
+            b = -50 - Rand(40);
+        else
+            b = -100 - Rand(40);
+        if (fwd < -6400 && bx > 26880)
+            s += 7 * b;
+        else if (fwd < -4800 && bx > 23520)
+            s += 5 * b;
+        else if (fwd < -3200 && bx > 20160)
+            s += 3 * b;
+        else if (fwd < -3200 && bx > 13440)
+            s += 2 * b;
+        else
+            s += b;
+        if (kind != SETPIECE_FREEKICK && kind != SETPIECE_CORNER) {
+            if (dist < 30)
+                s -= 150;
+            if (dist < 40)
+                s -= 100;
+            if (dist < 50)
+                s -= 50;
+            if (dist > 100)
+                s -= (dist - 100) / 3 + Rand((dist - 100) >> 3);
+            if (dist > 400 && cz == 0)
+                s += Rand(40) + 10;
+        }
+        if (kind == SETPIECE_CORNER && cz <= 2 && cp.GetRange(goal) < 13440) {
+            s += 200;
+            if (cz == 0)
+                s += Rand(100) + 50;
+        }
+        if (m_nMotion == MOTION_THROWIN && (i == m_pSetPiece->m_nPlayerA || i == m_pSetPiece->m_nPlayerB))
+            s += Rand(10) + 10;
+        if (through) {
+            const bool behind = dir ? cp.x < m_pPos->x : cp.x >= m_pPos->x;
+            if (behind) {
+                valid[i] = false;
+            } else {
+                const float f = std::pow(static_cast<float>(m_nPass) / 50.0f, 3.3f);
+                if (cp.GetRange(*m_pBall->m_pPos) > static_cast<uint32_t>(f / 9 + 300) * 32)
+                    s -= 9999;
+                else
+                    s += dist * 120 / 400;
+            }
+        }
+        score[i] = s;
+    }
+    if (through) {
+        int best = -1;
+        for (int i = 0; i <= 10; ++i) {
+            if (valid[i] && i != m_nSlot && (best < 0 || score[i] >= score[best]))
+                best = i;
+        }
+        if (best >= 0) {
+            mode = 0;
+            return best;
+        }
+    }
+    int best = 0;
+    for (int i = 1; i <= 10; ++i) {
+        if (score[i] >= score[best])
+            best = i;
+    }
+    return best;
+}
+
+int CJqPlayer::ApplyPass(int motion)
+{
+    CJqBall& ball = *m_pBall;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int kind = m_pSetPiece->m_nKind;
+    const int other = m_nTeam ^ 1;
+    const int zp = GetPosArea(*m_pPos, dir);
+    const bool kickoff = m_pBoard->m_eState == GAME_KICKOFF;
+    const bool throwIn = m_nMotion == MOTION_THROWIN_HOLD || m_nMotion == MOTION_THROWIN;
+
+    // 1. Curve class and the kick-off search.
+    int curve = 16, a0 = 0, p0 = 0;
+    if (kickoff) {
+        a0 = Mod(m_pPos->GetAngle(OwnGoal()) + Rand(11) - 5, 360);
+        p0 = 400 + Rand(50);
+        curve = 0;
+    } else if (m_nMotion == MOTION_GK_THROW || m_nMotion == MOTION_GK_THROW_END) {
+        curve = 0;
+    }
+    // 2. Mode and cross.
+    int mode = -1;
+    bool cross = false;
+    if (!throwIn && zp == 1 && std::abs(m_pPos->x) >= 23009) {
+        cross = true;
+        if (kind != SETPIECE_CORNER)
+            mode = 1;
+    }
+    // 3. Receiver.
+    int r;
+    int dR = 0;
+    if (kickoff) {
+        r = GetReceivePlayer(motion, a0, p0, dR);
+        if (r == -1)
+            return 0;
+    } else if (throwIn) {
+        r = Rand(10) < 6 ? m_pSetPiece->m_nPlayerB : m_pSetPiece->m_nPlayerA;
+        mode = 2;
+    } else {
+        r = SelectReceivePlayer(false, mode);
+        if (r < 0)
+            return 0;
+    }
+    CJqPlayer* receiver = m_pBoard->GetPlayer(m_nTeam, r);
+    if (!receiver || receiver == this) {
+        // A set piece without named receivers: the best-placed team-mate.
+        int m = -1;
+        r = SelectReceivePlayer(false, m);
+        receiver = m_pBoard->GetPlayer(m_nTeam, r);
+        if (!receiver || receiver == this)
+            return 0;
+    }
+    const JqP3D& rp = *receiver->m_pPos;
+    if (!kickoff)
+        dR = static_cast<int>(m_pPos->GetRange(rp));
+    if (m_pCurMsg && m_pCurMsg->m_nParam2 == 2 && (dir ? rp.x < m_pPos->x : rp.x > m_pPos->x))
+        m_pCurMsg->m_nParam2 = 1;
+
+    // 4. Box freeze of the other side's defenders.
+    const int freezeCode = IsAbleSkill(30) ? 30 : (IsAbleSkill(100) && GetPosArea(rp, dir) == 0 ? 100 : 0);
+    if (freezeCode != 0) {
+        const float F = m_nPass < 1000 ? 10.0f : static_cast<float>(m_nPass / 100);
+        m_pBoard->m_nBoxFreeze[other] = static_cast<int>(F * GetSkillLv(freezeCode) + 23.0f);
+    }
+
+    // 5. Target point.
+    JqP3D t0 = rp;
+    if (mode == 0) {
+        const int lead = GameValueCell(150 + GetPosArea(rp, dir));
+        t0 = rp.GetMovePos(AttackAngle(), (dR * lead / 6400) * 32);
+        curve = 16;
+    }
+    JqP3D target = t0;
+    if (curve == 0) {
+        int u = static_cast<int>(ball.m_pPos->GetRange(rp)) / 10;
+        if (std::abs(target.x >> 5) + (u >> 5) > 840)
+            u = 0;
+        target.x += dir ? u : -u;
+        const uint64_t d0 = m_pBoard->GetPosNearRangePow(other, t0, nullptr, -1, false, -1, false, false);
+        const uint64_t d1 = m_pBoard->GetPosNearRangePow(other, target, nullptr, -1, false, -1, false, false);
+        if (d0 * 3 < d1 * 4)
+            target = t0;
+    }
+    m_pMyTeam->m_nReceiverIdx = r;
+
+    // 6.-10. Aim and error.
+    int g = Mod(ball.m_pPos->GetAngle(target), 360);
+    const int dist = static_cast<int>(ball.m_pPos->GetRange(target));
+    int E = PassErrorRange(dR);
+    if (kind == SETPIECE_CORNER) {
+        g += (Rand(11) + 5) * SignOf(ball.m_pPos->y) * (dir ? -1 : 1);
+    } else {
+        if (curve > 8) {
+            E += curve - 8;
+            g += Rand(2 * (curve - 8) + 1) - (curve - 8);
+        }
+        if ((mode != 2 && dR > 12800) || cross) {
+            g += Rand(7) - 3;
+            E *= 2;
+            cross = true;
+        }
+    }
+    if (m_nMotion == MOTION_THROWIN) {
+        g = ball.m_pPos->GetAngle(target);
+        E = Rand(3) - 1;
+    }
+    g = Mod(Mod(g, 360), 360);
+    int C = E * 1500 / (m_nPass + 1000);
+    if (IsAbleSkill(220))
+        C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(220)));
+
+    // 11. Facing and the ball at the feet.
+    if (motion == MOTION_JUMP) {
+        const int D = Mod(ball.m_nAngle + 180, 360);
+        const int dd = AngDis(D, g);
+        FaceAngle(std::abs(dd) <= 45 ? g : Mod(g + 45 * SignOf(dd), 360), true);
+        StickBall(35);
+    } else {
+        FaceAngle(g, true);
+        StickBall(28);
+    }
+
+    // 12.-13. Final angle and power.
+    int h;
+    if (kind == SETPIECE_CORNER) {
+        const int F = C * 3 / 2 + 1;
+        const bool mirrored = (m_pPos->x < 0 && m_pPos->y > 0) || (m_pPos->x > 0 && m_pPos->y < 0);
+        h = mirrored ? Mod(g + C / 2 - Rand(F), 360) : Mod(g + Rand(F) - C / 2, 360);
+    } else {
+        h = Mod(g + Rand(2 * C + 1) - C, 360);
+    }
+    const int P = std::min(((dist * 100 / 40) >> 5) * 1500 / (m_nPass + 1000), 1100);
+
+    // 14. The kick; every draw in the order written.
+    const auto lift = [&ball]() { ball.m_pPos->z = 800; };
+    const auto spinOf = [P]() {
+        int spin = Rand(2 * P / 10);
+        if (Rand(2) == 1)
+            spin = -spin;
+        return spin;
+    };
+    const auto shortPass = [&]() {
+        int angle, speed;
+        if (curve <= 9) {
+            angle = g;
+            speed = (P / 55 + 15) * 32;
+        } else {
+            angle = h;
+            speed = (Rand(3) + 10 + P / 55) * 32;
+        }
+        int vz = 0;
+        if (m_nMotion == MOTION_GK_THROW) {
+            lift();
+            vz = 160;
+        }
+        m_pBoard->Force(m_nTeam, m_nSlot, angle, speed, vz, 0, false);
+    };
+    if (cross) {
+        if (m_nMotion == MOTION_GK_THROW_END)
+            lift();
+        const int speed = (Rand(3) + 10 + P / 82) * 32;
+        const int vz = (Rand(4) + 2 + P / 95) * 32;
+        const int spin = spinOf();
+        m_pBoard->Force(m_nTeam, m_nSlot, h, speed, vz, spin, false);
+    } else if (mode == 2 || (mode == 0 && dR >= 12800)) {
+        if (m_nMotion == MOTION_GK_THROW) {
+            shortPass();
+        } else {
+            if (m_nMotion == MOTION_GK_THROW_END)
+                lift();
+            const int speed = (Rand(3) + 11 + P / 70) * 32;
+            const int vz = (Rand(2) + 1 + P / 110) * 32;
+            const int spin = spinOf();
+            m_pBoard->Force(m_nTeam, m_nSlot, g, speed, vz, spin, false);
+        }
+    } else {
+        shortPass();
+    }
+
+    // 15. Bookkeeping and sound.
+    m_pBoard->RecordPass(m_nTeam, m_nSlot);
+    ball.m_nTouchLock = 6;
+    if (!throwIn)
+        m_pBoard->NowPlaySound(2019, false, 0);
+
+    // 16. Commentary.
+    const bool keeper = m_nSlot == 0;
+    const bool wide = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= 3;
+    if (cross && GetPosArea(*m_pPos, dir) == 7) {
+        m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
+        m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
+    } else if (keeper || mode != 0) {
+        if (zp == 1 && std::abs(m_pPos->x) > 23008 && mode == 1) {
+            m_pBoard->NowPlaySound(10141 + Rand(3), false, 2);
+        } else if (!keeper && Rand(100) < 50) {
+            m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS);
+            if (!wide)
+                m_pBoard->NowPlaySound(10246 + Rand(3), false, 2);
+        }
+    } else {
+        m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS_THROUGH);
+        if (!wide)
+            m_pBoard->NowPlaySound(cross ? 10261 + Rand(3) : 10246 + Rand(3), false, 2);
+    }
+    return 1;
+}
+
+// ---- shots and headers -----------------------------------------------------------------------------------
+
+void CJqPlayer::ApplyKick(bool)
+{
+    CJqBall& ball = *m_pBall;
+    tagProcessValue& pv = *m_pProcess;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int other = m_nTeam ^ 1;
+    const int ownMain = m_nMain;
+    const int M = m_nLine == 3 ? m_nMain * 110 / 100 : m_nMain;
+    const JqP3D goal = AttackedGoal();
+    const uint32_t Dg = ball.m_pPos->GetRange(goal);
+    // A kicked ball leaves a keeper's hands.
+    ball.m_bHeld = false;
+
+    // 1. Power class.
+    int a = Rand(std::min(M / 300 + 2, 5)) + 1;
+    if (IsAbleSkill(110) && Dg >= 13440 && Dg <= 18495)
+        a = Rand(4) + 5;
+    const int B = 8 * a + 14;
+
+    if (m_nLine <= 2 && IsInOwnHalf()) {
+        // 2. A clearance.
+        bool lob = false, free = false;
+        int t;
+        if (m_pOppTeam->m_nNearDist >= 3200) {
+            t = Mod(m_pPos->GetAngle(goal), 360);
+            free = true;
+        } else if (pv.m_nBallArea != 7) {
+            t = Mod((m_pPos->y < 1 ? 180 : 0) + (dir ? Rand(30) - 20 : 20 - Rand(30)), 360);
+            lob = true;
+        } else {
+            const int off = Rand(20) + 45;
+            t = Mod((m_pPos->y < 1 ? -1 : 1) * off + (dir ? 90 : 270), 360);
+        }
+        const int s = (B / 4 * 2000 + 30000) / (M + 1600);
+        const int h = s / 2;
+        t = Mod(t + Rand(h + 1) - h / 2, 360);
+        int speed, vz, spin;
+        if (lob && Rand(2) == 1) {
+            speed = (Rand(3) + 23 + B / 6) * 32;
+            vz = (Rand(4) + 1 + B / 7) * 32;
+            spin = Rand(100) + 150;
+        } else if (free) {
+            speed = (Rand(3) + 14 + B / 6) * 32;
+            vz = (Rand(4) + 8 + B / 7) * 32;
+            spin = Rand(100) + 500;
+        } else {
+            speed = (Rand(3) + 23 + B / 6) * 32;
+            vz = (Rand(4) + 10 + B / 7) * 32;
+            spin = Rand(100) + 150;
+        }
+        if (Rand(2) == 0)
+            spin = -spin;
+        m_pBoard->Force(m_nTeam, m_nSlot, t, speed, vz, spin, false);
+    } else {
+        // 3. The shot's target: inside the posts, or wide for the weaker side.
+        bool wide;
+        if (IsInOwnHalf())
+            wide = true;
+        else
+            wide = (m_pBoard->IsMatchPowerfulTeam(m_nTeam) && !IsBehindInScore()) ||
+                   (m_pBoard->m_bAssist && m_nTeam == 1);
+        const int f = AngDis(m_pPos->GetAngle(goal), m_nAngle);
+        const int m = ((dir && f < 0) || (!dir && f >= 0)) ? -1 : 1;
+        const int lineX = dir ? 1000 : -1000;
+        const JqP3D target = wide ? Jq3DPermil(lineX, m * 149 * (Rand(20) + 120) / 100)
+                                  : Jq3DPermil(lineX, m * 149 * (90 - Rand(20)) / 100);
+        const int t = Mod(m_pPos->GetAngle(target), 360);
+
+        // 4. The deviated angle, read only by the penalty rule.
+        const int af = std::abs(f);
+        const int m2 = static_cast<int>(std::sqrt(static_cast<double>(af)));
+        const int r = Rand(2) == 0 ? 1 : -1;
+        int t2;
+        if (af > 70) {
+            const int x1 = Rand(2 * m2);
+            const int x2 = Rand(3 * m2 / 4);
+            const int x3 = Rand(static_cast<int>(std::sqrt(static_cast<double>(std::abs(4 * f / 3)))));
+            t2 = t + r * (x1 - x2) + SignOf(f / 3) * x3;
+        } else {
+            const int x1 = Rand(2 * m2);
+            const int x2 = Rand(m2);
+            t2 = t + r * (x1 - x2);
+        }
+        const int E = (B / 9 + 10) * 1300 / (M + 1100) + 5;
+        if (E > 0) {
+            const float Xs = static_cast<float>(static_cast<int>(std::pow(static_cast<double>(M / 100), 3.0) / 350.0));
+            int k = 0;
+            if (IsAbleSkill(20))
+                k = 20;
+            else if (IsAbleSkill(40) &&
+                     m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true) <= 10240000u)
+                k = 40;
+            else if (IsAbleSkill(70))
+                k = 70;
+            else if (IsAbleSkill(110))
+                k = 110;
+            const int w = k ? static_cast<int>(Xs - Xs * GetSkillLv(k)) : 0;
+            const int E2 = 2 * E / 3 - w;
+            if (E2 > 0)
+                t2 = Mod(t2 + Rand(2 * E2 + 1) - E2, 360);
+        }
+
+        // 5. Power.
+        const int Q = B * (M + 800) / 1200;
+        const int speed = (Rand(Q / 20 + 3) + 28 + Q / 4) * 32;
+        int vz = (5 - Rand(3) + (B * 1400 / (M + 1200)) / 10) * 32;
+        if (m_pSetPiece->m_nKind == SETPIECE_PENALTY && (t2 == 90 || t2 == 270))
+            vz = 96;
+        m_pBoard->Force(m_nTeam, m_nSlot, t, speed, vz, 0, false);
+        m_pBoard->RecordShoot(m_nTeam, m_nSlot);
+    }
+
+    // 6. How long the ball is hard to hold.
+    const CJqPlayer* keeper = m_pBoard->GetPlayer(other, 0);
+    ball.m_nHardFrm = 2;
+    if (keeper) {
+        const int Mk = keeper->m_nMain;
+        if (ownMain > Mk) {
+            ball.m_nHardFrm = static_cast<int>(std::sqrt(static_cast<double>(ownMain - Mk)) / 3.0 + 3.0);
+            if (m_nLine == 3) {
+                const int p = m_pMyTeam->m_Info.GetPlayerPower(m_nSquadIdx, STAT_TYPE_TEAMWORK, -1) -
+                              m_pOppTeam->m_Info.GetPlayerPower(0, STAT_TYPE_TEAMWORK, -1);
+                if (p > 0)
+                    ball.m_nHardFrm += std::min(p / 2, 3);
+            }
+        }
+        const int skill = IsAbleSkill(20) ? 20 : (IsAbleSkill(10) ? 10 : 0);
+        if (skill != 0) {
+            const int base = static_cast<int>(std::pow(static_cast<double>(M / 100), 3.0) / 100.0);
+            ball.m_nHardFrm = std::clamp(static_cast<int>(static_cast<float>(base) * GetSkillLv(skill)), 0, 14);
+        }
+        if (keeper->IsAbleSkill(160)) {
+            const double cut = std::pow(static_cast<double>(Mk / 100), 3.0) / 100.0 * keeper->GetSkillLv(160);
+            ball.m_nHardFrm = std::max(static_cast<int>(ball.m_nHardFrm - cut), 0);
+        }
+    }
+
+    // 7. The keeper's quick reaction.
+    const int zone = GetPosArea(*m_pPos, dir);
+    if (keeper) {
+        CJqPlayer* k = m_pBoard->GetPlayer(other, 0);
+        const int code = zone == 0 ? 210 : (zone >= 1 && zone <= 3 ? 200 : 0);
+        if (code != 0 && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
+            k->m_nLine == 0)
+            k->m_nShotAlert = 15 * g_nFrmRate;
+    }
+    ball.m_nTouchLock = 6;
+
+    // 8. The followed shot of the keeper cut-scene.
+    if (std::abs(pv.m_ShotGoalPos.y) <= 3232 && std::abs(pv.m_ShotGoalPos.z) <= 2240) {
+        pv.m_nKeeperAniTeam = m_nTeam;
+        pv.m_nKeeperAniIdx = m_nSlot;
+    }
+
+    // 9. Commentary and sound.
+    if (pv.m_nBallArea <= 2) {
+        if (m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly()) {
+            m_pBoard->NowPlaySound(10126, false, 2);
+        } else {
+            pv.m_bKeeperAni = 2;
+            pv.m_bKeeperAniHeader = m_nMotion == MOTION_JUMP;
+        }
+    } else if (m_nSlot == 0 && pv.m_nBallArea == 7) {
+        if (Rand(3) != 0) {
+            m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
+            m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
+        }
+    } else if (Rand(3) != 0 && m_nLine <= 1 && IsInOwnHalf()) {
+        m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_CLEARANCE);
+        m_pBoard->NowPlaySound(10183 + Rand(3), false, 2);
+    }
+    m_pBoard->NowPlaySound(2019, false, 0);
+    if (pv.m_nBallArea <= 3) {
+        const int code = m_nMotion == MOTION_JUMP ? MSG_HEADER
+                         : (std::abs(ball.m_pPos->x) < 11968 ? MSG_KICK_NEAR : MSG_KICK_FAR);
+        m_pBoard->SetEventMsg(m_nTeam, m_nSlot, code);
+    }
+
+    // 10. The cards of the shooter and the keeper.
+    if (pv.m_ShotNearPos.x != 0 && m_pBoard->GetPlayLayer()) {
+        m_pBoard->GetPlayLayer()->SetPlayerCard(m_nTeam, this, true, false);
+        m_pBoard->GetPlayLayer()->SetPlayerCard(other, m_pBoard->GetPlayer(other, 0), true, false);
+    }
+}
+
+void CJqPlayer::ApplyHeading()
+{
+    CJqBall& ball = *m_pBall;
+    tagProcessValue& pv = *m_pProcess;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int v = Rand(2);
+    int b = Mod(m_pPos->GetAngle(AttackedGoal()) + Rand(45) - 22, 360);
+    if ((m_pBoard->IsMatchPowerfulTeam(m_nTeam) && !IsBehindInScore()) || (m_pBoard->m_bAssist && m_nTeam == 1)) {
+        const int side = Rand(2) * 298 - 149;
+        const int spread = Rand(20) + 120;
+        b = Mod(m_pPos->GetAngle(Jq3DPermil(dir ? 1000 : -1000, side * spread / 100)), 360);
+    }
+    FaceAngle(b, true);
+    const int c = std::abs(AngDis(b, ball.m_nAngle));
+    const int e = ball.m_nSpeed;
+    const int k = c > 150 ? 55 : (c >= 91 && c <= 120 ? 75 : 65);
+    int h = k * e / 100 + 192;
+    int vz;
+    const int timing = Rand(e + 32);
+    if (Rand(160) < timing) {
+        vz = (Rand(5) + 2) * 32;
+        if (Rand(2) == 1)
+            vz = -vz;
+        h = h * 9 / 10;
+    } else {
+        vz = (v + 2) * 32;
+    }
+    m_pBoard->Force(m_nTeam, m_nSlot, b, 3 * h, vz, 0, false);
+    m_pBoard->RecordShoot(m_nTeam, m_nSlot);
+    StickBall(35);
+    ball.m_nTouchLock = 24;
+    pv.m_nKeeperAniTeam = m_nTeam;
+    pv.m_nKeeperAniIdx = m_nSlot;
+    if (m_pBoard->GetMatchSpeed() == 0 && !m_pBoard->IsResultOnly()) {
+        pv.m_bKeeperAni = 2;
+        pv.m_bKeeperAniHeader = m_nMotion == MOTION_JUMP;
+    }
+    m_pBoard->NowPlaySound(2019, false, 0);
+}
+
+// ---- the keeper's hands ----------------------------------------------------------------------------------
+
+void CJqPlayer::ApplyDiving(int motion)
+{
+    CJqBall& ball = *m_pBall;
+    tagProcessValue& pv = *m_pProcess;
+    const int attack = AttackAngle();
+    if (ball.m_nSpeed > 255 && std::abs(AngDis(m_nAngle, m_pMyTeam->m_bDirection ? -1 : 1)) > 44) {
+        // A parry.
+        const int c = Mod(m_pPos->GetAngle(*ball.m_pPos), 360);
+        const int v = Rand(1000) < 700 ? Rand(10) : Rand(7);
+        const int deflect = SignOf(AngDis(c, attack)) * Rand(50);
+        const int keep = ball.m_nSpeed * (Rand(60) + 40) / 100;
+        const int r1 = Rand(3);
+        const int r2 = Rand(3);
+        const int r3 = Rand(2);
+        m_pBoard->Force(m_nTeam, m_nSlot, Mod(c + deflect, 360), keep + r1 * r2 * r3 * 64, (v + 3) * 32, 0, false);
+        ball.m_nTouchLock = 16;
+        StickBall(35);
+        return;
+    }
+    // A catch.
+    if (m_pBoard->GetMatchSpeed() == 0 && !m_pBoard->IsResultOnly() && ball.m_nTouchTeam != m_nTeam &&
+        pv.m_bKeeperAni == 1) {
+        if (m_pAniLayer)
+            m_pAniLayer->StartAnimationKeeper(!m_pMyTeam->m_bDirection, motion == MOTION_GK_DIVE_END, true, -1);
+        pv.m_bKeeperAni = 0;
+        pv.m_nKeeperAniTeam = -1;
+        pv.m_nKeeperAniIdx = -1;
+    }
+    BallCatch();
+    if (motion == MOTION_GK_PUNCH_END || motion == MOTION_GK_DIVE_END)
+        ChangeMotion(motion, false);
+    m_pBoard->Force(m_nTeam, m_nSlot, 0, 0, 0, 0, false);
+}
+
+void CJqPlayer::BallCatch()
+{
+    CJqBall& ball = *m_pBall;
+    const JqP3D at = m_pPos->GetMovePos(AttackAngle(), 96);
+    ball.m_pPos->x = at.x;
+    ball.m_pPos->y = at.y;
+    if (!ball.m_bHeld) {
+        ball.m_bHeld = true;
+        ball.m_nHeldFrm = 0;
+        ball.m_nHoldLen = 75;
+        ball.Force(m_nTeam, m_nSlot, 0, 0, 0, 0, false);
+    }
+    m_pMyTeam->m_nReceiverIdx = -1;
+    m_pOppTeam->m_nReceiverIdx = -1;
+    m_pBoard->InitShootingPosInfo();
+}
+
+void CJqPlayer::BallRelease()
+{
+    m_pBall->m_bHeld = false;
+}
+
+// ---- control and dribbling -------------------------------------------------------------------------------
+
+void CJqPlayer::CheckDribble(int wantAngle)
+{
+    CJqBall& ball = *m_pBall;
+    const JqP3D& bp = *ball.m_pPos;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int other = m_nTeam ^ 1;
+    const int attack = AttackAngle();
+
+    // 1.-2. An arriving ball is controlled first.
+    int c = IsBallOwner() ? 0 : ArrivalControl(std::abs(ball.m_nSpeedZ) + 2 * ball.m_nSpeed);
+    if (m_nLine == 0)
+        c = c * 3 / 2;
+    if (IsAbleSkill(230) && m_pProcess->m_nBallArea <= 2)
+        c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(230) + 1.0f));
+    if (c >= 1 && ball.m_nHardFrm == 0) {
+        FaceAngle(Mod(ball.m_nAngle + 180, 360), true);
+        SwitchFSM(PLAYER_TOUCH, bp.z >= 640 ? 1 : 0);
+        const int vz = std::abs(ball.m_nSpeedZ);
+        int speed, lift;
+        if (Rand(1000) < c) {
+            if (m_nLine == 0 && IsGKCatchable()) {
+                BallCatch();
+                m_nAIWait = 15 * g_nFrmRate;
+                return;
+            }
+            speed = Rand(ball.m_nSpeed * 4 / 10);
+            lift = bp.z >= 640 ? vz * 4 / 20 : Rand(vz * 4 / 20);
+        } else {
+            if (m_nLine == 0) {
+                const int o = AngDis(m_nAngle, attack);
+                m_nAngle = Mod(m_nAngle + SignOf(o) * Rand(std::abs(o) / 2), 360);
+                const int kick = Rand(3) * 192;
+                const int more = Rand(ball.m_nSpeed);
+                const int up = Rand(vz) + 32;
+                m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, kick + more, up, 0, false);
+                const int o2 = AngDis(o, attack);
+                const int D = Mod(o2 + SignOf(o2) * Rand(std::abs(o2) / 2), 360);
+                SwitchFSM(PLAYER_DRIBBLE, AngDis(m_nAngle, D) >= 0 ? 1 : 0);
+                m_pBoard->NowPlaySound(2020, false, 0);
+                m_pBoard->NowPlaySound(10075 + Rand(3), false, 2);
+                return;
+            }
+            speed = Rand(ball.m_nSpeed * 12 / 10) + 32;
+            lift = Rand(vz * 12 / 20) + 16;
+        }
+        m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, speed, lift, 0, true);
+        ball.Update(false, false);
+        m_nSpeed = 0;
+        return;
+    }
+
+    // 3. The direction the carrier wants.
+    bool wideCarrier = false;
+    int W = wantAngle;
+    if (wantAngle < 0) {
+        const uint32_t front = m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true);
+        int& force = m_pProcess->m_nForceFrm;
+        if (front <= 23040000u) {
+            if (force == 0 && Rand(1000) < 500)
+                force = 30 * g_nFrmRate;
+        } else {
+            force = 0;
+        }
+        int midfield = 0;
+        for (int i = 1; i <= 10; ++i) {
+            const CJqPlayer* p = m_pBoard->GetPlayer(other, i);
+            if (p && (p->m_nRole == 2 || p->m_nRole == 1))
+                ++midfield;
+        }
+        wideCarrier = m_nRole == 3 || (m_nRole == 1 && midfield > 4);
+        const bool wing = (wideCarrier && std::abs(m_pPos->y) > 12928) ? force == 0 : force != 0;
+        const JqP3D aim = wing ? Jq3DPermil(dir ? 700 : -700, 700 * SignOf(m_pPos->y)) : AttackedGoal();
+        W = Mod(m_pPos->GetAngle(aim), 360);
+    }
+
+    // 4. Arc toward a nearby line.
+    int C = -1, B = -1;
+    if (m_pPos->y > 20000) {
+        C = 270;
+        B = 90;
+    } else if (m_pPos->y < -20000) {
+        C = 90;
+        B = 270;
+    }
+    if (m_pPos->x > 30912) {
+        C = 180;
+        B = 0;
+    } else if (m_pPos->x < -30912) {
+        C = 0;
+        B = 180;
+    }
+
+    // 5. Opponents near the ball.
+    SSAngle near[11];
+    int n = 0;
+    for (int i = 0; i <= 10 && n < 11; ++i) {
+        const CJqPlayer* p = m_pBoard->GetPlayer(other, i);
+        if (!p || !p->IsVisible() || p->m_bSentOff || p->m_nSlot >= 12)
+            continue;
+        const uint32_t d = bp.GetRange(*p->m_pPos);
+        if (d >= 6400)
+            continue;
+        near[n].m_nAngle = static_cast<int16_t>(Mod(bp.GetAngle(*p->m_pPos), 360));
+        near[n].m_nDist = static_cast<int16_t>(d / 32);
+        ++n;
+    }
+
+    // 6. The way past them.
+    int w;
+    if (n == 0) {
+        w = PairAngle(GetAbleAng0(W, C, B));
+    } else if (n == 1) {
+        w = PairAngle(GetAbleAng1(W, near[0].m_nAngle, near[0].m_nDist, C, B));
+    } else if (m_nAIDelay > 0) {
+        w = m_nDribbleAngle;
+    } else {
+        std::sort(near, near + n, [](const SSAngle& a, const SSAngle& b) { return a.m_nAngle < b.m_nAngle; });
+        SSAngle gap[11];
+        for (int i = 0; i < n; ++i) {
+            const SSAngle& a = near[i];
+            const SSAngle& b = near[(i + 1) % n];
+            const int pair = GetAbleAng2(W, a.m_nAngle, a.m_nDist, b.m_nAngle, b.m_nDist, C, B);
+            gap[i].m_nAngle = static_cast<int16_t>(PairAngle(pair));
+            gap[i].m_nDist = static_cast<int16_t>(PairDist(pair));
+        }
+        w = Mod(W + 180, 360);
+        bool replaced = false;
+        for (int i = 0; i < n; ++i) {
+            if (gap[i].m_nDist < 1 && std::abs(AngDis(gap[i].m_nAngle, W)) < std::abs(AngDis(w, W))) {
+                w = gap[i].m_nAngle;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            w = GetSelectAng(gap, n, W);
+        if (dir && w < 180) {
+            for (int i = 0; i < n; ++i) {
+                if (gap[i].m_nAngle > 180) {
+                    w = gap[i].m_nAngle;
+                    break;
+                }
+            }
+        } else if (!dir && w > 180) {
+            for (int i = 0; i < n; ++i) {
+                if (gap[i].m_nAngle < 180) {
+                    w = gap[i].m_nAngle;
+                    break;
+                }
+            }
+        }
+        if (wideCarrier) {
+            const int y = ((Rand(15) * 680 + 54400) / 100) * 32;
+            const JqP3D corner(dir ? 33600 : -33600, m_pPos->y < 1 ? -y : y, 0);
+            w = Mod(m_pPos->GetAngle(corner), 360);
+        }
+        m_nDribbleAngle = w;
+        m_nAIDelay = 4 * n;
+    }
+
+    // 7. Turn or touch.
+    if (m_nMotion == MOTION_SPRINT && m_pOppTeam->m_nNearDist > 2560 && std::abs(AngDis(m_nAngle, w)) > 90)
+        SwitchFSM(PLAYER_TURN, w);
+    else
+        ApplyDribble(w);
+
+    // 8. A keeper walking with the ball keeps it in his hands.
+    if (m_nLine == 0 && HasBallInHands() &&
+        (m_nMotion == MOTION_STAND || m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT))
+        BallCatch();
+}
+
+void CJqPlayer::ApplyDribble(int angle)
+{
+    CJqBall& ball = *m_pBall;
+    TraceTarget(angle, false, 0, 0, true, 0);
+    const JqP3D T = m_pPos->GetMovePos(angle, 480);
+    const uint32_t e = ball.m_pPos->GetRange(T);
+    const int p = (m_nSpeed + 20) * GetHPMov100() / 100 * 6 / 10;
+    const auto touch = [&](bool place) {
+        int speed, vz;
+        if (m_nMotion == MOTION_STEPOVER) {
+            speed = (Rand(p / 2) + 6 * p / 4) * 6 / 5;
+            vz = Rand(2) * 32 + 48;
+        } else if (m_nMotion == MOTION_SPRINT) {
+            speed = (Rand(p / 2) + 5 * p / 4) * 6 / 5;
+            vz = Rand(2) * 32 + 48;
+        } else if (ball.m_pPos->z <= 159) {
+            speed = Rand(p / 2) + 5 * p / 4;
+            vz = (Rand(2) + 1) * 32;
+        } else {
+            speed = p + Rand(2 * p);
+            vz = 0;
+        }
+        if (place) {
+            ball.m_pPos->x = T.x;
+            ball.m_pPos->y = T.y;
+        }
+        m_pBoard->Force(m_nTeam, m_nSlot, angle, speed, vz, 0, true);
+    };
+    if (e <= 159) {
+        touch(true);
+        ball.m_nTouchLock = 4;
+    } else if (m_nMotion == MOTION_STEPOVER) {
+        touch(false);
+    } else {
+        m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, p + Rand(p / 2) * 4 / 5, 0, 0, true);
+        const JqP3D moved = ball.m_pPos->GetMovePos(Mod(ball.m_pPos->GetAngle(T), 360), 160);
+        ball.m_pPos->x = moved.x;
+        ball.m_pPos->y = moved.y;
+    }
+}
+
+void CJqPlayer::StickBall(int height)
+{
+    CJqBall& ball = *m_pBall;
+    const int r = GetAniVal(ANI_FEET_REACH) * 15 / 100 * 32;
+    int angle = m_nAngle;
+    if (m_nMotion >= MOTION_KICK_LEFT && m_nMotion <= MOTION_PASS_RIGHT)
+        angle = Mod(m_nAngle + (m_pMyTeam->m_bDirection ? 50 : -50), 360);
+    else if (m_nMotion >= MOTION_KICK && m_nMotion <= MOTION_PASS_HIGH)
+        angle = Mod((m_nAngle + 23) / 45 * 45, 360);
+    const JqP3D at = m_pPos->GetMovePos(angle, r);
+    ball.m_pPos->x = at.x;
+    ball.m_pPos->y = at.y;
+    if ((ball.m_pPos->z >> 5) > height + (m_pPos->z >> 5))
+        ball.m_pPos->z = m_pPos->z + height * 32;
+}
+
+void CJqPlayer::InitFSM_PLAYER_STEPOVER()
+{
+    ChangeMotion(MOTION_STEPOVER, true);
+    SetSpeedStart();
+    m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, 192, 0, 0, false);
+    const JqP3D at = GetPredictMovePos(1);
+    m_pBall->m_pPos->x = at.x;
+    m_pBall->m_pPos->y = at.y;
+    m_pBall->m_nTouchLock = 4;
+    m_pProcess->m_nStepOverPhase = 1;
+}

@@ -1,0 +1,172 @@
+// Home spots of the players and their short-range position forecasts.
+#include "CJqPlayer.h"
+
+#include <cstdlib>
+
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CJqBall.h"
+#include "GVXLLoader.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "tagGameTeamInfo.h"
+#include "tagProcessValue.h"
+#include "tagSetPiece.h"
+
+namespace {
+
+int Cell(GVXLLoader* table, int column, int row)
+{
+    return table ? table->GetVal(column, row) : 0;
+}
+
+int SignOf(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
+constexpr int kLastFrameColumn = 24;
+
+}  // namespace
+
+JqP3D CJqPlayer::GetDefaultPos()
+{
+    CGameData* data = CGameData::sharedGameData();
+    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
+    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
+    GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
+
+    const CJqBall& ball = *m_pBall;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int state = m_pBoard->m_eState;
+    const bool ownBall = ball.m_nTouchTeam == m_nTeam;
+    const int match = m_pMyTeam->m_Info.team_strategy_match;
+    const int attack = m_pMyTeam->m_Info.team_strategy_attack;
+
+    // 1. Reference point and zone.
+    JqP3D ref = *ball.m_pPos;
+    int zone;
+    if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld) {
+        zone = GetPosArea(JqP3D(0, 0, 0), dir);
+    } else if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
+        ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
+        zone = GetPosArea(ref, dir);
+    } else if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) {
+        zone = GetPosArea(ref, dir);
+    } else {
+        zone = GetPosArea(m_pProcess->m_BallPredPos, dir);
+    }
+
+    int x;
+    int lateral;
+    if (m_nSlot == 0) {
+        // 2. The keeper stays on his goal line.
+        x = dir ? -980 : 980;
+        lateral = 0;
+    } else {
+        // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
+        lateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
+        float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
+        if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
+            shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
+        int forward;
+        if (state == GAME_KICKOFF) {
+            forward = -100;
+        } else if (state == GAME_GOALKICK) {
+            forward = ownBall ? 0 : -20;
+        } else {
+            if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
+                shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
+            const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
+            forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+        }
+        x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
+        if (!dir)
+            x = -x;
+        // Without the ball nobody waits beyond the ball deep in the other half.
+        if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
+            const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
+            if (bx < x)
+                x = std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
+            else
+                x = 685 * SignOf(x);
+        }
+    }
+
+    // 6. Across: the diagram's lateral place and a little of the ball's side.
+    const int y = lateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
+    JqP3D spot = Jq3DPermil(x, y);
+
+    // 7. In play the spot is drawn toward the ball.
+    if (state == GAME_INPLAY)
+        spot = spot.GetMovePos(m_pPos->GetAngle(ref), Cell(strategy, attack, 0) * 32);
+
+    // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
+    if (state == GAME_KICKOFF) {
+        const JqP3D centre(0, 0, 0);
+        uint32_t r = centre.GetRange(spot);
+        const bool otherHalf = dir ? spot.x > 0 : spot.x <= 0;
+        if (r < kKickOffCircle || otherHalf) {
+            int retreat = dir ? 90 : 270;
+            if (otherHalf) {
+                const int back = (Rand(15) + 7) * 32;
+                spot.x = dir ? -back : back;
+                r = centre.GetRange(spot);
+            }
+            if (r > 32)
+                retreat = centre.GetAngle(spot);
+            if (r < kKickOffCircle)
+                spot = centre.GetMovePos(retreat, kKickOffCircle);
+            else
+                spot = spot.GetMovePos(retreat, kKickOffCircle);
+        }
+    }
+    spot.z = 0;
+    return spot;
+}
+
+bool CJqPlayer::DoAIDefaultPosition()
+{
+    const JqP3D spot = GetDefaultPos();
+    const uint32_t d = m_pPos->GetRange(spot);
+    if (d >= 9601) {
+        TraceTarget(spot, true, 0, 0, false, 0);
+        return true;
+    }
+    if (d >= 4801) {
+        TraceTarget(spot, Rand(1000) < 500, 0, 0, false, 0);
+        return true;
+    }
+    if (d >= 3201) {
+        if (m_nState == PLAYER_MOVE)
+            SetSpeedSlow();
+        return true;
+    }
+    const uint32_t e = m_pPos->GetRange(*m_pBall->m_pPos);
+    if ((d > 320 && Rand(1000) < 150) || (m_nState == PLAYER_MOVE && e > 16000))
+        SetSpeedSlow();
+    return false;
+}
+
+JqP3D CJqPlayer::GetPredictPos(int frames) const
+{
+    JqP3D p = *m_pPos;
+    if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT)
+        return p;
+    const int hp = GetHPMov100();
+    for (int i = 0; i < frames; ++i) {
+        const int column = i + m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME;
+        const int s = column <= kLastFrameColumn ? GetAniVal(column) : 0;
+        p = p.GetMovePos(m_nAngle, hp * ((s & 15) * GetInitSpeed() >> 2) / 100);
+    }
+    return p;
+}
+
+JqP3D CJqPlayer::GetPredictMovePos(int frames) const
+{
+    if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT)
+        return *m_pPos;
+    return m_pPos->GetMovePos(m_nAngle, frames * GetInitSpeed() * GetHPMov100() / 100);
+}

@@ -1,0 +1,329 @@
+// The player's movement step: stepping along the motion, keeping to the pitch, placing the pictures, ball
+// control and contact, the keeper's cut-scene request, carrying a held ball and spending stamina.
+#include "CJqPlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "CAnimationLayer.h"
+#include "CGameBoard.h"
+#include "CGamePlayLayer.h"
+#include "CJqBall.h"
+#include "JqAngle.h"
+#include "JqPitch.h"
+#include "Rand.h"
+#include "stage/Sprite.h"
+#include "tagGameTeamInfo.h"
+#include "tagProcessValue.h"
+#include "tagSetPiece.h"
+
+namespace {
+
+constexpr int kPitchClampX = 33632;
+constexpr int kPitchClampY = 21792;
+constexpr int kOutsideClampY = -22400;  // slots 0-9 without clamp
+constexpr int kKeeperAreaX = 23391;     // a keeper with the ball in his hands stays beyond this |x|
+constexpr int kKeeperAreaY = 12544;     // and within this |y|
+constexpr int kTagShadow = 1010101;
+constexpr int kTagMarker = 1010102;
+constexpr uint32_t kTackleRangePow = 409600;  // the ball owner within 640
+constexpr int kCarryDistance = 320;
+constexpr int kThrowInHoldZ = 768;
+
+bool IsDive(int motion)
+{
+    return motion == MOTION_GK_DIVE || motion == MOTION_GK_DIVE_END;
+}
+
+bool IsKickMotion(int m)
+{
+    return m == MOTION_KICK || m == MOTION_KICK_STRONG || m == MOTION_KICK_LEFT || m == MOTION_KICK_RIGHT ||
+           m == MOTION_FREEKICK;
+}
+
+bool IsPassMotion(int m)
+{
+    return m == MOTION_PASS || m == MOTION_PASS_HIGH || m == MOTION_PASS_LEFT || m == MOTION_PASS_RIGHT;
+}
+
+}  // namespace
+
+int CJqPlayer::Update(bool control, bool clamp, bool place)
+{
+    UpdateRunRate();
+
+    const int cell = GetAniVal(m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME);
+    const int v = m_nSpeed * m_nRunRate / 200;
+    const int factor = cell & 15;
+    int direction = m_nAngle;
+    int step;
+    if (m_nGravity != 0) {
+        m_pPos->z += m_nSpeedZ;
+        if (m_pPos->z < 0) {
+            m_pPos->z = 0;
+            m_nGravity = 0;
+            m_nSpeedZ = 0;
+        } else {
+            m_nSpeedZ -= m_nGravity;
+        }
+        if (m_nLine == 0 && HasBallInHands())
+            step = v * factor >> 2;
+        else if (IsDive(m_nMotion))
+            step = ((v * factor) >> 2) * m_nDiveRate / 32;
+        else
+            step = m_nDiveRate;
+    } else {
+        const int how = GetAniVal(ANI_STEP_DIRECTION);
+        if (how == 1)
+            direction = Mod(m_pPos->GetAngle(*m_pBall->m_pPos), 360);
+        else if (how != 0)
+            direction = 0;
+        step = (v * factor) >> 2;
+        if (IsDive(m_nMotion))
+            step = step * m_nDiveRate / 32;
+    }
+
+    if (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT) {
+        const float stride = std::clamp(static_cast<float>(m_nPhysical + 1100) / 5000.0f + 0.45f, 0.7f, 0.9f);
+        step = static_cast<int>(static_cast<float>(step) * stride);
+    }
+    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7)
+        step = 0;
+    if (m_nDashRate != 0) {
+        const float s = static_cast<float>(step);
+        step = static_cast<int>(s + static_cast<float>(m_nSpeedAbility * step) / 3500.0f *
+                                        static_cast<float>(m_nDashRate) / 100.0f);
+    }
+
+    const int moved = step * GetHPMov100() / 100;
+    *m_pPos = m_pPos->GetMovePos(direction, moved);
+
+    // A keeper keeps the ball (and his dives and throws) inside his penalty area.
+    const auto takeBack = [this, direction, moved]() {
+        *m_pPos = m_pPos->GetMovePos(Mod(direction + 180, 360), moved);
+    };
+    if (m_nMotion == MOTION_GK_CARRY) {
+        if (std::abs(m_pPos->x) <= kKeeperAreaX)
+            takeBack();
+        if (std::abs(m_pPos->y) > kKeeperAreaY)
+            takeBack();
+    } else if (IsDive(m_nMotion) || m_nMotion == MOTION_GK_THROW || m_nMotion == MOTION_GK_KICKOUT) {
+        if (std::abs(m_pPos->y) > kKeeperAreaY) {
+            takeBack();
+            m_nSpeed = 0;
+        }
+        if (std::abs(m_pPos->x) <= kKeeperAreaX) {
+            takeBack();
+            m_nSpeed = 0;
+        }
+    }
+
+    if (clamp) {
+        m_pPos->x = std::clamp(m_pPos->x, -kPitchClampX, kPitchClampX);
+        m_pPos->y = std::clamp(m_pPos->y, -kPitchClampY, kPitchClampY);
+    } else if (m_nSlot <= 9 && m_pPos->y < kOutsideClampY) {
+        m_pPos->y = kOutsideClampY;
+    }
+
+    if (place)
+        PlaceNode();
+
+    int result = -1;
+    if (control)
+        result = HandleBall(cell);
+    KeeperCutScene();
+    CarryBall();
+    UpdateStamina();
+    return result;
+}
+
+void CJqPlayer::PlaceNode()
+{
+    if (!m_pNode)
+        return;
+    const tagJqP2D dd = m_pPos->GetDD(true);
+    m_pNode->setPosition(static_cast<float>(dd.x), static_cast<float>(dd.y));
+    const stage::Size size = m_pNode->contentSize();
+    const float w = size.width;
+    const float h = size.height;
+    if (stage::Node* marker = m_pNode->childByTag(kTagMarker)) {
+        const bool bonus = m_nSlot >= 0 && m_nSlot < SQUAD_STARTERS && m_pMyTeam->m_Info.bonus[m_nSlot] != 0;
+        marker->setVisible(bonus);
+        if (bonus)
+            marker->setPosition(w / 2, h / 2 - 4);
+    }
+    if (stage::Node* shadow = m_pNode->childByTag(kTagShadow)) {
+        if (m_pPos->z == 0) {
+            shadow->setPosition(w / 2, h / 2);
+        } else {
+            const tagJqP2D ground = m_pPos->GetDD(false);
+            const float scale = m_pNode->scale() != 0 ? m_pNode->scale() : 1.0f;
+            shadow->setPosition(w / 2 + (static_cast<float>(ground.x) - m_pNode->positionX()) / scale,
+                                h / 2 + (static_cast<float>(ground.y) - m_pNode->positionY()) / scale);
+        }
+    }
+}
+
+int CJqPlayer::HandleBall(int cell)
+{
+    CJqBall& ball = *m_pBall;
+    const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
+    const uint32_t reach = (m_nLine == 0 && shotPredicted) ? 960 : 480;
+    if (ball.GetRange(this) >= reach)
+        return -1;
+
+    int hv = 40;
+    if (m_bTouchSkill)
+        hv = static_cast<int>(static_cast<float>(m_nMain * 40 / 1300) * GetSkillLv(140) + 40.0f);
+    const int h = (ball.m_pPos->z >> 5) - (m_pPos->z >> 5);
+    int heightClass;
+    if (h >= 0 && h < hv * 13 / 40)
+        heightClass = 0;
+    else if (h < hv * 27 / 40)
+        heightClass = 1;
+    else if (h < hv)
+        heightClass = 2;
+    else
+        return -1;
+
+    const int chance = GetAniVal(ANI_CONTROL_LOW + heightClass);
+    if (chance <= 0)
+        return -1;
+
+    bool failed = false;
+    if (m_nSlot == 0 && (m_nMotion == MOTION_GK_DIVE || m_nMotion == MOTION_GK_PUNCH) && shotPredicted) {
+        const int d = m_pBoard->m_nPowerDiff;
+        const bool weaker = m_nTeam == 0 ? d < 0 : d > 0;
+        if (weaker && Rand(100) < std::min(5 * std::abs(d), 50))
+            failed = true;
+    }
+    if (!failed && (Rand(1000) >= 10 * chance || ball.m_nHardFrm > 0))
+        failed = true;
+    if (failed) {
+        m_pBoard->OffsideCheck(m_nTeam, m_nSlot);
+        return -3;
+    }
+
+    const int motion = m_nMotion;
+    if ((cell & kAniContactBit) == 0) {
+        if (motion == MOTION_STEPOVER) {
+            StickBall(0);
+        } else {
+            m_pBoard->Force(ball.m_nTouchTeam, ball.m_nTouchIdx, m_nAngle, 0, 0, 0, false);
+            const uint32_t stick = static_cast<uint32_t>((GetAniVal(ANI_FEET_REACH) * 15 / 100) << 5);
+            if (stick == 0 || ball.GetRange(this) <= stick)
+                StickBall(0);
+        }
+        return -2;
+    }
+
+    // A contact frame: this motion plays the ball.
+    if ((motion == MOTION_RUN || motion == MOTION_SPRINT) && ball.m_nTouchTeam != m_nTeam) {
+        CJqPlayer* owner = m_pBoard->GetPlayer(ball.m_nTouchTeam, ball.m_nTouchIdx);
+        if (owner && ball.GetRangePow(owner) < kTackleRangePow) {
+            const int mine = Rand(m_nPhysical - 100);
+            const int theirs = Rand(owner->m_nPhysical - 100);
+            if (mine > theirs) {
+                owner->SwitchFSM(PLAYER_ROBBED, 0);
+                const int power = Rand(128);
+                const int lift = Rand(96);
+                m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, power, lift, 0, false);
+            }
+        }
+    }
+    m_pMyTeam->m_nReceiverIdx = -1;
+    m_pOppTeam->m_nReceiverIdx = -1;
+
+    if (motion == MOTION_STAND) {
+        const bool skip = m_nSlot != 0 && Rand(100) > 49;
+        if (!skip && ball.m_nSpeed > 32)
+            CheckDribble(-1);
+    } else if (motion == MOTION_RUN || motion == MOTION_SPRINT) {
+        bool stepOver = false;
+        if (m_pProcess->m_BallPredPos.z < 640 && ball.GetRange(this) < 480 && IsAbleSkill(50)) {
+            const float chance = std::min(
+                static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
+            if (static_cast<float>(Rand(100)) < chance) {
+                const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1,
+                                                                    false, false);
+                if (near >= 1632u * 1632u && near < 4800u * 4800u) {
+                    InitFSM();
+                    SwitchFSM(PLAYER_STEPOVER);
+                    m_pBoard->NowPlaySound(10269 + Rand(3), false, 2);
+                    stepOver = true;
+                }
+            }
+        }
+        if (!stepOver)
+            CheckDribble(-1);
+    } else if (motion == MOTION_STEPOVER) {
+        CheckDribble(-1);
+        ball.m_nTouchLock = 4;
+    } else if (m_nHoldMode == 3) {
+        ApplyPass(motion);
+    } else if (IsKickMotion(motion)) {
+        ApplyKick(false);
+    } else if (IsPassMotion(motion)) {
+        ApplyPass(MOTION_PASS);
+    } else if (motion == MOTION_SLIDING) {
+        ApplySliding();
+    } else if (motion == MOTION_JUMP) {
+        ApplyHeading();
+    } else if (motion == MOTION_GK_DIVE) {
+        ApplyDiving(MOTION_GK_DIVE_END);
+    } else if (motion == MOTION_GK_PUNCH) {
+        ApplyDiving(MOTION_GK_PUNCH_END);
+    }
+    if (GetAniVal(motion, ANI_FEET_REACH) > 0) {
+        ball.m_pPos->x = m_pPos->x;
+        ball.m_pPos->y = m_pPos->y;
+    }
+    return motion;
+}
+
+void CJqPlayer::KeeperCutScene()
+{
+    tagProcessValue& pv = *m_pProcess;
+    if (m_nSlot != 0 || m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly())
+        return;
+    if (pv.m_bKeeperAni != 1 || pv.m_nKeeperAniTeam != (m_nTeam ^ 1) || pv.m_nShotNearFrm > 0)
+        return;
+    bool drop = false;
+    const CJqPlayer* shooter = m_pBoard->GetPlayer(pv.m_nKeeperAniTeam, pv.m_nKeeperAniIdx);
+    const bool ownTouch = m_pBall->m_nTouchTeam == m_nTeam;
+    if (shooter && std::abs(shooter->m_pPos->x) > std::abs(m_pPos->x)) {
+        drop = true;
+    } else if (ownTouch) {
+        drop = true;
+    } else if (m_nGKReach == 0 || m_nMotion == MOTION_GK_DIVE || m_nMotion == MOTION_GK_PUNCH) {
+        if (m_pAniLayer)
+            m_pAniLayer->StartAnimationKeeper(!m_pMyTeam->m_bDirection, m_nMotion == MOTION_GK_DIVE, false, -1);
+        drop = true;
+    }
+    if (drop) {
+        m_nGKReach = 0;
+        pv.m_bKeeperAni = 0;
+        pv.m_nKeeperAniTeam = -1;
+    }
+}
+
+void CJqPlayer::CarryBall()
+{
+    if (!HasBallInHands())
+        return;
+    JqP3D& ball = *m_pBall->m_pPos;
+    if (m_nMotion == MOTION_THROWIN_HOLD) {
+        int angle;
+        const CJqPlayer* receiver = m_pSetPiece->m_nReceiver >= 0 ? m_pBoard->GetPlayer(m_nTeam, m_pSetPiece->m_nReceiver)
+                                                                   : nullptr;
+        if (receiver)
+            angle = Mod(m_pPos->GetAngle(*receiver->m_pPos), 360);
+        else
+            angle = Mod((m_pPos->y > 0 ? 180 : 0) + (m_pMyTeam->m_bDirection ? -30 : 30), 360);
+        const JqP3D at = m_pPos->GetMovePos(angle, kCarryDistance);
+        ball = JqP3D(at.x, at.y, kThrowInHoldZ);
+    } else {
+        const JqP3D at = m_pPos->GetMovePos(AttackAngle(), kCarryDistance);
+        ball = JqP3D(at.x, at.y, m_pPos->z);
+    }
+}

@@ -1,0 +1,117 @@
+#include "CMatchDriver.h"
+
+#include "CClubInfoManager.h"
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CGamePlayLayer.h"
+#include "CJqPlayer.h"
+#include "CMatchSeams.h"
+#include "CResultAlarmLayer.h"
+#include "GVXLLoader.h"
+#include "Rand.h"
+#include "stage/Object.h"
+
+namespace {
+
+// The user's sample cards: keeper, four defenders, four midfielders, two forwards, then seven substitutes.
+constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
+                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
+
+bool Loaded(const std::unique_ptr<GVXLLoader>& t)
+{
+    return t && t->GetY() > 0;
+}
+
+}  // namespace
+
+CMatchDriver::CMatchDriver(const Options& options) : m_Options(options) {}
+
+CMatchDriver::~CMatchDriver()
+{
+    if (m_pPlayLayer) {
+        if (m_pPlayLayer->isRunning())
+            m_pPlayLayer->onExit();
+        m_pPlayLayer->removeAllChildren(true);
+        m_pPlayLayer->release();
+    }
+    CMatchSeams::Reset();
+    stage::AutoreleasePool::drain();
+}
+
+bool CMatchDriver::SetUp()
+{
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    CGameData* data = CGameData::sharedGameData();
+    if (!club || !data)
+        return false;
+    data->LoadXlsData();
+    if (!Loaded(data->ani_table) || !Loaded(data->form_pos_table) || !Loaded(data->game_value_table) ||
+        !Loaded(data->strategy_table))
+        return false;
+
+    SeedRand(m_Options.seed);
+    club->InitMyClubInfo();
+    if (m_Options.ownFromCatalogue) {
+        for (int id : kOwnCards)
+            club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+    } else {
+        club->MakeOppClubInfo(m_Options.ownClub.c_str(), false);
+        club->my_team = club->opp_team;
+    }
+    club->MakeOppClubInfo(m_Options.opponent.c_str(), false);
+    club->match_mode = m_Options.mode;
+    data->MatchTeamInfo();
+
+    m_pPlayLayer = CGamePlayLayer::create();
+    m_pPlayLayer->retain();
+    m_pPlayLayer->m_nSpeed = m_Options.speed;
+    m_pBoard = m_pPlayLayer->CreateBoard();
+    m_pPlayLayer->onEnter();
+    stage::AutoreleasePool::drain();
+    return m_pBoard->GetState() == GAME_KICKOFF;
+}
+
+bool CMatchDriver::IsOver() const
+{
+    return !m_pBoard || m_pBoard->m_bMatchOver || m_pBoard->GetState() == GAME_STOPPED;
+}
+
+void CMatchDriver::Tick()
+{
+    if (!m_pBoard)
+        return;
+    m_pBoard->Update(0.02f);
+    ++m_nTicks;
+    if (m_pPlayLayer->m_pAlarmLayer->IsPeriodPanelVisible()) {
+        m_pPlayLayer->m_pAlarmLayer->ClosePeriodPanel();
+        ++m_nPanels;
+    }
+}
+
+CMatchDriver::Result CMatchDriver::Snapshot() const
+{
+    Result r;
+    r.finished = m_pBoard && m_pBoard->m_bMatchOver;
+    r.ticks = m_nTicks;
+    r.steps = m_pBoard ? m_pBoard->m_nLogicSteps : 0;
+    r.panels = m_nPanels;
+    const CGameData* data = CGameData::sharedGameData();
+    for (int t = 0; t < 2; ++t) {
+        r.team[t] = data->team_record[t];
+        r.goals[t] = r.team[t].m_nGoal;
+        r.shots[t] = r.team[t].m_nShoot;
+        r.shotsOnTarget[t] = r.team[t].m_nShootOnTarget;
+        for (const tagRecordPlayer& p : data->player_record[t]) {
+            r.passes[t] += p.m_nPass;
+            r.passesCompleted[t] += p.m_nPassSuccess;
+        }
+    }
+    return r;
+}
+
+CMatchDriver::Result CMatchDriver::Run()
+{
+    while (!IsOver() && m_nTicks < m_Options.maxTicks)
+        Tick();
+    return Snapshot();
+}
