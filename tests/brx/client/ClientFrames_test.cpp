@@ -54,8 +54,10 @@ class ClientFrames : public ::testing::Test {
 
   void connect(RealtimePeer& p) {
     size_t before = log_.count(CONNECT);
+    size_t accepted = p.connection_count();
     ASSERT_TRUE(client_->connect("127.0.0.1", p.port()));
     ASSERT_TRUE(log_.wait_count(CONNECT, before + 1));
+    ASSERT_TRUE(p.wait_connections(accepted + 1));  // the peer's sends now go to this connection
   }
   std::vector<std::string> notices() {
     std::vector<std::string> out;

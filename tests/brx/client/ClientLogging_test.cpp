@@ -81,6 +81,7 @@ TEST(ClientLogging, OffUntilTheGatewaySaysThenUpToItsLevelWithoutSecrets) {
   auto session = [&](const char* text, size_t round) {
     ASSERT_TRUE(client->connect("127.0.0.1", peer.port()));
     ASSERT_TRUE(log.wait_count(CONNECT, round));
+    ASSERT_TRUE(peer.wait_connections(round));
     ReqLogin login;
     login.member_info = kSecret;
     ASSERT_TRUE(client->send(login));

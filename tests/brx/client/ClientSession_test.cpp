@@ -25,8 +25,10 @@ class ClientSession : public ::testing::Test {
   ClientSession() : log_(client_.get()) {}
 
   void connect() {
+    size_t accepted = peer_.connection_count();
     ASSERT_TRUE(client_->connect("127.0.0.1", peer_.port()));
     ASSERT_TRUE(log_.wait_count(CONNECT));
+    ASSERT_TRUE(peer_.wait_connections(accepted + 1));  // the peer's sends now go to this connection
   }
   template <class A>
   const A& answer(AnsMessageType kind) {
@@ -119,6 +121,7 @@ TEST_F(ClientSession, ConnectRefusalsAndReuse) {
   ASSERT_TRUE(WaitUntil([&] { return state() == BRXClientImpl::kStateNone; }));
   ASSERT_TRUE(client_->connect("localhost", peer_.port()));
   ASSERT_TRUE(log_.wait_count(CONNECT, 2));
+  ASSERT_TRUE(peer_.wait_connections(2));
   EXPECT_EQ(log_.count(DISCONNECT), 1u);
 
   // The host of NtfLoginComplete is the text given to connect, whatever the frame says.
@@ -141,7 +144,7 @@ TEST_F(ClientSession, HostListsTryEveryHostOnce) {
   ASSERT_TRUE(Impl(client_)->connect_from({"127.0.0.4", "127.0.0.2", "127.0.0.3"}, c.port(), 1));
   ASSERT_TRUE(log_.wait_count(CONNECT));
   EXPECT_EQ(log_.first(CONNECT)->connected()->host, "127.0.0.3");
-  EXPECT_EQ(c.connection_count(), 1u);
+  EXPECT_TRUE(c.wait_connections(1));
   EXPECT_EQ(b.connection_count(), 0u);
   EXPECT_EQ(log_.count(ERR_CONNECT), 0u);
   client_->close(false);
@@ -268,6 +271,7 @@ TEST_F(ClientSession, DestroyingAClientThatKeepsReconnectingLeavesNoSocketOpen) 
     EventLog log(client.get());
     ASSERT_TRUE(client->connect("127.0.0.1", peer_.port()));
     ASSERT_TRUE(log.wait_count(CONNECT));
+    ASSERT_TRUE(peer_.wait_connections(round + 1));
     puc::AnsLogin redirect;
     perr::Error e;
     e.__set_error_code(perr::ErrorCode::kIncorrectServer);

@@ -28,6 +28,7 @@ class KeepAlive : public ::testing::Test {
     ASSERT_TRUE(client_->set_options({{kCloseWaitSeconds, kCloseWait}}));
     ASSERT_TRUE(client_->connect("127.0.0.1", peer_.port()));
     ASSERT_TRUE(log_.wait_count(CONNECT));
+    ASSERT_TRUE(peer_.wait_connections(1));
   }
   std::vector<int64_t> ping_stamps() {
     std::vector<int64_t> out;
@@ -109,6 +110,7 @@ TEST(KeepAliveStalled, AGatewayThatStopsReadingIsStillClosedAtCloseWait) {
   ASSERT_TRUE(client->set_options({{kCloseWaitSeconds, kCloseWait}}));
   ASSERT_TRUE(client->connect("127.0.0.1", stalled.port()));
   ASSERT_TRUE(log.wait_count(CONNECT));
+  ASSERT_TRUE(stalled.wait_connections(1));
   for (int i = 0; i < 20; ++i) {  // the socket fills up and stops being writable
     ForwardToRoomContents big;
     big.contents_message = std::string(400000, 's');

@@ -87,8 +87,10 @@ class StateTable : public ::testing::TestWithParam<Row> {
 
   // Connected to `p`, with the CONNECT event consumed.
   void connect_to(RealtimePeer& p) {
+    size_t accepted = p.connection_count();
     ASSERT_TRUE(client_->connect("127.0.0.1", p.port()));
     ASSERT_TRUE(log_.wait_count(CONNECT));
+    ASSERT_TRUE(p.wait_connections(accepted + 1));  // the peer's sends now go to this connection
     ASSERT_EQ(state(), S::kStateConnected);
     log_.clear();
   }
@@ -173,7 +175,7 @@ TEST_P(StateTable, Transition) {
       ASSERT_TRUE(log_.wait_count(MESSAGE));
       const AnsLogin& answer = dynamic_cast<const AnsLogin&>(*log_.first(MESSAGE)->message());
       EXPECT_EQ(answer.error.error_code, kSuccess);  // the second server's answer
-      EXPECT_EQ(peer.hangup_count(), 1u);
+      EXPECT_TRUE(peer.wait_hangups(1));
       break;
     }
     case Trigger::ReadFails:

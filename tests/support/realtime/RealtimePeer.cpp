@@ -77,6 +77,7 @@ RealtimePeer::RealtimePeer(const Options& options) : options_(options) {
   socklen_t len = sizeof(sa);
   getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&sa), &len);
   port_ = ntohs(sa.sin_port);
+  fcntl(listen_fd_, F_SETFL, O_NONBLOCK);  // a connection gone before accept must not block the thread
   if (pipe(wake_fds_) != 0) throw std::runtime_error("realtime peer cannot make its wake pipe");
   fcntl(wake_fds_[0], F_SETFL, O_NONBLOCK);
   thread_ = std::thread([this] { run(); });
@@ -138,8 +139,9 @@ void RealtimePeer::run() {
       while (::read(wake_fds_[0], drain, sizeof(drain)) > 0) {
       }
     }
+    // Read before accepting: the readiness in p[2] belongs to the connection polled, which an accept replaces.
+    if (conn_fd_ >= 0 && reading && p[2].fd == conn_fd_ && (p[2].revents & (POLLIN | POLLHUP | POLLERR))) read_some();
     if (p[1].revents & POLLIN) accept_one();
-    if (conn_fd_ >= 0 && reading && (p[2].revents & (POLLIN | POLLHUP | POLLERR))) read_some();
   }
   std::lock_guard<std::mutex> lock(mutex_);
   changed_.notify_all();
