@@ -12,7 +12,10 @@
 #include "stage/Geometry.h"
 
 namespace stage {
+class Canvas;
 class Dict;
+class Node;
+class Sprite;
 }
 
 // Java classes the bridge calls besides the engine's helper and GL surface view.
@@ -92,6 +95,16 @@ public:
     static int getItemPrice(const std::string& productCode);
     // "inapp_id" of the first item whose value under `key` equals `value` ignoring case; "" when none.
     static std::string getProductID(const std::string& key, const std::string& value);
+
+    // ---- screenshots: each writes "screenshot.png" under the writable path ----
+    // The whole window; returns a new sprite (autoreleased) showing the picture.
+    static stage::Sprite* saveScreenShot();
+    // The node instead of the running scene.
+    static stage::Sprite* saveScreenShot(stage::Node* node);
+    // A rectangle of the window (width and height truncated); returns the sprite of the whole window.
+    static stage::Sprite* saveScreenShot(const stage::Rect& rect);
+    // The render texture's picture with its alpha channel, as <writable path><name>; failures are not reported.
+    static void savePNG(stage::Canvas* texture, const std::string& name);
 
     // ---- operations that do nothing ----
     static void showWidget() {}

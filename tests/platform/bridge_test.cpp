@@ -2,6 +2,7 @@
 // signature, arguments, result) with the method present and missing, the analytics that follow some of them, the
 // cached paths, and the operations that reach the SDK or read the product list.
 
+#include <filesystem>
 #include <functional>
 
 #include "CClubInfoManager.h"
@@ -10,6 +11,10 @@
 #include "PlatformBridge.h"
 #include "PlatformFixture.h"
 #include "stage/Clock.h"
+#include "stage/ColorLayer.h"
+#include "stage/Image.h"
+#include "stage/Scene.h"
+#include "stage/Sprite.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
 #include "stage/JniHelper.h"
@@ -308,5 +313,49 @@ TEST_F(BridgeTest, ProductLookupsReadTheStoredProductList) {
         stage::Settings::shared().setString("productsList", r.doc);
         EXPECT_EQ(PlatformBridge::getItemPrice("P2"), r.price);
         EXPECT_EQ(PlatformBridge::getProductID("name", "gold PACK"), r.inappId);
+    }
+}
+
+TEST_F(BridgeTest, ScreenshotsWriteThePictureUnderTheWritablePath) {
+    stage::Scene* scene = stage::Scene::create();
+    stage::ColorLayer* red = stage::ColorLayer::create(stage::Color4{255, 0, 0, 255}, 100, 50);
+    red->setPosition(10, 20);  // GL x 10..110, y 20..70
+    scene->addChild(red);
+    driver().runScene(scene);
+    const std::string file = driver().writablePath() + "screenshot.png";
+    constexpr std::uint32_t kRed = 0xFF0000FFu;
+    constexpr std::uint32_t kClear = 0;  // the transparent clear colour (stored premultiplied)
+
+    struct Probe {
+        int x, y;  // picture pixels, top row first
+        std::uint32_t rgba;
+    };
+    struct Row {
+        const char* name;
+        std::function<stage::Sprite*()> take;
+        int width, height;
+        std::vector<Probe> probes;
+    };
+    const Row rows[] = {
+        {"the whole window", [] { return PlatformBridge::saveScreenShot(); }, 569, 853,
+         {{60, 853 - 45, kRed}, {300, 300, kClear}}},
+        {"one node", [red] { return PlatformBridge::saveScreenShot(red); }, 569, 853,
+         {{60, 853 - 45, kRed}, {300, 300, kClear}}},
+        {"a rectangle inside the layer", [] { return PlatformBridge::saveScreenShot(stage::Rect(10, 20, 40.7f, 30.2f)); },
+         40, 30, {{0, 0, kRed}, {39, 0, kRed}, {0, 29, kRed}, {39, 29, kRed}}},
+        {"a rectangle half outside it", [] { return PlatformBridge::saveScreenShot(stage::Rect(100, 60, 20, 20)); },
+         20, 20, {{2, 17, kRed}, {15, 2, kClear}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::filesystem::remove(file);
+        stage::Sprite* sprite = r.take();
+        ASSERT_NE(sprite, nullptr);
+        stage::Ref<stage::Image> image = stage::Ref<stage::Image>::adopt(new stage::Image());
+        ASSERT_TRUE(image->initWithFile(file));
+        EXPECT_EQ(image->width(), r.width);
+        EXPECT_EQ(image->height(), r.height);
+        for (const Probe& p : r.probes) EXPECT_EQ(image->pixel(p.x, p.y), p.rgba) << p.x << "," << p.y;
+        EXPECT_FLOAT_EQ(sprite->anchorPoint().x, 0.5f);
     }
 }

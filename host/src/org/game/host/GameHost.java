@@ -10,7 +10,10 @@ import java.io.IOException;
 import java.io.InputStreamReader;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
+import java.util.LinkedHashMap;
+import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.concurrent.atomic.AtomicReference;
 
@@ -116,6 +119,7 @@ public final class GameHost {
     private void renderLoop() {
         log(String.format(Locale.ROOT, "surface %d x %d: native initialiser", width, height));
         StageRenderer.nativeInit(width, height);
+        log("launched; the core asked Java for " + summary(JavaCalls.take()));
         final long start = System.nanoTime();
         long next = start;
         while (stopReason.get() == null) {
@@ -144,9 +148,25 @@ public final class GameHost {
         String reason = stopReason.get();
         // An activity pauses before it goes away; appDestroy has already run the background hook itself.
         if (!"appDestroy".equals(reason) && !paused) StageRenderer.nativeOnPause();
+        List<JavaCalls.Call> later = JavaCalls.take();
+        if (!later.isEmpty()) log("since the launch the core called " + summary(later));
         double elapsed = (System.nanoTime() - start) / 1e9;
         log(String.format(Locale.ROOT, "stopped (%s) after %d frames in %.2f s (%.1f per second)", reason, frames,
                           elapsed, frames / Math.max(elapsed, 1e-9)));
+    }
+
+    /** "name, name x3, ..." in the order first called. */
+    private static String summary(List<JavaCalls.Call> calls) {
+        if (calls.isEmpty()) return "nothing";
+        Map<String, Integer> counts = new LinkedHashMap<>();
+        for (JavaCalls.Call c : calls) counts.merge(c.method, 1, Integer::sum);
+        StringBuilder b = new StringBuilder();
+        for (Map.Entry<String, Integer> e : counts.entrySet()) {
+            if (b.length() > 0) b.append(", ");
+            b.append(e.getKey());
+            if (e.getValue() > 1) b.append(" x").append(e.getValue());
+        }
+        return b.toString();
     }
 
     private static String formatSeconds(double s) {

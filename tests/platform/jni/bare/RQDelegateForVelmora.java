@@ -1,0 +1,6 @@
+package com.peldan.jq.zn512;
+
+/** A purchase delegate without methods. */
+public final class RQDelegateForVelmora {
+    private RQDelegateForVelmora() {}
+}

@@ -1,0 +1,6 @@
+package com.peldan.jq.zn512;
+
+/** An activity without the notice board. */
+public final class Velmora {
+    private Velmora() {}
+}
