@@ -1,10 +1,12 @@
 #include "PlatformWiring.h"
 
 #include "CSettingScene.h"
+#include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "JQScene.h"
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
+#include "XBPushAndPurchaseManager.h"
 
 void PlatformWiring::Install() {
     PlatformSeams::Hooks& p = PlatformSeams::hooks();
@@ -20,4 +22,8 @@ void PlatformWiring::Install() {
     CUISeams::Hooks& ui = CUISeams::hooks();
     ui.SendEventFlurry = [](const char* name, bool timed) { PlatformBridge::sendEventFlurry(name, timed); };
     ui.AppDestroy = [] { PlatformBridge::appDestroy(); };
+
+    CUIKitSeams::hooks().IsSameAlarmRankEmbleData = [](int number) {
+        return XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(number);
+    };
 }

@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "CModelSeams.h"
+#include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
@@ -34,6 +35,7 @@ void PlatformFixture::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();
     PlatformSeams::Reset();
     CUISeams::Reset();
+    CUIKitSeams::Reset();
     CModelSeams::Reset();
     PlatformBridge::resetCaches();
     if (m_driver) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CGameData.h"
+#include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "GameApplication.h"
 #include "JniThreadSafeHelper.h"
@@ -261,6 +262,9 @@ TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
     CUISeams::SendEventFlurry("event_x", true);
     ASSERT_EQ(calls("sendEventFlurry").size(), 1u);
     EXPECT_EQ(calls("sendEventFlurry")[0].args, (std::vector<stage::JavaValue>{std::string("event_x"), true}));
+    XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, 4);
+    EXPECT_TRUE(CUIKitSeams::hooks().IsSameAlarmRankEmbleData(4));
+    EXPECT_FALSE(CUIKitSeams::hooks().IsSameAlarmRankEmbleData(5));
     CUISeams::AppDestroy();
     EXPECT_TRUE(stage::Engine::shared().isEnded());
     EXPECT_EQ(calls("appDestroy").size(), 1u);
