@@ -219,7 +219,7 @@ void Packets2Friend::API_JQ_CS_END_MATCH_FRIEND(CPacketWriter& w)
     w.s32("other_score", friend_other_score);
     Packets2Links::Prime(BAL_GP);
     Packets2Links::Prime(BAL_EXP);
-    Packets2Links::LevelStatus() = 0;
+    Packets2Links::SetLevelStatus(0);
     std::memset(friend_member_no, 0, sizeof(friend_member_no));
     platform = 0;
     use_push = 0;
@@ -230,7 +230,7 @@ void Packets2Friend::API_JQ_SC_END_MATCH_FRIEND(CPacketReader& r, int replyId)
     r.s32("gift_amount");
     Packets2Links::SetPrimed(BAL_GP, r.s32("gp"));
     Packets2Links::SetPrimed(BAL_EXP, r.s32("Exp"));
-    Packets2Links::LevelStatus() = r.s8("level_status");
+    Packets2Links::SetLevelStatus(r.s8("level_status"));
     r.s32("level");
     const NetWire teamWork = r.s32("team_work");
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
@@ -238,7 +238,7 @@ void Packets2Friend::API_JQ_SC_END_MATCH_FRIEND(CPacketReader& r, int replyId)
     r.text("member_no", 32, friend_member_no);
     platform = r.s32("platform");
     use_push = r.s8("use_push");
-    Packets2Links::LevelUpGp() = r.u16("lv_gp");
+    Packets2Links::SetLevelUpGp(r.u16("lv_gp"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
     if (CClubInfoManager* club = Packets2Links::Club())
         club->my_team.team_work = static_cast<uint8_t>(teamWork.clamp(0, 100));

@@ -1,9 +1,9 @@
 #pragma once
-// The shop, purchase, item, TOTO, rank-league, ranking, other-club, friend, legend-match and elite-cup parts of the
-// packet singleton, joined into one block with its packet rows. CYvNet takes these members and operations by
-// deriving from Packets2Host; until it does, get() hands out a stand-alone block so that the builders and parsers
-// run (and are tested) on their own. Each part reaches its siblings through this block and the rest of the game
-// through Packets2Links. Engine thread only.
+// The shop, purchase, item, TOTO, rank-league, ranking, other-club, friend, legend-match and elite-cup members of
+// the packet singleton, joined into one block, and the packet rows of their groups in the form of the packet
+// singleton's free-function table (kPacketsGroupPackets2). The block is the packet singleton itself when CYvNet
+// derives from Packets2Host, else one block of its own that lives as long as the engine run (get()). Each part
+// reaches its siblings through this block and the rest of the game through Packets2Links. Engine thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,21 +19,10 @@
 #include "Packets2Ranking.h"
 #include "Packets2Shop.h"
 #include "Packets2Toto.h"
+#include "PacketsTable.h"
 
 class CPacketReader;
 class CPacketWriter;
-class Packets2Host;
-struct tagPacketGroup;
-
-// One request of these groups with the builder of its body and the parser of its reply (null: none).
-struct tagPackets2Row {
-    using BuildFn = void (Packets2Host::*)(CPacketWriter& w);
-    using ParseFn = void (Packets2Host::*)(CPacketReader& r, int replyId);
-    uint16_t id;       // request id (even); the reply is id + 1
-    const char* name;  // "INFO_SHOP_LIST": titles "[ JQ_CS_INFO_SHOP_LIST ]" and "[ JQ_SC_INFO_SHOP_LIST ]"
-    BuildFn build;
-    ParseFn parse;
-};
 
 class Packets2Host : public Packets2Shop,
                      public Packets2Purchase,
@@ -57,20 +46,20 @@ public:
     static int HeldGrade(int64_t wire);
     static constexpr int kGrades = 6;
 
-    static const tagPackets2Row* Rows(std::size_t& count);
-    static const tagPackets2Row* FindRequest(uint16_t id);
+    static const tagPacketsRow* Rows(std::size_t& count);
+    static const tagPacketsRow* FindRequest(uint16_t id);
     // The row whose reply this is, null for an even id or an id of another group.
-    static const tagPackets2Row* FindReply(uint16_t id);
+    static const tagPacketsRow* FindReply(uint16_t id);
 
-    // Appends the body of request `id`; false when it is not a request of these groups.
-    bool Build(uint16_t id, CPacketWriter& w);
+    // Appends the body of request `id` (without banner lines); false when it is not a request of these groups.
+    static bool Build(uint16_t id, CPacketWriter& w);
     // Parses reply `replyId` (its result byte already read); false when it is not a reply of these groups.
-    bool Parse(uint16_t replyId, CPacketReader& r);
+    static bool Parse(uint16_t replyId, CPacketReader& r);
 
     // A reply with nothing to read: notifies the receive target.
     void NotifyOnly(CPacketReader& r, int replyId);
 };
 
-// The same rows in the packet table's form; empty until CYvNet derives from Packets2Host. CPacketTable lists it
-// with the other groups.
-extern const tagPacketGroup kPacketGroupPackets2;
+// The rows of these groups for the packet singleton's free-function table (CPacketsTable lists it with the
+// other groups).
+extern const tagPacketsGroup kPacketsGroupPackets2;

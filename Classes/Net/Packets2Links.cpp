@@ -3,12 +3,25 @@
 #include "CClubInfoManager.h"
 #include "CYvNet.h"
 #include "JQScene.h"
+#include "PacketsChallenge.h"
+#include "PacketsClub.h"
+#include "PacketsManage.h"
+#include "PacketsReward.h"
+#include "PacketsSquad.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/Settings.h"
 #include "stage/TestDriver.h"
 
 namespace {
+
+// The change entry of each balance, in eBalance order.
+constexpr int32_t tagBalanceChange::*kChangeField[BAL_COUNT] = {
+    &tagBalanceChange::Dia,          &tagBalanceChange::game_point,      &tagBalanceChange::ball_all,
+    &tagBalanceChange::SLP,          &tagBalanceChange::ticket,          &tagBalanceChange::low_contract,
+    &tagBalanceChange::middle_contract, &tagBalanceChange::high_contract, &tagBalanceChange::special_contract,
+    &tagBalanceChange::Exp,
+};
 
 // The user block's field of each balance, in eBalance order.
 constexpr int32_t tagUserInfo::*kBalanceField[BAL_COUNT] = {
@@ -18,24 +31,18 @@ constexpr int32_t tagUserInfo::*kBalanceField[BAL_COUNT] = {
     &tagUserInfo::Exp,
 };
 
-struct LinkState {
-    int32_t change[BAL_COUNT] = {};
-    int32_t level_status = 0;
-    int32_t lv_gp = 0;
-    int32_t player_seq = 0;
-    int64_t left_team_work_item_time = 0;
-    std::vector<tagPlayerInfo> recv_player_list;
-    bool slm_league_indem_item = false;
-    std::function<void()> add_player_row;
-};
-
-LinkState& State()
+std::function<void()>& AddRowHook()
 {
-    static LinkState* state = [] {
+    static std::function<void()>* hook = [] {
         stage::TestDriver::onReset([] { Packets2Links::Reset(); });
-        return new LinkState;
+        return new std::function<void()>;
     }();
-    return *state;
+    return *hook;
+}
+
+int32_t& ChangeOf(eBalance which)
+{
+    return CPacketsReward::change().*kChangeField[which];
 }
 
 }  // namespace
@@ -76,7 +83,7 @@ void Packets2Links::SetBalance(eBalance which, int32_t value)
     CClubInfoManager* club = Club();
     if (!club)
         return;
-    State().change[which] = value - club->*kBalanceField[which];
+    ChangeOf(which) = value - club->*kBalanceField[which];
     club->*kBalanceField[which] = value;
 }
 
@@ -88,7 +95,7 @@ void Packets2Links::SetBalanceOnly(eBalance which, int32_t value)
 
 void Packets2Links::Prime(eBalance which)
 {
-    State().change[which] = Balance(which);
+    ChangeOf(which) = Balance(which);
 }
 
 void Packets2Links::SetPrimed(eBalance which, int32_t value)
@@ -96,43 +103,68 @@ void Packets2Links::SetPrimed(eBalance which, int32_t value)
     CClubInfoManager* club = Club();
     if (!club)
         return;
-    State().change[which] = value - State().change[which];
+    ChangeOf(which) = value - ChangeOf(which);
     club->*kBalanceField[which] = value;
 }
 
 int32_t& Packets2Links::Change(eBalance which)
 {
-    return State().change[which];
+    return ChangeOf(which);
 }
 
-int32_t& Packets2Links::LevelStatus()
+void Packets2Links::SetLevelStatus(int status)
 {
-    return State().level_status;
+    CPacketsChallenge::state().level_status = static_cast<uint8_t>(status);
 }
 
-int32_t& Packets2Links::LevelUpGp()
+int Packets2Links::LevelStatus()
 {
-    return State().lv_gp;
+    return CPacketsChallenge::state().level_status;
+}
+
+void Packets2Links::SetLevelUpGp(int32_t gp)
+{
+    CPacketsChallenge::state().lv_gp = gp;
 }
 
 int32_t& Packets2Links::PlayerSeq()
 {
-    return State().player_seq;
+    return CPacketsSquad::state().player_seq;
 }
 
 int64_t& Packets2Links::LeftTeamWorkItemTime()
 {
-    return State().left_team_work_item_time;
+    return CPacketsClub::state().left_team_work_item_time;
 }
 
 std::vector<tagPlayerInfo>& Packets2Links::RecvPlayerList()
 {
-    return State().recv_player_list;
+    return CPacketsClub::state().recv_player_list;
 }
 
 bool& Packets2Links::SlmLeagueIndemItem()
 {
-    return State().slm_league_indem_item;
+    return CPacketsClub::state().slm_league_indem_item;
+}
+
+int8_t& Packets2Links::MonthItemCheck()
+{
+    return CPacketsManage::state().month_item_check;
+}
+
+int8_t& Packets2Links::MonthItemEvCheck()
+{
+    return CPacketsManage::state().month_item_ev_check;
+}
+
+int32_t& Packets2Links::MonthItemSeq()
+{
+    return CPacketsManage::state().month_item_seq;
+}
+
+uint16_t& Packets2Links::MonthLimitDay()
+{
+    return CPacketsManage::state().month_limit_day;
 }
 
 bool Packets2Links::RunningSceneTakesPurchaseResults()
@@ -142,13 +174,13 @@ bool Packets2Links::RunningSceneTakesPurchaseResults()
 
 std::function<void()>& Packets2Links::AddPlayerRowHook()
 {
-    return State().add_player_row;
+    return AddRowHook();
 }
 
 void Packets2Links::AddPlayerRow()
 {
-    if (State().add_player_row)
-        State().add_player_row();
+    if (AddRowHook())
+        AddRowHook()();
 }
 
 void Packets2Links::MarkNewPlayer(uint32_t serial)
@@ -176,5 +208,5 @@ void Packets2Links::SetSetting(const char* key, const std::string& value)
 
 void Packets2Links::Reset()
 {
-    State() = LinkState{};
+    AddRowHook() = nullptr;
 }

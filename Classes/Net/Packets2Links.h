@@ -1,8 +1,7 @@
 #pragma once
 // What the shop, purchase, rank, friend, legend and elite packets reach outside their own members: the packet
-// singleton's shared session members, the user block with the change fields of its balances, the members of the
-// user and squad packets they read or write, the screens they call, the settings store. Values that no other
-// part holds yet live here with their neutral defaults, reset with the packet singleton between tests.
+// singleton's shared session members, the user block with the change entries of its balances, the members of the
+// user, squad, monthly-item and challenge packets they read or write, the screens they call, the settings store.
 
 #include <cstdint>
 #include <functional>
@@ -50,14 +49,20 @@ public:
     // The total takes the value; its change field becomes value - primed.
     static void SetPrimed(eBalance which, int32_t value);
     static int32_t& Change(eBalance which);
-    static int32_t& LevelStatus();  // level status of the last match report
-    static int32_t& LevelUpGp();    // level-up GP of the last match report
+    // Level status and level-up GP of the last match report (the entries the challenge-league report also writes).
+    static void SetLevelStatus(int status);
+    static int LevelStatus();
+    static void SetLevelUpGp(int32_t gp);
 
     // Members of the user and squad packets ------------------------------------------------------------------
     static int32_t& PlayerSeq();               // card of the position change
     static int64_t& LeftTeamWorkItemTime();    // s on the server clock, -1 none
     static std::vector<tagPlayerInfo>& RecvPlayerList();
     static bool& SlmLeagueIndemItem();          // a legend-match reward waits
+    static int8_t& MonthItemCheck();            // monthly item: 0 none, 1 active, 2 payment under way
+    static int8_t& MonthItemEvCheck();          // 1 when today's monthly diamonds were taken
+    static int32_t& MonthItemSeq();             // purchase number of the monthly item
+    static uint16_t& MonthLimitDay();           // days left of the monthly item
 
     // Screens and services -------------------------------------------------------------------------------------
     // Whether the running scene takes purchase results (a missing scene counts as yes).
@@ -72,6 +77,6 @@ public:
     // Writes and flushes the settings store.
     static void SetSetting(const char* key, const std::string& value);
 
-    // Back to the defaults (the packet singleton's reset between tests also does it).
+    // The screen hooks back to nothing (the test driver's reset also does it).
     static void Reset();
 };

@@ -10,6 +10,7 @@
 #include "CYvNet.h"
 #include "Packets2Host.h"
 #include "Packets2Links.h"
+#include "PacketsClub.h"
 #include "stage/Clock.h"
 
 namespace {
@@ -26,11 +27,6 @@ int32_t NowSeconds()
 Packets2Host& Packets2Purchase::Host()
 {
     return static_cast<Packets2Host&>(*this);
-}
-
-int32_t Packets2Purchase::CapacityOfVipGrade(int32_t grade)
-{
-    return 99 + 10 * grade + (grade > 0 ? 1 : 0);
 }
 
 void Packets2Purchase::ReadVipGrade(CPacketReader& r)
@@ -114,7 +110,7 @@ void Packets2Purchase::API_JQ_SC_BUY_ITEM_RESULT(CPacketReader& r, int replyId)
             club->buy_dia_check = club->buy_dia_check == 0 ? 2 : 1;
         Packets2Links::SetBalance(BAL_DIA, restDia);
         Packets2Links::SetBalance(BAL_GP, restGp);
-        club->player_capacity = CapacityOfVipGrade(club->my_team.vip_grade);
+        club->player_capacity = CPacketsClub::PlayerCapacity(club->my_team.vip_grade);
     }
     // Elsewhere the results wait in pay_info_list for the next scene that takes them.
     if (Packets2Links::RunningSceneTakesPurchaseResults())
@@ -143,7 +139,7 @@ void Packets2Purchase::API_JQ_SC_BUY_ITEM_CANCEL(CPacketReader&, int replyId)
     if (CClubInfoManager* club = Packets2Links::Club()) {
         if (cancel_buy_seq == club->MonthSeq && club->MonthSeq != 0) {
             club->MonthSeq = 0;
-            month_item_check = 0;
+            Packets2Links::MonthItemCheck() = 0;
         } else {
             std::vector<uint32_t>& open = club->buy_seq_list;
             auto it = std::find(open.begin(), open.end(), static_cast<uint32_t>(cancel_buy_seq));
@@ -163,10 +159,10 @@ void Packets2Purchase::API_JQ_CS_BUY_MONTH_ITEM_REQUEST(CPacketWriter& w)
 
 void Packets2Purchase::API_JQ_SC_BUY_MONTH_ITEM_REQUEST(CPacketReader& r, int replyId)
 {
-    month_item_seq = r.s32("Buy_seq");
-    month_item_check = 2;
+    Packets2Links::MonthItemSeq() = r.s32("Buy_seq");
+    Packets2Links::MonthItemCheck() = 2;
     if (CClubInfoManager* club = Packets2Links::Club()) {
-        club->MonthSeq = month_item_seq;
+        club->MonthSeq = Packets2Links::MonthItemSeq();
         if (club->buy_seq_list.empty())
             Packets2Links::Net().pay_retry_time = NowSeconds();
     }
@@ -175,19 +171,19 @@ void Packets2Purchase::API_JQ_SC_BUY_MONTH_ITEM_REQUEST(CPacketReader& r, int re
 
 void Packets2Purchase::API_JQ_CS_BUY_MONTH_ITEM_RESULT(CPacketWriter& w)
 {
-    w.s32("Buy_seq", month_item_seq);
+    w.s32("Buy_seq", Packets2Links::MonthItemSeq());
     Packets2Links::Net().pay_retry_time = NowSeconds();
 }
 
 void Packets2Purchase::API_JQ_SC_BUY_MONTH_ITEM_RESULT(CPacketReader& r, int replyId)
 {
     Packets2Links::SetBalance(BAL_DIA, r.s32("Dia"));
-    month_limit_day = r.s32("month_limit_day").low16();
+    Packets2Links::MonthLimitDay() = r.s32("month_limit_day").low16();
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     ReadVipGrade(r);
     if (CClubInfoManager* club = Packets2Links::Club())
-        club->player_capacity = CapacityOfVipGrade(club->my_team.vip_grade);
-    month_item_check = 1;
+        club->player_capacity = CPacketsClub::PlayerCapacity(club->my_team.vip_grade);
+    Packets2Links::MonthItemCheck() = 1;
     Packets2Links::Notify(replyId);
 }
 
@@ -195,6 +191,6 @@ void Packets2Purchase::API_JQ_SC_GET_MONTH_ITEM(CPacketReader& r, int replyId)
 {
     Packets2Links::SetBalance(BAL_DIA, r.s32("Dia"));
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
-    month_item_ev_check = 1;
+    Packets2Links::MonthItemEvCheck() = 1;
     Packets2Links::Notify(replyId);
 }

@@ -2,7 +2,9 @@
 // Real-money purchase bookkeeping (group 0x07): the purchase number asked before the store payment, the result
 // request that reports every open number, the delivered purchases waiting to be credited, the monthly item and
 // the cancel. An open number stays in the club manager's buy_seq_list until a shop credits its delivery or the
-// cancel reply forgets it. A part of the packet singleton (see Packets2Host).
+// cancel reply forgets it. The monthly item's state (month_item_check, month_item_ev_check, month_item_seq,
+// month_limit_day) is the one the monthly-item info reply also writes (Packets2Links). A part of the packet
+// singleton (see Packets2Host).
 
 #include <cstdint>
 #include <vector>
@@ -16,9 +18,6 @@ class Packets2Host;
 class Packets2Purchase {
 public:
     static constexpr int32_t kMonthItemId = 100001;  // item_id of the monthly item
-
-    // Squad capacity of a VIP grade: 99 + 10 per grade, plus 1 above grade 0.
-    static int32_t CapacityOfVipGrade(int32_t grade);
 
     void API_JQ_CS_BUY_ITEM_REQUEST(CPacketWriter& w);
     void API_JQ_SC_BUY_ITEM_REQUEST(CPacketReader& r, int replyId);
@@ -40,10 +39,6 @@ public:
     std::vector<tabPayInfo> pay_info_list;  // delivered, not yet credited on screen
     bool vip_status = false;          // the last result raised the VIP grade
     int32_t prev_vip_grade = 0;       // the grade before it
-    int8_t month_item_check = 0;      // 0 none, 1 active, 2 payment under way
-    int8_t month_item_ev_check = 0;   // 1 when today's monthly diamonds were taken
-    int32_t month_item_seq = 0;
-    uint16_t month_limit_day = 0;     // days left
 
 private:
     Packets2Host& Host();

@@ -204,7 +204,7 @@ void Packets2Rank::API_JQ_CS_END_RANK_LEAGUE_MATCH_V2(CPacketWriter& w)
     w.s32("other_score", other_score);
     Packets2Links::Prime(BAL_GP);
     Packets2Links::Prime(BAL_EXP);
-    Packets2Links::LevelStatus() = 0;
+    Packets2Links::SetLevelStatus(0);
     ResetRecord();  // the match counts as reported once its report is built
 }
 
@@ -212,7 +212,7 @@ void Packets2Rank::API_JQ_SC_END_RANK_LEAGUE_MATCH_V2(CPacketReader& r, int repl
 {
     Packets2Links::SetPrimed(BAL_GP, r.s32("gp"));
     Packets2Links::SetPrimed(BAL_EXP, static_cast<int32_t>(r.s64("Exp_Total").low32()));
-    Packets2Links::LevelStatus() = r.s8("level_status");
+    Packets2Links::SetLevelStatus(r.s8("level_status"));
     r.s32("level");
     const NetWire teamWork = r.s32("team_work");
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
@@ -230,7 +230,7 @@ void Packets2Rank::API_JQ_SC_END_RANK_LEAGUE_MATCH_V2(CPacketReader& r, int repl
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     r.s32("now_grade_rank");
     rank_main.season_draw = r.s32("season_draw");
-    Packets2Links::LevelUpGp() = r.u16("lv_gp");
+    Packets2Links::SetLevelUpGp(r.u16("lv_gp"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
     if (CClubInfoManager* club = Packets2Links::Club())
         club->my_team.team_work = static_cast<uint8_t>(teamWork.clamp(0, 100));

@@ -9,27 +9,30 @@
 #include "CYvNet.h"
 #include "Packets2Host.h"
 #include "Packets2Links.h"
-#include "tagReceivedItem.h"
+#include "PacketsReward.h"
 
 namespace {
 
-// Reward kinds of the purchase replies.
-enum eShopReward {
-    SHOP_REWARD_DIA = 0,
-    SHOP_REWARD_GP = 1,
-    SHOP_REWARD_BALL = 2,
-    SHOP_REWARD_ITEM = 3,
-    SHOP_REWARD_CARDS = 4,
-    SHOP_REWARD_TICKET = 5,
+// Reward kinds of the purchase replies (indemn_item_status). Diamonds, GP and balls carry a value that the reply's
+// own balance fields already hold: it is read and left. The ticket shop's reply knows kinds 0 to 4 only.
+struct tagShopRewardKind {
+    int kind;
+    eRewardEffect effect;
+    bool value_only;  // an s32 read and left
 };
+constexpr tagShopRewardKind kShopRewards[] = {
+    {0, REWARD_NOTHING, true},       // s32 Dia
+    {1, REWARD_NOTHING, true},       // s32 iGP
+    {2, REWARD_NOTHING, true},       // s32 Ball_All
+    {3, REWARD_ITEM, false},         // a received item record
+    {4, REWARD_MAIL_CARDS, false},   // s32 item_player_count, then the cards with their two skills
+    {5, REWARD_TICKET, false},       // s32 Ticket
+};
+constexpr int kTicketShopLastKind = 4;
 
-constexpr int kPurchaseCardBytes = CYvNet::kReceivedCardBytes + 8;
+const char* const kValueNames[] = {"Dia", "iGP", "Ball_All"};
+
 constexpr int kMarketCardBytes = 43;
-
-// Contract counts of the user block in mirror order.
-constexpr int32_t tagUserInfo::*kContractField[4] = {
-    &tagUserInfo::low_contract, &tagUserInfo::middle_contract, &tagUserInfo::high_contract,
-    &tagUserInfo::special_contract};
 
 tagPlayerInfo FreshCard()
 {
@@ -38,7 +41,6 @@ tagPlayerInfo FreshCard()
 
 }  // namespace
 
-constexpr int32_t Packets2Shop::kContractItemIds[4];
 
 Packets2Host& Packets2Shop::Host()
 {
@@ -55,67 +57,24 @@ bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item)
 
 void Packets2Shop::MirrorContracts()
 {
-    CClubInfoManager* club = Packets2Links::Club();
-    if (!club)
-        return;
-    std::vector<tagInvenItem>& tab = club->inventory[2];
-    for (int k = 0; k < 4; ++k) {
-        const int32_t count = club->*kContractField[k];
-        bool found = false;
-        for (tagInvenItem& entry : tab) {
-            if (entry.item_seq == kContractItemIds[k]) {
-                entry.item_count = count;
-                found = true;
-                break;
-            }
-        }
-        if (!found && count != 0)
-            tab.push_back(tagInvenItem{0, kContractItemIds[k], count});
-    }
-}
-
-void Packets2Shop::QueuePurchaseCard(CPacketReader& r)
-{
-    tagPlayerInfo card = FreshCard();
-    CYvNet::ReadReceivedCard(r, card);
-    card.player_first_skill = static_cast<int16_t>(r.s32("other_player_First_Skill").low16());
-    card.player_second_skill = static_cast<int16_t>(r.s32("other_player_Second_Skill").low16());
-    Packets2Links::Net().QueueReceivedCard(card);
+    CPacketsReward::SyncAllContracts();
 }
 
 void Packets2Shop::ApplyRewardList(CPacketReader& r, int maxKind)
 {
+    CYvNet& net = Packets2Links::Net();
     const int entries = r.count(r.s32("item_num"), 1);
     for (int i = 0; i < entries; ++i) {
         const int kind = r.u8("indemn_item_status");
         if (kind > maxKind)
             continue;  // a kind the reply does not know carries no fields
-        switch (kind) {
-        case SHOP_REWARD_DIA:
-            r.s32("Dia");
-            break;
-        case SHOP_REWARD_GP:
-            r.s32("iGP");
-            break;
-        case SHOP_REWARD_BALL:
-            r.s32("Ball_All");
-            break;
-        case SHOP_REWARD_ITEM: {
-            tagReceivedItem item{};
-            CYvNet::ReadReceivedItem(r, item);
-            CYvNet::MergeReceivedItem(item);
-            break;
-        }
-        case SHOP_REWARD_CARDS: {
-            const int cards = r.count(r.s32("item_player_count"), kPurchaseCardBytes);
-            for (int c = 0; c < cards; ++c)
-                QueuePurchaseCard(r);
-            break;
-        }
-        case SHOP_REWARD_TICKET:
-            Packets2Links::SetBalance(BAL_TICKET, r.s32("Ticket"));
-            break;
-        default:
+        for (const tagShopRewardKind& row : kShopRewards) {
+            if (row.kind != kind)
+                continue;
+            if (row.value_only)
+                r.s32(kValueNames[kind]);
+            else
+                CPacketsReward::Apply(net, r, row.effect);
             break;
         }
     }
@@ -309,7 +268,7 @@ void Packets2Shop::API_JQ_SC_BUY_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
-    ApplyRewardList(r, SHOP_REWARD_TICKET);
+    ApplyRewardList(r, kShopRewards[5].kind);
     Packets2Links::Notify(replyId);
 }
 
@@ -362,7 +321,7 @@ void Packets2Shop::API_JQ_SC_BUY_VIP_SHOP_ITEM(CPacketReader& r, int replyId)
     ReadVipLimits(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
-    ApplyRewardList(r, SHOP_REWARD_TICKET);
+    ApplyRewardList(r, kShopRewards[5].kind);
     Packets2Links::Notify(replyId);
 }
 
@@ -378,7 +337,7 @@ void Packets2Shop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
-    ApplyRewardList(r, SHOP_REWARD_CARDS);
+    ApplyRewardList(r, kTicketShopLastKind);
     Packets2Links::Notify(replyId);
 }
 
@@ -401,7 +360,7 @@ void Packets2Shop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CPacketReader& r, int replyI
     // The index was taken when the exchange was sent; a list reloaded since then may no longer hold it.
     if (contract_item_index >= 0 && contract_item_index < static_cast<int>(contract_shop_list.size()))
         contract_shop_list[static_cast<std::size_t>(contract_item_index)].limit_indem_item_count = limit;
-    ApplyRewardList(r, SHOP_REWARD_TICKET);
+    ApplyRewardList(r, kShopRewards[5].kind);
     MirrorContracts();
     Packets2Links::Notify(replyId);
 }

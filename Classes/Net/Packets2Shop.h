@@ -18,16 +18,11 @@ class Packets2Shop {
 public:
     static constexpr int kItemShopTabs = 5;
     static constexpr int kVipGrades = 15;
-    // Items of the four contract kinds in inventory tab 2 (low, middle, high, special).
-    static constexpr int32_t kContractItemIds[4] = {308010, 308020, 308030, 308040};
-
-    // The four contract counts into inventory tab 2: an entry's count is rewritten (0 included); an absent
-    // entry is appended only for a count other than 0.
+    // The four contract counts into inventory tab 2 as items 308010 .. 308040: an entry's count is rewritten
+    // (0 included); an absent entry is appended only for a count other than 0.
     static void MirrorContracts();
     // One reward list of a purchase reply; `maxKind` is the last kind the reply knows (the ticket shop: 4).
     static void ApplyRewardList(CPacketReader& r, int maxKind);
-    // A purchase's card (the received card record, then two s32 skills) into the received cards.
-    static void QueuePurchaseCard(CPacketReader& r);
 
     // Builders and parsers.
     void API_JQ_SC_INFO_SHOP_LIST(CPacketReader& r, int replyId);

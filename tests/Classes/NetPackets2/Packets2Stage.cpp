@@ -11,6 +11,11 @@
 #include "CPacketWriter.h"
 #include "CYkNetBuffer.h"
 #include "Packets2Links.h"
+#include "PacketsChallenge.h"
+#include "PacketsClub.h"
+#include "PacketsManage.h"
+#include "PacketsReward.h"
+#include "PacketsSquad.h"
 
 void Packets2Stage::SetUp()
 {
@@ -33,6 +38,11 @@ void Packets2Stage::SetUp()
     club->result_retry_interval = 0;
     CGameData::sharedGameData()->elite_cup_team = tagTeamInfo();
     Packets2Links::Reset();
+    CPacketsClub::Reset();
+    CPacketsSquad::Reset();
+    CPacketsManage::Reset();
+    CPacketsReward::Reset();
+    CPacketsChallenge::Reset();
     p2 = &Packets2Host::get();
 }
 

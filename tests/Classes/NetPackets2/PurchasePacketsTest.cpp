@@ -8,6 +8,7 @@
 #include "MC_net.h"
 #include "Packets2Links.h"
 #include "Packets2Stage.h"
+#include "PacketsTable.h"
 #include "stage/Clock.h"
 
 namespace {
@@ -100,8 +101,8 @@ TEST_F(PurchasePackets, MonthlyItem)
     club->buy_seq_list = {5};
     net->pay_retry_time = 1;
     ASSERT_TRUE(Reply(1819, Bytes().s32(31)));
-    EXPECT_EQ(p2->month_item_seq, 31);
-    EXPECT_EQ(p2->month_item_check, 2);
+    EXPECT_EQ(Packets2Links::MonthItemSeq(), 31);
+    EXPECT_EQ(Packets2Links::MonthItemCheck(), 2);
     EXPECT_EQ(club->MonthSeq, 31);
     EXPECT_EQ(net->pay_retry_time, 1);  // an ordinary number already runs the schedule
 
@@ -110,14 +111,14 @@ TEST_F(PurchasePackets, MonthlyItem)
     EXPECT_EQ(net->pay_retry_time, static_cast<int32_t>(stage::Clock::nowSeconds()));
     club->Dia = 100;
     ASSERT_TRUE(Reply(1821, Bytes().s32(400).s32(65566).u8(1).s32(1).s32(2)));
-    EXPECT_EQ(p2->month_limit_day, 30);
-    EXPECT_EQ(p2->month_item_check, 1);
+    EXPECT_EQ(Packets2Links::MonthLimitDay(), 30);
+    EXPECT_EQ(Packets2Links::MonthItemCheck(), 1);
     EXPECT_EQ(Packets2Links::Change(BAL_DIA), 300);
     EXPECT_TRUE(net->mission_flg);
     EXPECT_EQ(club->my_team.vip_grade, 2);
 
     ASSERT_TRUE(Reply(1823, Bytes().s32(450).u8(0)));
-    EXPECT_EQ(p2->month_item_ev_check, 1);
+    EXPECT_EQ(Packets2Links::MonthItemEvCheck(), 1);
     EXPECT_EQ(Packets2Links::Change(BAL_DIA), 50);
 }
 
@@ -142,7 +143,7 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase)
         SCOPED_TRACE(c.what);
         club->buy_seq_list = {7, 41};
         club->MonthSeq = c.monthSeq;
-        p2->month_item_check = c.monthSeq ? 1 : 0;
+        Packets2Links::MonthItemCheck() = c.monthSeq ? 1 : 0;
         p2->Buy_seq = c.buySeq;
         p2->cancel_exact_seq = c.exact;
         EXPECT_EQ(Build(1832), Bytes().s32(c.sent).str());
@@ -152,7 +153,7 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase)
         EXPECT_EQ(club->buy_seq_list, c.openAfter);
         EXPECT_EQ(club->MonthSeq, c.monthAfter);
         if (c.monthSeq != 0 && c.monthAfter == 0) {
-            EXPECT_EQ(p2->month_item_check, 0);
+            EXPECT_EQ(Packets2Links::MonthItemCheck(), 0);
         }
     }
 }
@@ -160,8 +161,8 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase)
 // The road through the packet singleton and the scripted server: number, store answer, result, re-sends.
 TEST_F(PurchasePackets, RoadAgainstTheScriptedServer)
 {
-    if (!Packets2Host::IsPartOfNet())
-        GTEST_SKIP() << "the packet singleton does not carry these packets yet";
+    if (!CPacketsTable::FindRequest(API_JQ_CS_BUY_ITEM_REQUEST))
+        GTEST_SKIP() << "the packet singleton's free-function table does not list these packets yet";
     gameserver::ScriptedGameServer server;
     MC_netSetTimeoutMs(250);
     net->SetServerList(server.address().c_str(), "chat.example", "http://files.example/", -1);
