@@ -49,8 +49,8 @@ bool JniThreadSafeHelper::isPassRegistered() {
 }
 
 void JniThreadSafeHelper::push(std::unique_ptr<scheduleObj> entry) {
-    // Work handed over by an engine action in a running pass joins that pass.
-    if (m_passList && stage::isEngineThread()) {
+    // Work handed over by an engine action in a running pass joins that pass (only the engine thread looks).
+    if (stage::isEngineThread() && m_passList) {
         m_passList->push_back(std::move(entry));
         return;
     }

@@ -112,6 +112,8 @@ const CrashCase kCases[] = {
 };
 
 void install(const CrashCase& c) {
+    // The previous action is exactly the case's (a sanitizer runtime may have installed its own).
+    ::signal(c.sig, SIG_DFL);
     if (c.previous == Previous::OneArg) {
         ::signal(c.sig, oneArgHandler);
     } else if (c.previous == Previous::ThreeArg) {
