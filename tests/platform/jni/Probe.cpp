@@ -110,6 +110,13 @@ const std::vector<Op>& ops() {
         {"doLogin", [] { tesselsdk::CTesselSDK::doLogin(); return std::string(); }},
         {"dataFolder", [] { return PlatformBridge::getDataFolderPath(); }},
         {"appDestroy", [] { PlatformBridge::appDestroy(); return std::string(); }},
+        // A native thread reaches Java (attached on demand) and exits (detached by its thread key).
+        {"nativeThreadCall",
+         [] {
+             std::thread t([] { PlatformBridge::sendEventFlurry("event_native_thread", false); });
+             t.join();
+             return std::string();
+         }},
     };
     return table;
 }

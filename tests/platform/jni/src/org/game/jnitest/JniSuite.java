@@ -217,7 +217,7 @@ public final class JniSuite {
             new Row("doLogin", SDK, "doLogin", null, ""));
     }
 
-    private void operationTable() {
+    private void operationTable() throws InterruptedException {
         for (Row r : rows()) {
             section("operation " + r.op);
             shell.answers.remove(r.method);
@@ -273,6 +273,18 @@ public final class JniSuite {
             eq(12, a.size(), "twelve arguments");
             eq(Arrays.asList("jq.dia.100", "1 Diamonds", 1, 3300, "1 Diamonds", "", "98765"), a.subList(0, 7),
                "product, title, count before price, title, empty, extra");
+        }
+
+        section("a native thread");
+        JavaCalls.take();
+        Probe.op("nativeThreadCall");
+        List<JavaCalls.Call> nat = JavaCalls.take();
+        eq(1, nat.size(), "the call from a native thread reached Java");
+        Thread attached = shell.threads.get("sendEventFlurry");
+        check(attached != null && attached != Thread.currentThread(), "on a thread attached for it");
+        if (attached != null) {
+            attached.join(5000);
+            check(!attached.isAlive(), "detached when the native thread ended");
         }
 
         section("cached paths");
