@@ -46,6 +46,7 @@ const std::size_t CPacketsChallenge::kStageRewardCount = sizeof(kStageRewards) /
 
 CPacketsChallenge::State& CPacketsChallenge::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -35,6 +35,7 @@ const std::size_t CPacketsChance::kPrizeKindCount = sizeof(kPrizeKinds) / sizeof
 
 tagChanceCardInfo& CPacketsChance::table()
 {
+    CPacketsTable::WatchReset();
     return g_table;
 }
 

@@ -51,6 +51,7 @@ extern const tagPacketsGroup kPacketsGroupClub = {kClubRows, sizeof(kClubRows) /
 
 CPacketsClub::State& CPacketsClub::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -57,6 +57,7 @@ extern const tagPacketsGroup kPacketsGroupGrowth = {kGrowthRows, sizeof(kGrowthR
 
 CPacketsGrowth::State& CPacketsGrowth::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -53,6 +53,7 @@ const std::size_t CPacketsMail::kReadPostRewardCount = sizeof(kReadPostRewards) 
 
 CPacketsMail::State& CPacketsMail::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

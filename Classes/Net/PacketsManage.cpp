@@ -34,6 +34,7 @@ extern const tagPacketsGroup kPacketsGroupManage = {kManageRows, sizeof(kManageR
 
 CPacketsManage::State& CPacketsManage::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -68,6 +68,7 @@ const CPacketsMarket::OfferLabels CPacketsMarket::kSearchLabels = {{
 
 CPacketsMarket::State& CPacketsMarket::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -55,6 +55,7 @@ const std::size_t CPacketsMission::kAttendCheckRewardCount =
 
 CPacketsMission::State& CPacketsMission::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -3,6 +3,7 @@
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CYvNet.h"
+#include "PacketsTable.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int FindTab2(int32_t itemSeq)
 
 tagBalanceChange& CPacketsReward::change()
 {
+    CPacketsTable::WatchReset();
     return g_change;
 }
 

@@ -87,6 +87,7 @@ extern const tagPacketsGroup kPacketsGroupSquad = {kSquadRows, sizeof(kSquadRows
 
 CPacketsSquad::State& CPacketsSquad::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -9,16 +9,26 @@
 #include "CYkNetBuffer.h"
 #include "CYvNet.h"
 #include "MC_net.h"
+#include "PacketsChallenge.h"
+#include "PacketsChance.h"
+#include "PacketsClub.h"
+#include "PacketsGrowth.h"
+#include "PacketsMail.h"
+#include "PacketsManage.h"
+#include "PacketsMarket.h"
+#include "PacketsMission.h"
+#include "PacketsReward.h"
+#include "PacketsSquad.h"
+#include "PacketsTraining.h"
+#include "stage/TestDriver.h"
 
 namespace {
 
 const tagPacketsGroup* const kGroups[] = {
     &kPacketsGroupClub,     &kPacketsGroupMail,      &kPacketsGroupMission, &kPacketsGroupManage,
     &kPacketsGroupSquad,    &kPacketsGroupGrowth,    &kPacketsGroupTraining, &kPacketsGroupChallenge,
-    &kPacketsGroupMarket,   &kPacketsGroupChance,
+    &kPacketsGroupMarket,   &kPacketsGroupChance,    &kPacketsGroupPackets2,
 };
-
-CYvNet* g_bound = nullptr;
 
 const std::vector<const tagPacketsRow*>& Index()
 {
@@ -60,6 +70,7 @@ const tagPacketsRow* const* CPacketsTable::Rows(std::size_t& count)
 
 bool CPacketsTable::Build(CYvNet& net, uint16_t id)
 {
+    WatchReset();
     const tagPacketsRow* row = FindRequest(id);
     if (!row)
         return false;
@@ -79,6 +90,7 @@ bool CPacketsTable::Build(CYvNet& net, uint16_t id)
 
 bool CPacketsTable::Parse(CYvNet& net, CPacketReader& r, int replyId)
 {
+    WatchReset();
     const tagPacketsRow* row = FindReply(static_cast<uint16_t>(replyId));
     if (!row || !row->parse)
         return false;
@@ -101,10 +113,26 @@ void CPacketsTable::ParseNotify(CYvNet& net, CPacketReader&, int replyId)
 
 CYvNet& CPacketsTable::Net()
 {
-    return g_bound ? *g_bound : *CYvNet::getInstance();
+    return *CYvNet::getInstance();
 }
 
-void CPacketsTable::Bind(CYvNet* net)
+void CPacketsTable::ResetAll()
 {
-    g_bound = net;
+    CPacketsClub::Reset();
+    CPacketsMail::Reset();
+    CPacketsMission::Reset();
+    CPacketsManage::Reset();
+    CPacketsSquad::Reset();
+    CPacketsGrowth::Reset();
+    CPacketsTraining::Reset();
+    CPacketsChallenge::Reset();
+    CPacketsMarket::Reset();
+    CPacketsChance::Reset();
+    CPacketsReward::Reset();
+}
+
+void CPacketsTable::WatchReset()
+{
+    static const bool hooked = (stage::TestDriver::onReset([] { ResetAll(); }), true);
+    (void)hooked;
 }

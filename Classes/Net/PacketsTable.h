@@ -43,10 +43,12 @@ public:
     static bool Build(CYvNet& net, uint16_t id);
     // Parses a reply body that follows its result byte through its row; false when no row exists here.
     static bool Parse(CYvNet& net, CPacketReader& r, int replyId);
-    // The packet singleton the operations without an instance argument work on: CYvNet::getInstance(), or the
-    // connection bound with Bind (null unbinds).
+    // The packet singleton, for the operations that take no instance.
     static CYvNet& Net();
-    static void Bind(CYvNet* net);
+    // Every group's members and the balance changes back to their start values. The groups' accessors hook it
+    // into the test driver's reset on first use, as the packet singleton starts again between tests.
+    static void ResetAll();
+    static void WatchReset();
 
     // The parser of a reply with nothing to read: notifies the target.
     static void ParseNotify(CYvNet& net, CPacketReader& r, int replyId);
@@ -63,3 +65,5 @@ extern const tagPacketsGroup kPacketsGroupTraining;   // 0x04 team-work training
 extern const tagPacketsGroup kPacketsGroupChallenge;  // 0x05 challenge league
 extern const tagPacketsGroup kPacketsGroupMarket;     // 0x0A transfer market, 0x0D free draw
 extern const tagPacketsGroup kPacketsGroupChance;     // 0x09 chance card and pre-match items
+extern const tagPacketsGroup kPacketsGroupPackets2;   // shops, purchases, items, TOTO, rank league, rankings,
+                                                      // other clubs, friends, legend match, elite cup

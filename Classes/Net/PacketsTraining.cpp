@@ -51,6 +51,7 @@ extern const tagPacketsGroup kPacketsGroupTraining = {kTrainingRows,
 
 CPacketsTraining::State& CPacketsTraining::state()
 {
+    CPacketsTable::WatchReset();
     return g_state;
 }
 

@@ -64,9 +64,9 @@ void PacketsStage::SetUp()
     PlatformSeams::Reset();
     CYvNet::InstallSeams();
     MC_netSetTimeoutMs(kTimeoutMs);
-    server = std::make_unique<ScriptedGameServer>();
-    net = std::make_unique<CPacketsTestNet>();
     CPacketsSquad::InstallSeams();
+    server = std::make_unique<ScriptedGameServer>();
+    net = CYvNet::getInstance();
     net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);
     net->recv_target = &target;
     ResetState();
@@ -75,7 +75,7 @@ void PacketsStage::SetUp()
 void PacketsStage::TearDown()
 {
     CPacketsMission::SetMissionToast(nullptr);
-    net.reset();
+    net = nullptr;
     d.reset();
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     server.reset();

@@ -14,7 +14,7 @@
 
 #include "CClubInfoManager.h"
 #include "CYkRecvTarget.h"
-#include "PacketsTestNet.h"
+#include "CYvNet.h"
 #include "ScriptedGameServer.h"
 #include "stage/TestDriver.h"
 
@@ -70,7 +70,7 @@ public:
 
     std::unique_ptr<stage::TestDriver> d;
     std::unique_ptr<ScriptedGameServer> server;
-    std::unique_ptr<CPacketsTestNet> net;
+    CYvNet* net = nullptr;  // the packet singleton; it goes with the engine
     PacketsTarget target;
 };
 
