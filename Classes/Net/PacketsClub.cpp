@@ -1,18 +1,16 @@
 #include "PacketsClub.h"
 
-#include "stage/Clock.h"
-
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
-#include "MC_net.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
 #include "PacketsSquad.h"
 #include "PacketsTable.h"
 #include "ZKSQLiteHelper.h"
+#include "stage/Clock.h"
 #include "tagFormationSlot.h"
 
 namespace {
