@@ -173,6 +173,15 @@ TEST_F(PurchasePackets, RoadAgainstTheScriptedServer)
     ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
 
     p2->item_seq = 1000;
+    // A refused number starts no payment.
+    server.expect(1800).body(Bytes().s32(1000).s8(0).s32(0)).reply(1801, -5);
+    net->Send(1800);
+    EXPECT_TRUE(club->buy_seq_list.empty());
+    EXPECT_EQ(net->pay_retry_time, 0);
+    EXPECT_EQ(target.errors, (std::vector<std::pair<int, int>>{{1801, -5}}));
+    d->frames(1);
+    ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+
     server.expect(1800).body(Bytes().s32(1000).s8(0).s32(0)).reply(1801, 0, Bytes().s32(15));
     ASSERT_EQ(net->Send(1800), 1);
     EXPECT_EQ(club->buy_seq_list, (std::vector<uint32_t>{15}));
@@ -187,14 +196,15 @@ TEST_F(PurchasePackets, RoadAgainstTheScriptedServer)
     server.expect(1802).body(Bytes().s32(1).s32(15)).reply(1803, 0, ResultBody(0, 0, 0, {PayRecord(15, 0, 1000)}));
     server.expect(1802).body(Bytes().s32(1).s32(15)).reply(1803, 0, ResultBody(0, 0, 0, {PayRecord(15, 1, 1000)}));
     server.expect(1802).body(Bytes().s32(1).s32(15)).reply(1803, 0, ResultBody(0, 0, 0, {PayRecord(15, 1, 1000)}));
+    const std::size_t before = server.frames().size();
     d->seconds(2);
-    EXPECT_EQ(server.frames().size(), 3u);
+    EXPECT_EQ(server.frames().size(), before + 1);
     d->seconds(11);
-    EXPECT_EQ(server.frames().size(), 4u);
+    EXPECT_EQ(server.frames().size(), before + 2);
     d->seconds(30);
-    EXPECT_EQ(server.frames().size(), 4u);
+    EXPECT_EQ(server.frames().size(), before + 2);
     d->seconds(31);
-    EXPECT_EQ(server.frames().size(), 5u);
+    EXPECT_EQ(server.frames().size(), before + 3);
     EXPECT_EQ(p2->pay_info_list.size(), 1u);  // the same delivery twice is credited once
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
     net->Disconnect(false);

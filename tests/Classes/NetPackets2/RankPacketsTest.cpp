@@ -3,6 +3,7 @@
 #include "GLVCrypto.h"
 #include "Packets2Links.h"
 #include "Packets2Stage.h"
+#include "MC_net.h"
 #include "PacketsChallenge.h"
 #include "stage/Settings.h"
 
@@ -234,4 +235,33 @@ TEST_F(RankPackets, OpenTimeAndDailyChecksAndTheSeasonReward)
     EXPECT_EQ(p2->grade_indemn_items[1].item_count, 20);
     ASSERT_EQ(p2->legend_indemn_items.size(), 1u);
     EXPECT_EQ(p2->legend_indemn_items[0].item_seq, 3);
+}
+
+// The record through the packet singleton: a failed main-data reply keeps it for the next visit.
+TEST_F(RankPackets, RecordRoadAgainstTheScriptedServer)
+{
+    gameserver::ScriptedGameServer server;
+    MC_netSetTimeoutMs(250);
+    net->SetServerList(server.address().c_str(), "chat.example", "http://files.example/", -1);
+    net->Connect(NET_LINK_NONE);
+    d->seconds(CYkNetCore::kDispatchInterval);
+    ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+
+    const std::string won = Packets2Rank::MakeScoreRecord(3, 1);
+    stage::Settings::shared().setString("grvd_d", won);
+    server.expect(2068).body(Bytes().u8(1)).reply(2069, -1);
+    server.expect(2068).body(Bytes().u8(1)).reply(2069, 0, MainData(2, 50, 3));
+    p2->CheckRankingBefore();
+    net->Send(2068);
+    EXPECT_EQ(Record(), won);
+    d->frames(1);
+    p2->CheckRankingBefore();
+    ASSERT_EQ(net->Send(2068), 1);
+    EXPECT_EQ(Record(), "NONE");
+    EXPECT_EQ(club->my_team.now_grade, 1);
+    p2->CheckRankingBefore();
+    EXPECT_EQ(p2->win_status, 2);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    net->Disconnect(false);
+    MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
 }
