@@ -1,5 +1,6 @@
 #include "CYvNet.h"
 
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "CYkNetBuffer.h"
 #include "CYkRecvTarget.h"
 #include "MC_net.h"
+#include "PacketsSquad.h"
 #include "PacketsTable.h"
 #include "stage/TestDriver.h"
 
@@ -51,6 +53,7 @@ void CYvNet::InstallSeams()
     (void)kSeamsInstalled;
     InstallModelSeams();
     InstallSceneSeams();
+    CPacketsSquad::InstallSeams();
 }
 
 CYvNet* CYvNet::getInstance()

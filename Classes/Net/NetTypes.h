@@ -27,8 +27,10 @@ enum EnumConnectType {
     CONNECT_TYPE_GAME = 1,
 };
 
-// Which road a connection was opened for; stored by CYvNet::Connect. The overlays and screens pass -1.
-enum EnumNetLinkType {
+// Which road a connection was opened for; stored by CYvNet::Connect. The overlays and screens pass -1; club
+// creation marks the road of the starting squad with 3.
+enum EnumNetLinkType : int {
     NET_LINK_NONE = -1,
     NET_LINK_LOGIN = 0,
+    NET_LINK_CREATE_TEAM = 3,
 };

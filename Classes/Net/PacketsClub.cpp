@@ -189,7 +189,7 @@ void CPacketsClub::API_JQ_SC_INFO_USER_V2(CYvNet& net, CPacketReader& r, int rep
 void CPacketsClub::API_JQ_SC_CREATE_TEAM(CYvNet& net, CPacketReader&, int replyId)
 {
     net.NotifyReceive(replyId);
-    net.link_type = static_cast<EnumNetLinkType>(3);
+    net.link_type = NET_LINK_CREATE_TEAM;
     net.Send(::API_JQ_CS_INFO_TEAM);
 }
 
