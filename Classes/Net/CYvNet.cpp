@@ -1,6 +1,5 @@
 #include "CYvNet.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
