@@ -1,8 +1,9 @@
 #include "CConnectLoadingUI.h"
 
+#include "JqStaticInstance.h"
+
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
-#include "stage/TestDriver.h"
 
 CConnectLoadingUI* CConnectLoadingUI::m_Inst = nullptr;
 
@@ -14,23 +15,7 @@ constexpr const char* kLevelFile = "Levels/Connect.plhs";
 
 CConnectLoadingUI* CConnectLoadingUI::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CConnectLoadingUI();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CConnectLoadingUI* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 CConnectLoadingUI::CConnectLoadingUI() = default;

@@ -1,10 +1,11 @@
 #include "CNetProcessLayer.h"
 
+#include "JqStaticInstance.h"
+
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "stage/LevelLoader.h"
 #include "stage/Log.h"
-#include "stage/TestDriver.h"
 #include "stage/TouchRouter.h"
 
 CNetProcessLayer* CNetProcessLayer::m_Inst = nullptr;
@@ -17,23 +18,7 @@ constexpr const char* kLevelFile = "Levels/Connect.plhs";
 
 CNetProcessLayer* CNetProcessLayer::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CNetProcessLayer();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CNetProcessLayer* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 void CNetProcessLayer::Send(CYkRecvTarget* target, uint16_t id, bool showLayer, bool sendFlag)

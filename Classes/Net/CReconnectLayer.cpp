@@ -1,5 +1,7 @@
 #include "CReconnectLayer.h"
 
+#include "JqStaticInstance.h"
+
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "CYvNet.h"
@@ -12,7 +14,6 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
-#include "stage/TestDriver.h"
 #include "stage/TouchRouter.h"
 
 CReconnectLayer* CReconnectLayer::m_Inst = nullptr;
@@ -34,24 +35,9 @@ void ResetButtonFrame(stage::TouchRecord* record)
 
 CReconnectLayer* CReconnectLayer::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CReconnectLayer();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            stage::TestDriver::onReset([] {
-                m_nReplayCmd = 0;
-                if (!m_Inst)
-                    return;
-                CReconnectLayer* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst, [] {
+        m_nReplayCmd = 0;
+    });
 }
 
 CReconnectLayer::CReconnectLayer() = default;

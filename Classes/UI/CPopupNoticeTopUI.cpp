@@ -1,5 +1,7 @@
 #include "CPopupNoticeTopUI.h"
 
+#include "JqStaticInstance.h"
+
 #include <string>
 
 #include "CModelSeams.h"
@@ -11,7 +13,6 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
-#include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 
 CPopupNoticeTopUI* CPopupNoticeTopUI::m_Inst = nullptr;
@@ -55,24 +56,7 @@ const bool kModelHookInstalled = [] {
 CPopupNoticeTopUI* CPopupNoticeTopUI::GetInstance()
 {
     (void)kModelHookInstalled;
-    if (!m_Inst) {
-        m_Inst = new CPopupNoticeTopUI();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            // Between tests the engine takes the stage down; the instance goes with it and is made again.
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CPopupNoticeTopUI* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 CPopupNoticeTopUI::CPopupNoticeTopUI() = default;

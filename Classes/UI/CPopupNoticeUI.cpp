@@ -1,5 +1,7 @@
 #include "CPopupNoticeUI.h"
 
+#include "JqStaticInstance.h"
+
 #include "CGameData.h"
 #include "CTouchSwallowLayer.h"
 #include "CUISeams.h"
@@ -12,7 +14,6 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Scene.h"
-#include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 
 CPopupNoticeUI* CPopupNoticeUI::m_Inst = nullptr;
@@ -51,24 +52,7 @@ void SetFrame(stage::LevelSprite* sprite, int frame)
 
 CPopupNoticeUI* CPopupNoticeUI::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CPopupNoticeUI();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            // Between tests the engine takes the stage down; the instance goes with it and is made again.
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CPopupNoticeUI* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 CPopupNoticeUI::CPopupNoticeUI() = default;
