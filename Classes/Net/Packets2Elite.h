@@ -32,10 +32,10 @@ public:
     void API_JQ_SC_INFO_MY_HISTORY_ELITE_CUP(CPacketReader& r, int replyId);
 
     tagEliteMain elite_main;
-    int32_t RecvDay = 0;                            // cup day the history request asks for
+    int32_t RecvDay = 0;  // cup day the history request asks for
     tagMyEliteTeam my_elite_team;
     std::vector<tagEliteCupHistoryInfo> elite_history;  // one per history reply
-    int32_t stauts = 0;                             // cup status of the user's last cup
-    int32_t last_rank = -1;                         // the user's place in it, -1 none
-    uint8_t elite_notice = 0;                       // 1 while the user's result is still to be announced
+    int32_t stauts = 0;                                 // cup status of the user's last cup
+    int32_t last_rank = -1;                             // the user's place in it, -1 none
+    uint8_t elite_notice = 0;                           // 1 while the user's result is still to be announced
 };

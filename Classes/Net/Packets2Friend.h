@@ -27,12 +27,12 @@ public:
     void API_JQ_CS_DELETE_FRIEND(CPacketWriter& w);
     void API_JQ_CS_RECOMMEND_FRIEND_LIST(CPacketWriter& w);
     void API_JQ_SC_RECOMMEND_FRIEND_LIST(CPacketReader& r, int replyId);
-    void API_JQ_CS_INFO_GIFT_BALL(CPacketWriter& w);  // also 1560
+    void API_JQ_CS_INFO_GIFT_BALL(CPacketWriter& w);               // also 1560
     void API_JQ_SC_INFO_GIFT_BALL(CPacketReader& r, int replyId);  // also 1561
     void API_JQ_CS_SEND_GIFT_BALL(CPacketWriter& w);
     void API_JQ_SC_SEND_GIFT_BALL(CPacketReader& r, int replyId);
     void API_JQ_SC_GET_GIFT_BALL(CPacketReader& r, int replyId);
-    void API_JQ_CS_INFO_MATCH_FRIEND_LIST(CPacketWriter& w);  // also 1562
+    void API_JQ_CS_INFO_MATCH_FRIEND_LIST(CPacketWriter& w);               // also 1562
     void API_JQ_SC_INFO_MATCH_FRIEND_LIST(CPacketReader& r, int replyId);  // also 1563
     void API_JQ_CS_START_MATCH_FRIEND(CPacketWriter& w);
     void API_JQ_SC_START_MATCH_FRIEND(CPacketReader& r, int replyId);
@@ -53,7 +53,7 @@ public:
     bool recommend_received = false;
     std::vector<tagFriendBallInfo> gift_ball_list;
     int32_t todayGetBall_count = 0;
-    int32_t Add_Ball = 0;            // balls of the last take, 0..255
+    int32_t Add_Ball = 0;  // balls of the last take, 0..255
     std::vector<tagFriendMatchInfo> match_friend_list;
     int32_t friend_my_score = 0;
     int32_t friend_other_score = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // The shop, purchase, item, TOTO, rank-league, ranking, other-club, friend, legend-match and elite-cup members of
-// the packet singleton, joined into one block, and the packet rows of their groups in the form of the packet
-// singleton's free-function table (kPacketsGroupPackets2). The block is the packet singleton itself when CYvNet
-// derives from Packets2Host, else one block of its own that lives as long as the engine run (get()). Each part
-// reaches its siblings through this block and the rest of the game through Packets2Links. Engine thread only.
+// the packet singleton, joined into one block (get()), and the packet rows of their groups in the form of the
+// packet singleton's free-function table (kPacketsGroupPackets2). Screens fill the members a request reads and
+// read what a reply stored through get(). Each part reaches its siblings through this block and the rest of the
+// game through Packets2Links. Engine thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +35,8 @@ class Packets2Host : public Packets2Shop,
                      public Packets2Legend,
                      public Packets2Elite {
 public:
-    // The block the game uses: the packet singleton itself once it derives from this class, else a stand-alone
-    // block (made again when the test driver resets the engine).
+    // The one block, made on first use (and again after the test driver resets the engine).
     static Packets2Host& get();
-    // Whether the packet singleton carries these parts (and its packet table these rows).
-    static bool IsPartOfNet();
 
     // A 1-based rank-league grade from the wire, held 0-based and limited to the six grades (screens index
     // their grade pictures with it).

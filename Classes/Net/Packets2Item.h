@@ -17,7 +17,7 @@ public:
     // The oldest received card into the own squad: its squad index, -1 when none waits.
     int GetCardOpenPlayer();
 
-    void API_JQ_CS_OPEN_PLAYER_CARD_ITEM(CPacketWriter& w);   // also 1834
+    void API_JQ_CS_OPEN_PLAYER_CARD_ITEM(CPacketWriter& w);  // also 1834
     void API_JQ_SC_OPEN_PLAYER_CARD_ITEM(CPacketReader& r, int replyId);
     void API_JQ_SC_OPEN_PLAYER_CARD_ITEM_V2(CPacketReader& r, int replyId);
     void API_JQ_CS_CHANGE_PLAYER_POSITION(CPacketWriter& w);
@@ -28,15 +28,15 @@ public:
     void API_JQ_SC_CHANGE_SKILL_ITEM(CPacketReader& r, int replyId);
     void API_JQ_SC_TEAM_WORK_ITEM(CPacketReader& r, int replyId);
 
-    int8_t card_kind = 0;                   // the card-opening screen's flag byte
-    int32_t player_count = 0;               // cards of the last opening
-    tagPlayerInfo* skill_player = nullptr;  // card of the skill request, in the own squad; not owned
-    bool is_first_skill = false;            // the skill request acts on the first skill
-    int8_t use_item_kind = 0;               // payment choice of a skill change: 0, 1 (the item) or 2
-    tagInvenItem* use_inven_item = nullptr; // the item the skill request spends; not owned
-    int32_t item = 0;                       // that item's count after a skill change
-    int8_t skill_succ_flg = 0;              // 1 when the last skill change succeeded
-    int player_position = 0;                // new position of the card; its low byte is sent
+    int8_t card_kind = 0;                    // the card-opening screen's flag byte
+    int32_t player_count = 0;                // cards of the last opening
+    tagPlayerInfo* skill_player = nullptr;   // card of the skill request, in the own squad; not owned
+    bool is_first_skill = false;             // the skill request acts on the first skill
+    int8_t use_item_kind = 0;                // payment choice of a skill change: 0, 1 (the item) or 2
+    tagInvenItem* use_inven_item = nullptr;  // the item the skill request spends; not owned
+    int32_t item = 0;                        // that item's count after a skill change
+    int8_t skill_succ_flg = 0;               // 1 when the last skill change succeeded
+    int player_position = 0;                 // new position of the card; its low byte is sent
 
 private:
     void QueueOpenedCard(CPacketReader& r);

@@ -17,17 +17,29 @@ namespace {
 
 // The change entry of each balance, in eBalance order.
 constexpr int32_t tagBalanceChange::*kChangeField[BAL_COUNT] = {
-    &tagBalanceChange::Dia,          &tagBalanceChange::game_point,      &tagBalanceChange::ball_all,
-    &tagBalanceChange::SLP,          &tagBalanceChange::ticket,          &tagBalanceChange::low_contract,
-    &tagBalanceChange::middle_contract, &tagBalanceChange::high_contract, &tagBalanceChange::special_contract,
+    &tagBalanceChange::Dia,
+    &tagBalanceChange::game_point,
+    &tagBalanceChange::ball_all,
+    &tagBalanceChange::SLP,
+    &tagBalanceChange::ticket,
+    &tagBalanceChange::low_contract,
+    &tagBalanceChange::middle_contract,
+    &tagBalanceChange::high_contract,
+    &tagBalanceChange::special_contract,
     &tagBalanceChange::Exp,
 };
 
 // The user block's field of each balance, in eBalance order.
 constexpr int32_t tagUserInfo::*kBalanceField[BAL_COUNT] = {
-    &tagUserInfo::Dia,          &tagUserInfo::game_point,      &tagUserInfo::ball_all,
-    &tagUserInfo::SLP,          &tagUserInfo::ticket,          &tagUserInfo::low_contract,
-    &tagUserInfo::middle_contract, &tagUserInfo::high_contract, &tagUserInfo::special_contract,
+    &tagUserInfo::Dia,
+    &tagUserInfo::game_point,
+    &tagUserInfo::ball_all,
+    &tagUserInfo::SLP,
+    &tagUserInfo::ticket,
+    &tagUserInfo::low_contract,
+    &tagUserInfo::middle_contract,
+    &tagUserInfo::high_contract,
+    &tagUserInfo::special_contract,
     &tagUserInfo::Exp,
 };
 

@@ -55,14 +55,14 @@ public:
     static void SetLevelUpGp(int32_t gp);
 
     // Members of the user and squad packets ------------------------------------------------------------------
-    static int32_t& PlayerSeq();               // card of the position change
-    static int64_t& LeftTeamWorkItemTime();    // s on the server clock, -1 none
+    static int32_t& PlayerSeq();             // card of the position change
+    static int64_t& LeftTeamWorkItemTime();  // s on the server clock, -1 none
     static std::vector<tagPlayerInfo>& RecvPlayerList();
-    static bool& SlmLeagueIndemItem();          // a legend-match reward waits
-    static int8_t& MonthItemCheck();            // monthly item: 0 none, 1 active, 2 payment under way
-    static int8_t& MonthItemEvCheck();          // 1 when today's monthly diamonds were taken
-    static int32_t& MonthItemSeq();             // purchase number of the monthly item
-    static uint16_t& MonthLimitDay();           // days left of the monthly item
+    static bool& SlmLeagueIndemItem();  // a legend-match reward waits
+    static int8_t& MonthItemCheck();    // monthly item: 0 none, 1 active, 2 payment under way
+    static int8_t& MonthItemEvCheck();  // 1 when today's monthly diamonds were taken
+    static int32_t& MonthItemSeq();     // purchase number of the monthly item
+    static uint16_t& MonthLimitDay();   // days left of the monthly item
 
     // Screens and services -------------------------------------------------------------------------------------
     // Whether the running scene takes purchase results (a missing scene counts as yes).

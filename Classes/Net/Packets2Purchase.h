@@ -31,14 +31,14 @@ public:
     void API_JQ_SC_BUY_MONTH_ITEM_RESULT(CPacketReader& r, int replyId);
     void API_JQ_SC_GET_MONTH_ITEM(CPacketReader& r, int replyId);
 
-    int8_t buy_kind = 0;              // 0 for oneself, 1 a gift to friend_uin
+    int8_t buy_kind = 0;  // 0 for oneself, 1 a gift to friend_uin
     int32_t friend_uin = 0;
-    int32_t Buy_seq = 0;              // last number of 1801; the home screen's monthly cancel writes it
-    bool cancel_exact_seq = false;    // the next cancel sends Buy_seq as it is
-    int32_t cancel_buy_seq = 0;       // number the last cancel sent
+    int32_t Buy_seq = 0;                    // last number of 1801; the home screen's monthly cancel writes it
+    bool cancel_exact_seq = false;          // the next cancel sends Buy_seq as it is
+    int32_t cancel_buy_seq = 0;             // number the last cancel sent
     std::vector<tabPayInfo> pay_info_list;  // delivered, not yet credited on screen
-    bool vip_status = false;          // the last result raised the VIP grade
-    int32_t prev_vip_grade = 0;       // the grade before it
+    bool vip_status = false;                // the last result raised the VIP grade
+    int32_t prev_vip_grade = 0;             // the grade before it
 
 private:
     Packets2Host& Host();

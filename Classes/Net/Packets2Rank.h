@@ -56,15 +56,15 @@ public:
     tagRankNeighbour prev_under_ranker;
     int32_t match_status = MATCH_SEARCHING;
     int32_t match_seq = 0;
-    int32_t other_seq = -1;         // user number, catalogue club id or -1 (also set by screens)
-    int32_t other_rank_grade = 0;   // 0-based
+    int32_t other_seq = -1;        // user number, catalogue club id or -1 (also set by screens)
+    int32_t other_rank_grade = 0;  // 0-based
     int32_t other_rank_point = 0;
     int32_t my_score = 0;
     int32_t other_score = 0;
     bool first_rank_league = false;
     uint8_t rank_league_open = 0;
-    int64_t left_time = 0;          // s until the league opens
-    int32_t rank_grade = 0;         // season reward, 0-based
+    int64_t left_time = 0;   // s until the league opens
+    int32_t rank_grade = 0;  // season reward, 0-based
     int32_t rank_point = 0;
     int32_t ranking = 0;
     std::vector<tagRankGift> grade_indemn_items;

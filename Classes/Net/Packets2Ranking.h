@@ -35,7 +35,7 @@ public:
 
     std::vector<tagRankLeagueTopClub> top_rankers;
     std::vector<tagRankLeagueFriend> friend_rankers;  // the user among them, higher points first
-    int32_t year = 0;          // season the legend request asks for
+    int32_t year = 0;                                 // season the legend request asks for
     int32_t month_count = 0;
     std::vector<std::vector<tagRankLeagueLegend>> legend_seasons;  // one list per legend reply
     std::vector<std::vector<tagRankGift>> rank_gift_table = std::vector<std::vector<tagRankGift>>(kGradeLists);

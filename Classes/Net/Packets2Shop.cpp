@@ -21,12 +21,12 @@ struct tagShopRewardKind {
     bool value_only;  // an s32 read and left
 };
 constexpr tagShopRewardKind kShopRewards[] = {
-    {0, REWARD_NOTHING, true},       // s32 Dia
-    {1, REWARD_NOTHING, true},       // s32 iGP
-    {2, REWARD_NOTHING, true},       // s32 Ball_All
-    {3, REWARD_ITEM, false},         // a received item record
-    {4, REWARD_MAIL_CARDS, false},   // s32 item_player_count, then the cards with their two skills
-    {5, REWARD_TICKET, false},       // s32 Ticket
+    {0, REWARD_NOTHING, true},      // s32 Dia
+    {1, REWARD_NOTHING, true},      // s32 iGP
+    {2, REWARD_NOTHING, true},      // s32 Ball_All
+    {3, REWARD_ITEM, false},        // a received item record
+    {4, REWARD_MAIL_CARDS, false},  // s32 item_player_count, then the cards with their two skills
+    {5, REWARD_TICKET, false},      // s32 Ticket
 };
 constexpr int kTicketShopLastKind = 4;
 
@@ -40,7 +40,6 @@ tagPlayerInfo FreshCard()
 }
 
 }  // namespace
-
 
 Packets2Host& Packets2Shop::Host()
 {

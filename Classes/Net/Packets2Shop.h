@@ -45,23 +45,23 @@ public:
 
     // Shop lists (the club-information manager's lists of the shops, kept here) ---------------------------------
     std::vector<tagShopItem> shop_item_list[kItemShopTabs];  // item-shop tabs 0..4
-    std::map<int32_t, int32_t> cash_item_seq_map;  // products already bought with real money -> position
+    std::map<int32_t, int32_t> cash_item_seq_map;            // products already bought with real money -> position
     int32_t banner_item_id = 0;
-    char banner_comment[73] = {};                  // 72 on the wire, terminated
-    std::vector<tagShopItem> slp_shop_list;        // legend-point products of kind 1
-    std::vector<tagShopItem> slp_kind5_list;       // and of kind 5
+    char banner_comment[73] = {};             // 72 on the wire, terminated
+    std::vector<tagShopItem> slp_shop_list;   // legend-point products of kind 1
+    std::vector<tagShopItem> slp_kind5_list;  // and of kind 5
     std::vector<tagShopItem> ticket_shop_list;
     std::vector<tagShopItem> vip_shop_list;
     std::vector<tagContShopItem> contract_shop_list;
 
     // Members of the packet singleton -------------------------------------------------------------------------
     std::vector<tagVItem> vip_limit_list;
-    int32_t charge_money = 0;                          // money paid so far, as the server counts it
+    int32_t charge_money = 0;                             // money paid so far, as the server counts it
     int8_t vip_grade_limit_item_status[kVipGrades] = {};  // by VIP grade 1..15
-    int32_t item_seq = 0;             // product of the next purchase
-    int8_t item_kind = 0;             // VIP purchase kind
-    int32_t contract_item_seq = 0;    // contract product of the next exchange
-    int32_t contract_item_index = 0;  // its index in contract_shop_list
+    int32_t item_seq = 0;                                 // product of the next purchase
+    int8_t item_kind = 0;                                 // VIP purchase kind
+    int32_t contract_item_seq = 0;                        // contract product of the next exchange
+    int32_t contract_item_index = 0;                      // its index in contract_shop_list
 
 private:
     Packets2Host& Host();

@@ -9,15 +9,15 @@ struct tagFriendListInfo {
     int32_t friend_seq = 0;   // user number
     char friend_team_name[65] = {};
     int16_t friend_emblem = 0;
-    int8_t ball_status = 0;   // 1 when a gift ball went to him today
+    int8_t ball_status = 0;  // 1 when a gift ball went to him today
     int8_t match_status = 0;
-    int32_t match_win = 0;    // friendly matches of the user against him, each at most 998
+    int32_t match_win = 0;  // friendly matches of the user against him, each at most 998
     int32_t match_draw = 0;
     int32_t match_lose = 0;
     int8_t rank_league_emblem = 0;
     int32_t vip_grade = 0;
-    int8_t rank_grade = 0;    // invitation reply only
-    int32_t rank_point = 0;   // invitation reply only
+    int8_t rank_grade = 0;   // invitation reply only
+    int32_t rank_point = 0;  // invitation reply only
 };
 
 struct tagFriendRecommendListInfo {

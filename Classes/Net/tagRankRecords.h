@@ -26,11 +26,11 @@ struct tagRankMain {
     int32_t season_win = 0;
     int32_t season_draw = 0;
     int32_t season_lose = 0;
-    int8_t now_grade = 0;       // 0..5
+    int8_t now_grade = 0;  // 0..5
     int32_t now_grade_rank = 0;
     int32_t now_point = 0;
-    int32_t point_change = 0;   // rank points of the last reported match
-    int16_t friend_rank = 0;    // 1-based place among the friends
+    int32_t point_change = 0;  // rank points of the last reported match
+    int16_t friend_rank = 0;   // 1-based place among the friends
     tagRankNeighbour above_ranker;
     tagRankNeighbour under_ranker;
     int64_t leftranktime = 0;

@@ -21,13 +21,13 @@ struct tagContShopItem {
     int32_t item_seq = 0;
     int32_t item_id = 0;
     int32_t item_count = 0;
-    int32_t contract_item_count_1 = 0;  // low contracts
-    int32_t contract_item_count_2 = 0;  // middle
-    int32_t contract_item_count_3 = 0;  // high
-    int32_t contract_item_count_4 = 0;  // special
-    int32_t limit_indem_item_count = 0; // purchase-limit count as the server keeps it
-    int8_t item_tag = -1;               // the contract list carries no tag
-    int64_t left_item_time = 0;         // as received
+    int32_t contract_item_count_1 = 0;   // low contracts
+    int32_t contract_item_count_2 = 0;   // middle
+    int32_t contract_item_count_3 = 0;   // high
+    int32_t contract_item_count_4 = 0;   // special
+    int32_t limit_indem_item_count = 0;  // purchase-limit count as the server keeps it
+    int8_t item_tag = -1;                // the contract list carries no tag
+    int64_t left_item_time = 0;          // as received
 };
 
 // One limited VIP item.

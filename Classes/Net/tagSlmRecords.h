@@ -5,29 +5,29 @@
 #include <cstdint>
 
 struct tagSlmRanker {
-    int32_t uin;             // user number
+    int32_t uin;  // user number
     int16_t rank;
     int16_t emblem;
-    char teamname[65];       // 64 on the wire, terminated
-    char comment[73];        // 72 on the wire, terminated
+    char teamname[65];  // 64 on the wire, terminated
+    char comment[73];   // 72 on the wire, terminated
     int32_t rank_league_point;
     int32_t vote_count;
-    int8_t vote_status;      // -2 when the reply carries none
+    int8_t vote_status;  // -2 when the reply carries none
     int16_t win;
     int16_t draw;
     int16_t lose;
-    int16_t now_point;       // league points
-    int8_t match_status;     // -1 when the reply carries none
+    int16_t now_point;    // league points
+    int8_t match_status;  // -1 when the reply carries none
 };
 
 struct tagSlmMatch {
-    int32_t uin;             // the other club's user number
+    int32_t uin;  // the other club's user number
     char other_teamname[65];
     int32_t my_score;
     int32_t other_score;
     int8_t win_status;
     int8_t match_status;
-    int16_t emblem;          // the other club's emblem
+    int16_t emblem;  // the other club's emblem
 };
 
 constexpr int kSlmTableClubs = 32;
@@ -40,15 +40,15 @@ struct tagSlmMain {
     int8_t slm_flag;
     int64_t left_time;
     int8_t slm_not_normal_play;
-    int8_t slm_status;        // 0: records carry vote_status, 1: match_status
-    int32_t slm_user_count;   // as received
+    int8_t slm_status;       // 0: records carry vote_status, 1: match_status
+    int32_t slm_user_count;  // as received
     tagSlmRanker rankers[kSlmTableClubs];
 };
 
 struct tagSlmTopRank {
     int32_t season_year;
     int16_t season_count;
-    int32_t slm_team_count;   // as received
+    int32_t slm_team_count;  // as received
     int64_t left_time;
     tagSlmRanker rankers[kSlmTableClubs];
 };
@@ -62,10 +62,10 @@ struct tagSlmTeam {
     int16_t lose;
     int16_t now_point;
     int32_t goal_point;
-    int32_t get_gp;           // -1 for an ended season
-    int32_t get_slp;          // -1 for an ended season
-    uint8_t season_ended;     // 0 current season, 1 ended
-    int32_t slm_team_count;   // as received
+    int32_t get_gp;          // -1 for an ended season
+    int32_t get_slp;         // -1 for an ended season
+    uint8_t season_ended;    // 0 current season, 1 ended
+    int32_t slm_team_count;  // as received
     tagSlmMatch matches[kSlmFixtures];
 };
 

@@ -178,7 +178,7 @@ TEST_F(ElitePackets, NoticeOfTheLastCup)
     };
     const Case cases[] = {
         {9, -1, -1, -1, 0}, {2, 3, -1, -1, 0}, {9, 4, 4, 7, 1}, {9, 4, 4, 9, 0},
-        {8, 2, 5, -1, 0},   {5, 3, 2, -1, 1},  {7, 4, 1, 1, 0},  {5, 3, 3, 5, 0},
+        {8, 2, 5, -1, 0},   {5, 3, 2, -1, 1},  {7, 4, 1, 1, 0}, {5, 3, 3, 5, 0},
     };
     for (const Case& c : cases) {
         stage::Settings& s = stage::Settings::shared();

@@ -11,8 +11,21 @@ class OtherClub : public Packets2Stage {};
 
 Bytes Starter(int32_t cardId, int32_t seq, int32_t xy)
 {
-    return Bytes().s32(cardId).s32(3).s32(xy).s32(0x105).s32(0x10004).s32(-1).s32(seq).s32(2).s32(2).u8(1).s32(250)
-        .s32(3).s32(1).s32(2);
+    return Bytes()
+        .s32(cardId)
+        .s32(3)
+        .s32(xy)
+        .s32(0x105)
+        .s32(0x10004)
+        .s32(-1)
+        .s32(seq)
+        .s32(2)
+        .s32(2)
+        .u8(1)
+        .s32(250)
+        .s32(3)
+        .s32(1)
+        .s32(2);
 }
 
 std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1)

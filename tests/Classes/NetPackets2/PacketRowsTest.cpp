@@ -29,9 +29,9 @@ TEST_F(PacketRows, OneRowPerRequestAndNoneElsewhere)
 
 TEST_F(PacketRows, EmptyBodies)
 {
-    const uint16_t empty[] = {1536, 1542, 1544, 1548, 1552, 1558, 1560, 1562, 1792, 1804, 1810, 1814, 1816, 1822,
-                              1826, 1836, 1844, 2050, 2054, 2056, 2066, 2068 + 2, 2076, 2078, 2816, 2828, 2830,
-                              3072, 3584, 3588, 3592};
+    const uint16_t empty[] = {1536, 1542, 1544, 1548, 1552, 1558, 1560, 1562, 1792, 1804, 1810,
+                              1814, 1816, 1822, 1826, 1836, 1844, 2050, 2054, 2056, 2066, 2068 + 2,
+                              2076, 2078, 2816, 2828, 2830, 3072, 3584, 3588, 3592};
     for (uint16_t id : empty)
         EXPECT_EQ(Build(id), "") << id;
 }
@@ -46,12 +46,22 @@ TEST_F(PacketRows, PlainRequestBodies)
     const Case cases[] = {
         {1794, [](Packets2Host& h) { h.item_seq = 0x01020304; }, Bytes().s32(0x01020304)},
         {1812, [](Packets2Host& h) { h.item_seq = 9; }, Bytes().s32(9)},
-        {1824, [](Packets2Host& h) { h.item_seq = 9; h.item_kind = -2; }, Bytes().s32(9).s8(-2)},
+        {1824,
+         [](Packets2Host& h) {
+             h.item_seq = 9;
+             h.item_kind = -2;
+         },
+         Bytes().s32(9).s8(-2)},
         {1828, [](Packets2Host& h) { h.item_seq = -1; }, Bytes().s32(-1)},
         {1818, [](Packets2Host& h) { h.item_seq = 100001; }, Bytes().s32(100001)},
         {2068, [](Packets2Host& h) { h.win_status = 1; }, Bytes().u8(1)},
         {2072, [](Packets2Host& h) { h.match_seq = 6; }, Bytes().s32(6)},
-        {2052, [](Packets2Host& h) { h.year = 2024; h.month_count = -1; }, Bytes().s32(2024).s16(-1)},
+        {2052,
+         [](Packets2Host& h) {
+             h.year = 2024;
+             h.month_count = -1;
+         },
+         Bytes().s32(2024).s16(-1)},
         {3590, [](Packets2Host& h) { h.RecvDay = -1; }, Bytes().s32(-1)},
         {1538, [](Packets2Host& h) { h.add_friend_name = std::string(80, 'n'); },
          Bytes().text(std::string(63, 'n'), 64)},

@@ -122,7 +122,7 @@ TEST_F(RankPackets, StartRepliesAndTheComputerOpponent)
 
     struct Case {
         const char* what;
-        long draw;               // Rand(100) of the point
+        long draw;                 // Rand(100) of the point
         std::vector<int32_t> top;  // points of the top rankers
         int32_t aboveSeq, abovePoint;
         int32_t want;

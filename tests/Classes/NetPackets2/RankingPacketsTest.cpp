@@ -66,9 +66,7 @@ TEST_F(RankingPackets, FriendsAreRankedWithTheUser)
 
 TEST_F(RankingPackets, LegendSeasonsAndTheSeasonChoice)
 {
-    auto legend = [](int32_t seq) {
-        return Bytes().s32(seq).u8(1).s16(2).text("Old", 64).s32(9999).u8(4).s32(300);
-    };
+    auto legend = [](int32_t seq) { return Bytes().s32(seq).u8(1).s16(2).text("Old", 64).s32(9999).u8(4).s32(300); };
     p2->year = 2025;
     p2->month_count = 0x10003;
     EXPECT_EQ(Build(2052), Bytes().s32(2025).s16(3).str());
@@ -112,8 +110,8 @@ TEST_F(RankingPackets, RewardTablesByGradeAndPlace)
 
     EXPECT_EQ(Build(2056), "");
     ASSERT_EQ(p2->legend_gift_table.size(), 9u);
-    const std::pair<int16_t, int> places[] = {{1, 0}, {2, 1}, {3, 2}, {10, 3}, {20, 4}, {50, 5},
-                                              {100, 6}, {250, 7}, {500, 8}, {5, 0}, {1000, 0}};
+    const std::pair<int16_t, int> places[] = {{1, 0},   {2, 1},   {3, 2},   {10, 3}, {20, 4},  {50, 5},
+                                              {100, 6}, {250, 7}, {500, 8}, {5, 0},  {1000, 0}};
     Bytes b;
     b.s32(static_cast<int32_t>(sizeof(places) / sizeof(places[0])));
     for (const auto& pl : places)

@@ -37,8 +37,15 @@ TEST_F(ShopPackets, EventListThenMainListFillTheTabs)
     event.u16(2).raw(EventRecord(0, 11)).raw(EventRecord(3, 13));
     ASSERT_TRUE(Reply(1805, event));
     Bytes main;
-    main.s32(900).text("Big sale", 72).u16(3).s32(50).s32(60).s32(50).u16(2).raw(MainRecord(1, 21)).raw(
-        MainRecord(3, 23));
+    main.s32(900)
+        .text("Big sale", 72)
+        .u16(3)
+        .s32(50)
+        .s32(60)
+        .s32(50)
+        .u16(2)
+        .raw(MainRecord(1, 21))
+        .raw(MainRecord(3, 23));
     ASSERT_TRUE(Reply(1793, main));
 
     ASSERT_EQ(p2->shop_item_list[0].size(), 2u);
@@ -111,7 +118,7 @@ TEST_F(ShopPackets, ContractListMirrorsTheCountsIntoTabTwo)
 {
     struct Case {
         const char* what;
-        bool held;          // tab 2 holds 308010 (count 4) and 308040 (count 1) before
+        bool held;  // tab 2 holds 308010 (count 4) and 308040 (count 1) before
         int32_t low, special;
         bool lowFound;
         int32_t lowCount;
@@ -154,13 +161,13 @@ TEST_F(ShopPackets, ShopPurchaseSetsBalancesAndAppliesTheRewardList)
     club->inventory[1].push_back({3, 302000, 2});
     Bytes b;
     b.s32(900).s32(70).s32(5).u8(1).u8(0);
-    b.s32(4);                                                      // four entries
-    b.u8(3).s32(7).u8(1).u8(0).u8(1).s32(302000).s32(5);           // item: the new total of a held item
-    b.u8(3).s32(8).u8(1).u8(0).u8(0).s32(303000).s32(2);           // item: appended
-    b.u8(4).s32(2);                                                // two cards, same real player
+    b.s32(4);                                             // four entries
+    b.u8(3).s32(7).u8(1).u8(0).u8(1).s32(302000).s32(5);  // item: the new total of a held item
+    b.u8(3).s32(8).u8(1).u8(0).u8(0).s32(303000).s32(2);  // item: appended
+    b.u8(4).s32(2);                                       // two cards, same real player
     PutReceivedCard(b, 101, 100101, 5001).s32(65541).s32(-1);
     PutReceivedCard(b, 102, 100101, 5001).s32(3).s32(4);
-    b.u8(5).s32(40);                                               // tickets
+    b.u8(5).s32(40);  // tickets
     ASSERT_TRUE(Reply(1795, b));
 
     EXPECT_EQ(club->Dia, 900);
@@ -174,7 +181,7 @@ TEST_F(ShopPackets, ShopPurchaseSetsBalancesAndAppliesTheRewardList)
     EXPECT_EQ(InvenCount(club, 0, 303000, &found), 2);
     ASSERT_EQ(net->received_cards.size(), 2u);
     EXPECT_EQ(net->received_cards[0].player_seq, 101u);
-    EXPECT_EQ(net->received_cards[0].player_first_skill, 5);   // low 16 bits of 0x10005
+    EXPECT_EQ(net->received_cards[0].player_first_skill, 5);  // low 16 bits of 0x10005
     EXPECT_EQ(net->received_cards[0].player_second_skill, -1);
     EXPECT_EQ(net->received_cards[0].preset_group[0], 2);
     EXPECT_EQ(net->player_id_count[5001], 2);
