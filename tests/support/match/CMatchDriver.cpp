@@ -45,8 +45,8 @@ bool CMatchDriver::SetUp()
     if (!club || !data)
         return false;
     data->LoadXlsData();
-    if (!Loaded(data->ani_table) || !Loaded(data->form_pos_table) || !Loaded(data->game_value_table) ||
-        !Loaded(data->strategy_table))
+    if (m_Options.requireTables && (!Loaded(data->ani_table) || !Loaded(data->form_pos_table) ||
+                                    !Loaded(data->game_value_table) || !Loaded(data->strategy_table)))
         return false;
 
     SeedRand(m_Options.seed);

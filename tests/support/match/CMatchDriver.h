@@ -26,6 +26,7 @@ public:
         bool ownFromCatalogue = true;     // own club: the eighteen sample cards; false: a second computer club
         std::string ownClub = "9001";     // ClubData id used when ownFromCatalogue is false
         int maxTicks = 400000;            // guard against a match that never ends
+        bool requireTables = true;        // SetUp fails when a match table is missing or empty
     };
 
     struct Result {
@@ -46,7 +47,8 @@ public:
     CMatchDriver(const CMatchDriver&) = delete;
     CMatchDriver& operator=(const CMatchDriver&) = delete;
 
-    // Builds the clubs, loads the match tables and enters the board (kick-off state). False on a missing table.
+    // Builds the clubs, loads the match tables and enters the board (kick-off state). False on a missing table
+    // (unless the options allow it) or when the board is not at its kick-off.
     bool SetUp();
     // One tick of the board; a period panel that shows is closed at once.
     void Tick();

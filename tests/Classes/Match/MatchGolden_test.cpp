@@ -1,0 +1,167 @@
+// Whole seeded matches between the sample clubs through the headless driver: a golden match whose score and
+// statistics are pinned, reproducibility, football in every seeded match, the degenerate match without a
+// motion table, the 0.02 s tick and the running score of a rank-league match.
+//
+// The golden figures change whenever the match rules, the players' decisions or the sample tables change; a
+// change that alters them says why in its commit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CGamePlayLayer.h"
+#include "CMatchDriver.h"
+#include "GLVCrypto.h"
+#include "GVXLLoader.h"
+#include "stage/Scheduler.h"
+#include "stage/Settings.h"
+
+namespace {
+
+CMatchDriver::Result Play(long seed, int speed, int mode = MATCH_FRIEND, int maxTicks = 400000)
+{
+    CMatchDriver::Options o;
+    o.seed = seed;
+    o.speed = speed;
+    o.mode = mode;
+    o.maxTicks = maxTicks;
+    o.requireTables = false;
+    CMatchDriver driver(o);
+    EXPECT_TRUE(driver.SetUp());
+    return driver.Run();
+}
+
+TEST(MatchGolden, SeedSevenAtNormalSpeed)
+{
+    const CMatchDriver::Result r = Play(7, 0);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.panels, 2);  // half time and full time
+    EXPECT_EQ(r.ticks, 4811);
+    EXPECT_EQ(r.steps, 4806u);
+    EXPECT_EQ(r.goals[0], 1);
+    EXPECT_EQ(r.goals[1], 2);
+    EXPECT_EQ(r.team[0].m_nGoalTime[0], 1103);
+    EXPECT_EQ(r.team[0].m_nGoalScorer[0], 10);
+    EXPECT_EQ(r.team[1].m_nGoalTime[0], 1827);
+    EXPECT_EQ(r.team[1].m_nGoalScorer[0], 6);
+    EXPECT_EQ(r.shots[0], 1);
+    EXPECT_EQ(r.shotsOnTarget[0], 1);
+    EXPECT_EQ(r.shots[1], 2);
+    EXPECT_EQ(r.shotsOnTarget[1], 2);
+    EXPECT_EQ(r.passes[0], 23);
+    EXPECT_EQ(r.passesCompleted[0], 6);
+    EXPECT_EQ(r.passes[1], 20);
+    EXPECT_EQ(r.passesCompleted[1], 7);
+    EXPECT_EQ(r.team[0].m_nPossession, 2104);
+    EXPECT_EQ(r.team[1].m_nPossession, 2509);
+    EXPECT_EQ(r.team[0].m_nThird[0], 556);
+    EXPECT_EQ(r.team[0].m_nThird[1], 1228);
+    EXPECT_EQ(r.team[0].m_nThird[2], 320);
+    EXPECT_EQ(r.team[0].m_nFoul, 1);
+    EXPECT_EQ(r.team[1].m_nFoul, 1);
+    EXPECT_EQ(r.team[1].m_nYellow, 1);
+    EXPECT_EQ(r.team[0].m_nOffside, 1);
+    EXPECT_EQ(r.team[1].m_nOffside, 2);
+}
+
+TEST(MatchGolden, SameSeedPlaysTheSameMatch)
+{
+    const CMatchDriver::Result a = Play(3, 2);
+    tagRecordPlayer playersA[2][18];
+    std::memcpy(playersA, CGameData::sharedGameData()->player_record, sizeof(playersA));
+    const CMatchDriver::Result b = Play(3, 2);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.ticks, b.ticks);
+    EXPECT_EQ(std::memcmp(a.team, b.team, sizeof(a.team)), 0);
+    EXPECT_EQ(std::memcmp(playersA, CGameData::sharedGameData()->player_record, sizeof(playersA)), 0);
+    // Another seed is another match.
+    const CMatchDriver::Result c = Play(4, 2);
+    EXPECT_NE(std::memcmp(a.team, c.team, sizeof(a.team)), 0);
+}
+
+TEST(MatchGolden, SampleClubsPassShootAndScore)
+{
+    int shots = 0, goals = 0;
+    for (long seed = 1; seed <= 5; ++seed) {
+        const CMatchDriver::Result r = Play(seed, 2);
+        ASSERT_TRUE(r.finished) << seed;
+        EXPECT_EQ(r.panels, 2);
+        // Two halves of 2160 steps and their kick-offs and added time.
+        EXPECT_GT(r.steps, 4400u);
+        EXPECT_LT(r.steps, 6000u);
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_GE(r.passes[t], 10) << "seed " << seed << " side " << t;
+            EXPECT_LE(r.passesCompleted[t], r.passes[t]);
+            EXPECT_LE(r.shotsOnTarget[t], r.shots[t]);
+            EXPECT_GT(r.team[t].m_nPossession, 120);
+            shots += r.shots[t];
+            goals += r.goals[t];
+        }
+    }
+    EXPECT_GE(shots, 10);
+    EXPECT_GE(goals, 5);
+}
+
+TEST(MatchGolden, WithoutMotionsTheMatchNeverGetsGoing)
+{
+    CGameData* data = CGameData::sharedGameData();
+    std::unique_ptr<GVXLLoader> saved = std::move(data->ani_table);
+    data->ani_table = std::make_unique<GVXLLoader>();  // loaded, but empty
+    CMatchDriver::Options o;
+    o.maxTicks = 3000;
+    o.requireTables = false;
+    {
+        CMatchDriver driver(o);
+        ASSERT_TRUE(driver.SetUp());
+        const CMatchDriver::Result r = driver.Run();
+        // Every motion ends as it starts: the kick-off pass is never played and the clock never runs.
+        EXPECT_FALSE(r.finished);
+        EXPECT_EQ(driver.board()->GetState(), GAME_KICKOFF);
+        EXPECT_EQ(driver.board()->m_nPeriodFrm, 0);
+        EXPECT_EQ(r.passes[0] + r.passes[1], 0);
+        EXPECT_EQ(r.shots[0] + r.shots[1], 0);
+    }
+    // The driver itself refuses to play without the tables.
+    o.requireTables = true;
+    {
+        CMatchDriver refused(o);
+        EXPECT_FALSE(refused.SetUp());
+    }
+    data->ani_table = std::move(saved);
+}
+
+TEST(MatchGolden, BoardTicksEveryTwentiethOfASecond)
+{
+    CMatchDriver::Options o;
+    o.speed = 0;
+    CMatchDriver driver(o);
+    ASSERT_TRUE(driver.SetUp());
+    const uint32_t start = driver.board()->m_nLogicSteps;
+    stage::Scheduler& scheduler = stage::Scheduler::shared();
+    scheduler.tick(10000);
+    EXPECT_EQ(driver.board()->m_nLogicSteps, start);
+    scheduler.tick(10000);
+    EXPECT_EQ(driver.board()->m_nLogicSteps, start + 1);
+    scheduler.tick(20000);
+    EXPECT_EQ(driver.board()->m_nLogicSteps, start + 2);
+    // A hidden play layer freezes the match.
+    driver.playLayer()->setVisible(false);
+    scheduler.tick(20000);
+    EXPECT_EQ(driver.board()->m_nLogicSteps, start + 2);
+}
+
+TEST(MatchGolden, RankLeagueKeepsTheRunningScoreInTheSettings)
+{
+    const CMatchDriver::Result r = Play(2, 2, MATCH_RANK_LEAGUE);
+    ASSERT_TRUE(r.finished);
+    char text[64];
+    std::snprintf(text, sizeof(text), "[%d-%d]QuivaZermo", r.goals[0], r.goals[1]);
+    EXPECT_EQ(stage::Settings::shared().getString("xhbl_q"), GLVCrypto::encrypt(text));
+    // Two logic steps per tick whatever the speed (a tick that runs a replay runs none).
+    EXPECT_EQ(r.steps % 2, 0u);
+    EXPECT_LE(r.steps, 2u * static_cast<uint32_t>(r.ticks));
+    EXPECT_GE(r.steps + 20, 2u * static_cast<uint32_t>(r.ticks));
+}
+
+}  // namespace
