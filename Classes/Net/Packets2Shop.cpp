@@ -7,7 +7,6 @@
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
-#include "Packets2Host.h"
 #include "Packets2Links.h"
 #include "PacketsReward.h"
 
@@ -32,19 +31,7 @@ constexpr int kTicketShopLastKind = 4;
 
 const char* const kValueNames[] = {"Dia", "iGP", "Ball_All"};
 
-constexpr int kMarketCardBytes = 43;
-
-tagPlayerInfo FreshCard()
-{
-    return tagPlayerInfo::MakeBlank();
-}
-
 }  // namespace
-
-Packets2Host& Packets2Shop::Host()
-{
-    return static_cast<Packets2Host&>(*this);
-}
 
 bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item)
 {
@@ -284,7 +271,7 @@ void Packets2Shop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
     if (r.s8("item_kind").v == 0) {
         // The market card record: the received card's fields up to the class, then its own tail.
-        tagPlayerInfo card = FreshCard();
+        tagPlayerInfo card = tagPlayerInfo::MakeBlank();
         card.player_seq = r.s32("player_seq");
         card.player_cardId = r.s32("player_cardId");
         card.player_id = r.s32("player_id");

@@ -12,7 +12,6 @@
 
 class CPacketReader;
 class CPacketWriter;
-class Packets2Host;
 
 class Packets2Shop {
 public:
@@ -64,7 +63,6 @@ public:
     int32_t contract_item_index = 0;                      // its index in contract_shop_list
 
 private:
-    Packets2Host& Host();
     // Appends a record of an item-shop list to the tab of its kind; false (skipped) outside 0..4.
     bool AppendToTab(int kind, const tagShopItem& item);
     void ReadVipLimits(CPacketReader& r);
