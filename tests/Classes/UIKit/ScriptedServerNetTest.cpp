@@ -1,0 +1,254 @@
+// The player information popup's skill and captain requests and the top bar's team-work block request against
+// the scripted game server on loopback, through the real packet singleton: the request bodies the popup's values
+// produce, the replies the parsers apply before the widgets hear of them, and the error codes the packet layer
+// routes back to them. The wiring of the kit's seams to the packet singleton is the one the game installs.
+
+#include <string>
+#include <vector>
+
+#include "CClubInfoManager.h"
+#include "CConnectLoadingUI.h"
+#include "CGameData.h"
+#include "CPopupNoticeUI.h"
+#include "CTopUI.h"
+#include "CUIKitSeams.h"
+#include "CYvNet.h"
+#include "MC_net.h"
+#include "NetTypes.h"
+#include "Packets2Host.h"
+#include "PacketsGrowth.h"
+#include "PacketsManage.h"
+#include "PacketsSquad.h"
+#include "PacketsTraining.h"
+#include "PlayerInfoTestStage.h"
+#include "ScriptedGameServer.h"
+#include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using gameserver::Bytes;
+using gameserver::ScriptedGameServer;
+using P = CPopupPlayerInfo;
+constexpr int kCard = 9;
+constexpr int kTimeoutMs = 250;
+
+// The kit's seams pointed at the packet singleton and its packet groups.
+void WireKitToPacketSingleton()
+{
+    CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
+    h.ConnectState = [] { return CYvNet::getInstance()->m_nState; };
+    h.SetRecvTarget = [](CYkRecvTarget* t) { CYvNet::getInstance()->recv_target = t; };
+    h.RecvTarget = [] { return CYvNet::getInstance()->recv_target; };
+    h.GetBlockTimeTeamwork = [] { return static_cast<int>(CPacketsTraining::GetBlockTimeTeamwork()); };
+    h.HandPlayerInfoRequest = [](const tagPlayerInfoRequest& r) {
+        CPacketsSquad::state().player_seq = static_cast<int32_t>(r.target_player_seq);
+        CPacketsGrowth::State& growth = CPacketsGrowth::state();
+        growth.level_up_kind = r.level_up_kind;
+        growth.level_up_player = r.skill_target;
+        growth.level_up_card_item = r.used_item;
+        Packets2Host& item = Packets2Host::get();
+        item.skill_player = r.skill_target;
+        item.is_first_skill = r.skill_slot_flag == 1;
+        item.use_item_kind = static_cast<int8_t>(r.use_kind);
+        item.use_inven_item = r.used_item;
+    };
+    h.CardCountOf = [](int playerId) {
+        const auto& counts = CYvNet::getInstance()->player_id_count;
+        const auto it = counts.find(playerId);
+        return it == counts.end() ? -1 : it->second;
+    };
+    h.SkillUpTable = [](bool captain) -> const std::vector<tagSkillUpCost>& {
+        static std::vector<tagSkillUpCost> table;
+        table.clear();
+        const auto& state = CPacketsManage::state();
+        for (const tagSkillUpData& row : captain ? state.captain_skill_up_data : state.skill_up_data)
+            table.push_back({row.gp, row.lv_up_card});
+        return table;
+    };
+    h.ConnectLayerShowing = [] { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; };
+    h.EnableConnectLayer = [](stage::Node* parent, bool back, int z) {
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, back, z);
+    };
+    h.DisableConnectLayer = [] {
+        if (CConnectLoadingUI::m_Inst)
+            CConnectLoadingUI::m_Inst->DisableConnectLayer();
+    };
+}
+
+class ScriptedServerTest : public PlayerInfoStage {
+public:
+    void SetUp() override
+    {
+        PlayerInfoStage::SetUp();
+        CYvNet::InstallSeams();
+        WireKitToPacketSingleton();
+        MC_netSetTimeoutMs(kTimeoutMs);
+        server = std::make_unique<ScriptedGameServer>();
+        net = CYvNet::getInstance();
+        net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);
+        net->Connect(NET_LINK_NONE);
+        d->seconds(CYkNetCore::kDispatchInterval);
+        ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+
+        auto& manage = CPacketsManage::state();
+        manage.skill_up_data.clear();
+        for (int level = 0; level < 10; ++level)
+            manage.skill_up_data.push_back({static_cast<int8_t>(level), 100 * (level + 1), level + 1});
+        net->player_id_count[5000 + kCard] = 1;
+
+        tagPlayerInfo& card = Card(kCard);
+        card.player_re_level = 11;
+        card.player_first_skill = 101;
+        card.player_first_skill_lv = 3;
+        card.player_second_skill = 102;
+        card.player_second_skill_lv = 4;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->inventory[2] = {{1, 310000, 9}, {2, 305060, 1}, {3, 306060, 2}, {4, 307000, 2}};
+        club->game_point = 10000;
+        ASSERT_EQ(CTopUI::GetInstance()->InitTopUI(scene->screen(), 5), 1);
+        MakeSkillButtons();
+        CUIKitSeams::hooks().SkillIsAbleButton = [](int) { return true; };
+    }
+    void TearDown() override
+    {
+        d.reset();
+        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        server.reset();
+        MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
+        PlayerInfoStage::TearDown();
+    }
+    // Lets the exchange finish: the reply arrives on the engine thread within the send, its step 0.1 s later.
+    void Exchange() { d->seconds(0.2); }
+    uint32_t Serial() { return Card(kCard).player_seq; }
+
+    std::unique_ptr<ScriptedGameServer> server;
+    CYvNet* net = nullptr;
+};
+
+TEST_F(ScriptedServerTest, LevelUpBodyAndReply)
+{
+    server->expect(1066)
+        .body(Bytes().u8(1).s32(Serial()))
+        .reply(1067, 0, Bytes().s32(9600).s32(5).s32(4));
+    CPopupPlayerInfo* popup = OpenSquad(kCard, true);
+    ASSERT_TRUE(d->tap("LevelupBtn1"));
+    EXPECT_EQ(NoticeText(), "Raise the skill for 400 GP and 4 cards?");
+    ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+    Exchange();
+    EXPECT_EQ(Card(kCard).player_first_skill_lv, 4);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][0].item_count, 5);
+    EXPECT_EQ(popup->GetLabel(P::LABEL_SKILL_LEVEL_1)->string(), " Lv.4");
+    EXPECT_EQ(CTopUI::m_Inst->m_pGP->string(), "9,600");
+    EXPECT_EQ(NoticeText(), "The skill level went up.");
+}
+
+TEST_F(ScriptedServerTest, LevelUpErrorCodesComeBackAsTheirNotices)
+{
+    const struct {
+        int code;
+        const char* notice;
+    } cases[] = {{-77, "Not enough level-up cards."}, {-20, "Not enough GP."}, {-42, "The request failed."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        server->expect(1066).reply(1067, static_cast<int8_t>(c.code));
+        CPopupPlayerInfo* popup = OpenSquad(kCard, true);
+        ASSERT_TRUE(d->tap("LevelupBtn2"));
+        ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+        Exchange();
+        EXPECT_EQ(NoticeText(), c.notice);
+        EXPECT_EQ(popup->m_pUseItem, nullptr);
+        EXPECT_EQ(Card(kCard).player_second_skill_lv, 4);
+        ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+        popup->DisablePopup();
+    }
+}
+
+TEST_F(ScriptedServerTest, SetCaptainBodyAndReply)
+{
+    server->expect(1064).body(Bytes().s32(Serial())).reply(1065, 0);
+    CPopupPlayerInfo* popup = OpenSquad(kCard, true);
+    ASSERT_TRUE(d->tap("Category2"));
+    ASSERT_TRUE(d->tap("iv_btn"));
+    Exchange();
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->my_team.captain_player_seq, Serial());
+    EXPECT_TRUE(popup->m_pCaptain->isVisible());
+    EXPECT_EQ(popup->m_pCaptainBtn->frame(), 2);
+    EXPECT_FALSE(CUIKitSeams::ConnectLayerShowing());
+}
+
+TEST_F(ScriptedServerTest, SetCaptainErrorShowsTheFailureNotice)
+{
+    server->expect(1064).reply(1065, -30);
+    CPopupPlayerInfo* popup = OpenSquad(kCard, true);
+    ASSERT_TRUE(d->tap("Category2"));
+    ASSERT_TRUE(d->tap("iv_btn"));
+    Exchange();
+    EXPECT_EQ(NoticeText(), "The request failed.");
+    EXPECT_FALSE(popup->m_pCaptain->isVisible());
+    EXPECT_FALSE(CUIKitSeams::ConnectLayerShowing());
+}
+
+TEST_F(ScriptedServerTest, SkillChangeBodiesAndErrorCodes)
+{
+    const struct {
+        const char* pay;
+        int useKind;
+        int code;
+        const char* notice;
+    } cases[] = {
+        {"Skill0", 0, -20, "Not enough GP."},
+        {"Skill1", 1, -4, "No skill-change item."},
+        {"Skill2", 2, -21, "Not enough diamonds."},
+        {"Skill2", 2, -9, "The request failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pay);
+        // The second slot: skill_kind 1 (the slot flag 0, xor 1).
+        server->expect(1842).body(Bytes().s32(Serial()).s8(1).s8(c.useKind)).reply(1843, static_cast<int8_t>(c.code));
+        OpenSquad(kCard, true);
+        ASSERT_TRUE(d->tap("UseSkillItem1"));
+        ASSERT_TRUE(d->tap(c.pay));
+        Exchange();
+        EXPECT_EQ(NoticeText(), c.notice);
+        EXPECT_EQ(Card(kCard).player_second_skill, 102);
+        ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+        Popup()->DisablePopup();
+    }
+}
+
+TEST_F(ScriptedServerTest, SkillRestoreBodyAndReply)
+{
+    Card(kCard).player_first_skill = -1;
+    // The first slot: skill_kind 0; the reply carries both skills.
+    server->expect(1840).body(Bytes().s32(Serial()).s8(0)).reply(1841, 0, Bytes().s32(190).s32(102));
+    CPopupPlayerInfo* popup = OpenSquad(kCard, true);
+    ASSERT_TRUE(d->tap("UseSkillItem0"));
+    ASSERT_TRUE(d->tap("Skill0"));
+    Exchange();
+    EXPECT_EQ(Card(kCard).player_first_skill, 190);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][1].item_count, 0);  // the restore item used
+    EXPECT_EQ(popup->GetLabel(P::LABEL_SKILL_TITLE_1)->string(), "Golden Boot");
+    EXPECT_EQ(NoticeText(), "");
+}
+
+TEST_F(ScriptedServerTest, TeamWorkBlockRequestAndReply)
+{
+    server->expect(1844).body("").reply(1845, 0);
+    CTopUI* bar = CTopUI::m_Inst;
+    ASSERT_TRUE(d->tap("common_up_shadow"));
+    ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+    Exchange();
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][3].item_count, 1);
+    EXPECT_TRUE(bar->GetLHSprite("teamwork_lock")->isVisible());
+    EXPECT_GT(CUIKitSeams::GetBlockTimeTeamwork(), 0);
+    // An error reply forgets the pending item and changes nothing else.
+    server->expect(1844).reply(1845, -30);
+    EXPECT_EQ(bar->UseBlockItem(), 0);
+    Exchange();
+    EXPECT_EQ(bar->m_nBlockItemIdx, CTopUI::kNoEntry);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][3].item_count, 1);
+}
+
+}  // namespace
