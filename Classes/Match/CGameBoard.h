@@ -5,10 +5,12 @@
 // in the rank league), then once moving the camera, the ball picture and the depth order.
 //
 // The logic steps touch no engine object apart from placing the players' pictures in the first step of a tick,
-// so a test can drive Update tick by tick without a screen.
+// so a test can drive Update tick by tick without a screen. The board is also a receive target of the packet
+// layer, which hands it the reply that finishes a match after a reconnection.
 
 #include <cstdint>
 
+#include "CYkRecvTarget.h"
 #include "JqP3D.h"
 #include "MatchTypes.h"
 #include "stage/Layer.h"
@@ -29,7 +31,7 @@ namespace stage {
 class Sprite;
 }
 
-class CGameBoard : public stage::Layer {
+class CGameBoard : public stage::Layer, public CYkRecvTarget {
 public:
     static CGameBoard* create();
     CGameBoard();
@@ -42,7 +44,7 @@ public:
     void touchesEnded(const std::vector<stage::Touch*>& touches) override;
 
     // The match-end hook after a reconnection (the reply id is not used).
-    void OnNetReceive(int replyId);
+    void OnNetReceive(int replyId) override;
 
     // Main loop ---------------------------------------------------------------------------------------------
     void Update(float dt);
