@@ -5,6 +5,7 @@
 
 #include "CAnimationLayer.h"
 #include "CGamePlayLayer.h"
+#include "CMatchDriver.h"
 #include "CRandScript.h"
 #include "MatchTestSupport.h"
 #include "stage/Touch.h"
@@ -453,6 +454,85 @@ TEST_F(GameBoardTest, FullTimeHandsTheMatchOverOrWaitsForTheConnection)
     data->prev_scene = savedPrev;
     data->next_scene = savedNext;
     data->team_record[0] = data->team_record[1] = tagRecordTeam{};
+}
+
+// ---- the set-up on entering the stage --------------------------------------------------------------------
+
+// The set-up draws the opponent's four strategies, then the ground kind and its shadow.
+TEST(BoardSetUp, GroundKindTwoNeverGetsTheShadowLayer)
+{
+    struct Case {
+        std::vector<long> draws;  // after the four strategy draws
+        int kind;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {{1}, 2, false},
+        {{0, 1, 0}, 1, true},
+        {{0, 0, 1}, 0, false},
+        {{0, 0, 0}, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRandScript> draws;
+        CMatchDriver::Options o;
+        o.beforeEnter = [&]() {
+            draws = std::make_unique<CRandScript>(std::initializer_list<long>{0, 0, 0, 0});
+            for (long d : c.draws)
+                draws->Add(d);
+        };
+        CMatchDriver driver(o);
+        ASSERT_TRUE(driver.SetUp());
+        draws.reset();
+        EXPECT_EQ(driver.board()->m_nGround, c.kind);
+        int shadows = 0;
+        for (const stage::Node* child : driver.board()->children())
+            shadows += child->zOrder() == 100 ? 1 : 0;
+        EXPECT_EQ(shadows, c.shadow ? 1 : 0) << "kind " << c.kind;
+    }
+}
+
+TEST(BoardSetUp, SpeedBandNeedsEighteenCardsOfTheOwnClub)
+{
+    for (int cards : {18, 17}) {
+        CMatchDriver::Options o;
+        o.beforeEnter = [cards]() { CGameData::sharedGameData()->my_match_team.squad.resize(cards); };
+        CMatchDriver driver(o);
+        ASSERT_TRUE(driver.SetUp());
+        const CGameBoard& b = *driver.board();
+        if (cards == 17) {
+            EXPECT_EQ(b.m_nSpeedAvg, 0);
+            EXPECT_EQ(b.m_fSpeedMid, 0.0f);
+            // Without the band a player's speed ability is his stat times ten.
+            const int stat = b.m_GameTeam[1].m_Info.GetPlayerStat(5, STAT_SPEED, STAT_TYPE_TEAMWORK, -1);
+            EXPECT_EQ(b.GetPlayer(1, 5)->m_nSpeedAbility, stat * 10);
+        } else {
+            EXPECT_GT(b.m_nSpeedAvg, 0);
+            EXPECT_EQ(b.m_fSpeedMid, static_cast<float>(static_cast<int>(b.m_nSpeedAvg * 0.5) + 50));
+            EXPECT_EQ(b.m_fSpeedLow, b.m_fSpeedMid - 20);
+            EXPECT_EQ(b.m_fSpeedHigh, b.m_fSpeedMid + 20);
+            EXPECT_LE(b.m_nSpeedMin, b.m_nSpeedAvg);
+            EXPECT_GE(b.m_nSpeedMax, b.m_nSpeedAvg);
+        }
+    }
+}
+
+TEST(BoardSetUp, CameraStopsAtThePitchEdge)
+{
+    CMatchDriver driver{CMatchDriver::Options()};
+    ASSERT_TRUE(driver.SetUp());
+    CGameBoard* board = driver.board();
+    board->m_eState = GAME_PSO;  // nothing moves the ball
+    board->m_bCamSmooth = false;
+    for (int x : {33000, -33000, 0}) {
+        *board->GetBall()->m_pPos = JqP3D(x, 0, 0);
+        board->Update(0.02f);
+        const int edge = JqDDPermil(1000, 1000).x;
+        const int focus = JqP3D(x, 0, 0).GetDD(false).x;
+        const int cam = std::abs(focus) + 216 > edge ? (x > 0 ? 1 : -1) * (edge - 216) : focus;
+        EXPECT_EQ(board->m_nPitchEdgeX, edge);
+        EXPECT_FLOAT_EQ(board->positionX(), 569.0f / 2 - static_cast<float>(cam)) << x;
+        EXPECT_FLOAT_EQ(board->positionY(), 853.0f / 2 + 110);
+    }
 }
 
 }  // namespace

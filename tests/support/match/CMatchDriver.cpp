@@ -66,6 +66,8 @@ bool CMatchDriver::SetUp()
     m_pPlayLayer->retain();
     m_pPlayLayer->m_nSpeed = m_Options.speed;
     m_pBoard = m_pPlayLayer->CreateBoard();
+    if (m_Options.beforeEnter)
+        m_Options.beforeEnter();
     m_pPlayLayer->onEnter();
     stage::AutoreleasePool::drain();
     return m_pBoard->GetState() == GAME_KICKOFF;

@@ -8,6 +8,7 @@
 // sample assets while a driver sets up (tests create both in their environment).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tagRecordPlayer.h"
@@ -27,6 +28,7 @@ public:
         std::string ownClub = "9001";     // ClubData id used when ownFromCatalogue is false
         int maxTicks = 400000;            // guard against a match that never ends
         bool requireTables = true;        // SetUp fails when a match table is missing or empty
+        std::function<void()> beforeEnter;  // runs after the clubs are built, just before the board enters
     };
 
     struct Result {
