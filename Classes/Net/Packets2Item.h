@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "PacketsMarket.h"
+
 class CPacketReader;
 class CPacketWriter;
 struct tagInvenItem;
@@ -28,8 +30,9 @@ public:
     void API_JQ_SC_CHANGE_SKILL_ITEM(CPacketReader& r, int replyId);
     void API_JQ_SC_TEAM_WORK_ITEM(CPacketReader& r, int replyId);
 
-    int8_t card_kind = 0;                    // the card-opening screen's flag byte
-    int32_t player_count = 0;                // cards of the last opening
+    // One flag byte and one count for every card opening, shared with the free draw of the market packets.
+    int8_t& card_kind = CPacketsMarket::state().card_kind;         // the card-opening screen's flag byte
+    int32_t& player_count = CPacketsMarket::state().player_count;  // cards of the last opening
     tagPlayerInfo* skill_player = nullptr;   // card of the skill request, in the own squad; not owned
     bool is_first_skill = false;             // the skill request acts on the first skill
     int8_t use_item_kind = 0;                // payment choice of a skill change: 0, 1 (the item) or 2

@@ -1,6 +1,7 @@
 // Card packs into the received cards and out into the squad, and the item-use packets.
 #include "CGameData.h"
 #include "PacketsClub.h"
+#include "PacketsMarket.h"
 #include "PacketsSquad.h"
 #include "Packets2Links.h"
 #include "Packets2Stage.h"
@@ -50,6 +51,16 @@ TEST_F(ItemPackets, OpenedCardsLeaveTheQueueInOrder)
     EXPECT_EQ(card.player_card_class, 2);        // the server's class over the catalogue's
     EXPECT_EQ(card.player_first_skill, -1);
     EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsAlarmPlayerSeq(33));
+}
+
+TEST_F(ItemPackets, PackOpeningAndFreeDrawShareTheirKindAndCount)
+{
+    // The market's free draw and the card packs use one flag byte and one count: the card-opening screen reads
+    // the count after either road.
+    CPacketsMarket::state().card_kind = -1;
+    EXPECT_EQ(p2->card_kind, -1);
+    ASSERT_TRUE(Reply(1835, OpenV2(2, {41, 42})));
+    EXPECT_EQ(CPacketsMarket::state().player_count, 2);
 }
 
 TEST_F(ItemPackets, ShortOpeningQueuesOnlyWhatArrived)
