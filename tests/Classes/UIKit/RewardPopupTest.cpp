@@ -60,16 +60,15 @@ TEST_F(RewardPopupTest, ThreeMessagesShowInOrderAndOnlyTheLastShrinksAway)
     EXPECT_EQ(Sounds("sound/2002.ogg"), 1);
     EXPECT_FLOAT_EQ(popup->m_pBody->scale(), 0.5f);
     EXPECT_EQ(popup->QueuedCount(), 2u);
-    EXPECT_NE(Screenshot("reward_text"), "");
 
     // 1.8 s later the second message replaces the first at once (no shrink in between).
     d->seconds(1.7);
     EXPECT_EQ(Text(), "A present from the club!");
     EXPECT_FLOAT_EQ(popup->m_pBody->scale(), 1.0f);
+    EXPECT_NE(Screenshot("reward_text"), "");
     d->seconds(0.15);
     EXPECT_EQ(Text(), "Condition item");
     EXPECT_EQ(Sounds("sound/2002.ogg"), 2);
-    EXPECT_NE(Screenshot("reward_item"), "");
 
     d->seconds(1.85);
     EXPECT_EQ(Text(), "Gold pack");
@@ -220,9 +219,15 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage)
         if (c.card) {
             EXPECT_EQ(popup->m_pCard->GetLabel(CPlayerCard::TAG_NAME)->string(), c.text);
             EXPECT_FLOAT_EQ(popup->m_pCard->GetMainLayer()->scale(), 1.2f);
-            EXPECT_NE(Screenshot(std::string("reward_") + (c.content == 4 ? "catalogue" : "squad") + "_card"), "");
         }
-        d->seconds(2.1);
+        d->seconds(0.3);  // past the bounce
+        if (c.card || c.kind == 3 || c.gradeFrame >= 0) {
+            std::string name = std::string("reward_") + c.what;
+            for (char& ch : name)
+                ch = ch == ' ' || ch == ',' ? '_' : ch;
+            EXPECT_NE(Screenshot(name), "");
+        }
+        d->seconds(1.8);
     }
 }
 
