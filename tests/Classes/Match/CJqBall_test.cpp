@@ -32,6 +32,16 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+// The standard library's temporary buffers come from the nothrow form; it must pair with the delete above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++g_nAllocs;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
