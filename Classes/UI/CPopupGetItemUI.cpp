@@ -1,5 +1,7 @@
 #include "CPopupGetItemUI.h"
 
+#include "JqStaticInstance.h"
+
 #include <cstdio>
 
 #include "CClubInfoManager.h"
@@ -15,7 +17,6 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Menu.h"
-#include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 #include "stage/TimelineReader.h"
 
@@ -69,24 +70,7 @@ constexpr GradeClassRange kGradeClasses[] = {{0, 3, 0}, {16, 19, 0}, {20, 20, 0}
 
 CPopupGetItemUI* CPopupGetItemUI::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CPopupGetItemUI();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            // Between tests the engine takes the stage down; the popup and its queue go with it.
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CPopupGetItemUI* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 CPopupGetItemUI::CPopupGetItemUI() = default;

@@ -1,5 +1,7 @@
 #include "CPopupPlayerInfo.h"
 
+#include "JqStaticInstance.h"
+
 #include <cstdio>
 
 #include "CClubInfoManager.h"
@@ -20,7 +22,6 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Sprite.h"
-#include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 #include "stage/TextureStore.h"
 
@@ -144,24 +145,7 @@ std::string Format(const char* format, int value)
 
 CPopupPlayerInfo* CPopupPlayerInfo::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CPopupPlayerInfo();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            // Between tests the engine takes the stage down; the popup goes with it and is made again.
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CPopupPlayerInfo* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 CPopupPlayerInfo::CPopupPlayerInfo() : m_Player(tagPlayerInfo::MakeBlank()) {}

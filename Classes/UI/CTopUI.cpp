@@ -1,5 +1,7 @@
 #include "CTopUI.h"
 
+#include "JqStaticInstance.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
@@ -20,7 +22,6 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
-#include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 
 CTopUI* CTopUI::m_Inst = nullptr;
@@ -104,24 +105,7 @@ bool Named(const stage::TouchRecord* record, const char* name)
 
 CTopUI* CTopUI::GetInstance()
 {
-    if (!m_Inst) {
-        m_Inst = new CTopUI();
-        m_Inst->markStatic();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            // Between tests the engine takes the stage down; the bar goes with it and is made again.
-            stage::TestDriver::onReset([] {
-                if (!m_Inst)
-                    return;
-                CTopUI* old = m_Inst;
-                m_Inst = nullptr;
-                old->removeFromParent(true);
-                delete old;
-            });
-        }
-    }
-    return m_Inst;
+    return JqStaticInstance(m_Inst);
 }
 
 CTopUI::CTopUI() = default;
