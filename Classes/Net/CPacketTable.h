@@ -3,11 +3,16 @@
 // request id + 1). Each feature group keeps its rows as a constexpr array beside its builders and parsers and is
 // listed once in CPacketTable.cpp; lookups go through one sorted index built on first use.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
-class CPacketReader;
-class CPacketWriter;
+#include "CPacketReader.h"
+#include "CPacketWriter.h"
+#include "MC_net.h"
+
 class CYvNet;
 
 // Trace switches of a row.
@@ -33,6 +38,73 @@ struct tagPacketGroup {
     const tagPacketRow* rows;
     std::size_t count;
 };
+
+// The rows of a table's groups sorted by request id, with the lookups both tables share. Row and Group are the
+// table's row and group types (a group is rows + count).
+template <class Row>
+class PacketIndex {
+public:
+    template <class Group, std::size_t N>
+    explicit PacketIndex(const Group* const (&groups)[N])
+    {
+        for (const Group* g : groups)
+            for (std::size_t i = 0; i < g->count; ++i)
+                m_rows.push_back(&g->rows[i]);
+        std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row* a, const Row* b) { return a->id < b->id; });
+    }
+
+    const Row* FindRequest(uint16_t id) const
+    {
+        auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
+                                   [](const Row* r, uint16_t v) { return r->id < v; });
+        return it != m_rows.end() && (*it)->id == id ? *it : nullptr;
+    }
+    // The row whose reply id this is (id - 1 for an odd id), null otherwise.
+    const Row* FindReply(uint16_t id) const
+    {
+        return (id & 1) ? FindRequest(static_cast<uint16_t>(id - 1)) : nullptr;
+    }
+    const Row* const* Rows(std::size_t& count) const
+    {
+        count = m_rows.size();
+        return m_rows.data();
+    }
+
+private:
+    std::vector<const Row*> m_rows;
+};
+
+// A request body between its banner lines: "SEND" and "[ JQ_CS_<name> ]" unless the row is untraced or the body
+// writes its own title, the fields, the closing line.
+template <class Row, class Body>
+void BuildFramed(CPacketWriter& w, const Row& row, Body&& body)
+{
+    const bool traced = !(row.trace & kPacketRequestUntraced);
+    if (traced && !(row.trace & kPacketOwnTitle) && MC_knlTraceOn()) {
+        char title[96];
+        std::snprintf(title, sizeof(title), "JQ_CS_%s", row.name);
+        w.Begin(title);
+    }
+    body();
+    if (traced)
+        w.End();
+}
+
+// A reply body between its banner lines: "RECV" and "[ JQ_SC_<name> ]" unless the row is untraced, the fields,
+// the closing line.
+template <class Row, class Body>
+void ParseFramed(CPacketReader& r, const Row& row, Body&& body)
+{
+    const bool traced = !(row.trace & kPacketReplyUntraced) && MC_knlTraceOn();
+    if (traced) {
+        char title[96];
+        std::snprintf(title, sizeof(title), "JQ_SC_%s", row.name);
+        r.Begin(title);
+    }
+    body();
+    if (traced)
+        r.End();
+}
 
 class CPacketTable {
 public:

@@ -1,6 +1,5 @@
 #include "CYvNet.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -203,16 +202,10 @@ void CYvNet::SendBody(uint16_t id)
             MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
     } else {
         CPacketWriter w(*m_pBuffer);
-        const bool traced = !(row->trace & kPacketRequestUntraced);
-        if (traced && !(row->trace & kPacketOwnTitle) && MC_knlTraceOn()) {
-            char title[96];
-            std::snprintf(title, sizeof(title), "JQ_CS_%s", row->name);
-            w.Begin(title);
-        }
-        if (row->build)
-            (this->*row->build)(w);
-        if (traced)
-            w.End();
+        BuildFramed(w, *row, [&] {
+            if (row->build)
+                (this->*row->build)(w);
+        });
     }
     last_recv_time = 0;
 }
@@ -249,25 +242,12 @@ void CYvNet::OnRecvDone()
     session_deadline = last_recv_time + kSessionMs;
     const tagPacketRow* row = CPacketTable::FindReply(id);
     if (row && row->parse) {
-        Dispatch(row, r, id);
+        ParseFramed(r, *row, [&] { (this->*row->parse)(r, id); });
         return;
     }
     if (!row && CPacketsTable::Parse(*this, r, id))
         return;
     MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 수신하였음!!!\r\n", id);
-}
-
-void CYvNet::Dispatch(const tagPacketRow* row, CPacketReader& r, int replyId)
-{
-    const bool traced = !(row->trace & kPacketReplyUntraced) && MC_knlTraceOn();
-    if (traced) {
-        char title[96];
-        std::snprintf(title, sizeof(title), "JQ_SC_%s", row->name);
-        r.Begin(title);
-    }
-    (this->*row->parse)(r, replyId);
-    if (traced)
-        r.End();
 }
 
 void CYvNet::NotifyReceive(int replyId)

@@ -23,7 +23,6 @@ class CPacketReader;
 class CPacketWriter;
 class CYkRecvTarget;
 struct _serverInfoSt;
-struct tagPacketRow;
 
 class CYvNet : public CYkNetCore {
 public:
@@ -160,7 +159,6 @@ public:
 
 private:
     static void InstallSceneSeams();
-    void Dispatch(const tagPacketRow* row, CPacketReader& r, int replyId);
     void SchedulePopupStep(int which, double delay);
     bool HasScene() const;
 

@@ -1,7 +1,5 @@
 #include "Packets2Host.h"
 
-#include <algorithm>
-
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
@@ -181,6 +179,17 @@ Packets2Host*& Block()
 
 extern const tagPacketsGroup kPacketsGroupPackets2 = {kRows, kRowCount};
 
+namespace {
+
+const PacketIndex<tagPacketsRow>& Index()
+{
+    static const tagPacketsGroup* const kGroups[] = {&kPacketsGroupPackets2};
+    static const PacketIndex<tagPacketsRow> index(kGroups);
+    return index;
+}
+
+}  // namespace
+
 Packets2Host& Packets2Host::get()
 {
     Packets2Host*& block = Block();
@@ -212,15 +221,12 @@ const tagPacketsRow* Packets2Host::Rows(std::size_t& count)
 
 const tagPacketsRow* Packets2Host::FindRequest(uint16_t id)
 {
-    const tagPacketsRow* end = kRows + kRowCount;
-    const tagPacketsRow* it =
-        std::lower_bound(kRows, end, id, [](const tagPacketsRow& r, uint16_t v) { return r.id < v; });
-    return it != end && it->id == id ? it : nullptr;
+    return Index().FindRequest(id);
 }
 
 const tagPacketsRow* Packets2Host::FindReply(uint16_t id)
 {
-    return (id & 1) ? FindRequest(static_cast<uint16_t>(id - 1)) : nullptr;
+    return Index().FindReply(id);
 }
 
 bool Packets2Host::Build(uint16_t id, CPacketWriter& w)

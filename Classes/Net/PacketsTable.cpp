@@ -1,14 +1,7 @@
 #include "PacketsTable.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
-#include "CPacketReader.h"
-#include "CPacketWriter.h"
 #include "CYkNetBuffer.h"
 #include "CYvNet.h"
-#include "MC_net.h"
 #include "PacketsChallenge.h"
 #include "PacketsChance.h"
 #include "PacketsClub.h"
@@ -30,17 +23,9 @@ const tagPacketsGroup* const kGroups[] = {
     &kPacketsGroupMarket,   &kPacketsGroupChance,    &kPacketsGroupPackets2,
 };
 
-const std::vector<const tagPacketsRow*>& Index()
+const PacketIndex<tagPacketsRow>& Index()
 {
-    static const std::vector<const tagPacketsRow*> index = [] {
-        std::vector<const tagPacketsRow*> rows;
-        for (const tagPacketsGroup* g : kGroups)
-            for (std::size_t i = 0; i < g->count; ++i)
-                rows.push_back(&g->rows[i]);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const tagPacketsRow* a, const tagPacketsRow* b) { return a->id < b->id; });
-        return rows;
-    }();
+    static const PacketIndex<tagPacketsRow> index(kGroups);
     return index;
 }
 
@@ -48,24 +33,17 @@ const std::vector<const tagPacketsRow*>& Index()
 
 const tagPacketsRow* CPacketsTable::FindRequest(uint16_t id)
 {
-    const auto& rows = Index();
-    auto it = std::lower_bound(rows.begin(), rows.end(), id,
-                               [](const tagPacketsRow* r, uint16_t v) { return r->id < v; });
-    return it != rows.end() && (*it)->id == id ? *it : nullptr;
+    return Index().FindRequest(id);
 }
 
 const tagPacketsRow* CPacketsTable::FindReply(uint16_t id)
 {
-    if ((id & 1) == 0)
-        return nullptr;
-    return FindRequest(static_cast<uint16_t>(id - 1));
+    return Index().FindReply(id);
 }
 
 const tagPacketsRow* const* CPacketsTable::Rows(std::size_t& count)
 {
-    const auto& rows = Index();
-    count = rows.size();
-    return rows.data();
+    return Index().Rows(count);
 }
 
 bool CPacketsTable::Build(CYvNet& net, uint16_t id)
@@ -75,16 +53,10 @@ bool CPacketsTable::Build(CYvNet& net, uint16_t id)
     if (!row)
         return false;
     CPacketWriter w(*net.m_pBuffer);
-    const bool traced = !(row->trace & kPacketRequestUntraced);
-    if (traced && !(row->trace & kPacketOwnTitle) && MC_knlTraceOn()) {
-        char title[96];
-        std::snprintf(title, sizeof(title), "JQ_CS_%s", row->name);
-        w.Begin(title);
-    }
-    if (row->build)
-        row->build(net, w);
-    if (traced)
-        w.End();
+    BuildFramed(w, *row, [&] {
+        if (row->build)
+            row->build(net, w);
+    });
     return true;
 }
 
@@ -94,15 +66,7 @@ bool CPacketsTable::Parse(CYvNet& net, CPacketReader& r, int replyId)
     const tagPacketsRow* row = FindReply(static_cast<uint16_t>(replyId));
     if (!row || !row->parse)
         return false;
-    const bool traced = !(row->trace & kPacketReplyUntraced) && MC_knlTraceOn();
-    if (traced) {
-        char title[96];
-        std::snprintf(title, sizeof(title), "JQ_SC_%s", row->name);
-        r.Begin(title);
-    }
-    row->parse(net, r, replyId);
-    if (traced)
-        r.End();
+    ParseFramed(r, *row, [&] { row->parse(net, r, replyId); });
     return true;
 }
 
