@@ -1,9 +1,5 @@
 #include "stage/Image.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "FileWrite.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 
@@ -76,29 +73,6 @@ bool jpegHeader(const std::uint8_t* data, std::size_t size, std::FILE* file, int
     return ok;
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const std::uint8_t* p = bytes.data();
-    std::size_t left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            ok = errno == EINTR;
-            continue;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 Image::Format Image::sniff(const std::uint8_t* data, std::size_t size) {
@@ -332,7 +306,7 @@ bool Image::save(const std::string& path, bool keepAlpha, Format format) const {
     std::vector<std::uint8_t> bytes;
     bool ok = format == Format::Jpeg ? encodeJpeg(bytes) : encodePng(bytes, keepAlpha);
     if (!ok) return false;
-    if (!writeFileAtomically(path, bytes)) {
+    if (!filewrite::replaceFile(path, bytes.data(), bytes.size())) {
         log("image: cannot write %s", path.c_str());
         return false;
     }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <sstream>
 
+#include "FileWrite.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 
@@ -19,7 +20,6 @@ namespace stage {
 
 namespace {
 constexpr const char* kFileName = "settings.kv";
-constexpr const char* kTempSuffix = ".tmp";
 constexpr const char* kCrashSuffix = ".crash";
 constexpr const char* kHeader = "#stage-settings 1\n";
 constexpr const char kTags[] = "bifds";  // bool, int, float, double, string
@@ -185,19 +185,6 @@ bool readLines(const std::string& path, Fn&& onEntry) {
     return true;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 void closeCrashFd() {
     int fd = g_crashFd.exchange(-1);
     if (fd >= 0) ::close(fd);
@@ -358,7 +345,7 @@ void Settings::clear() {
     if (m_folder.empty()) return;
     const std::string path = m_folder + kFileName;
     ::unlink(path.c_str());
-    ::unlink((path + kTempSuffix).c_str());
+    ::unlink((path + filewrite::kTempSuffix).c_str());
 }
 
 bool Settings::flush() {
@@ -379,7 +366,6 @@ void Settings::reload() {
 bool Settings::writeLocked() {
     if (m_folder.empty()) return true;  // memory only
     const std::string path = m_folder + kFileName;
-    const std::string temp = path + kTempSuffix;
     std::string body = kHeader;
     for (const auto& e : m_entries) {
         body += escape(e.first);
@@ -389,17 +375,8 @@ bool Settings::writeLocked() {
         body += escape(e.second.text);
         body += '\n';
     }
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log("settings: cannot write %s: %s", temp.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool ok = writeAll(fd, body.data(), body.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    // The rename replaces the old file in one step: a reader sees the old file or the new one, never a part.
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!filewrite::replaceFile(path, body.data(), body.size())) {
         log("settings: cannot replace %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
         return false;
     }
     return true;
@@ -438,17 +415,7 @@ void Settings::raiseCrashFlag() {
     int fd = g_crashFd.load();
     if (fd < 0) return;
     int savedErrno = errno;
-    const char* p = g_crashLine;
-    std::size_t left = g_crashLen;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    filewrite::writeAll(fd, g_crashLine, g_crashLen);
     ::fsync(fd);
     errno = savedErrno;
 }
@@ -467,7 +434,7 @@ void Settings::reset(bool keepFile) {
     if (!keepFile && !m_folder.empty()) {
         const std::string path = m_folder + kFileName;
         ::unlink(path.c_str());
-        ::unlink((path + kTempSuffix).c_str());
+        ::unlink((path + filewrite::kTempSuffix).c_str());
         ::unlink((path + kCrashSuffix).c_str());
     }
     m_folder.clear();
