@@ -62,6 +62,13 @@ cairo_surface_t* surfaceOf(const Image& img) {
     return s;
 }
 
+// Straight RGBA (r << 24 | g << 16 | b << 8 | a) of a premultiplied ARGB32 pixel.
+std::uint32_t unpremultiplied(std::uint32_t argb) {
+    const unsigned a = argb >> 24;
+    auto un = [a](unsigned c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
+    return (un((argb >> 16) & 0xFF) << 24) | (un((argb >> 8) & 0xFF) << 16) | (un(argb & 0xFF) << 8) | a;
+}
+
 // RGBA rows of the surface, top first, or bottom first when `glOrder`.
 Image* imageOf(cairo_surface_t* s, bool glOrder) {
     cairo_surface_flush(s);
@@ -72,14 +79,9 @@ Image* imageOf(cairo_surface_t* s, bool glOrder) {
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + (glOrder ? h - 1 - y : y) * stride);
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = row[x];
-            const unsigned a = v >> 24;
+            const std::uint32_t c = unpremultiplied(row[x]);
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-            auto un = [a](unsigned c) { return static_cast<std::uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
-            p[0] = un((v >> 16) & 0xFF);
-            p[1] = un((v >> 8) & 0xFF);
-            p[2] = un(v & 0xFF);
-            p[3] = static_cast<std::uint8_t>(a);
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
         }
     }
     auto* img = new Image();
@@ -366,10 +368,7 @@ std::uint32_t Canvas::pixel(int x, int y) const {
     cairo_surface_flush(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
     const int stride = cairo_image_surface_get_stride(m_surface);
-    const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(data + (m_h - 1 - y) * stride)[x];
-    const unsigned a = v >> 24;
-    auto un = [a](unsigned c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
-    return (un((v >> 16) & 0xFF) << 24) | (un((v >> 8) & 0xFF) << 16) | (un(v & 0xFF) << 8) | a;
+    return unpremultiplied(reinterpret_cast<const std::uint32_t*>(data + (m_h - 1 - y) * stride)[x]);
 }
 
 }  // namespace stage

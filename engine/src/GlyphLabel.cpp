@@ -2,30 +2,16 @@
 
 #include <algorithm>
 
+#include "TextReaders.h"
 #include "stage/Fixture.h"
 #include "stage/Sprite.h"
-#include "stage/TestDriver.h"
 #include "stage/TextMetrics.h"
 
 namespace stage {
 
-namespace {
-void registerReader() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    TestDriver::addTextReader([](Node* n, std::string& out) {
-        auto* g = dynamic_cast<GlyphLabel*>(n);
-        if (!g) return false;
-        out = g->string();
-        return true;
-    });
-}
-}  // namespace
-
 GlyphLabel::GlyphLabel() {
     setAnchorPoint(Point(0.5f, 0.5f));
-    registerReader();
+    addTextReaderOnce<GlyphLabel>([](const GlyphLabel& n) { return n.string(); });
 }
 
 GlyphLabel* GlyphLabel::create(const std::string& text, const std::string& fntFile) {

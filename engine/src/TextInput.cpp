@@ -1,24 +1,12 @@
 #include "stage/TextInput.h"
 
+#include "TextReaders.h"
 #include "TextRules.h"
-#include "stage/TestDriver.h"
 #include "stage/TextMetrics.h"
 
 namespace stage {
 
 namespace {
-void registerReader() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    TestDriver::addTextReader([](Node* n, std::string& out) {
-        auto* t = dynamic_cast<TextInput*>(n);
-        if (!t) return false;
-        out = t->text();
-        return true;
-    });
-}
-
 // The longest tail of `s` (whole characters) no wider than `width` at `size`.
 std::string tailThatFits(const std::string& s, float width, float size) {
     std::size_t start = 0;
@@ -32,7 +20,7 @@ std::string tailThatFits(const std::string& s, float width, float size) {
 
 TextInput::TextInput() {
     setAnchorPoint(Point(0.5f, 0.5f));
-    registerReader();
+    addTextReaderOnce<TextInput>([](const TextInput& n) { return n.text(); });
 }
 
 TextInput::~TextInput() {
