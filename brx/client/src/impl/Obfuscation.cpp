@@ -28,19 +28,23 @@ constexpr int16_t kExemptKinds[][2] = {
 constexpr uint8_t kDefaultFactor = 167;  // odd, so b -> 167 b + 61 is a bijection mod 256
 constexpr uint8_t kDefaultOffset = 61;
 
-ScrambleTables* MakeTables(const uint8_t table[256]) {
-  ScrambleTables* t = new ScrambleTables;
+void FillTables(ScrambleTables& t, const uint8_t table[256]) {
   for (int b = 0; b < 256; ++b) {
-    t->forward[b] = table[b];
-    t->inverse[table[b]] = static_cast<uint8_t>(b);
+    t.forward[b] = table[b];
+    t.inverse[table[b]] = static_cast<uint8_t>(b);
   }
-  return t;
 }
 
-ScrambleTables* MakeDefaultTables() {
-  uint8_t table[256];
-  default_scramble_table(table);
-  return MakeTables(table);
+// The built-in tables live in static storage: they stay valid (and owned) after another table is installed.
+const ScrambleTables* DefaultTables() {
+  static const ScrambleTables defaults = [] {
+    uint8_t table[256];
+    default_scramble_table(table);
+    ScrambleTables t;
+    FillTables(t, table);
+    return t;
+  }();
+  return &defaults;
 }
 
 // Installed tables are kept for the life of the process, so a frame being scrambled while another table is
@@ -52,7 +56,7 @@ std::vector<std::unique_ptr<ScrambleTables>>& Installed() {
 }
 
 std::atomic<const ScrambleTables*>& Current() {
-  static std::atomic<const ScrambleTables*> current{MakeDefaultTables()};
+  static std::atomic<const ScrambleTables*> current{DefaultTables()};
   return current;
 }
 
@@ -85,7 +89,9 @@ bool set_scramble_table(const uint8_t table[256]) {
     seen[table[b]] = true;
   }
   std::lock_guard<std::mutex> lock(g_install_mutex);
-  Installed().emplace_back(MakeTables(table));
+  auto tables = std::make_unique<ScrambleTables>();
+  FillTables(*tables, table);
+  Installed().push_back(std::move(tables));
   Current().store(Installed().back().get(), std::memory_order_release);
   return true;
 }
