@@ -1,18 +1,8 @@
 #include "ZKAsyncHelper.h"
 
+#include "RetainSwap.h"
 #include "stage/TestDriver.h"
 #include "stage/TextureLoader.h"
-
-namespace {
-
-void swapAction(stage::CallFunc*& member, stage::CallFunc* action) {
-    if (member == action) return;
-    if (action) action->retain();
-    if (member) member->release();
-    member = action;
-}
-
-}  // namespace
 
 ZKAsyncHelper* ZKAsyncHelper::sharedZKAsyncHelper() {
     static ZKAsyncHelper* instance = nullptr;
@@ -31,20 +21,20 @@ ZKAsyncHelper* ZKAsyncHelper::sharedZKAsyncHelper() {
 }
 
 ZKAsyncHelper::~ZKAsyncHelper() {
-    swapAction(m_finish, nullptr);
-    swapAction(m_notify, nullptr);
+    RetainSwap(m_finish, nullptr);
+    RetainSwap(m_notify, nullptr);
 }
 
 bool ZKAsyncHelper::init() {
     m_pending = 0;
-    swapAction(m_finish, nullptr);
-    swapAction(m_notify, nullptr);
+    RetainSwap(m_finish, nullptr);
+    RetainSwap(m_notify, nullptr);
     return true;
 }
 
-void ZKAsyncHelper::setFinishAction(stage::CallFunc* action) { swapAction(m_finish, action); }
+void ZKAsyncHelper::setFinishAction(stage::CallFunc* action) { RetainSwap(m_finish, action); }
 
-void ZKAsyncHelper::setNotifiAction(stage::CallFunc* action) { swapAction(m_notify, action); }
+void ZKAsyncHelper::setNotifiAction(stage::CallFunc* action) { RetainSwap(m_notify, action); }
 
 void ZKAsyncHelper::setAsyncImageCallback(stage::CallFunc* finish, stage::CallFunc* notify) {
     setFinishAction(finish);
@@ -67,8 +57,8 @@ void ZKAsyncHelper::finishAsyncImage(stage::Texture* /*texture*/) {
     if (m_pending-- == 1) {
         // Taken out before the finish action runs, so actions it sets for a next batch are kept.
         stage::Ref<stage::CallFunc> finish(m_finish);
-        swapAction(m_finish, nullptr);
-        swapAction(m_notify, nullptr);
+        RetainSwap(m_finish, nullptr);
+        RetainSwap(m_notify, nullptr);
         if (finish) finish->execute();
     } else if (m_notify) {
         stage::Ref<stage::CallFunc> notify(m_notify);

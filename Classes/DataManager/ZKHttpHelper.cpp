@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "GLVCrypto.h"
+#include "RetainSwap.h"
 #include "ZKGameDataManager.h"
 #include "stage/TestDriver.h"
 
 namespace {
 
 constexpr double kTimeoutSeconds = 10;
-
-void swapPool(stage::Array*& member, stage::Array* pool) {
-    if (member == pool) return;
-    if (pool) pool->retain();
-    if (member) member->release();
-    member = pool;
-}
 
 http_callfunc* functorOf(stage::HttpRequest* request) { return static_cast<http_callfunc*>(request->userData()); }
 
@@ -64,13 +58,13 @@ bool ZKHttpHelper::init() {
 
 ZKHttpHelper::~ZKHttpHelper() {
     cancelAllRequest();
-    swapPool(m_requestPool, nullptr);
-    swapPool(m_errorPool, nullptr);
+    RetainSwap(m_requestPool, nullptr);
+    RetainSwap(m_errorPool, nullptr);
 }
 
-void ZKHttpHelper::setRequestPool(stage::Array* pool) { swapPool(m_requestPool, pool); }
+void ZKHttpHelper::setRequestPool(stage::Array* pool) { RetainSwap(m_requestPool, pool); }
 
-void ZKHttpHelper::setErrorReqestPool(stage::Array* pool) { swapPool(m_errorPool, pool); }
+void ZKHttpHelper::setErrorReqestPool(stage::Array* pool) { RetainSwap(m_errorPool, pool); }
 
 stage::HttpRequest* ZKHttpHelper::makeHttpRequest(const std::string& url, int method) {
     auto* request = new stage::HttpRequest();
