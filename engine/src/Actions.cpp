@@ -22,6 +22,16 @@ std::vector<FiniteAction*> nonNull(const std::vector<FiniteAction*>& v) {
     return out;
 }
 
+// A copy of a composite over clones of its children, which the copy alone holds.
+template <class Composite>
+Composite* withClonedChildren(const std::vector<FiniteAction*>& children) {
+    std::vector<FiniteAction*> kids;
+    for (FiniteAction* c : children) kids.push_back(static_cast<FiniteAction*>(c->clone()));
+    auto* copy = new Composite(kids);
+    for (FiniteAction* c : kids) c->release();
+    return copy;
+}
+
 float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
 }  // namespace
 
@@ -82,13 +92,7 @@ void Sequence::stop() {
     FiniteAction::stop();
 }
 
-Object* Sequence::clone() const {
-    std::vector<FiniteAction*> kids;
-    for (FiniteAction* c : m_children) kids.push_back(static_cast<FiniteAction*>(c->clone()));
-    auto* s = new Sequence(kids);
-    for (FiniteAction* c : kids) c->release();
-    return s;
-}
+Object* Sequence::clone() const { return withClonedChildren<Sequence>(m_children); }
 
 FiniteAction* Sequence::reverse() const {
     std::vector<FiniteAction*> kids;
@@ -140,13 +144,7 @@ void Spawn::stop() {
     FiniteAction::stop();
 }
 
-Object* Spawn::clone() const {
-    std::vector<FiniteAction*> kids;
-    for (FiniteAction* c : m_children) kids.push_back(static_cast<FiniteAction*>(c->clone()));
-    auto* s = new Spawn(kids);
-    for (FiniteAction* c : kids) c->release();
-    return s;
-}
+Object* Spawn::clone() const { return withClonedChildren<Spawn>(m_children); }
 
 FiniteAction* Spawn::reverse() const {
     std::vector<FiniteAction*> kids;

@@ -205,4 +205,32 @@ TEST_F(ActionTest, ReverseAndCopy) {
     EXPECT_EQ(node->scale(), 0);
 }
 
+TEST_F(ActionTest, CopiesOfCompositesRunApartFromTheirOriginal) {
+    // The original and its copy run at once on two nodes started half-way apart; each lands on its own end values.
+    struct Case {
+        const char* what;
+        Ref<FiniteAction> action;  // autoreleased ones would go at the first frame's end
+    };
+    const Case cases[] = {
+        {"sequence", act::sequence({act::moveBy(0.1, Point(40, 0)), act::moveBy(0.1, Point(0, 20))})},
+        {"spawn", act::spawn({act::moveBy(0.2, Point(40, 20)), act::scaleBy(0.1, 3)})},
+    };
+    for (const Case& c : cases) {
+        Sprite* other = Sprite::create();
+        scene->addChild(other);
+        node->setPosition(0, 0);
+        node->setScale(1);
+        other->setPosition(100, 100);
+        node->runAction(c.action.get());
+        d.seconds(0.1);
+        other->runAction(c.action->copy());
+        d.seconds(0.1);
+        EXPECT_EQ(node->position(), Point(40, 20)) << c.what;
+        d.seconds(0.1);
+        EXPECT_EQ(other->position(), Point(140, 120)) << c.what;
+        EXPECT_EQ(node->scale(), other->scale()) << c.what;
+        other->removeFromParent();
+    }
+}
+
 }  // namespace
