@@ -118,8 +118,8 @@ TEST_F(AccountPackets, LoginRepliesSetTheClockOnce)
     const Case cases[] = {
         {"short reply: no time, no clock", "", 0},
         {"a time of 0 leaves it unset", Bytes().u64(0).s32(1).s32(2), 0},
-        {"first real time sets it", LoginReplyBody(1700000000), 1700000000000},
-        {"a later login keeps it", LoginReplyBody(1800000000), 1700000000000},
+        {"first real time sets it", NetSuite::LoginReplyBody(1700000000), 1700000000000},
+        {"a later login keeps it", NetSuite::LoginReplyBody(1800000000), 1700000000000},
     };
     ConnectNow();
     for (const Case& c : cases) {

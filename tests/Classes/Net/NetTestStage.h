@@ -6,32 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CYkRecvTarget.h"
 #include "CYvNet.h"
+#include "NetSuite.h"
+#include "RecordingTarget.h"
 #include "ScriptedGameServer.h"
 #include "stage/TestDriver.h"
 
 using gameserver::Bytes;
 using gameserver::ScriptedGameServer;
-
-// Records every call as text: "connect", "send", "recv:<id>", "error:<cmd>:<code>", "connerr:<code>".
-class RecordingTarget : public CYkRecvTarget {
-public:
-    void OnNetConnect() override;
-    void OnNetSend() override { events.push_back("send"); }
-    void OnNetReceive(int replyId) override;
-    void OnNetError(int cmd, int code) override;
-    void OnNetConnectError(int code) override;
-
-    std::vector<std::string> events;
-    std::function<void()> onConnect;
-    std::function<void(int)> onReceive;
-};
 
 class NetStage : public ::testing::Test {
 public:
@@ -45,7 +31,7 @@ public:
     // A successful portal login whose reply carries `serverSeconds`.
     void Login(uint64_t serverSeconds);
     // Enters a scene of the id the way the scene switch does and runs frames until it runs.
-    void EnterScene(int sceneId);
+    void EnterScene(int sceneId) { NetSuite::EnterScene(*d, sceneId); }
     bool TraceContains(const std::string& part) const;
 
     std::unique_ptr<stage::TestDriver> d;
@@ -54,6 +40,3 @@ public:
     RecordingTarget target;
     std::vector<std::string> trace;
 };
-
-// The login reply body: u64 server seconds, s32 ping time, s32 matching time.
-std::string LoginReplyBody(uint64_t serverSeconds);

@@ -1,9 +1,9 @@
 #include "PacketsStage.h"
 
-#include "AssetSandbox.h"
 #include "CGameData.h"
 #include "CModelSeams.h"
 #include "MC_net.h"
+#include "NetSuite.h"
 #include "PacketsChallenge.h"
 #include "PacketsChance.h"
 #include "PacketsClub.h"
@@ -17,20 +17,6 @@
 #include "PacketsTraining.h"
 #include "PlatformSeams.h"
 #include "stage/Settings.h"
-
-void PacketsTarget::OnNetReceive(int replyId)
-{
-    events.push_back("recv:" + std::to_string(replyId));
-    if (onReceive)
-        onReceive(replyId);
-}
-
-void PacketsTarget::OnNetError(int cmd, int code)
-{
-    events.push_back("error:" + std::to_string(cmd) + ":" + std::to_string(code));
-    if (onError)
-        onError(cmd, code);
-}
 
 Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId, uint8_t position, uint8_t key, uint8_t condition,
                  int32_t latent, int32_t reLevel, uint8_t grade, uint8_t saleLimit)
@@ -58,9 +44,7 @@ Bytes ItemRecord(int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count)
 
 void PacketsStage::SetUp()
 {
-    stage::DriverOptions options;
-    options.resourceRoot = AssetSandbox::sampleRoot();
-    d = std::make_unique<stage::TestDriver>(options);
+    d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(false));
     PlatformSeams::Reset();
     CYvNet::InstallSeams();
     MC_netSetTimeoutMs(kTimeoutMs);
@@ -139,7 +123,7 @@ void PacketsStage::ConnectNow()
 
 void PacketsStage::Login()
 {
-    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, Bytes().u64(kServerSeconds).s32(30).s32(5));
+    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, NetSuite::LoginReplyBody(kServerSeconds));
     ASSERT_EQ(net->Send(API_JQ_CS_LOGIN_V2), 1);
     target.events.clear();
 }

@@ -13,26 +13,16 @@
 #include <vector>
 
 #include "CClubInfoManager.h"
-#include "CYkRecvTarget.h"
 #include "CYvNet.h"
+#include "RecordingTarget.h"
 #include "ScriptedGameServer.h"
 #include "stage/TestDriver.h"
 
 using gameserver::Bytes;
 using gameserver::ScriptedGameServer;
 
-// Records every call as text: "connect", "recv:<id>", "error:<cmd>:<code>", "connerr:<code>".
-class PacketsTarget : public CYkRecvTarget {
-public:
-    void OnNetConnect() override { events.push_back("connect"); }
-    void OnNetReceive(int replyId) override;
-    void OnNetError(int cmd, int code) override;
-    void OnNetConnectError(int code) override { events.push_back("connerr:" + std::to_string(code)); }
-
-    std::vector<std::string> events;
-    std::function<void(int)> onReceive;
-    std::function<void(int, int)> onError;
-};
+// The recording receive target of these suites.
+using PacketsTarget = RecordingTarget;
 
 // One exchange of a case table.
 struct tagPacketCase {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ClubWire.h"
+#include "NetSuite.h"
 #include "PacketsStage.h"
 
 #include "CGameData.h"
@@ -180,7 +181,7 @@ TEST_F(StartupRoad, ExistingClub)
     clubWire.formation = 1;
     std::vector<tagPageCardWire> cards = Squad19();
 
-    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, Bytes().u64(kServerSeconds).s32(30).s32(5));
+    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, NetSuite::LoginReplyBody(kServerSeconds));
     server->expect(API_JQ_CS_INFO_USER_V2).body("").reply(API_JQ_SC_INFO_USER_V2, 0, UserRecord(user, true));
     server->expect(API_JQ_CS_INFO_TEAM).body("").reply(API_JQ_SC_INFO_TEAM, 0, ClubRecord(clubWire));
     server->expect(API_JQ_CS_INFO_PLAYER_CHECK).body("").reply(API_JQ_SC_INFO_PLAYER_CHECK, 0, Bytes().s32(19).s32(2));
@@ -265,7 +266,7 @@ TEST_F(StartupRoad, NewUserThroughTheNothingStoredBranches)
     std::vector<tagPageCardWire> cards = Squad19();
     cards.resize(13);
 
-    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, Bytes().u64(kServerSeconds).s32(30).s32(5));
+    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, NetSuite::LoginReplyBody(kServerSeconds));
     server->expect(API_JQ_CS_INFO_USER_V2).reply(API_JQ_SC_INFO_USER_V2, CPacketsClub::kResultNothingStored);
     server->expect(API_JQ_CS_REG_USER_V2).reply(API_JQ_SC_REG_USER_V2, 0);
     server->expect(API_JQ_CS_INFO_USER_V2).reply(API_JQ_SC_INFO_USER_V2, 0, UserRecord(user, true));

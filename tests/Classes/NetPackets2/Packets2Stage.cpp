@@ -1,11 +1,7 @@
 #include "Packets2Stage.h"
 
-#include "AssetSandbox.h"
 #include "CSceneFactory.h"
 #include "CUISeams.h"
-#include "JQScene.h"
-#include "JQSceneTable.h"
-#include "stage/Engine.h"
 #include "CGameData.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
@@ -19,11 +15,7 @@
 
 void Packets2Stage::SetUp()
 {
-    stage::DriverOptions options;
-    options.resourceRoot = AssetSandbox::sampleRoot();
-    options.fixtures = {std::string(GAME_SOURCE_DIR) + "/assets/layout/ui_spine.json",
-                        std::string(GAME_SOURCE_DIR) + "/assets/layout/net_overlays.json"};
-    d = std::make_unique<stage::TestDriver>(options);
+    d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
     CSceneFactory::Install();
     CUISeams::Reset();
     CYvNet::InstallSeams();
@@ -70,16 +62,4 @@ bool Packets2Stage::Reply(uint16_t replyId, const std::string& body)
 Bytes& PutReceivedCard(Bytes& b, int32_t seq, int32_t cardId, int32_t playerId, uint8_t key, uint8_t cls)
 {
     return b.s32(seq).s32(cardId).s32(playerId).u8(2).u8(key).u8(0).u8(0).u8(3).s32(4).s32(0).s32(5).u8(cls).u8(1);
-}
-
-void Packets2Stage::EnterScene(int sceneId)
-{
-    JQScene* scene = JQSceneTable::Create(sceneId);
-    ASSERT_NE(scene, nullptr);
-    g_pJqScene = scene;
-    scene->runScene();
-    scene->autorelease();
-    for (int i = 0; i < 120 && stage::Engine::shared().runningScene() != scene; ++i)
-        d->frames(1);
-    ASSERT_EQ(stage::Engine::shared().runningScene(), scene);
 }

@@ -12,6 +12,7 @@
 #include "CClubInfoManager.h"
 #include "CYkRecvTarget.h"
 #include "CYvNet.h"
+#include "NetSuite.h"
 #include "Packets2Host.h"
 #include "Rand.h"
 #include "ScriptedGameServer.h"
@@ -46,7 +47,7 @@ protected:
     // The body request `id` writes.
     std::string Build(uint16_t id);
     // Enters a scene of the id the way the scene switch does and runs frames until it runs.
-    void EnterScene(int sceneId);
+    void EnterScene(int sceneId) { NetSuite::EnterScene(*d, sceneId); }
     // Parses a reply body (without the result byte); false when no parser took it.
     bool Reply(uint16_t replyId, const std::string& body);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-class Packets2Environment : public ::testing::Environment {
+class NetSuiteEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
@@ -17,6 +17,6 @@ public:
     }
 };
 
-const ::testing::Environment* const g_Env = ::testing::AddGlobalTestEnvironment(new Packets2Environment);
+const ::testing::Environment* const g_Env = ::testing::AddGlobalTestEnvironment(new NetSuiteEnvironment);
 
 }  // namespace
