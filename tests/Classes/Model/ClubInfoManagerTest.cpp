@@ -210,6 +210,12 @@ TEST_F(ClubInfoManagerTest, SquadSnapshotChanges)
         {"two starters", [](tagTeamInfo& t) { std::swap(t.squad[3], t.squad[4]); }, true},
         {"a spot moves", [](tagTeamInfo& t) { t.spot[4].x += 0.5f; }, true},
         {"a new card appended", [](tagTeamInfo& t) { t.squad.push_back(Card(99, POS_MF)); }, false},
+        {"an appended card swapped into the eleven",
+         [](tagTeamInfo& t) {
+             t.squad.push_back(Card(99, POS_MF));
+             std::swap(t.squad[5], t.squad.back());
+         },
+         true},
         {"a new card on the bench", [](tagTeamInfo& t) { t.squad[14] = Card(99, POS_MF); }, true},
     };
     for (const Case& k : cases) {
@@ -225,13 +231,16 @@ TEST_F(ClubInfoManagerTest, SettingSnapshots)
     m->my_team = Club(Eleven());
     m->my_team.InitKicker();
     m->my_team.MakeBoost();
-    m->MakeCmpPlayerList();
-    m->MakeCmpChangeKicker();
-    m->MakeCmpChangeStrategy();
-    EXPECT_FALSE(m->IsChangeFormation());
-    EXPECT_FALSE(m->IsChangeKicker());
-    EXPECT_FALSE(m->IsChangeStrategy());
-    EXPECT_FALSE(m->IsChangeNetBoost());
+    const auto retakeAndExpectNoChange = [&](const char* when) {
+        m->MakeCmpPlayerList();
+        m->MakeCmpChangeKicker();
+        m->MakeCmpChangeStrategy();
+        EXPECT_FALSE(m->IsChangeFormation()) << when;
+        EXPECT_FALSE(m->IsChangeKicker()) << when;
+        EXPECT_FALSE(m->IsChangeStrategy()) << when;
+        EXPECT_FALSE(m->IsChangeNetBoost()) << when;
+    };
+    retakeAndExpectNoChange("first snapshot");
 
     tagTeamInfo& t = m->my_team;
     // Defensive midfielders and midfielders count together.
@@ -246,13 +255,7 @@ TEST_F(ClubInfoManagerTest, SettingSnapshots)
     EXPECT_TRUE(m->IsChangeStrategy());
     t.boost_count[2][8] = 1;
     EXPECT_TRUE(m->IsChangeNetBoost());
-    m->MakeCmpPlayerList();
-    m->MakeCmpChangeKicker();
-    m->MakeCmpChangeStrategy();
-    EXPECT_FALSE(m->IsChangeFormation());
-    EXPECT_FALSE(m->IsChangeKicker());
-    EXPECT_FALSE(m->IsChangeStrategy());
-    EXPECT_FALSE(m->IsChangeNetBoost());
+    retakeAndExpectNoChange("snapshot retaken");
 }
 
 TEST_F(ClubInfoManagerTest, RoleInfo)
