@@ -38,6 +38,31 @@ bool walkBefore(const std::shared_ptr<E>& a, const std::shared_ptr<E>& b) {
     if (a->priority != b->priority) return a->priority < b->priority;
     return a->seq > b->seq;
 }
+
+// The entry of `h` in a targeted or multi-touch list, or end.
+template <class List, class H>
+auto entryOf(List& list, const H* h) {
+    return std::find_if(list.begin(), list.end(), [h](const auto& e) { return e->handler == h; });
+}
+
+// Takes `h` out at once; a dispatch in progress skips it.
+template <class List, class H>
+void dropEntry(List& list, const H* h) {
+    auto it = entryOf(list, h);
+    if (it == list.end()) return;
+    (*it)->alive = false;
+    list.erase(it);
+}
+
+// A new priority re-sorts `h` at once, to the front of that priority. False when `h` is not registered.
+template <class List, class H>
+bool reprioritise(List& list, const H* h, int priority, std::uint64_t seq) {
+    auto it = entryOf(list, h);
+    if (it == list.end()) return false;
+    (*it)->priority = priority;
+    (*it)->seq = seq;
+    return true;
+}
 }  // namespace
 
 void TouchRouter::sortTargeted() { std::stable_sort(m_targeted.begin(), m_targeted.end(), walkBefore<Targeted>); }
@@ -68,68 +93,36 @@ void TouchRouter::addMulti(MultiTouchHandler* h, int priority) {
 
 void TouchRouter::remove(TouchHandler* h) {
     STAGE_ASSERT_ENGINE_THREAD();
-    for (auto it = m_targeted.begin(); it != m_targeted.end(); ++it)
-        if ((*it)->handler == h) {
-            (*it)->alive = false;
-            m_targeted.erase(it);
-            return;
-        }
+    dropEntry(m_targeted, h);
 }
 
 void TouchRouter::remove(MultiTouchHandler* h) {
     STAGE_ASSERT_ENGINE_THREAD();
-    for (auto it = m_multi.begin(); it != m_multi.end(); ++it)
-        if ((*it)->handler == h) {
-            (*it)->alive = false;
-            m_multi.erase(it);
-            return;
-        }
+    dropEntry(m_multi, h);
 }
 
-bool TouchRouter::isRegistered(const TouchHandler* h) const {
-    for (auto& e : m_targeted)
-        if (e->handler == h) return true;
-    return false;
-}
+bool TouchRouter::isRegistered(const TouchHandler* h) const { return entryOf(m_targeted, h) != m_targeted.end(); }
 
-bool TouchRouter::isRegistered(const MultiTouchHandler* h) const {
-    for (auto& e : m_multi)
-        if (e->handler == h) return true;
-    return false;
-}
+bool TouchRouter::isRegistered(const MultiTouchHandler* h) const { return entryOf(m_multi, h) != m_multi.end(); }
 
 void TouchRouter::setPriority(TouchHandler* h, int priority) {
     STAGE_ASSERT_ENGINE_THREAD();
-    for (auto& e : m_targeted)
-        if (e->handler == h) {
-            e->priority = priority;
-            e->seq = ++m_seq;
-            sortTargeted();
-            return;
-        }
+    if (reprioritise(m_targeted, h, priority, ++m_seq)) sortTargeted();
 }
 
 void TouchRouter::setPriority(MultiTouchHandler* h, int priority) {
     STAGE_ASSERT_ENGINE_THREAD();
-    for (auto& e : m_multi)
-        if (e->handler == h) {
-            e->priority = priority;
-            e->seq = ++m_seq;
-            sortMulti();
-            return;
-        }
+    if (reprioritise(m_multi, h, priority, ++m_seq)) sortMulti();
 }
 
 int TouchRouter::priorityOf(const TouchHandler* h) const {
-    for (auto& e : m_targeted)
-        if (e->handler == h) return e->priority;
-    return 0;
+    auto it = entryOf(m_targeted, h);
+    return it == m_targeted.end() ? 0 : (*it)->priority;
 }
 
 bool TouchRouter::swallows(const TouchHandler* h) const {
-    for (auto& e : m_targeted)
-        if (e->handler == h) return e->swallows;
-    return false;
+    auto it = entryOf(m_targeted, h);
+    return it != m_targeted.end() && (*it)->swallows;
 }
 
 bool TouchRouter::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
