@@ -59,6 +59,8 @@ bool isStatusAnswer(stage::Dict* row) { return row && row->getString("query_resu
 
 int intOf(const std::string& text) { return stage::Text(text).intValue(); }
 
+bool nonEmpty(const stage::Array* list) { return list && list->count() > 0; }
+
 // Seconds from now to the next local hh:mm:00 (today when still ahead, else tomorrow).
 std::int64_t delayUntil(std::int64_t now, int hour, int minute) {
     std::tm t = stage::Clock::localTime();
@@ -229,16 +231,14 @@ void XBPushAndPurchaseManager::RemoveDBAlarmSetData(const std::string& kind) {
 int XBPushAndPurchaseManager::GetAlarmSetData() {
     int n = 0;
     for (const char* kind : kBadgeKinds)
-        if (stage::Array* list = markersOf(kind); list && list->count() > 0) ++n;
+        if (nonEmpty(markersOf(kind))) ++n;
     return n;
 }
 
-bool XBPushAndPurchaseManager::IsAlarmPlayer() { return markersOf(kPlayer) && markersOf(kPlayer)->count() > 0; }
-bool XBPushAndPurchaseManager::IsAlarmItem() { return markersOf(kItem) && markersOf(kItem)->count() > 0; }
-bool XBPushAndPurchaseManager::IsAlarmTraining() { return markersOf(kTraining) && markersOf(kTraining)->count() > 0; }
-bool XBPushAndPurchaseManager::IsAlarmRankEmbleData() {
-    return markersOf(kRankEmblem) && markersOf(kRankEmblem)->count() > 0;
-}
+bool XBPushAndPurchaseManager::IsAlarmPlayer() { return nonEmpty(markersOf(kPlayer)); }
+bool XBPushAndPurchaseManager::IsAlarmItem() { return nonEmpty(markersOf(kItem)); }
+bool XBPushAndPurchaseManager::IsAlarmTraining() { return nonEmpty(markersOf(kTraining)); }
+bool XBPushAndPurchaseManager::IsAlarmRankEmbleData() { return nonEmpty(markersOf(kRankEmblem)); }
 bool XBPushAndPurchaseManager::IsAlarmPlayerSeq(int number) { return hasMarker(kPlayer, number); }
 bool XBPushAndPurchaseManager::IsAlarmItemSeq(int number) { return hasMarker(kItem, number); }
 bool XBPushAndPurchaseManager::IsSameAlarmRankEmbleData(int number) { return hasMarker(kRankEmblem, number); }
