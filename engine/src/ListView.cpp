@@ -79,7 +79,14 @@ void ListView::moveOut(ListCell* cell) {
 
 void ListView::place(ListCell* cell, unsigned idx) {
     if (!cell) return;
-    // A cell handed back from dequeueCell is no longer in the free list; one still shown elsewhere moves here.
+    Ref<ListCell> keep(cell);
+    // A cell handed back from dequeueCell is no longer in the free list; one the source kept itself and hands back
+    // without asking the queue leaves it here; one still shown elsewhere moves here.
+    auto freed = std::find(m_free.begin(), m_free.end(), cell);
+    if (freed != m_free.end()) {
+        m_free.erase(freed);
+        cell->release();
+    }
     auto used = std::find(m_used.begin(), m_used.end(), cell);
     if (used != m_used.end()) {
         m_used.erase(used);

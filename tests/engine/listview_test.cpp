@@ -1,6 +1,7 @@
 // The table view: fill orders, recycling and reuse, offsets across reloads, insertion at 0, taps versus drags.
 #include "StepHarness.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "stage/ListView.h"
@@ -110,6 +111,36 @@ TEST_F(ListViewTest, CellsLeavingTheWindowAreReusedWithTheirChildren) {
     EXPECT_EQ(rows.asked, (std::vector<unsigned>{5, 6, 7}));
     EXPECT_EQ(rows.reused, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(l->contentOffset(), Point(0, -280));  // the offset the caller set is kept
+}
+
+TEST_F(ListViewTest, ASourceThatKeepsItsOwnCellsNeverGetsAShownCellFromTheQueue) {
+    // This source hands back the cell it made for an index, never asking the queue.
+    struct Kept : ListViewDataSource {
+        std::vector<Ref<ListCell>> cells = std::vector<Ref<ListCell>>(10);
+        Size cellSizeForTable(ListView*) override { return Size(100, 50); }
+        unsigned numberOfCellsInTableView(ListView*) override { return 10; }
+        ListCell* tableCellAtIndex(ListView*, unsigned idx) override {
+            if (!cells[idx]) cells[idx] = ListCell::create();
+            return cells[idx].get();
+        }
+    } kept;
+    ListView* l = ListView::create(&kept, Size(100, 120));
+    scene()->addChild(l);
+    l->reloadData();  // 7, 8, 9 shown
+    for (int pass = 0; pass < 2; ++pass) {
+        l->setContentOffset(Point(0, -130));  // 2, 3, 4
+        l->setContentOffset(Point(0, -380));  // 7, 8, 9 again: the same cells as before
+        frames(1);
+    }
+    EXPECT_EQ(shownIndices(l), (std::vector<long>{7, 8, 9}));
+    EXPECT_EQ(l->cellAtIndex(9), kept.cells[9].get());
+    std::vector<ListCell*> queued;
+    while (ListCell* c = l->dequeueCell()) queued.push_back(c);
+    EXPECT_EQ(queued.size(), 3u);  // 2, 3 and 4, once each
+    for (ListCell* c : queued) {
+        EXPECT_EQ(std::count(queued.begin(), queued.end(), c), 1);
+        EXPECT_EQ(c->parent(), nullptr);
+    }
 }
 
 TEST_F(ListViewTest, OffsetSetBeforeTheFirstReloadIsKept) {
