@@ -72,8 +72,9 @@ void CClubInfoManager::LoadTables()
         dia_cost[g] = ColumnArray(rows, kDiaCostColumns[g]);
     }
 
-    CaptainSkill_LvEff_Stat = ColumnArray(AllRows(kBalanceDb, "SkillLvEffectData"), "CaptainSkill_LvEff_Stat");
-    Skill_LvEff_Rate = ColumnArray(AllRows(kBalanceDb, "SkillLvEffectData"), "Skill_LvEff_Rate");
+    rows = AllRows(kBalanceDb, "SkillLvEffectData");
+    CaptainSkill_LvEff_Stat = ColumnArray(rows, "CaptainSkill_LvEff_Stat");
+    Skill_LvEff_Rate = ColumnArray(rows, "Skill_LvEff_Rate");
     StatEff = ColumnArray(AllRows(kBalanceDb, "Condition"), "StatEff");
     TRDia = ColumnArray(AllRows(kGameDb, "TrainingCost"), "TRDia");
 }
