@@ -69,7 +69,26 @@ Point View::toDesign(Point p) const {
 
 // ---- touches ----
 
+namespace {
+void cancelIfDown(std::map<int, Ref<Touch>>& touches, const std::vector<int>& ids) {
+    // A finger that goes down again without its release (a lost up event) first cancels its old touch, so no
+    // handler keeps waiting for the old one's end.
+    std::vector<Ref<Touch>> old;
+    for (int id : ids) {
+        auto it = touches.find(id);
+        if (it == touches.end()) continue;
+        old.push_back(it->second);
+        touches.erase(it);
+    }
+    if (old.empty()) return;
+    std::vector<Touch*> raw;
+    for (auto& t : old) raw.push_back(t.get());
+    TouchRouter::shared().dispatch(TouchPhase::Cancelled, raw);
+}
+}  // namespace
+
 bool View::touchBegan(int id, Point view) {
+    cancelIfDown(m_touches, {id});
     Ref<Touch> t = Ref<Touch>::adopt(new Touch(id, view, designSize().height));
     m_touches[id] = t;
     return TouchRouter::shared().dispatch(TouchPhase::Began, {t.get()});
@@ -103,6 +122,8 @@ bool View::touchCancelled(int id) {
 bool View::handleTouches(int phase, int count, const int* ids, const float* xs, const float* ys) {
     std::vector<Ref<Touch>> batch;
     const float h = designSize().height;
+    if (phase == static_cast<int>(TouchPhase::Began) && count > 0)
+        cancelIfDown(m_touches, std::vector<int>(ids, ids + count));
     for (int i = 0; i < count; ++i) {
         const Point v = toDesign(Point(xs[i], ys[i]));
         if (phase == static_cast<int>(TouchPhase::Began)) {

@@ -114,4 +114,17 @@ TEST_F(MenuTest, LooksFollowTheFingerAndTheEnabledFlag) {
     EXPECT_EQ(ImageItem::create("other_n.png", "", "", screen, &Screen::onPress), nullptr);
 }
 
+TEST_F(MenuTest, AFingerDownAgainWithoutItsReleaseCancelsItsFirstTouch) {
+    // A lost release: the same finger id goes down again. The menu must not keep waiting for the first touch.
+    EXPECT_TRUE(d.touchBegan(GlPt{100, 100}, 0));
+    EXPECT_TRUE(d.touchBegan(GlPt{100, 100}, 0));
+    EXPECT_EQ(behind.began, 0);
+    EXPECT_TRUE(item->isSelected());
+    d.touchEnded(0);
+    EXPECT_EQ(screen->pressed, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(d.tap(GlPt{100, 100}));
+    EXPECT_EQ(screen->pressed, (std::vector<std::string>{"OK", "OK"}));
+    EXPECT_EQ(behind.began, 0);
+}
+
 }  // namespace
