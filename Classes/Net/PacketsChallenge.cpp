@@ -178,11 +178,7 @@ void CPacketsChallenge::API_JQ_SC_INFO_CHALLENGE_INDEMN(CYvNet& net, CPacketRead
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     CPacketsReward::SetBalance(BALANCE_BALL, r.s32("Ball_All"), true);
-    const int n = r.count(r.s8("stage_item_num"), 1);
-    for (int i = 0; i < n; ++i) {
-        const int kind = r.u8("indemn_item_status");
-        CPacketsReward::Apply(net, r, CPacketsReward::Find(kStageRewards, kStageRewardCount, kind));
-    }
+    CPacketsReward::ApplyList(net, r, r.count(r.s8("stage_item_num"), 1), kStageRewards, kStageRewardCount);
     net.mission_flg = r.flag("mission_flg");
     net.NotifyReceive(replyId);
 }

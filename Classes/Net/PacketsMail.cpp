@@ -131,11 +131,8 @@ void CPacketsMail::API_JQ_SC_READ_POST(CYvNet& net, CPacketReader& r, int replyI
     if (mail && mail->post_kind == kPostNotice) {
         mail->status = 1;
     } else if (mail && mail->post_kind == kPostGift) {
-        const int n = r.count(r.s32("item_num"), 1);
-        for (int i = 0; i < n; ++i) {
-            const int kind = r.s8("indemn_item_status");
-            CPacketsReward::Apply(net, r, CPacketsReward::Find(kReadPostRewards, kReadPostRewardCount, kind));
-        }
+        CPacketsReward::ApplyList(net, r, r.count(r.s32("item_num"), 1), kReadPostRewards, kReadPostRewardCount,
+                                  true);
         net.mission_flg = r.flag("mission_flg");
     }
     g_state.select_mail_index = -1;

@@ -81,11 +81,7 @@ void CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet&, CPacketWriter& 
 
 void CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketReader& r, int replyId)
 {
-    const int n = r.count(r.u8("ItemCount"), 1);
-    for (int i = 0; i < n; ++i) {
-        const int kind = r.u8("indemn_item_status");
-        CPacketsReward::Apply(net, r, CPacketsReward::Find(kMissionRewards, kMissionRewardCount, kind));
-    }
+    CPacketsReward::ApplyList(net, r, r.count(r.u8("ItemCount"), 1), kMissionRewards, kMissionRewardCount);
     net.NotifyReceive(replyId);
 }
 

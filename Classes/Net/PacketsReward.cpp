@@ -181,3 +181,12 @@ void CPacketsReward::Apply(CYvNet& net, CPacketReader& r, eRewardEffect effect)
         break;
     }
 }
+
+void CPacketsReward::ApplyList(CYvNet& net, CPacketReader& r, int entries, const tagRewardKind* table,
+                               std::size_t rows, bool signedKind)
+{
+    for (int i = 0; i < entries; ++i) {
+        const int kind = signedKind ? r.s8("indemn_item_status") : r.u8("indemn_item_status");
+        Apply(net, r, Find(table, rows, kind));
+    }
+}

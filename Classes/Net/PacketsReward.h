@@ -80,6 +80,10 @@ public:
     }
     // Reads the fields of one entry after its kind byte and applies them.
     static void Apply(CYvNet& net, CPacketReader& r, eRewardEffect effect);
+    // Reads and applies `entries` reward entries, each its kind byte (u8, or s8 where the packet sends it so)
+    // and the fields its effect in the packet's table reads.
+    static void ApplyList(CYvNet& net, CPacketReader& r, int entries, const tagRewardKind* table, std::size_t rows,
+                          bool signedKind = false);
     // The 39-byte mail card record on a fresh card: the received card record, then two skills (low 16 bits).
     static void ReadMailCard(CPacketReader& r, tagPlayerInfo& card);
 };
