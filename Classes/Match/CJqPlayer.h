@@ -333,4 +333,7 @@ private:
 
     stage::Node* m_pNode = nullptr;  // retained
     bool m_bShown = true;            // visibility while no node is attached
+    int m_HomeKey[24] = {};          // inputs of the last home spot (GetDefaultPos), asked again in the same step
+    JqP3D m_HomeSpot;                // that home spot, valid while m_bHomeKnown
+    bool m_bHomeKnown = false;
 };

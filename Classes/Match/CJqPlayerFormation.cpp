@@ -1,6 +1,8 @@
 // Home spots of the players and their short-range position forecasts.
 #include "CJqPlayer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "CGameBoard.h"
@@ -9,6 +11,7 @@
 #include "GVXLLoader.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "JqTrig.h"
 #include "Rand.h"
 #include "tagGameTeamInfo.h"
 #include "tagProcessValue.h"
@@ -44,6 +47,23 @@ JqP3D CJqPlayer::GetDefaultPos()
     const bool ownBall = ball.m_nTouchTeam == m_nTeam;
     const int match = m_pMyTeam->m_Info.team_strategy_match;
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
+
+    // The spot is asked for several times in one step (bookkeeping, the last rule, marking): the same inputs
+    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time.
+    const tagProcessValue& pv = *m_pProcess;
+    const uintptr_t tables[3] = {reinterpret_cast<uintptr_t>(formPos), reinterpret_cast<uintptr_t>(gameValue),
+                                 reinterpret_cast<uintptr_t>(strategy)};
+    const int spotX = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) : 0;
+    const int spotY = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) : 0;
+    const int key[24] = {m_pPos->x, m_pPos->y, ball.m_pPos->x, ball.m_pPos->y, ball.m_pPos->z, ball.m_nTouchTeam,
+                         ball.m_bHeld, ball.m_nPeakZ, state, m_pSetPiece->m_nKind, pv.m_bOwnBall,
+                         pv.m_BallPredPos.x, pv.m_BallPredPos.y, pv.m_BallPredPos.z, dir, match * 4 + attack,
+                         m_nSlot * 8 + m_nRole, spotX, spotY, static_cast<int>(tables[0]),
+                         static_cast<int>(tables[1]), static_cast<int>(tables[2]),
+                         static_cast<int>((tables[0] ^ tables[1] ^ tables[2]) >> 16 >> 16), m_nTeam};
+    const bool memo = state != GAME_KICKOFF;
+    if (memo && m_bHomeKnown && std::equal(key, key + 24, m_HomeKey))
+        return m_HomeSpot;
 
     // 1. Reference point and zone.
     JqP3D ref = *ball.m_pPos;
@@ -124,6 +144,11 @@ JqP3D CJqPlayer::GetDefaultPos()
         }
     }
     spot.z = 0;
+    if (memo) {
+        std::copy(key, key + 24, m_HomeKey);
+        m_HomeSpot = spot;
+    }
+    m_bHomeKnown = memo;
     return spot;
 }
 
@@ -156,10 +181,16 @@ JqP3D CJqPlayer::GetPredictPos(int frames) const
     if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT)
         return p;
     const int hp = GetHPMov100();
+    const int speed = GetInitSpeed();
+    // One heading for every step, moved as JqP3D::GetMovePos moves (truncated per step).
+    const tagJqSinCosD h = JqHeadingSinCosD(m_nAngle);
+    const int first = m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME;
     for (int i = 0; i < frames; ++i) {
-        const int column = i + m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME;
+        const int column = i + first;
         const int s = column <= kLastFrameColumn ? GetAniVal(column) : 0;
-        p = p.GetMovePos(m_nAngle, hp * ((s & 15) * GetInitSpeed() >> 2) / 100);
+        const double d = hp * ((s & 15) * speed >> 2) / 100;
+        p.x += static_cast<int>(-d * h.s);
+        p.y += static_cast<int>(d * h.c);
     }
     return p;
 }
