@@ -1,5 +1,54 @@
 #include "CAnimationLayer.h"
 
+#include <cstdio>
+
+#include "CMatchSeams.h"
+#include "Rand.h"
+#include "stage/ClipArea.h"
+#include "stage/FileUtils.h"
+#include "stage/Particles.h"
+
+namespace {
+
+constexpr float kHolderX = -285.0f;
+constexpr const char* kDefaultTimeline = "Default Timeline";
+// Sound sinks of the cut-scenes: ball 4 + b, shot 6 + v, save 13 + w, goal 17 + w.
+constexpr int kSinkBall = 4;
+constexpr int kSinkShoot = 6;
+constexpr int kSinkSave = 13;
+constexpr int kSinkGoal = 17;
+// Random shots never play variant 2 (file 003): that one is the special shot's.
+constexpr int kRandomShot[6] = {0, 1, 3, 4, 5, 6};
+// A random dive plays file 001, 003 or 004; 002 is the keeper without a dive.
+constexpr int kRandomDive[3] = {0, 2, 3};
+constexpr int kNoDiveVariant = 1;
+
+void Load(CAnimationLayer::tagAni& ani, const char* file)
+{
+    ani.reader = stage::TimelineReader::create();
+    ani.reader->retain();
+    ani.node = ani.reader->read(file);
+    if (ani.node)
+        ani.node->retain();
+}
+
+void Release(CAnimationLayer::tagAni& ani)
+{
+    if (ani.node) {
+        ani.node->stopAllActions();
+        ani.node->release();
+        ani.node = nullptr;
+    }
+    if (ani.reader) {
+        if (stage::TimelineManager* m = ani.reader->animationManager())
+            m->clearDelegate();
+        ani.reader->release();
+        ani.reader = nullptr;
+    }
+}
+
+}  // namespace
+
 CAnimationLayer* CAnimationLayer::create()
 {
     auto* layer = new CAnimationLayer();
@@ -7,20 +56,222 @@ CAnimationLayer* CAnimationLayer::create()
     return layer;
 }
 
-void CAnimationLayer::StartAnimationShoot(bool direction, bool sideOne, bool special, int variant)
+CAnimationLayer::~CAnimationLayer()
 {
-    (void)direction;
-    (void)special;
-    (void)variant;
-    m_nShotSide = sideOne ? 1 : 0;
+    ReleaseAll();
+}
+
+void CAnimationLayer::onEnter()
+{
+    stage::Layer::onEnter();
+    m_nAniState = -1;
+    if (!m_pBackHolder) {
+        m_pBackHolder = stage::Node::create();
+        m_pBackHolder->setPosition(kHolderX, 0);
+        stage::ClipArea* clip = stage::ClipArea::create(stage::Rect(0, 0, 569, 290));
+        clip->setPosition(kHolderX, 0);
+        clip->addChild(m_pBackHolder);
+        addChild(clip, 1);
+        m_pAniHolder = stage::Node::create();
+        m_pAniHolder->setPosition(kHolderX, 0);
+        addChild(m_pAniHolder, 1);
+    }
+    if (!m_Background.reader) {
+        stage::FileUtils& files = stage::FileUtils::shared();
+        files.addSearchPath("ccb");
+        char name[64];
+        Load(m_Background, "ani_background.ccbi");
+        if (m_Background.node) {
+            m_pBackHolder->addChild(m_Background.node);
+            m_pBackHolder->removeAllChildren(true);
+        }
+        for (int b = 0; b < 2; ++b) {
+            std::snprintf(name, sizeof(name), "ballani_%03d.ccbi", b + 1);
+            Load(m_Ball[0][b], name);
+            std::snprintf(name, sizeof(name), "ballani_%03d_reverse.ccbi", b + 1);
+            Load(m_Ball[1][b], name);
+        }
+        static constexpr const char* kShootFiles[2][2] = {{"shootingani_%03d.ccbi", "shootingani_%03d_b.ccbi"},
+                                                          {"shootingani_%03d_reverse.ccbi",
+                                                           "shootingani_%03d_reverse_b.ccbi"}};
+        for (int v = 0; v < 7; ++v) {
+            for (int s = 0; s < 2; ++s) {
+                for (int k = 0; k < 2; ++k) {
+                    std::snprintf(name, sizeof(name), kShootFiles[s][k], v + 1);
+                    Load(m_Shoot[s][k][v], name);
+                }
+            }
+        }
+        static constexpr const char* kKeeperFiles[2][2] = {{"keeperani_goal%03d.ccbi", "keeperani_nogoal%03d.ccbi"},
+                                                           {"keeperani_goal%03d_reverse.ccbi",
+                                                            "keeperani_nogoal%03d_reverse.ccbi"}};
+        for (int w = 0; w < 4; ++w) {
+            for (int s = 0; s < 2; ++s) {
+                for (int o = 0; o < 2; ++o) {
+                    std::snprintf(name, sizeof(name), kKeeperFiles[s][o], w + 1);
+                    Load(m_Keeper[s][o][w], name);
+                }
+            }
+        }
+        files.removeSearchPath("ccb");
+    }
+    setTouchEnabled(true);
+    m_nShotSide = 0;
+}
+
+void CAnimationLayer::onExit()
+{
+    stopAllActions();
+    ReleaseAll();
+    stage::TimelineLibrary::shared().purge();
+    stage::Layer::onExit();
+}
+
+void CAnimationLayer::ReleaseAll()
+{
+    if (m_pBackHolder)
+        m_pBackHolder->removeAllChildren(true);
+    if (m_pAniHolder)
+        m_pAniHolder->removeAllChildren(true);
+    if (m_pBackHolder || m_pAniHolder)
+        removeAllChildren(true);
+    m_pBackHolder = m_pAniHolder = nullptr;
+    Release(m_Background);
+    for (auto& side : m_Ball)
+        for (tagAni& a : side)
+            Release(a);
+    for (auto& side : m_Shoot)
+        for (auto& kit : side)
+            for (tagAni& a : kit)
+                Release(a);
+    for (auto& side : m_Keeper)
+        for (auto& outcome : side)
+            for (tagAni& a : outcome)
+                Release(a);
+}
+
+void CAnimationLayer::ShowBackground()
+{
+    if (!m_pBackHolder || !m_Background.node)
+        return;
+    m_pBackHolder->addChild(m_Background.node);
+    for (stage::Node* child : m_Background.node->children())
+        if (auto* particles = dynamic_cast<stage::ParticleSystem*>(child))
+            particles->restart();
+}
+
+void CAnimationLayer::Play(tagAni& ani, const char* sequence)
+{
+    if (m_pAniHolder && ani.node)
+        m_pAniHolder->addChild(ani.node);
+    if (stage::TimelineManager* m = ani.reader ? ani.reader->animationManager() : nullptr) {
+        m->run(sequence);
+        m->setDelegate(this);
+    }
+}
+
+void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int variant)
+{
+    m_nShotSide = side & 1;
+    if (m_pBackHolder)
+        m_pBackHolder->removeAllChildren(true);
+    if (m_pAniHolder)
+        m_pAniHolder->removeAllChildren(true);
+    ShowBackground();
+    if (m_Background.reader && m_Background.reader->animationManager())
+        m_Background.reader->animationManager()->run("test");
+    int v;
+    if (special)
+        v = 2;
+    else if (variant < 0)
+        v = kRandomShot[Rand(6)];
+    else
+        v = variant % 7;
+    Play(m_Shoot[m_nShotSide][kitB ? 1 : 0][v], kDefaultTimeline);
+    CMatchSeams::ReserveSound(kSinkShoot + v);
+    m_nAniState = 0;
     ++m_nShootRequests;
 }
 
-void CAnimationLayer::StartAnimationKeeper(bool side, bool dive, bool save, int variant)
+void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int variant)
 {
-    (void)side;
-    (void)variant;
+    if (m_nAniState != 20)
+        return;
     m_bKeeperDive = dive;
+    if (m_pBackHolder)
+        m_pBackHolder->removeAllChildren(false);
+    if (m_pAniHolder)
+        m_pAniHolder->removeAllChildren(false);
+    ShowBackground();
     m_bGoalAni = !save;
+    const int outcome = save ? 1 : 0;
+    int w;
+    int s = m_nShotSide;
+    if (!dive) {
+        w = kNoDiveVariant;
+    } else if (variant < 0) {
+        w = kRandomDive[Rand(3)];
+    } else {
+        w = variant % 4;
+        s = side & 1;
+    }
+    Play(m_Keeper[s][outcome][w], kDefaultTimeline);
+    CMatchSeams::ReserveSound((save ? kSinkSave : kSinkGoal) + w);
+    m_nAniState = 3;
     ++m_nKeeperRequests;
+}
+
+void CAnimationLayer::sequenceCompleted(const std::string& name)
+{
+    (void)name;
+    if (m_pBackHolder)
+        m_pBackHolder->removeAllChildren(true);
+    if (m_pAniHolder)
+        m_pAniHolder->removeAllChildren(true);
+    switch (m_nAniState) {
+    case 0: {
+        ShowBackground();
+        const int b = Rand(2);
+        Play(m_Ball[m_nShotSide][b], "reverse");
+        CMatchSeams::ReserveSound(kSinkBall + b);
+        m_nAniState = 1;
+        break;
+    }
+    case 1:
+        m_nAniState = 20;
+        break;
+    case 3:
+        if (!m_bGoalAni)
+            CMatchSeams::PlaySound(10075 + Rand(3), false, 2);
+        m_nAniState = -1;
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        m_nAniState = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+void CAnimationLayer::PlaySoundShoot()
+{
+    CMatchSeams::PlaySound(2013, false, 0);
+}
+
+void CAnimationLayer::PlaySoundMoveBall()
+{
+    CMatchSeams::PlaySound(2015, false, 0);
+}
+
+void CAnimationLayer::PlaySoundBlock()
+{
+    CMatchSeams::PlaySound(2014, false, 0);
+}
+
+void CAnimationLayer::PlaySoundNoBlock()
+{
+    CMatchSeams::PlaySound(2027, false, 0);
 }

@@ -147,6 +147,7 @@ CGameBoard::CGameBoard()
 
 CGameBoard::~CGameBoard()
 {
+    DeleteReplayData();
     for (auto& side : m_pPlayer) {
         for (CJqPlayer*& p : side) {
             delete p;
@@ -512,8 +513,11 @@ void CGameBoard::Update(float dt)
     (void)dt;
     if (m_pPlayLayer && !m_pPlayLayer->isVisible())
         return;
-    if (m_eState == GAME_INPLAY || ((m_eState == GAME_FOUL || m_eState == GAME_OFFSIDE) && m_nStateFrm <= 29))
+    if (!IsResultOnly() &&
+        (m_eState == GAME_INPLAY || ((m_eState == GAME_FOUL || m_eState == GAME_OFFSIDE) && m_nStateFrm <= 29)))
         ProcessReplayData();
+    else
+        m_pCurFrame = nullptr;
     m_nPitchEdgeX = JqDDPermil(1000, 1000).x;
     if (IsReplayRunning())
         DoReplayLogic();
@@ -599,6 +603,7 @@ void CGameBoard::DoLogic()
     UpdateCamera();
     UpdateDepthOrder();
     UpdateBallAnimation();
+    WriteReplayFrame();
 }
 
 void CGameBoard::DoAniPlayer()
@@ -684,7 +689,8 @@ void CGameBoard::UpdateDepthOrder()
     }
     for (int i = 0; i < 23; ++i)
         order[i] = i;
-    std::sort(order, order + 23, [&y](int a, int b) { return y[a] > y[b]; });
+    // Equal y keeps the lower index in front, so the order is total and the same on every library.
+    std::sort(order, order + 23, [&y](int a, int b) { return y[a] != y[b] ? y[a] > y[b] : a < b; });
     for (int rank = 0; rank < 23; ++rank) {
         stage::Node* node = m_pDepth[order[rank]];
         const int z = 32 - rank;

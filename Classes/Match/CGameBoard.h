@@ -90,7 +90,17 @@ public:
     int GetSFreeKicker(int side);
     int GetconnerKicker(int side);
     int GetPenaltyKicker(int side);
+    // The side's taker for kind 0 long free kick, 1 short free kick, 2 corner, 3 penalty: the club's choice
+    // when he can play, else the highest slot that can, else 10.
+    int GetSetPieceTaker(int side, int kind);
     void OrganizeSetPiece();
+    void InitPenaltykick();
+    // Formation type 0-11 of a side for the set-piece tables (its line counts, plus 1 with the ball at y < 0).
+    int SetPieceFormationType(int team);
+    void InitFreekick();
+    void FreeKickDefWall(int team, const signed char* defenceRow, int centreIdx, int memberIdx, int offset);
+    void InitThrowing();
+    void InitCornerkcik();
 
     // Statistics and commentary -----------------------------------------------------------------------------
     void RecordShoot(int team, int slot);
@@ -112,13 +122,29 @@ public:
     void DoLogicSetPieceEtc();
 
     // Replays -----------------------------------------------------------------------------------------------
-    void InitReplayData() {}
-    void ProcessReplayData() {}
-    void InitReplayFrms() {}
+    // One recorded tick: players 0-10 of team 0, 0-10 of team 1, then the ball.
+    struct stReplayData {
+        JqP3D m_Pos[23];
+        int m_nOrder[23];     // drawing order
+        int m_nRotate[22];    // body rotation, whole degrees
+        int m_nCamX;          // the board's screen x
+        int m_nCamY;          // written 0
+        uint8_t m_bIncident;  // recorded during a foul or offside
+    };
+    static constexpr int kReplayFrames = 400;
+    void InitReplayData();
+    void ProcessReplayData();
+    void InitReplayFrms();
     void DoReplayLogic();
     void StopReplayState();
-    void DeleteReplayData() {}
+    void DeleteReplayData();
     bool IsReplayRunning() const;
+    // Fills the current frame from the board as this tick left it; nothing without a current frame.
+    void WriteReplayFrame();
+    void MakeSimulationData();
+    int GetReplayFrameCount() const { return m_nReplayCount; }
+    const stReplayData* GetReplayFrame(int i) const;  // 0 = oldest recorded
+    static int s_nReplayStep;                          // replay step counter shared by all boards
 
     // Motion table ------------------------------------------------------------------------------------------
     static constexpr int kAniRows = 62;     // motions
@@ -195,6 +221,12 @@ public:
     int m_nCardMemory[2];              // other side's card set once per side by the name-tag pass, -1 none
     uint32_t m_nLogicSteps;            // logic steps run since set-up
     bool m_bMatchOver;                 // the finished match has been handed over
+    stReplayData* m_pReplayPool[kReplayFrames] = {};  // owned; made once, reused from m_nPoolFront on
+    int m_nPoolFront = 0;                  // pool frame to reuse next
+    stReplayData* m_pReplayQueue[kReplayFrames] = {};  // recorded frames, a ring from m_nReplayHead
+    int m_nReplayHead = 0;                 // oldest recorded frame in the ring
+    int m_nReplayCount = 0;                // recorded frames, 0-400
+    stReplayData* m_pCurFrame = nullptr;   // frame this tick writes, none between recordings
 
 private:
     void SetUpPictures();

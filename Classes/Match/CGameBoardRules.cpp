@@ -1,5 +1,5 @@
-// Rules of play on the board: kicks, the shot prediction, collisions and fouls, offside, the set-piece takers
-// and the organisation of a restart, the statistics, commentary events and sounds, and the replay hooks.
+// Rules of play on the board: kicks, the shot prediction, collisions and fouls, offside, the statistics,
+// commentary events and sounds.
 #include "CGameBoard.h"
 
 #include <algorithm>
@@ -27,14 +27,7 @@ namespace {
 constexpr uint32_t kCollisionPow = 230400;  // players nearer than 480 push each other apart
 constexpr int kFoulChance[6] = {95, 85, 75, 50, 35, 25};  // per cent by tackle angle / 31
 constexpr int kPowerfulChance[11] = {0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 100};  // by min(|d|, 10)
-constexpr int kSetPieceDistance = 5856;      // defenders keep 183 pitch units from the ball
-constexpr int kTakerBehind = 1000;           // the taker stands this far behind the ball
 constexpr const char* kRunningScoreKey = "xhbl_q";
-
-int SignOf(int v)
-{
-    return (v > 0) - (v < 0);
-}
 
 bool Eligible(const CJqPlayer* p)
 {
@@ -320,162 +313,6 @@ bool CGameBoard::IsGKCatched() const
     return m_pBall->m_bHeld && m_pBall->m_nTouchIdx == 0;
 }
 
-// ---- set pieces ------------------------------------------------------------------------------------------
-
-namespace {
-
-int TakerOf(CGameBoard& board, int side, int kind)
-{
-    if (side < 0 || side > 1)
-        return -1;
-    const int chosen = board.m_GameTeam[side].m_Info.kicker_index[kind];
-    if (chosen >= 0 && chosen <= 10 && Eligible(board.GetPlayer(side, chosen)))
-        return chosen;
-    for (int s = 10; s >= 0; --s)
-        if (Eligible(board.GetPlayer(side, s)))
-            return s;
-    return -1;
-}
-
-}  // namespace
-
-int CGameBoard::GetLFreeKicker(int side)
-{
-    return TakerOf(*this, side, 0);
-}
-
-int CGameBoard::GetSFreeKicker(int side)
-{
-    return TakerOf(*this, side, 1);
-}
-
-int CGameBoard::GetconnerKicker(int side)
-{
-    return TakerOf(*this, side, 2);
-}
-
-int CGameBoard::GetPenaltyKicker(int side)
-{
-    return TakerOf(*this, side, 3);
-}
-
-void CGameBoard::OrganizeSetPiece()
-{
-    // Every player on his home spot, the taker behind the ball, the other side at a distance; then play resumes
-    // with the restart pending until the taker plays the ball.
-    tagSetPiece& sp = m_SetPiece;
-    int kind;
-    switch (m_eState) {
-    case GAME_GOALKICK: kind = SETPIECE_GOALKICK; break;
-    case GAME_CORNERKICK: kind = SETPIECE_CORNER; break;
-    case GAME_THROWIN: kind = SETPIECE_THROWIN; break;
-    case GAME_PENALTYKICK: kind = SETPIECE_PENALTY; break;
-    default: kind = SETPIECE_FREEKICK; break;
-    }
-    const int team = sp.m_nTeam & 1;
-    if (sp.m_nTaker < 0 || !Eligible(GetPlayer(team, sp.m_nTaker)))
-        sp.m_nTaker = kind == SETPIECE_GOALKICK ? 0 : GetSFreeKicker(team);
-    const int taker = sp.m_nTaker;
-    const bool dir = m_GameTeam[team].m_bDirection;
-    JqP3D spot = sp.m_Spot;
-    spot.z = 0;
-    if (kind == SETPIECE_THROWIN)
-        spot.y = std::clamp(spot.y, -kJqTouchLineY, kJqTouchLineY);
-    const JqP3D goal = Jq3DPermil(dir ? 1000 : -1000, 0);
-
-    if (kind == SETPIECE_CORNER)
-        SetEventMsg(team, taker, MSG_CORNER);
-    else if (kind == SETPIECE_THROWIN)
-        SetEventMsg(team, taker, MSG_THROWIN);
-    else if (kind == SETPIECE_GOALKICK)
-        SetEventMsg(team, taker, MSG_GOALKICK_TAKEN);
-    if (kind == SETPIECE_PENALTY)
-        RecordCorner(team, taker);
-    if (m_eState == GAME_OFFSIDE)
-        RecordOffside(team, taker);
-
-    m_pBall->Init();
-    *m_pBall->m_pPos = spot;
-    sp.m_nKind = kind;
-    sp.m_nWait = kind == SETPIECE_THROWIN ? 20 : 80;
-    m_bNoOffside = (kind == SETPIECE_CORNER || kind == SETPIECE_THROWIN) ? 1 : 0;
-    sp.m_nPlayerA = sp.m_nPlayerB = -1;
-    m_Process.m_nForceFrm = 0;
-    m_GameTeam[0].m_nReceiverIdx = m_GameTeam[1].m_nReceiverIdx = -1;
-    InitOffsideCheck();
-
-    for (int t = 0; t < 2; ++t) {
-        for (int s = 0; s < SQUAD_STARTERS; ++s) {
-            CJqPlayer* p = m_pPlayer[t][s];
-            if (!p || !p->IsActive())
-                continue;
-            p->stopAction();
-            p->m_nHoldMode = 0;
-            p->InitFSM();
-            JqP3D at = s == 0 && !(t == team && s == taker) ? Jq3DPermil(m_GameTeam[t].m_bDirection ? -950 : 950, 0)
-                                                            : p->GetDefaultPos();
-            if (t == team && s == taker) {
-                at = kind == SETPIECE_THROWIN ? spot
-                                              : spot.GetMovePos(Mod(spot.GetAngle(goal) + 180, 360), kTakerBehind);
-            } else {
-                if (t != team && at.GetRange(spot) < static_cast<uint32_t>(kSetPieceDistance))
-                    at = spot.GetMovePos(Mod(spot.GetAngle(at), 360), kSetPieceDistance);
-                if (kind == SETPIECE_PENALTY && s != 0 && std::abs(at.x) > 23008)
-                    at.x = SignOf(at.x) * 22400;
-            }
-            at.x = std::clamp(at.x, -33632, 33632);
-            at.y = std::clamp(at.y, -21792, 21792);
-            at.z = 0;
-            *p->m_pPos = at;
-            p->m_nSpeed = 0;
-        }
-    }
-
-    // The taker faces into play with the ball; at a throw-in he holds it for the two nearest team-mates.
-    CJqPlayer* tp = GetPlayer(team, taker);
-    Force(team, taker, 0, 0, 0, 0, false);
-    if (tp) {
-        if (kind == SETPIECE_THROWIN) {
-            tp->FaceTarget(JqP3D(spot.x, 0, 0));
-            int first = -1, second = -1;
-            uint32_t d1 = UINT32_MAX, d2 = UINT32_MAX;
-            for (int s = 1; s < SQUAD_STARTERS; ++s) {
-                const CJqPlayer* mate = m_pPlayer[team][s];
-                if (s == taker || !mate || !mate->IsActive())
-                    continue;
-                const uint32_t d = mate->m_pPos->GetRangePow(spot);
-                if (d < d1) {
-                    second = first;
-                    d2 = d1;
-                    first = s;
-                    d1 = d;
-                } else if (d < d2) {
-                    second = s;
-                    d2 = d;
-                }
-            }
-            sp.m_nPlayerA = first;
-            sp.m_nPlayerB = second >= 0 ? second : first;
-            tp->SwitchFSM(PLAYER_THROWING, 0);
-        } else {
-            tp->FaceTarget(kind == SETPIECE_GOALKICK ? Jq3DPermil(0, 0) : goal);
-        }
-    }
-    for (int t = 0; t < 2; ++t) {
-        for (int s = 0; s < SQUAD_STARTERS; ++s) {
-            CJqPlayer* p = m_pPlayer[t][s];
-            if (!p || !p->IsActive() || (p == tp && kind == SETPIECE_THROWIN))
-                continue;
-            if (p != tp)
-                p->FaceTarget(spot);
-            p->SwitchFSM(PLAYER_STAND);
-        }
-    }
-    CheckTeamInfo();
-    UpdatePlayer(true);
-    SetState(GAME_INPLAY);
-}
-
 // ---- statistics and commentary ---------------------------------------------------------------------------
 
 void CGameBoard::RecordShoot(int team, int slot)
@@ -668,15 +505,4 @@ void CGameBoard::DoLogicSetPieceEtc()
     m_pBall->CheckGoalArea2();
     m_pBall->CheckSideFence();
     m_pBall->CheckUpperFence();
-}
-
-void CGameBoard::DoReplayLogic()
-{
-    // No replay frames are kept yet: the replay ends at once.
-    m_nStateFrm = 120;
-}
-
-void CGameBoard::StopReplayState()
-{
-    m_nStateFrm = 120;
 }

@@ -113,18 +113,30 @@ TEST_F(GameBoardTest, TouchSkipsOnlyARunningReplay)
         {GAME_FOUL, 20, false}, {GAME_FOUL, 31, false}, {GAME_FOUL, 32, true},  {GAME_FOUL, 119, true},
         {GAME_OFFSIDE, 30, false}, {GAME_OFFSIDE, 31, true}, {GAME_INPLAY, 50, false},
     };
+    // Skipping leaves the one frame the next replay step shows before it ends the replay.
+    board->InitReplayData();
+    const auto record = [this](int frames) {
+        board->InitReplayFrms();
+        for (int i = 0; i < frames; ++i) {
+            board->ProcessReplayData();
+            board->WriteReplayFrame();
+        }
+    };
     for (const Case& c : cases) {
+        record(5);
         board->m_eState = c.state;
         board->m_nStateFrm = c.frame;
         board->touchesEnded(touches);
-        EXPECT_EQ(board->m_nStateFrm, c.skipped ? 120 : c.frame) << c.state << " " << c.frame;
+        EXPECT_EQ(board->GetReplayFrameCount(), c.skipped ? 1 : 5) << c.state << " " << c.frame;
+        EXPECT_EQ(board->m_nStateFrm, c.frame);
     }
     // A touch below the board's own position minus 50 does nothing.
+    record(5);
     board->setPosition(0, 900);
     board->m_eState = GAME_FOUL;
     board->m_nStateFrm = 50;
     board->touchesEnded(touches);
-    EXPECT_EQ(board->m_nStateFrm, 50);
+    EXPECT_EQ(board->GetReplayFrameCount(), 5);
 }
 
 TEST_F(GameBoardTest, NearestPlayerQuery)

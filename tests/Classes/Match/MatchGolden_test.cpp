@@ -160,8 +160,8 @@ TEST(MatchGolden, RankLeagueKeepsTheRunningScoreInTheSettings)
     EXPECT_EQ(stage::Settings::shared().getString("xhbl_q"), GLVCrypto::encrypt(text));
     // Two logic steps per tick whatever the speed (a tick that runs a replay runs none).
     EXPECT_EQ(r.steps % 2, 0u);
-    EXPECT_LE(r.steps, 2u * static_cast<uint32_t>(r.ticks));
-    EXPECT_GE(r.steps + 20, 2u * static_cast<uint32_t>(r.ticks));
+    EXPECT_LE(r.steps, 2u * static_cast<uint32_t>(r.ticks - r.replayTicks));
+    EXPECT_GE(r.steps + 20, 2u * static_cast<uint32_t>(r.ticks - r.replayTicks));
 }
 
 }  // namespace

@@ -9,13 +9,18 @@
 #include "CResultAlarmLayer.h"
 #include "GVXLLoader.h"
 #include "Rand.h"
+#include "CAnimationLayer.h"
 #include "stage/Object.h"
+#include "stage/Scheduler.h"
+#include "stage/TimelineReader.h"
 
 namespace {
 
 // The user's sample cards: keeper, four defenders, four midfielders, two forwards, then seven substitutes.
 constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
                                100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
+
+constexpr std::int64_t kTickMicros = 20000;  // the board's tick
 
 bool Loaded(const std::unique_ptr<GVXLLoader>& t)
 {
@@ -35,6 +40,7 @@ CMatchDriver::~CMatchDriver()
         m_pPlayLayer->release();
     }
     CMatchSeams::Reset();
+    stage::TimelineLibrary::shared().setDurationOverride(-1);
     stage::AutoreleasePool::drain();
 }
 
@@ -65,6 +71,7 @@ bool CMatchDriver::SetUp()
     m_pPlayLayer = CGamePlayLayer::create();
     m_pPlayLayer->retain();
     m_pPlayLayer->m_nSpeed = m_Options.speed;
+    stage::TimelineLibrary::shared().setDurationOverride(m_Options.timelineSeconds);
     m_pBoard = m_pPlayLayer->CreateBoard();
     if (m_Options.beforeEnter)
         m_Options.beforeEnter();
@@ -82,7 +89,11 @@ void CMatchDriver::Tick()
 {
     if (!m_pBoard)
         return;
-    m_pBoard->Update(0.02f);
+    if (m_pBoard->IsReplayRunning())
+        ++m_nReplayTicks;
+    else if (m_pPlayLayer->m_pAniLayer && !m_pPlayLayer->m_pAniLayer->IsIdle())
+        ++m_nCutSceneTicks;
+    stage::Scheduler::shared().tick(kTickMicros);
     ++m_nTicks;
     if (m_pPlayLayer->m_pAlarmLayer->IsPeriodPanelVisible()) {
         m_pPlayLayer->m_pAlarmLayer->ClosePeriodPanel();
@@ -97,6 +108,12 @@ CMatchDriver::Result CMatchDriver::Snapshot() const
     r.ticks = m_nTicks;
     r.steps = m_pBoard ? m_pBoard->m_nLogicSteps : 0;
     r.panels = m_nPanels;
+    r.replayTicks = m_nReplayTicks;
+    r.cutSceneTicks = m_nCutSceneTicks;
+    if (m_pPlayLayer && m_pPlayLayer->m_pAniLayer) {
+        r.shotCutScenes = m_pPlayLayer->m_pAniLayer->m_nShootRequests;
+        r.keeperCutScenes = m_pPlayLayer->m_pAniLayer->m_nKeeperRequests;
+    }
     const CGameData* data = CGameData::sharedGameData();
     for (int t = 0; t < 2; ++t) {
         r.team[t] = data->team_record[t];

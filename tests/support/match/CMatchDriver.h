@@ -1,8 +1,9 @@
 #pragma once
 // Test support: plays a whole match headless. It builds the two match clubs from the sample assets (the user's
 // eighteen sample cards in the default 4-4-2 against a computer club), seeds the random stream, enters a play
-// layer holding a new board and calls the board's tick directly, closing the period panels the board waits
-// for. Nothing is drawn and no engine frame runs. Not a game feature.
+// layer holding a new board and runs the engine's scheduler phase 0.02 s at a time (the board's tick, its
+// actions and the cut-scene timelines), closing the period panels the board waits for. Nothing is drawn. Not a
+// game feature.
 //
 // The club manager and the match-data singleton must exist and the engine's resource root must point at the
 // sample assets while a driver sets up (tests create both in their environment).
@@ -29,6 +30,7 @@ public:
         int maxTicks = 400000;            // guard against a match that never ends
         bool requireTables = true;        // SetUp fails when a match table is missing or empty
         std::function<void()> beforeEnter;  // runs after the clubs are built, just before the board enters
+        double timelineSeconds = -1;      // length of every cut-scene sequence (< 0: the files' own)
     };
 
     struct Result {
@@ -42,6 +44,10 @@ public:
         int shots[2] = {};
         int shotsOnTarget[2] = {};
         int goals[2] = {};
+        int replayTicks = 0;              // ticks that played a replay frame step instead of the logic
+        int cutSceneTicks = 0;            // ticks held by a running cut-scene
+        int shotCutScenes = 0;            // shot cut-scenes started
+        int keeperCutScenes = 0;          // keeper cut-scenes started
     };
 
     explicit CMatchDriver(const Options& options);
@@ -69,4 +75,6 @@ private:
     CGameBoard* m_pBoard = nullptr;
     int m_nTicks = 0;
     int m_nPanels = 0;
+    int m_nReplayTicks = 0;
+    int m_nCutSceneTicks = 0;
 };
