@@ -1,6 +1,7 @@
 #include "PlatformWiring.h"
 
 #include "CSettingScene.h"
+#include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "JQScene.h"
@@ -18,6 +19,8 @@ void PlatformWiring::Install() {
         if (g_pJqScene) g_pJqScene->RestoreScene();
     };
     p.IsSettingScene = [] { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; };
+    // The match-ball reminder counts from the top bar's countdown; before any screen made the bar, from now.
+    p.NextBallSeconds = [] { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; };
 
     CUISeams::Hooks& ui = CUISeams::hooks();
     ui.SendEventFlurry = [](const char* name, bool timed) { PlatformBridge::sendEventFlurry(name, timed); };
