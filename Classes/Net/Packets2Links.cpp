@@ -15,34 +15,6 @@
 
 namespace {
 
-// The change entry of each balance, in eBalance order.
-constexpr int32_t tagBalanceChange::*kChangeField[BAL_COUNT] = {
-    &tagBalanceChange::Dia,
-    &tagBalanceChange::game_point,
-    &tagBalanceChange::ball_all,
-    &tagBalanceChange::SLP,
-    &tagBalanceChange::ticket,
-    &tagBalanceChange::low_contract,
-    &tagBalanceChange::middle_contract,
-    &tagBalanceChange::high_contract,
-    &tagBalanceChange::special_contract,
-    &tagBalanceChange::Exp,
-};
-
-// The user block's field of each balance, in eBalance order.
-constexpr int32_t tagUserInfo::*kBalanceField[BAL_COUNT] = {
-    &tagUserInfo::Dia,
-    &tagUserInfo::game_point,
-    &tagUserInfo::ball_all,
-    &tagUserInfo::SLP,
-    &tagUserInfo::ticket,
-    &tagUserInfo::low_contract,
-    &tagUserInfo::middle_contract,
-    &tagUserInfo::high_contract,
-    &tagUserInfo::special_contract,
-    &tagUserInfo::Exp,
-};
-
 std::function<void()>& AddRowHook()
 {
     static std::function<void()>* hook = [] {
@@ -52,9 +24,14 @@ std::function<void()>& AddRowHook()
     return *hook;
 }
 
+ePacketsBalance Of(eBalance which)
+{
+    return static_cast<ePacketsBalance>(which);
+}
+
 int32_t& ChangeOf(eBalance which)
 {
-    return CPacketsReward::change().*kChangeField[which];
+    return CPacketsReward::Change(Of(which));
 }
 
 }  // namespace
@@ -86,23 +63,19 @@ void Packets2Links::SetDailyMissionFlag(bool set)
 
 int32_t Packets2Links::Balance(eBalance which)
 {
-    CClubInfoManager* club = Club();
-    return club ? club->*kBalanceField[which] : 0;
+    return Club() ? CPacketsReward::Total(Of(which)) : 0;
 }
 
 void Packets2Links::SetBalance(eBalance which, int32_t value)
 {
-    CClubInfoManager* club = Club();
-    if (!club)
-        return;
-    ChangeOf(which) = value - club->*kBalanceField[which];
-    club->*kBalanceField[which] = value;
+    if (Club())
+        CPacketsReward::SetBalance(Of(which), value, true);
 }
 
 void Packets2Links::SetBalanceOnly(eBalance which, int32_t value)
 {
-    if (CClubInfoManager* club = Club())
-        club->*kBalanceField[which] = value;
+    if (Club())
+        CPacketsReward::SetBalance(Of(which), value, false);
 }
 
 void Packets2Links::Prime(eBalance which)
@@ -112,11 +85,10 @@ void Packets2Links::Prime(eBalance which)
 
 void Packets2Links::SetPrimed(eBalance which, int32_t value)
 {
-    CClubInfoManager* club = Club();
-    if (!club)
+    if (!Club())
         return;
     ChangeOf(which) = value - ChangeOf(which);
-    club->*kBalanceField[which] = value;
+    CPacketsReward::SetBalance(Of(which), value, false);
 }
 
 int32_t& Packets2Links::Change(eBalance which)

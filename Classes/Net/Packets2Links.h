@@ -8,24 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "PacketsReward.h"
 #include "tagPlayerInfo.h"
 
 class CClubInfoManager;
 class CYvNet;
 
-// Balances of the user block that a reply may set together with their change field.
+// Balances of the user block that a reply may set together with their change field (the reward packets' balances
+// under these names).
 enum eBalance {
-    BAL_DIA,
-    BAL_GP,
-    BAL_BALL,
-    BAL_SLP,
-    BAL_TICKET,
-    BAL_LOW_CONTRACT,
-    BAL_MIDDLE_CONTRACT,
-    BAL_HIGH_CONTRACT,
-    BAL_SPECIAL_CONTRACT,
-    BAL_EXP,
-    BAL_COUNT
+    BAL_DIA = BALANCE_DIA,
+    BAL_GP = BALANCE_GP,
+    BAL_BALL = BALANCE_BALL,
+    BAL_SLP = BALANCE_SLP,
+    BAL_TICKET = BALANCE_TICKET,
+    BAL_LOW_CONTRACT = BALANCE_LOW_CONTRACT,
+    BAL_MIDDLE_CONTRACT = BALANCE_MIDDLE_CONTRACT,
+    BAL_HIGH_CONTRACT = BALANCE_HIGH_CONTRACT,
+    BAL_SPECIAL_CONTRACT = BALANCE_SPECIAL_CONTRACT,
+    BAL_EXP = BALANCE_EXP,
+    BAL_COUNT = BALANCE_COUNT
 };
 
 class Packets2Links {

@@ -28,6 +28,7 @@ constexpr tagBalanceRow kBalances[BALANCE_COUNT] = {
     {BALANCE_HIGH_CONTRACT, &tagUserInfo::high_contract, &tagBalanceChange::high_contract, 308030, "Contract_2"},
     {BALANCE_SPECIAL_CONTRACT, &tagUserInfo::special_contract, &tagBalanceChange::special_contract, 308040,
      "Contract_3"},
+    {BALANCE_EXP, &tagUserInfo::Exp, &tagBalanceChange::Exp, 0, "Exp"},
 };
 
 // The balance an effect writes, BALANCE_COUNT for effects that write none.
@@ -71,6 +72,11 @@ tagBalanceChange& CPacketsReward::change()
 {
     CPacketsTable::WatchReset();
     return g_change;
+}
+
+int32_t& CPacketsReward::Change(ePacketsBalance b)
+{
+    return change().*(kBalances[b].change);
 }
 
 void CPacketsReward::Reset()

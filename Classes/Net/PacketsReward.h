@@ -23,6 +23,7 @@ enum ePacketsBalance {
     BALANCE_MIDDLE_CONTRACT,
     BALANCE_HIGH_CONTRACT,
     BALANCE_SPECIAL_CONTRACT,
+    BALANCE_EXP,              // experience: set by match reports, no reward entry carries it
     BALANCE_COUNT,
 };
 
@@ -53,8 +54,9 @@ class CPacketsReward {
 public:
     static constexpr int kMailCardBytes = 39;  // received card record + two s32 skills
 
-    // Change entries of the user block's balances.
+    // Change entries of the user block's balances; the entry of one balance.
     static tagBalanceChange& change();
+    static int32_t& Change(ePacketsBalance b);
     static void Reset();
 
     // Current total of a balance.
