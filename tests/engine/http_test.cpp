@@ -7,11 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "LoopbackHttp.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
@@ -37,12 +32,7 @@ public:
             res.set_content("no such thing", "text/plain");
         });
         s.Get("/hold", [this](const httplib::Request& req, httplib::Response& res) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_holding;
-            m_maxHolding = std::max(m_maxHolding, m_holding);
-            m_cond.notify_all();
-            m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return m_released; });
-            --m_holding;
+            m_gate.hold();
             res.set_content("held " + req.get_param_value("n"), "text/plain");
         });
         EXPECT_TRUE(m_http.start());
@@ -53,27 +43,13 @@ public:
         m_http.stop();
     }
     std::string url(const std::string& path) const { return m_http.url(path); }
-    void release() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_released = true;
-        m_cond.notify_all();
-    }
-    bool waitHolding(int n) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [&] { return m_holding >= n; });
-    }
-    int maxHolding() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_maxHolding;
-    }
+    void release() { m_gate.open(); }
+    bool waitHolding(int n) { return m_gate.waitHolding(n); }
+    int maxHolding() { return m_gate.maxHolding(); }
 
 private:
     LoopbackHttp m_http;
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    int m_holding = 0;
-    int m_maxHolding = 0;
-    bool m_released = false;
+    LoopbackGate m_gate;
 };
 
 // What a handler saw, copied out of the response.

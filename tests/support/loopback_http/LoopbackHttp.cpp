@@ -1,5 +1,7 @@
 #include "LoopbackHttp.h"
 
+#include <algorithm>
+
 LoopbackHttp::LoopbackHttp(int threads) {
     m_server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     // One request per connection: a stopping server then never waits on an idle keep-alive connection.
@@ -29,4 +31,30 @@ void LoopbackHttp::stop() {
 
 std::string LoopbackHttp::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+bool LoopbackGate::hold(std::chrono::seconds limit) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_holding;
+    m_maxHolding = std::max(m_maxHolding, m_holding);
+    m_cond.notify_all();
+    const bool opened = m_cond.wait_for(lock, limit, [this] { return m_open; });
+    --m_holding;
+    return opened;
+}
+
+void LoopbackGate::open() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = true;
+    m_cond.notify_all();
+}
+
+bool LoopbackGate::waitHolding(int n, std::chrono::seconds limit) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, limit, [&] { return m_holding >= n; });
+}
+
+int LoopbackGate::maxHolding() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_maxHolding;
 }

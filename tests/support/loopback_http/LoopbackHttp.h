@@ -4,6 +4,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -28,4 +31,23 @@ private:
     int m_port = -1;
     std::thread m_thread;
     std::atomic<bool> m_ended{false};  // the accept loop has returned
+};
+
+// Keeps the requests of a route waiting until opened, so a suite holds transfers in flight without sleeping.
+class LoopbackGate {
+public:
+    // Called from a handler: waits until open() or `limit` has passed. True when it was opened.
+    bool hold(std::chrono::seconds limit = std::chrono::seconds(10));
+    // Lets every held and later request through.
+    void open();
+    // Waits until at least n requests are held at once. False after `limit`.
+    bool waitHolding(int n, std::chrono::seconds limit = std::chrono::seconds(10));
+    int maxHolding() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    int m_holding = 0;     // requests waiting now
+    int m_maxHolding = 0;  // most waiting at once
+    bool m_open = false;
 };
