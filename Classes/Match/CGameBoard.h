@@ -82,6 +82,8 @@ public:
     void CollisionPlayer();
     void FoulCheck(int team, int fouler, int victim, int strength);
     void OffsideCheck(int team, int slot);
+    // The foul and card decision without positions, for a quick simulation; the live match does not use it.
+    void FoulCheckSimul(int team, int fouler, int victim, int strength);
     void InitOffsideCheck();
     bool IsGKCatched() const;
 
@@ -113,12 +115,19 @@ public:
     void RecordOffside(int team, int slot);
     void SetEventMsg(int team, int slot, int code);
     bool IsMatchPowerfulTeam(int team);
-    // Writes the running score of a rank-league match to the settings store.
+    // Writes the running score of a rank-league match to the settings store (key and plain text below,
+    // enciphered); the network layer reports a match that never ended from it.
     void SaveRunningScore();
+    static constexpr const char* kRunningScoreKey = "grvd_d";
+    static constexpr const char* kRunningScoreFormat = "[%d-%d]QuivaZermo";  // own goals, opponent goals
 
     // Sounds ------------------------------------------------------------------------------------------------
     void NowPlaySound(int id, bool loop, int type);
-    void ProcessCommonMentSound() {}
+    void ProcessCommonMentSound();
+    // Commentary on a pass in the attacking half; the pass code calls it for every pass.
+    void PlayMoveBallMentSound();
+    // JqReserveSound of an eSoundSink, except in the result-only mode.
+    void ReserveSound(int sink);
     void DoLogicSetPieceEtc();
 
     // Replays -----------------------------------------------------------------------------------------------

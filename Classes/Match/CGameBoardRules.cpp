@@ -1,33 +1,21 @@
-// Rules of play on the board: kicks, the shot prediction, collisions and fouls, offside, the statistics,
-// commentary events and sounds.
+// Rules of play on the board: kicks, the shot prediction, collisions and fouls, offside.
 #include "CGameBoard.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
-#include "CAnimationLayer.h"
-#include "CClubInfoManager.h"
-#include "CGameData.h"
-#include "CGamePlayLayer.h"
 #include "CJqBall.h"
 #include "CJqPlayer.h"
-#include "CMatchSeams.h"
-#include "GLVCrypto.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
 #include "Rand.h"
-#include "stage/Settings.h"
-#include "tagRecordPlayer.h"
 #include "tagRecordTeam.h"
 
 namespace {
 
 constexpr uint32_t kCollisionPow = 230400;  // players nearer than 480 push each other apart
 constexpr int kFoulChance[6] = {95, 85, 75, 50, 35, 25};  // per cent by tackle angle / 31
-constexpr int kPowerfulChance[11] = {0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 100};  // by min(|d|, 10)
-constexpr const char* kRunningScoreKey = "xhbl_q";
 
 bool Eligible(const CJqPlayer* p)
 {
@@ -269,6 +257,39 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength)
     SetState(GAME_FOUL);
 }
 
+void CGameBoard::FoulCheckSimul(int team, int fouler, int victim, int strength)
+{
+    const CJqPlayer* f = GetPlayer(team, fouler);
+    if (!f || victim == 0)
+        return;
+    const int c = std::max(f->m_nPhysical, 1);
+    const int w = 100 * strength;
+    const int chance = static_cast<int>(w * (0.5 + 330 / c));
+    const int facingA = Rand(360);
+    const int facingB = Rand(360);
+    const int e = std::abs(AngDis(facingA, facingB));
+    if (Rand(10000) >= chance * kFoulChance[std::min(e / 31, 5)] / 100)
+        return;
+    RecordFoul(team, fouler);
+    int g = static_cast<int>(Rand(1000) * (0.5 + 330 / c));
+    if (f->IsAbleSkill(90))
+        g = static_cast<int>(g * 400.0 / c);
+    if ((e <= 29 && g < 600) || (e <= 69 && g <= 199) || (e <= 119 && g <= 99)) {
+        if (e <= 19 && (c + 900) * Rand(1000) <= 259999) {
+            // A keeper is never sent off straight away; then nothing is shown at all.
+            if (fouler != 0) {
+                RecordRed(team, fouler);
+                SetEventMsg(team, fouler, MSG_RED);
+            }
+        } else {
+            RecordYellow(team, fouler);
+            SetEventMsg(team, fouler, MSG_YELLOW);
+        }
+        return;
+    }
+    SetEventMsg(team, fouler, MSG_FOUL_NOCARD_A + Rand(3));
+}
+
 // ---- offside ---------------------------------------------------------------------------------------------
 
 void CGameBoard::InitOffsideCheck()
@@ -311,198 +332,4 @@ bool CGameBoard::IsGKCatched() const
 {
     // Only keepers hold the ball; either side's keeper counts.
     return m_pBall->m_bHeld && m_pBall->m_nTouchIdx == 0;
-}
-
-// ---- statistics and commentary ---------------------------------------------------------------------------
-
-void CGameBoard::RecordShoot(int team, int slot)
-{
-    const JqP3D& g = m_Process.m_ShotGoalPos;
-    if (g.x == 0 || team < 0 || team > 1)
-        return;
-    tagRecordTeam* T = m_pRecord[team];
-    const CJqPlayer* p = GetPlayer(team, slot);
-    tagRecordPlayer* P = p ? p->m_pRecord : nullptr;
-    const bool onTarget = std::abs(g.y) < 3456 && g.z < 3360;
-    if (T) {
-        ++T->m_nShoot;
-        if (onTarget)
-            ++T->m_nShootOnTarget;
-    }
-    if (P) {
-        ++P->m_nShoot;
-        if (onTarget)
-            ++P->m_nShootOnTarget;
-    }
-}
-
-void CGameBoard::RecordGoal(int team, int slot)
-{
-    if (team < 0 || team > 1)
-        return;
-    if (tagRecordTeam* T = m_pRecord[team]) {
-        const int n = T->m_nGoal;
-        if (n < 32) {
-            T->m_nGoalTime[n] = static_cast<int16_t>(GetClockSeconds());
-            T->m_nGoalScorer[n] = static_cast<int16_t>(slot);
-        }
-        T->m_nGoal = n + 1;
-        if (m_nPeriod >= 0 && m_nPeriod < 5)
-            ++T->m_nPeriodGoal[m_nPeriod];
-    }
-    if (m_pPlayLayer) {
-        const int plus = m_GameTeam[0].m_bDirection ? 0 : 1;
-        m_pPlayLayer->SetScore(m_pRecord[plus] ? m_pRecord[plus]->m_nGoal : 0,
-                               m_pRecord[plus ^ 1] ? m_pRecord[plus ^ 1]->m_nGoal : 0);
-    }
-    const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (club && club->match_mode == MATCH_RANK_LEAGUE)
-        SaveRunningScore();
-    if (const CJqPlayer* p = GetPlayer(team, slot))
-        if (p->m_pRecord)
-            ++p->m_pRecord->m_nGoal;
-}
-
-void CGameBoard::SaveRunningScore()
-{
-    char text[64];
-    std::snprintf(text, sizeof(text), "[%d-%d]QuivaZermo", m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0,
-                  m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0);
-    stage::Settings& settings = stage::Settings::shared();
-    settings.setString(kRunningScoreKey, GLVCrypto::encrypt(text));
-    settings.flush();
-}
-
-void CGameBoard::RecordPass(int team, int slot)
-{
-    if (const CJqPlayer* p = GetPlayer(team, slot))
-        if (p->m_pRecord)
-            ++p->m_pRecord->m_nPass;
-    if (m_Process.m_nPassTeam != team && m_Process.m_nPassIdx == -1) {
-        m_Process.m_nPassTeam = team;
-        m_Process.m_nPassIdx = slot;
-        m_Process.m_nAssistCode = slot + 200;
-    }
-}
-
-void CGameBoard::RecordFoul(int team, int slot)
-{
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nFoul;
-    if (const CJqPlayer* p = GetPlayer(team, slot))
-        if (p->m_pRecord)
-            ++p->m_pRecord->m_nFoul;
-}
-
-void CGameBoard::RecordYellow(int team, int slot)
-{
-    m_nFoulCard |= 1;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nYellow;
-    CJqPlayer* p = GetPlayer(team, slot);
-    if (p && p->m_pRecord)
-        ++p->m_pRecord->m_nYellow;
-    if (!p)
-        return;
-    if (p->m_bBooked)
-        RecordRed(team, slot);
-    else
-        p->m_bBooked = true;
-}
-
-void CGameBoard::RecordRed(int team, int slot)
-{
-    m_nFoulCard |= 2;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nRed;
-    CJqPlayer* p = GetPlayer(team, slot);
-    if (!p)
-        return;
-    if (p->m_pRecord)
-        ++p->m_pRecord->m_nRed;
-    p->m_bSentOff = true;
-    p->SetVisible(false);
-}
-
-void CGameBoard::RecordCorner(int team, int slot)
-{
-    (void)slot;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nCorner;
-}
-
-void CGameBoard::RecordOffside(int team, int slot)
-{
-    (void)slot;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nOffside;
-}
-
-void CGameBoard::SetEventMsg(int team, int slot, int code)
-{
-    if (team < 0 || team > 1 || !m_pPlayLayer)
-        return;
-    const int seconds = GetClockSeconds();
-    const tagGameTeamInfo& side = m_GameTeam[team];
-    const char* club = side.m_Info.team_name;
-    m_pPlayLayer->SetCommentaryName(NAME_CLUB, club);
-    m_pPlayLayer->SetCommentaryName(NAME_CLUB_C, club);
-    m_pPlayLayer->SetCommentaryName(NAME_CLUB_B, club);
-    if (slot >= 0) {
-        const char* name = GetPlayerName(team, slot);
-        m_pPlayLayer->SetCommentaryName(NAME_PLAYER, name);
-        if (m_Process.m_nAssistCode != -1)
-            m_pPlayLayer->SetCommentaryName(NAME_ASSIST, GetPlayerName(team, m_Process.m_nAssistCode % 100));
-        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_B, name);
-        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_E, name);
-        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_C, name);
-        m_pPlayLayer->SetCommentaryName(NAME_PLAYER_D, name);
-    }
-    if (side.m_nReceiverIdx != -1)
-        m_pPlayLayer->SetCommentaryName(NAME_RECEIVER, GetPlayerName(team, side.m_nReceiverIdx));
-    m_pPlayLayer->SetCommentary(side.m_bDirection ? 0 : 1, seconds / 60, seconds % 60, code, side.m_Info.team_emblem);
-}
-
-bool CGameBoard::IsMatchPowerfulTeam(int team)
-{
-    const int d = m_nPowerDiff;
-    if (d == 0)
-        return false;
-    if ((team == 0 && d <= -10) || (team == 1 && d >= 10))
-        return true;
-    const int r = Rand(100);
-    if (r >= kPowerfulChance[std::min(std::abs(d), 10)])
-        return false;
-    if (team == 0)
-        return d < 0;
-    if (team == 1)
-        return d > 0;
-    return false;
-}
-
-// ---- sounds and replays ----------------------------------------------------------------------------------
-
-void CGameBoard::NowPlaySound(int id, bool loop, int type)
-{
-    // The commentary pacing waits for the match sounds; until then effects and clips play as asked, except
-    // clips at skip speed and everything in the result-only mode.
-    if (IsResultOnly())
-        return;
-    if (id > 9999 && GetMatchSpeed() == 2)
-        return;
-    const int effect = CMatchSeams::PlaySound(id, loop, type);
-    if (id > 9999)
-        m_nMentEffect = effect;
-}
-
-void CGameBoard::DoLogicSetPieceEtc()
-{
-    if (!m_pAniLayer || m_pAniLayer->m_nAniState == -1 || m_pAniLayer->m_nAniState == 20) {
-        ProcessCommonMentSound();
-        CheckTeamInfo();
-    }
-    m_pBall->Update(false, m_bFirstStep);
-    m_pBall->CheckGoalArea2();
-    m_pBall->CheckSideFence();
-    m_pBall->CheckUpperFence();
 }

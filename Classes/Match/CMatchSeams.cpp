@@ -49,3 +49,10 @@ void CMatchSeams::SetSceneState(CGameBoard* board, int scene)
     if (h.SetSceneState)
         h.SetSceneState(board, scene);
 }
+
+void CMatchSeams::ReserveSound(int sink)
+{
+    const Hooks& h = hooks();
+    if (h.ReserveSound)
+        h.ReserveSound(sink);
+}

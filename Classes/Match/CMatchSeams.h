@@ -23,6 +23,8 @@ public:
         std::function<void(CGameBoard*)> Reconnect;
         // JQScene::SetState on the scene holding the board (the loading scene id). Default: nothing.
         std::function<void(CGameBoard*, int)> SetSceneState;
+        // JqReserveSound (sink): the sink's sound after its delay. Default: nothing.
+        std::function<void(int)> ReserveSound;
     };
 
     static Hooks& hooks();
@@ -35,4 +37,5 @@ public:
     static bool IsNetIdle();
     static void Reconnect(CGameBoard* board);
     static void SetSceneState(CGameBoard* board, int scene);
+    static void ReserveSound(int sink);
 };
