@@ -107,8 +107,13 @@ TestDriver::TestDriver(DriverOptions options) : m_options(std::move(options)) {
     std::string pattern = base + "/stage-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    if (mkdtemp(buf.data())) m_tempDir = buf.data();
-    m_writable = m_tempDir + "/";
+    if (mkdtemp(buf.data())) {
+        m_tempDir = buf.data();
+        m_writable = m_tempDir + "/";
+    } else {
+        // Without its own folder the driver writes nowhere (settings stay in memory), never into "/".
+        fail("cannot make a temporary folder under " + base);
+    }
     start();
 }
 
@@ -127,7 +132,7 @@ void TestDriver::start() {
     std::string root = m_options.resourceRoot;
     if (root.empty())
         if (const char* env = std::getenv("GAME_RESOURCE_ROOT"); env && *env) root = env;
-    if (root.empty()) {
+    if (root.empty() && !m_writable.empty()) {
         root = m_writable + "res/";
         std::error_code ec;
         std::filesystem::create_directories(root, ec);

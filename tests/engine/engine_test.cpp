@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <atomic>
+#include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "stage/App.h"
@@ -297,6 +299,26 @@ TEST(DriverWorkers, SettleRunsFramesUntilEveryCompletionIsDelivered) {
     worker.join();
     EXPECT_EQ(delivered, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(d.settle(), 0);
+}
+
+TEST(DriverFolder, NoTemporaryFolderIsAFailureNotTheRootFolder) {
+    const char* saved = std::getenv("TMPDIR");
+    const std::string keep = saved ? saved : "";
+    setenv("TMPDIR", "/nonexistent-stage-test", 1);
+    EXPECT_THROW(TestDriver d, std::runtime_error);
+    std::vector<std::string> failures;
+    TestDriver::setFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    {
+        TestDriver d;  // a handler that returns: the driver runs with no folder at all
+        EXPECT_EQ(d.writablePath(), "");
+    }
+    TestDriver::setFailureHandler(nullptr);
+    if (saved)
+        setenv("TMPDIR", keep.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("/nonexistent-stage-test"), std::string::npos);
 }
 
 TEST(DriverApp, RunLaunchesOnce) {
