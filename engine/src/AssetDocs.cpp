@@ -1,9 +1,25 @@
 #include "AssetDocs.h"
 
+#include <limits>
+
 namespace stage {
 namespace docs {
 
 namespace {
+
+// The member `key` of an object, or null when `v` is not an object (indexing any other kind would throw).
+const Json::Value& field(const Json::Value& v, const char* key) {
+    static const Json::Value none;
+    return v.isObject() ? v[key] : none;
+}
+
+// A number as an int, truncated; the fallback when it is not a number or lies outside the int range.
+int whole(const Json::Value& v, int fallback) {
+    if (!v.isNumeric()) return fallback;
+    const double d = v.asDouble();
+    return d > std::numeric_limits<int>::min() - 1.0 && d < std::numeric_limits<int>::max() + 1.0 ? static_cast<int>(d)
+                                                                                                : fallback;
+}
 
 float num(const Json::Value& v, float fallback) { return v.isNumeric() ? v.asFloat() : fallback; }
 
@@ -18,7 +34,7 @@ bool readSize(const Json::Value& v, Size& s) { return readPair(v, s.width, s.hei
 bool readPoint(const Json::Value& v, Point& p) { return readPair(v, p.x, p.y); }
 
 std::string str(const Json::Value& v, const char* key) {
-    const Json::Value& x = v[key];
+    const Json::Value& x = field(v, key);
     return x.isString() ? x.asString() : std::string();
 }
 
@@ -28,27 +44,27 @@ LevelObject parseObject(const Json::Value& o) {
     if (obj.kind.empty()) obj.kind = "sprite";
     obj.name = str(o, "name");
     obj.parent = str(o, "parent");
-    readPoint(o["pos"], obj.pos);
-    obj.hasSize = readSize(o["size"], obj.size);
-    obj.z = o["z"].isNumeric() ? o["z"].asInt() : 0;
-    obj.tag = o["tag"].isNumeric() ? o["tag"].asInt() : -1;
-    obj.visible = o["visible"].isBool() ? o["visible"].asBool() : true;
+    readPoint(field(o, "pos"), obj.pos);
+    obj.hasSize = readSize(field(o, "size"), obj.size);
+    obj.z = whole(field(o, "z"), 0);
+    obj.tag = whole(field(o, "tag"), -1);
+    obj.visible = field(o, "visible").isBool() ? field(o, "visible").asBool() : true;
     obj.sheet = str(o, "sheet");
     obj.anim = str(o, "anim");
     obj.image = str(o, "image");
-    obj.frame = o["frame"].isNumeric() ? o["frame"].asInt() : 0;
-    const Json::Value& sc = o["scale"];
+    obj.frame = whole(field(o, "frame"), 0);
+    const Json::Value& sc = field(o, "scale");
     if (sc.isNumeric()) {
         obj.scaleX = obj.scaleY = sc.asFloat();
     } else {
         readPair(sc, obj.scaleX, obj.scaleY);
     }
-    obj.rotation = num(o["rotation"], 0);
-    obj.opacity = o["opacity"].isNumeric() ? o["opacity"].asInt() : 255;
-    readPoint(o["anchor"], obj.anchor);
-    obj.flipX = o["flipX"].isBool() && o["flipX"].asBool();
-    obj.flipY = o["flipY"].isBool() && o["flipY"].asBool();
-    const Json::Value& kids = o["objects"];
+    obj.rotation = num(field(o, "rotation"), 0);
+    obj.opacity = whole(field(o, "opacity"), 255);
+    readPoint(field(o, "anchor"), obj.anchor);
+    obj.flipX = field(o, "flipX").isBool() && field(o, "flipX").asBool();
+    obj.flipY = field(o, "flipY").isBool() && field(o, "flipY").asBool();
+    const Json::Value& kids = field(o, "objects");
     if (kids.isArray())
         for (const Json::Value& k : kids) obj.objects.push_back(parseObject(k));
     return obj;
@@ -56,11 +72,11 @@ LevelObject parseObject(const Json::Value& o) {
 
 TimelineNode parseTimelineNode(const Json::Value& v) {
     TimelineNode n;
-    n.tag = v["tag"].isNumeric() ? v["tag"].asInt() : 0;
-    readPoint(v["pos"], n.pos);
-    readSize(v["size"], n.size);
+    n.tag = whole(field(v, "tag"), 0);
+    readPoint(field(v, "pos"), n.pos);
+    readSize(field(v, "size"), n.size);
     n.image = str(v, "image");
-    const Json::Value& keys = v["keys"];
+    const Json::Value& keys = field(v, "keys");
     if (keys.isObject()) {
         for (const std::string& name : keys.getMemberNames()) {
             Track track;
@@ -71,7 +87,7 @@ TimelineNode parseTimelineNode(const Json::Value& v) {
             if (!track.empty()) n.keys[name] = track;
         }
     }
-    const Json::Value& kids = v["children"];
+    const Json::Value& kids = field(v, "children");
     if (kids.isArray())
         for (const Json::Value& k : kids) n.children.push_back(parseTimelineNode(k));
     return n;
@@ -81,23 +97,23 @@ TimelineNode parseTimelineNode(const Json::Value& v) {
 
 SheetDoc parseSheet(const Json::Value& v) {
     SheetDoc doc;
-    const Json::Value& sprites = v["sprites"];
+    const Json::Value& sprites = field(v, "sprites");
     if (sprites.isObject()) {
         for (const std::string& name : sprites.getMemberNames()) {
             Size s{kDefaultSide, kDefaultSide};
-            readSize(sprites[name]["size"], s);
+            readSize(field(sprites[name], "size"), s);
             doc.sprites[name] = s;
         }
     }
-    const Json::Value& anims = v["anims"];
+    const Json::Value& anims = field(v, "anims");
     if (anims.isObject()) {
         for (const std::string& name : anims.getMemberNames()) {
             const Json::Value& a = anims[name];
             SheetAnim anim;
-            if (a["frames"].isNumeric() && a["frames"].asInt() > 0) anim.frames = a["frames"].asInt();
-            readSize(a["size"], anim.size);
-            anim.delay = num(a["delay"], kDefaultDelay);
-            anim.loop = a["loop"].isBool() && a["loop"].asBool();
+            if (whole(field(a, "frames"), 0) > 0) anim.frames = whole(field(a, "frames"), 0);
+            readSize(field(a, "size"), anim.size);
+            anim.delay = num(field(a, "delay"), kDefaultDelay);
+            anim.loop = field(a, "loop").isBool() && field(a, "loop").asBool();
             doc.anims[name] = anim;
         }
     }
@@ -106,8 +122,8 @@ SheetDoc parseSheet(const Json::Value& v) {
 
 LevelDoc parseLevel(const Json::Value& v) {
     LevelDoc doc;
-    readSize(v["size"], doc.size);
-    const Json::Value& objects = v["objects"];
+    readSize(field(v, "size"), doc.size);
+    const Json::Value& objects = field(v, "objects");
     if (objects.isArray())
         for (const Json::Value& o : objects) doc.objects.push_back(parseObject(o));
     return doc;
@@ -116,22 +132,22 @@ LevelDoc parseLevel(const Json::Value& v) {
 TimelineDoc parseTimeline(const Json::Value& v) {
     TimelineDoc doc;
     doc.found = true;
-    readPoint(v["pos"], doc.pos);
-    readSize(v["size"], doc.size);
-    if (v.isMember("autoplay")) doc.autoplay = v["autoplay"].isString() ? v["autoplay"].asString() : std::string();
-    const Json::Value& seqs = v["sequences"];
+    readPoint(field(v, "pos"), doc.pos);
+    readSize(field(v, "size"), doc.size);
+    if (v.isObject() && v.isMember("autoplay")) doc.autoplay = str(v, "autoplay");
+    const Json::Value& seqs = field(v, "sequences");
     if (seqs.isObject()) {
         for (const std::string& name : seqs.getMemberNames()) {
             const Json::Value& s = seqs[name];
             if (s.isNumeric()) {
                 doc.sequences[name] = s.asFloat();
             } else if (s.isObject()) {
-                doc.sequences[name] = num(s["duration"], 1.0f);
-                if (s["next"].isString()) doc.chained[name] = s["next"].asString();
+                doc.sequences[name] = num(field(s, "duration"), 1.0f);
+                if (field(s, "next").isString()) doc.chained[name] = field(s, "next").asString();
             }
         }
     }
-    const Json::Value& kids = v["children"];
+    const Json::Value& kids = field(v, "children");
     if (kids.isArray())
         for (const Json::Value& k : kids) doc.children.push_back(parseTimelineNode(k));
     return doc;

@@ -2,6 +2,7 @@
 // observers, copies and the loader's end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "stage/Log.h"
 #include "stage/Scene.h"
 #include "stage/TestDriver.h"
+#include "stage/TimelineReader.h"
 
 using namespace stage;
 
@@ -74,6 +76,51 @@ struct Watcher : Object {
         s->onTouchEnded(this, &Watcher::ended);
     }
 };
+
+TEST_F(LevelKitTest, MalformedFixtureEntriesFallBackToTheDefaults) {
+    // Entries of the wrong JSON kind, and numbers out of int range, read as absent fields: nothing throws.
+    ASSERT_TRUE(Fixture::loadText(R"({
+      "levels": { "Levels/Number.plhs": 3,
+                  "Levels/Odd.plhs": { "objects": [ 1, "two", { "name": "Big", "tag": 1e30, "z": -1e30,
+                                                                 "frame": 5e9, "opacity": 1e12 } ] } },
+      "sheets": { "Odd.pshs": { "sprites": { "s": 4 }, "anims": { "a": "x", "b": { "frames": 1e20 } } } },
+      "timelines": { "odd.ccbi": { "children": [ 7, { "tag": 1e40, "keys": 3 } ], "sequences": [1] } } })"));
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"level that is a number", [&] { EXPECT_NE(load("Levels/Number.plhs")->layer("MAIN_LAYER"), nullptr); }},
+        {"objects of the wrong kind and huge numbers",
+         [&] {
+             LevelSprite* big = load("Levels/Odd.plhs")->sprite("Big");
+             ASSERT_NE(big, nullptr);
+             EXPECT_EQ(big->tag(), -1);
+             EXPECT_EQ(big->zOrder(), 0);
+             EXPECT_EQ(big->frame(), 0);
+             EXPECT_EQ(big->opacity(), 255);
+         }},
+        {"sheet entries of the wrong kind",
+         [&] {
+             LevelLoader* l = load("Levels/None.plhs");
+             EXPECT_EQ(l->newSprite("s", "s", "Odd.pshs", screen)->contentSize(), Size(30, 30));
+             EXPECT_EQ(l->newSprite("a", "a", "Odd.pshs", screen)->frameCount(), 128);
+             EXPECT_EQ(l->newSprite("b", "b", "Odd.pshs", screen)->frameCount(), 128);
+         }},
+        {"timeline children and keys of the wrong kind",
+         [&] {
+             TimelineReader* r = TimelineReader::create();
+             Node* root = r->read("odd.ccbi");
+             ASSERT_NE(root, nullptr);
+             EXPECT_EQ(root->childCount(), 2u);
+             EXPECT_EQ(root->childAt(1)->tag(), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NO_THROW(c.run());
+    }
+}
 
 TEST_F(LevelKitTest, OnDemandObjectsSitInDistinctGridCells) {
     LevelLoader* l = load("Levels/Absent.plhs");
