@@ -286,8 +286,10 @@ Canvas::~Canvas() {
 }
 
 Canvas* Canvas::create(float width, float height) {
+    // Checked before the cast: a size past the int range (or NaN) has no int value. Cairo holds at most 32767.
+    constexpr float kMaxSide = 32767;
+    if (!(width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide)) return nullptr;
     const int w = static_cast<int>(width), h = static_cast<int>(height);
-    if (w <= 0 || h <= 0) return nullptr;
     auto* c = new Canvas();
     if (!c->init(w, h)) {
         c->release();

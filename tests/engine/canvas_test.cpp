@@ -2,7 +2,9 @@
 // upside-down texture, and the mask blend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "stage/Canvas.h"
@@ -56,6 +58,11 @@ TEST_F(CanvasTest, ClearAndColourLayersWithOrderAndVisibility) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->pixelWidth(), 100);
     EXPECT_EQ(c->pixelHeight(), 50);
+    // Sizes below one pixel, past what a picture can hold, or not numbers at all make no canvas.
+    for (float bad : {0.5f, -3.0f, 1e10f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        EXPECT_EQ(Canvas::create(bad, 10), nullptr) << bad;
+        EXPECT_EQ(Canvas::create(10, bad), nullptr) << bad;
+    }
     EXPECT_EQ(c->pixel(10, 10), 0u);  // transparent until cleared
     c->beginWithClear(1, 0, 0, 1);
     ColorLayer* back = ColorLayer::create(Color4{0, 0, 255, 255}, 20, 10);
