@@ -83,7 +83,7 @@ void CAnimationLayer::onEnter()
         Load(m_Background, "ani_background.ccbi");
         if (m_Background.node) {
             m_pBackHolder->addChild(m_Background.node);
-            m_pBackHolder->removeAllChildren(true);
+            EmptyHolders();
         }
         for (int b = 0; b < 2; ++b) {
             std::snprintf(name, sizeof(name), "ballani_%03d.ccbi", b + 1);
@@ -150,6 +150,16 @@ void CAnimationLayer::ReleaseAll()
                 Release(a);
 }
 
+void CAnimationLayer::EmptyHolders()
+{
+    // Detached without cleanup: cleanup would drop an animation's step timer while its manager still counts it
+    // as running, and the next run of that file would then never end (the board would wait for ever).
+    if (m_pBackHolder)
+        m_pBackHolder->removeAllChildren(false);
+    if (m_pAniHolder)
+        m_pAniHolder->removeAllChildren(false);
+}
+
 void CAnimationLayer::ShowBackground()
 {
     if (!m_pBackHolder || !m_Background.node)
@@ -172,11 +182,12 @@ void CAnimationLayer::Play(tagAni& ani, const char* sequence)
 
 void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int variant)
 {
+    ++m_nShootRequests;
+    // A layer that never entered the stage has no animation whose end could resume the board.
+    if (!m_Background.reader)
+        return;
     m_nShotSide = side & 1;
-    if (m_pBackHolder)
-        m_pBackHolder->removeAllChildren(true);
-    if (m_pAniHolder)
-        m_pAniHolder->removeAllChildren(true);
+    EmptyHolders();
     ShowBackground();
     if (m_Background.reader && m_Background.reader->animationManager())
         m_Background.reader->animationManager()->run("test");
@@ -190,18 +201,15 @@ void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int
     Play(m_Shoot[m_nShotSide][kitB ? 1 : 0][v], kDefaultTimeline);
     CMatchSeams::ReserveSound(kSinkShoot + v);
     m_nAniState = 0;
-    ++m_nShootRequests;
 }
 
 void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int variant)
 {
-    if (m_nAniState != 20)
+    if (m_nAniState != 20 || !m_Background.reader)
         return;
+    ++m_nKeeperRequests;
     m_bKeeperDive = dive;
-    if (m_pBackHolder)
-        m_pBackHolder->removeAllChildren(false);
-    if (m_pAniHolder)
-        m_pAniHolder->removeAllChildren(false);
+    EmptyHolders();
     ShowBackground();
     m_bGoalAni = !save;
     const int outcome = save ? 1 : 0;
@@ -218,16 +226,12 @@ void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int v
     Play(m_Keeper[s][outcome][w], kDefaultTimeline);
     CMatchSeams::ReserveSound((save ? kSinkSave : kSinkGoal) + w);
     m_nAniState = 3;
-    ++m_nKeeperRequests;
 }
 
 void CAnimationLayer::sequenceCompleted(const std::string& name)
 {
     (void)name;
-    if (m_pBackHolder)
-        m_pBackHolder->removeAllChildren(true);
-    if (m_pAniHolder)
-        m_pAniHolder->removeAllChildren(true);
+    EmptyHolders();
     switch (m_nAniState) {
     case 0: {
         ShowBackground();

@@ -55,10 +55,11 @@ public:
     int m_nShotSide = 0;    // side of the last shot cut-scene
     bool m_bGoalAni = false;     // the keeper cut-scene shows a goal
     bool m_bKeeperDive = false;  // dive flag of the last keeper cut-scene
-    int m_nShootRequests = 0;    // shot cut-scenes started
+    int m_nShootRequests = 0;    // shot cut-scenes asked for
     int m_nKeeperRequests = 0;   // keeper cut-scenes started
 
 private:
+    void EmptyHolders();
     void ShowBackground();
     // Adds the animation to the holder, runs the sequence and takes its end call.
     void Play(tagAni& ani, const char* sequence);

@@ -144,3 +144,65 @@ void CGameBoard::StopReplayState()
         --m_nReplayCount;
     }
 }
+
+void CGameBoard::MakeSimulationData()
+{
+    if (m_pAniLayer)
+        m_pAniLayer->StartAnimationSimulation();
+    // Each half adds one rating per player, in per cent of 100 passes.
+    for (int t = 0; t < 2; ++t) {
+        const tagTeamInfo& info = m_GameTeam[t].m_Info;
+        for (int s = 0; s < SQUAD_STARTERS; ++s) {
+            CJqPlayer* p = m_pPlayer[t][s];
+            if (!p || !p->IsActive() || !p->m_pRecord)
+                continue;
+            const int power = info.GetPlayerPower(s, 4, -1);
+            const int lo = power / 2 - 20;
+            const int hi = std::min(power / 3 + 20, 50);
+            const int r = std::min(lo + Rand(hi - lo), 100);
+            tagRecordPlayer& rec = *p->m_pRecord;
+            if (m_nPeriod == 0) {
+                static constexpr int kPassBase[3] = {50, 40, 30};
+                rec.m_nPass = 100;
+                rec.m_nPassSuccess = kPassBase[std::min<int>(info.team_strategy_pass, 2)];
+            }
+            rec.m_nPassSuccess += r;
+            rec.m_nPass += 100;
+        }
+    }
+    if (m_nPeriod != 0 || !m_pRecord[0] || !m_pRecord[1])
+        return;
+    int power[2];
+    for (int t = 0; t < 2; ++t) {
+        const tagTeamInfo& info = m_GameTeam[t].m_Info;
+        int sum = 0;
+        for (int s = 0; s < SQUAD_STARTERS; ++s)
+            sum += info.GetPlayerPower(s, 3, -1);
+        const int avg = sum / 11;
+        power[t] = avg * (100 - (100 - info.team_work) / 2) / 100;
+    }
+    const int h = std::clamp(Rand(11) + power[0] - power[1] + 45, 25, 80);
+    static constexpr float kThirdF[3] = {0.4f, 0.3f, 0.3f};
+    static constexpr float kThirdG[3] = {0.3f, 0.4f, 0.3f};
+    static constexpr int kFlankL[3] = {25, 20, 15};
+    static constexpr int kFlankR[3] = {45, 55, 65};
+    for (int t = 0; t < 2; ++t) {
+        tagRecordTeam& rec = *m_pRecord[t];
+        const int q = t == 0 ? h : 100 - h;
+        const int k = std::min<int>(m_GameTeam[t].m_Info.team_strategy_match, 2);
+        rec.m_nPossession = q * 10;
+        const float a = static_cast<float>(q) * kThirdF[k] - 3.0f + static_cast<float>(Rand(4));
+        const float b = static_cast<float>(q) * kThirdG[k] - 3.0f + static_cast<float>(Rand(4));
+        rec.m_nThird[0] = static_cast<int>(a * 10.0f);
+        rec.m_nThird[1] = static_cast<int>(b * 10.0f);
+        rec.m_nThird[2] = static_cast<int>((static_cast<float>(q) - a - b) * 10.0f);
+        if (t == 0) {
+            rec.m_nFlank[0] = kFlankL[k] - 5 + Rand(6);
+            rec.m_nFlank[1] = kFlankR[k] - 5 + Rand(6);
+        } else {
+            rec.m_nFlank[0] = kFlankL[k] + Rand(11);
+            rec.m_nFlank[1] = kFlankR[k] + Rand(11);
+        }
+        rec.m_nFlank[2] = 100 - rec.m_nFlank[0] - rec.m_nFlank[1];
+    }
+}
