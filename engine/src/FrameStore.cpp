@@ -1,5 +1,6 @@
 #include "stage/FrameStore.h"
 
+#include "CacheSweep.h"
 #include "stage/Engine.h"
 #include "stage/TestDriver.h"
 
@@ -28,16 +29,7 @@ SpriteFrame* FrameStore::find(const std::string& name) const {
 bool FrameStore::remove(const std::string& name) { return m_frames.erase(name) != 0; }
 
 std::size_t FrameStore::removeUnused() {
-    std::size_t n = 0;
-    for (auto it = m_frames.begin(); it != m_frames.end();) {
-        if (it->second->refCount() == 1) {
-            it = m_frames.erase(it);
-            ++n;
-        } else {
-            ++it;
-        }
-    }
-    return n;
+    return eraseUnused(m_frames);
 }
 
 void FrameStore::removeAll() { m_frames.clear(); }

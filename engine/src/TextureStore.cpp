@@ -1,5 +1,6 @@
 #include "stage/TextureStore.h"
 
+#include "CacheSweep.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
 #include "stage/Image.h"
@@ -85,16 +86,7 @@ bool TextureStore::remove(const std::string& key) {
 
 std::size_t TextureStore::removeUnused() {
     STAGE_ASSERT_ENGINE_THREAD();
-    std::size_t removed = 0;
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second->refCount() == 1) {
-            it = m_textures.erase(it);
-            ++removed;
-        } else {
-            ++it;
-        }
-    }
-    return removed;
+    return eraseUnused(m_textures);
 }
 
 void TextureStore::removeAll() {
