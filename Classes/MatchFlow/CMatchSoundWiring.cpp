@@ -1,7 +1,7 @@
 // The match board's sounds reach the game's sound player: the match library knows only its seams, so this layer,
 // which owns the match scene, installs JqPlaySound, the audio engine's effect stop and JqReserveSound into them
 // when the library is loaded. InstallMatchSoundWiring installs them again (after a test put the seams back).
-#include "../Match/CMatchSeams.h"
+#include "CMatchSeams.h"
 #include "JqSound.h"
 #include "stage/Sound.h"
 
