@@ -123,10 +123,10 @@ public:
         std::vector<Node*> kids = n->children();
         std::size_t i = 0;
         for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
-            if (!(glyphs && kids[i]->name() == "stage-glyph")) paintTree(kids[i]);
+            if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
         paintSelf(n);
         for (; i < kids.size(); ++i)
-            if (!(glyphs && kids[i]->name() == "stage-glyph")) paintTree(kids[i]);
+            if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
         cairo_restore(m_cr);
     }
 

@@ -36,14 +36,18 @@ void GlyphLabel::setString(const std::string& text) {
     rebuild();
 }
 
+namespace {
+const char* const kGlyphName = "stage-glyph";
+}  // namespace
+
 Sprite* GlyphLabel::glyph(int index) const { return childByTag<Sprite>(index); }
+
+bool GlyphLabel::isGlyph(const Node* n) { return dynamic_cast<const Sprite*>(n) && n->name() == kGlyphName; }
 
 void GlyphLabel::rebuild() {
     // Glyphs are this label's own children; anything else the game added stays.
-    for (std::size_t i = childCount(); i > 0; --i) {
-        auto* s = dynamic_cast<Sprite*>(childAt(i - 1));
-        if (s && s->name() == "stage-glyph") removeChild(s, true);
-    }
+    for (std::size_t i = childCount(); i > 0; --i)
+        if (Node* n = childAt(i - 1); isGlyph(n)) removeChild(n, true);
     const std::vector<std::uint32_t> cps = TextMetrics::decode(m_text);
     int lines = 1, col = 0, widest = 0;
     for (std::uint32_t cp : cps) {
@@ -66,7 +70,7 @@ void GlyphLabel::rebuild() {
             continue;
         }
         Sprite* s = Sprite::create();
-        s->setName("stage-glyph");
+        s->setName(kGlyphName);
         // The glyph's cell in a 16-column font page.
         s->setTextureRect(Rect(adv * static_cast<float>(cp % 16), h * static_cast<float>((cp / 16) % 16), adv, h));
         s->setPosition(adv * (static_cast<float>(col) + 0.5f), h * (static_cast<float>(lines - 1 - line) + 0.5f));
@@ -81,13 +85,13 @@ void GlyphLabel::rebuild() {
 void GlyphLabel::setOpacity(std::uint8_t opacity) {
     Tintable::setOpacity(opacity);
     for (Node* n : children())
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->name() == "stage-glyph") s->setOpacity(opacity);
+        if (isGlyph(n)) static_cast<Sprite*>(n)->setOpacity(opacity);
 }
 
 void GlyphLabel::setColor(Color3 color) {
     Tintable::setColor(color);
     for (Node* n : children())
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->name() == "stage-glyph") s->setColor(color);
+        if (isGlyph(n)) static_cast<Sprite*>(n)->setColor(color);
 }
 
 void GlyphLabel::onExit() {

@@ -27,6 +27,8 @@ public:
     int lineHeight() const { return m_height; }    // points per line
     // The glyph of the character at index i (null for a line feed or past the end).
     Sprite* glyph(int index) const;
+    // Whether n is one of a label's own glyph sprites (not a child the game added).
+    static bool isGlyph(const Node* n);
 
     void setOpacity(std::uint8_t opacity) override;
     void setColor(Color3 color) override;
