@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
 
@@ -20,9 +19,8 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/fileutils_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        base = tmpl;
+        ASSERT_FALSE(tmp.path().empty());
+        base = tmp.path();
         root = base + "/assets/";
         writable = base + "/data/";
         fs::create_directories(root + "sub");
@@ -39,7 +37,6 @@ protected:
     void TearDown() override {
         f.reset();
         Fixture::clear();
-        fs::remove_all(base);
     }
     static void put(const std::string& path, const std::string& text) {
         std::ofstream out(path, std::ios::binary);
@@ -50,6 +47,7 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
+    TempFolder tmp{"fileutils_test"};  // removed after TearDown
     FileUtils& f = FileUtils::shared();
     std::string base, root, writable;
 };

@@ -1,34 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "stage/Fixture.h"
 
 using namespace stage;
-namespace fs = std::filesystem;
 
 namespace {
 
 class FixtureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/fixture_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = std::string(tmpl) + "/";
+        ASSERT_FALSE(tmp.path().empty());
+        dir = tmp.path() + "/";
         Fixture::clear();
     }
     void TearDown() override {
         Fixture::clear();
-        fs::remove_all(dir);
     }
     std::string file(const std::string& name, const std::string& text) {
         std::ofstream(dir + name) << text;
         return dir + name;
     }
+    TempFolder tmp{"fixture_test"};  // removed after TearDown
     std::string dir;
 };
 

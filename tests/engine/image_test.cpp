@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "stage/FileUtils.h"
 #include "stage/Image.h"
 #include "stage/TextureStore.h"
@@ -43,16 +42,15 @@ std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
 class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/image_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = std::string(tmpl) + "/";
+        ASSERT_FALSE(tmp.path().empty());
+        dir = tmp.path() + "/";
         FileUtils::shared().reset();
     }
     void TearDown() override {
         TextureStore::shared().reset();
         FileUtils::shared().reset();
-        fs::remove_all(dir);
     }
+    TempFolder tmp{"image_test"};  // removed after TearDown
     std::string dir;
 };
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "stage/Settings.h"
 
 using namespace stage;
@@ -35,18 +36,17 @@ void writeFile(const std::string& path, const std::string& text) {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/settings_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = std::string(tmpl) + "/";
+        ASSERT_FALSE(tmp.path().empty());
+        dir = tmp.path() + "/";
         s.reset();
         s.open(dir);
     }
     void TearDown() override {
         s.reset();
-        fs::remove_all(dir);
     }
     std::string file() const { return dir + "settings.kv"; }
 
+    TempFolder tmp{"settings_test"};  // removed after TearDown
     Settings& s = Settings::shared();
     std::string dir;
 };

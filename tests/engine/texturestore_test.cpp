@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
 #include "stage/Log.h"
@@ -60,9 +59,8 @@ std::vector<unsigned char> jpegHead(unsigned w, unsigned h) {
 class TextureStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/texturestore_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = std::string(tmpl) + "/";
+        ASSERT_FALSE(tmp.path().empty());
+        root = tmp.path() + "/";
         put(root + "Images/real.png", pngHead(300, 200));
         put(root + "Images/photo.jpg", jpegHead(33, 17));
         put(root + "Images/corrupt.png", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
@@ -80,8 +78,8 @@ protected:
         Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
         Fixture::clear();
         FileUtils::shared().reset();
-        fs::remove_all(root);
     }
+    TempFolder tmp{"texturestore_test"};  // removed after TearDown
     TextureStore& store = TextureStore::shared();
     std::string root;
 };
