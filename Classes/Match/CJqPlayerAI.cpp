@@ -644,14 +644,19 @@ void CJqPlayer::DoAction()
     bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) && m_nLine == 0 &&
                       m_nAIWait > 4 * g_nFrmRate;
     if (!defendOnly) {
-        // 2.-4. Urge to play the ball.
-        const uint32_t front = m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true);
+        // 2.-4. Urge to play the ball. Only the player on the ball acts on the kick draw that it weighs; everybody
+        // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge.
+        const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
+        const uint32_t front =
+            carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true) : UINT32_MAX;
         int U = 0;
         if (front != UINT32_MAX)
             U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
         if (m_nLine == 0 && HasBallInHands())
             U = U == 0 ? 130 : 80;
-        if (!m_pBoard->IsGKCatched()) {
+        if (!carrier) {
+            // No urge needed.
+        } else if (!m_pBoard->IsGKCatched()) {
             const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
             if (X > 99750)
                 U += 1000;
