@@ -87,7 +87,7 @@ void Packets2Links::SetPrimed(eBalance which, int32_t value)
 {
     if (!Club())
         return;
-    ChangeOf(which) = value - ChangeOf(which);
+    ChangeOf(which) = CPacketsReward::Delta(value, ChangeOf(which));
     CPacketsReward::SetBalance(Of(which), value, false);
 }
 

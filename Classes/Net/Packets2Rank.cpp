@@ -10,6 +10,7 @@
 #include "GLVCrypto.h"
 #include "Packets2Host.h"
 #include "Packets2Links.h"
+#include "PacketsReward.h"
 #include "Rand.h"
 
 namespace {
@@ -219,7 +220,7 @@ void Packets2Rank::API_JQ_SC_END_RANK_LEAGUE_MATCH_V2(CPacketReader& r, int repl
     rank_main.now_grade = static_cast<int8_t>(Packets2Host::HeldGrade(r.u8("now_grade")));
     r.u8("best_grade");
     const int32_t point = r.s32("now_point");
-    rank_main.point_change = point - rank_main.now_point;
+    rank_main.point_change = CPacketsReward::Delta(point, rank_main.now_point);
     rank_main.now_point = point;
     r.s32("best_point");
     r.s32("now_point_percent");

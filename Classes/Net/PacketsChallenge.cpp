@@ -165,9 +165,9 @@ void CPacketsChallenge::API_JQ_SC_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketRea
     net.daily_mission_flg = r.flag("daily_mission_flg");
 
     club.Exp = exp;
-    change.Exp = exp - change.Exp;
+    change.Exp = CPacketsReward::Delta(exp, change.Exp);
     club.game_point = gp;
-    change.game_point = gp - change.game_point;
+    change.game_point = CPacketsReward::Delta(gp, change.game_point);
     if (tagChallengeInfo* match = CurrentMatch())
         match->episode_trophy_num = trophies;
     net.NotifyReceive(replyId);

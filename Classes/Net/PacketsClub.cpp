@@ -74,7 +74,7 @@ void CPacketsClub::SetMakeTeamData(const char* teamName, const char* recommendNa
 
 int32_t CPacketsClub::PlayerCapacity(int32_t vipGrade)
 {
-    return 99 + 10 * vipGrade + (vipGrade > 0 ? 1 : 0);
+    return static_cast<int32_t>(99 + 10 * static_cast<int64_t>(vipGrade) + (vipGrade > 0 ? 1 : 0));
 }
 
 // Requests ---------------------------------------------------------------------------------------------------------

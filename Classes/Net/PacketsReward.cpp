@@ -99,7 +99,7 @@ void CPacketsReward::SetBalance(ePacketsBalance b, int32_t value, bool withChang
     const int32_t old = club.*(kBalances[b].total);
     club.*(kBalances[b].total) = value;
     if (withChange)
-        g_change.*(kBalances[b].change) = value - old;
+        g_change.*(kBalances[b].change) = Delta(value, old);
 }
 
 int32_t CPacketsReward::ContractItem(ePacketsBalance b)

@@ -61,6 +61,11 @@ public:
 
     // Current total of a balance.
     static int32_t Total(ePacketsBalance b);
+    // now - was as a change entry holds it, wrapping at the 32-bit limits (a server's total may be any value).
+    static int32_t Delta(int32_t now, int32_t was)
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(was));
+    }
     // Stores a new total; with `withChange` its change entry becomes new minus old.
     static void SetBalance(ePacketsBalance b, int32_t value, bool withChange);
     // Item id of a contract balance's mirror in inventory tab 2 (308010 .. 308040), 0 for other balances.
