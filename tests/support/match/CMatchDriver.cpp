@@ -93,7 +93,10 @@ void CMatchDriver::Tick()
         ++m_nReplayTicks;
     else if (m_pPlayLayer->m_pAniLayer && !m_pPlayLayer->m_pAniLayer->IsIdle())
         ++m_nCutSceneTicks;
-    stage::Scheduler::shared().tick(kTickMicros);
+    if (m_Options.engineFrames)
+        stage::Scheduler::shared().tick(kTickMicros);
+    else
+        m_pBoard->Update(static_cast<float>(kTickMicros) / 1e6f);
     ++m_nTicks;
     if (m_pPlayLayer->m_pAlarmLayer->IsPeriodPanelVisible()) {
         m_pPlayLayer->m_pAlarmLayer->ClosePeriodPanel();

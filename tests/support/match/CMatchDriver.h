@@ -31,6 +31,9 @@ public:
         bool requireTables = true;        // SetUp fails when a match table is missing or empty
         std::function<void()> beforeEnter;  // runs after the clubs are built, just before the board enters
         double timelineSeconds = -1;      // length of every cut-scene sequence (< 0: the files' own)
+        // false: the board's tick is called directly, without the engine's phase (no actions, no cut-scene
+        // timelines: for the fast speeds only, where the board alone is measured).
+        bool engineFrames = true;
     };
 
     struct Result {
