@@ -123,12 +123,6 @@ void CJqPlayer::ProcessInGame()
     }
 }
 
-void CJqPlayer::ProcessSetPiece()
-{
-    // Outside open play the players only play out the states the board gave them (kick-off line-up,
-    // celebrations, the walk off at the period end).
-}
-
 // ---- the rule chain --------------------------------------------------------------------------------------
 
 bool CJqPlayer::DoAI()
@@ -162,27 +156,6 @@ bool CJqPlayer::DoAI()
     if (DoAINearRangePlayer())
         return true;
     return DoAIDefaultPosition();
-}
-
-bool CJqPlayer::DoAISetPieceMove()
-{
-    // A pending restart: the taker plays the ball once the wait is over, everybody else keeps his home spot.
-    const tagSetPiece& sp = *m_pSetPiece;
-    if (sp.m_nKind == SETPIECE_NONE)
-        return false;
-    if (sp.m_nTeam != m_nTeam || sp.m_nTaker != m_nSlot) {
-        DoAIDefaultPosition();
-        return true;
-    }
-    if (sp.m_nWait > 0 || sp.m_nKind == SETPIECE_THROWIN || sp.m_nKind == SETPIECE_GOALKICK)
-        return true;
-    if (!IsBallOwner())
-        return true;
-    if (sp.m_nKind == SETPIECE_PENALTY)
-        SwitchFSM(PLAYER_KICK, Mod(m_pPos->GetAngle(AttackedGoal()), 360));
-    else
-        SwitchFSM(PLAYER_PASS);
-    return true;
 }
 
 bool CJqPlayer::DoAISkill()
