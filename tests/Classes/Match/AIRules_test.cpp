@@ -75,6 +75,24 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation)
              Pv().m_BallPredPos = JqP3D(1000, 0, 0);
          },
          true, PLAYER_MOVE, 1, 0, 270},
+        {"designated receiver runs to the stop point of a lofted ball", 7, kNever,
+         [this](CJqPlayer& p) {
+             *p.m_pPos = JqP3D(-5000, 0, 0);
+             board->m_GameTeam[0].m_nReceiverIdx = 7;
+             Ball().m_nPeakZ = 60;
+             Ball().m_nStopX = -5000;
+             Ball().m_nStopY = -4000;
+         },
+         true, PLAYER_MOVE, 1, 0, 180},
+        {"keeper nearest to the ball and nearer than the other side chases it", 0, kNever,
+         [this](CJqPlayer& p) {
+             *p.m_pPos = JqP3D(-29000, 0, 0);
+             *Ball().m_pPos = JqP3D(-25000, 0, 0);
+             board->m_GameTeam[0].m_nNearIdx = 0;
+             board->m_GameTeam[0].m_nNearDist = 4000;
+             board->m_GameTeam[1].m_nNearDist = 6000;
+         },
+         true, PLAYER_MOVE, -1, 6, 270},
         {"run after a pass goes on while the side keeps the ball", 6, kNever,
          [this](CJqPlayer& p) {
              p.m_bMoveLock = true;
