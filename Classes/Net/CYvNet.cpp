@@ -51,6 +51,7 @@ void CYvNet::InstallSeams()
     (void)kSeamsInstalled;
     InstallModelSeams();
     InstallSceneSeams();
+    InstallKitSeams();
     CPacketsSquad::InstallSeams();
 }
 

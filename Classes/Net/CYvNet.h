@@ -159,6 +159,7 @@ public:
 
 private:
     static void InstallSceneSeams();
+    static void InstallKitSeams();
     void SchedulePopupStep(int which, double delay);
     bool HasScene() const;
 
