@@ -3,6 +3,7 @@
 // clubs play 4-4-2 (defenders 1-4, midfielders 5-8, forwards 9-10).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "CGamePlayLayer.h"
@@ -286,6 +287,87 @@ TEST_F(SetPieceTest, CornerTakerFallsBackWhenTheChosenOneCannotPlay)
     // Type 9 (ball at y < 0): row 2, 3, 1, ...; the first eligible role is slot 2.
     EXPECT_EQ(board->m_SetPiece.m_nTaker, 2);
     EXPECT_EQ(*P(0, 2)->m_pPos, JqP3D(-33600 - 480, -21760 - 480, 0));
+}
+
+TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide)
+{
+    struct Case {
+        int kind;
+        int team;    // the player's team; side 0 takes the restart
+        int dist;    // from the spot, pitch units
+        bool backs;  // runs off toward the goal line on his side of the spot
+    };
+    const Case cases[] = {
+        {SETPIECE_FREEKICK, 1, 99, true},  {SETPIECE_FREEKICK, 1, 101, false}, {SETPIECE_FREEKICK, 0, 79, true},
+        {SETPIECE_FREEKICK, 0, 81, false}, {SETPIECE_CORNER, 1, 149, true},    {SETPIECE_CORNER, 0, 99, true},
+        {SETPIECE_CORNER, 0, 101, false},  {SETPIECE_GOALKICK, 1, 99, true},   {SETPIECE_THROWIN, 0, 79, true},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        tagSetPiece& sp = board->m_SetPiece;
+        sp.m_nKind = c.kind;
+        sp.m_nTeam = 0;
+        sp.m_nTaker = 10;
+        sp.m_Spot = JqP3D(5000, 0, 0);
+        sp.m_nPlayerA = sp.m_nPlayerB = sp.m_nMarkA = sp.m_nMarkB = -1;
+        CJqPlayer* p = P(c.team, 5);
+        *p->m_pPos = JqP3D(5000 - c.dist * 2 * 32, 0, 0);  // on the -x side of the spot
+        p->m_nMotion = MOTION_STAND;
+        const bool decided = p->DoAISetPieceMove();
+        EXPECT_EQ(decided, c.backs) << c.kind << " " << c.team << " " << c.dist;
+        if (c.backs) {
+            EXPECT_EQ(State(c.team, 5), PLAYER_MOVE);
+            EXPECT_EQ(p->m_nAngle, 90) << c.kind;  // toward the goal line at -x
+        }
+    }
+    // The taker and the keepers are left to the rest of the rules.
+    board->m_SetPiece.m_nKind = SETPIECE_FREEKICK;
+    *P(0, 10)->m_pPos = board->m_SetPiece.m_Spot;
+    EXPECT_FALSE(P(0, 10)->DoAISetPieceMove());
+    *P(1, 0)->m_pPos = board->m_SetPiece.m_Spot;
+    EXPECT_FALSE(P(1, 0)->DoAISetPieceMove());
+}
+
+TEST_F(SetPieceTest, ThrowInReceiverRunsInsideHisZone)
+{
+    tagSetPiece& sp = board->m_SetPiece;
+    sp.m_nKind = SETPIECE_THROWIN;
+    sp.m_nTeam = 0;
+    sp.m_nTaker = 6;
+    sp.m_nPlayerA = 8;
+    const float zone[4] = {10000.0f, -15000.0f, 5024.0f, 4352.0f};
+    std::copy(zone, zone + 4, sp.m_rcZoneA);
+    Ball().m_nTouchTeam = 0;
+    CJqPlayer* r = P(0, 8);
+    for (int i = 0; i < 50; ++i) {
+        *r->m_pPos = JqP3D(14500, -11000, 0);  // near the zone's far corner: the run wraps back inside
+        r->m_nAngle = 315;
+        ASSERT_TRUE(r->DoAISetPieceMove());
+        EXPECT_EQ(State(0, 8), PLAYER_MOVE);
+        // The run along 315 leaves the zone beyond +x and +y and comes back in from its other edges, so
+        // he turns toward -x and -y.
+        EXPECT_GE(r->m_nAngle, 90) << i;
+        EXPECT_LE(r->m_nAngle, 180) << i;
+    }
+}
+
+TEST_F(SetPieceTest, PenaltyPlayersTurnAwayAndWalkOutOfTheArea)
+{
+    tagSetPiece& sp = board->m_SetPiece;
+    sp.m_nKind = SETPIECE_PENALTY;
+    sp.m_nTeam = 0;
+    sp.m_nTaker = 9;
+    Ball().m_nTouchTeam = 0;  // team 0 attacks +x
+    struct Case {
+        int x;
+        int state;
+    };
+    for (const Case c : {Case{20000, PLAYER_STAND}, Case{25000, PLAYER_MOVE}}) {
+        *P(1, 3)->m_pPos = JqP3D(c.x, 0, 0);
+        EXPECT_TRUE(P(1, 3)->DoAISetPieceMove());
+        EXPECT_EQ(P(1, 3)->m_nAngle, 90) << c.x;  // away from the +x goal
+        EXPECT_EQ(State(1, 3), c.state) << c.x;
+    }
 }
 
 class OrganizeTest : public SetPieceTest {
