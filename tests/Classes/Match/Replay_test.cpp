@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "CAnimationLayer.h"
 #include "CGamePlayLayer.h"
 #include "CMatchDriver.h"
 #include "MatchTestSupport.h"
@@ -173,6 +174,37 @@ TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre)
     EXPECT_EQ(kept->GetNode()->positionY(), static_cast<float>(at.y));
     EXPECT_EQ(off->GetNode()->positionX(), -999.0f);
     EXPECT_EQ(off->GetNode()->positionY(), -999.0f);
+}
+
+TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder)
+{
+    CMatchDriver::Options o;
+    o.seed = 4;
+    o.speed = 2;
+    CMatchDriver driver(o);
+    ASSERT_TRUE(driver.SetUp());
+    for (int i = 0; i < 20; ++i)
+        driver.Tick();
+    CGameBoard* b = driver.board();
+    // A cut-scene holds the logic, so only the once-per-tick work runs and nobody moves.
+    b->m_pAniLayer->m_nAniState = 0;
+    b->GetBall()->m_pPos->y = 0;
+    for (int t = 0; t < 2; ++t)
+        for (int s = 0; s < 11; ++s)
+            b->GetPlayer(t, s)->m_pPos->y = (t == 1 && s == 5) ? 500 : 0;
+    b->Update(0.02f);
+    // Largest y first (team 1's slot 5), then the ball and the players in index order.
+    EXPECT_EQ(b->GetPlayer(1, 5)->GetNode()->zOrder(), 32);
+    EXPECT_EQ(b->m_pBallNode->zOrder(), 31);
+    int z = 30;
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 0; s < 11; ++s) {
+            if (!(t == 1 && s == 5)) {
+                EXPECT_EQ(b->GetPlayer(t, s)->GetNode()->zOrder(), z--) << t << " " << s;
+            }
+        }
+    }
+    b->m_pAniLayer->m_nAniState = -1;
 }
 
 TEST_F(ReplayTest, QuickResultBetweenEqualSides)
