@@ -66,6 +66,20 @@ TEST_F(KeeperTest, SaveRuleAnswersOnlyShotsOnTheFrameOfTheOtherSide)
     }
 }
 
+TEST_F(KeeperTest, FarFromAnEarlyInterceptHeRuns)
+{
+    tagProcessValue& pv = board->m_Process;
+    pv.m_ShotGoalPos = JqP3D(33600, 1000, 500);
+    pv.m_ShotNearPos = JqP3D(31000, 4000, 300);  // far from him: more than 2 x g frames of running
+    pv.m_nShotNearFrm = 40;                      // 20 logic frames left, more than 4 x g
+    Ball().m_nHardFrm = 0;
+    ASSERT_GT(keeper->GetPredictMoveFrm(pv.m_ShotNearPos), 2 * g_nFrmRate);
+    EXPECT_TRUE(keeper->DoAIGoalKeeper());
+    EXPECT_EQ(State(), PLAYER_MOVE);
+    EXPECT_EQ(keeper->m_pCurMsg->m_nParam1, 1);  // running, not walking
+    EXPECT_EQ(keeper->m_nAngle, keeper->m_pPos->GetAngle(pv.m_ShotNearPos));
+}
+
 TEST_F(KeeperTest, StandsStillAtRestarts)
 {
     struct Case {
