@@ -33,6 +33,7 @@ void ActionManager::add(Action* action, Node* target) {
     e->action = action;
     e->born = m_inStep ? m_phase : 0;
     m_entries.push_back(std::move(e));
+    ++m_live[target];
     action->start(target);
 }
 
@@ -40,6 +41,8 @@ void ActionManager::drop(Entry& e) {
     if (e.dead) return;
     e.dead = true;
     m_dirty = true;
+    auto live = m_live.find(e.target);
+    if (live != m_live.end() && --live->second == 0) m_live.erase(live);
     e.action->stop();
     if (!m_inStep) compact();
 }
@@ -79,10 +82,8 @@ Action* ActionManager::byTag(int tag, Node* target) const {
 }
 
 std::size_t ActionManager::count(Node* target) const {
-    std::size_t n = 0;
-    for (auto& e : m_entries)
-        if (!e->dead && e->target == target) ++n;
-    return n;
+    auto live = m_live.find(target);
+    return live == m_live.end() ? 0 : live->second;
 }
 
 std::size_t ActionManager::total() const {

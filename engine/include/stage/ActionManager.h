@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace stage {
@@ -38,6 +39,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<Entry>> m_entries;  // in runAction order
+    std::unordered_map<const Node*, std::size_t> m_live;  // live entries per target (count() is asked per frame)
     std::uint64_t m_phase = 0;
     bool m_inStep = false;
     bool m_dirty = false;
