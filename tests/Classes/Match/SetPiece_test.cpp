@@ -370,6 +370,40 @@ TEST_F(SetPieceTest, PenaltyPlayersTurnAwayAndWalkOutOfTheArea)
     }
 }
 
+TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget)
+{
+    struct Case {
+        int touchTeam;  // last touch: the scoring side 0, or the other side (an own goal)
+    };
+    for (const Case c : {Case{0}, Case{1}}) {
+        Fresh();
+        board->m_eState = GAME_GOAL;
+        board->m_nGoalTeam = 0;
+        board->m_nGoalScorer = 9;
+        tagSetPiece& sp = board->m_SetPiece;
+        sp.m_Spot = JqP3D(30000, 15000, 0);
+        sp.m_Target = JqP3D(-20000, -15000, 0);
+        Ball().m_nTouchTeam = c.touchTeam;
+        for (int s = 0; s < 11; ++s) {
+            CJqPlayer* p = P(0, s);
+            p->m_nMotion = MOTION_RUN;
+            p->ProcessSetPiece();
+            const bool toSpot = s == 9 || c.touchTeam == 1;
+            const JqP3D& aim = toSpot ? sp.m_Spot : sp.m_Target;
+            EXPECT_NEAR(p->m_nAngle, p->m_pPos->GetAngle(aim), 2) << c.touchTeam << " slot " << s;
+            if (s == 0) {
+                EXPECT_EQ(p->m_nSpeed, 0) << c.touchTeam;
+            } else {
+                EXPECT_GT(p->m_nSpeed, 0) << c.touchTeam << " slot " << s;
+            }
+        }
+        // The other side stands.
+        P(1, 4)->m_nMotion = MOTION_RUN;
+        P(1, 4)->ProcessSetPiece();
+        EXPECT_EQ(State(1, 4), PLAYER_STAND);
+    }
+}
+
 class OrganizeTest : public SetPieceTest {
 protected:
     void SetUp() override
