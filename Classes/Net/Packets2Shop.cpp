@@ -31,6 +31,30 @@ constexpr int kTicketShopLastKind = 4;
 
 const char* const kValueNames[] = {"Dia", "iGP", "Ball_All"};
 
+// The legend-point shop's records (kind 1 to the shop, kind 5 to its second list); the event list's records carry
+// the restriction count after the tag.
+void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::vector<tagShopItem>& shop,
+                  std::vector<tagShopItem>& kind5)
+{
+    const int count = r.count(r.u16("item_count"), recordBytes);
+    for (int i = 0; i < count; ++i) {
+        const int kind = r.s8("item_kind");
+        tagShopItem item;
+        item.item_seq = r.s32("item_seq");
+        item.item_id = r.s32("item_id");
+        item.item_count = r.s32("item_count");
+        item.item_price = r.s32("item_price");
+        item.item_level_limit = r.s32("item_level_limit");
+        item.item_tag = r.s8("item_tag");
+        if (withRestriction)
+            item.item_restriction_count = r.s32("item_restriction_count");
+        if (kind == 1)
+            shop.push_back(item);
+        else if (kind == 5)
+            kind5.push_back(item);
+    }
+}
+
 }  // namespace
 
 bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item)
@@ -121,42 +145,13 @@ void Packets2Shop::API_JQ_SC_INFO_SLP_EVENT_SHOP_LIST(CPacketReader& r, int repl
 {
     slp_shop_list.clear();
     slp_kind5_list.clear();
-    const int count = r.count(r.u16("item_count"), 26);
-    for (int i = 0; i < count; ++i) {
-        const int kind = r.s8("item_kind");
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.item_price = r.s32("item_price");
-        item.item_level_limit = r.s32("item_level_limit");
-        item.item_tag = r.s8("item_tag");
-        item.item_restriction_count = r.s32("item_restriction_count");
-        if (kind == 1)
-            slp_shop_list.push_back(item);
-        else if (kind == 5)
-            slp_kind5_list.push_back(item);
-    }
+    ReadSlpItems(r, 26, true, slp_shop_list, slp_kind5_list);
     Packets2Links::Notify(replyId);
 }
 
 void Packets2Shop::API_JQ_SC_INFO_SLP_SHOP_LIST(CPacketReader& r, int replyId)
 {
-    const int count = r.count(r.u16("item_count"), 22);
-    for (int i = 0; i < count; ++i) {
-        const int kind = r.s8("item_kind");
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.item_price = r.s32("item_price");
-        item.item_level_limit = r.s32("item_level_limit");
-        item.item_tag = r.s8("item_tag");
-        if (kind == 1)
-            slp_shop_list.push_back(item);
-        else if (kind == 5)
-            slp_kind5_list.push_back(item);
-    }
+    ReadSlpItems(r, 22, false, slp_shop_list, slp_kind5_list);
     Packets2Links::Notify(replyId);
 }
 

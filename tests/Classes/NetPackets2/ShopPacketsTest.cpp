@@ -88,6 +88,16 @@ TEST_F(ShopPackets, RecordsOfUnknownKindsAreSkipped)
     EXPECT_EQ(p2->slp_shop_list[0].item_restriction_count, 4);
     ASSERT_EQ(p2->slp_kind5_list.size(), 1u);
     EXPECT_EQ(p2->slp_kind5_list[0].item_seq, 5);
+
+    // The plain list that follows has 22-byte records without the restriction count and adds to the event list.
+    Bytes plain;
+    plain.u16(2).s8(1).s32(7).s32(1).s32(1).s32(200).s32(1).s8(3).s8(1).s32(8).s32(1).s32(1).s32(250).s32(1).s8(0);
+    ASSERT_TRUE(Reply(1811, plain));
+    ASSERT_EQ(p2->slp_shop_list.size(), 3u);
+    EXPECT_EQ(p2->slp_shop_list[1].item_seq, 7);
+    EXPECT_EQ(p2->slp_shop_list[1].item_tag, 3);
+    EXPECT_EQ(p2->slp_shop_list[1].item_restriction_count, 0);
+    EXPECT_EQ(p2->slp_shop_list[2].item_price, 250);
 }
 
 TEST_F(ShopPackets, VipAndTicketLists)
