@@ -279,6 +279,8 @@ void CGameBoard::OrganizeSetPiece()
         sp.m_nKind = SETPIECE_CORNER;
         sp.m_nWait = 80;
         InitCornerkcik();
+        // The corner counter counts corners (penalty kicks awarded are not corners).
+        RecordCorner(side, sp.m_nTaker);
         SetEventMsg(side, sp.m_nTaker, MSG_CORNER);
         NowPlaySound(10121, false, 2);
         break;
@@ -298,7 +300,9 @@ void CGameBoard::OrganizeSetPiece()
         SetEventMsg(side, sp.m_nTaker, MSG_THROWIN);
         break;
     case GAME_OFFSIDE:
-        RecordOffside(side, sp.m_nTaker);
+        // The offside counts for the side that stood offside (its player is m_nPlayerA), not for the side
+        // awarded the free kick.
+        RecordOffside(side ^ 1, sp.m_nPlayerA);
         sp.m_nKind = SETPIECE_FREEKICK;
         sp.m_nWait = 80;
         InitFreekick();
@@ -312,7 +316,6 @@ void CGameBoard::OrganizeSetPiece()
         sp.m_nKind = SETPIECE_PENALTY;
         sp.m_nWait = 80;
         InitPenaltykick();
-        RecordCorner(side, sp.m_nTaker);
         break;
     default:
         break;

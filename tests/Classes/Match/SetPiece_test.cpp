@@ -452,8 +452,15 @@ TEST_F(OrganizeTest, EveryRestartEndsInOpenPlayWithItsKindAndWait)
         sp.m_nTaker = c.taker;
         sp.m_Spot = c.spot;
         sp.m_nWait = 0;
+        sp.m_nPlayerA = 9;  // the opponent who stood offside, for the offside case
+        const tagRecordTeam before[2] = {records[0], records[1]};
         board->OrganizeSetPiece();
         EXPECT_EQ(board->GetState(), GAME_INPLAY) << c.state;
+        // Only a corner counts as a corner; an offside counts for the side that stood offside.
+        EXPECT_EQ(records[0].m_nCorner - before[0].m_nCorner, c.state == GAME_CORNERKICK ? 1 : 0) << c.state;
+        EXPECT_EQ(records[1].m_nCorner, before[1].m_nCorner) << c.state;
+        EXPECT_EQ(records[1].m_nOffside - before[1].m_nOffside, c.state == GAME_OFFSIDE ? 1 : 0) << c.state;
+        EXPECT_EQ(records[0].m_nOffside, before[0].m_nOffside) << c.state;
         EXPECT_EQ(sp.m_nKind, c.kind) << c.state;
         EXPECT_EQ(sp.m_nWait, c.wait) << c.state;
         EXPECT_EQ(board->m_bNoOffside != 0, c.noOffside) << c.state;
@@ -497,7 +504,7 @@ TEST_F(OrganizeTest, PenaltyKeeperOnHisLineTakerBehindTheSpotHeld)
     EXPECT_EQ(P(1, 0)->m_pPos->y, 0);
     EXPECT_EQ(P(0, 9)->m_pPos->x, 26880 - 512);
     EXPECT_EQ(P(0, 9)->m_nHoldMode, 1);
-    EXPECT_EQ(records[0].m_nCorner, 1);  // the counter of the penalties awarded
+    EXPECT_EQ(records[0].m_nCorner, 0);  // a penalty kick is not a corner
 }
 
 }  // namespace
