@@ -32,37 +32,75 @@ CMatchDriver::Result Play(long seed, int speed, int mode = MATCH_FRIEND, int max
     return driver.Run();
 }
 
-TEST(MatchGolden, SeedSevenAtNormalSpeed)
+TEST(MatchGolden, SeedFiveAtNormalSpeed)
 {
-    const CMatchDriver::Result r = Play(7, 0);
+    // Re-pinned after the rules, the players' decisions and the restarts were completed; the match moved
+    // because of, in order of the changes:
+    // - the home spot and the position forecast are worked out once per step;
+    // - commentary clips pass a gate (one clip at a time, cooldown, thinning at the fast speeds, quiet-moment and
+    //   pass comments), so the random draws of the commentary changed;
+    // - the action step looks for the nearest opponent in front only for the player on the ball;
+    // - restarts are placed by the formation tables of both sides after fifty warm-up steps (free kick and wall,
+    //   throw-in receivers and markers, corner roles, penalty), and the players keep away from the spot, run
+    //   their throw-in routes and celebrate goals by the restart rules;
+    // - fouls and offsides are replayed (the replay ticks run no logic), and at normal speed the shot and keeper
+    //   cut-scenes hold the board (their variants draw from the same random stream);
+    // - a keeper answering a shot by running runs instead of walking;
+    // - corners count corners (not penalty kicks) and an offside counts for the side that stood offside.
+    const CMatchDriver::Result r = Play(5, 0);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.panels, 2);  // half time and full time
-    EXPECT_EQ(r.ticks, 4811);
-    EXPECT_EQ(r.steps, 4806u);
-    EXPECT_EQ(r.goals[0], 1);
+    EXPECT_EQ(r.ticks, 5604);
+    EXPECT_EQ(r.steps, 4861u);
+    // Ticks without logic: foul and offside replays, and the shot and keeper cut-scenes (1 s a sequence).
+    EXPECT_EQ(r.replayTicks, 496);
+    EXPECT_EQ(r.cutSceneTicks, 247);
+    EXPECT_EQ(r.shotCutScenes, 2);
+    EXPECT_EQ(r.keeperCutScenes, 1);
+    EXPECT_EQ(r.goals[0], 2);
+    EXPECT_EQ(r.team[0].m_nGoalTime[0], 2642);
+    EXPECT_EQ(r.team[0].m_nGoalScorer[0], 8);
+    EXPECT_EQ(r.team[0].m_nGoalTime[1], 4301);
+    EXPECT_EQ(r.team[0].m_nGoalScorer[1], 10);
+    EXPECT_EQ(r.shots[0], 3);
+    EXPECT_EQ(r.shotsOnTarget[0], 3);
+    EXPECT_EQ(r.passes[0], 22);
+    EXPECT_EQ(r.passesCompleted[0], 8);
+    EXPECT_EQ(r.team[0].m_nPossession, 2320);
+    EXPECT_EQ(r.team[0].m_nThird[0], 944);
+    EXPECT_EQ(r.team[0].m_nThird[1], 1276);
+    EXPECT_EQ(r.team[0].m_nThird[2], 100);
+    EXPECT_EQ(r.team[0].m_nFoul, 1);
+    EXPECT_EQ(r.team[0].m_nYellow, 1);
+    EXPECT_EQ(r.team[0].m_nRed, 0);
+    EXPECT_EQ(r.team[0].m_nCorner, 0);
+    EXPECT_EQ(r.team[0].m_nOffside, 0);
     EXPECT_EQ(r.goals[1], 2);
-    EXPECT_EQ(r.team[0].m_nGoalTime[0], 1103);
-    EXPECT_EQ(r.team[0].m_nGoalScorer[0], 10);
-    EXPECT_EQ(r.team[1].m_nGoalTime[0], 1827);
-    EXPECT_EQ(r.team[1].m_nGoalScorer[0], 6);
-    EXPECT_EQ(r.shots[0], 1);
-    EXPECT_EQ(r.shotsOnTarget[0], 1);
+    EXPECT_EQ(r.team[1].m_nGoalTime[0], 790);
+    EXPECT_EQ(r.team[1].m_nGoalScorer[0], 9);
+    EXPECT_EQ(r.team[1].m_nGoalTime[1], 5353);
+    EXPECT_EQ(r.team[1].m_nGoalScorer[1], 6);
     EXPECT_EQ(r.shots[1], 2);
     EXPECT_EQ(r.shotsOnTarget[1], 2);
-    EXPECT_EQ(r.passes[0], 23);
-    EXPECT_EQ(r.passesCompleted[0], 6);
-    EXPECT_EQ(r.passes[1], 20);
+    EXPECT_EQ(r.passes[1], 24);
     EXPECT_EQ(r.passesCompleted[1], 7);
-    EXPECT_EQ(r.team[0].m_nPossession, 2104);
-    EXPECT_EQ(r.team[1].m_nPossession, 2509);
-    EXPECT_EQ(r.team[0].m_nThird[0], 556);
-    EXPECT_EQ(r.team[0].m_nThird[1], 1228);
-    EXPECT_EQ(r.team[0].m_nThird[2], 320);
-    EXPECT_EQ(r.team[0].m_nFoul, 1);
-    EXPECT_EQ(r.team[1].m_nFoul, 1);
-    EXPECT_EQ(r.team[1].m_nYellow, 1);
-    EXPECT_EQ(r.team[0].m_nOffside, 1);
-    EXPECT_EQ(r.team[1].m_nOffside, 2);
+    EXPECT_EQ(r.team[1].m_nPossession, 2538);
+    EXPECT_EQ(r.team[1].m_nThird[0], 552);
+    EXPECT_EQ(r.team[1].m_nThird[1], 1564);
+    EXPECT_EQ(r.team[1].m_nThird[2], 422);
+    EXPECT_EQ(r.team[1].m_nFoul, 0);
+    EXPECT_EQ(r.team[1].m_nYellow, 0);
+    EXPECT_EQ(r.team[1].m_nRed, 0);
+    EXPECT_EQ(r.team[1].m_nCorner, 0);
+    EXPECT_EQ(r.team[1].m_nOffside, 1);
+    // Possession in per cent of the ticks either side had the ball.
+    const int own = 100 * r.team[0].m_nPossession / (r.team[0].m_nPossession + r.team[1].m_nPossession);
+    EXPECT_EQ(own, 47);
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_LE(r.passesCompleted[t], r.passes[t]);
+        EXPECT_LE(r.shotsOnTarget[t], r.shots[t]);
+        EXPECT_EQ(r.team[t].m_nThird[0] + r.team[t].m_nThird[1] + r.team[t].m_nThird[2], r.team[t].m_nPossession);
+    }
 }
 
 TEST(MatchGolden, SameSeedPlaysTheSameMatch)
