@@ -16,7 +16,7 @@
 #include "stage/Layer.h"
 #include "tagGameTeamInfo.h"
 #include "tagProcessValue.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 class CAnimationLayer;
 class CGamePlayLayer;

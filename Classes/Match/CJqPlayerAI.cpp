@@ -15,7 +15,7 @@
 #include "Rand.h"
 #include "tagGameTeamInfo.h"
 #include "tagProcessValue.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 namespace {
 

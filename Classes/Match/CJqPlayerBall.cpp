@@ -19,7 +19,7 @@
 #include "tagGameTeamInfo.h"
 #include "tagProcessValue.h"
 #include "tagRecordTeam.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 namespace {
 

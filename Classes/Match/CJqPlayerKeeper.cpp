@@ -11,7 +11,7 @@
 #include "JqPitch.h"
 #include "tagGameTeamInfo.h"
 #include "tagProcessValue.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 bool CJqPlayer::DoAIGoalKeeper()
 {

@@ -9,7 +9,7 @@
 #include "MatchTestSupport.h"
 #include "Rand.h"
 #include "tagProcessValue.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 namespace aitest {
 

@@ -5,7 +5,7 @@
 
 #include "MatchTestSupport.h"
 #include "Rand.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "JqAngle.h"
 #include "MatchTestSupport.h"
 #include "Rand.h"
-#include "tagSetPiece.h"
+#include "tagRestart.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The board's set-piece record: the restart now pending, its taker, the named players and the run targets.
+// tagSetPiece, the board's restart record: the restart now pending, its taker, the named players and the run targets.
 
 #include "JqP3D.h"
 
