@@ -55,6 +55,14 @@ void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::
     }
 }
 
+// Every purchase reply carries the three balances after the purchase in this order.
+void ReadRestBalances(CPacketReader& r)
+{
+    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
+    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
+    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+}
+
 }  // namespace
 
 bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item)
@@ -244,9 +252,7 @@ void Packets2Shop::API_JQ_CS_BUY_SHOP_ITEM(CPacketWriter& w)
 
 void Packets2Shop::API_JQ_SC_BUY_SHOP_ITEM(CPacketReader& r, int replyId)
 {
-    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
-    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
-    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    ReadRestBalances(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
     ApplyRewardList(r, kShopRewards[5].kind);
@@ -261,9 +267,7 @@ void Packets2Shop::API_JQ_CS_BUY_SLP_SHOP_ITEM(CPacketWriter& w)
 void Packets2Shop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CPacketReader& r, int replyId)
 {
     Packets2Links::SetBalance(BAL_SLP, r.s32("rest_SLP"));
-    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
-    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
-    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    ReadRestBalances(r);
     if (r.s8("item_kind").v == 0) {
         // The market card record: the received card's fields up to the class, then its own tail.
         tagPlayerInfo card = tagPlayerInfo::MakeBlank();
@@ -296,9 +300,7 @@ void Packets2Shop::API_JQ_CS_BUY_VIP_SHOP_ITEM(CPacketWriter& w)
 
 void Packets2Shop::API_JQ_SC_BUY_VIP_SHOP_ITEM(CPacketReader& r, int replyId)
 {
-    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
-    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
-    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    ReadRestBalances(r);
     ReadVipLimits(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
@@ -314,9 +316,7 @@ void Packets2Shop::API_JQ_CS_BUY_TICKET_SHOP_ITEM(CPacketWriter& w)
 void Packets2Shop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CPacketReader& r, int replyId)
 {
     Packets2Links::SetBalance(BAL_TICKET, r.s32("rest_ticket"));
-    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
-    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
-    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    ReadRestBalances(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     ApplyRewardList(r, kTicketShopLastKind);
     Packets2Links::Notify(replyId);
@@ -329,9 +329,7 @@ void Packets2Shop::API_JQ_CS_BUY_CONTRACT_SHOP_ITEM(CPacketWriter& w)
 
 void Packets2Shop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CPacketReader& r, int replyId)
 {
-    Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
-    Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
-    Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
+    ReadRestBalances(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetBalance(BAL_LOW_CONTRACT, r.s32("low_contract"));
     Packets2Links::SetBalance(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
