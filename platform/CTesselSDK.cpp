@@ -20,8 +20,12 @@ std::string strloginjson;
 namespace {
 using stage::JavaBridge;
 
-void callVoid(const char* method) { JavaBridge::shared().callVoid(CTesselSDK::kClass, method, "()V"); }
-bool callBool(const char* method) { return JavaBridge::shared().callBool(CTesselSDK::kClass, method, "()Z"); }
+void callVoid(const char* method) {
+    JavaBridge::shared().callVoid(CTesselSDK::kClass, method, "()V");
+}
+bool callBool(const char* method) {
+    return JavaBridge::shared().callBool(CTesselSDK::kClass, method, "()Z");
+}
 
 // What the callback does for one (action, code).
 enum class Behaviour {
@@ -65,8 +69,7 @@ constexpr DispatchRow kDispatch[] = {
 
 Behaviour behaviourFor(const std::string& action, int code) {
     for (const DispatchRow& row : kDispatch)
-        if (row.code == code && action.size() == std::strlen(row.action) && action == row.action)
-            return row.behaviour;
+        if (row.code == code && action.size() == std::strlen(row.action) && action == row.action) return row.behaviour;
     return Behaviour::Nothing;
 }
 
@@ -104,7 +107,9 @@ std::string styledObject(const std::vector<std::pair<const char*, Json::Value>>&
 }
 
 // Hands work to the engine thread; it runs in the next delivery pass, in order with the queued notifications.
-void onEngineThread(std::function<void()> fn) { JniThreadSafeHelper::getInst()->addEngineAction(std::move(fn)); }
+void onEngineThread(std::function<void()> fn) {
+    JniThreadSafeHelper::getInst()->addEngineAction(std::move(fn));
+}
 
 void cancelOnSettings(const std::string& data) {
     onEngineThread([data] {
@@ -119,16 +124,36 @@ void cancelOnSettings(const std::string& data) {
 
 // ---- wrappers ----
 
-void CTesselSDK::setTesselSDKListener() { callVoid("setTesselSDKListener"); }
-int CTesselSDK::currentChannelId() { return JavaBridge::shared().callInt(kClass, "getCurrentChannelId", "()I"); }
-bool CTesselSDK::isInit() { return callBool("isInit"); }
-bool CTesselSDK::isLogin() { return callBool("isLogin"); }
-void CTesselSDK::doInit() { callVoid("doInit"); }
-void CTesselSDK::doLogin() { callVoid("doLogin"); }
-void CTesselSDK::doPause() { callVoid("doPause"); }
-void CTesselSDK::doResume() { callVoid("doResume"); }
-void CTesselSDK::doStop() { callVoid("doStop"); }
-void CTesselSDK::doDestory() { callVoid("doDestory"); }
+void CTesselSDK::setTesselSDKListener() {
+    callVoid("setTesselSDKListener");
+}
+int CTesselSDK::currentChannelId() {
+    return JavaBridge::shared().callInt(kClass, "getCurrentChannelId", "()I");
+}
+bool CTesselSDK::isInit() {
+    return callBool("isInit");
+}
+bool CTesselSDK::isLogin() {
+    return callBool("isLogin");
+}
+void CTesselSDK::doInit() {
+    callVoid("doInit");
+}
+void CTesselSDK::doLogin() {
+    callVoid("doLogin");
+}
+void CTesselSDK::doPause() {
+    callVoid("doPause");
+}
+void CTesselSDK::doResume() {
+    callVoid("doResume");
+}
+void CTesselSDK::doStop() {
+    callVoid("doStop");
+}
+void CTesselSDK::doDestory() {
+    callVoid("doDestory");
+}
 
 void CTesselSDK::doPayment(const CPayInfo& pay, const CRoleInfo& role) {
     JavaBridge::shared().callVoid(
@@ -139,12 +164,24 @@ void CTesselSDK::doPayment(const CPayInfo& pay, const CRoleInfo& role) {
          pay.last, pay.extra, role.user_id, role.club_name, role.zone_id, role.zone_name, role.user_level});
 }
 
-void CTesselSDK::doBuyFlow() { callVoid("doBuyFlow"); }
-void CTesselSDK::doShowAppBBS() { callVoid("doShowAppBBS"); }
-void CTesselSDK::doShowUserCenter() { callVoid("doShowUserCenter"); }
-void CTesselSDK::doSwitchAccount() { callVoid("doSwitchAccount"); }
-void CTesselSDK::doRealNameRegister() { callVoid("doRealNameRegister"); }
-void CTesselSDK::doAntiAddiction() { callVoid("doAntiAddiction"); }
+void CTesselSDK::doBuyFlow() {
+    callVoid("doBuyFlow");
+}
+void CTesselSDK::doShowAppBBS() {
+    callVoid("doShowAppBBS");
+}
+void CTesselSDK::doShowUserCenter() {
+    callVoid("doShowUserCenter");
+}
+void CTesselSDK::doSwitchAccount() {
+    callVoid("doSwitchAccount");
+}
+void CTesselSDK::doRealNameRegister() {
+    callVoid("doRealNameRegister");
+}
+void CTesselSDK::doAntiAddiction() {
+    callVoid("doAntiAddiction");
+}
 
 void CTesselSDK::doReportRoleInfo(const CRoleInfo& role) {
     JavaBridge::shared().callVoid(
@@ -153,21 +190,51 @@ void CTesselSDK::doReportRoleInfo(const CRoleInfo& role) {
         {role.user_id, role.club_name, role.zone_id, role.zone_name, role.user_level});
 }
 
-void CTesselSDK::doExit() { callVoid("doExit"); }
-bool CTesselSDK::hasLogin() { return callBool("hasLogin"); }
-bool CTesselSDK::hasPayment() { return callBool("hasPayment"); }
-bool CTesselSDK::hasPause() { return callBool("hasPause"); }
-bool CTesselSDK::hasResume() { return callBool("hasResume"); }
-bool CTesselSDK::hasStop() { return callBool("hasStop"); }
-bool CTesselSDK::hasDestory() { return callBool("hasDestory"); }
-bool CTesselSDK::hasUserCenter() { return callBool("hasUserCenter"); }
-bool CTesselSDK::hasBuyFlow() { return callBool("hasBuyFlow"); }
-bool CTesselSDK::hasAppBBS() { return callBool("hasAppBBS"); }
-bool CTesselSDK::hasSwitchAccount() { return callBool("hasSwitchAccount"); }
-bool CTesselSDK::hasRealNameRegister() { return callBool("hasRealNameRegister"); }
-bool CTesselSDK::hasAntiAddiction() { return callBool("hasAntiAddiction"); }
-bool CTesselSDK::hasReportRoleInfo() { return callBool("hasReportRoleInfo"); }
-bool CTesselSDK::hasExit() { return callBool("hasExit"); }
+void CTesselSDK::doExit() {
+    callVoid("doExit");
+}
+bool CTesselSDK::hasLogin() {
+    return callBool("hasLogin");
+}
+bool CTesselSDK::hasPayment() {
+    return callBool("hasPayment");
+}
+bool CTesselSDK::hasPause() {
+    return callBool("hasPause");
+}
+bool CTesselSDK::hasResume() {
+    return callBool("hasResume");
+}
+bool CTesselSDK::hasStop() {
+    return callBool("hasStop");
+}
+bool CTesselSDK::hasDestory() {
+    return callBool("hasDestory");
+}
+bool CTesselSDK::hasUserCenter() {
+    return callBool("hasUserCenter");
+}
+bool CTesselSDK::hasBuyFlow() {
+    return callBool("hasBuyFlow");
+}
+bool CTesselSDK::hasAppBBS() {
+    return callBool("hasAppBBS");
+}
+bool CTesselSDK::hasSwitchAccount() {
+    return callBool("hasSwitchAccount");
+}
+bool CTesselSDK::hasRealNameRegister() {
+    return callBool("hasRealNameRegister");
+}
+bool CTesselSDK::hasAntiAddiction() {
+    return callBool("hasAntiAddiction");
+}
+bool CTesselSDK::hasReportRoleInfo() {
+    return callBool("hasReportRoleInfo");
+}
+bool CTesselSDK::hasExit() {
+    return callBool("hasExit");
+}
 
 // ---- the login document ----
 
@@ -204,16 +271,33 @@ void CTesselSDK::OnCallback(const std::string& action, int code, const std::stri
             else
                 PlatformBridge::onLoginSuccess(strloginjson.c_str());
             break;
-        case Behaviour::LoginFail: PlatformBridge::onLoginFail(data.c_str()); break;
-        case Behaviour::CancelOnSettings: cancelOnSettings(data); break;
-        case Behaviour::Logout: PlatformBridge::onLogout(data.c_str()); break;
-        case Behaviour::LoginNow: PlatformBridge::onLoginSuccess(BuildLoginDocument(data).c_str()); break;
-        case Behaviour::PurchaseSuccess: PlatformBridge::onPurchaseSuccess(data.c_str()); break;
-        case Behaviour::PurchaseFail: PlatformBridge::onPurchaseFail(data.c_str()); break;
+        case Behaviour::LoginFail:
+            PlatformBridge::onLoginFail(data.c_str());
+            break;
+        case Behaviour::CancelOnSettings:
+            cancelOnSettings(data);
+            break;
+        case Behaviour::Logout:
+            PlatformBridge::onLogout(data.c_str());
+            break;
+        case Behaviour::LoginNow:
+            PlatformBridge::onLoginSuccess(BuildLoginDocument(data).c_str());
+            break;
+        case Behaviour::PurchaseSuccess:
+            PlatformBridge::onPurchaseSuccess(data.c_str());
+            break;
+        case Behaviour::PurchaseFail:
+            PlatformBridge::onPurchaseFail(data.c_str());
+            break;
         // Ending the director touches the engine: it runs on the engine thread, not on the SDK's.
-        case Behaviour::Exit: onEngineThread([] { PlatformBridge::appDestroy(); }); break;
-        case Behaviour::StoredLogin: PlatformBridge::onLoginSuccess(strloginjson.c_str()); break;
-        case Behaviour::Nothing: break;
+        case Behaviour::Exit:
+            onEngineThread([] { PlatformBridge::appDestroy(); });
+            break;
+        case Behaviour::StoredLogin:
+            PlatformBridge::onLoginSuccess(strloginjson.c_str());
+            break;
+        case Behaviour::Nothing:
+            break;
     }
 }
 

@@ -98,8 +98,7 @@ public:
     static std::string BuildLoginDocument(const std::string& data);
 
     // The native callback's dispatch; runs on the SDK's thread. The message is not used.
-    static void OnCallback(const std::string& action, int code, const std::string& message,
-                           const std::string& data);
+    static void OnCallback(const std::string& action, int code, const std::string& message, const std::string& data);
 };
 
 }  // namespace tesselsdk

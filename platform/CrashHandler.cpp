@@ -15,7 +15,7 @@ namespace {
 constexpr int kCrashSignals[] = {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
 constexpr int kMaxSignal = 32;  // table room (signal numbers up to 31)
 
-struct sigaction g_previous[kMaxSignal];   // written once, before any handler can run
+struct sigaction g_previous[kMaxSignal];  // written once, before any handler can run
 std::atomic<bool> g_installed{false};
 std::atomic<std::uint32_t> g_adjustment{CrashHandler::kUnknownAdjustment};
 
@@ -118,7 +118,9 @@ void CrashHandler::Install() {
     }
 }
 
-bool CrashHandler::IsInstalled() { return g_installed.load(); }
+bool CrashHandler::IsInstalled() {
+    return g_installed.load();
+}
 
 struct sigaction CrashHandler::PreviousAction(int sig) {
     struct sigaction a;

@@ -33,7 +33,9 @@ void GameApplication::setSharedGLView(stage::View* view) {
     g_glView = view;
 }
 
-stage::View* GameApplication::sharedGLView() { return g_glView; }
+stage::View* GameApplication::sharedGLView() {
+    return g_glView;
+}
 
 bool GameApplication::onLaunch() {
     stage::Engine& engine = stage::Engine::shared();

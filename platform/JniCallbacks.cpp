@@ -36,22 +36,21 @@ extern "C" {
 // ---- com.peldan.jq.zn512.IKDListenerForVelmora ----
 
 JNIEXPORT void JNICALL Java_com_peldan_jq_zn512_IKDListenerForVelmora_purchaseSuccessJNI(JNIEnv* env, jclass,
-                                                                                       jstring json) {
+                                                                                         jstring json) {
     forward(env, json, &PlatformBridge::onPurchaseSuccess);
 }
 
 JNIEXPORT void JNICALL Java_com_peldan_jq_zn512_IKDListenerForVelmora_purchaseFailJNI(JNIEnv* env, jclass,
-                                                                                    jstring json) {
+                                                                                      jstring json) {
     forward(env, json, &PlatformBridge::onPurchaseFail);
 }
 
 JNIEXPORT void JNICALL Java_com_peldan_jq_zn512_IKDListenerForVelmora_loginSuccessJNI(JNIEnv* env, jclass,
-                                                                                    jstring json) {
+                                                                                      jstring json) {
     forward(env, json, &PlatformBridge::onLoginSuccess);
 }
 
-JNIEXPORT void JNICALL Java_com_peldan_jq_zn512_IKDListenerForVelmora_loginFailJNI(JNIEnv* env, jclass,
-                                                                                 jstring json) {
+JNIEXPORT void JNICALL Java_com_peldan_jq_zn512_IKDListenerForVelmora_loginFailJNI(JNIEnv* env, jclass, jstring json) {
     forward(env, json, &PlatformBridge::onLoginFail);
 }
 
@@ -62,22 +61,22 @@ JNIEXPORT void JNICALL Java_com_peldan_jq_zn512_IKDListenerForVelmora_logoutJNI(
 // ---- the engine's helper class ----
 
 JNIEXPORT void JNICALL Java_org_stage_lib_StageHelper_nativeOnLocalNotificationOnRunning(JNIEnv* env, jclass,
-                                                                                       jstring json) {
+                                                                                         jstring json) {
     forward(env, json, &PlatformBridge::onLocalNotificationOnRunning);
 }
 
 JNIEXPORT void JNICALL Java_org_stage_lib_StageHelper_nativeOnLocalNotificationAtBackGround(JNIEnv* env, jclass,
-                                                                                          jstring json) {
+                                                                                            jstring json) {
     forward(env, json, &PlatformBridge::onLocalNotificationAtBackGround);
 }
 
 JNIEXPORT void JNICALL Java_org_stage_lib_StageHelper_nativeAppLaunchWithKakaoLink(JNIEnv* env, jclass,
-                                                                                 jstring userId) {
+                                                                                   jstring userId) {
     forward(env, userId, &PlatformBridge::appLaunchWithKakaoLink);
 }
 
 JNIEXPORT void JNICALL Java_org_stage_lib_StageHelper_nativeAppLaunchWithStoryLink(JNIEnv* env, jclass,
-                                                                                 jstring userId) {
+                                                                                   jstring userId) {
     forward(env, userId, &PlatformBridge::appLaunchWithStoryLink);
 }
 

@@ -20,8 +20,8 @@ namespace {
 // The engine's resource root (the packaged assets) and writable folder, as the Java shell reports them.
 void setUpFolders() {
     stage::FileUtils& files = stage::FileUtils::shared();
-    const std::string assets = stage::JavaBridge::shared().callString(stage::JniHelper::kHelperClass,
-                                                                      "getAssetsPath", "()Ljava/lang/String;");
+    const std::string assets =
+        stage::JavaBridge::shared().callString(stage::JniHelper::kHelperClass, "getAssetsPath", "()Ljava/lang/String;");
     if (!assets.empty()) files.setResourceRoot(assets);
     const std::string writable = PlatformBridge::shared()->getWritablePath();
     if (!writable.empty()) files.setWritablePath(writable);

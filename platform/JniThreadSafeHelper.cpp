@@ -8,8 +8,8 @@
 JniThreadSafeHelper* JniThreadSafeHelper::_inst = nullptr;
 
 namespace {
-std::mutex g_queueLock;  // the queue lock
-std::mutex g_instLock;   // creation of the single instance
+std::mutex g_queueLock;                // the queue lock
+std::mutex g_instLock;                 // creation of the single instance
 constexpr double kPassInterval = 1.0;  // seconds between delivery passes
 }  // namespace
 
@@ -36,8 +36,8 @@ JniThreadSafeHelper::~JniThreadSafeHelper() {
 }
 
 void JniThreadSafeHelper::initialJNIPostScheduler() {
-    stage::Scheduler::shared().schedule(this, &JniThreadSafeHelper::scheduler, kPassInterval, stage::kRepeatForever,
-                                        0, false);
+    stage::Scheduler::shared().schedule(this, &JniThreadSafeHelper::scheduler, kPassInterval, stage::kRepeatForever, 0,
+                                        false);
 }
 
 void JniThreadSafeHelper::finishJNIPostScheduler() {

@@ -69,8 +69,7 @@ void sendUserEvent(const char* event, const std::string& user) {
 stage::Ref<stage::Object> productsDocument() {
     const std::string text = stage::Settings::shared().getString("productsList");
     if (text.empty()) return {};
-    return stage::Ref<stage::Object>::adopt(
-        ZKGameDataManager::JsonToDictThreadSafe(ZKHttpHelper::charBufToJson(text)));
+    return stage::Ref<stage::Object>::adopt(ZKGameDataManager::JsonToDictThreadSafe(ZKHttpHelper::charBufToJson(text)));
 }
 }  // namespace
 
@@ -82,17 +81,29 @@ PlatformBridge* PlatformBridge::shared() {
 
 // ---- virtual operations ----
 
-int PlatformBridge::netConnect() { return JavaBridge::shared().callInt(kHelper, "isNetAvailable", "()I"); }
+int PlatformBridge::netConnect() {
+    return JavaBridge::shared().callInt(kHelper, "isNetAvailable", "()I");
+}
 
-int64_t PlatformBridge::getElapsedTime() { return stage::Clock::nowSeconds(); }
+int64_t PlatformBridge::getElapsedTime() {
+    return stage::Clock::nowSeconds();
+}
 
-std::string PlatformBridge::getPhoneNumber() { return JavaBridge::shared().callString(kHelper, "getPhoneNumber", kString); }
+std::string PlatformBridge::getPhoneNumber() {
+    return JavaBridge::shared().callString(kHelper, "getPhoneNumber", kString);
+}
 
-std::string PlatformBridge::getDeviceName() { return JavaBridge::shared().callString(kHelper, "getDeviceModel", kString); }
+std::string PlatformBridge::getDeviceName() {
+    return JavaBridge::shared().callString(kHelper, "getDeviceModel", kString);
+}
 
-std::string PlatformBridge::getUUID() { return JavaBridge::shared().callString(kHelper, "getUUID", kString); }
+std::string PlatformBridge::getUUID() {
+    return JavaBridge::shared().callString(kHelper, "getUUID", kString);
+}
 
-std::string PlatformBridge::getUDID() { return JavaBridge::shared().callString(kHelper, "getUDID", kString); }
+std::string PlatformBridge::getUDID() {
+    return JavaBridge::shared().callString(kHelper, "getUDID", kString);
+}
 
 std::string PlatformBridge::getBuildVersion() {
     return JavaBridge::shared().callString(kHelper, "getBuildVersion", kString);
@@ -155,9 +166,13 @@ void PlatformBridge::setZoneID(int zoneId) {
     JavaBridge::shared().callVoid(kHelper, "setZoneID", "(I)V", {static_cast<int32_t>(zoneId)});
 }
 
-void PlatformBridge::isKakaoAvailable() { JavaBridge::shared().callVoid(kHelper, "isKakaoAvailable", "()V"); }
+void PlatformBridge::isKakaoAvailable() {
+    JavaBridge::shared().callVoid(kHelper, "isKakaoAvailable", "()V");
+}
 
-void PlatformBridge::isStoryAvailable() { JavaBridge::shared().callVoid(kHelper, "isStoryAvailable", "()V"); }
+void PlatformBridge::isStoryAvailable() {
+    JavaBridge::shared().callVoid(kHelper, "isStoryAvailable", "()V");
+}
 
 // ---- links ----
 
@@ -175,10 +190,9 @@ std::string PlatformBridge::kakaoRedirectLink(const std::string& user) {
 void PlatformBridge::sendKakaoLink(const std::string& text1, const std::string& user, const std::string& text3,
                                    const std::string& text4) {
     bool found = false;
-    JavaBridge::shared().callVoid(
-        kHelper, "sendKakaoLink",
-        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-        {text1, kakaoRedirectLink(user), text3, text4}, &found);
+    JavaBridge::shared().callVoid(kHelper, "sendKakaoLink",
+                                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                                  {text1, kakaoRedirectLink(user), text3, text4}, &found);
     if (found) sendUserEvent("event_sendkakaolink", user);
 }
 
@@ -258,7 +272,9 @@ void PlatformBridge::openDashboard(int) {
     tesselsdk::CTesselSDK::doSwitchAccount();
 }
 
-void PlatformBridge::onRepairService() { appDestroy(); }
+void PlatformBridge::onRepairService() {
+    appDestroy();
+}
 
 void PlatformBridge::saveProductList(const std::string& text) {
     if (!text.empty()) stage::log("saveProductList");

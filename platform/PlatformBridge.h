@@ -16,7 +16,7 @@ class Canvas;
 class Dict;
 class Node;
 class Sprite;
-}
+}  // namespace stage
 
 // Java classes the bridge calls besides the engine's helper and GL surface view.
 namespace javaclass {

@@ -17,9 +17,13 @@ stage::Object* parse(const char* json) {
     return ZKGameDataManager::JsonToDictThreadSafe(ZKHttpHelper::charBufToJson(json));
 }
 
-void queue(const char* name, stage::Object* payload) { JniThreadSafeHelper::getInst()->addSchedule(name, payload); }
+void queue(const char* name, stage::Object* payload) {
+    JniThreadSafeHelper::getInst()->addSchedule(name, payload);
+}
 
-void queueJson(const char* name, const char* json) { queue(name, parse(json)); }
+void queueJson(const char* name, const char* json) {
+    queue(name, parse(json));
+}
 
 // {"platform": "Android", "user": id}, owned by the caller.
 stage::Dict* launchParams(const char* userId) {
@@ -30,9 +34,13 @@ stage::Dict* launchParams(const char* userId) {
 }
 }  // namespace
 
-void PlatformBridge::onPurchaseSuccess(const char* json) { queueJson("RossaPlusPurchaseSuccess", json); }
+void PlatformBridge::onPurchaseSuccess(const char* json) {
+    queueJson("RossaPlusPurchaseSuccess", json);
+}
 
-void PlatformBridge::onPurchaseFail(const char* json) { queueJson("RossaPlusPurchaseFail", json); }
+void PlatformBridge::onPurchaseFail(const char* json) {
+    queueJson("RossaPlusPurchaseFail", json);
+}
 
 void PlatformBridge::onPurchaseTransactionJNI(const char* json) {
     queueJson("RossaPlusPurchaseSaveTrasactionID", json);
@@ -43,7 +51,9 @@ void PlatformBridge::onLoginSuccess(const char* json) {
     queueJson("RQLoginSuccessNotification", json);
 }
 
-void PlatformBridge::onLoginFail(const char* json) { queueJson("RQLoginFailNotification", json); }
+void PlatformBridge::onLoginFail(const char* json) {
+    queueJson("RQLoginFailNotification", json);
+}
 
 void PlatformBridge::onLogout(const char* json) {
     // The platform's report may carry its session data: secrets are masked before the text is logged.

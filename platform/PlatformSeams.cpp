@@ -7,9 +7,13 @@ PlatformSeams::Hooks& PlatformSeams::hooks() {
     return h;
 }
 
-void PlatformSeams::Reset() { hooks() = Hooks(); }
+void PlatformSeams::Reset() {
+    hooks() = Hooks();
+}
 
-bool PlatformSeams::HasCurrentScene() { return hooks().HasCurrentScene ? hooks().HasCurrentScene() : false; }
+bool PlatformSeams::HasCurrentScene() {
+    return hooks().HasCurrentScene ? hooks().HasCurrentScene() : false;
+}
 
 void PlatformSeams::PrepareBackground() {
     if (hooks().PrepareBackground) hooks().PrepareBackground();
@@ -19,13 +23,17 @@ void PlatformSeams::RestoreScene() {
     if (hooks().RestoreScene) hooks().RestoreScene();
 }
 
-bool PlatformSeams::IsSettingScene() { return hooks().IsSettingScene ? hooks().IsSettingScene() : false; }
+bool PlatformSeams::IsSettingScene() {
+    return hooks().IsSettingScene ? hooks().IsSettingScene() : false;
+}
 
 void PlatformSeams::RefreshHomeAlarmObject() {
     if (hooks().RefreshHomeAlarmObject) hooks().RefreshHomeAlarmObject();
 }
 
-int PlatformSeams::NetState() { return hooks().NetState ? hooks().NetState() : NET_STATE_CLOSED; }
+int PlatformSeams::NetState() {
+    return hooks().NetState ? hooks().NetState() : NET_STATE_CLOSED;
+}
 
 void PlatformSeams::ShowPopupNetError() {
     if (hooks().ShowPopupNetError)
@@ -38,4 +46,6 @@ stage::Node* PlatformSeams::CreateSplashLayer() {
     return hooks().CreateSplashLayer ? hooks().CreateSplashLayer() : nullptr;
 }
 
-int PlatformSeams::NextBallSeconds() { return hooks().NextBallSeconds ? hooks().NextBallSeconds() : 0; }
+int PlatformSeams::NextBallSeconds() {
+    return hooks().NextBallSeconds ? hooks().NextBallSeconds() : 0;
+}

@@ -9,8 +9,8 @@
 
 namespace {
 // Parts of key names (lower case) whose values are never logged.
-constexpr const char* kSecretParts[] = {"token", "password", "passwd", "pwd", "secret", "session", "key", "auth",
-                                        "sign"};
+constexpr const char* kSecretParts[] = {"token",   "password", "passwd", "pwd", "secret",
+                                        "session", "key",      "auth",   "sign"};
 
 void mask(Json::Value& v) {
     if (v.isArray()) {

@@ -55,11 +55,17 @@ const char* const kBadgeKinds[] = {XBPushAndPurchaseManager::kPlayer, XBPushAndP
                                    XBPushAndPurchaseManager::kTraining};
 
 // The select answer for an empty table: one dictionary whose "query_result" is "OK".
-bool isStatusAnswer(stage::Dict* row) { return row && row->getString("query_result") == "OK"; }
+bool isStatusAnswer(stage::Dict* row) {
+    return row && row->getString("query_result") == "OK";
+}
 
-int intOf(const std::string& text) { return stage::Text(text).intValue(); }
+int intOf(const std::string& text) {
+    return stage::Text(text).intValue();
+}
 
-bool nonEmpty(const stage::Array* list) { return list && list->count() > 0; }
+bool nonEmpty(const stage::Array* list) {
+    return list && list->count() > 0;
+}
 
 // Seconds from now to the next local hh:mm:00 (today when still ahead, else tomorrow).
 std::int64_t delayUntil(std::int64_t now, int hour, int minute) {
@@ -166,27 +172,35 @@ void XBPushAndPurchaseManager::AddLocalNotification() {
 
     // A repeated registration of the same target and name is ignored, so each pause observes once.
     stage::NotificationCenter& nc = stage::NotificationCenter::shared();
-    nc.addObserver(this, [this](stage::Object* p) { NotificationOnRunning(p); }, kPushOnRunning);
-    nc.addObserver(this, [this](stage::Object* p) { NotificationAtBackGround(p); }, kPushAtBackground);
+    nc.addObserver(
+        this, [this](stage::Object* p) { NotificationOnRunning(p); }, kPushOnRunning);
+    nc.addObserver(
+        this, [this](stage::Object* p) { NotificationAtBackGround(p); }, kPushAtBackground);
 }
 
 void XBPushAndPurchaseManager::RemoveLocalNotification() {
     if (!m_pushRows) return;
-    for (stage::Object* o : *m_pushRows) PlatformBridge::removeLocalPush(static_cast<stage::Dict*>(o)->getInt("PUSHID"));
+    for (stage::Object* o : *m_pushRows)
+        PlatformBridge::removeLocalPush(static_cast<stage::Dict*>(o)->getInt("PUSHID"));
     for (int i = 0; i < kDailyDays; ++i)
         for (const DailyReminder& d : kDaily) PlatformBridge::removeLocalPush(d.firstId + i);
 }
 
-void XBPushAndPurchaseManager::NotificationOnRunning(stage::Object*) { stopPurchaseObservers(false); }
+void XBPushAndPurchaseManager::NotificationOnRunning(stage::Object*) {
+    stopPurchaseObservers(false);
+}
 
-void XBPushAndPurchaseManager::NotificationAtBackGround(stage::Object*) { stopPurchaseObservers(false); }
+void XBPushAndPurchaseManager::NotificationAtBackGround(stage::Object*) {
+    stopPurchaseObservers(false);
+}
 
 // ---- markers ----
 
 void XBPushAndPurchaseManager::LoadAlarmSetData() {
     if (m_markers) m_markers->release();
     m_markers = new stage::Dict();
-    for (const char* kind : kMarkerKinds) m_markers->set(kind, stage::Ref<stage::Array>::adopt(new stage::Array()).get());
+    for (const char* kind : kMarkerKinds)
+        m_markers->set(kind, stage::Ref<stage::Array>::adopt(new stage::Array()).get());
 
     stage::Array* rows = ZKSQLiteHelper::selectQuery(kRepositoryDb, kAlarmTable, nullptr);
     if (!rows) return;
@@ -235,13 +249,27 @@ int XBPushAndPurchaseManager::GetAlarmSetData() {
     return n;
 }
 
-bool XBPushAndPurchaseManager::IsAlarmPlayer() { return nonEmpty(markersOf(kPlayer)); }
-bool XBPushAndPurchaseManager::IsAlarmItem() { return nonEmpty(markersOf(kItem)); }
-bool XBPushAndPurchaseManager::IsAlarmTraining() { return nonEmpty(markersOf(kTraining)); }
-bool XBPushAndPurchaseManager::IsAlarmRankEmbleData() { return nonEmpty(markersOf(kRankEmblem)); }
-bool XBPushAndPurchaseManager::IsAlarmPlayerSeq(int number) { return hasMarker(kPlayer, number); }
-bool XBPushAndPurchaseManager::IsAlarmItemSeq(int number) { return hasMarker(kItem, number); }
-bool XBPushAndPurchaseManager::IsSameAlarmRankEmbleData(int number) { return hasMarker(kRankEmblem, number); }
+bool XBPushAndPurchaseManager::IsAlarmPlayer() {
+    return nonEmpty(markersOf(kPlayer));
+}
+bool XBPushAndPurchaseManager::IsAlarmItem() {
+    return nonEmpty(markersOf(kItem));
+}
+bool XBPushAndPurchaseManager::IsAlarmTraining() {
+    return nonEmpty(markersOf(kTraining));
+}
+bool XBPushAndPurchaseManager::IsAlarmRankEmbleData() {
+    return nonEmpty(markersOf(kRankEmblem));
+}
+bool XBPushAndPurchaseManager::IsAlarmPlayerSeq(int number) {
+    return hasMarker(kPlayer, number);
+}
+bool XBPushAndPurchaseManager::IsAlarmItemSeq(int number) {
+    return hasMarker(kItem, number);
+}
+bool XBPushAndPurchaseManager::IsSameAlarmRankEmbleData(int number) {
+    return hasMarker(kRankEmblem, number);
+}
 
 // ---- pending purchase ----
 
@@ -291,9 +319,13 @@ bool XBPushAndPurchaseManager::IsDBPurchaseDataNotPPInfo() {
            m_pending->getString("Ts") == kNoTransaction;
 }
 
-int XBPushAndPurchaseManager::GetDBPurchaseDataProductID() { return m_pending ? m_pending->getInt("ProductID") : 0; }
+int XBPushAndPurchaseManager::GetDBPurchaseDataProductID() {
+    return m_pending ? m_pending->getInt("ProductID") : 0;
+}
 
-int XBPushAndPurchaseManager::GetDBPurchaseDataDBSeq() { return m_pending ? m_pending->getInt("DBseq") : 0; }
+int XBPushAndPurchaseManager::GetDBPurchaseDataDBSeq() {
+    return m_pending ? m_pending->getInt("DBseq") : 0;
+}
 
 std::string XBPushAndPurchaseManager::GetDBPurchaseDataPayCode() {
     return m_pending ? m_pending->getString("Ts") : std::string();
@@ -323,8 +355,10 @@ void XBPushAndPurchaseManager::RunRePurchaseItem() {
     m_selector = nullptr;
     if (!m_pending) return;
     stage::NotificationCenter& nc = stage::NotificationCenter::shared();
-    nc.addObserver(this, [this](stage::Object* p) { InAppPurchaseSuccess(p); }, kPurchaseSuccess);
-    nc.addObserver(this, [this](stage::Object* p) { InAppPurchaseFail(p); }, kPurchaseFail);
+    nc.addObserver(
+        this, [this](stage::Object* p) { InAppPurchaseSuccess(p); }, kPurchaseSuccess);
+    nc.addObserver(
+        this, [this](stage::Object* p) { InAppPurchaseFail(p); }, kPurchaseFail);
 }
 
 void XBPushAndPurchaseManager::callBack(stage::Dict* result) {

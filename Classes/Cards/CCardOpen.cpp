@@ -1,7 +1,6 @@
 #include "CCardOpen.h"
 
-CCardOpen* CCardOpen::create()
-{
+CCardOpen* CCardOpen::create() {
     auto* layer = new CCardOpen();
     layer->autorelease();
     return layer;

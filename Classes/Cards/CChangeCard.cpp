@@ -1,7 +1,6 @@
 #include "CChangeCard.h"
 
-CChangeCard* CChangeCard::create()
-{
+CChangeCard* CChangeCard::create() {
     auto* layer = new CChangeCard();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CChangeCardScene::runScene()
-{
+void CChangeCardScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CChangeCardScene::LoadResources()
-{
+void CChangeCardScene::LoadResources() {
     addChild(CChangeCard::create());
 }

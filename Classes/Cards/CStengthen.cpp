@@ -1,7 +1,6 @@
 #include "CStengthen.h"
 
-CStengthen* CStengthen::create()
-{
+CStengthen* CStengthen::create() {
     auto* layer = new CStengthen();
     layer->autorelease();
     return layer;

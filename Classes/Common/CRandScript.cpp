@@ -2,25 +2,18 @@
 
 #include <cstdlib>
 
-CRandScript::CRandScript(std::initializer_list<long> draws)
-    : m_Draws(draws), m_pPrevious(SetRandSource(this))
-{
-}
+CRandScript::CRandScript(std::initializer_list<long> draws) : m_Draws(draws), m_pPrevious(SetRandSource(this)) {}
 
-CRandScript::~CRandScript()
-{
+CRandScript::~CRandScript() {
     SetRandSource(m_pPrevious);
 }
 
-void CRandScript::Add(long draw)
-{
+void CRandScript::Add(long draw) {
     m_Draws.push_back(draw);
 }
 
-long CRandScript::Draw()
-{
+long CRandScript::Draw() {
     ++m_nDrawn;
-    if (m_nNext < static_cast<int>(m_Draws.size()))
-        return m_Draws[m_nNext++];
+    if (m_nNext < static_cast<int>(m_Draws.size())) return m_Draws[m_nNext++];
     return lrand48();
 }

@@ -17,7 +17,7 @@ public:
     void Add(long draw);
     long Draw() override;
 
-    int Drawn() const { return m_nDrawn; }                                       // draws taken so far
+    int Drawn() const { return m_nDrawn; }                                   // draws taken so far
     int Left() const { return static_cast<int>(m_Draws.size()) - m_nNext; }  // scripted draws not yet taken
 
 private:

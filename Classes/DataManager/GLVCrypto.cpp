@@ -47,8 +47,8 @@ template <class Hash>
 std::string digestHex(const std::string& text) {
     Hash hash;
     std::string out;
-    CryptoPP::StringSource(text, true,
-                           new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(out), false)));
+    CryptoPP::StringSource(
+        text, true, new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(out), false)));
     return out;
 }
 
@@ -95,7 +95,8 @@ void appendUtc(std::string& text, const char* format, bool withTime) {
     gmtime_r(&now, &t);
     char buf[32];
     if (withTime)
-        std::snprintf(buf, sizeof buf, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        std::snprintf(buf, sizeof buf, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                      t.tm_sec);
     else
         std::snprintf(buf, sizeof buf, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     text += buf;
@@ -115,15 +116,25 @@ std::string GLVCrypto::base64decode(const std::string& text, int n) {
     return out;
 }
 
-std::string GLVCrypto::getMD5(const std::string& text) { return digestHex<CryptoPP::Weak::MD5>(text); }
+std::string GLVCrypto::getMD5(const std::string& text) {
+    return digestHex<CryptoPP::Weak::MD5>(text);
+}
 
-std::string GLVCrypto::getSHA1(const std::string& text) { return digestHex<CryptoPP::SHA1>(text); }
+std::string GLVCrypto::getSHA1(const std::string& text) {
+    return digestHex<CryptoPP::SHA1>(text);
+}
 
-std::string GLVCrypto::getKey(const std::string& text, bool /*flag*/) { return text.substr(0, kBlock); }
+std::string GLVCrypto::getKey(const std::string& text, bool /*flag*/) {
+    return text.substr(0, kBlock);
+}
 
-std::string GLVCrypto::subKey(const std::string& text) { return text.substr(0, kBlock); }
+std::string GLVCrypto::subKey(const std::string& text) {
+    return text.substr(0, kBlock);
+}
 
-std::string GLVCrypto::subIV(const std::string& text) { return text.substr(0, kBlock); }
+std::string GLVCrypto::subIV(const std::string& text) {
+    return text.substr(0, kBlock);
+}
 
 std::string GLVCrypto::getIV(const std::string& seed, bool withDate) {
     std::string text = seed.empty() ? std::string(kDefaultIvSeed) : seed;
@@ -131,9 +142,13 @@ std::string GLVCrypto::getIV(const std::string& seed, bool withDate) {
     return getSHA1(getMD5(text)).substr(0, kBlock);
 }
 
-void GLVCrypto::addCurrentTime(std::string& text) { appendUtc(text, "%04d%02d%02d", false); }
+void GLVCrypto::addCurrentTime(std::string& text) {
+    appendUtc(text, "%04d%02d%02d", false);
+}
 
-void GLVCrypto::addCurrentTimeMinSec(std::string& text) { appendUtc(text, "%04d%02d%02d%02d%02d%02d", true); }
+void GLVCrypto::addCurrentTimeMinSec(std::string& text) {
+    appendUtc(text, "%04d%02d%02d%02d%02d%02d", true);
+}
 
 std::string GLVCrypto::encrypt(const std::string& iv, const std::string& key, const std::string& plain) {
     std::string out;

@@ -9,13 +9,19 @@ namespace {
 
 constexpr int kBaseHeader = 10;  // magic, version, BPL, X, Y
 
-int readU16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+int readU16(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
 
 }  // namespace
 
-GVXLLoader::GVXLLoader() { Init(); }
+GVXLLoader::GVXLLoader() {
+    Init();
+}
 
-GVXLLoader::~GVXLLoader() { Release(); }
+GVXLLoader::~GVXLLoader() {
+    Release();
+}
 
 void GVXLLoader::Init() {
     m_data = nullptr;
@@ -35,7 +41,8 @@ int GVXLLoader::fail(int code) {
 
 int GVXLLoader::Create(const std::string& path, bool /*flag*/) {
     if (m_data) return 0;
-    stage::Ref<stage::Bytes> block = stage::Ref<stage::Bytes>::adopt(new stage::Bytes(stage::FileUtils::shared().readAll(stage::FileUtils::shared().fullPath(path))));
+    stage::Ref<stage::Bytes> block = stage::Ref<stage::Bytes>::adopt(
+        new stage::Bytes(stage::FileUtils::shared().readAll(stage::FileUtils::shared().fullPath(path))));
     return Create(block.get(), static_cast<int>(block->size()));
 }
 
@@ -109,8 +116,8 @@ bool GVXLLoader::inRange(int column, int row) {
 }
 
 std::size_t GVXLLoader::cellOffset(int column, int row) const {
-    return static_cast<std::size_t>(kBaseHeader + m_headerExtra + 2 * m_x) +
-           static_cast<std::size_t>(row) * m_bpl + m_offsets[column];
+    return static_cast<std::size_t>(kBaseHeader + m_headerExtra + 2 * m_x) + static_cast<std::size_t>(row) * m_bpl +
+           m_offsets[column];
 }
 
 int GVXLLoader::GetType(int column) {
@@ -148,9 +155,12 @@ int GVXLLoader::GetVal(int column, int row) {
     std::uint32_t v = 0;
     for (int k = 0; k < GetByte(type); ++k) v |= static_cast<std::uint32_t>(cell[k]) << (8 * k);
     switch (type) {
-        case 0: return static_cast<std::int8_t>(v);
-        case 2: return static_cast<std::int16_t>(v);
-        default: return static_cast<std::int32_t>(v);
+        case 0:
+            return static_cast<std::int8_t>(v);
+        case 2:
+            return static_cast<std::int16_t>(v);
+        default:
+            return static_cast<std::int32_t>(v);
     }
 }
 

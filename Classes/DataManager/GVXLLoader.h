@@ -18,13 +18,13 @@ class GVXLLoader {
 public:
     enum Error {
         kErrNone = 0,
-        kErrMagic = 2,        // not "GXL"
-        kErrVersion = 3,      // neither 1 nor 2
-        kErrSize = 4,         // shorter than the header and rows declare, or widths differ from the row size
-        kErrMemory = 16,      // no memory for the column offsets
-        kErrRange = 256,      // column or row out of range
-        kErrType = 257,       // type code without a width (5 to 10)
-        kErrAccess = 258,     // number from a text column or text from a number column
+        kErrMagic = 2,     // not "GXL"
+        kErrVersion = 3,   // neither 1 nor 2
+        kErrSize = 4,      // shorter than the header and rows declare, or widths differ from the row size
+        kErrMemory = 16,   // no memory for the column offsets
+        kErrRange = 256,   // column or row out of range
+        kErrType = 257,    // type code without a width (5 to 10)
+        kErrAccess = 258,  // number from a text column or text from a number column
     };
 
     GVXLLoader();
@@ -64,13 +64,13 @@ private:
     std::size_t cellOffset(int column, int row) const;
     int fail(int code);
 
-    stage::Bytes* m_data = nullptr;           // the accepted block (retained), a guard zero byte appended to it
-    std::uint16_t* m_offsets = nullptr;       // byte offset of each column inside a row
-    std::uint16_t m_bpl = 0;                  // bytes per row
-    std::uint16_t m_y = 0;                    // rows
-    std::uint16_t m_x = 0;                    // columns
-    int m_error = 0;                          // last error code, kept until Init
-    int m_dataSize = 0;                       // bytes of the block that belong to the table file
-    std::int16_t m_extra = 0;                 // version-2 header field, kept and unused
-    int m_headerExtra = 0;                    // 0 (version 1) or 2 (version 2)
+    stage::Bytes* m_data = nullptr;      // the accepted block (retained), a guard zero byte appended to it
+    std::uint16_t* m_offsets = nullptr;  // byte offset of each column inside a row
+    std::uint16_t m_bpl = 0;             // bytes per row
+    std::uint16_t m_y = 0;               // rows
+    std::uint16_t m_x = 0;               // columns
+    int m_error = 0;                     // last error code, kept until Init
+    int m_dataSize = 0;                  // bytes of the block that belong to the table file
+    std::int16_t m_extra = 0;            // version-2 header field, kept and unused
+    int m_headerExtra = 0;               // 0 (version 1) or 2 (version 2)
 };

@@ -41,11 +41,8 @@ struct SkillCostColumns {
     const char* items;
 };
 constexpr SkillCostColumns kSkillCosts[5] = {
-    {"Black_GP", nullptr, nullptr},
-    {"Silver_GP", nullptr, nullptr},
-    {nullptr, "Gold_Dia", "Gold_Item"},
-    {nullptr, "Red_Dia", "Red_Item"},
-    {nullptr, "Orange_Dia", "Orange_Item"},
+    {"Black_GP", nullptr, nullptr},   {"Silver_GP", nullptr, nullptr},        {nullptr, "Gold_Dia", "Gold_Item"},
+    {nullptr, "Red_Dia", "Red_Item"}, {nullptr, "Orange_Dia", "Orange_Item"},
 };
 
 // Bonus of a real-money product by store (Market) and the store's product id.
@@ -55,11 +52,11 @@ struct ShopBonus {
     int bonus;
 };
 constexpr ShopBonus kShopBonus[] = {
-    {0, "120110", 0},        {0, "120120", 30},       {0, "120130", 60},       {0, "120140", 200},
-    {0, "120150", 600},      {0, "120160", 1300},     {1, "xb_a_1", 0},        {1, "xb_a_2", 20},
-    {1, "xb_a_3", 100},      {1, "xb_a_4", 850},      {1, "xb_a_5", 2300},     {2, "4100000001", 0},
-    {2, "4100000002", 20},   {2, "4100000003", 100},  {2, "4100000004", 850},  {2, "4100000005", 2300},
-    {3, "4200000001", 0},    {3, "4200000002", 20},   {3, "4200000003", 100},  {3, "4200000004", 850},
+    {0, "120110", 0},        {0, "120120", 30},      {0, "120130", 60},      {0, "120140", 200},
+    {0, "120150", 600},      {0, "120160", 1300},    {1, "xb_a_1", 0},       {1, "xb_a_2", 20},
+    {1, "xb_a_3", 100},      {1, "xb_a_4", 850},     {1, "xb_a_5", 2300},    {2, "4100000001", 0},
+    {2, "4100000002", 20},   {2, "4100000003", 100}, {2, "4100000004", 850}, {2, "4100000005", 2300},
+    {3, "4200000001", 0},    {3, "4200000002", 20},  {3, "4200000003", 100}, {3, "4200000004", 850},
     {3, "4200000005", 2300},
 };
 
@@ -163,7 +160,9 @@ int spanCode(const std::string& text, std::size_t star, std::size_t close) {
     return code;
 }
 
-std::uint8_t channel(int v) { return static_cast<std::uint8_t>(std::min(v, 255)); }
+std::uint8_t channel(int v) {
+    return static_cast<std::uint8_t>(std::min(v, 255));
+}
 
 }  // namespace
 

@@ -32,9 +32,13 @@ bool ZKAsyncHelper::init() {
     return true;
 }
 
-void ZKAsyncHelper::setFinishAction(stage::CallFunc* action) { RetainSwap(m_finish, action); }
+void ZKAsyncHelper::setFinishAction(stage::CallFunc* action) {
+    RetainSwap(m_finish, action);
+}
 
-void ZKAsyncHelper::setNotifiAction(stage::CallFunc* action) { RetainSwap(m_notify, action); }
+void ZKAsyncHelper::setNotifiAction(stage::CallFunc* action) {
+    RetainSwap(m_notify, action);
+}
 
 void ZKAsyncHelper::setAsyncImageCallback(stage::CallFunc* finish, stage::CallFunc* notify) {
     setFinishAction(finish);

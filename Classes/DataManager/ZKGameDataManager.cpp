@@ -28,12 +28,18 @@ std::string format(const char* fmt, ...) {
 // Text of a scalar. 64-bit values outside 32 bits keep their plain decimal form.
 std::string scalarText(const Json::Value& v) {
     switch (v.type()) {
-        case Json::intValue: return format("%lld", static_cast<long long>(v.asLargestInt()));
-        case Json::uintValue: return format("%llu", static_cast<unsigned long long>(v.asLargestUInt()));
-        case Json::realValue: return format("%f", v.asDouble());
-        case Json::booleanValue: return v.asBool() ? "true" : "false";
-        case Json::stringValue: return v.asString();
-        default: return std::string();
+        case Json::intValue:
+            return format("%lld", static_cast<long long>(v.asLargestInt()));
+        case Json::uintValue:
+            return format("%llu", static_cast<unsigned long long>(v.asLargestUInt()));
+        case Json::realValue:
+            return format("%f", v.asDouble());
+        case Json::booleanValue:
+            return v.asBool() ? "true" : "false";
+        case Json::stringValue:
+            return v.asString();
+        default:
+            return std::string();
     }
 }
 
@@ -78,9 +84,13 @@ ZKGameDataManager* ZKGameDataManager::sharedZKGameDataManager() {
     return instance;
 }
 
-stage::Object* ZKGameDataManager::JsonToDict(const Json::Value& value) { return convert(value, false); }
+stage::Object* ZKGameDataManager::JsonToDict(const Json::Value& value) {
+    return convert(value, false);
+}
 
-stage::Object* ZKGameDataManager::JsonToDictThreadSafe(const Json::Value& value) { return convert(value, true); }
+stage::Object* ZKGameDataManager::JsonToDictThreadSafe(const Json::Value& value) {
+    return convert(value, true);
+}
 
 Json::Value ZKGameDataManager::DictToJson(const stage::Object* object) {
     Json::Value out;  // null until the first element or member arrives

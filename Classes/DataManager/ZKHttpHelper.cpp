@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kTimeoutSeconds = 10;
 
-http_callfunc* functorOf(stage::HttpRequest* request) { return static_cast<http_callfunc*>(request->userData()); }
+http_callfunc* functorOf(stage::HttpRequest* request) {
+    return static_cast<http_callfunc*>(request->userData());
+}
 
 }  // namespace
 
@@ -62,9 +64,13 @@ ZKHttpHelper::~ZKHttpHelper() {
     RetainSwap(m_errorPool, nullptr);
 }
 
-void ZKHttpHelper::setRequestPool(stage::Array* pool) { RetainSwap(m_requestPool, pool); }
+void ZKHttpHelper::setRequestPool(stage::Array* pool) {
+    RetainSwap(m_requestPool, pool);
+}
 
-void ZKHttpHelper::setErrorReqestPool(stage::Array* pool) { RetainSwap(m_errorPool, pool); }
+void ZKHttpHelper::setErrorReqestPool(stage::Array* pool) {
+    RetainSwap(m_errorPool, pool);
+}
 
 stage::HttpRequest* ZKHttpHelper::makeHttpRequest(const std::string& url, int method) {
     auto* request = new stage::HttpRequest();
@@ -145,19 +151,33 @@ void ZKHttpHelper::cancelAllRequest() {
     }
 }
 
-Json::Value ZKHttpHelper::charBufToJson(const std::string& text) { return ZKGameDataManager::CharBufToJson(text); }
+Json::Value ZKHttpHelper::charBufToJson(const std::string& text) {
+    return ZKGameDataManager::CharBufToJson(text);
+}
 
-std::string ZKHttpHelper::jsonToCharBuf(const Json::Value& value) { return ZKGameDataManager::JsonToCharBuf(value); }
+std::string ZKHttpHelper::jsonToCharBuf(const Json::Value& value) {
+    return ZKGameDataManager::JsonToCharBuf(value);
+}
 
-std::string ZKHttpHelper::getMD5(const std::string& text) { return GLVCrypto::getMD5(text); }
+std::string ZKHttpHelper::getMD5(const std::string& text) {
+    return GLVCrypto::getMD5(text);
+}
 
-std::string ZKHttpHelper::getSHA1(const std::string& text) { return GLVCrypto::getSHA1(text); }
+std::string ZKHttpHelper::getSHA1(const std::string& text) {
+    return GLVCrypto::getSHA1(text);
+}
 
-std::string ZKHttpHelper::getBase64encode(const std::string& text) { return GLVCrypto::base64encode(text, 0); }
+std::string ZKHttpHelper::getBase64encode(const std::string& text) {
+    return GLVCrypto::base64encode(text, 0);
+}
 
-std::string ZKHttpHelper::getBase64decode(const std::string& text) { return GLVCrypto::base64decode(text, 0); }
+std::string ZKHttpHelper::getBase64decode(const std::string& text) {
+    return GLVCrypto::base64decode(text, 0);
+}
 
-std::string ZKHttpHelper::makeDataSet(const Json::Value& value) { return GLVCrypto::encrypt(jsonToCharBuf(value)); }
+std::string ZKHttpHelper::makeDataSet(const Json::Value& value) {
+    return GLVCrypto::encrypt(jsonToCharBuf(value));
+}
 
 Json::Value ZKHttpHelper::resolveDataSet(const std::string& text) {
     std::string plain = GLVCrypto::decrypt(text);

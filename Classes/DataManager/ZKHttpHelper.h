@@ -34,8 +34,7 @@ public:
     // A new request (one reference) completing on this helper, tagged "Request to <url>", without user data.
     stage::HttpRequest* makeHttpRequest(const std::string& url, int method);
     // Sends `body` (when not empty) to `url`; the functor (may be null) receives the result record.
-    void runHttpRequestOtherServer(const std::string& url, const std::string& body, http_callfunc* functor,
-                                   int method);
+    void runHttpRequestOtherServer(const std::string& url, const std::string& body, http_callfunc* functor, int method);
     // Sends a request from makeHttpRequest and keeps it in the request pool (taking over its reference).
     void runHttpRequest(stage::HttpRequest* request);
     // Completion of every request.

@@ -16,8 +16,8 @@
 // ZKSQLiteCache: a few connections, most recently used first, each with its own few statements.
 class ZKSQLiteCache {
 public:
-    static constexpr std::size_t kMaxConnections = 4;   // the game has three databases
-    static constexpr std::size_t kMaxStatements = 48;   // per connection
+    static constexpr std::size_t kMaxConnections = 4;  // the game has three databases
+    static constexpr std::size_t kMaxStatements = 48;  // per connection
 
     static ZKSQLiteCache& shared();
     ~ZKSQLiteCache() { clear(); }

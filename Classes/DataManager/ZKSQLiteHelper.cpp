@@ -104,7 +104,9 @@ std::string ZKSQLiteHelper::quoteName(const std::string& name) {
     return q + "\"";
 }
 
-void ZKSQLiteHelper::setDataFolderSource(FolderSource source) { g_dataFolderSource = source; }
+void ZKSQLiteHelper::setDataFolderSource(FolderSource source) {
+    g_dataFolderSource = source;
+}
 
 stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
                                      const std::string& db) {
@@ -121,7 +123,9 @@ stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<s
     sqlite3_stmt* st = cache.prepare(conn, sql, rc);
     if (rc != SQLITE_OK || !st || !bindAll(st, values)) {
         std::fprintf(stderr, "query failed with status %s\n",
-                     rc != SQLITE_OK ? sqlite3_errmsg(conn) : !st ? "empty statement" : "parameter mismatch");
+                     rc != SQLITE_OK ? sqlite3_errmsg(conn)
+                     : !st           ? "empty statement"
+                                     : "parameter mismatch");
         cache.finish(conn, st);
         return nullptr;
     }
@@ -182,8 +186,7 @@ stage::Array* ZKSQLiteHelper::selectQuery(const std::string& db, const std::stri
     return excute(sql, values, db);
 }
 
-stage::Array* ZKSQLiteHelper::selectQueryCollon(const std::string& db, const std::string& table,
-                                                stage::Dict* where) {
+stage::Array* ZKSQLiteHelper::selectQueryCollon(const std::string& db, const std::string& table, stage::Dict* where) {
     std::vector<std::string> values;
     std::string sql = "SELECT * FROM " + quoteName(table);
     std::string w = clauseCollon(where, true, values);
@@ -191,8 +194,8 @@ stage::Array* ZKSQLiteHelper::selectQueryCollon(const std::string& db, const std
     return excute(sql, values, db);
 }
 
-stage::Array* ZKSQLiteHelper::selectQueryMarket(const std::string& db, const std::string& table,
-                                                stage::Dict* where, bool search, const std::string& searchText) {
+stage::Array* ZKSQLiteHelper::selectQueryMarket(const std::string& db, const std::string& table, stage::Dict* where,
+                                                bool search, const std::string& searchText) {
     std::vector<std::string> values;
     std::string sql = "SELECT * FROM " + quoteName(table) + " WHERE ";
     if (where && !where->empty()) sql += collonGroups(where, " AND ", values) + " AND ";

@@ -18,13 +18,11 @@
 class ZKSQLiteHelper {
 public:
     // Runs one statement (a second statement in the text is ignored) with `values` bound as text in marker order.
-    static stage::Array* excute(const std::string& sql, const std::vector<std::string>& values,
-                                const std::string& db);
+    static stage::Array* excute(const std::string& sql, const std::vector<std::string>& values, const std::string& db);
 
     static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where);
     // noCase: the last `where` entry compares without letter case.
-    static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where,
-                                     bool noCase);
+    static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where, bool noCase);
     // Ordered by orderColumn when it is not empty.
     static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where,
                                      const std::string& orderColumn, bool ascending);

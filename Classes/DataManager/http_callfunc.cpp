@@ -10,7 +10,9 @@ http_callfunc* http_callfunc::makeWith(stage::Object* target, Handler handler, h
     return f;
 }
 
-http_callfunc* http_callfunc::copy() const { return makeWith(m_target, m_handler, m_linked, m_name); }
+http_callfunc* http_callfunc::copy() const {
+    return makeWith(m_target, m_handler, m_linked, m_name);
+}
 
 void http_callfunc::call(stage::Node* sender, void* data) const {
     if (m_handler) m_handler(sender, data);

@@ -16,8 +16,8 @@ public:
     template <class T>
     static http_callfunc* make(T* target, void (T::*selector)(stage::Node*, void*), http_callfunc* linked,
                                const char* name) {
-        return makeWith(target, [target, selector](stage::Node* n, void* d) { (target->*selector)(n, d); }, linked,
-                        name);
+        return makeWith(
+            target, [target, selector](stage::Node* n, void* d) { (target->*selector)(n, d); }, linked, name);
     }
     static http_callfunc* makeWith(stage::Object* target, Handler handler, http_callfunc* linked, const char* name);
     // A new functor with the same target, handler, name and linked functor, not canceled.

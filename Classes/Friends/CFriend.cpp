@@ -1,7 +1,6 @@
 #include "CFriend.h"
 
-CFriend* CFriend::create()
-{
+CFriend* CFriend::create() {
     auto* layer = new CFriend();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CFriendScene::runScene()
-{
+void CFriendScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CFriendScene::LoadResources()
-{
+void CFriendScene::LoadResources() {
     addChild(CFriend::create());
 }

@@ -6,33 +6,26 @@ template <class T, int N>
 class AStack {
 public:
     AStack() : m_items(m_inline), m_count(0), m_capacity(N) {}
-    ~AStack()
-    {
-        if (m_items != m_inline)
-            delete[] m_items;
+    ~AStack() {
+        if (m_items != m_inline) delete[] m_items;
     }
     AStack(const AStack&) = delete;
     AStack& operator=(const AStack&) = delete;
 
-    void Push(const T& item)
-    {
+    void Push(const T& item) {
         if (m_count == m_capacity) {
             m_capacity *= 2;
             T* grown = new T[m_capacity];
-            for (int i = 0; i < m_count; ++i)
-                grown[i] = m_items[i];
-            if (m_items != m_inline)
-                delete[] m_items;
+            for (int i = 0; i < m_count; ++i) grown[i] = m_items[i];
+            if (m_items != m_inline) delete[] m_items;
             m_items = grown;
         }
         m_items[m_count++] = item;
     }
 
     // False, and nothing removed, on an empty stack ("m_count > 0" does not hold).
-    bool Pop()
-    {
-        if (m_count <= 0)
-            return false;
+    bool Pop() {
+        if (m_count <= 0) return false;
         --m_count;
         return true;
     }
@@ -48,7 +41,7 @@ public:
     bool IsInline() const { return m_items == m_inline; }
 
 private:
-    T* m_items;      // storage in use: m_inline until the stack first grows
+    T* m_items;  // storage in use: m_inline until the stack first grows
     T m_inline[N];
     int m_count;     // items held
     int m_capacity;  // size of m_items, N at the start

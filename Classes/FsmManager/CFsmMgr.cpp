@@ -1,38 +1,29 @@
 #include "CFsmMgr.h"
 
-CFsmMgr::CFsmMgr() : m_pStack(nullptr), m_pCurMsg(nullptr), m_nState(-1)
-{
+CFsmMgr::CFsmMgr() : m_pStack(nullptr), m_pCurMsg(nullptr), m_nState(-1) {
     InitFSM();
 }
 
-CFsmMgr::~CFsmMgr()
-{
-    for (int i = 0; i < m_pStack->Count(); ++i)
-        delete (*m_pStack)[i];
-    for (int i = 0; i < m_Spare.Count(); ++i)
-        delete m_Spare[i];
+CFsmMgr::~CFsmMgr() {
+    for (int i = 0; i < m_pStack->Count(); ++i) delete (*m_pStack)[i];
+    for (int i = 0; i < m_Spare.Count(); ++i) delete m_Spare[i];
     delete m_pStack;
 }
 
-void CFsmMgr::InitFSM()
-{
+void CFsmMgr::InitFSM() {
     m_nState = -1;
-    if (!m_pStack)
-        m_pStack = new MsgStack;
+    if (!m_pStack) m_pStack = new MsgStack;
     m_pCurMsg = nullptr;
 }
 
-tagFSMMsg* CFsmMgr::PushFSM(tagFSMMsg* msg)
-{
+tagFSMMsg* CFsmMgr::PushFSM(tagFSMMsg* msg) {
     return PushFSM(msg->m_nFsm, msg->m_pData, msg->m_nParam1, msg->m_nParam2, msg->m_nParam3, msg->m_nParam4,
                    msg->m_nParam5);
 }
 
-tagFSMMsg* CFsmMgr::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5)
-{
+tagFSMMsg* CFsmMgr::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
     // State 0 would make DoFSMHandle take the same message forever, -1 would run no state at all.
-    if (fsm < 1)
-        return nullptr;
+    if (fsm < 1) return nullptr;
     tagFSMMsg* msg;
     if (!m_pStack->IsEmpty()) {
         msg = m_pStack->Bottom();
@@ -56,61 +47,48 @@ tagFSMMsg* CFsmMgr::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4,
     return m_pStack->Top();
 }
 
-tagFSMMsg* CFsmMgr::TopFSM()
-{
+tagFSMMsg* CFsmMgr::TopFSM() {
     return m_pStack->IsEmpty() ? nullptr : m_pStack->Top();
 }
 
-void CFsmMgr::PopFSM()
-{
-    if (m_pStack->IsEmpty())
-        return;
+void CFsmMgr::PopFSM() {
+    if (m_pStack->IsEmpty()) return;
     m_Spare.Push(m_pStack->Top());
     m_pStack->Pop();
 }
 
-void CFsmMgr::NextFSM()
-{
-    if (m_nState == -1 || !m_pCurMsg || !m_pCurMsg->m_bBusy)
-        m_nState = 0;
+void CFsmMgr::NextFSM() {
+    if (m_nState == -1 || !m_pCurMsg || !m_pCurMsg->m_bBusy) m_nState = 0;
 }
 
-void CFsmMgr::CompleteFSM()
-{
-    if (m_pCurMsg)
-        m_pCurMsg->m_bBusy = false;
+void CFsmMgr::CompleteFSM() {
+    if (m_pCurMsg) m_pCurMsg->m_bBusy = false;
 }
 
-void CFsmMgr::NextSpotFSM()
-{
+void CFsmMgr::NextSpotFSM() {
     NextFSM();
     DoFSMHandle();
 }
 
-tagFSMMsg* CFsmMgr::FSMHandle()
-{
-    if (m_pStack->IsEmpty())
-        return nullptr;
+tagFSMMsg* CFsmMgr::FSMHandle() {
+    if (m_pStack->IsEmpty()) return nullptr;
     m_pCurMsg = TopFSM();
     m_nState = m_pCurMsg->m_nFsm;
     InitFSMLogic();
     return m_pCurMsg;
 }
 
-void CFsmMgr::DoFSMHandle()
-{
+void CFsmMgr::DoFSMHandle() {
     if (m_nState == -1) {
         m_pCurMsg = nullptr;
         return;
     }
     while (m_nState == 0) {
-        if (!FSMHandle())
-            return;
+        if (!FSMHandle()) return;
     }
     DoFSMLogic();
 }
 
-bool CFsmMgr::IsEmptyFSM() const
-{
+bool CFsmMgr::IsEmptyFSM() const {
     return m_pStack->IsEmpty();
 }

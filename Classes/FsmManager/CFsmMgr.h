@@ -44,5 +44,5 @@ public:
     int m_nState;          // -1 idle, 0 take the posted message, otherwise the current state number
 
 private:
-    MsgStack m_Spare;      // popped records, reused by later pushes so the current message stays valid
+    MsgStack m_Spare;  // popped records, reused by later pushes so the current message stays valid
 };

@@ -1,7 +1,6 @@
 #include "CHome.h"
 
-CHome* CHome::create()
-{
+CHome* CHome::create() {
     auto* layer = new CHome();
     layer->autorelease();
     return layer;

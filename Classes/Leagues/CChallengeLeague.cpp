@@ -1,7 +1,6 @@
 #include "CChallengeLeague.h"
 
-CChallengeLeague* CChallengeLeague::create()
-{
+CChallengeLeague* CChallengeLeague::create() {
     auto* layer = new CChallengeLeague();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CChallengeLeagueScene::runScene()
-{
+void CChallengeLeagueScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CChallengeLeagueScene::LoadResources()
-{
+void CChallengeLeagueScene::LoadResources() {
     addChild(CChallengeLeague::create());
 }

@@ -1,7 +1,6 @@
 #include "CEliteWorldcup.h"
 
-CEliteWorldcup* CEliteWorldcup::create()
-{
+CEliteWorldcup* CEliteWorldcup::create() {
     auto* layer = new CEliteWorldcup();
     layer->autorelease();
     return layer;

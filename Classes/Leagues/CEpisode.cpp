@@ -1,7 +1,6 @@
 #include "CEpisode.h"
 
-CEpisode* CEpisode::create()
-{
+CEpisode* CEpisode::create() {
     auto* layer = new CEpisode();
     layer->autorelease();
     return layer;

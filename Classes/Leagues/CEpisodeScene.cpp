@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CEpisodeScene::runScene()
-{
+void CEpisodeScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CEpisodeScene::LoadResources()
-{
+void CEpisodeScene::LoadResources() {
     addChild(CEpisode::create());
 }

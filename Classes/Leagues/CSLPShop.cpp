@@ -1,7 +1,6 @@
 #include "CSLPShop.h"
 
-CSLPShop* CSLPShop::create()
-{
+CSLPShop* CSLPShop::create() {
     auto* layer = new CSLPShop();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CSLPShopScene::runScene()
-{
+void CSLPShopScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CSLPShopScene::LoadResources()
-{
+void CSLPShopScene::LoadResources() {
     addChild(CSLPShop::create());
 }

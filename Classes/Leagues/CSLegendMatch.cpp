@@ -1,7 +1,6 @@
 #include "CSLegendMatch.h"
 
-CSLegendMatch* CSLegendMatch::create()
-{
+CSLegendMatch* CSLegendMatch::create() {
     auto* layer = new CSLegendMatch();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CSLegendMatchScene::runScene()
-{
+void CSLegendMatchScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CSLegendMatchScene::LoadResources()
-{
+void CSLegendMatchScene::LoadResources() {
     addChild(CSLegendMatch::create());
 }

@@ -1,7 +1,6 @@
 #include "CMarket.h"
 
-CMarket* CMarket::create()
-{
+CMarket* CMarket::create() {
     auto* layer = new CMarket();
     layer->autorelease();
     return layer;

@@ -23,25 +23,21 @@ constexpr int kRandomShot[6] = {0, 1, 3, 4, 5, 6};
 constexpr int kRandomDive[3] = {0, 2, 3};
 constexpr int kNoDiveVariant = 1;
 
-void Load(CAnimationLayer::tagAni& ani, const char* file)
-{
+void Load(CAnimationLayer::tagAni& ani, const char* file) {
     ani.reader = stage::TimelineReader::create();
     ani.reader->retain();
     ani.node = ani.reader->read(file);
-    if (ani.node)
-        ani.node->retain();
+    if (ani.node) ani.node->retain();
 }
 
-void Release(CAnimationLayer::tagAni& ani)
-{
+void Release(CAnimationLayer::tagAni& ani) {
     if (ani.node) {
         ani.node->stopAllActions();
         ani.node->release();
         ani.node = nullptr;
     }
     if (ani.reader) {
-        if (stage::TimelineManager* m = ani.reader->animationManager())
-            m->clearDelegate();
+        if (stage::TimelineManager* m = ani.reader->animationManager()) m->clearDelegate();
         ani.reader->release();
         ani.reader = nullptr;
     }
@@ -49,20 +45,17 @@ void Release(CAnimationLayer::tagAni& ani)
 
 }  // namespace
 
-CAnimationLayer* CAnimationLayer::create()
-{
+CAnimationLayer* CAnimationLayer::create() {
     auto* layer = new CAnimationLayer();
     layer->autorelease();
     return layer;
 }
 
-CAnimationLayer::~CAnimationLayer()
-{
+CAnimationLayer::~CAnimationLayer() {
     ReleaseAll();
 }
 
-void CAnimationLayer::onEnter()
-{
+void CAnimationLayer::onEnter() {
     stage::Layer::onEnter();
     m_nAniState = -1;
     if (!m_pBackHolder) {
@@ -91,9 +84,9 @@ void CAnimationLayer::onEnter()
             std::snprintf(name, sizeof(name), "ballani_%03d_reverse.ccbi", b + 1);
             Load(m_Ball[1][b], name);
         }
-        static constexpr const char* kShootFiles[2][2] = {{"shootingani_%03d.ccbi", "shootingani_%03d_b.ccbi"},
-                                                          {"shootingani_%03d_reverse.ccbi",
-                                                           "shootingani_%03d_reverse_b.ccbi"}};
+        static constexpr const char* kShootFiles[2][2] = {
+            {"shootingani_%03d.ccbi", "shootingani_%03d_b.ccbi"},
+            {"shootingani_%03d_reverse.ccbi", "shootingani_%03d_reverse_b.ccbi"}};
         for (int v = 0; v < 7; ++v) {
             for (int s = 0; s < 2; ++s) {
                 for (int k = 0; k < 2; ++k) {
@@ -102,9 +95,9 @@ void CAnimationLayer::onEnter()
                 }
             }
         }
-        static constexpr const char* kKeeperFiles[2][2] = {{"keeperani_goal%03d.ccbi", "keeperani_nogoal%03d.ccbi"},
-                                                           {"keeperani_goal%03d_reverse.ccbi",
-                                                            "keeperani_nogoal%03d_reverse.ccbi"}};
+        static constexpr const char* kKeeperFiles[2][2] = {
+            {"keeperani_goal%03d.ccbi", "keeperani_nogoal%03d.ccbi"},
+            {"keeperani_goal%03d_reverse.ccbi", "keeperani_nogoal%03d_reverse.ccbi"}};
         for (int w = 0; w < 4; ++w) {
             for (int s = 0; s < 2; ++s) {
                 for (int o = 0; o < 2; ++o) {
@@ -119,73 +112,55 @@ void CAnimationLayer::onEnter()
     m_nShotSide = 0;
 }
 
-void CAnimationLayer::onExit()
-{
+void CAnimationLayer::onExit() {
     stopAllActions();
     ReleaseAll();
     stage::TimelineLibrary::shared().purge();
     stage::Layer::onExit();
 }
 
-void CAnimationLayer::ReleaseAll()
-{
-    if (m_pBackHolder)
-        m_pBackHolder->removeAllChildren(true);
-    if (m_pAniHolder)
-        m_pAniHolder->removeAllChildren(true);
-    if (m_pBackHolder || m_pAniHolder)
-        removeAllChildren(true);
+void CAnimationLayer::ReleaseAll() {
+    if (m_pBackHolder) m_pBackHolder->removeAllChildren(true);
+    if (m_pAniHolder) m_pAniHolder->removeAllChildren(true);
+    if (m_pBackHolder || m_pAniHolder) removeAllChildren(true);
     m_pBackHolder = m_pAniHolder = nullptr;
     Release(m_Background);
     for (auto& side : m_Ball)
-        for (tagAni& a : side)
-            Release(a);
+        for (tagAni& a : side) Release(a);
     for (auto& side : m_Shoot)
         for (auto& kit : side)
-            for (tagAni& a : kit)
-                Release(a);
+            for (tagAni& a : kit) Release(a);
     for (auto& side : m_Keeper)
         for (auto& outcome : side)
-            for (tagAni& a : outcome)
-                Release(a);
+            for (tagAni& a : outcome) Release(a);
 }
 
-void CAnimationLayer::EmptyHolders()
-{
+void CAnimationLayer::EmptyHolders() {
     // Detached without cleanup: cleanup would drop an animation's step timer while its manager still counts it
     // as running, and the next run of that file would then never end (the board would wait for ever).
-    if (m_pBackHolder)
-        m_pBackHolder->removeAllChildren(false);
-    if (m_pAniHolder)
-        m_pAniHolder->removeAllChildren(false);
+    if (m_pBackHolder) m_pBackHolder->removeAllChildren(false);
+    if (m_pAniHolder) m_pAniHolder->removeAllChildren(false);
 }
 
-void CAnimationLayer::ShowBackground()
-{
-    if (!m_pBackHolder || !m_Background.node)
-        return;
+void CAnimationLayer::ShowBackground() {
+    if (!m_pBackHolder || !m_Background.node) return;
     m_pBackHolder->addChild(m_Background.node);
     for (stage::Node* child : m_Background.node->children())
-        if (auto* particles = dynamic_cast<stage::ParticleSystem*>(child))
-            particles->restart();
+        if (auto* particles = dynamic_cast<stage::ParticleSystem*>(child)) particles->restart();
 }
 
-void CAnimationLayer::Play(tagAni& ani, const char* sequence)
-{
-    if (m_pAniHolder && ani.node)
-        m_pAniHolder->addChild(ani.node);
+void CAnimationLayer::Play(tagAni& ani, const char* sequence) {
+    if (m_pAniHolder && ani.node) m_pAniHolder->addChild(ani.node);
     if (stage::TimelineManager* m = ani.reader ? ani.reader->animationManager() : nullptr) {
         m->run(sequence);
         m->setDelegate(this);
     }
 }
 
-void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int variant)
-{
+void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int variant) {
     ++m_nShootRequests;
     // A layer that never entered the stage has no animation whose end could resume the board.
-    if (!m_Background.reader)
-        return;
+    if (!m_Background.reader) return;
     m_nShotSide = side & 1;
     EmptyHolders();
     ShowBackground();
@@ -203,10 +178,8 @@ void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int
     m_nAniState = 0;
 }
 
-void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int variant)
-{
-    if (m_nAniState != 20 || !m_Background.reader)
-        return;
+void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int variant) {
+    if (m_nAniState != 20 || !m_Background.reader) return;
     ++m_nKeeperRequests;
     m_bKeeperDive = dive;
     EmptyHolders();
@@ -228,54 +201,48 @@ void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int v
     m_nAniState = 3;
 }
 
-void CAnimationLayer::sequenceCompleted(const std::string& name)
-{
+void CAnimationLayer::sequenceCompleted(const std::string& name) {
     (void)name;
     EmptyHolders();
     switch (m_nAniState) {
-    case 0: {
-        ShowBackground();
-        const int b = Rand(2);
-        Play(m_Ball[m_nShotSide][b], "reverse");
-        CMatchSeams::ReserveSound(kSinkBall + b);
-        m_nAniState = 1;
-        break;
-    }
-    case 1:
-        m_nAniState = 20;
-        break;
-    case 3:
-        if (!m_bGoalAni)
-            CMatchSeams::PlaySound(10075 + Rand(3), false, 2);
-        m_nAniState = -1;
-        break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        m_nAniState = -1;
-        break;
-    default:
-        break;
+        case 0: {
+            ShowBackground();
+            const int b = Rand(2);
+            Play(m_Ball[m_nShotSide][b], "reverse");
+            CMatchSeams::ReserveSound(kSinkBall + b);
+            m_nAniState = 1;
+            break;
+        }
+        case 1:
+            m_nAniState = 20;
+            break;
+        case 3:
+            if (!m_bGoalAni) CMatchSeams::PlaySound(10075 + Rand(3), false, 2);
+            m_nAniState = -1;
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            m_nAniState = -1;
+            break;
+        default:
+            break;
     }
 }
 
-void CAnimationLayer::PlaySoundShoot()
-{
+void CAnimationLayer::PlaySoundShoot() {
     CMatchSeams::PlaySound(2013, false, 0);
 }
 
-void CAnimationLayer::PlaySoundMoveBall()
-{
+void CAnimationLayer::PlaySoundMoveBall() {
     CMatchSeams::PlaySound(2015, false, 0);
 }
 
-void CAnimationLayer::PlaySoundBlock()
-{
+void CAnimationLayer::PlaySoundBlock() {
     CMatchSeams::PlaySound(2014, false, 0);
 }
 
-void CAnimationLayer::PlaySoundNoBlock()
-{
+void CAnimationLayer::PlaySoundNoBlock() {
     CMatchSeams::PlaySound(2027, false, 0);
 }

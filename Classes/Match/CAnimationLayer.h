@@ -51,12 +51,12 @@ public:
     tagAni m_Ball[2][2];                   // [side][variant] ballani_00N(_reverse)
     tagAni m_Shoot[2][2][7];               // [side][kit][variant] shootingani_00N(_b)(_reverse)(_reverse_b)
     tagAni m_Keeper[2][2][4];              // [side][0 goal, 1 save][variant] keeperani_(no)goal00N(_reverse)
-    int m_nAniState = -1;   // -1 idle, 0 shot, 1 ball, 20 waiting for the keeper, 3 keeper
-    int m_nShotSide = 0;    // side of the last shot cut-scene
-    bool m_bGoalAni = false;     // the keeper cut-scene shows a goal
-    bool m_bKeeperDive = false;  // dive flag of the last keeper cut-scene
-    int m_nShootRequests = 0;    // shot cut-scenes asked for
-    int m_nKeeperRequests = 0;   // keeper cut-scenes started
+    int m_nAniState = -1;                  // -1 idle, 0 shot, 1 ball, 20 waiting for the keeper, 3 keeper
+    int m_nShotSide = 0;                   // side of the last shot cut-scene
+    bool m_bGoalAni = false;               // the keeper cut-scene shows a goal
+    bool m_bKeeperDive = false;            // dive flag of the last keeper cut-scene
+    int m_nShootRequests = 0;              // shot cut-scenes asked for
+    int m_nKeeperRequests = 0;             // keeper cut-scenes started
 
 private:
     void EmptyHolders();

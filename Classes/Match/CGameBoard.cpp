@@ -53,23 +53,19 @@ struct tagBallDelay {
 };
 constexpr tagBallDelay kBallDelays[] = {{512, 0.01f}, {352, 0.03f}, {192, 0.05f}, {0, 0.1f}};
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-stage::Sprite* NamedSprite(CGamePlayLayer* play, const char* name)
-{
+stage::Sprite* NamedSprite(CGamePlayLayer* play, const char* name) {
     stage::Sprite* s = play ? play->CreatePicture(name) : stage::Sprite::create();
-    if (s && s->name().empty())
-        s->setName(name);
+    if (s && s->name().empty()) s->setName(name);
     return s;
 }
 
 }  // namespace
 
-CGameBoard* CGameBoard::create()
-{
+CGameBoard* CGameBoard::create() {
     auto* board = new CGameBoard();
     board->autorelease();
     return board;
@@ -135,18 +131,15 @@ CGameBoard::CGameBoard()
       m_nAniCells{},
       m_pDepth{},
       m_fBallDelay(0.1f),
-      m_bBallPaused(false)
-{
+      m_bBallPaused(false) {
     m_pBall->m_pShadow = m_pScratchBall;
-    if (CGameData* data = CGameData::sharedGameData())
-        LoadMotionTable(data->ani_table.get());
+    if (CGameData* data = CGameData::sharedGameData()) LoadMotionTable(data->ani_table.get());
     InitSetPiece();
     m_Process.m_nPassTeam = m_Process.m_nPassIdx = m_Process.m_nAssistCode = -1;
     m_Process.m_nKeeperAniTeam = m_Process.m_nKeeperAniIdx = -1;
 }
 
-CGameBoard::~CGameBoard()
-{
+CGameBoard::~CGameBoard() {
     DeleteReplayData();
     for (auto& side : m_pPlayer) {
         for (CJqPlayer*& p : side) {
@@ -160,14 +153,12 @@ CGameBoard::~CGameBoard()
 
 // ---- set-up ----------------------------------------------------------------------------------------------
 
-void CGameBoard::InitTeamInfo()
-{
+void CGameBoard::InitTeamInfo() {
     CGameData* data = CGameData::sharedGameData();
     const tagTeamInfo* clubs[2] = {data ? &data->my_match_team : nullptr, data ? &data->opp_match_team : nullptr};
     for (int t = 0; t < 2; ++t) {
         tagGameTeamInfo& team = m_GameTeam[t];
-        if (clubs[t])
-            team.m_Info.CopyClubFrom(*clubs[t]);
+        if (clubs[t]) team.m_Info.CopyClubFrom(*clubs[t]);
         team.m_Info.boost_list.clear();
         team.m_bDirection = t == 0;
         team.m_nNearIdx = -1;
@@ -175,8 +166,7 @@ void CGameBoard::InitTeamInfo()
         team.m_nKeeperMark = -1;
         team.m_nReceiverIdx = -1;
         team.m_nLastLineX = 0;
-        for (int s = 0; s < 11; ++s)
-            team.m_nNodeTag[s] = kNodeTagBase[t] + s;
+        for (int s = 0; s < 11; ++s) team.m_nNodeTag[s] = kNodeTagBase[t] + s;
     }
     tagTeamInfo& opp = m_GameTeam[1].m_Info;
     opp.team_strategy_match = static_cast<uint8_t>(Rand(3));
@@ -187,29 +177,24 @@ void CGameBoard::InitTeamInfo()
     m_fCamX = 0;
 }
 
-void CGameBoard::LoadMotionTable(GVXLLoader* table)
-{
+void CGameBoard::LoadMotionTable(GVXLLoader* table) {
     for (int m = 0; m < kAniRows; ++m)
-        for (int c = 0; c < kAniColumns; ++c)
-            m_nAniCells[m][c] = table ? table->GetVal(c, m) : 0;
+        for (int c = 0; c < kAniColumns; ++c) m_nAniCells[m][c] = table ? table->GetVal(c, m) : 0;
 }
 
-void CGameBoard::onEnter()
-{
+void CGameBoard::onEnter() {
     stage::Layer::onEnter();
     InitTeamInfo();
 
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData* data = CGameData::sharedGameData();
-    if (data)
-        LoadMotionTable(data->ani_table.get());
+    if (data) LoadMotionTable(data->ani_table.get());
     const int mode = club ? club->match_mode : MATCH_FRIEND;
 
     // 2. The running score of a rank-league match, for the report of a broken-off match.
     m_pRecord[0] = data ? &data->team_record[0] : nullptr;
     m_pRecord[1] = data ? &data->team_record[1] : nullptr;
-    if (mode == MATCH_RANK_LEAGUE)
-        SaveRunningScore();
+    if (mode == MATCH_RANK_LEAGUE) SaveRunningScore();
 
     // 3. The layers around the board.
     m_nStateFrm = 0;
@@ -244,8 +229,7 @@ void CGameBoard::onEnter()
     for (int t = 0; t < 2; ++t) {
         const tagTeamInfo& info = m_GameTeam[t].m_Info;
         int sum = 0;
-        for (int s = 0; s < SQUAD_STARTERS; ++s)
-            sum += info.GetPlayerPower(s, STAT_TYPE_POSITION, -1);
+        for (int s = 0; s < SQUAD_STARTERS; ++s) sum += info.GetPlayerPower(s, STAT_TYPE_POSITION, -1);
         power[t] = sum / SQUAD_STARTERS * (100 - (100 - info.team_work) / 2) / 100;
     }
     m_nPowerDiff = power[0] - power[1];
@@ -280,10 +264,8 @@ void CGameBoard::onEnter()
             lowest = std::min(lowest, s);
             highest = std::max(highest, s);
         };
-        for (int i = 0; i < SQUAD_MATCH_SIZE; ++i)
-            take(own, i);
-        for (int i = 0; i < SQUAD_STARTERS; ++i)
-            take(opp, i);
+        for (int i = 0; i < SQUAD_MATCH_SIZE; ++i) take(own, i);
+        for (int i = 0; i < SQUAD_STARTERS; ++i) take(opp, i);
         m_nSpeedAvg = sum / 29;
         m_nSpeedMin = lowest;
         m_nSpeedMax = highest;
@@ -302,8 +284,7 @@ void CGameBoard::onEnter()
     SetUpPictures();
     if (data) {
         for (auto& side : data->player_record)
-            for (tagRecordPlayer& r : side)
-                r = tagRecordPlayer{};
+            for (tagRecordPlayer& r : side) r = tagRecordPlayer{};
     }
 
     // 13.-14. The players and the commentary names.
@@ -323,14 +304,12 @@ void CGameBoard::onEnter()
     schedule(&CGameBoard::Update, kTickSeconds);
 }
 
-void CGameBoard::SetUpPictures()
-{
+void CGameBoard::SetUpPictures() {
     m_pGround = stage::Layer::create();
     m_pGround->setPosition(0, 0);
     addChild(m_pGround, -1);
     m_nGround = 2 * Rand(2);
-    if (m_nGround == 0)
-        m_nGround = Rand(2);
+    if (m_nGround == 0) m_nGround = Rand(2);
     for (int i = 0; i < 2; ++i) {
         stage::Sprite* ground = NamedSprite(m_pPlayLayer, kGroundPictures[m_nGround]);
         ground->setAnchorPoint(stage::Point(0.5f, 0.5f));
@@ -386,14 +365,12 @@ void CGameBoard::SetUpPictures()
     if (m_pPlayLayer) {
         for (int t = 0; t < 2; ++t) {
             const int colour = m_GameTeam[t].m_Info.uniform_color % 9;
-            std::snprintf(m_pPlayLayer->m_szShirt[t], sizeof(m_pPlayLayer->m_szShirt[t]), "%s",
-                          kShirtTextures[colour]);
+            std::snprintf(m_pPlayLayer->m_szShirt[t], sizeof(m_pPlayLayer->m_szShirt[t]), "%s", kShirtTextures[colour]);
         }
     }
 }
 
-void CGameBoard::SetUpPlayers()
-{
+void CGameBoard::SetUpPlayers() {
     CGameData* data = CGameData::sharedGameData();
     for (int t = 0; t < 2; ++t) {
         const char* shirt = kShirtTextures[m_GameTeam[t].m_Info.uniform_color % 9];
@@ -401,13 +378,11 @@ void CGameBoard::SetUpPlayers()
             delete m_pPlayer[t][s];
             auto* p = new CJqPlayer(this, t, s, s);
             m_pPlayer[t][s] = p;
-            if (data)
-                p->m_pRecord = &data->player_record[t][s];
+            if (data) p->m_pRecord = &data->player_record[t][s];
 
             stage::Node* node = stage::Node::create();
             stage::Sprite* body = stage::Sprite::create(s == 0 ? kKeeperShirt : shirt);
-            if (!body)
-                body = stage::Sprite::create();
+            if (!body) body = stage::Sprite::create();
             const stage::Size size = body->contentSize();
             node->setContentSize(size);
             node->setAnchorPoint(stage::Point(0.5f, 0.5f));
@@ -443,20 +418,16 @@ void CGameBoard::SetUpPlayers()
         }
     }
     if (m_pPlayLayer) {
-        for (int k = 0; k < NAME_SLOT_COUNT; ++k)
-            m_pPlayLayer->SetCommentaryName(k, GetPlayerName(k / 11, k % 11));
+        for (int k = 0; k < NAME_SLOT_COUNT; ++k) m_pPlayLayer->SetCommentaryName(k, GetPlayerName(k / 11, k % 11));
     }
     int n = 0;
     m_pDepth[n++] = m_pBallNode;
     for (int t = 0; t < 2; ++t)
-        for (int s = 0; s < SQUAD_STARTERS; ++s)
-            m_pDepth[n++] = m_pPlayer[t][s]->GetNode();
+        for (int s = 0; s < SQUAD_STARTERS; ++s) m_pDepth[n++] = m_pPlayer[t][s]->GetNode();
 }
 
-void CGameBoard::onExit()
-{
-    if (m_nSoundID > 0)
-        CMatchSeams::StopSound(m_nSoundID);
+void CGameBoard::onExit() {
+    if (m_nSoundID > 0) CMatchSeams::StopSound(m_nSoundID);
     m_nSoundID = -1;
     unschedule(&CGameBoard::Update);
     DeleteReplayData();
@@ -470,49 +441,40 @@ void CGameBoard::onExit()
             p = nullptr;
         }
     }
-    for (stage::Node*& n : m_pDepth)
-        n = nullptr;
+    for (stage::Node*& n : m_pDepth) n = nullptr;
     m_pGround = nullptr;
     m_pBallNode = nullptr;
     m_pBallSprite = nullptr;
     m_pBallShadow = nullptr;
-    for (stage::Sprite*& p : m_pGoalPost)
-        p = nullptr;
+    for (stage::Sprite*& p : m_pGoalPost) p = nullptr;
 }
 
 // ---- the tick --------------------------------------------------------------------------------------------
 
-int CGameBoard::GetMatchSpeed() const
-{
+int CGameBoard::GetMatchSpeed() const {
     return m_pPlayLayer ? m_pPlayLayer->m_nSpeed : 0;
 }
 
-bool CGameBoard::IsResultOnly() const
-{
+bool CGameBoard::IsResultOnly() const {
     return m_pPlayLayer && m_pPlayLayer->m_bResultOnly != 0;
 }
 
-int CGameBoard::GetStepCount() const
-{
+int CGameBoard::GetStepCount() const {
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (club && club->match_mode == MATCH_RANK_LEAGUE)
-        return 2;
+    if (club && club->match_mode == MATCH_RANK_LEAGUE) return 2;
     static constexpr int kSteps[3] = {1, 4, 8};
     const int speed = GetMatchSpeed();
     return speed >= 0 && speed < 3 ? kSteps[speed] : 1;
 }
 
-bool CGameBoard::IsReplayRunning() const
-{
+bool CGameBoard::IsReplayRunning() const {
     return (m_eState == GAME_OFFSIDE && m_nStateFrm > 30 && m_nStateFrm <= 119) ||
            (m_eState == GAME_FOUL && m_nStateFrm > 31 && m_nStateFrm <= 119);
 }
 
-void CGameBoard::Update(float dt)
-{
+void CGameBoard::Update(float dt) {
     (void)dt;
-    if (m_pPlayLayer && !m_pPlayLayer->isVisible())
-        return;
+    if (m_pPlayLayer && !m_pPlayLayer->isVisible()) return;
     if (!IsResultOnly() &&
         (m_eState == GAME_INPLAY || ((m_eState == GAME_FOUL || m_eState == GAME_OFFSIDE) && m_nStateFrm <= 29)))
         ProcessReplayData();
@@ -525,10 +487,8 @@ void CGameBoard::Update(float dt)
         DoLogic();
 }
 
-void CGameBoard::DoLogic()
-{
-    if (m_eState == GAME_STOPPED)
-        return;
+void CGameBoard::DoLogic() {
+    if (m_eState == GAME_STOPPED) return;
     const int steps = GetStepCount();
     if (m_pPlayLayer) {
         const int s = GetClockSeconds();
@@ -546,41 +506,40 @@ void CGameBoard::DoLogic()
             ++m_nStateFrm;
             ++m_nLogicSteps;
             switch (m_eState) {
-            case GAME_KICKOFF:
-                StepKickOff();
-                break;
-            case GAME_INPLAY:
-                ++m_nPeriodFrm;
-                DoLogicInGame();
-                break;
-            case GAME_GOAL:
-                ++m_nPeriodFrm;
-                StepGoal();
-                break;
-            case GAME_GOALKICK:
-            case GAME_CORNERKICK:
-            case GAME_THROWIN:
-            case GAME_FREEKICK:
-            case GAME_OFFSIDE:
-            case GAME_PENALTYKICK:
-                ++m_nPeriodFrm;
-                StepSetPiece();
-                break;
-            case GAME_FOUL:
-                ++m_nPeriodFrm;
-                StepFoul();
-                break;
-            case GAME_PSO:
-                DoLogicPSO();
-                break;
-            case GAME_PERIODEND:
-                StepPeriodEnd();
-                break;
-            default:
-                break;
+                case GAME_KICKOFF:
+                    StepKickOff();
+                    break;
+                case GAME_INPLAY:
+                    ++m_nPeriodFrm;
+                    DoLogicInGame();
+                    break;
+                case GAME_GOAL:
+                    ++m_nPeriodFrm;
+                    StepGoal();
+                    break;
+                case GAME_GOALKICK:
+                case GAME_CORNERKICK:
+                case GAME_THROWIN:
+                case GAME_FREEKICK:
+                case GAME_OFFSIDE:
+                case GAME_PENALTYKICK:
+                    ++m_nPeriodFrm;
+                    StepSetPiece();
+                    break;
+                case GAME_FOUL:
+                    ++m_nPeriodFrm;
+                    StepFoul();
+                    break;
+                case GAME_PSO:
+                    DoLogicPSO();
+                    break;
+                case GAME_PERIODEND:
+                    StepPeriodEnd();
+                    break;
+                default:
+                    break;
             }
-            if (m_eState == GAME_STOPPED)
-                break;
+            if (m_eState == GAME_STOPPED) break;
             UpdatePlayer(false);
             CollisionPlayer();
             DoAniPlayer();
@@ -606,22 +565,17 @@ void CGameBoard::DoLogic()
     WriteReplayFrame();
 }
 
-void CGameBoard::DoAniPlayer()
-{
+void CGameBoard::DoAniPlayer() {
     for (int t = 0; t < 2; ++t)
         for (int s = 0; s < SQUAD_STARTERS; ++s)
-            if (m_pPlayer[t][s])
-                m_pPlayer[t][s]->DoAnimate();
+            if (m_pPlayer[t][s]) m_pPlayer[t][s]->DoAnimate();
 }
 
-void CGameBoard::UpdateStatistics()
-{
+void CGameBoard::UpdateStatistics() {
     const int g = m_pBall->m_nTouchTeam;
-    if (g != 0 && g != 1)
-        return;
+    if (g != 0 && g != 1) return;
     tagRecordTeam* rec = m_pRecord[g];
-    if (!rec)
-        return;
+    if (!rec) return;
     const bool dir = m_GameTeam[g].m_bDirection;
     const JqP3D& p = *m_pBall->m_pPos;
     ++rec->m_nPossession;
@@ -639,46 +593,38 @@ void CGameBoard::UpdateStatistics()
         ++rec->m_nFlank[2];
 }
 
-float CGameBoard::WindowWidth() const
-{
+float CGameBoard::WindowWidth() const {
     const stage::Size s = stage::Engine::shared().windowSize();
     return s.width > 0 ? s.width : kDesignWidth;
 }
 
-float CGameBoard::WindowHeight() const
-{
+float CGameBoard::WindowHeight() const {
     const stage::Size s = stage::Engine::shared().windowSize();
     return s.height > 0 ? s.height : kDesignHeight;
 }
 
-void CGameBoard::UpdateCamera()
-{
+void CGameBoard::UpdateCamera() {
     tagJqP2D focus = m_pBall->m_pPos->GetDD(false);
     if (m_eState == GAME_GOAL) {
-        if (const CJqPlayer* scorer = GetPlayer(m_nGoalTeam, m_nGoalScorer))
-            focus = scorer->m_pPos->GetDD(false);
+        if (const CJqPlayer* scorer = GetPlayer(m_nGoalTeam, m_nGoalScorer)) focus = scorer->m_pPos->GetDD(false);
     }
     const float w = WindowWidth();
     int camX;
     if (m_bCamSmooth) {
         const float d = static_cast<float>(focus.x) - m_fCamX;
         const float t = w * 0.08f;
-        if (std::fabs(d) > t)
-            m_fCamX += d > 0 ? 0.002f * t * (d - t) : 0.002f * t * (d + t);
+        if (std::fabs(d) > t) m_fCamX += d > 0 ? 0.002f * t * (d - t) : 0.002f * t * (d + t);
         camX = static_cast<int>(m_fCamX);
     } else {
         m_fCamX = static_cast<float>(focus.x);
         camX = focus.x;
     }
-    if (std::abs(camX) + 216 > m_nPitchEdgeX)
-        camX = SignOf(camX) * (m_nPitchEdgeX - 216);
+    if (std::abs(camX) + 216 > m_nPitchEdgeX) camX = SignOf(camX) * (m_nPitchEdgeX - 216);
     setPosition(w / 2 - static_cast<float>(camX), WindowHeight() / 2 + 110);
 }
 
-void CGameBoard::UpdateDepthOrder()
-{
-    if (!m_pBallNode)
-        return;
+void CGameBoard::UpdateDepthOrder() {
+    if (!m_pBallNode) return;
     // The ball and the players by pitch y, largest first, drawn in orders 32 down to 10.
     int order[23];
     int y[23];
@@ -687,22 +633,19 @@ void CGameBoard::UpdateDepthOrder()
         const CJqPlayer* p = m_pPlayer[i / 11][i % 11];
         y[i + 1] = p ? p->m_pPos->y : 0;
     }
-    for (int i = 0; i < 23; ++i)
-        order[i] = i;
+    for (int i = 0; i < 23; ++i) order[i] = i;
     // Equal y keeps the lower index in front, so the order is total and the same on every library.
     std::sort(order, order + 23, [&y](int a, int b) { return y[a] != y[b] ? y[a] > y[b] : a < b; });
     for (int rank = 0; rank < 23; ++rank) {
         stage::Node* node = m_pDepth[order[rank]];
         const int z = 32 - rank;
-        if (node && node->zOrder() != z)
-            node->setZOrder(z);
+        if (node && node->zOrder() != z) node->setZOrder(z);
     }
     if (m_pBallSprite && m_pBallSprite->zOrder() != m_pBallNode->zOrder())
         m_pBallSprite->setZOrder(m_pBallNode->zOrder());
 }
 
-void CGameBoard::UpdateBallAnimation()
-{
+void CGameBoard::UpdateBallAnimation() {
     if (m_pBall->m_nSpeed == 0) {
         m_bBallPaused = true;
         return;
@@ -715,16 +658,13 @@ void CGameBoard::UpdateBallAnimation()
             break;
         }
     }
-    if (static_cast<int>(delay * 100) != static_cast<int>(m_fBallDelay * 100))
-        m_fBallDelay = delay;
+    if (static_cast<int>(delay * 100) != static_cast<int>(m_fBallDelay * 100)) m_fBallDelay = delay;
 }
 
 // ---- drawing and touches ---------------------------------------------------------------------------------
 
-void CGameBoard::draw()
-{
-    if (m_eState != GAME_OFFSIDE || m_nStateFrm <= 30)
-        return;
+void CGameBoard::draw() {
+    if (m_eState != GAME_OFFSIDE || m_nStateFrm <= 30) return;
     const int a = m_SetPiece.m_nPlayerA;
     const int xo = a >= 0 && a < 11 ? m_nOffsideX[a] : 0;
     const int xl = m_nOffsideLineX;
@@ -743,8 +683,7 @@ void CGameBoard::draw()
     gl.setLineWidth(1);
 }
 
-void CGameBoard::touchesEnded(const std::vector<stage::Touch*>& touches)
-{
+void CGameBoard::touchesEnded(const std::vector<stage::Touch*>& touches) {
     for (const stage::Touch* t : touches) {
         if (t->location().y >= positionY() - 50 && IsReplayRunning()) {
             StopReplayState();
@@ -755,21 +694,17 @@ void CGameBoard::touchesEnded(const std::vector<stage::Touch*>& touches)
 
 // ---- lookups ---------------------------------------------------------------------------------------------
 
-CJqPlayer* CGameBoard::GetPlayer(int team, int slot) const
-{
-    if (team < 0 || team > 1 || slot < 0 || slot >= 18)
-        return nullptr;
+CJqPlayer* CGameBoard::GetPlayer(int team, int slot) const {
+    if (team < 0 || team > 1 || slot < 0 || slot >= 18) return nullptr;
     return m_pPlayer[team][slot];
 }
 
-const char* CGameBoard::GetPlayerName(int team, int slot) const
-{
+const char* CGameBoard::GetPlayerName(int team, int slot) const {
     const CJqPlayer* p = GetPlayer(team, slot);
     const tagPlayerInfo* card = p ? p->GetCard() : nullptr;
     if (!card) {
         const std::vector<tagPlayerInfo>& squad = m_GameTeam[team & 1].m_Info.squad;
-        if (slot >= 0 && slot < static_cast<int>(squad.size()))
-            card = &squad[slot];
+        if (slot >= 0 && slot < static_cast<int>(squad.size())) card = &squad[slot];
     }
     return card ? card->Tran_CN : "";
 }

@@ -20,36 +20,30 @@
 namespace {
 
 constexpr int kPowerfulChance[11] = {0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 100};  // per cent by min(|d|, 10)
-constexpr int kPeriodGoals = 5;  // entries of m_nPeriodGoal
-constexpr int kGoalEntries = 32; // goals per team with a time and a scorer
+constexpr int kPeriodGoals = 5;                                                    // entries of m_nPeriodGoal
+constexpr int kGoalEntries = 32;  // goals per team with a time and a scorer
 
 }  // namespace
 
-void CGameBoard::RecordShoot(int team, int slot)
-{
+void CGameBoard::RecordShoot(int team, int slot) {
     const JqP3D& g = m_Process.m_ShotGoalPos;
-    if (g.x == 0 || team < 0 || team > 1)
-        return;
+    if (g.x == 0 || team < 0 || team > 1) return;
     tagRecordTeam* T = m_pRecord[team];
     const CJqPlayer* p = GetPlayer(team, slot);
     tagRecordPlayer* P = p ? p->m_pRecord : nullptr;
     const bool onTarget = std::abs(g.y) < 3456 && g.z < 3360;
     if (T) {
         ++T->m_nShoot;
-        if (onTarget)
-            ++T->m_nShootOnTarget;
+        if (onTarget) ++T->m_nShootOnTarget;
     }
     if (P) {
         ++P->m_nShoot;
-        if (onTarget)
-            ++P->m_nShootOnTarget;
+        if (onTarget) ++P->m_nShootOnTarget;
     }
 }
 
-void CGameBoard::RecordGoal(int team, int slot)
-{
-    if (team < 0 || team > 1)
-        return;
+void CGameBoard::RecordGoal(int team, int slot) {
+    if (team < 0 || team > 1) return;
     if (tagRecordTeam* T = m_pRecord[team]) {
         const int n = T->m_nGoal;
         if (n < kGoalEntries) {
@@ -57,8 +51,7 @@ void CGameBoard::RecordGoal(int team, int slot)
             T->m_nGoalScorer[n] = static_cast<int16_t>(slot);
         }
         T->m_nGoal = n + 1;
-        if (m_nPeriod >= 0 && m_nPeriod < kPeriodGoals)
-            ++T->m_nPeriodGoal[m_nPeriod];
+        if (m_nPeriod >= 0 && m_nPeriod < kPeriodGoals) ++T->m_nPeriodGoal[m_nPeriod];
     }
     if (m_pPlayLayer) {
         const int plus = m_GameTeam[0].m_bDirection ? 0 : 1;
@@ -66,15 +59,12 @@ void CGameBoard::RecordGoal(int team, int slot)
                                m_pRecord[plus ^ 1] ? m_pRecord[plus ^ 1]->m_nGoal : 0);
     }
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (club && club->match_mode == MATCH_RANK_LEAGUE)
-        SaveRunningScore();
+    if (club && club->match_mode == MATCH_RANK_LEAGUE) SaveRunningScore();
     if (const CJqPlayer* p = GetPlayer(team, slot))
-        if (p->m_pRecord)
-            ++p->m_pRecord->m_nGoal;
+        if (p->m_pRecord) ++p->m_pRecord->m_nGoal;
 }
 
-void CGameBoard::SaveRunningScore()
-{
+void CGameBoard::SaveRunningScore() {
     char text[64];
     std::snprintf(text, sizeof(text), kRunningScoreFormat, m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0,
                   m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0);
@@ -83,11 +73,9 @@ void CGameBoard::SaveRunningScore()
     settings.flush();
 }
 
-void CGameBoard::RecordPass(int team, int slot)
-{
+void CGameBoard::RecordPass(int team, int slot) {
     if (const CJqPlayer* p = GetPlayer(team, slot))
-        if (p->m_pRecord)
-            ++p->m_pRecord->m_nPass;
+        if (p->m_pRecord) ++p->m_pRecord->m_nPass;
     if (m_Process.m_nPassTeam != team && m_Process.m_nPassIdx == -1) {
         m_Process.m_nPassTeam = team;
         m_Process.m_nPassIdx = slot;
@@ -95,63 +83,46 @@ void CGameBoard::RecordPass(int team, int slot)
     }
 }
 
-void CGameBoard::RecordFoul(int team, int slot)
-{
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nFoul;
+void CGameBoard::RecordFoul(int team, int slot) {
+    if (team >= 0 && team <= 1 && m_pRecord[team]) ++m_pRecord[team]->m_nFoul;
     if (const CJqPlayer* p = GetPlayer(team, slot))
-        if (p->m_pRecord)
-            ++p->m_pRecord->m_nFoul;
+        if (p->m_pRecord) ++p->m_pRecord->m_nFoul;
 }
 
-void CGameBoard::RecordYellow(int team, int slot)
-{
+void CGameBoard::RecordYellow(int team, int slot) {
     m_nFoulCard |= 1;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nYellow;
+    if (team >= 0 && team <= 1 && m_pRecord[team]) ++m_pRecord[team]->m_nYellow;
     CJqPlayer* p = GetPlayer(team, slot);
-    if (p && p->m_pRecord)
-        ++p->m_pRecord->m_nYellow;
-    if (!p)
-        return;
+    if (p && p->m_pRecord) ++p->m_pRecord->m_nYellow;
+    if (!p) return;
     if (p->m_bBooked)
         RecordRed(team, slot);
     else
         p->m_bBooked = true;
 }
 
-void CGameBoard::RecordRed(int team, int slot)
-{
+void CGameBoard::RecordRed(int team, int slot) {
     m_nFoulCard |= 2;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nRed;
+    if (team >= 0 && team <= 1 && m_pRecord[team]) ++m_pRecord[team]->m_nRed;
     CJqPlayer* p = GetPlayer(team, slot);
-    if (!p)
-        return;
-    if (p->m_pRecord)
-        ++p->m_pRecord->m_nRed;
+    if (!p) return;
+    if (p->m_pRecord) ++p->m_pRecord->m_nRed;
     p->m_bSentOff = true;
     p->SetVisible(false);
 }
 
-void CGameBoard::RecordCorner(int team, int slot)
-{
+void CGameBoard::RecordCorner(int team, int slot) {
     (void)slot;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nCorner;
+    if (team >= 0 && team <= 1 && m_pRecord[team]) ++m_pRecord[team]->m_nCorner;
 }
 
-void CGameBoard::RecordOffside(int team, int slot)
-{
+void CGameBoard::RecordOffside(int team, int slot) {
     (void)slot;
-    if (team >= 0 && team <= 1 && m_pRecord[team])
-        ++m_pRecord[team]->m_nOffside;
+    if (team >= 0 && team <= 1 && m_pRecord[team]) ++m_pRecord[team]->m_nOffside;
 }
 
-void CGameBoard::SetEventMsg(int team, int slot, int code)
-{
-    if (team < 0 || team > 1 || !m_pPlayLayer)
-        return;
+void CGameBoard::SetEventMsg(int team, int slot, int code) {
+    if (team < 0 || team > 1 || !m_pPlayLayer) return;
     const int seconds = GetClockSeconds();
     const tagGameTeamInfo& side = m_GameTeam[team];
     const char* club = side.m_Info.team_name;
@@ -173,19 +144,13 @@ void CGameBoard::SetEventMsg(int team, int slot, int code)
     m_pPlayLayer->SetCommentary(side.m_bDirection ? 0 : 1, seconds / 60, seconds % 60, code, side.m_Info.team_emblem);
 }
 
-bool CGameBoard::IsMatchPowerfulTeam(int team)
-{
+bool CGameBoard::IsMatchPowerfulTeam(int team) {
     const int d = m_nPowerDiff;
-    if (d == 0)
-        return false;
-    if ((team == 0 && d <= -10) || (team == 1 && d >= 10))
-        return true;
+    if (d == 0) return false;
+    if ((team == 0 && d <= -10) || (team == 1 && d >= 10)) return true;
     const int r = Rand(100);
-    if (r >= kPowerfulChance[std::min(std::abs(d), 10)])
-        return false;
-    if (team == 0)
-        return d < 0;
-    if (team == 1)
-        return d > 0;
+    if (r >= kPowerfulChance[std::min(std::abs(d), 10)]) return false;
+    if (team == 0) return d < 0;
+    if (team == 1) return d > 0;
     return false;
 }

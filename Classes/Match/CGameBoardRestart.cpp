@@ -56,7 +56,11 @@ struct WallMember {
     int offset;
 };
 constexpr WallMember kWallMembers[6][4] = {
-    {}, {}, {{4, -9}, {5, 9}}, {{5, -18}, {6, 18}}, {{4, -9}, {5, 9}, {6, -27}, {7, 27}},
+    {},
+    {},
+    {{4, -9}, {5, 9}},
+    {{5, -18}, {6, 18}},
+    {{4, -9}, {5, 9}, {6, -27}, {7, 27}},
     {{5, -18}, {6, 18}, {7, 36}, {8, -36}},
 };
 
@@ -84,32 +88,26 @@ constexpr int kCornerYRange = 20;
 constexpr float kZoneWidth = 5024.0f;
 constexpr float kZoneHeight = 4352.0f;
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-bool Eligible(const CJqPlayer* p)
-{
+bool Eligible(const CJqPlayer* p) {
     return p && p->IsActive();
 }
 
 // n per cent of the half length / half width, in sub-units.
-int PctX(int n)
-{
+int PctX(int n) {
     return ((n * 1050) / 100) * 32;
 }
 
-int PctY(int n)
-{
+int PctY(int n) {
     return ((n * 680) / 100) * 32;
 }
 
 // The marker d put 40 to 59 pitch units in front of the attacker a.
-void PlaceMarker(CJqPlayer* d, const CJqPlayer* a)
-{
-    if (!d || !a)
-        return;
+void PlaceMarker(CJqPlayer* d, const CJqPlayer* a) {
+    if (!d || !a) return;
     const int dist = (Rand(20) + 40) * 32;
     const int angle = Mod(a->m_nAngle + 15 - Rand(31), 360);
     const JqP3D at = a->m_pPos->GetMovePos(angle, dist);
@@ -117,30 +115,22 @@ void PlaceMarker(CJqPlayer* d, const CJqPlayer* a)
     d->m_pPos->y = at.y;
 }
 
-void PlaceAt(CJqPlayer* p, int x, int y)
-{
+void PlaceAt(CJqPlayer* p, int x, int y) {
     p->m_pPos->x = x;
     p->m_pPos->y = y;
 }
 
 // One side's shift toward the touch line of a throw-in, by the player's own y.
-int ThrowInShift(int y, int ballY)
-{
+int ThrowInShift(int y, int ballY) {
     if (ballY < 1) {
-        if (y > 8704)
-            return y - ((Rand(5) * 680 + 6800) / 100) * 32;
-        if (y > -8704)
-            return y - ((Rand(5) * 680 + 3400) / 100) * 32;
-        if (y > -17408)
-            return y - 1088;
+        if (y > 8704) return y - ((Rand(5) * 680 + 6800) / 100) * 32;
+        if (y > -8704) return y - ((Rand(5) * 680 + 3400) / 100) * 32;
+        if (y > -17408) return y - 1088;
         return y;
     }
-    if (y < -8703)
-        return y + ((Rand(5) * 680 + 6800) / 100) * 32;
-    if (y <= 8704)
-        return y + ((Rand(5) * 680 + 3400) / 100) * 32;
-    if (y < 17409)
-        return y + 1088;
+    if (y < -8703) return y + ((Rand(5) * 680 + 6800) / 100) * 32;
+    if (y <= 8704) return y + ((Rand(5) * 680 + 3400) / 100) * 32;
+    if (y < 17409) return y + 1088;
     return y;
 }
 
@@ -148,43 +138,34 @@ int ThrowInShift(int y, int ballY)
 
 // ---- takers ----------------------------------------------------------------------------------------------
 
-int CGameBoard::GetSetPieceTaker(int side, int kind)
-{
-    if (side < 0 || side > 1 || kind < 0 || kind > 3)
-        return 10;
+int CGameBoard::GetSetPieceTaker(int side, int kind) {
+    if (side < 0 || side > 1 || kind < 0 || kind > 3) return 10;
     const int chosen = m_GameTeam[side].m_Info.kicker_index[kind];
-    if (chosen >= 0 && chosen <= 10 && Eligible(GetPlayer(side, chosen)))
-        return chosen;
+    if (chosen >= 0 && chosen <= 10 && Eligible(GetPlayer(side, chosen))) return chosen;
     for (int s = 10; s >= 0; --s)
-        if (Eligible(GetPlayer(side, s)))
-            return s;
+        if (Eligible(GetPlayer(side, s))) return s;
     return 10;
 }
 
-int CGameBoard::GetLFreeKicker(int side)
-{
+int CGameBoard::GetLFreeKicker(int side) {
     return GetSetPieceTaker(side, 0);
 }
 
-int CGameBoard::GetSFreeKicker(int side)
-{
+int CGameBoard::GetSFreeKicker(int side) {
     return GetSetPieceTaker(side, 1);
 }
 
-int CGameBoard::GetconnerKicker(int side)
-{
+int CGameBoard::GetconnerKicker(int side) {
     return GetSetPieceTaker(side, 2);
 }
 
-int CGameBoard::GetPenaltyKicker(int side)
-{
+int CGameBoard::GetPenaltyKicker(int side) {
     return GetSetPieceTaker(side, 3);
 }
 
 // ---- organisation ----------------------------------------------------------------------------------------
 
-void CGameBoard::OrganizeSetPiece()
-{
+void CGameBoard::OrganizeSetPiece() {
     tagSetPiece& sp = m_SetPiece;
     const int side = sp.m_nTeam & 1;
     sp.m_nTeam = side;
@@ -197,8 +178,7 @@ void CGameBoard::OrganizeSetPiece()
     for (int t = 0; t < 2; ++t) {
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = m_pPlayer[t][s];
-            if (!p)
-                continue;
+            if (!p) continue;
             stamina[t][s] = p->m_nStamina;
             p->InitFSM();
             p->m_nHoldMode = 0;
@@ -226,8 +206,7 @@ void CGameBoard::OrganizeSetPiece()
     for (int t = 0; t < 2; ++t) {
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = m_pPlayer[t][s];
-            if (!p)
-                continue;
+            if (!p) continue;
             p->m_nStamina = stamina[t][s];
             p->m_nAIWait = 0;
             p->m_nRunRate = 200;
@@ -236,10 +215,8 @@ void CGameBoard::OrganizeSetPiece()
     for (int t = 0; t < 2; ++t) {
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = m_pPlayer[t][s];
-            if (!p)
-                continue;
-            if (fade)
-                p->setFadeIn();
+            if (!p) continue;
+            if (fade) p->setFadeIn();
             if (taker && p != taker && p->m_pPos->GetRange(*taker->m_pPos) < static_cast<uint32_t>(kTakerRoom)) {
                 const JqP3D away = p->m_pPos->GetMovePos(taker->m_pPos->GetAngle(*p->m_pPos), kTakerRoom);
                 p->m_pPos->x = away.x;
@@ -264,61 +241,58 @@ void CGameBoard::OrganizeSetPiece()
     // 6. The restart of the state.
     m_bNoOffside = 0;
     switch (m_eState) {
-    case GAME_GOALKICK:
-        sp.m_nKind = SETPIECE_GOALKICK;
-        if (taker) {
-            taker->m_pPos->x += SignOf(ball.m_pPos->x) * 1920;
-            taker->SwitchFSM(PLAYER_STAND, 1, 1);
-        }
-        ball.m_nHeldFrm = 0;
-        ball.m_nHoldLen = 25;
-        SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_TAKEN);
-        break;
-    case GAME_CORNERKICK:
-        m_bNoOffside = 1;
-        sp.m_nKind = SETPIECE_CORNER;
-        sp.m_nWait = 80;
-        InitCornerkcik();
-        // The corner counter counts corners (penalty kicks awarded are not corners).
-        RecordCorner(side, sp.m_nTaker);
-        SetEventMsg(side, sp.m_nTaker, MSG_CORNER);
-        NowPlaySound(10121, false, 2);
-        break;
-    case GAME_THROWIN:
-        m_bNoOffside = 1;
-        sp.m_nKind = SETPIECE_THROWIN;
-        sp.m_nWait = 20;
-        if (taker)
-            taker->SwitchFSM(PLAYER_THROWING);
-        InitThrowing();
-        if (Rand(3) != 0)
-            NowPlaySound(10123 + Rand(2), false, 2);
-        if (m_pResultLayer)
-            m_pResultLayer->ShowNoticePanel(attacksPlusX, NOTICE_THROWIN, GetPlayerName(side, sp.m_nTaker));
-        if (m_pPlayLayer && taker)
-            m_pPlayLayer->SetPlayerCard(side, taker, true, false);
-        SetEventMsg(side, sp.m_nTaker, MSG_THROWIN);
-        break;
-    case GAME_OFFSIDE:
-        // The offside counts for the side that stood offside (its player is m_nPlayerA), not for the side
-        // awarded the free kick.
-        RecordOffside(side ^ 1, sp.m_nPlayerA);
-        sp.m_nKind = SETPIECE_FREEKICK;
-        sp.m_nWait = 80;
-        InitFreekick();
-        break;
-    case GAME_FREEKICK:
-        sp.m_nKind = SETPIECE_FREEKICK;
-        sp.m_nWait = 80;
-        InitFreekick();
-        break;
-    case GAME_PENALTYKICK:
-        sp.m_nKind = SETPIECE_PENALTY;
-        sp.m_nWait = 80;
-        InitPenaltykick();
-        break;
-    default:
-        break;
+        case GAME_GOALKICK:
+            sp.m_nKind = SETPIECE_GOALKICK;
+            if (taker) {
+                taker->m_pPos->x += SignOf(ball.m_pPos->x) * 1920;
+                taker->SwitchFSM(PLAYER_STAND, 1, 1);
+            }
+            ball.m_nHeldFrm = 0;
+            ball.m_nHoldLen = 25;
+            SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_TAKEN);
+            break;
+        case GAME_CORNERKICK:
+            m_bNoOffside = 1;
+            sp.m_nKind = SETPIECE_CORNER;
+            sp.m_nWait = 80;
+            InitCornerkcik();
+            // The corner counter counts corners (penalty kicks awarded are not corners).
+            RecordCorner(side, sp.m_nTaker);
+            SetEventMsg(side, sp.m_nTaker, MSG_CORNER);
+            NowPlaySound(10121, false, 2);
+            break;
+        case GAME_THROWIN:
+            m_bNoOffside = 1;
+            sp.m_nKind = SETPIECE_THROWIN;
+            sp.m_nWait = 20;
+            if (taker) taker->SwitchFSM(PLAYER_THROWING);
+            InitThrowing();
+            if (Rand(3) != 0) NowPlaySound(10123 + Rand(2), false, 2);
+            if (m_pResultLayer)
+                m_pResultLayer->ShowNoticePanel(attacksPlusX, NOTICE_THROWIN, GetPlayerName(side, sp.m_nTaker));
+            if (m_pPlayLayer && taker) m_pPlayLayer->SetPlayerCard(side, taker, true, false);
+            SetEventMsg(side, sp.m_nTaker, MSG_THROWIN);
+            break;
+        case GAME_OFFSIDE:
+            // The offside counts for the side that stood offside (its player is m_nPlayerA), not for the side
+            // awarded the free kick.
+            RecordOffside(side ^ 1, sp.m_nPlayerA);
+            sp.m_nKind = SETPIECE_FREEKICK;
+            sp.m_nWait = 80;
+            InitFreekick();
+            break;
+        case GAME_FREEKICK:
+            sp.m_nKind = SETPIECE_FREEKICK;
+            sp.m_nWait = 80;
+            InitFreekick();
+            break;
+        case GAME_PENALTYKICK:
+            sp.m_nKind = SETPIECE_PENALTY;
+            sp.m_nWait = 80;
+            InitPenaltykick();
+            break;
+        default:
+            break;
     }
 
     // 7. A taker the placement left away from the ball gets it back at his feet.
@@ -327,18 +301,15 @@ void CGameBoard::OrganizeSetPiece()
         const JqP3D at = taker->m_pPos->GetMovePos(attacksPlusX ? 270 : 90, 320);
         ball.m_pPos->x = at.x;
         ball.m_pPos->y = at.y;
-        if (std::abs(ball.m_pPos->x) > kJqGoalLineX)
-            ball.m_pPos->x -= SignOf(ball.m_pPos->x) * 160;
-        if (std::abs(ball.m_pPos->y) > kJqTouchLineY)
-            ball.m_pPos->y -= SignOf(ball.m_pPos->y) * 160;
+        if (std::abs(ball.m_pPos->x) > kJqGoalLineX) ball.m_pPos->x -= SignOf(ball.m_pPos->x) * 160;
+        if (std::abs(ball.m_pPos->y) > kJqTouchLineY) ball.m_pPos->y -= SignOf(ball.m_pPos->y) * 160;
     }
 
     // 8. Open play with the restart pending.
     SetState(GAME_INPLAY);
 }
 
-void CGameBoard::InitPenaltykick()
-{
+void CGameBoard::InitPenaltykick() {
     tagSetPiece& sp = m_SetPiece;
     const int side = sp.m_nTeam & 1;
     if (CJqPlayer* taker = GetPlayer(side, sp.m_nTaker)) {
@@ -357,8 +328,7 @@ void CGameBoard::InitPenaltykick()
 
 // ---- placements ------------------------------------------------------------------------------------------
 
-int CGameBoard::SetPieceFormationType(int team)
-{
+int CGameBoard::SetPieceFormationType(int team) {
     const tagTeamInfo& info = m_GameTeam[team & 1].m_Info;
     const int d = info.line_count[0];
     const int m = info.line_count[1] + info.line_count[2];
@@ -367,13 +337,11 @@ int CGameBoard::SetPieceFormationType(int team)
         type = m == 3 ? 0 : (m == 4 ? 2 : 4);
     else
         type = m == 3 ? 6 : (m == 4 ? 8 : 10);
-    if (m_pBall->m_pPos->y < 0)
-        ++type;
+    if (m_pBall->m_pPos->y < 0) ++type;
     return type;
 }
 
-void CGameBoard::InitFreekick()
-{
+void CGameBoard::InitFreekick() {
     tagSetPiece& sp = m_SetPiece;
     const int side = sp.m_nTeam & 1;
     const int other = side ^ 1;
@@ -390,15 +358,13 @@ void CGameBoard::InitFreekick()
         taker->SwitchFSM(PLAYER_STAND, 0, 1);
     }
     // 2. Only a free kick in the attacking half beyond 210 pitch units gets the full placement.
-    if (!(dir > 0 ? b.x >= 6720 : b.x <= -6720))
-        return;
+    if (!(dir > 0 ? b.x >= 6720 : b.x <= -6720)) return;
 
     // 3. Zone and y band of the ball.
     const int bx = std::abs(b.x);
     const bool far = bx > 21824;
     int zone = 0;
-    while (zone < 4 && bx <= kFreeZones[zone].above)
-        ++zone;
+    while (zone < 4 && bx <= kFreeZones[zone].above) ++zone;
     int band;
     if (b.y < -17408)
         band = -5440;
@@ -420,8 +386,7 @@ void CGameBoard::InitFreekick()
     const auto roleSlot = [&](int j) { return attack[j] == sp.m_nTaker ? attack[9] : attack[j]; };
     for (int j = 0; j < 9; ++j) {
         CJqPlayer* p = GetPlayer(side, roleSlot(j));
-        if (!p)
-            continue;
+        if (!p) continue;
         int x, y;
         if (j < 2) {
             x = dir * (PctX(kFreeZones[zone].frontX) + PctX(Rand(10)));
@@ -434,8 +399,7 @@ void CGameBoard::InitFreekick()
             y = PctY(kFreeYOffset[j]) + PctY(Rand(15));
         }
         PlaceAt(p, x, y);
-        if (Rand(100) < 30)
-            p->FaceTarget(b);
+        if (Rand(100) < 30) p->FaceTarget(b);
     }
 
     // 5. The ball stays the taker's.
@@ -443,37 +407,31 @@ void CGameBoard::InitFreekick()
 
     // 6. Markers on the attackers in the box.
     const signed char* defence = kFreeDefence[SetPieceFormationType(other)];
-    for (int k = 0; k < 4; ++k)
-        PlaceMarker(GetPlayer(other, defence[k]), GetPlayer(side, roleSlot(5 + k)));
+    for (int k = 0; k < 4; ++k) PlaceMarker(GetPlayer(other, defence[k]), GetPlayer(side, roleSlot(5 + k)));
 
     // 7. The wall: its centre on the line from the ball to his own keeper, the members beside him.
     CJqPlayer* centre = GetPlayer(other, defence[kFreeWallCentre]);
     const CJqPlayer* keeper = GetPlayer(other, 0);
-    if (!centre)
-        return;
+    if (!centre) return;
     const JqP3D goal = keeper ? *keeper->m_pPos : Jq3DPermil(-1000 * dir, 0);
     const JqP3D at = b.GetMovePos(b.GetAngle(goal), PctX(kFreeAheadPct));
     PlaceAt(centre, at.x, at.y);
     centre->SwitchFSM(PLAYER_WALL);
     const int size = far ? 3 : kFreeZones[zone].wall;
     for (const WallMember& m : kWallMembers[size])
-        if (m.column != 0)
-            FreeKickDefWall(other, defence, kFreeWallCentre, m.column, m.offset);
+        if (m.column != 0) FreeKickDefWall(other, defence, kFreeWallCentre, m.column, m.offset);
 }
 
-void CGameBoard::FreeKickDefWall(int team, const signed char* defenceRow, int centreIdx, int memberIdx, int offset)
-{
+void CGameBoard::FreeKickDefWall(int team, const signed char* defenceRow, int centreIdx, int memberIdx, int offset) {
     const CJqPlayer* centre = GetPlayer(team, defenceRow[centreIdx]);
     CJqPlayer* member = GetPlayer(team, defenceRow[memberIdx]);
-    if (!centre || !member)
-        return;
+    if (!centre || !member) return;
     const JqP3D at = centre->m_pPos->GetMovePos(Mod(centre->m_nAngle + 90, 360), offset * 32);
     PlaceAt(member, at.x, at.y);
     member->SwitchFSM(PLAYER_WALL);
 }
 
-void CGameBoard::InitThrowing()
-{
+void CGameBoard::InitThrowing() {
     tagSetPiece& sp = m_SetPiece;
     const int side = sp.m_nTeam & 1;
     const int other = side ^ 1;
@@ -483,8 +441,7 @@ void CGameBoard::InitThrowing()
     // 1. The throwing side closes in on the touch line.
     for (int s = 1; s < SQUAD_STARTERS; ++s) {
         CJqPlayer* p = m_pPlayer[side][s];
-        if (p && s != sp.m_nTaker)
-            p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
+        if (p && s != sp.m_nTaker) p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
     }
 
     // 2. Zone of the ball from the thrower's view.
@@ -495,8 +452,7 @@ void CGameBoard::InitThrowing()
         zone = std::abs(b.x) < 23009 ? 2 : 0;
     else
         zone = 1;
-    if (plusX == (b.x < 0))
-        zone = 7 - zone;
+    if (plusX == (b.x < 0)) zone = 7 - zone;
 
     // 3. The two receivers: a forward and a midfielder up the pitch, a midfielder and a defender elsewhere.
     sp.m_nPlayerA = sp.m_nPlayerB = -1;
@@ -507,12 +463,10 @@ void CGameBoard::InitThrowing()
 
     // 4. A receiver not found is drawn, the lower slots the likelier.
     for (int* receiver : {&sp.m_nPlayerA, &sp.m_nPlayerB}) {
-        if (*receiver >= 0)
-            continue;
+        if (*receiver >= 0) continue;
         const int otherReceiver = receiver == &sp.m_nPlayerA ? sp.m_nPlayerB : sp.m_nPlayerA;
         for (int s = 10, w = 0; s >= 1; --s, w += 90) {
-            if (s == sp.m_nTaker || s == otherReceiver || !Eligible(m_pPlayer[side][s]))
-                continue;
+            if (s == sp.m_nTaker || s == otherReceiver || !Eligible(m_pPlayer[side][s])) continue;
             if (Rand(100) < w / 9 + 10) {
                 *receiver = s;
                 break;
@@ -552,8 +506,7 @@ void CGameBoard::InitThrowing()
     std::copy(zoneB, zoneB + 4, sp.m_rcZoneB);
     const auto start = [&](int slot, const float* zone, bool fromEnd) {
         CJqPlayer* p = GetPlayer(side, slot);
-        if (slot < 0 || !p)
-            return;
+        if (slot < 0 || !p) return;
         const int t15 = PctX(Rand(15));
         const int x = fromEnd ? static_cast<int>(zone[0]) - t15 : static_cast<int>(zone[0]) + t15;
         const int y = static_cast<int>(zone[1]) + PctY(Rand(20));
@@ -565,28 +518,23 @@ void CGameBoard::InitThrowing()
 
     // 6. The other side shifts the same way.
     for (int s = 1; s < SQUAD_STARTERS; ++s)
-        if (CJqPlayer* p = m_pPlayer[other][s])
-            p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
+        if (CJqPlayer* p = m_pPlayer[other][s]) p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
 
     // 7-8. A marker on each receiver.
     sp.m_nMarkA = sp.m_nMarkB = -1;
     const CJqPlayer* ra = sp.m_nPlayerA >= 0 ? GetPlayer(side, sp.m_nPlayerA) : nullptr;
     const CJqPlayer* rb = sp.m_nPlayerB >= 0 ? GetPlayer(side, sp.m_nPlayerB) : nullptr;
-    if (ra)
-        GetPosNearRangePow(other, *ra->m_pPos, &sp.m_nMarkA, -1, true, -1, true, false);
-    if (rb)
-        GetPosNearRangePow(other, *rb->m_pPos, &sp.m_nMarkB, sp.m_nMarkA, true, -1, true, false);
+    if (ra) GetPosNearRangePow(other, *ra->m_pPos, &sp.m_nMarkA, -1, true, -1, true, false);
+    if (rb) GetPosNearRangePow(other, *rb->m_pPos, &sp.m_nMarkB, sp.m_nMarkA, true, -1, true, false);
     for (const auto& [mark, receiver] : {std::pair{sp.m_nMarkA, ra}, std::pair{sp.m_nMarkB, rb}}) {
         CJqPlayer* d = mark >= 0 ? GetPlayer(other, mark) : nullptr;
-        if (!d || !receiver)
-            continue;
+        if (!d || !receiver) continue;
         PlaceMarker(d, receiver);
         d->FaceTarget(*receiver->m_pPos);
     }
 }
 
-void CGameBoard::InitCornerkcik()
-{
+void CGameBoard::InitCornerkcik() {
     tagSetPiece& sp = m_SetPiece;
     const int side = sp.m_nTeam & 1;
     const int other = side ^ 1;
@@ -597,8 +545,7 @@ void CGameBoard::InitCornerkcik()
     // 1-2. The attackers and the short-corner player.
     for (int j = 0; j < 8; ++j) {
         CJqPlayer* p = GetPlayer(side, attack[j]);
-        if (!Eligible(p))
-            continue;
+        if (!Eligible(p)) continue;
         const int x = dir * (PctX(Rand(kCornerXRange[j])) + PctX(kCornerX[j]));
         const int y = PctY(Rand(kCornerYRange)) + PctY(kCornerY[j]);
         PlaceAt(p, x, y);
@@ -612,8 +559,7 @@ void CGameBoard::InitCornerkcik()
     }
 
     // 3. The taker: the chosen one, else the row's, else the first eligible attacker.
-    if (sp.m_nTaker < 0)
-        sp.m_nTaker = attack[kCornerTaker];
+    if (sp.m_nTaker < 0) sp.m_nTaker = attack[kCornerTaker];
     if (!Eligible(GetPlayer(side, sp.m_nTaker))) {
         for (int j = 0; j < 8; ++j) {
             if (Eligible(GetPlayer(side, attack[j]))) {
@@ -640,7 +586,6 @@ void CGameBoard::InitCornerkcik()
     for (int i = 0; i < 5; ++i) {
         CJqPlayer* d = GetPlayer(other, defence[i]);
         const CJqPlayer* a = GetPlayer(side, i < 4 ? attack[4 + i] : attack[kCornerShort]);
-        if (Eligible(d) && Eligible(a))
-            PlaceMarker(d, a);
+        if (Eligible(d) && Eligible(a)) PlaceMarker(d, a);
     }
 }

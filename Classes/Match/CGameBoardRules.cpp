@@ -14,11 +14,10 @@
 
 namespace {
 
-constexpr uint32_t kCollisionPow = 230400;  // players nearer than 480 push each other apart
+constexpr uint32_t kCollisionPow = 230400;                // players nearer than 480 push each other apart
 constexpr int kFoulChance[6] = {95, 85, 75, 50, 35, 25};  // per cent by tackle angle / 31
 
-bool Eligible(const CJqPlayer* p)
-{
+bool Eligible(const CJqPlayer* p) {
     return p && p->IsVisible() && !p->m_bSentOff;
 }
 
@@ -26,28 +25,22 @@ bool Eligible(const CJqPlayer* p)
 
 // ---- kicks -----------------------------------------------------------------------------------------------
 
-void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int spin, bool flag)
-{
+void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int spin, bool flag) {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = m_Process;
-    if (speedZ < 0)
-        speedZ *= 2;
+    if (speedZ < 0) speedZ *= 2;
 
     // Possession changes hands.
     if (ball.m_nTouchTeam != team) {
         const int previous = ball.m_nTouchTeam;
         if (previous == 0 || previous == 1) {
             for (int s = 0; s < SQUAD_STARTERS; ++s)
-                if (Eligible(m_pPlayer[previous][s]))
-                    m_pPlayer[previous][s]->m_nAIWait = 0;
+                if (Eligible(m_pPlayer[previous][s])) m_pPlayer[previous][s]->m_nAIWait = 0;
         }
-        if (ball.m_nTouchIdx != slot)
-            pv.m_nForceFrm = 0;
+        if (ball.m_nTouchIdx != slot) pv.m_nForceFrm = 0;
         if (m_SetPiece.m_nKind == SETPIECE_NONE && ball.m_nTouchIdx != 0 && pv.m_ShotNearPos.x == 0) {
-            if (Rand(100) < 50)
-                SetEventMsg(previous, ball.m_nTouchIdx, MSG_BALL_LOST);
-            if (Rand(100) < 50)
-                NowPlaySound(10161 + Rand(4), false, 2);
+            if (Rand(100) < 50) SetEventMsg(previous, ball.m_nTouchIdx, MSG_BALL_LOST);
+            if (Rand(100) < 50) NowPlaySound(10161 + Rand(4), false, 2);
         }
     }
     if (power > 0) {
@@ -59,16 +52,13 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
         }
     }
     ball.Force(team, slot, angle, power, speedZ, spin, flag);
-    if (pv.m_ShotNearPos.x != 0)
-        InitShootingPosInfo();
+    if (pv.m_ShotNearPos.x != 0) InitShootingPosInfo();
     if (slot == 0 && pv.m_bKeeperAni) {
         pv.m_bKeeperAni = 0;
         pv.m_nKeeperAniTeam = -1;
     }
-    if (power > 0)
-        OffsideCheck(team, slot);
-    if (power > 320)
-        PredictShootingPosInfo();
+    if (power > 0) OffsideCheck(team, slot);
+    if (power > 320) PredictShootingPosInfo();
     if (power > 32) {
         if (m_eState == GAME_KICKOFF) {
             int clip = 10052;
@@ -91,13 +81,11 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
             m_SetPiece.m_nKind = SETPIECE_NONE;
         for (auto& side : m_pPlayer)
             for (int s = 0; s < SQUAD_STARTERS; ++s)
-                if (side[s] && side[s]->m_nHoldMode == 1)
-                    side[s]->m_nHoldMode = 0;
+                if (side[s] && side[s]->m_nHoldMode == 1) side[s]->m_nHoldMode = 0;
     }
 }
 
-void CGameBoard::PredictShootingPosInfo()
-{
+void CGameBoard::PredictShootingPosInfo() {
     tagProcessValue& pv = m_Process;
     CJqBall& scratch = *m_pScratchBall;
     scratch.Init();
@@ -109,12 +97,10 @@ void CGameBoard::PredictShootingPosInfo()
     JqP3D bestPos[2];
     const auto consider = [&](int step) {
         const JqP3D& p = *scratch.m_pPos;
-        if (p.z >= 2560)
-            return;
+        if (p.z >= 2560) return;
         for (int t = 0; t < 2; ++t) {
             const CJqPlayer* keeper = m_pPlayer[t][0];
-            if (!keeper)
-                continue;
+            if (!keeper) continue;
             const uint32_t d = p.GetRangePow(*keeper->m_pPos);
             if (d < best[t]) {
                 best[t] = d;
@@ -128,8 +114,7 @@ void CGameBoard::PredictShootingPosInfo()
     for (int step = 1; step <= 1000; ++step) {
         scratch.Update(true, true);
         consider(step);
-        if (scratch.m_nSpeed < 32)
-            break;
+        if (scratch.m_nSpeed < 32) break;
         if (std::abs(scratch.m_pPos->x) >= 33601) {
             pv.m_ShotGoalPos = *scratch.m_pPos;
             break;
@@ -146,37 +131,29 @@ void CGameBoard::PredictShootingPosInfo()
 
 // ---- collisions and fouls --------------------------------------------------------------------------------
 
-void CGameBoard::CollisionPlayer()
-{
+void CGameBoard::CollisionPlayer() {
     for (int i = 0; i < 22; ++i) {
         CJqPlayer* a = m_pPlayer[i / 11][i % 11];
-        if (!Eligible(a))
-            continue;
+        if (!Eligible(a)) continue;
         for (int j = i + 1; j < 22; ++j) {
             CJqPlayer* b = m_pPlayer[j / 11][j % 11];
-            if (!Eligible(b) || a->GetRangePow(b) >= kCollisionPow)
-                continue;
+            if (!Eligible(b) || a->GetRangePow(b) >= kCollisionPow) continue;
             int sA = a->m_nPhysical;
             int sB = b->m_nPhysical;
             const bool skillA = a->IsAbleSkill(80);
             const bool skillB = b->IsAbleSkill(80);
             if (!(skillA && skillB)) {
-                if (skillA)
-                    sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(80)));
-                if (skillB)
-                    sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(80)));
+                if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(80)));
+                if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(80)));
             }
             const int r = static_cast<int>(a->GetRange(b));
-            if (r > 479)
-                continue;
+            if (r > 479) continue;
             const int push = Mod(a->m_pPos->GetAngle(*b->m_pPos) + Rand(91) - 45, 360);
             const int d = sB - sA;
             const int q = std::abs(d / 10);
             int share = 128;
-            if (q != 0)
-                share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
-            if (d < 0)
-                share = 256 - share;
+            if (q != 0) share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
+            if (d < 0) share = 256 - share;
             const int overlap = 480 - r;
             *a->m_pPos = a->m_pPos->GetMovePos(Mod(push + 180, 360), (overlap * share) >> 8);
             *b->m_pPos = b->m_pPos->GetMovePos(push, (overlap * (256 - share)) >> 8);
@@ -194,12 +171,10 @@ void CGameBoard::CollisionPlayer()
     }
 }
 
-void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength)
-{
+void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
     CJqPlayer* f = GetPlayer(team, fouler);
     CJqPlayer* v = GetPlayer(team ^ 1, victim);
-    if (!f || !v)
-        return;
+    if (!f || !v) return;
     CJqBall& ball = *m_pBall;
     const int c = std::max(f->m_nPhysical, 1);
     const auto knockDown = [v]() {
@@ -208,19 +183,16 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength)
     };
 
     // 1. The victim may go down whether or not it is a foul.
-    if (Rand(100) < (strength - 50) * 2)
-        knockDown();
+    if (Rand(100) < (strength - 50) * 2) knockDown();
     // 2.-3. A slide, or any contact with a keeper holding the ball.
     const int w = strength * f->m_nCardState;
-    const bool keeperHolding = v->m_nLine == 0 && ball.m_bHeld && ball.m_nTouchTeam == (team ^ 1) &&
-                               ball.m_nTouchIdx == victim;
-    if (!keeperHolding && w == 0)
-        return;
+    const bool keeperHolding =
+        v->m_nLine == 0 && ball.m_bHeld && ball.m_nTouchTeam == (team ^ 1) && ball.m_nTouchIdx == victim;
+    if (!keeperHolding && w == 0) return;
     const int chance = static_cast<int>(w * (0.5 + 330 / c));
     const int e = std::abs(AngDis(f->m_nAngle, v->m_nAngle));
     const bool foul = Rand(10000) < chance * kFoulChance[std::min(e / 31, 5)] / 100;
-    if (!foul && victim != 0)
-        return;
+    if (!foul && victim != 0) return;
 
     // 4. The foul.
     m_nFoulCard = 0;
@@ -238,8 +210,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength)
     RecordFoul(team, fouler);
 
     int t = static_cast<int>((200.0 / c + (180 - e) / 500) * 1000);
-    if (f->IsAbleSkill(90))
-        t = static_cast<int>(t * (1 - f->GetSkillLv(90)));
+    if (f->IsAbleSkill(90)) t = static_cast<int>(t * (1 - f->GetSkillLv(90)));
     if (Rand(1000) < t) {
         const int u = Rand(1000);
         if ((victim != 0 && e > 19) || u * (c + 900) > 259999)
@@ -257,23 +228,19 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength)
     SetState(GAME_FOUL);
 }
 
-void CGameBoard::FoulCheckSimul(int team, int fouler, int victim, int strength)
-{
+void CGameBoard::FoulCheckSimul(int team, int fouler, int victim, int strength) {
     const CJqPlayer* f = GetPlayer(team, fouler);
-    if (!f || victim == 0)
-        return;
+    if (!f || victim == 0) return;
     const int c = std::max(f->m_nPhysical, 1);
     const int w = 100 * strength;
     const int chance = static_cast<int>(w * (0.5 + 330 / c));
     const int facingA = Rand(360);
     const int facingB = Rand(360);
     const int e = std::abs(AngDis(facingA, facingB));
-    if (Rand(10000) >= chance * kFoulChance[std::min(e / 31, 5)] / 100)
-        return;
+    if (Rand(10000) >= chance * kFoulChance[std::min(e / 31, 5)] / 100) return;
     RecordFoul(team, fouler);
     int g = static_cast<int>(Rand(1000) * (0.5 + 330 / c));
-    if (f->IsAbleSkill(90))
-        g = static_cast<int>(g * 400.0 / c);
+    if (f->IsAbleSkill(90)) g = static_cast<int>(g * 400.0 / c);
     if ((e <= 29 && g < 600) || (e <= 69 && g <= 199) || (e <= 119 && g <= 99)) {
         if (e <= 19 && (c + 900) * Rand(1000) <= 259999) {
             // A keeper is never sent off straight away; then nothing is shown at all.
@@ -292,17 +259,13 @@ void CGameBoard::FoulCheckSimul(int team, int fouler, int victim, int strength)
 
 // ---- offside ---------------------------------------------------------------------------------------------
 
-void CGameBoard::InitOffsideCheck()
-{
+void CGameBoard::InitOffsideCheck() {
     m_nOffsideTeam = -1;
-    for (uint8_t& o : m_bOffside)
-        o = 0;
+    for (uint8_t& o : m_bOffside) o = 0;
 }
 
-void CGameBoard::OffsideCheck(int team, int slot)
-{
-    if (m_eState == GAME_OFFSIDE || team < 0 || team > 1)
-        return;
+void CGameBoard::OffsideCheck(int team, int slot) {
+    if (m_eState == GAME_OFFSIDE || team < 0 || team > 1) return;
     const int kind = m_SetPiece.m_nKind;
     const bool exempt =
         kind == SETPIECE_THROWIN || kind == SETPIECE_CORNER || kind == SETPIECE_PENALTY || m_bNoOffside != 0;
@@ -324,12 +287,10 @@ void CGameBoard::OffsideCheck(int team, int slot)
         m_nOffsideX[i] = off ? p->m_pPos->x : 0;
     }
     m_nOffsideLineX = m_GameTeam[team ^ 1].m_nLastLineX;
-    if (slot >= 0 && slot < 11)
-        m_bOffside[slot] = 0;
+    if (slot >= 0 && slot < 11) m_bOffside[slot] = 0;
 }
 
-bool CGameBoard::IsGKCatched() const
-{
+bool CGameBoard::IsGKCatched() const {
     // Only keepers hold the ball; either side's keeper counts.
     return m_pBall->m_bHeld && m_pBall->m_nTouchIdx == 0;
 }

@@ -14,64 +14,54 @@
 
 namespace {
 
-constexpr int kFirstClip = 10000;         // ids from here on are commentary clips
+constexpr int kFirstClip = 10000;                                   // ids from here on are commentary clips
 constexpr int kImportant[2][2] = {{10054, 10065}, {10126, 10140}};  // goal and shot comments, inclusive
-constexpr int kPacedAbove = 10140;        // clips above this id wait for the cooldown
-constexpr int kImportantWait = 80;        // cooldown after an important clip, ProcessCommonMentSound calls
-constexpr int kClipWait = 80;             // cooldown after another clip: 80 + R(160)
+constexpr int kPacedAbove = 10140;                                  // clips above this id wait for the cooldown
+constexpr int kImportantWait = 80;  // cooldown after an important clip, ProcessCommonMentSound calls
+constexpr int kClipWait = 80;       // cooldown after another clip: 80 + R(160)
 constexpr int kClipWaitRange = 160;
-constexpr int kCentralY = 13056;          // |y| of the central lane of a pass
-constexpr int kWideY = 16321;             // |y| from which a pass is on the wing
+constexpr int kCentralY = 13056;  // |y| of the central lane of a pass
+constexpr int kWideY = 16321;     // |y| from which a pass is on the wing
 
-bool IsImportantClip(int id)
-{
+bool IsImportantClip(int id) {
     for (const auto& range : kImportant)
-        if (id >= range[0] && id <= range[1])
-            return true;
+        if (id >= range[0] && id <= range[1]) return true;
     return false;
 }
 
 }  // namespace
 
-void CGameBoard::NowPlaySound(int id, bool loop, int type)
-{
-    if (IsResultOnly())
-        return;
+void CGameBoard::NowPlaySound(int id, bool loop, int type) {
+    if (IsResultOnly()) return;
     if (id < kFirstClip) {
         CMatchSeams::PlaySound(id, loop, type);
         return;
     }
     const int speed = GetMatchSpeed();
     const bool important = IsImportantClip(id);
-    if (speed == 2 || (speed == 1 && !important))
-        return;
+    if (speed == 2 || (speed == 1 && !important)) return;
     if (important) {
         m_nMentWait = kImportantWait;
     } else {
-        if (id > kPacedAbove && m_nMentWait > 0)
-            return;
+        if (id > kPacedAbove && m_nMentWait > 0) return;
         m_nMentWait = kClipWait + Rand(kClipWaitRange);
     }
-    if (m_nMentEffect >= 0)
-        CMatchSeams::StopSound(m_nMentEffect);
+    if (m_nMentEffect >= 0) CMatchSeams::StopSound(m_nMentEffect);
     m_nMentEffect = CMatchSeams::PlaySound(id, loop, type);
 }
 
-void CGameBoard::ReserveSound(int sink)
-{
-    if (!IsResultOnly())
-        CMatchSeams::ReserveSound(sink);
+void CGameBoard::ReserveSound(int sink) {
+    if (!IsResultOnly()) CMatchSeams::ReserveSound(sink);
 }
 
-void CGameBoard::ProcessCommonMentSound()
-{
+void CGameBoard::ProcessCommonMentSound() {
     if (m_nMentWait > 0) {
         --m_nMentWait;
         return;
     }
-    if (Rand(100) >= 20)
-        return;
-    const bool goalless = (!m_pRecord[0] || m_pRecord[0]->m_nGoal == 0) && (!m_pRecord[1] || m_pRecord[1]->m_nGoal == 0);
+    if (Rand(100) >= 20) return;
+    const bool goalless =
+        (!m_pRecord[0] || m_pRecord[0]->m_nGoal == 0) && (!m_pRecord[1] || m_pRecord[1]->m_nGoal == 0);
     if (Rand(100) < 5 && m_nPeriodFrm > m_fClockRate * 2100.0 && goalless) {
         NowPlaySound(10190, false, 2);
         return;
@@ -81,14 +71,11 @@ void CGameBoard::ProcessCommonMentSound()
         NowPlaySound(Rand(2) == 0 ? 10242 + Rand(3) : 10146, false, 2);
 }
 
-void CGameBoard::PlayMoveBallMentSound()
-{
-    if (m_SetPiece.m_nKind != SETPIECE_NONE)
-        return;
+void CGameBoard::PlayMoveBallMentSound() {
+    if (m_SetPiece.m_nKind != SETPIECE_NONE) return;
     const CJqBall& ball = *m_pBall;
     const bool dir = m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection;
-    if (GetPosArea(*ball.m_pPos, dir) >= 4)
-        return;
+    if (GetPosArea(*ball.m_pPos, dir) >= 4) return;
     const int y = ball.m_pPos->y;
     const int ay = std::abs(y);
     int clip;
@@ -103,8 +90,7 @@ void CGameBoard::PlayMoveBallMentSound()
     NowPlaySound(clip, false, 2);
 }
 
-void CGameBoard::DoLogicSetPieceEtc()
-{
+void CGameBoard::DoLogicSetPieceEtc() {
     if (!m_pAniLayer || m_pAniLayer->m_nAniState == -1 || m_pAniLayer->m_nAniState == 20) {
         ProcessCommonMentSound();
         CheckTeamInfo();

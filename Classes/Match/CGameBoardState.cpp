@@ -19,17 +19,15 @@
 
 namespace {
 
-constexpr int kSceneLoading = 5;   // JQSCENE_LOADING
-constexpr int kSceneResult = 12;   // JQSCENE_RESULT
+constexpr int kSceneLoading = 5;  // JQSCENE_LOADING
+constexpr int kSceneResult = 12;  // JQSCENE_RESULT
 constexpr int kPeriodBase[5] = {0, 2700, 5400, 6300, 7200};
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-int Goals(tagRecordTeam* r)
-{
+int Goals(tagRecordTeam* r) {
     return r ? r->m_nGoal : 0;
 }
 
@@ -37,21 +35,18 @@ int Goals(tagRecordTeam* r)
 
 // ---- clock -----------------------------------------------------------------------------------------------
 
-float CGameBoard::GetPeriodSeconds() const
-{
+float CGameBoard::GetPeriodSeconds() const {
     return static_cast<float>(static_cast<float>(m_nPeriodFrm * 25) / m_fClockRate / 25.0);
 }
 
-int CGameBoard::GetClockSeconds() const
-{
+int CGameBoard::GetClockSeconds() const {
     const int base = kPeriodBase[m_nPeriod >= 0 && m_nPeriod < 5 ? m_nPeriod : 4];
     return static_cast<int>(base + static_cast<float>(m_nPeriodFrm * 25) / m_fClockRate / 25.0);
 }
 
 // ---- entering a state ------------------------------------------------------------------------------------
 
-void CGameBoard::SetState(int state)
-{
+void CGameBoard::SetState(int state) {
     const int previous = m_eState;
     m_nStateFrm = 0;
     CJqBall& ball = *m_pBall;
@@ -60,91 +55,89 @@ void CGameBoard::SetState(int state)
             m_pPlayLayer->SetPlayerCard(side, GetPlayer(side, slot), force, animate);
     };
     switch (state) {
-    case GAME_KICKOFF: {
-        const int kicker = 1 - m_nGoalTeam;
-        if (m_pPlayLayer)
-            m_pPlayLayer->SetPPLKickOffAni(kicker);
-        m_eState = GAME_KICKOFF;
-        InitPeriod(kicker);
-        CheckTeamInfo();
-        card(ball.m_nTouchTeam, ball.m_nTouchIdx, false, false);
-        const int other = (ball.m_nTouchTeam & 1) ^ 1;
-        card(other, m_GameTeam[other].m_nNearIdx, false, false);
-        InitReplayFrms();
-        break;
-    }
-    case GAME_GOAL:
-        EnterGoal();
-        break;
-    case GAME_GOALKICK:
-        m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
-        ball.m_nTouchTeam = m_SetPiece.m_nTeam;
-        m_SetPiece.m_nTaker = 0;
-        m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 895, SignOf(ball.m_pPos->y) * 272);
-        if (m_Process.m_ShotNearPos.x != 0)
-            NowPlaySound(10072 + Rand(2), false, 2);
-        else if (Rand(3) != 0)
-            NowPlaySound(10104 + Rand(2), false, 2);
-        NowPlaySound(2023, false, 0);
-        SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_OUT);
-        m_Process.m_nKeeperAniTeam = m_Process.m_nKeeperAniIdx = -1;
-        m_Process.m_bKeeperAni = 0;
-        break;
-    case GAME_CORNERKICK:
-        m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
-        ball.m_nTouchTeam = m_SetPiece.m_nTeam;
-        m_SetPiece.m_nTaker = GetconnerKicker(m_SetPiece.m_nTeam);
-        m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 995, SignOf(ball.m_pPos->y) * 995);
-        card(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
-        break;
-    case GAME_THROWIN: {
-        m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
-        ball.m_nTouchTeam = m_SetPiece.m_nTeam;
-        int taker = -1;
-        GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos, &taker, -1, true, POS_FW, true, false);
-        m_SetPiece.m_nTaker = taker;
-        m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
-        break;
-    }
-    case GAME_FREEKICK:
-        SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_FREEKICK);
-        card(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
-        NowPlaySound(10120, false, 2);
-        break;
-    case GAME_FOUL: {
-        for (auto& side : m_pPlayer)
-            for (int s = 0; s < SQUAD_STARTERS; ++s)
-                if (side[s] && side[s]->IsActive())
-                    side[s]->m_nAIWait = 0;
-        const int fouling = 1 - m_SetPiece.m_nTeam;
-        if (m_pResultLayer)
-            m_pResultLayer->ShowNoticePanel(m_GameTeam[fouling & 1].m_bDirection, NOTICE_FOUL,
-                                            GetPlayerName(fouling, m_SetPiece.m_nPlayerA));
-        SetEventMsg(fouling, m_SetPiece.m_nPlayerA, MSG_FOUL);
-        NowPlaySound(10082 + Rand(3), false, 2);
-        NowPlaySound(2023, false, 2);
-        break;
-    }
-    case GAME_OFFSIDE: {
-        m_nFoulCard = 0;
-        NowPlaySound(10108 + Rand(2), false, 2);
-        const int offside = 1 - m_SetPiece.m_nTeam;
-        if (m_pResultLayer)
-            m_pResultLayer->ShowNoticePanel(m_GameTeam[offside & 1].m_bDirection, NOTICE_OFFSIDE,
-                                            GetPlayerName(offside, m_SetPiece.m_nPlayerA));
-        card(offside, m_SetPiece.m_nPlayerA, true, false);
-        NowPlaySound(2023, false, 2);
-        break;
-    }
-    case GAME_PENALTYKICK:
-        NowPlaySound(10113 + Rand(2), false, 2);
-        SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_PENALTY);
-        break;
-    case GAME_PERIODEND:
-        EnterPeriodEnd();
-        break;
-    default:
-        break;
+        case GAME_KICKOFF: {
+            const int kicker = 1 - m_nGoalTeam;
+            if (m_pPlayLayer) m_pPlayLayer->SetPPLKickOffAni(kicker);
+            m_eState = GAME_KICKOFF;
+            InitPeriod(kicker);
+            CheckTeamInfo();
+            card(ball.m_nTouchTeam, ball.m_nTouchIdx, false, false);
+            const int other = (ball.m_nTouchTeam & 1) ^ 1;
+            card(other, m_GameTeam[other].m_nNearIdx, false, false);
+            InitReplayFrms();
+            break;
+        }
+        case GAME_GOAL:
+            EnterGoal();
+            break;
+        case GAME_GOALKICK:
+            m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
+            ball.m_nTouchTeam = m_SetPiece.m_nTeam;
+            m_SetPiece.m_nTaker = 0;
+            m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 895, SignOf(ball.m_pPos->y) * 272);
+            if (m_Process.m_ShotNearPos.x != 0)
+                NowPlaySound(10072 + Rand(2), false, 2);
+            else if (Rand(3) != 0)
+                NowPlaySound(10104 + Rand(2), false, 2);
+            NowPlaySound(2023, false, 0);
+            SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_OUT);
+            m_Process.m_nKeeperAniTeam = m_Process.m_nKeeperAniIdx = -1;
+            m_Process.m_bKeeperAni = 0;
+            break;
+        case GAME_CORNERKICK:
+            m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
+            ball.m_nTouchTeam = m_SetPiece.m_nTeam;
+            m_SetPiece.m_nTaker = GetconnerKicker(m_SetPiece.m_nTeam);
+            m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 995, SignOf(ball.m_pPos->y) * 995);
+            card(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
+            break;
+        case GAME_THROWIN: {
+            m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
+            ball.m_nTouchTeam = m_SetPiece.m_nTeam;
+            int taker = -1;
+            GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos, &taker, -1, true, POS_FW, true, false);
+            m_SetPiece.m_nTaker = taker;
+            m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
+            break;
+        }
+        case GAME_FREEKICK:
+            SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_FREEKICK);
+            card(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
+            NowPlaySound(10120, false, 2);
+            break;
+        case GAME_FOUL: {
+            for (auto& side : m_pPlayer)
+                for (int s = 0; s < SQUAD_STARTERS; ++s)
+                    if (side[s] && side[s]->IsActive()) side[s]->m_nAIWait = 0;
+            const int fouling = 1 - m_SetPiece.m_nTeam;
+            if (m_pResultLayer)
+                m_pResultLayer->ShowNoticePanel(m_GameTeam[fouling & 1].m_bDirection, NOTICE_FOUL,
+                                                GetPlayerName(fouling, m_SetPiece.m_nPlayerA));
+            SetEventMsg(fouling, m_SetPiece.m_nPlayerA, MSG_FOUL);
+            NowPlaySound(10082 + Rand(3), false, 2);
+            NowPlaySound(2023, false, 2);
+            break;
+        }
+        case GAME_OFFSIDE: {
+            m_nFoulCard = 0;
+            NowPlaySound(10108 + Rand(2), false, 2);
+            const int offside = 1 - m_SetPiece.m_nTeam;
+            if (m_pResultLayer)
+                m_pResultLayer->ShowNoticePanel(m_GameTeam[offside & 1].m_bDirection, NOTICE_OFFSIDE,
+                                                GetPlayerName(offside, m_SetPiece.m_nPlayerA));
+            card(offside, m_SetPiece.m_nPlayerA, true, false);
+            NowPlaySound(2023, false, 2);
+            break;
+        }
+        case GAME_PENALTYKICK:
+            NowPlaySound(10113 + Rand(2), false, 2);
+            SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_PENALTY);
+            break;
+        case GAME_PERIODEND:
+            EnterPeriodEnd();
+            break;
+        default:
+            break;
     }
     InitShootingPosInfo();
     if (state == GAME_INPLAY &&
@@ -157,8 +150,7 @@ void CGameBoard::SetState(int state)
     m_eState = state;
 }
 
-void CGameBoard::EnterGoal()
-{
+void CGameBoard::EnterGoal() {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = m_Process;
     const int parity = m_nPeriod & 1;
@@ -202,12 +194,10 @@ void CGameBoard::EnterGoal()
         side = pv.m_nKeeperAniTeam;
         slot = pv.m_nKeeperAniIdx;
     }
-    if (pv.m_nAssistCode != -1)
-        SetEventMsg(side, pv.m_nAssistCode % 100, MSG_ASSIST);
+    if (pv.m_nAssistCode != -1) SetEventMsg(side, pv.m_nAssistCode % 100, MSG_ASSIST);
     SetEventMsg(side, slot, MSG_GOAL);
     CJqPlayer* shown = GetPlayer(side, slot);
-    if (m_pPlayLayer && shown)
-        m_pPlayLayer->SetPlayerCard(side, shown, true, false);
+    if (m_pPlayLayer && shown) m_pPlayLayer->SetPlayerCard(side, shown, true, false);
     if (m_pResultLayer && shown) {
         tagPlayerInfo* info = const_cast<tagPlayerInfo*>(shown->GetCard());
         m_pResultLayer->ShowGoalPanel(&m_GameTeam[side & 1].m_Info, info, shown->m_nLine, shown->m_pRecord);
@@ -216,15 +206,13 @@ void CGameBoard::EnterGoal()
     pv.m_bKeeperAni = 0;
 }
 
-void CGameBoard::EnterPeriodEnd()
-{
+void CGameBoard::EnterPeriodEnd() {
     const int pace = GetMatchSpeed() == 0 ? 200 : 1200;
     const JqP3D off = Jq3DPermil(0, 1500);
     for (int i = 0; i < SQUAD_STARTERS; ++i) {
         for (int t = 0; t < 2; ++t) {
             CJqPlayer* p = m_pPlayer[t][i];
-            if (!p)
-                continue;
+            if (!p) continue;
             p->InitFSM();
             p->TraceTarget(off, false, 0, pace, true, 0);
             p->SetSpeedSlow();
@@ -255,11 +243,9 @@ void CGameBoard::EnterPeriodEnd()
 
 // ---- the step of each state ------------------------------------------------------------------------------
 
-void CGameBoard::StepKickOff()
-{
+void CGameBoard::StepKickOff() {
     m_pBall->Update(false, m_bFirstStep);
-    if (m_nPeriod == 0 && m_nPeriodFrm == 0 && m_nStateFrm == 10)
-        NowPlaySound(2010, false, 0);
+    if (m_nPeriod == 0 && m_nPeriodFrm == 0 && m_nStateFrm == 10) NowPlaySound(2010, false, 0);
     if (m_nStateFrm >= 41) {
         const int side = m_pBall->m_nTouchTeam & 1;
         CJqPlayer* kicker = GetPlayer(side, m_GameTeam[side].m_nNearIdx);
@@ -270,16 +256,13 @@ void CGameBoard::StepKickOff()
     }
 }
 
-void CGameBoard::DoLogicGoal()
-{
+void CGameBoard::DoLogicGoal() {
     m_pBall->Update(false, m_bFirstStep);
     m_pBall->CheckGoalArea();
-    if (const CJqPlayer* scorer = GetPlayer(m_nGoalTeam, m_nGoalScorer))
-        m_SetPiece.m_Target = *scorer->m_pPos;
+    if (const CJqPlayer* scorer = GetPlayer(m_nGoalTeam, m_nGoalScorer)) m_SetPiece.m_Target = *scorer->m_pPos;
 }
 
-void CGameBoard::StepGoal()
-{
+void CGameBoard::StepGoal() {
     DoLogicGoal();
     const CJqPlayer* scorer = GetPlayer(m_nGoalTeam, m_nGoalScorer);
     if (m_nStateFrm % 60 == 59 && scorer) {
@@ -314,12 +297,10 @@ void CGameBoard::StepGoal()
             }
         }
     }
-    if (m_nStateFrm > 120)
-        SetState(GAME_KICKOFF);
+    if (m_nStateFrm > 120) SetState(GAME_KICKOFF);
 }
 
-void CGameBoard::StepFoul()
-{
+void CGameBoard::StepFoul() {
     DoLogicSetPieceEtc();
     const int fouling = 1 - m_SetPiece.m_nTeam;
     const int fouler = m_SetPiece.m_nPlayerA;
@@ -334,8 +315,7 @@ void CGameBoard::StepFoul()
         m_nStateFrm = 20;
     } else if (m_nStateFrm >= 23 && m_nStateFrm <= 29) {
         const auto notice = [&](int kind) {
-            if (m_pResultLayer)
-                m_pResultLayer->ShowNoticePanel(dir, kind, GetPlayerName(fouling, fouler));
+            if (m_pResultLayer) m_pResultLayer->ShowNoticePanel(dir, kind, GetPlayerName(fouling, fouler));
         };
         const auto card = [&](bool animate) {
             if (m_pPlayLayer && GetPlayer(fouling, fouler))
@@ -368,21 +348,17 @@ void CGameBoard::StepFoul()
     }
 }
 
-void CGameBoard::StepSetPiece()
-{
+void CGameBoard::StepSetPiece() {
     DoLogicSetPieceEtc();
     if (m_nStateFrm == 31 && m_eState != GAME_OFFSIDE) {
         for (auto& side : m_pPlayer)
             for (int s = 0; s < SQUAD_STARTERS; ++s)
-                if (side[s])
-                    side[s]->setFadeOut();
+                if (side[s]) side[s]->setFadeOut();
     }
-    if (m_nStateFrm >= 41)
-        OrganizeSetPiece();
+    if (m_nStateFrm >= 41) OrganizeSetPiece();
 }
 
-void CGameBoard::StepPeriodEnd()
-{
+void CGameBoard::StepPeriodEnd() {
     m_pBall->Update(false, m_bFirstStep);
     if (m_nStateFrm == 62) {
         if (m_pAlarmLayer)
@@ -394,10 +370,8 @@ void CGameBoard::StepPeriodEnd()
         }
         return;
     }
-    if (m_nStateFrm < 63 || m_bMatchOver)
-        return;
-    if (m_pAlarmLayer && m_pAlarmLayer->IsPeriodPanelVisible())
-        return;
+    if (m_nStateFrm < 63 || m_bMatchOver) return;
+    if (m_pAlarmLayer && m_pAlarmLayer->IsPeriodPanelVisible()) return;
     if (m_pPlayLayer && m_pPlayLayer->m_pStrategyLayer) {
         m_pPlayLayer->m_pStrategyLayer->SetDisable(true);
         m_pPlayLayer->m_pStrategyLayer->SetDisableHideBtn(true);
@@ -417,8 +391,7 @@ void CGameBoard::StepPeriodEnd()
 
 // ---- open play -------------------------------------------------------------------------------------------
 
-void CGameBoard::DoLogicInGame()
-{
+void CGameBoard::DoLogicInGame() {
     CJqBall& ball = *m_pBall;
     const auto idle = [this]() { return !m_pAniLayer || m_pAniLayer->IsIdle(); };
     if (idle()) {
@@ -440,12 +413,10 @@ void CGameBoard::DoLogicInGame()
                 InitShootingPosInfo();
             }
         }
-        if (m_SetPiece.m_nKind != SETPIECE_NONE || m_SetPiece.m_nWait > 0)
-            continue;
+        if (m_SetPiece.m_nKind != SETPIECE_NONE || m_SetPiece.m_nWait > 0) continue;
         const JqP3D& p = *ball.m_pPos;
         if (m_SetPiece.m_nTeam >= 0 && m_SetPiece.m_nTaker >= 0) {
-            if ((std::abs(p.x) > 33599 || std::abs(p.y) >= 21760) && ball.m_nSpeed != 0)
-                continue;
+            if ((std::abs(p.x) > 33599 || std::abs(p.y) >= 21760) && ball.m_nSpeed != 0) continue;
             m_SetPiece.m_nTeam = -1;
             m_SetPiece.m_nTaker = -1;
         }
@@ -468,8 +439,7 @@ void CGameBoard::DoLogicInGame()
 
 // ---- periods ---------------------------------------------------------------------------------------------
 
-void CGameBoard::InitPeriod(int kickTeam)
-{
+void CGameBoard::InitPeriod(int kickTeam) {
     m_nFoulCard = 0;
     m_GameTeam[0].m_bDirection = (m_nPeriod & 1) == 0;
     m_GameTeam[1].m_bDirection = (m_nPeriod & 1) != 0;
@@ -479,11 +449,9 @@ void CGameBoard::InitPeriod(int kickTeam)
     for (auto& side : m_pPlayer) {
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = side[s];
-            if (!p)
-                continue;
+            if (!p) continue;
             p->m_nBurst = kFullBurst;
-            if (!p->IsAction() && !p->IsOpaque())
-                p->setFadeIn();
+            if (!p->IsAction() && !p->IsOpaque()) p->setFadeIn();
         }
     }
     InitSetPiece();
@@ -498,15 +466,13 @@ void CGameBoard::InitPeriod(int kickTeam)
     }
 }
 
-void CGameBoard::InitPosition(int kickTeam)
-{
+void CGameBoard::InitPosition(int kickTeam) {
     for (int side = 0; side < 2; ++side) {
         const bool dir = m_GameTeam[side].m_bDirection;
         int j = 0;
         for (int s = 10; s >= 0; --s) {
             CJqPlayer* p = m_pPlayer[side][s];
-            if (!p || !p->IsActive())
-                continue;
+            if (!p || !p->IsActive()) continue;
             if (s == 0 || p->m_nLine == 0)
                 *p->m_pPos = Jq3DPermil(dir ? -950 : 950, 0);
             else if (side == kickTeam && j == 0)
@@ -519,8 +485,7 @@ void CGameBoard::InitPosition(int kickTeam)
         }
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = m_pPlayer[side][s];
-            if (!p || !p->IsActive())
-                continue;
+            if (!p || !p->IsActive()) continue;
             p->InitFSM();
             p->m_nHoldMode = 0;
             p->PushFSM(PLAYER_STAND, nullptr, 1, 0, 0, 0, 0);
@@ -530,13 +495,10 @@ void CGameBoard::InitPosition(int kickTeam)
     }
 }
 
-void CGameBoard::ProcessPeriodEnd()
-{
+void CGameBoard::ProcessPeriodEnd() {
     const float t = GetPeriodSeconds();
-    if (m_nEndGrace > 0)
-        ++m_nEndGrace;
-    if (m_eState == GAME_PERIODEND || t <= 2700.0f)
-        return;
+    if (m_nEndGrace > 0) ++m_nEndGrace;
+    if (m_eState == GAME_PERIODEND || t <= 2700.0f) return;
     if (!m_bAddedSound) {
         m_bAddedSound = true;
         NowPlaySound(10154 + Rand(2), false, 2);
@@ -550,22 +512,18 @@ void CGameBoard::ProcessPeriodEnd()
         const int added = m_nAddedMin * 60;
         if ((over > added && area >= 4) || (over > added + 60 && area >= 3) ||
             (over > added + 120 && m_Process.m_ShotNearPos.x == 0) || over > added + 180) {
-            if (m_nEndGrace == 0)
-                m_nEndGrace = 1;
+            if (m_nEndGrace == 0) m_nEndGrace = 1;
         } else {
             m_nEndGrace = 0;
         }
     }
-    if (m_nEndGrace > 15 && (m_Process.m_bKeeperAni == 0 || m_Process.m_ShotNearPos.x == 0))
-        SetState(GAME_PERIODEND);
+    if (m_nEndGrace > 15 && (m_Process.m_bKeeperAni == 0 || m_Process.m_ShotNearPos.x == 0)) SetState(GAME_PERIODEND);
 }
 
 // ---- full time -------------------------------------------------------------------------------------------
 
-void CGameBoard::FinishMatch()
-{
-    if (m_bMatchOver)
-        return;
+void CGameBoard::FinishMatch() {
+    if (m_bMatchOver) return;
     if (!CMatchSeams::IsNetIdle()) {
         SetState(GAME_STOPPED);
         CMatchSeams::Reconnect(this);
@@ -574,15 +532,12 @@ void CGameBoard::FinishMatch()
     OnNetReceive(0);
 }
 
-void CGameBoard::OnNetReceive(int replyId)
-{
+void CGameBoard::OnNetReceive(int replyId) {
     (void)replyId;
-    if (m_bMatchOver)
-        return;
+    if (m_bMatchOver) return;
     m_bMatchOver = true;
     if (CGameData* data = CGameData::sharedGameData()) {
-        if (m_pRecord[0] && m_pRecord[1])
-            data->SetMatchRecord(m_pRecord[0], m_pRecord[1]);
+        if (m_pRecord[0] && m_pRecord[1]) data->SetMatchRecord(m_pRecord[0], m_pRecord[1]);
         data->SetMatchTeamInfo(&m_GameTeam[0].m_Info, &m_GameTeam[1].m_Info);
         data->prev_scene = data->next_scene;
         data->next_scene = kSceneResult;

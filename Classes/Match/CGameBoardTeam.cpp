@@ -21,8 +21,7 @@ constexpr unsigned int kFar = 0xFFFFFFFFu;  // no distance yet; distances compar
 
 }  // namespace
 
-void CGameBoard::InitSetPiece()
-{
+void CGameBoard::InitSetPiece() {
     m_SetPiece.m_nKind = SETPIECE_NONE;
     m_SetPiece.m_nTeam = -1;
     m_SetPiece.m_nTaker = -1;
@@ -35,27 +34,22 @@ void CGameBoard::InitSetPiece()
     m_SetPiece.m_nReceiver = -1;
 }
 
-void CGameBoard::InitShootingPosInfo()
-{
+void CGameBoard::InitShootingPosInfo() {
     m_Process.m_nShotNearFrm = 0;
     m_Process.m_ShotNearPos = JqP3D(0, 0, 0);
     m_Process.m_ShotGoalPos = JqP3D(0, 0, 0);
     m_Process.m_nStepOverPhase = 0;
 }
 
-void CGameBoard::CheckTeamInfo()
-{
+void CGameBoard::CheckTeamInfo() {
     tagProcessValue& pv = m_Process;
     CJqBall& ball = *m_pBall;
     const JqP3D& bp = *ball.m_pPos;
 
     // 1. Countdowns.
-    if (pv.m_nShotNearFrm > 0)
-        pv.m_nShotNearFrm -= 2;
-    if (pv.m_nForceFrm > 0)
-        --pv.m_nForceFrm;
-    if (m_SetPiece.m_nWait > 0)
-        --m_SetPiece.m_nWait;
+    if (pv.m_nShotNearFrm > 0) pv.m_nShotNearFrm -= 2;
+    if (pv.m_nForceFrm > 0) --pv.m_nForceFrm;
+    if (m_SetPiece.m_nWait > 0) --m_SetPiece.m_nWait;
 
     // 2.-4. Where the ball can be played, and the point the nearest players are measured to.
     pv.m_BallPredPos = ball.GetPredictMovePos(6);
@@ -85,8 +79,7 @@ void CGameBoard::CheckTeamInfo()
         tagGameTeamInfo& team = m_GameTeam[side];
         for (int s = 10; s >= 0; --s) {
             const CJqPlayer* p = m_pPlayer[side][s];
-            if (!p)
-                continue;
+            if (!p) continue;
             const JqP3D& pos = *p->m_pPos;
             if (p->IsActive()) {
                 if (!(s == 0 && side != ball.m_nTouchTeam && ball.m_bHeld)) {
@@ -98,12 +91,10 @@ void CGameBoard::CheckTeamInfo()
                         team.m_nNearDist = d;
                     }
                 }
-                if (s >= 1 && (pos.x < team.m_nLastLineX) == team.m_bDirection)
-                    team.m_nLastLineX = pos.x;
+                if (s >= 1 && (pos.x < team.m_nLastLineX) == team.m_bDirection) team.m_nLastLineX = pos.x;
             }
             if (side == g) {
-                if ((pos.x - bp.x) * H > 0)
-                    ++pv.m_nAheadCount;
+                if ((pos.x - bp.x) * H > 0) ++pv.m_nAheadCount;
             } else if (H * (bp.x - pos.x) < 0) {
                 ++pv.m_nBehindCount;
             }
@@ -131,8 +122,8 @@ void CGameBoard::CheckTeamInfo()
             const int dist = (Rand(40) + 50) * 32;
             m_SetPiece.m_Target = bp.GetMovePos(angle, dist);
             int receiver = -1;
-            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target, &receiver, m_SetPiece.m_nTaker, true, -1,
-                               false, false);
+            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target, &receiver, m_SetPiece.m_nTaker, true, -1, false,
+                               false);
             m_SetPiece.m_nReceiver = receiver;
         }
     }
@@ -144,37 +135,30 @@ void CGameBoard::CheckTeamInfo()
         pv.m_nStepOverPhase = 0;
 }
 
-unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot,
-                                            bool skipKeeper, int line, bool invertLine, bool aheadOnly)
-{
+unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot, bool skipKeeper,
+                                            int line, bool invertLine, bool aheadOnly) {
     unsigned int best = kFar;
-    if (team < 0 || team > 1)
-        return best;
+    if (team < 0 || team > 1) return best;
     const bool dir = m_GameTeam[team].m_bDirection;
     for (int s = skipKeeper ? 1 : 0; s <= 10; ++s) {
         const CJqPlayer* p = m_pPlayer[team][s];
-        if (!p || !p->IsActive() || s == excludeSlot)
-            continue;
+        if (!p || !p->IsActive() || s == excludeSlot) continue;
         const JqP3D& pp = *p->m_pPos;
         if (aheadOnly && (pos.x - pp.x < 0) == dir) {
             const int a = pos.GetAngle(pp);
-            if (!(dir ? IsClockWise(45, a, 135) : IsClockWise(225, a, 315)))
-                continue;
+            if (!(dir ? IsClockWise(45, a, 135) : IsClockWise(225, a, 315))) continue;
         }
-        if (line != -1 && ((p->m_nLine == line) == invertLine))
-            continue;
+        if (line != -1 && ((p->m_nLine == line) == invertLine)) continue;
         const unsigned int r = pp.GetRangePow(pos);
         if (r < best) {
             best = r;
-            if (outSlot)
-                *outSlot = s;
+            if (outSlot) *outSlot = s;
         }
     }
     return best;
 }
 
-void CGameBoard::UpdatePlayer(bool organize)
-{
+void CGameBoard::UpdatePlayer(bool organize) {
     tagProcessValue& pv = m_Process;
     CJqBall& ball = *m_pBall;
     const int state = m_eState;
@@ -183,16 +167,13 @@ void CGameBoard::UpdatePlayer(bool organize)
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[i][j];
-            if (!p)
-                continue;
+            if (!p) continue;
             // The deciding player reads the ball from his own side's view.
             pv.m_bOwnBall = ball.m_nTouchTeam == i;
             pv.m_nBallArea = GetPosArea(*ball.m_pPos, m_GameTeam[i].m_bDirection);
-            if (!p->IsActive())
-                continue;
+            if (!p->IsActive()) continue;
 
-            if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsAction() && !p->IsOpaque())
-                p->setFadeIn();
+            if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsAction() && !p->IsOpaque()) p->setFadeIn();
 
             // Name tags and player cards follow the ball.
             const int g = ball.m_nTouchTeam;
@@ -200,8 +181,7 @@ void CGameBoard::UpdatePlayer(bool organize)
                 if (i == g) {
                     if (j != 0) {
                         if (j == ball.m_nTouchIdx) {
-                            if (p->m_pNameTag && !p->m_pNameTag->isVisible())
-                                p->m_pNameTag->setVisible(true);
+                            if (p->m_pNameTag && !p->m_pNameTag->isVisible()) p->m_pNameTag->setVisible(true);
                             if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p))
                                 m_pPlayLayer->SetPlayerCard(i, p, false, false);
                         } else if (p->m_pNameTag) {
@@ -210,8 +190,7 @@ void CGameBoard::UpdatePlayer(bool organize)
                     }
                 } else if (j != 0) {
                     if (j != m_GameTeam[i].m_nNearIdx) {
-                        if (p->m_pNameTag)
-                            p->m_pNameTag->setVisible(false);
+                        if (p->m_pNameTag) p->m_pNameTag->setVisible(false);
                     } else if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p)) {
                         m_pPlayLayer->SetPlayerCard(i, p, false, false);
                     }
@@ -228,22 +207,19 @@ void CGameBoard::UpdatePlayer(bool organize)
                 hold = true;
             else
                 hold = (ball.m_nTouchLock > 0 && p->IsBallOwner()) ? true : ball.m_bHeld;
-            if (state == GAME_KICKOFF)
-                hold = false;
+            if (state == GAME_KICKOFF) hold = false;
             if (state != GAME_THROWIN) {
                 if (m_SetPiece.m_nKind == SETPIECE_THROWIN) {
-                    if (m_nStateFrm <= 119)
-                        hold = true;
+                    if (m_nStateFrm <= 119) hold = true;
                 } else if (m_SetPiece.m_nKind != SETPIECE_NONE && m_SetPiece.m_nWait > 0) {
                     hold = true;
                 }
             } else if (m_nStateFrm <= 119) {
                 hold = true;
             }
-            if (organize)
-                hold = true;
-            const bool cornerTaker = m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i &&
-                                     m_SetPiece.m_nTaker == j;
+            if (organize) hold = true;
+            const bool cornerTaker =
+                m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i && m_SetPiece.m_nTaker == j;
             const bool clamp = state != GAME_PERIODEND && !cornerTaker;
 
             const int result = p->Update(!hold, clamp, m_bFirstStep);
@@ -253,8 +229,7 @@ void CGameBoard::UpdatePlayer(bool organize)
                     // The pass counts as completed when the next player of the side plays the ball.
                     if (pv.m_nPassIdx != -1 && !passer) {
                         if (const CJqPlayer* from = GetPlayer(pv.m_nPassTeam, pv.m_nPassIdx))
-                            if (from->m_pRecord)
-                                ++from->m_pRecord->m_nPassSuccess;
+                            if (from->m_pRecord) ++from->m_pRecord->m_nPassSuccess;
                         pv.m_nPassIdx = -1;
                     }
                     pv.m_nAssistCode = pv.m_nAssistCode > 100 ? pv.m_nAssistCode - 100 : -1;
@@ -262,11 +237,9 @@ void CGameBoard::UpdatePlayer(bool organize)
                     pv.m_nPassIdx = -1;
                     pv.m_nAssistCode = -1;
                 }
-                if (state == GAME_INPLAY && m_nStateFrm >= 61)
-                    played = true;
+                if (state == GAME_INPLAY && m_nStateFrm >= 61) played = true;
             }
-            if (!m_bTouchSkillOn && p->m_bTouchSkill)
-                p->m_bTouchSkill = false;
+            if (!m_bTouchSkillOn && p->m_bTouchSkill) p->m_bTouchSkill = false;
         }
     }
 
@@ -282,8 +255,7 @@ void CGameBoard::UpdatePlayer(bool organize)
 
     // A pass into the box freezes the other side's defenders for a while.
     for (int t = 0; t < 2; ++t) {
-        if (m_nBoxFreeze[t] <= 0)
-            continue;
+        if (m_nBoxFreeze[t] <= 0) continue;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[t][j];
             if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == 7 && !p->IsAbleSkill(150))
@@ -292,8 +264,7 @@ void CGameBoard::UpdatePlayer(bool organize)
         m_nBoxFreeze[t] = 0;
     }
 
-    if (state != GAME_FOUL && state != GAME_OFFSIDE && played)
-        InitReplayFrms();
+    if (state != GAME_FOUL && state != GAME_OFFSIDE && played) InitReplayFrms();
 
     // The shot cut-scene of a followed shot on target.
     if (pv.m_bKeeperAni == 2 && pv.m_nKeeperAniTeam == ball.m_nTouchTeam && pv.m_nKeeperAniIdx == ball.m_nTouchIdx &&

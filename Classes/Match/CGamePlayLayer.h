@@ -50,15 +50,15 @@ public:
     void ChangeEmblem(int period) { m_nEmblemPeriod = period; }
     void SetSimulResultMode(bool on) { m_bResultOnly = on ? 1 : 0; }
 
-    int m_nSpeed = 0;                  // 0 normal, 1 fast, 2 skip
-    uint8_t m_bResultOnly = 0;         // result-only mode
-    CAnimationLayer* m_pAniLayer;      // children of this layer
+    int m_nSpeed = 0;              // 0 normal, 1 fast, 2 skip
+    uint8_t m_bResultOnly = 0;     // result-only mode
+    CAnimationLayer* m_pAniLayer;  // children of this layer
     CResultLayer* m_pResultLayer;
     CResultAlarmLayer* m_pAlarmLayer;
     CStrategyLayer* m_pStrategyLayer;
-    stage::Node* m_pReplayMarker;      // shown and blinked while a replay runs
-    char m_szShirt[2][64] = {};        // shirt textures of side 0 and side 1, written by the board
-    char m_szName[12][64] = {};        // commentary name slots
+    stage::Node* m_pReplayMarker;  // shown and blinked while a replay runs
+    char m_szShirt[2][64] = {};    // shirt textures of side 0 and side 1, written by the board
+    char m_szName[12][64] = {};    // commentary name slots
 
     // What the HUD was last asked to show.
     int m_nTimerMin = 0, m_nTimerSec = 0;
@@ -71,5 +71,5 @@ public:
     int m_nEmblemPeriod = 0;
 
 private:
-    CGameBoard* m_pBoard = nullptr;    // held by its container child
+    CGameBoard* m_pBoard = nullptr;  // held by its container child
 };

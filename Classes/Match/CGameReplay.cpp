@@ -16,25 +16,21 @@
 
 int CGameBoard::s_nReplayStep = 0;
 
-void CGameBoard::InitReplayData()
-{
+void CGameBoard::InitReplayData() {
     if (!m_pReplayPool[0]) {
-        for (auto& frame : m_pReplayPool)
-            frame = new stReplayData();
+        for (auto& frame : m_pReplayPool) frame = new stReplayData();
         m_nPoolFront = 0;
     }
     InitReplayFrms();
 }
 
-void CGameBoard::InitReplayFrms()
-{
+void CGameBoard::InitReplayFrms() {
     m_nReplayHead = 0;
     m_nReplayCount = 0;
     m_pCurFrame = nullptr;
 }
 
-void CGameBoard::DeleteReplayData()
-{
+void CGameBoard::DeleteReplayData() {
     InitReplayFrms();
     for (auto& frame : m_pReplayPool) {
         delete frame;
@@ -42,17 +38,13 @@ void CGameBoard::DeleteReplayData()
     }
 }
 
-const CGameBoard::stReplayData* CGameBoard::GetReplayFrame(int i) const
-{
-    if (i < 0 || i >= m_nReplayCount)
-        return nullptr;
+const CGameBoard::stReplayData* CGameBoard::GetReplayFrame(int i) const {
+    if (i < 0 || i >= m_nReplayCount) return nullptr;
     return m_pReplayQueue[(m_nReplayHead + i) % kReplayFrames];
 }
 
-void CGameBoard::ProcessReplayData()
-{
-    if (!m_pReplayPool[0])
-        return;
+void CGameBoard::ProcessReplayData() {
+    if (!m_pReplayPool[0]) return;
     if (m_nReplayCount == 0 || m_pCurFrame) {
         stReplayData* frame = m_pReplayPool[m_nPoolFront];
         m_nPoolFront = (m_nPoolFront + 1) % kReplayFrames;
@@ -70,15 +62,12 @@ void CGameBoard::ProcessReplayData()
     }
 }
 
-void CGameBoard::WriteReplayFrame()
-{
+void CGameBoard::WriteReplayFrame() {
     stReplayData* f = m_pCurFrame;
-    if (!f)
-        return;
+    if (!f) return;
     for (int i = 0; i < 22; ++i) {
         const CJqPlayer* p = m_pPlayer[i / 11][i % 11];
-        if (!p)
-            continue;
+        if (!p) continue;
         f->m_Pos[i] = *p->m_pPos;
         f->m_nOrder[i] = p->GetNode() ? p->GetNode()->zOrder() : 0;
         f->m_nRotate[i] = p->m_pSprite ? static_cast<int>(p->m_pSprite->rotation()) : 0;
@@ -90,8 +79,7 @@ void CGameBoard::WriteReplayFrame()
     f->m_bIncident = (m_eState == GAME_FOUL || m_eState == GAME_OFFSIDE) ? 1 : 0;
 }
 
-void CGameBoard::DoReplayLogic()
-{
+void CGameBoard::DoReplayLogic() {
     stage::Node* marker = m_pPlayLayer ? m_pPlayLayer->m_pReplayMarker : nullptr;
     if (s_nReplayStep % 10 == 0 && m_nReplayCount > 0) {
         const stReplayData& f = *m_pReplayQueue[m_nReplayHead];
@@ -109,14 +97,12 @@ void CGameBoard::DoReplayLogic()
         }
         for (int i = 0; i < 22; ++i) {
             CJqPlayer* p = m_pPlayer[i / 11][i % 11];
-            if (!p || !p->IsActive() || !p->GetNode())
-                continue;
+            if (!p || !p->IsActive() || !p->GetNode()) continue;
             stage::Node* node = p->GetNode();
             node->stopAllActions();
             const tagJqP2D at = f.m_Pos[i].GetDD(true);
             node->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
-            if (p->m_pSprite)
-                p->m_pSprite->setRotation(static_cast<float>(f.m_nRotate[i]));
+            if (p->m_pSprite) p->m_pSprite->setRotation(static_cast<float>(f.m_nRotate[i]));
             node->setZOrder(f.m_nOrder[i]);
         }
         if (marker && marker->numberOfRunningActions() == 0 && !IsResultOnly()) {
@@ -137,25 +123,21 @@ void CGameBoard::DoReplayLogic()
     s_nReplayStep += s_nReplayStep <= 79 ? 2 : 5;
 }
 
-void CGameBoard::StopReplayState()
-{
+void CGameBoard::StopReplayState() {
     while (m_nReplayCount > 1) {
         m_nReplayHead = (m_nReplayHead + 1) % kReplayFrames;
         --m_nReplayCount;
     }
 }
 
-void CGameBoard::MakeSimulationData()
-{
-    if (m_pAniLayer)
-        m_pAniLayer->StartAnimationSimulation();
+void CGameBoard::MakeSimulationData() {
+    if (m_pAniLayer) m_pAniLayer->StartAnimationSimulation();
     // Each half adds one rating per player, in per cent of 100 passes.
     for (int t = 0; t < 2; ++t) {
         const tagTeamInfo& info = m_GameTeam[t].m_Info;
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = m_pPlayer[t][s];
-            if (!p || !p->IsActive() || !p->m_pRecord)
-                continue;
+            if (!p || !p->IsActive() || !p->m_pRecord) continue;
             const int power = info.GetPlayerPower(s, 4, -1);
             const int lo = power / 2 - 20;
             const int hi = std::min(power / 3 + 20, 50);
@@ -170,14 +152,12 @@ void CGameBoard::MakeSimulationData()
             rec.m_nPass += 100;
         }
     }
-    if (m_nPeriod != 0 || !m_pRecord[0] || !m_pRecord[1])
-        return;
+    if (m_nPeriod != 0 || !m_pRecord[0] || !m_pRecord[1]) return;
     int power[2];
     for (int t = 0; t < 2; ++t) {
         const tagTeamInfo& info = m_GameTeam[t].m_Info;
         int sum = 0;
-        for (int s = 0; s < SQUAD_STARTERS; ++s)
-            sum += info.GetPlayerPower(s, 3, -1);
+        for (int s = 0; s < SQUAD_STARTERS; ++s) sum += info.GetPlayerPower(s, 3, -1);
         const int avg = sum / 11;
         power[t] = avg * (100 - (100 - info.team_work) / 2) / 100;
     }

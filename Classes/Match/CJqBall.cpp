@@ -12,44 +12,38 @@ constexpr int kPostRadiusPow = 25600;  // 160 sub-units around a post
 constexpr int kPostMaxZ = 2240;        // a ball above the bar passes over the posts
 constexpr int kDropZ = 2560;           // a falling ball below this height can be met: the drop point
 constexpr int kPredictSteps = 150;
-constexpr int kSurroundX = 36960;      // the prediction ends when the ball leaves the surround
+constexpr int kSurroundX = 36960;  // the prediction ends when the ball leaves the surround
 constexpr int kSurroundY = 26112;
-constexpr int kNetBackX = 35104;       // back of the net
-constexpr int kSideFenceX = 46400;     // low fence behind the goal line, the ball is set back to 45856
+constexpr int kNetBackX = 35104;    // back of the net
+constexpr int kSideFenceX = 46400;  // low fence behind the goal line, the ball is set back to 45856
 constexpr int kSideFenceBackX = 45856;
 constexpr int kSideFenceLowZ = 544;
-constexpr int kSideWallX = 47456;      // the wall behind it, at any height
-constexpr int kUpperWallY = 50048;     // the wall beyond the touch lines
+constexpr int kSideWallX = 47456;   // the wall behind it, at any height
+constexpr int kUpperWallY = 50048;  // the wall beyond the touch lines
 
-int Abs(int v)
-{
+int Abs(int v) {
     return v < 0 ? -v : v;
 }
 
-int Sign(int v)
-{
+int Sign(int v) {
     return (v > 0) - (v < 0);
 }
 
 // Squared distance from (x, y) to the nearest post, in 64 bits: far from the goal the square leaves 32 bits.
-int64_t PostRangePow(int x, int y)
-{
+int64_t PostRangePow(int x, int y) {
     const int64_t ex = Abs(x) - kJqGoalLineX;
     const int64_t ey = Abs(y) - kJqPostY;
     return ex * ex + ey * ey;
 }
 }  // namespace
 
-CJqBall::CJqBall() : m_pShadow(nullptr)
-{
+CJqBall::CJqBall() : m_pShadow(nullptr) {
     m_nObjType = 0;
     Init();
 }
 
-CJqBall& CJqBall::operator=(const CJqBall& other)
-{
-    if (this == &other)
-        return *this;
+CJqBall& CJqBall::operator=(const CJqBall& other) {
+    if (this == &other) return *this;
     *m_pPos = *other.m_pPos;
     m_nAngle = other.m_nAngle;
     m_nSpeed = other.m_nSpeed;
@@ -70,8 +64,7 @@ CJqBall& CJqBall::operator=(const CJqBall& other)
     return *this;
 }
 
-void CJqBall::Init()
-{
+void CJqBall::Init() {
     *m_pPos = JqP3D(0, 0, 0);
     m_nAngle = 0;
     m_nSpeed = 0;
@@ -89,8 +82,7 @@ void CJqBall::Init()
     m_nStopX = m_nStopY = 0;
 }
 
-int CJqBall::Update(bool predict, bool)
-{
+int CJqBall::Update(bool predict, bool) {
     JqP3D& p = *m_pPos;
 
     // Move by one step along the heading; products in single precision, truncated.
@@ -110,8 +102,7 @@ int CJqBall::Update(bool predict, bool)
         m_nSpin = m_nSpin * 890 / 1000;
     } else {
         // Rolling friction; a bouncing ball keeps its ground speed.
-        if (m_nSpeedZ == 0)
-            m_nSpeed = m_nSpeed >= 80 ? m_nSpeed - m_nSpeed / 20 : m_nSpeed - 3;
+        if (m_nSpeedZ == 0) m_nSpeed = m_nSpeed >= 80 ? m_nSpeed - m_nSpeed / 20 : m_nSpeed - 3;
         // The bounce keeps 70 % of the fall less 64; a fall slower than 96 ends in a rolling ball.
         const int rebound = (-700 * m_nSpeedZ) / 1000 - 64;
         m_nSpeedZ = rebound <= 31 ? 0 : rebound;
@@ -127,20 +118,15 @@ int CJqBall::Update(bool predict, bool)
     }
 
     m_nAngle = Mod(m_nAngle, 360);
-    if (m_nSpeed < 32)
-        m_nSpeed = 0;
-    if (m_nTouchLock > 0)
-        --m_nTouchLock;
-    if (m_nHardFrm > 0)
-        --m_nHardFrm;
+    if (m_nSpeed < 32) m_nSpeed = 0;
+    if (m_nTouchLock > 0) --m_nTouchLock;
+    if (m_nHardFrm > 0) --m_nHardFrm;
     return struck;
 }
 
-int CJqBall::CheckGoalpost()
-{
+int CJqBall::CheckGoalpost() {
     JqP3D& p = *m_pPos;
-    if (m_nSpeed == 0 || p.z > kPostMaxZ || PostRangePow(p.x, p.y) >= kPostRadiusPow)
-        return 0;
+    if (m_nSpeed == 0 || p.z > kPostMaxZ || PostRangePow(p.x, p.y) >= kPostRadiusPow) return 0;
 
     // Step back along the path in twentieths of the step, to the last point still inside the post's circle.
     const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
@@ -155,8 +141,7 @@ int CJqBall::CheckGoalpost()
         const float fn = static_cast<float>(n);
         const int tx = static_cast<int>(fx + fn * s * speed / 20.0f);
         const int ty = static_cast<int>(fy - fn * c * speed / 20.0f);
-        if (PostRangePow(tx, ty) > kPostRadiusPow - 1)
-            break;
+        if (PostRangePow(tx, ty) > kPostRadiusPow - 1) break;
         backX = tx;
         backY = ty;
     }
@@ -172,10 +157,8 @@ int CJqBall::CheckGoalpost()
     return 1;
 }
 
-void CJqBall::Force(int team, int slot, int angle, int power, int speedZ, int spin, bool)
-{
-    if (power != 0 && m_nTouchLock > 0 && team == m_nTouchTeam && slot == m_nTouchIdx)
-        return;
+void CJqBall::Force(int team, int slot, int angle, int power, int speedZ, int spin, bool) {
+    if (power != 0 && m_nTouchLock > 0 && team == m_nTouchTeam && slot == m_nTouchIdx) return;
     m_nTouchTeam = team;
     m_nTouchIdx = slot;
     m_nAngle = angle;
@@ -186,15 +169,12 @@ void CJqBall::Force(int team, int slot, int angle, int power, int speedZ, int sp
         m_nSpeed = 0;
     } else {
         m_nSpeed = (power >> 1) * 2100 / 1458;
-        if (m_nSpeed > 0)
-            SetBoundPos();
+        if (m_nSpeed > 0) SetBoundPos();
     }
-    if (m_nSpeed > 256)
-        m_nHardFrm = 12;
+    if (m_nSpeed > 256) m_nHardFrm = 12;
 }
 
-void CJqBall::Bound(int team, int slot, int angle)
-{
+void CJqBall::Bound(int team, int slot, int angle) {
     // k: 0 for a full reversal up to 4 for no turn at all.
     const int k = (180 - Abs(AngDis(m_nAngle, angle))) / 45;
     m_nTouchTeam = team;
@@ -205,15 +185,12 @@ void CJqBall::Bound(int team, int slot, int angle)
     SetBoundPos();
     m_nTouchLock = 0;
     m_nHardFrm = 0;
-    if (m_nSpeed > 256)
-        m_nHardFrm = 6;
+    if (m_nSpeed > 256) m_nHardFrm = 6;
 }
 
-void CJqBall::SetBoundPos()
-{
+void CJqBall::SetBoundPos() {
     CJqBall* saved = m_pShadow;
-    if (!saved)
-        return;
+    if (!saved) return;
     saved->Init();
     *saved = *this;
     saved->m_nPeakZ = -1;
@@ -226,8 +203,7 @@ void CJqBall::SetBoundPos()
     for (int i = 0; i < kPredictSteps; ++i) {
         const int fallBefore = m_nSpeedZ;
         Update(true);
-        if (fallBefore < 0 && m_nSpeedZ > 0)
-            landed = true;
+        if (fallBefore < 0 && m_nSpeedZ > 0) landed = true;
         if (saved->m_nDropX == 0 && saved->m_nDropY == 0 && !landed && m_nSpeedZ <= 0 && p.z < kDropZ) {
             saved->m_nDropX = p.x;
             saved->m_nDropY = p.y;
@@ -242,40 +218,33 @@ void CJqBall::SetBoundPos()
             saved->m_nDropY = saved->m_nStopY = p.y;
             break;
         }
-        if ((p.z >> 5) > saved->m_nPeakZ)
-            saved->m_nPeakZ = p.z >> 5;
+        if ((p.z >> 5) > saved->m_nPeakZ) saved->m_nPeakZ = p.z >> 5;
     }
     *this = *saved;
 }
 
-JqP3D CJqBall::GetPredictMovePos(int n)
-{
-    if (n <= 0 || !m_pShadow)
-        return *m_pPos;
+JqP3D CJqBall::GetPredictMovePos(int n) {
+    if (n <= 0 || !m_pShadow) return *m_pPos;
     CJqBall* saved = m_pShadow;
     saved->Init();
     *saved = *this;
-    for (int i = 0; i < n - 1; ++i)
-        Update(true);
+    for (int i = 0; i < n - 1; ++i) Update(true);
     const JqP3D pos = *m_pPos;
     *this = *saved;
     return pos;
 }
 
-void CJqBall::StickMove(int x)
-{
+void CJqBall::StickMove(int x) {
     JqP3D& p = *m_pPos;
     const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
     const float s = h.s;
     const float c = h.c;
     const float speed = static_cast<float>(m_nSpeed);
     const int dx = static_cast<int>(-s * speed);
-    if (dx == 0)
-        return;
+    if (dx == 0) return;
     const int from = p.x;
     const int to = p.x + dx;
-    if (x < (from < to ? from : to) || x > (from < to ? to : from))
-        return;
+    if (x < (from < to ? from : to) || x > (from < to ? to : from)) return;
     // t: per cent of one step that brings the ball to x.
     const int t = Abs((x - from) * 100 / dx);
     const float ft = static_cast<float>(t);
@@ -284,8 +253,7 @@ void CJqBall::StickMove(int x)
     p.z += m_nSpeedZ * t / 100;
 }
 
-void CJqBall::CheckGoalArea()
-{
+void CJqBall::CheckGoalArea() {
     JqP3D& p = *m_pPos;
     if (Abs(p.x) > kNetBackX) {
         p.x = Sign(p.x) * kNetBackX;
@@ -303,17 +271,14 @@ void CJqBall::CheckGoalArea()
         p.z = kJqBarZ;
         m_nSpeedZ /= 6;
         m_nSpeed /= 6;
-        if (m_nSpeedZ > 0)
-            m_nSpeedZ = -m_nSpeedZ;
+        if (m_nSpeedZ > 0) m_nSpeedZ = -m_nSpeedZ;
     }
 }
 
-void CJqBall::CheckGoalArea2()
-{
+void CJqBall::CheckGoalArea2() {
     JqP3D& p = *m_pPos;
     const int ax = Abs(p.x);
-    if (!(ax > kJqGoalLineX && ax <= kNetBackX - 1 && p.z < kJqBarZ && Abs(p.y) < kJqPostY))
-        return;
+    if (!(ax > kJqGoalLineX && ax <= kNetBackX - 1 && p.z < kJqBarZ && Abs(p.y) < kJqPostY)) return;
     if (p.z - m_nSpeedZ - 15 >= kJqBarZ) {
         // Came down on the roof of the net.
         p.z = kJqBarZ + 1;
@@ -328,8 +293,7 @@ void CJqBall::CheckGoalArea2()
     }
 }
 
-void CJqBall::CheckSideFence()
-{
+void CJqBall::CheckSideFence() {
     JqP3D& p = *m_pPos;
     if (Abs(p.x) > kSideFenceX && p.z < kSideFenceLowZ) {
         p.x = p.x < 1 ? -kSideFenceBackX : kSideFenceBackX;
@@ -345,8 +309,7 @@ void CJqBall::CheckSideFence()
     }
 }
 
-void CJqBall::CheckUpperFence()
-{
+void CJqBall::CheckUpperFence() {
     JqP3D& p = *m_pPos;
     if (Abs(p.y) >= kUpperWallY + 1) {
         p.y = Sign(p.y) * kUpperWallY;

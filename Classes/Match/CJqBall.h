@@ -31,10 +31,10 @@ public:
 
     // Frame checks. CheckGoalpost returns 1 when the ball struck a post and rebounded.
     int CheckGoalpost();
-    void CheckGoalArea();   // keeps a scored ball inside the net
-    void CheckGoalArea2();  // keeps a ball out of play from passing through the net's roof or sides
-    void CheckSideFence();  // fences behind the goal lines
-    void CheckUpperFence(); // fences beyond the touch lines
+    void CheckGoalArea();    // keeps a scored ball inside the net
+    void CheckGoalArea2();   // keeps a ball out of play from passing through the net's roof or sides
+    void CheckSideFence();   // fences behind the goal lines
+    void CheckUpperFence();  // fences beyond the touch lines
 
     int m_nDropX, m_nDropY;  // predicted drop point: first falling point below height 2560; (0, 0) = none
     int m_nStopX, m_nStopY;  // predicted end point: first landing or leaving the surround; (0, 0) = none

@@ -31,7 +31,7 @@ constexpr int kBurstSprintCost = 32;
 
 // Sprint-reserve recovery per cent by stamina: the first row whose limit the stamina is below.
 struct tagRecovery {
-    int below;   // stamina limit
+    int below;  // stamina limit
     int percent;
 };
 constexpr tagRecovery kRecovery[] = {
@@ -87,36 +87,27 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_nSpeedAbility(0),
       m_nDribbleAngle(0),
       m_pNameTag(nullptr),
-      m_pSprite(nullptr)
-{
+      m_pSprite(nullptr) {
     m_nObjType = 1;
-    if (CGameData* data = CGameData::sharedGameData())
-        m_pAniTable = data->ani_table.get();
+    if (CGameData* data = CGameData::sharedGameData()) m_pAniTable = data->ani_table.get();
     InitPlayerInfo();
 }
 
-CJqPlayer::~CJqPlayer()
-{
-    if (m_pNode)
-        m_pNode->release();
+CJqPlayer::~CJqPlayer() {
+    if (m_pNode) m_pNode->release();
 }
 
-void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body)
-{
-    if (node)
-        node->retain();
-    if (m_pNode)
-        m_pNode->release();
+void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body) {
+    if (node) node->retain();
+    if (m_pNode) m_pNode->release();
     m_pNode = node;
     m_pSprite = body;
-    if (m_pNode)
-        m_pNode->setVisible(m_bShown);
+    if (m_pNode) m_pNode->setVisible(m_bShown);
 }
 
 // ---- binding ---------------------------------------------------------------------------------------------
 
-void CJqPlayer::ResetMotionState()
-{
+void CJqPlayer::ResetMotionState() {
     m_bMoveLock = false;
     m_nAIDelay = 0;
     m_nDribbleAngle = 0;
@@ -129,8 +120,7 @@ void CJqPlayer::ResetMotionState()
     m_nBurst = kFullBurst;
 }
 
-void CJqPlayer::InitPlayerInfo()
-{
+void CJqPlayer::InitPlayerInfo() {
     ResetMotionState();
     m_nStamina = kFullStamina;
     m_bSentOff = false;
@@ -151,8 +141,7 @@ void CJqPlayer::InitPlayerInfo()
     GetPosByFormation(m_nTeam, m_nSlot);
 }
 
-void CJqPlayer::SetPlayerInfo(int squadIdx)
-{
+void CJqPlayer::SetPlayerInfo(int squadIdx) {
     m_nSquadIdx = squadIdx;
     if (m_pRecord && m_pRecord->m_nRed > 0) {
         m_bSentOff = true;
@@ -168,13 +157,11 @@ void CJqPlayer::SetPlayerInfo(int squadIdx)
     ReadSpeeds();
     GetPosByFormation(m_nTeam, m_nSlot);
     if (m_nSlot != 0 && m_pNameTag) {
-        if (const tagPlayerInfo* card = GetCard())
-            m_pNameTag->setString(card->Tran_CN);
+        if (const tagPlayerInfo* card = GetCard()) m_pNameTag->setString(card->Tran_CN);
     }
 }
 
-void CJqPlayer::ReloadPlayerInfo(int squadIdx)
-{
+void CJqPlayer::ReloadPlayerInfo(int squadIdx) {
     if (squadIdx != -1) {
         m_bSentOff = false;
         m_bBooked = false;
@@ -188,21 +175,17 @@ void CJqPlayer::ReloadPlayerInfo(int squadIdx)
     ReadSpeeds();
     GetPosByFormation(m_nTeam, m_nSlot);
     if (m_nSlot != 0 && m_pNameTag) {
-        if (const tagPlayerInfo* card = GetCard())
-            m_pNameTag->setString(card->Tran_CN);
+        if (const tagPlayerInfo* card = GetCard()) m_pNameTag->setString(card->Tran_CN);
     }
 }
 
-const tagPlayerInfo* CJqPlayer::GetCard() const
-{
+const tagPlayerInfo* CJqPlayer::GetCard() const {
     const std::vector<tagPlayerInfo>& squad = m_pMyTeam->m_Info.squad;
-    if (m_nSquadIdx < 0 || m_nSquadIdx >= static_cast<int>(squad.size()))
-        return nullptr;
+    if (m_nSquadIdx < 0 || m_nSquadIdx >= static_cast<int>(squad.size())) return nullptr;
     return &squad[m_nSquadIdx];
 }
 
-void CJqPlayer::ReadAbilities(int squadIdx)
-{
+void CJqPlayer::ReadAbilities(int squadIdx) {
     const tagTeamInfo& club = m_pMyTeam->m_Info;
     m_nMain = club.GetPlayerStat(squadIdx, STAT_MAIN, STAT_TYPE_TEAMWORK, -1) * 10;
     m_nPass = club.GetPlayerStat(squadIdx, STAT_PASS, STAT_TYPE_TEAMWORK, -1) * 10;
@@ -210,12 +193,10 @@ void CJqPlayer::ReadAbilities(int squadIdx)
     m_nSpeedAbility = BandSpeed(club.GetPlayerStat(squadIdx, STAT_SPEED, STAT_TYPE_TEAMWORK, -1));
 }
 
-int CJqPlayer::BandSpeed(int s) const
-{
+int CJqPlayer::BandSpeed(int s) const {
     const CGameBoard& b = *m_pBoard;
     const int avg = b.m_nSpeedAvg;
-    if (avg == 0)
-        return s * 10;
+    if (avg == 0) return s * 10;
     const int mid = static_cast<int>(b.m_fSpeedMid);
     int v;
     if (s > avg) {
@@ -233,15 +214,13 @@ int CJqPlayer::BandSpeed(int s) const
     return v * 10;
 }
 
-void CJqPlayer::ReadSpeeds()
-{
+void CJqPlayer::ReadSpeeds() {
     // An ability of 700 gives the default start speed 230; acceleration is capped at four fifths of it.
     m_nInitSpeed = (m_nSpeedAbility * 100 / 700 + 60) * 2100 / 1458;
     m_nTopSpeed = m_nInitSpeed * 16 / 20;
 }
 
-void CJqPlayer::GetPosByFormation(int team, int slot)
-{
+void CJqPlayer::GetPosByFormation(int team, int slot) {
     const tagTeamInfo& club = m_pBoard->m_GameTeam[team & 1].m_Info;
     const int d = club.line_count[0];
     const int m = club.line_count[1];
@@ -268,19 +247,16 @@ void CJqPlayer::GetPosByFormation(int team, int slot)
 
 // ---- motions ---------------------------------------------------------------------------------------------
 
-int CJqPlayer::GetAniVal(int motion, int column) const
-{
+int CJqPlayer::GetAniVal(int motion, int column) const {
     // The board keeps the table's cells; a missing or empty table reads 0 everywhere.
     return m_pBoard->GetAniCell(motion, column);
 }
 
-int CJqPlayer::GetAniVal(int column) const
-{
+int CJqPlayer::GetAniVal(int column) const {
     return GetAniVal(m_nMotion, column);
 }
 
-void CJqPlayer::InitMotion(int motion, bool loop)
-{
+void CJqPlayer::InitMotion(int motion, bool loop) {
     m_nCardState = motion == MOTION_SLIDING ? 100 : 0;
     m_nMotion = motion;
     m_bMotionLoop = loop;
@@ -288,17 +264,13 @@ void CJqPlayer::InitMotion(int motion, bool loop)
     m_nMotionLen = GetAniVal(motion, ANI_LENGTH) * g_nFrmRate;
 }
 
-void CJqPlayer::ChangeMotion(int motion, bool loop)
-{
-    if (motion == m_nMotion)
-        return;
-    if (m_pSprite)
-        m_pSprite->setRotation(0);
+void CJqPlayer::ChangeMotion(int motion, bool loop) {
+    if (motion == m_nMotion) return;
+    if (m_pSprite) m_pSprite->setRotation(0);
     InitMotion(motion, loop);
 }
 
-void CJqPlayer::DoAnimate()
-{
+void CJqPlayer::DoAnimate() {
     if (m_nMotionFrm < m_nMotionLen)
         ++m_nMotionFrm;
     else if (m_bMotionLoop)
@@ -307,48 +279,38 @@ void CJqPlayer::DoAnimate()
 
 // ---- speeds and stamina ----------------------------------------------------------------------------------
 
-void CJqPlayer::SetSpeedStart()
-{
-    if (m_nSpeed < m_nInitSpeed)
-        m_nSpeed = m_nInitSpeed;
+void CJqPlayer::SetSpeedStart() {
+    if (m_nSpeed < m_nInitSpeed) m_nSpeed = m_nInitSpeed;
 }
 
-void CJqPlayer::SetSpeedSlow()
-{
-    if (m_nSlot != 0)
-        m_nSpeed = m_nInitSpeed / (Rand(6) + 1);
+void CJqPlayer::SetSpeedSlow() {
+    if (m_nSlot != 0) m_nSpeed = m_nInitSpeed / (Rand(6) + 1);
 }
 
-void CJqPlayer::SetSpeedAcc()
-{
+void CJqPlayer::SetSpeedAcc() {
     SetSpeedStart();
     m_nSpeed = std::min(m_nSpeed + m_nAccel, m_nTopSpeed);
 }
 
-void CJqPlayer::SetSpeedTouch()
-{
+void CJqPlayer::SetSpeedTouch() {
     m_nSpeed = std::max(m_nSpeed * 7 >> 3, m_nInitSpeed);
 }
 
-int CJqPlayer::GetHPMov100() const
-{
+int CJqPlayer::GetHPMov100() const {
     const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - m_nStamina) * 0.5f / 3200.0f);
     return std::max(f, 70);
 }
 
-void CJqPlayer::UpdateStamina()
-{
+void CJqPlayer::UpdateStamina() {
     if (m_nMotion == MOTION_SPRINT) {
         double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
         base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
-        if (IsAbleSkill(60))
-            base -= GetSkillLv(60) * 200;
+        if (IsAbleSkill(60)) base -= GetSkillLv(60) * 200;
         if (m_nStamina > 0) {
             const double rate = m_pBoard->m_fClockRate;
             m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
         }
-        if (m_nBurst > 0)
-            m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
+        if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
     } else {
         int o = 100;
         for (const tagRecovery& r : kRecovery) {
@@ -362,135 +324,104 @@ void CJqPlayer::UpdateStamina()
     m_nBurst = std::min(m_nBurst, kFullBurst);
 }
 
-int CJqPlayer::RunRateFloor() const
-{
-    if (m_nShotAlert > 0)
-        return 100;
+int CJqPlayer::RunRateFloor() const {
+    if (m_nShotAlert > 0) return 100;
     const CGameBoard& b = *m_pBoard;
-    if (!b.m_bAssist)
-        return 40;
+    if (!b.m_bAssist) return 40;
     const int own = b.m_pRecord[m_nTeam & 1] ? b.m_pRecord[m_nTeam & 1]->m_nGoal : 0;
     const int opp = b.m_pRecord[(m_nTeam & 1) ^ 1] ? b.m_pRecord[(m_nTeam & 1) ^ 1]->m_nGoal : 0;
-    if (m_nTeam == 0)
-        return own - opp <= 4 ? 80 : 40;
-    if (b.m_nPeriod == 0)
-        return 30;
+    if (m_nTeam == 0) return own - opp <= 4 ? 80 : 40;
+    if (b.m_nPeriod == 0) return 30;
     return own - opp <= 2 ? 20 : 40;
 }
 
-void CJqPlayer::UpdateRunRate()
-{
+void CJqPlayer::UpdateRunRate() {
     // The stored facing is the one of the player moved last, whoever he was.
     int& stored = m_pBoard->m_nRunFacing;
     const auto half = [](int a) { return a >= 0 && a <= 179 ? 0 : (a >= 180 && a <= 359 ? 1 : -1); };
     const int mine = half(m_nAngle);
     const int last = half(stored);
-    if (mine >= 0 && last >= 0 && mine != last)
-        m_nRunRate = 2 * RunRateFloor();
+    if (mine >= 0 && last >= 0 && mine != last) m_nRunRate = 2 * RunRateFloor();
     stored = m_nAngle;
-    if (m_nRunRate < 200)
-        m_nRunRate = std::min(m_nRunRate + (m_nLine == 2 ? 2 : 4), 200);
+    if (m_nRunRate < 200) m_nRunRate = std::min(m_nRunRate + (m_nLine == 2 ? 2 : 4), 200);
 }
 
 // ---- situation tests -------------------------------------------------------------------------------------
 
-bool CJqPlayer::IsOffsidePlayer() const
-{
+bool CJqPlayer::IsOffsidePlayer() const {
     const bool attacksPlus = m_pMyTeam->m_bDirection;
     const int x = m_pPos->x;
-    if ((x > 0) != attacksPlus)
-        return false;
+    if ((x > 0) != attacksPlus) return false;
     const int line = m_pOppTeam->m_nLastLineX;
     return attacksPlus ? x > line : x <= line;
 }
 
-bool CJqPlayer::IsGKCatchable() const
-{
+bool CJqPlayer::IsGKCatchable() const {
     return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && m_pBall->m_nTouchTeam != m_nTeam;
 }
 
-bool CJqPlayer::IsVisible() const
-{
+bool CJqPlayer::IsVisible() const {
     return m_pNode ? m_pNode->isVisible() : m_bShown;
 }
 
-void CJqPlayer::SetVisible(bool visible)
-{
+void CJqPlayer::SetVisible(bool visible) {
     m_bShown = visible;
-    if (m_pNode)
-        m_pNode->setVisible(visible);
+    if (m_pNode) m_pNode->setVisible(visible);
 }
 
-bool CJqPlayer::IsActive() const
-{
+bool CJqPlayer::IsActive() const {
     return IsVisible() && !m_bSentOff && m_nSlot <= 11;
 }
 
-bool CJqPlayer::IsBallOwner() const
-{
+bool CJqPlayer::IsBallOwner() const {
     return m_pBall->m_nTouchTeam == m_nTeam && m_pBall->m_nTouchIdx == m_nSlot;
 }
 
-bool CJqPlayer::HasBallInHands() const
-{
+bool CJqPlayer::HasBallInHands() const {
     return m_pBall->m_bHeld && IsBallOwner();
 }
 
 // ---- node actions ----------------------------------------------------------------------------------------
 
-void CJqPlayer::setFadeIn()
-{
-    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11)
-        return;
+void CJqPlayer::setFadeIn() {
+    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11) return;
     m_pNode->runAction(stage::act::fadeIn(0.5));
-    for (stage::Node* child : m_pNode->children())
-        child->runAction(stage::act::fadeIn(0.5));
+    for (stage::Node* child : m_pNode->children()) child->runAction(stage::act::fadeIn(0.5));
 }
 
-void CJqPlayer::setFadeOut()
-{
-    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11)
-        return;
+void CJqPlayer::setFadeOut() {
+    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11) return;
     m_pNode->runAction(stage::act::fadeOut(0.5));
-    for (stage::Node* child : m_pNode->children())
-        child->runAction(stage::act::fadeOut(0.5));
+    for (stage::Node* child : m_pNode->children()) child->runAction(stage::act::fadeOut(0.5));
 }
 
-void CJqPlayer::stopAction()
-{
-    if (!m_pNode)
-        return;
+void CJqPlayer::stopAction() {
+    if (!m_pNode) return;
     m_pNode->stopAllActions();
     for (stage::Node* child : m_pNode->children()) {
         child->stopAllActions();
-        if (auto* tint = dynamic_cast<stage::Tintable*>(child))
-            tint->setOpacity(255);
+        if (auto* tint = dynamic_cast<stage::Tintable*>(child)) tint->setOpacity(255);
     }
 }
 
-bool CJqPlayer::IsAction() const
-{
+bool CJqPlayer::IsAction() const {
     return m_pNode && m_pNode->numberOfRunningActions() > 0;
 }
 
-bool CJqPlayer::IsOpaque() const
-{
+bool CJqPlayer::IsOpaque() const {
     return !m_pSprite || m_pSprite->opacity() == 255;
 }
 
 // ---- goals -----------------------------------------------------------------------------------------------
 
-int CJqPlayer::AttackAngle() const
-{
+int CJqPlayer::AttackAngle() const {
     return m_pMyTeam->m_bDirection ? 270 : 90;
 }
 
-JqP3D CJqPlayer::AttackedGoal() const
-{
+JqP3D CJqPlayer::AttackedGoal() const {
     return Jq3DPermil(m_pMyTeam->m_bDirection ? 1000 : -1000, 0);
 }
 
-JqP3D CJqPlayer::OwnGoal() const
-{
+JqP3D CJqPlayer::OwnGoal() const {
     return Jq3DPermil(m_pMyTeam->m_bDirection ? -1000 : 1000, 0);
 }

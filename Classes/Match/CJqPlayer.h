@@ -26,7 +26,7 @@ namespace stage {
 class Node;
 class Sprite;
 class TextLabel;
-}
+}  // namespace stage
 
 // Logic steps per motion-table frame.
 constexpr int g_nFrmRate = 2;
@@ -108,11 +108,11 @@ enum ePlayerFsm {
 
 // Motion-table columns.
 enum eAniColumn {
-    ANI_LENGTH = 0,         // table frames
-    ANI_FIRST_FRAME = 1,    // 1..24: low 4 bits step factor in quarters, 0x40 contact frame
-    ANI_CONTROL_LOW = 25,   // 25..27: per-cent control chance at low, middle, high height
-    ANI_FEET_REACH = 29,    // > 0: the ball goes to the feet after a contact; reach of a stopped ball
-    ANI_NO_INTERRUPT = 31,  // not 0: the AI may not interrupt the motion
+    ANI_LENGTH = 0,           // table frames
+    ANI_FIRST_FRAME = 1,      // 1..24: low 4 bits step factor in quarters, 0x40 contact frame
+    ANI_CONTROL_LOW = 25,     // 25..27: per-cent control chance at low, middle, high height
+    ANI_FEET_REACH = 29,      // > 0: the ball goes to the feet after a contact; reach of a stopped ball
+    ANI_NO_INTERRUPT = 31,    // not 0: the AI may not interrupt the motion
     ANI_STEP_DIRECTION = 32,  // 0 the facing, 1 towards the ball, other values angle 0
 };
 
@@ -190,8 +190,7 @@ public:
     void TraceBall(const JqP3D& p, int dash);
 
     // Direction choice: a pair is the angle in the low 16 bits and its distance in the high 16 bits.
-    static int MakeAngPair(int angle, int dist)
-    {
+    static int MakeAngPair(int angle, int dist) {
         return static_cast<int>((static_cast<uint32_t>(dist) << 16) | (static_cast<uint32_t>(angle) & 0xFFFFu));
     }
     static int PairAngle(int pair) { return static_cast<int16_t>(pair & 0xFFFF); }
@@ -260,50 +259,50 @@ public:
     stage::Node* GetNode() const { return m_pNode; }
     void AttachNode(stage::Node* node, stage::Sprite* body);
 
-    CGameBoard* m_pBoard;           // not owned
-    tagGameTeamInfo* m_pMyTeam;     // the board's block of this side
-    tagGameTeamInfo* m_pOppTeam;    // the other side's block
+    CGameBoard* m_pBoard;         // not owned
+    tagGameTeamInfo* m_pMyTeam;   // the board's block of this side
+    tagGameTeamInfo* m_pOppTeam;  // the other side's block
     tagSetPiece* m_pSetPiece;
-    GVXLLoader* m_pAniTable;        // data/XlsAniTable.dat, may be null
-    tagRecordPlayer* m_pRecord;     // this slot's statistics; set by the board
-    int m_nMotion;                  // ePlayerMotionDef, -1 none
-    int m_nHoldMode;                // 0 free, 1 held, 2 committed, 3 set-piece pass mode
-    int m_nAIWait;                  // logic steps the AI leaves the player alone
-    bool m_bPushRefused;            // the last post was refused
-    bool m_bMoveLock;               // the running move may not be replaced by another move
-    int m_nMotionFrm;               // logic steps into the motion
-    int m_nMotionLen;               // motion length in logic steps
+    GVXLLoader* m_pAniTable;     // data/XlsAniTable.dat, may be null
+    tagRecordPlayer* m_pRecord;  // this slot's statistics; set by the board
+    int m_nMotion;               // ePlayerMotionDef, -1 none
+    int m_nHoldMode;             // 0 free, 1 held, 2 committed, 3 set-piece pass mode
+    int m_nAIWait;               // logic steps the AI leaves the player alone
+    bool m_bPushRefused;         // the last post was refused
+    bool m_bMoveLock;            // the running move may not be replaced by another move
+    int m_nMotionFrm;            // logic steps into the motion
+    int m_nMotionLen;            // motion length in logic steps
     bool m_bMotionLoop;
-    int m_nAIDelay;                 // countdown run by the AI step
-    int m_nGKReach;                 // keeper's distance to the ball when a dive or punch began, 0 none
-    int m_nRunRate;                 // 200 = full pace
-    int m_nShotAlert;               // keeper's quick reaction to a shot, logic steps
+    int m_nAIDelay;    // countdown run by the AI step
+    int m_nGKReach;    // keeper's distance to the ball when a dive or punch began, 0 none
+    int m_nRunRate;    // 200 = full pace
+    int m_nShotAlert;  // keeper's quick reaction to a shot, logic steps
     CJqBall* m_pBall;
     CAnimationLayer* m_pAniLayer;
     tagProcessValue* m_pProcess;
     bool m_bSentOff;
     bool m_bBooked;
-    int m_nCardState;               // after binding 2 x sent off + booked; 100 in the sliding motion, else 0
-    int m_nLine;                    // 0 keeper, 1 defender, 2 midfielder, 3 forward, -1 none
-    int m_nRole;                    // 5 wide def, 4 central def, 2 def mid, 3 wide mid, 1 central mid, 0 fw, -1
-    int m_nTeam;                    // 0 own club, 1 opponent
-    int m_nSlot;                    // line-up slot 0-10
+    int m_nCardState;  // after binding 2 x sent off + booked; 100 in the sliding motion, else 0
+    int m_nLine;       // 0 keeper, 1 defender, 2 midfielder, 3 forward, -1 none
+    int m_nRole;       // 5 wide def, 4 central def, 2 def mid, 3 wide mid, 1 central mid, 0 fw, -1
+    int m_nTeam;       // 0 own club, 1 opponent
+    int m_nSlot;       // line-up slot 0-10
     int m_nFirstSquadIdx;
-    int m_nSquadIdx;                // squad index of the card now playing in the slot
-    int m_nInitSpeed;               // start speed, sub-units per step
-    int m_nTopSpeed;                // cap of acceleration
-    int m_nAccel;                   // 128
-    int m_nDiveRate;                // horizontal step of a jump, or /32 scale of the dive steps
-    int m_nGravity;                 // vertical slowdown per step while airborne; not 0 = airborne
-    int m_nBoxHold;                 // steps the player stays put inside his own penalty area
-    int m_nDashRate;                // extra speed per cent of the current move
-    bool m_bTouchSkill;             // ball control uses skill 140
-    int m_nStamina;                 // 0..320000
-    int m_nBurst;                   // sprint reserve 0..3200
+    int m_nSquadIdx;                                     // squad index of the card now playing in the slot
+    int m_nInitSpeed;                                    // start speed, sub-units per step
+    int m_nTopSpeed;                                     // cap of acceleration
+    int m_nAccel;                                        // 128
+    int m_nDiveRate;                                     // horizontal step of a jump, or /32 scale of the dive steps
+    int m_nGravity;                                      // vertical slowdown per step while airborne; not 0 = airborne
+    int m_nBoxHold;                                      // steps the player stays put inside his own penalty area
+    int m_nDashRate;                                     // extra speed per cent of the current move
+    bool m_bTouchSkill;                                  // ball control uses skill 140
+    int m_nStamina;                                      // 0..320000
+    int m_nBurst;                                        // sprint reserve 0..3200
     int m_nMain, m_nPass, m_nPhysical, m_nSpeedAbility;  // abilities x 10
-    int m_nDribbleAngle;            // dribble direction kept among several opponents
-    stage::TextLabel* m_pNameTag;   // child of the node, made by the board
-    stage::Sprite* m_pSprite;       // body sprite
+    int m_nDribbleAngle;                                 // dribble direction kept among several opponents
+    stage::TextLabel* m_pNameTag;                        // child of the node, made by the board
+    stage::Sprite* m_pSprite;                            // body sprite
 
 private:
     void ResetMotionState();

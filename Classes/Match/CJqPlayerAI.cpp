@@ -19,19 +19,16 @@
 
 namespace {
 
-int StrategyCell(int column, int row)
-{
+int StrategyCell(int column, int row) {
     CGameData* data = CGameData::sharedGameData();
     return data && data->strategy_table ? data->strategy_table->GetVal(column, row) : 0;
 }
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-uint32_t RootOf(uint32_t pow)
-{
+uint32_t RootOf(uint32_t pow) {
     return static_cast<uint32_t>(std::sqrt(static_cast<float>(pow)));
 }
 
@@ -43,22 +40,16 @@ constexpr int kShotForward[kShotBands][5] = {
     {-1, -1, -1, -1, -1},      {-1, -1, -1, -1, -1},
 };
 constexpr int kShotOther[kShotBands][5] = {
-    {750, 650, 400, 50, 0},   {550, 500, 300, 120, 50}, {400, 350, 150, 100, 80},
-    {200, 120, 50, 20, 10},   {10, 80, 50, 20, 10},
+    {750, 650, 400, 50, 0}, {550, 500, 300, 120, 50}, {400, 350, 150, 100, 80},
+    {200, 120, 50, 20, 10}, {10, 80, 50, 20, 10},
 };
 
-int AngleBand(int ang)
-{
-    if (ang < 30)
-        return 0;
-    if (ang < 45)
-        return 1;
-    if (ang < 60)
-        return 2;
-    if (ang < 70)
-        return 3;
-    if (ang < 85)
-        return 4;
+int AngleBand(int ang) {
+    if (ang < 30) return 0;
+    if (ang < 45) return 1;
+    if (ang < 60) return 2;
+    if (ang < 70) return 3;
+    if (ang < 85) return 4;
     return -1;
 }
 
@@ -66,8 +57,7 @@ int AngleBand(int ang)
 
 // ---- the decision step -----------------------------------------------------------------------------------
 
-void CJqPlayer::DoLogic(bool inPlay)
-{
+void CJqPlayer::DoLogic(bool inPlay) {
     CheckInfo();
     const tagSetPiece& sp = *m_pSetPiece;
     if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) {
@@ -76,8 +66,7 @@ void CJqPlayer::DoLogic(bool inPlay)
         return;
     }
     DoFSMHandle();
-    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0)
-        return;
+    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) return;
     if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
         m_nHoldMode == 1)
         return;
@@ -87,26 +76,21 @@ void CJqPlayer::DoLogic(bool inPlay)
         ProcessSetPiece();
 }
 
-void CJqPlayer::CheckInfo()
-{
+void CJqPlayer::CheckInfo() {
     tagProcessValue& pv = *m_pProcess;
     pv.m_PlayerPredPos = GetPredictPos(8);
     pv.m_nBallDist = static_cast<int>(m_pPos->GetRange(*m_pBall->m_pPos));
     pv.m_nHomeDist = static_cast<int>(m_pPos->GetRange(GetDefaultPos()));
-    if (m_pBall->m_bHeld && IsBallOwner())
-        ++m_pBall->m_nHeldFrm;
-    if (m_nAIDelay > 0)
-        --m_nAIDelay;
-    if (m_nBoxHold > 0)
-        --m_nBoxHold;
+    if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
+    if (m_nAIDelay > 0) --m_nAIDelay;
+    if (m_nBoxHold > 0) --m_nBoxHold;
     if (pv.m_ShotNearPos.x == 0)
         m_nShotAlert = 0;
     else if (m_nShotAlert > 0)
         --m_nShotAlert;
 }
 
-void CJqPlayer::ProcessInGame()
-{
+void CJqPlayer::ProcessInGame() {
     const int noInterrupt = GetAniVal(ANI_NO_INTERRUPT);
     if (noInterrupt == 0) {
         if (m_pPos->z == 0) {
@@ -125,41 +109,25 @@ void CJqPlayer::ProcessInGame()
 
 // ---- the rule chain --------------------------------------------------------------------------------------
 
-bool CJqPlayer::DoAI()
-{
-    if (DoAISetPieceMove())
-        return true;
-    if (DoAISkill())
-        return true;
-    if (DoAIGoalKeeper())
-        return true;
-    if (DoAIRecievePlayer())
-        return true;
-    if (DoAIBreakThroughPlayer())
-        return true;
-    if (DoAIHighBallPlayer())
-        return true;
-    if (DoAINearBallPlayer())
-        return true;
-    if (DoAIOutOfOffside())
-        return true;
-    if (DoAIAttackNoneBallPlayer())
-        return true;
-    if (DoAIDefencePlayer())
-        return true;
-    if (DoAIAttackNoneBallPlayer2())
-        return true;
-    if (DoAIForwardPlayer())
-        return true;
-    if (DoAIBackwardPlayer())
-        return true;
-    if (DoAINearRangePlayer())
-        return true;
+bool CJqPlayer::DoAI() {
+    if (DoAISetPieceMove()) return true;
+    if (DoAISkill()) return true;
+    if (DoAIGoalKeeper()) return true;
+    if (DoAIRecievePlayer()) return true;
+    if (DoAIBreakThroughPlayer()) return true;
+    if (DoAIHighBallPlayer()) return true;
+    if (DoAINearBallPlayer()) return true;
+    if (DoAIOutOfOffside()) return true;
+    if (DoAIAttackNoneBallPlayer()) return true;
+    if (DoAIDefencePlayer()) return true;
+    if (DoAIAttackNoneBallPlayer2()) return true;
+    if (DoAIForwardPlayer()) return true;
+    if (DoAIBackwardPlayer()) return true;
+    if (DoAINearRangePlayer()) return true;
     return DoAIDefaultPosition();
 }
 
-bool CJqPlayer::DoAISkill()
-{
+bool CJqPlayer::DoAISkill() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_nStepOverPhase != 2 || pv.m_bOwnBall || m_pBall->GetRange(this) >= 6400 || m_nSlot == 0 ||
         pv.m_nBallArea == 7)
@@ -176,21 +144,16 @@ bool CJqPlayer::DoAISkill()
     return true;
 }
 
-bool CJqPlayer::DoAIBreakThroughPlayer()
-{
-    if (!m_bMoveLock)
-        return false;
-    if (m_pProcess->m_bOwnBall && !IsOffsidePlayer() && std::abs(m_pPos->x) < 30049)
-        return true;
+bool CJqPlayer::DoAIBreakThroughPlayer() {
+    if (!m_bMoveLock) return false;
+    if (m_pProcess->m_bOwnBall && !IsOffsidePlayer() && std::abs(m_pPos->x) < 30049) return true;
     SwitchFSM(PLAYER_STAND);
     return true;
 }
 
-bool CJqPlayer::DoAIHighBallPlayer()
-{
+bool CJqPlayer::DoAIHighBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (!(pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560 && m_nGravity == 0))
-        return false;
+    if (!(pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560 && m_nGravity == 0)) return false;
     if (m_nMotion != MOTION_STAND && pv.m_PlayerPredPos.GetRange(pv.m_BallPredPos) < 1280)
         SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed());
     else if (m_pPos->GetRange(pv.m_BallPredPos) < 1280)
@@ -201,8 +164,7 @@ bool CJqPlayer::DoAIHighBallPlayer()
     return true;
 }
 
-bool CJqPlayer::DoAINearBallPlayer()
-{
+bool CJqPlayer::DoAINearBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
     if (m_pMyTeam->m_nNearIdx != m_nSlot || IsOffsidePlayer() || ball.m_bHeld || m_pBoard->m_eState != GAME_INPLAY)
@@ -216,33 +178,27 @@ bool CJqPlayer::DoAINearBallPlayer()
         target = ball.GetPredictMovePos(8 * g_nFrmRate);
     }
     if (pv.m_bOwnBall) {
-        if (Rand(1000) < 250)
-            TraceBall(target, dash);
+        if (Rand(1000) < 250) TraceBall(target, dash);
         return true;
     }
     if (GetPosArea(target, m_pMyTeam->m_bDirection) == 7 || m_nSlot == 0) {
         TraceBall(target, dash);
         return true;
     }
-    if (Rand(1000) < 750)
-        AIToMarkPlayer();
+    if (Rand(1000) < 750) AIToMarkPlayer();
     return true;
 }
 
-bool CJqPlayer::DoAIAttackNoneBallPlayer()
-{
+bool CJqPlayer::DoAIAttackNoneBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld)
-        return false;
+    if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     const int away = Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360);
     if (pv.m_nBallArea == 0) {
-        if (pv.m_nBallDist >= 2240)
-            return false;
+        if (pv.m_nBallDist >= 2240) return false;
         TraceTarget(away, true, 2, 0, true, 0);
         return true;
     }
-    if (pv.m_nBallDist >= 3840)
-        return false;
+    if (pv.m_nBallDist >= 3840) return false;
     if (Rand(1000) < 700) {
         if (away < 180)
             TraceTarget(90, true, 0, 6, true, 0);
@@ -254,10 +210,8 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer()
     return true;
 }
 
-bool CJqPlayer::DoAIDefencePlayer()
-{
-    if (m_pProcess->m_bOwnBall || m_nLine != 1)
-        return false;
+bool CJqPlayer::DoAIDefencePlayer() {
+    if (m_pProcess->m_bOwnBall || m_nLine != 1) return false;
     if (m_pBall->GetRange(this) < 3200 && Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 2)) {
         AIToMarkPlayer();
         return true;
@@ -265,10 +219,8 @@ bool CJqPlayer::DoAIDefencePlayer()
     return false;
 }
 
-bool CJqPlayer::DoAIAttackNoneBallPlayer2()
-{
-    if (!m_pProcess->m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld)
-        return false;
+bool CJqPlayer::DoAIAttackNoneBallPlayer2() {
+    if (!m_pProcess->m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     if (Rand(1000) < 400 && std::abs(m_pPos->x) > 31904) {
         TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, false, 0, 2, true, 0);
         return true;
@@ -276,22 +228,17 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer2()
     return false;
 }
 
-int CJqPlayer::ForwardLimit() const
-{
+int CJqPlayer::ForwardLimit() const {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_nBallArea == 1)
-        return 5;
-    if (pv.m_nBallGoalDist < 12800)
-        return 5;
+    if (pv.m_nBallArea == 1) return 5;
+    if (pv.m_nBallGoalDist < 12800) return 5;
     return pv.m_nBallGoalDist < 17600 ? 4 : 3;
 }
 
-bool CJqPlayer::DoAIForwardPlayer()
-{
+bool CJqPlayer::DoAIForwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     const bool dir = m_pMyTeam->m_bDirection;
-    if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit())
-        return false;
+    if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit()) return false;
     if (IsOffsidePlayer()) {
         TraceTarget(dir ? 90 : 270, true, 0, 8, true, 0);
         return true;
@@ -301,10 +248,8 @@ bool CJqPlayer::DoAIForwardPlayer()
         return true;
     }
     int chance = m_nLine == 3 ? 650 : (m_nLine == 2 ? 550 : 0);
-    if (m_pSetPiece->m_nKind == SETPIECE_CORNER)
-        chance -= 400;
-    if (Rand(1000) >= chance)
-        return false;
+    if (m_pSetPiece->m_nKind == SETPIECE_CORNER) chance -= 400;
+    if (Rand(1000) >= chance) return false;
     if (pv.m_nBallArea < 2)
         FaceTarget(Jq3DPermil(dir ? 950 : -950, 0));
     else
@@ -316,14 +261,11 @@ bool CJqPlayer::DoAIForwardPlayer()
     return true;
 }
 
-bool CJqPlayer::DoAIBackwardPlayer()
-{
+bool CJqPlayer::DoAIBackwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_bOwnBall || pv.m_nBehindCount >= ForwardLimit() + 1)
-        return false;
+    if (pv.m_bOwnBall || pv.m_nBehindCount >= ForwardLimit() + 1) return false;
     const int chance = m_nLine == 1 ? 800 : (m_nLine == 2 ? 200 : 0);
-    if (Rand(1000) >= chance)
-        return false;
+    if (Rand(1000) >= chance) return false;
     if (std::abs(m_pBall->m_pPos->x) > std::abs(m_pPos->x) && std::abs(m_pPos->x) < 30240 && Rand(1000) < 300) {
         FaceAngle(m_pMyTeam->m_bDirection ? 90 : 270, true);
         RestartFSM(PLAYER_MOVE, 1);
@@ -332,11 +274,9 @@ bool CJqPlayer::DoAIBackwardPlayer()
     return false;
 }
 
-bool CJqPlayer::DoAINearRangePlayer()
-{
+bool CJqPlayer::DoAINearRangePlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_bOwnBall)
-        return false;
+    if (pv.m_bOwnBall) return false;
     if (m_nRole == 5 && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
         (pv.m_nBallArea == 5 || pv.m_nBallArea == 6) && pv.m_nBallDist < 16000 &&
         Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 1)) {
@@ -350,11 +290,9 @@ bool CJqPlayer::DoAINearRangePlayer()
     return false;
 }
 
-void CJqPlayer::AIToMarkPlayer()
-{
+void CJqPlayer::AIToMarkPlayer() {
     CJqPlayer* marked = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
-    if (!marked)
-        return;
+    if (!marked) return;
     const bool dir = m_pMyTeam->m_bDirection;
     const JqP3D P = marked->GetPredictPos(3);
     const JqP3D G = Jq3DPermil(dir ? -980 : 980, 0);
@@ -380,10 +318,8 @@ void CJqPlayer::AIToMarkPlayer()
     }
 }
 
-bool CJqPlayer::DoAIRecievePlayer()
-{
-    if (m_pMyTeam->m_nReceiverIdx != m_nSlot)
-        return false;
+bool CJqPlayer::DoAIRecievePlayer() {
+    if (m_pMyTeam->m_nReceiverIdx != m_nSlot) return false;
     const CJqBall& ball = *m_pBall;
     const JqP3D& pred = m_pProcess->m_BallPredPos;
     if (ball.m_nPeakZ < 41) {
@@ -397,8 +333,7 @@ bool CJqPlayer::DoAIRecievePlayer()
 
 // ---- the goalkeeper with the ball ---------------------------------------------------------------------
 
-void CJqPlayer::GoalKickTaker()
-{
+void CJqPlayer::GoalKickTaker() {
     CJqBall& ball = *m_pBall;
     if (ball.m_nHeldFrm % (10 * g_nFrmRate) == 0) {
         const int r = Rand(100);
@@ -409,12 +344,10 @@ void CJqPlayer::GoalKickTaker()
     } else if (m_nMotion != MOTION_GK_BALL_B) {
         SwitchFSM(PLAYER_STAND, 1);
     }
-    if (ball.m_nHeldFrm >= ball.m_nHoldLen)
-        SwitchFSM(PLAYER_ONESHOT);
+    if (ball.m_nHeldFrm >= ball.m_nHoldLen) SwitchFSM(PLAYER_ONESHOT);
 }
 
-void CJqPlayer::HoldCaughtBall()
-{
+void CJqPlayer::HoldCaughtBall() {
     CJqBall& ball = *m_pBall;
     if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen) {
         if (ball.m_nHeldFrm % (10 * g_nFrmRate) != 0) {
@@ -431,8 +364,7 @@ void CJqPlayer::HoldCaughtBall()
             SwitchFSM(PLAYER_GK_BALLACT, 0);
         else
             ball.m_nHeldFrm = ball.m_nHoldLen;
-        if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen)
-            return;
+        if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen) return;
     }
     if (Rand(10) < 3) {
         RestartFSM(PLAYER_GK_BALLSUPPLY, 1);
@@ -444,8 +376,7 @@ void CJqPlayer::HoldCaughtBall()
 
 // ---- the action on the ball ------------------------------------------------------------------------------
 
-void CJqPlayer::DoAction()
-{
+void CJqPlayer::DoAction() {
     const tagSetPiece& sp = *m_pSetPiece;
     tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
@@ -462,10 +393,8 @@ void CJqPlayer::DoAction()
         const uint32_t front =
             carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true) : UINT32_MAX;
         int U = 0;
-        if (front != UINT32_MAX)
-            U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
-        if (m_nLine == 0 && HasBallInHands())
-            U = U == 0 ? 130 : 80;
+        if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
+        if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
         if (!carrier) {
             // No urge needed.
         } else if (!m_pBoard->IsGKCatched()) {
@@ -488,8 +417,7 @@ void CJqPlayer::DoAction()
             U = 500;
         else if (match == 1 && pv.m_nBallArea > 4 && m_nRole == 4)
             U = 500;
-        if (pv.m_nBallArea == 2)
-            U = 1000;
+        if (pv.m_nBallArea == 2) U = 1000;
 
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
@@ -503,8 +431,7 @@ void CJqPlayer::DoAction()
 
         // 7.-9. Whether to play the ball now.
         bool kick = false;
-        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1)
-            kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
         if ((m_nSlot != 0 || pv.m_nBallArea == 7) && !kick) {
             defendOnly = true;
         } else {
@@ -515,8 +442,7 @@ void CJqPlayer::DoAction()
                     SlidingTackle();
                 return;
             }
-            if (ball.m_nTouchIdx != m_nSlot)
-                return;
+            if (ball.m_nTouchIdx != m_nSlot) return;
 
             // 10. The carrier's choice.
             enum { HEAD, KICK, PASS, KEEP } action;
@@ -530,16 +456,13 @@ void CJqPlayer::DoAction()
             } else {
                 action = sp.m_nKind == SETPIECE_PENALTY ? KICK : PASS;
                 if (pv.m_nBallArea == 7) {
-                    if (Rand(1000) < 800)
-                        action = KICK;
+                    if (Rand(1000) < 800) action = KICK;
                 } else if (pv.m_nBallArea == 6) {
                     action = KICK;
                 } else if (pv.m_nBallArea == 5) {
-                    if (Rand(1000) < 400)
-                        action = KICK;
+                    if (Rand(1000) < 400) action = KICK;
                 } else if (pv.m_nBallArea == 0) {
-                    if (Rand(1000) < 925)
-                        action = KICK;
+                    if (Rand(1000) < 925) action = KICK;
                 }
                 const float f70 = IsAbleSkill(70) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
                 const float f110 = IsAbleSkill(110) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
@@ -586,8 +509,7 @@ void CJqPlayer::DoAction()
                 bool reachable = false;
                 for (int i = 0; i < 4 * g_nFrmRate; ++i) {
                     scratch.Update(true, true);
-                    if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479)
-                        reachable = true;
+                    if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479) reachable = true;
                 }
                 if (!reachable) {
                     if (!ball.m_bHeld && ball.GetRange(this) < 800)
@@ -595,31 +517,28 @@ void CJqPlayer::DoAction()
                     return;
                 }
             }
-            if (m_nLine == 0 && HasBallInHands())
-                return;
+            if (m_nLine == 0 && HasBallInHands()) return;
             switch (action) {
-            case HEAD:
-                if (pv.m_nBallArea != 0)
-                    SwitchFSM(PLAYER_JUMP);
-                break;
-            case KICK:
-                SwitchFSM(PLAYER_KICK, m_nAngle);
-                break;
-            case PASS: {
-                const bool underPressure =
-                    pressed && Rand(100) >= StrategyCell(6, m_pMyTeam->m_Info.team_strategy_pass);
-                SwitchFSM(PLAYER_PASS, 0, underPressure ? 2 : 0);
-                break;
-            }
-            case KEEP:
-                break;
+                case HEAD:
+                    if (pv.m_nBallArea != 0) SwitchFSM(PLAYER_JUMP);
+                    break;
+                case KICK:
+                    SwitchFSM(PLAYER_KICK, m_nAngle);
+                    break;
+                case PASS: {
+                    const bool underPressure =
+                        pressed && Rand(100) >= StrategyCell(6, m_pMyTeam->m_Info.team_strategy_pass);
+                    SwitchFSM(PLAYER_PASS, 0, underPressure ? 2 : 0);
+                    break;
+                }
+                case KEEP:
+                    break;
             }
             return;
         }
     }
     // 11.-12. Off the ball: defend when the other side has it.
-    if (ball.m_nTouchTeam == m_nTeam)
-        return;
+    if (ball.m_nTouchTeam == m_nTeam) return;
     if (m_nLine == 0)
         KeeperSmother();
     else
@@ -627,12 +546,10 @@ void CJqPlayer::DoAction()
     (void)dir;
 }
 
-void CJqPlayer::KeeperSmother()
-{
+void CJqPlayer::KeeperSmother() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
-    if (m_pSetPiece->m_nKind != SETPIECE_NONE || pv.m_ShotNearPos.x != 0 || ball.m_nTouchTeam == m_nTeam)
-        return;
+    if (m_pSetPiece->m_nKind != SETPIECE_NONE || pv.m_ShotNearPos.x != 0 || ball.m_nTouchTeam == m_nTeam) return;
     const uint32_t r = m_pPos->GetRange(pv.m_BallPredPos);
     if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && std::abs(ball.m_pPos->x) >= 23649 &&
         std::abs(ball.m_pPos->y) < 12288 && ball.m_pPos->z < 480 && r > 640 && r <= 1407) {
@@ -644,12 +561,10 @@ void CJqPlayer::KeeperSmother()
     }
 }
 
-void CJqPlayer::SlidingTackle()
-{
+void CJqPlayer::SlidingTackle() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
-    if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld)
-        return;
+    if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld) return;
     const bool dir = m_pMyTeam->m_bDirection;
     const uint32_t r = ball.GetRange(this);
     const uint32_t oppNear = m_pOppTeam->m_nNearDist;
@@ -657,13 +572,11 @@ void CJqPlayer::SlidingTackle()
         ball.m_nSpeed >= 160 || r <= 640 || r > 3167)
         return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
-    if (!k)
-        return;
+    if (!k) return;
     const uint32_t cover = m_pBoard->GetPosNearRangePow(m_nTeam, *k->m_pPos, nullptr, m_nSlot, true, -1, false, true);
     if (cover == UINT32_MAX) {
         int chance = std::max(0, (k->m_nSpeedAbility - m_nSpeedAbility) / 10 + 2);
-        if (GetPosArea(pv.m_BallPredPos, dir) == 0)
-            chance -= 30;
+        if (GetPosArea(pv.m_BallPredPos, dir) == 0) chance -= 30;
         if (Rand(100) < chance) {
             FaceTarget(pv.m_BallPredPos);
             PushFSM(PLAYER_SLIDING, nullptr, 0, 0, 0, 0, 0);

@@ -23,19 +23,16 @@
 
 namespace {
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-int StrategyCell(int column, int row)
-{
+int StrategyCell(int column, int row) {
     CGameData* data = CGameData::sharedGameData();
     return data && data->strategy_table ? data->strategy_table->GetVal(column, row) : 0;
 }
 
-int GameValueCell(int row)
-{
+int GameValueCell(int row) {
     CGameData* data = CGameData::sharedGameData();
     return data && data->game_value_table ? data->game_value_table->GetVal(0, row) : 0;
 }
@@ -50,37 +47,29 @@ struct tagSkillRule {
 
 // Code 110 is listed nowhere as usable; it stays unusable.
 constexpr tagSkillRule kSkillRules[] = {
-    {10, SkillWhen::Penalty},     {20, SkillWhen::FreeKick},  {30, SkillWhen::Corner},
-    {40, SkillWhen::Always},      {50, SkillWhen::Always},    {60, SkillWhen::Always},
-    {70, SkillWhen::Always},      {80, SkillWhen::Always},    {90, SkillWhen::Always},
-    {100, SkillWhen::AttackWing}, {110, SkillWhen::Never},    {120, SkillWhen::Always},
-    {130, SkillWhen::Always},     {140, SkillWhen::FreeKick}, {150, SkillWhen::Always},
-    {160, SkillWhen::Always},     {170, SkillWhen::Always},   {200, SkillWhen::Always},
-    {210, SkillWhen::Always},     {220, SkillWhen::CardMidfielder}, {230, SkillWhen::Always},
+    {10, SkillWhen::Penalty}, {20, SkillWhen::FreeKick},    {30, SkillWhen::Corner},  {40, SkillWhen::Always},
+    {50, SkillWhen::Always},  {60, SkillWhen::Always},      {70, SkillWhen::Always},  {80, SkillWhen::Always},
+    {90, SkillWhen::Always},  {100, SkillWhen::AttackWing}, {110, SkillWhen::Never},  {120, SkillWhen::Always},
+    {130, SkillWhen::Always}, {140, SkillWhen::FreeKick},   {150, SkillWhen::Always}, {160, SkillWhen::Always},
+    {170, SkillWhen::Always}, {200, SkillWhen::Always},     {210, SkillWhen::Always}, {220, SkillWhen::CardMidfielder},
+    {230, SkillWhen::Always},
 };
 
 // Error range of a pass by the receiver's distance.
-int PassErrorRange(int d)
-{
-    if (d < 1600)
-        return 2;
-    if (d < 3200)
-        return 4;
-    if (d < 4800)
-        return 6;
-    if (d < 8000)
-        return 10;
+int PassErrorRange(int d) {
+    if (d < 1600) return 2;
+    if (d < 3200) return 4;
+    if (d < 4800) return 6;
+    if (d < 8000) return 10;
     return 16;
 }
 
 // Control chance per mille of an arriving ball by k = |vz| + 2 x speed.
-int ArrivalControl(int k)
-{
+int ArrivalControl(int k) {
     static constexpr int kLimits[] = {160, 320, 480, 640, 800, 960, 1120};
     static constexpr int kChance[] = {0, 1000, 950, 900, 800, 600, 300};
     for (int i = 0; i < 7; ++i) {
-        if (k < kLimits[i])
-            return kChance[i];
+        if (k < kLimits[i]) return kChance[i];
     }
     return 50;
 }
@@ -89,40 +78,35 @@ int ArrivalControl(int k)
 
 // ---- skills ----------------------------------------------------------------------------------------------
 
-bool CJqPlayer::IsAbleSkill(int code) const
-{
+bool CJqPlayer::IsAbleSkill(int code) const {
     const tagPlayerInfo* card = GetCard();
-    if (!card || (card->player_first_skill != code && card->player_second_skill != code))
-        return false;
+    if (!card || (card->player_first_skill != code && card->player_second_skill != code)) return false;
     const int kind = m_pSetPiece->m_nKind;
     for (const tagSkillRule& rule : kSkillRules) {
-        if (rule.code != code)
-            continue;
+        if (rule.code != code) continue;
         switch (rule.when) {
-        case SkillWhen::Always:
-            return true;
-        case SkillWhen::Never:
-            return false;
-        case SkillWhen::Penalty:
-            return kind == SETPIECE_PENALTY;
-        case SkillWhen::FreeKick:
-            return kind == SETPIECE_FREEKICK;
-        case SkillWhen::Corner:
-            return kind == SETPIECE_CORNER;
-        case SkillWhen::AttackWing:
-            return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 1;
-        case SkillWhen::CardMidfielder:
-            return card->player_position == POS_MF;
+            case SkillWhen::Always:
+                return true;
+            case SkillWhen::Never:
+                return false;
+            case SkillWhen::Penalty:
+                return kind == SETPIECE_PENALTY;
+            case SkillWhen::FreeKick:
+                return kind == SETPIECE_FREEKICK;
+            case SkillWhen::Corner:
+                return kind == SETPIECE_CORNER;
+            case SkillWhen::AttackWing:
+                return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 1;
+            case SkillWhen::CardMidfielder:
+                return card->player_position == POS_MF;
         }
     }
     return false;
 }
 
-float CJqPlayer::GetSkillLv(int code) const
-{
+float CJqPlayer::GetSkillLv(int code) const {
     const tagPlayerInfo* card = GetCard();
-    if (!card)
-        return 0.0f;
+    if (!card) return 0.0f;
     int level;
     if (card->player_first_skill == code)
         level = card->player_first_skill_lv;
@@ -131,23 +115,19 @@ float CJqPlayer::GetSkillLv(int code) const
     else
         return 0.0f;
     const CClubInfoManager* m = CClubInfoManager::sharedClubInfoManager();
-    if (!m)
-        return 0.0f;
+    if (!m) return 0.0f;
     return static_cast<float>(CClubInfoManager::BalanceAt(m->Skill_LvEff_Rate, level - 1)) / 100.0f;
 }
 
-int CJqPlayer::SkillValue(int code) const
-{
+int CJqPlayer::SkillValue(int code) const {
     return IsAbleSkill(code) ? static_cast<int>(GetSkillLv(code) * 100) : 0;
 }
 
-bool CJqPlayer::IsInOwnHalf() const
-{
+bool CJqPlayer::IsInOwnHalf() const {
     return m_pMyTeam->m_bDirection ? m_pPos->x < 0 : m_pPos->x > 0;
 }
 
-bool CJqPlayer::IsBehindInScore() const
-{
+bool CJqPlayer::IsBehindInScore() const {
     const tagRecordTeam* own = m_pBoard->m_pRecord[m_nTeam & 1];
     const tagRecordTeam* opp = m_pBoard->m_pRecord[(m_nTeam & 1) ^ 1];
     return own && opp && own->m_nGoal < opp->m_nGoal;
@@ -155,8 +135,7 @@ bool CJqPlayer::IsBehindInScore() const
 
 // ---- passing ---------------------------------------------------------------------------------------------
 
-int CJqPlayer::GetReceivePlayer(int motion, int angle, int power, int& dist)
-{
+int CJqPlayer::GetReceivePlayer(int motion, int angle, int power, int& dist) {
     (void)motion;
     const JqP3D aim = m_pBall->m_pPos->GetMovePos(angle, power * 1280 / 100);
     const int low = Mod(angle - 45, 360);
@@ -165,11 +144,9 @@ int CJqPlayer::GetReceivePlayer(int motion, int angle, int power, int& dist)
     uint32_t inSectorDist = UINT32_MAX, anywhereDist = UINT32_MAX;
     for (int i = 0; i <= 10; ++i) {
         const CJqPlayer* c = m_pBoard->GetPlayer(m_nTeam, i);
-        if (!c || i == m_nSlot || !c->IsVisible() || c->m_bSentOff || c->m_nSlot >= 12)
-            continue;
+        if (!c || i == m_nSlot || !c->IsVisible() || c->m_bSentOff || c->m_nSlot >= 12) continue;
         const uint32_t d = c->m_pPos->GetRange(aim);
-        if (d <= 960)
-            continue;
+        if (d <= 960) continue;
         const int a = m_pPos->GetAngle(*c->m_pPos);
         if (a > low && a < high && d < inSectorDist) {
             inSectorDist = d;
@@ -189,8 +166,7 @@ int CJqPlayer::GetReceivePlayer(int motion, int angle, int power, int& dist)
     return found;
 }
 
-int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
-{
+int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode) {
     const int other = m_nTeam ^ 1;
     const bool dir = m_pMyTeam->m_bDirection;
     const int H = dir ? 1 : -1;
@@ -206,8 +182,7 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
     int midfield = 0;  // the other side's defensive and central midfielders
     for (int i = 1; i <= 10; ++i) {
         const CJqPlayer* p = m_pBoard->GetPlayer(other, i);
-        if (p && (p->m_nRole == 2 || p->m_nRole == 1))
-            ++midfield;
+        if (p && (p->m_nRole == 2 || p->m_nRole == 1)) ++midfield;
     }
     const JqP3D goal = AttackedGoal();
     const int bx = std::abs(m_pBall->m_pPos->x);
@@ -218,23 +193,19 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
         score[i] = -9999999;
         valid[i] = false;
         const CJqPlayer* c = m_pBoard->GetPlayer(m_nTeam, i);
-        if (i == m_nSlot || !c || !c->IsVisible() || c->m_bSentOff || c->m_nSlot > 11)
-            continue;
-        if (c->IsOffsidePlayer() && Rand(100) < (midfield < 6 ? 30 : 80))
-            continue;
+        if (i == m_nSlot || !c || !c->IsVisible() || c->m_bSentOff || c->m_nSlot > 11) continue;
+        if (c->IsOffsidePlayer() && Rand(100) < (midfield < 6 ? 30 : 80)) continue;
         valid[i] = true;
         const JqP3D& cp = *c->m_pPos;
         const uint32_t dC2 = m_pBoard->GetPosNearRangePow(other, cp, nullptr, -1, false, -1, false, false);
         int s = std::min(static_cast<int>((dC2 / 3200u) * 120u / 3200u) - 20, 100);
         const int fwd = (cp.x - m_pPos->x) * H;
         const int dist = static_cast<int>(m_pPos->GetRange(cp)) / 32;
-        if (m_nSlot == 0)
-            s = (s - 25) * 2 + Rand(fwd * 32);
+        if (m_nSlot == 0) s = (s - 25) * 2 + Rand(fwd * 32);
         const int cz = GetPosArea(cp, dir);
         if (!noPressureCheck && cz != 0 && dO2 < 10240000u) {
             const int off = std::abs(AngDis(m_pPos->GetAngle(cp), aO));
-            if (off < 90)
-                s -= Rand(m_nPass) / 10 + (90 - off) / 2;
+            if (off < 90) s -= Rand(m_nPass) / 10 + (90 - off) / 2;
         }
         if (cz == 0) {
             if (zp == 0)
@@ -272,21 +243,15 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
         else
             s += b;
         if (kind != SETPIECE_FREEKICK && kind != SETPIECE_CORNER) {
-            if (dist < 30)
-                s -= 150;
-            if (dist < 40)
-                s -= 100;
-            if (dist < 50)
-                s -= 50;
-            if (dist > 100)
-                s -= (dist - 100) / 3 + Rand((dist - 100) >> 3);
-            if (dist > 400 && cz == 0)
-                s += Rand(40) + 10;
+            if (dist < 30) s -= 150;
+            if (dist < 40) s -= 100;
+            if (dist < 50) s -= 50;
+            if (dist > 100) s -= (dist - 100) / 3 + Rand((dist - 100) >> 3);
+            if (dist > 400 && cz == 0) s += Rand(40) + 10;
         }
         if (kind == SETPIECE_CORNER && cz <= 2 && cp.GetRange(goal) < 13440) {
             s += 200;
-            if (cz == 0)
-                s += Rand(100) + 50;
+            if (cz == 0) s += Rand(100) + 50;
         }
         if (m_nMotion == MOTION_THROWIN && (i == m_pSetPiece->m_nPlayerA || i == m_pSetPiece->m_nPlayerB))
             s += Rand(10) + 10;
@@ -307,8 +272,7 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
     if (through) {
         int best = -1;
         for (int i = 0; i <= 10; ++i) {
-            if (valid[i] && i != m_nSlot && (best < 0 || score[i] >= score[best]))
-                best = i;
+            if (valid[i] && i != m_nSlot && (best < 0 || score[i] >= score[best])) best = i;
         }
         if (best >= 0) {
             mode = 0;
@@ -317,14 +281,12 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode)
     }
     int best = 0;
     for (int i = 1; i <= 10; ++i) {
-        if (score[i] >= score[best])
-            best = i;
+        if (score[i] >= score[best]) best = i;
     }
     return best;
 }
 
-int CJqPlayer::ApplyPass(int motion)
-{
+int CJqPlayer::ApplyPass(int motion) {
     CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const int kind = m_pSetPiece->m_nKind;
@@ -347,23 +309,20 @@ int CJqPlayer::ApplyPass(int motion)
     bool cross = false;
     if (!throwIn && zp == 1 && std::abs(m_pPos->x) >= 23009) {
         cross = true;
-        if (kind != SETPIECE_CORNER)
-            mode = 1;
+        if (kind != SETPIECE_CORNER) mode = 1;
     }
     // 3. Receiver.
     int r;
     int dR = 0;
     if (kickoff) {
         r = GetReceivePlayer(motion, a0, p0, dR);
-        if (r == -1)
-            return 0;
+        if (r == -1) return 0;
     } else if (throwIn) {
         r = Rand(10) < 6 ? m_pSetPiece->m_nPlayerB : m_pSetPiece->m_nPlayerA;
         mode = 2;
     } else {
         r = SelectReceivePlayer(false, mode);
-        if (r < 0)
-            return 0;
+        if (r < 0) return 0;
     }
     CJqPlayer* receiver = m_pBoard->GetPlayer(m_nTeam, r);
     if (!receiver || receiver == this) {
@@ -371,14 +330,11 @@ int CJqPlayer::ApplyPass(int motion)
         int m = -1;
         r = SelectReceivePlayer(false, m);
         receiver = m_pBoard->GetPlayer(m_nTeam, r);
-        if (!receiver || receiver == this)
-            return 0;
+        if (!receiver || receiver == this) return 0;
     }
     const JqP3D& rp = *receiver->m_pPos;
-    if (!kickoff)
-        dR = static_cast<int>(m_pPos->GetRange(rp));
-    if (m_pCurMsg && m_pCurMsg->m_nParam2 == 2 && (dir ? rp.x < m_pPos->x : rp.x > m_pPos->x))
-        m_pCurMsg->m_nParam2 = 1;
+    if (!kickoff) dR = static_cast<int>(m_pPos->GetRange(rp));
+    if (m_pCurMsg && m_pCurMsg->m_nParam2 == 2 && (dir ? rp.x < m_pPos->x : rp.x > m_pPos->x)) m_pCurMsg->m_nParam2 = 1;
 
     // 4. Box freeze of the other side's defenders.
     const int freezeCode = IsAbleSkill(30) ? 30 : (IsAbleSkill(100) && GetPosArea(rp, dir) == 0 ? 100 : 0);
@@ -397,13 +353,11 @@ int CJqPlayer::ApplyPass(int motion)
     JqP3D target = t0;
     if (curve == 0) {
         int u = static_cast<int>(ball.m_pPos->GetRange(rp)) / 10;
-        if (std::abs(target.x >> 5) + (u >> 5) > 840)
-            u = 0;
+        if (std::abs(target.x >> 5) + (u >> 5) > 840) u = 0;
         target.x += dir ? u : -u;
         const uint64_t d0 = m_pBoard->GetPosNearRangePow(other, t0, nullptr, -1, false, -1, false, false);
         const uint64_t d1 = m_pBoard->GetPosNearRangePow(other, target, nullptr, -1, false, -1, false, false);
-        if (d0 * 3 < d1 * 4)
-            target = t0;
+        if (d0 * 3 < d1 * 4) target = t0;
     }
     m_pMyTeam->m_nReceiverIdx = r;
 
@@ -430,8 +384,7 @@ int CJqPlayer::ApplyPass(int motion)
     }
     g = Mod(Mod(g, 360), 360);
     int C = E * 1500 / (m_nPass + 1000);
-    if (IsAbleSkill(220))
-        C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(220)));
+    if (IsAbleSkill(220)) C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(220)));
 
     // 11. Facing and the ball at the feet.
     if (motion == MOTION_JUMP) {
@@ -459,8 +412,7 @@ int CJqPlayer::ApplyPass(int motion)
     const auto lift = [&ball]() { ball.m_pPos->z = 800; };
     const auto spinOf = [P]() {
         int spin = Rand(2 * P / 10);
-        if (Rand(2) == 1)
-            spin = -spin;
+        if (Rand(2) == 1) spin = -spin;
         return spin;
     };
     const auto shortPass = [&]() {
@@ -480,8 +432,7 @@ int CJqPlayer::ApplyPass(int motion)
         m_pBoard->Force(m_nTeam, m_nSlot, angle, speed, vz, 0, false);
     };
     if (cross) {
-        if (m_nMotion == MOTION_GK_THROW_END)
-            lift();
+        if (m_nMotion == MOTION_GK_THROW_END) lift();
         const int speed = (Rand(3) + 10 + P / 82) * 32;
         const int vz = (Rand(4) + 2 + P / 95) * 32;
         const int spin = spinOf();
@@ -490,8 +441,7 @@ int CJqPlayer::ApplyPass(int motion)
         if (m_nMotion == MOTION_GK_THROW) {
             shortPass();
         } else {
-            if (m_nMotion == MOTION_GK_THROW_END)
-                lift();
+            if (m_nMotion == MOTION_GK_THROW_END) lift();
             const int speed = (Rand(3) + 11 + P / 70) * 32;
             const int vz = (Rand(2) + 1 + P / 110) * 32;
             const int spin = spinOf();
@@ -504,8 +454,7 @@ int CJqPlayer::ApplyPass(int motion)
     // 15. Bookkeeping and sound.
     m_pBoard->RecordPass(m_nTeam, m_nSlot);
     ball.m_nTouchLock = 6;
-    if (!throwIn)
-        m_pBoard->NowPlaySound(2019, false, 0);
+    if (!throwIn) m_pBoard->NowPlaySound(2019, false, 0);
 
     // 16. Commentary.
     const bool keeper = m_nSlot == 0;
@@ -518,21 +467,18 @@ int CJqPlayer::ApplyPass(int motion)
             m_pBoard->NowPlaySound(10141 + Rand(3), false, 2);
         } else if (!keeper && Rand(100) < 50) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS);
-            if (!wide)
-                m_pBoard->NowPlaySound(10246 + Rand(3), false, 2);
+            if (!wide) m_pBoard->NowPlaySound(10246 + Rand(3), false, 2);
         }
     } else {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS_THROUGH);
-        if (!wide)
-            m_pBoard->NowPlaySound(cross ? 10261 + Rand(3) : 10246 + Rand(3), false, 2);
+        if (!wide) m_pBoard->NowPlaySound(cross ? 10261 + Rand(3) : 10246 + Rand(3), false, 2);
     }
     return 1;
 }
 
 // ---- shots and headers -----------------------------------------------------------------------------------
 
-void CJqPlayer::ApplyKick(bool)
-{
+void CJqPlayer::ApplyKick(bool) {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = *m_pProcess;
     const bool dir = m_pMyTeam->m_bDirection;
@@ -546,8 +492,7 @@ void CJqPlayer::ApplyKick(bool)
 
     // 1. Power class.
     int a = Rand(std::min(M / 300 + 2, 5)) + 1;
-    if (IsAbleSkill(110) && Dg >= 13440 && Dg <= 18495)
-        a = Rand(4) + 5;
+    if (IsAbleSkill(110) && Dg >= 13440 && Dg <= 18495) a = Rand(4) + 5;
     const int B = 8 * a + 14;
 
     if (m_nLine <= 2 && IsInOwnHalf()) {
@@ -581,8 +526,7 @@ void CJqPlayer::ApplyKick(bool)
             vz = (Rand(4) + 10 + B / 7) * 32;
             spin = Rand(100) + 150;
         }
-        if (Rand(2) == 0)
-            spin = -spin;
+        if (Rand(2) == 0) spin = -spin;
         m_pBoard->Force(m_nTeam, m_nSlot, t, speed, vz, spin, false);
     } else {
         // 3. The shot's target: inside the posts, or wide for the weaker side.
@@ -590,8 +534,8 @@ void CJqPlayer::ApplyKick(bool)
         if (IsInOwnHalf())
             wide = true;
         else
-            wide = (m_pBoard->IsMatchPowerfulTeam(m_nTeam) && !IsBehindInScore()) ||
-                   (m_pBoard->m_bAssist && m_nTeam == 1);
+            wide =
+                (m_pBoard->IsMatchPowerfulTeam(m_nTeam) && !IsBehindInScore()) || (m_pBoard->m_bAssist && m_nTeam == 1);
         const int f = AngDis(m_pPos->GetAngle(goal), m_nAngle);
         const int m = ((dir && f < 0) || (!dir && f >= 0)) ? -1 : 1;
         const int lineX = dir ? 1000 : -1000;
@@ -629,16 +573,14 @@ void CJqPlayer::ApplyKick(bool)
                 k = 110;
             const int w = k ? static_cast<int>(Xs - Xs * GetSkillLv(k)) : 0;
             const int E2 = 2 * E / 3 - w;
-            if (E2 > 0)
-                t2 = Mod(t2 + Rand(2 * E2 + 1) - E2, 360);
+            if (E2 > 0) t2 = Mod(t2 + Rand(2 * E2 + 1) - E2, 360);
         }
 
         // 5. Power.
         const int Q = B * (M + 800) / 1200;
         const int speed = (Rand(Q / 20 + 3) + 28 + Q / 4) * 32;
         int vz = (5 - Rand(3) + (B * 1400 / (M + 1200)) / 10) * 32;
-        if (m_pSetPiece->m_nKind == SETPIECE_PENALTY && (t2 == 90 || t2 == 270))
-            vz = 96;
+        if (m_pSetPiece->m_nKind == SETPIECE_PENALTY && (t2 == 90 || t2 == 270)) vz = 96;
         m_pBoard->Force(m_nTeam, m_nSlot, t, speed, vz, 0, false);
         m_pBoard->RecordShoot(m_nTeam, m_nSlot);
     }
@@ -653,8 +595,7 @@ void CJqPlayer::ApplyKick(bool)
             if (m_nLine == 3) {
                 const int p = m_pMyTeam->m_Info.GetPlayerPower(m_nSquadIdx, STAT_TYPE_TEAMWORK, -1) -
                               m_pOppTeam->m_Info.GetPlayerPower(0, STAT_TYPE_TEAMWORK, -1);
-                if (p > 0)
-                    ball.m_nHardFrm += std::min(p / 2, 3);
+                if (p > 0) ball.m_nHardFrm += std::min(p / 2, 3);
             }
         }
         const int skill = IsAbleSkill(20) ? 20 : (IsAbleSkill(10) ? 10 : 0);
@@ -704,8 +645,8 @@ void CJqPlayer::ApplyKick(bool)
     }
     m_pBoard->NowPlaySound(2019, false, 0);
     if (pv.m_nBallArea <= 3) {
-        const int code = m_nMotion == MOTION_JUMP ? MSG_HEADER
-                         : (std::abs(ball.m_pPos->x) < 11968 ? MSG_KICK_NEAR : MSG_KICK_FAR);
+        const int code =
+            m_nMotion == MOTION_JUMP ? MSG_HEADER : (std::abs(ball.m_pPos->x) < 11968 ? MSG_KICK_NEAR : MSG_KICK_FAR);
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, code);
     }
 
@@ -716,8 +657,7 @@ void CJqPlayer::ApplyKick(bool)
     }
 }
 
-void CJqPlayer::ApplyHeading()
-{
+void CJqPlayer::ApplyHeading() {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = *m_pProcess;
     const bool dir = m_pMyTeam->m_bDirection;
@@ -737,8 +677,7 @@ void CJqPlayer::ApplyHeading()
     const int timing = Rand(e + 32);
     if (Rand(160) < timing) {
         vz = (Rand(5) + 2) * 32;
-        if (Rand(2) == 1)
-            vz = -vz;
+        if (Rand(2) == 1) vz = -vz;
         h = h * 9 / 10;
     } else {
         vz = (v + 2) * 32;
@@ -758,8 +697,7 @@ void CJqPlayer::ApplyHeading()
 
 // ---- the keeper's hands ----------------------------------------------------------------------------------
 
-void CJqPlayer::ApplyDiving(int motion)
-{
+void CJqPlayer::ApplyDiving(int motion) {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = *m_pProcess;
     const int attack = AttackAngle();
@@ -787,13 +725,11 @@ void CJqPlayer::ApplyDiving(int motion)
         pv.m_nKeeperAniIdx = -1;
     }
     BallCatch();
-    if (motion == MOTION_GK_PUNCH_END || motion == MOTION_GK_DIVE_END)
-        ChangeMotion(motion, false);
+    if (motion == MOTION_GK_PUNCH_END || motion == MOTION_GK_DIVE_END) ChangeMotion(motion, false);
     m_pBoard->Force(m_nTeam, m_nSlot, 0, 0, 0, 0, false);
 }
 
-void CJqPlayer::BallCatch()
-{
+void CJqPlayer::BallCatch() {
     CJqBall& ball = *m_pBall;
     const JqP3D at = m_pPos->GetMovePos(AttackAngle(), 96);
     ball.m_pPos->x = at.x;
@@ -809,15 +745,13 @@ void CJqPlayer::BallCatch()
     m_pBoard->InitShootingPosInfo();
 }
 
-void CJqPlayer::BallRelease()
-{
+void CJqPlayer::BallRelease() {
     m_pBall->m_bHeld = false;
 }
 
 // ---- control and dribbling -------------------------------------------------------------------------------
 
-void CJqPlayer::CheckDribble(int wantAngle)
-{
+void CJqPlayer::CheckDribble(int wantAngle) {
     CJqBall& ball = *m_pBall;
     const JqP3D& bp = *ball.m_pPos;
     const bool dir = m_pMyTeam->m_bDirection;
@@ -826,8 +760,7 @@ void CJqPlayer::CheckDribble(int wantAngle)
 
     // 1.-2. An arriving ball is controlled first.
     int c = IsBallOwner() ? 0 : ArrivalControl(std::abs(ball.m_nSpeedZ) + 2 * ball.m_nSpeed);
-    if (m_nLine == 0)
-        c = c * 3 / 2;
+    if (m_nLine == 0) c = c * 3 / 2;
     if (IsAbleSkill(230) && m_pProcess->m_nBallArea <= 2)
         c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(230) + 1.0f));
     if (c >= 1 && ball.m_nHardFrm == 0) {
@@ -874,16 +807,14 @@ void CJqPlayer::CheckDribble(int wantAngle)
         const uint32_t front = m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true);
         int& force = m_pProcess->m_nForceFrm;
         if (front <= 23040000u) {
-            if (force == 0 && Rand(1000) < 500)
-                force = 30 * g_nFrmRate;
+            if (force == 0 && Rand(1000) < 500) force = 30 * g_nFrmRate;
         } else {
             force = 0;
         }
         int midfield = 0;
         for (int i = 1; i <= 10; ++i) {
             const CJqPlayer* p = m_pBoard->GetPlayer(other, i);
-            if (p && (p->m_nRole == 2 || p->m_nRole == 1))
-                ++midfield;
+            if (p && (p->m_nRole == 2 || p->m_nRole == 1)) ++midfield;
         }
         wideCarrier = m_nRole == 3 || (m_nRole == 1 && midfield > 4);
         const bool wing = (wideCarrier && std::abs(m_pPos->y) > 12928) ? force == 0 : force != 0;
@@ -913,11 +844,9 @@ void CJqPlayer::CheckDribble(int wantAngle)
     int n = 0;
     for (int i = 0; i <= 10 && n < 11; ++i) {
         const CJqPlayer* p = m_pBoard->GetPlayer(other, i);
-        if (!p || !p->IsVisible() || p->m_bSentOff || p->m_nSlot >= 12)
-            continue;
+        if (!p || !p->IsVisible() || p->m_bSentOff || p->m_nSlot >= 12) continue;
         const uint32_t d = bp.GetRange(*p->m_pPos);
-        if (d >= 6400)
-            continue;
+        if (d >= 6400) continue;
         near[n].m_nAngle = static_cast<int16_t>(Mod(bp.GetAngle(*p->m_pPos), 360));
         near[n].m_nDist = static_cast<int16_t>(d / 32);
         ++n;
@@ -949,8 +878,7 @@ void CJqPlayer::CheckDribble(int wantAngle)
                 replaced = true;
             }
         }
-        if (!replaced)
-            w = GetSelectAng(gap, n, W);
+        if (!replaced) w = GetSelectAng(gap, n, W);
         if (dir && w < 180) {
             for (int i = 0; i < n; ++i) {
                 if (gap[i].m_nAngle > 180) {
@@ -987,8 +915,7 @@ void CJqPlayer::CheckDribble(int wantAngle)
         BallCatch();
 }
 
-void CJqPlayer::ApplyDribble(int angle)
-{
+void CJqPlayer::ApplyDribble(int angle) {
     CJqBall& ball = *m_pBall;
     TraceTarget(angle, false, 0, 0, true, 0);
     const JqP3D T = m_pPos->GetMovePos(angle, 480);
@@ -1028,8 +955,7 @@ void CJqPlayer::ApplyDribble(int angle)
     }
 }
 
-void CJqPlayer::StickBall(int height)
-{
+void CJqPlayer::StickBall(int height) {
     CJqBall& ball = *m_pBall;
     const int r = GetAniVal(ANI_FEET_REACH) * 15 / 100 * 32;
     int angle = m_nAngle;
@@ -1040,12 +966,10 @@ void CJqPlayer::StickBall(int height)
     const JqP3D at = m_pPos->GetMovePos(angle, r);
     ball.m_pPos->x = at.x;
     ball.m_pPos->y = at.y;
-    if ((ball.m_pPos->z >> 5) > height + (m_pPos->z >> 5))
-        ball.m_pPos->z = m_pPos->z + height * 32;
+    if ((ball.m_pPos->z >> 5) > height + (m_pPos->z >> 5)) ball.m_pPos->z = m_pPos->z + height * 32;
 }
 
-void CJqPlayer::InitFSM_PLAYER_STEPOVER()
-{
+void CJqPlayer::InitFSM_PLAYER_STEPOVER() {
     ChangeMotion(MOTION_STEPOVER, true);
     SetSpeedStart();
     m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, 192, 0, 0, false);

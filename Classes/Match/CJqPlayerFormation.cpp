@@ -19,13 +19,11 @@
 
 namespace {
 
-int Cell(GVXLLoader* table, int column, int row)
-{
+int Cell(GVXLLoader* table, int column, int row) {
     return table ? table->GetVal(column, row) : 0;
 }
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
@@ -34,8 +32,7 @@ constexpr int kLastFrameColumn = 24;
 
 }  // namespace
 
-JqP3D CJqPlayer::GetDefaultPos()
-{
+JqP3D CJqPlayer::GetDefaultPos() {
     CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
@@ -55,15 +52,32 @@ JqP3D CJqPlayer::GetDefaultPos()
                                  reinterpret_cast<uintptr_t>(strategy)};
     const int spotX = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) : 0;
     const int spotY = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) : 0;
-    const int key[24] = {m_pPos->x, m_pPos->y, ball.m_pPos->x, ball.m_pPos->y, ball.m_pPos->z, ball.m_nTouchTeam,
-                         ball.m_bHeld, ball.m_nPeakZ, state, m_pSetPiece->m_nKind, pv.m_bOwnBall,
-                         pv.m_BallPredPos.x, pv.m_BallPredPos.y, pv.m_BallPredPos.z, dir, match * 4 + attack,
-                         m_nSlot * 8 + m_nRole, spotX, spotY, static_cast<int>(tables[0]),
-                         static_cast<int>(tables[1]), static_cast<int>(tables[2]),
-                         static_cast<int>((tables[0] ^ tables[1] ^ tables[2]) >> 16 >> 16), m_nTeam};
+    const int key[24] = {m_pPos->x,
+                         m_pPos->y,
+                         ball.m_pPos->x,
+                         ball.m_pPos->y,
+                         ball.m_pPos->z,
+                         ball.m_nTouchTeam,
+                         ball.m_bHeld,
+                         ball.m_nPeakZ,
+                         state,
+                         m_pSetPiece->m_nKind,
+                         pv.m_bOwnBall,
+                         pv.m_BallPredPos.x,
+                         pv.m_BallPredPos.y,
+                         pv.m_BallPredPos.z,
+                         dir,
+                         match * 4 + attack,
+                         m_nSlot * 8 + m_nRole,
+                         spotX,
+                         spotY,
+                         static_cast<int>(tables[0]),
+                         static_cast<int>(tables[1]),
+                         static_cast<int>(tables[2]),
+                         static_cast<int>((tables[0] ^ tables[1] ^ tables[2]) >> 16 >> 16),
+                         m_nTeam};
     const bool memo = state != GAME_KICKOFF;
-    if (memo && m_bHomeKnown && std::equal(key, key + 24, m_HomeKey))
-        return m_HomeSpot;
+    if (memo && m_bHomeKnown && std::equal(key, key + 24, m_HomeKey)) return m_HomeSpot;
 
     // 1. Reference point and zone.
     JqP3D ref = *ball.m_pPos;
@@ -103,8 +117,7 @@ JqP3D CJqPlayer::GetDefaultPos()
             forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
         }
         x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
-        if (!dir)
-            x = -x;
+        if (!dir) x = -x;
         // Without the ball nobody waits beyond the ball deep in the other half.
         if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
             const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
@@ -120,8 +133,7 @@ JqP3D CJqPlayer::GetDefaultPos()
     JqP3D spot = Jq3DPermil(x, y);
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY)
-        spot = spot.GetMovePos(m_pPos->GetAngle(ref), Cell(strategy, attack, 0) * 32);
+    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), Cell(strategy, attack, 0) * 32);
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
     if (state == GAME_KICKOFF) {
@@ -135,8 +147,7 @@ JqP3D CJqPlayer::GetDefaultPos()
                 spot.x = dir ? -back : back;
                 r = centre.GetRange(spot);
             }
-            if (r > 32)
-                retreat = centre.GetAngle(spot);
+            if (r > 32) retreat = centre.GetAngle(spot);
             if (r < kKickOffCircle)
                 spot = centre.GetMovePos(retreat, kKickOffCircle);
             else
@@ -152,8 +163,7 @@ JqP3D CJqPlayer::GetDefaultPos()
     return spot;
 }
 
-bool CJqPlayer::DoAIDefaultPosition()
-{
+bool CJqPlayer::DoAIDefaultPosition() {
     const JqP3D spot = GetDefaultPos();
     const uint32_t d = m_pPos->GetRange(spot);
     if (d >= 9601) {
@@ -165,21 +175,17 @@ bool CJqPlayer::DoAIDefaultPosition()
         return true;
     }
     if (d >= 3201) {
-        if (m_nState == PLAYER_MOVE)
-            SetSpeedSlow();
+        if (m_nState == PLAYER_MOVE) SetSpeedSlow();
         return true;
     }
     const uint32_t e = m_pPos->GetRange(*m_pBall->m_pPos);
-    if ((d > 320 && Rand(1000) < 150) || (m_nState == PLAYER_MOVE && e > 16000))
-        SetSpeedSlow();
+    if ((d > 320 && Rand(1000) < 150) || (m_nState == PLAYER_MOVE && e > 16000)) SetSpeedSlow();
     return false;
 }
 
-JqP3D CJqPlayer::GetPredictPos(int frames) const
-{
+JqP3D CJqPlayer::GetPredictPos(int frames) const {
     JqP3D p = *m_pPos;
-    if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT)
-        return p;
+    if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT) return p;
     const int hp = GetHPMov100();
     const int speed = GetInitSpeed();
     // One heading for every step, moved as JqP3D::GetMovePos moves (truncated per step).
@@ -195,9 +201,7 @@ JqP3D CJqPlayer::GetPredictPos(int frames) const
     return p;
 }
 
-JqP3D CJqPlayer::GetPredictMovePos(int frames) const
-{
-    if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT)
-        return *m_pPos;
+JqP3D CJqPlayer::GetPredictMovePos(int frames) const {
+    if (m_nMotion != MOTION_RUN && m_nMotion != MOTION_SPRINT) return *m_pPos;
     return m_pPos->GetMovePos(m_nAngle, frames * GetInitSpeed() * GetHPMov100() / 100);
 }

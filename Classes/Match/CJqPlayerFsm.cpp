@@ -19,22 +19,18 @@
 namespace {
 
 // Strategy-table cell, 0 when the table is missing or the cell lies outside it.
-int StrategyCell(int column, int row)
-{
+int StrategyCell(int column, int row) {
     CGameData* data = CGameData::sharedGameData();
-    if (!data || !data->strategy_table)
-        return 0;
+    if (!data || !data->strategy_table) return 0;
     return data->strategy_table->GetVal(column, row);
 }
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
 // Rotation of the body for a fall or a slide: the first value while facing 1..179, the second otherwise.
-float SideRotation(int facing, float right, float left)
-{
+float SideRotation(int facing, float right, float left) {
     return (facing >= 1 && facing <= 179) ? right : left;
 }
 
@@ -42,8 +38,7 @@ float SideRotation(int facing, float right, float left)
 
 // ---- posting --------------------------------------------------------------------------------------------
 
-tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5)
-{
+tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
     m_bPushRefused = false;
     if (m_nState != -1) {
         bool refuse = false;
@@ -63,16 +58,13 @@ tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p
     return CFsmMgr::PushFSM(fsm, data, p1, p2, p3, p4, p5);
 }
 
-void CJqPlayer::InitFSM()
-{
-    if (m_nHoldMode == 1)
-        return;
+void CJqPlayer::InitFSM() {
+    if (m_nHoldMode == 1) return;
     CFsmMgr::InitFSM();
     m_nAIWait = 0;
 }
 
-void CJqPlayer::NextFSM()
-{
+void CJqPlayer::NextFSM() {
     if (m_bPushRefused) {
         SetSpeedStart();
         m_bPushRefused = false;
@@ -81,8 +73,7 @@ void CJqPlayer::NextFSM()
     CFsmMgr::NextFSM();
 }
 
-void CJqPlayer::NextSpotFSM()
-{
+void CJqPlayer::NextSpotFSM() {
     if (m_bPushRefused) {
         NextFSM();
         return;
@@ -91,30 +82,25 @@ void CJqPlayer::NextSpotFSM()
     DoFSMHandle();
 }
 
-void CJqPlayer::SwitchFSM(int fsm, int p1, int p2, int p3, int p4, int p5)
-{
+void CJqPlayer::SwitchFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
     PushFSM(fsm, nullptr, p1, p2, p3, p4, p5);
     NextSpotFSM();
 }
 
-void CJqPlayer::RestartFSM(int fsm, int p1, int p2, int p3, int p4, int p5)
-{
+void CJqPlayer::RestartFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
     InitFSM();
     SwitchFSM(fsm, p1, p2, p3, p4, p5);
 }
 
 // ---- state handlers --------------------------------------------------------------------------------------
 
-void CJqPlayer::SetGKReach()
-{
+void CJqPlayer::SetGKReach() {
     if (m_pBall->m_nTouchTeam != m_nTeam && m_pProcess->m_ShotNearPos.x != 0)
         m_nGKReach = static_cast<int>(m_pBall->GetRange(this));
 }
 
-void CJqPlayer::InitFSMLogic()
-{
-    if (!m_pCurMsg)
-        return;
+void CJqPlayer::InitFSMLogic() {
+    if (!m_pCurMsg) return;
     const tagFSMMsg& msg = *m_pCurMsg;
     const int p1 = msg.m_nParam1;
     const int p2 = msg.m_nParam2;
@@ -129,146 +115,138 @@ void CJqPlayer::InitFSMLogic()
     };
 
     switch (m_nState) {
-    case PLAYER_STAND:
-        if (p2 != 0)
+        case PLAYER_STAND:
+            if (p2 != 0)
+                m_nHoldMode = 1;
+            else if (p1 != 0)
+                m_nHoldMode = 2;
+            ChangeMotion(MOTION_STAND, true);
+            m_nRunRate = 200;
+            break;
+        case PLAYER_MOVE:
+            SetSpeedStart();
+            m_nDashRate = p4;
+            if (p2 == 1 && p1 == 0)
+                m_nHoldMode = 2;
+            else if (m_nHoldMode != 1)
+                m_nHoldMode = 0;
+            m_bMoveLock = p3 == 1;
+            if (m_nLine == 0 && HasBallInHands())
+                ChangeMotion(MOTION_GK_CARRY, true);
+            else if (p1 != 0 && m_nBurst > 639)
+                ChangeMotion(MOTION_SPRINT, true);
+            else
+                ChangeMotion(MOTION_RUN, true);
+            break;
+        case PLAYER_PASS:
+            SetSpeedStart();
+            start(p1 != 0 ? MOTION_PASS_HIGH : MOTION_PASS);
+            break;
+        case PLAYER_KICK: {
+            SetSpeedStart();
+            const JqP3D goalLine = Jq3DPermil(m_pMyTeam->m_bDirection ? 1050 : -1050, 0);
+            const int t = AngDis(p1, Mod(m_pPos->GetAngle(goalLine), 360));
+            if (m_nSlot != 0 && t > 60)
+                start(MOTION_KICK_LEFT);
+            else if (m_nSlot != 0 && t < -60)
+                start(MOTION_KICK_RIGHT);
+            else
+                start(p2 != 0 ? MOTION_KICK_STRONG : MOTION_KICK);
+            break;
+        }
+        case PLAYER_TOUCH:
+            start(p1 != 0 ? MOTION_TOUCH_HIGH : MOTION_TOUCH);
+            break;
+        case PLAYER_ROBBED:
+            if (p1 != 0) {
+                start(MOTION_ROBBED);
+                if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 45, 225));
+            } else {
+                start(MOTION_ROBBED_SOFT);
+            }
+            break;
+        case PLAYER_SLIDING:
+            SetSpeedStart();
+            start(MOTION_SLIDING);
+            if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
+            m_pBoard->NowPlaySound(2021, false, 0);
+            break;
+        case PLAYER_THROWING:
+            if (p1 == 0) {
+                start(MOTION_THROWIN_HOLD);
+                BallCatch();
+            } else if (ApplyPass(MOTION_PASS) != 0) {
+                start(MOTION_THROWIN);
+                BallRelease();
+            } else {
+                start(MOTION_THROWIN_HOLD);
+                BallCatch();
+            }
+            break;
+        case PLAYER_JUMP:
+        case PLAYER_AIRBORNE:
+            if (p2 != 0) m_nHoldMode = 2;
+            m_nSpeedZ = p2;
+            m_nGravity = p3;
+            m_nDiveRate = p4;
+            start(MOTION_JUMP);
+            break;
+        case PLAYER_ONESHOT:
+            SetSpeedStart();
+            start(MOTION_FREEKICK);
+            break;
+        case PLAYER_GK_PUNCHING:
+            if (p2 != 0) m_nHoldMode = 2;
+            m_nSpeedZ = p2;
+            m_nGravity = p3;
+            m_nDiveRate = p4;
+            start(MOTION_GK_PUNCH);
+            SetGKReach();
+            break;
+        case PLAYER_GK_DIVING:
+            if (p1 != 0) m_nHoldMode = 2;
+            m_nSpeedZ = p2;
+            m_nGravity = p3;
+            m_nDiveRate = p4;
+            m_nAIWait = 0;
+            start(MOTION_GK_DIVE);
+            SetGKReach();
+            break;
+        case PLAYER_DRIBBLE:
+            start(p1 != 0 ? MOTION_DRIBBLE_A : MOTION_DRIBBLE_B);
+            break;
+        case PLAYER_GK_BALLACT: {
+            static constexpr int kMotions[4] = {MOTION_GK_BALL_A, MOTION_GK_BALL_C, MOTION_GK_HOLD, MOTION_GK_BALL_B};
+            start(kMotions[p1 & 3]);
+            break;
+        }
+        case PLAYER_GK_BALLSUPPLY:
+            start(p1 == 0 ? MOTION_GK_KICKOUT : MOTION_GK_THROW);
+            m_pBall->m_nHoldLen = 0;
+            break;
+        case PLAYER_WALL:
+            FaceTarget(*m_pBall->m_pPos);
             m_nHoldMode = 1;
-        else if (p1 != 0)
-            m_nHoldMode = 2;
-        ChangeMotion(MOTION_STAND, true);
-        m_nRunRate = 200;
-        break;
-    case PLAYER_MOVE:
-        SetSpeedStart();
-        m_nDashRate = p4;
-        if (p2 == 1 && p1 == 0)
-            m_nHoldMode = 2;
-        else if (m_nHoldMode != 1)
-            m_nHoldMode = 0;
-        m_bMoveLock = p3 == 1;
-        if (m_nLine == 0 && HasBallInHands())
-            ChangeMotion(MOTION_GK_CARRY, true);
-        else if (p1 != 0 && m_nBurst > 639)
-            ChangeMotion(MOTION_SPRINT, true);
-        else
-            ChangeMotion(MOTION_RUN, true);
-        break;
-    case PLAYER_PASS:
-        SetSpeedStart();
-        start(p1 != 0 ? MOTION_PASS_HIGH : MOTION_PASS);
-        break;
-    case PLAYER_KICK: {
-        SetSpeedStart();
-        const JqP3D goalLine = Jq3DPermil(m_pMyTeam->m_bDirection ? 1050 : -1050, 0);
-        const int t = AngDis(p1, Mod(m_pPos->GetAngle(goalLine), 360));
-        if (m_nSlot != 0 && t > 60)
-            start(MOTION_KICK_LEFT);
-        else if (m_nSlot != 0 && t < -60)
-            start(MOTION_KICK_RIGHT);
-        else
-            start(p2 != 0 ? MOTION_KICK_STRONG : MOTION_KICK);
-        break;
-    }
-    case PLAYER_TOUCH:
-        start(p1 != 0 ? MOTION_TOUCH_HIGH : MOTION_TOUCH);
-        break;
-    case PLAYER_ROBBED:
-        if (p1 != 0) {
-            start(MOTION_ROBBED);
-            if (m_pSprite)
-                m_pSprite->setRotation(SideRotation(m_nAngle, 45, 225));
-        } else {
-            start(MOTION_ROBBED_SOFT);
-        }
-        break;
-    case PLAYER_SLIDING:
-        SetSpeedStart();
-        start(MOTION_SLIDING);
-        if (m_pSprite)
-            m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
-        m_pBoard->NowPlaySound(2021, false, 0);
-        break;
-    case PLAYER_THROWING:
-        if (p1 == 0) {
-            start(MOTION_THROWIN_HOLD);
-            BallCatch();
-        } else if (ApplyPass(MOTION_PASS) != 0) {
-            start(MOTION_THROWIN);
-            BallRelease();
-        } else {
-            start(MOTION_THROWIN_HOLD);
-            BallCatch();
-        }
-        break;
-    case PLAYER_JUMP:
-    case PLAYER_AIRBORNE:
-        if (p2 != 0)
-            m_nHoldMode = 2;
-        m_nSpeedZ = p2;
-        m_nGravity = p3;
-        m_nDiveRate = p4;
-        start(MOTION_JUMP);
-        break;
-    case PLAYER_ONESHOT:
-        SetSpeedStart();
-        start(MOTION_FREEKICK);
-        break;
-    case PLAYER_GK_PUNCHING:
-        if (p2 != 0)
-            m_nHoldMode = 2;
-        m_nSpeedZ = p2;
-        m_nGravity = p3;
-        m_nDiveRate = p4;
-        start(MOTION_GK_PUNCH);
-        SetGKReach();
-        break;
-    case PLAYER_GK_DIVING:
-        if (p1 != 0)
-            m_nHoldMode = 2;
-        m_nSpeedZ = p2;
-        m_nGravity = p3;
-        m_nDiveRate = p4;
-        m_nAIWait = 0;
-        start(MOTION_GK_DIVE);
-        SetGKReach();
-        break;
-    case PLAYER_DRIBBLE:
-        start(p1 != 0 ? MOTION_DRIBBLE_A : MOTION_DRIBBLE_B);
-        break;
-    case PLAYER_GK_BALLACT: {
-        static constexpr int kMotions[4] = {MOTION_GK_BALL_A, MOTION_GK_BALL_C, MOTION_GK_HOLD, MOTION_GK_BALL_B};
-        start(kMotions[p1 & 3]);
-        break;
-    }
-    case PLAYER_GK_BALLSUPPLY:
-        start(p1 == 0 ? MOTION_GK_KICKOUT : MOTION_GK_THROW);
-        m_pBall->m_nHoldLen = 0;
-        break;
-    case PLAYER_WALL:
-        FaceTarget(*m_pBall->m_pPos);
-        m_nHoldMode = 1;
-        start(MOTION_WALL_A + Rand(2));
-        break;
-    case PLAYER_BOARD_MOTION:
-        if (p1 >= MOTION_BOARD_FIRST && p1 <= MOTION_BOARD_LAST)
-            start(p1);
-        break;
-    case PLAYER_CELEBRATE:
-        start(p1 == 2 || p1 == 4 ? MOTION_CELEBRATE_B : MOTION_CELEBRATE_A);
-        break;
-    case PLAYER_STEPOVER:
-        InitFSM_PLAYER_STEPOVER();
-        break;
-    case PLAYER_TURN:
-        if (std::abs(AngDis(m_nAngle, p1)) > 90)
-            start(MOTION_TURN);
-        break;
-    default:
-        break;
+            start(MOTION_WALL_A + Rand(2));
+            break;
+        case PLAYER_BOARD_MOTION:
+            if (p1 >= MOTION_BOARD_FIRST && p1 <= MOTION_BOARD_LAST) start(p1);
+            break;
+        case PLAYER_CELEBRATE:
+            start(p1 == 2 || p1 == 4 ? MOTION_CELEBRATE_B : MOTION_CELEBRATE_A);
+            break;
+        case PLAYER_STEPOVER:
+            InitFSM_PLAYER_STEPOVER();
+            break;
+        case PLAYER_TURN:
+            if (std::abs(AngDis(m_nAngle, p1)) > 90) start(MOTION_TURN);
+            break;
+        default:
+            break;
     }
 }
 
-void CJqPlayer::PassFollowUp()
-{
+void CJqPlayer::PassFollowUp() {
     const int p2 = m_pCurMsg ? m_pCurMsg->m_nParam2 : 0;
     bool stay = m_pMyTeam->m_nReceiverIdx == -1;
     if (!stay && p2 != 1) {
@@ -284,142 +262,125 @@ void CJqPlayer::PassFollowUp()
     SwitchFSM(PLAYER_MOVE, 1, 0, 1);
 }
 
-void CJqPlayer::DoFSMLogic()
-{
-    if (!m_pCurMsg)
-        return;
+void CJqPlayer::DoFSMLogic() {
+    if (!m_pCurMsg) return;
     const bool end = IsEndAnimation();
     switch (m_nState) {
-    case PLAYER_PASS:
-        if (end)
-            PassFollowUp();
-        break;
-    case PLAYER_KICK:
-        if (end)
-            SwitchFSM(PLAYER_STAND);
-        break;
-    case PLAYER_TOUCH:
-        if (end)
-            SwitchFSM(PLAYER_MOVE);
-        break;
-    case PLAYER_ROBBED:
-        if (end) {
-            InitFSM();
-            SwitchFSM(PLAYER_STAND);
-            if (m_pSprite)
-                m_pSprite->setRotation(0);
-        }
-        break;
-    case PLAYER_SLIDING:
-        if (end) {
-            if (m_pSprite)
-                m_pSprite->setRotation(0);
-            SwitchFSM(PLAYER_MOVE);
-        }
-        break;
-    case PLAYER_THROWING:
-        if (m_pCurMsg->m_nParam1 == 1 && end) {
-            m_nHoldMode = 0;
-            SwitchFSM(PLAYER_STAND, 1);
-        }
-        break;
-    case PLAYER_JUMP:
-        if (m_nGravity <= 0 && end)
-            SwitchFSM(PLAYER_STAND);
-        break;
-    case PLAYER_ONESHOT:
-        if (end) {
-            m_nHoldMode = 0;
-            SwitchFSM(PLAYER_STAND);
-        }
-        break;
-    case PLAYER_AIRBORNE:
-        if (m_nGravity == 0) {
-            InitFSM();
-            SwitchFSM(PLAYER_STAND);
-        }
-        break;
-    case PLAYER_GK_PUNCHING:
-        if (m_nGravity > 0 || !end)
+        case PLAYER_PASS:
+            if (end) PassFollowUp();
             break;
-        if (m_nMotion == MOTION_GK_PUNCH) {
-            InitFSM();
-            SwitchFSM(PLAYER_STAND, 1);
-        } else {
-            m_nGKReach = 0;
-            m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_PUNCH);
-            SwitchFSM(PLAYER_MOVE, 1);
-        }
-        break;
-    case PLAYER_GK_DIVING:
-        if (!end)
+        case PLAYER_KICK:
+            if (end) SwitchFSM(PLAYER_STAND);
             break;
-        if (m_nMotion == MOTION_GK_DIVE_END) {
-            m_nGKReach = 0;
-            SwitchFSM(PLAYER_MOVE);
-            m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_DIVE);
-        } else {
-            SwitchFSM(PLAYER_STAND);
-        }
-        break;
-    case PLAYER_DRIBBLE:
-        if (end)
-            SwitchFSM(PLAYER_STAND, 1);
-        break;
-    case PLAYER_GK_BALLACT:
-        if (m_nMotion == MOTION_GK_HOLD || !end)
+        case PLAYER_TOUCH:
+            if (end) SwitchFSM(PLAYER_MOVE);
             break;
-        if (m_nMotion == MOTION_GK_BALL_B) {
-            m_nHoldMode = 0;
-            SwitchFSM(PLAYER_STAND, 1, 1);
-        } else {
-            SwitchFSM(PLAYER_GK_BALLACT, 2);
-        }
-        break;
-    case PLAYER_GK_BALLSUPPLY:
-        if (!end)
+        case PLAYER_ROBBED:
+            if (end) {
+                InitFSM();
+                SwitchFSM(PLAYER_STAND);
+                if (m_pSprite) m_pSprite->setRotation(0);
+            }
             break;
-        if (m_nMotion == MOTION_GK_KICKOUT || m_nMotion == MOTION_GK_THROW) {
-            ChangeMotion(m_nMotion == MOTION_GK_KICKOUT ? MOTION_GK_KICKOUT_END : MOTION_GK_THROW_END, true);
-            ApplyPass(MOTION_PASS);
-            BallRelease();
-        } else {
-            SwitchFSM(PLAYER_STAND, 1);
-        }
-        break;
-    case PLAYER_BOARD_MOTION:
-        if (end && (m_nMotion == 44 || m_nMotion == 46 || m_nMotion == 48))
-            ChangeMotion(m_nMotion + 1, true);
-        break;
-    case PLAYER_CELEBRATE:
-        ++m_pCurMsg->m_nParam2;
-        if (end && m_nMotion == MOTION_CELEBRATE_C)
-            ChangeMotion(MOTION_CELEBRATE_A + Rand(2), true);
-        break;
-    case PLAYER_STEPOVER:
-        if (end) {
-            InitFSM();
-            SwitchFSM(PLAYER_MOVE, 1);
-        }
-        break;
-    case PLAYER_TURN:
-        if (end) {
-            const int angle = m_pCurMsg->m_nParam1;
-            FaceAngle(angle, true);
-            SwitchFSM(PLAYER_MOVE, 0, 1);
-        }
-        break;
-    default:
-        break;
+        case PLAYER_SLIDING:
+            if (end) {
+                if (m_pSprite) m_pSprite->setRotation(0);
+                SwitchFSM(PLAYER_MOVE);
+            }
+            break;
+        case PLAYER_THROWING:
+            if (m_pCurMsg->m_nParam1 == 1 && end) {
+                m_nHoldMode = 0;
+                SwitchFSM(PLAYER_STAND, 1);
+            }
+            break;
+        case PLAYER_JUMP:
+            if (m_nGravity <= 0 && end) SwitchFSM(PLAYER_STAND);
+            break;
+        case PLAYER_ONESHOT:
+            if (end) {
+                m_nHoldMode = 0;
+                SwitchFSM(PLAYER_STAND);
+            }
+            break;
+        case PLAYER_AIRBORNE:
+            if (m_nGravity == 0) {
+                InitFSM();
+                SwitchFSM(PLAYER_STAND);
+            }
+            break;
+        case PLAYER_GK_PUNCHING:
+            if (m_nGravity > 0 || !end) break;
+            if (m_nMotion == MOTION_GK_PUNCH) {
+                InitFSM();
+                SwitchFSM(PLAYER_STAND, 1);
+            } else {
+                m_nGKReach = 0;
+                m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_PUNCH);
+                SwitchFSM(PLAYER_MOVE, 1);
+            }
+            break;
+        case PLAYER_GK_DIVING:
+            if (!end) break;
+            if (m_nMotion == MOTION_GK_DIVE_END) {
+                m_nGKReach = 0;
+                SwitchFSM(PLAYER_MOVE);
+                m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_DIVE);
+            } else {
+                SwitchFSM(PLAYER_STAND);
+            }
+            break;
+        case PLAYER_DRIBBLE:
+            if (end) SwitchFSM(PLAYER_STAND, 1);
+            break;
+        case PLAYER_GK_BALLACT:
+            if (m_nMotion == MOTION_GK_HOLD || !end) break;
+            if (m_nMotion == MOTION_GK_BALL_B) {
+                m_nHoldMode = 0;
+                SwitchFSM(PLAYER_STAND, 1, 1);
+            } else {
+                SwitchFSM(PLAYER_GK_BALLACT, 2);
+            }
+            break;
+        case PLAYER_GK_BALLSUPPLY:
+            if (!end) break;
+            if (m_nMotion == MOTION_GK_KICKOUT || m_nMotion == MOTION_GK_THROW) {
+                ChangeMotion(m_nMotion == MOTION_GK_KICKOUT ? MOTION_GK_KICKOUT_END : MOTION_GK_THROW_END, true);
+                ApplyPass(MOTION_PASS);
+                BallRelease();
+            } else {
+                SwitchFSM(PLAYER_STAND, 1);
+            }
+            break;
+        case PLAYER_BOARD_MOTION:
+            if (end && (m_nMotion == 44 || m_nMotion == 46 || m_nMotion == 48)) ChangeMotion(m_nMotion + 1, true);
+            break;
+        case PLAYER_CELEBRATE:
+            ++m_pCurMsg->m_nParam2;
+            if (end && m_nMotion == MOTION_CELEBRATE_C) ChangeMotion(MOTION_CELEBRATE_A + Rand(2), true);
+            break;
+        case PLAYER_STEPOVER:
+            if (end) {
+                InitFSM();
+                SwitchFSM(PLAYER_MOVE, 1);
+            }
+            break;
+        case PLAYER_TURN:
+            if (end) {
+                const int angle = m_pCurMsg->m_nParam1;
+                FaceAngle(angle, true);
+                SwitchFSM(PLAYER_MOVE, 0, 1);
+            }
+            break;
+        default:
+            break;
     }
 }
 
 // ---- facing and running ----------------------------------------------------------------------------------
 
-void CJqPlayer::FaceAngle(int angle, bool snap)
-{
-    if (m_nHoldMode == 1)
-        return;
+void CJqPlayer::FaceAngle(int angle, bool snap) {
+    if (m_nHoldMode == 1) return;
     const int d = AngDis(angle, m_nAngle);
     const int turn = std::abs(d);
     if (snap || (d >= -29 && d <= 29))
@@ -427,33 +388,27 @@ void CJqPlayer::FaceAngle(int angle, bool snap)
     else
         m_nAngle = Mod(m_nAngle - 30 * SignOf(d), 360);
     if (turn > 90) {
-        if (m_nMotion == MOTION_SPRINT)
-            SwitchFSM(PLAYER_MOVE, 0);
+        if (m_nMotion == MOTION_SPRINT) SwitchFSM(PLAYER_MOVE, 0);
         SetSpeedTouch();
     }
 }
 
-void CJqPlayer::FaceTarget(const JqP3D& p)
-{
+void CJqPlayer::FaceTarget(const JqP3D& p) {
     FaceAngle(Mod(m_pPos->GetAngle(p), 360), true);
 }
 
-void CJqPlayer::TraceTarget(int angle, bool sprint, int hold, int aiSteps, bool snap, int dash)
-{
+void CJqPlayer::TraceTarget(int angle, bool sprint, int hold, int aiSteps, bool snap, int dash) {
     FaceAngle(angle, snap);
-    if (hold == 2)
-        m_nHoldMode = 2;
+    if (hold == 2) m_nHoldMode = 2;
     m_nAIWait = aiSteps * g_nFrmRate;
     SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
 }
 
-void CJqPlayer::TraceTarget(const JqP3D& p, bool sprint, int hold, int aiSteps, bool snap, int dash)
-{
+void CJqPlayer::TraceTarget(const JqP3D& p, bool sprint, int hold, int aiSteps, bool snap, int dash) {
     TraceTarget(Mod(m_pPos->GetAngle(p), 360), sprint, hold, aiSteps, snap, dash);
 }
 
-void CJqPlayer::TraceBall(const JqP3D& p, int dash)
-{
+void CJqPlayer::TraceBall(const JqP3D& p, int dash) {
     const int64_t d = m_pPos->GetRange(p);
     const int64_t n = m_pMyTeam->m_nNearDist;
     const int64_t o = m_pOppTeam->m_nNearDist;
@@ -463,17 +418,14 @@ void CJqPlayer::TraceBall(const JqP3D& p, int dash)
 
 // ---- direction choice ------------------------------------------------------------------------------------
 
-int CJqPlayer::GetNearAng(int a, int b, int want)
-{
+int CJqPlayer::GetNearAng(int a, int b, int want) {
     const int da = std::abs(AngDis(a, want));
     const int db = std::abs(AngDis(b, want));
     return db < da ? MakeAngPair(b, db) : MakeAngPair(a, da);
 }
 
-int CJqPlayer::GetAbleAng0(int want, int b, int c)
-{
-    if (b < 0 || IsClockWise(c, want, b))
-        return MakeAngPair(want, 0);
+int CJqPlayer::GetAbleAng0(int want, int b, int c) {
+    if (b < 0 || IsClockWise(c, want, b)) return MakeAngPair(want, 0);
     return GetNearAng(b, c, want);
 }
 
@@ -481,10 +433,8 @@ namespace {
 
 // The blocked arc b..c against a free arc f..g. True when the result is decided (in *out); otherwise the free
 // arc is cut where the blocked one overlaps it.
-bool BlockedArc(int want, int b, int c, int& f, int& g, int* out)
-{
-    if (b < 0)
-        return false;
+bool BlockedArc(int want, int b, int c, int& f, int& g, int* out) {
+    if (b < 0) return false;
     if (IsClockWise(f, b, c) && IsClockWise(b, c, g)) {
         if (IsClockWise(f, want, b) || IsClockWise(c, want, g)) {
             *out = CJqPlayer::MakeAngPair(want, 0);
@@ -495,40 +445,31 @@ bool BlockedArc(int want, int b, int c, int& f, int& g, int* out)
         }
         return true;
     }
-    if (IsClockWise(b, f, c))
-        f = c;
-    if (IsClockWise(b, g, c))
-        g = b;
+    if (IsClockWise(b, f, c)) f = c;
+    if (IsClockWise(b, g, c)) g = b;
     return false;
 }
 
 }  // namespace
 
-int CJqPlayer::GetAbleAng1(int want, int centre, int pressure, int b, int c)
-{
+int CJqPlayer::GetAbleAng1(int want, int centre, int pressure, int b, int c) {
     const int w = (3600 - pressure * 18) / 30;
     int g = Mod(centre - w, 360);
     int f = Mod(centre + w, 360);
     int decided = 0;
-    if (BlockedArc(want, b, c, f, g, &decided))
-        return decided;
-    if (!IsClockWise(f, centre, g) && IsClockWise(f, want, g))
-        return MakeAngPair(want, 0);
+    if (BlockedArc(want, b, c, f, g, &decided)) return decided;
+    if (!IsClockWise(f, centre, g) && IsClockWise(f, want, g)) return MakeAngPair(want, 0);
     return GetNearAng(f, g, want);
 }
 
-int CJqPlayer::GetAbleAng2(int want, int centre1, int pressure1, int centre2, int pressure2, int b, int c)
-{
+int CJqPlayer::GetAbleAng2(int want, int centre1, int pressure1, int centre2, int pressure2, int b, int c) {
     int h = Mod(centre1 + (3600 - pressure1 * 18) / 30, 360);
     int l = Mod(centre2 - (3600 - pressure2 * 18) / 30, 360);
     int decided = 0;
-    if (BlockedArc(want, b, c, h, l, &decided))
-        return decided;
-    if (IsClockWise(h, centre1, l))
-        return GetNearAng(h, l, want);
+    if (BlockedArc(want, b, c, h, l, &decided)) return decided;
+    if (IsClockWise(h, centre1, l)) return GetNearAng(h, l, want);
     if (IsClockWise(h, want, l)) {
-        if (AngDis(h, want) > 0 && AngDis(want, l) > 0)
-            return MakeAngPair(want, 0);
+        if (AngDis(h, want) > 0 && AngDis(want, l) > 0) return MakeAngPair(want, 0);
         const bool lNearer = std::abs(AngDis(l, want)) < std::abs(AngDis(h, want));
         return MakeAngPair(lNearer ? l : h, 0);
     }
@@ -536,13 +477,11 @@ int CJqPlayer::GetAbleAng2(int want, int centre1, int pressure1, int centre2, in
     return MakeAngPair(Mod(l + m / 2, 360), m / 2);
 }
 
-int CJqPlayer::GetSelectAng(const SSAngle* list, int count, int want)
-{
+int CJqPlayer::GetSelectAng(const SSAngle* list, int count, int want) {
     int result = Mod(want + 180, 360);
     int weight = 999;
     for (int i = 0; i < count; ++i) {
-        if (list[i].m_nDist > weight)
-            continue;
+        if (list[i].m_nDist > weight) continue;
         if (std::abs(AngDis(list[i].m_nAngle, want)) < std::abs(AngDis(result, want))) {
             result = list[i].m_nAngle;
             weight = list[i].m_nDist;

@@ -13,12 +13,9 @@
 #include "tagProcessValue.h"
 #include "tagRestart.h"
 
-bool CJqPlayer::DoAIGoalKeeper()
-{
-    if (m_nLine != 0)
-        return false;
-    if (m_pMyTeam->m_nKeeperMark >= 0)
-        m_pMyTeam->m_nKeeperMark = -1;
+bool CJqPlayer::DoAIGoalKeeper() {
+    if (m_nLine != 0) return false;
+    if (m_pMyTeam->m_nKeeperMark >= 0) m_pMyTeam->m_nKeeperMark = -1;
     if (HasBallInHands()) {
         TraceTarget(AttackAngle(), false, 0, 0, true, 0);
         return true;
@@ -84,28 +81,35 @@ bool CJqPlayer::DoAIGoalKeeper()
     const int kind = m_pSetPiece->m_nKind;
     if (kind == SETPIECE_NONE && m_pMyTeam->m_nNearIdx == 0 && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist)
         return false;
-    if (kind == SETPIECE_GOALKICK || kind == SETPIECE_FREEKICK || kind == SETPIECE_PENALTY ||
-        kind == SETPIECE_CORNER) {
-        if (m_nMotion != MOTION_STAND)
-            RestartFSM(PLAYER_STAND, 1);
+    if (kind == SETPIECE_GOALKICK || kind == SETPIECE_FREEKICK || kind == SETPIECE_PENALTY || kind == SETPIECE_CORNER) {
+        if (m_nMotion != MOTION_STAND) RestartFSM(PLAYER_STAND, 1);
         return true;
     }
     AIToKeeper();
     return true;
 }
 
-void CJqPlayer::AIToKeeper()
-{
+void CJqPlayer::AIToKeeper() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     int R;
     switch (pv.m_nBallArea) {
-    case 7: R = 960; break;
-    case 5: R = 1280; break;
-    case 6: R = 1440; break;
-    case 4: R = 5280; break;
-    default: R = 7680; break;
+        case 7:
+            R = 960;
+            break;
+        case 5:
+            R = 1280;
+            break;
+        case 6:
+            R = 1440;
+            break;
+        case 4:
+            R = 5280;
+            break;
+        default:
+            R = 7680;
+            break;
     }
     bool rush = false;
     if (ball.m_nTouchTeam == m_nTeam) {
@@ -118,8 +122,7 @@ void CJqPlayer::AIToKeeper()
         int covering = 0;
         for (int i = 1; i <= 10; ++i) {
             const CJqPlayer* p = m_pBoard->GetPlayer(m_nTeam, i);
-            if (p && IsClockWise(a1, ball.m_pPos->GetAngle(*p->m_pPos), a2))
-                ++covering;
+            if (p && IsClockWise(a1, ball.m_pPos->GetAngle(*p->m_pPos), a2)) ++covering;
         }
         rush = covering < 3;
     }
@@ -136,27 +139,21 @@ void CJqPlayer::AIToKeeper()
         TraceTarget(spot, true, 2, 0, true, dash);
 }
 
-int CJqPlayer::GetPredictMoveFrm(const JqP3D& p) const
-{
+int CJqPlayer::GetPredictMoveFrm(const JqP3D& p) const {
     const int vx = p.x - m_pPos->x;
     const int vy = p.y - m_pPos->y;
-    if (vx == 0 && vy == 0)
-        return 0;
+    if (vx == 0 && vy == 0) return 0;
     const int S = GetInitSpeed();
     const JqP3D u = JqP3D(0, 0, 0).GetMovePos(m_pPos->GetAngle(p), ((S * 5 / 4 + S * 6 / 4 + S * 5 / 4) / 3) * 10);
     const int fx = u.x ? vx * 10 / u.x : 0;
     const int fy = u.y ? vy * 10 / u.y : 0;
-    if (fx && fy)
-        return std::min(fx, fy);
-    if (fx)
-        return fx + 1;
+    if (fx && fy) return std::min(fx, fy);
+    if (fx) return fx + 1;
     return fy + 1;
 }
 
-int CJqPlayer::GetPredictDivingFrm(const JqP3D& p) const
-{
-    if (p.x == m_pPos->x && p.y == m_pPos->y)
-        return 0;
+int CJqPlayer::GetPredictDivingFrm(const JqP3D& p) const {
+    if (p.x == m_pPos->x && p.y == m_pPos->y) return 0;
     const int angle = m_pPos->GetAngle(p);
     const int frames = g_nFrmRate * GetAniVal(MOTION_GK_DIVE, ANI_LENGTH);
     JqP3D q = *m_pPos;

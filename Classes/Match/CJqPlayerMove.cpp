@@ -30,26 +30,22 @@ constexpr uint32_t kTackleRangePow = 409600;  // the ball owner within 640
 constexpr int kCarryDistance = 320;
 constexpr int kThrowInHoldZ = 768;
 
-bool IsDive(int motion)
-{
+bool IsDive(int motion) {
     return motion == MOTION_GK_DIVE || motion == MOTION_GK_DIVE_END;
 }
 
-bool IsKickMotion(int m)
-{
+bool IsKickMotion(int m) {
     return m == MOTION_KICK || m == MOTION_KICK_STRONG || m == MOTION_KICK_LEFT || m == MOTION_KICK_RIGHT ||
            m == MOTION_FREEKICK;
 }
 
-bool IsPassMotion(int m)
-{
+bool IsPassMotion(int m) {
     return m == MOTION_PASS || m == MOTION_PASS_HIGH || m == MOTION_PASS_LEFT || m == MOTION_PASS_RIGHT;
 }
 
 }  // namespace
 
-int CJqPlayer::Update(bool control, bool clamp, bool place)
-{
+int CJqPlayer::Update(bool control, bool clamp, bool place) {
     UpdateRunRate();
 
     const int cell = GetAniVal(m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME);
@@ -79,16 +75,14 @@ int CJqPlayer::Update(bool control, bool clamp, bool place)
         else if (how != 0)
             direction = 0;
         step = (v * factor) >> 2;
-        if (IsDive(m_nMotion))
-            step = step * m_nDiveRate / 32;
+        if (IsDive(m_nMotion)) step = step * m_nDiveRate / 32;
     }
 
     if (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT) {
         const float stride = std::clamp(static_cast<float>(m_nPhysical + 1100) / 5000.0f + 0.45f, 0.7f, 0.9f);
         step = static_cast<int>(static_cast<float>(step) * stride);
     }
-    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7)
-        step = 0;
+    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7) step = 0;
     if (m_nDashRate != 0) {
         const float s = static_cast<float>(step);
         step = static_cast<int>(s + static_cast<float>(m_nSpeedAbility * step) / 3500.0f *
@@ -103,10 +97,8 @@ int CJqPlayer::Update(bool control, bool clamp, bool place)
         *m_pPos = m_pPos->GetMovePos(Mod(direction + 180, 360), moved);
     };
     if (m_nMotion == MOTION_GK_CARRY) {
-        if (std::abs(m_pPos->x) <= kKeeperAreaX)
-            takeBack();
-        if (std::abs(m_pPos->y) > kKeeperAreaY)
-            takeBack();
+        if (std::abs(m_pPos->x) <= kKeeperAreaX) takeBack();
+        if (std::abs(m_pPos->y) > kKeeperAreaY) takeBack();
     } else if (IsDive(m_nMotion) || m_nMotion == MOTION_GK_THROW || m_nMotion == MOTION_GK_KICKOUT) {
         if (std::abs(m_pPos->y) > kKeeperAreaY) {
             takeBack();
@@ -125,22 +117,18 @@ int CJqPlayer::Update(bool control, bool clamp, bool place)
         m_pPos->y = kOutsideClampY;
     }
 
-    if (place)
-        PlaceNode();
+    if (place) PlaceNode();
 
     int result = -1;
-    if (control)
-        result = HandleBall(cell);
+    if (control) result = HandleBall(cell);
     KeeperCutScene();
     CarryBall();
     UpdateStamina();
     return result;
 }
 
-void CJqPlayer::PlaceNode()
-{
-    if (!m_pNode)
-        return;
+void CJqPlayer::PlaceNode() {
+    if (!m_pNode) return;
     const tagJqP2D dd = m_pPos->GetDD(true);
     m_pNode->setPosition(static_cast<float>(dd.x), static_cast<float>(dd.y));
     const stage::Size size = m_pNode->contentSize();
@@ -149,8 +137,7 @@ void CJqPlayer::PlaceNode()
     if (stage::Node* marker = m_pNode->childByTag(kTagMarker)) {
         const bool bonus = m_nSlot >= 0 && m_nSlot < SQUAD_STARTERS && m_pMyTeam->m_Info.bonus[m_nSlot] != 0;
         marker->setVisible(bonus);
-        if (bonus)
-            marker->setPosition(w / 2, h / 2 - 4);
+        if (bonus) marker->setPosition(w / 2, h / 2 - 4);
     }
     if (stage::Node* shadow = m_pNode->childByTag(kTagShadow)) {
         if (m_pPos->z == 0) {
@@ -164,17 +151,14 @@ void CJqPlayer::PlaceNode()
     }
 }
 
-int CJqPlayer::HandleBall(int cell)
-{
+int CJqPlayer::HandleBall(int cell) {
     CJqBall& ball = *m_pBall;
     const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
     const uint32_t reach = (m_nLine == 0 && shotPredicted) ? 960 : 480;
-    if (ball.GetRange(this) >= reach)
-        return -1;
+    if (ball.GetRange(this) >= reach) return -1;
 
     int hv = 40;
-    if (m_bTouchSkill)
-        hv = static_cast<int>(static_cast<float>(m_nMain * 40 / 1300) * GetSkillLv(140) + 40.0f);
+    if (m_bTouchSkill) hv = static_cast<int>(static_cast<float>(m_nMain * 40 / 1300) * GetSkillLv(140) + 40.0f);
     const int h = (ball.m_pPos->z >> 5) - (m_pPos->z >> 5);
     int heightClass;
     if (h >= 0 && h < hv * 13 / 40)
@@ -187,18 +171,15 @@ int CJqPlayer::HandleBall(int cell)
         return -1;
 
     const int chance = GetAniVal(ANI_CONTROL_LOW + heightClass);
-    if (chance <= 0)
-        return -1;
+    if (chance <= 0) return -1;
 
     bool failed = false;
     if (m_nSlot == 0 && (m_nMotion == MOTION_GK_DIVE || m_nMotion == MOTION_GK_PUNCH) && shotPredicted) {
         const int d = m_pBoard->m_nPowerDiff;
         const bool weaker = m_nTeam == 0 ? d < 0 : d > 0;
-        if (weaker && Rand(100) < std::min(5 * std::abs(d), 50))
-            failed = true;
+        if (weaker && Rand(100) < std::min(5 * std::abs(d), 50)) failed = true;
     }
-    if (!failed && (Rand(1000) >= 10 * chance || ball.m_nHardFrm > 0))
-        failed = true;
+    if (!failed && (Rand(1000) >= 10 * chance || ball.m_nHardFrm > 0)) failed = true;
     if (failed) {
         m_pBoard->OffsideCheck(m_nTeam, m_nSlot);
         return -3;
@@ -211,8 +192,7 @@ int CJqPlayer::HandleBall(int cell)
         } else {
             m_pBoard->Force(ball.m_nTouchTeam, ball.m_nTouchIdx, m_nAngle, 0, 0, 0, false);
             const uint32_t stick = static_cast<uint32_t>((GetAniVal(ANI_FEET_REACH) * 15 / 100) << 5);
-            if (stick == 0 || ball.GetRange(this) <= stick)
-                StickBall(0);
+            if (stick == 0 || ball.GetRange(this) <= stick) StickBall(0);
         }
         return -2;
     }
@@ -236,16 +216,15 @@ int CJqPlayer::HandleBall(int cell)
 
     if (motion == MOTION_STAND) {
         const bool skip = m_nSlot != 0 && Rand(100) > 49;
-        if (!skip && ball.m_nSpeed > 32)
-            CheckDribble(-1);
+        if (!skip && ball.m_nSpeed > 32) CheckDribble(-1);
     } else if (motion == MOTION_RUN || motion == MOTION_SPRINT) {
         bool stepOver = false;
         if (m_pProcess->m_BallPredPos.z < 640 && ball.GetRange(this) < 480 && IsAbleSkill(50)) {
-            const float chance = std::min(
-                static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
+            const float chance =
+                std::min(static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
             if (static_cast<float>(Rand(100)) < chance) {
-                const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1,
-                                                                    false, false);
+                const uint32_t near =
+                    m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1, false, false);
                 if (near >= 1632u * 1632u && near < 4800u * 4800u) {
                     InitFSM();
                     SwitchFSM(PLAYER_STEPOVER);
@@ -254,8 +233,7 @@ int CJqPlayer::HandleBall(int cell)
                 }
             }
         }
-        if (!stepOver)
-            CheckDribble(-1);
+        if (!stepOver) CheckDribble(-1);
     } else if (motion == MOTION_STEPOVER) {
         CheckDribble(-1);
         ball.m_nTouchLock = 4;
@@ -281,13 +259,10 @@ int CJqPlayer::HandleBall(int cell)
     return motion;
 }
 
-void CJqPlayer::KeeperCutScene()
-{
+void CJqPlayer::KeeperCutScene() {
     tagProcessValue& pv = *m_pProcess;
-    if (m_nSlot != 0 || m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly())
-        return;
-    if (pv.m_bKeeperAni != 1 || pv.m_nKeeperAniTeam != (m_nTeam ^ 1) || pv.m_nShotNearFrm > 0)
-        return;
+    if (m_nSlot != 0 || m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly()) return;
+    if (pv.m_bKeeperAni != 1 || pv.m_nKeeperAniTeam != (m_nTeam ^ 1) || pv.m_nShotNearFrm > 0) return;
     bool drop = false;
     const CJqPlayer* shooter = m_pBoard->GetPlayer(pv.m_nKeeperAniTeam, pv.m_nKeeperAniIdx);
     const bool ownTouch = m_pBall->m_nTouchTeam == m_nTeam;
@@ -307,15 +282,13 @@ void CJqPlayer::KeeperCutScene()
     }
 }
 
-void CJqPlayer::CarryBall()
-{
-    if (!HasBallInHands())
-        return;
+void CJqPlayer::CarryBall() {
+    if (!HasBallInHands()) return;
     JqP3D& ball = *m_pBall->m_pPos;
     if (m_nMotion == MOTION_THROWIN_HOLD) {
         int angle;
-        const CJqPlayer* receiver = m_pSetPiece->m_nReceiver >= 0 ? m_pBoard->GetPlayer(m_nTeam, m_pSetPiece->m_nReceiver)
-                                                                   : nullptr;
+        const CJqPlayer* receiver =
+            m_pSetPiece->m_nReceiver >= 0 ? m_pBoard->GetPlayer(m_nTeam, m_pSetPiece->m_nReceiver) : nullptr;
         if (receiver)
             angle = Mod(m_pPos->GetAngle(*receiver->m_pPos), 360);
         else

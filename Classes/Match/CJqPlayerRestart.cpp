@@ -15,41 +15,45 @@
 
 namespace {
 
-int SignOf(int v)
-{
+int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
 // Keep-away distance in pitch units while the game is stopped, by state and by whether the player's side takes
 // the restart.
-int StoppedDistance(int state, bool own)
-{
+int StoppedDistance(int state, bool own) {
     switch (state) {
-    case GAME_THROWIN: return own ? 60 : 160;
-    case GAME_GOALKICK: return own ? 100 : 150;
-    case GAME_CORNERKICK: return own ? 150 : 200;
-    case GAME_FREEKICK:
-    case GAME_FOUL:
-    case GAME_OFFSIDE: return 100;
-    default: return 0;
+        case GAME_THROWIN:
+            return own ? 60 : 160;
+        case GAME_GOALKICK:
+            return own ? 100 : 150;
+        case GAME_CORNERKICK:
+            return own ? 150 : 200;
+        case GAME_FREEKICK:
+        case GAME_FOUL:
+        case GAME_OFFSIDE:
+            return 100;
+        default:
+            return 0;
     }
 }
 
 // Keep-away distance in pitch units while a restart is pending in open play, by kind.
-int PendingDistance(int kind, bool own)
-{
+int PendingDistance(int kind, bool own) {
     switch (kind) {
-    case SETPIECE_THROWIN:
-    case SETPIECE_FREEKICK:
-    case SETPIECE_GOALKICK: return own ? 80 : 100;
-    case SETPIECE_CORNER: return own ? 100 : 150;
-    default: return 0;
+        case SETPIECE_THROWIN:
+        case SETPIECE_FREEKICK:
+        case SETPIECE_GOALKICK:
+            return own ? 80 : 100;
+        case SETPIECE_CORNER:
+            return own ? 100 : 150;
+        default:
+            return 0;
     }
 }
 
 // A point wrapped into a run zone on each axis (x, y, width, height).
-JqP3D WrapIntoZone(JqP3D p, const float* zone)
-{
+JqP3D WrapIntoZone(JqP3D p, const float* zone) {
     const float x = static_cast<float>(p.x);
     const float y = static_cast<float>(p.y);
     if (x < zone[0])
@@ -64,34 +68,29 @@ JqP3D WrapIntoZone(JqP3D p, const float* zone)
 }
 
 // Celebration motion by the first two parameters of the scorer's state; -1 keeps the motion.
-int CelebrationMotion(int p1, int p2)
-{
+int CelebrationMotion(int p1, int p2) {
     struct Row {
         int p1, p2, motion;
     };
     static constexpr Row kRows[5] = {{3, 38, 53}, {3, 20, 52}, {4, 32, 53}, {4, 20, 52}, {1, 51, 53}};
     for (const Row& r : kRows)
-        if (r.p1 == p1 && r.p2 == p2)
-            return r.motion;
+        if (r.p1 == p1 && r.p2 == p2) return r.motion;
     return -1;
 }
 
 }  // namespace
 
-void CJqPlayer::ProcessSetPiece()
-{
+void CJqPlayer::ProcessSetPiece() {
     const tagSetPiece& sp = *m_pSetPiece;
     const CJqBall& ball = *m_pBall;
     const int state = m_pBoard->m_eState;
     const bool interruptible = GetAniVal(ANI_NO_INTERRUPT) == 0;
-    if (state == GAME_KICKOFF)
-        return;
+    if (state == GAME_KICKOFF) return;
 
     if (state == GAME_GOAL) {
         const int goalTeam = m_pBoard->m_nGoalTeam;
         if (m_nTeam != goalTeam) {
-            if (interruptible && m_pPos->z == 0)
-                SwitchFSM(PLAYER_STAND);
+            if (interruptible && m_pPos->z == 0) SwitchFSM(PLAYER_STAND);
             return;
         }
         const bool scorer = m_nSlot == m_pBoard->m_nGoalScorer;
@@ -114,8 +113,7 @@ void CJqPlayer::ProcessSetPiece()
             m_nSpeed = (80 - Rand(30)) * GetInitSpeed() / 100;
             if (m_pCurMsg) {
                 const int motion = CelebrationMotion(m_pCurMsg->m_nParam1, m_pCurMsg->m_nParam2);
-                if (motion >= 0)
-                    ChangeMotion(motion, false);
+                if (motion >= 0) ChangeMotion(motion, false);
             }
         } else if (m_nMotion != MOTION_BOARD_FIRST && m_nMotion != MOTION_BOARD_FIRST + 1) {
             FaceTarget(target);
@@ -124,8 +122,7 @@ void CJqPlayer::ProcessSetPiece()
         return;
     }
 
-    if (!interruptible || m_pPos->z != 0)
-        return;
+    if (!interruptible || m_pPos->z != 0) return;
     const bool taker = m_nTeam == sp.m_nTeam && m_nSlot == sp.m_nTaker;
     if (state == GAME_THROWIN && taker) {
         TraceTarget(sp.m_Target, false, 2, 4, true, 0);
@@ -133,8 +130,7 @@ void CJqPlayer::ProcessSetPiece()
     }
     const bool touchPlusX = m_pBoard->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection;
     if (state == GAME_PENALTYKICK && !taker) {
-        if (m_nSlot == 0)
-            return;
+        if (m_nSlot == 0) return;
         // Out of the penalty area, facing away from the goal.
         FaceAngle(touchPlusX ? 90 : 270, true);
         if (std::abs(m_pPos->x) < 22849)
@@ -173,12 +169,10 @@ void CJqPlayer::ProcessSetPiece()
     TraceTarget(GetDefaultPos(), false, 0, 0, true, 0);
 }
 
-bool CJqPlayer::DoAISetPieceMove()
-{
+bool CJqPlayer::DoAISetPieceMove() {
     const tagSetPiece& sp = *m_pSetPiece;
     const CJqBall& ball = *m_pBall;
-    if (m_nSlot == 0)
-        return false;
+    if (m_nSlot == 0) return false;
 
     if (sp.m_nKind == SETPIECE_THROWIN) {
         if (m_nTeam == ball.m_nTouchTeam && (m_nSlot == sp.m_nPlayerA || m_nSlot == sp.m_nPlayerB)) {
@@ -201,8 +195,7 @@ bool CJqPlayer::DoAISetPieceMove()
             }
         }
     }
-    if (sp.m_nKind == SETPIECE_NONE || (m_nTeam == sp.m_nTeam && m_nSlot == sp.m_nTaker))
-        return false;
+    if (sp.m_nKind == SETPIECE_NONE || (m_nTeam == sp.m_nTeam && m_nSlot == sp.m_nTaker)) return false;
     if (sp.m_nKind == SETPIECE_PENALTY) {
         const bool touchPlusX = m_pBoard->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection;
         FaceAngle(270 - 180 * (touchPlusX ? 1 : 0), true);
@@ -212,15 +205,13 @@ bool CJqPlayer::DoAISetPieceMove()
             SwitchFSM(PLAYER_MOVE, 0, 1);
         return true;
     }
-    if (GetAniVal(ANI_NO_INTERRUPT) != 0)
-        return false;
+    if (GetAniVal(ANI_NO_INTERRUPT) != 0) return false;
     const int D = PendingDistance(sp.m_nKind, m_nTeam == sp.m_nTeam);
     if (m_pPos->GetRange(sp.m_Spot) < static_cast<uint32_t>(D * 64)) {
         // Too near the spot: back off toward the goal line on his side of it.
         TraceTarget(JqP3D(SignOf(m_pPos->x - sp.m_Spot.x) * kJqGoalLineX, 0, 0), true, 2, 1, true, 0);
         return true;
     }
-    if (Rand(100) >= 80)
-        SwitchFSM(PLAYER_STAND, 1);
+    if (Rand(100) >= 80) SwitchFSM(PLAYER_STAND, 1);
     return false;
 }

@@ -1,15 +1,13 @@
 #include "CResultAlarmLayer.h"
 
-CResultAlarmLayer* CResultAlarmLayer::create()
-{
+CResultAlarmLayer* CResultAlarmLayer::create() {
     auto* layer = new CResultAlarmLayer();
     layer->autorelease();
     return layer;
 }
 
-void CResultAlarmLayer::ShowPeriodPanel(int period, tagTeamInfo* own, tagTeamInfo* opponent,
-                                        tagRecordTeam* ownRecord, tagRecordTeam* opponentRecord)
-{
+void CResultAlarmLayer::ShowPeriodPanel(int period, tagTeamInfo* own, tagTeamInfo* opponent, tagRecordTeam* ownRecord,
+                                        tagRecordTeam* opponentRecord) {
     (void)own;
     (void)opponent;
     (void)ownRecord;

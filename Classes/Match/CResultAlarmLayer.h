@@ -19,6 +19,6 @@ public:
     void ClosePeriodPanel() { m_bPanelVisible = false; }
 
     bool m_bPanelVisible = false;
-    int m_nPanelPeriod = -1;    // period of the panel last shown
+    int m_nPanelPeriod = -1;  // period of the panel last shown
     int m_nPanelsShown = 0;
 };

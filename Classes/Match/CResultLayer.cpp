@@ -2,15 +2,13 @@
 
 #include "tagPlayerInfo.h"
 
-CResultLayer* CResultLayer::create()
-{
+CResultLayer* CResultLayer::create() {
     auto* layer = new CResultLayer();
     layer->autorelease();
     return layer;
 }
 
-void CResultLayer::ShowGoalPanel(tagTeamInfo* club, tagPlayerInfo* scorer, int line, tagRecordPlayer* record)
-{
+void CResultLayer::ShowGoalPanel(tagTeamInfo* club, tagPlayerInfo* scorer, int line, tagRecordPlayer* record) {
     (void)club;
     (void)line;
     (void)record;
@@ -18,8 +16,7 @@ void CResultLayer::ShowGoalPanel(tagTeamInfo* club, tagPlayerInfo* scorer, int l
     ++m_nGoalPanels;
 }
 
-void CResultLayer::ShowNoticePanel(bool side, int kind, const char* name)
-{
+void CResultLayer::ShowNoticePanel(bool side, int kind, const char* name) {
     (void)side;
     (void)name;
     m_nLastNotice = kind;

@@ -18,8 +18,8 @@ public:
     // side: the screen half (the direction of the side concerned); kind: eNoticePanelType; name shown for some kinds.
     void ShowNoticePanel(bool side, int kind, const char* name);
 
-    int m_nGoalPanels = 0;      // goal panels shown
-    int m_nNotices = 0;         // side notices shown
-    int m_nLastNotice = 0;      // kind of the last notice
-    uint32_t m_nLastScorer = 0; // card serial of the last scorer shown
+    int m_nGoalPanels = 0;       // goal panels shown
+    int m_nNotices = 0;          // side notices shown
+    int m_nLastNotice = 0;       // kind of the last notice
+    uint32_t m_nLastScorer = 0;  // card serial of the last scorer shown
 };

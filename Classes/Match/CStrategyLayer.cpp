@@ -1,7 +1,6 @@
 #include "CStrategyLayer.h"
 
-CStrategyLayer* CStrategyLayer::create()
-{
+CStrategyLayer* CStrategyLayer::create() {
     auto* layer = new CStrategyLayer();
     layer->autorelease();
     return layer;

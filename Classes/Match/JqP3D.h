@@ -23,9 +23,7 @@ public:
     JqP3D() : x(0), y(0), z(0) {}
     // With scale set the values are pitch units and are stored times 32.
     JqP3D(int px, int py, int pz, bool scale = false)
-        : x(scale ? px * 32 : px), y(scale ? py * 32 : py), z(scale ? pz * 32 : pz)
-    {
-    }
+        : x(scale ? px * 32 : px), y(scale ? py * 32 : py), z(scale ? pz * 32 : pz) {}
 
     JqP3D operator+(const JqP3D& p) const { return JqP3D(x + p.x, y + p.y, z + p.z); }
     JqP3D operator-(const JqP3D& p) const { return JqP3D(x - p.x, y - p.y, z - p.z); }
@@ -35,8 +33,18 @@ public:
     JqP3D operator-(int n) const { return JqP3D(x - n, y - n, z - n); }
     JqP3D operator*(int n) const { return JqP3D(x * n, y * n, z * n); }
     JqP3D operator/(int n) const { return JqP3D(Div(x, n), Div(y, n), Div(z, n)); }
-    JqP3D& operator+=(const JqP3D& p) { x += p.x; y += p.y; z += p.z; return *this; }
-    JqP3D& operator-=(const JqP3D& p) { x -= p.x; y -= p.y; z -= p.z; return *this; }
+    JqP3D& operator+=(const JqP3D& p) {
+        x += p.x;
+        y += p.y;
+        z += p.z;
+        return *this;
+    }
+    JqP3D& operator-=(const JqP3D& p) {
+        x -= p.x;
+        y -= p.y;
+        z -= p.z;
+        return *this;
+    }
     bool operator==(const JqP3D& p) const { return x == p.x && y == p.y && z == p.z; }
     bool operator!=(const JqP3D& p) const { return !(*this == p); }
 

@@ -12,48 +12,40 @@ struct Projection {
     float cosT = std::cos(kTilt);
     float sinT = std::sin(kTilt);
     Projection() { SetHeight(height); }
-    void SetHeight(float h)
-    {
+    void SetHeight(float h) {
         height = h;
         dist = h * 0.64f / 0.57735029f;
     }
 };
 
-Projection& View()
-{
+Projection& View() {
     static Projection view;
     return view;
 }
 
-int Abs(int v)
-{
+int Abs(int v) {
     return v < 0 ? -v : v;
 }
 }  // namespace
 
-tagJqP2D Jq2DPermil(int px, int py)
-{
+tagJqP2D Jq2DPermil(int px, int py) {
     // A left shift by 5 of the truncated pitch units; written as a product so negative values stay defined.
     return tagJqP2D{px * 1050 / 1000 * 32, py * 680 / 1000 * 32};
 }
 
-JqP3D Jq2Dto3D(tagJqP2D p, int z)
-{
+JqP3D Jq2Dto3D(tagJqP2D p, int z) {
     return JqP3D(p.x, p.y, z, false);
 }
 
-JqP3D Jq3DPermil(int px, int py)
-{
+JqP3D Jq3DPermil(int px, int py) {
     return Jq2Dto3D(Jq2DPermil(px, py), 0);
 }
 
-tagJqP2D JqDDPermil(int px, int py)
-{
+tagJqP2D JqDDPermil(int px, int py) {
     return Jq3DPermil(px, py).GetDD(true);
 }
 
-int GetPosArea(const JqP3D& p, bool side)
-{
+int GetPosArea(const JqP3D& p, bool side) {
     int zone;
     if (Abs(p.x) < 13440)
         zone = 3;
@@ -63,13 +55,11 @@ int GetPosArea(const JqP3D& p, bool side)
         zone = 0;
     else
         zone = 2;
-    if (side == (p.x < 0))
-        zone = 7 - zone;
+    if (side == (p.x < 0)) zone = 7 - zone;
     return zone;
 }
 
-tagJqP2D GetScreenPoint(int X, int Y, int Z)
-{
+tagJqP2D GetScreenPoint(int X, int Y, int Z) {
     const Projection& v = View();
     const float fy = static_cast<float>(Y);
     const float fz = static_cast<float>(Z);
@@ -80,12 +70,10 @@ tagJqP2D GetScreenPoint(int X, int Y, int Z)
     return tagJqP2D{static_cast<int>(xs - xs * depth / near), static_cast<int>(ys - ys * depth / near)};
 }
 
-void SetProjectionHeight(float height)
-{
+void SetProjectionHeight(float height) {
     View().SetHeight(height);
 }
 
-float GetProjectionHeight()
-{
+float GetProjectionHeight() {
     return View().height;
 }

@@ -6,21 +6,18 @@
 
 namespace {
 
-tagJqSinCos Compute(int angle)
-{
+tagJqSinCos Compute(int angle) {
     const float r = static_cast<float>(angle) * kJqDegToRad;
     return tagJqSinCos{std::sin(r), std::cos(r)};
 }
 
-tagJqSinCosD ComputeD(int angle)
-{
+tagJqSinCosD ComputeD(int angle) {
     const float r = static_cast<float>(angle) * kJqDegToRad;
     return tagJqSinCosD{std::sin(static_cast<double>(r)), std::cos(static_cast<double>(r))};
 }
 
 struct HeadingTable {
-    HeadingTable()
-    {
+    HeadingTable() {
         for (int a = 0; a < 360; ++a) {
             rows[a] = Compute(a);
             rowsD[a] = ComputeD(a);
@@ -30,24 +27,19 @@ struct HeadingTable {
     tagJqSinCosD rowsD[360];
 };
 
-const HeadingTable& Table()
-{
+const HeadingTable& Table() {
     static const HeadingTable table;  // filled on first use
     return table;
 }
 
 }  // namespace
 
-tagJqSinCos JqHeadingSinCos(int angle)
-{
-    if (angle >= 0 && angle < 360)
-        return Table().rows[angle];
+tagJqSinCos JqHeadingSinCos(int angle) {
+    if (angle >= 0 && angle < 360) return Table().rows[angle];
     return Compute(angle);
 }
 
-tagJqSinCosD JqHeadingSinCosD(int angle)
-{
-    if (angle >= 0 && angle < 360)
-        return Table().rowsD[angle];
+tagJqSinCosD JqHeadingSinCosD(int angle) {
+    if (angle >= 0 && angle < 360) return Table().rowsD[angle];
     return ComputeD(angle);
 }

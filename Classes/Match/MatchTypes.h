@@ -4,7 +4,7 @@
 
 // Game state of the board.
 enum eGameState {
-    GAME_STOPPED = 0,     // no logic runs
+    GAME_STOPPED = 0,  // no logic runs
     GAME_KICKOFF = 1,
     GAME_INPLAY = 2,
     GAME_GOAL = 3,
@@ -15,7 +15,7 @@ enum eGameState {
     GAME_FOUL = 8,
     GAME_OFFSIDE = 9,
     GAME_PENALTYKICK = 10,
-    GAME_PSO = 11,        // never entered
+    GAME_PSO = 11,  // never entered
     GAME_PERIODEND = 12,
 };
 

@@ -1,7 +1,6 @@
 #include "CEnterance.h"
 
-CEnterance* CEnterance::create()
-{
+CEnterance* CEnterance::create() {
     auto* layer = new CEnterance();
     layer->autorelease();
     return layer;

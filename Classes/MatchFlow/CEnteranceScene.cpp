@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CEnteranceScene::runScene()
-{
+void CEnteranceScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CEnteranceScene::LoadResources()
-{
+void CEnteranceScene::LoadResources() {
     addChild(CEnterance::create());
 }

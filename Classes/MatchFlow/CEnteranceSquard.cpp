@@ -1,7 +1,6 @@
 #include "CEnteranceSquard.h"
 
-CEnteranceSquard* CEnteranceSquard::create()
-{
+CEnteranceSquard* CEnteranceSquard::create() {
     auto* layer = new CEnteranceSquard();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CEnteranceSquardScene::runScene()
-{
+void CEnteranceSquardScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CEnteranceSquardScene::LoadResources()
-{
+void CEnteranceSquardScene::LoadResources() {
     addChild(CEnteranceSquard::create());
 }

@@ -1,7 +1,6 @@
 #include "CGameMainLayer.h"
 
-CGameMainLayer* CGameMainLayer::create()
-{
+CGameMainLayer* CGameMainLayer::create() {
     auto* layer = new CGameMainLayer();
     layer->autorelease();
     return layer;

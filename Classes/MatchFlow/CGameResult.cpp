@@ -1,7 +1,6 @@
 #include "CGameResult.h"
 
-CGameResult* CGameResult::create()
-{
+CGameResult* CGameResult::create() {
     auto* layer = new CGameResult();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CSimulScene::runScene()
-{
+void CSimulScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(1.0, this));
 }
 
-void CSimulScene::LoadResources()
-{
+void CSimulScene::LoadResources() {
     addChild(CGameMainLayer::create());
 }

@@ -34,47 +34,37 @@ constexpr tagPoint kDefaultSpots[SPOT_COUNT] = {
 constexpr const char* kDefaultClubName = "My Club";
 
 // Index in a tab of the first item with the code and (when needed) a count other than 0; -1 none.
-int FindItem(const std::vector<tagInvenItem>& tab, int code, bool needCount)
-{
+int FindItem(const std::vector<tagInvenItem>& tab, int code, bool needCount) {
     for (std::size_t i = 0; i < tab.size(); ++i) {
-        if (tab[i].item_seq == code && (!needCount || tab[i].item_count != 0))
-            return static_cast<int>(i);
+        if (tab[i].item_seq == code && (!needCount || tab[i].item_count != 0)) return static_cast<int>(i);
     }
     return -1;
 }
 
 // Rate column of a grade against a material grade: 0 lower, 1 equal, 2 one above, 3 two above, 4 further.
-int RateColumn(int grade, int materialGrade)
-{
-    if (grade < materialGrade)
-        return 0;
-    if (grade == materialGrade)
-        return 1;
-    if (grade == materialGrade + 1)
-        return 2;
-    if (grade == materialGrade + 2)
-        return 3;
+int RateColumn(int grade, int materialGrade) {
+    if (grade < materialGrade) return 0;
+    if (grade == materialGrade) return 1;
+    if (grade == materialGrade + 1) return 2;
+    if (grade == materialGrade + 2) return 3;
     return 4;
 }
 
-void FormationOf(const tagTeamInfo& t, uint8_t out[4])
-{
+void FormationOf(const tagTeamInfo& t, uint8_t out[4]) {
     out[0] = static_cast<uint8_t>(t.preset_index);
     out[1] = t.line_count[0];
     out[2] = static_cast<uint8_t>(t.line_count[1] + t.line_count[2]);
     out[3] = t.line_count[3];
 }
 
-void StrategyOf(const tagTeamInfo& t, uint8_t out[4])
-{
+void StrategyOf(const tagTeamInfo& t, uint8_t out[4]) {
     out[0] = t.team_strategy_match;
     out[1] = t.team_strategy_attack;
     out[2] = t.team_strategy_defense;
     out[3] = t.team_strategy_pass;
 }
 
-void KickersOf(const tagTeamInfo& t, uint32_t out[4])
-{
+void KickersOf(const tagTeamInfo& t, uint32_t out[4]) {
     out[0] = t.take_long_free_player_seq;
     out[1] = t.take_free_player_seq;
     out[2] = t.take_corner_player_seq;
@@ -83,8 +73,7 @@ void KickersOf(const tagTeamInfo& t, uint32_t out[4])
 
 }  // namespace
 
-CClubInfoManager* CClubInfoManager::sharedClubInfoManager()
-{
+CClubInfoManager* CClubInfoManager::sharedClubInfoManager() {
     if (!g_pClubInfoManager) {
         g_pClubInfoManager = new CClubInfoManager();
         if (g_pClubInfoManager->Create() == 0) {
@@ -98,8 +87,7 @@ CClubInfoManager* CClubInfoManager::sharedClubInfoManager()
 CClubInfoManager::CClubInfoManager() = default;
 CClubInfoManager::~CClubInfoManager() = default;
 
-int CClubInfoManager::Create()
-{
+int CClubInfoManager::Create() {
     episode_cleared = 0;
     for (tagTeamInfo* t : {&my_team, &opp_team}) {
         t->ClearPlainPart();
@@ -115,14 +103,12 @@ int CClubInfoManager::Create()
     training_kind = -1;
     training_end = 0;
 
-    if (LoadMyClubInfo() == 0)
-        InitMyClubInfo();
+    if (LoadMyClubInfo() == 0) InitMyClubInfo();
     buy_seq_list.clear();
     return 1;
 }
 
-void CClubInfoManager::InitMyClubInfo()
-{
+void CClubInfoManager::InitMyClubInfo() {
     home_refresh_time = 0;
     my_team.ClearPlainPart();
     my_team.squad.clear();
@@ -135,119 +121,93 @@ void CClubInfoManager::InitMyClubInfo()
     my_team.team_work = 100;
     std::copy(kDefaultSpots, kDefaultSpots + SPOT_COUNT, my_team.spot);
     my_team.MakeFormation();
-    for (int8_t& k : my_team.kicker_index)
-        k = 10;
+    for (int8_t& k : my_team.kicker_index) k = 10;
     my_team.team_strategy_match = 1;
     my_team.team_strategy_attack = 1;
     my_team.team_strategy_defense = 1;
     my_team.team_strategy_pass = 1;
 }
 
-int CClubInfoManager::BalanceAt(const std::vector<int>& values, int i)
-{
+int CClubInfoManager::BalanceAt(const std::vector<int>& values, int i) {
     return (i >= 0 && i < static_cast<int>(values.size())) ? values[i] : 0;
 }
 
-int CClubInfoManager::GetDataBoost(int row, int tier) const
-{
-    if (row < 0 || row > 12 || tier < 0 || tier > 2 || row >= static_cast<int>(boost_rows.size()))
-        return 0;
+int CClubInfoManager::GetDataBoost(int row, int tier) const {
+    if (row < 0 || row > 12 || tier < 0 || tier > 2 || row >= static_cast<int>(boost_rows.size())) return 0;
     return boost_rows[row][tier];
 }
 
-int CClubInfoManager::GetStrengthenRate(int level, int grade, int materialLevel, int materialGrade) const
-{
-    if (grade == materialGrade && level < materialLevel)
-        return 4;
+int CClubInfoManager::GetStrengthenRate(int level, int grade, int materialLevel, int materialGrade) const {
+    if (grade == materialGrade && level < materialLevel) return 4;
     return BalanceAt(strengthen_rate[RateColumn(grade, materialGrade)], level);
 }
 
-int CClubInfoManager::GetPortenRate(int grade, int materialGrade) const
-{
+int CClubInfoManager::GetPortenRate(int grade, int materialGrade) const {
     return BalanceAt(potential_rate[RateColumn(grade, materialGrade)], 0);
 }
 
-int CClubInfoManager::GetInvenItemCnt(int tab, int code) const
-{
-    if (tab < 0 || tab > 2)
-        return -1;
+int CClubInfoManager::GetInvenItemCnt(int tab, int code) const {
+    if (tab < 0 || tab > 2) return -1;
     const int i = FindItem(inventory[tab], code, true);
     return i < 0 ? -1 : inventory[tab][i].item_count;
 }
 
-int CClubInfoManager::GetInvenItemIndex(int tab, int code) const
-{
-    if (tab < 0 || tab > 2)
-        return -1;
+int CClubInfoManager::GetInvenItemIndex(int tab, int code) const {
+    if (tab < 0 || tab > 2) return -1;
     return FindItem(inventory[tab], code, true);
 }
 
-int CClubInfoManager::GetConditionItemIndex() const
-{
+int CClubInfoManager::GetConditionItemIndex() const {
     return FindItem(inventory[kEtcTab], kConditionItem, false);
 }
 
-int CClubInfoManager::GetEtcIvenConditionItemNum() const
-{
+int CClubInfoManager::GetEtcIvenConditionItemNum() const {
     int sum = 0;
     for (const tagInvenItem& item : inventory[kEtcTab]) {
-        if (item.item_seq == kConditionItem)
-            sum += item.item_count;
+        if (item.item_seq == kConditionItem) sum += item.item_count;
     }
     return sum;
 }
 
-int CClubInfoManager::GetSkillRestoreItemIndex(bool first) const
-{
+int CClubInfoManager::GetSkillRestoreItemIndex(bool first) const {
     return FindItem(inventory[kEtcTab], first ? kSkillRestoreFirst : kSkillRestoreSecond, true);
 }
 
-int CClubInfoManager::GetChangeSkillItemIndex(bool first) const
-{
+int CClubInfoManager::GetChangeSkillItemIndex(bool first) const {
     return FindItem(inventory[kEtcTab], first ? kSkillChangeFirst : kSkillChangeSecond, true);
 }
 
-int CClubInfoManager::GetBlockTeamworkItemIndex() const
-{
+int CClubInfoManager::GetBlockTeamworkItemIndex() const {
     return FindItem(inventory[kEtcTab], kTeamworkBlockItem, true);
 }
 
-void CClubInfoManager::SetTeamworkInfo(int kind, int seconds)
-{
+void CClubInfoManager::SetTeamworkInfo(int kind, int seconds) {
     training_active = kind != -1 ? 1 : 0;
     training_kind = static_cast<int8_t>(kind);
     training_end = CModelSeams::ServerTimeMs() + static_cast<int64_t>(seconds) * 1000;
 }
 
-int CClubInfoManager::GetTeamworkLeftTime() const
-{
-    if (training_end == 0)
-        return 0;
+int CClubInfoManager::GetTeamworkLeftTime() const {
+    if (training_end == 0) return 0;
     const int64_t now = CModelSeams::ServerTimeMs();
-    if (now != 0 && static_cast<uint64_t>(training_end) < static_cast<uint64_t>(now))
-        return 0;
+    if (now != 0 && static_cast<uint64_t>(training_end) < static_cast<uint64_t>(now)) return 0;
     return static_cast<int>((training_end - now) / 1000);
 }
 
-bool CClubInfoManager::GetTrainingFinish() const
-{
+bool CClubInfoManager::GetTrainingFinish() const {
     return training_active != 0 && training_end == 0;
 }
 
-void CClubInfoManager::ProcessTeamworkInfo(stage::Node* layer)
-{
-    if (!training_active || training_end == 0)
-        return;
+void CClubInfoManager::ProcessTeamworkInfo(stage::Node* layer) {
+    if (!training_active || training_end == 0) return;
     const int64_t now = CModelSeams::ServerTimeMs();
-    if (now == 0 || !(training_end < now))
-        return;
+    if (now == 0 || !(training_end < now)) return;
     training_end = 0;
     CModelSeams::AddAlarm("Training", training_kind);
     CModelSeams::ShowTopNotice(layer, kTrainingNoticeText, kTrainingNoticeSeconds);
 }
 
-void CClubInfoManager::MakeCmpPlayerList()
-{
+void CClubInfoManager::MakeCmpPlayerList() {
     squad_snapshot.clear();
     for (std::size_t i = 0; i < my_team.squad.size(); ++i)
         squad_snapshot.emplace_back(my_team.squad[i].player_seq, static_cast<int>(i));
@@ -256,8 +216,7 @@ void CClubInfoManager::MakeCmpPlayerList()
     MakeCmpNetBoost();
 }
 
-bool CClubInfoManager::IsChangePlayerList() const
-{
+bool CClubInfoManager::IsChangePlayerList() const {
     const std::size_t n = std::min(my_team.squad.size(), squad_snapshot.size());
     for (std::size_t i = 0; i < n; ++i) {
         const uint32_t serial = my_team.squad[i].player_seq;
@@ -273,78 +232,65 @@ bool CClubInfoManager::IsChangePlayerList() const
             const int oldGroup = oldIndex < 0 ? 0 : SquadGroupOf(oldIndex);
             const int newGroup = SquadGroupOf(index);
             // A new starter or a move between groups must be saved; a move within bench or reserves need not.
-            if (newGroup == 0 || oldGroup != newGroup)
-                return true;
+            if (newGroup == 0 || oldGroup != newGroup) return true;
         } else if (index >= 1 && index <= SQUAD_LAST_STARTER) {
             const tagPoint& now = my_team.spot[index - 1];
             const tagPoint& then = spot_snapshot[index - 1];
-            if (now.x != then.x || now.y != then.y)
-                return true;
+            if (now.x != then.x || now.y != then.y) return true;
         }
     }
     return false;
 }
 
-void CClubInfoManager::MakeCmpFormation()
-{
+void CClubInfoManager::MakeCmpFormation() {
     FormationOf(my_team, formation_snapshot);
 }
 
-bool CClubInfoManager::IsChangeFormation() const
-{
+bool CClubInfoManager::IsChangeFormation() const {
     uint8_t now[4];
     FormationOf(my_team, now);
     return std::memcmp(now, formation_snapshot, sizeof(now)) != 0;
 }
 
-void CClubInfoManager::MakeCmpChangeKicker()
-{
+void CClubInfoManager::MakeCmpChangeKicker() {
     KickersOf(my_team, kicker_snapshot);
 }
 
-bool CClubInfoManager::IsChangeKicker() const
-{
+bool CClubInfoManager::IsChangeKicker() const {
     uint32_t now[4];
     KickersOf(my_team, now);
     return std::memcmp(now, kicker_snapshot, sizeof(now)) != 0;
 }
 
-void CClubInfoManager::MakeCmpChangeStrategy()
-{
+void CClubInfoManager::MakeCmpChangeStrategy() {
     StrategyOf(my_team, strategy_snapshot);
 }
 
-bool CClubInfoManager::IsChangeStrategy() const
-{
+bool CClubInfoManager::IsChangeStrategy() const {
     uint8_t now[4];
     StrategyOf(my_team, now);
     return std::memcmp(now, strategy_snapshot, sizeof(now)) != 0;
 }
 
-void CClubInfoManager::MakeCmpNetBoost()
-{
+void CClubInfoManager::MakeCmpNetBoost() {
     std::memcpy(boost_snapshot[0], my_team.boost_flag, sizeof(boost_snapshot[0]));
     std::memcpy(boost_snapshot[1], my_team.boost_count, sizeof(boost_snapshot[1]));
 }
 
-bool CClubInfoManager::IsChangeNetBoost() const
-{
+bool CClubInfoManager::IsChangeNetBoost() const {
     return std::memcmp(boost_snapshot[0], my_team.boost_flag, sizeof(boost_snapshot[0])) != 0 ||
            std::memcmp(boost_snapshot[1], my_team.boost_count, sizeof(boost_snapshot[1])) != 0;
 }
 
-bool CClubInfoManager::IsAutoFormation() const
-{
+bool CClubInfoManager::IsAutoFormation() const {
     std::vector<int32_t> ids;
     for (const tagPlayerInfo& c : my_team.squad) {
-        if (std::find(ids.begin(), ids.end(), c.player_id) == ids.end())
-            ids.push_back(c.player_id);
+        if (std::find(ids.begin(), ids.end(), c.player_id) == ids.end()) ids.push_back(c.player_id);
     }
     return ids.size() >= static_cast<std::size_t>(SQUAD_MATCH_SIZE);
 }
 
-tagRoleInfo CClubInfoManager::getRoleInfo() const
-{
+tagRoleInfo CClubInfoManager::getRoleInfo() const {
     tagRoleInfo role;
     role.user_id = std::to_string(user_seq);
     role.club_name = my_team.team_name;
@@ -358,13 +304,10 @@ tagRoleInfo CClubInfoManager::getRoleInfo() const
     return role;
 }
 
-int CClubInfoManager::FileRemove(const char* name) const
-{
-    if (!name)
-        return -1;
+int CClubInfoManager::FileRemove(const char* name) const {
+    if (!name) return -1;
     const std::string file(name);
-    if (file.size() > kMaxRemovableNameLength)
-        return -11;
+    if (file.size() > kMaxRemovableNameLength) return -11;
     // Only a plain file name of the writable folder: no separators, no way up.
     if (file.empty() || file == "." || file == ".." || file.find('/') != std::string::npos ||
         file.find('\\') != std::string::npos)

@@ -25,7 +25,7 @@ namespace stage {
 class Dict;
 class Node;
 class Sprite;
-}
+}  // namespace stage
 
 class CClubInfoManager : public tagUserInfo {
 public:
@@ -106,12 +106,12 @@ public:
     std::vector<int> StatEff;                      // stat percentage by condition 0..4
     std::vector<int> CaptainSkill_LvEff_Stat;      // captain bonus by captain-skill level, from level 1
     std::vector<int> Skill_LvEff_Rate;
-    std::vector<int> gp_cost[4];                   // by card grade 0..3
+    std::vector<int> gp_cost[4];  // by card grade 0..3
     std::vector<int> dia_cost[4];
-    std::vector<int> strengthen_rate[5];           // "CmpH-Class" .. "CmpL3-Class" of PlayerStrengthen
-    std::vector<int> potential_rate[5];            // the same columns of Strengthen
+    std::vector<int> strengthen_rate[5];  // "CmpH-Class" .. "CmpL3-Class" of PlayerStrengthen
+    std::vector<int> potential_rate[5];   // the same columns of Strengthen
     std::vector<int> TRDia;
-    std::vector<std::array<int, 3>> boost_rows;    // Plus1..Plus3 of each "Boost" row
+    std::vector<std::array<int, 3>> boost_rows;  // Plus1..Plus3 of each "Boost" row
 
     // Clubs ---------------------------------------------------------------------------------------------------
     tagTeamInfo my_team;
@@ -127,7 +127,7 @@ public:
     std::vector<tagInvenItem> inventory[3];  // by inventory tab
 
     // Match and snapshots -------------------------------------------------------------------------------------
-    int32_t match_mode = MATCH_FRIEND;                 // eMatchMode
+    int32_t match_mode = MATCH_FRIEND;                     // eMatchMode
     std::vector<std::pair<uint32_t, int>> squad_snapshot;  // (card serial, squad index)
     tagPoint spot_snapshot[SPOT_COUNT] = {};
     uint8_t formation_snapshot[4] = {};  // preset, defenders, (defensive) midfielders, forwards

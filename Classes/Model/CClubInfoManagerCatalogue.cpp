@@ -39,43 +39,35 @@ constexpr const char* kFallbackFace = "CardFace/tmp.png";
 constexpr int kClubCards = 11;
 
 // The first row of table whose key column equals value, ordered by rowid; null when the query fails.
-stage::Dict* FirstRow(const char* table, const char* keyColumn, const std::string& value)
-{
+stage::Dict* FirstRow(const char* table, const char* keyColumn, const std::string& value) {
     stage::Dict* where = stage::Dict::create();
     where->setString(keyColumn, value);
     stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, table, where, "rowid", true);
-    if (!rows || rows->empty())
-        return nullptr;
+    if (!rows || rows->empty()) return nullptr;
     return rows->at<stage::Dict>(0);
 }
 
-bool IsEmptyLookup(const stage::Dict* d)
-{
+bool IsEmptyLookup(const stage::Dict* d) {
     return !d || d->getString("query_result") == "OK";
 }
 
 // A "ClubData" spot code: the two low digits give x, the next two y, both offset by 3.
-tagPoint SpotOfCode(int v)
-{
+tagPoint SpotOfCode(int v) {
     return tagPoint{static_cast<float>(v % 100 + 3), static_cast<float>((v / 100) % 100 + 3)};
 }
 
 }  // namespace
 
-stage::Dict* CClubInfoManager::GetPlayerNameList(const char* playerId) const
-{
+stage::Dict* CClubInfoManager::GetPlayerNameList(const char* playerId) const {
     stage::Dict* row = FirstRow("PlayerList", "PlayerID", playerId ? playerId : "");
     return row ? row->copy() : nullptr;
 }
 
-stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const
-{
+stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const {
     stage::Dict* row = FirstRow("Player", "CardID", cardId ? cardId : "");
-    if (!row)
-        return nullptr;
+    if (!row) return nullptr;
     stage::Dict* d = row->copy();
-    if (stage::Dict* name = GetPlayerNameList(d->getString("PlayerID").c_str()))
-        d->set("Tran_CN", name);
+    if (stage::Dict* name = GetPlayerNameList(d->getString("PlayerID").c_str())) d->set("Tran_CN", name);
     for (const CardText& t : kCardTexts) {
         stage::Dict* textRow = FirstRow(t.table, "ID", d->getString(t.column));
         const int stringId = textRow ? textRow->getInt("StringID") : 0;
@@ -84,27 +76,21 @@ stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const
     return d;
 }
 
-stage::Dict* CClubInfoManager::GetCardInfoByPlayerID(const char* playerId) const
-{
+stage::Dict* CClubInfoManager::GetCardInfoByPlayerID(const char* playerId) const {
     stage::Dict* row = FirstRow("Player", "PlayerID", playerId ? playerId : "");
-    if (!row)
-        return nullptr;
+    if (!row) return nullptr;
     stage::Dict* d = row->copy();
-    if (stage::Dict* name = GetPlayerNameList(d->getString("PlayerID").c_str()))
-        d->set("Tran_CN", name);
+    if (stage::Dict* name = GetPlayerNameList(d->getString("PlayerID").c_str())) d->set("Tran_CN", name);
     return d;
 }
 
-stage::Dict* CClubInfoManager::GetClubData(const char* clubId) const
-{
+stage::Dict* CClubInfoManager::GetClubData(const char* clubId) const {
     stage::Dict* row = FirstRow("ClubData", "ClubID", clubId ? clubId : "");
     return row ? row->copy() : nullptr;
 }
 
-void CClubInfoManager::GetPlayerSpriteName(stage::Dict* card, char* buffer, std::size_t size) const
-{
-    if (!buffer || size == 0)
-        return;
+void CClubInfoManager::GetPlayerSpriteName(stage::Dict* card, char* buffer, std::size_t size) const {
+    if (!buffer || size == 0) return;
     std::string path;
     const std::string code = card ? card->getString("ImageCode") : std::string();
     if (code != "-1")
@@ -114,28 +100,22 @@ void CClubInfoManager::GetPlayerSpriteName(stage::Dict* card, char* buffer, std:
     SetRecordText(buffer, size, path);
 }
 
-stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const
-{
+stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const {
     char path[sizeof(tagPlayerInfo::face_image)];
     GetPlayerSpriteName(card, path, sizeof(path));
     stage::Sprite* sprite = stage::Sprite::create(path);
-    if (!sprite)
-        sprite = stage::Sprite::create(kFallbackFace);
-    if (sprite)
-        sprite->retain();
+    if (!sprite) sprite = stage::Sprite::create(kFallbackFace);
+    if (sprite) sprite->retain();
     return sprite;
 }
 
-tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) const
-{
+tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) const {
     tagPlayerInfo c = tagPlayerInfo::MakeBlank();
     stage::Dict* d = GetCardInfo(cardId);
-    if (IsEmptyLookup(d))
-        return c;
+    if (IsEmptyLookup(d)) return c;
 
     c.CardCategory = d->getInt("CardCategory");
-    if (auto* name = d->objectForKey<stage::Dict>("Tran_CN"))
-        SetRecordText(c.Tran_CN, name->getString("Tran_CN"));
+    if (auto* name = d->objectForKey<stage::Dict>("Tran_CN")) SetRecordText(c.Tran_CN, name->getString("Tran_CN"));
     c.player_id = d->getInt("PlayerID");
     c.player_card_class = static_cast<uint8_t>(d->getInt("Class"));
     c.base_stat[STAT_MAIN] = static_cast<uint16_t>(d->getInt("Ab1_Main"));
@@ -167,8 +147,7 @@ tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) co
     return c;
 }
 
-void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions)
-{
+void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions) {
     opp_team.ClearPlainPart();
     opp_team.squad.clear();
     opp_team.boost_list.clear();
@@ -178,8 +157,7 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
     opp_team.rank_league_emblem = -1;
 
     stage::Dict* row = GetClubData(id.c_str());
-    if (!row)
-        row = stage::Dict::create();
+    if (!row) row = stage::Dict::create();
     SetRecordText(opp_team.team_name, row->getString("ClubName"));
     opp_team.team_emblem = static_cast<uint8_t>(row->getInt("EmblemID") % 64);
     opp_team.team_work = static_cast<uint8_t>(row->getInt("TeamWork"));
@@ -190,8 +168,7 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
         return MakePlayerInfo(cardId.c_str(), row->getInt("Lev" + std::to_string(n)));
     };
     opp_team.squad.push_back(card(1));
-    for (int n = kClubCards; n >= 2; --n)
-        opp_team.squad.push_back(card(n));
+    for (int n = kClubCards; n >= 2; --n) opp_team.squad.push_back(card(n));
     for (int n = kClubCards; n >= 2; --n)
         opp_team.spot[kClubCards - n] = SpotOfCode(row->getInt("Loc" + std::to_string(n)));
 
@@ -199,8 +176,7 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
     opp_team.MakeFormation();
     opp_team.MakeBoost();
 
-    for (int8_t& k : opp_team.kicker_index)
-        k = -1;
+    for (int8_t& k : opp_team.kicker_index) k = -1;
     opp_team.take_long_free_player_seq = opp_team.take_free_player_seq = 0xFFFFFFFFu;
     opp_team.take_corner_player_seq = opp_team.take_penalty_player_seq = 0xFFFFFFFFu;
     opp_team.CheckKicker();
@@ -208,8 +184,7 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
     // A kit colour other than the user's.
     std::vector<uint8_t> colours;
     for (int c = 0; c < kKitColours; ++c) {
-        if (c != my_team.uniform_color)
-            colours.push_back(static_cast<uint8_t>(c));
+        if (c != my_team.uniform_color) colours.push_back(static_cast<uint8_t>(c));
     }
     opp_team.uniform_color = colours[Rand(static_cast<int>(colours.size()))];
 

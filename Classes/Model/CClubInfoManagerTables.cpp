@@ -20,21 +20,17 @@ constexpr const char* kRateColumns[5] = {"CmpH-Class", "CmpE-Class", "CmpL1-Clas
 constexpr const char* kGpCostColumns[4] = {"GPClassC", "GPClassB", "GPClassA", "GPClassA"};
 constexpr const char* kDiaCostColumns[4] = {"DiaClassC", "DiaClassB", "DiaClassA", "DiaClassA"};
 
-stage::Array* AllRows(const char* db, const char* table)
-{
+stage::Array* AllRows(const char* db, const char* table) {
     return ZKSQLiteHelper::selectQuery(db, table, nullptr);
 }
 
 // The column's values in row order as integers, up to the first row without it.
-std::vector<int> ColumnArray(stage::Array* rows, const char* column)
-{
+std::vector<int> ColumnArray(stage::Array* rows, const char* column) {
     std::vector<int> values;
-    if (!rows)
-        return values;
+    if (!rows) return values;
     for (stage::Object* o : *rows) {
         auto* row = dynamic_cast<stage::Dict*>(o);
-        if (!row || !row->has(column))
-            break;
+        if (!row || !row->has(column)) break;
         values.push_back(row->getInt(column));
     }
     return values;
@@ -42,8 +38,7 @@ std::vector<int> ColumnArray(stage::Array* rows, const char* column)
 
 }  // namespace
 
-void CClubInfoManager::LoadTables()
-{
+void CClubInfoManager::LoadTables() {
     condition_loader = std::make_unique<GVXLLoader>();
     condition_loader->Create("data/XlsCondition.dat", true);
     boost_loader = std::make_unique<GVXLLoader>();
@@ -53,20 +48,17 @@ void CClubInfoManager::LoadTables()
     if (stage::Array* rows = AllRows(kBalanceDb, "Boost")) {
         for (stage::Object* o : *rows) {
             auto* row = dynamic_cast<stage::Dict*>(o);
-            if (!row || row->has("query_result"))
-                break;
+            if (!row || row->has("query_result")) break;
             boost_rows.push_back({row->getInt("Plus1"), row->getInt("Plus2"), row->getInt("Plus3")});
         }
     }
 
     stage::Array* rows = AllRows(kBalanceDb, "PlayerStrengthen");
-    for (int k = 0; k < 5; ++k)
-        strengthen_rate[k] = ColumnArray(rows, kRateColumns[k]);
+    for (int k = 0; k < 5; ++k) strengthen_rate[k] = ColumnArray(rows, kRateColumns[k]);
 
     rows = AllRows(kBalanceDb, "Strengthen");
     AddStat = ColumnArray(rows, "AddStat");
-    for (int k = 0; k < 5; ++k)
-        potential_rate[k] = ColumnArray(rows, kRateColumns[k]);
+    for (int k = 0; k < 5; ++k) potential_rate[k] = ColumnArray(rows, kRateColumns[k]);
     for (int g = 0; g < 4; ++g) {
         gp_cost[g] = ColumnArray(rows, kGpCostColumns[g]);
         dia_cost[g] = ColumnArray(rows, kDiaCostColumns[g]);
@@ -79,15 +71,13 @@ void CClubInfoManager::LoadTables()
     TRDia = ColumnArray(AllRows(kGameDb, "TrainingCost"), "TRDia");
 }
 
-void CClubInfoManager::MakeEpisodeInfo()
-{
+void CClubInfoManager::MakeEpisodeInfo() {
     episode_list.clear();
     stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, "StageData", nullptr, "rowid", true);
     if (rows) {
         for (stage::Object* o : *rows) {
             auto* row = dynamic_cast<stage::Dict*>(o);
-            if (!row || row->has("query_result"))
-                continue;
+            if (!row || row->has("query_result")) continue;
             tagCEpisodeInfo stage;
             stage.episode_seq = row->getInt("StageSeq");
             const int clubs = row->getInt("ClubCount");
@@ -99,7 +89,6 @@ void CClubInfoManager::MakeEpisodeInfo()
 
     const int stages = static_cast<int>(episode_list.size());
     int cleared = 0;
-    while (cleared < stages && episode_list[cleared].episode_play_clear_re)
-        ++cleared;
+    while (cleared < stages && episode_list[cleared].episode_play_clear_re) ++cleared;
     episode_clear_count = stages == 0 ? 0 : std::min(1 + cleared, stages);
 }

@@ -15,8 +15,7 @@ constexpr int kMaxSubstitutions = 3;
 
 int32_t CGameData::s_nChannelID = 1000;
 
-CGameData* CGameData::sharedGameData()
-{
+CGameData* CGameData::sharedGameData() {
     if (!g_pGameData) {
         g_pGameData = new CGameData();
         if (g_pGameData->Create() == 0) {
@@ -30,8 +29,7 @@ CGameData* CGameData::sharedGameData()
 CGameData::CGameData() = default;
 CGameData::~CGameData() = default;
 
-int CGameData::Create()
-{
+int CGameData::Create() {
     ani_table.reset();
     form_pos_table.reset();
     game_value_table.reset();
@@ -50,64 +48,48 @@ int CGameData::Create()
     return 1;
 }
 
-void CGameData::LoadXlsData()
-{
+void CGameData::LoadXlsData() {
     struct TableFile {
         std::unique_ptr<GVXLLoader> CGameData::*member;
         const char* path;
     };
     static constexpr TableFile kTables[] = {
-        {&CGameData::ani_table, "data/XlsAniTable.dat"},
-        {&CGameData::form_pos_table, "data/XlsFormPos.dat"},
-        {&CGameData::game_value_table, "data/XlsGameValue.dat"},
-        {&CGameData::strategy_table, "data/XlsStrategy.dat"},
+        {&CGameData::ani_table, "data/XlsAniTable.dat"},          {&CGameData::form_pos_table, "data/XlsFormPos.dat"},
+        {&CGameData::game_value_table, "data/XlsGameValue.dat"},  {&CGameData::strategy_table, "data/XlsStrategy.dat"},
         {&CGameData::commentary_table, "data/XlsCommentary.dat"},
     };
     for (const TableFile& t : kTables) {
         std::unique_ptr<GVXLLoader>& loader = this->*t.member;
-        if (loader)
-            continue;
+        if (loader) continue;
         loader = std::make_unique<GVXLLoader>();
         loader->Create(t.path, true);
     }
 }
 
-void CGameData::MatchTeamInfo()
-{
+void CGameData::MatchTeamInfo() {
     CClubInfoManager* m = CClubInfoManager::sharedClubInfoManager();
     my_match_team.CopyClubFrom(m->my_team, SQUAD_MATCH_SIZE);
-    if (!my_match_team.squad.empty())
-        my_match_team.MakeBoost();
+    if (!my_match_team.squad.empty()) my_match_team.MakeBoost();
     opp_match_team.CopyClubFrom(m->opp_team);
-    if (!opp_match_team.squad.empty())
-        opp_match_team.MakeBoost();
+    if (!opp_match_team.squad.empty()) opp_match_team.MakeBoost();
 }
 
-void CGameData::SetMatchTeamInfo(const tagTeamInfo* own, const tagTeamInfo* opponent)
-{
-    if (own)
-        my_match_team.CopyClubFrom(*own);
-    if (opponent)
-        opp_match_team.CopyClubFrom(*opponent);
+void CGameData::SetMatchTeamInfo(const tagTeamInfo* own, const tagTeamInfo* opponent) {
+    if (own) my_match_team.CopyClubFrom(*own);
+    if (opponent) opp_match_team.CopyClubFrom(*opponent);
 }
 
-void CGameData::SetMatchRecord(const tagRecordTeam* own, const tagRecordTeam* opponent)
-{
-    if (own)
-        team_record[0] = *own;
-    if (opponent)
-        team_record[1] = *opponent;
+void CGameData::SetMatchRecord(const tagRecordTeam* own, const tagRecordTeam* opponent) {
+    if (own) team_record[0] = *own;
+    if (opponent) team_record[1] = *opponent;
 }
 
-void CGameData::SetChangePlayer(int club, uint32_t out, uint32_t in)
-{
-    if (club < 0 || club > 1)
-        return;
+void CGameData::SetChangePlayer(int club, uint32_t out, uint32_t in) {
+    if (club < 0 || club > 1) return;
     auto& pending = pending_changes[club];
     // The leaving player came on through a pending change: that change now brings `in` on, or is undone.
     for (auto it = pending.begin(); it != pending.end(); ++it) {
-        if (it->second != out)
-            continue;
+        if (it->second != out) continue;
         if (it->first == in)
             pending.erase(it);
         else
@@ -121,21 +103,17 @@ void CGameData::SetChangePlayer(int club, uint32_t out, uint32_t in)
             return;
         }
     }
-    if (pending.size() + applied_changes[club].size() >= kMaxSubstitutions)
-        return;
+    if (pending.size() + applied_changes[club].size() >= kMaxSubstitutions) return;
     pending.emplace_back(out, in);
 }
 
-void CGameData::SortRecordPlayer(const tagTeamInfo& team)
-{
+void CGameData::SortRecordPlayer(const tagTeamInfo& team) {
     const int starters = std::min<int>(SQUAD_STARTERS, static_cast<int>(team.squad.size()));
     for (int i = 0; i < SQUAD_STARTERS; ++i) {
         const int32_t s = record_serials[i];
-        if (s == -1)
-            continue;
+        if (s == -1) continue;
         for (int j = 0; j < starters; ++j) {
-            if (j == i || team.squad[j].player_seq != static_cast<uint32_t>(s))
-                continue;
+            if (j == i || team.squad[j].player_seq != static_cast<uint32_t>(s)) continue;
             std::swap(player_record[0][i], player_record[0][j]);
             record_serials[j] = -1;
             break;

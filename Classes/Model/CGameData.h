@@ -63,14 +63,14 @@ public:
     int64_t match_start_deadline = 0;  // ms on the server clock
     int32_t record_serials[18] = {};   // own match squad serials before a change, -1 past the squad's end
     std::vector<std::pair<uint32_t, uint32_t>> pending_changes[2];  // (out, in) serials per club
-    std::vector<int32_t> applied_changes[2];                       // serials already taken off, per club
-    stage::Ref<stage::Dict> login_data;  // the platform login data, none at first
+    std::vector<int32_t> applied_changes[2];                        // serials already taken off, per club
+    stage::Ref<stage::Dict> login_data;                             // the platform login data, none at first
     int32_t prev_scene = 0;
     int32_t next_scene = 0;
-    int32_t scene_arg = 0;          // first tab, mode or coded card reference of the screen being opened
-    int32_t help_topic = 0;         // -1 none
+    int32_t scene_arg = 0;   // first tab, mode or coded card reference of the screen being opened
+    int32_t help_topic = 0;  // -1 none
     int32_t card_open_class = 0;
-    int32_t card_open_target = 0;   // squad index an item is used on
+    int32_t card_open_target = 0;  // squad index an item is used on
     uint8_t low_memory = 0;
     uint8_t touch_lock = 0;
     uint8_t tutorial_finished = 0;

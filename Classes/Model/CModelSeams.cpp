@@ -6,8 +6,7 @@ namespace {
 
 tagFormationSlot g_OwnSlots[FORMATION_SLOT_COUNT];
 
-CModelSeams::Hooks MakeDefaults()
-{
+CModelSeams::Hooks MakeDefaults() {
     CModelSeams::Hooks h;
     h.formation_slots = [] { return g_OwnSlots; };
     h.first_new_player_cnt = [] { return 0; };
@@ -20,47 +19,37 @@ CModelSeams::Hooks MakeDefaults()
 
 }  // namespace
 
-CModelSeams::Hooks& CModelSeams::hooks()
-{
+CModelSeams::Hooks& CModelSeams::hooks() {
     static Hooks h = MakeDefaults();
     return h;
 }
 
-void CModelSeams::Reset()
-{
+void CModelSeams::Reset() {
     std::memset(g_OwnSlots, 0, sizeof(g_OwnSlots));
     hooks() = MakeDefaults();
 }
 
-tagFormationSlot* CModelSeams::FormationSlots()
-{
+tagFormationSlot* CModelSeams::FormationSlots() {
     tagFormationSlot* slots = hooks().formation_slots ? hooks().formation_slots() : nullptr;
     return slots ? slots : g_OwnSlots;
 }
 
-int CModelSeams::FirstNewPlayerCount()
-{
+int CModelSeams::FirstNewPlayerCount() {
     return hooks().first_new_player_cnt ? hooks().first_new_player_cnt() : 0;
 }
 
-int64_t CModelSeams::ServerTimeMs()
-{
+int64_t CModelSeams::ServerTimeMs() {
     return hooks().GetCurrentTimeServerTimeBase ? hooks().GetCurrentTimeServerTimeBase() : 0;
 }
 
-void CModelSeams::AddAlarm(const std::string& kind, int number)
-{
-    if (hooks().AddDBAlarmSetData)
-        hooks().AddDBAlarmSetData(kind, number);
+void CModelSeams::AddAlarm(const std::string& kind, int number) {
+    if (hooks().AddDBAlarmSetData) hooks().AddDBAlarmSetData(kind, number);
 }
 
-void CModelSeams::ShowTopNotice(stage::Node* layer, int stringId, float seconds)
-{
-    if (hooks().ShowTopNotice)
-        hooks().ShowTopNotice(layer, stringId, seconds);
+void CModelSeams::ShowTopNotice(stage::Node* layer, int stringId, float seconds) {
+    if (hooks().ShowTopNotice) hooks().ShowTopNotice(layer, stringId, seconds);
 }
 
-bool CModelSeams::CurrentServer(int& id, std::string& name)
-{
+bool CModelSeams::CurrentServer(int& id, std::string& name) {
     return hooks().getCurrentServer ? hooks().getCurrentServer(id, name) : false;
 }

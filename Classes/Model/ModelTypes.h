@@ -84,7 +84,6 @@ constexpr int SQUAD_MATCH_SIZE = 18;  // starters and bench
 constexpr int SPOT_COUNT = 10;
 
 // Group of a squad index: 0 starter (0..10), 1 bench (11..17), 2 reserve (18 on).
-constexpr int SquadGroupOf(int index)
-{
+constexpr int SquadGroupOf(int index) {
     return index <= SQUAD_LAST_STARTER ? 0 : (index < SQUAD_FIRST_RESERVE ? 1 : 2);
 }

@@ -9,7 +9,6 @@
 void SetRecordText(char* dst, std::size_t size, const std::string& src);
 
 template <std::size_t N>
-void SetRecordText(char (&dst)[N], const std::string& src)
-{
+void SetRecordText(char (&dst)[N], const std::string& src) {
     SetRecordText(dst, N, src);
 }

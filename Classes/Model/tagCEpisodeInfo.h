@@ -10,7 +10,7 @@ struct tagChallengeInfo {
     int16_t episode_ai_score = 0;    // the computer club's goals
     int32_t episode_trophy_num = 0;  // trophies earned against it, 0..3
     int8_t contract_check_flg = 0;
-    int32_t club_seq = 0;            // "ClubSeq" of the stage-club table, filled by the challenge-league screen
+    int32_t club_seq = 0;  // "ClubSeq" of the stage-club table, filled by the challenge-league screen
 };
 
 struct tagCEpisodeInfo {

@@ -4,9 +4,9 @@
 #include <string>
 
 struct tagRoleInfo {
-    std::string user_id;     // user_seq in decimal
+    std::string user_id;  // user_seq in decimal
     std::string club_name;
-    std::string zone_id;     // current zone id in decimal, empty with no zone
+    std::string zone_id;  // current zone id in decimal, empty with no zone
     std::string zone_name;
     std::string user_level;  // Level in decimal
 };

@@ -15,14 +15,14 @@
 // The plain part of a club: every field before the squad that is copied or cleared as one block.
 // Value-initialising it (tagTeamPlain{}) is the zero-fill; the captain reference then reads "none".
 struct tagTeamPlain {
-    int32_t club_id;              // catalogue club id for computer clubs
+    int32_t club_id;  // catalogue club id for computer clubs
     char team_name[64];
     uint8_t team_emblem;
-    uint8_t uniform_color;        // kit colour index 0..8
-    uint8_t team_work;            // 0..100
-    uint8_t line_count[4];        // defenders, defensive midfielders, midfielders, forwards among the ten spots
-    tagPoint spot[SPOT_COUNT];    // spot i belongs to squad index i + 1
-    uint8_t now_grade;            // rank-league grade, 0-based; +10 while a grade change waits to be shown
+    uint8_t uniform_color;      // kit colour index 0..8
+    uint8_t team_work;          // 0..100
+    uint8_t line_count[4];      // defenders, defensive midfielders, midfielders, forwards among the ten spots
+    tagPoint spot[SPOT_COUNT];  // spot i belongs to squad index i + 1
+    uint8_t now_grade;          // rank-league grade, 0-based; +10 while a grade change waits to be shown
     int8_t rank_league_emblem;
     int32_t vip_grade;
     int32_t now_point;
@@ -37,30 +37,30 @@ struct tagTeamPlain {
     uint8_t team_strategy_attack;
     uint8_t team_strategy_defense;
     uint8_t team_strategy_pass;
-    int32_t preset_count;         // formation presets the user may use, 1..3
-    int8_t captain = -1;          // squad index (0..10) of the captain's card in this club's own squad; -1 none
-    int8_t captain_bonus;         // stat bonus of the captain's skill level
-    uint8_t gp_boost;             // 1 while the GP boost item is active
-    int32_t gk_item_seq;          // position items by ePosition order; -1 none
+    int32_t preset_count;  // formation presets the user may use, 1..3
+    int8_t captain = -1;   // squad index (0..10) of the captain's card in this club's own squad; -1 none
+    int8_t captain_bonus;  // stat bonus of the captain's skill level
+    uint8_t gp_boost;      // 1 while the GP boost item is active
+    int32_t gk_item_seq;   // position items by ePosition order; -1 none
     int32_t df_item_seq;
     int32_t mf_item_seq;
     int32_t fw_item_seq;
-    int32_t m_nBuyPositItem[4];   // pre-match choice per line: product to buy or item to use, 0 none
-    int32_t m_nBuyPositFlag[4];   // 0 nothing, 1 buy, 2 use held
-    int32_t m_nBuyGPBoost;        // 304000 or 0
-    int32_t m_nBuyGPFlag;         // 0 none, 1 buy, 2 use held
+    int32_t m_nBuyPositItem[4];            // pre-match choice per line: product to buy or item to use, 0 none
+    int32_t m_nBuyPositFlag[4];            // 0 nothing, 1 buy, 2 use held
+    int32_t m_nBuyGPBoost;                 // 304000 or 0
+    int32_t m_nBuyGPFlag;                  // 0 none, 1 buy, 2 use held
     uint8_t bonus[SQUAD_STARTERS];         // per-starter boost bonus
     uint8_t equip_effect[SQUAD_STARTERS];  // per-starter position-item bonus
-    uint8_t boost_flag[3][9];     // [tier][slot] 1 where a boost is active
-    uint8_t boost_count[3][9];    // [tier][slot] active boosts
-    int8_t preset_index;          // current formation preset 0..2
+    uint8_t boost_flag[3][9];              // [tier][slot] 1 where a boost is active
+    uint8_t boost_count[3][9];             // [tier][slot] active boosts
+    int8_t preset_index;                   // current formation preset 0..2
 };
 
 struct tagTeamInfo : tagTeamPlain {
     tagTeamInfo() : tagTeamPlain{} {}
 
-    std::string chat_login_id;           // owned text of the club information reply
-    std::vector<tagPlayerInfo> squad;    // in squad order
+    std::string chat_login_id;         // owned text of the club information reply
+    std::vector<tagPlayerInfo> squad;  // in squad order
     std::vector<tagBoostInfo> boost_list;
 
     // Plain part ------------------------------------------------------------------------------------------------
@@ -98,7 +98,7 @@ struct tagTeamInfo : tagTeamPlain {
     void MakeFormation();
     void SortFormationPos(bool keepDerived);
     void MakeTeamInfo();
-    void InitSort();                        // reads the player list reply's first_new_player_cnt
+    void InitSort();  // reads the player list reply's first_new_player_cnt
     void InitSort(int firstNewPlayerCount);
     void InitSort2();
     void SwapPlayer(int a, int b);

@@ -10,7 +10,16 @@ namespace {
 
 // Which group list of the grouping step a boost kind reads.
 enum class GroupSource {
-    FwUniform, MfUniform, DfUniform, FwClub, MfClub, DfClub, AllClub, AllCountry, SamePlayer, DefenceLine,
+    FwUniform,
+    MfUniform,
+    DfUniform,
+    FwClub,
+    MfClub,
+    DfClub,
+    AllClub,
+    AllCountry,
+    SamePlayer,
+    DefenceLine,
 };
 
 // Who receives a boost's bonus: the whole line of the kind, all eleven starters or the goalkeeper.
@@ -50,8 +59,7 @@ struct Group {
 using GroupList = std::vector<Group>;
 
 // Adds a member to the group of key (created at the end when first met); answers the group's new size.
-std::size_t AddToGroup(GroupList& list, int32_t key, int index)
-{
+std::size_t AddToGroup(GroupList& list, int32_t key, int index) {
     for (Group& g : list) {
         if (g.key == key) {
             g.members.push_back(index);
@@ -63,34 +71,33 @@ std::size_t AddToGroup(GroupList& list, int32_t key, int index)
 }
 
 // Tier of a group size from its threshold row: -1 below Plus1.
-int TierOf(const CClubInfoManager& m, int row, std::size_t size)
-{
+int TierOf(const CClubInfoManager& m, int row, std::size_t size) {
     const int s = static_cast<int>(size);
-    if (s < m.GetDataBoost(row, 0))
-        return -1;
-    if (s < m.GetDataBoost(row, 1))
-        return 0;
-    if (s < m.GetDataBoost(row, 2))
-        return 1;
+    if (s < m.GetDataBoost(row, 0)) return -1;
+    if (s < m.GetDataBoost(row, 1)) return 0;
+    if (s < m.GetDataBoost(row, 2)) return 1;
     return 2;
 }
 
-bool Receives(Recipients r, int entryLine)
-{
+bool Receives(Recipients r, int entryLine) {
     switch (r) {
-    case Recipients::Forwards: return entryLine == POS_FW;
-    case Recipients::Midfielders: return entryLine == POS_MF;
-    case Recipients::Defenders: return entryLine == POS_DF;
-    case Recipients::All: return true;
-    case Recipients::Goalkeeper: return entryLine == POS_GK;
+        case Recipients::Forwards:
+            return entryLine == POS_FW;
+        case Recipients::Midfielders:
+            return entryLine == POS_MF;
+        case Recipients::Defenders:
+            return entryLine == POS_DF;
+        case Recipients::All:
+            return true;
+        case Recipients::Goalkeeper:
+            return entryLine == POS_GK;
     }
     return false;
 }
 
 }  // namespace
 
-void tagTeamInfo::MakeBoost()
-{
+void tagTeamInfo::MakeBoost() {
     boost_list.clear();
 
     GroupList groups[kGroupSources];
@@ -101,35 +108,32 @@ void tagTeamInfo::MakeBoost()
         const tagPlayerInfo& c = squad[i];
         AddToGroup(at(GroupSource::AllClub), c.Club, i);
         AddToGroup(at(GroupSource::AllCountry), c.Country, i);
-        if (AddToGroup(at(GroupSource::SamePlayer), c.player_id, i) == 2)
-            duplicate = true;
+        if (AddToGroup(at(GroupSource::SamePlayer), c.player_id, i) == 2) duplicate = true;
         switch (i == 0 ? POS_GK : GetPlayerEntryPos(i)) {
-        case POS_DF:
-            AddToGroup(at(GroupSource::DefenceLine), 0, i);
-            AddToGroup(at(GroupSource::DfUniform), c.UniformNum, i);
-            AddToGroup(at(GroupSource::DfClub), c.Club, i);
-            break;
-        case POS_MF:
-            AddToGroup(at(GroupSource::MfUniform), c.UniformNum, i);
-            AddToGroup(at(GroupSource::MfClub), c.Club, i);
-            break;
-        case POS_FW:
-            AddToGroup(at(GroupSource::FwUniform), c.UniformNum, i);
-            AddToGroup(at(GroupSource::FwClub), c.Club, i);
-            break;
-        default:
-            break;
+            case POS_DF:
+                AddToGroup(at(GroupSource::DefenceLine), 0, i);
+                AddToGroup(at(GroupSource::DfUniform), c.UniformNum, i);
+                AddToGroup(at(GroupSource::DfClub), c.Club, i);
+                break;
+            case POS_MF:
+                AddToGroup(at(GroupSource::MfUniform), c.UniformNum, i);
+                AddToGroup(at(GroupSource::MfClub), c.Club, i);
+                break;
+            case POS_FW:
+                AddToGroup(at(GroupSource::FwUniform), c.UniformNum, i);
+                AddToGroup(at(GroupSource::FwClub), c.Club, i);
+                break;
+            default:
+                break;
         }
     }
 
     const CClubInfoManager& m = *CClubInfoManager::sharedClubInfoManager();
     for (const BoostKind& kind : kBoostKinds) {
-        if (kind.needsNoDuplicate && duplicate)
-            continue;
+        if (kind.needsNoDuplicate && duplicate) continue;
         for (const Group& g : at(kind.source)) {
             const int tier = TierOf(m, kind.thresholdRow, g.members.size());
-            if (tier < 0)
-                continue;
+            if (tier < 0) continue;
             tagBoostInfo record;
             record.code = static_cast<uint32_t>(kind.base + (kind.fixedTier0 ? 0 : tier));
             record.key = g.key;
@@ -145,11 +149,9 @@ void tagTeamInfo::MakeBoost()
         const int t = static_cast<int>(record.code % 10);
         const BoostKind* kind = nullptr;
         for (const BoostKind& k : kBoostKinds) {
-            if (static_cast<int>(record.code) - t == k.base)
-                kind = &k;
+            if (static_cast<int>(record.code) - t == k.base) kind = &k;
         }
-        if (!kind)
-            continue;
+        if (!kind) continue;
         boost_flag[t][kind->slot] = 1;
         ++boost_count[t][kind->slot];
         const int value = m.GetDataBoost(kind->bonusRow, t);
@@ -160,8 +162,7 @@ void tagTeamInfo::MakeBoost()
     }
 }
 
-void tagTeamInfo::MakeEquipEffect()
-{
+void tagTeamInfo::MakeEquipEffect() {
     std::memset(equip_effect, 0, sizeof(equip_effect));
     for (int i = 0; i < SQUAD_STARTERS; ++i) {
         const int32_t v = GetPositionItem(GetPlayerEntryPos(i));

@@ -49,60 +49,49 @@ constexpr KickerRule kKickerRules[] = {
 constexpr uint32_t kNoSerial = 0xFFFFFFFFu;
 constexpr int32_t kHeldOutCardId = 20103143;  // kept out of the new club's line-up, appended last
 
-bool IsOutfieldStarter(int index)
-{
+bool IsOutfieldStarter(int index) {
     return index >= 1 && index <= SQUAD_LAST_STARTER;
 }
 
 }  // namespace
 
-int tagTeamInfo::GetSpotLine(const tagPoint& s)
-{
+int tagTeamInfo::GetSpotLine(const tagPoint& s) {
     for (const SpotZone& z : kSpotZones) {
-        if (s.y >= z.yMin && s.y < z.yMax && s.x >= z.xMin && s.x <= z.xMax)
-            return z.line;
+        if (s.y >= z.yMin && s.y < z.yMax && s.x >= z.xMin && s.x <= z.xMax) return z.line;
     }
     return LINE_DEFENCE;
 }
 
-void tagTeamInfo::MakeFormation()
-{
-    for (uint8_t& c : line_count)
-        c = 0;
-    for (const tagPoint& s : spot)
-        ++line_count[GetSpotLine(s)];
+void tagTeamInfo::MakeFormation() {
+    for (uint8_t& c : line_count) c = 0;
+    for (const tagPoint& s : spot) ++line_count[GetSpotLine(s)];
 }
 
-void tagTeamInfo::SortRange(int first, int last)
-{
+void tagTeamInfo::SortRange(int first, int last) {
     auto b = squad.begin() + first;
     auto e = squad.begin() + last;
     std::stable_sort(b, e, cmpKeyPlayerPower);
     std::stable_sort(b, e, cmpKeyPlayerPos);
 }
 
-void tagTeamInfo::SortFormationPos(bool keepDerived)
-{
+void tagTeamInfo::SortFormationPos(bool keepDerived) {
     // Spots by line, each line left to right; the starter on a spot moves with it.
     int order[SPOT_COUNT];
     int placed = 0;
     for (SpotLine line : kLineOrder) {
         const int begin = placed;
         for (int i = 0; i < SPOT_COUNT; ++i) {
-            if (GetSpotLine(spot[i]) == line)
-                order[placed++] = i;
+            if (GetSpotLine(spot[i]) == line) order[placed++] = i;
         }
         std::stable_sort(order + begin, order + placed,
                          [this](int a, int b) { return cmprelatepos(spot[a], spot[b]); });
     }
     tagPoint spots[SPOT_COUNT];
-    for (int k = 0; k < SPOT_COUNT; ++k)
-        spots[k] = spot[order[k]];
+    for (int k = 0; k < SPOT_COUNT; ++k) spots[k] = spot[order[k]];
     std::copy(spots, spots + SPOT_COUNT, spot);
     if (squad.size() >= static_cast<std::size_t>(SQUAD_STARTERS)) {
         std::vector<tagPlayerInfo> starters(squad.begin() + 1, squad.begin() + SQUAD_STARTERS);
-        for (int k = 0; k < SPOT_COUNT; ++k)
-            squad[1 + k] = starters[order[k]];
+        for (int k = 0; k < SPOT_COUNT; ++k) squad[1 + k] = starters[order[k]];
     }
 
     const int n = static_cast<int>(squad.size());
@@ -122,16 +111,14 @@ void tagTeamInfo::SortFormationPos(bool keepDerived)
     CheckCaptain();
 }
 
-void tagTeamInfo::MakeTeamInfo()
-{
+void tagTeamInfo::MakeTeamInfo() {
     const int p = (preset_index >= 0 && preset_index <= 2) ? preset_index : 0;
     tagFormationSlot* slots = CModelSeams::FormationSlots();
     for (int k = 0; k < FORMATION_SLOT_COUNT; ++k) {
         slots[k].player_seq = slots[k].preset_seq[p];
         slots[k].player_xy = slots[k].preset_xy[p];
     }
-    for (tagPlayerInfo& c : squad)
-        c.player_key = c.preset_group[p];
+    for (tagPlayerInfo& c : squad) c.player_key = c.preset_group[p];
 
     std::stable_sort(squad.begin(), squad.end(), cmpKeyPlayerPower);
     std::stable_sort(squad.begin(), squad.end(), cmpKeyPlayerFlag);
@@ -148,8 +135,7 @@ void tagTeamInfo::MakeTeamInfo()
     if (haveKeeper) {
         for (std::size_t i = 0; i < squad.size(); ++i) {
             if (squad[i].player_seq == keeper) {
-                if (i != 0)
-                    std::swap(squad[0], squad[i]);
+                if (i != 0) std::swap(squad[0], squad[i]);
                 break;
             }
         }
@@ -158,8 +144,7 @@ void tagTeamInfo::MakeTeamInfo()
     int j = 1;
     for (std::size_t i = 1; i < squad.size() && j <= SPOT_COUNT; ++i) {
         for (int k = 0; k < FORMATION_SLOT_COUNT; ++k) {
-            if (static_cast<uint32_t>(slots[k].player_seq) != squad[i].player_seq)
-                continue;
+            if (static_cast<uint32_t>(slots[k].player_seq) != squad[i].player_seq) continue;
             const int xy = slots[k].player_xy;
             spot[j - 1] = tagPoint{static_cast<float>(xy / 100), static_cast<float>(xy % 100)};
             ++j;
@@ -169,13 +154,11 @@ void tagTeamInfo::MakeTeamInfo()
     SortFormationPos(false);
 }
 
-void tagTeamInfo::InitSort()
-{
+void tagTeamInfo::InitSort() {
     InitSort(CModelSeams::FirstNewPlayerCount());
 }
 
-void tagTeamInfo::InitSort(int firstNewPlayerCount)
-{
+void tagTeamInfo::InitSort(int firstNewPlayerCount) {
     MakeFormation();
 
     bool holding = false;
@@ -238,12 +221,10 @@ void tagTeamInfo::InitSort(int firstNewPlayerCount)
     squad.insert(squad.end(), rest.begin(), rest.end());
 
     SortFormationPos(false);
-    if (holding)
-        squad.push_back(held);
+    if (holding) squad.push_back(held);
 }
 
-void tagTeamInfo::InitSort2()
-{
+void tagTeamInfo::InitSort2() {
     std::vector<tagPlayerInfo> dups;
     std::vector<tagPlayerInfo> L;
     std::vector<int32_t> seen;
@@ -256,8 +237,7 @@ void tagTeamInfo::InitSort2()
         L.push_back(c);
         L.back().power_cache = c.GetPowerCmp(false);
     }
-    if (L.size() < static_cast<std::size_t>(SQUAD_FIRST_RESERVE))
-        return;
+    if (L.size() < static_cast<std::size_t>(SQUAD_FIRST_RESERVE)) return;
 
     // Lowest power first, so the best card is at the back.
     std::stable_sort(L.begin(), L.end(),
@@ -294,8 +274,7 @@ void tagTeamInfo::InitSort2()
             L.erase(L.begin() + i);
         }
     }
-    if (!haveKeeper)
-        takeBest(any, keeper);
+    if (!haveKeeper) takeBest(any, keeper);
     tagPlayerInfo c{};
     while (taken() < 10 && takeBest(any, c)) {
         if (mf.size() < 4)
@@ -314,12 +293,10 @@ void tagTeamInfo::InitSort2()
 
     auto k = [&out] { return static_cast<int>(out.size()); };
     auto fillUntil = [&](int upTo, auto pred) {
-        while (k() < upTo && takeBest(pred, c))
-            out.push_back(c);
+        while (k() < upTo && takeBest(pred, c)) out.push_back(c);
     };
     if (L.size() > 13) {
-        if (takeBest(ofPos(POS_GK), c))
-            out.push_back(c);
+        if (takeBest(ofPos(POS_GK), c)) out.push_back(c);
         fillUntil(12, any);
         fillUntil(14, ofPos(POS_MF));
         fillUntil(14, any);
@@ -328,26 +305,21 @@ void tagTeamInfo::InitSort2()
         fillUntil(18, ofPos(POS_FW));
         fillUntil(18, any);
     }
-    while (takeBest(any, c))
-        out.push_back(c);
+    while (takeBest(any, c)) out.push_back(c);
 
     if (dups.size() > 13) {
         auto gk = std::find_if(dups.begin(), dups.end(), ofPos(POS_GK));
-        if (gk != dups.end())
-            std::rotate(dups.begin(), gk, gk + 1);
+        if (gk != dups.end()) std::rotate(dups.begin(), gk, gk + 1);
     }
     out.insert(out.end(), dups.begin(), dups.end());
     squad.swap(out);
     SortFormationPos(false);
 }
 
-void tagTeamInfo::SwapPlayer(int a, int b)
-{
-    if (!HasCard(a) || !HasCard(b))
-        return;
+void tagTeamInfo::SwapPlayer(int a, int b) {
+    if (!HasCard(a) || !HasCard(b)) return;
     std::swap(squad[a], squad[b]);
-    if (IsOutfieldStarter(a) == IsOutfieldStarter(b))
-        return;
+    if (IsOutfieldStarter(a) == IsOutfieldStarter(b)) return;
     const int starter = IsOutfieldStarter(a) ? a : b;
     bool cleared = false;
     for (const KickerRule& r : kKickerRules) {
@@ -357,24 +329,19 @@ void tagTeamInfo::SwapPlayer(int a, int b)
             cleared = true;
         }
     }
-    if (cleared)
-        CheckKicker();
+    if (cleared) CheckKicker();
 }
 
-void tagTeamInfo::CheckKicker()
-{
-    for (int8_t& k : kicker_index)
-        k = -1;
+void tagTeamInfo::CheckKicker() {
+    for (int8_t& k : kicker_index) k = -1;
     const int last = std::min<int>(SQUAD_LAST_STARTER, static_cast<int>(squad.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         for (const KickerRule& r : kKickerRules) {
-            if (squad[i].player_seq == this->*r.serial)
-                kicker_index[r.entry] = static_cast<int8_t>(i);
+            if (squad[i].player_seq == this->*r.serial) kicker_index[r.entry] = static_cast<int8_t>(i);
         }
     }
     for (const KickerRule& r : kKickerRules) {
-        if (kicker_index[r.entry] != -1)
-            continue;
+        if (kicker_index[r.entry] != -1) continue;
         std::vector<std::pair<int, uint16_t>> candidates;
         for (int i = 1; i <= last; ++i) {
             const int main = squad[i].GetStat(STAT_MAIN, -1);
@@ -392,9 +359,7 @@ void tagTeamInfo::CheckKicker()
     }
 }
 
-void tagTeamInfo::InitKicker()
-{
-    for (const KickerRule& r : kKickerRules)
-        this->*r.serial = kNoSerial;
+void tagTeamInfo::InitKicker() {
+    for (const KickerRule& r : kKickerRules) this->*r.serial = kNoSerial;
     CheckKicker();
 }

@@ -12,9 +12,9 @@ struct tagUserInfo {
     int32_t game_point = 0;
     int32_t ball_space = 0;
     int32_t ball_all = 0;
-    int64_t ball_time = 0;   // ball refill time as received
+    int64_t ball_time = 0;  // ball refill time as received
     int32_t review_status = 0;
-    int32_t SLP = 0;          // legend-match points
+    int32_t SLP = 0;  // legend-match points
     uint8_t dia_double_chance_status = 0;
     int32_t buy_dia_check = 0;
     int32_t ticket = 0;
@@ -29,5 +29,5 @@ struct tagUserInfo {
     int32_t result_retry_interval = 0;   // seconds between re-sends of pending purchase results
     int32_t main_manage_seq = 0;
     int32_t main_costume_dress = 0;
-    int32_t player_capacity = 0;         // how many cards the user may hold
+    int32_t player_capacity = 0;  // how many cards the user may hold
 };

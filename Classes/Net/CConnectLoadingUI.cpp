@@ -13,40 +13,32 @@ constexpr const char* kLevelFile = "Levels/Connect.plhs";
 
 }  // namespace
 
-CConnectLoadingUI* CConnectLoadingUI::GetInstance()
-{
+CConnectLoadingUI* CConnectLoadingUI::GetInstance() {
     return JqStaticInstance(m_Inst);
 }
 
 CConnectLoadingUI::CConnectLoadingUI() = default;
 
-CConnectLoadingUI::~CConnectLoadingUI()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CConnectLoadingUI::~CConnectLoadingUI() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-void CConnectLoadingUI::onEnter()
-{
+void CConnectLoadingUI::onEnter() {
     stage::Layer::onEnter();
 }
 
-void CConnectLoadingUI::onExit()
-{
+void CConnectLoadingUI::onExit() {
     m_bShown = false;
     stage::Layer::onExit();
 }
 
-void CConnectLoadingUI::draw()
-{
+void CConnectLoadingUI::draw() {
     stage::Layer::draw();
 }
 
-void CConnectLoadingUI::InitPopUp(stage::Node* parent, int z)
-{
+void CConnectLoadingUI::InitPopUp(stage::Node* parent, int z) {
     m_bShown = true;
-    if (parent)
-        parent->addChild(this, z);
+    if (parent) parent->addChild(this, z);
     m_pBackLayer = stage::Layer::create();
     addChild(m_pBackLayer);
     m_pLoader = stage::LevelLoader::create(kLevelFile);
@@ -58,8 +50,7 @@ void CConnectLoadingUI::InitPopUp(stage::Node* parent, int z)
     m_pAniSprite->scheduleUpdate();
 }
 
-void CConnectLoadingUI::EnableConnectLayer(stage::Node* parent, bool showBack, int z)
-{
+void CConnectLoadingUI::EnableConnectLayer(stage::Node* parent, bool showBack, int z) {
     if (!m_pLoader) {
         InitPopUp(parent, z);
         m_pBackLayer->setVisible(showBack);
@@ -67,18 +58,15 @@ void CConnectLoadingUI::EnableConnectLayer(stage::Node* parent, bool showBack, i
     }
     DisableConnectLayer();
     m_bShown = true;
-    if (parent)
-        parent->addChild(this, z);
+    if (parent) parent->addChild(this, z);
     m_pBackLayer->setVisible(showBack);
     m_pAniSprite->setVisible(true);
     m_pAniSprite->restartAnimation();
 }
 
-void CConnectLoadingUI::DisableConnectLayer()
-{
+void CConnectLoadingUI::DisableConnectLayer() {
     m_bShown = false;
-    if (!parent())
-        return;
+    if (!parent()) return;
     if (m_pAniSprite) {
         m_pAniSprite->setVisible(false);
         m_pAniSprite->pauseAnimation();

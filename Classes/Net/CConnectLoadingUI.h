@@ -8,7 +8,7 @@
 namespace stage {
 class LevelLoader;
 class LevelSprite;
-}
+}  // namespace stage
 
 class CConnectLoadingUI : public stage::Layer {
 public:
@@ -28,9 +28,9 @@ public:
     // First-time set-up (from EnableConnectLayer).
     void InitPopUp(stage::Node* parent, int z);
 
-    stage::LevelLoader* m_pLoader = nullptr;  // owned; "Levels/Connect.plhs"
-    stage::Layer* m_pBackLayer = nullptr;     // child of the overlay, carries the layout
-    stage::Layer* m_pMainLayer = nullptr;     // the layout's "MAIN_LAYER"
+    stage::LevelLoader* m_pLoader = nullptr;     // owned; "Levels/Connect.plhs"
+    stage::Layer* m_pBackLayer = nullptr;        // child of the overlay, carries the layout
+    stage::Layer* m_pMainLayer = nullptr;        // the layout's "MAIN_LAYER"
     stage::LevelSprite* m_pAniSprite = nullptr;  // "Ani", a looping animation
-    bool m_bShown = false;                    // from EnableConnectLayer until hidden or off the stage
+    bool m_bShown = false;                       // from EnableConnectLayer until hidden or off the stage
 };

@@ -16,26 +16,21 @@ constexpr const char* kLevelFile = "Levels/Connect.plhs";
 
 }  // namespace
 
-CNetProcessLayer* CNetProcessLayer::GetInstance()
-{
+CNetProcessLayer* CNetProcessLayer::GetInstance() {
     return JqStaticInstance(m_Inst);
 }
 
-void CNetProcessLayer::Send(CYkRecvTarget* target, uint16_t id, bool showLayer, bool sendFlag)
-{
+void CNetProcessLayer::Send(CYkRecvTarget* target, uint16_t id, bool showLayer, bool sendFlag) {
     GetInstance()->SendNetPacket(target, id, showLayer, sendFlag);
 }
 
 CNetProcessLayer::CNetProcessLayer() = default;
 
-CNetProcessLayer::~CNetProcessLayer()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CNetProcessLayer::~CNetProcessLayer() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-void CNetProcessLayer::SendNetPacket(CYkRecvTarget* target, uint16_t id, bool showLayer, bool sendFlag)
-{
+void CNetProcessLayer::SendNetPacket(CYkRecvTarget* target, uint16_t id, bool showLayer, bool sendFlag) {
     m_pTarget = target;
     m_nCmd = id;
     m_bShowLayer = showLayer;
@@ -43,8 +38,7 @@ void CNetProcessLayer::SendNetPacket(CYkRecvTarget* target, uint16_t id, bool sh
     ShowNetProcessLayer();
 }
 
-void CNetProcessLayer::ShowNetProcessLayer()
-{
+void CNetProcessLayer::ShowNetProcessLayer() {
     if (!g_pJqScene) {
         stage::log("CNetProcessLayer: no current scene for request %d", m_nCmd);
         return;
@@ -63,15 +57,12 @@ void CNetProcessLayer::ShowNetProcessLayer()
     g_pJqScene->addChild(this, kSceneZ);
 }
 
-void CNetProcessLayer::removeNetProcessLayer()
-{
+void CNetProcessLayer::removeNetProcessLayer() {
     CYvNet::getInstance()->recv_target = m_pTarget;
-    if (parent())
-        removeFromParent(false);
+    if (parent()) removeFromParent(false);
 }
 
-void CNetProcessLayer::onEnter()
-{
+void CNetProcessLayer::onEnter() {
     stage::Layer::onEnter();
     m_bDone = false;
     m_bSuccess = false;
@@ -85,15 +76,12 @@ void CNetProcessLayer::onEnter()
         net->Connect(NET_LINK_NONE);
 }
 
-void CNetProcessLayer::onExit()
-{
+void CNetProcessLayer::onExit() {
     stage::Layer::onExit();
 }
 
-void CNetProcessLayer::CheckDoneNetPacket(float)
-{
-    if (!m_bDone)
-        return;
+void CNetProcessLayer::CheckDoneNetPacket(float) {
+    if (!m_bDone) return;
     unschedule(stage::TimerKey(&CNetProcessLayer::CheckDoneNetPacket));
     removeNetProcessLayer();
     if (m_pTarget) {
@@ -105,13 +93,11 @@ void CNetProcessLayer::CheckDoneNetPacket(float)
     CYvNet::getInstance()->send_ready = true;
 }
 
-void CNetProcessLayer::registerTouch()
-{
+void CNetProcessLayer::registerTouch() {
     stage::TouchRouter::shared().addTargeted(this, kTouchPriority, true);
 }
 
-bool CNetProcessLayer::touchBegan(stage::Touch*)
-{
+bool CNetProcessLayer::touchBegan(stage::Touch*) {
     return true;
 }
 
@@ -119,8 +105,7 @@ void CNetProcessLayer::touchMoved(stage::Touch*) {}
 void CNetProcessLayer::touchEnded(stage::Touch*) {}
 void CNetProcessLayer::touchCancelled(stage::Touch*) {}
 
-void CNetProcessLayer::OnNetConnect()
-{
+void CNetProcessLayer::OnNetConnect() {
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     net->Send(static_cast<uint16_t>(m_nCmd), m_bSendFlag);
@@ -128,8 +113,7 @@ void CNetProcessLayer::OnNetConnect()
 
 void CNetProcessLayer::OnNetConnectError(int) {}
 
-void CNetProcessLayer::OnNetReceive(int replyId)
-{
+void CNetProcessLayer::OnNetReceive(int replyId) {
     m_bDone = true;
     CYvNet::getInstance()->send_ready = false;
     m_bSuccess = true;
@@ -137,8 +121,7 @@ void CNetProcessLayer::OnNetReceive(int replyId)
     m_nErrorCode = 0;
 }
 
-void CNetProcessLayer::OnNetError(int cmd, int code)
-{
+void CNetProcessLayer::OnNetError(int cmd, int code) {
     m_bDone = true;
     CYvNet::getInstance()->send_ready = false;
     m_bSuccess = false;

@@ -46,11 +46,11 @@ public:
 
     stage::LevelLoader* m_pLoader = nullptr;  // owned; "Levels/Connect.plhs", loaded into the layer
     stage::Layer* m_pMainLayer = nullptr;
-    CYkRecvTarget* m_pTarget = nullptr;       // the screen to hand the result to; not owned
-    int m_nCmd = 0;                           // the request; then the reply id or the error's command id (-1 kept)
+    CYkRecvTarget* m_pTarget = nullptr;  // the screen to hand the result to; not owned
+    int m_nCmd = 0;                      // the request; then the reply id or the error's command id (-1 kept)
     int m_nErrorCode = 0;
-    bool m_bDone = false;                     // a result has arrived
-    bool m_bSuccess = false;                  // it is a reply, not an error
-    bool m_bShowLayer = false;                // the animation is visible (touches are swallowed either way)
+    bool m_bDone = false;       // a result has arrived
+    bool m_bSuccess = false;    // it is a reply, not an error
+    bool m_bShowLayer = false;  // the animation is visible (touches are swallowed either way)
     bool m_bSendFlag = false;
 };

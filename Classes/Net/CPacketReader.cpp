@@ -5,33 +5,24 @@
 #include "MC_net.h"
 
 CPacketReader::CPacketReader(const uint8_t* data, int size)
-    : m_data(data), m_size(size > 0 && data ? size : 0), m_trace(MC_knlTraceOn())
-{
-}
+    : m_data(data), m_size(size > 0 && data ? size : 0), m_trace(MC_knlTraceOn()) {}
 
-void CPacketReader::Begin(const char* name)
-{
-    if (!m_trace)
-        return;
+void CPacketReader::Begin(const char* name) {
+    if (!m_trace) return;
     MC_knlPrintk("-----------------------RECV------------------------\r\n");
     MC_knlPrintk("[ %s ]\r\n", name);
 }
 
-void CPacketReader::End()
-{
-    if (m_trace)
-        MC_knlPrintk("---------------------------------------------------\r\n");
+void CPacketReader::End() {
+    if (m_trace) MC_knlPrintk("---------------------------------------------------\r\n");
 }
 
-void CPacketReader::Take(void* dst, int len)
-{
-    if (len <= 0)
-        return;
+void CPacketReader::Take(void* dst, int len) {
+    if (len <= 0) return;
     auto* out = static_cast<uint8_t*>(dst);
     const int avail = Remaining();
     const int n = len < avail ? len : avail;
-    if (n > 0)
-        std::memcpy(out, m_data + m_pos, static_cast<std::size_t>(n));
+    if (n > 0) std::memcpy(out, m_data + m_pos, static_cast<std::size_t>(n));
     if (n < len) {
         std::memset(out + n, 0, static_cast<std::size_t>(len - n));
         m_short = true;
@@ -40,16 +31,13 @@ void CPacketReader::Take(void* dst, int len)
     m_offset += len;
 }
 
-NetWire CPacketReader::Int(const char* name, int width, bool isSigned, unsigned opt)
-{
+NetWire CPacketReader::Int(const char* name, int width, bool isSigned, unsigned opt) {
     ++m_field;
     uint8_t bytes[8] = {};
     Take(bytes, width);
     uint64_t bits = 0;
-    for (int i = 0; i < width; ++i)
-        bits |= static_cast<uint64_t>(bytes[i]) << (8 * i);
-    if (isSigned && width < 8 && (bits >> (8 * width - 1)) & 1)
-        bits |= ~uint64_t{0} << (8 * width);
+    for (int i = 0; i < width; ++i) bits |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+    if (isSigned && width < 8 && (bits >> (8 * width - 1)) & 1) bits |= ~uint64_t{0} << (8 * width);
     NetWire w;
     w.v = static_cast<int64_t>(bits);
     if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace) {
@@ -61,28 +49,23 @@ NetWire CPacketReader::Int(const char* name, int width, bool isSigned, unsigned 
     return w;
 }
 
-void CPacketReader::text(const char* name, int width, char* out, std::size_t outSize, unsigned opt)
-{
+void CPacketReader::text(const char* name, int width, char* out, std::size_t outSize, unsigned opt) {
     ++m_field;
     if (!out || outSize == 0) {
         skip(width);
         return;
     }
     std::memset(out, 0, outSize);
-    if (width <= 0)
-        return;
+    if (width <= 0) return;
     const int keep = static_cast<int>(outSize - 1) < width ? static_cast<int>(outSize - 1) : width;
     const int avail = Remaining();
     const int n = keep < avail ? keep : avail;
-    if (n > 0)
-        std::memcpy(out, m_data + m_pos, static_cast<std::size_t>(n));
+    if (n > 0) std::memcpy(out, m_data + m_pos, static_cast<std::size_t>(n));
     skip(width);
-    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace)
-        MC_knlPrintk("[%d] %s __ %s\r\n", m_field, name, out);
+    if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace) MC_knlPrintk("[%d] %s __ %s\r\n", m_field, name, out);
 }
 
-std::string CPacketReader::text(const char* name, int width, unsigned opt)
-{
+std::string CPacketReader::text(const char* name, int width, unsigned opt) {
     ++m_field;
     std::string s;
     if (width > 0) {
@@ -99,8 +82,7 @@ std::string CPacketReader::text(const char* name, int width, unsigned opt)
     return s;
 }
 
-std::string CPacketReader::chars(const char* name, int64_t length, unsigned opt)
-{
+std::string CPacketReader::chars(const char* name, int64_t length, unsigned opt) {
     ++m_field;
     std::string s;
     if (length > 0) {
@@ -117,10 +99,8 @@ std::string CPacketReader::chars(const char* name, int64_t length, unsigned opt)
     return s;
 }
 
-void CPacketReader::skip(int64_t bytes)
-{
-    if (bytes <= 0)
-        return;
+void CPacketReader::skip(int64_t bytes) {
+    if (bytes <= 0) return;
     const int avail = Remaining();
     if (bytes > avail) {
         m_short = true;
@@ -131,15 +111,12 @@ void CPacketReader::skip(int64_t bytes)
     m_offset += bytes;
 }
 
-int CPacketReader::count(const NetWire& wire, int recordBytes, int limit) const
-{
-    if (wire.v <= 0 || limit <= 0)
-        return 0;
+int CPacketReader::count(const NetWire& wire, int recordBytes, int limit) const {
+    if (wire.v <= 0 || limit <= 0) return 0;
     int64_t n = wire.v < limit ? wire.v : limit;
     if (recordBytes > 0) {
         const int64_t fit = (static_cast<int64_t>(Remaining()) + recordBytes - 1) / recordBytes;
-        if (n > fit)
-            n = fit;
+        if (n > fit) n = fit;
     }
     return static_cast<int>(n);
 }

@@ -34,8 +34,7 @@ public:
     // NUL-terminated; the whole width is consumed.
     void text(const char* name, int width, char* out, std::size_t outSize, unsigned opt = kFieldPlain);
     template <std::size_t N>
-    void text(const char* name, int width, char (&out)[N], unsigned opt = kFieldPlain)
-    {
+    void text(const char* name, int width, char (&out)[N], unsigned opt = kFieldPlain) {
         text(name, width, out, N, opt);
     }
     // The text of a `width`-byte field up to its first NUL.
@@ -48,7 +47,9 @@ public:
     // hold (a partly present last record still counts; its missing fields read as zeros).
     int count(const NetWire& wire, int recordBytes, int limit = kNoLimit) const;
     // The same for a count already stored.
-    int count(int64_t sent, int recordBytes, int limit = kNoLimit) const { return count(NetWire{sent}, recordBytes, limit); }
+    int count(int64_t sent, int recordBytes, int limit = kNoLimit) const {
+        return count(NetWire{sent}, recordBytes, limit);
+    }
     static constexpr int kNoLimit = 0x7FFFFFFF;
 
     // Bytes the declared fields cover so far (it may pass the received size).
@@ -70,5 +71,5 @@ private:
     int64_t m_offset = 0;  // declared offset: m_pos plus the bytes that were missing
     int m_field = 0;
     bool m_short = false;
-    bool m_trace;          // a trace listener was installed when the packet began
+    bool m_trace;  // a trace listener was installed when the packet began
 };

@@ -9,25 +9,21 @@ const tagPacketGroup* const kGroups[] = {
     &kPacketGroupUser,
 };
 
-const PacketIndex<tagPacketRow>& Index()
-{
+const PacketIndex<tagPacketRow>& Index() {
     static const PacketIndex<tagPacketRow> index(kGroups);
     return index;
 }
 
 }  // namespace
 
-const tagPacketRow* CPacketTable::FindRequest(uint16_t id)
-{
+const tagPacketRow* CPacketTable::FindRequest(uint16_t id) {
     return Index().FindRequest(id);
 }
 
-const tagPacketRow* CPacketTable::FindReply(uint16_t id)
-{
+const tagPacketRow* CPacketTable::FindReply(uint16_t id) {
     return Index().FindReply(id);
 }
 
-const tagPacketRow* const* CPacketTable::Rows(std::size_t& count)
-{
+const tagPacketRow* const* CPacketTable::Rows(std::size_t& count) {
     return Index().Rows(count);
 }

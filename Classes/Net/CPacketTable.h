@@ -27,11 +27,11 @@ struct tagPacketRow {
     using BuildFn = void (CYvNet::*)(CPacketWriter& w);
     using ParseFn = void (CYvNet::*)(CPacketReader& r, int replyId);
 
-    uint16_t id;        // request id (even)
-    const char* name;   // "LOGIN": titles "[ JQ_CS_LOGIN ]" and "[ JQ_SC_LOGIN ]"
-    BuildFn build;      // null: an empty body
-    ParseFn parse;      // null: the reply is not parsed
-    unsigned trace;     // ePacketTrace
+    uint16_t id;       // request id (even)
+    const char* name;  // "LOGIN": titles "[ JQ_CS_LOGIN ]" and "[ JQ_SC_LOGIN ]"
+    BuildFn build;     // null: an empty body
+    ParseFn parse;     // null: the reply is not parsed
+    unsigned trace;    // ePacketTrace
 };
 
 struct tagPacketGroup {
@@ -45,27 +45,20 @@ template <class Row>
 class PacketIndex {
 public:
     template <class Group, std::size_t N>
-    explicit PacketIndex(const Group* const (&groups)[N])
-    {
+    explicit PacketIndex(const Group* const (&groups)[N]) {
         for (const Group* g : groups)
-            for (std::size_t i = 0; i < g->count; ++i)
-                m_rows.push_back(&g->rows[i]);
+            for (std::size_t i = 0; i < g->count; ++i) m_rows.push_back(&g->rows[i]);
         std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row* a, const Row* b) { return a->id < b->id; });
     }
 
-    const Row* FindRequest(uint16_t id) const
-    {
-        auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
-                                   [](const Row* r, uint16_t v) { return r->id < v; });
+    const Row* FindRequest(uint16_t id) const {
+        auto it =
+            std::lower_bound(m_rows.begin(), m_rows.end(), id, [](const Row* r, uint16_t v) { return r->id < v; });
         return it != m_rows.end() && (*it)->id == id ? *it : nullptr;
     }
     // The row whose reply id this is (id - 1 for an odd id), null otherwise.
-    const Row* FindReply(uint16_t id) const
-    {
-        return (id & 1) ? FindRequest(static_cast<uint16_t>(id - 1)) : nullptr;
-    }
-    const Row* const* Rows(std::size_t& count) const
-    {
+    const Row* FindReply(uint16_t id) const { return (id & 1) ? FindRequest(static_cast<uint16_t>(id - 1)) : nullptr; }
+    const Row* const* Rows(std::size_t& count) const {
         count = m_rows.size();
         return m_rows.data();
     }
@@ -77,8 +70,7 @@ private:
 // A request body between its banner lines: "SEND" and "[ JQ_CS_<name> ]" unless the row is untraced or the body
 // writes its own title, the fields, the closing line.
 template <class Row, class Body>
-void BuildFramed(CPacketWriter& w, const Row& row, Body&& body)
-{
+void BuildFramed(CPacketWriter& w, const Row& row, Body&& body) {
     const bool traced = !(row.trace & kPacketRequestUntraced);
     if (traced && !(row.trace & kPacketOwnTitle) && MC_knlTraceOn()) {
         char title[96];
@@ -86,15 +78,13 @@ void BuildFramed(CPacketWriter& w, const Row& row, Body&& body)
         w.Begin(title);
     }
     body();
-    if (traced)
-        w.End();
+    if (traced) w.End();
 }
 
 // A reply body between its banner lines: "RECV" and "[ JQ_SC_<name> ]" unless the row is untraced, the fields,
 // the closing line.
 template <class Row, class Body>
-void ParseFramed(CPacketReader& r, const Row& row, Body&& body)
-{
+void ParseFramed(CPacketReader& r, const Row& row, Body&& body) {
     const bool traced = !(row.trace & kPacketReplyUntraced) && MC_knlTraceOn();
     if (traced) {
         char title[96];
@@ -102,8 +92,7 @@ void ParseFramed(CPacketReader& r, const Row& row, Body&& body)
         r.Begin(title);
     }
     body();
-    if (traced)
-        r.End();
+    if (traced) r.End();
 }
 
 class CPacketTable {

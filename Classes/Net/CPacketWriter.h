@@ -32,8 +32,7 @@ public:
     void flag(const char* name, bool value, unsigned opt = kFieldPlain) { Uint(name, value ? 1 : 0, 1, opt); }
     // `width` bytes: the text cut to width - 1 characters (width with kFieldFillWidth), then NUL bytes.
     void text(const char* name, int width, const char* value, unsigned opt = kFieldPlain);
-    void text(const char* name, int width, const std::string& value, unsigned opt = kFieldPlain)
-    {
+    void text(const char* name, int width, const std::string& value, unsigned opt = kFieldPlain) {
         text(name, width, value.c_str(), opt);
     }
 

@@ -25,61 +25,46 @@ constexpr const char* kLevelFile = "Levels/Connect.plhs";
 constexpr int kPopupZ = 100000;
 constexpr int kClickSound = 2000;
 
-void ResetButtonFrame(stage::TouchRecord* record)
-{
-    if (stage::LevelSprite* button = record ? record->levelSprite() : nullptr)
-        button->setFrame(0);
+void ResetButtonFrame(stage::TouchRecord* record) {
+    if (stage::LevelSprite* button = record ? record->levelSprite() : nullptr) button->setFrame(0);
 }
 
 }  // namespace
 
-CReconnectLayer* CReconnectLayer::GetInstance()
-{
-    return JqStaticInstance(m_Inst, [] {
-        m_nReplayCmd = 0;
-    });
+CReconnectLayer* CReconnectLayer::GetInstance() {
+    return JqStaticInstance(m_Inst, [] { m_nReplayCmd = 0; });
 }
 
 CReconnectLayer::CReconnectLayer() = default;
 
-CReconnectLayer::~CReconnectLayer()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CReconnectLayer::~CReconnectLayer() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-int CReconnectLayer::Now()
-{
+int CReconnectLayer::Now() {
     return static_cast<int>(stage::Clock::nowSeconds());
 }
 
-void CReconnectLayer::After(double seconds, void (CReconnectLayer::*step)())
-{
+void CReconnectLayer::After(double seconds, void (CReconnectLayer::*step)()) {
     runAction(stage::act::sequence({stage::act::delay(seconds), stage::act::callFunc(this, step)}));
 }
 
-void CReconnectLayer::AddLayer(uint16_t id, bool sendFlag, bool quickRetry)
-{
+void CReconnectLayer::AddLayer(uint16_t id, bool sendFlag, bool quickRetry) {
     CYvNet* net = CYvNet::getInstance();
     // A failure of the overlay's own session check keeps the screen that waits and the request it waits for.
-    if (net->recv_target != this)
-        m_pPrevTarget = net->recv_target;
-    if (id != API_JQ_CS_GET_USER_UIN || m_nReplayCmd == 0)
-        m_nReplayCmd = id;
+    if (net->recv_target != this) m_pPrevTarget = net->recv_target;
+    if (id != API_JQ_CS_GET_USER_UIN || m_nReplayCmd == 0) m_nReplayCmd = id;
     m_bSendFlag = sendFlag;
     m_bQuickRetry = quickRetry;
     m_nRetryCount = 0;
     ShowLayer();
 }
 
-void CReconnectLayer::ShowLayer()
-{
+void CReconnectLayer::ShowLayer() {
     stage::Scene* running = stage::Engine::shared().runningScene();
     if (m_pLoader) {
-        if (parent())
-            RemoveLayer();
-        if (running)
-            running->addChild(this, kSceneZ);
+        if (parent()) RemoveLayer();
+        if (running) running->addChild(this, kSceneZ);
         return;
     }
     m_pLoader = stage::LevelLoader::create(kLevelFile);
@@ -89,22 +74,18 @@ void CReconnectLayer::ShowLayer()
     ani->restartAnimation();
     ani->scheduleUpdate();
     setTouchEnabled(true);
-    if (running)
-        running->addChild(this, kSceneZ);
+    if (running) running->addChild(this, kSceneZ);
 }
 
-void CReconnectLayer::RemoveLayer()
-{
+void CReconnectLayer::RemoveLayer() {
     CYvNet::getInstance()->recv_target = m_pPrevTarget;
-    if (!parent())
-        return;
+    if (!parent()) return;
     unschedule(stage::TimerKey(&CReconnectLayer::CheckProcess));
     unschedule(stage::TimerKey(&CReconnectLayer::CheckPopupProcess));
     removeFromParent(false);
 }
 
-void CReconnectLayer::onEnter()
-{
+void CReconnectLayer::onEnter() {
     stage::Layer::onEnter();
     m_bDone = false;
     m_bSuccess = false;
@@ -113,26 +94,22 @@ void CReconnectLayer::onEnter()
     After(kFirstAttemptDelay, &CReconnectLayer::Reconnect);
 }
 
-void CReconnectLayer::onExit()
-{
+void CReconnectLayer::onExit() {
     stage::Layer::onExit();
 }
 
-void CReconnectLayer::Reconnect()
-{
+void CReconnectLayer::Reconnect() {
     schedule(&CReconnectLayer::CheckProcess, 0);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     net->Connect(NET_LINK_NONE);
 }
 
-void CReconnectLayer::OnNetConnect()
-{
+void CReconnectLayer::OnNetConnect() {
     CYvNet::getInstance()->Send(API_JQ_CS_GET_USER_UIN, false);
 }
 
-void CReconnectLayer::OnNetReceive(int replyId)
-{
+void CReconnectLayer::OnNetReceive(int replyId) {
     m_bDone = true;
     m_bSuccess = true;
     m_nRecvCmd = replyId;
@@ -140,8 +117,7 @@ void CReconnectLayer::OnNetReceive(int replyId)
     CYvNet::getInstance()->send_ready = false;
 }
 
-void CReconnectLayer::OnNetError(int cmd, int code)
-{
+void CReconnectLayer::OnNetError(int cmd, int code) {
     m_bDone = true;
     m_bSuccess = false;
     m_nRecvCmd = cmd;
@@ -149,8 +125,7 @@ void CReconnectLayer::OnNetError(int cmd, int code)
     CYvNet::getInstance()->send_ready = false;
 }
 
-void CReconnectLayer::OnNetConnectError(int)
-{
+void CReconnectLayer::OnNetConnectError(int) {
     const int earlier = m_nRetryCount++;
     CYvNet::getInstance()->Disconnect(false);
     if (earlier < kQuickRetries) {
@@ -158,8 +133,8 @@ void CReconnectLayer::OnNetConnectError(int)
         return;
     }
     if (Now() - m_nStartTime <= kAskSeconds) {
-        CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kRetryText, this, &CReconnectLayer::ClosePopupReconnect,
-                                                   true, kPopupZ, false);
+        CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kRetryText, this, &CReconnectLayer::ClosePopupReconnect, true,
+                                                   kPopupZ, false);
         schedule(&CReconnectLayer::CheckPopupProcess, 1.0);
         return;
     }
@@ -168,58 +143,47 @@ void CReconnectLayer::OnNetConnectError(int)
     After(kFinalPopupDelay, &CReconnectLayer::WorkLayerSecond);
 }
 
-void CReconnectLayer::ClosePopupReconnect(stage::TouchRecord* record)
-{
+void CReconnectLayer::ClosePopupReconnect(stage::TouchRecord* record) {
     ResetButtonFrame(record);
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     After(m_bQuickRetry ? kQuickRetryDelay : kSlowRetryDelay, &CReconnectLayer::Reconnect);
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 
-void CReconnectLayer::CheckPopupProcess(float)
-{
-    if (Now() - m_nStartTime < kAskSeconds + 1)
-        return;
+void CReconnectLayer::CheckPopupProcess(float) {
+    if (Now() - m_nStartTime < kAskSeconds + 1) return;
     unschedule(stage::TimerKey(&CReconnectLayer::CheckPopupProcess));
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     After(kFinalPopupDelay, &CReconnectLayer::WorkLayerSecond);
 }
 
-void CReconnectLayer::WorkLayer()
-{
+void CReconnectLayer::WorkLayer() {
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kRetryText, this, &CReconnectLayer::ClosePopupReconnect, true,
                                                kPopupZ, false);
     m_nStartTime = Now();
     schedule(&CReconnectLayer::CheckPopupProcess, 1.0);
 }
 
-void CReconnectLayer::WorkLayerSecond()
-{
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kFinalText, this, &CReconnectLayer::ClosePopupNetDisconnect,
-                                               true, kPopupZ, false);
+void CReconnectLayer::WorkLayerSecond() {
+    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kFinalText, this, &CReconnectLayer::ClosePopupNetDisconnect, true,
+                                               kPopupZ, false);
 }
 
-void CReconnectLayer::ClosePopupNetDisconnect(stage::TouchRecord* record)
-{
+void CReconnectLayer::ClosePopupNetDisconnect(stage::TouchRecord* record) {
     ResetButtonFrame(record);
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
     if (CGameData* data = CGameData::sharedGameData()) {
         data->prev_scene = data->next_scene;
         data->next_scene = JQSCENE_TITLE;
     }
-    if (g_pJqScene)
-        g_pJqScene->SetState(JQSCENE_LOADING);
+    if (g_pJqScene) g_pJqScene->SetState(JQSCENE_LOADING);
 }
 
-void CReconnectLayer::CheckProcess(float)
-{
-    if (!m_bDone)
-        return;
+void CReconnectLayer::CheckProcess(float) {
+    if (!m_bDone) return;
     CYvNet* net = CYvNet::getInstance();
     net->send_ready = true;
     if (!m_bSuccess) {
@@ -240,19 +204,16 @@ void CReconnectLayer::CheckProcess(float)
         RemoveLayer();
         return;
     }
-    if (m_pPrevTarget)
-        m_pPrevTarget->OnNetReceive(m_nRecvCmd);
+    if (m_pPrevTarget) m_pPrevTarget->OnNetReceive(m_nRecvCmd);
     unschedule(stage::TimerKey(&CReconnectLayer::CheckProcess));
     RemoveLayer();
 }
 
-void CReconnectLayer::registerTouch()
-{
+void CReconnectLayer::registerTouch() {
     stage::TouchRouter::shared().addTargeted(this, kTouchPriority, true);
 }
 
-bool CReconnectLayer::touchBegan(stage::Touch*)
-{
+bool CReconnectLayer::touchBegan(stage::Touch*) {
     return true;
 }
 

@@ -21,9 +21,9 @@ public:
     static constexpr double kFirstAttemptDelay = 0.5;  // s after the overlay appears
     static constexpr double kQuickRetryDelay = 0.1;    // s
     static constexpr int kQuickRetries = 3;
-    static constexpr double kSlowRetryDelay = 1.5;     // s after the retry popup's OK (quick retry off)
-    static constexpr int kAskSeconds = 180;            // the retry popup is offered this long
-    static constexpr double kFinalPopupDelay = 0.5;    // s
+    static constexpr double kSlowRetryDelay = 1.5;   // s after the retry popup's OK (quick retry off)
+    static constexpr int kAskSeconds = 180;          // the retry popup is offered this long
+    static constexpr double kFinalPopupDelay = 0.5;  // s
     static constexpr int kRetryText = 993008;
     static constexpr int kFinalText = 993003;
 
@@ -62,12 +62,12 @@ public:
     CYkRecvTarget* m_pPrevTarget = nullptr;   // the waiting screen; gets recv_target back
     static uint16_t m_nReplayCmd;             // the request to send again
     bool m_bSendFlag = false;
-    bool m_bQuickRetry = false;               // delay after the retry popup's OK: 0.1 s, else 1.5 s
-    int m_nRetryCount = 0;                    // connect failures since the overlay opened
-    int m_nStartTime = 0;                     // s (time()), when the overlay was shown
-    bool m_bDone = false;                     // a result has arrived
-    bool m_bSuccess = false;                  // it is a reply
-    int m_nRecvCmd = 0;                       // the reply id, or the error's command id
+    bool m_bQuickRetry = false;  // delay after the retry popup's OK: 0.1 s, else 1.5 s
+    int m_nRetryCount = 0;       // connect failures since the overlay opened
+    int m_nStartTime = 0;        // s (time()), when the overlay was shown
+    bool m_bDone = false;        // a result has arrived
+    bool m_bSuccess = false;     // it is a reply
+    int m_nRecvCmd = 0;          // the reply id, or the error's command id
     int m_nErrorCode = 0;
 
 private:

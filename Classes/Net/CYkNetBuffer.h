@@ -30,8 +30,8 @@ public:
     int Free() const { return m_nCapacity - m_nUsed; }
 
 private:
-    uint8_t* m_pData;       // owned, m_nCapacity bytes
-    uint16_t m_nCapacity;   // bytes
-    uint8_t* m_pPos;        // next byte to append or read
-    uint16_t m_nUsed;       // bytes appended or consumed, 0..m_nCapacity
+    uint8_t* m_pData;      // owned, m_nCapacity bytes
+    uint16_t m_nCapacity;  // bytes
+    uint8_t* m_pPos;       // next byte to append or read
+    uint16_t m_nUsed;      // bytes appended or consumed, 0..m_nCapacity
 };

@@ -14,20 +14,17 @@
 
 namespace {
 
-stage::TimerKey DispatcherKey()
-{
+stage::TimerKey DispatcherKey() {
     return stage::TimerKey(&CYkNetCore::dispatchCallbacks);
 }
 
 // The first IPv4 address of a host name in dotted form, empty when it cannot be resolved.
-std::string Resolve(const char* name)
-{
+std::string Resolve(const char* name) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(name, nullptr, &hints, &found) != 0 || !found)
-        return std::string();
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0 || !found) return std::string();
     char text[INET_ADDRSTRLEN] = {};
     const auto* sa = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
     ::inet_ntop(AF_INET, &sa->sin_addr, text, sizeof(text));
@@ -35,8 +32,7 @@ std::string Resolve(const char* name)
     return text;
 }
 
-uint16_t ReadLe16(const uint8_t* p)
-{
+uint16_t ReadLe16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
@@ -55,8 +51,7 @@ CYkNetCore::CYkNetCore(EnumConnectType type, int bufferSize, bool option1, bool 
       m_nConnectPhase(0),
       m_bReadPending(false),
       m_pBuffer(new CYkNetBuffer(bufferSize)),
-      m_nRecvResumes(0)
-{
+      m_nRecvResumes(0) {
     // Only the single-buffer mode exists; the game connection never asks for a receive buffer of its own.
     (void)separateRecvBuffer;
     m_pBuffer->Clear();
@@ -64,15 +59,13 @@ CYkNetCore::CYkNetCore(EnumConnectType type, int bufferSize, bool option1, bool 
     stage::Scheduler::shared().pauseTarget(this);
 }
 
-CYkNetCore::~CYkNetCore()
-{
+CYkNetCore::~CYkNetCore() {
     Disconnect(false);
     stage::Scheduler::shared().unscheduleAll(this);
     delete m_pBuffer;
 }
 
-int CYkNetCore::Connect(const char* host, unsigned int port, bool)
-{
+int CYkNetCore::Connect(const char* host, unsigned int port, bool) {
     std::string address;
     if (host && static_cast<signed char>(host[0]) > '9')
         address = Resolve(host);
@@ -88,21 +81,17 @@ int CYkNetCore::Connect(const char* host, unsigned int port, bool)
     return 1;
 }
 
-void CYkNetCore::Disconnect(bool keepNetwork)
-{
+void CYkNetCore::Disconnect(bool keepNetwork) {
     m_bReadPending = false;
     stage::Scheduler::shared().unschedule(this, DispatcherKey());
-    if (m_nSocket != -1)
-        MC_netSocketClose(m_nSocket);
+    if (m_nSocket != -1) MC_netSocketClose(m_nSocket);
     m_nSocket = -1;
-    if (!keepNetwork)
-        MC_netClose();
+    if (!keepNetwork) MC_netClose();
     m_pBuffer->Clear();
     m_nState = NET_STATE_CLOSED;
 }
 
-void CYkNetCore::DoNetConnect()
-{
+void CYkNetCore::DoNetConnect() {
     Disconnect(false);
     m_nConnectPhase = 0;
     auto& s = stage::Scheduler::shared();
@@ -111,22 +100,19 @@ void CYkNetCore::DoNetConnect()
     s.resumeTarget(this);
 }
 
-void CYkNetCore::dispatchCallbacks(float)
-{
+void CYkNetCore::dispatchCallbacks(float) {
     if (m_nConnectPhase == 0)
         DoConnect();
     else
         NetConnectCB(0, this);
 }
 
-int CYkNetCore::DoConnect()
-{
+int CYkNetCore::DoConnect() {
     stage::Scheduler::shared().pauseTarget(this);
     m_nConnectPhase = 1;
     m_nConnectResult = 0;
     int net = MC_netConnect(&CYkNetCore::NetConnectCB, this);
-    if (m_nConnectResult < 0)
-        m_nLastResult = m_nConnectResult;
+    if (m_nConnectResult < 0) m_nLastResult = m_nConnectResult;
     if (m_nConnectResult < 0 || net < 0) {
         OnConnectError(NETERR_NO_NETWORK);
         Disconnect(false);
@@ -136,8 +122,7 @@ int CYkNetCore::DoConnect()
     return 1;
 }
 
-void CYkNetCore::NetConnectCB(int status, void* context)
-{
+void CYkNetCore::NetConnectCB(int status, void* context) {
     auto* core = static_cast<CYkNetCore*>(context);
     stage::Scheduler::shared().pauseTarget(core);
     if (status != 0) {
@@ -149,11 +134,9 @@ void CYkNetCore::NetConnectCB(int status, void* context)
     core->DoSockConnect();
 }
 
-void CYkNetCore::DoSockConnect()
-{
+void CYkNetCore::DoSockConnect() {
     stage::Scheduler::shared().pauseTarget(this);
-    if (m_nState != NET_STATE_NETWORK)
-        return;
+    if (m_nState != NET_STATE_NETWORK) return;
     m_nSocket = MC_netSocket(AF_INET, SOCK_STREAM);
     in_addr addr{};
     int result;
@@ -165,8 +148,7 @@ void CYkNetCore::DoSockConnect()
     m_nConnectResult = result;
 }
 
-void CYkNetCore::SockConnectCB(int status, void* context)
-{
+void CYkNetCore::SockConnectCB(int status, void* context) {
     auto* core = static_cast<CYkNetCore*>(context);
     if (status != 0) {
         core->Disconnect(false);
@@ -178,10 +160,8 @@ void CYkNetCore::SockConnectCB(int status, void* context)
     core->OnConnectDone();
 }
 
-bool CYkNetCore::Send(uint16_t id)
-{
-    if (m_nState < NET_STATE_IDLE)
-        return false;
+bool CYkNetCore::Send(uint16_t id) {
+    if (m_nState < NET_STATE_IDLE) return false;
     m_pBuffer->Clear();
     m_pBuffer->Advance(2);
     const uint8_t idBytes[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
@@ -193,31 +173,24 @@ bool CYkNetCore::Send(uint16_t id)
     return Send() == 0;
 }
 
-bool CYkNetCore::Send(uint16_t id, const void* body, int length)
-{
-    if (m_nState < NET_STATE_IDLE)
-        return false;
-    if (length < 0 || length > m_pBuffer->Capacity() - kHeaderSize)
-        return false;
+bool CYkNetCore::Send(uint16_t id, const void* body, int length) {
+    if (m_nState < NET_STATE_IDLE) return false;
+    if (length < 0 || length > m_pBuffer->Capacity() - kHeaderSize) return false;
     m_pBuffer->Clear();
     const int total = kHeaderSize + length;
-    const uint8_t header[4] = {static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8),
-                               static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
+    const uint8_t header[4] = {static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8), static_cast<uint8_t>(id),
+                               static_cast<uint8_t>(id >> 8)};
     m_pBuffer->Set(header, 4);
-    if (length > 0)
-        m_pBuffer->Set(body, length);
+    if (length > 0) m_pBuffer->Set(body, length);
     return Send() == 0;
 }
 
-int CYkNetCore::Send()
-{
-    if (m_nState < NET_STATE_IDLE)
-        return 1;
+int CYkNetCore::Send() {
+    if (m_nState < NET_STATE_IDLE) return 1;
     m_bReadPending = false;
     m_nRecvResumes = 0;
     const uint16_t id = ReadLe16(m_pBuffer->Data() + 2);
-    if (id != kOneWayId)
-        m_nState = NET_STATE_WAITING;
+    if (id != kOneWayId) m_nState = NET_STATE_WAITING;
     int written = MC_netSocketWrite(m_nSocket, m_pBuffer->Data(), m_pBuffer->Used());
     m_nLastResult = written;
     if (written == MC_NET_ERR_WOULDBLOCK) {
@@ -230,13 +203,11 @@ int CYkNetCore::Send()
         return 1;
     }
     OnSendDone();
-    if (id != kOneWayId)
-        Recv();
+    if (id != kOneWayId) Recv();
     return 0;
 }
 
-void CYkNetCore::SendCB(int status, void* context)
-{
+void CYkNetCore::SendCB(int status, void* context) {
     auto* core = static_cast<CYkNetCore*>(context);
     if (status != 0) {
         core->Exception(NETERR_SEND_CALLBACK);
@@ -245,14 +216,11 @@ void CYkNetCore::SendCB(int status, void* context)
     core->Send();
 }
 
-int CYkNetCore::Recv()
-{
-    if (m_nState < NET_STATE_IDLE || m_bReadPending)
-        return -1;
+int CYkNetCore::Recv() {
+    if (m_nState < NET_STATE_IDLE || m_bReadPending) return -1;
     if (m_pBuffer->Used() == 0) {
         int r = DoRecv(kHeaderSize);
-        if (r <= 0)
-            return r;
+        if (r <= 0) return r;
     }
     const int total = ReadLe16(m_pBuffer->Data());
     if (total > m_pBuffer->Capacity()) {
@@ -266,8 +234,7 @@ int CYkNetCore::Recv()
     const int missing = bodyLength - (held > 0 ? held : 0);
     if (missing > 0) {
         int r = DoRecv(missing);
-        if (r <= 0)
-            return r;
+        if (r <= 0) return r;
     }
     m_pBuffer->Seek(0);
     OnRecvDone();
@@ -276,10 +243,8 @@ int CYkNetCore::Recv()
     return 0;
 }
 
-int CYkNetCore::DoRecv(int n)
-{
-    if (m_pBuffer->Used() + n > m_pBuffer->Capacity())
-        return -1;
+int CYkNetCore::DoRecv(int n) {
+    if (m_pBuffer->Used() + n > m_pBuffer->Capacity()) return -1;
     int arrived = 0;
     int r = MC_netSocketRead(m_nSocket, m_pBuffer->Pos(), n, &arrived);
     m_nLastResult = r;
@@ -292,13 +257,11 @@ int CYkNetCore::DoRecv(int n)
         MC_netSetReadCB(m_nSocket, &CYkNetCore::RecvCB, this);
         return r;
     }
-    if (r <= 0)
-        Exception(NETERR_RECV_FAILED);
+    if (r <= 0) Exception(NETERR_RECV_FAILED);
     return r;
 }
 
-void CYkNetCore::RecvCB(int status, void* context)
-{
+void CYkNetCore::RecvCB(int status, void* context) {
     auto* core = static_cast<CYkNetCore*>(context);
     core->m_bReadPending = false;
     if (status != 0) {
@@ -308,25 +271,21 @@ void CYkNetCore::RecvCB(int status, void* context)
     core->Recv();
 }
 
-int CYkNetCore::ReturnDataSize() const
-{
+int CYkNetCore::ReturnDataSize() const {
     const int total = ReadLe16(m_pBuffer->Data());
     return total > kHeaderSize ? total - kHeaderSize : 0;
 }
 
-void CYkNetCore::Exception(int code)
-{
+void CYkNetCore::Exception(int code) {
     m_nLastResult = code;
     Disconnect(false);
     OnError(0, code);
 }
 
-bool CYkNetCore::IsDispatcherScheduled() const
-{
+bool CYkNetCore::IsDispatcherScheduled() const {
     return stage::Scheduler::shared().isScheduled(const_cast<CYkNetCore*>(this), DispatcherKey());
 }
 
-bool CYkNetCore::IsDispatcherPaused() const
-{
+bool CYkNetCore::IsDispatcherPaused() const {
     return stage::Scheduler::shared().isTargetPaused(const_cast<CYkNetCore*>(this));
 }

@@ -66,17 +66,17 @@ public:
     bool IsDispatcherPaused() const;
 
     EnumConnectType m_eConnectType;
-    int m_nState;              // NET_STATE_*
-    int m_nLastResult;         // last shim result or error code
-    int m_nConnectResult;      // result of the last TCP connect, 0 or a shim code
+    int m_nState;                 // NET_STATE_*
+    int m_nLastResult;            // last shim result or error code
+    int m_nConnectResult;         // result of the last TCP connect, 0 or a shim code
     bool m_bOption1, m_bOption2;  // stored, not consulted by the game connection
-    char m_szHost[kHostSize];  // dotted IPv4 address, NUL-terminated
-    uint16_t m_nPort;          // host order
-    int m_nSocket;             // -1 when none
-    int m_nConnectPhase;       // 0: next dispatch checks the network, 1: it repeats the socket connect
-    bool m_bReadPending;       // a deferred read completion is registered
-    CYkNetBuffer* m_pBuffer;   // owned; the request being built and the reply being read
+    char m_szHost[kHostSize];     // dotted IPv4 address, NUL-terminated
+    uint16_t m_nPort;             // host order
+    int m_nSocket;                // -1 when none
+    int m_nConnectPhase;          // 0: next dispatch checks the network, 1: it repeats the socket connect
+    bool m_bReadPending;          // a deferred read completion is registered
+    CYkNetBuffer* m_pBuffer;      // owned; the request being built and the reply being read
 
 protected:
-    int m_nRecvResumes;        // time-outs resumed in the reply being read
+    int m_nRecvResumes;  // time-outs resumed in the reply being read
 };

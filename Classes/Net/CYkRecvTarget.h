@@ -9,7 +9,10 @@ public:
     virtual void OnNetConnect() {}
     virtual void OnNetSend() {}
     virtual void OnNetReceive(int replyId) = 0;
-    virtual void OnNetError(int cmd, int code) { (void)cmd; (void)code; }
+    virtual void OnNetError(int cmd, int code) {
+        (void)cmd;
+        (void)code;
+    }
     virtual void OnNetConnectError(int code) { (void)code; }
 
 protected:

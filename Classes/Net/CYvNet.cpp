@@ -21,14 +21,12 @@ int CYvNet::net_popup_text_id = 0;
 
 namespace {
 
-uint16_t ReadLe16(const uint8_t* p)
-{
+uint16_t ReadLe16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
 // The model reads the server clock through its seam; nothing is built for it before the first connection.
-void InstallModelSeams()
-{
+void InstallModelSeams() {
     CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] {
         CYvNet* net = CYvNet::Peek();
         return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
@@ -46,8 +44,7 @@ const tagPacketRow kPingRows[] = {
 
 extern const tagPacketGroup kPacketGroupPing = {kPingRows, sizeof(kPingRows) / sizeof(kPingRows[0])};
 
-void CYvNet::InstallSeams()
-{
+void CYvNet::InstallSeams() {
     (void)kSeamsInstalled;
     InstallModelSeams();
     InstallSceneSeams();
@@ -55,8 +52,7 @@ void CYvNet::InstallSeams()
     CPacketsSquad::InstallSeams();
 }
 
-CYvNet* CYvNet::getInstance()
-{
+CYvNet* CYvNet::getInstance() {
     if (!s_pInstance) {
         s_pInstance = new CYvNet(kBufferSize);
         static bool resetHooked = false;
@@ -73,8 +69,7 @@ CYvNet* CYvNet::getInstance()
     return s_pInstance;
 }
 
-void CYvNet::destroyInstance()
-{
+void CYvNet::destroyInstance() {
     delete s_pInstance;
     s_pInstance = nullptr;
 }
@@ -99,19 +94,16 @@ CYvNet::CYvNet(int bufferSize)
       member_no{},
       app_ver{},
       ping_time(0),
-      matching_re_time(0)
-{
+      matching_re_time(0) {
     Initialize();
 }
 
-CYvNet::~CYvNet()
-{
+CYvNet::~CYvNet() {
     // The token leaves no copy behind in freed memory.
     std::memset(acc_token, 0, sizeof(acc_token));
 }
 
-void CYvNet::Initialize()
-{
+void CYvNet::Initialize() {
     send_ready = true;
     recv_target = nullptr;
     last_send_cmd = 0;
@@ -124,8 +116,7 @@ void CYvNet::Initialize()
     pay_retry_time = 0;
 }
 
-int CYvNet::Send(uint16_t id, bool flag)
-{
+int CYvNet::Send(uint16_t id, bool flag) {
     if (m_nState == NET_STATE_IDLE && send_ready) {
         last_send_cmd = id;
         return CYkNetCore::Send(id) ? 1 : 0;
@@ -134,22 +125,17 @@ int CYvNet::Send(uint16_t id, bool flag)
     return 0;
 }
 
-int CYvNet::updatePing()
-{
-    if (m_nState != NET_STATE_IDLE)
-        return 1;
+int CYvNet::updatePing() {
+    if (m_nState != NET_STATE_IDLE) return 1;
     if (!cmd_queue.empty()) {
         const tagCMDInfo head = cmd_queue.front();
         Send(head.id, head.flag != 0);
         // The head is still first: whatever the exchange queued went to the back.
-        if (!cmd_queue.empty())
-            cmd_queue.erase(cmd_queue.begin());
+        if (!cmd_queue.empty()) cmd_queue.erase(cmd_queue.begin());
     }
-    if (last_recv_time == 0)
-        return 0;
+    if (last_recv_time == 0) return 0;
     const int64_t now = GetCurrentTimeServerTimeBase();
-    if (now < last_recv_time + kPingIntervalMs)
-        return 0;
+    if (now < last_recv_time + kPingIntervalMs) return 0;
     if (server_time_base != 0 && session_deadline < now) {
         last_recv_time = 0;
         session_deadline = 0;
@@ -161,8 +147,7 @@ int CYvNet::updatePing()
     return 0;
 }
 
-void CYvNet::Connect(EnumNetLinkType linkType)
-{
+void CYvNet::Connect(EnumNetLinkType linkType) {
     link_type = linkType;
     const std::string address = !host.empty() ? host : game_server;
     const std::size_t colon = address.rfind(':');
@@ -172,60 +157,48 @@ void CYvNet::Connect(EnumNetLinkType linkType)
     CYkNetCore::Connect(hostPart.c_str(), static_cast<unsigned int>(port), false);
 }
 
-void CYvNet::SetServerList(const char* gameServer, const char* chatServer, const char* fileServer, int port)
-{
+void CYvNet::SetServerList(const char* gameServer, const char* chatServer, const char* fileServer, int port) {
     game_server = gameServer ? gameServer : "";
     chat_server = chatServer ? chatServer : "";
     file_server = fileServer ? fileServer : "";
     server_port = port;
 }
 
-void CYvNet::SendMain()
-{
-    if (link_type == NET_LINK_LOGIN)
-        Send(::API_JQ_CS_LOGIN, false);
+void CYvNet::SendMain() {
+    if (link_type == NET_LINK_LOGIN) Send(::API_JQ_CS_LOGIN, false);
 }
 
-int64_t CYvNet::GetCurrentTimeServerTimeBase() const
-{
-    if (server_time_base == 0)
-        return 0;
+int64_t CYvNet::GetCurrentTimeServerTimeBase() const {
+    if (server_time_base == 0) return 0;
     return server_time_base + (PlatformBridge::shared()->getElapsedTime() - local_time_base) * 1000;
 }
 
-void CYvNet::SendBody(uint16_t id)
-{
+void CYvNet::SendBody(uint16_t id) {
     MC_knlPrintk("0x%X 패킷 전송!!!\r\n", id);
     const tagPacketRow* row = CPacketTable::FindRequest(id);
     if (!row) {
         // The groups built as free functions keep their own table.
-        if (!CPacketsTable::Build(*this, id))
-            MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
+        if (!CPacketsTable::Build(*this, id)) MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
     } else {
         CPacketWriter w(*m_pBuffer);
         BuildFramed(w, *row, [&] {
-            if (row->build)
-                (this->*row->build)(w);
+            if (row->build) (this->*row->build)(w);
         });
     }
     last_recv_time = 0;
 }
 
-void CYvNet::OnConnectDone()
-{
-    if (recv_target)
-        recv_target->OnNetConnect();
+void CYvNet::OnConnectDone() {
+    if (recv_target) recv_target->OnNetConnect();
 }
 
-void CYvNet::OnRecvDone()
-{
+void CYvNet::OnRecvDone() {
     mission_flg = false;
     const uint8_t* frame = m_pBuffer->Data();
     const int total = ReadLe16(frame);
     const uint16_t id = ReadLe16(frame + 2);
     int bodyLength = ReturnDataSize();
-    if (bodyLength > m_pBuffer->Capacity() - kHeaderSize)
-        bodyLength = m_pBuffer->Capacity() - kHeaderSize;
+    if (bodyLength > m_pBuffer->Capacity() - kHeaderSize) bodyLength = m_pBuffer->Capacity() - kHeaderSize;
     MC_knlPrintk("0x%X 패킷 (크기:%d) 수신 , %d!!!\r\n", id, total, frame[kHeaderSize]);
     CPacketReader r(frame + kHeaderSize, bodyLength);
     int result = r.s8("result", kFieldUntraced);
@@ -238,33 +211,26 @@ void CYvNet::OnRecvDone()
         return;
     }
     last_recv_time = GetCurrentTimeServerTimeBase();
-    if (id == API_JQ_SC_PING)
-        return;
+    if (id == API_JQ_SC_PING) return;
     session_deadline = last_recv_time + kSessionMs;
     const tagPacketRow* row = CPacketTable::FindReply(id);
     if (row && row->parse) {
         ParseFramed(r, *row, [&] { (this->*row->parse)(r, id); });
         return;
     }
-    if (!row && CPacketsTable::Parse(*this, r, id))
-        return;
+    if (!row && CPacketsTable::Parse(*this, r, id)) return;
     MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 수신하였음!!!\r\n", id);
 }
 
-void CYvNet::NotifyReceive(int replyId)
-{
-    if (recv_target)
-        recv_target->OnNetReceive(replyId);
+void CYvNet::NotifyReceive(int replyId) {
+    if (recv_target) recv_target->OnNetReceive(replyId);
 }
 
-void CYvNet::NotifyError(int cmd, int code)
-{
-    if (recv_target)
-        recv_target->OnNetError(cmd, code);
+void CYvNet::NotifyError(int cmd, int code) {
+    if (recv_target) recv_target->OnNetError(cmd, code);
 }
 
-void CYvNet::ParseNotify(CPacketReader&, int replyId)
-{
+void CYvNet::ParseNotify(CPacketReader&, int replyId) {
     NotifyReceive(replyId);
 }
 

@@ -26,10 +26,10 @@ struct _serverInfoSt;
 
 class CYvNet : public CYkNetCore {
 public:
-    static constexpr int kBufferSize = 28000;             // bytes, the largest frame
-    static constexpr int64_t kPingIntervalMs = 30000;      // keep-alive after 30 s without a reply
-    static constexpr int64_t kSessionMs = 1740000;         // 29 minutes after the last real reply
-    static constexpr int kResultPlayerReset = -44;         // reply 521: no line-up saved, parsed as a success
+    static constexpr int kBufferSize = 28000;          // bytes, the largest frame
+    static constexpr int64_t kPingIntervalMs = 30000;  // keep-alive after 30 s without a reply
+    static constexpr int64_t kSessionMs = 1740000;     // 29 minutes after the last real reply
+    static constexpr int kResultPlayerReset = -44;     // reply 521: no line-up saved, parsed as a success
     // The client build's identifier agreed with the server (32 lowercase hex digits, sent NUL-padded to 36).
     static const char kBuildId[];
 
@@ -109,29 +109,29 @@ public:
     std::string MakeLoginUrl() const;
 
     // Session (send queue, dispatch, keep-alive, clock) --------------------------------------------------------
-    CYkRecvTarget* recv_target;       // current receive target; not owned
+    CYkRecvTarget* recv_target;  // current receive target; not owned
     EnumNetLinkType link_type;
-    bool send_ready;                  // while false every Send is queued (overlays hold replies back)
+    bool send_ready;                    // while false every Send is queued (overlays hold replies back)
     std::vector<tagCMDInfo> cmd_queue;  // oldest first
-    static uint16_t last_send_cmd;    // the last request that went out
-    int64_t last_recv_time;           // ms on the server clock; 0 while a request is out and before login
-    int64_t session_deadline;         // ms on the server clock
-    int64_t server_time_base;         // ms, the server's time at the first login, 0 until then
-    int64_t local_time_base;          // s, local time when server_time_base was set
+    static uint16_t last_send_cmd;      // the last request that went out
+    int64_t last_recv_time;             // ms on the server clock; 0 while a request is out and before login
+    int64_t session_deadline;           // ms on the server clock
+    int64_t server_time_base;           // ms, the server's time at the first login, 0 until then
+    int64_t local_time_base;            // s, local time when server_time_base was set
     bool mission_flg;
     bool daily_mission_flg;
-    uint8_t player_reset_flag;        // reply 521 came with -44
-    int32_t item_id;                  // item of the next item-opening or free-draw request
-    int32_t pay_retry_time;           // s (time()), last hand-over or re-send of purchase results, 0 never
-    std::string game_server;          // "host:port" from the server list
+    uint8_t player_reset_flag;  // reply 521 came with -44
+    int32_t item_id;            // item of the next item-opening or free-draw request
+    int32_t pay_retry_time;     // s (time()), last hand-over or re-send of purchase results, 0 never
+    std::string game_server;    // "host:port" from the server list
     std::string chat_server;
     std::string file_server;
-    std::string host;                 // "host:port" from the server; wins over game_server when set
-    int server_port;                  // -1: the port comes from the address text
+    std::string host;                              // "host:port" from the server; wins over game_server when set
+    int server_port;                               // -1: the port comes from the address text
     std::vector<_serverInfoSt*> server_info_list;  // zone records, not owned
 
     // Error policy ---------------------------------------------------------------------------------------------
-    static int net_popup_text_id;     // text of the next network popup
+    static int net_popup_text_id;  // text of the next network popup
     enum { NET_POPUP_GO_TITLE, NET_POPUP_EXIT, NET_POPUP_RECONNECT };
     // A popup step of that kind waits for its time.
     static bool IsPopupStepPending(int which);
@@ -141,17 +141,17 @@ public:
     void ShowPopupNetError();
 
     // Account and login ----------------------------------------------------------------------------------------
-    char member_id[64];               // portal nickname
-    char acc_token[64];               // portal access token (a secret)
-    char member_no[134];              // portal member id
-    char app_ver[10];                 // version text of API_JQ_CS_LOGIN
-    int32_t ping_time;                // from the login replies, kept
-    int32_t matching_re_time;         // from the login replies, kept
+    char member_id[64];                      // portal nickname
+    char acc_token[64];                      // portal access token (a secret)
+    char member_no[134];                     // portal member id
+    char app_ver[10];                        // version text of API_JQ_CS_LOGIN
+    int32_t ping_time;                       // from the login replies, kept
+    int32_t matching_re_time;                // from the login replies, kept
     std::vector<tagNoticeInfo> notice_list;  // wire order
     std::string proposed_team_name;
-    std::string display_text;         // ticker text of API_JQ_CS_REG_DISPLAY
-    std::string game_id;              // old-form account id
-    std::string game_pass;            // old-form password hash (a secret)
+    std::string display_text;  // ticker text of API_JQ_CS_REG_DISPLAY
+    std::string game_id;       // old-form account id
+    std::string game_pass;     // old-form password hash (a secret)
 
     // Received cards ---------------------------------------------------------------------------------------------
     std::deque<tagPlayerInfo> received_cards;    // waiting to be moved into the squad, wire order

@@ -40,8 +40,7 @@ const tagPacketRow kAccountRows[] = {
     {API_JQ_CS_REG_DISPLAY, "REG_DISPLAY", &CYvNet::API_JQ_CS_REG_DISPLAY, &CYvNet::ParseSilent, kPacketTraced},
 };
 
-int ChannelId()
-{
+int ChannelId() {
     return CGameData::s_nChannelID;
 }
 
@@ -49,8 +48,7 @@ int ChannelId()
 
 extern const tagPacketGroup kPacketGroupAccount = {kAccountRows, sizeof(kAccountRows) / sizeof(kAccountRows[0])};
 
-void CYvNet::API_JQ_CS_LOGIN(CPacketWriter& w)
-{
+void CYvNet::API_JQ_CS_LOGIN(CPacketWriter& w) {
     PlatformBridge* bridge = PlatformBridge::shared();
     w.text("user_key_uuid", 64, bridge->getUUID());
     w.text("user_key_udid", 64, bridge->getUDID());
@@ -66,8 +64,7 @@ void CYvNet::API_JQ_CS_LOGIN(CPacketWriter& w)
 }
 
 // 257 and 263 share their body. The server clock is set by the first login of the run only.
-void CYvNet::API_JQ_SC_LOGIN(CPacketReader& r, int replyId)
-{
+void CYvNet::API_JQ_SC_LOGIN(CPacketReader& r, int replyId) {
     const uint64_t serverSeconds = r.u64("Server_Time").as<uint64_t>();
     if (server_time_base == 0) {
         server_time_base = static_cast<int64_t>(serverSeconds * 1000u);
@@ -78,14 +75,12 @@ void CYvNet::API_JQ_SC_LOGIN(CPacketReader& r, int replyId)
     NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_CS_REG_USER(CPacketWriter& w)
-{
+void CYvNet::API_JQ_CS_REG_USER(CPacketWriter& w) {
     w.text("game_id", 64, game_id);
     w.text("game_pass", 64, game_pass, kFieldSecret);
 }
 
-void CYvNet::API_JQ_SC_NOTICE(CPacketReader& r, int replyId)
-{
+void CYvNet::API_JQ_SC_NOTICE(CPacketReader& r, int replyId) {
     const int count = r.count(r.s32("notice_count"), tagNoticeInfo::kWireBytes);
     notice_list.clear();
     for (int i = 0; i < count; ++i) {
@@ -98,8 +93,7 @@ void CYvNet::API_JQ_SC_NOTICE(CPacketReader& r, int replyId)
     NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_CS_LOGIN_V2(CPacketWriter& w)
-{
+void CYvNet::API_JQ_CS_LOGIN_V2(CPacketWriter& w) {
     w.text("member_no", static_cast<int>(sizeof(member_no)), member_no);
     w.text("acc_token", static_cast<int>(sizeof(acc_token)), acc_token, kFieldSecret);
     w.text("member_id", static_cast<int>(sizeof(member_id)), member_id);
@@ -116,8 +110,7 @@ void CYvNet::API_JQ_CS_LOGIN_V2(CPacketWriter& w)
     std::fill(url.begin(), url.end(), '\0');
 }
 
-std::string CYvNet::MakeLoginUrl() const
-{
+std::string CYvNet::MakeLoginUrl() const {
     int channel = 0;
     std::string appId, uid, token;
     const CGameData* data = CGameData::sharedGameData();
@@ -138,32 +131,27 @@ std::string CYvNet::MakeLoginUrl() const
     return url;
 }
 
-void CYvNet::API_JQ_CS_SET_PUSH(CPacketWriter& w)
-{
+void CYvNet::API_JQ_CS_SET_PUSH(CPacketWriter& w) {
     const CGameData* data = CGameData::sharedGameData();
     w.u8("PUSH on_off", data && data->push_on ? 1 : 0);
 }
 
-void CYvNet::API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter&)
-{
+void CYvNet::API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter&) {
     // The zone records belong to the server-list manager: they leave the list, they are not destroyed.
     server_info_list.clear();
 }
 
-void CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId)
-{
+void CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId) {
     host = r.text("host", 64);
     MC_knlPrintk("GameServer __ %s\nGameServerPort __ %d\r\n", game_server.c_str(), server_port);
     NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId)
-{
+void CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId) {
     proposed_team_name = r.text("TEAM_NAME", 64);
     NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_CS_REG_DISPLAY(CPacketWriter& w)
-{
+void CYvNet::API_JQ_CS_REG_DISPLAY(CPacketWriter& w) {
     w.text("display_text", 128, display_text, kFieldUntraced);
 }

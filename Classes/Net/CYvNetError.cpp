@@ -30,10 +30,10 @@ enum eNetErrorRoute {
 };
 
 struct tagNetErrorRule {
-    int lo, hi;         // codes lo..hi
+    int lo, hi;  // codes lo..hi
     bool disconnect;
     eNetErrorRoute route;
-    int textId;         // popup text
+    int textId;  // popup text
 };
 
 constexpr tagNetErrorRule kNetErrorRules[] = {
@@ -62,30 +62,25 @@ constexpr int kPopupZ = 100000;
 
 const char* const kStepNames[] = {"ShowPopupGoTitle", "ShowPopupExit", "ShowPopupReconnect"};
 
-const tagNetErrorRule* FindRule(int code)
-{
+const tagNetErrorRule* FindRule(int code) {
     for (const tagNetErrorRule& r : kNetErrorRules)
-        if (code >= r.lo && code <= r.hi)
-            return &r;
+        if (code >= r.lo && code <= r.hi) return &r;
     return nullptr;
 }
 
 // The engine's running scene when it is one of the game's (a transition is not).
-JQScene* RunningJqScene()
-{
+JQScene* RunningJqScene() {
     return dynamic_cast<JQScene*>(stage::Engine::shared().runningScene());
 }
 
-bool RunningSceneIs(int sceneId)
-{
+bool RunningSceneIs(int sceneId) {
     JQScene* scene = RunningJqScene();
     return scene && scene->GetSceneState() == sceneId;
 }
 
 // The popup steps run on a plain object that is never attached: a detached notice popup is a paused target, and
 // a step scheduled on it would wait for the next notice to be shown.
-stage::Object* PopupStepTarget()
-{
+stage::Object* PopupStepTarget() {
     static stage::Object* target = [] {
         auto* o = new stage::Object();
         o->markStatic();
@@ -96,8 +91,7 @@ stage::Object* PopupStepTarget()
 
 }  // namespace
 
-void CYvNet::OnError(int cmd, int code)
-{
+void CYvNet::OnError(int cmd, int code) {
     MC_knlPrintk("[ERROR] nCMD= 0x%X - Invalid Ack= %d\r\n", cmd, code);
     mission_flg = false;
     daily_mission_flg = false;
@@ -125,45 +119,41 @@ void CYvNet::OnError(int cmd, int code)
         SchedulePopupStep(CYvNet::NET_POPUP_GO_TITLE, kPopupDelay);
         return;
     }
-    if (rule->disconnect)
-        Disconnect(false);
+    if (rule->disconnect) Disconnect(false);
     switch (rule->route) {
-    case ROUTE_RECONNECT:
-        SchedulePopupStep(CYvNet::NET_POPUP_RECONNECT, kReconnectDelay);
-        break;
-    case ROUTE_TARGET:
-        NotifyError(cmd, code);
-        break;
-    case ROUTE_TITLE:
-    case ROUTE_EXIT:
-        if (!scene) {
+        case ROUTE_RECONNECT:
+            SchedulePopupStep(CYvNet::NET_POPUP_RECONNECT, kReconnectDelay);
+            break;
+        case ROUTE_TARGET:
             NotifyError(cmd, code);
             break;
-        }
-        net_popup_text_id = rule->textId;
-        SchedulePopupStep(rule->route == ROUTE_TITLE ? CYvNet::NET_POPUP_GO_TITLE : CYvNet::NET_POPUP_EXIT, kPopupDelay);
-        break;
+        case ROUTE_TITLE:
+        case ROUTE_EXIT:
+            if (!scene) {
+                NotifyError(cmd, code);
+                break;
+            }
+            net_popup_text_id = rule->textId;
+            SchedulePopupStep(rule->route == ROUTE_TITLE ? CYvNet::NET_POPUP_GO_TITLE : CYvNet::NET_POPUP_EXIT,
+                              kPopupDelay);
+            break;
     }
 }
 
-void CYvNet::OnConnectError(int code)
-{
+void CYvNet::OnConnectError(int code) {
     CReconnectLayer* overlay = CReconnectLayer::m_Inst;
     if (overlay && overlay->isRunning() && overlay->parent()) {
-        if (recv_target)
-            recv_target->OnNetConnectError(code);
+        if (recv_target) recv_target->OnNetConnectError(code);
         return;
     }
     OnError(0, code);
 }
 
-bool CYvNet::HasScene() const
-{
+bool CYvNet::HasScene() const {
     return g_pJqScene != nullptr;
 }
 
-void CYvNet::SchedulePopupStep(int which, double delay)
-{
+void CYvNet::SchedulePopupStep(int which, double delay) {
     static void (CYvNet::*const kSteps[])(float) = {&CYvNet::ShowPopupGoTitle, &CYvNet::ShowPopupExit,
                                                     &CYvNet::ShowPopupReconnect};
     void (CYvNet::*step)(float) = kSteps[which];
@@ -171,79 +161,63 @@ void CYvNet::SchedulePopupStep(int which, double delay)
     stage::Scheduler::shared().schedule(
         PopupStepTarget(), stage::TimerKey(kStepNames[which]),
         [step](float dt) {
-            if (CYvNet* net = CYvNet::Peek())
-                (net->*step)(dt);
+            if (CYvNet* net = CYvNet::Peek()) (net->*step)(dt);
         },
         delay, stage::kRepeatForever, 0, false);
     stage::Scheduler::shared().resumeTarget(PopupStepTarget());
 }
 
-bool CYvNet::IsPopupStepPending(int which)
-{
+bool CYvNet::IsPopupStepPending(int which) {
     return stage::Scheduler::shared().isScheduled(PopupStepTarget(), stage::TimerKey(kStepNames[which]));
 }
 
-void CYvNet::ShowPopupGoTitle(float)
-{
+void CYvNet::ShowPopupGoTitle(float) {
     stage::Scene* running = stage::Engine::shared().runningScene();
-    if (recv_target && !RunningSceneIs(JQSCENE_TITLE))
-        recv_target->OnNetError(0, -1);
+    if (recv_target && !RunningSceneIs(JQSCENE_TITLE)) recv_target->OnNetError(0, -1);
     if (running) {
         CTouchSwallowLayer* layer = CTouchSwallowLayer::create();
         running->addChild(layer, kSwallowZ);
         CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, net_popup_text_id, layer,
-                                                   &CTouchSwallowLayer::ClosePopupNetDisconnect, true, kPopupZ,
-                                                   false);
+                                                   &CTouchSwallowLayer::ClosePopupNetDisconnect, true, kPopupZ, false);
     }
     stage::Scheduler::shared().unschedule(PopupStepTarget(), stage::TimerKey(kStepNames[CYvNet::NET_POPUP_GO_TITLE]));
 }
 
-void CYvNet::ShowPopupExit(float)
-{
+void CYvNet::ShowPopupExit(float) {
     stage::Scene* running = stage::Engine::shared().runningScene();
-    if (!g_pJqScene || running != g_pJqScene)
-        return;  // a transition is in progress: again in 0.5 s
+    if (!g_pJqScene || running != g_pJqScene) return;  // a transition is in progress: again in 0.5 s
     CTouchSwallowLayer* layer = CTouchSwallowLayer::create();
     g_pJqScene->addChild(layer, kSwallowZ);
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, net_popup_text_id, layer,
-                                               &CTouchSwallowLayer::GameExitPopupEvent, true, kPopupZ, false);
+    CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, net_popup_text_id, layer, &CTouchSwallowLayer::GameExitPopupEvent,
+                                               true, kPopupZ, false);
     stage::Scheduler::shared().unschedule(PopupStepTarget(), stage::TimerKey(kStepNames[CYvNet::NET_POPUP_EXIT]));
 }
 
-void CYvNet::ShowPopupReconnect(float)
-{
+void CYvNet::ShowPopupReconnect(float) {
     stage::Scene* running = stage::Engine::shared().runningScene();
-    if (!running || running != g_pJqScene)
-        return;  // again in 0.1 s
+    if (!running || running != g_pJqScene) return;  // again in 0.1 s
     CReconnectLayer::GetInstance()->AddLayer(last_send_cmd, false, false);
     stage::Scheduler::shared().unschedule(PopupStepTarget(), stage::TimerKey(kStepNames[CYvNet::NET_POPUP_RECONNECT]));
 }
 
-void CYvNet::ShowPopupNetError()
-{
+void CYvNet::ShowPopupNetError() {
     net_popup_text_id = 993004;
     SchedulePopupStep(CYvNet::NET_POPUP_EXIT, kPopupDelay);
 }
 
-void CYvNet::CheckItemResult()
-{
-    if (!recv_target)
-        return;
+void CYvNet::CheckItemResult() {
+    if (!recv_target) return;
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (!club || club->buy_seq_list.empty())
-        return;
-    if (!JQScene::IsProcessItemResult(RunningJqScene()))
-        return;
+    if (!club || club->buy_seq_list.empty()) return;
+    if (!JQScene::IsProcessItemResult(RunningJqScene())) return;
     recv_target->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
     pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
 }
 
-void CYvNet::InstallSceneSeams()
-{
+void CYvNet::InstallSceneSeams() {
     CUISeams::Hooks& ui = CUISeams::hooks();
     ui.UpdatePing = [] {
-        if (CYvNet* net = CYvNet::Peek())
-            net->updatePing();
+        if (CYvNet* net = CYvNet::Peek()) net->updatePing();
     };
     ui.Send = [](unsigned short id, bool flag) { CYvNet::getInstance()->Send(id, flag); };
     ui.HeldRequestId = [] {
@@ -256,8 +230,7 @@ void CYvNet::InstallSceneSeams()
     };
     ui.SetPayRetryTime = [](int32_t seconds) { CYvNet::getInstance()->pay_retry_time = seconds; };
     ui.CheckItemResult = [] {
-        if (CYvNet* net = CYvNet::Peek())
-            net->CheckItemResult();
+        if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
     };
 
     PlatformSeams::Hooks& platform = PlatformSeams::hooks();

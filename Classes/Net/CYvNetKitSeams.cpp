@@ -12,8 +12,7 @@
 
 // The shared UI kit's widgets reach the packet singleton and its packet groups through these hooks (the kit sits
 // below the network layer).
-void CYvNet::InstallKitSeams()
-{
+void CYvNet::InstallKitSeams() {
     CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
     h.ConnectState = [] { return CYvNet::getInstance()->m_nState; };
     h.SetRecvTarget = [](CYkRecvTarget* t) { CYvNet::getInstance()->recv_target = t; };
@@ -49,7 +48,6 @@ void CYvNet::InstallKitSeams()
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, back, z);
     };
     h.DisableConnectLayer = [] {
-        if (CConnectLoadingUI::m_Inst)
-            CConnectLoadingUI::m_Inst->DisableConnectLayer();
+        if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
     };
 }

@@ -10,8 +10,7 @@ constexpr int kInventoryTabs = 3;
 
 }  // namespace
 
-void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card)
-{
+void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card) {
     card.player_seq = r.s32("player_seq");
     card.player_cardId = r.s32("player_cardId");
     card.player_id = r.s32("player_id");
@@ -27,8 +26,7 @@ void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card)
     card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");
 }
 
-void CYvNet::ReadReceivedItem(CPacketReader& r, tagReceivedItem& item)
-{
+void CYvNet::ReadReceivedItem(CPacketReader& r, tagReceivedItem& item) {
     item.db_seq = r.s32("db_seq");
     item.item_show = r.u8("item_show");
     item.item_buy = r.u8("item_buy");
@@ -37,19 +35,15 @@ void CYvNet::ReadReceivedItem(CPacketReader& r, tagReceivedItem& item)
     item.item_count = r.s32("item_count");
 }
 
-void CYvNet::QueueReceivedCard(const tagPlayerInfo& card)
-{
+void CYvNet::QueueReceivedCard(const tagPlayerInfo& card) {
     received_cards.push_back(card);
     ++player_id_count[card.player_id];
 }
 
-bool CYvNet::MergeReceivedItem(const tagReceivedItem& item)
-{
-    if (item.item_kind >= kInventoryTabs)
-        return false;
+bool CYvNet::MergeReceivedItem(const tagReceivedItem& item) {
+    if (item.item_kind >= kInventoryTabs) return false;
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (!club)
-        return false;
+    if (!club) return false;
     std::vector<tagInvenItem>& tab = club->inventory[item.item_kind];
     for (tagInvenItem& entry : tab) {
         if (entry.item_seq == item.item_seq) {
@@ -61,11 +55,8 @@ bool CYvNet::MergeReceivedItem(const tagReceivedItem& item)
     return true;
 }
 
-void CYvNet::LowerPlayerIdCount(int32_t playerId)
-{
+void CYvNet::LowerPlayerIdCount(int32_t playerId) {
     auto it = player_id_count.find(playerId);
-    if (it == player_id_count.end())
-        return;
-    if (--it->second < 1)
-        player_id_count.erase(it);
+    if (it == player_id_count.end()) return;
+    if (--it->second < 1) player_id_count.erase(it);
 }

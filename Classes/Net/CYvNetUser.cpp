@@ -14,8 +14,7 @@ const tagPacketRow kUserRows[] = {
 
 extern const tagPacketGroup kPacketGroupUser = {kUserRows, sizeof(kUserRows) / sizeof(kUserRows[0])};
 
-void CYvNet::API_JQ_CS_GET_USER_UIN(CPacketWriter& w)
-{
+void CYvNet::API_JQ_CS_GET_USER_UIN(CPacketWriter& w) {
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     w.s32("user_uin", club ? club->user_seq : 0);
 }

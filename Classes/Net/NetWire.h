@@ -18,13 +18,11 @@ struct NetWire {
     int64_t v = 0;
 
     template <class T, class = std::enable_if_t<std::is_integral<T>::value>>
-    operator T() const
-    {
+    operator T() const {
         return static_cast<T>(v);
     }
     template <class T>
-    T as() const
-    {
+    T as() const {
         return static_cast<T>(v);
     }
     // The low 8 / 16 / 32 bits of the value.

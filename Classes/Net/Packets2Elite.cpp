@@ -25,33 +25,27 @@ constexpr int kHistoryLeaders = 8;
 constexpr int kHistoryClubs = 16;
 constexpr int kPlaces = 4;
 
-const char* OwnTeamName()
-{
+const char* OwnTeamName() {
     CClubInfoManager* club = Packets2Links::Club();
     return club ? club->my_team.team_name : "";
 }
 
 // The slot among the first `slots` whose user number is `uin`, -1 none.
-int SlotOfUin(const tagEliteMain& m, int slots, int32_t uin)
-{
+int SlotOfUin(const tagEliteMain& m, int slots, int32_t uin) {
     for (int s = 0; s < slots; ++s)
-        if (m.uin[s] == uin)
-            return s;
+        if (m.uin[s] == uin) return s;
     return -1;
 }
 
 }  // namespace
 
-const Packets2Elite::tagBracketPart* Packets2Elite::FindBracketPart(int statusSeq)
-{
+const Packets2Elite::tagBracketPart* Packets2Elite::FindBracketPart(int statusSeq) {
     for (const tagBracketPart& p : kBracketParts)
-        if (p.status_seq == statusSeq)
-            return &p;
+        if (p.status_seq == statusSeq) return &p;
     return nullptr;
 }
 
-void Packets2Elite::API_JQ_SC_INFO_ELITE_MAIN(CPacketReader& r, int replyId)
-{
+void Packets2Elite::API_JQ_SC_INFO_ELITE_MAIN(CPacketReader& r, int replyId) {
     tagEliteMain& m = elite_main;
     m.Joinded = r.u8("Joinded");
     m.status_seq = r.s8("status_seq");
@@ -60,25 +54,21 @@ void Packets2Elite::API_JQ_SC_INFO_ELITE_MAIN(CPacketReader& r, int replyId)
     const char* own = OwnTeamName();
     if (const tagBracketPart* part = FindBracketPart(m.status_seq)) {
         for (int slot = 0; slot < part->teams; ++slot) {
-            if (part->with_uin)
-                m.uin[slot] = r.s32("uin");
+            if (part->with_uin) m.uin[slot] = r.s32("uin");
             m.emblem[slot] = r.s32("emblem");
             r.text("team_name", 64, m.team_name[slot]);
-            if (own[0] != '\0' && std::strcmp(m.team_name[slot], own) == 0)
-                m.my_slot = slot;
+            if (own[0] != '\0' && std::strcmp(m.team_name[slot], own) == 0) m.my_slot = slot;
         }
         if (part->advanced > 0) {
             int32_t listed[4 + 4] = {};
-            for (int i = 0; i < part->advanced; ++i)
-                listed[i] = r.s32("uin");
+            for (int i = 0; i < part->advanced; ++i) listed[i] = r.s32("uin");
             m.advance_slots.clear();
             // Stage 8 names uin3, uin4 and then the two finalists; the finalists go first.
             static const int kStage8Order[4] = {2, 3, 0, 1};
             for (int i = 0; i < part->advanced; ++i) {
                 const int32_t uin = m.status_seq == 8 ? listed[kStage8Order[i]] : listed[i];
                 const int slot = SlotOfUin(m, part->teams, uin);
-                if (slot >= 0)
-                    m.advance_slots.push_back(slot);
+                if (slot >= 0) m.advance_slots.push_back(slot);
             }
         }
     }
@@ -86,8 +76,7 @@ void Packets2Elite::API_JQ_SC_INFO_ELITE_MAIN(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Elite::API_JQ_CS_REG_ELITE_CUP(CPacketWriter& w)
-{
+void Packets2Elite::API_JQ_CS_REG_ELITE_CUP(CPacketWriter& w) {
     CGameData* data = CGameData::sharedGameData();
     tagTeamInfo none;
     const tagTeamInfo& t = data ? data->elite_cup_team : none;
@@ -104,8 +93,7 @@ void Packets2Elite::API_JQ_CS_REG_ELITE_CUP(CPacketWriter& w)
     for (int i = 0; i < kStarters && i < size; ++i) {
         sum += t.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
         const int power = t.GetPlayerPower(i, STAT_TYPE_TEAMWORK, -1);
-        if (power > best)
-            best = power;
+        if (power > best) best = power;
     }
     w.s32("iTeamPower", sum / kStarters * (100 - (100 - t.team_work) / 2) / 100);
     w.s32("iTeamSpeed", t.GetBest11PlayerState(STAT_SPEED));
@@ -126,8 +114,7 @@ void Packets2Elite::API_JQ_CS_REG_ELITE_CUP(CPacketWriter& w)
     w.s32("equip", t.fw_item_seq);
 }
 
-void Packets2Elite::API_JQ_SC_INFO_MY_ELITE_TEAM(CPacketReader& r, int replyId)
-{
+void Packets2Elite::API_JQ_SC_INFO_MY_ELITE_TEAM(CPacketReader& r, int replyId) {
     my_elite_team.iTeamPower = r.s32("iTeamPower");
     for (int k = 0; k < kStarters; ++k) {
         my_elite_team.PlayerID[k] = r.s32("PlayerID");
@@ -138,13 +125,11 @@ void Packets2Elite::API_JQ_SC_INFO_MY_ELITE_TEAM(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Elite::API_JQ_CS_INFO_HISTORY_ELITE_CUP(CPacketWriter& w)
-{
+void Packets2Elite::API_JQ_CS_INFO_HISTORY_ELITE_CUP(CPacketWriter& w) {
     w.s32("RecvDay", RecvDay);
 }
 
-void Packets2Elite::API_JQ_SC_INFO_HISTORY_ELITE_CUP(CPacketReader& r, int replyId)
-{
+void Packets2Elite::API_JQ_SC_INFO_HISTORY_ELITE_CUP(CPacketReader& r, int replyId) {
     tagEliteCupHistoryInfo h;
     int32_t rank[kHistoryLeaders] = {};
     for (int i = 0; i < kHistoryLeaders; ++i) {
@@ -166,8 +151,7 @@ void Packets2Elite::API_JQ_SC_INFO_HISTORY_ELITE_CUP(CPacketReader& r, int reply
         h.emblem16[j] = r.s32("emblem");
         r.text("team_name", 64, h.name16[j]);
         h.stage16[j] = 16;
-        if (own[0] != '\0' && std::strcmp(h.name16[j], own) == 0)
-            h.my_index = j;
+        if (own[0] != '\0' && std::strcmp(h.name16[j], own) == 0) h.my_index = j;
     }
     auto setStage = [&](const char* name, int stage) {
         for (int j = 0; j < kHistoryClubs; ++j) {
@@ -177,16 +161,13 @@ void Packets2Elite::API_JQ_SC_INFO_HISTORY_ELITE_CUP(CPacketReader& r, int reply
             }
         }
     };
-    for (std::size_t k = 0; k < h.place_index.size(); ++k)
-        setStage(h.name8[h.place_index[k]], static_cast<int>(k) + 1);
-    for (int i = kPlaces; i < kHistoryLeaders; ++i)
-        setStage(h.name8[i], 8);
+    for (std::size_t k = 0; k < h.place_index.size(); ++k) setStage(h.name8[h.place_index[k]], static_cast<int>(k) + 1);
+    for (int i = kPlaces; i < kHistoryLeaders; ++i) setStage(h.name8[i], 8);
     elite_history.push_back(std::move(h));
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Elite::API_JQ_SC_INFO_MY_HISTORY_ELITE_CUP(CPacketReader& r, int replyId)
-{
+void Packets2Elite::API_JQ_SC_INFO_MY_HISTORY_ELITE_CUP(CPacketReader& r, int replyId) {
     stauts = r.s32("stauts");
     last_rank = r.s32("last_rank");
     const int shownRank = Packets2Links::SettingInt("E_MSG_RANK", -1);

@@ -9,26 +9,20 @@
 #include "Packets2Host.h"
 #include "Packets2Links.h"
 
-Packets2Host& Packets2Friend::Host()
-{
+Packets2Host& Packets2Friend::Host() {
     return static_cast<Packets2Host&>(*this);
 }
 
-tagFriendListInfo* Packets2Friend::FriendAt(int32_t index)
-{
-    if (index < 0 || index >= static_cast<int32_t>(friend_list.size()))
-        return nullptr;
+tagFriendListInfo* Packets2Friend::FriendAt(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(friend_list.size())) return nullptr;
     return &friend_list[static_cast<std::size_t>(index)];
 }
 
-int Packets2Friend::SetAddFriendName(const std::string& name)
-{
+int Packets2Friend::SetAddFriendName(const std::string& name) {
     if (CClubInfoManager* club = Packets2Links::Club())
-        if (name == club->my_team.team_name)
-            return 0;
+        if (name == club->my_team.team_name) return 0;
     for (const tagFriendListInfo& f : friend_list)
-        if (name == f.friend_team_name)
-            return 0;
+        if (name == f.friend_team_name) return 0;
     add_friend_recommend_index = -1;
     add_friend_name = name;
     return 1;
@@ -36,13 +30,11 @@ int Packets2Friend::SetAddFriendName(const std::string& name)
 
 // Friend list and invitations -----------------------------------------------------------------------------------
 
-void Packets2Friend::API_JQ_CS_INFO_FRIEND_LIST(CPacketWriter&)
-{
+void Packets2Friend::API_JQ_CS_INFO_FRIEND_LIST(CPacketWriter&) {
     friend_list.clear();
 }
 
-void Packets2Friend::API_JQ_SC_INFO_FRIEND_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_INFO_FRIEND_LIST(CPacketReader& r, int replyId) {
     const int count = r.count(r.s16("friend_count"), 93);
     for (int i = 0; i < count; ++i) {
         tagFriendListInfo f;
@@ -65,13 +57,11 @@ void Packets2Friend::API_JQ_SC_INFO_FRIEND_LIST(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_CS_INVITE_FRIEND(CPacketWriter& w)
-{
+void Packets2Friend::API_JQ_CS_INVITE_FRIEND(CPacketWriter& w) {
     w.text("friend_team_name", 64, add_friend_name);
 }
 
-void Packets2Friend::API_JQ_SC_INVITE_FRIEND(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_INVITE_FRIEND(CPacketReader& r, int replyId) {
     tagFriendListInfo f;
     f.friend_rank = static_cast<int32_t>(friend_list.size());
     f.friend_seq = r.s32("friend_seq");
@@ -91,20 +81,17 @@ void Packets2Friend::API_JQ_SC_INVITE_FRIEND(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_CS_DELETE_FRIEND(CPacketWriter& w)
-{
+void Packets2Friend::API_JQ_CS_DELETE_FRIEND(CPacketWriter& w) {
     const tagFriendListInfo* f = FriendAt(delete_friend_index);
     w.s32("friend_seq", f ? f->friend_seq : 0);
 }
 
-void Packets2Friend::API_JQ_CS_RECOMMEND_FRIEND_LIST(CPacketWriter&)
-{
+void Packets2Friend::API_JQ_CS_RECOMMEND_FRIEND_LIST(CPacketWriter&) {
     recommend_received = false;
     recommend_list.clear();
 }
 
-void Packets2Friend::API_JQ_SC_RECOMMEND_FRIEND_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_RECOMMEND_FRIEND_LIST(CPacketReader& r, int replyId) {
     const int count = r.count(r.s32("friend_count"), 70);
     for (int i = 0; i < count; ++i) {
         tagFriendRecommendListInfo f;
@@ -119,13 +106,11 @@ void Packets2Friend::API_JQ_SC_RECOMMEND_FRIEND_LIST(CPacketReader& r, int reply
 
 // Gift balls ----------------------------------------------------------------------------------------------------
 
-void Packets2Friend::API_JQ_CS_INFO_GIFT_BALL(CPacketWriter&)
-{
+void Packets2Friend::API_JQ_CS_INFO_GIFT_BALL(CPacketWriter&) {
     gift_ball_list.clear();
 }
 
-void Packets2Friend::API_JQ_SC_INFO_GIFT_BALL(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_INFO_GIFT_BALL(CPacketReader& r, int replyId) {
     const int count = r.count(r.s32("gift_count"), 75);
     for (int i = 0; i < count; ++i) {
         tagFriendBallInfo b;
@@ -139,29 +124,24 @@ void Packets2Friend::API_JQ_SC_INFO_GIFT_BALL(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_CS_SEND_GIFT_BALL(CPacketWriter& w)
-{
+void Packets2Friend::API_JQ_CS_SEND_GIFT_BALL(CPacketWriter& w) {
     const tagFriendListInfo* f = FriendAt(gift_friend_index);
     w.s32("friend_seq", f ? f->friend_seq : 0);
 }
 
-void Packets2Friend::API_JQ_SC_SEND_GIFT_BALL(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_SEND_GIFT_BALL(CPacketReader& r, int replyId) {
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
-    if (tagFriendListInfo* f = FriendAt(gift_friend_index))
-        f->ball_status = 1;
+    if (tagFriendListInfo* f = FriendAt(gift_friend_index)) f->ball_status = 1;
     now_gift_ball_count = r.s32("now_gift_ball_count");
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_SC_GET_GIFT_BALL(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_GET_GIFT_BALL(CPacketReader& r, int replyId) {
     Add_Ball = r.u8("Add_Ball");
     int left = Add_Ball;
     for (tagFriendBallInfo& b : gift_ball_list) {
-        if (left <= 0)
-            break;
+        if (left <= 0) break;
         if (b.ball_status == 0) {
             b.ball_status = 1;
             --left;
@@ -175,13 +155,11 @@ void Packets2Friend::API_JQ_SC_GET_GIFT_BALL(CPacketReader& r, int replyId)
 
 // Friendly matches ----------------------------------------------------------------------------------------------
 
-void Packets2Friend::API_JQ_CS_INFO_MATCH_FRIEND_LIST(CPacketWriter&)
-{
+void Packets2Friend::API_JQ_CS_INFO_MATCH_FRIEND_LIST(CPacketWriter&) {
     match_friend_list.clear();
 }
 
-void Packets2Friend::API_JQ_SC_INFO_MATCH_FRIEND_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_INFO_MATCH_FRIEND_LIST(CPacketReader& r, int replyId) {
     const int count = r.count(r.u8("Match_Count"), 91);
     for (int i = 0; i < count; ++i) {
         tagFriendMatchInfo m;
@@ -198,22 +176,18 @@ void Packets2Friend::API_JQ_SC_INFO_MATCH_FRIEND_LIST(CPacketReader& r, int repl
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_CS_START_MATCH_FRIEND(CPacketWriter& w)
-{
+void Packets2Friend::API_JQ_CS_START_MATCH_FRIEND(CPacketWriter& w) {
     w.s32("other_seq", Host().other_seq);
 }
 
-void Packets2Friend::API_JQ_SC_START_MATCH_FRIEND(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_START_MATCH_FRIEND(CPacketReader& r, int replyId) {
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
     const int64_t ballTime = r.s64("ball_time");
-    if (CClubInfoManager* club = Packets2Links::Club())
-        club->ball_time = ballTime;
+    if (CClubInfoManager* club = Packets2Links::Club()) club->ball_time = ballTime;
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_CS_END_MATCH_FRIEND(CPacketWriter& w)
-{
+void Packets2Friend::API_JQ_CS_END_MATCH_FRIEND(CPacketWriter& w) {
     w.s32("other_seq", Host().other_seq);
     w.s32("my_score", friend_my_score);
     w.s32("other_score", friend_other_score);
@@ -225,8 +199,7 @@ void Packets2Friend::API_JQ_CS_END_MATCH_FRIEND(CPacketWriter& w)
     use_push = 0;
 }
 
-void Packets2Friend::API_JQ_SC_END_MATCH_FRIEND(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_END_MATCH_FRIEND(CPacketReader& r, int replyId) {
     r.s32("gift_amount");
     Packets2Links::SetPrimed(BAL_GP, r.s32("gp"));
     Packets2Links::SetPrimed(BAL_EXP, r.s32("Exp"));
@@ -246,17 +219,14 @@ void Packets2Friend::API_JQ_SC_END_MATCH_FRIEND(CPacketReader& r, int replyId)
         int32_t& counter = friend_my_score > friend_other_score
                                ? f->match_win
                                : (friend_my_score == friend_other_score ? f->match_draw : f->match_lose);
-        if (counter < kMatchCounterMax)
-            ++counter;
+        if (counter < kMatchCounterMax) ++counter;
     }
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Friend::API_JQ_SC_GET_GIFT_MATCH_FRIEND(CPacketReader& r, int replyId)
-{
+void Packets2Friend::API_JQ_SC_GET_GIFT_MATCH_FRIEND(CPacketReader& r, int replyId) {
     Packets2Links::SetBalance(BAL_GP, r.s32("gp"));
     r.s32("gift_amount");
-    for (tagFriendMatchInfo& m : match_friend_list)
-        m.gift_status = 2;
+    for (tagFriendMatchInfo& m : match_friend_list) m.gift_status = 2;
     Packets2Links::Notify(replyId);
 }

@@ -12,25 +12,21 @@ using H = Packets2Host;
 
 // A member of one part as a row function over the block.
 template <class Part>
-void CallBuild(void (Part::*fn)(CPacketWriter&), CPacketWriter& w)
-{
+void CallBuild(void (Part::*fn)(CPacketWriter&), CPacketWriter& w) {
     Part& part = Packets2Host::get();
     (part.*fn)(w);
 }
 template <class Part>
-void CallParse(void (Part::*fn)(CPacketReader&, int), CPacketReader& r, int replyId)
-{
+void CallParse(void (Part::*fn)(CPacketReader&, int), CPacketReader& r, int replyId) {
     Part& part = Packets2Host::get();
     (part.*fn)(r, replyId);
 }
 template <auto Fn>
-void B(CYvNet&, CPacketWriter& w)
-{
+void B(CYvNet&, CPacketWriter& w) {
     CallBuild(Fn, w);
 }
 template <auto Fn>
-void P(CYvNet&, CPacketReader& r, int replyId)
-{
+void P(CYvNet&, CPacketReader& r, int replyId) {
     CallParse(Fn, r, replyId);
 }
 
@@ -169,8 +165,7 @@ const tagPacketsRow kRows[] = {
 };
 constexpr std::size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 
-Packets2Host*& Block()
-{
+Packets2Host*& Block() {
     static Packets2Host* block = nullptr;
     return block;
 }
@@ -181,8 +176,7 @@ extern const tagPacketsGroup kPacketsGroupPackets2 = {kRows, kRowCount};
 
 namespace {
 
-const PacketIndex<tagPacketsRow>& Index()
-{
+const PacketIndex<tagPacketsRow>& Index() {
     static const tagPacketsGroup* const kGroups[] = {&kPacketsGroupPackets2};
     static const PacketIndex<tagPacketsRow> index(kGroups);
     return index;
@@ -190,8 +184,7 @@ const PacketIndex<tagPacketsRow>& Index()
 
 }  // namespace
 
-Packets2Host& Packets2Host::get()
-{
+Packets2Host& Packets2Host::get() {
     Packets2Host*& block = Block();
     if (!block) {
         block = new Packets2Host;
@@ -207,49 +200,38 @@ Packets2Host& Packets2Host::get()
     return *block;
 }
 
-int Packets2Host::HeldGrade(int64_t wire)
-{
+int Packets2Host::HeldGrade(int64_t wire) {
     const int64_t held = wire - 1;
     return static_cast<int>(held < 0 ? 0 : (held >= kGrades ? kGrades - 1 : held));
 }
 
-const tagPacketsRow* Packets2Host::Rows(std::size_t& count)
-{
+const tagPacketsRow* Packets2Host::Rows(std::size_t& count) {
     count = kRowCount;
     return kRows;
 }
 
-const tagPacketsRow* Packets2Host::FindRequest(uint16_t id)
-{
+const tagPacketsRow* Packets2Host::FindRequest(uint16_t id) {
     return Index().FindRequest(id);
 }
 
-const tagPacketsRow* Packets2Host::FindReply(uint16_t id)
-{
+const tagPacketsRow* Packets2Host::FindReply(uint16_t id) {
     return Index().FindReply(id);
 }
 
-bool Packets2Host::Build(uint16_t id, CPacketWriter& w)
-{
+bool Packets2Host::Build(uint16_t id, CPacketWriter& w) {
     const tagPacketsRow* row = FindRequest(id);
-    if (!row)
-        return false;
-    if (row->build)
-        row->build(Packets2Links::Net(), w);
+    if (!row) return false;
+    if (row->build) row->build(Packets2Links::Net(), w);
     return true;
 }
 
-bool Packets2Host::Parse(uint16_t replyId, CPacketReader& r)
-{
+bool Packets2Host::Parse(uint16_t replyId, CPacketReader& r) {
     const tagPacketsRow* row = FindReply(replyId);
-    if (!row)
-        return false;
-    if (row->parse)
-        row->parse(Packets2Links::Net(), r, replyId);
+    if (!row) return false;
+    if (row->parse) row->parse(Packets2Links::Net(), r, replyId);
     return true;
 }
 
-void Packets2Host::NotifyOnly(CPacketReader&, int replyId)
-{
+void Packets2Host::NotifyOnly(CPacketReader&, int replyId) {
     Packets2Links::Notify(replyId);
 }

@@ -16,8 +16,7 @@ constexpr int kEliteRegisteredEleven = 11;
 constexpr int8_t kKeyNotPlaced = 3;
 
 // The server's values of a received card over a card freshly built from the catalogue.
-void OverwriteServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec)
-{
+void OverwriteServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec) {
     card.player_seq = rec.player_seq;
     card.player_position = rec.player_position;
     card.player_condition = rec.player_condition;
@@ -31,18 +30,15 @@ void OverwriteServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec)
     card.player_second_skill = rec.player_second_skill;
     card.player_re_point = rec.player_re_point;
     card.limit_sale_player_cnt = rec.limit_sale_player_cnt;
-    for (int i = 0; i < 3; ++i)
-        card.preset_group[i] = rec.preset_group[i];
+    for (int i = 0; i < 3; ++i) card.preset_group[i] = rec.preset_group[i];
 }
 
 }  // namespace
 
-int Packets2Item::GetCardOpenPlayer()
-{
+int Packets2Item::GetCardOpenPlayer() {
     CYvNet& net = Packets2Links::Net();
     CClubInfoManager* club = Packets2Links::Club();
-    if (net.received_cards.empty() || !club)
-        return -1;
+    if (net.received_cards.empty() || !club) return -1;
     const tagPlayerInfo rec = net.received_cards.front();
     char cardId[16];
     std::snprintf(cardId, sizeof(cardId), "%d", rec.player_cardId);
@@ -69,34 +65,29 @@ int Packets2Item::GetCardOpenPlayer()
 
 // Pack opening --------------------------------------------------------------------------------------------------
 
-void Packets2Item::API_JQ_CS_OPEN_PLAYER_CARD_ITEM(CPacketWriter& w)
-{
+void Packets2Item::API_JQ_CS_OPEN_PLAYER_CARD_ITEM(CPacketWriter& w) {
     w.s32("item_id", Packets2Links::Net().item_id);
     w.s8("card_kind", card_kind);
 }
 
-void Packets2Item::QueueOpenedCard(CPacketReader& r)
-{
+void Packets2Item::QueueOpenedCard(CPacketReader& r) {
     tagPlayerInfo card = tagPlayerInfo::MakeBlank();
     CYvNet::ReadReceivedCard(r, card);
     Packets2Links::Net().QueueReceivedCard(card);
 }
 
-void Packets2Item::API_JQ_SC_OPEN_PLAYER_CARD_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Item::API_JQ_SC_OPEN_PLAYER_CARD_ITEM(CPacketReader& r, int replyId) {
     QueueOpenedCard(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Item::API_JQ_SC_OPEN_PLAYER_CARD_ITEM_V2(CPacketReader& r, int replyId)
-{
+void Packets2Item::API_JQ_SC_OPEN_PLAYER_CARD_ITEM_V2(CPacketReader& r, int replyId) {
     const int32_t wire = r.s32("player_count");
     const int count = r.count(wire, CYvNet::kReceivedCardBytes);
     player_count = count;  // the cards actually queued, which the screen then reveals
-    for (int i = 0; i < count; ++i)
-        QueueOpenedCard(r);
+    for (int i = 0; i < count; ++i) QueueOpenedCard(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
     Packets2Links::Notify(replyId);
@@ -104,32 +95,27 @@ void Packets2Item::API_JQ_SC_OPEN_PLAYER_CARD_ITEM_V2(CPacketReader& r, int repl
 
 // Item use ------------------------------------------------------------------------------------------------------
 
-void Packets2Item::API_JQ_CS_CHANGE_PLAYER_POSITION(CPacketWriter& w)
-{
+void Packets2Item::API_JQ_CS_CHANGE_PLAYER_POSITION(CPacketWriter& w) {
     w.s32("player_seq", Packets2Links::PlayerSeq());
     w.s8("player_position", static_cast<int8_t>(player_position));
 }
 
-void Packets2Item::API_JQ_SC_CHANGE_PLAYER_POSITION(CPacketReader& r, int replyId)
-{
+void Packets2Item::API_JQ_SC_CHANGE_PLAYER_POSITION(CPacketReader& r, int replyId) {
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Item::API_JQ_CS_SKILL_RESTORE_ITEM(CPacketWriter& w)
-{
+void Packets2Item::API_JQ_CS_SKILL_RESTORE_ITEM(CPacketWriter& w) {
     w.s32("player_seq", skill_player ? static_cast<int32_t>(skill_player->player_seq) : 0);
     w.s8("skill_kind", is_first_skill ? 0 : 1);
 }
 
-void Packets2Item::API_JQ_CS_CHANGE_SKILL_ITEM(CPacketWriter& w)
-{
+void Packets2Item::API_JQ_CS_CHANGE_SKILL_ITEM(CPacketWriter& w) {
     API_JQ_CS_SKILL_RESTORE_ITEM(w);
     w.s8("use_item_kind", use_item_kind);
 }
 
-void Packets2Item::ReadSkills(CPacketReader& r)
-{
+void Packets2Item::ReadSkills(CPacketReader& r) {
     const int16_t first = static_cast<int16_t>(r.s32("player_First_Skill").low16());
     const int16_t second = static_cast<int16_t>(r.s32("player_Second_Skill").low16());
     if (skill_player) {
@@ -138,21 +124,17 @@ void Packets2Item::ReadSkills(CPacketReader& r)
     }
 }
 
-void Packets2Item::API_JQ_SC_SKILL_RESTORE_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Item::API_JQ_SC_SKILL_RESTORE_ITEM(CPacketReader& r, int replyId) {
     ReadSkills(r);
-    if (use_inven_item && use_inven_item->item_count > 0)
-        --use_inven_item->item_count;
+    if (use_inven_item && use_inven_item->item_count > 0) --use_inven_item->item_count;
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Item::API_JQ_SC_CHANGE_SKILL_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Item::API_JQ_SC_CHANGE_SKILL_ITEM(CPacketReader& r, int replyId) {
     ReadSkills(r);
     Packets2Links::SetBalanceOnly(BAL_GP, r.s32("Gp"));
     item = r.s32("item");
-    if (use_item_kind == 1 && use_inven_item)
-        use_inven_item->item_count = item;
+    if (use_item_kind == 1 && use_inven_item) use_inven_item->item_count = item;
     Packets2Links::SetBalance(BAL_DIA, r.s32("Dia"));
     const uint8_t firstTries = r.s32("first_skill_try_count").low8();
     const uint8_t secondTries = r.s32("second_skill_try_count").low8();
@@ -164,8 +146,7 @@ void Packets2Item::API_JQ_SC_CHANGE_SKILL_ITEM(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Item::API_JQ_SC_TEAM_WORK_ITEM(CPacketReader&, int replyId)
-{
+void Packets2Item::API_JQ_SC_TEAM_WORK_ITEM(CPacketReader&, int replyId) {
     const int64_t nowMs = Packets2Links::Net().GetCurrentTimeServerTimeBase();
     Packets2Links::LeftTeamWorkItemTime() = nowMs / 1000 + kTeamWorkBlockSeconds;
     Packets2Links::Notify(replyId);

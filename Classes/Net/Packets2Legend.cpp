@@ -16,15 +16,13 @@ constexpr int kFixtureBytes = 80;
 constexpr int kTopRankBytes = 156;
 
 template <class T>
-void Zero(T& block)
-{
+void Zero(T& block) {
     std::memset(&block, 0, sizeof(block));
 }
 
 }  // namespace
 
-Packets2Legend::Packets2Legend()
-{
+Packets2Legend::Packets2Legend() {
     std::memset(slm_comment, 0, sizeof(slm_comment));
     Zero(slm_main);
     Zero(slm_top_rank);
@@ -32,26 +30,21 @@ Packets2Legend::Packets2Legend()
     Zero(slm_reward);
 }
 
-Packets2Host& Packets2Legend::Host()
-{
+Packets2Host& Packets2Legend::Host() {
     return static_cast<Packets2Host&>(*this);
 }
 
-tagSlmRanker* Packets2Legend::ChosenRanker()
-{
+tagSlmRanker* Packets2Legend::ChosenRanker() {
     const int count = slm_main.slm_user_count < kSlmTableClubs ? slm_main.slm_user_count : kSlmTableClubs;
-    if (slm_ranker_index < 0 || slm_ranker_index >= count)
-        return nullptr;
+    if (slm_ranker_index < 0 || slm_ranker_index >= count) return nullptr;
     return &slm_main.rankers[slm_ranker_index];
 }
 
-void Packets2Legend::API_JQ_CS_INFO_SLM_MAIN_DATA(CPacketWriter&)
-{
+void Packets2Legend::API_JQ_CS_INFO_SLM_MAIN_DATA(CPacketWriter&) {
     Zero(slm_main);
 }
 
-void Packets2Legend::API_JQ_SC_INFO_SLM_MAIN_DATA(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_INFO_SLM_MAIN_DATA(CPacketReader& r, int replyId) {
     tagSlmMain& m = slm_main;
     m.season_year = r.s32("season_year");
     m.season_count = r.s16("season_count");
@@ -77,26 +70,22 @@ void Packets2Legend::API_JQ_SC_INFO_SLM_MAIN_DATA(CPacketReader& r, int replyId)
         r.text("ranker_comment", 72, k.comment);
         k.rank_league_point = r.s32("rank_league_point");
         k.vote_count = r.s32("ranker_vote_count");
-        if (votes)
-            k.vote_status = r.s8("vote_status");
+        if (votes) k.vote_status = r.s8("vote_status");
         k.win = r.s16("win");
         k.draw = r.s16("draw");
         k.lose = r.s16("lose");
         k.now_point = r.s16("now_point");
-        if (matches)
-            k.match_status = r.s8("match_status");
+        if (matches) k.match_status = r.s8("match_status");
     }
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Legend::API_JQ_CS_TAKE_VOTE(CPacketWriter& w)
-{
+void Packets2Legend::API_JQ_CS_TAKE_VOTE(CPacketWriter& w) {
     const tagSlmRanker* k = ChosenRanker();
     w.s32("uin", k ? k->uin : 0);
 }
 
-void Packets2Legend::API_JQ_SC_TAKE_VOTE(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_TAKE_VOTE(CPacketReader& r, int replyId) {
     Packets2Links::SetBalance(BAL_GP, r.s32("Gp"));
     if (tagSlmRanker* k = ChosenRanker()) {
         k->vote_status = 0;
@@ -105,20 +94,17 @@ void Packets2Legend::API_JQ_SC_TAKE_VOTE(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Legend::API_JQ_CS_INPUT_COMMENT(CPacketWriter& w)
-{
+void Packets2Legend::API_JQ_CS_INPUT_COMMENT(CPacketWriter& w) {
     w.text("slm_comment", 72, slm_comment);
 }
 
-void Packets2Legend::API_JQ_CS_INFO_SLM_TEAM_DATA(CPacketWriter& w)
-{
+void Packets2Legend::API_JQ_CS_INFO_SLM_TEAM_DATA(CPacketWriter& w) {
     const tagSlmRanker* k = ChosenRanker();
     w.s32("uin", k ? k->uin : 0);
     Zero(slm_team);
 }
 
-void Packets2Legend::ReadFixtures(CPacketReader& r, bool ended)
-{
+void Packets2Legend::ReadFixtures(CPacketReader& r, bool ended) {
     slm_team.slm_team_count = r.s32("slm_team_count");
     const int count = r.count(NetWire{slm_team.slm_team_count}, kFixtureBytes);
     for (int i = 0; i < count; ++i) {
@@ -132,13 +118,11 @@ void Packets2Legend::ReadFixtures(CPacketReader& r, bool ended)
         f.other_score = r.s32("other_score");
         f.win_status = r.s8("win_status");
         f.match_status = r.s8("match_status");
-        if (ended)
-            f.match_status = -1;
+        if (ended) f.match_status = -1;
     }
 }
 
-void Packets2Legend::API_JQ_SC_INFO_SLM_TEAM_DATA(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_INFO_SLM_TEAM_DATA(CPacketReader& r, int replyId) {
     tagSlmTeam& t = slm_team;
     t.season_ended = 0;
     t.ranker_uin = r.s32("ranker_uin");
@@ -155,14 +139,12 @@ void Packets2Legend::API_JQ_SC_INFO_SLM_TEAM_DATA(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Legend::API_JQ_CS_INFO_END_SLM_TEAM_DATA(CPacketWriter& w)
-{
+void Packets2Legend::API_JQ_CS_INFO_END_SLM_TEAM_DATA(CPacketWriter& w) {
     w.s32("uin", Host().other_seq);
     Zero(slm_team);
 }
 
-void Packets2Legend::API_JQ_SC_INFO_END_SLM_TEAM_DATA(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_INFO_END_SLM_TEAM_DATA(CPacketReader& r, int replyId) {
     tagSlmTeam& t = slm_team;
     t.season_ended = 1;
     t.ranker_uin = r.s32("ranker_uin");
@@ -179,33 +161,28 @@ void Packets2Legend::API_JQ_SC_INFO_END_SLM_TEAM_DATA(CPacketReader& r, int repl
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Legend::API_JQ_CS_START_SLM_LEAGUE_MATCH(CPacketWriter& w)
-{
+void Packets2Legend::API_JQ_CS_START_SLM_LEAGUE_MATCH(CPacketWriter& w) {
     w.s32("other_seq", Host().other_seq);
 }
 
-void Packets2Legend::API_JQ_CS_END_SLM_LEAGUE_MATCH(CPacketWriter& w)
-{
+void Packets2Legend::API_JQ_CS_END_SLM_LEAGUE_MATCH(CPacketWriter& w) {
     w.s32("other_seq", Host().other_seq);
     w.s32("my_score", Host().my_score);
     w.s32("other_score", Host().other_score);
 }
 
-void Packets2Legend::API_JQ_SC_END_SLM_LEAGUE_MATCH(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_END_SLM_LEAGUE_MATCH(CPacketReader& r, int replyId) {
     const NetWire teamWork = r.s32("team_work");
     if (CClubInfoManager* club = Packets2Links::Club())
         club->my_team.team_work = static_cast<uint8_t>(teamWork.clamp(0, 100));
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Legend::API_JQ_CS_INFO_TOP_RANK(CPacketWriter&)
-{
+void Packets2Legend::API_JQ_CS_INFO_TOP_RANK(CPacketWriter&) {
     Zero(slm_top_rank);
 }
 
-void Packets2Legend::API_JQ_SC_INFO_TOP_RANK(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_INFO_TOP_RANK(CPacketReader& r, int replyId) {
     tagSlmTopRank& t = slm_top_rank;
     t.season_year = r.s32("season_year");
     t.season_count = r.s16("season_count");
@@ -230,13 +207,11 @@ void Packets2Legend::API_JQ_SC_INFO_TOP_RANK(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Legend::API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM(CPacketWriter&)
-{
+void Packets2Legend::API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM(CPacketWriter&) {
     Zero(slm_reward);
 }
 
-void Packets2Legend::API_JQ_SC_INFO_SLM_LEAGUE_INDEMN_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Legend::API_JQ_SC_INFO_SLM_LEAGUE_INDEMN_ITEM(CPacketReader& r, int replyId) {
     tagSlmReward& w = slm_reward;
     w.season_year = r.s32("season_year");
     w.season_count = r.s16("season_count");

@@ -17,18 +17,15 @@ constexpr int8_t kKeyNotPlaced = 3;
 
 }  // namespace
 
-Packets2Host& Packets2Other::Host()
-{
+Packets2Host& Packets2Other::Host() {
     return static_cast<Packets2Host&>(*this);
 }
 
-void Packets2Other::API_JQ_CS_INFO_OTHER(CPacketWriter& w)
-{
+void Packets2Other::API_JQ_CS_INFO_OTHER(CPacketWriter& w) {
     w.s32("other_seq", Host().other_seq);
 }
 
-void Packets2Other::API_JQ_SC_INFO_OTHER(CPacketReader& r, int replyId)
-{
+void Packets2Other::API_JQ_SC_INFO_OTHER(CPacketReader& r, int replyId) {
     CClubInfoManager* club = Packets2Links::Club();
     tagTeamInfo scratch;
     tagTeamInfo& opp = club ? club->opp_team : scratch;
@@ -50,8 +47,7 @@ void Packets2Other::API_JQ_SC_INFO_OTHER(CPacketReader& r, int replyId)
     opp.take_free_player_seq = r.s32("other_kick_FreeKick");
     opp.take_long_free_player_seq = r.s32("other_LongFreeKick");
     opp.take_corner_player_seq = r.s32("other_Corner");
-    for (int8_t& k : opp.kicker_index)
-        k = -1;
+    for (int8_t& k : opp.kicker_index) k = -1;
     opp.team_work = static_cast<uint8_t>(NetWire{static_cast<int8_t>(r.s32("other_team_work").low8())}.clamp(0, 100));
     r.s32("other_fw_item_seq");
     r.s32("other_mf_item_seq");
@@ -96,19 +92,16 @@ void Packets2Other::API_JQ_SC_INFO_OTHER(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Other::MakeOppClubInfoFromRecvPlayerList()
-{
+void Packets2Other::MakeOppClubInfoFromRecvPlayerList() {
     CClubInfoManager* club = Packets2Links::Club();
-    if (!club)
-        return;
+    if (!club) return;
     tagTeamInfo& opp = club->opp_team;
     opp.squad.clear();
     for (const tagPlayerInfo& rec : Packets2Links::RecvPlayerList()) {
         char cardId[16];
         std::snprintf(cardId, sizeof(cardId), "%d", rec.player_cardId);
         tagPlayerInfo card = club->MakePlayerInfo(cardId, 0);
-        if (card.player_cardId == 0)
-            continue;  // not in the catalogue: the opponent plays without him
+        if (card.player_cardId == 0) continue;  // not in the catalogue: the opponent plays without him
         card.player_seq = rec.player_seq;
         card.player_position = rec.player_position;
         card.player_condition = rec.player_condition;
@@ -124,15 +117,13 @@ void Packets2Other::MakeOppClubInfoFromRecvPlayerList()
         card.player_first_skill_lv = rec.player_first_skill_lv;
         card.player_second_skill_lv = rec.player_second_skill_lv;
         card.player_captain_skill_lv = rec.player_captain_skill_lv;
-        for (int k = 0; k < 3; ++k)
-            card.preset_group[k] = rec.preset_group[k];
+        for (int k = 0; k < 3; ++k) card.preset_group[k] = rec.preset_group[k];
         opp.squad.push_back(card);
     }
     opp.MakeTeamInfo();
     int colours[kKitColours - 1];
     int n = 0;
     for (int c = 0; c < kKitColours && n < kKitColours - 1; ++c)
-        if (c != club->my_team.uniform_color)
-            colours[n++] = c;
+        if (c != club->my_team.uniform_color) colours[n++] = c;
     opp.uniform_color = static_cast<uint8_t>(colours[Rand(n)]);
 }

@@ -13,26 +13,21 @@
 
 constexpr int16_t Packets2Ranking::kPlaceThresholds[kPlaceLists];
 
-Packets2Host& Packets2Ranking::Host()
-{
+Packets2Host& Packets2Ranking::Host() {
     return static_cast<Packets2Host&>(*this);
 }
 
-int Packets2Ranking::GradeList(int wireGrade)
-{
+int Packets2Ranking::GradeList(int wireGrade) {
     return wireGrade >= 2 && wireGrade <= kGradeLists ? wireGrade - 1 : 0;
 }
 
-int Packets2Ranking::PlaceList(int place)
-{
+int Packets2Ranking::PlaceList(int place) {
     for (int k = 1; k < kPlaceLists; ++k)
-        if (kPlaceThresholds[k] == place)
-            return k;
+        if (kPlaceThresholds[k] == place) return k;
     return 0;
 }
 
-void Packets2Ranking::ChooseLegendSeason(int k)
-{
+void Packets2Ranking::ChooseLegendSeason(int k) {
     const tagRankMain& m = Host().rank_main;
     const int d = m.season_count - k;
     if (d > 0) {
@@ -44,8 +39,7 @@ void Packets2Ranking::ChooseLegendSeason(int k)
     }
 }
 
-void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_RANKING(CPacketReader& r, int replyId)
-{
+void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_RANKING(CPacketReader& r, int replyId) {
     top_rankers.clear();
     const int tops = r.count(NetWire{r.s32("top_rank_count").low8()}, 78);
     for (int i = 0; i < tops; ++i) {
@@ -93,14 +87,12 @@ void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_RANKING(CPacketReader& r, int r
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Ranking::API_JQ_CS_INFO_RANK_LEAGUE_LEGEND(CPacketWriter& w)
-{
+void Packets2Ranking::API_JQ_CS_INFO_RANK_LEAGUE_LEGEND(CPacketWriter& w) {
     w.s32("year", year);
     w.s16("month_count", static_cast<int16_t>(month_count));
 }
 
-void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_LEGEND(CPacketReader& r, int replyId)
-{
+void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_LEGEND(CPacketReader& r, int replyId) {
     std::vector<tagRankLeagueLegend> season;
     const int count = r.count(NetWire{static_cast<int16_t>(r.s32("wCnt").low16())}, 80);
     for (int i = 0; i < count; ++i) {
@@ -118,15 +110,12 @@ void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_LEGEND(CPacketReader& r, int re
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Ranking::API_JQ_CS_INFO_RANK_LEAGUE_GIFT(CPacketWriter&)
-{
+void Packets2Ranking::API_JQ_CS_INFO_RANK_LEAGUE_GIFT(CPacketWriter&) {
     rank_gift_table.assign(kGradeLists, {});
 }
 
-void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_GIFT(CPacketReader& r, int replyId)
-{
-    if (rank_gift_table.size() != kGradeLists)
-        rank_gift_table.resize(kGradeLists);
+void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_GIFT(CPacketReader& r, int replyId) {
+    if (rank_gift_table.size() != kGradeLists) rank_gift_table.resize(kGradeLists);
     const int count = r.count(r.s32("rank_league_gift_count"), 9);
     for (int i = 0; i < count; ++i) {
         tagRankGift g;
@@ -138,15 +127,12 @@ void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_GIFT(CPacketReader& r, int repl
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Ranking::API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT(CPacketWriter&)
-{
+void Packets2Ranking::API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT(CPacketWriter&) {
     legend_gift_table.assign(kPlaceLists, {});
 }
 
-void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_LEGEND_GIFT(CPacketReader& r, int replyId)
-{
-    if (legend_gift_table.size() != kPlaceLists)
-        legend_gift_table.resize(kPlaceLists);
+void Packets2Ranking::API_JQ_SC_INFO_RANK_LEAGUE_LEGEND_GIFT(CPacketReader& r, int replyId) {
+    if (legend_gift_table.size() != kPlaceLists) legend_gift_table.resize(kPlaceLists);
     const int count = r.count(r.s32("rank_league_gift_count"), 10);
     for (int i = 0; i < count; ++i) {
         tagRankGift g;

@@ -34,8 +34,7 @@ const char* const kValueNames[] = {"Dia", "iGP", "Ball_All"};
 // The legend-point shop's records (kind 1 to the shop, kind 5 to its second list); the event list's records carry
 // the restriction count after the tag.
 void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::vector<tagShopItem>& shop,
-                  std::vector<tagShopItem>& kind5)
-{
+                  std::vector<tagShopItem>& kind5) {
     const int count = r.count(r.u16("item_count"), recordBytes);
     for (int i = 0; i < count; ++i) {
         const int kind = r.s8("item_kind");
@@ -46,8 +45,7 @@ void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::
         item.item_price = r.s32("item_price");
         item.item_level_limit = r.s32("item_level_limit");
         item.item_tag = r.s8("item_tag");
-        if (withRestriction)
-            item.item_restriction_count = r.s32("item_restriction_count");
+        if (withRestriction) item.item_restriction_count = r.s32("item_restriction_count");
         if (kind == 1)
             shop.push_back(item);
         else if (kind == 5)
@@ -56,8 +54,7 @@ void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::
 }
 
 // Every purchase reply carries the three balances after the purchase in this order.
-void ReadRestBalances(CPacketReader& r)
-{
+void ReadRestBalances(CPacketReader& r) {
     Packets2Links::SetBalance(BAL_DIA, r.s32("rest_dia"));
     Packets2Links::SetBalance(BAL_GP, r.s32("rest_gp"));
     Packets2Links::SetBalance(BAL_BALL, r.s32("ball_all"));
@@ -65,30 +62,24 @@ void ReadRestBalances(CPacketReader& r)
 
 }  // namespace
 
-bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item)
-{
-    if (kind < 0 || kind >= kItemShopTabs)
-        return false;
+bool Packets2Shop::AppendToTab(int kind, const tagShopItem& item) {
+    if (kind < 0 || kind >= kItemShopTabs) return false;
     shop_item_list[kind].push_back(item);
     return true;
 }
 
-void Packets2Shop::MirrorContracts()
-{
+void Packets2Shop::MirrorContracts() {
     CPacketsReward::SyncAllContracts();
 }
 
-void Packets2Shop::ApplyRewardList(CPacketReader& r, int maxKind)
-{
+void Packets2Shop::ApplyRewardList(CPacketReader& r, int maxKind) {
     CYvNet& net = Packets2Links::Net();
     const int entries = r.count(r.s32("item_num"), 1);
     for (int i = 0; i < entries; ++i) {
         const int kind = r.u8("indemn_item_status");
-        if (kind > maxKind)
-            continue;  // a kind the reply does not know carries no fields
+        if (kind > maxKind) continue;  // a kind the reply does not know carries no fields
         for (const tagShopRewardKind& row : kShopRewards) {
-            if (row.kind != kind)
-                continue;
+            if (row.kind != kind) continue;
             if (row.value_only)
                 r.s32(kValueNames[kind]);
             else
@@ -100,10 +91,8 @@ void Packets2Shop::ApplyRewardList(CPacketReader& r, int maxKind)
 
 // Item shop -----------------------------------------------------------------------------------------------------
 
-void Packets2Shop::API_JQ_SC_INFO_EVENT_SHOP_LIST(CPacketReader& r, int replyId)
-{
-    for (auto& tab : shop_item_list)
-        tab.clear();
+void Packets2Shop::API_JQ_SC_INFO_EVENT_SHOP_LIST(CPacketReader& r, int replyId) {
+    for (auto& tab : shop_item_list) tab.clear();
     const int count = r.count(r.u16("item_count"), 27);
     for (int i = 0; i < count; ++i) {
         const int kind = r.s8("item_kind");
@@ -121,8 +110,7 @@ void Packets2Shop::API_JQ_SC_INFO_EVENT_SHOP_LIST(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_SC_INFO_SHOP_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_INFO_SHOP_LIST(CPacketReader& r, int replyId) {
     banner_item_id = r.s32("banner_item_id");
     r.text("banner_comment", 72, banner_comment);
     cash_item_seq_map.clear();
@@ -140,8 +128,7 @@ void Packets2Shop::API_JQ_SC_INFO_SHOP_LIST(CPacketReader& r, int replyId)
         item.item_price = r.s32("item_price");
         item.item_level_limit = r.s32("item_level_limit");
         item.item_tag = r.s8("item_tag");
-        if (kind == 3)
-            kind = 0;  // the event tab shows only event products
+        if (kind == 3) kind = 0;  // the event tab shows only event products
         AppendToTab(kind, item);
     }
     Packets2Links::Notify(replyId);
@@ -149,24 +136,21 @@ void Packets2Shop::API_JQ_SC_INFO_SHOP_LIST(CPacketReader& r, int replyId)
 
 // Legend-point shop ---------------------------------------------------------------------------------------------
 
-void Packets2Shop::API_JQ_SC_INFO_SLP_EVENT_SHOP_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_INFO_SLP_EVENT_SHOP_LIST(CPacketReader& r, int replyId) {
     slp_shop_list.clear();
     slp_kind5_list.clear();
     ReadSlpItems(r, 26, true, slp_shop_list, slp_kind5_list);
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_SC_INFO_SLP_SHOP_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_INFO_SLP_SHOP_LIST(CPacketReader& r, int replyId) {
     ReadSlpItems(r, 22, false, slp_shop_list, slp_kind5_list);
     Packets2Links::Notify(replyId);
 }
 
 // VIP, ticket and contract shops --------------------------------------------------------------------------------
 
-void Packets2Shop::ReadVipLimits(CPacketReader& r)
-{
+void Packets2Shop::ReadVipLimits(CPacketReader& r) {
     vip_limit_list.clear();
     const int count = r.count(r.s16("vip_limit_item_count"), 12);
     for (int i = 0; i < count; ++i) {
@@ -178,8 +162,7 @@ void Packets2Shop::ReadVipLimits(CPacketReader& r)
     }
 }
 
-void Packets2Shop::API_JQ_SC_INFO_VIP_SHOP_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_INFO_VIP_SHOP_LIST(CPacketReader& r, int replyId) {
     ReadVipLimits(r);
     charge_money = r.s32("charge_money");
     char name[40];
@@ -202,8 +185,7 @@ void Packets2Shop::API_JQ_SC_INFO_VIP_SHOP_LIST(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CPacketReader& r, int replyId) {
     ticket_shop_list.clear();
     const int count = r.count(r.u16("item_count"), 17);
     for (int i = 0; i < count; ++i) {
@@ -218,8 +200,7 @@ void Packets2Shop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CPacketReader& r, int replyId
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_SC_INFO_CONTRACT_SHOP_LIST(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_INFO_CONTRACT_SHOP_LIST(CPacketReader& r, int replyId) {
     contract_shop_list.clear();
     Packets2Links::SetBalanceOnly(BAL_LOW_CONTRACT, r.s32("low_contract"));
     Packets2Links::SetBalanceOnly(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
@@ -245,13 +226,11 @@ void Packets2Shop::API_JQ_SC_INFO_CONTRACT_SHOP_LIST(CPacketReader& r, int reply
 
 // Purchases -----------------------------------------------------------------------------------------------------
 
-void Packets2Shop::API_JQ_CS_BUY_SHOP_ITEM(CPacketWriter& w)
-{
+void Packets2Shop::API_JQ_CS_BUY_SHOP_ITEM(CPacketWriter& w) {
     w.s32("item_seq", item_seq);
 }
 
-void Packets2Shop::API_JQ_SC_BUY_SHOP_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_BUY_SHOP_ITEM(CPacketReader& r, int replyId) {
     ReadRestBalances(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetDailyMissionFlag(r.flag("daily_mission_flg"));
@@ -259,13 +238,11 @@ void Packets2Shop::API_JQ_SC_BUY_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_CS_BUY_SLP_SHOP_ITEM(CPacketWriter& w)
-{
+void Packets2Shop::API_JQ_CS_BUY_SLP_SHOP_ITEM(CPacketWriter& w) {
     w.s32("item_seq", item_seq);
 }
 
-void Packets2Shop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CPacketReader& r, int replyId) {
     Packets2Links::SetBalance(BAL_SLP, r.s32("rest_SLP"));
     ReadRestBalances(r);
     if (r.s8("item_kind").v == 0) {
@@ -292,14 +269,12 @@ void Packets2Shop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_CS_BUY_VIP_SHOP_ITEM(CPacketWriter& w)
-{
+void Packets2Shop::API_JQ_CS_BUY_VIP_SHOP_ITEM(CPacketWriter& w) {
     w.s32("item_seq", item_seq);
     w.s8("item_kind", item_kind);
 }
 
-void Packets2Shop::API_JQ_SC_BUY_VIP_SHOP_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_BUY_VIP_SHOP_ITEM(CPacketReader& r, int replyId) {
     ReadRestBalances(r);
     ReadVipLimits(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
@@ -308,13 +283,11 @@ void Packets2Shop::API_JQ_SC_BUY_VIP_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_CS_BUY_TICKET_SHOP_ITEM(CPacketWriter& w)
-{
+void Packets2Shop::API_JQ_CS_BUY_TICKET_SHOP_ITEM(CPacketWriter& w) {
     w.s32("item_seq", item_seq);
 }
 
-void Packets2Shop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CPacketReader& r, int replyId) {
     Packets2Links::SetBalance(BAL_TICKET, r.s32("rest_ticket"));
     ReadRestBalances(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
@@ -322,13 +295,11 @@ void Packets2Shop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Shop::API_JQ_CS_BUY_CONTRACT_SHOP_ITEM(CPacketWriter& w)
-{
+void Packets2Shop::API_JQ_CS_BUY_CONTRACT_SHOP_ITEM(CPacketWriter& w) {
     w.s32("item_seq", contract_item_seq);
 }
 
-void Packets2Shop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CPacketReader& r, int replyId)
-{
+void Packets2Shop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CPacketReader& r, int replyId) {
     ReadRestBalances(r);
     Packets2Links::SetMissionFlag(r.flag("mission_flg"));
     Packets2Links::SetBalance(BAL_LOW_CONTRACT, r.s32("low_contract"));

@@ -8,15 +8,13 @@
 namespace {
 
 // Odds travel as unsigned hundredths.
-float Odds(const NetWire& wire)
-{
+float Odds(const NetWire& wire) {
     return static_cast<float>(wire.low32()) * 0.01f;
 }
 
 }  // namespace
 
-void Packets2Toto::API_JQ_SC_INFO_TOTO_MAIN_DATA(CPacketReader& r, int replyId)
-{
+void Packets2Toto::API_JQ_SC_INFO_TOTO_MAIN_DATA(CPacketReader& r, int replyId) {
     toto_list.clear();
     const int count = r.count(r.s32("toto_list_count"), kTotoRecordBytes);
     for (int i = 0; i < count; ++i) {
@@ -45,25 +43,21 @@ void Packets2Toto::API_JQ_SC_INFO_TOTO_MAIN_DATA(CPacketReader& r, int replyId)
     Packets2Links::Notify(replyId);
 }
 
-void Packets2Toto::API_JQ_CS_PROGRESS_BATTING(CPacketWriter& w)
-{
+void Packets2Toto::API_JQ_CS_PROGRESS_BATTING(CPacketWriter& w) {
     w.s32("play_seq", play_seq);
     w.s8("team_kind", static_cast<int8_t>(team_kind));
     w.s32("ticket_count", ticket_count);
 }
 
-void Packets2Toto::API_JQ_CS_GET_BATTING_INDEM(CPacketWriter& w)
-{
+void Packets2Toto::API_JQ_CS_GET_BATTING_INDEM(CPacketWriter& w) {
     w.s32("play_seq", play_seq);
 }
 
-void Packets2Toto::API_JQ_CS_BATTING_CANCEL(CPacketWriter& w)
-{
+void Packets2Toto::API_JQ_CS_BATTING_CANCEL(CPacketWriter& w) {
     w.s32("play_seq", play_seq);
 }
 
-void Packets2Toto::ParseTicketBalance(CPacketReader& r, int replyId)
-{
+void Packets2Toto::ParseTicketBalance(CPacketReader& r, int replyId) {
     Packets2Links::SetBalance(BAL_TICKET, r.s32("ticket"));
     Packets2Links::Notify(replyId);
 }

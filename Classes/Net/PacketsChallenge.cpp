@@ -28,8 +28,7 @@ CPacketsChallenge::State g_state;
 
 constexpr int kMaxTeamWork = 100;
 
-CClubInfoManager& Club()
-{
+CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
 }
 
@@ -44,45 +43,37 @@ const tagRewardKind CPacketsChallenge::kStageRewards[] = {
 };
 const std::size_t CPacketsChallenge::kStageRewardCount = sizeof(kStageRewards) / sizeof(kStageRewards[0]);
 
-CPacketsChallenge::State& CPacketsChallenge::state()
-{
+CPacketsChallenge::State& CPacketsChallenge::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsChallenge::Reset()
-{
+void CPacketsChallenge::Reset() {
     g_state = State{};
 }
 
-int CPacketsChallenge::TrophiesOf(int ownGoals, int opponentGoals)
-{
+int CPacketsChallenge::TrophiesOf(int ownGoals, int opponentGoals) {
     const int d = ownGoals - opponentGoals;
     return d >= 5 ? 3 : (d >= 3 ? 2 : (d >= 1 ? 1 : 0));
 }
 
-tagCEpisodeInfo* CPacketsChallenge::CurrentStage()
-{
+tagCEpisodeInfo* CPacketsChallenge::CurrentStage() {
     CClubInfoManager& club = Club();
     const int32_t e = club.episode_level - 1;
-    if (e < 0 || static_cast<std::size_t>(e) >= club.episode_list.size())
-        return nullptr;
+    if (e < 0 || static_cast<std::size_t>(e) >= club.episode_list.size()) return nullptr;
     return &club.episode_list[static_cast<std::size_t>(e)];
 }
 
-tagChallengeInfo* CPacketsChallenge::CurrentMatch()
-{
+tagChallengeInfo* CPacketsChallenge::CurrentMatch() {
     tagCEpisodeInfo* stage = CurrentStage();
     const int32_t m = Club().episode_match_index;
-    if (!stage || m < 0 || static_cast<std::size_t>(m) >= stage->matches.size())
-        return nullptr;
+    if (!stage || m < 0 || static_cast<std::size_t>(m) >= stage->matches.size()) return nullptr;
     return &stage->matches[static_cast<std::size_t>(m)];
 }
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter& w)
-{
+void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter& w) {
     CClubInfoManager& club = Club();
     const CGameData* game = CGameData::sharedGameData();
     tagCEpisodeInfo* stage = CurrentStage();
@@ -127,29 +118,25 @@ void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter&
     g_state.level_status = 0;
 }
 
-void CPacketsChallenge::API_JQ_CS_INFO_CHALLENGE_INDEMN(CYvNet&, CPacketWriter& w)
-{
+void CPacketsChallenge::API_JQ_CS_INFO_CHALLENGE_INDEMN(CYvNet&, CPacketWriter& w) {
     w.s32("stage_seq", g_state.stage_seq);
     w.s32("stage_item_slot_seq", g_state.stage_item_slot_seq);
 }
 
-void CPacketsChallenge::API_JQ_CS_START_CH_LEAGUE(CYvNet&, CPacketWriter& w)
-{
+void CPacketsChallenge::API_JQ_CS_START_CH_LEAGUE(CYvNet&, CPacketWriter& w) {
     const tagCEpisodeInfo* stage = CurrentStage();
     const tagChallengeInfo* match = CurrentMatch();
     w.s32("episode_seq", stage ? stage->episode_seq : 0);
     w.s32("episode_match_seq", match ? match->club_seq : 0);
 }
 
-void CPacketsChallenge::API_JQ_CS_INFO_CH_LEAGUE(CYvNet&, CPacketWriter&)
-{
+void CPacketsChallenge::API_JQ_CS_INFO_CH_LEAGUE(CYvNet&, CPacketWriter&) {
     g_state.new_stage_cleared = 0;
 }
 
 // Replies ----------------------------------------------------------------------------------------------------------
 
-void CPacketsChallenge::API_JQ_SC_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChallenge::API_JQ_SC_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketReader& r, int replyId) {
     CClubInfoManager& club = Club();
     tagBalanceChange& change = CPacketsReward::change();
     r.u8("match_result");  // not kept
@@ -168,13 +155,11 @@ void CPacketsChallenge::API_JQ_SC_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketRea
     change.Exp = CPacketsReward::Delta(exp, change.Exp);
     club.game_point = gp;
     change.game_point = CPacketsReward::Delta(gp, change.game_point);
-    if (tagChallengeInfo* match = CurrentMatch())
-        match->episode_trophy_num = trophies;
+    if (tagChallengeInfo* match = CurrentMatch()) match->episode_trophy_num = trophies;
     net.NotifyReceive(replyId);
 }
 
-void CPacketsChallenge::API_JQ_SC_INFO_CHALLENGE_INDEMN(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChallenge::API_JQ_SC_INFO_CHALLENGE_INDEMN(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     CPacketsReward::SetBalance(BALANCE_BALL, r.s32("Ball_All"), true);
@@ -183,15 +168,13 @@ void CPacketsChallenge::API_JQ_SC_INFO_CHALLENGE_INDEMN(CYvNet& net, CPacketRead
     net.NotifyReceive(replyId);
 }
 
-void CPacketsChallenge::API_JQ_SC_START_CH_LEAGUE(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChallenge::API_JQ_SC_START_CH_LEAGUE(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_BALL, r.s32("ball_all"), true);
     Club().ball_time = r.s64("ball_time");
     net.NotifyReceive(replyId);
 }
 
-void CPacketsChallenge::API_JQ_SC_INFO_CH_LEAGUE(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChallenge::API_JQ_SC_INFO_CH_LEAGUE(CYvNet& net, CPacketReader& r, int replyId) {
     CClubInfoManager& club = Club();
     club.episode_list.clear();
     const int stages = r.count(r.u16("episode_num"), kStageHeaderBytes);
@@ -209,8 +192,7 @@ void CPacketsChallenge::API_JQ_SC_INFO_CH_LEAGUE(CYvNet& net, CPacketReader& r, 
             match.episode_ai_score = r.s16("episode_ai_score");
             match.episode_trophy_num = r.u8("episode_trophy_num");
             match.contract_check_flg = r.s8("contract_check_flg");
-            if (match.contract_check_flg == 1)
-                stage.contract_check = 1;
+            if (match.contract_check_flg == 1) stage.contract_check = 1;
             stage.trophy_sum += match.episode_trophy_num;
             stage.matches.push_back(match);
         }
@@ -219,8 +201,7 @@ void CPacketsChallenge::API_JQ_SC_INFO_CH_LEAGUE(CYvNet& net, CPacketReader& r, 
     }
     // The first stage not cleared yet, or the last one when every stage is.
     int leading = 0;
-    while (leading < stages && club.episode_list[static_cast<std::size_t>(leading)].episode_play_clear_re)
-        ++leading;
+    while (leading < stages && club.episode_list[static_cast<std::size_t>(leading)].episode_play_clear_re) ++leading;
     club.episode_clear_count = stages == 0 ? 0 : std::min(leading + 1, stages);
     net.NotifyReceive(replyId);
 }

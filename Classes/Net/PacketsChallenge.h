@@ -23,8 +23,8 @@ public:
         uint8_t new_stage_cleared = 0;  // the last score report cleared a stage for the first time
         int32_t stage_seq = 0;          // stage and reward slot of a reward claim, set by the league screen
         int32_t stage_item_slot_seq = 0;
-        uint8_t level_status = 0;       // level change reported by the score reply
-        int32_t lv_gp = 0;              // GP of a level-up reported by the score reply
+        uint8_t level_status = 0;  // level change reported by the score reply
+        int32_t lv_gp = 0;         // GP of a level-up reported by the score reply
     };
     static State& state();
     static void Reset();

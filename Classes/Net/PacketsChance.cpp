@@ -33,25 +33,21 @@ const tagRewardKind CPacketsChance::kPrizeKinds[] = {
 };
 const std::size_t CPacketsChance::kPrizeKindCount = sizeof(kPrizeKinds) / sizeof(kPrizeKinds[0]);
 
-tagChanceCardInfo& CPacketsChance::table()
-{
+tagChanceCardInfo& CPacketsChance::table() {
     CPacketsTable::WatchReset();
     return g_table;
 }
 
-void CPacketsChance::Reset()
-{
+void CPacketsChance::Reset() {
     g_table = tagChanceCardInfo{};
 }
 
-void CPacketsChance::API_JQ_CS_INFO_CHANCE_CARD_ITEM(CYvNet&, CPacketWriter& w)
-{
+void CPacketsChance::API_JQ_CS_INFO_CHANCE_CARD_ITEM(CYvNet&, CPacketWriter& w) {
     w.u8("match_kind", static_cast<uint8_t>(CClubInfoManager::sharedClubInfoManager()->match_mode));
     w.u8("retry_status", g_table.retry_status);
 }
 
-void CPacketsChance::API_JQ_CS_BUY_POSIT_ITEM(CYvNet&, CPacketWriter& w)
-{
+void CPacketsChance::API_JQ_CS_BUY_POSIT_ITEM(CYvNet&, CPacketWriter& w) {
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     const tagTeamInfo& team = club->my_team;
     if (club->match_mode == MATCH_LEGEND_LEAGUE) {
@@ -72,8 +68,7 @@ void CPacketsChance::API_JQ_CS_BUY_POSIT_ITEM(CYvNet&, CPacketWriter& w)
     w.s32("gk_item_seq", team.m_nBuyPositItem[POS_GK]);
 }
 
-void CPacketsChance::API_JQ_SC_INFO_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChance::API_JQ_SC_INFO_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);
     g_table.retry_dia = r.s32("retry_dia");
     const int32_t chosen = r.s32("chk_card_id");
@@ -84,17 +79,14 @@ void CPacketsChance::API_JQ_SC_INFO_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader&
         row.item_type = r.s32("item_type");
         row.item_id = r.s32("item_id");
         row.item_count = r.s32("item_count");
-        if (i >= tagChanceCardInfo::kRows)
-            continue;  // the table has three rows; further cards are read and dropped
+        if (i >= tagChanceCardInfo::kRows) continue;  // the table has three rows; further cards are read and dropped
         g_table.rows[i] = row;
-        if (row.item_id == chosen)
-            g_table.chosen_index = i;
+        if (row.item_id == chosen) g_table.chosen_index = i;
     }
     net.NotifyReceive(replyId);
 }
 
-void CPacketsChance::API_JQ_SC_GET_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChance::API_JQ_SC_GET_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), false);
     CPacketsReward::SetBalance(BALANCE_BALL, r.s32("Ball_all"), true);
@@ -109,8 +101,7 @@ void CPacketsChance::API_JQ_SC_GET_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader& 
     net.NotifyReceive(replyId);
 }
 
-void CPacketsChance::API_JQ_SC_BUY_POSIT_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsChance::API_JQ_SC_BUY_POSIT_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     net.mission_flg = r.flag("mission_flg");

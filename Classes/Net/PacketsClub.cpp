@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kTextWidth = 64;        // account, password, club name and recommended name fields
+constexpr int kTextWidth = 64;  // account, password, club name and recommended name fields
 constexpr int kMaxTeamWork = 100;
 constexpr int kNoTeamWorkBlock = -1;  // left_team_work_item_time: no block runs
 constexpr int kNotPlaced = 3;         // player_key of a card that stands nowhere (255 on the wire)
@@ -23,21 +23,19 @@ constexpr int kNotPlaced = 3;         // player_key of a card that stands nowher
 const tagPacketsRow kClubRows[] = {
     {API_JQ_CS_INFO_USER, "INFO_USER", &CPacketsClub::API_JQ_CS_INFO_USER, &CPacketsClub::API_JQ_SC_INFO_USER,
      kPacketTraced},
-    {API_JQ_CS_CREATE_TEAM, "CREATE_TEAM", &CPacketsClub::API_JQ_CS_CREATE_TEAM,
-     &CPacketsClub::API_JQ_SC_CREATE_TEAM, kPacketTraced},
+    {API_JQ_CS_CREATE_TEAM, "CREATE_TEAM", &CPacketsClub::API_JQ_CS_CREATE_TEAM, &CPacketsClub::API_JQ_SC_CREATE_TEAM,
+     kPacketTraced},
     {API_JQ_CS_INFO_TEAM, "INFO_TEAM", nullptr, &CPacketsClub::API_JQ_SC_INFO_TEAM, kPacketTraced},
     {API_JQ_CS_CREATE_PLAYER, "CREATE_PLAYER", nullptr, &CPacketsClub::API_JQ_SC_CREATE_PLAYER, kPacketTraced},
-    {API_JQ_CS_INFO_PLAYER, "INFO_PLAYER", &CPacketsClub::API_JQ_CS_INFO_PLAYER,
-     &CPacketsClub::API_JQ_SC_INFO_PLAYER, kPacketOwnTitle},
-    {API_JQ_CS_INFO_USER_INVEN, "INFO_USER_INVEN", nullptr, &CPacketsClub::API_JQ_SC_INFO_USER_INVEN,
-     kPacketTraced},
+    {API_JQ_CS_INFO_PLAYER, "INFO_PLAYER", &CPacketsClub::API_JQ_CS_INFO_PLAYER, &CPacketsClub::API_JQ_SC_INFO_PLAYER,
+     kPacketOwnTitle},
+    {API_JQ_CS_INFO_USER_INVEN, "INFO_USER_INVEN", nullptr, &CPacketsClub::API_JQ_SC_INFO_USER_INVEN, kPacketTraced},
     {API_JQ_CS_INFO_USER_V2, "INFO_USER_V2", nullptr, &CPacketsClub::API_JQ_SC_INFO_USER_V2, kPacketTraced},
     {API_JQ_CS_INFO_PLAYER_CHECK, "INFO_PLAYER_CHECK", &CPacketsClub::API_JQ_CS_INFO_PLAYER_CHECK,
      &CPacketsClub::API_JQ_SC_INFO_PLAYER_CHECK, kPacketTraced},
 };
 
-CClubInfoManager& Club()
-{
+CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
 }
 
@@ -47,54 +45,46 @@ CPacketsClub::State g_state;
 
 extern const tagPacketsGroup kPacketsGroupClub = {kClubRows, sizeof(kClubRows) / sizeof(kClubRows[0])};
 
-CPacketsClub::State& CPacketsClub::state()
-{
+CPacketsClub::State& CPacketsClub::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsClub::Reset()
-{
+void CPacketsClub::Reset() {
     g_state = State{};
 }
 
-void CPacketsClub::SetLoginData(const char* accountId, const char* passwordHash)
-{
+void CPacketsClub::SetLoginData(const char* accountId, const char* passwordHash) {
     CYvNet& net = CPacketsTable::Net();
     net.game_id = accountId ? accountId : "";
     net.game_pass = passwordHash ? passwordHash : "";
 }
 
-void CPacketsClub::SetMakeTeamData(const char* teamName, const char* recommendName, int emblem)
-{
+void CPacketsClub::SetMakeTeamData(const char* teamName, const char* recommendName, int emblem) {
     g_state.team_name = teamName ? teamName : "";
     g_state.recommend_team_name = recommendName ? recommendName : "";
     g_state.team_emblem = emblem;
 }
 
-int32_t CPacketsClub::PlayerCapacity(int32_t vipGrade)
-{
+int32_t CPacketsClub::PlayerCapacity(int32_t vipGrade) {
     return static_cast<int32_t>(99 + 10 * static_cast<int64_t>(vipGrade) + (vipGrade > 0 ? 1 : 0));
 }
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsClub::API_JQ_CS_INFO_USER(CYvNet& net, CPacketWriter& w)
-{
-    w.text("game_id", kTextWidth, net.game_id);              // 0
+void CPacketsClub::API_JQ_CS_INFO_USER(CYvNet& net, CPacketWriter& w) {
+    w.text("game_id", kTextWidth, net.game_id);                    // 0
     w.text("game_pass", kTextWidth, net.game_pass, kFieldSecret);  // 64
 }
 
-void CPacketsClub::API_JQ_CS_CREATE_TEAM(CYvNet&, CPacketWriter& w)
-{
-    w.text("team_name", kTextWidth, g_state.team_name);                        // 0
-    w.s32("team_emblem", g_state.team_emblem);                                 // 64
-    w.s8("Is_recommend", g_state.recommend_team_name.empty() ? -1 : 1);        // 68
-    w.text("recommend_team_name", kTextWidth, g_state.recommend_team_name);    // 69
+void CPacketsClub::API_JQ_CS_CREATE_TEAM(CYvNet&, CPacketWriter& w) {
+    w.text("team_name", kTextWidth, g_state.team_name);                      // 0
+    w.s32("team_emblem", g_state.team_emblem);                               // 64
+    w.s8("Is_recommend", g_state.recommend_team_name.empty() ? -1 : 1);      // 68
+    w.text("recommend_team_name", kTextWidth, g_state.recommend_team_name);  // 69
 }
 
-void CPacketsClub::API_JQ_CS_INFO_PLAYER(CYvNet& net, CPacketWriter& w)
-{
+void CPacketsClub::API_JQ_CS_INFO_PLAYER(CYvNet& net, CPacketWriter& w) {
     g_state.player_page = static_cast<int8_t>(g_state.player_page + 1);
     w.BeginTitle("[ JQ_CS_INFO_PLAYER ] - %d", g_state.player_page);
     w.u8("player_page", static_cast<uint8_t>(g_state.player_page));  // 0
@@ -102,44 +92,40 @@ void CPacketsClub::API_JQ_CS_INFO_PLAYER(CYvNet& net, CPacketWriter& w)
     net.player_reset_flag = 0;
 }
 
-void CPacketsClub::API_JQ_CS_INFO_PLAYER_CHECK(CYvNet&, CPacketWriter&)
-{
+void CPacketsClub::API_JQ_CS_INFO_PLAYER_CHECK(CYvNet&, CPacketWriter&) {
     g_state.player_page = 0;
     g_state.player_loop_idx = 0;
 }
 
 // User record ------------------------------------------------------------------------------------------------------
 
-void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm)
-{
+void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm) {
     CClubInfoManager& club = Club();
     tagTeamInfo& team = club.my_team;
 
     club.user_seq = r.s32("user_seq");  // 0
-    if (!newForm)
-        club.result_retry_interval = 60;
-    club.Level = r.s32("Level");                              // 4
-    club.Exp = r.s64("Exp").low32();                          // 8
-    club.Dia = r.s32("Dia");                                  // 16
-    club.game_point = r.s32("game_point");                    // 20
-    club.ball_space = r.u8("ball_space");                     // 24
-    club.ball_all = r.s32("ball_all");                        // 25
+    if (!newForm) club.result_retry_interval = 60;
+    club.Level = r.s32("Level");            // 4
+    club.Exp = r.s64("Exp").low32();        // 8
+    club.Dia = r.s32("Dia");                // 16
+    club.game_point = r.s32("game_point");  // 20
+    club.ball_space = r.u8("ball_space");   // 24
+    club.ball_all = r.s32("ball_all");      // 25
     CPacketsReward::change().ball_all = 0;
-    club.ball_time = r.s64("ball_time");                      // 29
-    g_state.bCheckRankLeagueIndemItem = r.u8("bCheckRankLeagueIndemItem").v == 1;  // 37
-    team.now_point = r.s32("RankPoint");                      // 38
-    team.now_grade = static_cast<uint8_t>(r.u8("now_grade").minus1());  // 42
-    if (newForm)
-        CGameData::sharedGameData()->push_on = r.u8("is_push").isSet() ? 1 : 0;  // 43
-    club.review_status = r.s32("review_status");              // 44 (old 43)
-    g_state.slm_league_status = r.s8("slm_league_status");    // 48 (old 47)
-    g_state.slm_league_indem_item = r.u8("slm_league_indem_item").v == 1;          // 49 (old 48)
-    club.SLP = r.s32("SLP");                                  // 50 (old 49)
-    g_state.first_slm_league_chk_time = r.s64("first_slm_league_chk_time");      // 54 (old 53)
-    club.dia_double_chance_status = r.u8("dia_double_chance_status");            // 62 (old 61)
-    club.buy_dia_check = r.s32("buy_dia_check");              // 63 (old 62)
-    club.ticket = r.s32("ticket");                            // 67 (old 66)
-    club.quillon_paying = r.u8(newForm ? "quillon_paying" : "QuillonPay");       // 71 (old 70)
+    club.ball_time = r.s64("ball_time");                                                  // 29
+    g_state.bCheckRankLeagueIndemItem = r.u8("bCheckRankLeagueIndemItem").v == 1;         // 37
+    team.now_point = r.s32("RankPoint");                                                  // 38
+    team.now_grade = static_cast<uint8_t>(r.u8("now_grade").minus1());                    // 42
+    if (newForm) CGameData::sharedGameData()->push_on = r.u8("is_push").isSet() ? 1 : 0;  // 43
+    club.review_status = r.s32("review_status");                                          // 44 (old 43)
+    g_state.slm_league_status = r.s8("slm_league_status");                                // 48 (old 47)
+    g_state.slm_league_indem_item = r.u8("slm_league_indem_item").v == 1;                 // 49 (old 48)
+    club.SLP = r.s32("SLP");                                                              // 50 (old 49)
+    g_state.first_slm_league_chk_time = r.s64("first_slm_league_chk_time");               // 54 (old 53)
+    club.dia_double_chance_status = r.u8("dia_double_chance_status");                     // 62 (old 61)
+    club.buy_dia_check = r.s32("buy_dia_check");                                          // 63 (old 62)
+    club.ticket = r.s32("ticket");                                                        // 67 (old 66)
+    club.quillon_paying = r.u8(newForm ? "quillon_paying" : "QuillonPay");                // 71 (old 70)
     if (newForm) {
         club.rank_league_count = r.s32("rank_league_count");  // 72
         club.low_contract = r.s32("low_contract");            // 76
@@ -148,13 +134,12 @@ void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm)
         club.special_contract = r.s32("special_contract");    // 88
     }
     // Seconds left of the team-work block, held as its end on the server clock.
-    int64_t block = r.s64("left_team_work_item_time");        // 92 (old 71)
-    if (block != kNoTeamWorkBlock)
-        block += net.GetCurrentTimeServerTimeBase() / 1000;
+    int64_t block = r.s64("left_team_work_item_time");  // 92 (old 71)
+    if (block != kNoTeamWorkBlock) block += net.GetCurrentTimeServerTimeBase() / 1000;
     g_state.left_team_work_item_time = block;
 
     // Purchases whose delivery is still to be confirmed; a later monthly entry overwrites an earlier one.
-    const NetWire paying = r.s32("Buy_paying_count");          // 100 (old 79)
+    const NetWire paying = r.s32("Buy_paying_count");  // 100 (old 79)
     club.buy_seq_list.clear();
     club.MonthSeq = 0;
     const int entries = r.count(paying, kPurchaseEntryBytes);
@@ -165,90 +150,82 @@ void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm)
         else
             club.buy_seq_list.push_back(r.u32("Buy_nSeq"));
     }
-    if (paying.v > 0 && club.MonthSeq == 0)
-        net.pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
+    if (paying.v > 0 && club.MonthSeq == 0) net.pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
 
     club.main_manage_seq = 0;
     club.main_costume_dress = 0;
 }
 
-void CPacketsClub::API_JQ_SC_INFO_USER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsClub::API_JQ_SC_INFO_USER(CYvNet& net, CPacketReader& r, int replyId) {
     ReadUserRecord(net, r, false);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsClub::API_JQ_SC_INFO_USER_V2(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsClub::API_JQ_SC_INFO_USER_V2(CYvNet& net, CPacketReader& r, int replyId) {
     ReadUserRecord(net, r, true);
     net.NotifyReceive(replyId);
 }
 
 // Club -------------------------------------------------------------------------------------------------------------
 
-void CPacketsClub::API_JQ_SC_CREATE_TEAM(CYvNet& net, CPacketReader&, int replyId)
-{
+void CPacketsClub::API_JQ_SC_CREATE_TEAM(CYvNet& net, CPacketReader&, int replyId) {
     net.NotifyReceive(replyId);
     net.link_type = NET_LINK_CREATE_TEAM;
     net.Send(::API_JQ_CS_INFO_TEAM);
 }
 
-void CPacketsClub::API_JQ_SC_INFO_TEAM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsClub::API_JQ_SC_INFO_TEAM(CYvNet& net, CPacketReader& r, int replyId) {
     CClubInfoManager& club = Club();
     tagTeamInfo& team = club.my_team;
 
-    r.text("team_name", kTextWidth, team.team_name);                          // 0
-    team.team_emblem = r.s32("team_emblem").low8();                           // 64
+    r.text("team_name", kTextWidth, team.team_name);                                   // 0
+    team.team_emblem = r.s32("team_emblem").low8();                                    // 64
     team.team_work = static_cast<uint8_t>(r.s32("team_work").clamp(0, kMaxTeamWork));  // 68
-    r.s32("team_pm");                                                         // 72, not kept
-    team.team_strategy_match = r.u8("team_strategy_match");                   // 76
-    team.team_strategy_attack = r.u8("team_strategy_attack");                 // 77
-    team.team_strategy_defense = r.u8("team_strategy_defense");               // 78
-    team.team_strategy_pass = r.u8("team_strategy_pass");                     // 79
-    team.rank_league_emblem = r.u8("rank_league_emblem");                     // 80
-    team.vip_grade = r.s32("vip grade");                                      // 81
+    r.s32("team_pm");                                                                  // 72, not kept
+    team.team_strategy_match = r.u8("team_strategy_match");                            // 76
+    team.team_strategy_attack = r.u8("team_strategy_attack");                          // 77
+    team.team_strategy_defense = r.u8("team_strategy_defense");                        // 78
+    team.team_strategy_pass = r.u8("team_strategy_pass");                              // 79
+    team.rank_league_emblem = r.u8("rank_league_emblem");                              // 80
+    team.vip_grade = r.s32("vip grade");                                               // 81
     team.preset_count = 1;
     // A length-prefixed text; the copy never reaches past the received bytes, whatever length is announced.
-    const uint32_t length = r.s64("length", kFieldUntraced).low32();          // 85
-    team.chat_login_id = r.chars("chat_login_id", length);                    // 93
+    const uint32_t length = r.s64("length", kFieldUntraced).low32();                                       // 85
+    team.chat_login_id = r.chars("chat_login_id", length);                                                 // 93
     team.preset_index = static_cast<int8_t>(NetWire{r.s32("now_pormation_num").low8()}.minus1KeepZero());  // 93+L
-    team.captain_player_seq = r.u32("captain_player_seq");                    // 97+L
+    team.captain_player_seq = r.u32("captain_player_seq");                                                 // 97+L
     club.player_capacity = PlayerCapacity(team.vip_grade);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsClub::API_JQ_SC_CREATE_PLAYER(CYvNet& net, CPacketReader&, int replyId)
-{
+void CPacketsClub::API_JQ_SC_CREATE_PLAYER(CYvNet& net, CPacketReader&, int replyId) {
     net.NotifyReceive(replyId);
     net.Send(::API_JQ_CS_INFO_USER_V2);
 }
 
 // Player pages -----------------------------------------------------------------------------------------------------
 
-void CPacketsClub::ReadPlayerRecord(CPacketReader& r, tagPlayerInfo& card)
-{
-    card.player_seq = r.u32("player_seq");                                    // 0
-    card.player_cardId = r.s32("player_cardId");                              // 4
-    card.player_id = r.s32("player_id");                                      // 8
-    card.player_position = r.u8("player_position");                           // 12
-    card.player_key = r.u8("player_key");                                     // 13
+void CPacketsClub::ReadPlayerRecord(CPacketReader& r, tagPlayerInfo& card) {
+    card.player_seq = r.u32("player_seq");           // 0
+    card.player_cardId = r.s32("player_cardId");     // 4
+    card.player_id = r.s32("player_id");             // 8
+    card.player_position = r.u8("player_position");  // 12
+    card.player_key = r.u8("player_key");            // 13
     card.preset_group[0] = card.player_key;
-    card.player_cardtype = r.u8("player_cardtype");                           // 14
-    card.player_attrib = r.u8("player_attrib");                               // 15
-    card.player_condition = r.u8("player_condition");                         // 16
-    card.player_potenial = r.s32("player_potenial").low8();                   // 17
-    r.s32("player_latent");                                                   // 21, not kept
-    card.player_re_level = r.s32("player_re_level").low8();                   // 25
-    card.player_card_class = r.u8("player_card_class");                       // 29
-    card.player_first_skill = r.s32("player_first_skill").low16();            // 30
-    card.player_second_skill = r.s32("player_second_skill").low16();          // 34
-    card.player_re_point = r.s32("player_re_point");                          // 38
-    card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");               // 42
+    card.player_cardtype = r.u8("player_cardtype");                   // 14
+    card.player_attrib = r.u8("player_attrib");                       // 15
+    card.player_condition = r.u8("player_condition");                 // 16
+    card.player_potenial = r.s32("player_potenial").low8();           // 17
+    r.s32("player_latent");                                           // 21, not kept
+    card.player_re_level = r.s32("player_re_level").low8();           // 25
+    card.player_card_class = r.u8("player_card_class");               // 29
+    card.player_first_skill = r.s32("player_first_skill").low16();    // 30
+    card.player_second_skill = r.s32("player_second_skill").low16();  // 34
+    card.player_re_point = r.s32("player_re_point");                  // 38
+    card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");       // 42
 }
 
-void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     tagTeamInfo& team = Club().my_team;
     tagFormationSlot* slots = CPacketsSquad::state().formation_slots;
     bool a = team.vip_grade > 0;  // preset 1 holds no line-up
@@ -264,21 +241,21 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
     for (int i = 0; i < n; ++i) {
         tagPlayerInfo card = tagPlayerInfo::MakeBlank();
         ReadPlayerRecord(r, card);
-        const int32_t xy2 = r.s32("player_xy2");                              // 43
-        const int32_t xy3 = r.s32("player_xy3");                              // 47
-        r.s32("now_posit2");                                                  // 51, not kept
-        r.s32("now_posit3");                                                  // 55, not kept
-        const NetWire key2 = r.s32("player_xy2");                             // 59 player_key2
-        const NetWire key3 = r.s32("player_key3");                            // 63
+        const int32_t xy2 = r.s32("player_xy2");    // 43
+        const int32_t xy3 = r.s32("player_xy3");    // 47
+        r.s32("now_posit2");                        // 51, not kept
+        r.s32("now_posit3");                        // 55, not kept
+        const NetWire key2 = r.s32("player_xy2");   // 59 player_key2
+        const NetWire key3 = r.s32("player_key3");  // 63
         card.preset_group[1] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(key2.low8()));
         card.preset_group[2] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(key3.low8()));
-        card.player_captain_skill = tagPlayerInfo::CaptainSkillFromWire(
-            static_cast<int16_t>(r.s32("player_captain_skill").low16()));    // 67
-        card.player_first_skill_lv = r.s32("player_first_skill_lv").low8();  // 71
-        card.player_second_skill_lv = r.s32("player_second_skill_lv").low8();    // 75
-        card.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());  // 79
-        card.first_skill_try_count = r.s32("first_skill_try_count").low8();  // 83
-        card.second_skill_try_count = r.s32("first_skill_try_count").low8(); // 87 second_skill_try_count
+        card.player_captain_skill =
+            tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));  // 67
+        card.player_first_skill_lv = r.s32("player_first_skill_lv").low8();                                    // 71
+        card.player_second_skill_lv = r.s32("player_second_skill_lv").low8();                                  // 75
+        card.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());           // 79
+        card.first_skill_try_count = r.s32("first_skill_try_count").low8();                                    // 83
+        card.second_skill_try_count = r.s32("first_skill_try_count").low8();  // 87 second_skill_try_count
 
         // Presets 1 and 2: a card that starts there takes the next of the eleven line-up slots.
         a = a && key2.v == 2 && xy2 == -1;
@@ -307,10 +284,8 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
     g_state.first_new_player_cnt = r.u8("first_new_player_cnt");
 
     if (g_state.player_page == 1) {
-        if (a)
-            g_state.update_player_slot2 = true;
-        if (b)
-            g_state.update_player_slot3 = true;
+        if (a) g_state.update_player_slot2 = true;
+        if (b) g_state.update_player_slot3 = true;
         if (!a && !b) {
             if (team.vip_grade == 1)
                 team.preset_count = 2;
@@ -324,20 +299,17 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
         net.NotifyReceive(replyId);
 }
 
-void CPacketsClub::API_JQ_SC_INFO_PLAYER_CHECK(CYvNet& net, CPacketReader& r, int)
-{
-    g_state.player_cnt = r.s32("player_cnt");                                 // 0
+void CPacketsClub::API_JQ_SC_INFO_PLAYER_CHECK(CYvNet& net, CPacketReader& r, int) {
+    g_state.player_cnt = r.s32("player_cnt");                                        // 0
     g_state.player_loop_idx = static_cast<int8_t>(r.s32("player_loop_idx").low8());  // 4
     net.Send(::API_JQ_CS_INFO_PLAYER);
 }
 
 // Inventory --------------------------------------------------------------------------------------------------------
 
-void CPacketsClub::API_JQ_SC_INFO_USER_INVEN(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsClub::API_JQ_SC_INFO_USER_INVEN(CYvNet& net, CPacketReader& r, int replyId) {
     CClubInfoManager& club = Club();
-    for (std::vector<tagInvenItem>& tab : club.inventory)
-        tab.clear();
+    for (std::vector<tagInvenItem>& tab : club.inventory) tab.clear();
     const int n = r.count(r.s32("item_num"), tagReceivedItem::kWireBytes);
     for (int i = 0; i < n; ++i) {
         tagReceivedItem item{};
@@ -353,16 +325,14 @@ void CPacketsClub::API_JQ_SC_INFO_USER_INVEN(CYvNet& net, CPacketReader& r, int 
 
 // Squad rebuild ----------------------------------------------------------------------------------------------------
 
-void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode)
-{
+void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode) {
     CClubInfoManager& club = Club();
     tagTeamInfo& team = club.my_team;
     team.squad.clear();
     for (const tagPlayerInfo& r : g_state.recv_player_list) {
         const std::string cardId = std::to_string(r.player_cardId);
         tagPlayerInfo c = club.MakePlayerInfo(cardId.c_str(), 0);
-        if (c.player_cardId == 0)
-            continue;  // no such card in the catalogue
+        if (c.player_cardId == 0) continue;  // no such card in the catalogue
         c.player_seq = r.player_seq;
         c.player_position = r.player_position;
         c.player_condition = r.player_condition;
@@ -382,8 +352,7 @@ void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode)
         c.second_skill_try_count = r.second_skill_try_count;
         c.player_re_point = r.player_re_point;
         c.limit_sale_player_cnt = r.limit_sale_player_cnt;
-        for (int p = 0; p < 3; ++p)
-            c.preset_group[p] = r.preset_group[p];
+        for (int p = 0; p < 3; ++p) c.preset_group[p] = r.preset_group[p];
         team.squad.push_back(c);
     }
     if (mode == 1)

@@ -16,20 +16,20 @@ class CYvNet;
 
 class CPacketsClub {
 public:
-    static constexpr int kPlayerRecordBytes = 91;  // one card of a player page
-    static constexpr int kPurchaseEntryBytes = 5;  // one pending-purchase entry of the user record
+    static constexpr int kPlayerRecordBytes = 91;    // one card of a player page
+    static constexpr int kPurchaseEntryBytes = 5;    // one pending-purchase entry of the user record
     static constexpr int kResultNothingStored = -3;  // user, club and player list: nothing stored yet
 
     struct State {
         std::string team_name;            // club to create
         std::string recommend_team_name;  // the server's proposal the user took, empty for his own name
         int32_t team_emblem = 0;
-        int32_t player_cnt = 0;           // total cards, from the page count reply; kept
-        int8_t player_loop_idx = 0;       // pages to fetch
-        int8_t player_page = 0;           // last requested page, 1-based; 0 before the first
-        int32_t first_new_player_cnt = 0; // trailing byte of the last page; 0 before each page request
+        int32_t player_cnt = 0;                       // total cards, from the page count reply; kept
+        int8_t player_loop_idx = 0;                   // pages to fetch
+        int8_t player_page = 0;                       // last requested page, 1-based; 0 before the first
+        int32_t first_new_player_cnt = 0;             // trailing byte of the last page; 0 before each page request
         std::vector<tagPlayerInfo> recv_player_list;  // the downloaded cards, wire order
-        bool update_player_slot2 = false; // preset 1 (resp. 2) holds no line-up and must be written
+        bool update_player_slot2 = false;             // preset 1 (resp. 2) holds no line-up and must be written
         bool update_player_slot3 = false;
         bool bCheckRankLeagueIndemItem = false;
         int8_t slm_league_status = 1;

@@ -38,16 +38,13 @@ constexpr int kFirstSkillLevel = 6;
 constexpr int kSecondSkillLevel = 9;
 constexpr int kCaptainSkillLevel = 10;
 
-CClubInfoManager& Club()
-{
+CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
 }
 
-tagPlayerInfo* SquadCard(uint32_t serial)
-{
+tagPlayerInfo* SquadCard(uint32_t serial) {
     for (tagPlayerInfo& c : Club().my_team.squad)
-        if (c.player_seq == serial)
-            return &c;
+        if (c.player_seq == serial) return &c;
     return nullptr;
 }
 
@@ -55,19 +52,16 @@ tagPlayerInfo* SquadCard(uint32_t serial)
 
 extern const tagPacketsGroup kPacketsGroupGrowth = {kGrowthRows, sizeof(kGrowthRows) / sizeof(kGrowthRows[0])};
 
-CPacketsGrowth::State& CPacketsGrowth::state()
-{
+CPacketsGrowth::State& CPacketsGrowth::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsGrowth::Reset()
-{
+void CPacketsGrowth::Reset() {
     g_state = State{};
 }
 
-void CPacketsGrowth::ClearResultFlags()
-{
+void CPacketsGrowth::ClearResultFlags() {
     g_state.strengthen_success = 0;
     g_state.latent_changed = 0;
     g_state.new_skill_id = -1;
@@ -75,26 +69,22 @@ void CPacketsGrowth::ClearResultFlags()
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsGrowth::API_JQ_CS_UPDATE_STRENGTH_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsGrowth::API_JQ_CS_UPDATE_STRENGTH_PLAYER(CYvNet&, CPacketWriter& w) {
     w.s32("player_seq", g_state.strengthen_player_seq);
     // No count: the server takes the number of materials from the frame length.
-    for (int32_t stuff : g_state.player_stuff_seq_list)
-        w.s32("player_stuff_seq", stuff);
+    for (int32_t stuff : g_state.player_stuff_seq_list) w.s32("player_stuff_seq", stuff);
     w.u8("money_flg", g_state.money_flg);
     ClearResultFlags();
 }
 
-void CPacketsGrowth::API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsGrowth::API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet&, CPacketWriter& w) {
     w.s32("player_seq", g_state.strengthen_player_seq);
     w.s32("player_stuff_seq", g_state.player_stuff_seq);
     w.u8("money_flg", g_state.money_flg);
     ClearResultFlags();
 }
 
-void CPacketsGrowth::API_JQ_CS_SKILL_LEVEL_UP(CYvNet&, CPacketWriter& w)
-{
+void CPacketsGrowth::API_JQ_CS_SKILL_LEVEL_UP(CYvNet&, CPacketWriter& w) {
     // The pointers are resolved now, while the screen's squad and inventory are the ones it pointed into.
     g_state.level_up_sent_seq = g_state.level_up_player ? g_state.level_up_player->player_seq : 0;
     g_state.level_up_sent_item_index = -1;
@@ -110,27 +100,23 @@ void CPacketsGrowth::API_JQ_CS_SKILL_LEVEL_UP(CYvNet&, CPacketWriter& w)
     w.s32("player_seq", static_cast<int32_t>(g_state.level_up_sent_seq));
 }
 
-void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHECK(CYvNet&, CPacketWriter&)
-{
+void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHECK(CYvNet&, CPacketWriter&) {
     g_state.latent_check_list.clear();
 }
 
-void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHANGE(CYvNet&, CPacketWriter& w)
-{
+void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHANGE(CYvNet&, CPacketWriter& w) {
     const std::vector<tagPlayerInfo>& squad = Club().my_team.squad;
     const int32_t i = g_state.change_index;
-    g_state.change_out_player_seq =
-        (i >= 0 && static_cast<std::size_t>(i) < squad.size())
-            ? static_cast<int32_t>(squad[static_cast<std::size_t>(i)].player_seq)
-            : -1;
+    g_state.change_out_player_seq = (i >= 0 && static_cast<std::size_t>(i) < squad.size())
+                                        ? static_cast<int32_t>(squad[static_cast<std::size_t>(i)].player_seq)
+                                        : -1;
     w.s32("change_out_player_seq", g_state.change_out_player_seq);
     w.s32("change_in_player_card_id", g_state.change_in_player_card_id);
 }
 
 // Replies ----------------------------------------------------------------------------------------------------------
 
-void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool olderForm)
-{
+void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool olderForm) {
     const uint8_t success = r.u8("re_level");
     const int32_t rePoint = r.s32("re_point");
     const uint8_t level = r.u16("player_st_level").low8();
@@ -147,8 +133,7 @@ void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool ol
     }
 
     if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(g_state.strengthen_player_seq))) {
-        if (potential != card->player_potenial)
-            g_state.latent_changed = 1;
+        if (potential != card->player_potenial) g_state.latent_changed = 1;
         card->player_potenial = potential;
         card->player_re_level = level;
         card->player_first_skill = first;
@@ -164,25 +149,21 @@ void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool ol
         else if (level == kCaptainSkillLevel && olderForm)
             g_state.new_skill_id = captain;
     }
-    if (success == 1)
-        g_state.strengthen_success = 1;
+    if (success == 1) g_state.strengthen_success = 1;
 }
 
-void CPacketsGrowth::API_JQ_SC_UPDATE_STRENGTH_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsGrowth::API_JQ_SC_UPDATE_STRENGTH_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     ReadStrengthenResult(net, r, true);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsGrowth::API_JQ_SC_UPDATE_STRENGTH_PLAYER_V2(CYvNet& net, CPacketReader& r, int)
-{
+void CPacketsGrowth::API_JQ_SC_UPDATE_STRENGTH_PLAYER_V2(CYvNet& net, CPacketReader& r, int) {
     ReadStrengthenResult(net, r, false);
     // The strengthen screen handles both forms under the older reply's id.
     net.NotifyReceive(::API_JQ_SC_UPDATE_STRENGTH_PLAYER);
 }
 
-void CPacketsGrowth::API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsGrowth::API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     const uint8_t status = r.u8("latent_status");
     const uint8_t latent = r.u8("player_latent");
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), false);
@@ -197,8 +178,7 @@ void CPacketsGrowth::API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet& net, CPacke
     net.NotifyReceive(replyId);
 }
 
-void CPacketsGrowth::API_JQ_SC_SKILL_LEVEL_UP(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsGrowth::API_JQ_SC_SKILL_LEVEL_UP(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     const int32_t cards = r.s32("level_up_card");
     std::vector<tagInvenItem>& tab = Club().inventory[2];
@@ -223,22 +203,18 @@ void CPacketsGrowth::API_JQ_SC_SKILL_LEVEL_UP(CYvNet& net, CPacketReader& r, int
     net.NotifyReceive(replyId);
 }
 
-void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE_CHECK_EVENT(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE_CHECK_EVENT(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.check_flg = r.s8("check_flg");
     net.NotifyReceive(replyId);
 }
 
-void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHECK(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHECK(CYvNet& net, CPacketReader& r, int replyId) {
     const int n = r.count(r.s32("player_cnt"), 4);
-    for (int i = 0; i < n; ++i)
-        g_state.latent_check_list.emplace_back(r.s32("player_seq"), 0);
+    for (int i = 0; i < n; ++i) g_state.latent_check_list.emplace_back(r.s32("player_seq"), 0);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.check_flg = r.s8("check_flg");
     CYvNet::ReadReceivedCard(r, g_state.change_player);
     net.mission_flg = r.flag("mission_flg");
@@ -247,8 +223,7 @@ void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r,
 
 // Latent card change -----------------------------------------------------------------------------------------------
 
-void CPacketsGrowth::SetNaraEventChangePlayer(int32_t squadIndex, int32_t cardId)
-{
+void CPacketsGrowth::SetNaraEventChangePlayer(int32_t squadIndex, int32_t cardId) {
     g_state.change_index = squadIndex;
     g_state.change_out_player_seq = -1;
     g_state.change_in_player_card_id = cardId;
@@ -256,18 +231,15 @@ void CPacketsGrowth::SetNaraEventChangePlayer(int32_t squadIndex, int32_t cardId
     g_state.change_player = Club().MakePlayerInfo(std::to_string(cardId).c_str(), 0);
 }
 
-void CPacketsGrowth::ChangeNaraEventPlayer()
-{
+void CPacketsGrowth::ChangeNaraEventPlayer() {
     tagTeamInfo& team = Club().my_team;
     const uint32_t out = static_cast<uint32_t>(g_state.change_out_player_seq);
     const uint32_t in = g_state.change_player.player_seq;
-    for (uint32_t* taker : {&team.take_long_free_player_seq, &team.take_free_player_seq,
-                            &team.take_corner_player_seq, &team.take_penalty_player_seq})
-        if (*taker == out)
-            *taker = in;
+    for (uint32_t* taker : {&team.take_long_free_player_seq, &team.take_free_player_seq, &team.take_corner_player_seq,
+                            &team.take_penalty_player_seq})
+        if (*taker == out) *taker = in;
     const int32_t i = g_state.change_index;
-    if (i < 0 || static_cast<std::size_t>(i) >= team.squad.size())
-        return;
+    if (i < 0 || static_cast<std::size_t>(i) >= team.squad.size()) return;
     tagPlayerInfo& slot = team.squad[static_cast<std::size_t>(i)];
     // The squad now shows one card fewer of the old real player and one more of the new one.
     CYvNet& net = CPacketsTable::Net();

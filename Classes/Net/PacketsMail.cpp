@@ -51,38 +51,30 @@ const tagRewardKind CPacketsMail::kReadPostRewards[] = {
 };
 const std::size_t CPacketsMail::kReadPostRewardCount = sizeof(kReadPostRewards) / sizeof(kReadPostRewards[0]);
 
-CPacketsMail::State& CPacketsMail::state()
-{
+CPacketsMail::State& CPacketsMail::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsMail::Reset()
-{
+void CPacketsMail::Reset() {
     g_state = State{};
 }
 
-bool CPacketsMail::SetEventCouponID(const char* text)
-{
+bool CPacketsMail::SetEventCouponID(const char* text) {
     std::memset(g_state.coupon_id, 0, sizeof(g_state.coupon_id));
     const std::size_t len = text ? strnlen(text, kCouponWidth) : 0;
-    if (len >= static_cast<std::size_t>(kCouponWidth))
-        return false;
-    if (len)
-        std::memcpy(g_state.coupon_id, text, len);
+    if (len >= static_cast<std::size_t>(kCouponWidth)) return false;
+    if (len) std::memcpy(g_state.coupon_id, text, len);
     return true;
 }
 
-tabMailListInfo* CPacketsMail::SelectedMail()
-{
+tabMailListInfo* CPacketsMail::SelectedMail() {
     const int32_t i = g_state.select_mail_index;
-    if (i < 0 || static_cast<std::size_t>(i) >= g_state.mail_list.size())
-        return nullptr;
+    if (i < 0 || static_cast<std::size_t>(i) >= g_state.mail_list.size()) return nullptr;
     return &g_state.mail_list[static_cast<std::size_t>(i)];
 }
 
-void CPacketsMail::API_JQ_CS_READ_POST(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMail::API_JQ_CS_READ_POST(CYvNet&, CPacketWriter& w) {
     const tabMailListInfo* mail = SelectedMail();
     if (!mail) {
         // No mail is selected: the request goes out empty and its reply opens nothing.
@@ -93,13 +85,11 @@ void CPacketsMail::API_JQ_CS_READ_POST(CYvNet&, CPacketWriter& w)
     w.s32("db_seq", mail->db_seq);       // 1
 }
 
-void CPacketsMail::API_JQ_CS_INVITE_COUPON(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMail::API_JQ_CS_INVITE_COUPON(CYvNet&, CPacketWriter& w) {
     w.text("coupon_id", kCouponWidth, g_state.coupon_id);
 }
 
-void CPacketsMail::API_JQ_SC_INFO_POST(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMail::API_JQ_SC_INFO_POST(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.mail_list.clear();
     const int n = r.count(r.s32("post_count"), 1);
     for (int i = 0; i < n; ++i) {
@@ -125,22 +115,19 @@ void CPacketsMail::API_JQ_SC_INFO_POST(CYvNet& net, CPacketReader& r, int replyI
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMail::API_JQ_SC_READ_POST(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMail::API_JQ_SC_READ_POST(CYvNet& net, CPacketReader& r, int replyId) {
     tabMailListInfo* mail = SelectedMail();
     if (mail && mail->post_kind == kPostNotice) {
         mail->status = 1;
     } else if (mail && mail->post_kind == kPostGift) {
-        CPacketsReward::ApplyList(net, r, r.count(r.s32("item_num"), 1), kReadPostRewards, kReadPostRewardCount,
-                                  true);
+        CPacketsReward::ApplyList(net, r, r.count(r.s32("item_num"), 1), kReadPostRewards, kReadPostRewardCount, true);
         net.mission_flg = r.flag("mission_flg");
     }
     g_state.select_mail_index = -1;
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMail::API_JQ_SC_INVITE_REVIEW(CYvNet& net, CPacketReader&, int replyId)
-{
+void CPacketsMail::API_JQ_SC_INVITE_REVIEW(CYvNet& net, CPacketReader&, int replyId) {
     CClubInfoManager::sharedClubInfoManager()->review_status = 0;
     net.NotifyReceive(replyId);
 }

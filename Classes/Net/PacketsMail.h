@@ -15,14 +15,14 @@ class CYvNet;
 
 class CPacketsMail {
 public:
-    static constexpr int kCouponWidth = 64;  // coupon_id, NUL included
-    static constexpr int kNoticeBytes = 608; // a notice mail after its post kind
-    static constexpr int kGiftBytes = 87;    // a gift mail after its post kind
+    static constexpr int kCouponWidth = 64;   // coupon_id, NUL included
+    static constexpr int kNoticeBytes = 608;  // a notice mail after its post kind
+    static constexpr int kGiftBytes = 87;     // a gift mail after its post kind
 
     struct State {
-        char coupon_id[kCouponWidth] = {};  // the enciphered code both coupon requests send
+        char coupon_id[kCouponWidth] = {};       // the enciphered code both coupon requests send
         std::vector<tabMailListInfo> mail_list;  // wire order
-        int32_t select_mail_index = -1;     // the mail being opened, -1 none
+        int32_t select_mail_index = -1;          // the mail being opened, -1 none
     };
     static State& state();
     static void Reset();

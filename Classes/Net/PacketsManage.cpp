@@ -12,10 +12,10 @@ namespace {
 const tagPacketsRow kManageRows[] = {
     {API_JQ_CS_INFO_CRASH_CHECK_LOG, "INFO_CRASH_CHECK_LOG", &CPacketsManage::API_JQ_CS_INFO_CRASH_CHECK_LOG,
      &CPacketsTable::ParseNotify, kPacketTraced},
-    {API_JQ_CS_INFO_MONTH_ITEM, "INFO_MONTH_ITEM", nullptr, &CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM,
+    {API_JQ_CS_INFO_MONTH_ITEM, "INFO_MONTH_ITEM", nullptr, &CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM, kPacketTraced},
+    {API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, "INFO_SKILL_LEVEL_UP_DATA",
+     &CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, &CPacketsManage::API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA,
      kPacketTraced},
-    {API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, "INFO_SKILL_LEVEL_UP_DATA", &CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA,
-     &CPacketsManage::API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA, kPacketTraced},
     {API_JQ_CS_INFO_MANAGE, "INFO_MANAGE", nullptr, &CPacketsManage::API_JQ_SC_INFO_MANAGE, kPacketTraced},
     {API_JQ_CS_INFO_MANAGE_ITEM, "INFO_MANAGE_ITEM", nullptr, &CPacketsManage::API_JQ_SC_INFO_MANAGE_ITEM,
      kPacketTraced},
@@ -23,8 +23,7 @@ const tagPacketsRow kManageRows[] = {
 
 CPacketsManage::State g_state;
 
-bool IsManager(int32_t seq)
-{
+bool IsManager(int32_t seq) {
     return seq >= 0 && seq < CPacketsManage::kManagers;
 }
 
@@ -32,24 +31,20 @@ bool IsManager(int32_t seq)
 
 extern const tagPacketsGroup kPacketsGroupManage = {kManageRows, sizeof(kManageRows) / sizeof(kManageRows[0])};
 
-CPacketsManage::State& CPacketsManage::state()
-{
+CPacketsManage::State& CPacketsManage::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsManage::Reset()
-{
+void CPacketsManage::Reset() {
     g_state = State{};
 }
 
-void CPacketsManage::API_JQ_CS_INFO_CRASH_CHECK_LOG(CYvNet&, CPacketWriter& w)
-{
+void CPacketsManage::API_JQ_CS_INFO_CRASH_CHECK_LOG(CYvNet&, CPacketWriter& w) {
     w.s32("user_uin", CClubInfoManager::sharedClubInfoManager()->user_seq);
 }
 
-void CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.month_item_check = r.u8("month_item_check");        // 0
     g_state.month_item_ev_check = r.u8("month_item_ev_check");  // 1
     g_state.month_item_dia = r.s32("month_item_dia");           // 2
@@ -59,15 +54,13 @@ void CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM(CYvNet& net, CPacketReader& r, in
     net.NotifyReceive(replyId);
 }
 
-void CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA(CYvNet&, CPacketWriter&)
-{
+void CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA(CYvNet&, CPacketWriter&) {
     // The reply only appends: emptied here, the lists hold exactly its records.
     g_state.skill_up_data.clear();
     g_state.captain_skill_up_data.clear();
 }
 
-void CPacketsManage::ReadSkillCosts(CPacketReader& r, const char* countName, std::vector<tagSkillUpData>& list)
-{
+void CPacketsManage::ReadSkillCosts(CPacketReader& r, const char* countName, std::vector<tagSkillUpData>& list) {
     const int n = r.count(r.s32(countName), kSkillCostBytes);
     for (int i = 0; i < n; ++i) {
         tagSkillUpData cost{};
@@ -78,17 +71,14 @@ void CPacketsManage::ReadSkillCosts(CPacketReader& r, const char* countName, std
     }
 }
 
-void CPacketsManage::API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsManage::API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA(CYvNet& net, CPacketReader& r, int replyId) {
     ReadSkillCosts(r, "skill_count", g_state.skill_up_data);
     ReadSkillCosts(r, "captain_skill_count", g_state.captain_skill_up_data);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int replyId)
-{
-    for (tagManageInfo& m : g_state.manage_list)
-        m = tagManageInfo{};
+void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int replyId) {
+    for (tagManageInfo& m : g_state.manage_list) m = tagManageInfo{};
     int32_t mainSeq = 0;
     int32_t mainCostume = 0;
     const int n = r.count(r.s32("manage_num"), kManagerBytes);
@@ -99,8 +89,7 @@ void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int re
         const uint8_t status = r.u8("status");
         const uint8_t slot = r.u8("slot_seq");
         const int64_t job = r.s64("job_time");
-        if (!IsManager(seq))
-            continue;  // the table has six places; a manager beyond them is dropped
+        if (!IsManager(seq)) continue;  // the table has six places; a manager beyond them is dropped
         tagManageInfo& m = g_state.manage_list[seq];
         m.held = 1;
         m.costume_dress = costume;
@@ -119,20 +108,17 @@ void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int re
     net.NotifyReceive(replyId);
 }
 
-void CPacketsManage::API_JQ_SC_INFO_MANAGE_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsManage::API_JQ_SC_INFO_MANAGE_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     const int n = r.count(r.s32("manage_count"), 8);
     for (int i = 0; i < n; ++i) {
         const int32_t seq = r.s32("manage_seq");
         const int32_t costumes = r.s32("costume_count");
         tagManageInfo* m = IsManager(seq) ? &g_state.manage_list[seq] : nullptr;
-        if (m)
-            m->costume_count = costumes;
+        if (m) m->costume_count = costumes;
         const int items = r.count(NetWire{costumes}, 4);
         for (int c = 0; c < items; ++c) {
             const int32_t item = r.s32("item_seq");
-            if (m && item >= 0 && item < tagManageInfo::kCostumes)
-                m->costume_items[item] = 1;
+            if (m && item >= 0 && item < tagManageInfo::kCostumes) m->costume_items[item] = 1;
         }
     }
     net.NotifyReceive(replyId);

@@ -14,16 +14,16 @@ class CYvNet;
 
 class CPacketsManage {
 public:
-    static constexpr int kManagers = 6;        // manage_seq 0..5
-    static constexpr int kSkillCostBytes = 10; // one cost record
-    static constexpr int kManagerBytes = 19;   // one manager of 769
+    static constexpr int kManagers = 6;         // manage_seq 0..5
+    static constexpr int kSkillCostBytes = 10;  // one cost record
+    static constexpr int kManagerBytes = 19;    // one manager of 769
 
     struct State {
         int8_t month_item_check = 0;     // 0 none, 1 running, 2 bought, its result still to be sent
         int8_t month_item_ev_check = 0;  // the same for the event form
         int32_t month_item_dia = 0;
         int32_t month_ev_item_dia = 0;
-        uint16_t month_limit_day = 0;    // days left
+        uint16_t month_limit_day = 0;  // days left
         int32_t month_item_seq = 0;
         std::vector<tagSkillUpData> skill_up_data;          // element n: the cost from level n (skills 1, 2)
         std::vector<tagSkillUpData> captain_skill_up_data;  // the same for the captain skill

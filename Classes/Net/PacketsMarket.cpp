@@ -19,8 +19,9 @@ const tagPacketsRow kMarketRows[] = {
     {API_JQ_CS_INFO_SALE_TRANSFER_PLAYER, "INFO_SALE_TRANSFER_PLAYER",
      &CPacketsMarket::API_JQ_CS_INFO_SALE_TRANSFER_PLAYER, &CPacketsMarket::API_JQ_SC_INFO_SALE_TRANSFER_PLAYER,
      kPacketTraced},
-    {API_JQ_CS_REG_SALE_TRANSFER_PLAYER, "REG_SALE_TRANSFER_PLAYER", &CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER,
-     &CPacketsMarket::API_JQ_SC_REG_SALE_TRANSFER_PLAYER, kPacketTraced},
+    {API_JQ_CS_REG_SALE_TRANSFER_PLAYER, "REG_SALE_TRANSFER_PLAYER",
+     &CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER, &CPacketsMarket::API_JQ_SC_REG_SALE_TRANSFER_PLAYER,
+     kPacketTraced},
     {API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER, "INFO_USER_ON_SALE_TRANSFER_PLAYER", nullptr,
      &CPacketsMarket::API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, kPacketTraced},
     {API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER, "GET_USER_ON_SALE_TRANSFER_PLAYER",
@@ -29,8 +30,9 @@ const tagPacketsRow kMarketRows[] = {
     {API_JQ_CS_CANCEL_USER_ON_SALE_TRANSFER_PLAYER, "CANCEL_USER_ON_SALE_TRANSFER_PLAYER",
      &CPacketsMarket::API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER,
      &CPacketsMarket::API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER, kPacketTraced},
-    {API_JQ_CS_BUY_SALE_TRANSFER_PLAYER, "BUY_SALE_TRANSFER_PLAYER", &CPacketsMarket::API_JQ_CS_BUY_SALE_TRANSFER_PLAYER,
-     &CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, kPacketTraced},
+    {API_JQ_CS_BUY_SALE_TRANSFER_PLAYER, "BUY_SALE_TRANSFER_PLAYER",
+     &CPacketsMarket::API_JQ_CS_BUY_SALE_TRANSFER_PLAYER, &CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER,
+     kPacketTraced},
     {API_JQ_CS_INFO_USER_FREE_LOT, "INFO_USER_FREE_LOT", nullptr, &CPacketsMarket::API_JQ_SC_INFO_USER_FREE_LOT,
      kPacketTraced},
     {API_JQ_CS_USE_FREE_LOT, "USE_FREE_LOT", &CPacketsMarket::API_JQ_CS_USE_FREE_LOT,
@@ -41,8 +43,7 @@ CPacketsMarket::State g_state;
 
 constexpr uint8_t kConditionNormal = 2;  // an offer's card always arrives in normal condition
 
-std::vector<tagPlayerInfo>& Squad()
-{
+std::vector<tagPlayerInfo>& Squad() {
     return CClubInfoManager::sharedClubInfoManager()->my_team.squad;
 }
 
@@ -51,41 +52,82 @@ std::vector<tagPlayerInfo>& Squad()
 extern const tagPacketsGroup kPacketsGroupMarket = {kMarketRows, sizeof(kMarketRows) / sizeof(kMarketRows[0])};
 
 const CPacketsMarket::OfferLabels CPacketsMarket::kOfferLabels = {{
-    "DB_SEQ", "CARD_PRICE", "CARD_ID", "CARD_PLAYER_ID", "CARD_CATEGORY", "CARD_CLASS", "CARD_POSIT", "CARD_CONDIT",
-    "CARD_LATENT", "CARD_POTENTIAL", "CARD_PM_1", "CARD_PM_2", "CARD_PM_3", "CARD_PM_4", "CARD_RE_LEVEL",
-    "CARD_F_SKILL", "CARD_S_SKILL", "LIMIT_SALE_COUNT",
+    "DB_SEQ",
+    "CARD_PRICE",
+    "CARD_ID",
+    "CARD_PLAYER_ID",
+    "CARD_CATEGORY",
+    "CARD_CLASS",
+    "CARD_POSIT",
+    "CARD_CONDIT",
+    "CARD_LATENT",
+    "CARD_POTENTIAL",
+    "CARD_PM_1",
+    "CARD_PM_2",
+    "CARD_PM_3",
+    "CARD_PM_4",
+    "CARD_RE_LEVEL",
+    "CARD_F_SKILL",
+    "CARD_S_SKILL",
+    "LIMIT_SALE_COUNT",
 }};
 const CPacketsMarket::OfferLabels CPacketsMarket::kRecommendLabels = {{
-    "DB_SEQ", "CARD_PRICE", "CARD_ID", "CARD_PLAYER_ID", "CARD_PLAYER_ID", "CARD_CLASS", "CARD_CLASS",
-    "CARD_CONDIT", "CARD_LATENT", "CARD_POTENTIAL", "CARD_PM_1", "CARD_PM_2", "CARD_PM_3", "CARD_PM_4",
-    "CARD_RE_LEVEL", "CARD_F_SKILL", "CARD_S_SKILL", "LIMIT_SALE_COUNT",
+    "DB_SEQ",
+    "CARD_PRICE",
+    "CARD_ID",
+    "CARD_PLAYER_ID",
+    "CARD_PLAYER_ID",
+    "CARD_CLASS",
+    "CARD_CLASS",
+    "CARD_CONDIT",
+    "CARD_LATENT",
+    "CARD_POTENTIAL",
+    "CARD_PM_1",
+    "CARD_PM_2",
+    "CARD_PM_3",
+    "CARD_PM_4",
+    "CARD_RE_LEVEL",
+    "CARD_F_SKILL",
+    "CARD_S_SKILL",
+    "LIMIT_SALE_COUNT",
 }};
 const CPacketsMarket::OfferLabels CPacketsMarket::kSearchLabels = {{
-    "DB_SEQ", "CARD_PRICE", "CARD_ID", "CARD_PLAYER_ID", "CARD_PLAYER_ID", "CARD_CLASS", "CARD_CLASS",
-    "CARD_CONDIT", "CARD_POTENTIAL", "CARD_LATENT", "CARD_PM_1", "CARD_PM_2", "CARD_PM_3", "CARD_PM_4",
-    "CARD_RE_LEVEL", "CARD_F_SKILL", "CARD_S_SKILL", "LIMIT_SALE_COUNT",
+    "DB_SEQ",
+    "CARD_PRICE",
+    "CARD_ID",
+    "CARD_PLAYER_ID",
+    "CARD_PLAYER_ID",
+    "CARD_CLASS",
+    "CARD_CLASS",
+    "CARD_CONDIT",
+    "CARD_POTENTIAL",
+    "CARD_LATENT",
+    "CARD_PM_1",
+    "CARD_PM_2",
+    "CARD_PM_3",
+    "CARD_PM_4",
+    "CARD_RE_LEVEL",
+    "CARD_F_SKILL",
+    "CARD_S_SKILL",
+    "LIMIT_SALE_COUNT",
 }};
 
-CPacketsMarket::State& CPacketsMarket::state()
-{
+CPacketsMarket::State& CPacketsMarket::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsMarket::Reset()
-{
+void CPacketsMarket::Reset() {
     g_state = State{};
 }
 
-tagPlayerInfo* CPacketsMarket::SaleCard()
-{
+tagPlayerInfo* CPacketsMarket::SaleCard() {
     const int32_t i = g_state.sale_player_index;
     std::vector<tagPlayerInfo>& squad = Squad();
     return (i >= 0 && static_cast<std::size_t>(i) < squad.size()) ? &squad[static_cast<std::size_t>(i)] : nullptr;
 }
 
-tagPlayerInfo* CPacketsMarket::MySaleOffer()
-{
+tagPlayerInfo* CPacketsMarket::MySaleOffer() {
     const int32_t i = g_state.my_sale_index;
     std::vector<tagPlayerInfo>& list = g_state.my_sale_list;
     return (i >= 0 && static_cast<std::size_t>(i) < list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
@@ -93,50 +135,46 @@ tagPlayerInfo* CPacketsMarket::MySaleOffer()
 
 // Records ----------------------------------------------------------------------------------------------------------
 
-void CPacketsMarket::ReadOffer(CPacketReader& r, tagPlayerInfo& card, const OfferLabels& labels)
-{
+void CPacketsMarket::ReadOffer(CPacketReader& r, tagPlayerInfo& card, const OfferLabels& labels) {
     const char* const* n = labels.names;
-    card.player_seq = r.u32(n[0]);                        // 0 DB_SEQ
-    card.CARD_PRICE = r.s32(n[1]);                        // 4
-    card.player_cardId = r.s32(n[2]);                     // 8 CARD_ID
-    card.player_id = r.s32(n[3]);                         // 12 CARD_PLAYER_ID
-    card.CardCategory = r.s32(n[4]);                      // 16 CARD_CATEGORY
-    card.player_card_class = r.u8(n[5]);                  // 20 CARD_CLASS
-    card.player_position = r.u8(n[6]);                    // 21 CARD_POSIT
-    r.u8(n[7]);                                           // 22 CARD_CONDIT, not kept
+    card.player_seq = r.u32(n[0]);        // 0 DB_SEQ
+    card.CARD_PRICE = r.s32(n[1]);        // 4
+    card.player_cardId = r.s32(n[2]);     // 8 CARD_ID
+    card.player_id = r.s32(n[3]);         // 12 CARD_PLAYER_ID
+    card.CardCategory = r.s32(n[4]);      // 16 CARD_CATEGORY
+    card.player_card_class = r.u8(n[5]);  // 20 CARD_CLASS
+    card.player_position = r.u8(n[6]);    // 21 CARD_POSIT
+    r.u8(n[7]);                           // 22 CARD_CONDIT, not kept
     card.player_condition = kConditionNormal;
-    card.player_potenial = r.s32(n[8]).low8();            // 23 CARD_LATENT
-    card.CARD_LATENT = r.s32(n[9]);                       // 27 CARD_POTENTIAL
-    for (int k = 0; k < 4; ++k)
-        card.CARD_PM[k] = r.s32(n[10 + k]);               // 31..43
-    card.player_re_level = r.s32(n[14]).low8();           // 47
-    card.player_first_skill = r.s32(n[15]).low16();       // 51
-    card.player_second_skill = r.s32(n[16]).low16();      // 55
-    card.limit_sale_player_cnt = r.u8(n[17]);             // 59
+    card.player_potenial = r.s32(n[8]).low8();                       // 23 CARD_LATENT
+    card.CARD_LATENT = r.s32(n[9]);                                  // 27 CARD_POTENTIAL
+    for (int k = 0; k < 4; ++k) card.CARD_PM[k] = r.s32(n[10 + k]);  // 31..43
+    card.player_re_level = r.s32(n[14]).low8();                      // 47
+    card.player_first_skill = r.s32(n[15]).low16();                  // 51
+    card.player_second_skill = r.s32(n[16]).low16();                 // 55
+    card.limit_sale_player_cnt = r.u8(n[17]);                        // 59
 }
 
-void CPacketsMarket::ReadPurchase(CPacketReader& r, tagPlayerInfo& card)
-{
-    card.player_seq = r.u32("player_seq");                     // 0
-    card.player_cardId = r.s32("player_cardId");               // 4
-    card.player_id = r.s32("player_id");                       // 8
-    card.player_position = r.u8("player_position");            // 12
-    card.player_key = r.u8("player_key");                      // 13
-    card.player_cardtype = r.u8("player_cardtype");            // 14
-    card.player_attrib = r.u8("player_attrib");                // 15
-    card.player_condition = r.u8("player_condition");          // 16
-    card.player_potenial = r.s32("player_latent").low8();      // 17
-    r.s32("player_potenial");                                  // 21, not kept
-    card.player_re_level = r.s32("player_re_level").low8();    // 25
-    card.player_card_class = r.u8("player_card_class");        // 29
+void CPacketsMarket::ReadPurchase(CPacketReader& r, tagPlayerInfo& card) {
+    card.player_seq = r.u32("player_seq");                            // 0
+    card.player_cardId = r.s32("player_cardId");                      // 4
+    card.player_id = r.s32("player_id");                              // 8
+    card.player_position = r.u8("player_position");                   // 12
+    card.player_key = r.u8("player_key");                             // 13
+    card.player_cardtype = r.u8("player_cardtype");                   // 14
+    card.player_attrib = r.u8("player_attrib");                       // 15
+    card.player_condition = r.u8("player_condition");                 // 16
+    card.player_potenial = r.s32("player_latent").low8();             // 17
+    r.s32("player_potenial");                                         // 21, not kept
+    card.player_re_level = r.s32("player_re_level").low8();           // 25
+    card.player_card_class = r.u8("player_card_class");               // 29
     card.player_first_skill = r.s32("player_first_skill").low16();    // 30
     card.player_second_skill = r.s32("player_second_skill").low16();  // 34
-    card.player_re_point = r.s32("player_re_point");           // 38
-    card.limit_sale_player_cnt = r.u8("player_sale_count");    // 42
+    card.player_re_point = r.s32("player_re_point");                  // 38
+    card.limit_sale_player_cnt = r.u8("player_sale_count");           // 42
 }
 
-void CPacketsMarket::ReadOfferList(CPacketReader& r, std::vector<tagPlayerInfo>& list, const OfferLabels& labels)
-{
+void CPacketsMarket::ReadOfferList(CPacketReader& r, std::vector<tagPlayerInfo>& list, const OfferLabels& labels) {
     list.clear();
     const int n = r.count(r.s32("ListCount"), kOfferBytes);
     for (int i = 0; i < n; ++i) {
@@ -148,15 +186,13 @@ void CPacketsMarket::ReadOfferList(CPacketReader& r, std::vector<tagPlayerInfo>&
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsMarket::API_JQ_CS_SEARCH_TRANSFER_LIST(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMarket::API_JQ_CS_SEARCH_TRANSFER_LIST(CYvNet&, CPacketWriter& w) {
     w.s32("CARD_ID", g_state.CARD_ID);
     w.s32("CARD_LEVEL", g_state.CARD_LEVEL);
     w.s32("CARD_SKILL", g_state.CARD_SKILL);
 }
 
-void CPacketsMarket::API_JQ_CS_INFO_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMarket::API_JQ_CS_INFO_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
     const tagPlayerInfo* card = SaleCard();
     if (!card) {
         MC_knlPrintk("[ERROR] sale_player_index %d names no card\r\n", g_state.sale_player_index);
@@ -166,8 +202,7 @@ void CPacketsMarket::API_JQ_CS_INFO_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter&
     w.s32("CARD_RE_LEVEL", card->player_re_level);
 }
 
-void CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
     const tagPlayerInfo* card = SaleCard();
     if (!card) {
         MC_knlPrintk("[ERROR] sale_player_index %d names no card\r\n", g_state.sale_player_index);
@@ -177,8 +212,7 @@ void CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& 
     w.s32("sale_price", card->CARD_PRICE);
 }
 
-void CPacketsMarket::API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMarket::API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
     const tagPlayerInfo* offer = MySaleOffer();
     if (!offer) {
         MC_knlPrintk("[ERROR] my_sale_index %d names no offer\r\n", g_state.my_sale_index);
@@ -187,21 +221,18 @@ void CPacketsMarket::API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet&, CPacket
     w.s32("DB_SEQ", static_cast<int32_t>(offer->player_seq));
 }
 
-void CPacketsMarket::API_JQ_CS_BUY_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMarket::API_JQ_CS_BUY_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
     w.s32("db_seq", g_state.db_seq);
 }
 
-void CPacketsMarket::API_JQ_CS_USE_FREE_LOT(CYvNet& net, CPacketWriter& w)
-{
+void CPacketsMarket::API_JQ_CS_USE_FREE_LOT(CYvNet& net, CPacketWriter& w) {
     w.s32("use_kind", g_state.card_kind);
     w.s32("item_id", net.item_id);
 }
 
 // Replies ----------------------------------------------------------------------------------------------------------
 
-void CPacketsMarket::API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.recommend_offer_list.clear();
     const int n = r.count(r.s32("RecommendCount"), kOfferBytes);
     for (int i = 0; i < n; ++i) {
@@ -212,14 +243,12 @@ void CPacketsMarket::API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST(CYvNet& net, CPacket
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_SEARCH_TRANSFER_LIST(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_SEARCH_TRANSFER_LIST(CYvNet& net, CPacketReader& r, int replyId) {
     ReadOfferList(r, g_state.search_list, kSearchLabels);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_INFO_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_INFO_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.fee = r.s32("fee");
     g_state.max_price = r.s32("max_price");
     g_state.min_price = r.s32("max_price");  // the minimum, under the maximum's label
@@ -227,16 +256,13 @@ void CPacketsMarket::API_JQ_SC_INFO_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketRea
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_REG_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_REG_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("gp"), false);
-    if (const tagPlayerInfo* card = SaleCard())
-        net.LowerPlayerIdCount(card->player_id);
+    if (const tagPlayerInfo* card = SaleCard()) net.LowerPlayerIdCount(card->player_id);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.my_sale_list.clear();
     const int n = r.count(r.s32("ListCount"), kOwnOfferBytes);
     for (int i = 0; i < n; ++i) {
@@ -250,16 +276,14 @@ void CPacketsMarket::API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CP
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("iGP"), true);
     g_state.sale_gp = r.s32("sale_gp");
     g_state.fee_gp = r.s32("fee_gp");
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     const uint32_t serial = r.u32("card_db_seq");
     const uint8_t saleCount = r.s32("player_sale_count").low8();
     const uint8_t condition = r.u8("card_condit");
@@ -274,8 +298,7 @@ void CPacketsMarket::API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, 
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("iGP"), true);
     tagPlayerInfo card{};
     ReadPurchase(r, card);
@@ -283,8 +306,7 @@ void CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketRead
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_INFO_USER_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_INFO_USER_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.reacard_count = r.s32("reacard_count");
     g_state.reacard_time = r.s64("reacard_time");
     g_state.bluecard_count = r.s32("bluecard_count");
@@ -292,8 +314,7 @@ void CPacketsMarket::API_JQ_SC_INFO_USER_FREE_LOT(CYvNet& net, CPacketReader& r,
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMarket::API_JQ_SC_USE_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMarket::API_JQ_SC_USE_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.player_count = 1;
     tagPlayerInfo card{};
     CYvNet::ReadReceivedCard(r, card);

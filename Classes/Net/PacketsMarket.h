@@ -28,19 +28,19 @@ public:
         int32_t CARD_ID = 0;            // search criteria
         int32_t CARD_LEVEL = 0;
         int32_t CARD_SKILL = 0;
-        int32_t db_seq = 0;             // the offer to buy
-        int32_t fee = 0;                // registration fee in GP of the card being priced
+        int32_t db_seq = 0;  // the offer to buy
+        int32_t fee = 0;     // registration fee in GP of the card being priced
         int32_t max_price = 0;
         int32_t min_price = 0;
         int32_t market_price = 0;
-        int32_t sale_gp = 0;            // money of the last collected sale, and the fee kept
+        int32_t sale_gp = 0;  // money of the last collected sale, and the fee kept
         int32_t fee_gp = 0;
-        int32_t reacard_count = 0;      // free draws left of the two kinds, and their refill times
+        int32_t reacard_count = 0;  // free draws left of the two kinds, and their refill times
         int32_t bluecard_count = 0;
         int64_t reacard_time = 0;
         int64_t bluecard_time = 0;
-        int8_t card_kind = 0;           // kind of the draw (use_kind); shared with the card-pack requests
-        int32_t player_count = 0;       // cards of the last card-opening reply; shared with the pack replies
+        int8_t card_kind = 0;      // kind of the draw (use_kind); shared with the card-pack requests
+        int32_t player_count = 0;  // cards of the last card-opening reply; shared with the pack replies
     };
     static State& state();
     static void Reset();

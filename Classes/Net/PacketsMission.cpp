@@ -16,10 +16,8 @@ const tagPacketsRow kMissionRows[] = {
     {API_JQ_CS_END_MISSION_INDEMN_ITEM, "END_MISSION_INDEMN_ITEM", &CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM,
      &CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM, kPacketTraced},
     {API_JQ_CS_INFO_MISSION, "INFO_MISSION", nullptr, &CPacketsMission::API_JQ_SC_INFO_MISSION, kPacketTraced},
-    {API_JQ_CS_INFO_ATTEND_V2, "INFO_ATTEND_V2", nullptr, &CPacketsMission::API_JQ_SC_INFO_ATTEND_V2,
-     kPacketTraced},
-    {API_JQ_CS_ATTEND_CHECK_V2, "ATTEND_CHECK_V2", nullptr, &CPacketsMission::API_JQ_SC_ATTEND_CHECK_V2,
-     kPacketTraced},
+    {API_JQ_CS_INFO_ATTEND_V2, "INFO_ATTEND_V2", nullptr, &CPacketsMission::API_JQ_SC_INFO_ATTEND_V2, kPacketTraced},
+    {API_JQ_CS_ATTEND_CHECK_V2, "ATTEND_CHECK_V2", nullptr, &CPacketsMission::API_JQ_SC_ATTEND_CHECK_V2, kPacketTraced},
     {API_JQ_CS_INFO_DAILY_MISSION, "INFO_DAILY_MISSION", nullptr, &CPacketsMission::API_JQ_SC_INFO_DAILY_MISSION,
      kPacketTraced},
     {API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, "END_DAILY_MISSION_INDEMN_ITEM",
@@ -30,10 +28,8 @@ const tagPacketsRow kMissionRows[] = {
 CPacketsMission::State g_state;
 CPacketsMission::ToastFn g_toast;
 
-void Toast(bool cleared, int missionId, bool daily)
-{
-    if (g_toast)
-        g_toast(cleared, missionId, daily);
+void Toast(bool cleared, int missionId, bool daily) {
+    if (g_toast) g_toast(cleared, missionId, daily);
 }
 
 }  // namespace
@@ -48,45 +44,40 @@ const std::size_t CPacketsMission::kMissionRewardCount = sizeof(kMissionRewards)
 
 // indemn_item_status (u8) of the check-in gift: 0 no further reward.
 const tagRewardKind CPacketsMission::kAttendCheckRewards[] = {
-    {0, REWARD_NOTHING}, {1, REWARD_CARD}, {2, REWARD_ITEM},
+    {0, REWARD_NOTHING},
+    {1, REWARD_CARD},
+    {2, REWARD_ITEM},
 };
 const std::size_t CPacketsMission::kAttendCheckRewardCount =
     sizeof(kAttendCheckRewards) / sizeof(kAttendCheckRewards[0]);
 
-CPacketsMission::State& CPacketsMission::state()
-{
+CPacketsMission::State& CPacketsMission::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsMission::Reset()
-{
+void CPacketsMission::Reset() {
     g_state = State{};
 }
 
-void CPacketsMission::SetMissionToast(ToastFn fn)
-{
+void CPacketsMission::SetMissionToast(ToastFn fn) {
     g_toast = std::move(fn);
 }
 
-std::string CPacketsMission::MarkerKey(int missionId)
-{
+std::string CPacketsMission::MarkerKey(int missionId) {
     return "MS_" + std::to_string(missionId);
 }
 
-void CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet&, CPacketWriter& w)
-{
+void CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet&, CPacketWriter& w) {
     w.s32("success_mission_id", g_state.success_mission_id);
 }
 
-void CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::ApplyList(net, r, r.count(r.u8("ItemCount"), 1), kMissionRewards, kMissionRewardCount);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMission::ReadMissionList(CPacketReader& r, std::vector<tabMissionInfo>& list, bool daily)
-{
+void CPacketsMission::ReadMissionList(CPacketReader& r, std::vector<tabMissionInfo>& list, bool daily) {
     stage::Settings& settings = stage::Settings::shared();
     list.clear();
     const int n = r.count(r.s32("mission_count"), kMissionBytes);
@@ -116,21 +107,18 @@ void CPacketsMission::ReadMissionList(CPacketReader& r, std::vector<tabMissionIn
     settings.flush();
 }
 
-void CPacketsMission::API_JQ_SC_INFO_MISSION(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMission::API_JQ_SC_INFO_MISSION(CYvNet& net, CPacketReader& r, int replyId) {
     ReadMissionList(r, g_state.mission_list, false);
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMission::API_JQ_SC_INFO_DAILY_MISSION(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMission::API_JQ_SC_INFO_DAILY_MISSION(CYvNet& net, CPacketReader& r, int replyId) {
     ReadMissionList(r, g_state.daily_mission_list, true);
     net.daily_mission_flg = false;
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMission::API_JQ_SC_INFO_ATTEND_V2(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsMission::API_JQ_SC_INFO_ATTEND_V2(CYvNet& net, CPacketReader& r, int replyId) {
     g_state.today_attend_status = r.u8("today_attend_status");  // 0
     g_state.month_attend_count = r.u16("month_attend_count");   // 1
     g_state.attend_item_list.clear();
@@ -145,12 +133,11 @@ void CPacketsMission::API_JQ_SC_INFO_ATTEND_V2(CYvNet& net, CPacketReader& r, in
     net.NotifyReceive(replyId);
 }
 
-void CPacketsMission::API_JQ_SC_ATTEND_CHECK_V2(CYvNet& net, CPacketReader& r, int replyId)
-{
-    CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);   // 0
-    CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);     // 4
+void CPacketsMission::API_JQ_SC_ATTEND_CHECK_V2(CYvNet& net, CPacketReader& r, int replyId) {
+    CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);     // 0
+    CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);       // 4
     CPacketsReward::SetBalance(BALANCE_BALL, r.s32("Ball"), false);  // 8
-    const int kind = r.u8("indemn_item_status");                    // 12
+    const int kind = r.u8("indemn_item_status");                     // 12
     CPacketsReward::Apply(net, r, CPacketsReward::Find(kAttendCheckRewards, kAttendCheckRewardCount, kind));
     net.mission_flg = r.flag("mission_flg");
     net.NotifyReceive(replyId);

@@ -22,9 +22,9 @@ public:
     static constexpr int kMissionBytes = 9;  // one mission of a list
     static constexpr int kAttendBytes = 9;   // one attendance gift
     // Marker values the parsers write under "MS_%d".
-    static constexpr int kMarkNew = 1;          // a new mission was announced
-    static constexpr int kMarkDailyOpen = 2;    // a daily mission is open again
-    static constexpr int kMarkCleared = 3;      // its clear was announced
+    static constexpr int kMarkNew = 1;        // a new mission was announced
+    static constexpr int kMarkDailyOpen = 2;  // a daily mission is open again
+    static constexpr int kMarkCleared = 3;    // its clear was announced
 
     struct State {
         std::vector<tabMissionInfo> mission_list;        // wire order
@@ -32,7 +32,7 @@ public:
         int32_t success_mission_id = 0;                  // the mission whose reward is claimed
         int8_t today_attend_status = 0;
         int32_t month_attend_count = 0;
-        std::vector<tagAttendItem> attend_item_list;     // wire order
+        std::vector<tagAttendItem> attend_item_list;  // wire order
     };
     static State& state();
     static void Reset();
@@ -50,7 +50,7 @@ public:
     static const tagRewardKind kAttendCheckRewards[];
     static const std::size_t kAttendCheckRewardCount;
 
-    static void API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketWriter& w);  // also 564
+    static void API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketWriter& w);               // also 564
     static void API_JQ_SC_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketReader& r, int replyId);  // also 565
     static void API_JQ_SC_INFO_MISSION(CYvNet& net, CPacketReader& r, int replyId);
     static void API_JQ_SC_INFO_ATTEND_V2(CYvNet& net, CPacketReader& r, int replyId);

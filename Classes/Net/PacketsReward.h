@@ -23,25 +23,25 @@ enum ePacketsBalance {
     BALANCE_MIDDLE_CONTRACT,
     BALANCE_HIGH_CONTRACT,
     BALANCE_SPECIAL_CONTRACT,
-    BALANCE_EXP,              // experience: set by match reports, no reward entry carries it
+    BALANCE_EXP,  // experience: set by match reports, no reward entry carries it
     BALANCE_COUNT,
 };
 
 // What one reward entry does once its kind byte has been read.
 enum eRewardEffect {
-    REWARD_NOTHING = 0,       // no fields follow
-    REWARD_DIA,               // s32 total, with its change
+    REWARD_NOTHING = 0,  // no fields follow
+    REWARD_DIA,          // s32 total, with its change
     REWARD_GP,
     REWARD_BALL,
     REWARD_SLP,
     REWARD_TICKET,
-    REWARD_LOW_CONTRACT,      // s32 total, with its change, then mirrored into tab 2
+    REWARD_LOW_CONTRACT,  // s32 total, with its change, then mirrored into tab 2
     REWARD_MIDDLE_CONTRACT,
     REWARD_HIGH_CONTRACT,
     REWARD_SPECIAL_CONTRACT,
-    REWARD_ITEM,              // a received item record, merged into its tab
-    REWARD_CARD,              // a received card record on a fresh card, queued
-    REWARD_MAIL_CARDS,        // s32 count, then that many 39-byte card records (the card record and two skills)
+    REWARD_ITEM,        // a received item record, merged into its tab
+    REWARD_CARD,        // a received card record on a fresh card, queued
+    REWARD_MAIL_CARDS,  // s32 count, then that many 39-byte card records (the card record and two skills)
 };
 
 // One row of a packet's reward table. A kind not in the table carries no fields.
@@ -62,8 +62,7 @@ public:
     // Current total of a balance.
     static int32_t Total(ePacketsBalance b);
     // now - was as a change entry holds it, wrapping at the 32-bit limits (a server's total may be any value).
-    static int32_t Delta(int32_t now, int32_t was)
-    {
+    static int32_t Delta(int32_t now, int32_t was) {
         return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(was));
     }
     // Stores a new total; with `withChange` its change entry becomes new minus old.
@@ -81,8 +80,7 @@ public:
     // The effect of a kind byte in one packet's table, REWARD_NOTHING when the table has no such kind.
     static eRewardEffect Find(const tagRewardKind* table, std::size_t rows, int kind);
     template <std::size_t N>
-    static eRewardEffect Find(const tagRewardKind (&table)[N], int kind)
-    {
+    static eRewardEffect Find(const tagRewardKind (&table)[N], int kind) {
         return Find(table, N, kind);
     }
     // Reads the fields of one entry after its kind byte and applies them.

@@ -49,32 +49,27 @@ constexpr int kFirstExtraBoostSlot = 5;
 constexpr int kBoostSlots = 9;
 constexpr int kBoostTiers = 3;
 
-tagTeamInfo& MyTeam()
-{
+tagTeamInfo& MyTeam() {
     return CClubInfoManager::sharedClubInfoManager()->my_team;
 }
 
-int PresetOrCurrent(int8_t presetKey)
-{
+int PresetOrCurrent(int8_t presetKey) {
     const int p = presetKey == -1 ? MyTeam().preset_index : presetKey;
     return (p >= 0 && p < 3) ? p : 0;
 }
 
 // Current squad index of a list entry's card, -1 when it left the squad.
-int EntryIndex(const tagPositionUpdate& e)
-{
+int EntryIndex(const tagPositionUpdate& e) {
     const std::vector<tagPlayerInfo>& squad = MyTeam().squad;
     if (e.index >= 0 && static_cast<std::size_t>(e.index) < squad.size() &&
         squad[static_cast<std::size_t>(e.index)].player_seq == e.player_seq)
         return e.index;
     for (std::size_t i = 0; i < squad.size(); ++i)
-        if (squad[i].player_seq == e.player_seq)
-            return static_cast<int>(i);
+        if (squad[i].player_seq == e.player_seq) return static_cast<int>(i);
     return -1;
 }
 
-void AddEntry(int index)
-{
+void AddEntry(int index) {
     g_state.position_update_list.push_back(
         tagPositionUpdate{index, MyTeam().squad[static_cast<std::size_t>(index)].player_seq});
 }
@@ -85,43 +80,36 @@ const bool kSeamsInstalled = (CPacketsSquad::InstallSeams(), true);
 
 extern const tagPacketsGroup kPacketsGroupSquad = {kSquadRows, sizeof(kSquadRows) / sizeof(kSquadRows[0])};
 
-CPacketsSquad::State& CPacketsSquad::state()
-{
+CPacketsSquad::State& CPacketsSquad::state() {
     CPacketsTable::WatchReset();
     return g_state;
 }
 
-void CPacketsSquad::Reset()
-{
+void CPacketsSquad::Reset() {
     g_state = State{};
 }
 
-void CPacketsSquad::InstallSeams()
-{
+void CPacketsSquad::InstallSeams() {
     (void)kSeamsInstalled;
     CModelSeams::hooks().formation_slots = [] { return g_state.formation_slots; };
     CModelSeams::hooks().first_new_player_cnt = [] { return CPacketsClub::state().first_new_player_cnt; };
 }
 
-int32_t CPacketsSquad::SpotCode(int index)
-{
-    if (index < 1 || index > SQUAD_LAST_STARTER)
-        return 0;
+int32_t CPacketsSquad::SpotCode(int index) {
+    if (index < 1 || index > SQUAD_LAST_STARTER) return 0;
     const tagPoint& spot = MyTeam().spot[index - 1];
     const float hundredX = static_cast<float>(static_cast<int32_t>(100.0f * spot.x));
     return static_cast<int32_t>(hundredX + spot.y);
 }
 
-tagPlayerInfo* CPacketsSquad::EntryCard(const tagPositionUpdate& entry)
-{
+tagPlayerInfo* CPacketsSquad::EntryCard(const tagPositionUpdate& entry) {
     const int i = EntryIndex(entry);
     return i < 0 ? nullptr : &MyTeam().squad[static_cast<std::size_t>(i)];
 }
 
 // Change list ------------------------------------------------------------------------------------------------------
 
-void CPacketsSquad::MakeListUPDATE_POSITION_PLAYER()
-{
+void CPacketsSquad::MakeListUPDATE_POSITION_PLAYER() {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     tagTeamInfo& team = club->my_team;
     const auto& snap = club->squad_snapshot;
@@ -135,8 +123,7 @@ void CPacketsSquad::MakeListUPDATE_POSITION_PLAYER()
             if (index >= 1 && index <= SQUAD_LAST_STARTER) {
                 const tagPoint& was = club->spot_snapshot[index - 1];
                 const tagPoint& now = team.spot[index - 1];
-                if (was.x != now.x || was.y != now.y)
-                    AddEntry(index);
+                if (was.x != now.x || was.y != now.y) AddEntry(index);
             }
             continue;
         }
@@ -148,38 +135,32 @@ void CPacketsSquad::MakeListUPDATE_POSITION_PLAYER()
                 break;
             }
         }
-        if ((g == 1 || g == 2) && g == old)
-            continue;
+        if ((g == 1 || g == 2) && g == old) continue;
         card.player_key = static_cast<int8_t>(g);
         card.preset_group[PresetOrCurrent(-1)] = static_cast<int8_t>(g);
         AddEntry(index);
     }
 }
 
-void CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER()
-{
+void CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER() {
     g_state.position_update_list.clear();
-    for (std::size_t i = 0; i < MyTeam().squad.size(); ++i)
-        AddEntry(static_cast<int>(i));
+    for (std::size_t i = 0; i < MyTeam().squad.size(); ++i) AddEntry(static_cast<int>(i));
 }
 
-void CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER_SlotInfoKeyPos()
-{
+void CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER_SlotInfoKeyPos() {
     const int p = PresetOrCurrent(g_state.preset_key);
     for (tagFormationSlot& slot : g_state.formation_slots) {
         slot.preset_seq[p] = slot.player_seq;
         slot.preset_xy[p] = slot.player_xy;
     }
     for (const tagPositionUpdate& e : g_state.position_update_list) {
-        if (tagPlayerInfo* card = EntryCard(e))
-            card->preset_group[p] = static_cast<int8_t>(SquadGroupOf(e.index));
+        if (tagPlayerInfo* card = EntryCard(e)) card->preset_group[p] = static_cast<int8_t>(SquadGroupOf(e.index));
     }
 }
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER(CYvNet&, CPacketWriter& w) {
     tagTeamInfo& team = MyTeam();
     const std::size_t taken = std::min<std::size_t>(g_state.position_update_list.size(), kPositionBatch);
     g_state.update_player_num = static_cast<int32_t>(taken);
@@ -187,8 +168,7 @@ void CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER(CYvNet&, CPacketWriter& w)
     int written = 0;
     for (std::size_t k = 0; k < taken; ++k) {
         const int i = EntryIndex(g_state.position_update_list[k]);
-        if (i >= 0)
-            indexes[written++] = i;  // a card that left the squad since it was listed is not written
+        if (i >= 0) indexes[written++] = i;  // a card that left the squad since it was listed is not written
     }
     const int32_t presetNumber = PresetOrCurrent(g_state.preset_key) + 1;
     w.s32("update_player_num", written);
@@ -202,11 +182,10 @@ void CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER(CYvNet&, CPacketWriter& w)
     }
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_PORMATION(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_PORMATION(CYvNet&, CPacketWriter& w) {
     const tagTeamInfo& team = MyTeam();
-    const int32_t pormation = 100 * team.line_count[0] + 10 * (team.line_count[1] + team.line_count[2]) +
-                              team.line_count[3];
+    const int32_t pormation =
+        100 * team.line_count[0] + 10 * (team.line_count[1] + team.line_count[2]) + team.line_count[3];
     w.s32("pormation", pormation);
     // The bytes come from the packed number; their labels name the lines the other way round.
     w.u8("pormation_fw", static_cast<uint8_t>(pormation / 100));
@@ -216,8 +195,7 @@ void CPacketsSquad::API_JQ_CS_UPDATE_PORMATION(CYvNet&, CPacketWriter& w)
     w.u8("pormation_gk", static_cast<uint8_t>(team.preset_index + 1));
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_BOOST_TEAM_PM(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_BOOST_TEAM_PM(CYvNet&, CPacketWriter& w) {
     const tagTeamInfo& team = MyTeam();
     char flagName[32];
     char countName[40];
@@ -239,8 +217,7 @@ void CPacketsSquad::API_JQ_CS_UPDATE_BOOST_TEAM_PM(CYvNet&, CPacketWriter& w)
     }
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_POSIT_ITEM(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_POSIT_ITEM(CYvNet&, CPacketWriter& w) {
     const tagTeamInfo& team = MyTeam();
     w.u8("gp_boost", team.gp_boost);
     w.s32("fw_item_seq", team.fw_item_seq);
@@ -249,8 +226,7 @@ void CPacketsSquad::API_JQ_CS_UPDATE_POSIT_ITEM(CYvNet&, CPacketWriter& w)
     w.s32("gk_item_seq", team.gk_item_seq);
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_KICK_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_KICK_PLAYER(CYvNet&, CPacketWriter& w) {
     const tagTeamInfo& team = MyTeam();
     w.s32("take_penalty_player_seq", static_cast<int32_t>(team.take_penalty_player_seq));
     w.s32("take_free_player_seq", static_cast<int32_t>(team.take_free_player_seq));
@@ -258,20 +234,16 @@ void CPacketsSquad::API_JQ_CS_UPDATE_KICK_PLAYER(CYvNet&, CPacketWriter& w)
     w.s32("take_corner_player_seq", static_cast<int32_t>(team.take_corner_player_seq));
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_CONDITION_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_CONDITION_PLAYER(CYvNet&, CPacketWriter& w) {
     w.s32("player_seq", g_state.player_seq);
 }
 
-void CPacketsSquad::API_JQ_CS_OUT_PLAYER(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_OUT_PLAYER(CYvNet&, CPacketWriter& w) {
     w.s32("player_count", static_cast<int32_t>(g_state.release_list.size()));
-    for (const auto& entry : g_state.release_list)
-        w.s32("player_seq", entry.second);
+    for (const auto& entry : g_state.release_list) w.s32("player_seq", entry.second);
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_TEAM_STRATEGY(CYvNet&, CPacketWriter& w)
-{
+void CPacketsSquad::API_JQ_CS_UPDATE_TEAM_STRATEGY(CYvNet&, CPacketWriter& w) {
     const tagTeamInfo& team = MyTeam();
     w.u8("team_strategy_match", team.team_strategy_match);
     w.u8("team_strategy_attack", team.team_strategy_attack);
@@ -281,12 +253,11 @@ void CPacketsSquad::API_JQ_CS_UPDATE_TEAM_STRATEGY(CYvNet&, CPacketWriter& w)
 
 // Replies ----------------------------------------------------------------------------------------------------------
 
-void CPacketsSquad::API_JQ_SC_UPDATE_POSITION_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsSquad::API_JQ_SC_UPDATE_POSITION_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     net.mission_flg = r.flag("mission_flg");
     std::vector<tagPositionUpdate>& list = g_state.position_update_list;
-    const std::size_t done = std::min<std::size_t>(list.size(), static_cast<std::size_t>(
-                                                                    std::max(g_state.update_player_num, 0)));
+    const std::size_t done =
+        std::min<std::size_t>(list.size(), static_cast<std::size_t>(std::max(g_state.update_player_num, 0)));
     list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(done));
     g_state.update_player_num = 0;
     if (!list.empty())
@@ -295,25 +266,21 @@ void CPacketsSquad::API_JQ_SC_UPDATE_POSITION_PLAYER(CYvNet& net, CPacketReader&
         net.NotifyReceive(replyId);
 }
 
-void CPacketsSquad::ParseMissionFlag(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsSquad::ParseMissionFlag(CYvNet& net, CPacketReader& r, int replyId) {
     net.mission_flg = r.flag("mission_flg");
     net.NotifyReceive(replyId);
 }
 
-void CPacketsSquad::API_JQ_SC_OUT_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsSquad::API_JQ_SC_OUT_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     for (const auto& entry : g_state.release_list) {
         const int i = EntryIndex(tagPositionUpdate{entry.first, static_cast<uint32_t>(entry.second)});
-        if (i >= 0)
-            net.LowerPlayerIdCount(MyTeam().squad[static_cast<std::size_t>(i)].player_id);
+        if (i >= 0) net.LowerPlayerIdCount(MyTeam().squad[static_cast<std::size_t>(i)].player_id);
     }
     net.NotifyReceive(replyId);
 }
 
-void CPacketsSquad::API_JQ_SC_INFO_POSITION_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsSquad::API_JQ_SC_INFO_POSITION_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     for (tagFormationSlot& slot : g_state.formation_slots) {
         slot.player_seq = r.s32("player_seq");
         slot.player_xy = r.s32("player_xy");
@@ -323,8 +290,7 @@ void CPacketsSquad::API_JQ_SC_INFO_POSITION_PLAYER(CYvNet& net, CPacketReader& r
     net.NotifyReceive(replyId);
 }
 
-void CPacketsSquad::API_JQ_SC_INFO_POSIT_ITEM(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsSquad::API_JQ_SC_INFO_POSIT_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     tagTeamInfo& team = MyTeam();
     team.gp_boost = r.u8("gp_boost").isSet() ? 1 : 0;
     team.fw_item_seq = r.s32("fw_item_seq");
@@ -334,8 +300,7 @@ void CPacketsSquad::API_JQ_SC_INFO_POSIT_ITEM(CYvNet& net, CPacketReader& r, int
     net.NotifyReceive(replyId);
 }
 
-void CPacketsSquad::API_JQ_SC_INFO_KICK_PLAYER(CYvNet& net, CPacketReader& r, int replyId)
-{
+void CPacketsSquad::API_JQ_SC_INFO_KICK_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     tagTeamInfo& team = MyTeam();
     team.take_penalty_player_seq = r.u32("take_penalty_player_seq");
     team.take_free_player_seq = r.u32("take_free_player_seq");
@@ -344,8 +309,7 @@ void CPacketsSquad::API_JQ_SC_INFO_KICK_PLAYER(CYvNet& net, CPacketReader& r, in
     net.NotifyReceive(replyId);
 }
 
-void CPacketsSquad::API_JQ_SC_SELECT_CAPTAIN_PLAYER(CYvNet& net, CPacketReader&, int replyId)
-{
+void CPacketsSquad::API_JQ_SC_SELECT_CAPTAIN_PLAYER(CYvNet& net, CPacketReader&, int replyId) {
     MyTeam().captain_player_seq = static_cast<uint32_t>(g_state.player_seq);
     net.NotifyReceive(replyId);
 }

@@ -17,16 +17,16 @@ struct tagPlayerInfo;
 
 class CPacketsSquad {
 public:
-    static constexpr int kPositionBatch = 50;       // entries per position request
+    static constexpr int kPositionBatch = 50;  // entries per position request
     static constexpr int kPositionEntryBytes = 14;
 
     struct State {
-        int32_t player_seq = 0;   // card of the condition restore and of the captain choice
-        int8_t preset_key = -1;   // preset 0..2 the position save writes, -1 the club's current one
+        int32_t player_seq = 0;  // card of the condition restore and of the captain choice
+        int8_t preset_key = -1;  // preset 0..2 the position save writes, -1 the club's current one
         std::vector<tagPositionUpdate> position_update_list;  // entries still to be sent, in order
         int32_t update_player_num = 0;  // list entries taken into the last position request, 0..50
         tagFormationSlot formation_slots[FORMATION_SLOT_COUNT] = {};  // the line-up as the server holds it
-        std::map<int32_t, int32_t> release_list;  // squad index -> card serial, chosen for release
+        std::map<int32_t, int32_t> release_list;                      // squad index -> card serial, chosen for release
     };
     static State& state();
     static void Reset();

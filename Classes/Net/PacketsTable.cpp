@@ -18,70 +18,58 @@
 namespace {
 
 const tagPacketsGroup* const kGroups[] = {
-    &kPacketsGroupClub,     &kPacketsGroupMail,      &kPacketsGroupMission, &kPacketsGroupManage,
-    &kPacketsGroupSquad,    &kPacketsGroupGrowth,    &kPacketsGroupTraining, &kPacketsGroupChallenge,
-    &kPacketsGroupMarket,   &kPacketsGroupChance,    &kPacketsGroupPackets2,
+    &kPacketsGroupClub,   &kPacketsGroupMail,   &kPacketsGroupMission,  &kPacketsGroupManage,
+    &kPacketsGroupSquad,  &kPacketsGroupGrowth, &kPacketsGroupTraining, &kPacketsGroupChallenge,
+    &kPacketsGroupMarket, &kPacketsGroupChance, &kPacketsGroupPackets2,
 };
 
-const PacketIndex<tagPacketsRow>& Index()
-{
+const PacketIndex<tagPacketsRow>& Index() {
     static const PacketIndex<tagPacketsRow> index(kGroups);
     return index;
 }
 
 }  // namespace
 
-const tagPacketsRow* CPacketsTable::FindRequest(uint16_t id)
-{
+const tagPacketsRow* CPacketsTable::FindRequest(uint16_t id) {
     return Index().FindRequest(id);
 }
 
-const tagPacketsRow* CPacketsTable::FindReply(uint16_t id)
-{
+const tagPacketsRow* CPacketsTable::FindReply(uint16_t id) {
     return Index().FindReply(id);
 }
 
-const tagPacketsRow* const* CPacketsTable::Rows(std::size_t& count)
-{
+const tagPacketsRow* const* CPacketsTable::Rows(std::size_t& count) {
     return Index().Rows(count);
 }
 
-bool CPacketsTable::Build(CYvNet& net, uint16_t id)
-{
+bool CPacketsTable::Build(CYvNet& net, uint16_t id) {
     WatchReset();
     const tagPacketsRow* row = FindRequest(id);
-    if (!row)
-        return false;
+    if (!row) return false;
     CPacketWriter w(*net.m_pBuffer);
     BuildFramed(w, *row, [&] {
-        if (row->build)
-            row->build(net, w);
+        if (row->build) row->build(net, w);
     });
     return true;
 }
 
-bool CPacketsTable::Parse(CYvNet& net, CPacketReader& r, int replyId)
-{
+bool CPacketsTable::Parse(CYvNet& net, CPacketReader& r, int replyId) {
     WatchReset();
     const tagPacketsRow* row = FindReply(static_cast<uint16_t>(replyId));
-    if (!row || !row->parse)
-        return false;
+    if (!row || !row->parse) return false;
     ParseFramed(r, *row, [&] { row->parse(net, r, replyId); });
     return true;
 }
 
-void CPacketsTable::ParseNotify(CYvNet& net, CPacketReader&, int replyId)
-{
+void CPacketsTable::ParseNotify(CYvNet& net, CPacketReader&, int replyId) {
     net.NotifyReceive(replyId);
 }
 
-CYvNet& CPacketsTable::Net()
-{
+CYvNet& CPacketsTable::Net() {
     return *CYvNet::getInstance();
 }
 
-void CPacketsTable::ResetAll()
-{
+void CPacketsTable::ResetAll() {
     CPacketsClub::Reset();
     CPacketsMail::Reset();
     CPacketsMission::Reset();
@@ -95,8 +83,7 @@ void CPacketsTable::ResetAll()
     CPacketsReward::Reset();
 }
 
-void CPacketsTable::WatchReset()
-{
+void CPacketsTable::WatchReset() {
     static const bool hooked = (stage::TestDriver::onReset([] { ResetAll(); }), true);
     (void)hooked;
 }

@@ -17,11 +17,11 @@ struct tagPacketsRow {
     using BuildFn = void (*)(CYvNet& net, CPacketWriter& w);
     using ParseFn = void (*)(CYvNet& net, CPacketReader& r, int replyId);
 
-    uint16_t id;        // request id (even)
-    const char* name;   // "INFO_USER": titles "[ JQ_CS_INFO_USER ]" and "[ JQ_SC_INFO_USER ]"
-    BuildFn build;      // null: an empty body
-    ParseFn parse;      // null: the reply is not parsed
-    unsigned trace;     // ePacketTrace
+    uint16_t id;       // request id (even)
+    const char* name;  // "INFO_USER": titles "[ JQ_CS_INFO_USER ]" and "[ JQ_SC_INFO_USER ]"
+    BuildFn build;     // null: an empty body
+    ParseFn parse;     // null: the reply is not parsed
+    unsigned trace;    // ePacketTrace
 };
 
 struct tagPacketsGroup {

@@ -12,8 +12,8 @@ struct tagChanceCardRow {
 
 struct tagChanceCardInfo {
     static constexpr int kRows = 3;
-    int32_t chosen_index;          // row of the prize, 0..2
-    int32_t retry_dia;             // diamonds of a redraw
+    int32_t chosen_index;  // row of the prize, 0..2
+    int32_t retry_dia;     // diamonds of a redraw
     tagChanceCardRow rows[kRows];
-    uint8_t retry_status;          // 0 the first draw after a match, 1 a paid redraw; set by the result screen
+    uint8_t retry_status;  // 0 the first draw after a match, 1 a paid redraw; set by the result screen
 };

@@ -73,7 +73,6 @@ struct tagRankGift {
 };
 
 // cmpPoint: a before b when b's point is lower.
-inline bool cmpPoint(const tagRankLeagueFriend& a, const tagRankLeagueFriend& b)
-{
+inline bool cmpPoint(const tagRankLeagueFriend& a, const tagRankLeagueFriend& b) {
     return b.point < a.point;
 }

@@ -1,7 +1,6 @@
 #include "CRanking.h"
 
-CRanking* CRanking::create()
-{
+CRanking* CRanking::create() {
     auto* layer = new CRanking();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CRankingScene::runScene()
-{
+void CRankingScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CRankingScene::LoadResources()
-{
+void CRankingScene::LoadResources() {
     addChild(CRanking::create());
 }

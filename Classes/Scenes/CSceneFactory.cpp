@@ -42,8 +42,7 @@ struct Entry {
     const std::type_info* type;
 
     template <class S>
-    static Entry Of(int id)
-    {
+    static Entry Of(int id) {
         return Entry{id, [] { return static_cast<JQScene*>(new S()); }, &typeid(S)};
     }
 };
@@ -92,9 +91,7 @@ const bool kInstalled = [] {
 
 }  // namespace
 
-void CSceneFactory::Install()
-{
+void CSceneFactory::Install() {
     (void)kInstalled;
-    for (const Entry& e : kScenes)
-        JQSceneTable::Register(e.id, e.make, *e.type);
+    for (const Entry& e : kScenes) JQSceneTable::Register(e.id, e.make, *e.type);
 }

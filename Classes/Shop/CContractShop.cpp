@@ -1,7 +1,6 @@
 #include "CContractShop.h"
 
-CContractShop* CContractShop::create()
-{
+CContractShop* CContractShop::create() {
     auto* layer = new CContractShop();
     layer->autorelease();
     return layer;

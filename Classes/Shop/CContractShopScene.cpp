@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CContractShopScene::runScene()
-{
+void CContractShopScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CContractShopScene::LoadResources()
-{
+void CContractShopScene::LoadResources() {
     addChild(CContractShop::create());
 }

@@ -1,7 +1,6 @@
 #include "CShop.h"
 
-CShop* CShop::create()
-{
+CShop* CShop::create() {
     auto* layer = new CShop();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CShopScene::runScene()
-{
+void CShopScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CShopScene::LoadResources()
-{
+void CShopScene::LoadResources() {
     addChild(CShop::create());
 }

@@ -1,7 +1,6 @@
 #include "CVIPShop.h"
 
-CVIPShop* CVIPShop::create()
-{
+CVIPShop* CVIPShop::create() {
     auto* layer = new CVIPShop();
     layer->autorelease();
     return layer;

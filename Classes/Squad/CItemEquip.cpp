@@ -1,7 +1,6 @@
 #include "CItemEquip.h"
 
-CItemEquip* CItemEquip::create()
-{
+CItemEquip* CItemEquip::create() {
     auto* layer = new CItemEquip();
     layer->autorelease();
     return layer;

@@ -1,7 +1,6 @@
 #include "CManagement.h"
 
-CManagement* CManagement::create()
-{
+CManagement* CManagement::create() {
     auto* layer = new CManagement();
     layer->autorelease();
     return layer;

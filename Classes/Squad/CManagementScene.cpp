@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CManagementScene::runScene()
-{
+void CManagementScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CManagementScene::LoadResources()
-{
+void CManagementScene::LoadResources() {
     addChild(CManagement::create());
 }

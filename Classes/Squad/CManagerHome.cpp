@@ -1,7 +1,6 @@
 #include "CManagerHome.h"
 
-CManagerHome* CManagerHome::create()
-{
+CManagerHome* CManagerHome::create() {
     auto* layer = new CManagerHome();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CManagerHomeScene::runScene()
-{
+void CManagerHomeScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CManagerHomeScene::LoadResources()
-{
+void CManagerHomeScene::LoadResources() {
     addChild(CManagerHome::create());
 }

@@ -1,7 +1,6 @@
 #include "CPlayerManagement.h"
 
-CPlayerManagement* CPlayerManagement::create()
-{
+CPlayerManagement* CPlayerManagement::create() {
     auto* layer = new CPlayerManagement();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CPlayerManagementScene::runScene()
-{
+void CPlayerManagementScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CPlayerManagementScene::LoadResources()
-{
+void CPlayerManagementScene::LoadResources() {
     addChild(CPlayerManagement::create());
 }

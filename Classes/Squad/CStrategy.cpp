@@ -1,7 +1,6 @@
 #include "CStrategy.h"
 
-CStrategy* CStrategy::create()
-{
+CStrategy* CStrategy::create() {
     auto* layer = new CStrategy();
     layer->autorelease();
     return layer;

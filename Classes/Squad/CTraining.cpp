@@ -1,7 +1,6 @@
 #include "CTraining.h"
 
-CTraining* CTraining::create()
-{
+CTraining* CTraining::create() {
     auto* layer = new CTraining();
     layer->autorelease();
     return layer;

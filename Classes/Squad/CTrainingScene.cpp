@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CTrainingScene::runScene()
-{
+void CTrainingScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CTrainingScene::LoadResources()
-{
+void CTrainingScene::LoadResources() {
     addChild(CTraining::create());
 }

@@ -1,7 +1,6 @@
 #include "CLoading.h"
 
-CLoading* CLoading::create()
-{
+CLoading* CLoading::create() {
     auto* layer = new CLoading();
     layer->autorelease();
     return layer;

@@ -3,13 +3,11 @@
 #include "CLoading.h"
 #include "stage/Engine.h"
 
-void CLoadingScene::runScene()
-{
+void CLoadingScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(this);
 }
 
-void CLoadingScene::LoadResources()
-{
+void CLoadingScene::LoadResources() {
     addChild(CLoading::create());
 }

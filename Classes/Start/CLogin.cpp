@@ -1,7 +1,6 @@
 #include "CLogin.h"
 
-CLogin* CLogin::create()
-{
+CLogin* CLogin::create() {
     auto* layer = new CLogin();
     layer->autorelease();
     return layer;

@@ -1,7 +1,6 @@
 #include "CSetting.h"
 
-CSetting* CSetting::create()
-{
+CSetting* CSetting::create() {
     auto* layer = new CSetting();
     layer->autorelease();
     return layer;

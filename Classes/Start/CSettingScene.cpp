@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CSettingScene::runScene()
-{
+void CSettingScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CSettingScene::LoadResources()
-{
+void CSettingScene::LoadResources() {
     addChild(CSetting::create());
 }

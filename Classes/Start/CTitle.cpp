@@ -1,7 +1,6 @@
 #include "CTitle.h"
 
-CTitle* CTitle::create()
-{
+CTitle* CTitle::create() {
     auto* layer = new CTitle();
     layer->autorelease();
     return layer;

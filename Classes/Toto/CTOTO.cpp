@@ -1,7 +1,6 @@
 #include "CTOTO.h"
 
-CTOTO* CTOTO::create()
-{
+CTOTO* CTOTO::create() {
     auto* layer = new CTOTO();
     layer->autorelease();
     return layer;

@@ -4,13 +4,11 @@
 #include "stage/Engine.h"
 #include "stage/Transition.h"
 
-void CTOTOScene::runScene()
-{
+void CTOTOScene::runScene() {
     LoadResources();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CTOTOScene::LoadResources()
-{
+void CTOTOScene::LoadResources() {
     addChild(CTOTO::create());
 }

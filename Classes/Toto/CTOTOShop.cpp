@@ -1,7 +1,6 @@
 #include "CTOTOShop.h"
 
-CTOTOShop* CTOTOShop::create()
-{
+CTOTOShop* CTOTOShop::create() {
     auto* layer = new CTOTOShop();
     layer->autorelease();
     return layer;

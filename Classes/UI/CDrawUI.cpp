@@ -22,8 +22,7 @@ constexpr stage::Point kThumbnailPlace{40, 40};
 constexpr float kThumbnailScale = 0.3f;
 constexpr float kThumbnailTurn = 3;  // degrees per saved drawing
 
-int& SavedImages()
-{
+int& SavedImages() {
     static int n = 0;
     static bool registered = false;
     if (!registered) {
@@ -35,8 +34,7 @@ int& SavedImages()
 
 }  // namespace
 
-CDrawUI::CDrawUI()
-{
+CDrawUI::CDrawUI() {
     const stage::Size window = stage::Engine::shared().windowSize();
     m_pCanvas = stage::Canvas::create(window.width, window.height);
     if (m_pCanvas) {
@@ -54,56 +52,43 @@ CDrawUI::CDrawUI()
     setTouchEnabled(true);
 }
 
-CDrawUI::~CDrawUI()
-{
-    if (m_pBrush)
-        m_pBrush->release();
+CDrawUI::~CDrawUI() {
+    if (m_pBrush) m_pBrush->release();
 }
 
-CDrawUI* CDrawUI::create()
-{
+CDrawUI* CDrawUI::create() {
     auto* layer = new CDrawUI();
     layer->autorelease();
     return layer;
 }
 
-void CDrawUI::onEnter()
-{
+void CDrawUI::onEnter() {
     stage::Layer::onEnter();
 }
 
-void CDrawUI::onExit()
-{
+void CDrawUI::onExit() {
     stage::Layer::onExit();
 }
 
-void CDrawUI::draw()
-{
+void CDrawUI::draw() {
     stage::Layer::draw();
 }
 
-int CDrawUI::SavedCount()
-{
+int CDrawUI::SavedCount() {
     return SavedImages();
 }
 
-void CDrawUI::ShowDrawUI(stage::Node* parent, float scale)
-{
-    if (parent)
-        parent->addChild(this);
-    if (m_pBrush)
-        m_pBrush->setScale(scale);
+void CDrawUI::ShowDrawUI(stage::Node* parent, float scale) {
+    if (parent) parent->addChild(this);
+    if (m_pBrush) m_pBrush->setScale(scale);
 }
 
-stage::Sprite* CDrawUI::GetSprite() const
-{
+stage::Sprite* CDrawUI::GetSprite() const {
     return m_pCanvas ? m_pCanvas->sprite() : nullptr;
 }
 
-void CDrawUI::touchesMoved(const std::vector<stage::Touch*>& touches)
-{
-    if (touches.empty() || !m_pCanvas || !m_pBrush)
-        return;
+void CDrawUI::touchesMoved(const std::vector<stage::Touch*>& touches) {
+    if (touches.empty() || !m_pCanvas || !m_pBrush) return;
     const stage::Touch* touch = touches.front();
     const stage::Point current = touch->location();
     const stage::Point previous = touch->previousLocation();
@@ -128,10 +113,8 @@ void CDrawUI::touchesMoved(const std::vector<stage::Touch*>& touches)
     m_pCanvas->end();
 }
 
-void CDrawUI::SaveImage(stage::Object*)
-{
-    if (!m_pCanvas)
-        return;
+void CDrawUI::SaveImage(stage::Object*) {
+    if (!m_pCanvas) return;
     int& n = SavedImages();
     char png[32];
     char jpg[32];
@@ -139,14 +122,12 @@ void CDrawUI::SaveImage(stage::Object*)
     std::snprintf(jpg, sizeof(jpg), "image-%d.jpg", n);
     const bool savedPng = m_pCanvas->saveToFile(png, stage::Image::Format::Png);
     const bool savedJpg = m_pCanvas->saveToFile(jpg, stage::Image::Format::Jpeg);
-    if (!savedPng || !savedJpg)
-        stage::log("CDrawUI: drawing %d not saved completely", n);
+    if (!savedPng || !savedJpg) stage::log("CDrawUI: drawing %d not saved completely", n);
 
     // The cache keeps the saved picture under its file; the thumbnail shows it.
     const std::string path = stage::FileUtils::shared().writablePath() + png;
     stage::Texture* texture = savedPng ? stage::TextureStore::shared().add(path) : nullptr;
-    if (!texture)
-        texture = stage::TextureStore::shared().add(png, m_pCanvas->pixelWidth(), m_pCanvas->pixelHeight());
+    if (!texture) texture = stage::TextureStore::shared().add(png, m_pCanvas->pixelWidth(), m_pCanvas->pixelHeight());
     if (stage::Sprite* thumbnail = stage::Sprite::createWithTexture(texture)) {
         thumbnail->setPosition(kThumbnailPlace);
         thumbnail->setScale(kThumbnailScale);

@@ -12,7 +12,7 @@ class Canvas;
 class Object;
 class Sprite;
 class Touch;
-}
+}  // namespace stage
 
 class CDrawUI : public stage::Layer {
 public:

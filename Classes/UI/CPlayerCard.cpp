@@ -57,17 +57,14 @@ constexpr float kScreenHeight = 853;
 constexpr float kClipRaise = 22;
 constexpr float kClipMargin = 40;
 
-std::string PlusText(int n)
-{
+std::string PlusText(int n) {
     char buffer[24];
     std::snprintf(buffer, sizeof(buffer), "+%d", n);
     return buffer;
 }
 
-stage::Rect RectOf(stage::Sprite* sprite)
-{
-    if (!sprite)
-        return stage::Rect();
+stage::Rect RectOf(stage::Sprite* sprite) {
+    if (!sprite) return stage::Rect();
     stage::Rect r = sprite->textureRect();
     if (r.size.width <= 0 && r.size.height <= 0)
         r = stage::Rect(0, 0, sprite->contentSize().width, sprite->contentSize().height);
@@ -78,78 +75,63 @@ stage::Rect RectOf(stage::Sprite* sprite)
 
 CPlayerCard::CPlayerCard() = default;
 
-CPlayerCard::~CPlayerCard()
-{
+CPlayerCard::~CPlayerCard() {
     if (m_pFace) {
         m_pFace->removeFromParent(true);
         m_pFace->release();
         m_pFace = nullptr;
     }
-    if (m_bClipping && parent())
-        removeFromParent(true);
+    if (m_bClipping && parent()) removeFromParent(true);
     if (m_pLoader) {
         m_pLoader->release();
         m_pLoader = nullptr;
     }
 }
 
-void CPlayerCard::Destroy()
-{
-    if (m_bClipping && parent())
-        removeFromParent(true);
+void CPlayerCard::Destroy() {
+    if (m_bClipping && parent()) removeFromParent(true);
     release();
 }
 
-int CPlayerCard::StrengthFrameOf(int strengthenLevel)
-{
+int CPlayerCard::StrengthFrameOf(int strengthenLevel) {
     int frame = 0;
     for (int step : kStrengthSteps) {
-        if (strengthenLevel >= step)
-            ++frame;
+        if (strengthenLevel >= step) ++frame;
     }
     return frame;
 }
 
-std::string CPlayerCard::FaceFileOf(const std::string& faceImage, bool lowMemory)
-{
-    if (!lowMemory || faceImage.compare(0, 7, "Uniform") == 0)
-        return faceImage;
+std::string CPlayerCard::FaceFileOf(const std::string& faceImage, bool lowMemory) {
+    if (!lowMemory || faceImage.compare(0, 7, "Uniform") == 0) return faceImage;
     const std::size_t dot = faceImage.rfind(".png");
-    if (dot == std::string::npos)
-        return faceImage;
+    if (dot == std::string::npos) return faceImage;
     return faceImage.substr(0, dot) + "_mini" + faceImage.substr(dot);
 }
 
-stage::Texture* CPlayerCard::FaceTexture(const char* faceImage)
-{
+stage::Texture* CPlayerCard::FaceTexture(const char* faceImage) {
     const CGameData* data = CGameData::sharedGameData();
     const bool lowMemory = data && data->low_memory;
     stage::TextureStore& store = stage::TextureStore::shared();
     stage::Texture* texture = store.add(FaceFileOf(faceImage, lowMemory));
-    if (!texture)
-        texture = store.add(kDefaultFace);
+    if (!texture) texture = store.add(kDefaultFace);
     return texture;
 }
 
-stage::LevelSprite* CPlayerCard::GetLHSprite(const std::string& name) const
-{
+stage::LevelSprite* CPlayerCard::GetLHSprite(const std::string& name) const {
     return m_pLoader ? m_pLoader->sprite(name) : nullptr;
 }
 
-stage::TextLabel* CPlayerCard::GetLabel(int tag) const
-{
+stage::TextLabel* CPlayerCard::GetLabel(int tag) const {
     return m_pMainLayer ? m_pMainLayer->childByTag<stage::TextLabel>(tag) : nullptr;
 }
 
-void CPlayerCard::SetScissor(bool on, float clipTop, float clipBottom)
-{
+void CPlayerCard::SetScissor(bool on, float clipTop, float clipBottom) {
     m_bClipping = on ? 1 : 0;
     m_fClipTop = clipTop;
     m_fClipBottom = clipBottom;
 }
 
-void CPlayerCard::SetFrames(int position, int grade, int condition)
-{
+void CPlayerCard::SetFrames(int position, int grade, int condition) {
     uikit::SetFrameClamped(m_pLoader->sprite("CardPanel"), position);
     uikit::SetFrameClamped(m_pLoader->sprite("Position"), position);
     m_nPosition = position;
@@ -159,12 +141,10 @@ void CPlayerCard::SetFrames(int position, int grade, int condition)
     m_nGrade = grade;
     uikit::SetFrameClamped(m_pLoader->sprite("Condition"), condition);
     m_nCondition = condition;
-    if (level)
-        level->setScale(0.5f);
+    if (level) level->setScale(0.5f);
 }
 
-void CPlayerCard::ShowStars(int stars, bool hideOthers)
-{
+void CPlayerCard::ShowStars(int stars, bool hideOthers) {
     const int shown = std::clamp(stars, 0, kStars);
     for (int i = 0; i < kStars; ++i) {
         char name[16];
@@ -172,8 +152,7 @@ void CPlayerCard::ShowStars(int stars, bool hideOthers)
         stage::LevelSprite* star = m_pLoader->sprite(name);
         if (i < shown) {
             star->setVisible(true);
-            if (hideOthers)
-                star->setScale(1.0f);
+            if (hideOthers) star->setScale(1.0f);
         } else if (hideOthers) {
             star->setScale(1.0f);
             star->setVisible(false);
@@ -182,8 +161,7 @@ void CPlayerCard::ShowStars(int stars, bool hideOthers)
     m_nStar = shown;
 }
 
-void CPlayerCard::ShowYear(int cardCategory)
-{
+void CPlayerCard::ShowYear(int cardCategory) {
     stage::LevelSprite* year = m_pLoader->sprite("Year");
     if (cardCategory == 14 || cardCategory == 15) {
         year->setFrame(cardCategory == 14 ? 0 : 1);
@@ -193,15 +171,12 @@ void CPlayerCard::ShowYear(int cardCategory)
     }
 }
 
-void CPlayerCard::SetStrengthen(int strengthenLevel)
-{
+void CPlayerCard::SetStrengthen(int strengthenLevel) {
     uikit::SetFrameClamped(m_pStrength, StrengthFrameOf(strengthenLevel));
-    if (stage::TextLabel* label = GetLabel(TAG_STRENGTHEN))
-        label->setString(PlusText(strengthenLevel));
+    if (stage::TextLabel* label = GetLabel(TAG_STRENGTHEN)) label->setString(PlusText(strengthenLevel));
 }
 
-void CPlayerCard::SetBonus(int starterBonus)
-{
+void CPlayerCard::SetBonus(int starterBonus) {
     if (stage::TextLabel* label = GetLabel(TAG_BONUS)) {
         label->setString(PlusText(starterBonus));
         label->setVisible(starterBonus != 0);
@@ -211,16 +186,13 @@ void CPlayerCard::SetBonus(int starterBonus)
 int CPlayerCard::MakePlayerCard(stage::Node* parent, int position, int grade, int condition, int stars,
                                 const std::string& name, const std::string& power, int strengthenLevel,
                                 stage::Point offset, int cardCategory, const char* faceImage, int starterBonus,
-                                float scale)
-{
-    if (m_pLoader)
-        return 0;
+                                float scale) {
+    if (m_pLoader) return 0;
     m_nSelectX = kHiddenX;
 
     m_pLoader = stage::LevelLoader::create(kLevelFile);
     if (m_bClipping) {
-        if (parent)
-            parent->addChild(this);
+        if (parent) parent->addChild(this);
         m_pLoader->addObjects(this);
     } else {
         m_pLoader->addObjects(parent);
@@ -271,8 +243,7 @@ int CPlayerCard::MakePlayerCard(stage::Node* parent, int position, int grade, in
 
     if (!m_pFace) {
         m_pFace = stage::Sprite::create(kDefaultFace);
-        if (!m_pFace)
-            m_pFace = stage::Sprite::create();
+        if (!m_pFace) m_pFace = stage::Sprite::create();
         m_pFace->retain();
     }
     if (faceImage && *faceImage) {
@@ -293,10 +264,8 @@ int CPlayerCard::MakePlayerCard(stage::Node* parent, int position, int grade, in
 
 void CPlayerCard::RefreshCard(int position, int grade, int condition, int stars, const std::string& name,
                               const std::string& power, int strengthenLevel, int cardCategory, const char* faceImage,
-                              int starterBonus, float scale)
-{
-    if (!m_pLoader)
-        return;
+                              int starterBonus, float scale) {
+    if (!m_pLoader) return;
     m_nSelectX = kHiddenX;
     SetFrames(position, grade, condition);
 
@@ -330,10 +299,8 @@ void CPlayerCard::RefreshCard(int position, int grade, int condition, int stars,
     m_fScale = scale;
 }
 
-void CPlayerCard::SetHPGuage(int value, int maximum)
-{
-    if (!m_pLoader)
-        return;
+void CPlayerCard::SetHPGuage(int value, int maximum) {
+    if (!m_pLoader) return;
     if (value == -1 && maximum == -1) {
         value = m_nGaugeValue;
         maximum = m_nGaugeMax;
@@ -357,40 +324,30 @@ void CPlayerCard::SetHPGuage(int value, int maximum)
     gauge->setTextureRect(rect);
 }
 
-void CPlayerCard::NoVisibleHPGuage()
-{
-    if (!m_pLoader)
-        return;
+void CPlayerCard::NoVisibleHPGuage() {
+    if (!m_pLoader) return;
     m_pLoader->sprite("GaugeBack")->setVisible(false);
     m_pLoader->sprite("Gauge")->setVisible(false);
 }
 
-void CPlayerCard::SelectCard(bool selected)
-{
+void CPlayerCard::SelectCard(bool selected) {
     m_nSelectX = selected ? kSelectedX : kHiddenX;
-    if (m_pSelectLine)
-        m_pSelectLine->setPositionX(static_cast<float>(m_nSelectX));
+    if (m_pSelectLine) m_pSelectLine->setPositionX(static_cast<float>(m_nSelectX));
 }
 
-void CPlayerCard::SetShowPotential(bool show)
-{
-    if (!m_pPotential)
-        return;
+void CPlayerCard::SetShowPotential(bool show) {
+    if (!m_pPotential) return;
     m_pPotential->setVisible(show);
     const bool captain = m_pCaptain && m_pCaptain->isVisible();
     m_pPotential->setPositionY(captain ? kPotentialYWithCaptain : kPotentialY);
 }
 
-void CPlayerCard::SetPowerColor(stage::Color3 color)
-{
-    if (stage::TextLabel* label = GetLabel(TAG_POWER))
-        label->setColor(color);
+void CPlayerCard::SetPowerColor(stage::Color3 color) {
+    if (stage::TextLabel* label = GetLabel(TAG_POWER)) label->setColor(color);
 }
 
-void CPlayerCard::EffectCard()
-{
-    if (!m_pLoader)
-        return;
+void CPlayerCard::EffectCard() {
+    if (!m_pLoader) return;
     stage::LevelSprite* noti = m_pLoader->sprite("NotiCard");
     noti->stopAllActions();
     noti->setVisible(true);
@@ -398,10 +355,8 @@ void CPlayerCard::EffectCard()
     noti->runAction(stage::act::sequence({stage::act::scaleTo(0.05, 3.0f), stage::act::scaleTo(0.1, 1.0f)}));
 }
 
-void CPlayerCard::EffectStar()
-{
-    if (!m_pLoader)
-        return;
+void CPlayerCard::EffectStar() {
+    if (!m_pLoader) return;
     const int index = m_nStar > 0 ? std::min(m_nStar, kStars) - 1 : 0;
     char name[16];
     std::snprintf(name, sizeof(name), "Star%d", index);
@@ -413,20 +368,18 @@ void CPlayerCard::EffectStar()
                               scaleTo(0.1, 0.9f), scaleTo(0.1, 1.1f), scaleTo(0.1, 1.0f)}));
 }
 
-void CPlayerCard::visit()
-{
+void CPlayerCard::visit() {
     if (!m_bClipping || !m_pMainLayer) {
         stage::Layer::visit();
         return;
     }
-    if (!isVisible())
-        return;
+    if (!isVisible()) return;
 
     const float s = m_pMainLayer->scale();
     const float height = kCardHeight * s;
     const float containerY = parent() ? static_cast<float>(static_cast<int>(parent()->positionY())) : 0.0f;
-    const float y = static_cast<float>(static_cast<int>(m_pMainLayer->positionY() + containerY + kScreenHeight +
-                                                        kClipRaise + (1 - s) * kClipMargin));
+    const float y = static_cast<float>(
+        static_cast<int>(m_pMainLayer->positionY() + containerY + kScreenHeight + kClipRaise + (1 - s) * kClipMargin));
     const float top = m_fClipTop + (1 - s) * kScreenHeight + (1 - s) * kClipMargin;
     const float bottom = m_fClipBottom + (1 - s) * kScreenHeight - (1 - s) * kClipMargin;
 
@@ -438,8 +391,7 @@ void CPlayerCard::visit()
         skip = std::min(bottom - y, height);
         shown = height - skip;
     }
-    if (shown <= 0)
-        return;
+    if (shown <= 0) return;
 
     const stage::Rect clip(m_pMainLayer->positionX() - s * kCardHalfWidth,
                            skip + y - (kScreenHeight - s * kScreenHeight + (s == 1.0f ? 0.0f : height / 2)),

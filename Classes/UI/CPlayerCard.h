@@ -18,7 +18,7 @@ class Node;
 class Sprite;
 class TextLabel;
 class Texture;
-}
+}  // namespace stage
 
 class CPlayerCard : public stage::Layer {
 public:
@@ -33,7 +33,7 @@ public:
     static constexpr int kStars = 5;
     static constexpr float kFaceScale = 0.5f;
     static constexpr int kSelectedX = 1;
-    static constexpr int kHiddenX = -5000;   // out of sight
+    static constexpr int kHiddenX = -5000;  // out of sight
 
     CPlayerCard();
     ~CPlayerCard() override;
@@ -42,9 +42,9 @@ public:
     void Destroy();
 
     // 1 when built, 0 when this card was built before (nothing is done then).
-    int MakePlayerCard(stage::Node* parent, int position, int grade, int condition, int stars,
-                       const std::string& name, const std::string& power, int strengthenLevel, stage::Point offset,
-                       int cardCategory, const char* faceImage, int starterBonus, float scale);
+    int MakePlayerCard(stage::Node* parent, int position, int grade, int condition, int stars, const std::string& name,
+                       const std::string& power, int strengthenLevel, stage::Point offset, int cardCategory,
+                       const char* faceImage, int starterBonus, float scale);
     // Re-fills a built card; nothing on a card that was never built.
     void RefreshCard(int position, int grade, int condition, int stars, const std::string& name,
                      const std::string& power, int strengthenLevel, int cardCategory, const char* faceImage,
@@ -79,29 +79,29 @@ public:
     // The face file to load: "_mini" before ".png" in low-memory mode unless the name begins with "Uniform".
     static std::string FaceFileOf(const std::string& faceImage, bool lowMemory);
 
-    int m_nPosition = 0;    // ePosition shown
-    int m_nGrade = 0;       // eCardGrade shown
-    int m_nCondition = 0;   // eCardCondition shown
-    int m_nStar = 0;        // stars shown, 0..5
+    int m_nPosition = 0;   // ePosition shown
+    int m_nGrade = 0;      // eCardGrade shown
+    int m_nCondition = 0;  // eCardCondition shown
+    int m_nStar = 0;       // stars shown, 0..5
     std::string m_strName;
     std::string m_strPower;
     std::string m_strSpare;
-    stage::LevelLoader* m_pLoader = nullptr;   // owned; null until MakePlayerCard
-    stage::Layer* m_pMainLayer = nullptr;      // "MAIN_LAYER" of the card
+    stage::LevelLoader* m_pLoader = nullptr;  // owned; null until MakePlayerCard
+    stage::Layer* m_pMainLayer = nullptr;     // "MAIN_LAYER" of the card
     stage::LevelSprite* m_pStrength = nullptr;
     stage::LevelSprite* m_pSelectLine = nullptr;
     stage::LevelSprite* m_pCancelBtn = nullptr;
     stage::LevelSprite* m_pPotential = nullptr;
     stage::LevelSprite* m_pCaptain = nullptr;
-    stage::Sprite* m_pFace = nullptr;          // child of the main layer, made once from "CardFace/tmp.png"
+    stage::Sprite* m_pFace = nullptr;                // child of the main layer, made once from "CardFace/tmp.png"
     stage::Node* m_pEffect[2] = {nullptr, nullptr};  // grade highlights; no operation makes them
     int m_nEffectFlag[2] = {0, 0};
-    stage::Rect m_rtGaugeNormal;               // "Gauge" rectangle at frame 0
-    stage::Rect m_rtGaugeLow;                  // "Gauge" rectangle at frame 1
-    float m_fScale = 1.0f;                     // scale of the main layer
-    float m_fClipBottom = 0;                   // points
-    float m_fClipTop = 0;                      // points
-    int m_nSelectX = -3000;                    // x of the selection frame: 1 selected, -5000 not
+    stage::Rect m_rtGaugeNormal;  // "Gauge" rectangle at frame 0
+    stage::Rect m_rtGaugeLow;     // "Gauge" rectangle at frame 1
+    float m_fScale = 1.0f;        // scale of the main layer
+    float m_fClipBottom = 0;      // points
+    float m_fClipTop = 0;         // points
+    int m_nSelectX = -3000;       // x of the selection frame: 1 selected, -5000 not
     int m_nGaugeValue = 100;
     int m_nGaugeMax = 100;
     unsigned char m_bClipping = 0;

@@ -2,9 +2,8 @@
 
 int CPlayerNode::MakePlayerNode(int nodeType, int cardPosition, int entryPosition, int condition, int potential,
                                 const std::string& name, const std::string& power, const std::string& strengthen,
-                                int grade, int country, int cardCategory, int uniformNumber,
-                                const std::string& league, const std::string& club, int realPlayerId)
-{
+                                int grade, int country, int cardCategory, int uniformNumber, const std::string& league,
+                                const std::string& club, int realPlayerId) {
     m_nEntryPos = entryPosition;
     m_nCardPos = cardPosition;
     m_nCondition = condition;
@@ -25,9 +24,8 @@ int CPlayerNode::MakePlayerNode(int nodeType, int cardPosition, int entryPositio
 }
 
 int CPlayerNode::MakeStrategyNode(int position, const std::string& strengthen, const std::string& name,
-                                  const std::string& extra, const std::string& mainStat,
-                                  const std::string& passStat, int grade)
-{
+                                  const std::string& extra, const std::string& mainStat, const std::string& passStat,
+                                  int grade) {
     m_nEntryPos = position;
     m_nCardPos = position;
     m_nNodeType = PNODE_STARTER;

@@ -24,24 +24,23 @@ public:
                        int country, int cardCategory, int uniformNumber, const std::string& league,
                        const std::string& club, int realPlayerId);
     // A set-piece taker row: the line is stored as both positions. Returns 1.
-    int MakeStrategyNode(int position, const std::string& strengthen, const std::string& name,
-                         const std::string& extra, const std::string& mainStat, const std::string& passStat,
-                         int grade);
+    int MakeStrategyNode(int position, const std::string& strengthen, const std::string& name, const std::string& extra,
+                         const std::string& mainStat, const std::string& passStat, int grade);
 
-    int m_nEntryPos = 0;       // ePosition of the formation spot
-    int m_nCardPos = 0;        // ePosition of the card itself
-    int m_nCondition = 0;      // eCardCondition
-    int m_nNodeType = 0;       // ePNodeType
+    int m_nEntryPos = 0;   // ePosition of the formation spot
+    int m_nCardPos = 0;    // ePosition of the card itself
+    int m_nCondition = 0;  // eCardCondition
+    int m_nNodeType = 0;   // ePNodeType
     std::string m_strName;
     std::string m_strPower;
     std::string m_strStrengthen;  // "+3"
     std::string m_strLeagueClub;  // league text, a blank, club text
-    int m_nPotential = 0;      // stars 0..5
-    int m_nGrade = 0;          // eCardGrade
+    int m_nPotential = 0;         // stars 0..5
+    int m_nGrade = 0;             // eCardGrade
     int m_nCountry = 0;
     int m_nCardCategory = 0;
     int m_nUniformNum = 0;
-    int m_nPlayerID = 0;       // real-player id
+    int m_nPlayerID = 0;  // real-player id
     std::string m_strExtra;
     std::string m_strMainStat;
     std::string m_strPassStat;

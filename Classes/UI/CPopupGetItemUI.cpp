@@ -68,43 +68,33 @@ constexpr GradeClassRange kGradeClasses[] = {{0, 3, 0}, {16, 19, 0}, {20, 20, 0}
 
 }  // namespace
 
-CPopupGetItemUI* CPopupGetItemUI::GetInstance()
-{
+CPopupGetItemUI* CPopupGetItemUI::GetInstance() {
     return JqStaticInstance(m_Inst);
 }
 
 CPopupGetItemUI::CPopupGetItemUI() = default;
 
-CPopupGetItemUI::~CPopupGetItemUI()
-{
-    if (m_pSparkleReader)
-        m_pSparkleReader->release();
-    if (m_pCard)
-        m_pCard->release();
-    if (m_pLoader)
-        m_pLoader->release();
+CPopupGetItemUI::~CPopupGetItemUI() {
+    if (m_pSparkleReader) m_pSparkleReader->release();
+    if (m_pCard) m_pCard->release();
+    if (m_pLoader) m_pLoader->release();
 }
 
-int CPopupGetItemUI::GpIconFrameOf(int count)
-{
+int CPopupGetItemUI::GpIconFrameOf(int count) {
     for (const GpIconStep& step : kGpIcons) {
-        if (count >= step.from)
-            return step.frame;
+        if (count >= step.from) return step.frame;
     }
     return kGpIcons[sizeof(kGpIcons) / sizeof(kGpIcons[0]) - 1].frame;
 }
 
-int CPopupGetItemUI::GradeFrameOf(int shopClass)
-{
+int CPopupGetItemUI::GradeFrameOf(int shopClass) {
     for (const GradeClassRange& r : kGradeClasses) {
-        if (shopClass >= r.lo && shopClass <= r.hi)
-            return r.base + shopClass - r.lo;
+        if (shopClass >= r.lo && shopClass <= r.hi) return r.base + shopClass - r.lo;
     }
     return -1;
 }
 
-void CPopupGetItemUI::onEnter()
-{
+void CPopupGetItemUI::onEnter() {
     stage::Layer::onEnter();
     m_bShowing = false;
     stage::FileUtils& files = stage::FileUtils::shared();
@@ -119,11 +109,9 @@ void CPopupGetItemUI::onEnter()
     }
 }
 
-void CPopupGetItemUI::onExit()
-{
+void CPopupGetItemUI::onExit() {
     if (m_pSparkleReader) {
-        if (stage::TimelineManager* manager = m_pSparkleReader->animationManager())
-            manager->clearDelegate();
+        if (stage::TimelineManager* manager = m_pSparkleReader->animationManager()) manager->clearDelegate();
         m_pSparkleReader->release();
         m_pSparkleReader = nullptr;
     }
@@ -134,13 +122,11 @@ void CPopupGetItemUI::onExit()
     stage::Layer::onExit();
 }
 
-void CPopupGetItemUI::draw()
-{
+void CPopupGetItemUI::draw() {
     stage::Layer::draw();
 }
 
-void CPopupGetItemUI::InitPopup()
-{
+void CPopupGetItemUI::InitPopup() {
     m_pBody = stage::Layer::create();
     addChild(m_pBody);
     m_pLoader = stage::LevelLoader::create(kLevelFile);
@@ -190,51 +176,37 @@ void CPopupGetItemUI::InitPopup()
     m_pMainLayer->reorderChild(cardLayer, kCardZ);
 }
 
-void CPopupGetItemUI::AddMessage(int kind, int content, int value, int count)
-{
-    if (m_Queue.size() >= kMaxQueued)
-        return;
+void CPopupGetItemUI::AddMessage(int kind, int content, int value, int count) {
+    if (m_Queue.size() >= kMaxQueued) return;
     m_Queue.push_back(stGetItem{kind, content, value, count});
-    if (!m_bShowing)
-        StartShowing();
+    if (!m_bShowing) StartShowing();
 }
 
-void CPopupGetItemUI::AttachGetItemPopup(stage::Node* parent, int z)
-{
+void CPopupGetItemUI::AttachGetItemPopup(stage::Node* parent, int z) {
     if (!parent) {
         stage::log("CPopupGetItemUI: AttachGetItemPopup without a parent layer");
         return;
     }
-    if (!m_pLoader)
-        InitPopup();
-    if (this->parent())
-        DisablePopUp();
+    if (!m_pLoader) InitPopup();
+    if (this->parent()) DisablePopUp();
     parent->addChild(this, z);
-    if (!m_Queue.empty())
-        StartShowing();
+    if (!m_Queue.empty()) StartShowing();
 }
 
-void CPopupGetItemUI::DisablePopUp()
-{
-    if (m_pTouchMenu)
-        m_pTouchMenu->setEnabled(false);
-    if (m_pBody)
-        m_pBody->setScale(0);
-    if (parent())
-        removeFromParent(true);
+void CPopupGetItemUI::DisablePopUp() {
+    if (m_pTouchMenu) m_pTouchMenu->setEnabled(false);
+    if (m_pBody) m_pBody->setScale(0);
+    if (parent()) removeFromParent(true);
 }
 
-void CPopupGetItemUI::StartShowing()
-{
+void CPopupGetItemUI::StartShowing() {
     m_bShowing = true;
     m_bTouchReady = false;
-    if (m_pTouchMenu)
-        m_pTouchMenu->setEnabled(true);
+    if (m_pTouchMenu) m_pTouchMenu->setEnabled(true);
     scheduleOnce(&CPopupGetItemUI::ShowPopup, 0);
 }
 
-void CPopupGetItemUI::ShowCard(const tagPlayerInfo* player)
-{
+void CPopupGetItemUI::ShowCard(const tagPlayerInfo* player) {
     stage::Layer* cardLayer = m_pCard->GetMainLayer();
     m_pItemIcon->setVisible(false);
     if (!player) {
@@ -248,8 +220,7 @@ void CPopupGetItemUI::ShowCard(const tagPlayerInfo* player)
     cardLayer->setScale(kCardScale);
 }
 
-void CPopupGetItemUI::ShowItem(const stGetItem& message, std::string& text)
-{
+void CPopupGetItemUI::ShowItem(const stGetItem& message, std::string& text) {
     m_pCard->GetMainLayer()->setVisible(false);
     m_pItemIcon->setVisible(true);
     const std::string id = uikit::Decimal(message.value);
@@ -259,29 +230,22 @@ void CPopupGetItemUI::ShowItem(const stGetItem& message, std::string& text)
 
     int frame = item ? item->getInt("MainImage") : -1;
     if (message.value == kGpItem || message.value == kDiamondItem) {
-        if (item)
-            text = item->getString("ItemName");
-        if (message.value == kGpItem)
-            frame = GpIconFrameOf(message.count);
+        if (item) text = item->getString("ItemName");
+        if (message.value == kGpItem) frame = GpIconFrameOf(message.count);
     }
     // An image number the icon does not hold shows no icon rather than the last message's.
-    if (!uikit::SetFrameIfValid(m_pItemIcon, frame))
-        m_pItemIcon->setVisible(false);
+    if (!uikit::SetFrameIfValid(m_pItemIcon, frame)) m_pItemIcon->setVisible(false);
 
-    if (!shop)
-        return;
+    if (!shop) return;
     const int category = shop->getInt("Category");
     if (category == 1) {
         const int grade = GradeFrameOf(shop->getInt("Class"));
-        if (uikit::SetFrameIfValid(m_pGrade, grade))
-            m_pGrade->setVisible(true);
+        if (uikit::SetFrameIfValid(m_pGrade, grade)) m_pGrade->setVisible(true);
     }
-    if (category >= 1 && category <= 3)
-        CModelSeams::AddAlarm("Item", message.value);
+    if (category >= 1 && category <= 3) CModelSeams::AddAlarm("Item", message.value);
 }
 
-void CPopupGetItemUI::ShowTitle(int kind)
-{
+void CPopupGetItemUI::ShowTitle(int kind) {
     if (kind == KIND_RECEIVED) {
         m_pTitle->setVisible(true);
         m_pTitle->setFrame(0);
@@ -300,12 +264,10 @@ void CPopupGetItemUI::ShowTitle(int kind)
     }
 }
 
-void CPopupGetItemUI::ShowPopup(float)
-{
+void CPopupGetItemUI::ShowPopup(float) {
     if (m_Queue.empty() || !m_pLoader) {
         m_bShowing = false;
-        if (m_pTouchMenu)
-            m_pTouchMenu->setEnabled(false);
+        if (m_pTouchMenu) m_pTouchMenu->setEnabled(false);
         return;
     }
     const stGetItem message = m_Queue.front();
@@ -334,8 +296,7 @@ void CPopupGetItemUI::ShowPopup(float)
         // A reward of "the newest card" with an empty squad has no card to show.
         const tagPlayerInfo* player = club && !club->my_team.squad.empty() ? &club->my_team.squad.back() : nullptr;
         ShowCard(player);
-        if (player)
-            text = player->Tran_CN;
+        if (player) text = player->Tran_CN;
     } else if (message.content == kContentCatalogueCard) {
         const tagPlayerInfo player =
             CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(uikit::Decimal(message.value).c_str(), 0);
@@ -367,39 +328,32 @@ void CPopupGetItemUI::ShowPopup(float)
 
     if (m_pSparkle && m_pSparkleReader) {
         m_pSparkle->setVisible(true);
-        if (stage::TimelineManager* manager = m_pSparkleReader->animationManager())
-            manager->run(kSparkleSequence);
+        if (stage::TimelineManager* manager = m_pSparkleReader->animationManager()) manager->run(kSparkleSequence);
     }
 
     m_Queue.pop_front();
     JqPlaySound(kShowSound, false, SOUND_TYPE_EFFECT);
 }
 
-void CPopupGetItemUI::TouchEnable()
-{
+void CPopupGetItemUI::TouchEnable() {
     m_bTouchReady = true;
 }
 
-void CPopupGetItemUI::ContinueShowPopup()
-{
+void CPopupGetItemUI::ContinueShowPopup() {
     if (parent() && !m_Queue.empty()) {
         m_bTouchReady = false;
         scheduleOnce(&CPopupGetItemUI::ShowPopup, 0);
     } else {
         m_bShowing = false;
-        if (m_pTouchMenu)
-            m_pTouchMenu->setEnabled(false);
+        if (m_pTouchMenu) m_pTouchMenu->setEnabled(false);
     }
 }
 
-void CPopupGetItemUI::EventBodyUp(stage::Object*)
-{
-    if (!m_bTouchReady)
-        return;
+void CPopupGetItemUI::EventBodyUp(stage::Object*) {
+    if (!m_bTouchReady) return;
     m_pBody->stopAllActions();
     m_pBody->setScale(0);
-    if (m_pSparkle)
-        m_pSparkle->setVisible(false);
+    if (m_pSparkle) m_pSparkle->setVisible(false);
     ContinueShowPopup();
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }

@@ -19,7 +19,7 @@ class Node;
 class Object;
 class TextLabel;
 class TimelineReader;
-}
+}  // namespace stage
 
 class CPlayerCard;
 struct tagPlayerInfo;
@@ -74,12 +74,12 @@ public:
 
     std::size_t QueuedCount() const { return m_Queue.size(); }
 
-    stage::LevelLoader* m_pLoader = nullptr;      // owned; "Levels/Popup_AutoGetItem.plhs", null until built
-    stage::Layer* m_pMainLayer = nullptr;         // "MAIN_LAYER"
-    stage::Layer* m_pBody = nullptr;              // holds the layout; its scale animates the popup (0 = hidden)
-    stage::Menu* m_pTouchMenu = nullptr;          // one full-screen item, enabled only while messages show
-    stage::Node* m_pFullButton = nullptr;         // the menu's item
-    stage::Node* m_pSparkle = nullptr;            // "compensation_ani.ccbi", between attach and detach
+    stage::LevelLoader* m_pLoader = nullptr;            // owned; "Levels/Popup_AutoGetItem.plhs", null until built
+    stage::Layer* m_pMainLayer = nullptr;               // "MAIN_LAYER"
+    stage::Layer* m_pBody = nullptr;                    // holds the layout; its scale animates the popup (0 = hidden)
+    stage::Menu* m_pTouchMenu = nullptr;                // one full-screen item, enabled only while messages show
+    stage::Node* m_pFullButton = nullptr;               // the menu's item
+    stage::Node* m_pSparkle = nullptr;                  // "compensation_ani.ccbi", between attach and detach
     stage::TimelineReader* m_pSparkleReader = nullptr;  // owned while the sparkle exists
     stage::LevelSprite* m_pItemIcon = nullptr;
     stage::LevelSprite* m_pSkillIcon = nullptr;
@@ -88,11 +88,11 @@ public:
     stage::LevelSprite* m_pTitle = nullptr;
     stage::LevelSprite* m_pTitleSkill = nullptr;
     stage::LevelSprite* m_pRibbon = nullptr;
-    stage::GlyphLabel* m_pCountLabel = nullptr;   // "X%d"
+    stage::GlyphLabel* m_pCountLabel = nullptr;  // "X%d"
     stage::TextLabel* m_pTextLabel = nullptr;
-    bool m_bShowing = false;                      // messages are being shown
-    bool m_bTouchReady = false;                   // a tap may skip the current message
-    CPlayerCard* m_pCard = nullptr;               // owned; the card of player messages
+    bool m_bShowing = false;         // messages are being shown
+    bool m_bTouchReady = false;      // a tap may skip the current message
+    CPlayerCard* m_pCard = nullptr;  // owned; the card of player messages
 
 private:
     std::deque<stGetItem> m_Queue;  // oldest first

@@ -23,13 +23,11 @@ struct CPopupHandler {
     CPopupHandler() = default;
 
     template <class T>
-    static CPopupHandler Of(T* object, PopupHandlerFn<T> op)
-    {
+    static CPopupHandler Of(T* object, PopupHandlerFn<T> op) {
         CPopupHandler h;
         h.target = object;
         h.given = op != nullptr;
-        if (object && op)
-            h.fn = [object, op](stage::TouchRecord* r) { (object->*op)(r); };
+        if (object && op) h.fn = [object, op](stage::TouchRecord* r) { (object->*op)(r); };
         return h;
     }
 

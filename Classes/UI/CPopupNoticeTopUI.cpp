@@ -39,43 +39,36 @@ constexpr stage::Color3 kOtherKindColor{63, 63, 63};
 // The bounce into place: the first show starts from y 0, later ones from the hidden y.
 constexpr float kFirstDrop[] = {-7, -3, -5};
 constexpr float kDrop[] = {-6, -4, -5};
-constexpr double kDropStep = 0.1;   // seconds per bounce step
-constexpr double kRiseTime = 0.5;   // seconds back up
+constexpr double kDropStep = 0.1;  // seconds per bounce step
+constexpr double kRiseTime = 0.5;  // seconds back up
 
 // The data model shows the training-finished notice through this toast.
 const bool kModelHookInstalled = [] {
     CModelSeams::hooks().ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
-        if (layer)
-            CPopupNoticeTopUI::GetInstance()->ShowPopup(layer, stringId, nullptr, kToastZ, seconds);
+        if (layer) CPopupNoticeTopUI::GetInstance()->ShowPopup(layer, stringId, nullptr, kToastZ, seconds);
     };
     return true;
 }();
 
 }  // namespace
 
-CPopupNoticeTopUI* CPopupNoticeTopUI::GetInstance()
-{
+CPopupNoticeTopUI* CPopupNoticeTopUI::GetInstance() {
     (void)kModelHookInstalled;
     return JqStaticInstance(m_Inst);
 }
 
 CPopupNoticeTopUI::CPopupNoticeTopUI() = default;
 
-CPopupNoticeTopUI::~CPopupNoticeTopUI()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CPopupNoticeTopUI::~CPopupNoticeTopUI() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-stage::Color3 CPopupNoticeTopUI::TextColorOf(int kind)
-{
-    if (kind >= 0 && kind < static_cast<int>(sizeof(kKindColors) / sizeof(kKindColors[0])))
-        return kKindColors[kind];
+stage::Color3 CPopupNoticeTopUI::TextColorOf(int kind) {
+    if (kind >= 0 && kind < static_cast<int>(sizeof(kKindColors) / sizeof(kKindColors[0]))) return kKindColors[kind];
     return kOtherKindColor;
 }
 
-std::string CPopupNoticeTopUI::TextOf(int textId, int& kind)
-{
+std::string CPopupNoticeTopUI::TextOf(int textId, int& kind) {
     stage::Dict* where = stage::Dict::create();
     where->setString("StringID", std::to_string(textId));
     stage::Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "StringData", where, "rowid", true);
@@ -86,18 +79,15 @@ std::string CPopupNoticeTopUI::TextOf(int textId, int& kind)
     return text;
 }
 
-stage::LevelSprite* CPopupNoticeTopUI::GetLHSprite(const std::string& name) const
-{
+stage::LevelSprite* CPopupNoticeTopUI::GetLHSprite(const std::string& name) const {
     return m_pLoader ? m_pLoader->sprite(name) : nullptr;
 }
 
-void CPopupNoticeTopUI::onEnter()
-{
+void CPopupNoticeTopUI::onEnter() {
     stage::Layer::onEnter();
 }
 
-void CPopupNoticeTopUI::onExit()
-{
+void CPopupNoticeTopUI::onExit() {
     m_bShow = false;
     if (m_pContainer) {
         m_pContainer->stopAllActions();
@@ -106,23 +96,17 @@ void CPopupNoticeTopUI::onExit()
     stage::Layer::onExit();
 }
 
-void CPopupNoticeTopUI::draw()
-{
+void CPopupNoticeTopUI::draw() {
     stage::Layer::draw();
 }
 
-void CPopupNoticeTopUI::ApplyKind(int kind)
-{
-    if (m_pIcon)
-        m_pIcon->setFrame(IconFrameOf(kind));
-    if (m_pLabel)
-        m_pLabel->setColor(TextColorOf(kind));
+void CPopupNoticeTopUI::ApplyKind(int kind) {
+    if (m_pIcon) m_pIcon->setFrame(IconFrameOf(kind));
+    if (m_pLabel) m_pLabel->setColor(TextColorOf(kind));
 }
 
-void CPopupNoticeTopUI::InitPopUp(stage::Node* parent, int z, int kind)
-{
-    if (parent)
-        parent->addChild(this, z);
+void CPopupNoticeTopUI::InitPopUp(stage::Node* parent, int z, int kind) {
+    if (parent) parent->addChild(this, z);
     m_pContainer = stage::Layer::create();
     addChild(m_pContainer);
 
@@ -140,8 +124,7 @@ void CPopupNoticeTopUI::InitPopUp(stage::Node* parent, int z, int kind)
 }
 
 void CPopupNoticeTopUI::Show(stage::Node* parent, const std::string& text, int kind, const CPopupHandler& handler,
-                             int z, float seconds)
-{
+                             int z, float seconds) {
     if (!parent) {
         stage::log("CPopupNoticeTopUI: no parent, toast not shown");
         return;
@@ -183,11 +166,9 @@ void CPopupNoticeTopUI::Show(stage::Node* parent, const std::string& text, int k
     scheduleOnce(&CPopupNoticeTopUI::SetTimeOut, m_fTimeOut);
 }
 
-void CPopupNoticeTopUI::DisablePopUp()
-{
+void CPopupNoticeTopUI::DisablePopUp() {
     m_bShow = false;
-    if (!parent())
-        return;
+    if (!parent()) return;
     unschedule(&CPopupNoticeTopUI::SetTimeOut);
     if (m_pContainer) {
         m_pContainer->stopAllActions();
@@ -196,13 +177,10 @@ void CPopupNoticeTopUI::DisablePopUp()
     removeFromParent(true);
 }
 
-void CPopupNoticeTopUI::SetTimeOut(float)
-{
+void CPopupNoticeTopUI::SetTimeOut(float) {
     DisablePopUp();
 }
 
-void CPopupNoticeTopUI::EventButtonDown(stage::TouchRecord* record)
-{
-    if (stage::LevelSprite* button = record ? record->levelSprite() : nullptr)
-        button->setFrame(1);
+void CPopupNoticeTopUI::EventButtonDown(stage::TouchRecord* record) {
+    if (stage::LevelSprite* button = record ? record->levelSprite() : nullptr) button->setFrame(1);
 }

@@ -14,7 +14,7 @@ namespace stage {
 class LevelLoader;
 class LevelSprite;
 class TextLabel;
-}
+}  // namespace stage
 
 class CPopupNoticeTopUI : public stage::Layer {
 public:
@@ -33,8 +33,7 @@ public:
     // The text and colour kind of a string id; with a handler (the parent's) the strip shows its "Close" button.
     template <class P>
     void ShowPopup(P* parent, int textId, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, int z,
-                   float seconds)
-    {
+                   float seconds) {
         int kind = 0;
         const std::string text = TextOf(textId, kind);
         Show(parent, text, kind, CPopupHandler::Of(parent, handler), z, seconds);
@@ -42,8 +41,7 @@ public:
     // Ready text with a colour kind.
     template <class P>
     void ShowPopup(P* parent, const std::string& text, int kind,
-                   typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, int z, float seconds)
-    {
+                   typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, int z, float seconds) {
         Show(parent, text, kind, CPopupHandler::Of(parent, handler), z, seconds);
     }
 

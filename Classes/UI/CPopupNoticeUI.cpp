@@ -30,70 +30,53 @@ constexpr float kLabelY = 460;       // every other variant
 constexpr stage::Color3 kLabelColor{148, 208, 255};
 constexpr int kClickSound = 2000;
 
-void WriteTouchLock(bool touchLock)
-{
-    if (CGameData* data = CGameData::sharedGameData())
-        data->touch_lock = touchLock ? 1 : 0;
+void WriteTouchLock(bool touchLock) {
+    if (CGameData* data = CGameData::sharedGameData()) data->touch_lock = touchLock ? 1 : 0;
 }
 
-void SetShown(stage::LevelSprite* sprite, bool shown)
-{
-    if (sprite)
-        sprite->setVisible(shown);
+void SetShown(stage::LevelSprite* sprite, bool shown) {
+    if (sprite) sprite->setVisible(shown);
 }
 
-void SetFrame(stage::LevelSprite* sprite, int frame)
-{
-    if (sprite)
-        sprite->setFrame(frame);
+void SetFrame(stage::LevelSprite* sprite, int frame) {
+    if (sprite) sprite->setFrame(frame);
 }
 
 }  // namespace
 
-CPopupNoticeUI* CPopupNoticeUI::GetInstance()
-{
+CPopupNoticeUI* CPopupNoticeUI::GetInstance() {
     return JqStaticInstance(m_Inst);
 }
 
 CPopupNoticeUI::CPopupNoticeUI() = default;
 
-CPopupNoticeUI::~CPopupNoticeUI()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CPopupNoticeUI::~CPopupNoticeUI() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-void CPopupNoticeUI::onEnter()
-{
+void CPopupNoticeUI::onEnter() {
     stage::Layer::onEnter();
 }
 
-void CPopupNoticeUI::onExit()
-{
+void CPopupNoticeUI::onExit() {
     stage::Layer::onExit();
 }
 
-void CPopupNoticeUI::draw()
-{
+void CPopupNoticeUI::draw() {
     stage::Layer::draw();
 }
 
-std::string CPopupNoticeUI::TextOf(int textId)
-{
+std::string CPopupNoticeUI::TextOf(int textId) {
     return GetStringData(textId);
 }
 
-stage::LevelSprite* CPopupNoticeUI::GetLHSprite(const std::string& name) const
-{
+stage::LevelSprite* CPopupNoticeUI::GetLHSprite(const std::string& name) const {
     return m_pLoader ? m_pLoader->sprite(name) : nullptr;
 }
 
-void CPopupNoticeUI::InitPopUp(stage::Node* parent, int z)
-{
-    if (!parent)
-        parent = stage::Engine::shared().runningScene();
-    if (parent)
-        parent->addChild(this, z);
+void CPopupNoticeUI::InitPopUp(stage::Node* parent, int z) {
+    if (!parent) parent = stage::Engine::shared().runningScene();
+    if (parent) parent->addChild(this, z);
 
     m_pSwallowLayer = CTouchSwallowLayer::create();
     addChild(m_pSwallowLayer);
@@ -108,11 +91,9 @@ void CPopupNoticeUI::InitPopUp(stage::Node* parent, int z)
     m_pOK = m_pLoader->sprite("OK");
     m_pOKText = m_pLoader->sprite("OKText");
     m_pStrengthenTxt = m_pLoader->sprite("StrengthenTxt");
-    for (stage::LevelSprite* button : {m_pClose, m_pButton, m_pOK})
-        button->setTouchPriority(kButtonPriority);
+    for (stage::LevelSprite* button : {m_pClose, m_pButton, m_pOK}) button->setTouchPriority(kButtonPriority);
 
-    m_pLabel = stage::TextLabel::create("", kFont, kFontSize, kLabelBox, stage::HAlign::Center,
-                                        stage::VAlign::Center);
+    m_pLabel = stage::TextLabel::create("", kFont, kFontSize, kLabelBox, stage::HAlign::Center, stage::VAlign::Center);
     m_pLabel->setPosition(kLabelX, kLabelYClose);
     m_pLabel->setColor(kLabelColor);
     m_pMainLayer->addChild(m_pLabel);
@@ -121,8 +102,7 @@ void CPopupNoticeUI::InitPopUp(stage::Node* parent, int z)
     ResetSprites();
 }
 
-void CPopupNoticeUI::ResetSprites()
-{
+void CPopupNoticeUI::ResetSprites() {
     for (stage::LevelSprite* hidden : {m_pButton, m_pButtonText, m_pOK, m_pOKText, m_pStrengthenTxt})
         SetShown(hidden, false);
     if (m_pClose) {
@@ -131,23 +111,19 @@ void CPopupNoticeUI::ResetSprites()
     }
 }
 
-void CPopupNoticeUI::ShowOKPopup(stage::Node* parent, int textId, std::nullptr_t, std::nullptr_t, bool touchLock,
-                                 int z, bool showClose)
-{
+void CPopupNoticeUI::ShowOKPopup(stage::Node* parent, int textId, std::nullptr_t, std::nullptr_t, bool touchLock, int z,
+                                 bool showClose) {
     Show(VARIANT_OK, parent, TextOf(textId), true, CPopupHandler(), touchLock, z, showClose);
 }
 
 void CPopupNoticeUI::ShowOKPopup(stage::Node* parent, const std::string& text, std::nullptr_t, std::nullptr_t,
-                                 bool touchLock, int z, bool showClose)
-{
+                                 bool touchLock, int z, bool showClose) {
     Show(VARIANT_OK, parent, text, false, CPopupHandler(), touchLock, z, showClose);
 }
 
 void CPopupNoticeUI::Show(Variant variant, stage::Node* parent, const std::string& text, bool byId,
-                          const CPopupHandler& handler, bool touchLock, int z, bool showClose)
-{
-    if (!parent)
-        parent = stage::Engine::shared().runningScene();
+                          const CPopupHandler& handler, bool touchLock, int z, bool showClose) {
+    if (!parent) parent = stage::Engine::shared().runningScene();
     if (!parent) {
         stage::log("CPopupNoticeUI: no parent and no running scene, notice not shown");
         return;
@@ -167,46 +143,44 @@ void CPopupNoticeUI::Show(Variant variant, stage::Node* parent, const std::strin
     const stage::TouchObserverFn closeOnly = [this](stage::TouchRecord* r) { EventCloseOnly(r); };
     const stage::TouchObserverFn callers = handler.callable() ? handler.fn : closeOnly;
     switch (variant) {
-    case VARIANT_CLOSE:
-        if (building && !byId)
-            m_pClose->setTouchPriority(kFirstCloseTextPriority);
-        SetUpButton(m_pClose, callers);
-        break;
-    case VARIANT_OK: {
-        stage::TouchObserverFn ended = callers;
-        if (!handler.target) {
-            ended = [this](stage::TouchRecord* r) { EventEndNoticePopup(r); };
-            if (byId && !handler.given)
-                m_bQuitOnClose = false;  // nobody to tell: OK only closes
+        case VARIANT_CLOSE:
+            if (building && !byId) m_pClose->setTouchPriority(kFirstCloseTextPriority);
+            SetUpButton(m_pClose, callers);
+            break;
+        case VARIANT_OK: {
+            stage::TouchObserverFn ended = callers;
+            if (!handler.target) {
+                ended = [this](stage::TouchRecord* r) { EventEndNoticePopup(r); };
+                if (byId && !handler.given) m_bQuitOnClose = false;  // nobody to tell: OK only closes
+            }
+            SetShown(m_pOK, true);
+            SetShown(m_pOKText, true);
+            SetUpButton(m_pOK, ended);
+            if (showClose) {
+                m_pClose->setVisible(true);
+                m_pClose->setTouchDisabled(false);
+                SetUpButton(m_pClose, ended);
+            } else {
+                m_pClose->setVisible(false);
+                m_pClose->setTouchDisabled(true);
+            }
+            break;
         }
-        SetShown(m_pOK, true);
-        SetShown(m_pOKText, true);
-        SetUpButton(m_pOK, ended);
-        if (showClose) {
-            m_pClose->setVisible(true);
-            m_pClose->setTouchDisabled(false);
-            SetUpButton(m_pClose, ended);
-        } else {
-            m_pClose->setVisible(false);
-            m_pClose->setTouchDisabled(true);
-        }
-        break;
-    }
-    case VARIANT_SHOP:
-        SetUpButton(m_pClose, callers);
-        SetShown(m_pButton, true);
-        SetShown(m_pButtonText, true);
-        SetFrame(m_pButtonText, 0);
-        SetUpButton(m_pButton, callers);
-        break;
-    case VARIANT_STRENGTHEN:
-        SetUpButton(m_pClose, callers);
-        SetShown(m_pButton, true);
-        SetShown(m_pButtonText, false);
-        SetShown(m_pStrengthenTxt, true);
-        SetFrame(m_pStrengthenTxt, 0);
-        SetUpButton(m_pButton, callers);
-        break;
+        case VARIANT_SHOP:
+            SetUpButton(m_pClose, callers);
+            SetShown(m_pButton, true);
+            SetShown(m_pButtonText, true);
+            SetFrame(m_pButtonText, 0);
+            SetUpButton(m_pButton, callers);
+            break;
+        case VARIANT_STRENGTHEN:
+            SetUpButton(m_pClose, callers);
+            SetShown(m_pButton, true);
+            SetShown(m_pButtonText, false);
+            SetShown(m_pStrengthenTxt, true);
+            SetFrame(m_pStrengthenTxt, 0);
+            SetUpButton(m_pButton, callers);
+            break;
     }
 
     m_pLabel->setString(text);
@@ -219,29 +193,22 @@ void CPopupNoticeUI::Show(Variant variant, stage::Node* parent, const std::strin
     }));
 }
 
-void CPopupNoticeUI::SetUpButton(stage::LevelSprite* button, const stage::TouchObserverFn& ended)
-{
-    if (!button)
-        return;
+void CPopupNoticeUI::SetUpButton(stage::LevelSprite* button, const stage::TouchObserverFn& ended) {
+    if (!button) return;
     button->onTouchBegan(this, &CPopupNoticeUI::EventButtonDown);
     button->onTouchEnded(this, ended);
 }
 
-void CPopupNoticeUI::DisablePopUp(bool touchLock)
-{
-    if (m_pLoader)
-        ResetSprites();
+void CPopupNoticeUI::DisablePopUp(bool touchLock) {
+    if (m_pLoader) ResetSprites();
     WriteTouchLock(touchLock);
     m_bShow = false;
-    if (parent())
-        removeFromParent(true);
+    if (parent()) removeFromParent(true);
 }
 
-void CPopupNoticeUI::EventButtonDown(stage::TouchRecord* record)
-{
+void CPopupNoticeUI::EventButtonDown(stage::TouchRecord* record) {
     stage::LevelSprite* button = record ? record->levelSprite() : nullptr;
-    if (!button)
-        return;
+    if (!button) return;
     button->setFrame(1);
     if (button->uniqueName() == "OK") {
         SetFrame(m_pOKText, 1);
@@ -253,25 +220,20 @@ void CPopupNoticeUI::EventButtonDown(stage::TouchRecord* record)
     }
 }
 
-void CPopupNoticeUI::EventEndNoticePopup(stage::TouchRecord* record)
-{
+void CPopupNoticeUI::EventEndNoticePopup(stage::TouchRecord* record) {
     stage::LevelSprite* button = record ? record->levelSprite() : nullptr;
     if (button) {
         button->setFrame(0);
-        if (button->uniqueName() == "OK")
-            SetFrame(m_pOKText, 0);
+        if (button->uniqueName() == "OK") SetFrame(m_pOKText, 0);
     }
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     DisablePopUp(false);
-    if (m_bQuitOnClose)
-        CUISeams::AppDestroy();
+    if (m_bQuitOnClose) CUISeams::AppDestroy();
     m_bQuitOnClose = true;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 
-void CPopupNoticeUI::EventCloseOnly(stage::TouchRecord* record)
-{
+void CPopupNoticeUI::EventCloseOnly(stage::TouchRecord* record) {
     stage::LevelSprite* button = record ? record->levelSprite() : nullptr;
     if (button) {
         button->setFrame(0);
@@ -282,8 +244,7 @@ void CPopupNoticeUI::EventCloseOnly(stage::TouchRecord* record)
             SetFrame(m_pStrengthenTxt, 0);
         }
     }
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     DisablePopUp(false);
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }

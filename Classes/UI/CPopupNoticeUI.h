@@ -15,13 +15,13 @@ namespace stage {
 class LevelLoader;
 class LevelSprite;
 class TextLabel;
-}
+}  // namespace stage
 
 class CTouchSwallowLayer;
 
 class CPopupNoticeUI : public stage::Layer {
 public:
-    static constexpr int kButtonPriority = -128;      // the modal layer's priority
+    static constexpr int kButtonPriority = -128;  // the modal layer's priority
     static constexpr int kFirstCloseTextPriority = -129;
 
     static CPopupNoticeUI* m_Inst;
@@ -37,15 +37,13 @@ public:
 
     // One button ("Close"); the handler is the parent's.
     template <class P>
-    void ShowPopup(P* parent, int textId, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler,
-                   bool touchLock, int z)
-    {
+    void ShowPopup(P* parent, int textId, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, bool touchLock,
+                   int z) {
         Show(VARIANT_CLOSE, parent, TextOf(textId), true, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
     template <class P>
     void ShowPopup(P* parent, const std::string& text, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler,
-                   bool touchLock, int z)
-    {
+                   bool touchLock, int z) {
         Show(VARIANT_CLOSE, parent, text, false, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
 
@@ -53,14 +51,12 @@ public:
     // without a target the end-of-notice handler closes it (and quits when a handler was named).
     template <class T>
     void ShowOKPopup(stage::Node* parent, int textId, T* target,
-                     typename PopupNonDeduced<PopupHandlerFn<T>>::type handler, bool touchLock, int z, bool showClose)
-    {
+                     typename PopupNonDeduced<PopupHandlerFn<T>>::type handler, bool touchLock, int z, bool showClose) {
         Show(VARIANT_OK, parent, TextOf(textId), true, CPopupHandler::Of(target, handler), touchLock, z, showClose);
     }
     template <class T>
     void ShowOKPopup(stage::Node* parent, const std::string& text, T* target,
-                     typename PopupNonDeduced<PopupHandlerFn<T>>::type handler, bool touchLock, int z, bool showClose)
-    {
+                     typename PopupNonDeduced<PopupHandlerFn<T>>::type handler, bool touchLock, int z, bool showClose) {
         Show(VARIANT_OK, parent, text, false, CPopupHandler::Of(target, handler), touchLock, z, showClose);
     }
     void ShowOKPopup(stage::Node* parent, int textId, std::nullptr_t, std::nullptr_t, bool touchLock, int z,
@@ -71,29 +67,24 @@ public:
     // "Close" and "Button" with the shop caption; the handler is the parent's.
     template <class P>
     void ShowGotoShopPopup(P* parent, int textId, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler,
-                           bool touchLock, int z)
-    {
+                           bool touchLock, int z) {
         Show(VARIANT_SHOP, parent, TextOf(textId), true, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
     template <class P>
     void ShowGotoShopPopup(P* parent, const std::string& text,
-                           typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, bool touchLock, int z)
-    {
+                           typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, bool touchLock, int z) {
         Show(VARIANT_SHOP, parent, text, false, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
 
     // "Close" and "Button" with the strengthen caption; the handler is the parent's.
     template <class P>
     void ShowStrengthenPopup(P* parent, int textId, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler,
-                             bool touchLock, int z)
-    {
-        Show(VARIANT_STRENGTHEN, parent, TextOf(textId), true, CPopupHandler::Of(parent, handler), touchLock, z,
-             true);
+                             bool touchLock, int z) {
+        Show(VARIANT_STRENGTHEN, parent, TextOf(textId), true, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
     template <class P>
     void ShowStrengthenPopup(P* parent, const std::string& text,
-                             typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, bool touchLock, int z)
-    {
+                             typename PopupNonDeduced<PopupHandlerFn<P>>::type handler, bool touchLock, int z) {
         Show(VARIANT_STRENGTHEN, parent, text, false, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
 
@@ -110,18 +101,18 @@ public:
     // A layout sprite by unique name; null before the first show.
     stage::LevelSprite* GetLHSprite(const std::string& name) const;
 
-    stage::LevelLoader* m_pLoader = nullptr;            // owned; null until the first show
-    stage::Layer* m_pMainLayer = nullptr;               // the layout's "MAIN_LAYER"
-    CTouchSwallowLayer* m_pSwallowLayer = nullptr;      // child of the notice; carries the layout, pops in
+    stage::LevelLoader* m_pLoader = nullptr;        // owned; null until the first show
+    stage::Layer* m_pMainLayer = nullptr;           // the layout's "MAIN_LAYER"
+    CTouchSwallowLayer* m_pSwallowLayer = nullptr;  // child of the notice; carries the layout, pops in
     stage::LevelSprite* m_pClose = nullptr;
-    stage::LevelSprite* m_pButton = nullptr;            // the shop or strengthen action button
-    stage::LevelSprite* m_pButtonText = nullptr;        // shop caption of "Button"
+    stage::LevelSprite* m_pButton = nullptr;      // the shop or strengthen action button
+    stage::LevelSprite* m_pButtonText = nullptr;  // shop caption of "Button"
     stage::LevelSprite* m_pOK = nullptr;
-    stage::LevelSprite* m_pOKText = nullptr;            // caption of "OK"
-    stage::LevelSprite* m_pStrengthenTxt = nullptr;     // strengthen caption of "Button"
-    stage::TextLabel* m_pLabel = nullptr;               // on the main layer
-    bool m_bQuitOnClose = true;                         // read by the end-of-notice handler
-    bool m_bShow = false;                               // a notice is up
+    stage::LevelSprite* m_pOKText = nullptr;         // caption of "OK"
+    stage::LevelSprite* m_pStrengthenTxt = nullptr;  // strengthen caption of "Button"
+    stage::TextLabel* m_pLabel = nullptr;            // on the main layer
+    bool m_bQuitOnClose = true;                      // read by the end-of-notice handler
+    bool m_bShow = false;                            // a notice is up
 
 private:
     enum Variant {

@@ -119,9 +119,9 @@ struct PlaceY {
     float y;
 };
 constexpr PlaceY kPlaces[] = {
-    {"BodyTop", 739},       {"BodyMid0", 666},     {"BodyMid1", 424},    {"BodyMid2", 169},
-    {"BodyBottom", 89},     {"Button1", 139},      {"Button2", 139},     {"Button1Text", 136},
-    {"Button2Text", 136},   {"UseSkillItem0", 360}, {"UseSkillItem1", 268},
+    {"BodyTop", 739},     {"BodyMid0", 666},      {"BodyMid1", 424},      {"BodyMid2", 169},
+    {"BodyBottom", 89},   {"Button1", 139},       {"Button2", 139},       {"Button1Text", 136},
+    {"Button2Text", 136}, {"UseSkillItem0", 360}, {"UseSkillItem1", 268},
 };
 constexpr float kBodyMid1ScaleY = 57;
 
@@ -129,13 +129,11 @@ constexpr float kBodyMid1ScaleY = 57;
 constexpr stage::Point kELineStart[2] = {{700, 745}, {-150, 84}};
 constexpr stage::Point kELineMove[2] = {{-850, 0}, {850, 0}};
 
-bool IsCaptainSkill(int skill)
-{
+bool IsCaptainSkill(int skill) {
     return skill >= 240 && skill <= 290 && skill % 10 == 0;
 }
 
-std::string Format(const char* format, int value)
-{
+std::string Format(const char* format, int value) {
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), format, value);
     return buffer;
@@ -143,54 +141,43 @@ std::string Format(const char* format, int value)
 
 }  // namespace
 
-CPopupPlayerInfo* CPopupPlayerInfo::GetInstance()
-{
+CPopupPlayerInfo* CPopupPlayerInfo::GetInstance() {
     return JqStaticInstance(m_Inst);
 }
 
 CPopupPlayerInfo::CPopupPlayerInfo() : m_Player(tagPlayerInfo::MakeBlank()) {}
 
-CPopupPlayerInfo::~CPopupPlayerInfo()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CPopupPlayerInfo::~CPopupPlayerInfo() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-stage::LevelSprite* CPopupPlayerInfo::GetLHSprite(const std::string& name) const
-{
+stage::LevelSprite* CPopupPlayerInfo::GetLHSprite(const std::string& name) const {
     return m_pLoader ? m_pLoader->sprite(name) : nullptr;
 }
 
-stage::TextLabel* CPopupPlayerInfo::GetLabel(int slot) const
-{
+stage::TextLabel* CPopupPlayerInfo::GetLabel(int slot) const {
     return slot >= 0 && slot < LABEL_COUNT ? m_pLabel[slot] : nullptr;
 }
 
-int CPopupPlayerInfo::SelectedTab() const
-{
+int CPopupPlayerInfo::SelectedTab() const {
     stage::LevelSprite* skills = GetLHSprite("Category1");
     return skills && skills->frame() == 1 ? 0 : 1;
 }
 
-bool CPopupPlayerInfo::OnManagement() const
-{
+bool CPopupPlayerInfo::OnManagement() const {
     return CUIKitSeams::IsManagementScreen(parent());
 }
 
-void CPopupPlayerInfo::onExit()
-{
-    if (CTopUI::m_Inst)
-        CTopUI::m_Inst->SetPower999(CTopUI::OwnTeamPower(), false);
+void CPopupPlayerInfo::onExit() {
+    if (CTopUI::m_Inst) CTopUI::m_Inst->SetPower999(CTopUI::OwnTeamPower(), false);
     for (stage::LevelSprite* line : m_pELine) {
-        if (line)
-            line->stopAllActions();
+        if (line) line->stopAllActions();
     }
     m_bRestartAnim = true;
     stage::Layer::onExit();
 }
 
-void CPopupPlayerInfo::InitPopup(stage::Node* parent, bool showManage, bool keepFlag, int z)
-{
+void CPopupPlayerInfo::InitPopup(stage::Node* parent, bool showManage, bool keepFlag, int z) {
     m_bShowManage = showManage;
     m_bKeepFlag = keepFlag;
     if (!parent) {
@@ -232,8 +219,7 @@ void CPopupPlayerInfo::InitPopup(stage::Node* parent, bool showManage, bool keep
     files.addSearchPath(kFlagFolder);
     m_pFlag = stage::Sprite::create("flag012.png");
     files.removeSearchPath(kFlagFolder);
-    if (!m_pFlag)
-        m_pFlag = stage::Sprite::create();
+    if (!m_pFlag) m_pFlag = stage::Sprite::create();
     m_pFlag->setPosition(307, 711);
     m_pMainLayer->addChild(m_pFlag, kFlagZ);
 
@@ -248,8 +234,7 @@ void CPopupPlayerInfo::InitPopup(stage::Node* parent, bool showManage, bool keep
     InitEvent();
 }
 
-void CPopupPlayerInfo::InitLabel()
-{
+void CPopupPlayerInfo::InitLabel() {
     for (const InfoLabelSpec& spec : kInfoLabels) {
         stage::TextLabel* label =
             stage::TextLabel::create("", spec.font, spec.size, spec.box, spec.align, stage::VAlign::Top);
@@ -265,8 +250,7 @@ void CPopupPlayerInfo::InitLabel()
     m_pLabel[LABEL_UNLOCK_10]->setString(unlockAt + "10");
 }
 
-void CPopupPlayerInfo::InitEvent()
-{
+void CPopupPlayerInfo::InitEvent() {
     m_pFadeScreen->setSwallow(true);
     for (const char* name : {"FadeScreen", "Close", "Category1", "Category2", "iv_btn", "LevelupBtn1", "LevelupBtn2"}) {
         stage::LevelSprite* sprite = name[0] == 'F' ? m_pFadeScreen : m_pLoader->sprite(name);
@@ -274,8 +258,8 @@ void CPopupPlayerInfo::InitEvent()
         sprite->onTouchEnded(this, &CPopupPlayerInfo::EventButtonUp);
     }
     const CGameData* data = CGameData::sharedGameData();
-    const bool manage = data->next_scene == JQSCENE_MANAGEMENT && data->prev_scene != JQSCENE_ELITE_WORLDCUP &&
-                        m_bShowManage;
+    const bool manage =
+        data->next_scene == JQSCENE_MANAGEMENT && data->prev_scene != JQSCENE_ELITE_WORLDCUP && m_bShowManage;
     for (const char* name : {"Button1", "Button2", "UseSkillItem0", "UseSkillItem1"}) {
         stage::LevelSprite* sprite = m_pLoader->sprite(name);
         if (manage) {
@@ -285,16 +269,13 @@ void CPopupPlayerInfo::InitEvent()
     }
     for (const char* name : {"Button1", "Button2", "Button1Text", "Button2Text", "UseSkillItem0", "UseSkillItem1"})
         m_pLoader->sprite(name)->setVisible(manage);
-    if (manage)
-        m_pLoader->sprite("Button2")->setTouchDisabled(false);
+    if (manage) m_pLoader->sprite("Button2")->setTouchDisabled(false);
     m_pHelp[0]->setVisible(false);
     m_pHelp[1]->setVisible(false);
 }
 
-void CPopupPlayerInfo::SetPopupInfo(const tagPlayerInfo& player)
-{
-    if (!m_pLoader)
-        return;
+void CPopupPlayerInfo::SetPopupInfo(const tagPlayerInfo& player) {
+    if (!m_pLoader) return;
     m_pTeam = nullptr;
     m_pPlayer = nullptr;
     m_Player = player;
@@ -302,10 +283,8 @@ void CPopupPlayerInfo::SetPopupInfo(const tagPlayerInfo& player)
     SetCategory(0);
 }
 
-void CPopupPlayerInfo::SetPopupInfo(int squadIndex, tagTeamInfo* team)
-{
-    if (!m_pLoader)
-        return;
+void CPopupPlayerInfo::SetPopupInfo(int squadIndex, tagTeamInfo* team) {
+    if (!m_pLoader) return;
     tagTeamInfo* club = team ? team : &CClubInfoManager::sharedClubInfoManager()->my_team;
     if (squadIndex < 0 || squadIndex >= static_cast<int>(club->squad.size())) {
         stage::log("CPopupPlayerInfo: squad index %d outside the club's %d cards", squadIndex,
@@ -319,41 +298,35 @@ void CPopupPlayerInfo::SetPopupInfo(int squadIndex, tagTeamInfo* team)
     SetCategory(0);
 }
 
-void CPopupPlayerInfo::DisablePopup()
-{
-    if (parent())
-        removeFromParent(true);
+void CPopupPlayerInfo::DisablePopup() {
+    if (parent()) removeFromParent(true);
     CGameData* data = CGameData::sharedGameData();
     const int next = data->next_scene;
     // Over another popup on these screens: the lock stays with it.
     data->touch_lock = next == JQSCENE_SLM || next == JQSCENE_SLP_SHOP || next == JQSCENE_CONTRACT_SHOP ? 1 : 0;
 }
 
-void CPopupPlayerInfo::StartLightStreaks()
-{
+void CPopupPlayerInfo::StartLightStreaks() {
     using namespace stage::act;
     for (int i = 0; i < 2; ++i) {
         stage::LevelSprite* line = m_pELine[i];
         line->stopAllActions();
         line->setOpacity(0);
-        stage::FiniteAction* sweep = spawn({stage::act::easeExponentialIn(moveBy(1.5, kELineMove[i])),
-                                            sequence({fadeIn(0.5), fadeOut(1.0)})});
+        stage::FiniteAction* sweep =
+            spawn({stage::act::easeExponentialIn(moveBy(1.5, kELineMove[i])), sequence({fadeIn(0.5), fadeOut(1.0)})});
         line->runAction(repeatForever(sequence({place(kELineStart[i]), delay(1.0), sweep, delay(4.0)})));
     }
 }
 
-void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player)
-{
-    if (!m_pLoader)
-        return;
+void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player) {
+    if (!m_pLoader) return;
     tagPlayerInfo* p = player ? player : (m_pPlayer ? m_pPlayer : &m_Player);
     const tagTeamInfo* team = m_pTeam;
     const int index = m_nPlayerIdx;
 
     MakeLvUpData();
 
-    for (const PlaceY& place : kPlaces)
-        m_pLoader->sprite(place.sprite)->setPositionY(place.y);
+    for (const PlaceY& place : kPlaces) m_pLoader->sprite(place.sprite)->setPositionY(place.y);
     m_pLoader->sprite("BodyMid1")->setScaleY(kBodyMid1ScaleY);
     m_pMainLayer->setPositionY(0);
 
@@ -375,8 +348,8 @@ void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player)
     files.removeSearchPath(kFlagFolder);
     if (flag) {
         m_pFlag->setTexture(flag);
-        m_pFlag->setTextureRect(stage::Rect(0, 0, static_cast<float>(flag->pixelWidth()),
-                                            static_cast<float>(flag->pixelHeight())));
+        m_pFlag->setTextureRect(
+            stage::Rect(0, 0, static_cast<float>(flag->pixelWidth()), static_cast<float>(flag->pixelHeight())));
     }
 
     uikit::SetFrameClamped(m_pLoader->sprite("Position"), p->player_position);
@@ -384,8 +357,7 @@ void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player)
 
     m_pMainLayer->removeChildByTag(kFaceTag);
     stage::Sprite* face = p->face_image[0] ? stage::Sprite::create(p->face_image) : nullptr;
-    if (!face)
-        face = stage::Sprite::create(kDefaultFace);
+    if (!face) face = stage::Sprite::create(kDefaultFace);
     if (face) {
         const bool portrait = p->CardCategory == 13;
         face->setPosition(portrait ? stage::Point(128, 659) : stage::Point(128, 663));
@@ -393,8 +365,7 @@ void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player)
         m_pMainLayer->addChild(face, kFaceZ, kFaceTag);
     }
 
-    for (int k = 0; k < 5; ++k)
-        m_pLoader->sprite(Format("Star%d", k))->setVisible(k < p->player_potenial);
+    for (int k = 0; k < 5; ++k) m_pLoader->sprite(Format("Star%d", k))->setVisible(k < p->player_potenial);
     uikit::SetFrameClamped(m_pLoader->sprite("Condition"), p->player_condition);
 
     const int power = team ? team->GetPlayerPower(index, STAT_TYPE_POSITION, -1) : p->GetPowerCmp(false);
@@ -432,10 +403,8 @@ void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player)
                            team->squad[static_cast<std::size_t>(index)].player_seq == team->captain_player_seq);
 }
 
-void CPopupPlayerInfo::SetCategory(int tab)
-{
-    if (!m_pLoader)
-        return;
+void CPopupPlayerInfo::SetCategory(int tab) {
+    if (!m_pLoader) return;
     m_pLoader->sprite("Category1")->setFrame(tab == 0 ? 1 : 0);
     m_pLoader->sprite("Category2")->setFrame(tab == 0 ? 0 : 1);
     const tagPlayerInfo* p = ShownPlayer();
@@ -462,8 +431,8 @@ void CPopupPlayerInfo::SetCategory(int tab)
         const int captain = p->player_captain_skill;
         const int captainLevel = p->player_captain_skill_lv;
         if (m_pPlayer) {
-            const bool raisable = id != kPlayerSkill180 && id != kPlayerSkill190 && captain >= 0 &&
-                                  captainLevel != kMaxCaptainLevel;
+            const bool raisable =
+                id != kPlayerSkill180 && id != kPlayerSkill190 && captain >= 0 && captainLevel != kMaxCaptainLevel;
             SetFirstSkillSlot(captain, captainLevel, level > 10, true, false, false, raisable, false);
         } else {
             SetFirstSkillSlot(captain, captainLevel, false, true, false, false, false, false);
@@ -501,31 +470,25 @@ void CPopupPlayerInfo::SetCategory(int tab)
 }
 
 void CPopupPlayerInfo::SetFirstSkillSlot(int skill, int level, bool unlocked, bool captainForm, bool restorable,
-                                         bool changeable, bool raisable, bool showHelp)
-{
+                                         bool changeable, bool raisable, bool showHelp) {
     FillSkillSlot(0, skill, level, unlocked, captainForm, restorable, changeable, raisable, showHelp);
 }
 
 void CPopupPlayerInfo::SetSecondSkillSlot(int skill, int level, bool unlocked, bool restorable, bool changeable,
-                                          bool raisable, bool showHelp)
-{
+                                          bool raisable, bool showHelp) {
     FillSkillSlot(1, skill, level, unlocked, false, restorable, changeable, raisable, showHelp);
 }
 
-void CPopupPlayerInfo::FillSkillSlot(int slot, int skill, int level, bool unlocked, bool captainForm,
-                                     bool restorable, bool changeable, bool raisable, bool showHelp)
-{
-    if (!m_pLoader)
-        return;
-    if (!OnManagement())
-        restorable = changeable = raisable = false;
+void CPopupPlayerInfo::FillSkillSlot(int slot, int skill, int level, bool unlocked, bool captainForm, bool restorable,
+                                     bool changeable, bool raisable, bool showHelp) {
+    if (!m_pLoader) return;
+    if (!OnManagement()) restorable = changeable = raisable = false;
     const SkillSlotSprites& s = kSlots[slot];
     stage::TextLabel* title = m_pLabel[s.title];
     stage::TextLabel* levelLabel = m_pLabel[s.level];
     stage::TextLabel* text = m_pLabel[s.text];
     stage::TextLabel* empty = m_pLabel[s.empty];
-    for (stage::TextLabel* label : {title, levelLabel, text, empty})
-        label->setVisible(false);
+    for (stage::TextLabel* label : {title, levelLabel, text, empty}) label->setVisible(false);
     if (slot == 0) {
         m_pLabel[LABEL_UNLOCK_6]->setVisible(false);
         m_pLabel[LABEL_UNLOCK_10]->setVisible(false);
@@ -559,13 +522,11 @@ void CPopupPlayerInfo::FillSkillSlot(int slot, int skill, int level, bool unlock
         m_pLabel[unlock]->setVisible(true);
         return;
     }
-    if (skill < 0)
-        return;
+    if (skill < 0) return;
 
     // A skill the table does not know shows nothing rather than another skill's picture.
     stage::Dict* row = uikit::FirstRow(kGameDb, "DataSet_Skill", "SkillID", uikit::Decimal(skill));
-    if (!row)
-        return;
+    if (!row) return;
     icon->setVisible(uikit::SetFrameIfValid(icon, row->getInt("ImageID")));
     title->setString(GetStringData(row->getInt("TitleID")));
     title->setVisible(true);
@@ -583,34 +544,27 @@ void CPopupPlayerInfo::FillSkillSlot(int slot, int skill, int level, bool unlock
     text->setVisible(true);
 }
 
-void CPopupPlayerInfo::EventButtonDown(stage::TouchRecord* record)
-{
+void CPopupPlayerInfo::EventButtonDown(stage::TouchRecord* record) {
     stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite)
-        return;
+    if (!sprite) return;
     const std::string& name = sprite->name();
-    if (name != "Category1" && name != "Category2")
-        sprite->nextFrame();
+    if (name != "Category1" && name != "Category2") sprite->nextFrame();
     if (name == "Button1" || name == "Button2")
         m_pLoader->sprite(name + "Text")->setFrame(1);
     else if (name == "iv_btn")
         m_pCaptainBtnText->setFrame(1);
 }
 
-void CPopupPlayerInfo::EventButtonUp(stage::TouchRecord* record)
-{
+void CPopupPlayerInfo::EventButtonUp(stage::TouchRecord* record) {
     stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite)
-        return;
+    if (!sprite) return;
     const std::string name = sprite->name();
-    if (name != "Category1" && name != "Category2")
-        sprite->prevFrame();
+    if (name != "Category1" && name != "Category2") sprite->prevFrame();
     if (name == "Button1" || name == "Button2")
         m_pLoader->sprite(name + "Text")->setFrame(0);
     else if (name == "iv_btn")
         m_pCaptainBtnText->setFrame(0);
-    if (!IsTouchInside(record) || name == "FadeScreen")
-        return;
+    if (!IsTouchInside(record) || name == "FadeScreen") return;
 
     bool click = true;
     if (name == "Close") {
@@ -633,19 +587,15 @@ void CPopupPlayerInfo::EventButtonUp(stage::TouchRecord* record)
     } else if (name == "iv_btn") {
         ActSetCaptain();
     }
-    if (click)
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    if (click) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 
-void CPopupPlayerInfo::GoThroughLoading(int sceneId)
-{
+void CPopupPlayerInfo::GoThroughLoading(int sceneId) {
     CGameData* data = CGameData::sharedGameData();
     data->prev_scene = data->next_scene;
     data->next_scene = sceneId;
     JQScene* scene = findParent<JQScene>(parent());
-    if (!scene)
-        scene = g_pJqScene;
-    if (scene)
-        scene->SetState(JQSCENE_LOADING);
+    if (!scene) scene = g_pJqScene;
+    if (scene) scene->SetState(JQSCENE_LOADING);
     DisablePopup();
 }

@@ -20,7 +20,7 @@ class LevelSprite;
 class Node;
 class Sprite;
 class TextLabel;
-}
+}  // namespace stage
 
 struct tagInvenItem;
 struct tagTeamInfo;
@@ -119,7 +119,7 @@ public:
     void FailSkillPacket();
 
     stage::TextLabel* m_pLabel[LABEL_COUNT] = {};
-    stage::LevelSprite* m_pFadeScreen = nullptr;   // behind everything; dims the screen and takes stray touches
+    stage::LevelSprite* m_pFadeScreen = nullptr;  // behind everything; dims the screen and takes stray touches
     stage::LevelSprite* m_pGrade = nullptr;
     stage::LevelSprite* m_pELine[2] = {nullptr, nullptr};
     stage::LevelSprite* m_pHelp[2] = {nullptr, nullptr};
@@ -135,14 +135,14 @@ public:
     tagTeamInfo* m_pTeam = nullptr;  // club of the shown squad entry, null for a loose record
     int m_nPlayerIdx = 0;            // squad index of the shown entry
     bool m_bKeepFlag = false;
-    bool m_bShowManage = false;      // management buttons, potential mark and strengthen-button state wanted
+    bool m_bShowManage = false;  // management buttons, potential mark and strengthen-button state wanted
     bool m_bFirstShow = true;
-    bool m_bRestartAnim = true;      // the potential mark's animation must be started again
+    bool m_bRestartAnim = true;               // the potential mark's animation must be started again
     stage::LevelLoader* m_pLoader = nullptr;  // owned; "Levels/Popup_PlayerInfo.plhs"
     stage::Layer* m_pMainLayer = nullptr;
-    tagPlayerInfo* m_pPlayer = nullptr;       // into m_pTeam's squad, or null
-    tagInvenItem* m_pUseItem = nullptr;       // the inventory record a pending request uses, or null
-    tagPlayerInfo m_Player;                   // the loose record
+    tagPlayerInfo* m_pPlayer = nullptr;  // into m_pTeam's squad, or null
+    tagInvenItem* m_pUseItem = nullptr;  // the inventory record a pending request uses, or null
+    tagPlayerInfo m_Player;              // the loose record
 
 private:
     void FillSkillSlot(int slot, int skill, int level, bool unlocked, bool captainForm, bool restorable,

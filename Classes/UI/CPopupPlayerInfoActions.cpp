@@ -86,37 +86,30 @@ constexpr PayButton kPayButtons[] = {
     {"Skill2", 2, &CPopupPlayerInfo::FailChangeSkillPacketByDia},
 };
 
-CClubInfoManager* Club()
-{
+CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
 }
 
 }  // namespace
 
-tagInvenItem* CPopupPlayerInfo::OtherItemAt(int index)
-{
+tagInvenItem* CPopupPlayerInfo::OtherItemAt(int index) {
     std::vector<tagInvenItem>& items = Club()->inventory[kOtherItems];
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
     return &items[static_cast<std::size_t>(index)];
 }
 
-void CPopupPlayerInfo::RunAfterTenth(Step fn)
-{
+void CPopupPlayerInfo::RunAfterTenth(Step fn) {
     uikit::RunAfter(this, kAfter, [this, fn] { (this->*fn)(); });
 }
 
-void CPopupPlayerInfo::MakeLvUpData()
-{
-    if (!m_pPlayer)
-        return;
+void CPopupPlayerInfo::MakeLvUpData() {
+    if (!m_pPlayer) return;
     const int id = m_pPlayer->player_id;
     for (int kind = 0; kind < 3; ++kind) {
         m_nLvUpGP[kind] = 0;
         m_nLvUpCard[kind] = 0;
     }
-    if (id == 31370 || id == 31380)
-        return;
+    if (id == 31370 || id == 31380) return;
     struct Skill {
         int kind, skill, level, maxLevel;
         bool captain;
@@ -127,8 +120,7 @@ void CPopupPlayerInfo::MakeLvUpData()
         {LVUP_SECOND, m_pPlayer->player_second_skill, m_pPlayer->player_second_skill_lv, 10, false},
     };
     for (const Skill& s : skills) {
-        if (s.skill < 0 || s.level == s.maxLevel)
-            continue;
+        if (s.skill < 0 || s.level == s.maxLevel) continue;
         // A level the table has no row for costs nothing (the costs stay 0).
         tagSkillUpCost cost;
         CUIKitSeams::SkillUpCost(s.captain, s.level, cost);
@@ -137,8 +129,7 @@ void CPopupPlayerInfo::MakeLvUpData()
     }
 }
 
-void CPopupPlayerInfo::SendRequest(unsigned short id, int useKind)
-{
+void CPopupPlayerInfo::SendRequest(unsigned short id, int useKind) {
     tagPlayerInfoRequest request;
     request.target_player_seq = m_pPlayer ? m_pPlayer->player_seq : 0;
     request.skill_target = m_pPlayer;
@@ -151,8 +142,7 @@ void CPopupPlayerInfo::SendRequest(unsigned short id, int useKind)
     CUISeams::Send(id, false);
 }
 
-void CPopupPlayerInfo::ActLevelUp(bool firstButton)
-{
+void CPopupPlayerInfo::ActLevelUp(bool firstButton) {
     m_nLvUpKind = SelectedTab() == 0 ? (firstButton ? LVUP_FIRST : LVUP_SECOND) : LVUP_CAPTAIN;
     const stage::Text gp(uikit::Decimal(m_nLvUpGP[m_nLvUpKind]));
     const stage::Text cards(uikit::Decimal(m_nLvUpCard[m_nLvUpKind]));
@@ -161,18 +151,14 @@ void CPopupPlayerInfo::ActLevelUp(bool firstButton)
                                                kNoticeZ, true);
 }
 
-void CPopupPlayerInfo::EventLevelUpButtonUp(stage::TouchRecord* record)
-{
+void CPopupPlayerInfo::EventLevelUpButtonUp(stage::TouchRecord* record) {
     stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite)
-        return;
+    if (!sprite) return;
     CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
     sprite->setFrame(0);
     const bool ok = sprite->name() == "OK";
-    if (ok && notice->m_pOKText)
-        notice->m_pOKText->setFrame(0);
-    if (!IsTouchInside(record))
-        return;
+    if (ok && notice->m_pOKText) notice->m_pOKText->setFrame(0);
+    if (!IsTouchInside(record)) return;
     notice->DisablePopUp(false);
     if (ok) {
         const int kind = m_nLvUpKind;
@@ -189,11 +175,10 @@ void CPopupPlayerInfo::EventLevelUpButtonUp(stage::TouchRecord* record)
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 
-void CPopupPlayerInfo::ActUseSkillItem(stage::LevelSprite* button, bool firstSlot)
-{
+void CPopupPlayerInfo::ActUseSkillItem(stage::LevelSprite* button, bool firstSlot) {
     const bool restore = button->frame() < 2;
-    m_pUseItem = OtherItemAt(restore ? Club()->GetSkillRestoreItemIndex(firstSlot)
-                                     : Club()->GetChangeSkillItemIndex(firstSlot));
+    m_pUseItem =
+        OtherItemAt(restore ? Club()->GetSkillRestoreItemIndex(firstSlot) : Club()->GetChangeSkillItemIndex(firstSlot));
     const stage::TouchObserverFn handler = [this](stage::TouchRecord* r) { EventUsePopupUp(r); };
     if (restore)
         CUIKitSeams::ShowSkillRepairPopup(parent(), firstSlot, handler, true, kNoticeZ);
@@ -201,17 +186,14 @@ void CPopupPlayerInfo::ActUseSkillItem(stage::LevelSprite* button, bool firstSlo
         CUIKitSeams::ShowChangeskillPopup(parent(), m_pPlayer, firstSlot, handler, true, kNoticeZ);
 }
 
-void CPopupPlayerInfo::EventUsePopupUp(stage::TouchRecord* record)
-{
+void CPopupPlayerInfo::EventUsePopupUp(stage::TouchRecord* record) {
     CUIKitSeams::SkillEventButtonUp(record);
-    if (!record || !record->sprite || !IsTouchInside(record))
-        return;
+    if (!record || !record->sprite || !IsTouchInside(record)) return;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
     const std::string& name = record->sprite->name();
     const bool change = CUIKitSeams::SkillChangeMode();
     for (const PayButton& pay : kPayButtons) {
-        if (name != pay.name)
-            continue;
+        if (name != pay.name) continue;
         if (pay.button == 0 && !change) {
             SendRequest(kSkillRestore, 0);
         } else if (CUIKitSeams::SkillIsAbleButton(pay.button)) {
@@ -225,23 +207,18 @@ void CPopupPlayerInfo::EventUsePopupUp(stage::TouchRecord* record)
     CUIKitSeams::SkillDisablePopUp(false);
 }
 
-void CPopupPlayerInfo::ActSetCaptain()
-{
-    if (!OnManagement())
-        return;
+void CPopupPlayerInfo::ActSetCaptain() {
+    if (!OnManagement()) return;
     CUIKitSeams::ManagementRunUpdatePlayer([this] { SendCaptainPacket(); });
 }
 
-void CPopupPlayerInfo::SendCaptainPacket()
-{
-    if (!m_pPlayer)
-        return;
+void CPopupPlayerInfo::SendCaptainPacket() {
+    if (!m_pPlayer) return;
     CUIKitSeams::EnableConnectLayer(this, true, kConnectZ);
     SendRequest(kSelectCaptain, 0);
 }
 
-void CPopupPlayerInfo::ActConditionItem()
-{
+void CPopupPlayerInfo::ActConditionItem() {
     CGameData* data = CGameData::sharedGameData();
     data->card_open_class = 100;
     data->card_open_target = m_nPlayerIdx;
@@ -256,8 +233,7 @@ void CPopupPlayerInfo::ActConditionItem()
         GoThroughLoading(JQSCENE_CARDOPEN);
 }
 
-void CPopupPlayerInfo::ActStrengthen()
-{
+void CPopupPlayerInfo::ActStrengthen() {
     CGameData* data = CGameData::sharedGameData();
     if (data->next_scene == JQSCENE_MANAGEMENT) {
         if (data->scene_arg == 0 || data->scene_arg == 1)
@@ -269,8 +245,7 @@ void CPopupPlayerInfo::ActStrengthen()
     }
 }
 
-void CPopupPlayerInfo::OnNetReceive(int replyId)
-{
+void CPopupPlayerInfo::OnNetReceive(int replyId) {
     CUIKitSeams::DisableConnectLayer();
     for (const ReplyRoute& route : kReplies) {
         if (route.replyId == replyId) {
@@ -280,8 +255,7 @@ void CPopupPlayerInfo::OnNetReceive(int replyId)
     }
 }
 
-void CPopupPlayerInfo::OnNetError(int cmd, int code)
-{
+void CPopupPlayerInfo::OnNetError(int cmd, int code) {
     CUIKitSeams::DisableConnectLayer();
     for (const ErrorRoute& route : kErrors) {
         if (route.replyId == cmd && (route.code == kAnyCode || route.code == code)) {
@@ -291,33 +265,27 @@ void CPopupPlayerInfo::OnNetError(int cmd, int code)
     }
 }
 
-void CPopupPlayerInfo::Refill(int tab)
-{
-    if (m_pTeam)
-        SetPopupInfo(m_nPlayerIdx, m_pTeam);
+void CPopupPlayerInfo::Refill(int tab) {
+    if (m_pTeam) SetPopupInfo(m_nPlayerIdx, m_pTeam);
     SetCategory(tab);
 }
 
-void CPopupPlayerInfo::ShowResultNotice(int textId)
-{
+void CPopupPlayerInfo::ShowResultNotice(int textId) {
     CPopupNoticeUI::GetInstance()->ShowOKPopup(parent(), textId, this, &CPopupPlayerInfo::EventPopupButtonUp, true,
                                                kNoticeZ, true);
 }
 
-void CPopupPlayerInfo::ShowFailure(int textId)
-{
+void CPopupPlayerInfo::ShowFailure(int textId) {
     CUIKitSeams::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
     ShowResultNotice(textId);
 }
 
-void CPopupPlayerInfo::SuccessLevelUp()
-{
+void CPopupPlayerInfo::SuccessLevelUp() {
     CUIKitSeams::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
     Refill(SelectedTab());
-    if (CTopUI::m_Inst)
-        CTopUI::m_Inst->SetGP(Club()->game_point, false);
+    if (CTopUI::m_Inst) CTopUI::m_Inst->SetGP(Club()->game_point, false);
     ShowResultNotice(kTextLevelUpDone);
     if (OnManagement() && CUIKitSeams::ManagementItemsAttached()) {
         uikit::RunAfter(this, kAfter, [] {
@@ -328,8 +296,7 @@ void CPopupPlayerInfo::SuccessLevelUp()
     }
 }
 
-void CPopupPlayerInfo::SuccessSetCaptain()
-{
+void CPopupPlayerInfo::SuccessSetCaptain() {
     Club()->my_team.CheckCaptain();
     CUIKitSeams::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
@@ -342,8 +309,7 @@ void CPopupPlayerInfo::SuccessSetCaptain()
     }
 }
 
-void CPopupPlayerInfo::SuccessChangeSkill()
-{
+void CPopupPlayerInfo::SuccessChangeSkill() {
     if (m_pPlayer) {
         CUIKitSeams::SkillStartChange(CUIKitSeams::SkillSlotFlag() ? m_pPlayer->player_first_skill
                                                                    : m_pPlayer->player_second_skill);
@@ -358,54 +324,43 @@ void CPopupPlayerInfo::SuccessChangeSkill()
         uikit::RunAfter(this, kAfter, [] { CUIKitSeams::ItemEquipRefreshItem(); });
 }
 
-void CPopupPlayerInfo::SuccessSkillRepair()
-{
+void CPopupPlayerInfo::SuccessSkillRepair() {
     CUIKitSeams::SkillStartSkillRepair();
     m_pUseItem = nullptr;
     Refill(0);
 }
 
-void CPopupPlayerInfo::FailSkillLvPacketByGP()
-{
+void CPopupPlayerInfo::FailSkillLvPacketByGP() {
     ShowFailure(kTextLackGP);
 }
 
-void CPopupPlayerInfo::FailSkillLvPacketByItem()
-{
+void CPopupPlayerInfo::FailSkillLvPacketByItem() {
     ShowFailure(kTextLackCards);
 }
 
-void CPopupPlayerInfo::FailChangeSkillPacketByGp()
-{
+void CPopupPlayerInfo::FailChangeSkillPacketByGp() {
     ShowFailure(kTextLackGP);
 }
 
-void CPopupPlayerInfo::FailChangeSkillPacketByItem()
-{
+void CPopupPlayerInfo::FailChangeSkillPacketByItem() {
     ShowFailure(kTextLackItem);
 }
 
-void CPopupPlayerInfo::FailChangeSkillPacketByDia()
-{
+void CPopupPlayerInfo::FailChangeSkillPacketByDia() {
     ShowFailure(kTextLackDiamonds);
 }
 
-void CPopupPlayerInfo::FailSkillPacket()
-{
+void CPopupPlayerInfo::FailSkillPacket() {
     ShowFailure(kTextFailed);
 }
 
-void CPopupPlayerInfo::EventPopupButtonUp(stage::TouchRecord* record)
-{
+void CPopupPlayerInfo::EventPopupButtonUp(stage::TouchRecord* record) {
     stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite)
-        return;
+    if (!sprite) return;
     CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
     sprite->setFrame(0);
-    if (sprite->name() == "OK" && notice->m_pOKText)
-        notice->m_pOKText->setFrame(0);
-    if (!IsTouchInside(record))
-        return;
+    if (sprite->name() == "OK" && notice->m_pOKText) notice->m_pOKText->setFrame(0);
+    if (!IsTouchInside(record)) return;
     notice->DisablePopUp(false);
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }

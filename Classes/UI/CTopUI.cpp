@@ -77,52 +77,43 @@ constexpr TopLabelSpec kTopLabels[] = {
     {L_TEAMWORK, true, "fonts/ChallengeNumber.fnt", 0.6f, {369, 835}, {0.5f, 0.5f}, false, {}},
 };
 
-CClubInfoManager* Club()
-{
+CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
 }
 
-std::string CommaText(int value)
-{
+std::string CommaText(int value) {
     char buffer[32];
     NumToCommaString(value, buffer, sizeof(buffer));
     return buffer;
 }
 
-stage::LevelSprite* BallIcon(stage::LevelLoader* loader, int index)
-{
+stage::LevelSprite* BallIcon(stage::LevelLoader* loader, int index) {
     char name[16];
     std::snprintf(name, sizeof(name), "Ball%d", index);
     return loader->sprite(name);
 }
 
-bool Named(const stage::TouchRecord* record, const char* name)
-{
+bool Named(const stage::TouchRecord* record, const char* name) {
     return record && record->sprite && record->sprite->name() == name;
 }
 
 }  // namespace
 
-CTopUI* CTopUI::GetInstance()
-{
+CTopUI* CTopUI::GetInstance() {
     return JqStaticInstance(m_Inst);
 }
 
 CTopUI::CTopUI() = default;
 
-CTopUI::~CTopUI()
-{
-    if (m_pLoader)
-        m_pLoader->release();
+CTopUI::~CTopUI() {
+    if (m_pLoader) m_pLoader->release();
 }
 
-void CTopUI::onExit()
-{
+void CTopUI::onExit() {
     stage::Layer::onExit();
 }
 
-void CTopUI::draw()
-{
+void CTopUI::draw() {
     if (m_bRefreshIndicator) {
         RefreshBlockIndicator(true);
         m_bRefreshIndicator = 0;
@@ -130,54 +121,44 @@ void CTopUI::draw()
     stage::Layer::draw();
 }
 
-stage::LevelSprite* CTopUI::GetLHSprite(const std::string& name) const
-{
+stage::LevelSprite* CTopUI::GetLHSprite(const std::string& name) const {
     return m_pLoader ? m_pLoader->sprite(name) : nullptr;
 }
 
-int CTopUI::OwnTeamPower()
-{
+int CTopUI::OwnTeamPower() {
     const CClubInfoManager* club = Club();
-    if (!club)
-        return 0;
+    if (!club) return 0;
     const tagTeamInfo& team = club->my_team;
     int sum = 0;
-    for (int i = 0; i < SQUAD_STARTERS; ++i)
-        sum += team.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
+    for (int i = 0; i < SQUAD_STARTERS; ++i) sum += team.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
     return sum / SQUAD_STARTERS * (100 - (100 - team.team_work) / 2) / 100;
 }
 
-int CTopUI::LevelStartExp(int level)
-{
+int CTopUI::LevelStartExp(int level) {
     stage::Dict* row = uikit::FirstRow(kGameDb, "LevelUp", "Level", uikit::Decimal(level));
     return row ? row->getInt("Exp") : 0;
 }
 
-JQScene* CTopUI::BarScene() const
-{
+JQScene* CTopUI::BarScene() const {
     JQScene* scene = findParent<JQScene>(parent());
     return scene ? scene : g_pJqScene;
 }
 
-bool CTopUI::IsInputLocked() const
-{
+bool CTopUI::IsInputLocked() const {
     const CGameData* data = CGameData::sharedGameData();
     return CUIKitSeams::ConnectLayerShowing() || m_bTouchBlock || (data && data->touch_lock) ||
            (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) || CUIKitSeams::ChatWindowVisible();
 }
 
-void CTopUI::Pulse(stage::Node* label, const float (&scales)[4])
-{
-    if (!label)
-        return;
+void CTopUI::Pulse(stage::Node* label, const float (&scales)[4]) {
+    if (!label) return;
     using namespace stage::act;
     label->stopAllActions();
-    label->runAction(sequence({scaleTo(0.1, scales[0]), scaleTo(0.1, scales[1]), scaleTo(0.1, scales[2]),
-                               scaleTo(0.1, scales[3])}));
+    label->runAction(
+        sequence({scaleTo(0.1, scales[0]), scaleTo(0.1, scales[1]), scaleTo(0.1, scales[2]), scaleTo(0.1, scales[3])}));
 }
 
-void CTopUI::RegisterButtons(bool withEmblem)
-{
+void CTopUI::RegisterButtons(bool withEmblem) {
     std::initializer_list<const char*> names = {"BallPlus", "common_up_shadow"};
     for (const char* name : names) {
         stage::LevelSprite* button = m_pLoader->sprite(name);
@@ -191,26 +172,21 @@ void CTopUI::RegisterButtons(bool withEmblem)
     }
 }
 
-void CTopUI::ScheduleBallTimer()
-{
+void CTopUI::ScheduleBallTimer() {
     schedule(&CTopUI::BallCountUpdate, 1.0);
 }
 
-void CTopUI::StopBallTimer()
-{
+void CTopUI::StopBallTimer() {
     unschedule(stage::TimerKey(&CTopUI::BallCountUpdate));
 }
 
-void CTopUI::ShowMax()
-{
+void CTopUI::ShowMax() {
     m_nBallTime = kBallSeconds;
-    if (m_pBallTime)
-        m_pBallTime->setString("MAX");
+    if (m_pBallTime) m_pBallTime->setString("MAX");
     StopBallTimer();
 }
 
-void CTopUI::ShowBallIcons(int balls)
-{
+void CTopUI::ShowBallIcons(int balls) {
     for (int i = 0; i < kBallIcons; ++i) {
         stage::LevelSprite* icon = BallIcon(m_pLoader, i);
         icon->setScale(1.0f);
@@ -218,8 +194,7 @@ void CTopUI::ShowBallIcons(int balls)
     }
 }
 
-int CTopUI::InitTopUI(stage::Node* parent, int z)
-{
+int CTopUI::InitTopUI(stage::Node* parent, int z) {
     if (!parent) {
         stage::log("CTopUI: InitTopUI without a parent layer");
         return 0;
@@ -248,27 +223,41 @@ int CTopUI::InitTopUI(stage::Node* parent, int z)
             if (spec.glyph) {
                 stage::GlyphLabel* glyph = stage::GlyphLabel::create("", spec.font);
                 glyph->setScale(spec.sizeOrScale);
-                if (spec.coloured)
-                    glyph->setColor(spec.color);
+                if (spec.coloured) glyph->setColor(spec.color);
                 label = glyph;
             } else {
                 stage::TextLabel* text = stage::TextLabel::create("", spec.font, spec.sizeOrScale);
-                if (spec.coloured)
-                    text->setColor(spec.color);
+                if (spec.coloured) text->setColor(spec.color);
                 label = text;
             }
             label->setAnchorPoint(spec.anchor);
             label->setPosition(spec.place);
             m_pMainLayer->addChild(label);
             switch (spec.slot) {
-            case L_TEAM_NAME: m_pTeamName = static_cast<stage::TextLabel*>(label); break;
-            case L_DIAMOND: m_pDiamond = static_cast<stage::TextLabel*>(label); break;
-            case L_GP: m_pGP = static_cast<stage::TextLabel*>(label); break;
-            case L_BALL_COUNT: m_pBallCount = static_cast<stage::GlyphLabel*>(label); break;
-            case L_BALL_TIME: m_pBallTime = static_cast<stage::TextLabel*>(label); break;
-            case L_LEVEL: m_pLevel = static_cast<stage::GlyphLabel*>(label); break;
-            case L_POWER: m_pPower = static_cast<stage::GlyphLabel*>(label); break;
-            case L_TEAMWORK: m_pTeamwork = static_cast<stage::GlyphLabel*>(label); break;
+                case L_TEAM_NAME:
+                    m_pTeamName = static_cast<stage::TextLabel*>(label);
+                    break;
+                case L_DIAMOND:
+                    m_pDiamond = static_cast<stage::TextLabel*>(label);
+                    break;
+                case L_GP:
+                    m_pGP = static_cast<stage::TextLabel*>(label);
+                    break;
+                case L_BALL_COUNT:
+                    m_pBallCount = static_cast<stage::GlyphLabel*>(label);
+                    break;
+                case L_BALL_TIME:
+                    m_pBallTime = static_cast<stage::TextLabel*>(label);
+                    break;
+                case L_LEVEL:
+                    m_pLevel = static_cast<stage::GlyphLabel*>(label);
+                    break;
+                case L_POWER:
+                    m_pPower = static_cast<stage::GlyphLabel*>(label);
+                    break;
+                case L_TEAMWORK:
+                    m_pTeamwork = static_cast<stage::GlyphLabel*>(label);
+                    break;
             }
         }
         m_pTeamName->setString(club->my_team.team_name);
@@ -324,25 +313,20 @@ int CTopUI::InitTopUI(stage::Node* parent, int z)
     return 1;
 }
 
-void CTopUI::DisableTopUI()
-{
+void CTopUI::DisableTopUI() {
     m_bTouchBlock = 0;
-    if (parent())
-        removeFromParent(true);
+    if (parent()) removeFromParent(true);
 }
 
-void CTopUI::EnableTopUI(stage::Node* layer)
-{
-    if (!layer || !m_pMainLayer)
-        return;
+void CTopUI::EnableTopUI(stage::Node* layer) {
+    if (!layer || !m_pMainLayer) return;
     m_pMainLayer->retain();
     m_pMainLayer->removeFromParent(false);
     layer->addChild(m_pMainLayer);
     m_pMainLayer->release();
 }
 
-void CTopUI::RefreshGauge()
-{
+void CTopUI::RefreshGauge() {
     const CClubInfoManager* club = Club();
     const int level = club->Level;
     const int start = LevelStartExp(level);
@@ -350,10 +334,8 @@ void CTopUI::RefreshGauge()
     SetLevelGuage(club->Exp, start, next);
 }
 
-void CTopUI::ResetInfo()
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::ResetInfo() {
+    if (!m_pLoader) return;
     CClubInfoManager* club = Club();
     m_pTeamName->setString(club->my_team.team_name);
     m_nDiamond = club->Dia;
@@ -369,17 +351,13 @@ void CTopUI::ResetInfo()
     RefreshGauge();
 }
 
-void CTopUI::SetLevel(int level)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetLevel(int level) {
+    if (!m_pLoader) return;
     m_pLevel->setString(uikit::Decimal(level));
 }
 
-void CTopUI::SetLevelGuage(int experience, int levelStart, int nextLevelStart)
-{
-    if (!m_pLevelGuage)
-        return;
+void CTopUI::SetLevelGuage(int experience, int levelStart, int nextLevelStart) {
+    if (!m_pLevelGuage) return;
     float width = 0;
     const int span = nextLevelStart - levelStart;
     // No width above level 59, and none for a level table whose next level does not start later.
@@ -388,32 +366,25 @@ void CTopUI::SetLevelGuage(int experience, int levelStart, int nextLevelStart)
         width = std::clamp(width, 0.0f, kGaugeWidth);
     }
     stage::Rect rect = m_pLevelGuage->textureRect();
-    if (rect.size.height <= 0)
-        rect.size.height = m_pLevelGuage->contentSize().height;
+    if (rect.size.height <= 0) rect.size.height = m_pLevelGuage->contentSize().height;
     rect.size.width = width;
     m_pLevelGuage->setTextureRect(rect);
 }
 
-void CTopUI::SetPower999(int power, bool animate)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetPower999(int power, bool animate) {
+    if (!m_pLoader) return;
     const std::string text = uikit::Decimal(power);
-    if (m_pPower->string() == text)
-        return;
+    if (m_pPower->string() == text) return;
     m_pPower->setString(text);
-    if (animate)
-        Pulse(m_pPower, kNumberPulse);
+    if (animate) Pulse(m_pPower, kNumberPulse);
 }
 
-void CTopUI::RefreshBlockIndicator(bool fullOpacity)
-{
+void CTopUI::RefreshBlockIndicator(bool fullOpacity) {
     stage::LevelSprite* lock = m_pLoader->sprite("teamwork_lock");
     lock->stopAllActions();
     const int seconds = CUIKitSeams::GetBlockTimeTeamwork();
     if (seconds > 0) {
-        if (fullOpacity)
-            lock->setOpacity(255);
+        if (fullOpacity) lock->setOpacity(255);
         lock->setVisible(true);
         lock->runAction(stage::act::sequence({stage::act::delay(seconds), stage::act::fadeOut(0.2)}));
     } else {
@@ -421,61 +392,46 @@ void CTopUI::RefreshBlockIndicator(bool fullOpacity)
     }
 }
 
-void CTopUI::SetTeamwork(int teamwork, bool animate)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetTeamwork(int teamwork, bool animate) {
+    if (!m_pLoader) return;
     // A block shown again after an earlier one faded out must not stay transparent.
     RefreshBlockIndicator(true);
     m_pTeamwork->setString(uikit::Decimal(teamwork));
     SetPower999(OwnTeamPower(), animate);
-    if (animate)
-        Pulse(m_pTeamwork, kNumberPulse);
+    if (animate) Pulse(m_pTeamwork, kNumberPulse);
     m_pTeamwork->setColor(teamwork > 90 ? kWhite : (teamwork > 80 ? kTeamworkFair : kTeamworkLow));
 }
 
-void CTopUI::SetDiamond(int diamonds, bool animate)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetDiamond(int diamonds, bool animate) {
+    if (!m_pLoader) return;
     m_pDiamond->setString(CommaText(diamonds));
     m_nDiamond = diamonds;
-    if (animate)
-        Pulse(m_pDiamond, kMoneyPulse);
+    if (animate) Pulse(m_pDiamond, kMoneyPulse);
 }
 
-void CTopUI::SetGP(int gp, bool animate)
-{
-    if (!m_pLoader || gp == m_nGP)
-        return;
+void CTopUI::SetGP(int gp, bool animate) {
+    if (!m_pLoader || gp == m_nGP) return;
     m_pGP->setString(CommaText(gp));
     m_nGP = gp;
-    if (animate)
-        Pulse(m_pGP, kMoneyPulse);
+    if (animate) Pulse(m_pGP, kMoneyPulse);
 }
 
-void CTopUI::SetBall(int balls, bool animate)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetBall(int balls, bool animate) {
+    if (!m_pLoader) return;
     const int before = m_nBall;
     ShowBallIcons(balls);
-    if (balls >= kMaxBalls)
-        ShowMax();
+    if (balls >= kMaxBalls) ShowMax();
     if (balls > kMaxShownBalls) {
         balls = kMaxShownBalls;
         Club()->ball_all = kMaxShownBalls;
     }
     m_pBallCount->setString(uikit::Decimal(balls));
     m_nBall = balls;
-    if (animate && balls != before)
-        Pulse(m_pBallCount, kNumberPulse);
+    if (animate && balls != before) Pulse(m_pBallCount, kNumberPulse);
 }
 
-void CTopUI::BallCountUpdate(float)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::BallCountUpdate(float) {
+    if (!m_pLoader) return;
     const int64_t now = stage::Clock::nowSeconds();
     int64_t countdown = static_cast<int64_t>(m_nBallTime) - (now - m_nLastTick);
     m_nLastTick = now;
@@ -514,27 +470,22 @@ void CTopUI::BallCountUpdate(float)
     m_pBallTime->setString(text);
 }
 
-void CTopUI::RestartBallTime(int seconds)
-{
+void CTopUI::RestartBallTime(int seconds) {
     m_nBallTime = seconds;
     // A fresh countdown starts now, not at the last step before the bar's timer stopped at the cap.
     m_nLastTick = stage::Clock::nowSeconds();
-    if (!m_pLoader)
-        return;
+    if (!m_pLoader) return;
     ScheduleBallTimer();
     BallCountUpdate(0);
 }
 
-void CTopUI::ResetTime(int seconds)
-{
+void CTopUI::ResetTime(int seconds) {
     m_nBallTime = seconds;
     m_nLastTick = stage::Clock::nowSeconds();
 }
 
-void CTopUI::SetVIPEmblem()
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetVIPEmblem() {
+    if (!m_pLoader) return;
     stage::LevelSprite* vip = m_pLoader->sprite("VIPEmblem");
     const int level = Club()->my_team.vip_grade;
     if (level < 1) {
@@ -552,10 +503,8 @@ void CTopUI::SetVIPEmblem()
     vip->setVisible(true);
 }
 
-void CTopUI::SetRankEmblem(float duration)
-{
-    if (!m_pLoader)
-        return;
+void CTopUI::SetRankEmblem(float duration) {
+    if (!m_pLoader) return;
     stage::LevelSprite* rankEmblem = m_pLoader->sprite("RankEmblem");
     const uint8_t rank = static_cast<uint8_t>(Club()->my_team.rank_league_emblem);
     m_pTeamName->stopAllActions();
@@ -579,30 +528,25 @@ void CTopUI::SetRankEmblem(float duration)
     rankEmblem->setScale(1.4f);
     uikit::SetFrameClamped(rankEmblem, rank);
     using namespace stage::act;
-    rankEmblem->runAction(spawn({fadeIn(1.0), sequence({delay(0.5), scaleTo(0.2, 0.8f), scaleTo(0.1, 1.2f),
-                                                        scaleTo(0.1, 1.0f)})}));
+    rankEmblem->runAction(
+        spawn({fadeIn(1.0), sequence({delay(0.5), scaleTo(0.2, 0.8f), scaleTo(0.1, 1.2f), scaleTo(0.1, 1.0f)})}));
 }
 
-void CTopUI::EventButtonDown(stage::TouchRecord* record)
-{
-    if (IsInputLocked() || !record || !record->sprite)
-        return;
+void CTopUI::EventButtonDown(stage::TouchRecord* record) {
+    if (IsInputLocked() || !record || !record->sprite) return;
     if (Named(record, "BallPlus"))
         record->levelSprite()->setFrame(1);
     else if (Named(record, "Emblem"))
         record->sprite->setScale(kEmblemPressedScale);
 }
 
-void CTopUI::EventButtonUp(stage::TouchRecord* record)
-{
-    if (IsInputLocked() || !record || !record->sprite)
-        return;
+void CTopUI::EventButtonUp(stage::TouchRecord* record) {
+    if (IsInputLocked() || !record || !record->sprite) return;
     if (Named(record, "BallPlus"))
         record->levelSprite()->setFrame(0);
     else if (Named(record, "Emblem"))
         record->sprite->setScale(kEmblemScale);
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 
     CGameData* data = CGameData::sharedGameData();
@@ -618,8 +562,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record)
         } else {
             data->prev_scene = data->next_scene;
             data->next_scene = JQSCENE_SHOP;
-            if (JQScene* scene = BarScene())
-                scene->SetState(JQSCENE_LOADING);
+            if (JQScene* scene = BarScene()) scene->SetState(JQSCENE_LOADING);
             data->scene_arg = 4;
         }
     } else if (Named(record, "Emblem")) {
@@ -632,80 +575,63 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record)
         } else {
             data->prev_scene = data->next_scene;
             data->next_scene = JQSCENE_HOME;
-            if (JQScene* scene = BarScene())
-                scene->SetState(JQSCENE_LOADING);
+            if (JQScene* scene = BarScene()) scene->SetState(JQSCENE_LOADING);
         }
     } else if (Named(record, "common_up_shadow")) {
-        if (m_pLoader->sprite("teamwork_lock")->isVisible())
-            return;
+        if (m_pLoader->sprite("teamwork_lock")->isVisible()) return;
         const int index = Club()->GetBlockTeamworkItemIndex();
-        if (index < 0)
-            return;
+        if (index < 0) return;
         m_nBlockItemIdx = index;
-        CPopupNoticeUI::GetInstance()->ShowOKPopup(parent(), kBlockNoticeText, this,
-                                                   &CTopUI::EventUseSkillItemPopupUp, true, kNoticeZ, true);
+        CPopupNoticeUI::GetInstance()->ShowOKPopup(parent(), kBlockNoticeText, this, &CTopUI::EventUseSkillItemPopupUp,
+                                                   true, kNoticeZ, true);
     }
 }
 
-void CTopUI::EventUseSkillItemPopupUp(stage::TouchRecord* record)
-{
+void CTopUI::EventUseSkillItemPopupUp(stage::TouchRecord* record) {
     stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite)
-        return;
+    if (!sprite) return;
     CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
     sprite->setFrame(0);
     const bool ok = sprite->name() == "OK";
-    if (ok && notice->m_pOKText)
-        notice->m_pOKText->setFrame(0);
-    if (!IsTouchInside(record))
-        return;
+    if (ok && notice->m_pOKText) notice->m_pOKText->setFrame(0);
+    if (!IsTouchInside(record)) return;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
     notice->DisablePopUp(false);
-    if (ok)
-        SendBlockTeamwork();
+    if (ok) SendBlockTeamwork();
 }
 
-int CTopUI::UseBlockItem()
-{
+int CTopUI::UseBlockItem() {
     const int index = Club()->GetBlockTeamworkItemIndex();
-    if (index < 0)
-        return -1;
+    if (index < 0) return -1;
     m_nBlockItemIdx = index;
     SendBlockTeamwork();
     return 0;
 }
 
-void CTopUI::SendBlockTeamwork()
-{
-    if (!parent() || CUIKitSeams::ConnectState() != 2 || CUIKitSeams::ConnectLayerShowing())
-        return;
+void CTopUI::SendBlockTeamwork() {
+    if (!parent() || CUIKitSeams::ConnectState() != 2 || CUIKitSeams::ConnectLayerShowing()) return;
     CUIKitSeams::SetRecvTarget(this);
     CUISeams::Send(kBlockRequest, false);
 }
 
-void CTopUI::OnNetReceive(int replyId)
-{
+void CTopUI::OnNetReceive(int replyId) {
     if (replyId == kBlockReply) {
         // The entry is found again by its index; a list rebuilt meanwhile no longer holds it there.
         std::vector<tagInvenItem>& others = Club()->inventory[2];
         if (m_nBlockItemIdx >= 0 && m_nBlockItemIdx < static_cast<int>(others.size())) {
             tagInvenItem& item = others[static_cast<std::size_t>(m_nBlockItemIdx)];
-            if (item.item_seq == kBlockItemCode && item.item_count > 0)
-                --item.item_count;
+            if (item.item_seq == kBlockItemCode && item.item_count > 0) --item.item_count;
         }
         m_nBlockItemIdx = kNoEntry;
         uikit::RunAfter(this, 0.1, [this] {
             ResetInfo();
-            if (CUIKitSeams::IsManagementScreen(parent()))
-                CUIKitSeams::ItemEquipRefreshItem();
+            if (CUIKitSeams::IsManagementScreen(parent())) CUIKitSeams::ItemEquipRefreshItem();
         });
     }
     CUIKitSeams::DisableConnectLayer();
 }
 
-void CTopUI::OnNetError(int cmd, int)
-{
-    if (cmd == kBlockReply)
-        m_nBlockItemIdx = kNoEntry;
+void CTopUI::OnNetError(int cmd, int) {
+    if (cmd == kBlockReply) m_nBlockItemIdx = kNoEntry;
     CUIKitSeams::DisableConnectLayer();
 }

@@ -19,16 +19,16 @@ class LevelLoader;
 class LevelSprite;
 class Node;
 class TextLabel;
-}
+}  // namespace stage
 
 class JQScene;
 
 class CTopUI : public stage::Layer, public CYkRecvTarget {
 public:
-    static constexpr int kMaxBalls = 20;           // the refill stops here
-    static constexpr int kBallSeconds = 900;       // one ball per 900 s
-    static constexpr int kBallIcons = 5;           // "Ball0".."Ball4"
-    static constexpr int kMaxShownBalls = 999;     // the count label never shows more
+    static constexpr int kMaxBalls = 20;        // the refill stops here
+    static constexpr int kBallSeconds = 900;    // one ball per 900 s
+    static constexpr int kBallIcons = 5;        // "Ball0".."Ball4"
+    static constexpr int kMaxShownBalls = 999;  // the count label never shows more
     static constexpr int kMaxLevel = 60;
     static constexpr float kGaugeWidth = 52;       // points of the full experience gauge
     static constexpr int kBlockItemCode = 307000;  // team-work block item
@@ -93,13 +93,13 @@ public:
     // Experience at which a level starts ("LevelUp" table), 0 when the table has no such row.
     static int LevelStartExp(int level);
 
-    stage::LevelLoader* m_pLoader = nullptr;       // owned; "Levels/TopUI.plhs", null until the first InitTopUI
-    stage::Layer* m_pMainLayer = nullptr;          // "MAIN_LAYER"; the labels are its children
-    stage::LevelSprite* m_pLevelGuage = nullptr;   // anchored at its left middle
+    stage::LevelLoader* m_pLoader = nullptr;      // owned; "Levels/TopUI.plhs", null until the first InitTopUI
+    stage::Layer* m_pMainLayer = nullptr;         // "MAIN_LAYER"; the labels are its children
+    stage::LevelSprite* m_pLevelGuage = nullptr;  // anchored at its left middle
     stage::TextLabel* m_pTeamName = nullptr;
     stage::TextLabel* m_pDiamond = nullptr;
     stage::TextLabel* m_pGP = nullptr;
-    stage::TextLabel* m_pBallTime = nullptr;       // "mm:ss" or "MAX"
+    stage::TextLabel* m_pBallTime = nullptr;  // "mm:ss" or "MAX"
     stage::GlyphLabel* m_pBallCount = nullptr;
     stage::GlyphLabel* m_pLevel = nullptr;
     stage::GlyphLabel* m_pPower = nullptr;

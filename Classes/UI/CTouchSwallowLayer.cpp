@@ -14,14 +14,11 @@ namespace {
 constexpr int kClickSound = 2000;
 
 // Frame 0 on the released button, and on the notice's OK caption when the button is "OK" (or always).
-void RestoreOkPictures(stage::TouchRecord* record, bool captionAlways)
-{
+void RestoreOkPictures(stage::TouchRecord* record, bool captionAlways) {
     stage::LevelSprite* button = record ? record->levelSprite() : nullptr;
-    if (button)
-        button->setFrame(0);
+    if (button) button->setFrame(0);
     if (captionAlways || (button && button->uniqueName() == "OK")) {
-        if (stage::LevelSprite* caption = CPopupNoticeUI::GetInstance()->GetLHSprite("OKText"))
-            caption->setFrame(0);
+        if (stage::LevelSprite* caption = CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")) caption->setFrame(0);
     }
 }
 
@@ -30,26 +27,22 @@ void RestoreOkPictures(stage::TouchRecord* record, bool captionAlways)
 CTouchSwallowLayer::CTouchSwallowLayer() = default;
 CTouchSwallowLayer::~CTouchSwallowLayer() = default;
 
-CTouchSwallowLayer* CTouchSwallowLayer::create()
-{
+CTouchSwallowLayer* CTouchSwallowLayer::create() {
     auto* layer = new CTouchSwallowLayer();
     layer->autorelease();
     return layer;
 }
 
-void CTouchSwallowLayer::onEnter()
-{
+void CTouchSwallowLayer::onEnter() {
     stage::Layer::onEnter();
     setTouchEnabled(true);
 }
 
-void CTouchSwallowLayer::registerTouch()
-{
+void CTouchSwallowLayer::registerTouch() {
     stage::TouchRouter::shared().addTargeted(this, kTouchPriority, true);
 }
 
-bool CTouchSwallowLayer::touchBegan(stage::Touch*)
-{
+bool CTouchSwallowLayer::touchBegan(stage::Touch*) {
     return true;
 }
 
@@ -57,27 +50,22 @@ void CTouchSwallowLayer::touchMoved(stage::Touch*) {}
 void CTouchSwallowLayer::touchEnded(stage::Touch*) {}
 void CTouchSwallowLayer::touchCancelled(stage::Touch*) {}
 
-void CTouchSwallowLayer::GameExitPopupEvent(stage::TouchRecord* record)
-{
+void CTouchSwallowLayer::GameExitPopupEvent(stage::TouchRecord* record) {
     RestoreOkPictures(record, false);
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     CUISeams::AppDestroy();
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 
-void CTouchSwallowLayer::ClosePopupNetDisconnect(stage::TouchRecord* record)
-{
+void CTouchSwallowLayer::ClosePopupNetDisconnect(stage::TouchRecord* record) {
     RestoreOkPictures(record, true);
-    if (!IsTouchInside(record))
-        return;
+    if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
     if (CGameData* data = CGameData::sharedGameData()) {
         data->prev_scene = data->next_scene;
         data->next_scene = JQSCENE_TITLE;
     }
-    if (g_pJqScene)
-        g_pJqScene->SetState(JQSCENE_LOADING);
+    if (g_pJqScene) g_pJqScene->SetState(JQSCENE_LOADING);
 }

@@ -4,8 +4,7 @@
 
 namespace {
 
-CUIKitSeams::Hooks MakeDefaults()
-{
+CUIKitSeams::Hooks MakeDefaults() {
     CUIKitSeams::Hooks h;
     h.ConnectState = [] { return 0; };
     h.SetRecvTarget = [](CYkRecvTarget* t) { CUIKitSeams::kept().recvTarget = t; };
@@ -31,8 +30,7 @@ CUIKitSeams::Hooks MakeDefaults()
     h.ManagementGoNextScene = [](int) {};
     h.ManagementKeyBack = [] {};
     h.ManagementRunUpdatePlayer = [](std::function<void()> action) {
-        if (action)
-            action();
+        if (action) action();
     };
     h.TeamManagerReloadData = [] {};
     h.PlayerManagementReloadDate = [] {};
@@ -66,210 +64,156 @@ CUIKitSeams::Hooks MakeDefaults()
 
 }  // namespace
 
-CUIKitSeams::Hooks& CUIKitSeams::hooks()
-{
+CUIKitSeams::Hooks& CUIKitSeams::hooks() {
     static Hooks h = MakeDefaults();
     return h;
 }
 
-CUIKitSeams::Kept& CUIKitSeams::kept()
-{
+CUIKitSeams::Kept& CUIKitSeams::kept() {
     static Kept k;
     return k;
 }
 
-void CUIKitSeams::Reset()
-{
+void CUIKitSeams::Reset() {
     kept() = Kept();
     hooks() = MakeDefaults();
 }
 
-int CUIKitSeams::ConnectState()
-{
+int CUIKitSeams::ConnectState() {
     return hooks().ConnectState ? hooks().ConnectState() : 0;
 }
 
-void CUIKitSeams::SetRecvTarget(CYkRecvTarget* target)
-{
-    if (hooks().SetRecvTarget)
-        hooks().SetRecvTarget(target);
+void CUIKitSeams::SetRecvTarget(CYkRecvTarget* target) {
+    if (hooks().SetRecvTarget) hooks().SetRecvTarget(target);
 }
 
-CYkRecvTarget* CUIKitSeams::RecvTarget()
-{
+CYkRecvTarget* CUIKitSeams::RecvTarget() {
     return hooks().RecvTarget ? hooks().RecvTarget() : nullptr;
 }
 
-int CUIKitSeams::GetBlockTimeTeamwork()
-{
+int CUIKitSeams::GetBlockTimeTeamwork() {
     return hooks().GetBlockTimeTeamwork ? hooks().GetBlockTimeTeamwork() : 0;
 }
 
-void CUIKitSeams::HandPlayerInfoRequest(const tagPlayerInfoRequest& request)
-{
-    if (hooks().HandPlayerInfoRequest)
-        hooks().HandPlayerInfoRequest(request);
+void CUIKitSeams::HandPlayerInfoRequest(const tagPlayerInfoRequest& request) {
+    if (hooks().HandPlayerInfoRequest) hooks().HandPlayerInfoRequest(request);
 }
 
-int CUIKitSeams::CardCountOf(int playerId)
-{
+int CUIKitSeams::CardCountOf(int playerId) {
     return hooks().CardCountOf ? hooks().CardCountOf(playerId) : -1;
 }
 
-bool CUIKitSeams::SkillUpCost(bool captain, int level, tagSkillUpCost& cost)
-{
+bool CUIKitSeams::SkillUpCost(bool captain, int level, tagSkillUpCost& cost) {
     cost = tagSkillUpCost();
-    if (!hooks().SkillUpTable || level < 0)
-        return false;
+    if (!hooks().SkillUpTable || level < 0) return false;
     const std::vector<tagSkillUpCost>& table = hooks().SkillUpTable(captain);
-    if (level >= static_cast<int>(table.size()))
-        return false;
+    if (level >= static_cast<int>(table.size())) return false;
     cost = table[static_cast<std::size_t>(level)];
     return true;
 }
 
-bool CUIKitSeams::ConnectLayerShowing()
-{
+bool CUIKitSeams::ConnectLayerShowing() {
     return hooks().ConnectLayerShowing ? hooks().ConnectLayerShowing() : false;
 }
 
-void CUIKitSeams::EnableConnectLayer(stage::Node* parent, bool showBackground, int z)
-{
-    if (hooks().EnableConnectLayer)
-        hooks().EnableConnectLayer(parent, showBackground, z);
+void CUIKitSeams::EnableConnectLayer(stage::Node* parent, bool showBackground, int z) {
+    if (hooks().EnableConnectLayer) hooks().EnableConnectLayer(parent, showBackground, z);
 }
 
-void CUIKitSeams::DisableConnectLayer()
-{
-    if (hooks().DisableConnectLayer)
-        hooks().DisableConnectLayer();
+void CUIKitSeams::DisableConnectLayer() {
+    if (hooks().DisableConnectLayer) hooks().DisableConnectLayer();
 }
 
-bool CUIKitSeams::IsManagementScreen(stage::Node* node)
-{
+bool CUIKitSeams::IsManagementScreen(stage::Node* node) {
     return node && hooks().IsManagementScreen ? hooks().IsManagementScreen(node) : false;
 }
 
-bool CUIKitSeams::ManagementItemsAttached()
-{
+bool CUIKitSeams::ManagementItemsAttached() {
     return hooks().ManagementItemsAttached ? hooks().ManagementItemsAttached() : false;
 }
 
-void CUIKitSeams::ManagementGoNextScene(int kind)
-{
-    if (hooks().ManagementGoNextScene)
-        hooks().ManagementGoNextScene(kind);
+void CUIKitSeams::ManagementGoNextScene(int kind) {
+    if (hooks().ManagementGoNextScene) hooks().ManagementGoNextScene(kind);
 }
 
-void CUIKitSeams::ManagementKeyBack()
-{
-    if (hooks().ManagementKeyBack)
-        hooks().ManagementKeyBack();
+void CUIKitSeams::ManagementKeyBack() {
+    if (hooks().ManagementKeyBack) hooks().ManagementKeyBack();
 }
 
-void CUIKitSeams::ManagementRunUpdatePlayer(std::function<void()> action)
-{
+void CUIKitSeams::ManagementRunUpdatePlayer(std::function<void()> action) {
     if (hooks().ManagementRunUpdatePlayer)
         hooks().ManagementRunUpdatePlayer(std::move(action));
     else if (action)
         action();
 }
 
-void CUIKitSeams::TeamManagerReloadData()
-{
-    if (hooks().TeamManagerReloadData)
-        hooks().TeamManagerReloadData();
+void CUIKitSeams::TeamManagerReloadData() {
+    if (hooks().TeamManagerReloadData) hooks().TeamManagerReloadData();
 }
 
-void CUIKitSeams::PlayerManagementReloadDate()
-{
-    if (hooks().PlayerManagementReloadDate)
-        hooks().PlayerManagementReloadDate();
+void CUIKitSeams::PlayerManagementReloadDate() {
+    if (hooks().PlayerManagementReloadDate) hooks().PlayerManagementReloadDate();
 }
 
-void CUIKitSeams::ItemEquipRefreshItem()
-{
-    if (hooks().ItemEquipRefreshItem)
-        hooks().ItemEquipRefreshItem();
+void CUIKitSeams::ItemEquipRefreshItem() {
+    if (hooks().ItemEquipRefreshItem) hooks().ItemEquipRefreshItem();
 }
 
-void CUIKitSeams::ShopInitFirstTab(int tab)
-{
-    if (hooks().ShopInitFirstTab)
-        hooks().ShopInitFirstTab(tab);
+void CUIKitSeams::ShopInitFirstTab(int tab) {
+    if (hooks().ShopInitFirstTab) hooks().ShopInitFirstTab(tab);
 }
 
-void CUIKitSeams::EnteranceKeyBack(bool flag)
-{
-    if (hooks().EnteranceKeyBack)
-        hooks().EnteranceKeyBack(flag);
+void CUIKitSeams::EnteranceKeyBack(bool flag) {
+    if (hooks().EnteranceKeyBack) hooks().EnteranceKeyBack(flag);
 }
 
-bool CUIKitSeams::ChatWindowVisible()
-{
+bool CUIKitSeams::ChatWindowVisible() {
     return hooks().ChatWindowVisible ? hooks().ChatWindowVisible() : false;
 }
 
-bool CUIKitSeams::IsSameAlarmRankEmbleData(int number)
-{
+bool CUIKitSeams::IsSameAlarmRankEmbleData(int number) {
     return hooks().IsSameAlarmRankEmbleData ? hooks().IsSameAlarmRankEmbleData(number) : false;
 }
 
-void CUIKitSeams::SetOpenedItem(int list, int index)
-{
-    if (hooks().SetOpenedItem)
-        hooks().SetOpenedItem(list, index);
+void CUIKitSeams::SetOpenedItem(int list, int index) {
+    if (hooks().SetOpenedItem) hooks().SetOpenedItem(list, index);
 }
 
 void CUIKitSeams::ShowSkillRepairPopup(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler,
-                                       bool touchLock, int z)
-{
-    if (hooks().ShowSkillRepairPopup)
-        hooks().ShowSkillRepairPopup(parent, firstSlot, std::move(handler), touchLock, z);
+                                       bool touchLock, int z) {
+    if (hooks().ShowSkillRepairPopup) hooks().ShowSkillRepairPopup(parent, firstSlot, std::move(handler), touchLock, z);
 }
 
 void CUIKitSeams::ShowChangeskillPopup(stage::Node* parent, tagPlayerInfo* player, bool firstSlot,
-                                       stage::TouchObserverFn handler, bool touchLock, int z)
-{
+                                       stage::TouchObserverFn handler, bool touchLock, int z) {
     if (hooks().ShowChangeskillPopup)
         hooks().ShowChangeskillPopup(parent, player, firstSlot, std::move(handler), touchLock, z);
 }
 
-bool CUIKitSeams::SkillIsAbleButton(int button)
-{
+bool CUIKitSeams::SkillIsAbleButton(int button) {
     return hooks().SkillIsAbleButton ? hooks().SkillIsAbleButton(button) : false;
 }
 
-void CUIKitSeams::SkillEventButtonUp(stage::TouchRecord* record)
-{
-    if (hooks().SkillEventButtonUp)
-        hooks().SkillEventButtonUp(record);
+void CUIKitSeams::SkillEventButtonUp(stage::TouchRecord* record) {
+    if (hooks().SkillEventButtonUp) hooks().SkillEventButtonUp(record);
 }
 
-void CUIKitSeams::SkillStartChange(int newSkillId)
-{
-    if (hooks().SkillStartChange)
-        hooks().SkillStartChange(newSkillId);
+void CUIKitSeams::SkillStartChange(int newSkillId) {
+    if (hooks().SkillStartChange) hooks().SkillStartChange(newSkillId);
 }
 
-void CUIKitSeams::SkillStartSkillRepair()
-{
-    if (hooks().SkillStartSkillRepair)
-        hooks().SkillStartSkillRepair();
+void CUIKitSeams::SkillStartSkillRepair() {
+    if (hooks().SkillStartSkillRepair) hooks().SkillStartSkillRepair();
 }
 
-void CUIKitSeams::SkillDisablePopUp(bool touchLock)
-{
-    if (hooks().SkillDisablePopUp)
-        hooks().SkillDisablePopUp(touchLock);
+void CUIKitSeams::SkillDisablePopUp(bool touchLock) {
+    if (hooks().SkillDisablePopUp) hooks().SkillDisablePopUp(touchLock);
 }
 
-int CUIKitSeams::SkillSlotFlag()
-{
+int CUIKitSeams::SkillSlotFlag() {
     return hooks().SkillSlotFlag ? hooks().SkillSlotFlag() : 1;
 }
 
-bool CUIKitSeams::SkillChangeMode()
-{
+bool CUIKitSeams::SkillChangeMode() {
     return hooks().SkillChangeMode ? hooks().SkillChangeMode() : false;
 }

@@ -24,12 +24,12 @@ struct tagPlayerInfo;
 
 // What the player information popup hands the packet singleton before one of its requests.
 struct tagPlayerInfoRequest {
-    uint32_t target_player_seq = 0;          // card serial the request is about
-    tagPlayerInfo* skill_target = nullptr;   // the card the skill replies write into
-    uint8_t level_up_kind = 0;               // 0 captain skill, 1 first skill, 2 second skill
-    uint8_t skill_slot_flag = 0;             // 1 first skill, 0 second
-    uint8_t use_kind = 0;                    // 0 GP, 1 item, 2 diamonds
-    tagInvenItem* used_item = nullptr;       // inventory record the reply updates, or none
+    uint32_t target_player_seq = 0;         // card serial the request is about
+    tagPlayerInfo* skill_target = nullptr;  // the card the skill replies write into
+    uint8_t level_up_kind = 0;              // 0 captain skill, 1 first skill, 2 second skill
+    uint8_t skill_slot_flag = 0;            // 1 first skill, 0 second
+    uint8_t use_kind = 0;                   // 0 GP, 1 item, 2 diamonds
+    tagInvenItem* used_item = nullptr;      // inventory record the reply updates, or none
 };
 
 // One row of a skill level-up table, index = the current level.
@@ -76,22 +76,21 @@ public:
         std::function<void()> ItemEquipRefreshItem;
 
         // --- other screens ---
-        std::function<void(int)> ShopInitFirstTab;     // CShop::InitFirstTab on the open shop
-        std::function<void(bool)> EnteranceKeyBack;    // CEnterance::keyBackClicked
-        std::function<bool()> ChatWindowVisible;       // R2X's chat window exists and is visible. Default false.
+        std::function<void(int)> ShopInitFirstTab;   // CShop::InitFirstTab on the open shop
+        std::function<void(bool)> EnteranceKeyBack;  // CEnterance::keyBackClicked
+        std::function<bool()> ChatWindowVisible;     // R2X's chat window exists and is visible. Default false.
         // XBPushAndPurchaseManager::IsSameAlarmRankEmbleData. Default false.
         std::function<bool(int)> IsSameAlarmRankEmbleData;
         // CClubInfoManager's opened item list and index, read by the pack-opening screen. Default: kept here.
         std::function<void(int, int)> SetOpenedItem;
 
         // --- skill popup of the card screens (CPopupSkillUI) ---
-        std::function<void(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler, bool touchLock,
-                           int z)>
+        std::function<void(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler, bool touchLock, int z)>
             ShowSkillRepairPopup;
         std::function<void(stage::Node* parent, tagPlayerInfo* player, bool firstSlot, stage::TouchObserverFn handler,
                            bool touchLock, int z)>
             ShowChangeskillPopup;
-        std::function<bool(int)> SkillIsAbleButton;              // default false
+        std::function<bool(int)> SkillIsAbleButton;  // default false
         std::function<void(stage::TouchRecord*)> SkillEventButtonUp;
         std::function<void(int)> SkillStartChange;
         std::function<void()> SkillStartSkillRepair;
@@ -112,9 +111,9 @@ public:
         bool connectLayerShowing = false;
         int handedRequests = 0;
         tagPlayerInfoRequest lastRequest;
-        std::map<int, int> cardCount;              // real-player id -> cards
-        std::vector<tagSkillUpCost> skillUp;       // index = level
-        std::vector<tagSkillUpCost> captainUp;     // index = level
+        std::map<int, int> cardCount;           // real-player id -> cards
+        std::vector<tagSkillUpCost> skillUp;    // index = level
+        std::vector<tagSkillUpCost> captainUp;  // index = level
         int openedItemList = 0;
         int openedItemIndex = -1;
         int skillSlotFlag = 1;

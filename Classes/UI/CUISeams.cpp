@@ -5,8 +5,7 @@ namespace {
 int32_t g_PayRetryTime = 0;   // seconds since 1970, 0 = never
 int32_t g_PayRetryTries = 0;  // fast re-sends left
 
-CUISeams::Hooks MakeDefaults()
-{
+CUISeams::Hooks MakeDefaults() {
     CUISeams::Hooks h;
     h.ChatTick = [] {};
     h.UpdatePing = [] {};
@@ -24,80 +23,60 @@ CUISeams::Hooks MakeDefaults()
 
 }  // namespace
 
-CUISeams::Hooks& CUISeams::hooks()
-{
+CUISeams::Hooks& CUISeams::hooks() {
     static Hooks h = MakeDefaults();
     return h;
 }
 
-void CUISeams::Reset()
-{
+void CUISeams::Reset() {
     g_PayRetryTime = 0;
     g_PayRetryTries = 0;
     hooks() = MakeDefaults();
 }
 
-void CUISeams::ChatTick()
-{
-    if (hooks().ChatTick)
-        hooks().ChatTick();
+void CUISeams::ChatTick() {
+    if (hooks().ChatTick) hooks().ChatTick();
 }
 
-void CUISeams::UpdatePing()
-{
-    if (hooks().UpdatePing)
-        hooks().UpdatePing();
+void CUISeams::UpdatePing() {
+    if (hooks().UpdatePing) hooks().UpdatePing();
 }
 
-void CUISeams::Send(unsigned short id, bool flag)
-{
-    if (hooks().Send)
-        hooks().Send(id, flag);
+void CUISeams::Send(unsigned short id, bool flag) {
+    if (hooks().Send) hooks().Send(id, flag);
 }
 
-int CUISeams::HeldRequestId()
-{
+int CUISeams::HeldRequestId() {
     return hooks().HeldRequestId ? hooks().HeldRequestId() : -1;
 }
 
-int32_t CUISeams::PayRetryTime()
-{
+int32_t CUISeams::PayRetryTime() {
     return hooks().GetPayRetryTime ? hooks().GetPayRetryTime() : g_PayRetryTime;
 }
 
-void CUISeams::SetPayRetryTime(int32_t seconds)
-{
+void CUISeams::SetPayRetryTime(int32_t seconds) {
     if (hooks().SetPayRetryTime)
         hooks().SetPayRetryTime(seconds);
     else
         g_PayRetryTime = seconds;
 }
 
-int32_t& CUISeams::PayRetryTries()
-{
+int32_t& CUISeams::PayRetryTries() {
     return hooks().PayRetryTries ? hooks().PayRetryTries() : g_PayRetryTries;
 }
 
-void CUISeams::CheckItemResult()
-{
-    if (hooks().CheckItemResult)
-        hooks().CheckItemResult();
+void CUISeams::CheckItemResult() {
+    if (hooks().CheckItemResult) hooks().CheckItemResult();
 }
 
-void CUISeams::ResetUserSetting(bool disconnect)
-{
-    if (hooks().ResetUserSetting)
-        hooks().ResetUserSetting(disconnect);
+void CUISeams::ResetUserSetting(bool disconnect) {
+    if (hooks().ResetUserSetting) hooks().ResetUserSetting(disconnect);
 }
 
-void CUISeams::SendEventFlurry(const char* name, bool timed)
-{
-    if (hooks().SendEventFlurry)
-        hooks().SendEventFlurry(name, timed);
+void CUISeams::SendEventFlurry(const char* name, bool timed) {
+    if (hooks().SendEventFlurry) hooks().SendEventFlurry(name, timed);
 }
 
-void CUISeams::AppDestroy()
-{
-    if (hooks().AppDestroy)
-        hooks().AppDestroy();
+void CUISeams::AppDestroy() {
+    if (hooks().AppDestroy) hooks().AppDestroy();
 }

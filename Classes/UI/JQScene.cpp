@@ -34,58 +34,51 @@ constexpr int32_t kSlowRetryInterval = 60;
 constexpr unsigned short API_JQ_CS_BUY_ITEM_RESULT = 1802;
 constexpr unsigned short API_JQ_CS_BUY_MONTH_ITEM_RESULT = 1820;
 
-void PurgeIfLowMemory()
-{
+void PurgeIfLowMemory() {
     CGameData* data = CGameData::sharedGameData();
-    if (data && data->low_memory)
-        stage::Engine::shared().purgeCachedData();
+    if (data && data->low_memory) stage::Engine::shared().purgeCachedData();
 }
 
 // Between tests the engine takes every scene down; the pointer goes with them.
-void RegisterResetOnce()
-{
+void RegisterResetOnce() {
     static bool registered = false;
-    if (registered)
-        return;
+    if (registered) return;
     registered = true;
     stage::TestDriver::onReset([] { g_pJqScene = nullptr; });
 }
 
 }  // namespace
 
-JQScene::JQScene()
-{
+JQScene::JQScene() {
     RegisterResetOnce();
     stage::NotificationCenter& center = stage::NotificationCenter::shared();
-    center.addObserver(this, [this](stage::Object* p) { RQLoginSuccess(p); }, kLoginSuccessNotification);
-    center.addObserver(this, [this](stage::Object* p) { RQLoginFail(p); }, kLoginFailNotification);
-    center.addObserver(this, [this](stage::Object* p) { RQLoginOut(p); }, kLogoutNotification);
+    center.addObserver(
+        this, [this](stage::Object* p) { RQLoginSuccess(p); }, kLoginSuccessNotification);
+    center.addObserver(
+        this, [this](stage::Object* p) { RQLoginFail(p); }, kLoginFailNotification);
+    center.addObserver(
+        this, [this](stage::Object* p) { RQLoginOut(p); }, kLogoutNotification);
 }
 
-JQScene::~JQScene()
-{
+JQScene::~JQScene() {
     stage::NotificationCenter& center = stage::NotificationCenter::shared();
     center.removeObserver(this, kLoginSuccessNotification);
     center.removeObserver(this, kLoginFailNotification);
     center.removeObserver(this, kLogoutNotification);
     // A scene can go without a later switch (the engine's end, a run that never handed it over): never leave
     // the current-scene pointer dangling.
-    if (g_pJqScene == this)
-        g_pJqScene = nullptr;
+    if (g_pJqScene == this) g_pJqScene = nullptr;
 }
 
-int JQScene::GetSceneState() const
-{
+int JQScene::GetSceneState() const {
     return JQSceneTable::IdOf(*this);
 }
 
-stage::Layer* JQScene::GetScreenLayer() const
-{
+stage::Layer* JQScene::GetScreenLayer() const {
     return childCount() > 0 ? dynamic_cast<stage::Layer*>(childAt(0)) : nullptr;
 }
 
-void JQScene::SetState(int state)
-{
+void JQScene::SetState(int state) {
     JQScene* next = JQSceneTable::Create(state);
     if (!next) {
         // Keep the running scene and the pointer that names it: later code reads g_pJqScene without a check.
@@ -93,93 +86,73 @@ void JQScene::SetState(int state)
         PurgeIfLowMemory();
         return;
     }
-    if (stage::Layer* leaving = GetScreenLayer())
-        leaving->setKeypadEnabled(false);
+    if (stage::Layer* leaving = GetScreenLayer()) leaving->setKeypadEnabled(false);
     const JQSceneTable::Row* row = JQSceneTable::Find(state);
-    if (row->analytics)
-        CUISeams::SendEventFlurry(row->analytics, true);
+    if (row->analytics) CUISeams::SendEventFlurry(row->analytics, true);
     g_pJqScene = next;
     next->runScene();
     next->autorelease();
     PurgeIfLowMemory();
 }
 
-bool JQScene::IsProcessItemResult(const JQScene* scene)
-{
-    if (!scene)
-        return true;
+bool JQScene::IsProcessItemResult(const JQScene* scene) {
+    if (!scene) return true;
     const JQSceneTable::Row* row = JQSceneTable::Find(scene->GetSceneState());
-    if (!row)
-        return true;
+    if (!row) return true;
     switch (row->itemResult) {
-    case JQSceneTable::ITEM_RESULT_NO:
-        return false;
-    case JQSceneTable::ITEM_RESULT_RANK_ONLY: {
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        return club && club->match_mode == MATCH_RANK_LEAGUE;
-    }
-    case JQSceneTable::ITEM_RESULT_YES:
-        break;
+        case JQSceneTable::ITEM_RESULT_NO:
+            return false;
+        case JQSceneTable::ITEM_RESULT_RANK_ONLY: {
+            CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+            return club && club->match_mode == MATCH_RANK_LEAGUE;
+        }
+        case JQSceneTable::ITEM_RESULT_YES:
+            break;
     }
     return true;
 }
 
-void JQScene::onEnter()
-{
+void JQScene::onEnter() {
     CGameData* data = CGameData::sharedGameData();
     if (data && data->low_memory) {
         stage::LevelLoader::clearSheetCache();
         stage::LevelLoader::clearDocumentCache();
     }
     stage::Scene::onEnter();
-    if (GetSceneState() != JQSCENE_SHOP)
-        CUISeams::CheckItemResult();
+    if (GetSceneState() != JQSCENE_SHOP) CUISeams::CheckItemResult();
 }
 
-void JQScene::cleanup()
-{
+void JQScene::cleanup() {
     stage::Scene::cleanup();
 }
 
-void JQScene::draw()
-{
+void JQScene::draw() {
     CUISeams::ChatTick();
     stage::Layer* screen = GetScreenLayer();
-    if (!screen)
-        return;
+    if (!screen) return;
     const int state = GetSceneState();
-    if (state == JQSCENE_LOADING)
-        return;
-    if (!screen->isRunning())
-        return;
+    if (state == JQSCENE_LOADING) return;
+    if (!screen->isRunning()) return;
     CGameData* data = CGameData::sharedGameData();
     if (data && data->home_entered) {
-        if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager())
-            club->ProcessTeamworkInfo(screen);
+        if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) club->ProcessTeamworkInfo(screen);
     }
     CUISeams::UpdatePing();
     ResendPurchaseResults(state);
 }
 
-void JQScene::ResendPurchaseResults(int state)
-{
+void JQScene::ResendPurchaseResults(int state) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (!club)
-        return;
-    if (club->buy_seq_list.empty() && club->MonthSeq == 0)
-        return;
+    if (!club) return;
+    if (club->buy_seq_list.empty() && club->MonthSeq == 0) return;
     const int32_t stamp = CUISeams::PayRetryTime();
-    if (stamp == 0)
-        return;
+    if (stamp == 0) return;
     const int32_t now = static_cast<int32_t>(stage::Clock::nowSeconds());
     // Unsigned on purpose: a stamp in the future (the device clock moved back) counts as long past.
     const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(stamp);
-    if (!(elapsed > static_cast<uint32_t>(club->result_retry_interval)))
-        return;
-    if (CUISeams::HeldRequestId() != -1)
-        return;
-    if (!IsProcessItemResult())
-        return;
+    if (!(elapsed > static_cast<uint32_t>(club->result_retry_interval))) return;
+    if (CUISeams::HeldRequestId() != -1) return;
+    if (!IsProcessItemResult()) return;
 
     int32_t& tries = CUISeams::PayRetryTries();
     if (tries > 0) {
@@ -197,43 +170,32 @@ void JQScene::ResendPurchaseResults(int state)
         CUISeams::Send(API_JQ_CS_BUY_ITEM_RESULT, false);
 }
 
-bool JQScene::OnPortalEvent()
-{
-    if (GetSceneState() == JQSCENE_TITLE)
-        return false;
-    if (CGameData* data = CGameData::sharedGameData())
-        data->touch_lock = 1;
+bool JQScene::OnPortalEvent() {
+    if (GetSceneState() == JQSCENE_TITLE) return false;
+    if (CGameData* data = CGameData::sharedGameData()) data->touch_lock = 1;
     CUISeams::ResetUserSetting(true);
     scheduleOnce(&JQScene::LoginDelay, kLoginDelaySeconds);
     return true;
 }
 
-void JQScene::RQLoginSuccess(stage::Object* payload)
-{
-    if (!OnPortalEvent())
-        return;
+void JQScene::RQLoginSuccess(stage::Object* payload) {
+    if (!OnPortalEvent()) return;
     CGameData* data = CGameData::sharedGameData();
-    if (!data)
-        return;
+    if (!data) return;
     auto* dict = dynamic_cast<stage::Dict*>(payload);
     data->login_data = dict ? dict->copy() : nullptr;
 }
 
-void JQScene::RQLoginFail(stage::Object*)
-{
+void JQScene::RQLoginFail(stage::Object*) {
     OnPortalEvent();
 }
 
-void JQScene::RQLoginOut(stage::Object*)
-{
-    if (!OnPortalEvent())
-        return;
-    if (CGameData* data = CGameData::sharedGameData())
-        data->login_data = nullptr;
+void JQScene::RQLoginOut(stage::Object*) {
+    if (!OnPortalEvent()) return;
+    if (CGameData* data = CGameData::sharedGameData()) data->login_data = nullptr;
 }
 
-void JQScene::LoginDelay(float)
-{
+void JQScene::LoginDelay(float) {
     if (CGameData* data = CGameData::sharedGameData()) {
         data->prev_scene = data->next_scene;
         data->next_scene = JQSCENE_TITLE;
@@ -241,13 +203,11 @@ void JQScene::LoginDelay(float)
     SetState(JQSCENE_LOADING);
 }
 
-void JQScene::dumpTexture()
-{
+void JQScene::dumpTexture() {
     stage::Engine::shared().purgeCachedData();
     stage::TextureStore::shared().dump();
 }
 
-void JQScene::PlaySoundCallFunc(stage::Node*, void* data)
-{
+void JQScene::PlaySoundCallFunc(stage::Node*, void* data) {
     JqPlaySound(static_cast<int>(reinterpret_cast<intptr_t>(data)), false, SOUND_TYPE_EFFECT);
 }

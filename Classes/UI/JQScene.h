@@ -12,7 +12,7 @@
 namespace stage {
 class Layer;
 class Object;
-}
+}  // namespace stage
 
 class JQScene : public stage::Scene {
 public:

@@ -42,11 +42,9 @@ constexpr JQSceneTable::Row kRows[JQSCENE_COUNT] = {
     {JQSCENE_ELITE_WORLDCUP, "JQSCENE_ELITE_WORLDCUP", "JQSCENE_ELITE_WORLDCUP", R::ITEM_RESULT_YES},
 };
 
-constexpr bool RowsInIdOrder()
-{
+constexpr bool RowsInIdOrder() {
     for (int i = 0; i < JQSCENE_COUNT; ++i) {
-        if (kRows[i].id != i)
-            return false;
+        if (kRows[i].id != i) return false;
     }
     return true;
 }
@@ -61,50 +59,38 @@ Registration g_Classes[JQSCENE_COUNT];
 
 }  // namespace
 
-const JQSceneTable::Row* JQSceneTable::Find(int id)
-{
-    if (id < 0 || id >= JQSCENE_COUNT)
-        return nullptr;
+const JQSceneTable::Row* JQSceneTable::Find(int id) {
+    if (id < 0 || id >= JQSCENE_COUNT) return nullptr;
     return &kRows[id];
 }
 
-const JQSceneTable::Row* JQSceneTable::Rows()
-{
+const JQSceneTable::Row* JQSceneTable::Rows() {
     return kRows;
 }
 
-void JQSceneTable::Register(int id, Factory make, const std::type_info& type)
-{
-    if (!Find(id))
-        return;
+void JQSceneTable::Register(int id, Factory make, const std::type_info& type) {
+    if (!Find(id)) return;
     g_Classes[id].make = make;
     g_Classes[id].type = &type;
 }
 
-void JQSceneTable::Clear()
-{
-    for (Registration& r : g_Classes)
-        r = Registration{};
+void JQSceneTable::Clear() {
+    for (Registration& r : g_Classes) r = Registration{};
 }
 
-bool JQSceneTable::IsRegistered(int id)
-{
+bool JQSceneTable::IsRegistered(int id) {
     return Find(id) && g_Classes[id].make;
 }
 
-JQScene* JQSceneTable::Create(int id)
-{
-    if (!IsRegistered(id))
-        return nullptr;
+JQScene* JQSceneTable::Create(int id) {
+    if (!IsRegistered(id)) return nullptr;
     return g_Classes[id].make();
 }
 
-int JQSceneTable::IdOf(const JQScene& scene)
-{
+int JQSceneTable::IdOf(const JQScene& scene) {
     const std::type_index type(typeid(scene));
     for (int id = 0; id < JQSCENE_COUNT; ++id) {
-        if (g_Classes[id].type && std::type_index(*g_Classes[id].type) == type)
-            return id;
+        if (g_Classes[id].type && std::type_index(*g_Classes[id].type) == type) return id;
     }
     return -1;
 }

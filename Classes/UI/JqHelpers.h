@@ -7,7 +7,7 @@
 namespace stage {
 class Sprite;
 struct TouchRecord;
-}
+}  // namespace stage
 
 // Writes the value with a comma every three digits ("1,234,567"; a minus sign stays in front) into the buffer,
 // zero-filled over its size and always terminated; a text longer than size - 1 is cut. Nothing for size <= 0.

@@ -37,15 +37,13 @@ struct SinkSound {
     int first, last, sound;
 };
 constexpr SinkSound kSinkSounds[] = {
-    {0, 3, 2029},  {4, 5, 2015},   {6, 12, 2013}, {13, 16, 2014}, {17, 20, 2027}, {21, 21, 2026},
+    {0, 3, 2029},   {4, 5, 2015},   {6, 12, 2013},  {13, 16, 2014}, {17, 20, 2027}, {21, 21, 2026},
     {22, 22, 2033}, {23, 23, 2028}, {24, 24, 2031}, {25, 25, 2035}, {26, 26, 2036},
 };
 
-void RegisterResetOnce()
-{
+void RegisterResetOnce() {
     static bool registered = false;
-    if (registered)
-        return;
+    if (registered) return;
     registered = true;
     stage::TestDriver::onReset([] {
         m_nSoundID = -1;
@@ -55,19 +53,15 @@ void RegisterResetOnce()
 
 }  // namespace
 
-int JqPlaySound(int sound, bool loop, int type)
-{
+int JqPlaySound(int sound, bool loop, int type) {
     RegisterResetOnce();
-    if (sound < kFirstPlayableSound)
-        return -1;
+    if (sound < kFirstPlayableSound) return -1;
     char file[32];
     std::snprintf(file, sizeof(file), sound < 1000 ? "sound/%03d.ogg" : "sound/%04d.ogg", sound);
-    if (type < SOUND_TYPE_EFFECT || type > SOUND_TYPE_AMBIENCE)
-        return m_nSoundID;
+    if (type < SOUND_TYPE_EFFECT || type > SOUND_TYPE_AMBIENCE) return m_nSoundID;
     const SoundChannel& channel = kChannels[type];
     CGameData* data = CGameData::sharedGameData();
-    if (!data || !(data->*channel.gate))
-        return -1;
+    if (!data || !(data->*channel.gate)) return -1;
     stage::Sound& audio = stage::Sound::shared();
     if (channel.music) {
         audio.setMusicVolume(1.0f);
@@ -80,26 +74,21 @@ int JqPlaySound(int sound, bool loop, int type)
     return m_nSoundID;
 }
 
-int GetSinkSound(int sink)
-{
+int GetSinkSound(int sink) {
     for (const SinkSound& s : kSinkSounds) {
-        if (sink >= s.first && sink <= s.last)
-            return s.sound;
+        if (sink >= s.first && sink <= s.last) return s.sound;
     }
     return -1;
 }
 
-void JqReserveSound(int sink)
-{
+void JqReserveSound(int sink) {
     const int sound = GetSinkSound(sink);
-    if (sound < 0 || !g_pJqScene)
-        return;
+    if (sound < 0 || !g_pJqScene) return;
     stage::Dict* where = stage::Dict::create();
     where->setString("SinkID", std::to_string(sink + 1));
     stage::Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "SoundSink", where, "rowid", true);
     stage::Dict* row = rows ? rows->at<stage::Dict>(0) : nullptr;
-    if (!row || !row->objectForKey("Term"))
-        return;
+    if (!row || !row->objectForKey("Term")) return;
     const double delay = row->valueForKey("Term")->doubleValue();
     // The action runs on the scene itself, so it goes when the scene is replaced before the delay is over.
     g_pJqScene->runAction(stage::act::sequence({
@@ -111,7 +100,6 @@ void JqReserveSound(int sink)
     }));
 }
 
-bool IsAnimationSinkSound(int sound)
-{
+bool IsAnimationSinkSound(int sound) {
     return sound == kAnimationSinkSound;
 }

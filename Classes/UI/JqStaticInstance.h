@@ -9,8 +9,7 @@
 
 // `inst` is the class's m_Inst; `onReset` (optional) clears the class's other static members between tests.
 template <class T>
-T* JqStaticInstance(T*& inst, std::function<void()> onReset = {})
-{
+T* JqStaticInstance(T*& inst, std::function<void()> onReset = {}) {
     if (!inst) {
         inst = new T();
         inst->markStatic();
@@ -18,10 +17,8 @@ T* JqStaticInstance(T*& inst, std::function<void()> onReset = {})
         if (!registered) {
             registered = true;
             stage::TestDriver::onReset([&inst, onReset = std::move(onReset)] {
-                if (onReset)
-                    onReset();
-                if (!inst)
-                    return;
+                if (onReset) onReset();
+                if (!inst) return;
                 T* old = inst;
                 inst = nullptr;
                 old->removeFromParent(true);

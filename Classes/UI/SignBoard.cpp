@@ -23,26 +23,21 @@ namespace {
 constexpr const char* kGameId = "QZ";
 constexpr const char* kPath = "/api.json";
 
-std::string& HostSetting()
-{
+std::string& HostSetting() {
     static std::string host;
     return host;
 }
 
 // A seq as a count of milliseconds; values past the 64-bit range stay at its end.
-uint64_t SeqOf(double seq)
-{
-    if (!(seq > 0))
-        return 0;
-    if (seq >= 18446744073709551615.0)
-        return UINT64_MAX;
+uint64_t SeqOf(double seq) {
+    if (!(seq > 0)) return 0;
+    if (seq >= 18446744073709551615.0) return UINT64_MAX;
     return static_cast<uint64_t>(seq);
 }
 
 }  // namespace
 
-SignBoard* SignBoard::create()
-{
+SignBoard* SignBoard::create() {
     auto* board = new SignBoard();
     if (!board->init()) {
         delete board;
@@ -54,20 +49,16 @@ SignBoard* SignBoard::create()
 
 SignBoard::SignBoard() = default;
 
-SignBoard::~SignBoard()
-{
+SignBoard::~SignBoard() {
     for (http_callfunc* f : m_pInFlight) {
         f->setCanceled(true);
         f->release();
     }
-    if (m_pMessages)
-        m_pMessages->release();
-    if (_inst == this)
-        _inst = nullptr;
+    if (m_pMessages) m_pMessages->release();
+    if (_inst == this) _inst = nullptr;
 }
 
-bool SignBoard::init()
-{
+bool SignBoard::init() {
     m_nLastSeq = static_cast<uint64_t>(stage::Clock::nowSeconds() - 30) * 1000;
     schedule(&SignBoard::runUpdate, kPollSeconds);
     // Off the stage: the enter hook makes the timer and the actions run.
@@ -75,18 +66,15 @@ bool SignBoard::init()
     return true;
 }
 
-void SignBoard::SetServiceHost(const std::string& host)
-{
+void SignBoard::SetServiceHost(const std::string& host) {
     HostSetting() = host;
 }
 
-const std::string& SignBoard::ServiceHost()
-{
+const std::string& SignBoard::ServiceHost() {
     return HostSetting();
 }
 
-std::string SignBoard::PercentEncode(const std::string& text)
-{
+std::string SignBoard::PercentEncode(const std::string& text) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
@@ -103,14 +91,11 @@ std::string SignBoard::PercentEncode(const std::string& text)
     return out;
 }
 
-std::string SignBoard::MakeUrl(const std::vector<std::pair<std::string, std::string>>& params)
-{
+std::string SignBoard::MakeUrl(const std::vector<std::pair<std::string, std::string>>& params) {
     const std::string& host = ServiceHost();
-    if (host.empty())
-        return std::string();
+    if (host.empty()) return std::string();
     std::string url = "http://" + host;
-    if (host.find(':') == std::string::npos)
-        url += ":" + std::to_string(kDefaultPort);
+    if (host.find(':') == std::string::npos) url += ":" + std::to_string(kDefaultPort);
     url += kPath;
     char separator = '?';
     for (const auto& p : params) {
@@ -121,15 +106,12 @@ std::string SignBoard::MakeUrl(const std::vector<std::pair<std::string, std::str
     return url;
 }
 
-void SignBoard::NewMessageList()
-{
-    if (m_pMessages)
-        m_pMessages->release();
+void SignBoard::NewMessageList() {
+    if (m_pMessages) m_pMessages->release();
     m_pMessages = new stage::Array();
 }
 
-void SignBoard::ForgetCompleted()
-{
+void SignBoard::ForgetCompleted() {
     // A functor only this board still holds has completed (or been parked as a copy).
     for (auto it = m_pInFlight.begin(); it != m_pInFlight.end();) {
         if ((*it)->refCount() == 1) {
@@ -141,8 +123,7 @@ void SignBoard::ForgetCompleted()
     }
 }
 
-void SignBoard::Request(const std::vector<std::pair<std::string, std::string>>& params)
-{
+void SignBoard::Request(const std::vector<std::pair<std::string, std::string>>& params) {
     const std::string url = MakeUrl(params);
     if (url.empty()) {
         stage::log("SignBoard: no service host set, nothing requested");
@@ -155,93 +136,74 @@ void SignBoard::Request(const std::vector<std::pair<std::string, std::string>>& 
     ZKHttpHelper::sharedZKHttpHelper()->runHttpRequestOtherServer(url, std::string(), functor, ZKHttpHelper::kGet);
 }
 
-void SignBoard::startInitial(const char* user, const char* userId)
-{
+void SignBoard::startInitial(const char* user, const char* userId) {
     m_strUser = user ? user : "";
     m_strUserID = userId ? userId : "";
     NewMessageList();
     Request({{"game_id", kGameId}, {"user", m_strUser}, {"api", "get_chat"}});
 }
 
-void SignBoard::runUpdate(float)
-{
+void SignBoard::runUpdate(float) {
     stopAllActions();
     const std::string user = m_strUser;
     const std::string id = m_strUserID;
     startInitial(user.c_str(), id.c_str());
 }
 
-void SignBoard::sendSignMessage(std::string msg)
-{
+void SignBoard::sendSignMessage(std::string msg) {
     stopAllActions();
     NewMessageList();
     Request({{"game_id", kGameId}, {"user", m_strUser}, {"user_id", m_strUserID}, {"msg", msg}, {"api", "set_chat"}});
 }
 
-void SignBoard::initialCB(stage::Node*, void* data)
-{
+void SignBoard::initialCB(stage::Node*, void* data) {
     ScopedDelete<ZKMessagePack> pack(static_cast<ZKMessagePack*>(data));
-    if (!pack.get() || pack->body.empty())
-        return;
-    auto* reply = dynamic_cast<stage::Dict*>(ZKGameDataManager::JsonToDict(ZKGameDataManager::CharBufToJson(pack->body)));
-    if (!reply || reply->getString("result") != "true")
-        return;
+    if (!pack.get() || pack->body.empty()) return;
+    auto* reply =
+        dynamic_cast<stage::Dict*>(ZKGameDataManager::JsonToDict(ZKGameDataManager::CharBufToJson(pack->body)));
+    if (!reply || reply->getString("result") != "true") return;
     m_bReady = true;
     stage::Object* list = reply->objectForKey("data");
     if (auto* text = dynamic_cast<stage::Text*>(list)) {
-        if (text->str() == "false")
-            return;
+        if (text->str() == "false") return;
     }
     // Anything but a list of messages leaves the waiting ones as they are.
-    if (auto* messages = dynamic_cast<stage::Array*>(list))
-        initialData(messages);
+    if (auto* messages = dynamic_cast<stage::Array*>(list)) initialData(messages);
 }
 
-void SignBoard::initialData(stage::Array* messages)
-{
-    if (!m_bReady || !messages)
-        return;
+void SignBoard::initialData(stage::Array* messages) {
+    if (!m_bReady || !messages) return;
     NewMessageList();
     for (stage::Object* o : *messages) {
         auto* message = dynamic_cast<stage::Dict*>(o);
-        if (!message || message->valueForKey("seq")->doubleValue() < static_cast<double>(m_nLastSeq))
-            continue;
-        if (!message->has("user_id"))
-            continue;
+        if (!message || message->valueForKey("seq")->doubleValue() < static_cast<double>(m_nLastSeq)) continue;
+        if (!message->has("user_id")) continue;
         const std::string user = message->getString("user_id");
-        if (user.empty() || user == m_strUserID)
-            continue;
+        if (user.empty() || user == m_strUserID) continue;
         m_pMessages->add(message);
     }
     runSignBoard();
 }
 
-void SignBoard::runSignBoard()
-{
-    if (!m_pMessages)
-        return;
+void SignBoard::runSignBoard() {
+    if (!m_pMessages) return;
     srand48(static_cast<long>(stage::Clock::nowSeconds()));
     const double wait = kFirstDelaySeconds + lrand48() % kDelaySpread;
     runAction(stage::act::sequence({stage::act::delay(wait), stage::act::callFunc(this, &SignBoard::showSignMessage)}));
 }
 
-void SignBoard::showSignMessage()
-{
-    if (!m_pMessages)
-        return;
+void SignBoard::showSignMessage() {
+    if (!m_pMessages) return;
     const std::size_t count = m_pMessages->count();
     for (std::size_t i = 0; i < count; ++i) {
         auto* message = m_pMessages->at<stage::Dict>(i);
-        if (!message)
-            continue;
+        if (!message) continue;
         const double seq = message->valueForKey("seq")->doubleValue();
-        if (seq < static_cast<double>(m_nLastSeq))
-            continue;
+        if (seq < static_cast<double>(m_nLastSeq)) continue;
         stage::Ref<stage::Dict> keep(message);
         stage::NotificationCenter::shared().post(kNotification, message);
         m_nLastSeq = SeqOf(seq) + 1;
-        if (i + 1 < count)
-            runSignBoard();
+        if (i + 1 < count) runSignBoard();
         return;
     }
 }

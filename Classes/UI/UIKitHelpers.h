@@ -15,33 +15,26 @@
 
 namespace uikit {
 
-inline void SetShown(stage::Node* node, bool shown)
-{
-    if (node)
-        node->setVisible(shown);
+inline void SetShown(stage::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
 }
 
 // True when n is one of the sprite's frames; the frame is then shown. Otherwise the sprite keeps its frame.
-inline bool SetFrameIfValid(stage::LevelSprite* sprite, int n)
-{
-    if (!sprite || n < 0 || n >= sprite->frameCount())
-        return false;
+inline bool SetFrameIfValid(stage::LevelSprite* sprite, int n) {
+    if (!sprite || n < 0 || n >= sprite->frameCount()) return false;
     sprite->setFrame(n);
     return true;
 }
 
 // The frame n cut into the sprite's frame list (a grade, position or condition the list does not hold shows
 // the nearest frame it does).
-inline void SetFrameClamped(stage::LevelSprite* sprite, int n)
-{
-    if (!sprite || sprite->frameCount() <= 0)
-        return;
+inline void SetFrameClamped(stage::LevelSprite* sprite, int n) {
+    if (!sprite || sprite->frameCount() <= 0) return;
     const int last = sprite->frameCount() - 1;
     sprite->setFrame(n < 0 ? 0 : (n > last ? last : n));
 }
 
-inline std::string Decimal(long long value)
-{
+inline std::string Decimal(long long value) {
     char buffer[32];
     std::snprintf(buffer, sizeof(buffer), "%lld", value);
     return buffer;
@@ -49,25 +42,20 @@ inline std::string Decimal(long long value)
 
 // The first row (rowid order) of a table where one column equals a value; null when there is none.
 inline stage::Dict* FirstRow(const std::string& db, const std::string& table, const std::string& column,
-                             const std::string& value)
-{
+                             const std::string& value) {
     stage::Dict* where = stage::Dict::create();
     where->setString(column, value);
     stage::Array* rows = ZKSQLiteHelper::selectQuery(db, table, where, "rowid", true);
-    if (!rows || rows->empty())
-        return nullptr;
+    if (!rows || rows->empty()) return nullptr;
     stage::Dict* row = rows->at<stage::Dict>(0);
-    if (!row || row->has("query_result"))
-        return nullptr;
+    if (!row || row->has("query_result")) return nullptr;
     return row;
 }
 
 // Runs fn on the node after `seconds` (an action of the node, so it waits while the node is off the stage and
 // goes with its clean-up).
-inline void RunAfter(stage::Node* node, double seconds, std::function<void()> fn)
-{
-    if (!node)
-        return;
+inline void RunAfter(stage::Node* node, double seconds, std::function<void()> fn) {
+    if (!node) return;
     node->runAction(stage::act::sequence({stage::act::delay(seconds), stage::act::callFunc(std::move(fn))}));
 }
 

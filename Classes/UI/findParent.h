@@ -5,11 +5,9 @@
 #include "stage/Node.h"
 
 template <class T>
-T* findParent(stage::Node* node)
-{
+T* findParent(stage::Node* node) {
     for (stage::Node* n = node; n; n = n->parent()) {
-        if (T* found = dynamic_cast<T*>(n))
-            return found;
+        if (T* found = dynamic_cast<T*>(n)) return found;
     }
     return nullptr;
 }

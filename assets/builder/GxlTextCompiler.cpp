@@ -37,10 +37,18 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
                     switch (e) {
-                        case 'n': w += '\n'; break;
-                        case 't': w += '\t'; break;
-                        case '0': w += '\0'; break;
-                        default: w += e; break;
+                        case 'n':
+                            w += '\n';
+                            break;
+                        case 't':
+                            w += '\t';
+                            break;
+                        case '0':
+                            w += '\0';
+                            break;
+                        default:
+                            w += e;
+                            break;
                     }
                     continue;
                 }

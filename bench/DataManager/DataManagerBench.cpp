@@ -59,8 +59,9 @@ BENCHMARK(BM_SquadOf100CardsFromCatalogue)->ArgName("cache")->Arg(0)->Arg(1)->Un
 
 void BM_TableFileCellReads(benchmark::State& state) {
     // A match-tuning sized table: 160 rows of eight numeric columns of every width and a text column.
-    std::string text = "gxl 2\ncolumn a s8\ncolumn b u8\ncolumn c s16\ncolumn d u16\ncolumn e s32\ncolumn f s32\n"
-                       "column g s16\ncolumn h u8\ncolumn t text12\n";
+    std::string text =
+        "gxl 2\ncolumn a s8\ncolumn b u8\ncolumn c s16\ncolumn d u16\ncolumn e s32\ncolumn f s32\n"
+        "column g s16\ncolumn h u8\ncolumn t text12\n";
     for (int r = 0; r < 160; ++r)
         text += "row " + std::to_string(r % 100 - 50) + " " + std::to_string(r % 256) + " " + std::to_string(r * 7) +
                 " " + std::to_string(r * 11) + " " + std::to_string(r * 1000) + " " + std::to_string(-r) + " " +

@@ -8,35 +8,28 @@ namespace {
 std::atomic<long> g_nAllocs{0};
 }
 
-long AllocationCount()
-{
+long AllocationCount() {
     return g_nAllocs.load();
 }
 
 // The replacement pairs malloc with free itself; the compiler cannot see that new and delete here belong together.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
+void* operator new(std::size_t size) {
     ++g_nAllocs;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept
-{
+void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept
-{
+void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 // The standard library's temporary buffers come from the nothrow form; it must pair with the delete above.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++g_nAllocs;
     return std::malloc(size ? size : 1);
 }
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }

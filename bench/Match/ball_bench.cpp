@@ -17,21 +17,18 @@ struct BallPair {
 };
 
 // A lofted cross from the right wing: 60 steps of flight, then bounces and a roll.
-void KickLofted(CJqBall& ball)
-{
+void KickLofted(CJqBall& ball) {
     *ball.m_pPos = JqP3D(20000, -15000, 0);
     ball.Force(0, 7, 330, 800, 220, 600);
 }
 
-void KickAlongTheGround(CJqBall& ball)
-{
+void KickAlongTheGround(CJqBall& ball) {
     *ball.m_pPos = JqP3D(-5000, 0, 0);
     ball.Force(0, 7, 270, 500, 0, 0);
 }
 
 // One live ball step (post check, and a new flight prediction at every bounce), over a whole kick's life.
-void BM_BallStepLive(benchmark::State& state)
-{
+void BM_BallStepLive(benchmark::State& state) {
     SeedRand(1);
     BallPair p;
     KickLofted(p.ball);
@@ -50,8 +47,7 @@ void BM_BallStepLive(benchmark::State& state)
 BENCHMARK(BM_BallStepLive);
 
 // One predicting step: the inner step of every prediction.
-void BM_BallStepPredict(benchmark::State& state)
-{
+void BM_BallStepPredict(benchmark::State& state) {
     BallPair p;
     KickLofted(p.ball);
     CJqBall start;
@@ -69,8 +65,7 @@ void BM_BallStepPredict(benchmark::State& state)
 BENCHMARK(BM_BallStepPredict);
 
 // Flight prediction after a lofted kick: runs until the first landing.
-void BM_SetBoundPosLofted(benchmark::State& state)
-{
+void BM_SetBoundPosLofted(benchmark::State& state) {
     BallPair p;
     KickLofted(p.ball);
     AllocCount allocs(state);
@@ -82,8 +77,7 @@ void BM_SetBoundPosLofted(benchmark::State& state)
 BENCHMARK(BM_SetBoundPosLofted);
 
 // Flight prediction of a rolling ball: the worst case, all 150 steps.
-void BM_SetBoundPosRolling(benchmark::State& state)
-{
+void BM_SetBoundPosRolling(benchmark::State& state) {
     BallPair p;
     KickAlongTheGround(p.ball);
     AllocCount allocs(state);
@@ -95,8 +89,7 @@ void BM_SetBoundPosRolling(benchmark::State& state)
 BENCHMARK(BM_SetBoundPosRolling);
 
 // A kick with its prediction, as a player's pass or shot.
-void BM_ForceLofted(benchmark::State& state)
-{
+void BM_ForceLofted(benchmark::State& state) {
     BallPair p;
     AllocCount allocs(state);
     for (auto _ : state) {
@@ -106,23 +99,19 @@ void BM_ForceLofted(benchmark::State& state)
 }
 BENCHMARK(BM_ForceLofted);
 
-void BM_GetPredictMovePos(benchmark::State& state)
-{
+void BM_GetPredictMovePos(benchmark::State& state) {
     BallPair p;
     KickLofted(p.ball);
     const int n = static_cast<int>(state.range(0));
     AllocCount allocs(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(p.ball.GetPredictMovePos(n));
+    for (auto _ : state) benchmark::DoNotOptimize(p.ball.GetPredictMovePos(n));
 }
 BENCHMARK(BM_GetPredictMovePos)->Arg(10)->Arg(30);
 
 // The 231 pairs of 22 players: squared range and direction of each pair, once per logic step.
-void BM_PlayerPairs231(benchmark::State& state)
-{
+void BM_PlayerPairs231(benchmark::State& state) {
     JqP3D players[22];
-    for (int i = 0; i < 22; ++i)
-        players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+    for (int i = 0; i < 22; ++i) players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
     AllocCount allocs(state);
     for (auto _ : state) {
         unsigned sum = 0;
@@ -135,25 +124,21 @@ void BM_PlayerPairs231(benchmark::State& state)
 BENCHMARK(BM_PlayerPairs231);
 
 // The same pairs, squared range only (most pair tests compare squared ranges with thresholds).
-void BM_PlayerPairsRange231(benchmark::State& state)
-{
+void BM_PlayerPairsRange231(benchmark::State& state) {
     JqP3D players[22];
-    for (int i = 0; i < 22; ++i)
-        players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+    for (int i = 0; i < 22; ++i) players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
     AllocCount allocs(state);
     for (auto _ : state) {
         unsigned sum = 0;
         for (int a = 0; a < 22; ++a)
-            for (int b = a + 1; b < 22; ++b)
-                sum += players[a].GetRangePow(players[b]);
+            for (int b = a + 1; b < 22; ++b) sum += players[a].GetRangePow(players[b]);
         benchmark::DoNotOptimize(sum);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_PlayerPairsRange231);
 
-void BM_GetDD(benchmark::State& state)
-{
+void BM_GetDD(benchmark::State& state) {
     JqP3D p(12345, -6789, 1500);
     AllocCount allocs(state);
     for (auto _ : state) {

@@ -20,8 +20,7 @@
 namespace {
 
 // The sample assets and the singletons built from them, for the whole run.
-void EnsureAssets()
-{
+void EnsureAssets() {
     // The engine's file and settings stores are built first so that they outlive the sandbox at exit.
     stage::FileUtils::shared();
     stage::Settings::shared();
@@ -35,8 +34,7 @@ void EnsureAssets()
 }
 
 // The board alone: its tick called directly (skip speed plays no cut-scene).
-std::unique_ptr<CMatchDriver> StartMatch(long seed)
-{
+std::unique_ptr<CMatchDriver> StartMatch(long seed) {
     CMatchDriver::Options o;
     o.seed = seed;
     o.speed = 2;
@@ -44,14 +42,12 @@ std::unique_ptr<CMatchDriver> StartMatch(long seed)
     auto driver = std::make_unique<CMatchDriver>(o);
     driver->SetUp();
     // Into open play, past the kick-off.
-    while (!driver->IsOver() && driver->board()->GetState() != GAME_INPLAY)
-        driver->Tick();
+    while (!driver->IsOver() && driver->board()->GetState() != GAME_INPLAY) driver->Tick();
     return driver;
 }
 
 // Ticks of open play at skip speed; the rate counter "steps" is logic steps per second.
-void BM_MatchLogicSteps(benchmark::State& state)
-{
+void BM_MatchLogicSteps(benchmark::State& state) {
     EnsureAssets();
     long seed = 1;
     std::unique_ptr<CMatchDriver> driver = StartMatch(seed);
@@ -81,8 +77,7 @@ void BM_MatchLogicSteps(benchmark::State& state)
 BENCHMARK(BM_MatchLogicSteps);
 
 // One whole match from the set-up to the hand-over, at skip speed.
-void BM_FullMatch(benchmark::State& state)
-{
+void BM_FullMatch(benchmark::State& state) {
     EnsureAssets();
     long seed = 1;
     uint32_t steps = 0;
@@ -104,8 +99,7 @@ BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond);
 
 // The tick that organises a restart at skip speed (its 50 warm-up steps plus the tick's own 8 steps), timed
 // alone; "worst_ms" is the slowest such tick seen, against the 16.7 ms of a 60 Hz frame.
-void BM_SetPieceTick(benchmark::State& state)
-{
+void BM_SetPieceTick(benchmark::State& state) {
     EnsureAssets();
     long seed = 1;
     std::unique_ptr<CMatchDriver> driver = StartMatch(seed);
@@ -113,12 +107,11 @@ void BM_SetPieceTick(benchmark::State& state)
     long allocs = 0;
     const auto pending = [](const CGameBoard* b) {
         const int s = b->GetState();
-        return s >= GAME_GOALKICK && s <= GAME_PENALTYKICK && s != GAME_FOUL && s != GAME_OFFSIDE && b->m_nStateFrm >= 33 &&
-               b->m_nStateFrm < 41;
+        return s >= GAME_GOALKICK && s <= GAME_PENALTYKICK && s != GAME_FOUL && s != GAME_OFFSIDE &&
+               b->m_nStateFrm >= 33 && b->m_nStateFrm < 41;
     };
     for (auto _ : state) {
-        while (!driver->IsOver() && !pending(driver->board()))
-            driver->Tick();
+        while (!driver->IsOver() && !pending(driver->board())) driver->Tick();
         if (driver->IsOver()) {
             driver = StartMatch(++seed);
             state.SetIterationTime(0);

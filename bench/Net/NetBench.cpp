@@ -25,8 +25,7 @@ constexpr int kCardBytes = 91;
 // Header, result byte, count, trailing byte.
 constexpr int kPageCards = (kBuffer - 4 - 1 - 4 - 1) / kCardBytes;
 
-void WriteCard(CPacketWriter& w, int i)
-{
+void WriteCard(CPacketWriter& w, int i) {
     w.s32("player_seq", 100000 + i);
     w.s32("player_cardId", 5000 + i);
     w.s32("player_id", 9000 + i % 50);
@@ -57,19 +56,16 @@ void WriteCard(CPacketWriter& w, int i)
     w.s32("second_skill_try_count", 0);
 }
 
-void BuildPage(CYkNetBuffer& b)
-{
+void BuildPage(CYkNetBuffer& b) {
     b.Clear();
     CPacketWriter w(b);
     w.s8("result", 0);
     w.s32("player_cnt", kPageCards);
-    for (int i = 0; i < kPageCards; ++i)
-        WriteCard(w, i);
+    for (int i = 0; i < kPageCards; ++i) WriteCard(w, i);
     w.u8("first_new_player_cnt", 3);
 }
 
-void ReadCard(CPacketReader& r, tagPlayerInfo& c)
-{
+void ReadCard(CPacketReader& r, tagPlayerInfo& c) {
     c.player_seq = r.s32("player_seq");
     c.player_cardId = r.s32("player_cardId");
     c.player_id = r.s32("player_id");
@@ -93,7 +89,8 @@ void ReadCard(CPacketReader& r, tagPlayerInfo& c)
     r.s32("now_posit3");
     c.preset_group[1] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(r.s32("player_key2").low8()));
     c.preset_group[2] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(r.s32("player_key3").low8()));
-    c.player_captain_skill = tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));
+    c.player_captain_skill =
+        tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));
     c.player_first_skill_lv = r.s32("player_first_skill_lv").low8();
     c.player_second_skill_lv = r.s32("player_second_skill_lv").low8();
     c.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());
@@ -101,8 +98,7 @@ void ReadCard(CPacketReader& r, tagPlayerInfo& c)
     c.second_skill_try_count = r.s32("second_skill_try_count").low8();
 }
 
-void ParsePage(const CYkNetBuffer& b, std::vector<tagPlayerInfo>& out)
-{
+void ParsePage(const CYkNetBuffer& b, std::vector<tagPlayerInfo>& out) {
     CPacketReader r(b.Data(), b.Used());
     r.s8("result");
     const int n = r.count(r.s32("player_cnt"), kCardBytes);
@@ -117,8 +113,7 @@ void ParsePage(const CYkNetBuffer& b, std::vector<tagPlayerInfo>& out)
 
 constexpr int kChatIdBytes = 20000;  // a long chat login id: the largest club record
 
-void BuildClub(CYkNetBuffer& b, const std::string& chatId)
-{
+void BuildClub(CYkNetBuffer& b, const std::string& chatId) {
     b.Clear();
     CPacketWriter w(b);
     w.s8("result", 0);
@@ -138,8 +133,7 @@ void BuildClub(CYkNetBuffer& b, const std::string& chatId)
     w.s32("captain_player_seq", 100004);
 }
 
-void ParseClub(const CYkNetBuffer& b, tagTeamInfo& t, std::string& chatId)
-{
+void ParseClub(const CYkNetBuffer& b, tagTeamInfo& t, std::string& chatId) {
     CPacketReader r(b.Data(), b.Used());
     r.s8("result");
     r.text("team_name", 64, t.team_name);
@@ -159,18 +153,15 @@ void ParseClub(const CYkNetBuffer& b, tagTeamInfo& t, std::string& chatId)
 }
 
 struct TraceSink {
-    explicit TraceSink(bool on)
-    {
+    explicit TraceSink(bool on) {
         if (on)
-            MC_knlSetListener([](const char* line, void* n) { *static_cast<size_t*>(n) += std::strlen(line); },
-                              &chars);
+            MC_knlSetListener([](const char* line, void* n) { *static_cast<size_t*>(n) += std::strlen(line); }, &chars);
     }
     ~TraceSink() { MC_knlSetListener(nullptr, nullptr); }
     size_t chars = 0;
 };
 
-void BM_BuildPlayerPage(benchmark::State& state)
-{
+void BM_BuildPlayerPage(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);
     CYkNetBuffer b(kBuffer);
     for (auto _ : state) {
@@ -182,8 +173,7 @@ void BM_BuildPlayerPage(benchmark::State& state)
 }
 BENCHMARK(BM_BuildPlayerPage)->Arg(0)->Arg(1)->ArgName("trace");
 
-void BM_ParsePlayerPage(benchmark::State& state)
-{
+void BM_ParsePlayerPage(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);
     CYkNetBuffer b(kBuffer);
     BuildPage(b);
@@ -198,8 +188,7 @@ void BM_ParsePlayerPage(benchmark::State& state)
 }
 BENCHMARK(BM_ParsePlayerPage)->Arg(0)->Arg(1)->ArgName("trace");
 
-void BM_BuildClubRecord(benchmark::State& state)
-{
+void BM_BuildClubRecord(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);
     CYkNetBuffer b(kBuffer);
     const std::string chatId(kChatIdBytes, 'c');
@@ -211,8 +200,7 @@ void BM_BuildClubRecord(benchmark::State& state)
 }
 BENCHMARK(BM_BuildClubRecord)->Arg(0)->Arg(1)->ArgName("trace");
 
-void BM_ParseClubRecord(benchmark::State& state)
-{
+void BM_ParseClubRecord(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);
     CYkNetBuffer b(kBuffer);
     BuildClub(b, std::string(kChatIdBytes, 'c'));
@@ -227,8 +215,7 @@ void BM_ParseClubRecord(benchmark::State& state)
 BENCHMARK(BM_ParseClubRecord)->Arg(0)->Arg(1)->ArgName("trace");
 
 // One request and a largest reply frame (27996 body bytes) over loopback, read whole by the socket core.
-void BM_LargestFrameRoundTrip(benchmark::State& state)
-{
+void BM_LargestFrameRoundTrip(benchmark::State& state) {
     stage::TestDriver d;
     gameserver::ScriptedGameServer server;
     const std::string body(kBuffer - 4 - 1, '\x5A');
@@ -244,8 +231,7 @@ void BM_LargestFrameRoundTrip(benchmark::State& state)
     }
     int sent = 0;
     for (auto _ : state) {
-        if (++sent > rounds)
-            break;
+        if (++sent > rounds) break;
         net->Send(API_JQ_CS_NOTICE);
     }
     state.SetBytesProcessed(state.iterations() * (body.size() + 5));

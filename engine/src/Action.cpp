@@ -4,9 +4,13 @@
 
 namespace stage {
 
-void Action::start(Node* target) { m_target = target; }
+void Action::start(Node* target) {
+    m_target = target;
+}
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 Action* Action::copy() const {
     auto* a = static_cast<Action*>(clone());
@@ -14,7 +18,9 @@ Action* Action::copy() const {
     return a;
 }
 
-Action* Action::reverse() const { return copy(); }
+Action* Action::reverse() const {
+    return copy();
+}
 
 FiniteAction::FiniteAction(double seconds)
     : m_duration(seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1e6)) : 0) {}
@@ -36,7 +42,9 @@ void FiniteAction::step(std::int64_t dtMicros) {
     }
 }
 
-FiniteAction* FiniteAction::reverse() const { return static_cast<FiniteAction*>(copy()); }
+FiniteAction* FiniteAction::reverse() const {
+    return static_cast<FiniteAction*>(copy());
+}
 
 void InstantAction::start(Node* target) {
     FiniteAction::start(target);

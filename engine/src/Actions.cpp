@@ -32,7 +32,9 @@ Composite* withClonedChildren(const std::vector<FiniteAction*>& children) {
     return copy;
 }
 
-float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
+float lerp(float a, float b, double t) {
+    return static_cast<float>(a + (b - a) * t);
+}
 }  // namespace
 
 // ---- Sequence ----
@@ -92,7 +94,9 @@ void Sequence::stop() {
     FiniteAction::stop();
 }
 
-Object* Sequence::clone() const { return withClonedChildren<Sequence>(m_children); }
+Object* Sequence::clone() const {
+    return withClonedChildren<Sequence>(m_children);
+}
 
 FiniteAction* Sequence::reverse() const {
     std::vector<FiniteAction*> kids;
@@ -144,7 +148,9 @@ void Spawn::stop() {
     FiniteAction::stop();
 }
 
-Object* Spawn::clone() const { return withClonedChildren<Spawn>(m_children); }
+Object* Spawn::clone() const {
+    return withClonedChildren<Spawn>(m_children);
+}
 
 FiniteAction* Spawn::reverse() const {
     std::vector<FiniteAction*> kids;
@@ -299,7 +305,9 @@ void MoveBy::update(double t) {
     m_target->setPosition(t >= 1 ? m_to : Point(lerp(m_from.x, m_to.x, t), lerp(m_from.y, m_to.y, t)));
 }
 
-FiniteAction* MoveBy::reverse() const { return autoreleased(new MoveBy(seconds(), -m_delta)); }
+FiniteAction* MoveBy::reverse() const {
+    return autoreleased(new MoveBy(seconds(), -m_delta));
+}
 
 void ScaleTo::start(Node* target) {
     FiniteAction::start(target);
@@ -332,7 +340,9 @@ void RotateBy::update(double t) {
     if (m_target) m_target->setRotation(t >= 1 ? m_from + m_by : lerp(m_from, m_from + m_by, t));
 }
 
-FiniteAction* RotateBy::reverse() const { return autoreleased(new RotateBy(seconds(), -m_by)); }
+FiniteAction* RotateBy::reverse() const {
+    return autoreleased(new RotateBy(seconds(), -m_by));
+}
 
 void FadeTo::start(Node* target) {
     FiniteAction::start(target);
@@ -352,14 +362,19 @@ void FadeTo::update(double t) {
 
 FiniteAction* FadeTo::reverse() const {
     switch (m_kind) {
-        case Kind::In: return autoreleased(new FadeTo(seconds(), 0, Kind::Out));
-        case Kind::Out: return autoreleased(new FadeTo(seconds(), 255, Kind::In));
-        case Kind::To: break;
+        case Kind::In:
+            return autoreleased(new FadeTo(seconds(), 0, Kind::Out));
+        case Kind::Out:
+            return autoreleased(new FadeTo(seconds(), 255, Kind::In));
+        case Kind::To:
+            break;
     }
     return static_cast<FiniteAction*>(copy());
 }
 
-FiniteAction* DelayTime::reverse() const { return autoreleased(new DelayTime(seconds())); }
+FiniteAction* DelayTime::reverse() const {
+    return autoreleased(new DelayTime(seconds()));
+}
 
 void JumpBy::start(Node* target) {
     FiniteAction::start(target);
@@ -377,7 +392,9 @@ void JumpBy::update(double t) {
     m_target->setPosition(Point(static_cast<float>(m_from.x + m_offset.x * t), static_cast<float>(y)));
 }
 
-FiniteAction* JumpBy::reverse() const { return autoreleased(new JumpBy(seconds(), -m_offset, m_height, m_jumps)); }
+FiniteAction* JumpBy::reverse() const {
+    return autoreleased(new JumpBy(seconds(), -m_offset, m_height, m_jumps));
+}
 
 void Blink::start(Node* target) {
     FiniteAction::start(target);
@@ -399,7 +416,9 @@ void Blink::stop() {
     FiniteAction::stop();
 }
 
-FiniteAction* Blink::reverse() const { return autoreleased(new Blink(seconds(), m_times)); }
+FiniteAction* Blink::reverse() const {
+    return autoreleased(new Blink(seconds(), m_times));
+}
 
 // ---- instant actions ----
 
@@ -411,13 +430,17 @@ void Show::execute() {
     if (m_target) m_target->setVisible(true);
 }
 
-FiniteAction* Show::reverse() const { return autoreleased(new Hide()); }
+FiniteAction* Show::reverse() const {
+    return autoreleased(new Hide());
+}
 
 void Hide::execute() {
     if (m_target) m_target->setVisible(false);
 }
 
-FiniteAction* Hide::reverse() const { return autoreleased(new Show()); }
+FiniteAction* Hide::reverse() const {
+    return autoreleased(new Show());
+}
 
 void ToggleVisibility::execute() {
     if (m_target) m_target->setVisible(!m_target->isVisible());
@@ -446,39 +469,79 @@ namespace act {
 Sequence* sequence(std::initializer_list<FiniteAction*> children) {
     return autoreleased(new Sequence(std::vector<FiniteAction*>(children)));
 }
-Sequence* sequence(const std::vector<FiniteAction*>& children) { return autoreleased(new Sequence(children)); }
+Sequence* sequence(const std::vector<FiniteAction*>& children) {
+    return autoreleased(new Sequence(children));
+}
 Spawn* spawn(std::initializer_list<FiniteAction*> children) {
     return autoreleased(new Spawn(std::vector<FiniteAction*>(children)));
 }
-Repeat* repeat(FiniteAction* inner, unsigned times) { return autoreleased(new Repeat(inner, times)); }
-RepeatForever* repeatForever(FiniteAction* inner) { return autoreleased(new RepeatForever(inner)); }
+Repeat* repeat(FiniteAction* inner, unsigned times) {
+    return autoreleased(new Repeat(inner, times));
+}
+RepeatForever* repeatForever(FiniteAction* inner) {
+    return autoreleased(new RepeatForever(inner));
+}
 
-MoveTo* moveTo(double d, Point p) { return autoreleased(new MoveTo(d, p)); }
-MoveBy* moveBy(double d, Point delta) { return autoreleased(new MoveBy(d, delta)); }
-ScaleTo* scaleTo(double d, float s) { return autoreleased(new ScaleTo(d, s, s)); }
-ScaleTo* scaleTo(double d, float sx, float sy) { return autoreleased(new ScaleTo(d, sx, sy)); }
-ScaleBy* scaleBy(double d, float s) { return autoreleased(new ScaleBy(d, s, s)); }
-ScaleBy* scaleBy(double d, float sx, float sy) { return autoreleased(new ScaleBy(d, sx, sy)); }
-RotateBy* rotateBy(double d, float degrees) { return autoreleased(new RotateBy(d, degrees)); }
-FadeTo* fadeIn(double d) { return autoreleased(new FadeTo(d, 255, FadeTo::Kind::In)); }
-FadeTo* fadeOut(double d) { return autoreleased(new FadeTo(d, 0, FadeTo::Kind::Out)); }
-FadeTo* fadeTo(double d, std::uint8_t opacity) { return autoreleased(new FadeTo(d, opacity)); }
-DelayTime* delay(double d) { return autoreleased(new DelayTime(d)); }
+MoveTo* moveTo(double d, Point p) {
+    return autoreleased(new MoveTo(d, p));
+}
+MoveBy* moveBy(double d, Point delta) {
+    return autoreleased(new MoveBy(d, delta));
+}
+ScaleTo* scaleTo(double d, float s) {
+    return autoreleased(new ScaleTo(d, s, s));
+}
+ScaleTo* scaleTo(double d, float sx, float sy) {
+    return autoreleased(new ScaleTo(d, sx, sy));
+}
+ScaleBy* scaleBy(double d, float s) {
+    return autoreleased(new ScaleBy(d, s, s));
+}
+ScaleBy* scaleBy(double d, float sx, float sy) {
+    return autoreleased(new ScaleBy(d, sx, sy));
+}
+RotateBy* rotateBy(double d, float degrees) {
+    return autoreleased(new RotateBy(d, degrees));
+}
+FadeTo* fadeIn(double d) {
+    return autoreleased(new FadeTo(d, 255, FadeTo::Kind::In));
+}
+FadeTo* fadeOut(double d) {
+    return autoreleased(new FadeTo(d, 0, FadeTo::Kind::Out));
+}
+FadeTo* fadeTo(double d, std::uint8_t opacity) {
+    return autoreleased(new FadeTo(d, opacity));
+}
+DelayTime* delay(double d) {
+    return autoreleased(new DelayTime(d));
+}
 JumpBy* jumpBy(double d, Point offset, float height, int jumps) {
     return autoreleased(new JumpBy(d, offset, height, jumps));
 }
-Blink* blink(double d, int times) { return autoreleased(new Blink(d, times)); }
+Blink* blink(double d, int times) {
+    return autoreleased(new Blink(d, times));
+}
 
-Place* place(Point p) { return autoreleased(new Place(p)); }
-Show* show() { return autoreleased(new Show()); }
-Hide* hide() { return autoreleased(new Hide()); }
-ToggleVisibility* toggleVisibility() { return autoreleased(new ToggleVisibility()); }
+Place* place(Point p) {
+    return autoreleased(new Place(p));
+}
+Show* show() {
+    return autoreleased(new Show());
+}
+Hide* hide() {
+    return autoreleased(new Hide());
+}
+ToggleVisibility* toggleVisibility() {
+    return autoreleased(new ToggleVisibility());
+}
 CallFunc* callFunc(std::function<void()> fn) {
     return autoreleased(new CallFunc([fn = std::move(fn)](Node*) {
         if (fn) fn();
     }));
 }
-CallFunc* callFuncN(std::function<void(Node*)> fn) { return autoreleased(new CallFunc(std::move(fn))); }
+CallFunc* callFuncN(std::function<void(Node*)> fn) {
+    return autoreleased(new CallFunc(std::move(fn)));
+}
 
 }  // namespace act
 

@@ -2,7 +2,9 @@
 
 namespace stage {
 
-Array::~Array() { removeAll(); }
+Array::~Array() {
+    removeAll();
+}
 
 Array* Array::create() {
     auto* a = new Array();

@@ -18,10 +18,12 @@ int whole(const Json::Value& v, int fallback) {
     if (!v.isNumeric()) return fallback;
     const double d = v.asDouble();
     return d > std::numeric_limits<int>::min() - 1.0 && d < std::numeric_limits<int>::max() + 1.0 ? static_cast<int>(d)
-                                                                                                : fallback;
+                                                                                                  : fallback;
 }
 
-float num(const Json::Value& v, float fallback) { return v.isNumeric() ? v.asFloat() : fallback; }
+float num(const Json::Value& v, float fallback) {
+    return v.isNumeric() ? v.asFloat() : fallback;
+}
 
 bool readPair(const Json::Value& v, float& a, float& b) {
     if (!v.isArray() || v.size() < 2 || !v[0].isNumeric() || !v[1].isNumeric()) return false;
@@ -30,8 +32,12 @@ bool readPair(const Json::Value& v, float& a, float& b) {
     return true;
 }
 
-bool readSize(const Json::Value& v, Size& s) { return readPair(v, s.width, s.height); }
-bool readPoint(const Json::Value& v, Point& p) { return readPair(v, p.x, p.y); }
+bool readSize(const Json::Value& v, Size& s) {
+    return readPair(v, s.width, s.height);
+}
+bool readPoint(const Json::Value& v, Point& p) {
+    return readPair(v, p.x, p.y);
+}
 
 std::string str(const Json::Value& v, const char* key) {
     const Json::Value& x = field(v, key);

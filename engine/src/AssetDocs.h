@@ -13,10 +13,10 @@
 namespace stage {
 namespace docs {
 
-constexpr int kDefaultFrames = 128;       // frames of an unknown animation or on-demand sprite
-constexpr float kDefaultDelay = 0.1f;     // seconds per frame
-constexpr float kDefaultSide = 30.0f;     // points, on-demand sprites and unknown sheet sprites
-constexpr float kScreenWidth = 569.0f;    // points, the game screen of a level
+constexpr int kDefaultFrames = 128;     // frames of an unknown animation or on-demand sprite
+constexpr float kDefaultDelay = 0.1f;   // seconds per frame
+constexpr float kDefaultSide = 30.0f;   // points, on-demand sprites and unknown sheet sprites
+constexpr float kScreenWidth = 569.0f;  // points, the game screen of a level
 constexpr float kScreenHeight = 853.0f;
 
 struct SheetAnim {
@@ -32,7 +32,7 @@ struct SheetDoc {
 };
 
 struct LevelObject {
-    std::string kind;    // "layer", "sprite" or "batch"
+    std::string kind;  // "layer", "sprite" or "batch"
     std::string name;
     std::string parent;  // unique name of the parent layer or batch; empty = the level's MAIN_LAYER (or target)
     Point pos;
@@ -41,10 +41,10 @@ struct LevelObject {
     int z = 0;
     int tag = -1;
     bool visible = true;
-    std::string sheet;   // ".pshs" file of the sprite's animation
-    std::string anim;    // animation name in the sheet
-    std::string image;   // plain image file instead of a sheet animation
-    int frame = 0;       // frame shown at load
+    std::string sheet;  // ".pshs" file of the sprite's animation
+    std::string anim;   // animation name in the sheet
+    std::string image;  // plain image file instead of a sheet animation
+    int frame = 0;      // frame shown at load
     float scaleX = 1, scaleY = 1;
     float rotation = 0;  // degrees
     int opacity = 255;
@@ -65,7 +65,7 @@ struct TimelineNode {
     int tag = 0;
     Point pos;
     Size size;
-    std::string image;                 // texture file of the child sprite, optional
+    std::string image;                  // texture file of the child sprite, optional
     std::map<std::string, Track> keys;  // "x", "y", "scale", "scaleX", "scaleY", "opacity", "visible", "rotation"
     std::vector<TimelineNode> children;
 };

@@ -26,15 +26,15 @@ struct BlendRow {
     cairo_operator_t op;
 };
 constexpr BlendRow kBlends[] = {
-    {770, 771, CAIRO_OPERATOR_OVER},      // src alpha, one minus src alpha
-    {1, 771, CAIRO_OPERATOR_OVER},        // premultiplied over
-    {770, 1, CAIRO_OPERATOR_ADD},         // additive
+    {770, 771, CAIRO_OPERATOR_OVER},  // src alpha, one minus src alpha
+    {1, 771, CAIRO_OPERATOR_OVER},    // premultiplied over
+    {770, 1, CAIRO_OPERATOR_ADD},     // additive
     {1, 1, CAIRO_OPERATOR_ADD},
-    {772, 0, CAIRO_OPERATOR_IN},          // dst alpha, zero: the source where the canvas is opaque (masks)
-    {0, 770, CAIRO_OPERATOR_DEST_IN},     // zero, src alpha: keep the canvas where the source is opaque
-    {0, 771, CAIRO_OPERATOR_DEST_OUT},    // zero, one minus src alpha: cut the source out
-    {774, 0, CAIRO_OPERATOR_MULTIPLY},    // dst colour, zero
-    {1, 0, CAIRO_OPERATOR_SOURCE},        // copy
+    {772, 0, CAIRO_OPERATOR_IN},        // dst alpha, zero: the source where the canvas is opaque (masks)
+    {0, 770, CAIRO_OPERATOR_DEST_IN},   // zero, src alpha: keep the canvas where the source is opaque
+    {0, 771, CAIRO_OPERATOR_DEST_OUT},  // zero, one minus src alpha: cut the source out
+    {774, 0, CAIRO_OPERATOR_MULTIPLY},  // dst colour, zero
+    {1, 0, CAIRO_OPERATOR_SOURCE},      // copy
 };
 
 cairo_operator_t operatorFor(BlendFunc b) {
@@ -164,9 +164,8 @@ private:
                 float x = 0;
                 if (label->horizontalAlignment() == HAlign::Center) x = (s.width - w) / 2;
                 if (label->horizontalAlignment() == HAlign::Right) x = s.width - w;
-                paintLine(line, x, top, lh, pixel, [size](std::uint32_t cp) {
-                    return static_cast<float>(TextMetrics::advance(cp, size));
-                });
+                paintLine(line, x, top, lh, pixel,
+                          [size](std::uint32_t cp) { return static_cast<float>(TextMetrics::advance(cp, size)); });
                 top -= lh;
             }
         } else if (auto* glyph = dynamic_cast<GlyphLabel*>(n)) {
@@ -323,7 +322,9 @@ void Canvas::publish() {
     img->release();
 }
 
-void Canvas::begin() { m_open = true; }
+void Canvas::begin() {
+    m_open = true;
+}
 
 void Canvas::beginWithClear(float r, float g, float b, float a) {
     clear(r, g, b, a);

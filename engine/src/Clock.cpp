@@ -18,7 +18,9 @@ std::int64_t realMicros() {
 }
 }  // namespace
 
-std::int64_t Clock::engineMicros() { return g_engineMicros.load(std::memory_order_relaxed); }
+std::int64_t Clock::engineMicros() {
+    return g_engineMicros.load(std::memory_order_relaxed);
+}
 
 void Clock::advance(std::int64_t dtMicros) {
     if (dtMicros > 0) g_engineMicros.fetch_add(dtMicros, std::memory_order_relaxed);
@@ -51,17 +53,25 @@ void Clock::useTestClock(std::int64_t epochMicros) {
     g_testMode = true;
 }
 
-void Clock::useRealClock() { g_testMode = false; }
+void Clock::useRealClock() {
+    g_testMode = false;
+}
 
-bool Clock::isTestClock() { return g_testMode.load(); }
+bool Clock::isTestClock() {
+    return g_testMode.load();
+}
 
-void Clock::setWallClock(std::int64_t epochSeconds) { g_epochMicros = epochSeconds * 1000000 - engineMicros(); }
+void Clock::setWallClock(std::int64_t epochSeconds) {
+    g_epochMicros = epochSeconds * 1000000 - engineMicros();
+}
 
 void Clock::setTimeZone(const std::string& tz) {
     setenv("TZ", tz.c_str(), 1);
     tzset();
 }
 
-void Clock::resetEngineTime() { g_engineMicros = 0; }
+void Clock::resetEngineTime() {
+    g_engineMicros = 0;
+}
 
 }  // namespace stage

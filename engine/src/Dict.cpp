@@ -2,7 +2,9 @@
 
 namespace stage {
 
-Dict::~Dict() { removeAll(); }
+Dict::~Dict() {
+    removeAll();
+}
 
 Dict* Dict::create() {
     auto* d = new Dict();
@@ -34,7 +36,9 @@ void Dict::setString(const std::string& key, std::string value) {
     t->release();
 }
 
-void Dict::setInt(const std::string& key, long long value) { setString(key, std::to_string(value)); }
+void Dict::setInt(const std::string& key, long long value) {
+    setString(key, std::to_string(value));
+}
 
 Object* Dict::objectForKey(const std::string& key) const {
     auto it = m_index.find(key);

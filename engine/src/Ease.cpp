@@ -18,30 +18,43 @@ double elasticOut(double t, double period) {
 double easeValue(EaseKind kind, double rate, double t) {
     if (t >= 1) return 1;
     switch (kind) {
-        case EaseKind::In: return t <= 0 ? 0 : std::pow(t, rate);
-        case EaseKind::Out: return t <= 0 ? 0 : std::pow(t, rate != 0 ? 1 / rate : 1);
+        case EaseKind::In:
+            return t <= 0 ? 0 : std::pow(t, rate);
+        case EaseKind::Out:
+            return t <= 0 ? 0 : std::pow(t, rate != 0 ? 1 / rate : 1);
         case EaseKind::InOut: {
             const double u = 2 * t;
             if (u < 1) return u <= 0 ? 0 : 0.5 * std::pow(u, rate);
             return 1 - 0.5 * std::pow(2 - u, rate);
         }
-        case EaseKind::ExponentialIn: return t == 0 ? 0 : std::pow(2.0, 10 * (t - 1));
-        case EaseKind::ExponentialOut: return 1 - std::pow(2.0, -10 * t);
-        case EaseKind::ElasticOut: return elasticOut(t, rate);
-        case EaseKind::ElasticIn: return 1 - elasticOut(1 - t, rate);
+        case EaseKind::ExponentialIn:
+            return t == 0 ? 0 : std::pow(2.0, 10 * (t - 1));
+        case EaseKind::ExponentialOut:
+            return 1 - std::pow(2.0, -10 * t);
+        case EaseKind::ElasticOut:
+            return elasticOut(t, rate);
+        case EaseKind::ElasticIn:
+            return 1 - elasticOut(1 - t, rate);
     }
     return t;
 }
 
 EaseKind mirroredEase(EaseKind kind) {
     switch (kind) {
-        case EaseKind::In: return EaseKind::Out;
-        case EaseKind::Out: return EaseKind::In;
-        case EaseKind::InOut: return EaseKind::InOut;
-        case EaseKind::ExponentialIn: return EaseKind::ExponentialOut;
-        case EaseKind::ExponentialOut: return EaseKind::ExponentialIn;
-        case EaseKind::ElasticOut: return EaseKind::ElasticIn;
-        case EaseKind::ElasticIn: return EaseKind::ElasticOut;
+        case EaseKind::In:
+            return EaseKind::Out;
+        case EaseKind::Out:
+            return EaseKind::In;
+        case EaseKind::InOut:
+            return EaseKind::InOut;
+        case EaseKind::ExponentialIn:
+            return EaseKind::ExponentialOut;
+        case EaseKind::ExponentialOut:
+            return EaseKind::ExponentialIn;
+        case EaseKind::ElasticOut:
+            return EaseKind::ElasticIn;
+        case EaseKind::ElasticIn:
+            return EaseKind::ElasticOut;
     }
     return kind;
 }
@@ -93,12 +106,24 @@ EaseAction* make(FiniteAction* inner, EaseKind kind, double rate) {
     return e;
 }
 }  // namespace
-EaseAction* easeIn(FiniteAction* inner, double rate) { return make(inner, EaseKind::In, rate); }
-EaseAction* easeOut(FiniteAction* inner, double rate) { return make(inner, EaseKind::Out, rate); }
-EaseAction* easeInOut(FiniteAction* inner, double rate) { return make(inner, EaseKind::InOut, rate); }
-EaseAction* easeExponentialIn(FiniteAction* inner) { return make(inner, EaseKind::ExponentialIn, 0); }
-EaseAction* easeExponentialOut(FiniteAction* inner) { return make(inner, EaseKind::ExponentialOut, 0); }
-EaseAction* easeElasticOut(FiniteAction* inner, double period) { return make(inner, EaseKind::ElasticOut, period); }
+EaseAction* easeIn(FiniteAction* inner, double rate) {
+    return make(inner, EaseKind::In, rate);
+}
+EaseAction* easeOut(FiniteAction* inner, double rate) {
+    return make(inner, EaseKind::Out, rate);
+}
+EaseAction* easeInOut(FiniteAction* inner, double rate) {
+    return make(inner, EaseKind::InOut, rate);
+}
+EaseAction* easeExponentialIn(FiniteAction* inner) {
+    return make(inner, EaseKind::ExponentialIn, 0);
+}
+EaseAction* easeExponentialOut(FiniteAction* inner) {
+    return make(inner, EaseKind::ExponentialOut, 0);
+}
+EaseAction* easeElasticOut(FiniteAction* inner, double period) {
+    return make(inner, EaseKind::ElasticOut, period);
+}
 }  // namespace act
 
 }  // namespace stage

@@ -54,11 +54,19 @@ void Engine::setView(View* view) {
     m_view = view;
 }
 
-Size Engine::windowSize() const { return m_view ? m_view->windowSize() : Size(); }
-Size Engine::visibleSize() const { return m_view ? m_view->visibleSize() : Size(); }
-Point Engine::visibleOrigin() const { return m_view ? m_view->visibleOrigin() : Point(); }
+Size Engine::windowSize() const {
+    return m_view ? m_view->windowSize() : Size();
+}
+Size Engine::visibleSize() const {
+    return m_view ? m_view->visibleSize() : Size();
+}
+Point Engine::visibleOrigin() const {
+    return m_view ? m_view->visibleOrigin() : Point();
+}
 
-void Engine::pause() { m_paused = true; }
+void Engine::pause() {
+    m_paused = true;
+}
 
 void Engine::resume() {
     if (!m_paused) return;
@@ -74,7 +82,9 @@ void Engine::replaceScene(Scene* scene) {
     m_pending = scene;
 }
 
-bool Engine::isRunningSceneTransition() const { return dynamic_cast<Transition*>(m_running) != nullptr; }
+bool Engine::isRunningSceneTransition() const {
+    return dynamic_cast<Transition*>(m_running) != nullptr;
+}
 
 void Engine::applyPending() {
     if (!m_pending || isRunningSceneTransition()) return;

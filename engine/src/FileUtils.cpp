@@ -127,8 +127,7 @@ std::vector<std::uint8_t> FileUtils::readAll(const std::string& path) {
     return out;
 }
 
-std::shared_ptr<const Json::Value> FileUtils::cachedDocument(const std::string& fullPath,
-                                                             const DocumentParser& parse) {
+std::shared_ptr<const Json::Value> FileUtils::cachedDocument(const std::string& fullPath, const DocumentParser& parse) {
     std::lock_guard<std::mutex> lock(m_docMutex);
     auto it = m_documents.find(fullPath);
     if (it != m_documents.end()) return it->second;

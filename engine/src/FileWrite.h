@@ -12,8 +12,8 @@ constexpr const char* kTempSuffix = ".tmp";  // the temporary beside a file bein
 // Writes all `size` bytes to `fd`, retrying after signals. Uses write(2) only, so a signal handler may call it.
 bool writeAll(int fd, const void* data, std::size_t size);
 
-// Replaces `path` in one step: the bytes go to path + kTempSuffix, are synced, then renamed over it, so a reader sees the
-// old file or the new one, never a part. On failure `path` is untouched, no temporary is left and errno tells why.
+// Replaces `path` in one step: the bytes go to path + kTempSuffix, are synced, then renamed over it, so a reader sees
+// the old file or the new one, never a part. On failure `path` is untouched, no temporary is left and errno tells why.
 bool replaceFile(const std::string& path, const void* data, std::size_t size);
 
 }  // namespace filewrite

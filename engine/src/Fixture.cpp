@@ -147,8 +147,14 @@ std::optional<FixtureFont> Fixture::font(const std::string& name) {
     return font;
 }
 
-Json::Value Fixture::sheet(const std::string& name) { return entry("sheets", name); }
-Json::Value Fixture::level(const std::string& name) { return entry("levels", name); }
-Json::Value Fixture::timeline(const std::string& name) { return entry("timelines", name); }
+Json::Value Fixture::sheet(const std::string& name) {
+    return entry("sheets", name);
+}
+Json::Value Fixture::level(const std::string& name) {
+    return entry("levels", name);
+}
+Json::Value Fixture::timeline(const std::string& name) {
+    return entry("timelines", name);
+}
 
 }  // namespace stage

@@ -26,12 +26,16 @@ SpriteFrame* FrameStore::find(const std::string& name) const {
     return it == m_frames.end() ? nullptr : it->second.get();
 }
 
-bool FrameStore::remove(const std::string& name) { return m_frames.erase(name) != 0; }
+bool FrameStore::remove(const std::string& name) {
+    return m_frames.erase(name) != 0;
+}
 
 std::size_t FrameStore::removeUnused() {
     return eraseUnused(m_frames);
 }
 
-void FrameStore::removeAll() { m_frames.clear(); }
+void FrameStore::removeAll() {
+    m_frames.clear();
+}
 
 }  // namespace stage

@@ -32,7 +32,9 @@ void GlRecord::add(PrimitiveRecord r) {
     m_primitives.push_back(std::move(r));
 }
 
-void GlRecord::drawLine(Point a, Point b) { add({PrimitiveRecord::Kind::Line, {a, b}, m_color, 1, false}); }
+void GlRecord::drawLine(Point a, Point b) {
+    add({PrimitiveRecord::Kind::Line, {a, b}, m_color, 1, false});
+}
 
 void GlRecord::drawRect(Point o, Point d) {
     add({PrimitiveRecord::Kind::Rect, {o, {d.x, o.y}, d, {o.x, d.y}}, m_color, 1, true});
@@ -50,7 +52,9 @@ void GlRecord::drawSolidPoly(const std::vector<Point>& points, const Color4F& fi
     add({PrimitiveRecord::Kind::SolidPoly, points, fill, 1, true});
 }
 
-void GlRecord::drawPoint(Point p) { add({PrimitiveRecord::Kind::Point, {p}, m_color, 1, false}); }
+void GlRecord::drawPoint(Point p) {
+    add({PrimitiveRecord::Kind::Point, {p}, m_color, 1, false});
+}
 
 void GlRecord::drawCircle(Point c, float radius, float angle, unsigned segments, bool lineToCentre) {
     // The outline as the segment points, so a test can read the radius back.
@@ -64,7 +68,9 @@ void GlRecord::drawCircle(Point c, float radius, float angle, unsigned segments,
     add(std::move(r));
 }
 
-void GlRecord::blendFunc(unsigned src, unsigned dst) { m_blends.push_back({src, dst}); }
+void GlRecord::blendFunc(unsigned src, unsigned dst) {
+    m_blends.push_back({src, dst});
+}
 
 void GlRecord::clearLog() {
     m_scissorLog.clear();

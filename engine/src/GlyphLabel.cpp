@@ -40,9 +40,13 @@ namespace {
 const char* const kGlyphName = "stage-glyph";
 }  // namespace
 
-Sprite* GlyphLabel::glyph(int index) const { return childByTag<Sprite>(index); }
+Sprite* GlyphLabel::glyph(int index) const {
+    return childByTag<Sprite>(index);
+}
 
-bool GlyphLabel::isGlyph(const Node* n) { return dynamic_cast<const Sprite*>(n) && n->name() == kGlyphName; }
+bool GlyphLabel::isGlyph(const Node* n) {
+    return dynamic_cast<const Sprite*>(n) && n->name() == kGlyphName;
+}
 
 void GlyphLabel::rebuild() {
     // Glyphs are this label's own children; anything else the game added stays.

@@ -56,7 +56,9 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t n, void* user) 
     return size * n;
 }
 
-long toMillis(double seconds) { return seconds > 0 ? static_cast<long>(std::llround(seconds * 1000.0)) : 0; }
+long toMillis(double seconds) {
+    return seconds > 0 ? static_cast<long>(std::llround(seconds * 1000.0)) : 0;
+}
 
 void globalInit() {
     static std::once_flag once;
@@ -70,7 +72,9 @@ Http& Http::shared() {
     return instance;
 }
 
-Http::~Http() { stopWorker(); }
+Http::~Http() {
+    stopWorker();
+}
 
 void Http::send(HttpRequest* request) {
     STAGE_ASSERT_ENGINE_THREAD();
@@ -116,7 +120,8 @@ bool Http::idle() const {
 
 bool Http::waitIdle(double timeoutSeconds) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_idleCond.wait_for(lock, std::chrono::milliseconds(toMillis(timeoutSeconds)), [this] { return m_busy == 0; });
+    return m_idleCond.wait_for(lock, std::chrono::milliseconds(toMillis(timeoutSeconds)),
+                               [this] { return m_busy == 0; });
 }
 
 void Http::run() {
@@ -149,7 +154,8 @@ void Http::run() {
                     const auto& body = req->body();
                     curl_easy_setopt(e, CURLOPT_POST, 1L);
                     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-                    curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.empty() ? kEmpty : reinterpret_cast<const char*>(body.data()));
+                    curl_easy_setopt(e, CURLOPT_POSTFIELDS,
+                                     body.empty() ? kEmpty : reinterpret_cast<const char*>(body.data()));
                 }
                 curl_multi_add_handle(multi, e);
             }

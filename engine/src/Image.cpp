@@ -126,9 +126,14 @@ bool Image::initWithData(const std::uint8_t* data, std::size_t size) {
     if (!data || size == 0) return false;
     bool ok = false;
     switch (sniff(data, size)) {
-        case Format::Png: ok = decodePng(data, size); break;
-        case Format::Jpeg: ok = decodeJpeg(data, size); break;
-        case Format::Unknown: break;
+        case Format::Png:
+            ok = decodePng(data, size);
+            break;
+        case Format::Jpeg:
+            ok = decodeJpeg(data, size);
+            break;
+        case Format::Unknown:
+            break;
     }
     if (!ok) clear();
     return ok;

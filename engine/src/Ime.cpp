@@ -8,15 +8,25 @@
 
 namespace stage {
 
-ImeDelegate::ImeDelegate() { Ime::shared().add(this); }
+ImeDelegate::ImeDelegate() {
+    Ime::shared().add(this);
+}
 
-ImeDelegate::~ImeDelegate() { Ime::shared().remove(this); }
+ImeDelegate::~ImeDelegate() {
+    Ime::shared().remove(this);
+}
 
-bool ImeDelegate::attachWithIme() { return Ime::shared().attach(this); }
+bool ImeDelegate::attachWithIme() {
+    return Ime::shared().attach(this);
+}
 
-bool ImeDelegate::detachWithIme() { return Ime::shared().detach(this); }
+bool ImeDelegate::detachWithIme() {
+    return Ime::shared().detach(this);
+}
 
-bool ImeDelegate::isAttached() const { return Ime::shared().attached() == this; }
+bool ImeDelegate::isAttached() const {
+    return Ime::shared().attached() == this;
+}
 
 Ime& Ime::shared() {
     // Never destroyed: static inputs may unregister during exit, after function statics are gone.

@@ -12,9 +12,12 @@ struct JavaTypeCode {
     const char* name;
 };
 constexpr JavaTypeCode kTypeCodes[] = {
-    {JavaType::Void, "V", "void"},          {JavaType::Bool, "Z", "boolean"},
-    {JavaType::Int, "I", "int"},            {JavaType::Long, "J", "long"},
-    {JavaType::Float, "F", "float"},        {JavaType::Double, "D", "double"},
+    {JavaType::Void, "V", "void"},
+    {JavaType::Bool, "Z", "boolean"},
+    {JavaType::Int, "I", "int"},
+    {JavaType::Long, "J", "long"},
+    {JavaType::Float, "F", "float"},
+    {JavaType::Double, "D", "double"},
     {JavaType::String, "Ljava/lang/String;", "String"},
 };
 
@@ -47,13 +50,20 @@ JavaType javaTypeOf(const JavaValue& v) {
 
 JavaValue javaDefault(JavaType t) {
     switch (t) {
-        case JavaType::Void: return std::monostate{};
-        case JavaType::Bool: return false;
-        case JavaType::Int: return std::int32_t{0};
-        case JavaType::Long: return std::int64_t{0};
-        case JavaType::Float: return 0.0f;
-        case JavaType::Double: return 0.0;
-        case JavaType::String: return std::string();
+        case JavaType::Void:
+            return std::monostate{};
+        case JavaType::Bool:
+            return false;
+        case JavaType::Int:
+            return std::int32_t{0};
+        case JavaType::Long:
+            return std::int64_t{0};
+        case JavaType::Float:
+            return 0.0f;
+        case JavaType::Double:
+            return 0.0;
+        case JavaType::String:
+            return std::string();
     }
     return std::monostate{};
 }
@@ -114,8 +124,7 @@ JavaResult JavaBridge::call(const std::string& cls, const std::string& method, c
     JavaValue value = javaDefault(sig.result);
     if (!b->callStatic({cls, method, signature}, sig, args, value)) return r;
     if (javaTypeOf(value) != sig.result) {
-        log("java: %s.%s%s returned a %s", cls.c_str(), method.c_str(), signature.c_str(),
-            typeName(javaTypeOf(value)));
+        log("java: %s.%s%s returned a %s", cls.c_str(), method.c_str(), signature.c_str(), typeName(javaTypeOf(value)));
         value = javaDefault(sig.result);
     }
     r.found = true;
@@ -182,8 +191,7 @@ void FakeJavaBackend::removeMethod(const std::string& cls, const std::string& me
     m_removed.insert({cls, method, signature});
 }
 
-void FakeJavaBackend::restoreMethod(const std::string& cls, const std::string& method,
-                                    const std::string& signature) {
+void FakeJavaBackend::restoreMethod(const std::string& cls, const std::string& method, const std::string& signature) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_removed.erase({cls, method, signature});
 }

@@ -14,9 +14,9 @@ namespace stage {
 
 namespace {
 std::atomic<JavaVM*> g_vm{nullptr};
-jobject g_loader = nullptr;        // global reference to the application class loader
-jmethodID g_loadClass = nullptr;   // ClassLoader.loadClass(String)
-std::mutex g_loaderMutex;          // guards the two above while they are replaced
+jobject g_loader = nullptr;       // global reference to the application class loader
+jmethodID g_loadClass = nullptr;  // ClassLoader.loadClass(String)
+std::mutex g_loaderMutex;         // guards the two above while they are replaced
 
 pthread_key_t g_envKey;
 std::once_flag g_keyOnce;
@@ -26,7 +26,9 @@ void detachAtExit(void*) {
     if (JavaVM* vm = g_vm.load()) vm->DetachCurrentThread();
 }
 
-void makeKey() { pthread_key_create(&g_envKey, detachAtExit); }
+void makeKey() {
+    pthread_key_create(&g_envKey, detachAtExit);
+}
 
 // The class loader of `cls`, as a local reference, or null.
 jobject loaderOf(JNIEnv* env, jclass cls) {
@@ -118,7 +120,9 @@ void JniHelper::setJavaVM(JavaVM* vm) {
     if (e->ExceptionCheck()) e->ExceptionClear();
 }
 
-JavaVM* JniHelper::javaVM() { return g_vm.load(); }
+JavaVM* JniHelper::javaVM() {
+    return g_vm.load();
+}
 
 JNIEnv* JniHelper::env() {
     JavaVM* vm = g_vm.load();
@@ -292,6 +296,8 @@ std::string JniHelper::dataFolderRoot() {
     return root;
 }
 
-void JniHelper::installBackend() { JavaBridge::shared().setBackend(std::make_shared<JniJavaBackend>()); }
+void JniHelper::installBackend() {
+    JavaBridge::shared().setBackend(std::make_shared<JniJavaBackend>());
+}
 
 }  // namespace stage

@@ -6,7 +6,9 @@
 
 namespace stage {
 
-KeypadHandler::~KeypadHandler() { Keypad::shared().remove(this); }
+KeypadHandler::~KeypadHandler() {
+    Keypad::shared().remove(this);
+}
 
 Keypad& Keypad::shared() {
     static Keypad* instance = new Keypad();
@@ -45,7 +47,9 @@ bool Keypad::backPressed() {
     return delivered;
 }
 
-std::size_t Keypad::count() const { return m_entries.size(); }
+std::size_t Keypad::count() const {
+    return m_entries.size();
+}
 
 void Keypad::clear() {
     for (auto& e : m_entries) e->alive = false;

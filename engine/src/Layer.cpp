@@ -57,7 +57,8 @@ void Layer::setTouchPriority(int priority) {
     if (m_touchPriority == priority) return;
     m_touchPriority = priority;
     auto& router = TouchRouter::shared();
-    if (router.isRegistered(static_cast<TouchHandler*>(this))) router.setPriority(static_cast<TouchHandler*>(this), priority);
+    if (router.isRegistered(static_cast<TouchHandler*>(this)))
+        router.setPriority(static_cast<TouchHandler*>(this), priority);
     if (router.isRegistered(static_cast<MultiTouchHandler*>(this)))
         router.setPriority(static_cast<MultiTouchHandler*>(this), priority);
 }

@@ -58,9 +58,13 @@ const docs::LevelObject* findObject(const std::vector<docs::LevelObject>& object
 
 }  // namespace
 
-LevelLoader::LevelLoader() : m_doc(std::make_shared<const docs::LevelDoc>()) { kit(); }
+LevelLoader::LevelLoader() : m_doc(std::make_shared<const docs::LevelDoc>()) {
+    kit();
+}
 
-LevelLoader::~LevelLoader() { removeAll(); }
+LevelLoader::~LevelLoader() {
+    removeAll();
+}
 
 LevelLoader* LevelLoader::create(const std::string& levelFile) {
     auto* l = new LevelLoader();
@@ -81,9 +85,13 @@ LevelLoader* LevelLoader::createFromCache(const std::string& levelFile) {
     return l;
 }
 
-void LevelLoader::load(std::shared_ptr<const docs::LevelDoc> doc) { m_doc = std::move(doc); }
+void LevelLoader::load(std::shared_ptr<const docs::LevelDoc> doc) {
+    m_doc = std::move(doc);
+}
 
-Size LevelLoader::gameScreenSize() const { return m_doc->size; }
+Size LevelLoader::gameScreenSize() const {
+    return m_doc->size;
+}
 
 void LevelLoader::own(Node* n) {
     n->retain();
@@ -99,18 +107,29 @@ Node* LevelLoader::findNamed(const std::string& name) const {
 Point LevelLoader::gridPosition(int k) {
     const int col = k % kColumns;
     const int row = (k / kColumns) % kRows;
-    return {kCell / 2 + kCell * static_cast<float>(col), docs::kScreenHeight - kCell / 2 - kCell * static_cast<float>(row)};
+    return {kCell / 2 + kCell * static_cast<float>(col),
+            docs::kScreenHeight - kCell / 2 - kCell * static_cast<float>(row)};
 }
 
-Point LevelLoader::nextOnDemandPosition() { return gridPosition(kit().onDemand++); }
+Point LevelLoader::nextOnDemandPosition() {
+    return gridPosition(kit().onDemand++);
+}
 
-int LevelLoader::onDemandCount() { return kit().onDemand; }
+int LevelLoader::onDemandCount() {
+    return kit().onDemand;
+}
 
-void LevelLoader::resetOnDemandCount() { kit().onDemand = 0; }
+void LevelLoader::resetOnDemandCount() {
+    kit().onDemand = 0;
+}
 
-void LevelLoader::clearDocumentCache() { kit().levels.clear(); }
+void LevelLoader::clearDocumentCache() {
+    kit().levels.clear();
+}
 
-void LevelLoader::clearSheetCache() { kit().sheets.clear(); }
+void LevelLoader::clearSheetCache() {
+    kit().sheets.clear();
+}
 
 const docs::SheetDoc& LevelLoader::sheet(const std::string& sheetFile) {
     auto& sheets = kit().sheets;
@@ -199,7 +218,9 @@ void LevelLoader::addObjects(Node* target, void*) {
             if (dynamic_cast<Layer*>(n) && !n->parent()) target->addChild(n);
 }
 
-Layer* LevelLoader::mainLayer() { return layer(kMainLayer); }
+Layer* LevelLoader::mainLayer() {
+    return layer(kMainLayer);
+}
 
 Layer* LevelLoader::layer(const std::string& name) {
     for (Node* n : m_made)
@@ -247,8 +268,8 @@ std::vector<LevelSprite*> LevelLoader::allSprites() const {
     return out;
 }
 
-LevelSprite* LevelLoader::newSprite(const std::string& name, const std::string& sheetName,
-                                    const std::string& sheetFile, Node* parent) {
+LevelSprite* LevelLoader::newSprite(const std::string& name, const std::string& sheetName, const std::string& sheetFile,
+                                    Node* parent) {
     const docs::SheetDoc& sd = sheet(sheetFile);
     LevelSprite* s = LevelSprite::create(name, Size(docs::kDefaultSide, docs::kDefaultSide));
     s->prepareAnimation(sd.anims.count(name) ? name : sheetName, sheetFile);

@@ -61,9 +61,13 @@ void LevelSprite::prevFrame() {
     if (m_frame > 0) --m_frame;
 }
 
-void LevelSprite::playAnimation() { m_playing = true; }
+void LevelSprite::playAnimation() {
+    m_playing = true;
+}
 
-void LevelSprite::pauseAnimation() { m_playing = false; }
+void LevelSprite::pauseAnimation() {
+    m_playing = false;
+}
 
 void LevelSprite::restartAnimation() {
     m_frame = 0;

@@ -13,7 +13,9 @@ ListCell* ListCell::create() {
     return c;
 }
 
-ListView::ListView() { setDirection(ScrollDirection::Vertical); }
+ListView::ListView() {
+    setDirection(ScrollDirection::Vertical);
+}
 
 ListView::~ListView() {
     for (ListCell* c : m_used) c->release();
@@ -40,9 +42,13 @@ void ListView::setFillOrder(FillOrder o) {
     updatePositions();
 }
 
-unsigned ListView::count() const { return m_source ? m_source->numberOfCellsInTableView(const_cast<ListView*>(this)) : 0; }
+unsigned ListView::count() const {
+    return m_source ? m_source->numberOfCellsInTableView(const_cast<ListView*>(this)) : 0;
+}
 
-Size ListView::cellSize() const { return m_source ? m_source->cellSizeForTable(const_cast<ListView*>(this)) : Size(); }
+Size ListView::cellSize() const {
+    return m_source ? m_source->cellSizeForTable(const_cast<ListView*>(this)) : Size();
+}
 
 Point ListView::offsetFromIndex(unsigned idx) const {
     const Size cs = cellSize();
@@ -118,7 +124,9 @@ ListCell* ListView::cellAtIndex(unsigned idx) const {
     return nullptr;
 }
 
-std::vector<ListCell*> ListView::shownCells() const { return m_used; }
+std::vector<ListCell*> ListView::shownCells() const {
+    return m_used;
+}
 
 void ListView::refill() {
     if (!m_source || m_refilling) return;
@@ -243,7 +251,8 @@ void ListView::tapped(Touch* touch) {
     m_touchedIdx = ListCell::kNoIndex;
     if (idx == ListCell::kNoIndex || !m_listDelegate) return;
     ListCell* c = cellAtIndex(static_cast<unsigned>(idx));
-    if (c && indexAt(container()->convertToNodeSpace(touch->location())) == idx) m_listDelegate->tableCellTouched(this, c);
+    if (c && indexAt(container()->convertToNodeSpace(touch->location())) == idx)
+        m_listDelegate->tableCellTouched(this, c);
 }
 
 }  // namespace stage

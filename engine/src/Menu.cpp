@@ -7,7 +7,9 @@ namespace stage {
 
 // ---- ImageItem ----
 
-ImageItem::ImageItem() { setAnchorPoint(Point(0.5f, 0.5f)); }
+ImageItem::ImageItem() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 ImageItem::~ImageItem() {
     if (m_target) m_target->release();
@@ -142,9 +144,13 @@ Menu* Menu::create(std::initializer_list<ImageItem*> items) {
     return m;
 }
 
-void Menu::registerTouch() { TouchRouter::shared().addTargeted(this, touchPriority(), true); }
+void Menu::registerTouch() {
+    TouchRouter::shared().addTargeted(this, touchPriority(), true);
+}
 
-bool Menu::inside(const ImageItem* item, Point gl) const { return item->worldBoundingBox().containsPoint(gl); }
+bool Menu::inside(const ImageItem* item, Point gl) const {
+    return item->worldBoundingBox().containsPoint(gl);
+}
 
 ImageItem* Menu::itemAt(Point gl) const {
     for (Node* n : children()) {

@@ -39,7 +39,9 @@ Node* Node::create() {
     return n;
 }
 
-void Node::setPosition(const Point& p) { m_position = p; }
+void Node::setPosition(const Point& p) {
+    m_position = p;
+}
 
 void Node::setZOrder(int z) {
     if (m_parent)
@@ -160,26 +162,37 @@ void Node::visit() {
 // ---- scheduling ----
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    Scheduler::shared().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !m_running);
+    Scheduler::shared().scheduleUpdate(
+        this, priority, [this](float dt) { update(dt); }, !m_running);
 }
 
-void Node::unscheduleUpdate() { Scheduler::shared().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Scheduler::shared().unscheduleUpdate(this);
+}
 
 void Node::schedule(const TimerKey& key, TimerFn fn, double interval, unsigned repeat, double delay) {
     Scheduler::shared().schedule(this, key, std::move(fn), interval, repeat, delay, !m_running);
 }
 
-void Node::unschedule(const TimerKey& key) { Scheduler::shared().unschedule(this, key); }
+void Node::unschedule(const TimerKey& key) {
+    Scheduler::shared().unschedule(this, key);
+}
 
 bool Node::isScheduled(const TimerKey& key) const {
     return Scheduler::shared().isScheduled(const_cast<Node*>(this), key);
 }
 
-void Node::unscheduleAll() { Scheduler::shared().unscheduleAll(this); }
+void Node::unscheduleAll() {
+    Scheduler::shared().unscheduleAll(this);
+}
 
-void Node::pauseSchedulerAndActions() { Scheduler::shared().pauseTarget(this); }
+void Node::pauseSchedulerAndActions() {
+    Scheduler::shared().pauseTarget(this);
+}
 
-void Node::resumeSchedulerAndActions() { Scheduler::shared().resumeTarget(this); }
+void Node::resumeSchedulerAndActions() {
+    Scheduler::shared().resumeTarget(this);
+}
 
 // ---- actions ----
 
@@ -190,17 +203,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { ActionManager::shared().removeAll(this); }
+void Node::stopAllActions() {
+    ActionManager::shared().removeAll(this);
+}
 
 void Node::stopAction(Action* action) {
     if (action && action->target() == this) ActionManager::shared().remove(action);
 }
 
-void Node::stopActionByTag(int tag) { ActionManager::shared().removeByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    ActionManager::shared().removeByTag(tag, this);
+}
 
-Action* Node::actionByTag(int tag) const { return ActionManager::shared().byTag(tag, const_cast<Node*>(this)); }
+Action* Node::actionByTag(int tag) const {
+    return ActionManager::shared().byTag(tag, const_cast<Node*>(this));
+}
 
-std::size_t Node::numberOfRunningActions() const { return ActionManager::shared().count(const_cast<Node*>(this)); }
+std::size_t Node::numberOfRunningActions() const {
+    return ActionManager::shared().count(const_cast<Node*>(this));
+}
 
 // ---- transforms ----
 
@@ -234,9 +255,13 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
-Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect(0, 0, m_size.width, m_size.height)); }
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0, 0, m_size.width, m_size.height));
+}
 
-Rect Node::worldBoundingBox() const { return nodeToWorldTransform().apply(Rect(0, 0, m_size.width, m_size.height)); }
+Rect Node::worldBoundingBox() const {
+    return nodeToWorldTransform().apply(Rect(0, 0, m_size.width, m_size.height));
+}
 
 Point Node::convertTouchToNodeSpace(const Touch* touch) const {
     return touch ? convertToNodeSpace(touch->location()) : Point();

@@ -29,7 +29,8 @@ void NotificationCenter::addObserver(Object* target, NotificationObserver::Handl
                                      Object* object) {
     STAGE_ASSERT_ENGINE_THREAD();
     if (isObserving(target, name)) return;
-    m_observers.push_back(Ref<NotificationObserver>::adopt(new NotificationObserver(target, std::move(fn), name, object)));
+    m_observers.push_back(
+        Ref<NotificationObserver>::adopt(new NotificationObserver(target, std::move(fn), name, object)));
 }
 
 void NotificationCenter::removeObserver(Object* target, const std::string& name) {

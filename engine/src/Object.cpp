@@ -30,7 +30,9 @@ void Object::addDestroyHook(DestroyHook hook) {
     if (g_hookCount < kMaxHooks) g_hooks[g_hookCount++] = hook;
 }
 
-void Object::retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
+void Object::retain() {
+    m_refs.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Object::release() {
     if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -68,6 +70,8 @@ void AutoreleasePool::drain() {
     }
 }
 
-std::size_t AutoreleasePool::pending() { return pool().size(); }
+std::size_t AutoreleasePool::pending() {
+    return pool().size();
+}
 
 }  // namespace stage

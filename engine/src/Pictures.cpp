@@ -45,11 +45,17 @@ Image* of(const Texture* t) {
     return img.get();
 }
 
-void rememberFile(const std::string& fullPath, Image* image) { store().files[fullPath] = image; }
+void rememberFile(const std::string& fullPath, Image* image) {
+    store().files[fullPath] = image;
+}
 
-void setCanvas(const std::string& key, Image* rowsBottomFirst) { store().canvases[key] = rowsBottomFirst; }
+void setCanvas(const std::string& key, Image* rowsBottomFirst) {
+    store().canvases[key] = rowsBottomFirst;
+}
 
-void forgetCanvas(const std::string& key) { store().canvases.erase(key); }
+void forgetCanvas(const std::string& key) {
+    store().canvases.erase(key);
+}
 
 }  // namespace pictures
 }  // namespace stage

@@ -108,7 +108,9 @@ static_assert(sizeof(kGlyphs) / sizeof(kGlyphs[0]) == 0x7F - 0x20, "one row per 
 
 }  // namespace
 
-const std::uint8_t* glyph(std::uint32_t cp) { return cp >= 0x20 && cp < 0x7F ? kGlyphs[cp - 0x20] : nullptr; }
+const std::uint8_t* glyph(std::uint32_t cp) {
+    return cp >= 0x20 && cp < 0x7F ? kGlyphs[cp - 0x20] : nullptr;
+}
 
 }  // namespace pixelfont
 }  // namespace stage

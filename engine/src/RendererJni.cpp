@@ -35,8 +35,7 @@ extern "C" {
 JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeRender(JNIEnv*, jclass) {
     const SteadyClock::time_point now = SteadyClock::now();
     std::int64_t dt = stage::Engine::kFrameMicros;
-    if (g_haveLastFrame)
-        dt = std::chrono::duration_cast<std::chrono::microseconds>(now - g_lastFrame).count();
+    if (g_haveLastFrame) dt = std::chrono::duration_cast<std::chrono::microseconds>(now - g_lastFrame).count();
     if (dt < 0) dt = 0;
     g_lastFrame = now;
     g_haveLastFrame = true;

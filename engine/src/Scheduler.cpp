@@ -9,7 +9,9 @@
 namespace stage {
 
 namespace {
-std::int64_t toMicros(double seconds) { return seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1e6)) : 0; }
+std::int64_t toMicros(double seconds) {
+    return seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1e6)) : 0;
+}
 }  // namespace
 
 struct Scheduler::Timer {
@@ -20,8 +22,8 @@ struct Scheduler::Timer {
     std::int64_t delay = 0;     // µs, threshold of the first firing when > 0
     unsigned repeat = 0;        // firings after the first, or kRepeatForever
     unsigned fired = 0;
-    std::int64_t elapsed = 0;   // µs since the last firing (or since scheduling)
-    std::uint64_t born = 0;     // phase it was added in, 0 = between phases
+    std::int64_t elapsed = 0;  // µs since the last firing (or since scheduling)
+    std::uint64_t born = 0;    // phase it was added in, 0 = between phases
     bool dead = false;
 };
 
@@ -46,7 +48,9 @@ Scheduler& Scheduler::shared() {
     return *instance;
 }
 
-Scheduler::Scheduler() { Object::addDestroyHook(&Scheduler::onObjectDestroyed); }
+Scheduler::Scheduler() {
+    Object::addDestroyHook(&Scheduler::onObjectDestroyed);
+}
 
 void Scheduler::onObjectDestroyed(Object* o) {
     Scheduler& s = shared();
@@ -74,8 +78,8 @@ Scheduler::Timer* Scheduler::findTimer(Object* target, const TimerKey& key) cons
     return nullptr;
 }
 
-void Scheduler::schedule(Object* target, const TimerKey& key, TimerFn fn, double interval, unsigned repeat, double delay,
-                         bool paused) {
+void Scheduler::schedule(Object* target, const TimerKey& key, TimerFn fn, double interval, unsigned repeat,
+                         double delay, bool paused) {
     STAGE_ASSERT_ENGINE_THREAD();
     if (!target || !fn) return;
     if (Timer* t = findTimer(target, key)) {
@@ -121,7 +125,9 @@ void Scheduler::unschedule(Object* target, const TimerKey& key) {
     if (Timer* t = findTimer(target, key)) dropTimer(t);
 }
 
-bool Scheduler::isScheduled(Object* target, const TimerKey& key) const { return findTimer(target, key) != nullptr; }
+bool Scheduler::isScheduled(Object* target, const TimerKey& key) const {
+    return findTimer(target, key) != nullptr;
+}
 
 void Scheduler::scheduleUpdate(Object* target, int priority, TimerFn fn, bool paused) {
     STAGE_ASSERT_ENGINE_THREAD();
@@ -245,7 +251,8 @@ void Scheduler::tick(std::int64_t dtMicros) {
 
 void Scheduler::compact() {
     if (m_inPhase) return;
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }), m_timers.end());
+    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }),
+                   m_timers.end());
     m_hooks.erase(std::remove_if(m_hooks.begin(), m_hooks.end(), [](const auto& h) { return h->dead; }), m_hooks.end());
     m_dirty = false;
 }

@@ -53,9 +53,13 @@ Size ScrollPane::contentSize() const {
     return {s.width * m_container->scaleX(), s.height * m_container->scaleY()};
 }
 
-void ScrollPane::setContentSize(const Size& size) { m_container->setContentSize(size); }
+void ScrollPane::setContentSize(const Size& size) {
+    m_container->setContentSize(size);
+}
 
-Point ScrollPane::contentOffset() const { return m_container->position(); }
+Point ScrollPane::contentOffset() const {
+    return m_container->position();
+}
 
 void ScrollPane::setContentOffset(Point offset, bool animated) {
     if (animated) {
@@ -89,7 +93,9 @@ Point ScrollPane::minContainerOffset() const {
     return {m_viewSize.width - c.width, m_viewSize.height - c.height};
 }
 
-float ScrollPane::zoomScale() const { return m_container->scale(); }
+float ScrollPane::zoomScale() const {
+    return m_container->scale();
+}
 
 void ScrollPane::setZoomScale(float s) {
     m_container->setScale(s);
@@ -103,9 +109,12 @@ void ScrollPane::offsetChanged() {
 
 Point ScrollPane::axisFilter(Point d) const {
     switch (m_direction) {
-        case ScrollDirection::Horizontal: return {d.x, 0};
-        case ScrollDirection::Vertical: return {0, d.y};
-        case ScrollDirection::Both: break;
+        case ScrollDirection::Horizontal:
+            return {d.x, 0};
+        case ScrollDirection::Vertical:
+            return {0, d.y};
+        case ScrollDirection::Both:
+            break;
     }
     return d;
 }
@@ -138,9 +147,13 @@ void ScrollPane::addChild(Node* child, int z, int tag) {
         m_container->addChild(child, z, tag);
 }
 
-void ScrollPane::removeAllChildren(bool cleanup) { m_container->removeAllChildren(cleanup); }
+void ScrollPane::removeAllChildren(bool cleanup) {
+    m_container->removeAllChildren(cleanup);
+}
 
-void ScrollPane::registerTouch() { TouchRouter::shared().addTargeted(this, touchPriority(), false); }
+void ScrollPane::registerTouch() {
+    TouchRouter::shared().addTargeted(this, touchPriority(), false);
+}
 
 bool ScrollPane::claimable(const Touch* touch) const {
     if (!isRunning() || !isTouchEnabled()) return false;

@@ -42,10 +42,18 @@ std::string escape(const std::string& s) {
     out.reserve(s.size());
     for (unsigned char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     out += "\\x";
@@ -76,10 +84,18 @@ bool unescape(const std::string& s, std::string& out) {
         }
         if (++i >= s.size()) return false;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
             case 'x': {
                 if (i + 2 >= s.size()) return false;
                 int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
@@ -88,7 +104,8 @@ bool unescape(const std::string& s, std::string& out) {
                 i += 2;
                 break;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
     return true;
@@ -131,12 +148,17 @@ bool validFor(char type, const std::string& text) {
     double d = 0;
     bool b = false;
     switch (type) {
-        case 'b': return text == "true" || text == "false" || parseBool(text, b);
-        case 'i': return parseInt(text, i);
+        case 'b':
+            return text == "true" || text == "false" || parseBool(text, b);
+        case 'i':
+            return parseInt(text, i);
         case 'f':
-        case 'd': return parseNumber(text, d);
-        case 's': return true;
-        default: return false;
+        case 'd':
+            return parseNumber(text, d);
+        case 's':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -222,9 +244,13 @@ void Settings::ensureOpenLocked() {
     }
 }
 
-bool Settings::isOpen() const { return m_opened; }
+bool Settings::isOpen() const {
+    return m_opened;
+}
 
-std::string Settings::filePath() const { return m_folder.empty() ? std::string() : m_folder + kFileName; }
+std::string Settings::filePath() const {
+    return m_folder.empty() ? std::string() : m_folder + kFileName;
+}
 
 void Settings::loadLocked() {
     m_entries.clear();
@@ -263,8 +289,7 @@ int Settings::getInt(const std::string& key, int def) {
     if (!e) return def;
     long long i = 0;
     if (parseInt(e->text, i))
-        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
-                                                                                             : def;
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i) : def;
     double d = 0;
     if (parseNumber(e->text, d) && d > std::numeric_limits<int>::min() - 1.0 &&
         d < std::numeric_limits<int>::max() + 1.0)

@@ -26,7 +26,9 @@ bool Shader::link() {
     return true;
 }
 
-bool Shader::isValid() const { return m_linked && m_generation == View::contextGeneration(); }
+bool Shader::isValid() const {
+    return m_linked && m_generation == View::contextGeneration();
+}
 
 namespace {
 

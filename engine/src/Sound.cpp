@@ -5,7 +5,9 @@
 namespace stage {
 
 namespace {
-float clampVolume(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+float clampVolume(float v) {
+    return std::min(1.0f, std::max(0.0f, v));
+}
 }  // namespace
 
 Sound& Sound::shared() {
@@ -17,7 +19,9 @@ void Sound::record(const char* op, const std::string& file, unsigned id, bool lo
     m_log.push_back({op, file, id, loop, volume});
 }
 
-void Sound::preloadMusic(const std::string& file) { record("preloadMusic", file); }
+void Sound::preloadMusic(const std::string& file) {
+    record("preloadMusic", file);
+}
 
 void Sound::playMusic(const std::string& file, bool loop) {
     m_music = file;
@@ -49,14 +53,18 @@ void Sound::resumeMusic() {
     record("resumeMusic", m_music);
 }
 
-void Sound::rewindMusic() { record("rewindMusic", m_music); }
+void Sound::rewindMusic() {
+    record("rewindMusic", m_music);
+}
 
 void Sound::setMusicVolume(float v) {
     m_musicVolume = clampVolume(v);
     record("setMusicVolume", {}, 0, false, m_musicVolume);
 }
 
-void Sound::preloadEffect(const std::string& file) { record("preloadEffect", file); }
+void Sound::preloadEffect(const std::string& file) {
+    record("preloadEffect", file);
+}
 
 unsigned Sound::playEffect(const std::string& file, bool loop) {
     unsigned id = m_nextId++;
@@ -102,7 +110,9 @@ void Sound::stopAllEffects() {
     record("stopAllEffects");
 }
 
-void Sound::unloadEffect(const std::string& file) { record("unloadEffect", file); }
+void Sound::unloadEffect(const std::string& file) {
+    record("unloadEffect", file);
+}
 
 void Sound::setEffectsVolume(float v) {
     m_effectsVolume = clampVolume(v);

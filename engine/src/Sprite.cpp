@@ -4,7 +4,9 @@
 
 namespace stage {
 
-Sprite::Sprite() { setAnchorPoint(Point(0.5f, 0.5f)); }
+Sprite::Sprite() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 Sprite::~Sprite() {
     if (m_texture) m_texture->release();
@@ -21,7 +23,9 @@ Sprite* finish(Sprite* s, bool ok) {
 }
 }  // namespace
 
-Sprite* Sprite::create() { return finish(new Sprite(), true); }
+Sprite* Sprite::create() {
+    return finish(new Sprite(), true);
+}
 
 Sprite* Sprite::create(const std::string& file) {
     auto* s = new Sprite();
@@ -54,8 +58,8 @@ bool Sprite::initWithFile(const std::string& file) {
 
 bool Sprite::initWithTexture(Texture* texture) {
     if (!texture) return false;
-    return initWithTexture(texture, Rect(0, 0, static_cast<float>(texture->pixelWidth()),
-                                         static_cast<float>(texture->pixelHeight())));
+    return initWithTexture(
+        texture, Rect(0, 0, static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())));
 }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
@@ -71,8 +75,8 @@ void Sprite::setTexture(Texture* texture) {
     if (m_texture) m_texture->release();
     m_texture = texture;
     if (m_texture && !m_hasRect)
-        setTextureRect(Rect(0, 0, static_cast<float>(m_texture->pixelWidth()),
-                            static_cast<float>(m_texture->pixelHeight())));
+        setTextureRect(
+            Rect(0, 0, static_cast<float>(m_texture->pixelWidth()), static_cast<float>(m_texture->pixelHeight())));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {

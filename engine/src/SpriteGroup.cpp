@@ -8,7 +8,9 @@ SpriteGroup::~SpriteGroup() {
     if (m_texture) m_texture->release();
 }
 
-SpriteGroup* SpriteGroup::create(const std::string& file) { return createWithTexture(TextureStore::shared().add(file)); }
+SpriteGroup* SpriteGroup::create(const std::string& file) {
+    return createWithTexture(TextureStore::shared().add(file));
+}
 
 SpriteGroup* SpriteGroup::createWithTexture(Texture* texture) {
     if (!texture) return nullptr;

@@ -62,7 +62,9 @@ Registry& registry() {
 }
 
 // Frames for t seconds at 60 per second, robust to t·60 landing a hair above a whole number.
-int framesFor(double t) { return t <= 0 ? 0 : static_cast<int>(std::ceil(t * 60.0 - 1e-9)); }
+int framesFor(double t) {
+    return t <= 0 ? 0 : static_cast<int>(std::ceil(t * 60.0 - 1e-9));
+}
 
 bool chainVisible(const Node* n) {
     for (; n; n = n->parent())
@@ -206,7 +208,9 @@ void TestDriver::reset() {
     start();
 }
 
-void TestDriver::onReset(std::function<void()> fn) { registry().gameResets.push_back(std::move(fn)); }
+void TestDriver::onReset(std::function<void()> fn) {
+    registry().gameResets.push_back(std::move(fn));
+}
 
 void TestDriver::onEngineReset(const std::string& name, std::function<void()> fn) {
     for (auto& hook : registry().engineResets)
@@ -223,19 +227,29 @@ void TestDriver::frames(int n) {
     for (int i = 0; i < n; ++i) Engine::shared().frame(Engine::kFrameMicros);
 }
 
-void TestDriver::seconds(double t) { frames(framesFor(t)); }
+void TestDriver::seconds(double t) {
+    frames(framesFor(t));
+}
 
 void TestDriver::step(double dtSeconds) {
     Engine::shared().frame(dtSeconds > 0 ? static_cast<std::int64_t>(std::llround(dtSeconds * 1e6)) : 0);
 }
 
-double TestDriver::now() const { return Clock::engineSeconds(); }
+double TestDriver::now() const {
+    return Clock::engineSeconds();
+}
 
-std::int64_t TestDriver::wallSeconds() const { return Clock::nowSeconds(); }
+std::int64_t TestDriver::wallSeconds() const {
+    return Clock::nowSeconds();
+}
 
-void TestDriver::setWallClock(std::int64_t epochSeconds) { Clock::setWallClock(epochSeconds); }
+void TestDriver::setWallClock(std::int64_t epochSeconds) {
+    Clock::setWallClock(epochSeconds);
+}
 
-void TestDriver::setTimeZone(const std::string& tz) { Clock::setTimeZone(tz); }
+void TestDriver::setTimeZone(const std::string& tz) {
+    Clock::setTimeZone(tz);
+}
 
 // ---- scenes ----
 
@@ -244,9 +258,13 @@ void TestDriver::runScene(Scene* scene) {
     frames(1);
 }
 
-Scene* TestDriver::runningScene() const { return Engine::shared().runningScene(); }
+Scene* TestDriver::runningScene() const {
+    return Engine::shared().runningScene();
+}
 
-bool TestDriver::isTransition() const { return Engine::shared().isRunningSceneTransition(); }
+bool TestDriver::isTransition() const {
+    return Engine::shared().isRunningSceneTransition();
+}
 
 // ---- workers ----
 
@@ -325,7 +343,9 @@ int TestDriver::settle(int maxFrames) {
 
 // ---- lookups ----
 
-void TestDriver::setFailureHandler(std::function<void(const std::string&)> fn) { registry().failure = std::move(fn); }
+void TestDriver::setFailureHandler(std::function<void(const std::string&)> fn) {
+    registry().failure = std::move(fn);
+}
 
 void TestDriver::fail(const std::string& message) {
     m_lastError = message;
@@ -345,13 +365,17 @@ Node* TestDriver::searchRoot(Node* root) const {
 
 std::vector<Node*> TestDriver::findAll(const std::string& name, Node* root) const {
     std::vector<Node*> out;
-    if (Node* r = searchRoot(root)) collect(r, [&](Node* n) { return n->name() == name; }, out);
+    if (Node* r = searchRoot(root))
+        collect(
+            r, [&](Node* n) { return n->name() == name; }, out);
     return out;
 }
 
 std::vector<Node*> TestDriver::findAll(int tag, Node* root) const {
     std::vector<Node*> out;
-    if (Node* r = searchRoot(root)) collect(r, [&](Node* n) { return n->tag() == tag; }, out);
+    if (Node* r = searchRoot(root))
+        collect(
+            r, [&](Node* n) { return n->tag() == tag; }, out);
     return out;
 }
 
@@ -376,14 +400,15 @@ Node* TestDriver::pick(const std::string& name, Node* root, int nth) {
     msg << "name \"" << name << "\" is ambiguous (" << all.size() << " running matches; pass a scope or nth):";
     for (Node* n : all) {
         const Point c = n->worldBoundingBox().center();
-        msg << "\n  centre (" << c.x << ", " << c.y << ")" << (chainVisible(n) ? "" : " hidden") << " tag "
-            << n->tag();
+        msg << "\n  centre (" << c.x << ", " << c.y << ")" << (chainVisible(n) ? "" : " hidden") << " tag " << n->tag();
     }
     fail(msg.str());
     return nullptr;
 }
 
-Node* TestDriver::find(const std::string& name, Node* root) { return pick(name, root, -1); }
+Node* TestDriver::find(const std::string& name, Node* root) {
+    return pick(name, root, -1);
+}
 
 Node* TestDriver::resolveNode(const TouchTarget& target) {
     if (target.m_kind == TouchTarget::Kind::NodePtr) return target.m_node;
@@ -411,7 +436,9 @@ Point TestDriver::pointOf(const TouchTarget& target) {
     return gl;
 }
 
-Point TestDriver::toView(Point gl) const { return Point(gl.x, m_view->designSize().height - gl.y); }
+Point TestDriver::toView(Point gl) const {
+    return Point(gl.x, m_view->designSize().height - gl.y);
+}
 
 std::string TestDriver::text(Node* node) const {
     if (!node) return {};
@@ -422,7 +449,9 @@ std::string TestDriver::text(Node* node) const {
     return {};
 }
 
-std::string TestDriver::text(const std::string& name) { return text(find(name)); }
+std::string TestDriver::text(const std::string& name) {
+    return text(find(name));
+}
 
 void TestDriver::addTextReader(std::function<bool(Node*, std::string&)> reader) {
     registry().textReaders.push_back(std::move(reader));
@@ -467,7 +496,9 @@ bool TestDriver::touchEnded(int id, const TouchTarget& target) {
     return m_view->touchEnded(id, toView(gl));
 }
 
-bool TestDriver::touchCancelled(int id) { return m_view->touchCancelled(id); }
+bool TestDriver::touchCancelled(int id) {
+    return m_view->touchCancelled(id);
+}
 
 bool TestDriver::tap(const TouchTarget& target) {
     Point gl;
@@ -484,27 +515,48 @@ bool TestDriver::drag(const TouchTarget& target, float dx, float dy, int steps) 
     const int id = 0;
     const bool claimed = m_view->touchBegan(id, toView(gl));
     if (steps < 1) steps = 1;
-    for (int i = 1; i <= steps; ++i)
-        m_view->touchMoved(id, toView(gl + Point(dx * i / steps, dy * i / steps)));
+    for (int i = 1; i <= steps; ++i) m_view->touchMoved(id, toView(gl + Point(dx * i / steps, dy * i / steps)));
     m_view->touchEnded(id, toView(gl + Point(dx, dy)));
     return claimed;
 }
 
 // ---- keys and keyboard ----
 
-bool TestDriver::back() { return Keypad::shared().backPressed(); }
-bool TestDriver::imeInsert(const std::string& text) { return Ime::shared().insertText(text); }
-bool TestDriver::imeDelete() { return Ime::shared().deleteBackward(); }
-bool TestDriver::imeEnter() { return Ime::shared().insertText("\n"); }
-bool TestDriver::keyboardShown() const { return m_view->keyboardShown(); }
-int TestDriver::keyboardKind() const { return m_view->keyboardKind(); }
-void TestDriver::setKeyboardHeight(float h) { m_view->setKeyboardHeight(h); }
+bool TestDriver::back() {
+    return Keypad::shared().backPressed();
+}
+bool TestDriver::imeInsert(const std::string& text) {
+    return Ime::shared().insertText(text);
+}
+bool TestDriver::imeDelete() {
+    return Ime::shared().deleteBackward();
+}
+bool TestDriver::imeEnter() {
+    return Ime::shared().insertText("\n");
+}
+bool TestDriver::keyboardShown() const {
+    return m_view->keyboardShown();
+}
+int TestDriver::keyboardKind() const {
+    return m_view->keyboardKind();
+}
+void TestDriver::setKeyboardHeight(float h) {
+    m_view->setKeyboardHeight(h);
+}
 
 // ---- records ----
 
-std::vector<std::string> TestDriver::logLines() const { return LogCapture::shared().lines(); }
-bool TestDriver::logContains(const std::string& part) const { return LogCapture::shared().contains(part); }
-std::vector<MessageBoxRecord> TestDriver::messageBoxes() const { return LogCapture::shared().messageBoxes(); }
-const ContextLossCounters& TestDriver::contextLossCounters() const { return m_view->contextLossCounters(); }
+std::vector<std::string> TestDriver::logLines() const {
+    return LogCapture::shared().lines();
+}
+bool TestDriver::logContains(const std::string& part) const {
+    return LogCapture::shared().contains(part);
+}
+std::vector<MessageBoxRecord> TestDriver::messageBoxes() const {
+    return LogCapture::shared().messageBoxes();
+}
+const ContextLossCounters& TestDriver::contextLossCounters() const {
+    return m_view->contextLossCounters();
+}
 
 }  // namespace stage

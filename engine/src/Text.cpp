@@ -21,11 +21,17 @@ Text* Text::empty() {
 }
 
 // strtol semantics, then the 32-bit truncation an int conversion gives.
-int Text::intValue() const { return static_cast<int>(std::strtol(m_s.c_str(), nullptr, 10)); }
+int Text::intValue() const {
+    return static_cast<int>(std::strtol(m_s.c_str(), nullptr, 10));
+}
 
-long long Text::longValue() const { return std::strtoll(m_s.c_str(), nullptr, 10); }
+long long Text::longValue() const {
+    return std::strtoll(m_s.c_str(), nullptr, 10);
+}
 
-double Text::doubleValue() const { return std::strtod(m_s.c_str(), nullptr); }
+double Text::doubleValue() const {
+    return std::strtod(m_s.c_str(), nullptr);
+}
 
 bool Text::boolValue() const {
     if (strcasecmp(m_s.c_str(), "true") == 0) return true;

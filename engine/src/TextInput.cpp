@@ -49,9 +49,13 @@ TextInput* TextInput::create(const std::string& placeholder, const std::string& 
     return create(placeholder, Size(), HAlign::Left, font, size);
 }
 
-std::size_t TextInput::characterCount() const { return textrules::countChars(m_text); }
+std::size_t TextInput::characterCount() const {
+    return textrules::countChars(m_text);
+}
 
-const std::string& TextInput::shownText() const { return m_shown; }
+const std::string& TextInput::shownText() const {
+    return m_shown;
+}
 
 void TextInput::refresh() {
     if (m_text.empty()) {
@@ -127,13 +131,21 @@ void TextInput::clearAndRefresh() {
     refresh();
 }
 
-int TextInput::limitCharType(int mask) const { return textrules::limitCharType(m_text, mask); }
+int TextInput::limitCharType(int mask) const {
+    return textrules::limitCharType(m_text, mask);
+}
 
-int TextInput::limitCharNum(int min, int max, int mode) const { return textrules::limitCharNum(m_text, min, max, mode); }
+int TextInput::limitCharNum(int min, int max, int mode) const {
+    return textrules::limitCharNum(m_text, min, max, mode);
+}
 
-bool TextInput::canAttachWithIme() { return !(m_delegate && m_delegate->onTextInputAttach(this)); }
+bool TextInput::canAttachWithIme() {
+    return !(m_delegate && m_delegate->onTextInputAttach(this));
+}
 
-bool TextInput::canDetachWithIme() { return !(m_delegate && m_delegate->onTextInputDetach(this)); }
+bool TextInput::canDetachWithIme() {
+    return !(m_delegate && m_delegate->onTextInputDetach(this));
+}
 
 void TextInput::insertText(const char* text, std::size_t length) {
     std::string in(text, length);

@@ -100,7 +100,9 @@ int TextMetrics::advance(std::uint32_t codePoint, float size) {
     return static_cast<int>(std::ceil(size));
 }
 
-int TextMetrics::lineHeight(float size) { return static_cast<int>(std::ceil(1.25f * size)); }
+int TextMetrics::lineHeight(float size) {
+    return static_cast<int>(std::ceil(1.25f * size));
+}
 
 int TextMetrics::lineWidth(const std::string& utf8, float size) {
     int w = 0;

@@ -39,8 +39,12 @@ const std::array<bool, 256>& allowedBytes() {
     return table;
 }
 
-bool isLetter(unsigned char b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
-bool isDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+bool isLetter(unsigned char b) {
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+bool isDigit(unsigned char b) {
+    return b >= '0' && b <= '9';
+}
 bool isPunctOrControl(unsigned char b) {
     return b <= 0x1F || (b >= 0x21 && b <= 0x2F) || (b >= 0x3A && b <= 0x40) || (b >= 0x5B && b <= 0x60) ||
            (b >= 0x7B && b <= 0x7F);
@@ -96,14 +100,25 @@ int limitCharNum(const std::string& s, int min, int max, int mode) {
     int ascii = 0, other = 0;
     for (unsigned char b : s) {
         if (isContinuation(b)) continue;
-        if (b < 0x80) ++ascii; else ++other;
+        if (b < 0x80)
+            ++ascii;
+        else
+            ++other;
     }
     int n = 0;
     switch (mode) {
-        case 1: n = ascii; break;
-        case 2: n = other; break;
-        case 3: n = ascii + 2 * other; break;
-        default: n = ascii + other; break;
+        case 1:
+            n = ascii;
+            break;
+        case 2:
+            n = other;
+            break;
+        case 3:
+            n = ascii + 2 * other;
+            break;
+        default:
+            n = ascii + other;
+            break;
     }
     return (min > 0 && n < min ? 1 : 0) + (max > 0 && n > max ? 2 : 0);
 }

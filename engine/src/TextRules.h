@@ -7,7 +7,9 @@
 namespace stage {
 namespace textrules {
 
-inline bool isContinuation(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+inline bool isContinuation(unsigned char b) {
+    return b >= 0x80 && b <= 0xBF;
+}
 
 // Number of UTF-8 characters (lead bytes).
 std::size_t countChars(const std::string& s);

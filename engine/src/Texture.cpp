@@ -15,8 +15,12 @@ Texture::Texture(std::string key, int pixelWidth, int pixelHeight, bool exists)
       m_format(g_defaultFormat.load()),
       m_exists(exists) {}
 
-void Texture::setDefaultPixelFormat(PixelFormat f) { g_defaultFormat.store(f); }
+void Texture::setDefaultPixelFormat(PixelFormat f) {
+    g_defaultFormat.store(f);
+}
 
-PixelFormat Texture::defaultPixelFormat() { return g_defaultFormat.load(); }
+PixelFormat Texture::defaultPixelFormat() {
+    return g_defaultFormat.load();
+}
 
 }  // namespace stage

@@ -18,8 +18,8 @@ struct TextureLoader::Job {
     std::string full;
     Object* target = nullptr;  // retained; released on the engine thread
     Handler fn;
-    bool done = false;         // the worker has finished with it
-    Image* image = nullptr;    // decoded on the worker (one reference), or null
+    bool done = false;       // the worker has finished with it
+    Image* image = nullptr;  // decoded on the worker (one reference), or null
 };
 
 TextureLoader& TextureLoader::shared() {

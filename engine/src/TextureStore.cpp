@@ -10,7 +10,9 @@
 namespace stage {
 
 namespace {
-const char* formatName(PixelFormat f) { return f == PixelFormat::RGBA4444 ? "RGBA4444" : "RGBA8888"; }
+const char* formatName(PixelFormat f) {
+    return f == PixelFormat::RGBA4444 ? "RGBA4444" : "RGBA8888";
+}
 }  // namespace
 
 TextureStore& TextureStore::shared() {

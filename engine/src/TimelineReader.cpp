@@ -46,13 +46,20 @@ void applyKeys(TimelineNode* node, const docs::TimelineNode& doc, double t) {
             continue;
         }
         const float v = trackValue(track, t);
-        if (name == "x") node->setPositionX(v);
-        else if (name == "y") node->setPositionY(v);
-        else if (name == "scale") node->setScale(v);
-        else if (name == "scaleX") node->setScaleX(v);
-        else if (name == "scaleY") node->setScaleY(v);
-        else if (name == "rotation") node->setRotation(v);
-        else if (name == "opacity") node->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
+        if (name == "x")
+            node->setPositionX(v);
+        else if (name == "y")
+            node->setPositionY(v);
+        else if (name == "scale")
+            node->setScale(v);
+        else if (name == "scaleX")
+            node->setScaleX(v);
+        else if (name == "scaleY")
+            node->setScaleY(v);
+        else if (name == "rotation")
+            node->setRotation(v);
+        else if (name == "opacity")
+            node->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
     }
 }
 
@@ -113,7 +120,9 @@ Node* TimelineNode::childByTag(int tag) const {
 
 // ---- manager ----
 
-Node* TimelineManager::root() const { return m_root; }
+Node* TimelineManager::root() const {
+    return m_root;
+}
 
 double TimelineManager::duration(const std::string& name) const {
     const double o = TimelineLibrary::shared().durationOverride();
@@ -135,7 +144,8 @@ void TimelineManager::run(const std::string& name) {
     apply(0);
     if (!m_timer) {
         m_timer = true;
-        m_root->schedule(kStepTimer, [this](float dt) { step(dt); }, 0);
+        m_root->schedule(
+            kStepTimer, [this](float dt) { step(dt); }, 0);
     }
 }
 

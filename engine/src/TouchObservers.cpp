@@ -6,9 +6,13 @@
 
 namespace stage {
 
-LevelSprite* TouchRecord::levelSprite() const { return dynamic_cast<LevelSprite*>(sprite); }
+LevelSprite* TouchRecord::levelSprite() const {
+    return dynamic_cast<LevelSprite*>(sprite);
+}
 
-TouchObservers::~TouchObservers() { TouchRouter::shared().remove(this); }
+TouchObservers::~TouchObservers() {
+    TouchRouter::shared().remove(this);
+}
 
 void TouchObservers::reregister() {
     // Registering again puts the node at the front of its priority, with the swallow mark in force now.
@@ -37,14 +41,18 @@ void TouchObservers::stop() {
     m_began = m_moved = m_ended = nullptr;
 }
 
-bool TouchObservers::isRegistered() const { return TouchRouter::shared().isRegistered(this); }
+bool TouchObservers::isRegistered() const {
+    return TouchRouter::shared().isRegistered(this);
+}
 
 void TouchObservers::setPriority(int p) {
     m_priority = p;
     if (isRegistered()) TouchRouter::shared().setPriority(this, p);
 }
 
-bool TouchObservers::isTouchedAt(Point gl) const { return m_owner->worldBoundingBox().containsPoint(gl); }
+bool TouchObservers::isTouchedAt(Point gl) const {
+    return m_owner->worldBoundingBox().containsPoint(gl);
+}
 
 void TouchObservers::call(const TouchObserverFn& fn, Touch* touch) {
     if (!fn) return;
@@ -61,8 +69,12 @@ bool TouchObservers::touchBegan(Touch* touch) {
     return true;
 }
 
-void TouchObservers::touchMoved(Touch* touch) { call(m_moved, touch); }
+void TouchObservers::touchMoved(Touch* touch) {
+    call(m_moved, touch);
+}
 
-void TouchObservers::touchEnded(Touch* touch) { call(m_ended, touch); }
+void TouchObservers::touchEnded(Touch* touch) {
+    call(m_ended, touch);
+}
 
 }  // namespace stage

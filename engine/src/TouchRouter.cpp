@@ -12,7 +12,7 @@ struct TouchRouter::Targeted {
     TouchHandler* handler;
     int priority;
     bool swallows;
-    std::uint64_t seq;   // later registrations are served first at equal priority
+    std::uint64_t seq;  // later registrations are served first at equal priority
     bool alive = true;
     std::set<int> claims;  // touch ids this handler claimed
 };
@@ -24,8 +24,12 @@ struct TouchRouter::Multi {
     bool alive = true;
 };
 
-TouchHandler::~TouchHandler() { TouchRouter::shared().remove(this); }
-MultiTouchHandler::~MultiTouchHandler() { TouchRouter::shared().remove(this); }
+TouchHandler::~TouchHandler() {
+    TouchRouter::shared().remove(this);
+}
+MultiTouchHandler::~MultiTouchHandler() {
+    TouchRouter::shared().remove(this);
+}
 
 TouchRouter& TouchRouter::shared() {
     static TouchRouter* instance = new TouchRouter();
@@ -65,8 +69,12 @@ bool reprioritise(List& list, const H* h, int priority, std::uint64_t seq) {
 }
 }  // namespace
 
-void TouchRouter::sortTargeted() { std::stable_sort(m_targeted.begin(), m_targeted.end(), walkBefore<Targeted>); }
-void TouchRouter::sortMulti() { std::stable_sort(m_multi.begin(), m_multi.end(), walkBefore<Multi>); }
+void TouchRouter::sortTargeted() {
+    std::stable_sort(m_targeted.begin(), m_targeted.end(), walkBefore<Targeted>);
+}
+void TouchRouter::sortMulti() {
+    std::stable_sort(m_multi.begin(), m_multi.end(), walkBefore<Multi>);
+}
 
 void TouchRouter::addTargeted(TouchHandler* h, int priority, bool swallows) {
     STAGE_ASSERT_ENGINE_THREAD();
@@ -101,9 +109,13 @@ void TouchRouter::remove(MultiTouchHandler* h) {
     dropEntry(m_multi, h);
 }
 
-bool TouchRouter::isRegistered(const TouchHandler* h) const { return entryOf(m_targeted, h) != m_targeted.end(); }
+bool TouchRouter::isRegistered(const TouchHandler* h) const {
+    return entryOf(m_targeted, h) != m_targeted.end();
+}
 
-bool TouchRouter::isRegistered(const MultiTouchHandler* h) const { return entryOf(m_multi, h) != m_multi.end(); }
+bool TouchRouter::isRegistered(const MultiTouchHandler* h) const {
+    return entryOf(m_multi, h) != m_multi.end();
+}
 
 void TouchRouter::setPriority(TouchHandler* h, int priority) {
     STAGE_ASSERT_ENGINE_THREAD();
@@ -171,10 +183,18 @@ bool TouchRouter::dispatch(TouchPhase phase, const std::vector<Touch*>& touches)
             if (!e->alive) continue;
             claimed = true;
             switch (phase) {
-                case TouchPhase::Began: e->handler->touchesBegan(rest); break;
-                case TouchPhase::Moved: e->handler->touchesMoved(rest); break;
-                case TouchPhase::Ended: e->handler->touchesEnded(rest); break;
-                case TouchPhase::Cancelled: e->handler->touchesCancelled(rest); break;
+                case TouchPhase::Began:
+                    e->handler->touchesBegan(rest);
+                    break;
+                case TouchPhase::Moved:
+                    e->handler->touchesMoved(rest);
+                    break;
+                case TouchPhase::Ended:
+                    e->handler->touchesEnded(rest);
+                    break;
+                case TouchPhase::Cancelled:
+                    e->handler->touchesCancelled(rest);
+                    break;
             }
         }
     }
@@ -187,7 +207,9 @@ std::vector<TouchHandler*> TouchRouter::targetedOrder() const {
     return out;
 }
 
-std::size_t TouchRouter::handlerCount() const { return m_targeted.size() + m_multi.size(); }
+std::size_t TouchRouter::handlerCount() const {
+    return m_targeted.size() + m_multi.size();
+}
 
 void TouchRouter::clear() {
     for (auto& e : m_targeted) e->alive = false;

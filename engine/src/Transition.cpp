@@ -13,7 +13,9 @@ Transition::Transition(TransitionKind kind, double seconds, Scene* in)
     if (m_in) m_in->retain();
 }
 
-Transition::~Transition() { releaseScenes(); }
+Transition::~Transition() {
+    releaseScenes();
+}
 
 namespace {
 Transition* make(TransitionKind kind, double seconds, Scene* in) {
@@ -23,13 +25,19 @@ Transition* make(TransitionKind kind, double seconds, Scene* in) {
 }
 }  // namespace
 
-Transition* Transition::fade(double seconds, Scene* in) { return make(TransitionKind::Fade, seconds, in); }
+Transition* Transition::fade(double seconds, Scene* in) {
+    return make(TransitionKind::Fade, seconds, in);
+}
 Transition* Transition::tiledFadeTopRight(double seconds, Scene* in) {
     return make(TransitionKind::TiledFadeTopRight, seconds, in);
 }
-Transition* Transition::splitRows(double seconds, Scene* in) { return make(TransitionKind::SplitRows, seconds, in); }
+Transition* Transition::splitRows(double seconds, Scene* in) {
+    return make(TransitionKind::SplitRows, seconds, in);
+}
 
-std::int64_t Transition::elapsedMicros() const { return Clock::engineMicros() - m_start; }
+std::int64_t Transition::elapsedMicros() const {
+    return Clock::engineMicros() - m_start;
+}
 
 void Transition::takeOver(Scene* out) {
     if (out) out->retain();
@@ -41,7 +49,8 @@ void Transition::takeOver(Scene* out) {
 void Transition::onEnter() {
     Scene::onEnter();
     // Its own clock runs even though the incoming scene is not running yet.
-    Scheduler::shared().scheduleUpdate(this, 0, [this](float) { tick(); }, false);
+    Scheduler::shared().scheduleUpdate(
+        this, 0, [this](float) { tick(); }, false);
 }
 
 void Transition::tick() {

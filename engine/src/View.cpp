@@ -168,8 +168,12 @@ void View::reloadAfterContextLoss() {
     for (auto& hook : lossHooks()) m_loss.texturesReloaded += hook ? hook() : 0;
 }
 
-int View::contextGeneration() { return g_generation; }
+int View::contextGeneration() {
+    return g_generation;
+}
 
-void View::addContextLossHook(std::function<int()> hook) { lossHooks().push_back(std::move(hook)); }
+void View::addContextLossHook(std::function<int()> hook) {
+    lossHooks().push_back(std::move(hook));
+}
 
 }  // namespace stage

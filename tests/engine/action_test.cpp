@@ -161,8 +161,9 @@ TEST_F(ActionTest, EasesLandOnOneAndReversesMirror) {
         {EaseKind::ElasticOut, 1.0, 0.25, std::pow(2.0, -2.5) * std::sin(0.0) + 1},
     };
     for (const Case& c : cases) EXPECT_NEAR(easeValue(c.kind, c.rate, c.t), c.value, 1e-9) << static_cast<int>(c.kind);
-    const EaseKind all[] = {EaseKind::In, EaseKind::Out, EaseKind::InOut, EaseKind::ExponentialIn,
-                            EaseKind::ExponentialOut, EaseKind::ElasticOut, EaseKind::ElasticIn};
+    const EaseKind all[] = {
+        EaseKind::In,         EaseKind::Out,      EaseKind::InOut, EaseKind::ExponentialIn, EaseKind::ExponentialOut,
+        EaseKind::ElasticOut, EaseKind::ElasticIn};
     for (double rate : {2.0, 1.0, 0.8, 0.4})
         for (EaseKind k : all) {
             EXPECT_EQ(easeValue(k, rate, 1.0), 1.0);
@@ -185,8 +186,8 @@ TEST_F(ActionTest, ReverseAndCopy) {
     node->setScale(1);
     node->setRotation(0);
     node->setPosition(0, 0);
-    Ref<Sequence> seq = act::sequence({act::moveBy(0.05, Point(30, 0)), act::scaleBy(0.05, 4), act::rotateBy(0.05, 90),
-                               act::fadeOut(0.05)});
+    Ref<Sequence> seq = act::sequence(
+        {act::moveBy(0.05, Point(30, 0)), act::scaleBy(0.05, 4), act::rotateBy(0.05, 90), act::fadeOut(0.05)});
     node->runAction(seq->copy());
     d.seconds(0.25);
     EXPECT_EQ(node->position(), Point(30, 0));

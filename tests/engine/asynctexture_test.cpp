@@ -98,10 +98,12 @@ TEST_F(AsyncTextureTest, OneCompletionPerFrameInRequestOrder) {
 }
 
 TEST_F(AsyncTextureTest, FailuresArriveAsNullAndPlaceholdersAsPlaceholders) {
-    ASSERT_TRUE(Fixture::loadText(R"({ "missing": ["CardFace/12345.png"], "images": { "Images/rank.png": [128, 64] } })"));
+    ASSERT_TRUE(
+        Fixture::loadText(R"({ "missing": ["CardFace/12345.png"], "images": { "Images/rank.png": [128, 64] } })"));
     for (const char* f : {"absent.png", "CardFace/12345.png", "broken.png", "Images/rank.png"}) load(f);
     EXPECT_EQ(d.settle(), 4);
-    EXPECT_EQ(seen->loaded, (std::vector<std::string>{"absent.png 64x64 placeholder", "null", "null", "rank.png 128x64"}));
+    EXPECT_EQ(seen->loaded,
+              (std::vector<std::string>{"absent.png 64x64 placeholder", "null", "null", "rank.png 128x64"}));
     EXPECT_EQ(TextureLoader::shared().decodedCount(), 0);  // only real pictures are decoded
 
     TextureStore::shared().setStrict(true);

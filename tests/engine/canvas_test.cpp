@@ -68,10 +68,10 @@ TEST_F(CanvasTest, ClearAndColourLayersWithOrderAndVisibility) {
     ColorLayer* back = ColorLayer::create(Color4{0, 0, 255, 255}, 20, 10);
     back->setPosition(10, 10);
     ColorLayer* under = ColorLayer::create(Color4{0, 255, 0, 255}, 5, 5);
-    under->setPosition(2, 2);     // in back's space: (12..17, 12..17) in the canvas
-    back->addChild(under, -1);    // z < 0: drawn before its parent, so hidden by it
+    under->setPosition(2, 2);   // in back's space: (12..17, 12..17) in the canvas
+    back->addChild(under, -1);  // z < 0: drawn before its parent, so hidden by it
     ColorLayer* over = ColorLayer::create(Color4{255, 255, 255, 255}, 5, 5);
-    back->addChild(over, 1);      // (10..15, 10..15), on top
+    back->addChild(over, 1);  // (10..15, 10..15), on top
     ColorLayer* hidden = ColorLayer::create(Color4{0, 255, 0, 255}, 100, 50);
     hidden->setVisible(false);
     c->drawNode(back);

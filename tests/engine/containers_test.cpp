@@ -59,10 +59,9 @@ TEST(Text, NumericReadings) {
         double d;
         bool b;
     } cases[] = {
-        {"42", 42, 42.0, true},       {"  -7x", -7, -7.0, true}, {"12abc", 12, 12.0, true},
-        {"abc", 0, 0.0, false},       {"", 0, 0.0, false},       {"true", 0, 0.0, true},
-        {"TRUE", 0, 0.0, true},       {"false", 0, 0.0, false},  {"0", 0, 0.0, false},
-        {"3.75", 3, 3.75, true},      {"0.0", 0, 0.0, false},
+        {"42", 42, 42.0, true}, {"  -7x", -7, -7.0, true}, {"12abc", 12, 12.0, true}, {"abc", 0, 0.0, false},
+        {"", 0, 0.0, false},    {"true", 0, 0.0, true},    {"TRUE", 0, 0.0, true},    {"false", 0, 0.0, false},
+        {"0", 0, 0.0, false},   {"3.75", 3, 3.75, true},   {"0.0", 0, 0.0, false},
     };
     for (const auto& c : cases) {
         Text t(c.text);

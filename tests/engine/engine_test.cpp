@@ -65,7 +65,8 @@ TEST_F(EngineTest, LaterRequestReplacesAnUnappliedOneWhichNeverEnters) {
 TEST_F(EngineTest, RequestFromTheSchedulerPhaseShowsInTheSameFrame) {
     LogScene* a = LogScene::make("a", &log);
     d.runScene(a);
-    a->scheduleOnce("switch", [&](float) { engine.replaceScene(LogScene::make("b", &log)); }, 0);
+    a->scheduleOnce(
+        "switch", [&](float) { engine.replaceScene(LogScene::make("b", &log)); }, 0);
     log.clear();
     d.frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"exit a", "gone a", "enter b", "draw b"}));
@@ -103,7 +104,8 @@ TEST_F(EngineTest, FadeRunsThirtyFramesHalfOldHalfNewThenOldLeavesAndNewEnters) 
         d.runScene(LogScene::make("old", &log));
         timerTicks = 0;
         LogScene* next = LogScene::make("new", &log);
-        next->schedule("t", [&](float) { ++timerTicks; }, 0);
+        next->schedule(
+            "t", [&](float) { ++timerTicks; }, 0);
         engine.replaceScene(Transition::fade(c.seconds, next));
         log.clear();
         int asTransition = 0;
@@ -167,7 +169,8 @@ TEST_F(EngineTest, PauseRunsOnlyTheDrawAndResumeGivesAZeroFrame) {
     std::vector<float> dts;
     s->scheduleUpdate();
     struct Hook : Object {};
-    s->schedule("t", [&](float dt) { dts.push_back(dt); }, 0);
+    s->schedule(
+        "t", [&](float dt) { dts.push_back(dt); }, 0);
     engine.pause();
     log.clear();
     d.frames(3);
@@ -287,9 +290,12 @@ TEST(DriverWorkers, SettleRunsFramesUntilEveryCompletionIsDelivered) {
     std::atomic<bool> busy{true};
     std::vector<int> delivered;
     Ref<Node> pump = Node::create();
-    Scheduler::shared().schedule(pump.get(), "pump", [&](float) {
-        if (auto r = results.pop()) delivered.push_back(*r);
-    }, 0, kRepeatForever, 0, false);
+    Scheduler::shared().schedule(
+        pump.get(), "pump",
+        [&](float) {
+            if (auto r = results.pop()) delivered.push_back(*r);
+        },
+        0, kRepeatForever, 0, false);
     d.registerWorker([&] { return !busy.load(); }, [&] { return !results.empty(); });
     std::thread worker = startNamedThread("test-worker", [&] {
         for (int i = 0; i < 3; ++i) results.push(i);

@@ -69,15 +69,15 @@ TEST_F(FileUtilsTest, ResolvesThroughTheSearchPathsInOrder) {
         {"a.png", writable + "Resources/a.png"},  // the patched copy comes first
         {"b.txt", root + "b.txt"},
         {"sub/c.txt", root + "sub/c.txt"},
-        {"c.txt", "c.txt"},                       // nowhere: unchanged
-        {"/etc/hostname", "/etc/hostname"},       // absolute: as is
+        {"c.txt", "c.txt"},                  // nowhere: unchanged
+        {"/etc/hostname", "/etc/hostname"},  // absolute: as is
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(f.fullPath(c.name), c.expect) << c.name;
 
     f.addSearchPath("sub/");
-    f.addSearchPath("sub");             // already present (same folder)
-    f.addSearchPath(root + "sub");      // same folder, absolute form
+    f.addSearchPath("sub");         // already present (same folder)
+    f.addSearchPath(root + "sub");  // same folder, absolute form
     EXPECT_EQ(f.searchPaths().size(), 3u);
     EXPECT_EQ(f.fullPath("c.txt"), root + "sub/c.txt");
 }
@@ -112,9 +112,10 @@ TEST_F(FileUtilsTest, ExistsAndReadAll) {
         const char* content;
     };
     const Case cases[] = {
-        {"b.txt", true, "root-b"},         {"sub/c.txt", true, "sub-c"},   {"empty.bin", true, ""},
-        {"nothing.txt", false, ""},        {"Images/rank.png", true, ""},  // a fixture image: no bytes
-        {"CardFace/1.png", false, ""},     {"sub", false, ""},             // a folder is no file
+        {"b.txt", true, "root-b"},     {"sub/c.txt", true, "sub-c"},
+        {"empty.bin", true, ""},       {"nothing.txt", false, ""},
+        {"Images/rank.png", true, ""},                      // a fixture image: no bytes
+        {"CardFace/1.png", false, ""}, {"sub", false, ""},  // a folder is no file
     };
     for (const auto& c : cases) {
         EXPECT_EQ(f.exists(c.name), c.exists) << c.name;

@@ -17,9 +17,7 @@ protected:
         dir = tmp.path() + "/";
         Fixture::clear();
     }
-    void TearDown() override {
-        Fixture::clear();
-    }
+    void TearDown() override { Fixture::clear(); }
     std::string file(const std::string& name, const std::string& text) {
         std::ofstream(dir + name) << text;
         return dir + name;

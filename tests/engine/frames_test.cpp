@@ -125,7 +125,7 @@ TEST_F(FramesTest, ShaderProgramsGoStaleAfterAContextLoss) {
     EXPECT_EQ(shaderProgram(s), sh);
     Ref<Shader> watch(sh);
     const int refs = sh->refCount();
-    d.frames(1);  // the sprite is released with the pool
+    d.frames(1);                          // the sprite is released with the pool
     EXPECT_EQ(sh->refCount(), refs - 2);  // the pool's reference and the node's
 }
 

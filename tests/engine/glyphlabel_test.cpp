@@ -31,11 +31,9 @@ TEST_F(GlyphLabelTest, MetricsAndGlyphPlaces) {
         int glyphs;
     };
     const Case cases[] = {
-        {"fonts/Ranknum.fnt", "1234", {80, 28}, 4},
-        {"fonts/Absent.fnt", "1234", {64, 24}, 4},    // default 16 x 24
-        {"fonts/Ranknum.fnt", "", {0, 0}, 0},
-        {"fonts/Ranknum.fnt", "12\n345", {60, 56}, 5},
-        {"fonts/Absent.fnt", "가나", {32, 24}, 2},       // one glyph per character, not per byte
+        {"fonts/Ranknum.fnt", "1234", {80, 28}, 4}, {"fonts/Absent.fnt", "1234", {64, 24}, 4},  // default 16 x 24
+        {"fonts/Ranknum.fnt", "", {0, 0}, 0},       {"fonts/Ranknum.fnt", "12\n345", {60, 56}, 5},
+        {"fonts/Absent.fnt", "가나", {32, 24}, 2},  // one glyph per character, not per byte
     };
     for (const Case& c : cases) {
         GlyphLabel* l = GlyphLabel::create(c.text, c.font);

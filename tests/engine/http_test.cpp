@@ -23,7 +23,8 @@ class Peer {
 public:
     Peer() : m_http(48) {
         httplib::Server& s = m_http.server();
-        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        s.Get("/hello",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.body, "application/octet-stream");
         });

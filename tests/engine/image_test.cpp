@@ -26,7 +26,8 @@ std::vector<std::uint8_t> pattern(int w, int h) {
     std::vector<std::uint8_t> px;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int v : {x * 7 + y, y * 13 + x * 3, (x ^ y) * 5, 255 - ((x + y) * 11) % 256}) px.push_back(std::uint8_t(v));
+            for (int v : {x * 7 + y, y * 13 + x * 3, (x ^ y) * 5, 255 - ((x + y) * 11) % 256})
+                px.push_back(std::uint8_t(v));
     return px;
 }
 
@@ -61,8 +62,8 @@ TEST_F(ImageTest, PngRoundTrips) {
         int colourType;  // byte 25 of the file: 2 RGB, 6 RGBA
     };
     const Case cases[] = {
-        {1, 1, true, true, 6},     {17, 9, true, true, 6},   {17, 9, true, false, 2},
-        {64, 3, false, true, 2},   {3, 64, false, false, 2},
+        {1, 1, true, true, 6},   {17, 9, true, true, 6},   {17, 9, true, false, 2},
+        {64, 3, false, true, 2}, {3, 64, false, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " alpha " << c.alpha << " keep " << c.keepAlpha);

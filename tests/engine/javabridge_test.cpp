@@ -36,8 +36,8 @@ TEST(JavaSignatureTest, ParsesTheKindsThatCross) {
         {"(Ljava/lang/String;IZ)Ljava/lang/String;", true, {T::String, T::Int, T::Bool}, T::String},
         {"(JFD)J", true, {T::Long, T::Float, T::Double}, T::Long},
         {"()Z", true, {}, T::Bool},
-        {"(V)V", false, {}, T::Void},          // void argument
-        {"([B)V", false, {}, T::Void},         // arrays do not cross
+        {"(V)V", false, {}, T::Void},   // void argument
+        {"([B)V", false, {}, T::Void},  // arrays do not cross
         {"(Ljava/lang/Object;)V", false, {}, T::Void},
         {"(I", false, {}, T::Void},
         {"(I)", false, {}, T::Void},
@@ -56,9 +56,8 @@ TEST(JavaSignatureTest, ParsesTheKindsThatCross) {
 }
 
 TEST_F(JavaBridgeTest, HandlersGetTheArgumentsAndCallsAreRecorded) {
-    fake->define(kHelper, "getDeviceModel", "()Ljava/lang/String;", [](const std::vector<JavaValue>&) {
-        return JavaValue(std::string("Pixel"));
-    });
+    fake->define(kHelper, "getDeviceModel", "()Ljava/lang/String;",
+                 [](const std::vector<JavaValue>&) { return JavaValue(std::string("Pixel")); });
     fake->define(kHelper, "add", "(IJ)J", [](const std::vector<JavaValue>& a) {
         return JavaValue(std::int64_t(std::get<std::int32_t>(a[0]) + std::get<std::int64_t>(a[1])));
     });
@@ -95,8 +94,12 @@ TEST_F(JavaBridgeTest, MissingMethodsGiveNeutralDefaultsAndCallNothing) {
         JavaValue value;
     };
     const Case cases[] = {
-        {"v", "()V", std::monostate{}},       {"z", "()Z", true},           {"i", "()I", std::int32_t(7)},
-        {"j", "()J", std::int64_t(8)},        {"f", "()F", 1.5f},           {"d", "()D", 2.5},
+        {"v", "()V", std::monostate{}},
+        {"z", "()Z", true},
+        {"i", "()I", std::int32_t(7)},
+        {"j", "()J", std::int64_t(8)},
+        {"f", "()F", 1.5f},
+        {"d", "()D", 2.5},
         {"s", "()Ljava/lang/String;", std::string("text")},
     };
     for (const auto& c : cases) {
@@ -151,8 +154,10 @@ TEST_F(JavaBridgeTest, MismatchesCallNothing) {
         const char* what;
         std::vector<JavaValue> args;
     };
-    const Case cases[] = {{"no args", {}}, {"long for int", {std::int64_t(1)}},
-                          {"two args", {std::int32_t(1), std::int32_t(2)}}, {"string", {std::string("1")}}};
+    const Case cases[] = {{"no args", {}},
+                          {"long for int", {std::int64_t(1)}},
+                          {"two args", {std::int32_t(1), std::int32_t(2)}},
+                          {"string", {std::string("1")}}};
     for (const auto& c : cases) {
         EXPECT_EQ(bridge.callInt(kHelper, "f", "(I)I", c.args, &found), 0) << c.what;
         EXPECT_FALSE(found) << c.what;

@@ -133,8 +133,8 @@ TEST_F(LevelKitTest, OnDemandObjectsSitInDistinctGridCells) {
 
     // Cells by k: x = 16 + 32·(k mod 17), y = 853 − 16 − 32·((k div 17) mod 26).
     const std::pair<int, Point> cells[] = {
-        {0, {16, 837}}, {1, {48, 837}}, {16, {528, 837}}, {17, {16, 805}}, {35, {48, 773}}, {441, {528, 37}},
-        {442, {16, 837}},  // after 26 rows the grid starts again
+        {0, {16, 837}},  {1, {48, 837}},   {16, {528, 837}}, {17, {16, 805}},
+        {35, {48, 773}}, {441, {528, 37}}, {442, {16, 837}},  // after 26 rows the grid starts again
     };
     for (const auto& [k, at] : cells) EXPECT_EQ(LevelLoader::gridPosition(k), at) << k;
 
@@ -232,7 +232,7 @@ TEST_F(LevelKitTest, FramesStayInRangeAndAnimateInTheSpritesOwnUpdate) {
         int frame;
     };
     const Step steps[] = {
-        {"set", 2, 2}, {"set", 3, 2}, {"set", -1, 2}, {"next", 0, 2}, {"prev", 0, 1},
+        {"set", 2, 2},  {"set", 3, 2},  {"set", -1, 2},  {"next", 0, 2}, {"prev", 0, 1},
         {"prev", 0, 0}, {"prev", 0, 0}, {"set", 128, 0}, {"next", 0, 1},
     };
     LogCapture::shared().clear();
@@ -287,8 +287,8 @@ TEST_F(LevelKitTest, TouchObserversClaimByBoxPriorityAndFlags) {
     EXPECT_TRUE(d.touchBegan(centre, 0));
     EXPECT_TRUE(d.touchMoved(0, GlPt{500, 500}));
     EXPECT_TRUE(d.touchEnded(0));
-    EXPECT_EQ(w.seen, (std::vector<std::string>{"began Over", "began Under", "moved Over", "moved Under",
-                                                "ended Over", "ended Under"}));
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"began Over", "began Under", "moved Over", "moved Under", "ended Over",
+                                                "ended Under"}));
 
     struct Case {
         const char* what;
@@ -296,15 +296,23 @@ TEST_F(LevelKitTest, TouchObserversClaimByBoxPriorityAndFlags) {
         std::vector<std::string> seen;
     };
     const Case cases[] = {
-        {"swallowing front sprite", [](LevelSprite*, LevelSprite* o) { o->setSwallow(true); o->touchObservers().onTouchBegan(nullptr, nullptr); },
+        {"swallowing front sprite",
+         [](LevelSprite*, LevelSprite* o) {
+             o->setSwallow(true);
+             o->touchObservers().onTouchBegan(nullptr, nullptr);
+         },
          {"ended Over"}},
-        {"priority -1 goes first", [](LevelSprite* u, LevelSprite*) { u->setTouchPriority(-1); },
+        {"priority -1 goes first",
+         [](LevelSprite* u, LevelSprite*) { u->setTouchPriority(-1); },
          {"began Under", "began Over", "ended Under", "ended Over"}},
-        {"no-touch flag", [](LevelSprite*, LevelSprite* o) { o->setTouchDisabled(true); },
+        {"no-touch flag",
+         [](LevelSprite*, LevelSprite* o) { o->setTouchDisabled(true); },
          {"began Under", "ended Under"}},
-        {"hidden still gets touches", [](LevelSprite* u, LevelSprite*) { u->setVisible(false); },
+        {"hidden still gets touches",
+         [](LevelSprite* u, LevelSprite*) { u->setVisible(false); },
          {"began Over", "began Under", "ended Over", "ended Under"}},
-        {"stopped observers", [](LevelSprite*, LevelSprite* o) { o->stopTouchObservers(); },
+        {"stopped observers",
+         [](LevelSprite*, LevelSprite* o) { o->stopTouchObservers(); },
          {"began Under", "ended Under"}},
     };
     for (const Case& c : cases) {

@@ -14,9 +14,9 @@ namespace {
 struct Rows : ListViewDataSource, ListViewDelegate {
     unsigned n = 10;
     Size cell{100, 50};
-    std::vector<unsigned> asked;      // indices asked, in order
-    std::vector<bool> reused;         // per request: came from dequeueCell()
-    std::vector<long> touched;        // indices of tableCellTouched
+    std::vector<unsigned> asked;  // indices asked, in order
+    std::vector<bool> reused;     // per request: came from dequeueCell()
+    std::vector<long> touched;    // indices of tableCellTouched
     int scrolls = 0;
 
     Size cellSizeForTable(ListView*) override { return cell; }
@@ -66,10 +66,38 @@ TEST_F(ListViewTest, FirstReloadOpensAtTheTopInEachFillOrder) {
         Size content;
     };
     const Case cases[] = {
-        {"bottom-up", ScrollDirection::Vertical, FillOrder::BottomUp, {100, 120}, {0, -380}, {7, 8, 9}, {0, 350}, {100, 500}},
-        {"top-down", ScrollDirection::Vertical, FillOrder::TopDown, {100, 120}, {0, -380}, {0, 1, 2}, {0, 450}, {100, 500}},
-        {"horizontal", ScrollDirection::Horizontal, FillOrder::BottomUp, {120, 100}, {0, 0}, {0, 1, 2}, {0, 0}, {500, 100}},
-        {"short list", ScrollDirection::Vertical, FillOrder::BottomUp, {100, 600}, {0, 100}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 0}, {100, 500}},
+        {"bottom-up",
+         ScrollDirection::Vertical,
+         FillOrder::BottomUp,
+         {100, 120},
+         {0, -380},
+         {7, 8, 9},
+         {0, 350},
+         {100, 500}},
+        {"top-down",
+         ScrollDirection::Vertical,
+         FillOrder::TopDown,
+         {100, 120},
+         {0, -380},
+         {0, 1, 2},
+         {0, 450},
+         {100, 500}},
+        {"horizontal",
+         ScrollDirection::Horizontal,
+         FillOrder::BottomUp,
+         {120, 100},
+         {0, 0},
+         {0, 1, 2},
+         {0, 0},
+         {500, 100}},
+        {"short list",
+         ScrollDirection::Vertical,
+         FillOrder::BottomUp,
+         {100, 600},
+         {0, 100},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {0, 0},
+         {100, 500}},
     };
     for (const Case& c : cases) {
         rows = Rows();

@@ -23,7 +23,10 @@ struct Screen : Object {
 // Takes every touch at priority 0, after the menu.
 struct Behind : TouchHandler {
     int began = 0;
-    bool touchBegan(Touch*) override { ++began; return true; }
+    bool touchBegan(Touch*) override {
+        ++began;
+        return true;
+    }
 };
 
 class MenuTest : public ::testing::Test {

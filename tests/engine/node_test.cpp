@@ -94,7 +94,8 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsTimersPausedForReattach) {
     d.runScene(scene);
     Ref<Node> popup = Node::create();
     int ticks = 0;
-    popup->schedule("step", [&](float) { ++ticks; }, 0);
+    popup->schedule(
+        "step", [&](float) { ++ticks; }, 0);
     d.frames(2);
     EXPECT_EQ(ticks, 0);  // waits until a screen attaches it
     scene->addChild(popup.get());
@@ -151,7 +152,7 @@ TEST_F(NodeTest, TransformsBoundingBoxAndSpaceConversions) {
         {{100, 50}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, {80, 40, 40, 20}},
         {{100, 50}, {0, 0}, {40, 20}, 2, 1, 0, {100, 50, 80, 20}},
         {{100, 50}, {0.5f, 0.5f}, {40, 20}, -1, 1, 0, {80, 40, 40, 20}},  // negative scale mirrors in place
-        {{0, 0}, {0, 0}, {40, 20}, 1, 1, 90, {0, -40, 20, 40}},          // clockwise: +x goes to −y
+        {{0, 0}, {0, 0}, {40, 20}, 1, 1, 90, {0, -40, 20, 40}},           // clockwise: +x goes to −y
         {{10, 10}, {1, 1}, {40, 20}, 0.5f, 0.5f, 0, {-10, 0, 20, 10}},
     };
     for (const Case& c : cases) {

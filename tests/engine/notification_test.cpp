@@ -43,7 +43,7 @@ TEST_F(NotificationTest, MatchesByNameAndObject) {
         {"EV", nullptr, {{"any", nullptr}, {"fromA", &senderA}, {"fromB", &senderB}}},
         {"EV", &senderA, {{"any", &senderA}, {"fromA", &senderA}}},
         {"EV", &senderB, {{"any", &senderB}, {"fromB", &senderB}}},
-        {"ev", nullptr, {}},   // byte for byte
+        {"ev", nullptr, {}},  // byte for byte
         {"EV ", nullptr, {}},
         {"EV2", &senderA, {{"other", &senderA}}},
     };
@@ -58,14 +58,20 @@ TEST_F(NotificationTest, MatchesByNameAndObject) {
 TEST_F(NotificationTest, PostIteratesASnapshot) {
     Object a, b, c, late;
     std::vector<std::string> got;
-    nc.addObserver(&a, [&](Object*) {
-        got.push_back("a");
-        nc.removeObserver(&b, "EV");  // not yet reached: skipped
-        nc.addObserver(&late, [&](Object*) { got.push_back("late"); }, "EV", nullptr);  // waits for the next post
-        nc.removeObserver(&a, "EV");  // itself, mid-call
-    }, "EV", nullptr);
-    nc.addObserver(&b, [&](Object*) { got.push_back("b"); }, "EV", nullptr);
-    nc.addObserver(&c, [&](Object*) { got.push_back("c"); }, "EV", nullptr);
+    nc.addObserver(
+        &a,
+        [&](Object*) {
+            got.push_back("a");
+            nc.removeObserver(&b, "EV");  // not yet reached: skipped
+            nc.addObserver(
+                &late, [&](Object*) { got.push_back("late"); }, "EV", nullptr);  // waits for the next post
+            nc.removeObserver(&a, "EV");                                         // itself, mid-call
+        },
+        "EV", nullptr);
+    nc.addObserver(
+        &b, [&](Object*) { got.push_back("b"); }, "EV", nullptr);
+    nc.addObserver(
+        &c, [&](Object*) { got.push_back("c"); }, "EV", nullptr);
 
     nc.post("EV");
     EXPECT_EQ(got, (std::vector<std::string>{"a", "c"}));
@@ -100,9 +106,24 @@ TEST_F(NotificationTest, RemovalByTargetAndName) {
 TEST_F(NotificationTest, ObserversForIsAnOwnedSnapshotOfRecords) {
     Object a, b, c, own;
     std::vector<std::pair<std::string, Object*>> got;
-    nc.addObserver(&a, [&](Object* p) { got.push_back({"a", p}); }, "JAVA", &own);
-    nc.addObserver(&b, [&](Object* p) { got.push_back({"b", p}); }, "OTHER", nullptr);
-    nc.addObserver(&c, [&](Object* p) { got.push_back({"c", p}); }, "JAVA", nullptr);
+    nc.addObserver(
+        &a,
+        [&](Object* p) {
+            got.push_back({"a", p});
+        },
+        "JAVA", &own);
+    nc.addObserver(
+        &b,
+        [&](Object* p) {
+            got.push_back({"b", p});
+        },
+        "OTHER", nullptr);
+    nc.addObserver(
+        &c,
+        [&](Object* p) {
+            got.push_back({"c", p});
+        },
+        "JAVA", nullptr);
 
     Array* list = nc.observersFor("JAVA");
     ASSERT_EQ(list->refCount(), 1);  // owned by the caller, not autoreleased

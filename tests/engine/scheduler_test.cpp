@@ -47,7 +47,8 @@ TEST_F(SchedulerTest, TimerPacingAtSixtyFramesPerSecond) {
         Target t;
         std::vector<int> fired;
         int frame = 0;
-        s.schedule(&t, "t", [&](float) { fired.push_back(frame); }, c.interval, c.repeat, c.delay);
+        s.schedule(
+            &t, "t", [&](float) { fired.push_back(frame); }, c.interval, c.repeat, c.delay);
         for (frame = 1; frame <= 12; ++frame) s.tick(kFrame);
         EXPECT_EQ(fired, c.fires) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
         s.unscheduleAll(&t);
@@ -57,14 +58,16 @@ TEST_F(SchedulerTest, TimerPacingAtSixtyFramesPerSecond) {
 TEST_F(SchedulerTest, CallbackGetsElapsedAndOneSecondIsSixtyFrames) {
     Target t;
     std::vector<float> args;
-    s.schedule(&t, "sec", [&](float dt) { args.push_back(dt); }, 1.0);
+    s.schedule(
+        &t, "sec", [&](float dt) { args.push_back(dt); }, 1.0);
     frames(59);
     EXPECT_TRUE(args.empty());
     frames(1);
     ASSERT_EQ(args.size(), 1u);
     EXPECT_NEAR(args[0], 1.00002, 1e-6);
     args.clear();
-    s.schedule(&t, "twenty", [&](float dt) { args.push_back(dt); }, 0.02);
+    s.schedule(
+        &t, "twenty", [&](float dt) { args.push_back(dt); }, 0.02);
     frames(2);
     ASSERT_EQ(args.size(), 1u);
     EXPECT_NEAR(args[0], 0.033334, 1e-6);
@@ -73,11 +76,14 @@ TEST_F(SchedulerTest, CallbackGetsElapsedAndOneSecondIsSixtyFrames) {
 TEST_F(SchedulerTest, RescheduleKeepsElapsedPlaceAndRepeat) {
     Target t;
     std::vector<std::string> order;
-    s.schedule(&t, "a", [&](float) { order.push_back("a"); }, 0.1);
-    s.schedule(&t, "b", [&](float) { order.push_back("b"); }, 0);
+    s.schedule(
+        &t, "a", [&](float) { order.push_back("a"); }, 0.1);
+    s.schedule(
+        &t, "b", [&](float) { order.push_back("b"); }, 0);
     frames(3);  // a has gathered 50 001 µs
     order.clear();
-    s.schedule(&t, "a", [&](float) { order.push_back("x"); }, 0.05, 0, 5.0);  // only the interval changes
+    s.schedule(
+        &t, "a", [&](float) { order.push_back("x"); }, 0.05, 0, 5.0);  // only the interval changes
     frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));  // keeps its place before b, and its function
     order.clear();
@@ -89,13 +95,18 @@ TEST_F(SchedulerTest, RescheduleKeepsElapsedPlaceAndRepeat) {
 TEST_F(SchedulerTest, AdditionsDuringThePhaseWaitRemovalsTakeEffectAtOnce) {
     Target t;
     std::vector<std::string> log;
-    s.schedule(&t, "first", [&](float) {
-        log.push_back("first");
-        s.scheduleOnce(&t, "late", [&](float) { log.push_back("late"); }, 0);
-        s.unschedule(&t, "second");
-        s.unschedule(&t, "first");  // removes itself from its own callback
-    }, 0);
-    s.schedule(&t, "second", [&](float) { log.push_back("second"); }, 0);
+    s.schedule(
+        &t, "first",
+        [&](float) {
+            log.push_back("first");
+            s.scheduleOnce(
+                &t, "late", [&](float) { log.push_back("late"); }, 0);
+            s.unschedule(&t, "second");
+            s.unschedule(&t, "first");  // removes itself from its own callback
+        },
+        0);
+    s.schedule(
+        &t, "second", [&](float) { log.push_back("second"); }, 0);
     frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"first"});
     frames(2);
@@ -117,8 +128,10 @@ TEST_F(SchedulerTest, OneShotRearmedFromItsOwnCallbackRunsAgain) {
 TEST_F(SchedulerTest, PhaseOrderHooksByPriorityThenTimersInFirstScheduledOrder) {
     Target a, b, c;
     std::vector<std::string> log;
-    s.schedule(&b, "tb", [&](float) { log.push_back("timer b"); }, 0);
-    s.schedule(&a, "ta", [&](float) { log.push_back("timer a"); }, 0);
+    s.schedule(
+        &b, "tb", [&](float) { log.push_back("timer b"); }, 0);
+    s.schedule(
+        &a, "ta", [&](float) { log.push_back("timer a"); }, 0);
     s.scheduleUpdate(&a, 5, [&](float) { log.push_back("hook a5"); });
     s.scheduleUpdate(&b, -1, [&](float) { log.push_back("hook b-1"); });
     s.scheduleUpdate(&c, 5, [&](float) { log.push_back("hook c5"); });
@@ -129,7 +142,8 @@ TEST_F(SchedulerTest, PhaseOrderHooksByPriorityThenTimersInFirstScheduledOrder) 
 TEST_F(SchedulerTest, PausedTargetsGatherNoTime) {
     Target t;
     int fired = 0, hooks = 0;
-    s.schedule(&t, "t", [&](float) { ++fired; }, 0.05);
+    s.schedule(
+        &t, "t", [&](float) { ++fired; }, 0.05);
     s.scheduleUpdate(&t, 0, [&](float) { ++hooks; });
     frames(2);
     s.pauseTarget(&t);
@@ -145,7 +159,8 @@ TEST_F(SchedulerTest, PausedTargetsGatherNoTime) {
 TEST_F(SchedulerTest, DestroyedTargetTakesItsEntriesAlong) {
     auto* t = new Target();
     int fired = 0;
-    s.schedule(t, "t", [&](float) { ++fired; }, 0);
+    s.schedule(
+        t, "t", [&](float) { ++fired; }, 0);
     s.scheduleUpdate(t, 0, [&](float) { ++fired; });
     t->release();
     frames(1);
@@ -158,7 +173,8 @@ TEST_F(SchedulerTest, DestroyedTargetTakesItsEntriesAlong) {
 TEST_F(SchedulerTest, NodeSchedulesWaitUntilEnterAndStopAtCleanup) {
     Ref<Node> n = Node::create();
     int fired = 0;
-    n->schedule("tick", [&](float) { ++fired; }, 0);
+    n->schedule(
+        "tick", [&](float) { ++fired; }, 0);
     frames(3);
     EXPECT_EQ(fired, 0);
     n->onEnter();  // the direct call has the full effect

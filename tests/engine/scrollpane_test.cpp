@@ -19,7 +19,10 @@ struct Counter : ScrollPaneDelegate {
 // Claims everything it sees; counts its begans.
 struct Spy : TouchHandler {
     int began = 0;
-    bool touchBegan(Touch*) override { ++began; return true; }
+    bool touchBegan(Touch*) override {
+        ++began;
+        return true;
+    }
 };
 
 class ScrollPaneTest : public StepHarness {
@@ -47,18 +50,17 @@ TEST_F(ScrollPaneTest, DragStartsAfterSevenPointsAndFollowsTheFinger) {
         Point offset;  // after the release, before any bounce
     };
     const Case cases[] = {
-        {{0, 7}, 1, false, {0, -600}},    // not more than 7 points: a tap
-        {{0, 100}, 4, true, {0, -500}},   // up by 100: the content follows
-        {{0, -60}, 3, true, {0, -660}},   // beyond the minimum (bounces later)
-        {{80, 80}, 2, true, {0, -520}},   // only the vertical part counts
+        {{0, 7}, 1, false, {0, -600}},   // not more than 7 points: a tap
+        {{0, 100}, 4, true, {0, -500}},  // up by 100: the content follows
+        {{0, -60}, 3, true, {0, -660}},  // beyond the minimum (bounces later)
+        {{80, 80}, 2, true, {0, -520}},  // only the vertical part counts
     };
     for (const Case& c : cases) {
         pane->setContentOffset(Point(0, -600));
         pane->setMoveOffset(Point());
         const Point from(250, 300);
         ASSERT_TRUE(began(from));
-        for (int i = 1; i <= c.steps; ++i)
-            moved(from + c.by * (static_cast<float>(i) / static_cast<float>(c.steps)));
+        for (int i = 1; i <= c.steps; ++i) moved(from + c.by * (static_cast<float>(i) / static_cast<float>(c.steps)));
         EXPECT_EQ(pane->isDragging(), c.drags);
         EXPECT_EQ(pane->contentOffset(), c.offset) << c.by.x << "," << c.by.y;
         EXPECT_EQ(pane->moveOffset(), c.drags ? Point(0, c.by.y) : Point());
@@ -99,10 +101,8 @@ TEST_F(ScrollPaneTest, ClaimsOnlyInsideItsViewWhileShownAndEnabled) {
         bool claims;
     };
     const Case cases[] = {
-        {"inside", {200, 300}, false, false, true},
-        {"outside", {50, 300}, false, false, false},
-        {"edge", {100, 500}, false, false, true},
-        {"hidden parent", {200, 300}, true, false, false},
+        {"inside", {200, 300}, false, false, true},    {"outside", {50, 300}, false, false, false},
+        {"edge", {100, 500}, false, false, true},      {"hidden parent", {200, 300}, true, false, false},
         {"touch off", {200, 300}, false, true, false},
     };
     Node* holder = Node::create();

@@ -41,9 +41,7 @@ protected:
         s.reset();
         s.open(dir);
     }
-    void TearDown() override {
-        s.reset();
-    }
+    void TearDown() override { s.reset(); }
     std::string file() const { return dir + "settings.kv"; }
 
     TempFolder tmp{"settings_test"};  // removed after TearDown
@@ -100,8 +98,12 @@ TEST_F(SettingsTest, ReadsParseTheTextWhateverItsTag) {
     };
     // Defaults used below: int -1, double -1.5, bool false (true for the unparsable rows shows the default).
     const Case cases[] = {
-        {"s_num", 42, 42.0, true, "42"},    {"s_text", -1, -1.5, true, "abc"}, {"s_true", -1, -1.5, true, "TRUE"},
-        {"d", 3, 3.75, true, "3.75"},       {"i", 7, 7.0, true, "7"},          {"absent", -1, -1.5, true, "dflt"},
+        {"s_num", 42, 42.0, true, "42"},
+        {"s_text", -1, -1.5, true, "abc"},
+        {"s_true", -1, -1.5, true, "TRUE"},
+        {"d", 3, 3.75, true, "3.75"},
+        {"i", 7, 7.0, true, "7"},
+        {"absent", -1, -1.5, true, "dflt"},
         {"s_big", -1, 99999999999.0, true, "99999999999"},
     };
     for (const auto& c : cases) {

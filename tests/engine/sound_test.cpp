@@ -55,9 +55,9 @@ TEST_F(SoundTest, MusicStateAndLog) {
         const char* file;
         bool loop;
     };
-    const Row rows[] = {{"playMusic", "sound/0001.ogg", true}, {"pauseMusic", "sound/0001.ogg", false},
+    const Row rows[] = {{"playMusic", "sound/0001.ogg", true},    {"pauseMusic", "sound/0001.ogg", false},
                         {"resumeMusic", "sound/0001.ogg", false}, {"setMusicVolume", "", false},
-                        {"setEffectsVolume", "", false}, {"stopMusic", "sound/0001.ogg", false},
+                        {"setEffectsVolume", "", false},          {"stopMusic", "sound/0001.ogg", false},
                         {"resumeMusic", "sound/0001.ogg", false}};
     ASSERT_EQ(s.log().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -40,7 +40,9 @@ struct Field : TextInputDelegate {
 // Any keyboard delegate hears the announcements, attached or not.
 struct Listener : ImeDelegate {
     std::vector<std::string> heard;
-    void keyboardWillShow(const KeyboardRect& r) override { heard.push_back("will-show " + std::to_string(int(r.height))); }
+    void keyboardWillShow(const KeyboardRect& r) override {
+        heard.push_back("will-show " + std::to_string(int(r.height)));
+    }
     void keyboardDidShow(const KeyboardRect&) override { heard.push_back("did-show"); }
     void keyboardWillHide(const KeyboardRect&) override { heard.push_back("will-hide"); }
     void keyboardDidHide(const KeyboardRect&) override { heard.push_back("did-hide"); }
@@ -106,10 +108,10 @@ TEST_F(TextInputTest, InsertionLineFeedsLimitAndDelete) {
         const char* what;
         std::string before;
         int limit;
-        std::string typed;    // "\b" = delete backward
+        std::string typed;  // "\b" = delete backward
         bool refuseInsert;
         std::string after;
-        bool attached;        // still attached afterwards
+        bool attached;  // still attached afterwards
         std::vector<std::string> calls;
     };
     const Case cases[] = {
@@ -120,7 +122,13 @@ TEST_F(TextInputTest, InsertionLineFeedsLimitAndDelete) {
         {"over the limit", "abc", 4, "de", false, "abc", true, {}},
         {"up to the limit", "abc", 4, "d", false, "abcd", true, {"insert d"}},
         {"limit counts characters", "한글", 3, "자", false, "한글자", true, {"insert 자"}},
-        {"limit with a line feed: only what fits", "abc", 4, "xyz\n", false, "abcx", false,
+        {"limit with a line feed: only what fits",
+         "abc",
+         4,
+         "xyz\n",
+         false,
+         "abcx",
+         false,
          {"insert xyz\n", "insert \n", "detach"}},
         {"delete a UTF-8 character", "a한", 0, "\b", false, "a", true, {"delete 한"}},
         {"delete refused", "ab", 0, "\b", true, "ab", true, {"delete b"}},
@@ -181,27 +189,16 @@ TEST_F(TextInputTest, CharacterKindRules) {
         int broken;
     };
     const Case cases[] = {
-        {"abc", 1, 1},
-        {"123", 1, 0},
-        {"123", 2, 2},
-        {"a1", 3, 1},                // letters are tested first
-        {"가나", 4, 4},               // Hangul starts with the byte 0xEA, outside the allowed set
-        {"中文", 4, 0},               // CJK ideographs
-        {"中文 abc 12", 4, 0},
-        {"", 4, 4},                  // empty text
-        {"a-b", 4, 4},               // punctuation
-        {"a\tb", 4, 4},              // control byte
-        {"é", 4, 4},                 // C3 is outside the allowed bytes
-        {"中", 8, 8},
-        {"ab", 8, 0},
-        {"a b", 16, 16},
-        {" ab", 32, 32},
-        {"ab ", 64, 64},
-        {"ab ", 32, 0},
-        {" a1!", 127, 1},            // the first broken rule in order
-        {" 1!", 126, 2},
-        {" !", 124, 4},
-        {" 中", 120, 8},
+        {"abc", 1, 1},         {"123", 1, 0},  {"123", 2, 2},    {"a1", 3, 1},  // letters are tested first
+        {"가나", 4, 4},                     // Hangul starts with the byte 0xEA, outside the allowed set
+        {"中文", 4, 0},                     // CJK ideographs
+        {"中文 abc 12", 4, 0}, {"", 4, 4},  // empty text
+        {"a-b", 4, 4},                      // punctuation
+        {"a\tb", 4, 4},                     // control byte
+        {"é", 4, 4},                        // C3 is outside the allowed bytes
+        {"中", 8, 8},          {"ab", 8, 0},   {"a b", 16, 16},  {" ab", 32, 32},
+        {"ab ", 64, 64},       {"ab ", 32, 0}, {" a1!", 127, 1},  // the first broken rule in order
+        {" 1!", 126, 2},       {" !", 124, 4}, {" 中", 120, 8},
     };
     for (const Case& c : cases) {
         input->setText(c.text);
@@ -216,16 +213,12 @@ TEST_F(TextInputTest, CharacterCountRules) {
         int result;
     };
     const Case cases[] = {
-        {"abcd", 2, 8, 0, 0},
-        {"a", 2, 8, 0, 1},
-        {"abcdefghi", 2, 8, 0, 2},
-        {"", 0, 0, 0, 0},            // no bounds
-        {"中文ab", 0, 3, 0, 2},       // 4 characters
-        {"中文ab", 0, 3, 1, 0},       // 2 ASCII
-        {"中文ab", 3, 0, 2, 1},       // 2 non-ASCII
-        {"中文ab", 0, 5, 3, 2},       // 2 + 2·2 = 6
-        {"中文ab", 6, 6, 3, 0},
-        {"中", 3, 1, 3, 3},          // below the minimum and above the maximum at once
+        {"abcd", 2, 8, 0, 0},   {"a", 2, 8, 0, 1},  {"abcdefghi", 2, 8, 0, 2}, {"", 0, 0, 0, 0},  // no bounds
+        {"中文ab", 0, 3, 0, 2},                                                                   // 4 characters
+        {"中文ab", 0, 3, 1, 0},                                                                   // 2 ASCII
+        {"中文ab", 3, 0, 2, 1},                                                                   // 2 non-ASCII
+        {"中文ab", 0, 5, 3, 2},                                                                   // 2 + 2·2 = 6
+        {"中文ab", 6, 6, 3, 0}, {"中", 3, 1, 3, 3},  // below the minimum and above the maximum at once
     };
     for (const Case& c : cases) {
         input->setText(c.text);

@@ -16,15 +16,18 @@ TEST(TextMetrics, AdvanceAndLineHeight) {
         int advance;
     };
     const Case cases[] = {
-        {'A', 20, 10},   {' ', 20, 10},    {0x7F, 20, 10},   {0x80, 20, 20},  {0xAC00, 20, 20},  // Hangul
-        {0x4E2D, 20, 20}, {0x1F600, 20, 20}, {'A', 15, 8},    {0x4E2D, 15, 15}, {'A', 15.2f, 8},
+        {'A', 20, 10},       {' ', 20, 10},     {0x7F, 20, 10}, {0x80, 20, 20},   {0xAC00, 20, 20},  // Hangul
+        {0x4E2D, 20, 20},    {0x1F600, 20, 20}, {'A', 15, 8},   {0x4E2D, 15, 15}, {'A', 15.2f, 8},
         {0x4E2D, 15.2f, 16}, {'A', 1, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(TextMetrics::advance(c.cp, c.size), c.advance) << c.cp << " @" << c.size;
     EXPECT_EQ(TextMetrics::lineHeight(20), 25);
     EXPECT_EQ(TextMetrics::lineHeight(15), 19);  // ceil(18.75)
     EXPECT_EQ(TextMetrics::lineHeight(24), 30);
-    EXPECT_EQ(TextMetrics::lineWidth("a\xF0\x9F\x98\x80" "b", 20), 40);  // emoji in the middle
+    EXPECT_EQ(TextMetrics::lineWidth("a\xF0\x9F\x98\x80"
+                                     "b",
+                                     20),
+              40);  // emoji in the middle
     EXPECT_EQ(TextMetrics::lineWidth("\xE4\xB8\xAD\xE6\x96\x87", 20), 40);
     EXPECT_EQ(TextMetrics::lineWidth("\xFF\xE4\xB8", 20), 60);  // an invalid or cut sequence counts per byte
 }

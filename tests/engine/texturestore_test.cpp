@@ -52,7 +52,8 @@ std::vector<unsigned char> jpegHead(unsigned w, unsigned h) {
         b.insert(b.end(), 15, 0);
         b.push_back(0);
     }
-    for (unsigned char c : {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0x00, 0xFF, 0xD9}) b.push_back(c);
+    for (unsigned char c : {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0x00, 0xFF, 0xD9})
+        b.push_back(c);
     return b;
 }
 
@@ -97,7 +98,7 @@ TEST_F(TextureStoreTest, WhatEachNameLoadsAs) {
         {"Images/rank_ppl_01.png", true, true, 128, 64, true},  // fixture
         {"Images/nowhere.png", true, false, 64, 64, false},     // placeholder, or nothing when strict
         {"Images/corrupt.png", false, false, 0, 0, false},
-        {"CardFace/12345.png", false, false, 0, 0, false},      // "missing" wins over the disk
+        {"CardFace/12345.png", false, false, 0, 0, false},  // "missing" wins over the disk
         {"CardFace/999.png", false, false, 0, 0, false},
         {"", false, false, 0, 0, false},
     };

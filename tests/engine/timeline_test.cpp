@@ -97,16 +97,16 @@ TEST_F(TimelineTest, MissingFileBuildsPlaysAndCallsBack) {
 
 TEST_F(TimelineTest, FixtureSequencesEndOnTimeInEveryForm) {
     struct Case {
-        const char* run;             // "" = the autoplay
-        int replaceAfter;            // frames before "reverse" replaces it (0 = never)
+        const char* run;   // "" = the autoplay
+        int replaceAfter;  // frames before "reverse" replaces it (0 = never)
         std::vector<std::string> names;
-        std::vector<int> frames;     // frame of each completion
+        std::vector<int> frames;  // frame of each completion
     };
     const Case cases[] = {
-        {"", 0, {"Default Timeline"}, {90}},           // 1.5 s
-        {"reverse", 0, {"reverse"}, {48}},             // 0.8 s
-        {"test", 0, {"test", "reverse"}, {30, 78}},    // chained: 0.5 s then 0.8 s
-        {"", 30, {"reverse"}, {78}},                   // the replaced sequence never calls back
+        {"", 0, {"Default Timeline"}, {90}},         // 1.5 s
+        {"reverse", 0, {"reverse"}, {48}},           // 0.8 s
+        {"test", 0, {"test", "reverse"}, {30, 78}},  // chained: 0.5 s then 0.8 s
+        {"", 30, {"reverse"}, {78}},                 // the replaced sequence never calls back
     };
     for (const Case& c : cases) {
         ends = Ends();

@@ -109,7 +109,7 @@ TEST_F(TouchTest, ClaimBindsLaterPhasesAndRemovalDuringDispatchIsImmediate) {
     scene->addChild(b);
     scene->addChild(c);
     c->onBegan = [&] {
-        a->setTouchEnabled(false);  // removed while the walk runs: not called in this pass
+        a->setTouchEnabled(false);                           // removed while the walk runs: not called in this pass
         scene->addChild(Pad::make("late", 0, false, &log));  // added: waits for the next event
     };
     b->claims = false;
@@ -132,8 +132,8 @@ TEST_F(TouchTest, MultiTouchLayersGetWhatIsNotSwallowed) {
     scene->addChild(m);
     Pad* p = Pad::make("p", 0, true, &log);
     scene->addChild(p);
-    EXPECT_TRUE(d.tap(GlPt{50, 50}));   // swallowed by the pad
-    EXPECT_TRUE(d.tap(GlPt{300, 300})); // outside the pad: the multi-touch layer gets it
+    EXPECT_TRUE(d.tap(GlPt{50, 50}));    // swallowed by the pad
+    EXPECT_TRUE(d.tap(GlPt{300, 300}));  // outside the pad: the multi-touch layer gets it
     EXPECT_EQ(m->counts, std::vector<std::size_t>{1});
 }
 

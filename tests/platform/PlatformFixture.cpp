@@ -45,4 +45,6 @@ void PlatformFixture::TearDown() {
     }
 }
 
-void PlatformFixture::runPass() { m_driver->frames(60); }
+void PlatformFixture::runPass() {
+    m_driver->frames(60);
+}

@@ -75,13 +75,12 @@ TEST(LetterboxPolicy, CropsUpToTheDesignRatioAndFitsBeyondIt) {
         stage::Letterbox policy;
     };
     const Row rows[] = {
-        {1080, 1920, stage::Letterbox::Crop},  // 0.5625
-        {1536, 2048, stage::Letterbox::Fit},   // 0.75
-        {569, 853, stage::Letterbox::Crop},    // exactly the design ratio
-        {1138, 1706, stage::Letterbox::Crop},  // the same ratio as a float
-        {1139, 1706, stage::Letterbox::Fit},   // just above it
-        {720, 1280, stage::Letterbox::Crop},
-        {1920, 1080, stage::Letterbox::Fit},   // landscape
+        {1080, 1920, stage::Letterbox::Crop},                                       // 0.5625
+        {1536, 2048, stage::Letterbox::Fit},                                        // 0.75
+        {569, 853, stage::Letterbox::Crop},                                         // exactly the design ratio
+        {1138, 1706, stage::Letterbox::Crop},                                       // the same ratio as a float
+        {1139, 1706, stage::Letterbox::Fit},                                        // just above it
+        {720, 1280, stage::Letterbox::Crop},  {1920, 1080, stage::Letterbox::Fit},  // landscape
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.w) + " x " + std::to_string(r.h));

@@ -30,12 +30,18 @@ const std::string S = "Ljava/lang/String;";
 
 std::string text(const JavaValue& v) {
     switch (v.index()) {
-        case 0: return "void";
-        case 1: return std::get<bool>(v) ? "true" : "false";
-        case 2: return std::to_string(std::get<int32_t>(v));
-        case 3: return std::to_string(std::get<int64_t>(v));
-        case 5: return std::to_string(std::get<double>(v));
-        case 6: return std::get<std::string>(v);
+        case 0:
+            return "void";
+        case 1:
+            return std::get<bool>(v) ? "true" : "false";
+        case 2:
+            return std::to_string(std::get<int32_t>(v));
+        case 3:
+            return std::to_string(std::get<int64_t>(v));
+        case 5:
+            return std::to_string(std::get<double>(v));
+        case 6:
+            return std::get<std::string>(v);
     }
     return "?";
 }
@@ -45,11 +51,11 @@ struct OperationRow {
     const char* cls;
     const char* method;
     std::string signature;
-    std::vector<JavaValue> args;                // what Java must receive
-    JavaValue answer;                           // what the Java side answers
-    std::function<std::string()> run;           // the operation; its result as text
-    std::string result;                         // with the method present
-    std::string fallback;                       // with the method missing
+    std::vector<JavaValue> args;       // what Java must receive
+    JavaValue answer;                  // what the Java side answers
+    std::function<std::string()> run;  // the operation; its result as text
+    std::string result;                // with the method present
+    std::string fallback;              // with the method missing
 };
 
 std::vector<OperationRow> operationRows() {
@@ -57,56 +63,219 @@ std::vector<OperationRow> operationRows() {
     auto str = [](std::string s) { return s; };
     auto num = [](long long v) { return std::to_string(v); };
     return {
-        {"netConnect", kHelper, "isNetAvailable", "()I", {}, int32_t{-1}, [=] { return num(b->netConnect()); }, "-1", "0"},
-        {"getPhoneNumber", kHelper, "getPhoneNumber", "()" + S, {}, std::string("010-5555"),
-         [=] { return str(b->getPhoneNumber()); }, "010-5555", ""},
-        {"getDeviceName", kHelper, "getDeviceModel", "()" + S, {}, std::string("SM-X"),
-         [=] { return str(b->getDeviceName()); }, "SM-X", ""},
+        {"netConnect",
+         kHelper,
+         "isNetAvailable",
+         "()I",
+         {},
+         int32_t{-1},
+         [=] { return num(b->netConnect()); },
+         "-1",
+         "0"},
+        {"getPhoneNumber",
+         kHelper,
+         "getPhoneNumber",
+         "()" + S,
+         {},
+         std::string("010-5555"),
+         [=] { return str(b->getPhoneNumber()); },
+         "010-5555",
+         ""},
+        {"getDeviceName",
+         kHelper,
+         "getDeviceModel",
+         "()" + S,
+         {},
+         std::string("SM-X"),
+         [=] { return str(b->getDeviceName()); },
+         "SM-X",
+         ""},
         {"getUUID", kHelper, "getUUID", "()" + S, {}, std::string("u-1"), [=] { return str(b->getUUID()); }, "u-1", ""},
         {"getUDID", kHelper, "getUDID", "()" + S, {}, std::string("d-1"), [=] { return str(b->getUDID()); }, "d-1", ""},
-        {"getBuildVersion", kHelper, "getBuildVersion", "()" + S, {}, std::string("4.4"),
-         [=] { return str(b->getBuildVersion()); }, "4.4", ""},
-        {"openUrl", kHelper, "openUrl", "(" + S + ")V", {std::string("http://a/b?c=1")}, {},
-         [=] { b->openUrl("http://a/b?c=1"); return str(""); }, "", ""},
+        {"getBuildVersion",
+         kHelper,
+         "getBuildVersion",
+         "()" + S,
+         {},
+         std::string("4.4"),
+         [=] { return str(b->getBuildVersion()); },
+         "4.4",
+         ""},
+        {"openUrl",
+         kHelper,
+         "openUrl",
+         "(" + S + ")V",
+         {std::string("http://a/b?c=1")},
+         {},
+         [=] {
+             b->openUrl("http://a/b?c=1");
+             return str("");
+         },
+         "",
+         ""},
         // The low 32 bits of 5 000 000 000 read as a signed int.
-        {"getFreeDiskSpace", kHelper, "getFreeDiskSpace", "()J", {}, int64_t{5000000000},
-         [=] { return num(b->getFreeDiskSpace()); }, "705032704", "0"},
+        {"getFreeDiskSpace",
+         kHelper,
+         "getFreeDiskSpace",
+         "()J",
+         {},
+         int64_t{5000000000},
+         [=] { return num(b->getFreeDiskSpace()); },
+         "705032704",
+         "0"},
         // Free memory is taken whole.
-        {"getFreeMemorySpace", kHelper, "getFreeMemorySpace", "()J", {}, int64_t{5000000000},
-         [=] { return num(b->getFreeMemorySpace()); }, "5000000000", "0"},
-        {"getKeyPadHeight", kView, "KeybordHeigth", "()I", {}, int32_t{320}, [=] { return num(b->getKeyPadHeight()); },
-         "320", "0"},
-        {"createDirectoryInPath", kHelper, "createDirectoryInPath", "(" + S + ")Z", {std::string("/w/a")}, true,
-         [=] { return num(b->createDirectoryInPath("/w/a", true)); }, "1", "0"},
-        {"getWritablePath", kHelper, "getWritablePath", "()" + S, {}, std::string("/w/"),
-         [=] { return str(b->getWritablePath()); }, "/w/", ""},
-        {"addLocalPush", kHelper, "addLocalPush", "(DD" + S + ")V", {5003.0, 3600.0, std::string("Come back")}, {},
-         [] { PlatformBridge::addLocalPush(5003, 3600, "Come back"); return std::string(); }, "", ""},
-        {"removeLocalPush", kHelper, "removeLocalPush", "(D)V", {5003.0}, {},
-         [] { PlatformBridge::removeLocalPush(5003); return std::string(); }, "", ""},
-        {"setZoneID", kHelper, "setZoneID", "(I)V", {int32_t{7}}, {},
-         [] { PlatformBridge::setZoneID(7); return std::string(); }, "", ""},
-        {"isKakaoAvailable", kHelper, "isKakaoAvailable", "()V", {}, {},
-         [] { PlatformBridge::isKakaoAvailable(); return std::string(); }, "", ""},
-        {"isStoryAvailable", kHelper, "isStoryAvailable", "()V", {}, {},
-         [] { PlatformBridge::isStoryAvailable(); return std::string(); }, "", ""},
-        {"sendKakaoLink", kHelper, "sendKakaoLink", "(" + S + S + S + S + ")V",
-         {std::string("t1"), PlatformBridge::kakaoRedirectLink("u 2"), std::string("t3"), std::string("t4")}, {},
-         [] { PlatformBridge::sendKakaoLink("t1", "u 2", "t3", "t4"); return std::string(); }, "", ""},
-        {"sendStoryLink", kHelper, "sendStoryLink", "(" + S + S + S + S + S + S + S + ")V",
+        {"getFreeMemorySpace",
+         kHelper,
+         "getFreeMemorySpace",
+         "()J",
+         {},
+         int64_t{5000000000},
+         [=] { return num(b->getFreeMemorySpace()); },
+         "5000000000",
+         "0"},
+        {"getKeyPadHeight",
+         kView,
+         "KeybordHeigth",
+         "()I",
+         {},
+         int32_t{320},
+         [=] { return num(b->getKeyPadHeight()); },
+         "320",
+         "0"},
+        {"createDirectoryInPath",
+         kHelper,
+         "createDirectoryInPath",
+         "(" + S + ")Z",
+         {std::string("/w/a")},
+         true,
+         [=] { return num(b->createDirectoryInPath("/w/a", true)); },
+         "1",
+         "0"},
+        {"getWritablePath",
+         kHelper,
+         "getWritablePath",
+         "()" + S,
+         {},
+         std::string("/w/"),
+         [=] { return str(b->getWritablePath()); },
+         "/w/",
+         ""},
+        {"addLocalPush",
+         kHelper,
+         "addLocalPush",
+         "(DD" + S + ")V",
+         {5003.0, 3600.0, std::string("Come back")},
+         {},
+         [] {
+             PlatformBridge::addLocalPush(5003, 3600, "Come back");
+             return std::string();
+         },
+         "",
+         ""},
+        {"removeLocalPush",
+         kHelper,
+         "removeLocalPush",
+         "(D)V",
+         {5003.0},
+         {},
+         [] {
+             PlatformBridge::removeLocalPush(5003);
+             return std::string();
+         },
+         "",
+         ""},
+        {"setZoneID",
+         kHelper,
+         "setZoneID",
+         "(I)V",
+         {int32_t{7}},
+         {},
+         [] {
+             PlatformBridge::setZoneID(7);
+             return std::string();
+         },
+         "",
+         ""},
+        {"isKakaoAvailable",
+         kHelper,
+         "isKakaoAvailable",
+         "()V",
+         {},
+         {},
+         [] {
+             PlatformBridge::isKakaoAvailable();
+             return std::string();
+         },
+         "",
+         ""},
+        {"isStoryAvailable",
+         kHelper,
+         "isStoryAvailable",
+         "()V",
+         {},
+         {},
+         [] {
+             PlatformBridge::isStoryAvailable();
+             return std::string();
+         },
+         "",
+         ""},
+        {"sendKakaoLink",
+         kHelper,
+         "sendKakaoLink",
+         "(" + S + S + S + S + ")V",
+         {std::string("t1"), PlatformBridge::kakaoRedirectLink("u 2"), std::string("t3"), std::string("t4")},
+         {},
+         [] {
+             PlatformBridge::sendKakaoLink("t1", "u 2", "t3", "t4");
+             return std::string();
+         },
+         "",
+         ""},
+        {"sendStoryLink",
+         kHelper,
+         "sendStoryLink",
+         "(" + S + S + S + S + S + S + S + ")V",
          {std::string("1"), std::string("2"), std::string("3"), std::string("4"), std::string("5"), std::string("6"),
           std::string("7")},
-         {}, [] { PlatformBridge::sendStoryLink("1", "2", "3", "4", "5", "6", "7"); return std::string(); }, "", ""},
-        {"sendFacebookPosting", kHelper, "sendFacebookPosting", "(" + S + S + S + S + S + S + S + S + ")V",
+         {},
+         [] {
+             PlatformBridge::sendStoryLink("1", "2", "3", "4", "5", "6", "7");
+             return std::string();
+         },
+         "",
+         ""},
+        {"sendFacebookPosting",
+         kHelper,
+         "sendFacebookPosting",
+         "(" + S + S + S + S + S + S + S + S + ")V",
          {std::string("1"), std::string("2"), std::string("3"), std::string("4"), std::string("5"), std::string("6"),
           std::string("7"), std::string("8")},
          {},
-         [] { PlatformBridge::sendFacebookPosting("1", "2", "3", "4", "5", "6", "7", "8"); return std::string(); }, "",
+         [] {
+             PlatformBridge::sendFacebookPosting("1", "2", "3", "4", "5", "6", "7", "8");
+             return std::string();
+         },
+         "",
          ""},
-        {"sendEventFlurry", kHelper, "sendEventFlurry", "(" + S + "Z)V", {std::string("event_a"), true}, {},
-         [] { PlatformBridge::sendEventFlurry("event_a", true); return std::string(); }, "", ""},
-        {"sendEventFlurry with a dictionary", kHelper, "sendEventDictFlurry", "(" + S + S + "Z)V",
-         {std::string("event_b"), std::string("{\"k\":\"v\",\"n\":\"3\"}"), false}, {},
+        {"sendEventFlurry",
+         kHelper,
+         "sendEventFlurry",
+         "(" + S + "Z)V",
+         {std::string("event_a"), true},
+         {},
+         [] {
+             PlatformBridge::sendEventFlurry("event_a", true);
+             return std::string();
+         },
+         "",
+         ""},
+        {"sendEventFlurry with a dictionary",
+         kHelper,
+         "sendEventDictFlurry",
+         "(" + S + S + "Z)V",
+         {std::string("event_b"), std::string("{\"k\":\"v\",\"n\":\"3\"}"), false},
+         {},
          [] {
              stage::Ref<stage::Dict> d = stage::Ref<stage::Dict>::adopt(new stage::Dict());
              d->setString("k", "v");
@@ -114,13 +283,44 @@ std::vector<OperationRow> operationRows() {
              PlatformBridge::sendEventFlurry("event_b", d.get(), false);
              return std::string();
          },
-         "", ""},
-        {"openCustomerCenter", javaclass::kListener, "openCustomerCenter", "()V", {}, {},
-         [] { PlatformBridge::openCustomerCenter(); return std::string(); }, "", ""},
-        {"restorePurchaseItem", javaclass::kDelegate, "restorePurchaseItem", "(" + S + ")V", {std::string("r")}, {},
-         [] { PlatformBridge::restorePurchaseItem("r"); return std::string(); }, "", ""},
-        {"openBBS", javaclass::kActivity, "openQuillonBBS", "(" + S + S + ")V", {std::string("a"), std::string("b")},
-         {}, [] { PlatformBridge::openBBS("a", "b"); return std::string(); }, "", ""},
+         "",
+         ""},
+        {"openCustomerCenter",
+         javaclass::kListener,
+         "openCustomerCenter",
+         "()V",
+         {},
+         {},
+         [] {
+             PlatformBridge::openCustomerCenter();
+             return std::string();
+         },
+         "",
+         ""},
+        {"restorePurchaseItem",
+         javaclass::kDelegate,
+         "restorePurchaseItem",
+         "(" + S + ")V",
+         {std::string("r")},
+         {},
+         [] {
+             PlatformBridge::restorePurchaseItem("r");
+             return std::string();
+         },
+         "",
+         ""},
+        {"openBBS",
+         javaclass::kActivity,
+         "openQuillonBBS",
+         "(" + S + S + ")V",
+         {std::string("a"), std::string("b")},
+         {},
+         [] {
+             PlatformBridge::openBBS("a", "b");
+             return std::string();
+         },
+         "",
+         ""},
     };
 }
 
@@ -166,7 +366,8 @@ TEST_F(BridgeTest, LinksAndTheCustomerCentreSendTheirAnalyticsAfterTheJavaCall) 
         const char* params;  // JSON of the dictionary, or null for the plain form
     };
     const Row rows[] = {
-        {"openUrl", [] { PlatformBridge::shared()->openUrl("http://x"); }, "event_openwebpage", "{\"url\":\"http://x\"}"},
+        {"openUrl", [] { PlatformBridge::shared()->openUrl("http://x"); }, "event_openwebpage",
+         "{\"url\":\"http://x\"}"},
         {"sendKakaoLink", [] { PlatformBridge::sendKakaoLink("a", "me", "c", "d"); }, "event_sendkakaolink",
          "{\"platform\":\"Android\",\"user\":\"me\"}"},
         {"sendStoryLink", [] { PlatformBridge::sendStoryLink("1", "2", "3", "four", "5", "6", "7"); },
@@ -215,9 +416,8 @@ TEST_F(BridgeTest, TheWritablePathIsAskedUntilJavaAnswersAPath) {
 }
 
 TEST_F(BridgeTest, TheDataFolderIsTheDataRootAndThePackageBuiltOnce) {
-    java().define(kHelper, "getPackageName", "()" + S, [](const std::vector<JavaValue>&) {
-        return JavaValue(std::string("com.peldan.jq.zn512"));
-    });
+    java().define(kHelper, "getPackageName", "()" + S,
+                  [](const std::vector<JavaValue>&) { return JavaValue(std::string("com.peldan.jq.zn512")); });
     EXPECT_EQ(PlatformBridge::getDataFolderPath(), "/data/data/com.peldan.jq.zn512/");
     PlatformBridge::resetCaches();
     java().define(kHelper, "getDataFolderRoot", "()" + S,
@@ -337,14 +537,26 @@ TEST_F(BridgeTest, ScreenshotsWriteThePictureUnderTheWritablePath) {
         std::vector<Probe> probes;
     };
     const Row rows[] = {
-        {"the whole window", [] { return PlatformBridge::saveScreenShot(); }, 569, 853,
+        {"the whole window",
+         [] { return PlatformBridge::saveScreenShot(); },
+         569,
+         853,
          {{60, 853 - 45, kRed}, {300, 300, kClear}}},
-        {"one node", [red] { return PlatformBridge::saveScreenShot(red); }, 569, 853,
+        {"one node",
+         [red] { return PlatformBridge::saveScreenShot(red); },
+         569,
+         853,
          {{60, 853 - 45, kRed}, {300, 300, kClear}}},
-        {"a rectangle inside the layer", [] { return PlatformBridge::saveScreenShot(stage::Rect(10, 20, 40.7f, 30.2f)); },
-         40, 30, {{0, 0, kRed}, {39, 0, kRed}, {0, 29, kRed}, {39, 29, kRed}}},
-        {"a rectangle half outside it", [] { return PlatformBridge::saveScreenShot(stage::Rect(100, 60, 20, 20)); },
-         20, 20, {{2, 17, kRed}, {15, 2, kClear}}},
+        {"a rectangle inside the layer",
+         [] { return PlatformBridge::saveScreenShot(stage::Rect(10, 20, 40.7f, 30.2f)); },
+         40,
+         30,
+         {{0, 0, kRed}, {39, 0, kRed}, {0, 29, kRed}, {39, 29, kRed}}},
+        {"a rectangle half outside it",
+         [] { return PlatformBridge::saveScreenShot(stage::Rect(100, 60, 20, 20)); },
+         20,
+         20,
+         {{2, 17, kRed}, {15, 2, kClear}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

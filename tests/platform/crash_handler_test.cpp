@@ -23,9 +23,13 @@ namespace {
 enum class Previous { Default, OneArg, ThreeArg };
 
 // What the previous handlers report, written with write(2) only.
-void say(const char* text) { (void)!::write(STDERR_FILENO, text, std::strlen(text)); }
+void say(const char* text) {
+    (void)!::write(STDERR_FILENO, text, std::strlen(text));
+}
 
-void oneArgHandler(int) { say("prev1\n"); }
+void oneArgHandler(int) {
+    say("prev1\n");
+}
 
 void threeArgHandler(int sig, siginfo_t* info, void* ctx) {
     // The chained call must carry the real information and context.
@@ -46,7 +50,9 @@ ChildRun runChild(Fn fn) {
     if (pid == 0) {
         ::close(fds[0]);
         ::dup2(fds[1], STDERR_FILENO);
-        struct rlimit noCore{0, 0};
+        struct rlimit noCore {
+            0, 0
+        };
         ::setrlimit(RLIMIT_CORE, &noCore);  // the deaths below leave no core files
         fn();
         ::_exit(0);
@@ -117,7 +123,7 @@ void install(const CrashCase& c) {
     if (c.previous == Previous::OneArg) {
         ::signal(c.sig, oneArgHandler);
     } else if (c.previous == Previous::ThreeArg) {
-        struct sigaction a{};
+        struct sigaction a {};
         a.sa_sigaction = threeArgHandler;
         a.sa_flags = SA_SIGINFO;
         sigemptyset(&a.sa_mask);
@@ -194,7 +200,7 @@ TEST_F(CrashHandlerTest, OnlyTheFirstInstallSavesThePreviousActions) {
         CrashHandler::Install();
         struct sigaction prev = CrashHandler::PreviousAction(SIGFPE);
         say(prev.sa_handler == oneArgHandler ? "kept\n" : "replaced\n");
-        struct sigaction now{};
+        struct sigaction now {};
         ::sigaction(SIGFPE, nullptr, &now);
         const bool ours = (now.sa_flags & SA_SIGINFO) && now.sa_sigaction == android_handle &&
                           (now.sa_flags & SA_RESETHAND) && sigisemptyset(&now.sa_mask);

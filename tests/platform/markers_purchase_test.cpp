@@ -151,14 +151,15 @@ TEST_F(RepositoryTest, APendingPurchaseIsTheFirstRowOfData) {
     };
     const Row rows_[] = {
         {"nothing pending", "", false, false, 0, 0, 0, 0, ""},
-        {"waiting for its transaction number", "('3001', '55', 'transaction_id', 'process')", false, true, 3001, 55,
-         55, 0, "transaction_id"},
+        {"waiting for its transaction number", "('3001', '55', 'transaction_id', 'process')", false, true, 3001, 55, 55,
+         0, "transaction_id"},
         {"with its transaction number", "('3001', '55', 'GPA.1234', 'process')", true, false, 3001, 55, 55, 0,
          "GPA.1234"},
         {"product 0 is nothing", "('0', '55', 'transaction_id', 'process')", false, false, 0, 55, 55, 0,
          "transaction_id"},
         {"a gift: kind + friend uin", "('3002', '1+777', 'GPA.9', 'process')", true, false, 3002, 1, 1, 777, "GPA.9"},
-        {"the last + splits (\"1+2\" reads 1)", "('3002', '1+2+9', 'GPA.9', 'process')", true, false, 3002, 1, 1, 9, "GPA.9"},
+        {"the last + splits (\"1+2\" reads 1)", "('3002', '1+2+9', 'GPA.9', 'process')", true, false, 3002, 1, 1, 9,
+         "GPA.9"},
         {"only the first row counts", "('3003', '7', 'A', 'p'), ('3004', '8', 'B', 'p')", true, false, 3003, 7, 7, 0,
          "A"},
     };

@@ -243,8 +243,9 @@ TEST_F(RemindersWithoutTableTest, AnEmptyTableGivesNoRows) {
     const std::string db = driver().writablePath() + "Resources/data/SqliteDB/BallanceData.sqlite";
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(h, "CREATE TABLE PushData (PUSHID INTEGER, Time INTEGER, Type INTEGER, StringID1 TEXT, "
-                              "StringID2 TEXT, StringID3 TEXT);",
+    ASSERT_EQ(sqlite3_exec(h,
+                           "CREATE TABLE PushData (PUSHID INTEGER, Time INTEGER, Type INTEGER, StringID1 TEXT, "
+                           "StringID2 TEXT, StringID3 TEXT);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(h);

@@ -19,8 +19,8 @@
 
 namespace {
 
-using tesselsdk::CTesselSDK;
 using stage::JavaValue;
+using tesselsdk::CTesselSDK;
 
 Json::Value parse(const std::string& text) {
     Json::Value v;
@@ -32,8 +32,7 @@ Json::Value parse(const std::string& text) {
 }
 
 constexpr const char* kNotifications[] = {"RQLoginSuccessNotification", "RQLoginFailNotification",
-                                          "RQLogoutNotification", "RossaPlusPurchaseSuccess",
-                                          "RossaPlusPurchaseFail"};
+                                          "RQLogoutNotification", "RossaPlusPurchaseSuccess", "RossaPlusPurchaseFail"};
 
 class SdkTest : public PlatformFixture {
 protected:
@@ -91,7 +90,7 @@ TEST(LoginDocument, HasTheMemberPartThenTheSdkDataWithTheirTypes) {
     const std::string doc = CTesselSDK::BuildLoginDocument(
         R"({"uid":"abc","channelId":7,"plAppId":"app-1","token":"T0K","sessionId":99,"extra":true})");
     EXPECT_LT(doc.find("\"member\""), doc.find("\"data\""));  // in this order
-    EXPECT_GT(std::count(doc.begin(), doc.end(), '\n'), 5);    // the styled, multi-line form
+    EXPECT_GT(std::count(doc.begin(), doc.end(), '\n'), 5);   // the styled, multi-line form
     const Json::Value v = parse(doc);
     EXPECT_EQ(v["member"]["member_id"].asString(), "7_abc");
     EXPECT_EQ(v["member"]["nickname"].asString(), "abc");
@@ -234,21 +233,37 @@ TEST_F(SdkTest, WrappersCallTheSdkClassAndAnswerFalseOrZeroWhenMissing) {
     using VoidFn = void (*)();
     using BoolFn = bool (*)();
     const std::pair<const char*, VoidFn> voids[] = {
-        {"setTesselSDKListener", &CTesselSDK::setTesselSDKListener}, {"doInit", &CTesselSDK::doInit},
-        {"doLogin", &CTesselSDK::doLogin}, {"doPause", &CTesselSDK::doPause}, {"doResume", &CTesselSDK::doResume},
-        {"doStop", &CTesselSDK::doStop}, {"doDestory", &CTesselSDK::doDestory}, {"doBuyFlow", &CTesselSDK::doBuyFlow},
-        {"doShowAppBBS", &CTesselSDK::doShowAppBBS}, {"doShowUserCenter", &CTesselSDK::doShowUserCenter},
-        {"doSwitchAccount", &CTesselSDK::doSwitchAccount}, {"doRealNameRegister", &CTesselSDK::doRealNameRegister},
-        {"doAntiAddiction", &CTesselSDK::doAntiAddiction}, {"doExit", &CTesselSDK::doExit},
+        {"setTesselSDKListener", &CTesselSDK::setTesselSDKListener},
+        {"doInit", &CTesselSDK::doInit},
+        {"doLogin", &CTesselSDK::doLogin},
+        {"doPause", &CTesselSDK::doPause},
+        {"doResume", &CTesselSDK::doResume},
+        {"doStop", &CTesselSDK::doStop},
+        {"doDestory", &CTesselSDK::doDestory},
+        {"doBuyFlow", &CTesselSDK::doBuyFlow},
+        {"doShowAppBBS", &CTesselSDK::doShowAppBBS},
+        {"doShowUserCenter", &CTesselSDK::doShowUserCenter},
+        {"doSwitchAccount", &CTesselSDK::doSwitchAccount},
+        {"doRealNameRegister", &CTesselSDK::doRealNameRegister},
+        {"doAntiAddiction", &CTesselSDK::doAntiAddiction},
+        {"doExit", &CTesselSDK::doExit},
     };
     const std::pair<const char*, BoolFn> bools[] = {
-        {"isInit", &CTesselSDK::isInit}, {"isLogin", &CTesselSDK::isLogin}, {"hasLogin", &CTesselSDK::hasLogin},
-        {"hasPayment", &CTesselSDK::hasPayment}, {"hasPause", &CTesselSDK::hasPause},
-        {"hasResume", &CTesselSDK::hasResume}, {"hasStop", &CTesselSDK::hasStop},
-        {"hasDestory", &CTesselSDK::hasDestory}, {"hasUserCenter", &CTesselSDK::hasUserCenter},
-        {"hasBuyFlow", &CTesselSDK::hasBuyFlow}, {"hasAppBBS", &CTesselSDK::hasAppBBS},
-        {"hasSwitchAccount", &CTesselSDK::hasSwitchAccount}, {"hasRealNameRegister", &CTesselSDK::hasRealNameRegister},
-        {"hasAntiAddiction", &CTesselSDK::hasAntiAddiction}, {"hasReportRoleInfo", &CTesselSDK::hasReportRoleInfo},
+        {"isInit", &CTesselSDK::isInit},
+        {"isLogin", &CTesselSDK::isLogin},
+        {"hasLogin", &CTesselSDK::hasLogin},
+        {"hasPayment", &CTesselSDK::hasPayment},
+        {"hasPause", &CTesselSDK::hasPause},
+        {"hasResume", &CTesselSDK::hasResume},
+        {"hasStop", &CTesselSDK::hasStop},
+        {"hasDestory", &CTesselSDK::hasDestory},
+        {"hasUserCenter", &CTesselSDK::hasUserCenter},
+        {"hasBuyFlow", &CTesselSDK::hasBuyFlow},
+        {"hasAppBBS", &CTesselSDK::hasAppBBS},
+        {"hasSwitchAccount", &CTesselSDK::hasSwitchAccount},
+        {"hasRealNameRegister", &CTesselSDK::hasRealNameRegister},
+        {"hasAntiAddiction", &CTesselSDK::hasAntiAddiction},
+        {"hasReportRoleInfo", &CTesselSDK::hasReportRoleInfo},
         {"hasExit", &CTesselSDK::hasExit},
     };
     java().reset();

@@ -36,7 +36,10 @@ TEST(JavaText, BrokenInputBecomesReplacementCharacters) {
         std::u16string utf16;
     };
     const Row rows[] = {
-        {"a stray continuation byte", "a\x80" "b", u"a\uFFFDb"},
+        {"a stray continuation byte",
+         "a\x80"
+         "b",
+         u"a\uFFFDb"},
         {"a cut sequence at the end", "a\xE2\x82", u"a\uFFFD\uFFFD"},
         {"an overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"an encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},

@@ -38,7 +38,7 @@ private:
     void drop(Entry& e);
     void compact();
 
-    std::vector<std::unique_ptr<Entry>> m_entries;  // in runAction order
+    std::vector<std::unique_ptr<Entry>> m_entries;        // in runAction order
     std::unordered_map<const Node*, std::size_t> m_live;  // live entries per target (count() is asked per frame)
     std::uint64_t m_phase = 0;
     bool m_inStep = false;

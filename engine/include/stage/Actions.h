@@ -63,7 +63,7 @@ public:
 private:
     FiniteAction* m_inner;  // retained
     unsigned m_times;
-    unsigned m_cycle = 0;   // cycles finished
+    unsigned m_cycle = 0;  // cycles finished
 };
 
 // The inner action forever; never done.

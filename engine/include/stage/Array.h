@@ -19,7 +19,9 @@ public:
     Object* at(std::size_t i) const { return i < m_items.size() ? m_items[i] : nullptr; }
     Object* last() const { return m_items.empty() ? nullptr : m_items.back(); }
     template <class T>
-    T* at(std::size_t i) const { return dynamic_cast<T*>(at(i)); }
+    T* at(std::size_t i) const {
+        return dynamic_cast<T*>(at(i));
+    }
 
     void add(Object* o);
     // Inserts before index i (i == count() appends).

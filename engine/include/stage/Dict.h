@@ -29,7 +29,9 @@ public:
     // Null when absent.
     Object* objectForKey(const std::string& key) const;
     template <class T>
-    T* objectForKey(const std::string& key) const { return dynamic_cast<T*>(objectForKey(key)); }
+    T* objectForKey(const std::string& key) const {
+        return dynamic_cast<T*>(objectForKey(key));
+    }
     // Never null: a missing key, or a value that is not text, gives the shared empty text (reads as 0).
     Text* valueForKey(const std::string& key) const;
     std::string getString(const std::string& key) const { return valueForKey(key)->str(); }

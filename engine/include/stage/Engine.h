@@ -93,13 +93,13 @@ private:
     void applyPending();
     void releaseAll();
 
-    View* m_view = nullptr;        // retained
-    Scene* m_running = nullptr;    // retained
-    Scene* m_pending = nullptr;    // retained
+    View* m_view = nullptr;      // retained
+    Scene* m_running = nullptr;  // retained
+    Scene* m_pending = nullptr;  // retained
     std::uint64_t m_frames = 0;
     double m_interval = 1.0 / 60;  // seconds
     bool m_paused = false;
-    bool m_zeroNextDt = false;     // the frame after resume()
+    bool m_zeroNextDt = false;  // the frame after resume()
     bool m_animating = true;
     bool m_ended = false;
     bool m_threadPinned = false;

@@ -58,9 +58,9 @@ private:
     std::string resolveEntry(const std::string& entry) const;  // caller holds m_mutex
 
     mutable std::mutex m_mutex;
-    std::string m_writable;              // ends with "/" or empty
-    std::string m_root;                  // ends with "/" or empty
-    std::vector<std::string> m_entries;  // search paths as given
+    std::string m_writable;                                    // ends with "/" or empty
+    std::string m_root;                                        // ends with "/" or empty
+    std::vector<std::string> m_entries;                        // search paths as given
     std::unordered_map<std::string, std::string> m_fullPaths;  // name -> found full path
 
     mutable std::mutex m_docMutex;

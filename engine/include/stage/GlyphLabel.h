@@ -23,8 +23,8 @@ public:
     void setString(const std::string& text);
     const std::string& fntFile() const { return m_font; }
     void setFntFile(const std::string& fntFile);
-    int advance() const { return m_advance; }      // points per glyph
-    int lineHeight() const { return m_height; }    // points per line
+    int advance() const { return m_advance; }    // points per glyph
+    int lineHeight() const { return m_height; }  // points per line
     // The glyph of the character at index i (null for a line feed or past the end).
     Sprite* glyph(int index) const;
     // Whether n is one of a label's own glyph sprites (not a child the game added).

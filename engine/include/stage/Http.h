@@ -148,7 +148,7 @@ private:
     std::deque<Job*> m_queue;  // waiting for the worker
     int m_busy = 0;            // queued or in flight
     bool m_stop = false;
-    void* m_multi = nullptr;   // CURLM*, owned by the worker while it runs
+    void* m_multi = nullptr;  // CURLM*, owned by the worker while it runs
     std::thread m_worker;
     Handover<HttpResponse*> m_done;
 };

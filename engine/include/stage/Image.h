@@ -17,7 +17,7 @@ public:
     enum class Format { Unknown, Png, Jpeg };
 
     // Decoded pictures larger than this are refused (downloaded files are not trusted).
-    static constexpr int kMaxSide = 16384;                 // pixels
+    static constexpr int kMaxSide = 16384;                // pixels
     static constexpr std::size_t kMaxPixels = 32u << 20;  // width x height
 
     Image() = default;

@@ -31,7 +31,10 @@ public:
     virtual void didAttachWithIme() {}
     virtual bool canDetachWithIme() { return false; }
     virtual void didDetachWithIme() {}
-    virtual void insertText(const char* text, std::size_t length) { (void)text; (void)length; }
+    virtual void insertText(const char* text, std::size_t length) {
+        (void)text;
+        (void)length;
+    }
     virtual void deleteBackward() {}
     virtual std::string contentText() const { return {}; }
     // The keyboard kind the input asks for (0 default, 1, 2).

@@ -36,15 +36,13 @@ struct JavaSignature {
 };
 
 struct JavaMethod {
-    std::string cls;        // "org/example/Helper" (slashes, as JNI wants)
+    std::string cls;  // "org/example/Helper" (slashes, as JNI wants)
     std::string name;
     std::string signature;  // JNI form
     bool operator<(const JavaMethod& o) const {
         return std::tie(cls, name, signature) < std::tie(o.cls, o.name, o.signature);
     }
-    bool operator==(const JavaMethod& o) const {
-        return cls == o.cls && name == o.name && signature == o.signature;
-    }
+    bool operator==(const JavaMethod& o) const { return cls == o.cls && name == o.name && signature == o.signature; }
 };
 
 struct JavaResult {

@@ -29,7 +29,7 @@ struct SheetDoc;
 
 class LevelLoader : public Object {
 public:
-    static constexpr float kCell = 32;     // points, side of an on-demand grid cell
+    static constexpr float kCell = 32;  // points, side of an on-demand grid cell
     static constexpr int kColumns = 17;
     static constexpr int kRows = 26;
 

@@ -13,8 +13,8 @@ namespace stage {
 
 class LevelSprite : public Sprite {
 public:
-    static constexpr int kDefaultFrames = 128;      // frames of an unknown animation
-    static constexpr float kDefaultDelay = 0.1f;    // seconds per frame
+    static constexpr int kDefaultFrames = 128;    // frames of an unknown animation
+    static constexpr float kDefaultDelay = 0.1f;  // seconds per frame
 
     LevelSprite();
     // Autoreleased, no texture, of the given size.
@@ -53,11 +53,17 @@ public:
 
     // ---- touches ----
     template <class T>
-    void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) { m_observers.onTouchBegan(target, fn); }
+    void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) {
+        m_observers.onTouchBegan(target, fn);
+    }
     template <class T>
-    void onTouchMoved(T* target, void (T::*fn)(TouchRecord*)) { m_observers.onTouchMoved(target, fn); }
+    void onTouchMoved(T* target, void (T::*fn)(TouchRecord*)) {
+        m_observers.onTouchMoved(target, fn);
+    }
     template <class T>
-    void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) { m_observers.onTouchEnded(target, fn); }
+    void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) {
+        m_observers.onTouchEnded(target, fn);
+    }
     void onTouchBegan(Object* target, TouchObserverFn fn) { m_observers.onTouchBegan(target, std::move(fn)); }
     void onTouchMoved(Object* target, TouchObserverFn fn) { m_observers.onTouchMoved(target, std::move(fn)); }
     void onTouchEnded(Object* target, TouchObserverFn fn) { m_observers.onTouchEnded(target, std::move(fn)); }

@@ -39,7 +39,10 @@ public:
 class ListViewDelegate : public ScrollPaneDelegate {
 public:
     // A tap (no drag) inside a cell.
-    virtual void tableCellTouched(ListView* list, ListCell* cell) { (void)list; (void)cell; }
+    virtual void tableCellTouched(ListView* list, ListCell* cell) {
+        (void)list;
+        (void)cell;
+    }
 };
 
 enum class FillOrder { BottomUp, TopDown };
@@ -100,10 +103,10 @@ private:
     ListViewDataSource* m_source = nullptr;
     ListViewDelegate* m_listDelegate = nullptr;
     FillOrder m_order = FillOrder::BottomUp;
-    std::vector<ListCell*> m_used;   // retained, sorted by index
-    std::deque<ListCell*> m_free;    // retained
-    bool m_offsetSet = false;        // the caller (or a drag) has placed the offset
-    bool m_reloaded = false;         // reloadData has run once
+    std::vector<ListCell*> m_used;           // retained, sorted by index
+    std::deque<ListCell*> m_free;            // retained
+    bool m_offsetSet = false;                // the caller (or a drag) has placed the offset
+    bool m_reloaded = false;                 // reloadData has run once
     long m_touchedIdx = ListCell::kNoIndex;  // cell under the began point
     bool m_refilling = false;
 };

@@ -58,7 +58,7 @@ private:
     void swap(Node*& slot, Node* n);
     void refresh();
 
-    Node* m_normal = nullptr;    // children of this item
+    Node* m_normal = nullptr;  // children of this item
     Node* m_selected = nullptr;
     Node* m_disabled = nullptr;
     Object* m_target = nullptr;  // retained

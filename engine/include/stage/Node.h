@@ -41,7 +41,10 @@ public:
     virtual void setContentSize(const Size& size) { m_size = size; }
     float scale() const { return m_scaleX; }
     virtual void setScale(float s) { m_scaleX = m_scaleY = s; }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
     virtual void setScaleX(float s) { m_scaleX = s; }
@@ -71,7 +74,9 @@ public:
     // First match in child order, or null. Virtual: nodes built by the animation reader make missing children.
     virtual Node* childByTag(int tag) const;
     template <class T>
-    T* childByTag(int tag) const { return dynamic_cast<T*>(childByTag(tag)); }
+    T* childByTag(int tag) const {
+        return dynamic_cast<T*>(childByTag(tag));
+    }
     Node* childAt(std::size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
     std::size_t childCount() const { return m_children.size(); }
     // In draw order: lowest z first; iterate backwards for topmost first.
@@ -103,11 +108,14 @@ public:
     template <class T>
     void schedule(void (T::*fn)(float), double interval = 0, unsigned repeat = kRepeatForever, double delay = 0) {
         T* self = static_cast<T*>(this);
-        schedule(TimerKey(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval, repeat, delay);
+        schedule(
+            TimerKey(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval, repeat, delay);
     }
     void scheduleOnce(const TimerKey& key, TimerFn fn, double delay) { schedule(key, std::move(fn), 0, 0, delay); }
     template <class T>
-    void scheduleOnce(void (T::*fn)(float), double delay) { schedule(fn, 0, 0, delay); }
+    void scheduleOnce(void (T::*fn)(float), double delay) {
+        schedule(fn, 0, 0, delay);
+    }
     void unschedule(const TimerKey& key);
     bool isScheduled(const TimerKey& key) const;
     // Every timer and the update hook.
@@ -151,10 +159,10 @@ private:
     void detachChild(Node* child, bool cleanup);
 
     Point m_position;
-    Point m_anchor;               // normalised
+    Point m_anchor;  // normalised
     Size m_size;
     float m_scaleX = 1, m_scaleY = 1;
-    float m_rotation = 0;         // degrees, clockwise
+    float m_rotation = 0;  // degrees, clockwise
     bool m_visible = true;
     bool m_ignoreAnchor = false;  // layers and scenes
     bool m_running = false;
@@ -162,7 +170,7 @@ private:
     int m_tag = -1;
     std::uint64_t m_arrival = 0;  // order among equal z
     std::string m_name;
-    Node* m_parent = nullptr;     // weak
+    Node* m_parent = nullptr;       // weak
     std::vector<Node*> m_children;  // retained, sorted by (z, arrival)
 };
 

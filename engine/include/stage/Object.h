@@ -46,16 +46,41 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* p) : m_p(p) { if (m_p) m_p->retain(); }
+    Ref(T* p) : m_p(p) {
+        if (m_p) m_p->retain();
+    }
     Ref(const Ref& o) : Ref(o.m_p) {}
     Ref(Ref&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
-    ~Ref() { if (m_p) m_p->release(); }
-    Ref& operator=(const Ref& o) { reset(o.m_p); return *this; }
-    Ref& operator=(Ref&& o) noexcept { if (this != &o) { if (m_p) m_p->release(); m_p = o.m_p; o.m_p = nullptr; } return *this; }
-    Ref& operator=(T* p) { reset(p); return *this; }
-    void reset(T* p = nullptr) { if (p) p->retain(); if (m_p) m_p->release(); m_p = p; }
+    ~Ref() {
+        if (m_p) m_p->release();
+    }
+    Ref& operator=(const Ref& o) {
+        reset(o.m_p);
+        return *this;
+    }
+    Ref& operator=(Ref&& o) noexcept {
+        if (this != &o) {
+            if (m_p) m_p->release();
+            m_p = o.m_p;
+            o.m_p = nullptr;
+        }
+        return *this;
+    }
+    Ref& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
+    void reset(T* p = nullptr) {
+        if (p) p->retain();
+        if (m_p) m_p->release();
+        m_p = p;
+    }
     // Takes over a reference the caller already owns (no retain).
-    static Ref adopt(T* p) { Ref r; r.m_p = p; return r; }
+    static Ref adopt(T* p) {
+        Ref r;
+        r.m_p = p;
+        return r;
+    }
     T* get() const { return m_p; }
     T* operator->() const { return m_p; }
     T& operator*() const { return *m_p; }

@@ -53,9 +53,10 @@ public:
     void schedule(Object* target, const TimerKey& key, TimerFn fn, double interval, unsigned repeat = kRepeatForever,
                   double delay = 0, bool paused = false);
     template <class T>
-    void schedule(T* target, void (T::*fn)(float), double interval, unsigned repeat = kRepeatForever,
-                  double delay = 0, bool paused = false) {
-        schedule(target, TimerKey(fn), [target, fn](float dt) { (target->*fn)(dt); }, interval, repeat, delay, paused);
+    void schedule(T* target, void (T::*fn)(float), double interval, unsigned repeat = kRepeatForever, double delay = 0,
+                  bool paused = false) {
+        schedule(
+            target, TimerKey(fn), [target, fn](float dt) { (target->*fn)(dt); }, interval, repeat, delay, paused);
     }
     void scheduleOnce(Object* target, const TimerKey& key, TimerFn fn, double delay, bool paused = false) {
         schedule(target, key, std::move(fn), 0, 0, delay, paused);
@@ -114,10 +115,10 @@ private:
     std::vector<std::unique_ptr<Hook>> m_hooks;    // sorted by (priority, registration)
     std::unordered_map<Object*, std::unique_ptr<TargetInfo>> m_targets;
     std::vector<std::pair<std::string, std::function<void()>>> m_pumps;
-    std::uint64_t m_phase = 0;     // counts phases; entries born in the running phase wait
-    std::uint64_t m_hookSeq = 0;   // registration order of hooks
+    std::uint64_t m_phase = 0;    // counts phases; entries born in the running phase wait
+    std::uint64_t m_hookSeq = 0;  // registration order of hooks
     bool m_inPhase = false;
-    bool m_dirty = false;          // dead entries waiting for compaction
+    bool m_dirty = false;  // dead entries waiting for compaction
 };
 
 }  // namespace stage

@@ -105,9 +105,9 @@ private:
     bool m_bounceable = true;
     bool m_clipping = true;
     bool m_dragging = false;
-    Touch* m_touch = nullptr;     // the tracked touch, retained
+    Touch* m_touch = nullptr;  // the tracked touch, retained
     Point m_moveOffset;
-    Point m_lastSeenOffset;       // for reporting animated changes
+    Point m_lastSeenOffset;  // for reporting animated changes
 };
 
 }  // namespace stage

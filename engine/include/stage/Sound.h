@@ -13,7 +13,7 @@ namespace stage {
 struct SoundRecord {
     std::string op;
     std::string file;
-    unsigned id = 0;      // effect id, 0 where none applies
+    unsigned id = 0;  // effect id, 0 where none applies
     bool loop = false;
     float volume = 0.0f;  // for the volume setters, 0..1
 };

@@ -61,13 +61,13 @@ struct DriverOptions {
     float frameWidth = 569, frameHeight = 853;    // device pixels
     float designWidth = 569, designHeight = 853;  // points
     Letterbox letterbox = Letterbox::Crop;
-    std::int64_t epochSeconds = 1700000000;       // wall clock at engine time 0 (2023-11-14 22:13:20 UTC)
+    std::int64_t epochSeconds = 1700000000;  // wall clock at engine time 0 (2023-11-14 22:13:20 UTC)
     std::string timeZone = "UTC";
     // Resource root; empty: $GAME_RESOURCE_ROOT when set, else "res/" inside the temporary folder.
     std::string resourceRoot;
-    std::vector<std::string> fixtures;            // layout fixture files, later ones override earlier ones
-    bool strictImages = false;                    // every absent image fails to load
-    bool keepSettingsFile = false;                // reset() leaves settings.kv in place
+    std::vector<std::string> fixtures;  // layout fixture files, later ones override earlier ones
+    bool strictImages = false;          // every absent image fails to load
+    bool keepSettingsFile = false;      // reset() leaves settings.kv in place
 };
 
 class TestDriver {

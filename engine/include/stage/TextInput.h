@@ -20,15 +20,25 @@ class TextInput;
 class TextInputDelegate {
 public:
     virtual ~TextInputDelegate() = default;
-    virtual bool onTextInputAttach(TextInput* input) { (void)input; return false; }
-    virtual bool onTextInputDetach(TextInput* input) { (void)input; return false; }
+    virtual bool onTextInputAttach(TextInput* input) {
+        (void)input;
+        return false;
+    }
+    virtual bool onTextInputDetach(TextInput* input) {
+        (void)input;
+        return false;
+    }
     virtual bool onTextInputInsert(TextInput* input, const char* text, int length) {
-        (void)input; (void)text; (void)length;
+        (void)input;
+        (void)text;
+        (void)length;
         return false;
     }
     // `text` is the character about to be deleted.
     virtual bool onTextInputDelete(TextInput* input, const char* text, int length) {
-        (void)input; (void)text; (void)length;
+        (void)input;
+        (void)text;
+        (void)length;
         return false;
     }
 };
@@ -105,16 +115,16 @@ private:
     std::string m_placeholder;
     std::string m_shown;
     std::string m_font;
-    float m_size = 12;           // points
+    float m_size = 12;  // points
     Color3 m_placeholderColor{127, 127, 127};
-    TextLabel* m_label = nullptr;    // child
+    TextLabel* m_label = nullptr;  // child
     TextInputDelegate* m_delegate = nullptr;
     int m_kind = 0;
-    int m_limit = 0;             // characters, 0 = none
+    int m_limit = 0;  // characters, 0 = none
     bool m_autoScroll = false;
     TextLabel* m_measure = nullptr;  // retained; a hidden child of the given parent
-    float m_cutWidth = 0;        // points
-    float m_shownWidth = 0;      // points
+    float m_cutWidth = 0;            // points
+    float m_shownWidth = 0;          // points
     Size m_dimensions;
 };
 

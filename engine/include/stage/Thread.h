@@ -61,12 +61,12 @@ private:
 }  // namespace stage
 
 #ifndef STAGE_NO_THREAD_CHECKS
-#define STAGE_ASSERT_ENGINE_THREAD()                                                            \
-    do {                                                                                        \
-        if (!::stage::isEngineThread()) {                                                       \
-            std::fprintf(stderr, "stage: %s called off the engine thread\n", __func__);         \
-            std::abort();                                                                       \
-        }                                                                                       \
+#define STAGE_ASSERT_ENGINE_THREAD()                                                    \
+    do {                                                                                \
+        if (!::stage::isEngineThread()) {                                               \
+            std::fprintf(stderr, "stage: %s called off the engine thread\n", __func__); \
+            std::abort();                                                               \
+        }                                                                               \
     } while (0)
 #else
 #define STAGE_ASSERT_ENGINE_THREAD() ((void)0)

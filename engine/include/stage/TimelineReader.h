@@ -72,7 +72,9 @@ public:
     // The child with that tag; made on demand (an empty sprite with that tag) when absent.
     Node* childByTag(int tag) const override;
     template <class T>
-    T* childByTag(int tag) const { return dynamic_cast<T*>(childByTag(tag)); }
+    T* childByTag(int tag) const {
+        return dynamic_cast<T*>(childByTag(tag));
+    }
     // The root's animation manager (null below the root).
     TimelineManager* manager() const { return m_manager; }
 

@@ -38,11 +38,17 @@ public:
     void onTouchMoved(Object* target, TouchObserverFn fn);
     void onTouchEnded(Object* target, TouchObserverFn fn);
     template <class T>
-    void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) { onTouchBegan(target, bind(target, fn)); }
+    void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) {
+        onTouchBegan(target, bind(target, fn));
+    }
     template <class T>
-    void onTouchMoved(T* target, void (T::*fn)(TouchRecord*)) { onTouchMoved(target, bind(target, fn)); }
+    void onTouchMoved(T* target, void (T::*fn)(TouchRecord*)) {
+        onTouchMoved(target, bind(target, fn));
+    }
     template <class T>
-    void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) { onTouchEnded(target, bind(target, fn)); }
+    void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) {
+        onTouchEnded(target, bind(target, fn));
+    }
 
     // Unregisters and forgets every observer (also done when the node leaves the stage).
     void stop();

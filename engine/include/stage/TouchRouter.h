@@ -19,7 +19,10 @@ class Touch;
 class TouchHandler {
 public:
     virtual ~TouchHandler();
-    virtual bool touchBegan(Touch* touch) { (void)touch; return false; }
+    virtual bool touchBegan(Touch* touch) {
+        (void)touch;
+        return false;
+    }
     virtual void touchMoved(Touch* touch) { (void)touch; }
     virtual void touchEnded(Touch* touch) { (void)touch; }
     virtual void touchCancelled(Touch* touch) { (void)touch; }

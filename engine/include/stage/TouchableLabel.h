@@ -16,9 +16,13 @@ public:
 
     TouchObservers& touchObservers() { return m_observers; }
     template <class T>
-    void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) { m_observers.onTouchBegan(target, fn); }
+    void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) {
+        m_observers.onTouchBegan(target, fn);
+    }
     template <class T>
-    void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) { m_observers.onTouchEnded(target, fn); }
+    void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) {
+        m_observers.onTouchEnded(target, fn);
+    }
     void stopTouchObservers() { m_observers.stop(); }
 
     void onExit() override;

@@ -10,9 +10,9 @@
 namespace stage {
 
 enum class TransitionKind {
-    Fade,              // through black
-    TiledFadeTopRight, // tiles fading from the top-right corner
-    SplitRows,         // rows sliding apart
+    Fade,               // through black
+    TiledFadeTopRight,  // tiles fading from the top-right corner
+    SplitRows,          // rows sliding apart
 };
 
 class Transition : public Scene {
@@ -44,10 +44,10 @@ private:
     void tick();
 
     TransitionKind m_kind;
-    std::int64_t m_duration;    // µs
-    std::int64_t m_start = 0;   // engine time when applied, µs
-    Scene* m_in;                // retained
-    Scene* m_out = nullptr;     // retained
+    std::int64_t m_duration;   // µs
+    std::int64_t m_start = 0;  // engine time when applied, µs
+    Scene* m_in;               // retained
+    Scene* m_out = nullptr;    // retained
 };
 
 }  // namespace stage

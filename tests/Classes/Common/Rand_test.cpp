@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-TEST(Rand, ZeroRangeAndSinglePoint)
-{
+TEST(Rand, ZeroRangeAndSinglePoint) {
     CRandScript script{7, 7};
     EXPECT_EQ(0, Rand(0));
     EXPECT_EQ(0, script.Drawn()) << "Rand(0) must not take a draw";
@@ -14,23 +13,18 @@ TEST(Rand, ZeroRangeAndSinglePoint)
     EXPECT_EQ(1, script.Drawn());
 }
 
-TEST(Rand, DefaultStreamIsTheCLibraryGenerator)
-{
+TEST(Rand, DefaultStreamIsTheCLibraryGenerator) {
     ASSERT_EQ(nullptr, GetRandSource());
     SeedRand(1234);
     int drawn[20];
-    for (int& d : drawn)
-        d = Rand(100);
+    for (int& d : drawn) d = Rand(100);
     srand48(1234);
-    for (int d : drawn)
-        EXPECT_EQ(static_cast<int>(lrand48() % 100), d);
+    for (int d : drawn) EXPECT_EQ(static_cast<int>(lrand48() % 100), d);
     SeedRand(1234);
-    for (int d : drawn)
-        EXPECT_EQ(d, Rand(100)) << "the same seed gives the same draws";
+    for (int d : drawn) EXPECT_EQ(d, Rand(100)) << "the same seed gives the same draws";
 }
 
-TEST(Rand, ScriptedDrawsAreTakenInOrderModuloTheRange)
-{
+TEST(Rand, ScriptedDrawsAreTakenInOrderModuloTheRange) {
     CRandScript script{3, 25, 1000};
     EXPECT_EQ(3, Rand(20));
     EXPECT_EQ(5, Rand(20));
@@ -39,8 +33,7 @@ TEST(Rand, ScriptedDrawsAreTakenInOrderModuloTheRange)
     EXPECT_EQ(3, script.Drawn());
 }
 
-TEST(Rand, ScriptEndsIntoTheCLibraryStreamAndRestoresTheSourceItReplaced)
-{
+TEST(Rand, ScriptEndsIntoTheCLibraryStreamAndRestoresTheSourceItReplaced) {
     SeedRand(99);
     const long first = lrand48();
     SeedRand(99);

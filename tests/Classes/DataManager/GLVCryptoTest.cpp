@@ -43,8 +43,11 @@ TEST(GLVCrypto, Base64LinesAndPrefixes) {
         int n;
         const char* want;
     } cases[] = {
-        {"hello world", 5, "aGVsbG8=\n"}, {"hello", 0, "aGVsbG8=\n"}, {"hello", -3, "aGVsbG8=\n"},
-        {"hello", 99, "aGVsbG8=\n"},      {"", 0, "\n"},  // Crypto++ ends even an empty text with its line feed
+        {"hello world", 5, "aGVsbG8=\n"},
+        {"hello", 0, "aGVsbG8=\n"},
+        {"hello", -3, "aGVsbG8=\n"},
+        {"hello", 99, "aGVsbG8=\n"},
+        {"", 0, "\n"},  // Crypto++ ends even an empty text with its line feed
     };
     for (const auto& c : cases) EXPECT_EQ(GLVCrypto::base64encode(c.text, c.n), c.want) << c.text << " " << c.n;
 
@@ -56,7 +59,7 @@ TEST(GLVCrypto, Base64LinesAndPrefixes) {
         {"aGVs\nbG8=\n", 0, "hello"},
         {std::string("aG\0VsbG8", 8), 0, "hello"},  // zero bytes and padding are skipped
         {"aGVsbG8=", 4, "hel"},
-        {"aGVsbG", 0, "hell"},                      // leftover bits are dropped
+        {"aGVsbG", 0, "hell"},  // leftover bits are dropped
         {"*&^%", 0, ""},
     };
     for (const auto& d : decodes) EXPECT_EQ(GLVCrypto::base64decode(d.text, d.n), d.want) << d.text;
@@ -101,8 +104,7 @@ TEST(GLVCrypto, CipherMatchesAnIndependentImplementation) {
 TEST(GLVCrypto, RoundTripsAndLengthsTable) {
     AssetSandbox box;
     const std::string cases[] = {
-        "", "a", "[0-0]QuivaZermo", std::string("zero\0inside\0", 12), std::string(165, 'q'),
-        std::string(300, '\xff'),
+        "", "a", "[0-0]QuivaZermo", std::string("zero\0inside\0", 12), std::string(165, 'q'), std::string(300, '\xff'),
     };
     for (const std::string& plain : cases) {
         std::string hex = GLVCrypto::encrypt(plain);
@@ -113,7 +115,8 @@ TEST(GLVCrypto, RoundTripsAndLengthsTable) {
     }
     // 165 bytes make 220 Base64 characters in four lines: exactly 224 bytes, so no padding block.
     EXPECT_EQ(GLVCrypto::encrypt(std::string(165, 'q')).size(), 448u);
-    EXPECT_EQ(GLVCrypto::encrypt("[0-0]QuivaZermo"), "2c0f73afa2ee0defd68e5d44e896d60aadd3f90f46d500fc744f1fdddde6f17b");
+    EXPECT_EQ(GLVCrypto::encrypt("[0-0]QuivaZermo"),
+              "2c0f73afa2ee0defd68e5d44e896d60aadd3f90f46d500fc744f1fdddde6f17b");
 }
 
 TEST(GLVCrypto, BrokenCipherTextGivesWhatTheWholeBlocksHold) {

@@ -48,9 +48,9 @@ TEST(GVXLLoader, CellsAreExtendedByTheirTypeTable) {
         int column, row, value;
     };
     const Case cases[] = {
-        {0, 0, -1},    {1, 0, 255},      {2, 0, -2},    {3, 0, 65535}, {4, 0, -3},
-        {0, 1, -1},    {1, 1, 128},      {2, 1, -32768}, {3, 1, 32768}, {4, 1, 2147483647},
-        {0, 2, 127},   {1, 2, 0},        {2, 2, 32767}, {3, 2, 1},     {4, 2, -1},
+        {0, 0, -1},  {1, 0, 255}, {2, 0, -2},     {3, 0, 65535}, {4, 0, -3},
+        {0, 1, -1},  {1, 1, 128}, {2, 1, -32768}, {3, 1, 32768}, {4, 1, 2147483647},
+        {0, 2, 127}, {1, 2, 0},   {2, 2, 32767},  {3, 2, 1},     {4, 2, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(l.GetVal(c.column, c.row), c.value) << c.column << "," << c.row;
     EXPECT_EQ(l.GetError(), 0);
@@ -152,7 +152,7 @@ TEST(GVXLLoader, AccessErrorsAreStickyUntilInit) {
     for (const Case& c : cases) {
         c.access();
         EXPECT_EQ(l.GetError(), c.error) << c.what;
-        EXPECT_EQ(l.GetVal(1, 0), 255) << c.what;  // a good read afterwards ...
+        EXPECT_EQ(l.GetVal(1, 0), 255) << c.what;    // a good read afterwards ...
         EXPECT_EQ(l.GetError(), c.error) << c.what;  // ... leaves the error as it was
     }
     EXPECT_STREQ(l.GetChar(5, 0), "abc");
@@ -243,9 +243,10 @@ TEST(GxlTextCompiler, RejectsMistakesWithTheLineNumber) {
 }
 
 TEST(GxlTextCompiler, WritesTheDocumentedLayout) {
-    std::vector<std::uint8_t> bytes = compile("gxl 2 # v2\nextra 0x0102\ncolumn a u16\ncolumn t text3\nrow 0x0304, \"a\\\"\"\n");
-    const std::vector<std::uint8_t> want = {'G', 'X', 'L', 2, 0x02, 0x01, 5, 0, 2, 0, 1, 0,
-                                            3,   0,   13,  0, 0x04, 0x03, 'a', '"', 0};
+    std::vector<std::uint8_t> bytes =
+        compile("gxl 2 # v2\nextra 0x0102\ncolumn a u16\ncolumn t text3\nrow 0x0304, \"a\\\"\"\n");
+    const std::vector<std::uint8_t> want = {'G', 'X', 'L', 2,  0x02, 0x01, 5,    0,   2,   0, 1,
+                                            0,   3,   0,   13, 0,    0x04, 0x03, 'a', '"', 0};
     EXPECT_EQ(bytes, want);
 }
 

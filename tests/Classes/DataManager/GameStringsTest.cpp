@@ -34,10 +34,12 @@ TEST_F(GameStringsTest, LookupWithArgumentsTable) {
         {"one mark, one text", ZKSQLiteHelper::GetStringData(100001, a, nullptr), "Welcome, Ann!"},
         {"no texts", ZKSQLiteHelper::GetStringData(100001, nullptr), "Welcome, #[]!"},
         {"nothing at all", ZKSQLiteHelper::GetStringData(100001), "Welcome, #[]!"},
-        {"second mark stays", ZKSQLiteHelper::GetStringData(100002, b, nullptr), "You won 3 balls and #[] GP.\nWell played."},
+        {"second mark stays", ZKSQLiteHelper::GetStringData(100002, b, nullptr),
+         "You won 3 balls and #[] GP.\nWell played."},
         {"surplus text ignored", ZKSQLiteHelper::GetStringData(100002, b, c, a, nullptr),
          "You won 3 balls and 500 GP.\nWell played."},
-        {"list ends at the first null", ZKSQLiteHelper::GetStringData(100002, b, nullptr, c), "You won 3 balls and #[] GP.\nWell played."},
+        {"list ends at the first null", ZKSQLiteHelper::GetStringData(100002, b, nullptr, c),
+         "You won 3 balls and #[] GP.\nWell played."},
         {"mark inside a text takes the next text", ZKSQLiteHelper::GetStringData(100002, mark, c, nullptr),
          "You won x500y balls and #[] GP.\nWell played."},
         {"missing id", ZKSQLiteHelper::GetStringData(424242, a, nullptr), ""},
@@ -47,9 +49,8 @@ TEST_F(GameStringsTest, LookupWithArgumentsTable) {
 
 TEST(SetRemakeEnterLine, EscapesTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a\\nb", "a\nb"},        {"\\n\\n", "\n\n"},       {"\\", "\\"},
-        {"a\\", "a\\"},           {"\\\\n", "\\\n"},       {"n\\m", "n\\m"},
-        {"", ""},
+        {"a\\nb", "a\nb"}, {"\\n\\n", "\n\n"}, {"\\", "\\"}, {"a\\", "a\\"},
+        {"\\\\n", "\\\n"}, {"n\\m", "n\\m"},   {"", ""},
     };
     for (const auto& [in, want] : cases) {
         std::string s = in;
@@ -65,8 +66,8 @@ TEST_F(GameStringsTest, ItemCountTable) {
         int image;
     };
     const Case cases[] = {
-        {301000, 12345, "12,345", 39},     {302000, 12345, "12,345pcs", 10}, {302000, 0, "0pcs", 10},
-        {301000, 999, "999", 39},          {301000, 1000, "1,000", 39},      {301000, 1234567, "1,234,567", 39},
+        {301000, 12345, "12,345", 39}, {302000, 12345, "12,345pcs", 10}, {302000, 0, "0pcs", 10},
+        {301000, 999, "999", 39},      {301000, 1000, "1,000", 39},      {301000, 1234567, "1,234,567", 39},
         {999999, 5, "5pcs", 0},
     };
     for (const Case& c : cases) {
@@ -86,8 +87,8 @@ TEST_F(GameStringsTest, SkillTables) {
         int gp, dia, items;
     };
     const Case cases[] = {
-        {0, 1, 5000, 0, 0}, {1, 1, 8000, 0, 0}, {2, 2, 0, 40, 2}, {3, 3, 0, 160, 5}, {4, 4, 0, 640, 12},
-        {4, 9, 0, 0, 0},  // no row for level 10: the "OK" dictionary reads as zeros
+        {0, 1, 5000, 0, 0}, {1, 1, 8000, 0, 0}, {2, 2, 0, 40, 2}, {3, 3, 0, 160, 5},
+        {4, 4, 0, 640, 12}, {4, 9, 0, 0, 0},  // no row for level 10: the "OK" dictionary reads as zeros
     };
     for (const Case& c : cases) {
         int gp = -1, dia = -1, items = -1;
@@ -105,17 +106,21 @@ TEST_F(GameStringsTest, SkillTables) {
 
 TEST_F(GameStringsTest, ShopBonusTable) {
     const std::pair<int, int> cases[] = {
-        {120110, 0},    {120120, 30},  {120130, 60},  {120140, 200}, {120150, 600}, {120160, 1300},
-        {120210, 0},    {120220, 20},  {120230, 100}, {120240, 850}, {120250, 2300},
-        {120310, 0},    {120340, 850}, {120350, 2300}, {120410, 0},  {120420, 20},  {120450, 2300},
-        {110001, 0},    {777777, 0},
+        {120110, 0},  {120120, 30},  {120130, 60},   {120140, 200},  {120150, 600}, {120160, 1300}, {120210, 0},
+        {120220, 20}, {120230, 100}, {120240, 850},  {120250, 2300}, {120310, 0},   {120340, 850},  {120350, 2300},
+        {120410, 0},  {120420, 20},  {120450, 2300}, {110001, 0},    {777777, 0},
     };
     for (const auto& [product, bonus] : cases) EXPECT_EQ(ShopBonusCount(product), bonus) << product;
 }
 
 TEST(CalcCharCount, CharactersTable) {
     const std::pair<const char*, int> cases[] = {
-        {"", 0}, {"ab", 2}, {"\xC3\xA9\xC3\xA9\xC3\xA9" "ab", 5}, {"\xE4\xB8\xAD\xE6\x96\x87", 2},
+        {"", 0},
+        {"ab", 2},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9"
+         "ab",
+         5},
+        {"\xE4\xB8\xAD\xE6\x96\x87", 2},
         {"\xF0\x9F\x98\x80!", 2},
     };
     for (const auto& [text, n] : cases) EXPECT_EQ(CalcCharCount(text), n) << text;
@@ -175,7 +180,9 @@ TEST(MultiLabelCreate, LayoutTable) {
         {"span ending in a newline", "*000255000Green\n*tail", {{"Green", green, 10, 100}, {"tail", def, 10, 75}}},
         {"no stars: one label, newlines kept", "plain\ntext", {{"plain\ntext", def, 10, 100}}},
         {"code zero is the default colour", "*000000000Zero*", {{"Zero", def, 10, 100}}},
-        {"two newlines skip a line", "x*000000255B*\n\ny", {{"x", def, 10, 100}, {"B", blue, 20, 100}, {"y", def, 10, 50}}},
+        {"two newlines skip a line",
+         "x*000000255B*\n\ny",
+         {{"x", def, 10, 100}, {"B", blue, 20, 100}, {"y", def, 10, 50}}},
         {"digits above 255 stop at 255", "*999000000Hot*", {{"Hot", red, 10, 100}}},
         {"an unpaired star stays text", "a*b", {{"a*b", def, 10, 100}}},
     };

@@ -22,29 +22,34 @@ const TableColumns kRead[] = {
     {"GameData.sqlite", "StringData", {"StringID", "String", "Color"}},
     {"GameData.sqlite", "ItemData", {"ItemID", "MainImage", "Class"}},
     {"GameData.sqlite", "ShopItem", {"ProductID", "Market", "App ID", "RestrictionCnt"}},
-    {"GameData.sqlite", "Player", {"CardID", "PlayerID", "CardCategory", "Class", "Ab1_Main", "Ab2_Speed",
-                                   "Ab3_Physical", "Ab4_Pass", "Country", "League", "Club", "UniformNum", "Position",
-                                   "ImageCode", "Image2", "Level", "Potential", "Ability"}},
+    {"GameData.sqlite",
+     "Player",
+     {"CardID", "PlayerID", "CardCategory", "Class", "Ab1_Main", "Ab2_Speed", "Ab3_Physical", "Ab4_Pass", "Country",
+      "League", "Club", "UniformNum", "Position", "ImageCode", "Image2", "Level", "Potential", "Ability"}},
     {"GameData.sqlite", "PlayerList", {"PlayerID", "Tran_CN"}},
     {"GameData.sqlite", "CardInfo_Category", {"ID", "StringID"}},
     {"GameData.sqlite", "CardInfo_Club", {"ID", "StringID"}},
     {"GameData.sqlite", "CardInfo_League", {"ID", "StringID"}},
     {"GameData.sqlite", "CardInfo_Country", {"ID", "StringID"}},
-    {"GameData.sqlite", "ClubData", {"ClubID", "ClubName", "EmblemID", "TeamWork", "CardID1", "CardID11", "Lev1",
-                                     "Lev11", "Loc2", "Loc11"}},
+    {"GameData.sqlite",
+     "ClubData",
+     {"ClubID", "ClubName", "EmblemID", "TeamWork", "CardID1", "CardID11", "Lev1", "Lev11", "Loc2", "Loc11"}},
     {"GameData.sqlite", "StageData", {"StageSeq", "ClubCount"}},
     {"GameData.sqlite", "TrainingCost", {"TRDia"}},
     {"BallanceData.sqlite", "PushData", {"PUSHID", "Time", "Type", "StringID1", "StringID2", "StringID3"}},
     {"BallanceData.sqlite", "Boost", {"Plus1", "Plus2", "Plus3"}},
-    {"BallanceData.sqlite", "PlayerStrengthen", {"CmpH-Class", "CmpE-Class", "CmpL1-Class", "CmpL2-Class",
-                                                 "CmpL3-Class"}},
-    {"BallanceData.sqlite", "Strengthen", {"AddStat", "GPClassC", "GPClassB", "GPClassA", "DiaClassC", "DiaClassB",
-                                           "DiaClassA", "CmpH-Class", "CmpE-Class", "CmpL1-Class", "CmpL2-Class",
-                                           "CmpL3-Class"}},
+    {"BallanceData.sqlite",
+     "PlayerStrengthen",
+     {"CmpH-Class", "CmpE-Class", "CmpL1-Class", "CmpL2-Class", "CmpL3-Class"}},
+    {"BallanceData.sqlite",
+     "Strengthen",
+     {"AddStat", "GPClassC", "GPClassB", "GPClassA", "DiaClassC", "DiaClassB", "DiaClassA", "CmpH-Class", "CmpE-Class",
+      "CmpL1-Class", "CmpL2-Class", "CmpL3-Class"}},
     {"BallanceData.sqlite", "SkillLvEffectData", {"Level", "CaptainSkill_LvEff_Stat", "Skill_LvEff_Rate"}},
     {"BallanceData.sqlite", "Condition", {"StatEff"}},
-    {"BallanceData.sqlite", "SkillData", {"Count", "Black_GP", "Silver_GP", "Gold_Dia", "Gold_Item", "Red_Dia",
-                                          "Red_Item", "Orange_Dia", "Orange_Item"}},
+    {"BallanceData.sqlite",
+     "SkillData",
+     {"Count", "Black_GP", "Silver_GP", "Gold_Dia", "Gold_Item", "Red_Dia", "Red_Item", "Orange_Dia", "Orange_Item"}},
     {"BallanceData.sqlite", "PlayerColor", {"EmblemID", "ColorID"}},
     {"BallanceData.sqlite", "PlayerColorContrast", {"ColorID", "Contrast"}},
     {"TempReposit.sqlite", "AlarmSet", {"type", "seq"}},
@@ -68,11 +73,14 @@ TEST_F(SampleAssetsTest, EveryTableTheModelReadsHasItsColumns) {
 
 TEST_F(SampleAssetsTest, RowCountsTheRulesDependOn) {
     const std::tuple<const char*, const char*, size_t> counts[] = {
-        {"BallanceData.sqlite", "Boost", 13}, {"BallanceData.sqlite", "Strengthen", 16},
-        {"BallanceData.sqlite", "PlayerStrengthen", 16}, {"BallanceData.sqlite", "Condition", 5},
+        {"BallanceData.sqlite", "Boost", 13},
+        {"BallanceData.sqlite", "Strengthen", 16},
+        {"BallanceData.sqlite", "PlayerStrengthen", 16},
+        {"BallanceData.sqlite", "Condition", 5},
         {"BallanceData.sqlite", "PlayerColorContrast", 9},
     };
-    for (const auto& [db, table, n] : counts) EXPECT_EQ(ZKSQLiteHelper::selectQuery(db, table, nullptr)->count(), n) << table;
+    for (const auto& [db, table, n] : counts)
+        EXPECT_EQ(ZKSQLiteHelper::selectQuery(db, table, nullptr)->count(), n) << table;
 }
 
 TEST_F(SampleAssetsTest, ClubsAndSquadAreMadeOfCatalogueCards) {
@@ -93,7 +101,8 @@ TEST_F(SampleAssetsTest, ClubsAndSquadAreMadeOfCatalogueCards) {
             EXPECT_EQ(player->getInt("Position") == 0, n == 1) << club << " card " << n;
             Dict* name = Dict::create();
             name->setString("PlayerID", player->getString("PlayerID"));
-            EXPECT_FALSE(ZKSQLiteHelper::selectQuery("GameData.sqlite", "PlayerList", name)->at<Dict>(0)->has("query_result"));
+            EXPECT_FALSE(
+                ZKSQLiteHelper::selectQuery("GameData.sqlite", "PlayerList", name)->at<Dict>(0)->has("query_result"));
         }
     }
 }

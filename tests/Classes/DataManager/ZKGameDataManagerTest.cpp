@@ -10,7 +10,9 @@ using stage::Text;
 
 namespace {
 
-Json::Value parse(const char* text) { return ZKGameDataManager::CharBufToJson(text); }
+Json::Value parse(const char* text) {
+    return ZKGameDataManager::CharBufToJson(text);
+}
 
 class ZKGameDataManagerTest : public ::testing::Test {
 protected:
@@ -19,10 +21,17 @@ protected:
 
 TEST_F(ZKGameDataManagerTest, ScalarsBecomeTextsTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[-7]", "-7"},          {"[1.5]", "1.500000"},      {"[2147483647]", "2147483647"},
-        {"[2147483648]", "2147483648"}, {"[4294967295]", "4294967295"}, {"[-2147483649]", "-2147483649"},
-        {"[1e3]", "1000.000000"}, {"[true]", "true"},         {"[false]", "false"},
-        {"[\"text\"]", "text"},   {"[\"\"]", ""},
+        {"[-7]", "-7"},
+        {"[1.5]", "1.500000"},
+        {"[2147483647]", "2147483647"},
+        {"[2147483648]", "2147483648"},
+        {"[4294967295]", "4294967295"},
+        {"[-2147483649]", "-2147483649"},
+        {"[1e3]", "1000.000000"},
+        {"[true]", "true"},
+        {"[false]", "false"},
+        {"[\"text\"]", "text"},
+        {"[\"\"]", ""},
     };
     for (const auto& [json, want] : cases) {
         auto* a = dynamic_cast<Array*>(ZKGameDataManager::JsonToDict(parse(json)));
@@ -94,8 +103,8 @@ TEST_F(ZKGameDataManagerTest, ContainersToJsonTable) {
         {"null", nullptr, "null"},
         {"other object", stage::Bytes::create({1}), "null"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ZKGameDataManager::JsonToCharBuf(ZKGameDataManager::DictToJson(c.object)), c.json)
-        << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(ZKGameDataManager::JsonToCharBuf(ZKGameDataManager::DictToJson(c.object)), c.json) << c.what;
 }
 
 TEST_F(ZKGameDataManagerTest, TextAndBack) {

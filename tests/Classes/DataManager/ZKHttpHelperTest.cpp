@@ -148,7 +148,8 @@ TEST_F(ZKHttpHelperTest, InitSetsTimeOutsAndEmptyPools) {
 TEST_F(ZKHttpHelperTest, RequestsReachTheirHandlersWithTheResultRecord) {
     http_callfunc* linked = caller.functor();
     helper->runHttpRequestOtherServer(peer.url("/ok"), "", caller.functor(linked), ZKHttpHelper::kGet);
-    helper->runHttpRequestOtherServer(peer.url("/echo"), std::string("ab\0cd", 5), caller.functor(), ZKHttpHelper::kPost);
+    helper->runHttpRequestOtherServer(peer.url("/echo"), std::string("ab\0cd", 5), caller.functor(),
+                                      ZKHttpHelper::kPost);
     EXPECT_EQ(helper->getRequestPool()->count(), 2u);
     drain();
     EXPECT_TRUE(helper->getRequestPool()->empty());

@@ -66,11 +66,15 @@ protected:
 
 class ZKSQLiteHelperTest : public CacheMode {
 protected:
-    ZKSQLiteHelperTest() : box(AssetSandbox::Root::Own) { EXPECT_TRUE(box.addDatabase(kDb, kFixture)) << box.lastError(); }
+    ZKSQLiteHelperTest() : box(AssetSandbox::Root::Own) {
+        EXPECT_TRUE(box.addDatabase(kDb, kFixture)) << box.lastError();
+    }
     AssetSandbox box;
 };
 
-std::string modeName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Cached" : "Fresh"; }
+std::string modeName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Cached" : "Fresh";
+}
 
 TEST_P(ZKSQLiteHelperTest, RowsAreTextDictionariesInColumnOrderWithNullColumnsLeftOut) {
     Array* rows = ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"CardID", "2"}}));
@@ -141,11 +145,12 @@ TEST_P(ZKSQLiteHelperTest, AlternativesTable) {
         {"9,3", {"4"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(column(ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", dictOf({{"Class", c.value}})), "CardID"), c.ids)
+        EXPECT_EQ(column(ZKSQLiteHelper::selectQueryCollon(kDb, "Cards", dictOf({{"Class", c.value}})), "CardID"),
+                  c.ids)
             << c.value;
 
     const Case names[] = {
-        {"", {"5"}},                  // an empty value is one empty alternative
+        {"", {"5"}},                      // an empty value is one empty alternative
         {"Aldo,,Ciro", {"1", "3", "5"}},  // two commas give an empty alternative between them
         {",", {"5"}},
     };
@@ -199,9 +204,11 @@ TEST_P(ZKSQLiteHelperTest, WritesChangeRowsAndReportRealFailures) {
     rows->add(dictOf({{"CardID", "7"}}));
     rows->add(dictOf({{"CardID", "8"}, {"App ID", "a'b"}}));
     EXPECT_TRUE(ZKSQLiteHelper::insertQuery(kDb, "Cards", rows));
-    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"App ID", "a'b"}}))->at<Dict>(0)->getString("CardID"), "8");
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"App ID", "a'b"}}))->at<Dict>(0)->getString("CardID"),
+              "8");
 
-    EXPECT_TRUE(ZKSQLiteHelper::updateQuery(kDb, "Cards", dictOf({{"Note", "x"}, {"Class", "9"}}), dictOf({{"CardID", "1"}})));
+    EXPECT_TRUE(
+        ZKSQLiteHelper::updateQuery(kDb, "Cards", dictOf({{"Note", "x"}, {"Class", "9"}}), dictOf({{"CardID", "1"}})));
     EXPECT_EQ(column(ZKSQLiteHelper::selectQuery(kDb, "Cards", dictOf({{"Class", "9"}})), "Note"),
               (std::vector<std::string>{"x"}));
     EXPECT_TRUE(ZKSQLiteHelper::updateQuery(kDb, "Cards", dictOf({{"Note", "all"}}), Dict::create()));
@@ -332,8 +339,10 @@ TEST_P(ZKSQLiteHelperPath, MissingAssetLeavesNoFileSoALaterAssetIsStillCopied) {
 TEST_P(ZKSQLiteHelperPath, RepositoryLivesInTheDataFolder) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     EXPECT_EQ(resourcePath("TempReposit.sqlite"), box.writablePath() + "TempReposit.sqlite");
-    EXPECT_TRUE(ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
-    EXPECT_EQ(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)->at<Dict>(0)->getString("seq"), "7");
+    EXPECT_TRUE(
+        ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
+    EXPECT_EQ(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)->at<Dict>(0)->getString("seq"),
+              "7");
 
     static std::string folder;
     folder = box.writablePath() + "data-folder/";
@@ -364,14 +373,17 @@ TEST(ZKSQLiteHelperColours, FailedLookupGivesZero) {
 TEST_P(ZKSQLiteHelperPath, ChangesByOtherConnectionsAndReplacedFilesAreSeen) {
     AssetSandbox box(AssetSandbox::Root::Own);
     ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('one');"));
-    auto value = [] { return ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v"); };
+    auto value = [] {
+        return ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("v");
+    };
     EXPECT_EQ(value(), "one");
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(box.workingCopy("GameData.sqlite").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "UPDATE T SET v = 'two'", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(value(), "two");
-    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE T ADD COLUMN w TEXT DEFAULT 'new'", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE T ADD COLUMN w TEXT DEFAULT 'new'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_EQ(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr)->at<Dict>(0)->getString("w"), "new");
     sqlite3_close(other);
 

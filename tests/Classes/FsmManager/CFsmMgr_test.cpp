@@ -12,17 +12,13 @@ namespace {
 // Owner that records every handler call as "init 4" / "do 4" and can run a hook inside a handler.
 class CRecordingFsm : public CFsmMgr {
 public:
-    void InitFSMLogic() override
-    {
+    void InitFSMLogic() override {
         Log.push_back("init " + std::to_string(m_nState) + " p1=" + std::to_string(m_pCurMsg->m_nParam1));
-        if (OnInit)
-            OnInit(*this);
+        if (OnInit) OnInit(*this);
     }
-    void DoFSMLogic() override
-    {
+    void DoFSMLogic() override {
         Log.push_back("do " + std::to_string(m_nState) + " p1=" + std::to_string(m_pCurMsg->m_nParam1));
-        if (OnDo)
-            OnDo(*this);
+        if (OnDo) OnDo(*this);
     }
     tagFSMMsg* Post(int fsm, int p1 = 0) { return PushFSM(fsm, nullptr, p1, 0, 0, 0, 0); }
 
@@ -35,8 +31,7 @@ typedef std::vector<std::string> Calls;
 
 }  // namespace
 
-TEST(CFsmMgr, FreshManagerIsIdleAndRunsNothing)
-{
+TEST(CFsmMgr, FreshManagerIsIdleAndRunsNothing) {
     CRecordingFsm fsm;
     EXPECT_EQ(-1, fsm.m_nState);
     EXPECT_TRUE(fsm.IsEmptyFSM());
@@ -46,8 +41,7 @@ TEST(CFsmMgr, FreshManagerIsIdleAndRunsNothing)
     EXPECT_EQ(nullptr, fsm.m_pCurMsg);
 }
 
-TEST(CFsmMgr, PushesRewriteTheOneMessage)
-{
+TEST(CFsmMgr, PushesRewriteTheOneMessage) {
     CRecordingFsm fsm;
     tagFSMMsg* first = fsm.PushFSM(4, nullptr, 1, 2, 3, 4, 5);
     first->m_bBusy = true;
@@ -72,8 +66,7 @@ TEST(CFsmMgr, PushesRewriteTheOneMessage)
     EXPECT_TRUE(first->m_bBusy) << "the posted record's busy flag is not copied";
 }
 
-TEST(CFsmMgr, StateNumbersBelowOneAreRefused)
-{
+TEST(CFsmMgr, StateNumbersBelowOneAreRefused) {
     CRecordingFsm fsm;
     EXPECT_EQ(nullptr, fsm.Post(0));
     EXPECT_EQ(nullptr, fsm.Post(-1));
@@ -84,8 +77,7 @@ TEST(CFsmMgr, StateNumbersBelowOneAreRefused)
     EXPECT_EQ(9, fsm.TopFSM()->m_nParam1);
 }
 
-TEST(CFsmMgr, NextFsmOnAnEmptyManagerWaitsInStateZero)
-{
+TEST(CFsmMgr, NextFsmOnAnEmptyManagerWaitsInStateZero) {
     CRecordingFsm fsm;
     fsm.NextFSM();
     EXPECT_EQ(0, fsm.m_nState);
@@ -97,8 +89,7 @@ TEST(CFsmMgr, NextFsmOnAnEmptyManagerWaitsInStateZero)
     EXPECT_EQ((Calls{"init 2 p1=0", "do 2 p1=0"}), fsm.Log);
 }
 
-TEST(CFsmMgr, PostThenNextSpotEntersAndRunsInOneCall)
-{
+TEST(CFsmMgr, PostThenNextSpotEntersAndRunsInOneCall) {
     CRecordingFsm fsm;
     fsm.Post(4, 1);
     fsm.NextSpotFSM();
@@ -113,8 +104,7 @@ TEST(CFsmMgr, PostThenNextSpotEntersAndRunsInOneCall)
     EXPECT_EQ((Calls{"do 4 p1=1", "do 4 p1=1"}), fsm.Log);
 }
 
-TEST(CFsmMgr, PostingWhileAStateRunsRewritesWhatItReads)
-{
+TEST(CFsmMgr, PostingWhileAStateRunsRewritesWhatItReads) {
     CRecordingFsm fsm;
     fsm.Post(4, 1);
     fsm.NextSpotFSM();
@@ -131,8 +121,7 @@ TEST(CFsmMgr, PostingWhileAStateRunsRewritesWhatItReads)
     EXPECT_EQ((Calls{"init 9 p1=2", "do 9 p1=2"}), fsm.Log);
 }
 
-TEST(CFsmMgr, BusyStateIsLeftOnlyAfterComplete)
-{
+TEST(CFsmMgr, BusyStateIsLeftOnlyAfterComplete) {
     CRecordingFsm fsm;
     fsm.Post(6)->m_bBusy = true;
     fsm.NextSpotFSM();
@@ -148,8 +137,7 @@ TEST(CFsmMgr, BusyStateIsLeftOnlyAfterComplete)
     EXPECT_EQ((Calls{"init 8 p1=0", "do 8 p1=0"}), fsm.Log);
 }
 
-TEST(CFsmMgr, InitFsmMakesItIdleButKeepsThePostedMessage)
-{
+TEST(CFsmMgr, InitFsmMakesItIdleButKeepsThePostedMessage) {
     CRecordingFsm fsm;
     fsm.Post(3, 5);
     fsm.NextSpotFSM();
@@ -164,8 +152,7 @@ TEST(CFsmMgr, InitFsmMakesItIdleButKeepsThePostedMessage)
     EXPECT_EQ((Calls{"init 3 p1=5", "do 3 p1=5"}), fsm.Log);
 }
 
-TEST(CFsmMgr, AnInitHandlerCanChainToTheNextStateInTheSameCall)
-{
+TEST(CFsmMgr, AnInitHandlerCanChainToTheNextStateInTheSameCall) {
     CRecordingFsm fsm;
     fsm.OnInit = [](CRecordingFsm& f) {
         if (f.m_nState == 3) {
@@ -178,8 +165,7 @@ TEST(CFsmMgr, AnInitHandlerCanChainToTheNextStateInTheSameCall)
     EXPECT_EQ((Calls{"init 3 p1=0", "init 5 p1=7", "do 5 p1=7"}), fsm.Log);
 }
 
-TEST(CFsmMgr, PopKeepsTheCurrentMessageValidAndItsRecordIsReused)
-{
+TEST(CFsmMgr, PopKeepsTheCurrentMessageValidAndItsRecordIsReused) {
     CRecordingFsm fsm;
     tagFSMMsg* msg = fsm.Post(4, 1);
     fsm.NextSpotFSM();
@@ -197,28 +183,23 @@ TEST(CFsmMgr, PopKeepsTheCurrentMessageValidAndItsRecordIsReused)
     EXPECT_FALSE(msg->m_bBusy);
 }
 
-TEST(AStack, GrowsByDoublingAndKeepsItsItems)
-{
+TEST(AStack, GrowsByDoublingAndKeepsItsItems) {
     AStack<int, 10> stack;
     EXPECT_EQ(10, stack.Capacity());
-    for (int i = 0; i < 10; ++i)
-        stack.Push(i);
+    for (int i = 0; i < 10; ++i) stack.Push(i);
     EXPECT_TRUE(stack.IsInline());
     stack.Push(10);
     EXPECT_EQ(20, stack.Capacity());
     EXPECT_FALSE(stack.IsInline());
-    for (int i = 11; i < 21; ++i)
-        stack.Push(i);
+    for (int i = 11; i < 21; ++i) stack.Push(i);
     EXPECT_EQ(40, stack.Capacity());
     EXPECT_EQ(21, stack.Count());
-    for (int i = 0; i < 21; ++i)
-        EXPECT_EQ(i, stack[i]);
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(i, stack[i]);
     EXPECT_EQ(20, stack.Top());
     EXPECT_EQ(0, stack.Bottom());
 }
 
-TEST(AStack, PopOnEmptyFailsWithoutChange)
-{
+TEST(AStack, PopOnEmptyFailsWithoutChange) {
     AStack<int, 2> stack;
     EXPECT_FALSE(stack.Pop());
     EXPECT_EQ(0, stack.Count());

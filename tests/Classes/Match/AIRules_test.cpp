@@ -15,20 +15,17 @@ using aitest::kNever;
 
 // Strategy cells: (defence choice 0, row 1) and (0, 2) are 100, so a marking chance holds even against the
 // highest draw; every other cell is 0 (no pull toward the ball).
-std::unique_ptr<GVXLLoader> MarkingStrategy()
-{
+std::unique_ptr<GVXLLoader> MarkingStrategy() {
     return matchtest::Table(aitest::CellTableText(7, {{0}, {100}, {100}, {0}, {0}, {0}}));
 }
 
 class AIRulesTest : public aitest::DecisionTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DecisionTest::SetUp();
         m_pStrategy = std::make_unique<aitest::TableSwap>(&CGameData::strategy_table, MarkingStrategy());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_pStrategy.reset();
         DecisionTest::TearDown();
     }
@@ -43,14 +40,13 @@ struct RuleCase {
     long draw;
     std::function<void(CJqPlayer&)> setUp;
     bool result;
-    int state;    // FSM state afterwards (-1 idle: nothing asked)
-    int p1;       // its first parameter (sprint / wait flag), -1 not checked
-    int aiWait;   // pause in logic frames
-    int angle;    // facing afterwards, -1 not checked
+    int state;   // FSM state afterwards (-1 idle: nothing asked)
+    int p1;      // its first parameter (sprint / wait flag), -1 not checked
+    int aiWait;  // pause in logic frames
+    int angle;   // facing afterwards, -1 not checked
 };
 
-TEST_F(AIRulesTest, EachRuleFiresInItsSituation)
-{
+TEST_F(AIRulesTest, EachRuleFiresInItsSituation) {
     const RuleCase cases[] = {
         {"step-over: the defender turns away and pauses 20 steps", 5, kAlways,
          [this](CJqPlayer& p) {
@@ -101,8 +97,8 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation)
              Ball().m_nTouchIdx = 5;
          },
          true, -1, -1, 0, -1},
-        {"run after a pass stops when the ball is lost", 6, kNever,
-         [](CJqPlayer& p) { p.m_bMoveLock = true; }, true, PLAYER_STAND, 0, 0, -1},
+        {"run after a pass stops when the ball is lost", 6, kNever, [](CJqPlayer& p) { p.m_bMoveLock = true; }, true,
+         PLAYER_STAND, 0, 0, -1},
         {"header jump under a ball between 1280 and 2560 high", 6, kNever,
          [this](CJqPlayer& p) {
              *p.m_pPos = JqP3D(2000, 0, 0);
@@ -147,8 +143,7 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation)
         {"offside forward runs back", 9, kNever,
          [this](CJqPlayer& p) {
              *p.m_pPos = JqP3D(25000, 0, 0);
-             for (int s = 1; s <= 10; ++s)
-                 *P(1, s)->m_pPos = JqP3D(10000, -20000 + 500 * s, 0);
+             for (int s = 1; s <= 10; ++s) *P(1, s)->m_pPos = JqP3D(10000, -20000 + 500 * s, 0);
              board->m_GameTeam[1].m_nLastLineX = 10000;
              Pv().m_bOwnBall = true;
              Pv().m_nAheadCount = 1;
@@ -225,8 +220,7 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation)
     }
 }
 
-TEST_F(AIRulesTest, StepOverReactionLocksTheBallAndHeaderSetsTheContactMode)
-{
+TEST_F(AIRulesTest, StepOverReactionLocksTheBallAndHeaderSetsTheContactMode) {
     Reset();
     CJqPlayer& d = *P(0, 5);
     *d.m_pPos = JqP3D(0, 3000, 0);
@@ -254,8 +248,7 @@ TEST_F(AIRulesTest, StepOverReactionLocksTheBallAndHeaderSetsTheContactMode)
     }
 }
 
-TEST_F(AIRulesTest, WithoutAStrategyTableDefendersDoNotMark)
-{
+TEST_F(AIRulesTest, WithoutAStrategyTableDefendersDoNotMark) {
     // Defender near the ball and a wide defender on the ball's wing: with every cell 0 neither marks, and the
     // wide defender falls through to the near-range chase.
     aitest::TableSwap none(&CGameData::strategy_table, nullptr);
@@ -279,8 +272,7 @@ TEST_F(AIRulesTest, WithoutAStrategyTableDefendersDoNotMark)
     EXPECT_EQ(w.m_nAIWait, 16);  // the chase, not a mark
 }
 
-TEST_F(AIRulesTest, ForwardRunNeedsFewerThanTheLimitAheadOfTheBall)
-{
+TEST_F(AIRulesTest, ForwardRunNeedsFewerThanTheLimitAheadOfTheBall) {
     // Limit 3 far from goal, 4 below 17600, 5 below 12800 or on the attacking wing.
     struct Case {
         int goalDist, area, ahead;
@@ -303,8 +295,7 @@ TEST_F(AIRulesTest, ForwardRunNeedsFewerThanTheLimitAheadOfTheBall)
     }
 }
 
-TEST_F(AIRulesTest, MarkingGoesForTheBallOnlyWhenNearerThanTheOtherSide)
-{
+TEST_F(AIRulesTest, MarkingGoesForTheBallOnlyWhenNearerThanTheOtherSide) {
     // The marked player is the other side's nearest; the marker is nearest on his side too.
     for (bool nearer : {true, false}) {
         Reset();
@@ -328,8 +319,7 @@ TEST_F(AIRulesTest, MarkingGoesForTheBallOnlyWhenNearerThanTheOtherSide)
     }
 }
 
-TEST_F(AIRulesTest, PausedPlayerOnlyPlaysHisStateInOpenPlay)
-{
+TEST_F(AIRulesTest, PausedPlayerOnlyPlaysHisStateInOpenPlay) {
     Reset();
     CJqPlayer& p = *P(0, 6);
     *p.m_pPos = JqP3D(30000, 20000, 0);  // far from home: the chain would send him back at once
@@ -345,8 +335,7 @@ TEST_F(AIRulesTest, PausedPlayerOnlyPlaysHisStateInOpenPlay)
     EXPECT_EQ(p.m_nState, PLAYER_MOVE);
 }
 
-TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot)
-{
+TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot) {
     Reset();
     CJqPlayer& k = *P(1, 0);
     k.m_nShotAlert = 10;

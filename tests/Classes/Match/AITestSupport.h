@@ -32,15 +32,12 @@ private:
 };
 
 // Text of a table of s16 cells, rows given in order.
-inline std::string CellTableText(int columns, const std::vector<std::vector<int>>& rows)
-{
+inline std::string CellTableText(int columns, const std::vector<std::vector<int>>& rows) {
     std::string text = "gxl 1\n";
-    for (int c = 0; c < columns; ++c)
-        text += "column c" + std::to_string(c) + " s16\n";
+    for (int c = 0; c < columns; ++c) text += "column c" + std::to_string(c) + " s16\n";
     for (const std::vector<int>& r : rows) {
         text += "row";
-        for (int c = 0; c < columns; ++c)
-            text += " " + std::to_string(c < static_cast<int>(r.size()) ? r[c] : 0);
+        for (int c = 0; c < columns; ++c) text += " " + std::to_string(c < static_cast<int>(r.size()) ? r[c] : 0);
         text += "\n";
     }
     return text;
@@ -50,8 +47,7 @@ inline std::string CellTableText(int columns, const std::vector<std::vector<int>
 class TableSwap {
 public:
     TableSwap(std::unique_ptr<GVXLLoader> CGameData::*slot, std::unique_ptr<GVXLLoader> table)
-        : m_pSlot(slot), m_pSaved(std::move(CGameData::sharedGameData()->*slot))
-    {
+        : m_pSlot(slot), m_pSaved(std::move(CGameData::sharedGameData()->*slot)) {
         CGameData::sharedGameData()->*slot = std::move(table);
     }
     ~TableSwap() { CGameData::sharedGameData()->*m_pSlot = std::move(m_pSaved); }
@@ -67,8 +63,7 @@ private:
 // the other side's slot 9, and a cleared working record. Team 0 attacks +x.
 class DecisionTest : public matchtest::BoardTest {
 protected:
-    void Reset()
-    {
+    void Reset() {
         MakePlayers();
         ClearPitch();
         board->m_eState = GAME_INPLAY;

@@ -14,8 +14,7 @@ using matchtest::BoardTest;
 
 class BallControlTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         SeedRand(9);
         ClearPitch();
@@ -27,8 +26,7 @@ protected:
         *Ball().m_pPos = JqP3D(-200, 0, 0);
         board->m_GameTeam[1].m_nNearDist = 100000;
     }
-    void Fresh()
-    {
+    void Fresh() {
         TearDown();
         SetUp();
     }
@@ -36,10 +34,9 @@ protected:
     CJqPlayer* carrier = nullptr;
 };
 
-TEST_F(BallControlTest, WhichArrivingBallsHeTriesToControl)
-{
+TEST_F(BallControlTest, WhichArrivingBallsHeTriesToControl) {
     struct Case {
-        int speed;     // ball speed, no vertical speed: k = 2 x speed
+        int speed;  // ball speed, no vertical speed: k = 2 x speed
         int hardFrm;
         bool ownTouch;
         bool control;  // a control touch (state 5) rather than a dribble
@@ -70,8 +67,7 @@ TEST_F(BallControlTest, WhichArrivingBallsHeTriesToControl)
     }
 }
 
-TEST_F(BallControlTest, DirectionAmongSeveralOpponentsIsKeptFourStepsEach)
-{
+TEST_F(BallControlTest, DirectionAmongSeveralOpponentsIsKeptFourStepsEach) {
     Ball().m_nTouchTeam = 0;
     Ball().m_nTouchIdx = 7;
     *P(1, 5)->m_pPos = JqP3D(3000, 1500, 0);
@@ -97,8 +93,7 @@ TEST_F(BallControlTest, DirectionAmongSeveralOpponentsIsKeptFourStepsEach)
     EXPECT_EQ(carrier->m_nAIDelay, 0);
 }
 
-TEST_F(BallControlTest, NeverDribblesIntoTheNearbyTouchLine)
-{
+TEST_F(BallControlTest, NeverDribblesIntoTheNearbyTouchLine) {
     struct Case {
         int y;
         int want;
@@ -118,8 +113,7 @@ TEST_F(BallControlTest, NeverDribblesIntoTheNearbyTouchLine)
     }
 }
 
-TEST_F(BallControlTest, DribbleTouchAtTheFeetPlacesAndKicksTheBall)
-{
+TEST_F(BallControlTest, DribbleTouchAtTheFeetPlacesAndKicksTheBall) {
     Ball().m_nTouchTeam = 0;
     Ball().m_nTouchIdx = 7;
     carrier->m_nSpeed = 100;

@@ -20,8 +20,7 @@ constexpr unsigned kFar = 0xFFFFFFFFu;
 
 class GameBoardTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         play = CGamePlayLayer::create();
         play->retain();
@@ -33,31 +32,26 @@ protected:
         *Ball().m_pPos = JqP3D(0, 0, 0);
         Ball().m_nSpeed = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         play->release();
         BoardTest::TearDown();
     }
     // The AI of every player paused, so that only the rule under test acts.
-    void QuietPlayers()
-    {
+    void QuietPlayers() {
         for (int t = 0; t < 2; ++t)
-            for (int s = 0; s < 11; ++s)
-                P(t, s)->m_nAIWait = 1000;
+            for (int s = 0; s < 11; ++s) P(t, s)->m_nAIWait = 1000;
     }
     CGamePlayLayer* play = nullptr;
 };
 
-TEST_F(GameBoardTest, LogicStepsPerTickFollowTheSpeedExceptInTheRankLeague)
-{
+TEST_F(GameBoardTest, LogicStepsPerTickFollowTheSpeedExceptInTheRankLeague) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     struct Case {
         int mode, speed, steps;
     };
     const Case cases[] = {
-        {MATCH_FRIEND, 0, 1},       {MATCH_FRIEND, 1, 4},       {MATCH_FRIEND, 2, 8},
-        {MATCH_CHALLENGE_LEAGUE, 2, 8}, {MATCH_RANK_LEAGUE, 0, 2}, {MATCH_RANK_LEAGUE, 1, 2},
-        {MATCH_RANK_LEAGUE, 2, 2},
+        {MATCH_FRIEND, 0, 1},      {MATCH_FRIEND, 1, 4},      {MATCH_FRIEND, 2, 8},      {MATCH_CHALLENGE_LEAGUE, 2, 8},
+        {MATCH_RANK_LEAGUE, 0, 2}, {MATCH_RANK_LEAGUE, 1, 2}, {MATCH_RANK_LEAGUE, 2, 2},
     };
     QuietPlayers();
     board->m_eState = GAME_PSO;  // a state whose own step does nothing
@@ -73,8 +67,7 @@ TEST_F(GameBoardTest, LogicStepsPerTickFollowTheSpeedExceptInTheRankLeague)
     }
 }
 
-TEST_F(GameBoardTest, CutSceneStopsTheStepsButNotTheClockLabel)
-{
+TEST_F(GameBoardTest, CutSceneStopsTheStepsButNotTheClockLabel) {
     board->m_nPeriodFrm = 1000;  // 1250 match seconds at 0.8 steps per second
     board->m_eState = GAME_INPLAY;
     for (int state : {0, 1, 3}) {
@@ -101,8 +94,7 @@ TEST_F(GameBoardTest, CutSceneStopsTheStepsButNotTheClockLabel)
     EXPECT_TRUE(play->m_bTimerEnd);
 }
 
-TEST_F(GameBoardTest, TouchSkipsOnlyARunningReplay)
-{
+TEST_F(GameBoardTest, TouchSkipsOnlyARunningReplay) {
     stage::Touch touch(0, stage::Point(100, 100), 853);
     const std::vector<stage::Touch*> touches = {&touch};
     struct Case {
@@ -110,7 +102,7 @@ TEST_F(GameBoardTest, TouchSkipsOnlyARunningReplay)
         bool skipped;
     };
     const Case cases[] = {
-        {GAME_FOUL, 20, false}, {GAME_FOUL, 31, false}, {GAME_FOUL, 32, true},  {GAME_FOUL, 119, true},
+        {GAME_FOUL, 20, false},    {GAME_FOUL, 31, false},   {GAME_FOUL, 32, true},    {GAME_FOUL, 119, true},
         {GAME_OFFSIDE, 30, false}, {GAME_OFFSIDE, 31, true}, {GAME_INPLAY, 50, false},
     };
     // Skipping leaves the one frame the next replay step shows before it ends the replay.
@@ -139,8 +131,7 @@ TEST_F(GameBoardTest, TouchSkipsOnlyARunningReplay)
     EXPECT_EQ(board->GetReplayFrameCount(), 5);
 }
 
-TEST_F(GameBoardTest, NearestPlayerQuery)
-{
+TEST_F(GameBoardTest, NearestPlayerQuery) {
     *P(1, 4)->m_pPos = JqP3D(1000, 0, 0);
     *P(1, 0)->m_pPos = JqP3D(300, 0, 0);
     *P(1, 9)->m_pPos = JqP3D(0, 2000, 0);
@@ -154,11 +145,9 @@ TEST_F(GameBoardTest, NearestPlayerQuery)
         unsigned pow;
     };
     const Case cases[] = {
-        {-1, false, -1, false, 0, 300u * 300u},
-        {-1, true, -1, false, 4, 1000u * 1000u},
-        {4, true, -1, false, 9, 2000u * 2000u},
-        {-1, true, POS_FW, false, 9, 2000u * 2000u},  // forwards only
-        {-1, true, POS_FW, true, 4, 1000u * 1000u},   // anybody but forwards
+        {-1, false, -1, false, 0, 300u * 300u},     {-1, true, -1, false, 4, 1000u * 1000u},
+        {4, true, -1, false, 9, 2000u * 2000u},     {-1, true, POS_FW, false, 9, 2000u * 2000u},  // forwards only
+        {-1, true, POS_FW, true, 4, 1000u * 1000u},  // anybody but forwards
     };
     for (const Case& c : cases) {
         int slot = -7;
@@ -166,15 +155,13 @@ TEST_F(GameBoardTest, NearestPlayerQuery)
         EXPECT_EQ(slot, c.slot);
     }
     // Nobody qualifies: the largest value, the slot untouched.
-    for (int s = 1; s < 11; ++s)
-        P(1, s)->SetVisible(false);
+    for (int s = 1; s < 11; ++s) P(1, s)->SetVisible(false);
     int slot = -7;
     EXPECT_EQ(board->GetPosNearRangePow(1, at, &slot, -1, true, -1, false, false), kFar);
     EXPECT_EQ(slot, -7);
 }
 
-TEST_F(GameBoardTest, AheadOnlyTestsTheArcOnTheSideTheTeamAttacks)
-{
+TEST_F(GameBoardTest, AheadOnlyTestsTheArcOnTheSideTheTeamAttacks) {
     // Team 0 attacks +x, team 1 -x. A player at the same x as the point.
     for (int s = 1; s < 11; ++s) {
         P(0, s)->SetVisible(s == 5);
@@ -192,8 +179,7 @@ TEST_F(GameBoardTest, AheadOnlyTestsTheArcOnTheSideTheTeamAttacks)
     EXPECT_EQ(board->GetPosNearRangePow(0, at, nullptr, -1, true, -1, false, true), 1000u * 1000u);
 }
 
-TEST_F(GameBoardTest, KeeperGivesWayToTheSideNearerTheBall)
-{
+TEST_F(GameBoardTest, KeeperGivesWayToTheSideNearerTheBall) {
     struct Case {
         int keeper0, keeper1;  // distances of the two keepers from the ball
         int near0, near1;      // nearest slots after the analysis
@@ -213,8 +199,7 @@ TEST_F(GameBoardTest, KeeperGivesWayToTheSideNearerTheBall)
     }
 }
 
-TEST_F(GameBoardTest, AnalysisCountsPlayersAheadAndBehindAndTheLines)
-{
+TEST_F(GameBoardTest, AnalysisCountsPlayersAheadAndBehindAndTheLines) {
     Ball().m_nTouchTeam = 0;  // team 0 attacks +x
     *P(0, 9)->m_pPos = JqP3D(4000, 0, 0);
     *P(0, 10)->m_pPos = JqP3D(5000, 0, 0);
@@ -237,8 +222,7 @@ TEST_F(GameBoardTest, AnalysisCountsPlayersAheadAndBehindAndTheLines)
     EXPECT_EQ(board->m_GameTeam[1].m_nLastLineX, 3000);
 }
 
-TEST_F(GameBoardTest, ThrowInHoldsEveryBallUntilStep119)
-{
+TEST_F(GameBoardTest, ThrowInHoldsEveryBallUntilStep119) {
     auto table = matchtest::Table(matchtest::MotionTableText({{MOTION_STAND, 2, {C, C, C}, {100, 100, 100}}}));
     board->LoadMotionTable(table.get());
     QuietPlayers();
@@ -260,8 +244,7 @@ TEST_F(GameBoardTest, ThrowInHoldsEveryBallUntilStep119)
     EXPECT_EQ(Ball().m_nTouchTeam, 0);
 }
 
-TEST_F(GameBoardTest, PassIsCreditedWhenATeamMatePlaysTheBallNext)
-{
+TEST_F(GameBoardTest, PassIsCreditedWhenATeamMatePlaysTheBallNext) {
     auto table = matchtest::Table(matchtest::MotionTableText({{14, 2, {C, C, C}, {100, 100, 100}}}));
     board->LoadMotionTable(table.get());
     QuietPlayers();
@@ -288,8 +271,7 @@ TEST_F(GameBoardTest, PassIsCreditedWhenATeamMatePlaysTheBallNext)
     EXPECT_EQ(board->m_Process.m_nPassIdx, -1);
 }
 
-TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore)
-{
+TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore) {
     QuietPlayers();
     struct Case {
         int shooterTeam;
@@ -298,9 +280,9 @@ TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore)
         bool shown;
     };
     const Case cases[] = {
-        {1, 0, 0, 29, true}, {1, 0, 0, 30, false},   // the opponent's shots: 30 in 100
-        {0, 0, 2, 49, true}, {0, 0, 2, 50, false},   // 2 down: half of them
-        {0, 1, 2, -1, true}, {0, 1, 1, -1, true},    // level or one behind: always, no draw
+        {1, 0, 0, 29, true}, {1, 0, 0, 30, false},  // the opponent's shots: 30 in 100
+        {0, 0, 2, 49, true}, {0, 0, 2, 50, false},  // 2 down: half of them
+        {0, 1, 2, -1, true}, {0, 1, 1, -1, true},   // level or one behind: always, no draw
     };
     for (const Case& c : cases) {
         records[0].m_nGoal = c.own;
@@ -315,8 +297,7 @@ TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore)
         *Ball().m_pPos = JqP3D(20000, 0, 800);
         const int before = play->m_pAniLayer->m_nShootRequests;
         CRandScript draws;
-        if (c.draw >= 0)
-            draws.Add(c.draw);
+        if (c.draw >= 0) draws.Add(c.draw);
         board->UpdatePlayer(false);
         EXPECT_EQ(play->m_pAniLayer->m_nShootRequests - before, c.shown ? 1 : 0) << c.shooterTeam << " " << c.draw;
         EXPECT_EQ(board->m_Process.m_bKeeperAni, c.shown ? 1 : 0);
@@ -326,8 +307,7 @@ TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore)
     }
 }
 
-TEST_F(GameBoardTest, InPlayStepFindsGoalsAndBallsOutOfPlay)
-{
+TEST_F(GameBoardTest, InPlayStepFindsGoalsAndBallsOutOfPlay) {
     struct Case {
         JqP3D ball;
         int touchTeam;
@@ -335,15 +315,13 @@ TEST_F(GameBoardTest, InPlayStepFindsGoalsAndBallsOutOfPlay)
         int state;
     };
     const Case cases[] = {
-        {JqP3D(33700, 0, 0), 1, 0, GAME_GOAL},
-        {JqP3D(33700, 3100, 2000), 0, 0, GAME_GOAL},
+        {JqP3D(33700, 0, 0), 1, 0, GAME_GOAL},           {JqP3D(33700, 3100, 2000), 0, 0, GAME_GOAL},
         {JqP3D(33700, 0, 2240), 0, 0, GAME_GOALKICK},    // over the bar, the attackers' touch
         {JqP3D(33700, 0, 2240), 1, 0, GAME_CORNERKICK},  // the defenders' touch
         {JqP3D(33700, 5000, 0), 1, 1, GAME_GOALKICK},    // second half: team 0 defends +x
-        {JqP3D(-33700, 5000, 0), 1, 1, GAME_CORNERKICK},
-        {JqP3D(0, 21800, 0), 0, 0, GAME_THROWIN},
-        {JqP3D(33700, 21800, 0), 0, 0, GAME_THROWIN},    // over both lines
-        {JqP3D(33600, 0, 0), 0, 0, GAME_INPLAY},         // on the line is in play
+        {JqP3D(-33700, 5000, 0), 1, 1, GAME_CORNERKICK}, {JqP3D(0, 21800, 0), 0, 0, GAME_THROWIN},
+        {JqP3D(33700, 21800, 0), 0, 0, GAME_THROWIN},  // over both lines
+        {JqP3D(33600, 0, 0), 0, 0, GAME_INPLAY},       // on the line is in play
     };
     QuietPlayers();
     for (const Case& c : cases) {
@@ -362,8 +340,7 @@ TEST_F(GameBoardTest, InPlayStepFindsGoalsAndBallsOutOfPlay)
     }
 }
 
-TEST_F(GameBoardTest, GoalCreditsTheScoringSideAndOwnGoalsItsNearestPlayer)
-{
+TEST_F(GameBoardTest, GoalCreditsTheScoringSideAndOwnGoalsItsNearestPlayer) {
     QuietPlayers();
     struct Case {
         int touchTeam, touchIdx;
@@ -371,15 +348,14 @@ TEST_F(GameBoardTest, GoalCreditsTheScoringSideAndOwnGoalsItsNearestPlayer)
         int scoring, scorer;
     };
     const Case cases[] = {
-        {0, 9, 33700, 0, 9},    // team 0 attacks +x in the first half
-        {1, 4, 33700, 0, -2},   // an own goal: team 0's nearest player
+        {0, 9, 33700, 0, 9},   // team 0 attacks +x in the first half
+        {1, 4, 33700, 0, -2},  // an own goal: team 0's nearest player
         {1, 9, -33700, 1, 9},
     };
     for (const Case& c : cases) {
         records[0] = records[1] = tagRecordTeam{};
         for (auto& side : players)
-            for (tagRecordPlayer& r : side)
-                r = tagRecordPlayer{};
+            for (tagRecordPlayer& r : side) r = tagRecordPlayer{};
         board->m_GameTeam[0].m_nNearIdx = 6;
         board->m_GameTeam[1].m_nNearIdx = 8;
         *Ball().m_pPos = JqP3D(c.x, 0, 100);
@@ -399,8 +375,7 @@ TEST_F(GameBoardTest, GoalCreditsTheScoringSideAndOwnGoalsItsNearestPlayer)
     }
 }
 
-TEST_F(GameBoardTest, PeriodEndsInAddedTimeOnceTheBallIsQuiet)
-{
+TEST_F(GameBoardTest, PeriodEndsInAddedTimeOnceTheBallIsQuiet) {
     // One added minute; 2760 match seconds have gone (over 60).
     struct Case {
         int touchTeam;
@@ -409,10 +384,10 @@ TEST_F(GameBoardTest, PeriodEndsInAddedTimeOnceTheBallIsQuiet)
         bool counts;
     };
     const Case cases[] = {
-        {1, JqP3D(20000, 0, 0), 61, true},      // in the opponent's own half (area >= 4)
-        {1, JqP3D(-20000, 0, 0), 61, false},    // in its attacking half, one minute over
-        {1, JqP3D(-20000, 0, 0), 181, true},    // three minutes over, no shot on its way
-        {0, JqP3D(20000, 0, 0), 181, false},    // the own club attacking keeps the half open up to 50:00
+        {1, JqP3D(20000, 0, 0), 61, true},    // in the opponent's own half (area >= 4)
+        {1, JqP3D(-20000, 0, 0), 61, false},  // in its attacking half, one minute over
+        {1, JqP3D(-20000, 0, 0), 181, true},  // three minutes over, no shot on its way
+        {0, JqP3D(20000, 0, 0), 181, false},  // the own club attacking keeps the half open up to 50:00
         {0, JqP3D(20000, 0, 0), 301, true},
     };
     for (const Case& c : cases) {
@@ -435,8 +410,7 @@ TEST_F(GameBoardTest, PeriodEndsInAddedTimeOnceTheBallIsQuiet)
     EXPECT_EQ(board->m_eState, GAME_PERIODEND);
 }
 
-TEST_F(GameBoardTest, FullTimeHandsTheMatchOverOrWaitsForTheConnection)
-{
+TEST_F(GameBoardTest, FullTimeHandsTheMatchOverOrWaitsForTheConnection) {
     CGameData* data = CGameData::sharedGameData();
     const int savedPrev = data->prev_scene, savedNext = data->next_scene;
     data->next_scene = 21;
@@ -471,8 +445,7 @@ TEST_F(GameBoardTest, FullTimeHandsTheMatchOverOrWaitsForTheConnection)
 // ---- the set-up on entering the stage --------------------------------------------------------------------
 
 // The set-up draws the opponent's four strategies, then the ground kind and its shadow.
-TEST(BoardSetUp, GroundKindTwoNeverGetsTheShadowLayer)
-{
+TEST(BoardSetUp, GroundKindTwoNeverGetsTheShadowLayer) {
     struct Case {
         std::vector<long> draws;  // after the four strategy draws
         int kind;
@@ -489,22 +462,19 @@ TEST(BoardSetUp, GroundKindTwoNeverGetsTheShadowLayer)
         CMatchDriver::Options o;
         o.beforeEnter = [&]() {
             draws = std::make_unique<CRandScript>(std::initializer_list<long>{0, 0, 0, 0});
-            for (long d : c.draws)
-                draws->Add(d);
+            for (long d : c.draws) draws->Add(d);
         };
         CMatchDriver driver(o);
         ASSERT_TRUE(driver.SetUp());
         draws.reset();
         EXPECT_EQ(driver.board()->m_nGround, c.kind);
         int shadows = 0;
-        for (const stage::Node* child : driver.board()->children())
-            shadows += child->zOrder() == 100 ? 1 : 0;
+        for (const stage::Node* child : driver.board()->children()) shadows += child->zOrder() == 100 ? 1 : 0;
         EXPECT_EQ(shadows, c.shadow ? 1 : 0) << "kind " << c.kind;
     }
 }
 
-TEST(BoardSetUp, SpeedBandNeedsEighteenCardsOfTheOwnClub)
-{
+TEST(BoardSetUp, SpeedBandNeedsEighteenCardsOfTheOwnClub) {
     for (int cards : {18, 17}) {
         CMatchDriver::Options o;
         o.beforeEnter = [cards]() { CGameData::sharedGameData()->my_match_team.squad.resize(cards); };
@@ -528,8 +498,7 @@ TEST(BoardSetUp, SpeedBandNeedsEighteenCardsOfTheOwnClub)
     }
 }
 
-TEST(BoardSetUp, CameraStopsAtThePitchEdge)
-{
+TEST(BoardSetUp, CameraStopsAtThePitchEdge) {
     CMatchDriver driver{CMatchDriver::Options()};
     ASSERT_TRUE(driver.SetUp());
     CGameBoard* board = driver.board();

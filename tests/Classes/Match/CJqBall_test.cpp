@@ -17,29 +17,23 @@ std::atomic<long> g_nAllocs{0};
 }
 // The replacement pairs malloc with free itself; the compiler cannot see that new and delete here belong together.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
+void* operator new(std::size_t size) {
     ++g_nAllocs;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept
-{
+void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept
-{
+void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 // The standard library's temporary buffers come from the nothrow form; it must pair with the delete above.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++g_nAllocs;
     return std::malloc(size ? size : 1);
 }
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
@@ -47,12 +41,11 @@ namespace {
 
 typedef std::array<int, 20> BallState;
 
-BallState Snapshot(const CJqBall& b)
-{
-    return BallState{b.m_pPos->x, b.m_pPos->y, b.m_pPos->z, b.m_nAngle, b.m_nSpeed, b.m_nSpeedZ,
-                     b.m_nDropX, b.m_nDropY, b.m_nStopX, b.m_nStopY, b.m_nPeakZ, b.m_nTouchTeam,
-                     b.m_nTouchIdx, b.m_nTouchLock, b.m_nHardFrm, b.m_nSpin, b.m_bHeld, b.m_nHeldFrm,
-                     b.m_nHoldLen, b.m_nObjType};
+BallState Snapshot(const CJqBall& b) {
+    return BallState{b.m_pPos->x, b.m_pPos->y,    b.m_pPos->z,   b.m_nAngle,     b.m_nSpeed,
+                     b.m_nSpeedZ, b.m_nDropX,     b.m_nDropY,    b.m_nStopX,     b.m_nStopY,
+                     b.m_nPeakZ,  b.m_nTouchTeam, b.m_nTouchIdx, b.m_nTouchLock, b.m_nHardFrm,
+                     b.m_nSpin,   b.m_bHeld,      b.m_nHeldFrm,  b.m_nHoldLen,   b.m_nObjType};
 }
 
 // The board's pair: a scratch ball and the match ball that predicts with it.
@@ -60,8 +53,7 @@ class BallTest : public ::testing::Test {
 protected:
     BallTest() { ball.m_pShadow = &scratch; }
 
-    void Place(int x, int y, int z, int angle, int speed, int speedZ, int spin = 0)
-    {
+    void Place(int x, int y, int z, int angle, int speed, int speedZ, int spin = 0) {
         *ball.m_pPos = JqP3D(x, y, z);
         ball.m_nAngle = angle;
         ball.m_nSpeed = speed;
@@ -75,8 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BallTest, StartsAtRestUntouched)
-{
+TEST_F(BallTest, StartsAtRestUntouched) {
     EXPECT_EQ(0, ball.m_nObjType);
     EXPECT_EQ(JqP3D(0, 0, 0), *ball.m_pPos);
     EXPECT_EQ(-1, ball.m_nTouchIdx);
@@ -86,8 +77,7 @@ TEST_F(BallTest, StartsAtRestUntouched)
     EXPECT_EQ(nullptr, plain.m_pShadow);
 }
 
-TEST_F(BallTest, AssignmentCopiesStateButNotTheScratchLink)
-{
+TEST_F(BallTest, AssignmentCopiesStateButNotTheScratchLink) {
     Place(100, 200, 300, 45, 500, 60, 70);
     ball.m_nTouchTeam = 1;
     ball.m_nTouchIdx = 9;
@@ -100,8 +90,7 @@ TEST_F(BallTest, AssignmentCopiesStateButNotTheScratchLink)
     EXPECT_NE(ball.m_pPos, copy.m_pPos);
 }
 
-TEST_F(BallTest, KickSpeedHardBallAndPrediction)
-{
+TEST_F(BallTest, KickSpeedHardBallAndPrediction) {
     const struct {
         int power, speed, hard;
         bool predicted;
@@ -120,8 +109,7 @@ TEST_F(BallTest, KickSpeedHardBallAndPrediction)
     }
 }
 
-TEST_F(BallTest, TouchLockIgnoresARepeatKickButNotAStop)
-{
+TEST_F(BallTest, TouchLockIgnoresARepeatKickButNotAStop) {
     Place(0, 0, 0, 10, 100, 0);
     ball.m_nTouchTeam = 0;
     ball.m_nTouchIdx = 7;
@@ -145,13 +133,14 @@ TEST_F(BallTest, TouchLockIgnoresARepeatKickButNotAStop)
     EXPECT_EQ(77, ball.m_nPeakZ) << "power 0 runs no new prediction";
 }
 
-TEST_F(BallTest, AirStepDragGravityAndSpin)
-{
+TEST_F(BallTest, AirStepDragGravityAndSpin) {
     const struct {
         int speed, spin, angle;
         int wantSpeed, wantAngle, wantSpin;
-    } cases[] = {{1000, 0, 0, 985, 0, 0},       {960, 900, 100, 945, 110, 801},
-                 {960, -900, 5, 945, 355, -801}, {2000, 900, 0, 1970, 12, 801},
+    } cases[] = {{1000, 0, 0, 985, 0, 0},
+                 {960, 900, 100, 945, 110, 801},
+                 {960, -900, 5, 945, 355, -801},
+                 {2000, 900, 0, 1970, 12, 801},
                  {31, 0, 0, 0, 0, 0}};
     for (const auto& c : cases) {
         Place(0, 0, 3200, c.angle, c.speed, 0, c.spin);
@@ -163,8 +152,7 @@ TEST_F(BallTest, AirStepDragGravityAndSpin)
     }
 }
 
-TEST_F(BallTest, MoveTruncatesEachComponent)
-{
+TEST_F(BallTest, MoveTruncatesEachComponent) {
     Place(1000, 1000, 0, 45, 100, 0);
     ball.Update(false);
     EXPECT_EQ(JqP3D(930, 1070, 0), *ball.m_pPos);
@@ -173,8 +161,7 @@ TEST_F(BallTest, MoveTruncatesEachComponent)
     EXPECT_EQ(JqP3D(1070, 930, 0), *ball.m_pPos);
 }
 
-TEST_F(BallTest, RollingFriction)
-{
+TEST_F(BallTest, RollingFriction) {
     const int cases[][2] = {{80, 76}, {79, 76}, {34, 0}, {35, 32}, {200, 190}, {0, 0}, {1000, 950}};
     for (const auto& c : cases) {
         Place(0, 0, 0, 0, c[0], 0, 0);
@@ -185,8 +172,7 @@ TEST_F(BallTest, RollingFriction)
     }
 }
 
-TEST_F(BallTest, BounceKeepsSeventyPerCentLessSixtyFour)
-{
+TEST_F(BallTest, BounceKeepsSeventyPerCentLessSixtyFour) {
     const int cases[][2] = {{-300, 146}, {-137, 0}, {-138, 32}, {-96, 0}, {-1000, 636}};
     for (const auto& c : cases) {
         Place(0, 0, 50, 0, 300, c[0], 64);
@@ -200,8 +186,7 @@ TEST_F(BallTest, BounceKeepsSeventyPerCentLessSixtyFour)
     }
 }
 
-TEST_F(BallTest, CountdownsRunDownEachStep)
-{
+TEST_F(BallTest, CountdownsRunDownEachStep) {
     ball.m_nTouchLock = 2;
     ball.m_nHardFrm = 1;
     ball.Update(false);
@@ -212,8 +197,7 @@ TEST_F(BallTest, CountdownsRunDownEachStep)
     EXPECT_EQ(0, ball.m_nHardFrm);
 }
 
-TEST_F(BallTest, PostCheckSetsBackAndRebounds)
-{
+TEST_F(BallTest, PostCheckSetsBackAndRebounds) {
     const struct {
         const char* what;
         JqP3D at;
@@ -249,8 +233,7 @@ TEST_F(BallTest, PostCheckSetsBackAndRebounds)
     }
 }
 
-TEST_F(BallTest, StepStrikesThePostOnlyWhenLive)
-{
+TEST_F(BallTest, StepStrikesThePostOnlyWhenLive) {
     {
         CRandScript draws{0, 0};
         Place(33600, 2932, 500, 0, 200, 0);
@@ -265,24 +248,22 @@ TEST_F(BallTest, StepStrikesThePostOnlyWhenLive)
     EXPECT_EQ(JqP3D(33600, 3132, 500), *ball.m_pPos) << "a predicting step passes through the post";
 }
 
-TEST_F(BallTest, DeflectionKeepsMoreSpeedTheLessItTurns)
-{
+TEST_F(BallTest, DeflectionKeepsMoreSpeedTheLessItTurns) {
     const struct {
         int from, to;
         long draw;
         int speed, speedZ;
         int wantSpeed, wantSpeedZ, wantHard;
     } cases[] = {
-        {0, 180, 0, 1600, 160, 400, 20, 6},   // full reversal: 2/8, 2/16
-        {0, 180, 1, 1600, 160, 600, 30, 6},   // 3/8
-        {0, 180, 1, 800, 160, 300, 30, 6},
-        {0, 180, 0, 800, 160, 200, 20, 0},    // 256 or less is no hard ball
-        {90, 90, 0, 1600, 160, 1200, 60, 6},  // no turn: 6/8
-        {90, 90, 1, 1600, 160, 1400, 70, 6},  // 7/8
-        {0, 90, 0, 1600, -100, 800, -25, 6},  // a quarter turn: k = 2; -400 >> 4 rounds down
+        {0, 180, 0, 1600, 160, 400, 20, 6},                                         // full reversal: 2/8, 2/16
+        {0, 180, 1, 1600, 160, 600, 30, 6},                                         // 3/8
+        {0, 180, 1, 800, 160, 300, 30, 6},      {0, 180, 0, 800, 160, 200, 20, 0},  // 256 or less is no hard ball
+        {90, 90, 0, 1600, 160, 1200, 60, 6},                                        // no turn: 6/8
+        {90, 90, 1, 1600, 160, 1400, 70, 6},                                        // 7/8
+        {0, 90, 0, 1600, -100, 800, -25, 6},     // a quarter turn: k = 2; -400 >> 4 rounds down
         {350, 10, 0, 1600, -100, 1000, -32, 6},  // a turn of 20: k = 3
-        {10, 280, 0, 300, 0, 150, 0, 0},      // -90 across 0: k = 2
-        {0, 120, 0, 300, 0, 112, 0, 0},       // k = 1
+        {10, 280, 0, 300, 0, 150, 0, 0},         // -90 across 0: k = 2
+        {0, 120, 0, 300, 0, 112, 0, 0},          // k = 1
     };
     for (const auto& c : cases) {
         CRandScript draws{c.draw, c.draw};
@@ -302,14 +283,13 @@ TEST_F(BallTest, DeflectionKeepsMoreSpeedTheLessItTurns)
     }
 }
 
-TEST_F(BallTest, StickMoveBringsTheBallToTheLine)
-{
+TEST_F(BallTest, StickMoveBringsTheBallToTheLine) {
     const struct {
         JqP3D at;
         int angle, speed, speedZ, x;
         JqP3D want;
     } cases[] = {
-        {JqP3D(33500, 0, 100), 270, 200, -40, 33601, JqP3D(33600, 0, 80)},   // half a step, truncated
+        {JqP3D(33500, 0, 100), 270, 200, -40, 33601, JqP3D(33600, 0, 80)},  // half a step, truncated
         {JqP3D(-33500, 50, 100), 90, 200, 40, -33601, JqP3D(-33600, 50, 120)},
         {JqP3D(33500, 0, 100), 270, 200, -40, 33800, JqP3D(33500, 0, 100)},  // beyond this step
         {JqP3D(33500, 0, 100), 270, 200, -40, 33499, JqP3D(33500, 0, 100)},  // behind the ball
@@ -324,8 +304,7 @@ TEST_F(BallTest, StickMoveBringsTheBallToTheLine)
     }
 }
 
-TEST_F(BallTest, NetKeepsAScoredBallInside)
-{
+TEST_F(BallTest, NetKeepsAScoredBallInside) {
     Place(35500, 0, 500, 90, 600, 60);
     ball.CheckGoalArea();
     EXPECT_EQ(JqP3D(35104, 0, 500), *ball.m_pPos);
@@ -354,8 +333,7 @@ TEST_F(BallTest, NetKeepsAScoredBallInside)
     EXPECT_EQ(-(360 / 6 / 6 / 6), ball.m_nSpeedZ);
 }
 
-TEST_F(BallTest, NetKeepsABallOutOfPlayOutside)
-{
+TEST_F(BallTest, NetKeepsABallOutOfPlayOutside) {
     // Came down on the roof: it was at 2245 before this step.
     Place(34000, 0, 2200, 0, 400, -60);
     ball.CheckGoalArea2();
@@ -371,8 +349,8 @@ TEST_F(BallTest, NetKeepsABallOutOfPlayOutside)
     EXPECT_EQ(100, ball.m_nSpeed);
     EXPECT_EQ(-5, ball.m_nSpeedZ);
 
-    const JqP3D outside[] = {JqP3D(33600, 0, 500), JqP3D(35104, 0, 500), JqP3D(34000, 3232, 500),
-                             JqP3D(34000, 0, 2240), JqP3D(20000, 0, 0)};
+    const JqP3D outside[] = {JqP3D(33600, 0, 500), JqP3D(35104, 0, 500), JqP3D(34000, 3232, 500), JqP3D(34000, 0, 2240),
+                             JqP3D(20000, 0, 0)};
     for (const JqP3D& p : outside) {
         Place(p.x, p.y, p.z, 40, 600, -30);
         const BallState before = Snapshot(ball);
@@ -381,17 +359,16 @@ TEST_F(BallTest, NetKeepsABallOutOfPlayOutside)
     }
 }
 
-TEST_F(BallTest, FenceLimits)
-{
+TEST_F(BallTest, FenceLimits) {
     const struct {
         JqP3D at;
         bool side;
         JqP3D want;
         int wantAngle, wantSpeed;
     } cases[] = {
-        {JqP3D(-46500, 0, 0), true, JqP3D(-45856, 0, 0), 270, 100},     // low: back off the fence, 1/24
+        {JqP3D(-46500, 0, 0), true, JqP3D(-45856, 0, 0), 270, 100},  // low: back off the fence, 1/24
         {JqP3D(46401, 10, 543), true, JqP3D(45856, 10, 543), 270, 100},
-        {JqP3D(46401, 10, 544), true, JqP3D(46401, 10, 544), 90, 2400}, // high enough to pass the fence
+        {JqP3D(46401, 10, 544), true, JqP3D(46401, 10, 544), 90, 2400},  // high enough to pass the fence
         {JqP3D(46400, 0, 0), true, JqP3D(46400, 0, 0), 90, 2400},
         {JqP3D(47457, 0, 1000), true, JqP3D(47456, 0, 1000), 270, 92},  // the wall behind: 1/26
         {JqP3D(-47500, 0, 0), true, JqP3D(-45856, 0, 0), 270, 100},     // low balls meet the fence first
@@ -412,17 +389,14 @@ TEST_F(BallTest, FenceLimits)
     }
 }
 
-TEST_F(BallTest, PredictedPositionCountsFromTheCurrentOne)
-{
+TEST_F(BallTest, PredictedPositionCountsFromTheCurrentOne) {
     Place(100, 200, 300, 30, 500, 80, 200);
     const BallState before = Snapshot(ball);
-    for (int n : {1, 0, -5})
-        EXPECT_EQ(JqP3D(100, 200, 300), ball.GetPredictMovePos(n)) << n;
+    for (int n : {1, 0, -5}) EXPECT_EQ(JqP3D(100, 200, 300), ball.GetPredictMovePos(n)) << n;
 
     CJqBall free;
     free = ball;
-    for (int i = 0; i < 6; ++i)
-        free.Update(true);
+    for (int i = 0; i < 6; ++i) free.Update(true);
     EXPECT_EQ(*free.m_pPos, ball.GetPredictMovePos(7));
     EXPECT_EQ(before, Snapshot(ball));
 
@@ -432,8 +406,7 @@ TEST_F(BallTest, PredictedPositionCountsFromTheCurrentOne)
     EXPECT_EQ(JqP3D(5, 6, 7), alone.GetPredictMovePos(10)) << "without a scratch ball: where it is";
 }
 
-TEST_F(BallTest, FlightPredictionOfALoftedKick)
-{
+TEST_F(BallTest, FlightPredictionOfALoftedKick) {
     Place(-20000, 0, 640, 270, 0, 0);
     ball.Force(0, 8, 270, 700, 180, 0);  // speed 504 towards +x, rising at 180
     const int dropX = ball.m_nDropX, dropY = ball.m_nDropY, stopX = ball.m_nStopX, stopY = ball.m_nStopY;
@@ -452,8 +425,7 @@ TEST_F(BallTest, FlightPredictionOfALoftedKick)
             liveDropX = ball.m_pPos->x;
             liveDropY = ball.m_pPos->y;
         }
-        if (!landed)
-            livePeak = std::max(livePeak, ball.m_pPos->z >> 5);
+        if (!landed) livePeak = std::max(livePeak, ball.m_pPos->z >> 5);
     }
     ASSERT_TRUE(landed);
     EXPECT_EQ(ball.m_pPos->x, stopX);
@@ -465,8 +437,7 @@ TEST_F(BallTest, FlightPredictionOfALoftedKick)
     EXPECT_LE(dropX, stopX);
 }
 
-TEST_F(BallTest, FlightPredictionOfAGroundBall)
-{
+TEST_F(BallTest, FlightPredictionOfAGroundBall) {
     Place(-10000, 500, 0, 0, 0, 0);
     ball.Force(0, 5, 270, 300, 0, 0);  // 216 along +x, rolling
     EXPECT_EQ(0, ball.m_nPeakZ);
@@ -497,8 +468,7 @@ struct RandomBall {
 
 }  // namespace
 
-TEST_F(BallTest, PropertyABallAtRestStaysAtRest)
-{
+TEST_F(BallTest, PropertyABallAtRestStaysAtRest) {
     RandomBall r(11);
     SeedRand(5);
     for (int trial = 0; trial < 300; ++trial) {
@@ -506,8 +476,7 @@ TEST_F(BallTest, PropertyABallAtRestStaysAtRest)
         const int x = nearPost ? r.NearAPostX() : r.Between(-47456, 47456);
         const int y = nearPost ? r.Between(-3400, 3400) : r.Between(-50048, 50048);
         Place(x, y, 0, r.Between(0, 359), 0, 0, r.Between(-3000, 3000));
-        for (int i = 0; i < 40; ++i)
-            ASSERT_EQ(0, ball.Update(false));
+        for (int i = 0; i < 40; ++i) ASSERT_EQ(0, ball.Update(false));
         EXPECT_EQ(JqP3D(x, y, 0), *ball.m_pPos);
         EXPECT_EQ(0, ball.m_nSpeed);
         EXPECT_EQ(0, ball.m_nSpeedZ);
@@ -515,8 +484,7 @@ TEST_F(BallTest, PropertyABallAtRestStaysAtRest)
     }
 }
 
-TEST_F(BallTest, PropertySpeedNeverGrowsAndEveryBounceIsLower)
-{
+TEST_F(BallTest, PropertySpeedNeverGrowsAndEveryBounceIsLower) {
     RandomBall r(23);
     SeedRand(7);
     for (int trial = 0; trial < 300; ++trial) {
@@ -543,8 +511,7 @@ TEST_F(BallTest, PropertySpeedNeverGrowsAndEveryBounceIsLower)
     }
 }
 
-TEST_F(BallTest, PropertyPredictionsLeaveTheBallAsTheyFoundIt)
-{
+TEST_F(BallTest, PropertyPredictionsLeaveTheBallAsTheyFoundIt) {
     RandomBall r(37);
     CRandScript draws;  // predictions must not take draws: they would shift the match's random stream
     for (int trial = 0; trial < 200; ++trial) {
@@ -569,8 +536,7 @@ TEST_F(BallTest, PropertyPredictionsLeaveTheBallAsTheyFoundIt)
     EXPECT_EQ(0, draws.Drawn());
 }
 
-TEST_F(BallTest, PropertyPredictedPositionsAreWhereTheBallGoes)
-{
+TEST_F(BallTest, PropertyPredictedPositionsAreWhereTheBallGoes) {
     RandomBall r(41);
     SeedRand(3);
     for (int trial = 0; trial < 200; ++trial) {
@@ -585,8 +551,7 @@ TEST_F(BallTest, PropertyPredictedPositionsAreWhereTheBallGoes)
     }
 }
 
-TEST_F(BallTest, PhysicsAllocatesNothing)
-{
+TEST_F(BallTest, PhysicsAllocatesNothing) {
     SeedRand(1);
     const long before = g_nAllocs.load();
     for (int kick = 0; kick < 50; ++kick) {

@@ -17,8 +17,7 @@ constexpr int C = kAniContactBit;
 // Short motions with full control chances, so that every rule is visible within a few steps.
 class FsmTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         std::vector<MotionRow> rows = {
             {MOTION_STAND, 2, {0, 0, 0}, {100, 100, 100}},
@@ -34,8 +33,8 @@ protected:
             {MOTION_GK_CARRY, 2, {4, 4, 4}, {0, 0, 0}},
         };
         // Every other motion the states use: two frames, standing still.
-        for (int m : {6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 20, 21, 22, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40,
-                      41, 44, 45, 51, 52, 53, 59, 60, 61})
+        for (int m : {6,  7,  8,  9,  10, 11, 12, 13, 17, 18, 20, 21, 22, 24, 25, 26, 27, 30,
+                      31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 44, 45, 51, 52, 53, 59, 60, 61})
             rows.push_back({m, 2, {0, 0, 0}, {0, 0, 0}});
         table = matchtest::Table(matchtest::MotionTableText(rows));
         board->LoadMotionTable(table.get());
@@ -48,8 +47,7 @@ protected:
     }
 
     // Run the state's do handler until its motion has ended, at most n steps.
-    void PlayOut(int n = 20)
-    {
+    void PlayOut(int n = 20) {
         for (int i = 0; i < n; ++i) {
             p->DoFSMHandle();
             p->DoAnimate();
@@ -60,8 +58,7 @@ protected:
     CJqPlayer* p = nullptr;
 };
 
-TEST_F(FsmTest, RunningPlayerRefusesTheSameRunAndOnlySpeedsUp)
-{
+TEST_F(FsmTest, RunningPlayerRefusesTheSameRunAndOnlySpeedsUp) {
     p->TraceTarget(270, false, 0, 0, true, 0);
     ASSERT_EQ(p->m_nState, PLAYER_MOVE);
     ASSERT_EQ(p->m_nMotion, MOTION_RUN);
@@ -89,8 +86,7 @@ TEST_F(FsmTest, RunningPlayerRefusesTheSameRunAndOnlySpeedsUp)
     EXPECT_FALSE(p->m_bMoveLock);
 }
 
-TEST_F(FsmTest, RunningMotionWaitsForItsEndExceptForTheCelebration)
-{
+TEST_F(FsmTest, RunningMotionWaitsForItsEndExceptForTheCelebration) {
     p->SwitchFSM(PLAYER_KICK, 270);
     ASSERT_EQ(p->m_nState, PLAYER_KICK);
     EXPECT_EQ(p->PushFSM(PLAYER_STAND, nullptr, 0, 0, 0, 0, 0), nullptr);
@@ -101,14 +97,12 @@ TEST_F(FsmTest, RunningMotionWaitsForItsEndExceptForTheCelebration)
     // At the end of a motion the next post is taken.
     p->InitFSM();
     p->SwitchFSM(PLAYER_KICK, 270);
-    for (int i = 0; i < 6; ++i)
-        p->DoAnimate();
+    for (int i = 0; i < 6; ++i) p->DoAnimate();
     ASSERT_TRUE(p->IsEndAnimation());
     EXPECT_NE(p->PushFSM(PLAYER_PASS, nullptr, 0, 0, 0, 0, 0), nullptr);
 }
 
-TEST_F(FsmTest, HeldPlayerRefusesStandAndMoveAndKeepsHisState)
-{
+TEST_F(FsmTest, HeldPlayerRefusesStandAndMoveAndKeepsHisState) {
     p->SwitchFSM(PLAYER_STAND, 0, 1);
     ASSERT_EQ(p->m_nHoldMode, 1);
     EXPECT_EQ(p->PushFSM(PLAYER_STAND, nullptr, 0, 0, 0, 0, 0), nullptr);
@@ -122,8 +116,7 @@ TEST_F(FsmTest, HeldPlayerRefusesStandAndMoveAndKeepsHisState)
 }
 
 // The motion each state starts with, from the standing player at the centre spot (team 0 attacks +x).
-TEST_F(FsmTest, EachStateStartsItsMotion)
-{
+TEST_F(FsmTest, EachStateStartsItsMotion) {
     struct Case {
         int state, p1, p2, slot;
         int motion;
@@ -132,11 +125,11 @@ TEST_F(FsmTest, EachStateStartsItsMotion)
         {PLAYER_STAND, 0, 0, 5, MOTION_STAND},
         {PLAYER_PASS, 0, 0, 5, MOTION_PASS},
         {PLAYER_PASS, 1, 0, 5, MOTION_PASS_HIGH},
-        {PLAYER_KICK, 270, 0, 5, MOTION_KICK},         // straight at the goal line
+        {PLAYER_KICK, 270, 0, 5, MOTION_KICK},  // straight at the goal line
         {PLAYER_KICK, 270, 1, 5, MOTION_KICK_STRONG},
-        {PLAYER_KICK, 180, 0, 5, MOTION_KICK_LEFT},    // 90 degrees off the goal direction
+        {PLAYER_KICK, 180, 0, 5, MOTION_KICK_LEFT},  // 90 degrees off the goal direction
         {PLAYER_KICK, 0, 0, 5, MOTION_KICK_RIGHT},
-        {PLAYER_KICK, 180, 0, 0, MOTION_KICK},         // a keeper has no side kicks
+        {PLAYER_KICK, 180, 0, 0, MOTION_KICK},  // a keeper has no side kicks
         {PLAYER_TOUCH, 0, 0, 5, MOTION_TOUCH},
         {PLAYER_TOUCH, 1, 0, 5, MOTION_TOUCH_HIGH},
         {PLAYER_ROBBED, 1, 0, 5, MOTION_ROBBED},
@@ -159,7 +152,7 @@ TEST_F(FsmTest, EachStateStartsItsMotion)
         {PLAYER_CELEBRATE, 2, 0, 5, MOTION_CELEBRATE_B},
         {PLAYER_CELEBRATE, 3, 0, 5, MOTION_CELEBRATE_A},
         {PLAYER_STEPOVER, 0, 0, 5, MOTION_STEPOVER},
-        {PLAYER_TURN, 120, 0, 5, MOTION_TURN},         // a turn of more than 90 degrees from facing 0
+        {PLAYER_TURN, 120, 0, 5, MOTION_TURN},  // a turn of more than 90 degrees from facing 0
     };
     for (const Case& c : cases) {
         CJqPlayer* q = P(0, c.slot);
@@ -182,22 +175,17 @@ TEST_F(FsmTest, EachStateStartsItsMotion)
 }
 
 // Where each state goes when its motion has ended.
-TEST_F(FsmTest, EachStateLeavesAtItsMotionsEnd)
-{
+TEST_F(FsmTest, EachStateLeavesAtItsMotionsEnd) {
     struct Case {
         int state, p1;
         int next;
         int hold;  // hold mode afterwards, -1 not checked
     };
     const Case cases[] = {
-        {PLAYER_KICK, 270, PLAYER_STAND, -1},
-        {PLAYER_TOUCH, 0, PLAYER_MOVE, -1},
-        {PLAYER_ROBBED, 1, PLAYER_STAND, -1},
-        {PLAYER_SLIDING, 0, PLAYER_MOVE, -1},
-        {PLAYER_ONESHOT, 0, PLAYER_STAND, 0},
-        {PLAYER_DRIBBLE, 1, PLAYER_STAND, 2},
-        {PLAYER_STEPOVER, 0, PLAYER_MOVE, -1},
-        {PLAYER_TURN, 120, PLAYER_MOVE, 2},
+        {PLAYER_KICK, 270, PLAYER_STAND, -1},  {PLAYER_TOUCH, 0, PLAYER_MOVE, -1},
+        {PLAYER_ROBBED, 1, PLAYER_STAND, -1},  {PLAYER_SLIDING, 0, PLAYER_MOVE, -1},
+        {PLAYER_ONESHOT, 0, PLAYER_STAND, 0},  {PLAYER_DRIBBLE, 1, PLAYER_STAND, 2},
+        {PLAYER_STEPOVER, 0, PLAYER_MOVE, -1}, {PLAYER_TURN, 120, PLAYER_MOVE, 2},
         {PLAYER_JUMP, 0, PLAYER_STAND, -1},
     };
     for (const Case& c : cases) {
@@ -231,8 +219,7 @@ TEST_F(FsmTest, EachStateLeavesAtItsMotionsEnd)
     EXPECT_EQ(p->m_pCurMsg->m_nParam2, 8);
 }
 
-TEST_F(FsmTest, AnAirbornePlayerLandsBeforeHisJumpEnds)
-{
+TEST_F(FsmTest, AnAirbornePlayerLandsBeforeHisJumpEnds) {
     p->SwitchFSM(PLAYER_JUMP, 1, 384, 128, 40);
     EXPECT_EQ(p->m_nHoldMode, 2);
     int steps = 0;
@@ -251,8 +238,7 @@ TEST_F(FsmTest, AnAirbornePlayerLandsBeforeHisJumpEnds)
     EXPECT_GE(steps, 7);
 }
 
-TEST_F(FsmTest, FacingTurnsInStepsOf30AndSlowsOnASharpTurn)
-{
+TEST_F(FsmTest, FacingTurnsInStepsOf30AndSlowsOnASharpTurn) {
     struct Case {
         int facing, want;
         bool snap;
@@ -260,14 +246,8 @@ TEST_F(FsmTest, FacingTurnsInStepsOf30AndSlowsOnASharpTurn)
         bool slowed;
     };
     const Case cases[] = {
-        {0, 180, false, 330, true},
-        {0, 20, false, 20, false},
-        {0, 45, false, 30, false},
-        {350, 10, false, 10, false},
-        {10, 300, false, 340, false},
-        {0, 180, true, 180, true},
-        {0, 91, true, 91, true},
-        {0, 90, true, 90, false},
+        {0, 180, false, 330, true},   {0, 20, false, 20, false}, {0, 45, false, 30, false}, {350, 10, false, 10, false},
+        {10, 300, false, 340, false}, {0, 180, true, 180, true}, {0, 91, true, 91, true},   {0, 90, true, 90, false},
     };
     for (const Case& c : cases) {
         p->InitFSM();
@@ -285,8 +265,7 @@ TEST_F(FsmTest, FacingTurnsInStepsOf30AndSlowsOnASharpTurn)
     EXPECT_EQ(p->m_nMotion, MOTION_RUN);
 }
 
-TEST(DirectionChoice, NearestAngleAndTheFreeArcs)
-{
+TEST(DirectionChoice, NearestAngleAndTheFreeArcs) {
     using P = CJqPlayer;
     const auto pair = [](int a, int d) { return P::MakeAngPair(a, d); };
     struct Case {
@@ -318,8 +297,7 @@ TEST(DirectionChoice, NearestAngleAndTheFreeArcs)
 
 // ---- the movement step -----------------------------------------------------------------------------------
 
-TEST_F(FsmTest, StepFollowsTheMotionCellsAndTheSituation)
-{
+TEST_F(FsmTest, StepFollowsTheMotionCellsAndTheSituation) {
     struct Case {
         const char* what;
         int motion;
@@ -356,8 +334,7 @@ TEST_F(FsmTest, StepFollowsTheMotionCellsAndTheSituation)
     }
 }
 
-TEST_F(FsmTest, KeeperCarryingTheBallStaysInHisArea)
-{
+TEST_F(FsmTest, KeeperCarryingTheBallStaysInHisArea) {
     CJqPlayer* keeper = P(0, 0);
     keeper->InitMotion(MOTION_GK_CARRY, true);
     keeper->m_nAngle = 270;
@@ -370,8 +347,7 @@ TEST_F(FsmTest, KeeperCarryingTheBallStaysInHisArea)
     EXPECT_GT(keeper->m_pPos->x, -30000);
 }
 
-TEST_F(FsmTest, PitchClampKeepsPlayersInAndOnlySlotTenLeavesTheBottom)
-{
+TEST_F(FsmTest, PitchClampKeepsPlayersInAndOnlySlotTenLeavesTheBottom) {
     struct Case {
         int slot;
         bool clamp;
@@ -405,8 +381,7 @@ TEST_F(FsmTest, PitchClampKeepsPlayersInAndOnlySlotTenLeavesTheBottom)
 
 // ---- ball control ----------------------------------------------------------------------------------------
 
-TEST_F(FsmTest, BallAtTheReachDistanceIsNotControlled)
-{
+TEST_F(FsmTest, BallAtTheReachDistanceIsNotControlled) {
     p->InitMotion(14, true);  // contact in every frame, low balls only
     Ball().m_nTouchTeam = 1;
     *Ball().m_pPos = JqP3D(0, 480, 0);
@@ -415,10 +390,9 @@ TEST_F(FsmTest, BallAtTheReachDistanceIsNotControlled)
     EXPECT_EQ(p->Update(true, true, false), 14);
 }
 
-TEST_F(FsmTest, HeightClassesOfTheBall)
-{
+TEST_F(FsmTest, HeightClassesOfTheBall) {
     struct Case {
-        int units;  // ball height above the feet, pitch units
+        int units;             // ball height above the feet, pitch units
         int motionWithChance;  // the motion whose only chance is this class's
     };
     // With hv 40: 0..12 low, 13..26 middle, 27..39 high, 40 out of reach.
@@ -442,8 +416,7 @@ TEST_F(FsmTest, HeightClassesOfTheBall)
     }
 }
 
-TEST_F(FsmTest, ControlRollAndHardBall)
-{
+TEST_F(FsmTest, ControlRollAndHardBall) {
     p->InitMotion(19, true);  // no contact frames: a controlled ball is stopped
     *Ball().m_pPos = JqP3D(0, 300, 0);
     Ball().m_nSpeed = 200;
@@ -463,8 +436,7 @@ TEST_F(FsmTest, ControlRollAndHardBall)
     EXPECT_EQ(Ball().m_pPos->y, p->m_pPos->y);
 }
 
-TEST_F(FsmTest, RunnerTacklesTheOwnerInAContactFrame)
-{
+TEST_F(FsmTest, RunnerTacklesTheOwnerInAContactFrame) {
     auto tackle = matchtest::Table(matchtest::MotionTableText({
         {MOTION_RUN, 2, {C, C, C}, {100, 100, 100}},
         {MOTION_ROBBED_SOFT, 2, {0, 0}, {0, 0, 0}},
@@ -488,8 +460,7 @@ TEST_F(FsmTest, RunnerTacklesTheOwnerInAContactFrame)
     EXPECT_EQ(board->m_GameTeam[1].m_nReceiverIdx, -1);
 }
 
-TEST_F(FsmTest, KeeperCarriesACaughtBallInFrontOfHim)
-{
+TEST_F(FsmTest, KeeperCarriesACaughtBallInFrontOfHim) {
     CJqPlayer* keeper = P(0, 0);
     *keeper->m_pPos = Jq3DPermil(-900, 0);
     keeper->InitMotion(MOTION_STAND, true);

@@ -11,8 +11,7 @@ namespace {
 class PlayerTest : public BoardTest {};
 
 // Roles by line counts: d defenders, m defensive midfielders, n midfielders, f forwards.
-TEST_F(PlayerTest, LineAndRoleFollowTheLineCounts)
-{
+TEST_F(PlayerTest, LineAndRoleFollowTheLineCounts) {
     struct Case {
         uint8_t counts[4];
         int line[11];
@@ -33,8 +32,7 @@ TEST_F(PlayerTest, LineAndRoleFollowTheLineCounts)
     }
 }
 
-TEST_F(PlayerTest, AbilitiesAreTheTeamworkStatsTimesTen)
-{
+TEST_F(PlayerTest, AbilitiesAreTheTeamworkStatsTimesTen) {
     board->m_GameTeam[0].m_Info.squad[3] = matchtest::Card(4, POS_DF, {61, 70, 55, 48});
     P(0, 3)->ReloadPlayerInfo(-1);
     EXPECT_EQ(P(0, 3)->m_nMain, 610);
@@ -47,8 +45,7 @@ TEST_F(PlayerTest, AbilitiesAreTheTeamworkStatsTimesTen)
     EXPECT_EQ(P(0, 3)->m_nMain, 610 * 90 / 100 / 10 * 10);
 }
 
-TEST_F(PlayerTest, StartAndTopSpeedFromTheSpeedAbility)
-{
+TEST_F(PlayerTest, StartAndTopSpeedFromTheSpeedAbility) {
     struct Case {
         int speedStat;
         int init;
@@ -64,8 +61,7 @@ TEST_F(PlayerTest, StartAndTopSpeedFromTheSpeedAbility)
     }
 }
 
-TEST_F(PlayerTest, SpeedBandMapsStatsAroundTheAverage)
-{
+TEST_F(PlayerTest, SpeedBandMapsStatsAroundTheAverage) {
     // Average 60: centre 80, band 60..100; the extremes lie 30 from the average.
     board->m_nSpeedAvg = 60;
     board->m_nSpeedMin = 30;
@@ -95,8 +91,7 @@ TEST_F(PlayerTest, SpeedBandMapsStatsAroundTheAverage)
     }
 }
 
-TEST_F(PlayerTest, SpeedChanges)
-{
+TEST_F(PlayerTest, SpeedChanges) {
     CJqPlayer* p = P(0, 5);
     ASSERT_EQ(p->GetInitSpeed(), 230);
     p->m_nSpeed = 0;
@@ -122,21 +117,19 @@ TEST_F(PlayerTest, SpeedChanges)
     EXPECT_EQ(P(0, 0)->m_nSpeed, 230);
 }
 
-TEST_F(PlayerTest, StaminaFactorOfTheSteps)
-{
+TEST_F(PlayerTest, StaminaFactorOfTheSteps) {
     struct Case {
         int stamina, factor;
     };
-    for (Case c : {Case{320000, 100}, Case{256000, 90}, Case{192000, 80}, Case{128000, 70}, Case{0, 70},
-                   Case{319999, 99}}) {
+    for (Case c :
+         {Case{320000, 100}, Case{256000, 90}, Case{192000, 80}, Case{128000, 70}, Case{0, 70}, Case{319999, 99}}) {
         P(0, 5)->m_nStamina = c.stamina;
         EXPECT_EQ(P(0, 5)->GetHPMov100(), c.factor) << c.stamina;
     }
 }
 
 // One movement step without the ball: the stamina and reserve rules run at its end.
-TEST_F(PlayerTest, SprintCostsStaminaAndReserve)
-{
+TEST_F(PlayerTest, SprintCostsStaminaAndReserve) {
     struct Case {
         int slot;      // 0 keeper, 5 midfielder, 2 defender
         int physical;  // stat
@@ -144,11 +137,10 @@ TEST_F(PlayerTest, SprintCostsStaminaAndReserve)
         int cost;
     };
     const Case cases[] = {
-        {5, 70, 0.8f, 124},  // int(1050 x 0.95 / 0.8) / 10
-        {5, 70, 1.3f, 76},
-        {2, 70, 0.8f, 83},   // 700 x 0.95
-        {0, 60, 0.8f, 112},  // 900 x 1.00
-        {2, 40, 0.8f, 96},   // 700 x 1.10
+        {5, 70, 0.8f, 124},                     // int(1050 x 0.95 / 0.8) / 10
+        {5, 70, 1.3f, 76},  {2, 70, 0.8f, 83},  // 700 x 0.95
+        {0, 60, 0.8f, 112},                     // 900 x 1.00
+        {2, 40, 0.8f, 96},                      // 700 x 1.10
     };
     ClearPitch();
     for (const Case& c : cases) {
@@ -174,21 +166,19 @@ TEST_F(PlayerTest, SprintCostsStaminaAndReserve)
     EXPECT_EQ(p->m_nBurst, 0);
 }
 
-TEST_F(PlayerTest, ReserveRecoversByStamina)
-{
+TEST_F(PlayerTest, ReserveRecoversByStamina) {
     struct Case {
         int stamina, burst, after;
     };
     const Case cases[] = {
-        {320000, 0, 32},        // 100 x 32 / 1 / 100
-        {100000, 0, 32},
-        {95999, 0, 30},         // 95 %
-        {63999, 0, 27},         // 85 %
-        {31999, 0, 22},         // 70 %
-        {15999, 0, 16},         // 50 %
-        {320000, 800, 816},     // 32 / 2
-        {320000, 2400, 2408},   // 32 / 4
-        {320000, 3199, 3200},   // capped
+        {320000, 0, 32},                       // 100 x 32 / 1 / 100
+        {100000, 0, 32},      {95999, 0, 30},  // 95 %
+        {63999, 0, 27},                        // 85 %
+        {31999, 0, 22},                        // 70 %
+        {15999, 0, 16},                        // 50 %
+        {320000, 800, 816},                    // 32 / 2
+        {320000, 2400, 2408},                  // 32 / 4
+        {320000, 3199, 3200},                  // capped
     };
     ClearPitch();
     CJqPlayer* p = P(0, 3);
@@ -202,8 +192,7 @@ TEST_F(PlayerTest, ReserveRecoversByStamina)
 }
 
 // A turn through the halves of the circle against the facing stored by the last player moved.
-TEST_F(PlayerTest, RunRateDropsOnATurnByTheMatchSituation)
-{
+TEST_F(PlayerTest, RunRateDropsOnATurnByTheMatchSituation) {
     struct Case {
         bool assist;
         int team, period, own, opp;
@@ -211,14 +200,10 @@ TEST_F(PlayerTest, RunRateDropsOnATurnByTheMatchSituation)
         int rate;  // after the drop and one step of recovery (+4, +2 for a midfielder)
     };
     const Case cases[] = {
-        {false, 0, 0, 0, 0, 0, 84},
-        {false, 1, 1, 3, 0, 0, 84},
-        {true, 0, 0, 4, 0, 0, 164},   // own lead of 4 or less
-        {true, 0, 0, 5, 0, 0, 84},
-        {true, 1, 0, 0, 0, 0, 64},    // first half
-        {true, 1, 1, 2, 0, 0, 44},    // second half, lead of 2 or less
-        {true, 1, 1, 3, 0, 0, 84},
-        {false, 0, 0, 0, 0, 5, 200},  // a keeper reacting to a shot turns freely
+        {false, 0, 0, 0, 0, 0, 84}, {false, 1, 1, 3, 0, 0, 84},  {true, 0, 0, 4, 0, 0, 164},  // own lead of 4 or less
+        {true, 0, 0, 5, 0, 0, 84},  {true, 1, 0, 0, 0, 0, 64},                                // first half
+        {true, 1, 1, 2, 0, 0, 44},                                // second half, lead of 2 or less
+        {true, 1, 1, 3, 0, 0, 84},  {false, 0, 0, 0, 0, 5, 200},  // a keeper reacting to a shot turns freely
     };
     ClearPitch();
     for (const Case& c : cases) {
@@ -253,8 +238,7 @@ TEST_F(PlayerTest, RunRateDropsOnATurnByTheMatchSituation)
 
 class MotionTimingTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         table = matchtest::Table(matchtest::MotionTableText({
             {MOTION_STAND, 5, {}, {50, 50, 50}},
@@ -265,8 +249,7 @@ protected:
     std::unique_ptr<GVXLLoader> table;
 };
 
-TEST_F(MotionTimingTest, MotionLastsItsLengthInLogicSteps)
-{
+TEST_F(MotionTimingTest, MotionLastsItsLengthInLogicSteps) {
     CJqPlayer* p = P(0, 4);
     p->InitMotion(MOTION_STAND, false);
     EXPECT_EQ(p->m_nMotionLen, 10);
@@ -279,15 +262,13 @@ TEST_F(MotionTimingTest, MotionLastsItsLengthInLogicSteps)
     EXPECT_EQ(p->m_nMotionFrm, 10);  // a one-off motion stays at its end
 
     p->InitMotion(MOTION_STAND, true);
-    for (int i = 0; i < 10; ++i)
-        p->DoAnimate();
+    for (int i = 0; i < 10; ++i) p->DoAnimate();
     EXPECT_TRUE(p->IsEndAnimation());
     p->DoAnimate();
     EXPECT_EQ(p->m_nMotionFrm, 0);  // a looping one starts again
 }
 
-TEST_F(MotionTimingTest, ChangingToTheCurrentMotionKeepsItsFrame)
-{
+TEST_F(MotionTimingTest, ChangingToTheCurrentMotionKeepsItsFrame) {
     CJqPlayer* p = P(0, 4);
     p->InitMotion(MOTION_RUN, true);
     p->DoAnimate();
@@ -307,20 +288,17 @@ TEST_F(MotionTimingTest, ChangingToTheCurrentMotionKeepsItsFrame)
     EXPECT_EQ(p->m_nCardState, 0);
 }
 
-TEST_F(PlayerTest, OffsidePositionAgainstTheOtherLine)
-{
+TEST_F(PlayerTest, OffsidePositionAgainstTheOtherLine) {
     struct Case {
         bool attacksPlus;
         int line, x;
         bool offside;
     };
     const Case cases[] = {
-        {false, -20000, -20000, true},   // attacking -x, exactly on the line
-        {false, -20000, -19999, false},
-        {false, -20000, -25000, true},
-        {true, 20000, 20000, false},     // attacking +x, exactly on the line
-        {true, 20000, 20001, true},
-        {true, -5000, -4000, false},     // beyond the line but in the own half
+        {false, -20000, -20000, true},  // attacking -x, exactly on the line
+        {false, -20000, -19999, false}, {false, -20000, -25000, true},
+        {true, 20000, 20000, false},                                  // attacking +x, exactly on the line
+        {true, 20000, 20001, true},     {true, -5000, -4000, false},  // beyond the line but in the own half
         {false, 5000, 4000, false},
     };
     for (const Case& c : cases) {
@@ -331,8 +309,7 @@ TEST_F(PlayerTest, OffsidePositionAgainstTheOtherLine)
     }
 }
 
-TEST_F(PlayerTest, KeeperCatchesOnlyTheOtherSidesBallInHisArea)
-{
+TEST_F(PlayerTest, KeeperCatchesOnlyTheOtherSidesBallInHisArea) {
     CJqPlayer* keeper = P(0, 0);
     *keeper->m_pPos = Jq3DPermil(-900, 0);
     Ball().m_nTouchTeam = 1;
@@ -345,8 +322,7 @@ TEST_F(PlayerTest, KeeperCatchesOnlyTheOtherSidesBallInHisArea)
     EXPECT_FALSE(P(0, 2)->IsGKCatchable());
 }
 
-TEST_F(PlayerTest, BindingResetsAndRestoresTheCards)
-{
+TEST_F(PlayerTest, BindingResetsAndRestoresTheCards) {
     CJqPlayer* p = P(0, 7);
     p->m_nStamina = 1000;
     p->m_nBurst = 0;

@@ -10,28 +10,22 @@ namespace {
 
 class ClockTest : public RulesTest {};
 
-TEST_F(ClockTest, LabelRunsAtTheClockRateAndFreezesInAddedTime)
-{
+TEST_F(ClockTest, LabelRunsAtTheClockRateAndFreezesInAddedTime) {
     struct Case {
         float rate;
         int period, frames;
-        int seconds;           // match clock
-        int minutes, label;    // what the label shows
+        int seconds;         // match clock
+        int minutes, label;  // what the label shows
         bool end;
     };
     const Case cases[] = {
-        {0.8f, 0, 0, 0, 0, 0, false},
-        {0.8f, 0, 8, 10, 0, 10, false},          // 0.8 steps per match second
-        {0.8f, 0, 2159, 2698, 44, 2698, false},
-        {0.8f, 0, 2160, 2700, 45, 2700, true},   // a half is 2160 steps
-        {0.8f, 0, 2161, 2701, 45, 0, true},      // added time: the label stays at 45:00
-        {0.8f, 0, 2500, 3125, 45, 0, true},
-        {0.8f, 1, 0, 2700, 45, 2700, false},
-        {0.8f, 1, 2160, 5400, 90, 5400, true},
-        {0.8f, 1, 2300, 5575, 90, 0, true},
-        {1.3f, 0, 13, 10, 0, 10, false},         // challenge league: 1.3 steps per second
-        {1.3f, 0, 3509, 2699, 44, 2699, false},
-        {1.3f, 0, 3600, 2769, 45, 0, true},
+        {0.8f, 0, 0, 0, 0, 0, false},           {0.8f, 0, 8, 10, 0, 10, false},         // 0.8 steps per match second
+        {0.8f, 0, 2159, 2698, 44, 2698, false}, {0.8f, 0, 2160, 2700, 45, 2700, true},  // a half is 2160 steps
+        {0.8f, 0, 2161, 2701, 45, 0, true},  // added time: the label stays at 45:00
+        {0.8f, 0, 2500, 3125, 45, 0, true},     {0.8f, 1, 0, 2700, 45, 2700, false},
+        {0.8f, 1, 2160, 5400, 90, 5400, true},  {0.8f, 1, 2300, 5575, 90, 0, true},
+        {1.3f, 0, 13, 10, 0, 10, false},  // challenge league: 1.3 steps per second
+        {1.3f, 0, 3509, 2699, 44, 2699, false}, {1.3f, 0, 3600, 2769, 45, 0, true},
         {1.3f, 1, 1300, 3700, 61, 3700, false},
     };
     board->m_eState = GAME_PSO;  // a state whose step does nothing
@@ -47,8 +41,7 @@ TEST_F(ClockTest, LabelRunsAtTheClockRateAndFreezesInAddedTime)
     }
 }
 
-TEST_F(ClockTest, GoalClockOfLaterPeriodsStartsAtTheirBase)
-{
+TEST_F(ClockTest, GoalClockOfLaterPeriodsStartsAtTheirBase) {
     const int bases[] = {0, 2700, 5400, 6300, 7200, 7200};
     for (int period = 0; period < 6; ++period) {
         board->m_nPeriod = period;
@@ -57,8 +50,7 @@ TEST_F(ClockTest, GoalClockOfLaterPeriodsStartsAtTheirBase)
     }
 }
 
-TEST_F(ClockTest, ClockStandsStillAtKickOffAndPeriodEnd)
-{
+TEST_F(ClockTest, ClockStandsStillAtKickOffAndPeriodEnd) {
     board->m_nPeriodFrm = 100;
     board->m_nPeriod = 0;
     board->m_eState = GAME_KICKOFF;
@@ -70,8 +62,7 @@ TEST_F(ClockTest, ClockStandsStillAtKickOffAndPeriodEnd)
     EXPECT_EQ(board->m_nPeriodFrm, 101);
 }
 
-TEST_F(ClockTest, PeriodEndCommentByTheScore)
-{
+TEST_F(ClockTest, PeriodEndCommentByTheScore) {
     struct Case {
         int period, own, opponent;
         int whistle, clip;
@@ -97,8 +88,7 @@ TEST_F(ClockTest, PeriodEndCommentByTheScore)
     }
 }
 
-TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff)
-{
+TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff) {
     records[0].m_nGoal = 2;
     records[1].m_nGoal = 1;
     board->m_nPeriod = 0;
@@ -111,8 +101,7 @@ TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff)
     board->DoLogic();  // step 62: the panel
     EXPECT_TRUE(play->m_pAlarmLayer->IsPeriodPanelVisible());
     EXPECT_EQ(play->m_pAlarmLayer->m_nPanelPeriod, 0);
-    for (int i = 0; i < 5; ++i)
-        board->DoLogic();
+    for (int i = 0; i < 5; ++i) board->DoLogic();
     EXPECT_EQ(board->GetState(), GAME_PERIODEND);  // nothing times the panel out
     EXPECT_EQ(board->m_nPeriod, 0);
 
@@ -126,7 +115,7 @@ TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff)
     EXPECT_FALSE(board->m_bAddedSound);
     EXPECT_FALSE(board->m_GameTeam[0].m_bDirection);  // team 0 attacks -x in the second half
     EXPECT_TRUE(board->m_GameTeam[1].m_bDirection);
-    EXPECT_EQ(Ball().m_nTouchTeam, 1);                // team 1 kicks off
+    EXPECT_EQ(Ball().m_nTouchTeam, 1);  // team 1 kicks off
     EXPECT_EQ(Ball().m_nTouchIdx, 10);
     // The score shows the side attacking +x first.
     EXPECT_EQ(play->m_nScore[0], 1);
@@ -139,8 +128,7 @@ TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff)
     EXPECT_EQ(*P(1, 0)->m_pPos, Jq3DPermil(-950, 0));
 }
 
-TEST_F(ClockTest, KickOffKickStartsPlayWithItsComment)
-{
+TEST_F(ClockTest, KickOffKickStartsPlayWithItsComment) {
     struct Case {
         int period, frames, own, opponent;
         std::vector<int> clips;  // any of these
@@ -168,8 +156,7 @@ TEST_F(ClockTest, KickOffKickStartsPlayWithItsComment)
         EXPECT_EQ(board->GetState(), GAME_INPLAY);
         ASSERT_FALSE(played.empty());
         bool found = false;
-        for (int id : c.clips)
-            found = found || played.back().id == id;
+        for (int id : c.clips) found = found || played.back().id == id;
         EXPECT_TRUE(found) << c.period << " " << c.frames << " " << played.back().id;
         EXPECT_EQ(play->m_nLastCommentary, MSG_KICKOFF);
     }

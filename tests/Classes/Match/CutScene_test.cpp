@@ -21,8 +21,7 @@ constexpr double kSequenceSeconds = 0.1;  // every sequence 5 ticks long
 
 class CutSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CMatchSeams::Reset();
         CMatchSeams::hooks().PlaySound = [this](int id, bool, int type) {
             played.push_back({id, type});
@@ -35,8 +34,7 @@ protected:
         layer->retain();
         layer->onEnter();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         layer->onExit();
         layer->release();
         stage::TimelineLibrary::shared().setDurationOverride(-1);
@@ -44,19 +42,16 @@ protected:
         stage::AutoreleasePool::drain();
     }
     // Ticks of 0.02 s until the state changes (at most n ticks); the ticks it took.
-    int RunUntilChange(int n = 100)
-    {
+    int RunUntilChange(int n = 100) {
         const int from = layer->m_nAniState;
         for (int i = 1; i <= n; ++i) {
             stage::Scheduler::shared().tick(20000);
-            if (layer->m_nAniState != from)
-                return i;
+            if (layer->m_nAniState != from) return i;
         }
         return -1;
     }
     // The animation now in the animation holder.
-    stage::Node* Shown() const
-    {
+    stage::Node* Shown() const {
         const auto& c = layer->m_pAniHolder->children();
         return c.empty() ? nullptr : c.front();
     }
@@ -68,8 +63,7 @@ protected:
     std::vector<int> sinks;
 };
 
-TEST_F(CutSceneTest, ShotThenBallThenWaitThenKeeperThenIdle)
-{
+TEST_F(CutSceneTest, ShotThenBallThenWaitThenKeeperThenIdle) {
     EXPECT_EQ(layer->m_nAniState, -1);
     EXPECT_TRUE(layer->IsIdle());
     layer->StartAnimationShoot(1, true, false, 4);
@@ -98,8 +92,7 @@ TEST_F(CutSceneTest, ShotThenBallThenWaitThenKeeperThenIdle)
     EXPECT_EQ(played.back().type, 2);
 }
 
-TEST_F(CutSceneTest, AGoalEndsWithoutTheSaveClipAndEveryFileWasRead)
-{
+TEST_F(CutSceneTest, AGoalEndsWithoutTheSaveClipAndEveryFileWasRead) {
     layer->StartAnimationShoot(0, false, false, -1);
     RunUntilChange();
     RunUntilChange();
@@ -113,29 +106,24 @@ TEST_F(CutSceneTest, AGoalEndsWithoutTheSaveClipAndEveryFileWasRead)
     // 1 background, 4 ball, 28 shot and 16 keeper files, each a node of its own.
     std::set<stage::Node*> nodes = {layer->m_Background.node};
     for (auto& s : layer->m_Ball)
-        for (auto& a : s)
-            nodes.insert(a.node);
+        for (auto& a : s) nodes.insert(a.node);
     for (auto& s : layer->m_Shoot)
         for (auto& k : s)
-            for (auto& a : k)
-                nodes.insert(a.node);
+            for (auto& a : k) nodes.insert(a.node);
     for (auto& s : layer->m_Keeper)
         for (auto& o : s)
-            for (auto& a : o)
-                nodes.insert(a.node);
+            for (auto& a : o) nodes.insert(a.node);
     nodes.erase(nullptr);
     EXPECT_EQ(nodes.size(), 49u);
 }
 
-TEST_F(CutSceneTest, VariantsOfShotsAndKeepers)
-{
+TEST_F(CutSceneTest, VariantsOfShotsAndKeepers) {
     std::set<int> shots;
     std::set<int> dives;
     for (int i = 0; i < 300; ++i) {
         layer->StartAnimationShoot(0, false, false, -1);
         for (int v = 0; v < 7; ++v)
-            if (Shown() == layer->m_Shoot[0][0][v].node)
-                shots.insert(v);
+            if (Shown() == layer->m_Shoot[0][0][v].node) shots.insert(v);
         layer->m_nAniState = 20;
         layer->StartAnimationKeeper(1, true, true, -1);
         for (int w = 0; w < 4; ++w)
@@ -152,8 +140,7 @@ TEST_F(CutSceneTest, VariantsOfShotsAndKeepers)
     EXPECT_EQ(Shown(), layer->m_Keeper[0][0][3].node);
 }
 
-TEST_F(CutSceneTest, KeeperIgnoredWhileTheShotOrBallStillPlays)
-{
+TEST_F(CutSceneTest, KeeperIgnoredWhileTheShotOrBallStillPlays) {
     layer->StartAnimationShoot(0, false, false, 0);
     layer->StartAnimationKeeper(0, true, true, -1);
     EXPECT_EQ(layer->m_nAniState, 0);
@@ -170,8 +157,7 @@ TEST_F(CutSceneTest, KeeperIgnoredWhileTheShotOrBallStillPlays)
     EXPECT_EQ(layer->m_nAniState, -1);
 }
 
-TEST_F(CutSceneTest, ANewShotReplacesOneInProgressAndStillEnds)
-{
+TEST_F(CutSceneTest, ANewShotReplacesOneInProgressAndStillEnds) {
     layer->StartAnimationShoot(0, false, false, 1);
     stage::Scheduler::shared().tick(20000);
     layer->StartAnimationShoot(0, false, false, 1);  // the same file again
@@ -184,8 +170,7 @@ TEST_F(CutSceneTest, ANewShotReplacesOneInProgressAndStillEnds)
     EXPECT_EQ(layer->m_nAniState, 1);
 }
 
-TEST(CutSceneMatch, NormalSpeedHoldsAndResumesTheBoardFastSpeedsShowNone)
-{
+TEST(CutSceneMatch, NormalSpeedHoldsAndResumesTheBoardFastSpeedsShowNone) {
     struct Case {
         int speed;
         bool cutScenes;

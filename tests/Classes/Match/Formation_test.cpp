@@ -10,32 +10,27 @@ namespace {
 using aitest::TableSwap;
 
 // XlsGameValue with every base forward shift (rows 78-125) at `base`; other rows 0.
-std::unique_ptr<GVXLLoader> GameValues(int base)
-{
+std::unique_ptr<GVXLLoader> GameValues(int base) {
     std::vector<std::vector<int>> rows(160, std::vector<int>{0});
-    for (int r = 78; r <= 125; ++r)
-        rows[r][0] = base;
+    for (int r = 78; r <= 125; ++r) rows[r][0] = base;
     return matchtest::Table(aitest::CellTableText(1, rows));
 }
 
 // XlsStrategy whose open-play pull (attack choice 0, row 0) is `pull` pitch units.
-std::unique_ptr<GVXLLoader> Pull(int pull)
-{
+std::unique_ptr<GVXLLoader> Pull(int pull) {
     return matchtest::Table(aitest::CellTableText(7, {{pull}, {0}, {0}, {0}, {0}, {0}}));
 }
 
 class FormationTest : public aitest::DecisionTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DecisionTest::SetUp();
         m_pFormPos = std::make_unique<TableSwap>(&CGameData::form_pos_table, nullptr);
         m_pGameValue = std::make_unique<TableSwap>(&CGameData::game_value_table, nullptr);
         m_pStrategy = std::make_unique<TableSwap>(&CGameData::strategy_table, nullptr);
         Reset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_pStrategy.reset();
         m_pGameValue.reset();
         m_pFormPos.reset();
@@ -45,8 +40,7 @@ protected:
     std::unique_ptr<TableSwap> m_pFormPos, m_pGameValue, m_pStrategy;
 };
 
-TEST_F(FormationTest, WithoutTheBallNobodyWaitsBeyondIt)
-{
+TEST_F(FormationTest, WithoutTheBallNobodyWaitsBeyondIt) {
     // Slot 9 of the 4-4-2 (diagram spot 9, 4) with a base shift of 44 stands at per mille x 699, y -284.
     TableSwap values(&CGameData::game_value_table, GameValues(44));
     CJqPlayer& f = *P(0, 9);
@@ -55,10 +49,10 @@ TEST_F(FormationTest, WithoutTheBallNobodyWaitsBeyondIt)
         bool ownBall;  // the working record's flag
         int wantX;     // per mille
     } cases[] = {
-        {30240, false, 685},   // ball at per mille 900: back to the cap
-        {10080, false, 350},   // ball at 300: 50 beyond it
-        {-26880, false, -795}, // ball at -800: held at -795
-        {10080, true, 699},    // with the ball the spot stays
+        {30240, false, 685},    // ball at per mille 900: back to the cap
+        {10080, false, 350},    // ball at 300: 50 beyond it
+        {-26880, false, -795},  // ball at -800: held at -795
+        {10080, true, 699},     // with the ball the spot stays
         {-26880, true, 699},
     };
     for (const Case& c : cases) {
@@ -73,8 +67,7 @@ TEST_F(FormationTest, WithoutTheBallNobodyWaitsBeyondIt)
     EXPECT_EQ(f.GetDefaultPos(), Jq3DPermil(447, -284));
 }
 
-TEST_F(FormationTest, KeeperKeepsHisGoalLineAndFollowsTheBallAcross)
-{
+TEST_F(FormationTest, KeeperKeepsHisGoalLineAndFollowsTheBallAcross) {
     TableSwap values(&CGameData::game_value_table, GameValues(90));
     *Ball().m_pPos = JqP3D(10000, 21800, 0);
     CJqPlayer& k0 = *P(0, 0);
@@ -89,8 +82,7 @@ TEST_F(FormationTest, KeeperKeepsHisGoalLineAndFollowsTheBallAcross)
     EXPECT_EQ(k0.GetDefaultPos(), Jq3DPermil(-980, y).GetMovePos(k0.m_pPos->GetAngle(*Ball().m_pPos), 320));
 }
 
-TEST_F(FormationTest, CornerReferenceLiesOppositeTheBallAtPlusX)
-{
+TEST_F(FormationTest, CornerReferenceLiesOppositeTheBallAtPlusX) {
     board->m_eState = GAME_CORNERKICK;
     CJqPlayer& k = *P(0, 0);
     for (int ballX : {32000, -32000}) {
@@ -102,8 +94,7 @@ TEST_F(FormationTest, CornerReferenceLiesOppositeTheBallAtPlusX)
     }
 }
 
-TEST_F(FormationTest, AtKickOffEverySpotIsOutsideTheCircleInTheOwnHalf)
-{
+TEST_F(FormationTest, AtKickOffEverySpotIsOutsideTheCircleInTheOwnHalf) {
     // The sample tables, both directions, many draws.
     m_pFormPos.reset();
     m_pGameValue.reset();
@@ -124,8 +115,7 @@ TEST_F(FormationTest, AtKickOffEverySpotIsOutsideTheCircleInTheOwnHalf)
     }
 }
 
-TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould)
-{
+TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould) {
     // The spot is kept between questions with the same inputs; every input that moves it must be seen.
     m_pFormPos.reset();
     m_pGameValue.reset();
@@ -142,7 +132,11 @@ TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould)
         [this] { *Ball().m_pPos = JqP3D(12000, -9000, 0); },
         [this] { Ball().m_nTouchTeam = 0; },
         [this] { Pv().m_bOwnBall = true; },
-        [this] { Ball().m_nPeakZ = 80; Ball().m_pPos->z = 2000; Pv().m_BallPredPos = JqP3D(28000, 0, 1500); },
+        [this] {
+            Ball().m_nPeakZ = 80;
+            Ball().m_pPos->z = 2000;
+            Pv().m_BallPredPos = JqP3D(28000, 0, 1500);
+        },
         [this] { Pv().m_BallPredPos = JqP3D(-28000, 0, 1500); },
         [&p] { *p.m_pPos = JqP3D(9000, -3000, 0); },
         [this] { board->m_GameTeam[0].m_Info.team_strategy_match = 2; },
@@ -160,8 +154,7 @@ TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould)
     }
 }
 
-TEST_F(FormationTest, LastRuleRunsHomeByTheDistance)
-{
+TEST_F(FormationTest, LastRuleRunsHomeByTheDistance) {
     struct Case {
         int dist;
         long draw;
@@ -169,10 +162,8 @@ TEST_F(FormationTest, LastRuleRunsHomeByTheDistance)
         int state;
         int sprint;  // -1 not checked
     } cases[] = {
-        {9700, aitest::kNever, true, PLAYER_MOVE, 1},
-        {6000, aitest::kAlways, true, PLAYER_MOVE, 1},
-        {6000, aitest::kNever, true, PLAYER_MOVE, 0},
-        {4000, aitest::kAlways, true, -1, -1},
+        {9700, aitest::kNever, true, PLAYER_MOVE, 1}, {6000, aitest::kAlways, true, PLAYER_MOVE, 1},
+        {6000, aitest::kNever, true, PLAYER_MOVE, 0}, {4000, aitest::kAlways, true, -1, -1},
         {1000, aitest::kAlways, false, -1, -1},
     };
     for (const Case& c : cases) {
@@ -190,8 +181,7 @@ TEST_F(FormationTest, LastRuleRunsHomeByTheDistance)
     }
 }
 
-TEST_F(FormationTest, ForecastsFollowTheRunningMotion)
-{
+TEST_F(FormationTest, ForecastsFollowTheRunningMotion) {
     CJqPlayer& p = *P(0, 6);
     *p.m_pPos = JqP3D(1000, 2000, 0);
     p.m_nAngle = 37;

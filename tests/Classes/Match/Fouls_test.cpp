@@ -12,8 +12,7 @@ namespace {
 class FoulTest : public RulesTest {
 protected:
     // Fouler team 0 slot 5 sliding at (0, 5000) facing 0; victim team 1 slot v beside him.
-    void Tackle(int victim, int victimFacing, int physical = 700)
-    {
+    void Tackle(int victim, int victimFacing, int physical = 700) {
         board->m_eState = GAME_INPLAY;
         board->m_nFoulCard = 0;
         CJqPlayer* f = P(0, 5);
@@ -27,15 +26,14 @@ protected:
     }
 };
 
-TEST_F(FoulTest, ChanceOfASlideFallsWithTheTackleAngle)
-{
+TEST_F(FoulTest, ChanceOfASlideFallsWithTheTackleAngle) {
     // Physical 70 (700), strength 50: chance 2500 in 10000 times the angle's per cent.
     struct Case {
-        int facing;      // victim's facing; the fouler faces 0
-        int threshold;   // fouls when the draw is below this
+        int facing;     // victim's facing; the fouler faces 0
+        int threshold;  // fouls when the draw is below this
     };
-    const Case cases[] = {{0, 2375}, {30, 2375}, {31, 2125}, {62, 1875}, {93, 1250}, {124, 875},
-                          {155, 625}, {180, 625}, {-93, 1250}};
+    const Case cases[] = {{0, 2375},  {30, 2375}, {31, 2125}, {62, 1875}, {93, 1250},
+                          {124, 875}, {155, 625}, {180, 625}, {-93, 1250}};
     int fouls = 0;
     for (const Case& c : cases) {
         for (int roll : {c.threshold - 1, c.threshold}) {
@@ -54,8 +52,7 @@ TEST_F(FoulTest, ChanceOfASlideFallsWithTheTackleAngle)
     EXPECT_EQ(records[1].m_nFoul, 0);
 }
 
-TEST_F(FoulTest, ContactWithTheGoalkeeper)
-{
+TEST_F(FoulTest, ContactWithTheGoalkeeper) {
     struct Case {
         bool sliding, keeperHolds;
         bool foul;
@@ -82,8 +79,7 @@ TEST_F(FoulTest, ContactWithTheGoalkeeper)
     }
 }
 
-TEST_F(FoulTest, HardContactKnocksTheVictimDownEvenWithoutAFoul)
-{
+TEST_F(FoulTest, HardContactKnocksTheVictimDownEvenWithoutAFoul) {
     Tackle(7, 0);
     P(0, 5)->m_nCardState = 0;  // not sliding: no foul
     P(1, 7)->m_nStamina = 50000;
@@ -96,8 +92,7 @@ TEST_F(FoulTest, HardContactKnocksTheVictimDownEvenWithoutAFoul)
     EXPECT_EQ(records[0].m_nFoul, 0);
 }
 
-TEST_F(FoulTest, CardsByAngleDrawAndPlayers)
-{
+TEST_F(FoulTest, CardsByAngleDrawAndPlayers) {
     // Physical 700: a card when the draw is below 285; then yellow or red by the second draw.
     struct Case {
         int fouler, victim, facing;
@@ -105,12 +100,12 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers)
         int yellow, red;
     };
     const Case cases[] = {
-        {5, 7, 0, 0, 163, 1, 0},     // from behind: 163 x 1600 > 259999 is a yellow
-        {5, 7, 0, 0, 162, 0, 1},     // ... 162 is a straight red
-        {5, 7, 20, 0, 0, 1, 0},      // not from behind: always yellow
-        {5, 0, 90, 0, 0, 0, 1},      // a foul on the keeper can be red from any angle
-        {0, 7, 0, 0, 0, 0, 0},       // a keeper who fouls is never sent off straight away
-        {5, 7, 0, 285, 0, 0, 0},     // no card
+        {5, 7, 0, 0, 163, 1, 0},  // from behind: 163 x 1600 > 259999 is a yellow
+        {5, 7, 0, 0, 162, 0, 1},  // ... 162 is a straight red
+        {5, 7, 20, 0, 0, 1, 0},   // not from behind: always yellow
+        {5, 0, 90, 0, 0, 0, 1},   // a foul on the keeper can be red from any angle
+        {0, 7, 0, 0, 0, 0, 0},    // a keeper who fouls is never sent off straight away
+        {5, 7, 0, 285, 0, 0, 0},  // no card
         {5, 7, 0, 284, 999, 1, 0},
     };
     for (const Case& c : cases) {
@@ -136,8 +131,7 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers)
     }
 }
 
-TEST_F(FoulTest, PhysicalZeroDoesNotDivideByZero)
-{
+TEST_F(FoulTest, PhysicalZeroDoesNotDivideByZero) {
     Tackle(7, 0, 0);
     {
         CRandScript draws({99, 9999, 0, 999, 500});  // every roll fails but the chance is beyond 10000
@@ -152,8 +146,7 @@ TEST_F(FoulTest, PhysicalZeroDoesNotDivideByZero)
     EXPECT_EQ(records[0].m_nFoul, 2);
 }
 
-TEST_F(FoulTest, FoulInThePenaltyAreaGivesAPenaltyFromTheSpot)
-{
+TEST_F(FoulTest, FoulInThePenaltyAreaGivesAPenaltyFromTheSpot) {
     struct Case {
         JqP3D victimAt;
         JqP3D spot;
@@ -186,8 +179,7 @@ TEST_F(FoulTest, FoulInThePenaltyAreaGivesAPenaltyFromTheSpot)
     }
 }
 
-TEST_F(FoulTest, CollisionSplitsTheOverlapByStrength)
-{
+TEST_F(FoulTest, CollisionSplitsTheOverlapByStrength) {
     struct Case {
         int physicalA, physicalB;
         int share;  // A's part of the overlap in 256ths

@@ -15,47 +15,36 @@ struct IntCase {
 
 }  // namespace
 
-TEST(JqAngle, ModTakesOneCorrectionStep)
-{
+TEST(JqAngle, ModTakesOneCorrectionStep) {
     const IntCase cases[] = {{-1, 360, 359}, {359, 360, 359}, {360, 360, 0}, {720, 360, 360},
                              {-360, 360, 0}, {-361, 360, -1}, {0, 360, 0},   {400, 360, 40}};
-    for (const IntCase& c : cases)
-        EXPECT_EQ(c.want, Mod(c.a, c.b)) << "Mod(" << c.a << ", " << c.b << ")";
+    for (const IntCase& c : cases) EXPECT_EQ(c.want, Mod(c.a, c.b)) << "Mod(" << c.a << ", " << c.b << ")";
 }
 
-TEST(JqAngle, AngDisIsTheSignedTurn)
-{
-    const IntCase cases[] = {{0, 180, 180},  {180, 0, 180}, {350, 10, 20},  {10, 350, -20},
+TEST(JqAngle, AngDisIsTheSignedTurn) {
+    const IntCase cases[] = {{0, 180, 180},  {180, 0, 180},  {350, 10, 20},  {10, 350, -20},
                              {0, 181, -179}, {90, 270, 180}, {270, 90, 180}, {45, 45, 0}};
-    for (const IntCase& c : cases)
-        EXPECT_EQ(c.want, AngDis(c.a, c.b)) << "AngDis(" << c.a << ", " << c.b << ")";
+    for (const IntCase& c : cases) EXPECT_EQ(c.want, AngDis(c.a, c.b)) << "AngDis(" << c.a << ", " << c.b << ")";
 }
 
-TEST(JqAngle, Get8DirAndAngSign)
-{
-    const int eighths[][2] = {{0, 0},    {21, 0},    {22, 1},    {66, 1},   {67, 2},  {156, 3},
-                              {157, 4},  {201, 4},   {202, -3},  {246, -3}, {247, -2}, {291, -2},
-                              {292, -1}, {336, -1},  {337, 0},   {359, 0}};
-    for (const auto& c : eighths)
-        EXPECT_EQ(c[1], Get8Dir(c[0])) << "Get8Dir(" << c[0] << ")";
+TEST(JqAngle, Get8DirAndAngSign) {
+    const int eighths[][2] = {{0, 0},    {21, 0},   {22, 1},   {66, 1},   {67, 2},   {156, 3},  {157, 4}, {201, 4},
+                              {202, -3}, {246, -3}, {247, -2}, {291, -2}, {292, -1}, {336, -1}, {337, 0}, {359, 0}};
+    for (const auto& c : eighths) EXPECT_EQ(c[1], Get8Dir(c[0])) << "Get8Dir(" << c[0] << ")";
     const int signs[][2] = {{0, 1}, {179, 1}, {180, -1}, {359, -1}, {-1, -1}, {360, 1}, {900, -1}};
-    for (const auto& c : signs)
-        EXPECT_EQ(c[1], AngSign(c[0])) << "AngSign(" << c[0] << ")";
+    for (const auto& c : signs) EXPECT_EQ(c[1], AngSign(c[0])) << "AngSign(" << c[0] << ")";
 }
 
-TEST(JqAngle, IsClockWiseExcludesTheEndPoints)
-{
+TEST(JqAngle, IsClockWiseExcludesTheEndPoints) {
     struct Case {
         int a, b, c;
         bool want;
-    } cases[] = {{90, 0, 45, true}, {0, 270, 300, true}, {0, 270, 10, false}, {90, 0, 90, false},
+    } cases[] = {{90, 0, 45, true}, {0, 270, 300, true}, {0, 270, 10, false},  {90, 0, 90, false},
                  {90, 0, 0, false}, {30, 300, 10, true}, {30, 300, 200, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(c.want, IsClockWise(c.a, c.b, c.c)) << c.a << " " << c.b << " " << c.c;
+    for (const Case& c : cases) EXPECT_EQ(c.want, IsClockWise(c.a, c.b, c.c)) << c.a << " " << c.b << " " << c.c;
 }
 
-TEST(JqP3D, ScaleOperatorsAndTruncatingDivision)
-{
+TEST(JqP3D, ScaleOperatorsAndTruncatingDivision) {
     EXPECT_EQ(JqP3D(32, 64, 96), JqP3D(1, 2, 3, true));
     EXPECT_EQ(JqP3D(6, 7, 8), JqP3D(1, 2, 3) + 5);
     EXPECT_EQ(JqP3D(-3, 3, 0), JqP3D(-7, 7, 1) / 2) << "towards zero";
@@ -66,35 +55,32 @@ TEST(JqP3D, ScaleOperatorsAndTruncatingDivision)
     EXPECT_NE(JqP3D(1, 2, 3), JqP3D(1, 2, 4));
 }
 
-TEST(JqP3D, GetAngleAlongTheAxes)
-{
+TEST(JqP3D, GetAngleAlongTheAxes) {
     const JqP3D o(0, 0, 0);
     const struct {
         JqP3D to;
         int want;
-    } cases[] = {{JqP3D(0, 100, 0), 360},  {JqP3D(-100, 0, 0), 90}, {JqP3D(0, -100, 0), 180},
-                 {JqP3D(100, 0, 0), 270},  {JqP3D(0, 0, 0), 180},   {JqP3D(-100, 100, 0), 45},
-                 {JqP3D(0, 100, 900), 360}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.want, o.GetAngle(c.to)) << c.to.x << "," << c.to.y;
+    } cases[] = {{JqP3D(0, 100, 0), 360}, {JqP3D(-100, 0, 0), 90},   {JqP3D(0, -100, 0), 180}, {JqP3D(100, 0, 0), 270},
+                 {JqP3D(0, 0, 0), 180},   {JqP3D(-100, 100, 0), 45}, {JqP3D(0, 100, 900), 360}};
+    for (const auto& c : cases) EXPECT_EQ(c.want, o.GetAngle(c.to)) << c.to.x << "," << c.to.y;
     EXPECT_EQ(270, JqP3D(-500, 40, 0).GetAngle(JqP3D(-400, 40, 0))) << "relative to the start point";
 }
 
-TEST(JqP3D, GetMovePosTruncatesASineJustBelowOne)
-{
+TEST(JqP3D, GetMovePosTruncatesASineJustBelowOne) {
     const JqP3D o(0, 0, 77);
     const struct {
         int angle;
         JqP3D want;
-    } cases[] = {{0, JqP3D(0, 320, 77)},    {90, JqP3D(-319, 0, 77)}, {180, JqP3D(0, -319, 77)},
-                 {270, JqP3D(319, 0, 77)},  {45, JqP3D(-226, 226, 77)}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.want, o.GetMovePos(c.angle, 320)) << "angle " << c.angle;
+    } cases[] = {{0, JqP3D(0, 320, 77)},
+                 {90, JqP3D(-319, 0, 77)},
+                 {180, JqP3D(0, -319, 77)},
+                 {270, JqP3D(319, 0, 77)},
+                 {45, JqP3D(-226, 226, 77)}};
+    for (const auto& c : cases) EXPECT_EQ(c.want, o.GetMovePos(c.angle, 320)) << "angle " << c.angle;
     EXPECT_EQ(JqP3D(1000, 2320, 5), JqP3D(1000, 2000, 5).GetMovePos(0, 320));
 }
 
-TEST(JqP3D, RangesInSingleAndWideArithmetic)
-{
+TEST(JqP3D, RangesInSingleAndWideArithmetic) {
     const JqP3D o(100, 100, 0);
     EXPECT_EQ(250000u, o.GetRangePow(JqP3D(400, 500, 9999))) << "z ignored";
     EXPECT_EQ(500u, o.GetRange(JqP3D(400, 500, 0)));
@@ -107,12 +93,15 @@ TEST(JqP3D, RangesInSingleAndWideArithmetic)
     EXPECT_EQ(137940u, a.GetRange(b)) << "the range itself still holds";
 }
 
-TEST(JqPitch, PerMillePositions)
-{
+TEST(JqPitch, PerMillePositions) {
     const struct {
         int px, py, x, y;
-    } cases[] = {{1000, 1000, 33600, 21760}, {-995, 995, -33408, 21632}, {0, 0, 0, 0},
-                 {-1000, -1000, -33600, -21760}, {1, 1, 32, 0}, {-149, 149, -4992, 3232}};
+    } cases[] = {{1000, 1000, 33600, 21760},
+                 {-995, 995, -33408, 21632},
+                 {0, 0, 0, 0},
+                 {-1000, -1000, -33600, -21760},
+                 {1, 1, 32, 0},
+                 {-149, 149, -4992, 3232}};
     for (const auto& c : cases) {
         const tagJqP2D p = Jq2DPermil(c.px, c.py);
         EXPECT_EQ(c.x, p.x) << c.px;
@@ -122,40 +111,37 @@ TEST(JqPitch, PerMillePositions)
     EXPECT_EQ(JqP3D(3, 4, 5), Jq2Dto3D(tagJqP2D{3, 4}, 5)) << "no scaling";
 }
 
-TEST(JqPitch, ZonesFromEachSide)
-{
+TEST(JqPitch, ZonesFromEachSide) {
     const struct {
         JqP3D p;
         bool side;
         int want;
-    } cases[] = {{JqP3D(0, 0, 0), false, 4},         {JqP3D(0, 0, 0), true, 3},
-                 {JqP3D(-23009, 0, 0), true, 7},     {JqP3D(-23008, 0, 0), true, 5},
-                 {JqP3D(20000, 15000, 0), true, 1},  {JqP3D(20000, 15000, 0), false, 6},
-                 {JqP3D(23009, 12928, 0), true, 0},  {JqP3D(23009, 12929, 0), true, 1},
-                 {JqP3D(13439, 20000, 0), true, 3},  {JqP3D(13440, 0, 0), true, 2},
-                 {JqP3D(-13440, 0, 0), false, 2},    {JqP3D(30000, -1000, 0), false, 7}};
+    } cases[] = {
+        {JqP3D(0, 0, 0), false, 4},        {JqP3D(0, 0, 0), true, 3},         {JqP3D(-23009, 0, 0), true, 7},
+        {JqP3D(-23008, 0, 0), true, 5},    {JqP3D(20000, 15000, 0), true, 1}, {JqP3D(20000, 15000, 0), false, 6},
+        {JqP3D(23009, 12928, 0), true, 0}, {JqP3D(23009, 12929, 0), true, 1}, {JqP3D(13439, 20000, 0), true, 3},
+        {JqP3D(13440, 0, 0), true, 2},     {JqP3D(-13440, 0, 0), false, 2},   {JqP3D(30000, -1000, 0), false, 7}};
     for (const auto& c : cases)
         EXPECT_EQ(c.want, GetPosArea(c.p, c.side)) << c.p.x << "," << c.p.y << " side " << c.side;
 }
 
-TEST(JqPitch, ProjectionOfKnownPoints)
-{
+TEST(JqPitch, ProjectionOfKnownPoints) {
     ASSERT_EQ(853.0f, GetProjectionHeight());
     const struct {
         JqP3D p;
         bool useZ;
         int sx, sy;
     } cases[] = {
-        {JqP3D(33600, 21760, 0), true, 461, 0},      // the near touch line is the pivot: 1050 units, 461 points
+        {JqP3D(33600, 21760, 0), true, 461, 0},  // the near touch line is the pivot: 1050 units, 461 points
         {JqP3D(-33600, 21760, 0), true, -461, 0},
-        {JqP3D(0, -21760, 0), true, 0, 183},          // the far touch line is further up
-        {JqP3D(33600, -21760, 0), true, 296, 183},    // and narrower
+        {JqP3D(0, -21760, 0), true, 0, 183},        // the far touch line is further up
+        {JqP3D(33600, -21760, 0), true, 296, 183},  // and narrower
         {JqP3D(-33600, -21760, 0), true, -296, 183},
         {JqP3D(33600, 0, 0), true, 361, 111},
-        {JqP3D(0, 0, 3200), true, 0, 143},            // 100 units up
-        {JqP3D(0, 0, 3200), false, 0, 111},           // its ground point
+        {JqP3D(0, 0, 3200), true, 0, 143},   // 100 units up
+        {JqP3D(0, 0, 3200), false, 0, 111},  // its ground point
         {JqP3D(0, 21760, 3200), true, 0, 38},
-        {JqP3D(-33, 0, 0), true, 0, 111},             // -33 >> 5 = -2, then -922 / 1050 truncates to 0
+        {JqP3D(-33, 0, 0), true, 0, 111},  // -33 >> 5 = -2, then -922 / 1050 truncates to 0
     };
     for (const auto& c : cases) {
         const tagJqP2D s = c.p.GetDD(c.useZ);
@@ -167,8 +153,7 @@ TEST(JqPitch, ProjectionOfKnownPoints)
     EXPECT_EQ(183, corner.y);
 }
 
-TEST(JqPitch, ProjectionFollowsTheVisibleHeight)
-{
+TEST(JqPitch, ProjectionFollowsTheVisibleHeight) {
     SetProjectionHeight(1000.0f);
     const tagJqP2D far = JqP3D(33600, -21760, 0).GetDD(true);
     const tagJqP2D nearLine = JqP3D(33600, 21760, 0).GetDD(true);
@@ -178,8 +163,7 @@ TEST(JqPitch, ProjectionFollowsTheVisibleHeight)
     EXPECT_EQ(461, nearLine.x);
 }
 
-TEST(JqAngle, AssertConditionOnlyReports)
-{
+TEST(JqAngle, AssertConditionOnlyReports) {
     EXPECT_TRUE(AssertCondition(true, "OUT_OF_RANGE"));
     EXPECT_FALSE(AssertCondition(false));
 }

@@ -13,8 +13,7 @@ using matchtest::BoardTest;
 
 class KeeperTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         SeedRand(3);
         ClearPitch();
@@ -28,8 +27,7 @@ protected:
         Ball().m_nTouchIdx = 9;
         *Ball().m_pPos = JqP3D(26000, 0, 0);
     }
-    void Fresh()
-    {
+    void Fresh() {
         TearDown();
         SetUp();
     }
@@ -37,8 +35,7 @@ protected:
     CJqPlayer* keeper = nullptr;
 };
 
-TEST_F(KeeperTest, SaveRuleAnswersOnlyShotsOnTheFrameOfTheOtherSide)
-{
+TEST_F(KeeperTest, SaveRuleAnswersOnlyShotsOnTheFrameOfTheOtherSide) {
     struct Case {
         int goalY, goalZ;
         int touchTeam;
@@ -46,8 +43,8 @@ TEST_F(KeeperTest, SaveRuleAnswersOnlyShotsOnTheFrameOfTheOtherSide)
     };
     const Case cases[] = {
         {0, 0, 0, true},     {5183, 3583, 0, true}, {5184, 0, 0, false},  // more than 5184 wide
-        {0, 3584, 0, false},                                                 // more than 3584 high
-        {0, 0, 1, false},                                                    // his own side's ball
+        {0, 3584, 0, false},                                              // more than 3584 high
+        {0, 0, 1, false},                                                 // his own side's ball
     };
     for (const Case& c : cases) {
         Fresh();
@@ -66,8 +63,7 @@ TEST_F(KeeperTest, SaveRuleAnswersOnlyShotsOnTheFrameOfTheOtherSide)
     }
 }
 
-TEST_F(KeeperTest, FarFromAnEarlyInterceptHeRuns)
-{
+TEST_F(KeeperTest, FarFromAnEarlyInterceptHeRuns) {
     tagProcessValue& pv = board->m_Process;
     pv.m_ShotGoalPos = JqP3D(33600, 1000, 500);
     pv.m_ShotNearPos = JqP3D(31000, 4000, 300);  // far from him: more than 2 x g frames of running
@@ -80,8 +76,7 @@ TEST_F(KeeperTest, FarFromAnEarlyInterceptHeRuns)
     EXPECT_EQ(keeper->m_nAngle, keeper->m_pPos->GetAngle(pv.m_ShotNearPos));
 }
 
-TEST_F(KeeperTest, StandsStillAtRestarts)
-{
+TEST_F(KeeperTest, StandsStillAtRestarts) {
     struct Case {
         int kind;
         bool stands;
@@ -100,8 +95,7 @@ TEST_F(KeeperTest, StandsStillAtRestarts)
     }
 }
 
-TEST_F(KeeperTest, RushesOutUnlessThreeTeamMatesCoverTheGoal)
-{
+TEST_F(KeeperTest, RushesOutUnlessThreeTeamMatesCoverTheGoal) {
     for (int covering = 0; covering <= 4; ++covering) {
         Fresh();
         *Ball().m_pPos = JqP3D(30000, 1500, 0);
@@ -110,8 +104,7 @@ TEST_F(KeeperTest, RushesOutUnlessThreeTeamMatesCoverTheGoal)
         *keeper->m_pPos = JqP3D(33000, -4000, 0);
         keeper->m_nHoldMode = 0;
         static constexpr int kY[4] = {0, 1000, 2000, -500};
-        for (int i = 0; i < covering; ++i)
-            *P(1, 1 + i)->m_pPos = JqP3D(31800, kY[i], 0);
+        for (int i = 0; i < covering; ++i) *P(1, 1 + i)->m_pPos = JqP3D(31800, kY[i], 0);
         const JqP3D from = *keeper->m_pPos;
         keeper->AIToKeeper();
         EXPECT_EQ(State(), PLAYER_MOVE) << covering;
@@ -123,19 +116,17 @@ TEST_F(KeeperTest, RushesOutUnlessThreeTeamMatesCoverTheGoal)
     }
 }
 
-TEST_F(KeeperTest, DiveCatchesOrParriesByFacing)
-{
+TEST_F(KeeperTest, DiveCatchesOrParriesByFacing) {
     struct Case {
         int speed;
         int facing;
         bool caught;
     };
     const Case cases[] = {
-        {300, 0, true},      // facing +y, next to the comparison direction 1
-        {300, 45, true},
-        {300, 180, false},   // facing -y
-        {300, 90, false},    // facing his attack angle
-        {255, 180, true},    // not faster than 255: always caught
+        {300, 0, true},                       // facing +y, next to the comparison direction 1
+        {300, 45, true},  {300, 180, false},  // facing -y
+        {300, 90, false},                     // facing his attack angle
+        {255, 180, true},                     // not faster than 255: always caught
     };
     for (const Case& c : cases) {
         Fresh();
@@ -155,8 +146,7 @@ TEST_F(KeeperTest, DiveCatchesOrParriesByFacing)
     }
 }
 
-TEST_F(KeeperTest, CatchHoldsTheBallInFrontAndClearsThePrediction)
-{
+TEST_F(KeeperTest, CatchHoldsTheBallInFrontAndClearsThePrediction) {
     board->m_Process.m_ShotGoalPos = JqP3D(33600, 100, 100);
     board->m_Process.m_ShotNearPos = JqP3D(32000, 100, 100);
     board->m_GameTeam[0].m_nReceiverIdx = 7;
@@ -180,8 +170,7 @@ TEST_F(KeeperTest, CatchHoldsTheBallInFrontAndClearsThePrediction)
     EXPECT_FALSE(Ball().m_bHeld);
 }
 
-TEST_F(KeeperTest, PredictedRunningFramesGrowWithTheDistance)
-{
+TEST_F(KeeperTest, PredictedRunningFramesGrowWithTheDistance) {
     EXPECT_EQ(keeper->GetPredictMoveFrm(*keeper->m_pPos), 0);
     int previous = 0;
     for (int d : {1000, 3000, 6000, 12000}) {

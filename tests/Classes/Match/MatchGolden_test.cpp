@@ -19,8 +19,7 @@
 
 namespace {
 
-CMatchDriver::Result Play(long seed, int speed, int mode = MATCH_FRIEND, int maxTicks = 400000)
-{
+CMatchDriver::Result Play(long seed, int speed, int mode = MATCH_FRIEND, int maxTicks = 400000) {
     CMatchDriver::Options o;
     o.seed = seed;
     o.speed = speed;
@@ -32,8 +31,7 @@ CMatchDriver::Result Play(long seed, int speed, int mode = MATCH_FRIEND, int max
     return driver.Run();
 }
 
-TEST(MatchGolden, SeedFiveAtNormalSpeed)
-{
+TEST(MatchGolden, SeedFiveAtNormalSpeed) {
     // Re-pinned after the rules, the players' decisions and the restarts were completed; the match moved
     // because of, in order of the changes:
     // - the home spot and the position forecast are worked out once per step;
@@ -103,8 +101,7 @@ TEST(MatchGolden, SeedFiveAtNormalSpeed)
     }
 }
 
-TEST(MatchGolden, SameSeedPlaysTheSameMatch)
-{
+TEST(MatchGolden, SameSeedPlaysTheSameMatch) {
     const CMatchDriver::Result a = Play(3, 2);
     tagRecordPlayer playersA[2][18];
     std::memcpy(playersA, CGameData::sharedGameData()->player_record, sizeof(playersA));
@@ -118,8 +115,7 @@ TEST(MatchGolden, SameSeedPlaysTheSameMatch)
     EXPECT_NE(std::memcmp(a.team, c.team, sizeof(a.team)), 0);
 }
 
-TEST(MatchGolden, SampleClubsPassShootAndScore)
-{
+TEST(MatchGolden, SampleClubsPassShootAndScore) {
     int shots = 0, goals = 0;
     for (long seed = 1; seed <= 5; ++seed) {
         const CMatchDriver::Result r = Play(seed, 2);
@@ -141,8 +137,7 @@ TEST(MatchGolden, SampleClubsPassShootAndScore)
     EXPECT_GE(goals, 5);
 }
 
-TEST(MatchGolden, WithoutMotionsTheMatchNeverGetsGoing)
-{
+TEST(MatchGolden, WithoutMotionsTheMatchNeverGetsGoing) {
     CGameData* data = CGameData::sharedGameData();
     std::unique_ptr<GVXLLoader> saved = std::move(data->ani_table);
     data->ani_table = std::make_unique<GVXLLoader>();  // loaded, but empty
@@ -169,8 +164,7 @@ TEST(MatchGolden, WithoutMotionsTheMatchNeverGetsGoing)
     data->ani_table = std::move(saved);
 }
 
-TEST(MatchGolden, BoardTicksEveryTwentiethOfASecond)
-{
+TEST(MatchGolden, BoardTicksEveryTwentiethOfASecond) {
     CMatchDriver::Options o;
     o.speed = 0;
     CMatchDriver driver(o);
@@ -189,8 +183,7 @@ TEST(MatchGolden, BoardTicksEveryTwentiethOfASecond)
     EXPECT_EQ(driver.board()->m_nLogicSteps, start + 2);
 }
 
-TEST(MatchGolden, RankLeagueKeepsTheRunningScoreInTheSettings)
-{
+TEST(MatchGolden, RankLeagueKeepsTheRunningScoreInTheSettings) {
     const CMatchDriver::Result r = Play(2, 2, MATCH_RANK_LEAGUE);
     ASSERT_TRUE(r.finished);
     char text[64];

@@ -12,8 +12,7 @@ namespace {
 
 class MatchEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_pBox = std::make_unique<AssetSandbox>(AssetSandbox::Root::Sample);
         ASSERT_NE(CClubInfoManager::sharedClubInfoManager(), nullptr);
         ASSERT_NE(CGameData::sharedGameData(), nullptr);

@@ -27,14 +27,12 @@
 namespace matchtest {
 
 // A card in normal condition with the given position and base stats (main, speed, physical, pass).
-inline tagPlayerInfo Card(uint32_t serial, int position, std::array<int, 4> stats = {70, 70, 70, 70})
-{
+inline tagPlayerInfo Card(uint32_t serial, int position, std::array<int, 4> stats = {70, 70, 70, 70}) {
     tagPlayerInfo c = tagPlayerInfo::MakeBlank();
     c.player_seq = serial;
     c.player_id = static_cast<int32_t>(serial);
     c.player_position = position;
-    for (int s = 0; s < 4; ++s)
-        c.base_stat[s] = static_cast<uint16_t>(stats[s]);
+    for (int s = 0; s < 4; ++s) c.base_stat[s] = static_cast<uint16_t>(stats[s]);
     c.player_condition = CONDITION_NORMAL;
     return c;
 }
@@ -45,8 +43,7 @@ constexpr tagPoint kSpots442[SPOT_COUNT] = {
 };
 
 // A club in 4-4-2, teamwork 100, eleven starters in line order and `bench` substitutes.
-inline tagTeamInfo Club(uint32_t firstSerial, int bench = 0, std::array<int, 4> stats = {70, 70, 70, 70})
-{
+inline tagTeamInfo Club(uint32_t firstSerial, int bench = 0, std::array<int, 4> stats = {70, 70, 70, 70}) {
     tagTeamInfo t;
     t.team_work = 100;
     std::copy(kSpots442, kSpots442 + SPOT_COUNT, t.spot);
@@ -56,14 +53,12 @@ inline tagTeamInfo Club(uint32_t firstSerial, int bench = 0, std::array<int, 4> 
                                            POS_MF, POS_MF, POS_MF, POS_FW, POS_FW};
     for (int i = 0; i < 11 + bench; ++i)
         t.squad.push_back(Card(firstSerial + i, i < 11 ? kPositions[i] : POS_MF, stats));
-    for (int8_t& k : t.kicker_index)
-        k = 10;
+    for (int8_t& k : t.kicker_index) k = 10;
     return t;
 }
 
 // A motion table from its text form ("gxl 1", columns, rows); null when the text does not compile.
-inline std::unique_ptr<GVXLLoader> Table(const std::string& text)
-{
+inline std::unique_ptr<GVXLLoader> Table(const std::string& text) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!assetbuild::GxlTextCompiler::compile(text, bytes, error)) {
@@ -84,25 +79,21 @@ inline std::unique_ptr<GVXLLoader> Table(const std::string& text)
 struct MotionRow {
     int motion;
     int length;
-    std::vector<int> frames;     // cells 1..
-    std::array<int, 3> chance;   // columns 25..27
-    int feet = 0;                // column 29
-    int noInterrupt = 0;         // column 31
-    int direction = 0;           // column 32
+    std::vector<int> frames;    // cells 1..
+    std::array<int, 3> chance;  // columns 25..27
+    int feet = 0;               // column 29
+    int noInterrupt = 0;        // column 31
+    int direction = 0;          // column 32
 };
-inline std::string MotionTableText(const std::vector<MotionRow>& rows)
-{
+inline std::string MotionTableText(const std::vector<MotionRow>& rows) {
     std::string text = "gxl 1\n";
-    for (int c = 0; c < 33; ++c)
-        text += "column c" + std::to_string(c) + " u8\n";
+    for (int c = 0; c < 33; ++c) text += "column c" + std::to_string(c) + " u8\n";
     for (int m = 0; m < 62; ++m) {
         int cells[33] = {};
         for (const MotionRow& r : rows) {
-            if (r.motion != m)
-                continue;
+            if (r.motion != m) continue;
             cells[0] = r.length;
-            for (size_t i = 0; i < r.frames.size() && i < 24; ++i)
-                cells[1 + i] = r.frames[i];
+            for (size_t i = 0; i < r.frames.size() && i < 24; ++i) cells[1 + i] = r.frames[i];
             cells[25] = r.chance[0];
             cells[26] = r.chance[1];
             cells[27] = r.chance[2];
@@ -111,8 +102,7 @@ inline std::string MotionTableText(const std::vector<MotionRow>& rows)
             cells[32] = r.direction;
         }
         text += "row";
-        for (int c : cells)
-            text += " " + std::to_string(c);
+        for (int c : cells) text += " " + std::to_string(c);
         text += "\n";
     }
     return text;
@@ -121,8 +111,7 @@ inline std::string MotionTableText(const std::vector<MotionRow>& rows)
 // A board off the stage with two synthetic clubs and its 22 players; team 0 attacks +x.
 class BoardTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CMatchSeams::Reset();
         m_pClub = CClubInfoManager::sharedClubInfoManager();
         ASSERT_NE(m_pClub, nullptr);
@@ -139,8 +128,7 @@ protected:
         MakePlayers();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         board->release();
         m_pClub->match_mode = m_nSavedMode;
         CMatchSeams::Reset();
@@ -148,8 +136,7 @@ protected:
     }
 
     // (Re)binds the 22 players to the clubs as they stand.
-    void MakePlayers()
-    {
+    void MakePlayers() {
         for (int t = 0; t < 2; ++t) {
             for (int s = 0; s < 11; ++s) {
                 delete board->m_pPlayer[t][s];
@@ -163,11 +150,9 @@ protected:
     CJqBall& Ball() { return *board->GetBall(); }
 
     // Every player far away from the point, out of the way of a test about one or two of them.
-    void ClearPitch()
-    {
+    void ClearPitch() {
         for (int t = 0; t < 2; ++t)
-            for (int s = 0; s < 11; ++s)
-                *P(t, s)->m_pPos = JqP3D(-30000 + 2000 * s, t == 0 ? 20000 : -20000, 0);
+            for (int s = 0; s < 11; ++s) *P(t, s)->m_pPos = JqP3D(-30000 + 2000 * s, t == 0 ? 20000 : -20000, 0);
     }
 
     CGameBoard* board = nullptr;

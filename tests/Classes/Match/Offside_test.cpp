@@ -11,8 +11,7 @@ namespace {
 class OffsideTest : public RulesTest {
 protected:
     // Team 0 attacks +x; team 1's line at x 10000. Slot 5 passes from midfield, slot 9 stands at x.
-    void Line(int forwardX)
-    {
+    void Line(int forwardX) {
         board->m_eState = GAME_INPLAY;
         board->m_SetPiece.m_nKind = SETPIECE_NONE;
         board->m_bNoOffside = 0;
@@ -26,17 +25,16 @@ protected:
     }
 };
 
-TEST_F(OffsideTest, PlayerBeyondTheLineAtTheKickIsWhistledWhenHePlaysTheBallNext)
-{
+TEST_F(OffsideTest, PlayerBeyondTheLineAtTheKickIsWhistledWhenHePlaysTheBallNext) {
     struct Case {
         bool attacksPlus;
         int x;
         bool offside;
     };
     const Case cases[] = {
-        {true, 10001, true}, {true, 10000, false}, {true, 9000, false},
+        {true, 10001, true},   {true, 10000, false},  {true, 9000, false},
         {false, -10000, true}, {false, -10001, true}, {false, -9999, false},  // toward -x the line itself is off
-        {false, 10001, false},  // beyond the line but in his own half
+        {false, 10001, false},                                                // beyond the line but in his own half
     };
     for (const Case& c : cases) {
         board->m_GameTeam[0].m_bDirection = c.attacksPlus;
@@ -61,17 +59,16 @@ TEST_F(OffsideTest, PlayerBeyondTheLineAtTheKickIsWhistledWhenHePlaysTheBallNext
     }
 }
 
-TEST_F(OffsideTest, RestartsThatExemptTheNextKick)
-{
+TEST_F(OffsideTest, RestartsThatExemptTheNextKick) {
     struct Case {
         int kind;
         uint8_t noOffside;
         bool whistled;
     };
     const Case cases[] = {
-        {SETPIECE_NONE, 0, true},      {SETPIECE_FREEKICK, 0, true}, {SETPIECE_GOALKICK, 0, true},
-        {SETPIECE_THROWIN, 0, false},  {SETPIECE_CORNER, 0, false},  {SETPIECE_PENALTY, 0, false},
-        {SETPIECE_NONE, 1, false},     // the first kick after a throw-in or corner
+        {SETPIECE_NONE, 0, true},     {SETPIECE_FREEKICK, 0, true}, {SETPIECE_GOALKICK, 0, true},
+        {SETPIECE_THROWIN, 0, false}, {SETPIECE_CORNER, 0, false},  {SETPIECE_PENALTY, 0, false},
+        {SETPIECE_NONE, 1, false},  // the first kick after a throw-in or corner
     };
     for (const Case& c : cases) {
         Line(15000);
@@ -84,8 +81,7 @@ TEST_F(OffsideTest, RestartsThatExemptTheNextKick)
     }
 }
 
-TEST_F(OffsideTest, ATouchByTheOtherSideOrAStoppedGameEndsTheCheck)
-{
+TEST_F(OffsideTest, ATouchByTheOtherSideOrAStoppedGameEndsTheCheck) {
     Line(15000);
     board->OffsideCheck(0, 5);
     board->OffsideCheck(1, 4);  // a defender touches the ball: a new check for his side
@@ -100,8 +96,7 @@ TEST_F(OffsideTest, ATouchByTheOtherSideOrAStoppedGameEndsTheCheck)
     EXPECT_EQ(board->GetState(), GAME_KICKOFF);
 }
 
-TEST_F(OffsideTest, KickPowerDecidesWhatACheckAndARestartSee)
-{
+TEST_F(OffsideTest, KickPowerDecidesWhatACheckAndARestartSee) {
     // Power 0 hands the ball over: no check. Power 1-32 checks but does not end a restart.
     Line(15000);
     board->Force(0, 5, 90, 0, 0, 0, false);

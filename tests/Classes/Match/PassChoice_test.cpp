@@ -14,31 +14,26 @@ using aitest::kNever;
 using aitest::TableSwap;
 
 // XlsStrategy whose through-pass chance (pass choice 0, row 4) is `through` per cent.
-std::unique_ptr<GVXLLoader> Through(int through)
-{
+std::unique_ptr<GVXLLoader> Through(int through) {
     return matchtest::Table(aitest::CellTableText(7, {{0}, {0}, {0}, {0}, {through}, {0}}));
 }
 
 class PassChoiceTest : public aitest::DecisionTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DecisionTest::SetUp();
         m_pStrategy = std::make_unique<TableSwap>(&CGameData::strategy_table, Through(0));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_pStrategy.reset();
         DecisionTest::TearDown();
     }
 
     // The passer (team 0, slot 5) on the ball at `at`; every other team-mate hidden except slots 6 and 7.
-    CJqPlayer& Passer(const JqP3D& at)
-    {
+    CJqPlayer& Passer(const JqP3D& at) {
         Reset();
         for (int s = 0; s <= 10; ++s)
-            if (s != 5 && s != 6 && s != 7)
-                P(0, s)->SetVisible(false);
+            if (s != 5 && s != 6 && s != 7) P(0, s)->SetVisible(false);
         CJqPlayer& p = *P(0, 5);
         *p.m_pPos = at;
         *Ball().m_pPos = at;
@@ -50,23 +45,30 @@ protected:
     std::unique_ptr<TableSwap> m_pStrategy;
 };
 
-TEST_F(PassChoiceTest, ScoringPrefersTheBetterOfTwoTeamMates)
-{
+TEST_F(PassChoiceTest, ScoringPrefersTheBetterOfTwoTeamMates) {
     const JqP3D at(-5000, 0, 0);
     struct Case {
         const char* name;
-        JqP3D six, seven;      // the two candidates
-        JqP3D opponent;        // the other side's slot 9 (everybody else of that side far away)
+        JqP3D six, seven;  // the two candidates
+        JqP3D opponent;    // the other side's slot 9 (everybody else of that side far away)
         bool noPressureCheck;
         int want;
     } cases[] = {
         // Same openness, distance and zone; slot 7 stands beyond the passer's nearest opponent.
         {"pressure: not past the man on the passer", {-5000, -8000, 0}, {-5000, 8000, 0}, {-5000, 2000, 0}, false, 6},
-        {"without the pressure check a tie goes to the higher slot", {-5000, -8000, 0}, {-5000, 8000, 0},
-         {-5000, 2000, 0}, true, 7},
+        {"without the pressure check a tie goes to the higher slot",
+         {-5000, -8000, 0},
+         {-5000, 8000, 0},
+         {-5000, 2000, 0},
+         true,
+         7},
         {"forward beats backward", {-1000, 1000, 0}, {-7000, 1000, 0}, {20000, -15000, 0}, false, 6},
-        {"a team-mate under 30 pitch units is too close", {-5000, 2000, 0}, {-5000, 900, 0}, {20000, -15000, 0},
-         false, 6},
+        {"a team-mate under 30 pitch units is too close",
+         {-5000, 2000, 0},
+         {-5000, 900, 0},
+         {20000, -15000, 0},
+         false,
+         6},
         {"a long pass costs", {-5000, 3000, 0}, {-5000, 8000, 0}, {20000, -15000, 0}, false, 6},
         {"an open team-mate beats a marked one", {-5000, -3000, 0}, {-5000, 3000, 0}, {-5000, 3200, 0}, true, 6},
     };
@@ -83,8 +85,7 @@ TEST_F(PassChoiceTest, ScoringPrefersTheBetterOfTwoTeamMates)
     }
 }
 
-TEST_F(PassChoiceTest, ThroughPassGoesAheadAndWithinReach)
-{
+TEST_F(PassChoiceTest, ThroughPassGoesAheadAndWithinReach) {
     TableSwap through(&CGameData::strategy_table, Through(100));
     // Passer in his own half (zone 5); slot 6 open behind him, slot 7 ahead.
     {
@@ -123,15 +124,13 @@ TEST_F(PassChoiceTest, ThroughPassGoesAheadAndWithinReach)
     }
 }
 
-TEST_F(PassChoiceTest, OffsideCandidateIsDroppedAtItsChanceAndNobodyLeftMeansSlotTen)
-{
+TEST_F(PassChoiceTest, OffsideCandidateIsDroppedAtItsChanceAndNobodyLeftMeansSlotTen) {
     // Slot 7 offside at x 20000 with the other side's line at 10000; slot 6 hidden too.
     for (long draw : {kAlways, kNever}) {
         CJqPlayer& p = Passer(JqP3D(0, 0, 0));
         P(0, 6)->SetVisible(false);
         *P(0, 7)->m_pPos = JqP3D(20000, 0, 0);
-        for (int s = 1; s <= 10; ++s)
-            *P(1, s)->m_pPos = JqP3D(10000, -20000 + 3000 * s, 0);
+        for (int s = 1; s <= 10; ++s) *P(1, s)->m_pPos = JqP3D(10000, -20000 + 3000 * s, 0);
         board->m_GameTeam[1].m_nLastLineX = 10000;
         ASSERT_TRUE(P(0, 7)->IsOffsidePlayer());
         aitest::ConstRand rand(draw);
@@ -146,8 +145,7 @@ TEST_F(PassChoiceTest, OffsideCandidateIsDroppedAtItsChanceAndNobodyLeftMeansSlo
     EXPECT_EQ(p.SelectReceivePlayer(false, mode), 10);
 }
 
-TEST_F(PassChoiceTest, KickOffReceiverIsTheNearestInTheSector)
-{
+TEST_F(PassChoiceTest, KickOffReceiverIsTheNearestInTheSector) {
     // Aim 90 (toward -x) at power 400: the aim point lies 5120 from the ball.
     CJqPlayer& p = Passer(JqP3D(0, 0, 0));
     const JqP3D aim = Ball().m_pPos->GetMovePos(90, 5120);

@@ -17,8 +17,7 @@ using matchtest::BoardTest;
 
 class ReplayTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         play = CGamePlayLayer::create();
         play->retain();
@@ -26,14 +25,12 @@ protected:
         board->InitReplayData();
         CGameBoard::s_nReplayStep = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         play->release();
         BoardTest::TearDown();
     }
     // n recorded ticks; in tick i the ball stands at x = first + i.
-    void Record(int n, int first = 0)
-    {
+    void Record(int n, int first = 0) {
         for (int i = 0; i < n; ++i) {
             Ball().m_pPos->x = first + i;
             board->ProcessReplayData();
@@ -41,28 +38,24 @@ protected:
         }
     }
     // Replay steps of a foul until the replay ends; the steps at which a frame was shown.
-    std::vector<int> Replay(int maxSteps = 2000)
-    {
+    std::vector<int> Replay(int maxSteps = 2000) {
         board->m_eState = GAME_FOUL;
         board->m_nStateFrm = 40;
         std::vector<int> shown;
         for (int step = 0; step < maxSteps && board->m_nStateFrm != 120; ++step) {
             const int before = board->GetReplayFrameCount();
             board->DoReplayLogic();
-            if (board->GetReplayFrameCount() < before)
-                shown.push_back(step);
+            if (board->GetReplayFrameCount() < before) shown.push_back(step);
         }
         return shown;
     }
     CGamePlayLayer* play = nullptr;
 };
 
-TEST_F(ReplayTest, KeepsTheLastFourHundredTicksInFramesMadeOnce)
-{
+TEST_F(ReplayTest, KeepsTheLastFourHundredTicksInFramesMadeOnce) {
     std::set<const CGameBoard::stReplayData*> pool;
     Record(400);
-    for (int i = 0; i < 400; ++i)
-        pool.insert(board->GetReplayFrame(i));
+    for (int i = 0; i < 400; ++i) pool.insert(board->GetReplayFrame(i));
     EXPECT_EQ(pool.size(), 400u);
     Record(650, 400);
     ASSERT_EQ(board->GetReplayFrameCount(), 400);
@@ -72,8 +65,7 @@ TEST_F(ReplayTest, KeepsTheLastFourHundredTicksInFramesMadeOnce)
         EXPECT_EQ(pool.count(board->GetReplayFrame(i)), 1u) << i;  // the same 400 frames, reused
 }
 
-TEST_F(ReplayTest, FrameHoldsPositionsOrdersAndTheIncidentFlag)
-{
+TEST_F(ReplayTest, FrameHoldsPositionsOrdersAndTheIncidentFlag) {
     *P(1, 3)->m_pPos = JqP3D(1234, -567, 89);
     board->m_eState = GAME_OFFSIDE;
     Record(1, 77);
@@ -94,8 +86,7 @@ TEST_F(ReplayTest, FrameHoldsPositionsOrdersAndTheIncidentFlag)
     EXPECT_EQ(board->GetReplayFrame(0)->m_Pos[22].x, 99);
 }
 
-TEST_F(ReplayTest, PlaybackTiming)
-{
+TEST_F(ReplayTest, PlaybackTiming) {
     struct Case {
         int frames;
         std::vector<int> shownAt;  // replay steps that show a frame
@@ -119,8 +110,7 @@ TEST_F(ReplayTest, PlaybackTiming)
     EXPECT_EQ(board->m_nStateFrm, 120);
 }
 
-TEST_F(ReplayTest, MarkerBlinksWhileFramesAreShown)
-{
+TEST_F(ReplayTest, MarkerBlinksWhileFramesAreShown) {
     Record(3);
     board->m_eState = GAME_FOUL;
     board->DoReplayLogic();
@@ -131,8 +121,7 @@ TEST_F(ReplayTest, MarkerBlinksWhileFramesAreShown)
     EXPECT_EQ(play->m_pReplayMarker->numberOfRunningActions(), 0u);
 }
 
-TEST_F(ReplayTest, ATapLeavesOneFrameShownAtTheNextMultipleOfTen)
-{
+TEST_F(ReplayTest, ATapLeavesOneFrameShownAtTheNextMultipleOfTen) {
     Record(30);
     board->m_eState = GAME_FOUL;
     board->m_nStateFrm = 40;
@@ -148,16 +137,14 @@ TEST_F(ReplayTest, ATapLeavesOneFrameShownAtTheNextMultipleOfTen)
     EXPECT_EQ(board->m_nStateFrm, 120);
 }
 
-TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre)
-{
+TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre) {
     // A board on the stage (its players have pictures) that has recorded some open play.
     CMatchDriver::Options o;
     o.seed = 3;
     CMatchDriver driver(o);
     ASSERT_TRUE(driver.SetUp());
     CGameBoard* b = driver.board();
-    for (int i = 0; i < 400 && !(b->GetState() == GAME_INPLAY && b->GetReplayFrameCount() >= 5); ++i)
-        driver.Tick();
+    for (int i = 0; i < 400 && !(b->GetState() == GAME_INPLAY && b->GetReplayFrameCount() >= 5); ++i) driver.Tick();
     ASSERT_GE(b->GetReplayFrameCount(), 5);
     const JqP3D recorded = b->GetReplayFrame(0)->m_Pos[4];
     CJqPlayer* kept = b->GetPlayer(0, 4);
@@ -176,22 +163,19 @@ TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre)
     EXPECT_EQ(off->GetNode()->positionY(), -999.0f);
 }
 
-TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder)
-{
+TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder) {
     CMatchDriver::Options o;
     o.seed = 4;
     o.speed = 2;
     CMatchDriver driver(o);
     ASSERT_TRUE(driver.SetUp());
-    for (int i = 0; i < 20; ++i)
-        driver.Tick();
+    for (int i = 0; i < 20; ++i) driver.Tick();
     CGameBoard* b = driver.board();
     // A cut-scene holds the logic, so only the once-per-tick work runs and nobody moves.
     b->m_pAniLayer->m_nAniState = 0;
     b->GetBall()->m_pPos->y = 0;
     for (int t = 0; t < 2; ++t)
-        for (int s = 0; s < 11; ++s)
-            b->GetPlayer(t, s)->m_pPos->y = (t == 1 && s == 5) ? 500 : 0;
+        for (int s = 0; s < 11; ++s) b->GetPlayer(t, s)->m_pPos->y = (t == 1 && s == 5) ? 500 : 0;
     b->Update(0.02f);
     // Largest y first (team 1's slot 5), then the ball and the players in index order.
     EXPECT_EQ(b->GetPlayer(1, 5)->GetNode()->zOrder(), 32);
@@ -207,8 +191,7 @@ TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder)
     b->m_pAniLayer->m_nAniState = -1;
 }
 
-TEST_F(ReplayTest, QuickResultBetweenEqualSides)
-{
+TEST_F(ReplayTest, QuickResultBetweenEqualSides) {
     for (long seed = 1; seed <= 20; ++seed) {
         SeedRand(seed);
         board->m_nPeriod = 0;

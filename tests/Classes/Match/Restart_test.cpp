@@ -17,20 +17,17 @@ namespace {
 using matchtest::BoardTest;
 
 // Per cent of the half length / half width, in sub-units.
-int PctX(int n)
-{
+int PctX(int n) {
     return ((n * 1050) / 100) * 32;
 }
 
-int PctY(int n)
-{
+int PctY(int n) {
     return ((n * 680) / 100) * 32;
 }
 
 class SetPieceTest : public BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         SeedRand(11);
         ClearPitch();
@@ -38,8 +35,7 @@ protected:
         board->m_SetPiece.m_nPlayerA = board->m_SetPiece.m_nPlayerB = -1;
     }
     // The restart of side 0 with the ball (and the taker) at p.
-    void Restart(int taker, const JqP3D& p)
-    {
+    void Restart(int taker, const JqP3D& p) {
         tagSetPiece& sp = board->m_SetPiece;
         sp.m_nTeam = 0;
         sp.m_nTaker = taker;
@@ -49,29 +45,24 @@ protected:
     }
     int State(int team, int slot) { return P(team, slot)->m_pCurMsg ? P(team, slot)->m_pCurMsg->m_nFsm : 0; }
     // A new board for the next case of a table.
-    void Fresh()
-    {
+    void Fresh() {
         TearDown();
         SetUp();
     }
-    int WallCount()
-    {
+    int WallCount() {
         int n = 0;
-        for (int s = 0; s < 11; ++s)
-            n += State(1, s) == PLAYER_WALL ? 1 : 0;
+        for (int s = 0; s < 11; ++s) n += State(1, s) == PLAYER_WALL ? 1 : 0;
         return n;
     }
     // A marker stands 40 to 59 pitch units from his man (one sub-unit of truncation either way).
-    static void ExpectMarking(const CJqPlayer* d, const CJqPlayer* a, const char* what)
-    {
+    static void ExpectMarking(const CJqPlayer* d, const CJqPlayer* a, const char* what) {
         const uint32_t r = d->m_pPos->GetRange(*a->m_pPos);
         EXPECT_GE(r, 40u * 32 - 1) << what;
         EXPECT_LE(r, 59u * 32 + 1) << what;
     }
 };
 
-TEST_F(SetPieceTest, TakerIsTheClubsChoiceElseTheHighestSlotThatCanPlay)
-{
+TEST_F(SetPieceTest, TakerIsTheClubsChoiceElseTheHighestSlotThatCanPlay) {
     board->m_GameTeam[0].m_Info.kicker_index[3] = 7;
     EXPECT_EQ(board->GetPenaltyKicker(0), 7);
     P(0, 7)->m_bSentOff = true;
@@ -80,14 +71,12 @@ TEST_F(SetPieceTest, TakerIsTheClubsChoiceElseTheHighestSlotThatCanPlay)
     EXPECT_EQ(board->GetPenaltyKicker(0), 9);
     board->m_GameTeam[0].m_Info.kicker_index[2] = 12;  // outside 0-10: no choice
     EXPECT_EQ(board->GetconnerKicker(0), 9);
-    for (int s = 0; s < 11; ++s)
-        P(1, s)->m_bSentOff = true;
+    for (int s = 0; s < 11; ++s) P(1, s)->m_bSentOff = true;
     EXPECT_EQ(board->GetLFreeKicker(1), 10);
     EXPECT_EQ(board->GetSFreeKicker(1), 10);
 }
 
-TEST_F(SetPieceTest, FormationTypeByLinesAndBallSide)
-{
+TEST_F(SetPieceTest, FormationTypeByLinesAndBallSide) {
     *Ball().m_pPos = JqP3D(0, 100, 0);
     EXPECT_EQ(board->SetPieceFormationType(0), 8);  // four defenders, four midfielders
     *Ball().m_pPos = JqP3D(0, -100, 0);
@@ -99,15 +88,14 @@ TEST_F(SetPieceTest, FormationTypeByLinesAndBallSide)
     EXPECT_EQ(board->SetPieceFormationType(1), 5);  // three defenders, five midfielders, ball at y < 0
 }
 
-TEST_F(SetPieceTest, FreeKickWallByDistanceFromGoal)
-{
+TEST_F(SetPieceTest, FreeKickWallByDistanceFromGoal) {
     struct Case {
         int ballX;
-        int wall;         // players in the wall, 0 = only the taker is placed
-        bool farBox;      // attackers 2-4 at 25184
+        int wall;     // players in the wall, 0 = only the taker is placed
+        bool farBox;  // attackers 2-4 at 25184
     };
     const Case cases[] = {
-        {-15000, 0, false}, {6000, 0, false}, {8000, 1, false},  {11000, 2, false},
+        {-15000, 0, false}, {6000, 0, false},  {8000, 1, false},  {11000, 2, false},
         {14000, 3, false},  {17000, 4, false}, {20500, 5, false}, {22500, 3, true},
     };
     for (const Case& c : cases) {
@@ -144,8 +132,7 @@ TEST_F(SetPieceTest, FreeKickWallByDistanceFromGoal)
     }
 }
 
-TEST_F(SetPieceTest, FreeKickMarkersFollowTheSpareWhenTheTakerHoldsARole)
-{
+TEST_F(SetPieceTest, FreeKickMarkersFollowTheSpareWhenTheTakerHoldsARole) {
     // Row 8 gives role 5 to slot 5; with slot 5 taking the kick the spare (slot 6) plays it.
     const JqP3D spot(15000, 0, 0);
     Restart(5, spot);
@@ -157,8 +144,7 @@ TEST_F(SetPieceTest, FreeKickMarkersFollowTheSpareWhenTheTakerHoldsARole)
     EXPECT_LE(x, PctX(74) + PctX(4));
 }
 
-TEST_F(SetPieceTest, ThrowInReceiversByZoneAndTheirMarkers)
-{
+TEST_F(SetPieceTest, ThrowInReceiversByZoneAndTheirMarkers) {
     struct Case {
         int ballX, ballY;
         int lineA, lineB;  // positions of the two receivers
@@ -204,8 +190,7 @@ TEST_F(SetPieceTest, ThrowInReceiversByZoneAndTheirMarkers)
     }
 }
 
-TEST_F(SetPieceTest, ThrowInWithoutAForwardDrawsAReceiver)
-{
+TEST_F(SetPieceTest, ThrowInWithoutAForwardDrawsAReceiver) {
     P(0, 9)->m_bSentOff = true;
     P(0, 10)->m_bSentOff = true;
     Restart(6, JqP3D(25000, -21760, 0));
@@ -217,8 +202,7 @@ TEST_F(SetPieceTest, ThrowInWithoutAForwardDrawsAReceiver)
     EXPECT_FALSE(P(0, sp.m_nPlayerA)->m_bSentOff);
 }
 
-TEST_F(SetPieceTest, ThrowInShiftsBothSidesTowardTheTouchLine)
-{
+TEST_F(SetPieceTest, ThrowInShiftsBothSidesTowardTheTouchLine) {
     struct Case {
         int y;
         int minShift, maxShift;  // toward the -y touch line
@@ -235,16 +219,14 @@ TEST_F(SetPieceTest, ThrowInShiftsBothSidesTowardTheTouchLine)
         Restart(6, JqP3D(0, -21760, 0));
         board->InitThrowing();
         const tagSetPiece& sp = board->m_SetPiece;
-        if (sp.m_nMarkA == 3 || sp.m_nMarkB == 3)
-            continue;  // a marker is placed on his man instead
+        if (sp.m_nMarkA == 3 || sp.m_nMarkB == 3) continue;  // a marker is placed on his man instead
         const int shift = c.y - P(1, 3)->m_pPos->y;
         EXPECT_GE(shift, c.minShift) << c.y;
         EXPECT_LE(shift, c.maxShift) << c.y;
     }
 }
 
-TEST_F(SetPieceTest, CornerRolesTakerAtTheFlagAndMarkers)
-{
+TEST_F(SetPieceTest, CornerRolesTakerAtTheFlagAndMarkers) {
     const JqP3D corner(33600, 21760, 0);
     Restart(10, corner);
     board->InitCornerkcik();
@@ -258,8 +240,7 @@ TEST_F(SetPieceTest, CornerRolesTakerAtTheFlagAndMarkers)
     static constexpr int kXRange[8] = {10, 10, 10, 10, 15, 15, 15, 15};
     static constexpr int kY[8] = {-40, 20, -30, 10, -55, -25, 5, 35};
     for (int j = 0; j < 8; ++j) {
-        if (kRow[j] == 10)
-            continue;  // the taker
+        if (kRow[j] == 10) continue;  // the taker
         const JqP3D& p = *P(0, kRow[j])->m_pPos;
         EXPECT_GE(p.x, PctX(kX[j])) << "role " << j;
         EXPECT_LE(p.x, PctX(kX[j]) + PctX(kXRange[j] - 1)) << "role " << j;
@@ -273,12 +254,10 @@ TEST_F(SetPieceTest, CornerRolesTakerAtTheFlagAndMarkers)
     // role (10), who stands at the flag.
     const int marked[5] = {9, 10, 7, 8, 6};
     for (int i = 0; i < 5; ++i)
-        if (marked[i] != 10)
-            ExpectMarking(P(1, i + 1), P(0, marked[i]), "corner marker");
+        if (marked[i] != 10) ExpectMarking(P(1, i + 1), P(0, marked[i]), "corner marker");
 }
 
-TEST_F(SetPieceTest, CornerTakerFallsBackWhenTheChosenOneCannotPlay)
-{
+TEST_F(SetPieceTest, CornerTakerFallsBackWhenTheChosenOneCannotPlay) {
     Restart(10, JqP3D(-33600, -21760, 0));
     board->m_GameTeam[0].m_bDirection = false;
     board->m_GameTeam[1].m_bDirection = true;
@@ -289,8 +268,7 @@ TEST_F(SetPieceTest, CornerTakerFallsBackWhenTheChosenOneCannotPlay)
     EXPECT_EQ(*P(0, 2)->m_pPos, JqP3D(-33600 - 480, -21760 - 480, 0));
 }
 
-TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide)
-{
+TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide) {
     struct Case {
         int kind;
         int team;    // the player's team; side 0 takes the restart
@@ -328,8 +306,7 @@ TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide)
     EXPECT_FALSE(P(1, 0)->DoAISetPieceMove());
 }
 
-TEST_F(SetPieceTest, ThrowInReceiverRunsInsideHisZone)
-{
+TEST_F(SetPieceTest, ThrowInReceiverRunsInsideHisZone) {
     tagSetPiece& sp = board->m_SetPiece;
     sp.m_nKind = SETPIECE_THROWIN;
     sp.m_nTeam = 0;
@@ -351,8 +328,7 @@ TEST_F(SetPieceTest, ThrowInReceiverRunsInsideHisZone)
     }
 }
 
-TEST_F(SetPieceTest, PenaltyPlayersTurnAwayAndWalkOutOfTheArea)
-{
+TEST_F(SetPieceTest, PenaltyPlayersTurnAwayAndWalkOutOfTheArea) {
     tagSetPiece& sp = board->m_SetPiece;
     sp.m_nKind = SETPIECE_PENALTY;
     sp.m_nTeam = 0;
@@ -370,8 +346,7 @@ TEST_F(SetPieceTest, PenaltyPlayersTurnAwayAndWalkOutOfTheArea)
     }
 }
 
-TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget)
-{
+TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget) {
     struct Case {
         int touchTeam;  // last touch: the scoring side 0, or the other side (an own goal)
     };
@@ -406,24 +381,21 @@ TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget)
 
 class OrganizeTest : public SetPieceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SetPieceTest::SetUp();
         play = CGamePlayLayer::create();
         play->retain();
         board->m_pPlayLayer = play;
         board->m_pResultLayer = play->m_pResultLayer;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         play->release();
         SetPieceTest::TearDown();
     }
     CGamePlayLayer* play = nullptr;
 };
 
-TEST_F(OrganizeTest, EveryRestartEndsInOpenPlayWithItsKindAndWait)
-{
+TEST_F(OrganizeTest, EveryRestartEndsInOpenPlayWithItsKindAndWait) {
     struct Case {
         int state;
         int kind, wait;
@@ -477,8 +449,7 @@ TEST_F(OrganizeTest, EveryRestartEndsInOpenPlayWithItsKindAndWait)
     }
 }
 
-TEST_F(OrganizeTest, GoalKickTakerStandsFurtherOutHeld)
-{
+TEST_F(OrganizeTest, GoalKickTakerStandsFurtherOutHeld) {
     board->m_eState = GAME_GOALKICK;
     tagSetPiece& sp = board->m_SetPiece;
     sp.m_nTeam = 1;  // attacks -x: the goal kick from +x
@@ -492,8 +463,7 @@ TEST_F(OrganizeTest, GoalKickTakerStandsFurtherOutHeld)
     EXPECT_NEAR(Ball().m_pPos->x, 30000 + 1920 - 320, 1);
 }
 
-TEST_F(OrganizeTest, PenaltyKeeperOnHisLineTakerBehindTheSpotHeld)
-{
+TEST_F(OrganizeTest, PenaltyKeeperOnHisLineTakerBehindTheSpotHeld) {
     board->m_eState = GAME_PENALTYKICK;
     tagSetPiece& sp = board->m_SetPiece;
     sp.m_nTeam = 0;

@@ -19,8 +19,7 @@ protected:
         int type;
     };
 
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         play = CGamePlayLayer::create();
         play->retain();
@@ -33,8 +32,7 @@ protected:
         *Ball().m_pPos = JqP3D(0, 0, 0);
         Ball().m_nSpeed = 0;
         for (int t = 0; t < 2; ++t)
-            for (int s = 0; s < 11; ++s)
-                P(t, s)->m_nAIWait = 1000;
+            for (int s = 0; s < 11; ++s) P(t, s)->m_nAIWait = 1000;
         CMatchSeams::Hooks& h = CMatchSeams::hooks();
         h.PlaySound = [this](int id, bool, int type) {
             played.push_back({id, type});
@@ -42,24 +40,19 @@ protected:
         };
         h.StopSound = [this](int effect) { stopped.push_back(effect); };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         play->release();
         BoardTest::TearDown();
     }
 
-    std::vector<int> Ids() const
-    {
+    std::vector<int> Ids() const {
         std::vector<int> ids;
-        for (const Played& p : played)
-            ids.push_back(p.id);
+        for (const Played& p : played) ids.push_back(p.id);
         return ids;
     }
-    bool HasPlayed(int id) const
-    {
+    bool HasPlayed(int id) const {
         for (const Played& p : played)
-            if (p.id == id)
-                return true;
+            if (p.id == id) return true;
         return false;
     }
 

@@ -11,8 +11,7 @@ namespace {
 
 class RankRecordTest : public matchtest::BoardTest {};
 
-TEST_F(RankRecordTest, ReaderSeesTheScoreTheBoardWrote)
-{
+TEST_F(RankRecordTest, ReaderSeesTheScoreTheBoardWrote) {
     EXPECT_STREQ(CGameBoard::kRunningScoreKey, Packets2Rank::kRecordKey);
     EXPECT_STREQ(CGameBoard::kRunningScoreFormat, Packets2Rank::kRecordFormat);
     CClubInfoManager::sharedClubInfoManager()->match_mode = MATCH_RANK_LEAGUE;
@@ -26,12 +25,9 @@ TEST_F(RankRecordTest, ReaderSeesTheScoreTheBoardWrote)
     for (const Case& c : cases) {
         records[0] = tagRecordTeam{};
         records[1] = tagRecordTeam{};
-        for (int i = 0; i < c.own; ++i)
-            board->RecordGoal(0, 9);
-        for (int i = 0; i < c.opponent; ++i)
-            board->RecordGoal(1, 9);
-        if (c.own + c.opponent == 0)
-            board->SaveRunningScore();
+        for (int i = 0; i < c.own; ++i) board->RecordGoal(0, 9);
+        for (int i = 0; i < c.opponent; ++i) board->RecordGoal(1, 9);
+        if (c.own + c.opponent == 0) board->SaveRunningScore();
         EXPECT_EQ(stage::Settings::shared().getString(Packets2Rank::kRecordKey),
                   Packets2Rank::MakeScoreRecord(c.own, c.opponent));
         Packets2Rank reader;

@@ -10,28 +10,25 @@ namespace {
 
 class StateStepTest : public RulesTest {
 protected:
-    bool PlayedIn(int first, int last) const
-    {
+    bool PlayedIn(int first, int last) const {
         for (const Played& p : played)
-            if (p.id >= first && p.id <= last)
-                return true;
+            if (p.id >= first && p.id <= last) return true;
         return false;
     }
 };
 
-TEST_F(StateStepTest, FoulStepCommentsAndShowsTheCard)
-{
+TEST_F(StateStepTest, FoulStepCommentsAndShowsTheCard) {
     struct Case {
-        int card;          // m_nFoulCard
-        int firstEvent;    // steps 13-19
-        int cardEvent;     // steps 23-29
-        int notice;        // 0 none
+        int card;        // m_nFoulCard
+        int firstEvent;  // steps 13-19
+        int cardEvent;   // steps 23-29
+        int notice;      // 0 none
         int clipFirst, clipLast;
     };
     const Case cases[] = {
         {1, MSG_FOUL_NOCARD_B, MSG_YELLOW, NOTICE_YELLOW, 10097, 10098},
-        {3, MSG_FOUL_NOCARD_B, MSG_RED, NOTICE_RED, 10103, 10103},      // second yellow
-        {2, MSG_FOUL_NOCARD_B, MSG_RED, NOTICE_RED, 10100, 10101},      // straight red
+        {3, MSG_FOUL_NOCARD_B, MSG_RED, NOTICE_RED, 10103, 10103},  // second yellow
+        {2, MSG_FOUL_NOCARD_B, MSG_RED, NOTICE_RED, 10100, 10101},  // straight red
         {0, -1, MSG_FOUL_NOCARD_C, 0, 10102, 10102},
     };
     for (const Case& c : cases) {
@@ -68,8 +65,7 @@ TEST_F(StateStepTest, FoulStepCommentsAndShowsTheCard)
     }
 }
 
-TEST_F(StateStepTest, GoalStepCommentsOnTheNewScore)
-{
+TEST_F(StateStepTest, GoalStepCommentsOnTheNewScore) {
     struct Case {
         int scoring, own, opponent;
         int clipFirst, clipLast;  // 0: no clip

@@ -15,27 +15,23 @@ using aitest::kNever;
 using aitest::TableSwap;
 
 // XlsStrategy whose ordinary-pass-under-pressure cell (6, pass choice 0) is `cell` per cent.
-std::unique_ptr<GVXLLoader> PressedPass(int cell)
-{
+std::unique_ptr<GVXLLoader> PressedPass(int cell) {
     return matchtest::Table(aitest::CellTableText(7, {{0, 0, 0, 0, 0, 0, cell}, {0}, {0}, {0}, {0}, {0}}));
 }
 
 class ShootChoiceTest : public aitest::DecisionTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DecisionTest::SetUp();
         m_pStrategy = std::make_unique<TableSwap>(&CGameData::strategy_table, PressedPass(0));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_pStrategy.reset();
         DecisionTest::TearDown();
     }
 
     // Team 0's slot on the ball at `at`, ball at rest at his feet, the working record as the board writes it.
-    CJqPlayer& Carrier(int slot, const JqP3D& at)
-    {
+    CJqPlayer& Carrier(int slot, const JqP3D& at) {
         Reset();
         CJqPlayer& p = *P(0, slot);
         *p.m_pPos = at;
@@ -51,30 +47,49 @@ protected:
     std::unique_ptr<TableSwap> m_pStrategy;
 };
 
-TEST_F(ShootChoiceTest, CarrierChoosesByDistanceAngleAndPressure)
-{
+TEST_F(ShootChoiceTest, CarrierChoosesByDistanceAngleAndPressure) {
     struct Case {
         const char* name;
         int slot;
         JqP3D at;
-        int predZ;           // height of the forecast ball
-        JqP3D opponent;      // the other side's slot 9
+        int predZ;       // height of the forecast ball
+        JqP3D opponent;  // the other side's slot 9
         long draw;
-        int state;           // -1: keeps the ball
+        int state;  // -1: keeps the ball
     } cases[] = {
         {"forward in front of goal shoots", 9, {27000, 0, 0}, 0, {-30000, -20000, 0}, kAlways, PLAYER_KICK},
-        {"forward at 16000 never shoots and keeps the ball facing the goal", 9, {17600, 0, 0}, 0,
-         {-30000, -20000, 0}, kAlways, -1},
+        {"forward at 16000 never shoots and keeps the ball facing the goal",
+         9,
+         {17600, 0, 0},
+         0,
+         {-30000, -20000, 0},
+         kAlways,
+         -1},
         {"midfielder at 16000 may shoot", 6, {17600, 0, 0}, 0, {-30000, -20000, 0}, kAlways, PLAYER_KICK},
-        {"from 85 degrees off the goal nobody shoots: the wide player passes", 6, {33000, 14000, 0}, 0,
-         {-30000, -20000, 0}, kAlways, PLAYER_PASS},
+        {"from 85 degrees off the goal nobody shoots: the wide player passes",
+         6,
+         {33000, 14000, 0},
+         0,
+         {-30000, -20000, 0},
+         kAlways,
+         PLAYER_PASS},
         {"a ball at 640 or higher is headed", 6, {0, 0, 0}, 700, {-30000, -20000, 0}, kAlways, PLAYER_JUMP},
-        {"a high ball in the attacked penalty area is left for the header rule", 9, {27000, 0, 0}, 700,
-         {-30000, -20000, 0}, kAlways, -1},
+        {"a high ball in the attacked penalty area is left for the header rule",
+         9,
+         {27000, 0, 0},
+         700,
+         {-30000, -20000, 0},
+         kAlways,
+         -1},
         {"pressed from in front: the pass stands", 6, {0, 0, 0}, 0, {2000, 0, 0}, kAlways, PLAYER_PASS},
         {"unpressed far from goal: keeps the ball", 6, {0, 0, 0}, 0, {-30000, -20000, 0}, kAlways, -1},
         {"no urge to play the ball: nothing", 9, {27000, 0, 0}, 0, {-30000, -20000, 0}, kNever, -1},
-        {"keeper with the ball at his feet always kicks", 0, {-30000, 0, 0}, 0, {-30000, -20000, 0}, kAlways,
+        {"keeper with the ball at his feet always kicks",
+         0,
+         {-30000, 0, 0},
+         0,
+         {-30000, -20000, 0},
+         kAlways,
          PLAYER_KICK},
     };
     for (const Case& c : cases) {
@@ -88,8 +103,7 @@ TEST_F(ShootChoiceTest, CarrierChoosesByDistanceAngleAndPressure)
     }
 }
 
-TEST_F(ShootChoiceTest, PressedPassAsksForTheRunOnByTheStrategy)
-{
+TEST_F(ShootChoiceTest, PressedPassAsksForTheRunOnByTheStrategy) {
     for (int cell : {0, 100}) {
         TableSwap strategy(&CGameData::strategy_table, PressedPass(cell));
         CJqPlayer& p = Carrier(6, JqP3D(0, 0, 0));
@@ -101,17 +115,15 @@ TEST_F(ShootChoiceTest, PressedPassAsksForTheRunOnByTheStrategy)
     }
 }
 
-TEST_F(ShootChoiceTest, ForwardShotChanceTableByDistanceBand)
-{
+TEST_F(ShootChoiceTest, ForwardShotChanceTableByDistanceBand) {
     // Straight at the goal (angle band 0), a draw just under and at each band's chance.
     struct Band {
-        int x;        // ball x, y 0: distance 33600 - x to the goal centre
-        int chance;   // per mille for a forward, -1 never
+        int x;       // ball x, y 0: distance 33600 - x to the goal centre
+        int chance;  // per mille for a forward, -1 never
     } bands[] = {{25000, 850}, {21000, 550}, {19000, 350}, {17000, -1}, {13000, -1}};
     for (const Band& b : bands) {
         for (int offset : {-1, 0}) {
-            if (b.chance < 0 && offset == 0)
-                continue;
+            if (b.chance < 0 && offset == 0) continue;
             CJqPlayer& p = Carrier(9, JqP3D(b.x, 0, 0));
             Pv().m_nBallArea = 2;
             const long shotDraw = b.chance < 0 ? 0 : b.chance + offset;
@@ -124,8 +136,7 @@ TEST_F(ShootChoiceTest, ForwardShotChanceTableByDistanceBand)
     }
 }
 
-TEST_F(ShootChoiceTest, DefenderInHisOwnHalfClearsAndNeverRecordsAShot)
-{
+TEST_F(ShootChoiceTest, DefenderInHisOwnHalfClearsAndNeverRecordsAShot) {
     // Other side near the ball, ball in the own penalty area: out toward the own goal line 45-64 degrees off.
     for (int y : {3000, -3000}) {
         CJqPlayer& d = Carrier(2, JqP3D(-30000, y, 0));
@@ -149,8 +160,7 @@ TEST_F(ShootChoiceTest, DefenderInHisOwnHalfClearsAndNeverRecordsAShot)
     EXPECT_EQ(records[0].m_nShoot, 1);
 }
 
-TEST_F(ShootChoiceTest, WeakerSideAimsWideWhileLevelAndAssistedOpponentAlways)
-{
+TEST_F(ShootChoiceTest, WeakerSideAimsWideWhileLevelAndAssistedOpponentAlways) {
     // Team 0 weaker by 10 or more: its shots from the attacking half and its headers go wide of the posts.
     struct Case {
         int powerDiff;
@@ -197,8 +207,7 @@ TEST_F(ShootChoiceTest, WeakerSideAimsWideWhileLevelAndAssistedOpponentAlways)
     }
 }
 
-TEST_F(ShootChoiceTest, StrongerShooterHitsHarderAndLongerToHold)
-{
+TEST_F(ShootChoiceTest, StrongerShooterHitsHarderAndLongerToHold) {
     int speed[2], hard[2];
     for (int i = 0; i < 2; ++i) {
         CJqPlayer& s = Carrier(9, JqP3D(25000, 0, 0));

@@ -16,8 +16,7 @@ namespace {
 
 class SoundWiringTest : public matchtest::BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         InstallMatchSoundWiring();
         play = CGamePlayLayer::create();
@@ -29,8 +28,7 @@ protected:
         data->fx_on = data->voice_on = 1;
         stage::Sound::shared().reset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CGameData* data = CGameData::sharedGameData();
         data->fx_on = saved[0];
         data->voice_on = saved[1];
@@ -41,8 +39,7 @@ protected:
     uint8_t saved[2] = {};
 };
 
-TEST_F(SoundWiringTest, EffectsAndClipsReachTheSoundPlayer)
-{
+TEST_F(SoundWiringTest, EffectsAndClipsReachTheSoundPlayer) {
     stage::Sound& audio = stage::Sound::shared();
     board->m_nMentEffect = -1;
     board->m_nMentWait = 0;
@@ -53,8 +50,7 @@ TEST_F(SoundWiringTest, EffectsAndClipsReachTheSoundPlayer)
     EXPECT_EQ(files, std::vector<std::string>({"sound/2010.ogg", "sound/10054.ogg", "sound/10126.ogg"}));
     unsigned stoppedId = 0;
     for (const stage::SoundRecord& r : audio.log())
-        if (r.op == "stopEffect")
-            stoppedId = r.id;
+        if (r.op == "stopEffect") stoppedId = r.id;
     EXPECT_EQ(stoppedId, 2u);  // the effect id of 10054
     EXPECT_FALSE(audio.isEffectActive(2));
     EXPECT_TRUE(audio.isEffectActive(3));

@@ -12,8 +12,7 @@ namespace {
 
 class SoundTest : public RulesTest {};
 
-TEST_F(SoundTest, GateBySpeedModeAndClipRange)
-{
+TEST_F(SoundTest, GateBySpeedModeAndClipRange) {
     struct Case {
         int speed;
         bool resultOnly;
@@ -21,8 +20,8 @@ TEST_F(SoundTest, GateBySpeedModeAndClipRange)
         bool plays;
     };
     const Case cases[] = {
-        {0, false, 2010, true},   {1, false, 2010, true},   {2, false, 2010, true},  {0, true, 2010, false},
-        {0, true, 10054, false},  {0, false, 10054, true},  {1, false, 10054, true}, {1, false, 10065, true},
+        {0, false, 2010, true},   {1, false, 2010, true},   {2, false, 2010, true},   {0, true, 2010, false},
+        {0, true, 10054, false},  {0, false, 10054, true},  {1, false, 10054, true},  {1, false, 10065, true},
         {1, false, 10126, true},  {1, false, 10140, true},  {1, false, 10053, false}, {1, false, 10066, false},
         {1, false, 10141, false}, {2, false, 10054, false}, {2, false, 10130, false}, {0, false, 10005, true},
     };
@@ -36,8 +35,7 @@ TEST_F(SoundTest, GateBySpeedModeAndClipRange)
     }
 }
 
-TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown)
-{
+TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown) {
     board->m_nMentEffect = -1;
     board->m_nMentWait = 0;
     {
@@ -71,27 +69,26 @@ TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown)
     EXPECT_EQ(Ids(), std::vector<int>({10100, 2023, 10055, 10120}));
 }
 
-TEST_F(SoundTest, QuietMomentComments)
-{
+TEST_F(SoundTest, QuietMomentComments) {
     struct Case {
         int wait;
         std::vector<long> draws;
         int frames;
         int own, opponent;
         JqP3D ball;
-        int clip;   // 0: none
+        int clip;  // 0: none
         int waitAfter;
     };
     // 0.8 steps per second: more than 2100 s is more than 1680 frames. Team 0 attacks +x.
     const Case cases[] = {
-        {5, {}, 0, 0, 0, JqP3D(30000, 0, 0), 0, 4},                  // cooldown running
-        {0, {20}, 2000, 0, 0, JqP3D(30000, 0, 0), 0, 0},             // one time in five
-        {0, {19, 4, 0}, 1681, 0, 0, JqP3D(0, 0, 0), 10190, 80},      // late and goalless
-        {0, {19, 4}, 1680, 0, 0, JqP3D(0, 0, 0), 0, 0},              // not late enough, ball in midfield
-        {0, {19, 4}, 2000, 1, 0, JqP3D(0, 0, 0), 0, 0},              // a goal has fallen
+        {5, {}, 0, 0, 0, JqP3D(30000, 0, 0), 0, 4},                        // cooldown running
+        {0, {20}, 2000, 0, 0, JqP3D(30000, 0, 0), 0, 0},                   // one time in five
+        {0, {19, 4, 0}, 1681, 0, 0, JqP3D(0, 0, 0), 10190, 80},            // late and goalless
+        {0, {19, 4}, 1680, 0, 0, JqP3D(0, 0, 0), 0, 0},                    // not late enough, ball in midfield
+        {0, {19, 4}, 2000, 1, 0, JqP3D(0, 0, 0), 0, 0},                    // a goal has fallen
         {0, {19, 5, 0, 1, 0}, 2000, 0, 0, JqP3D(30000, 0, 0), 10243, 80},  // in the attacked penalty area
         {0, {19, 5, 1, 0}, 2000, 0, 0, JqP3D(30000, 0, 0), 10146, 80},
-        {0, {19, 5}, 2000, 0, 0, JqP3D(-30000, 0, 0), 0, 0},         // in the own penalty area
+        {0, {19, 5}, 2000, 0, 0, JqP3D(-30000, 0, 0), 0, 0},  // in the own penalty area
     };
     for (const Case& c : cases) {
         played.clear();
@@ -102,8 +99,7 @@ TEST_F(SoundTest, QuietMomentComments)
         *Ball().m_pPos = c.ball;
         Ball().m_nTouchTeam = 0;
         CRandScript draws;
-        for (long d : c.draws)
-            draws.Add(d);
+        for (long d : c.draws) draws.Add(d);
         board->ProcessCommonMentSound();
         EXPECT_EQ(draws.Left(), 0) << c.frames << " " << c.ball.x;
         EXPECT_EQ(Ids(), c.clip == 0 ? std::vector<int>() : std::vector<int>({c.clip})) << c.frames << " " << c.ball.x;
@@ -111,8 +107,7 @@ TEST_F(SoundTest, QuietMomentComments)
     }
 }
 
-TEST_F(SoundTest, PassCommentsByLaneAndFlank)
-{
+TEST_F(SoundTest, PassCommentsByLaneAndFlank) {
     struct Case {
         JqP3D ball;
         bool attacksPlus;
@@ -122,12 +117,12 @@ TEST_F(SoundTest, PassCommentsByLaneAndFlank)
     const Case cases[] = {
         {JqP3D(5000, 0, 0), true, {19, 2}, 10158},
         {JqP3D(5000, 13056, 0), true, {20, 1}, 10197},
-        {JqP3D(5000, 16320, 0), true, {20, 0}, 10223},     // +y flank of a side attacking +x
+        {JqP3D(5000, 16320, 0), true, {20, 0}, 10223},  // +y flank of a side attacking +x
         {JqP3D(5000, -16320, 0), true, {20, 0}, 10210},
-        {JqP3D(-5000, -16320, 0), false, {20, 0}, 10223},  // mirrored for a side attacking -x
-        {JqP3D(5000, 16321, 0), true, {20, 40, 0}, 10223}, // wide: six times in ten the flank set
-        {JqP3D(5000, 16321, 0), true, {20, 39, 2}, 10235}, // else the wing set
-        {JqP3D(-5000, 0, 0), true, {}, 0},                 // own half: nothing
+        {JqP3D(-5000, -16320, 0), false, {20, 0}, 10223},   // mirrored for a side attacking -x
+        {JqP3D(5000, 16321, 0), true, {20, 40, 0}, 10223},  // wide: six times in ten the flank set
+        {JqP3D(5000, 16321, 0), true, {20, 39, 2}, 10235},  // else the wing set
+        {JqP3D(-5000, 0, 0), true, {}, 0},                  // own half: nothing
     };
     for (const Case& c : cases) {
         played.clear();
@@ -136,8 +131,7 @@ TEST_F(SoundTest, PassCommentsByLaneAndFlank)
         *Ball().m_pPos = c.ball;
         Ball().m_nTouchTeam = 0;
         CRandScript draws;
-        for (long d : c.draws)
-            draws.Add(d);
+        for (long d : c.draws) draws.Add(d);
         draws.Add(0);  // the cooldown draw of the clip
         board->PlayMoveBallMentSound();
         EXPECT_EQ(Ids(), c.clip == 0 ? std::vector<int>() : std::vector<int>({c.clip})) << c.ball.x << " " << c.ball.y;
@@ -150,8 +144,7 @@ TEST_F(SoundTest, PassCommentsByLaneAndFlank)
     EXPECT_TRUE(played.empty());
 }
 
-TEST_F(SoundTest, ReserveSoundIsSilentInTheResultOnlyMode)
-{
+TEST_F(SoundTest, ReserveSoundIsSilentInTheResultOnlyMode) {
     std::vector<int> sinks;
     CMatchSeams::hooks().ReserveSound = [&sinks](int sink) { sinks.push_back(sink); };
     board->ReserveSound(4);
@@ -160,8 +153,7 @@ TEST_F(SoundTest, ReserveSoundIsSilentInTheResultOnlyMode)
     EXPECT_EQ(sinks, std::vector<int>({4}));
 }
 
-TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments)
-{
+TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
     board->m_eState = GAME_INPLAY;
     // Foul: commentary and whistle as voice.
     played.clear();

@@ -18,26 +18,22 @@ namespace {
 
 class StatsTest : public RulesTest {};
 
-std::string Record(int own, int opponent)
-{
+std::string Record(int own, int opponent) {
     char text[64];
     std::snprintf(text, sizeof(text), CGameBoard::kRunningScoreFormat, own, opponent);
     return GLVCrypto::encrypt(text);
 }
 
-TEST_F(StatsTest, ShotsCountByWhereTheirPredictionCrossesAGoalLine)
-{
+TEST_F(StatsTest, ShotsCountByWhereTheirPredictionCrossesAGoalLine) {
     struct Case {
         JqP3D crossing;  // x 0: the ball stops before a line
         int shots, onTarget;
     };
     const Case cases[] = {
-        {JqP3D(0, 0, 0), 0, 0},          // not counted at all
-        {JqP3D(33601, 0, 0), 1, 1},
-        {JqP3D(33601, 3455, 3359), 1, 1},
-        {JqP3D(33601, -3456, 0), 1, 0},  // wide
-        {JqP3D(33601, 0, 3360), 1, 0},   // over
-        {JqP3D(-33601, 0, 0), 1, 1},     // the other goal line: a back-pass that rolls out counts too
+        {JqP3D(0, 0, 0), 0, 0},  // not counted at all
+        {JqP3D(33601, 0, 0), 1, 1},    {JqP3D(33601, 3455, 3359), 1, 1}, {JqP3D(33601, -3456, 0), 1, 0},  // wide
+        {JqP3D(33601, 0, 3360), 1, 0},                                                                    // over
+        {JqP3D(-33601, 0, 0), 1, 1},  // the other goal line: a back-pass that rolls out counts too
     };
     int shots = 0, onTarget = 0;
     for (const Case& c : cases) {
@@ -53,8 +49,7 @@ TEST_F(StatsTest, ShotsCountByWhereTheirPredictionCrossesAGoalLine)
     EXPECT_EQ(records[1].m_nShoot, 0);
 }
 
-TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords)
-{
+TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords) {
     // First half: team 0 scores at frame 0 and at 40 s; team 1 at 80 s.
     board->m_nPeriod = 0;
     board->m_nPeriodFrm = 0;
@@ -114,8 +109,7 @@ TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords)
     EXPECT_EQ(records[0].m_nOffside + records[1].m_nCorner, 0);
 }
 
-TEST_F(StatsTest, GoalsBeyondThirtyTwoAreCountedWithoutTimeOrScorer)
-{
+TEST_F(StatsTest, GoalsBeyondThirtyTwoAreCountedWithoutTimeOrScorer) {
     for (int i = 0; i < 34; ++i) {
         board->m_nPeriodFrm = i;
         board->RecordGoal(1, 2 + i % 9);
@@ -126,8 +120,7 @@ TEST_F(StatsTest, GoalsBeyondThirtyTwoAreCountedWithoutTimeOrScorer)
     EXPECT_EQ(records[1].m_nGoalTime[31], static_cast<int>(31 / 0.8f));
 }
 
-TEST_F(StatsTest, CommentaryNamesTheClubPlayerAndReceiver)
-{
+TEST_F(StatsTest, CommentaryNamesTheClubPlayerAndReceiver) {
     tagTeamInfo& info = board->m_GameTeam[0].m_Info;
     std::snprintf(info.squad[9].Tran_CN, sizeof(info.squad[9].Tran_CN), "Nine");
     std::snprintf(info.squad[6].Tran_CN, sizeof(info.squad[6].Tran_CN), "Six");
@@ -138,8 +131,7 @@ TEST_F(StatsTest, CommentaryNamesTheClubPlayerAndReceiver)
     board->m_GameTeam[0].m_nReceiverIdx = 7;
     board->m_nPeriodFrm = 100;  // 125 s
     board->SetEventMsg(0, 9, MSG_GOAL);
-    for (int slot : {NAME_CLUB, NAME_CLUB_B, NAME_CLUB_C})
-        EXPECT_STREQ(play->m_szName[slot], "Home");
+    for (int slot : {NAME_CLUB, NAME_CLUB_B, NAME_CLUB_C}) EXPECT_STREQ(play->m_szName[slot], "Home");
     for (int slot : {NAME_PLAYER, NAME_PLAYER_B, NAME_PLAYER_C, NAME_PLAYER_D, NAME_PLAYER_E})
         EXPECT_STREQ(play->m_szName[slot], "Nine");
     EXPECT_STREQ(play->m_szName[NAME_ASSIST], "Six");
@@ -155,17 +147,16 @@ TEST_F(StatsTest, CommentaryNamesTheClubPlayerAndReceiver)
     EXPECT_EQ(play->m_nLastCommentary, MSG_THROWIN);
 }
 
-TEST_F(StatsTest, WeakerSideTestByThePowerGap)
-{
+TEST_F(StatsTest, WeakerSideTestByThePowerGap) {
     struct Case {
         int diff, team;
         long draw;
         bool weaker;
     };
     const Case cases[] = {
-        {0, 0, 0, false},   {0, 1, 0, false},   {-10, 0, 99, true}, {10, 1, 99, true},
-        {5, 1, 29, true},   {5, 1, 30, false},  {5, 0, 0, false},   {-3, 0, 19, true},
-        {-3, 0, 20, false}, {-9, 1, 0, false},  {-9, 0, 49, true},  {1, 1, 9, true},
+        {0, 0, 0, false},   {0, 1, 0, false},  {-10, 0, 99, true}, {10, 1, 99, true},
+        {5, 1, 29, true},   {5, 1, 30, false}, {5, 0, 0, false},   {-3, 0, 19, true},
+        {-3, 0, 20, false}, {-9, 1, 0, false}, {-9, 0, 49, true},  {1, 1, 9, true},
     };
     for (const Case& c : cases) {
         board->m_nPowerDiff = c.diff;
@@ -174,8 +165,7 @@ TEST_F(StatsTest, WeakerSideTestByThePowerGap)
     }
 }
 
-TEST_F(StatsTest, RunningScoreOfARankLeagueMatchAtEveryGoal)
-{
+TEST_F(StatsTest, RunningScoreOfARankLeagueMatchAtEveryGoal) {
     stage::Settings& settings = stage::Settings::shared();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     settings.setString(CGameBoard::kRunningScoreKey, "NONE");
@@ -192,8 +182,7 @@ TEST_F(StatsTest, RunningScoreOfARankLeagueMatchAtEveryGoal)
     settings.setString(CGameBoard::kRunningScoreKey, "NONE");
 }
 
-TEST(RunningScore, RankLeagueKickOffWritesNilNil)
-{
+TEST(RunningScore, RankLeagueKickOffWritesNilNil) {
     stage::Settings& settings = stage::Settings::shared();
     settings.setString(CGameBoard::kRunningScoreKey, "NONE");
     CMatchDriver::Options o;

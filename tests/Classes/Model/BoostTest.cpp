@@ -11,8 +11,7 @@ namespace {
 
 class BoostTest : public BalanceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BalanceTest::SetUp();
         m->boost_rows = {
             {2, 3, 4},   // 0 uniform groups of a line
@@ -39,11 +38,9 @@ protected:
         m->boost_rows[7] = {9, 9, 9};
     }
 
-    std::vector<uint32_t> Codes() const
-    {
+    std::vector<uint32_t> Codes() const {
         std::vector<uint32_t> codes;
-        for (const tagBoostInfo& b : team.boost_list)
-            codes.push_back(b.code);
+        for (const tagBoostInfo& b : team.boost_list) codes.push_back(b.code);
         return codes;
     }
 
@@ -52,8 +49,7 @@ protected:
     tagTeamInfo team;
 };
 
-TEST_F(BoostTest, EquipEffectIsTheThousandsDigitOfTheLineItem)
-{
+TEST_F(BoostTest, EquipEffectIsTheThousandsDigitOfTheLineItem) {
     const std::pair<int32_t, int> cases[] = {{7000, 7}, {12345, 2}, {-1, 0}, {0, 0}, {9999, 9}, {999, 0}, {-5000, 0}};
     for (const auto& [item, effect] : cases) {
         team.gk_item_seq = item;
@@ -68,15 +64,13 @@ TEST_F(BoostTest, EquipEffectIsTheThousandsDigitOfTheLineItem)
     }
 }
 
-TEST_F(BoostTest, NoGroupNoBoost)
-{
+TEST_F(BoostTest, NoGroupNoBoost) {
     team.MakeBoost();
     EXPECT_TRUE(team.boost_list.empty());
     EXPECT_EQ(Bonus(), std::vector<int>(11, 0));
 }
 
-TEST_F(BoostTest, DefendersOfOneClubByTier)
-{
+TEST_F(BoostTest, DefendersOfOneClubByTier) {
     struct Case {
         std::array<int, 3> plus;  // row 3
         int code;                 // -1: no record
@@ -90,8 +84,7 @@ TEST_F(BoostTest, DefendersOfOneClubByTier)
     };
     for (const Case& k : cases) {
         m->boost_rows[3] = k.plus;
-        for (int i = 1; i <= 4; ++i)
-            team.squad[i].Club = 7;
+        for (int i = 1; i <= 4; ++i) team.squad[i].Club = 7;
         team.squad[11].Club = 7;  // the bench does not count
         team.MakeBoost();
         SCOPED_TRACE(testing::Message() << "Plus " << k.plus[0] << " " << k.plus[1] << " " << k.plus[2]);
@@ -109,10 +102,8 @@ TEST_F(BoostTest, DefendersOfOneClubByTier)
     }
 }
 
-TEST_F(BoostTest, ElevenOfOneClub)
-{
-    for (tagPlayerInfo& c : team.squad)
-        c.Club = 3;
+TEST_F(BoostTest, ElevenOfOneClub) {
+    for (tagPlayerInfo& c : team.squad) c.Club = 3;
     m->boost_rows[7] = {4, 5, 6};  // the four defenders make a defence line
     team.MakeBoost();
     // Line club kinds first (forwards 2: tier 0, midfielders 4: tier 1, defenders 4: tier 1), then all eleven
@@ -132,8 +123,7 @@ TEST_F(BoostTest, ElevenOfOneClub)
     EXPECT_EQ(team.boost_count[2][5], 1);
 }
 
-TEST_F(BoostTest, SameFootballerTwiceLeavesOnlyThatBoost)
-{
+TEST_F(BoostTest, SameFootballerTwiceLeavesOnlyThatBoost) {
     for (tagPlayerInfo& c : team.squad) {
         c.Club = 3;
         c.Country = 4;
@@ -148,8 +138,7 @@ TEST_F(BoostTest, SameFootballerTwiceLeavesOnlyThatBoost)
     EXPECT_EQ(team.boost_count[0][0], 1);
 }
 
-TEST_F(BoostTest, DefenceLineRaisesOnlyTheKeeper)
-{
+TEST_F(BoostTest, DefenceLineRaisesOnlyTheKeeper) {
     m->boost_rows[7] = {4, 5, 6};
     team.MakeBoost();
     ASSERT_EQ(Codes(), std::vector<uint32_t>{90});
@@ -164,8 +153,7 @@ TEST_F(BoostTest, DefenceLineRaisesOnlyTheKeeper)
     EXPECT_EQ(team.boost_list[0].members.size(), 5u);
 }
 
-TEST_F(BoostTest, TwoForwardGroupsAddTwice)
-{
+TEST_F(BoostTest, TwoForwardGroupsAddTwice) {
     const uint8_t lines[4] = {3, 0, 3, 4};  // forwards at indexes 7..10
     std::copy(lines, lines + 4, team.line_count);
     team.squad[7].UniformNum = 7;
@@ -180,10 +168,8 @@ TEST_F(BoostTest, TwoForwardGroupsAddTwice)
     EXPECT_EQ(Bonus(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2}));
 }
 
-TEST_F(BoostTest, BonusReachesTheStats)
-{
-    for (int i = 9; i <= 10; ++i)
-        team.squad[i].Club = 8;
+TEST_F(BoostTest, BonusReachesTheStats) {
+    for (int i = 9; i <= 10; ++i) team.squad[i].Club = 8;
     team.fw_item_seq = 5000;
     team.SortFormationPos(false);  // boosts and items follow a normalisation
     EXPECT_EQ(team.bonus[9], 2);

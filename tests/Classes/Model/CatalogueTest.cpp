@@ -18,13 +18,11 @@ namespace {
 
 class CatalogueTest : public BalanceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BalanceTest::SetUp();
         savedOpp = m->opp_team;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m->opp_team = savedOpp;
         BalanceTest::TearDown();
     }
@@ -32,8 +30,7 @@ protected:
     tagTeamInfo savedOpp;
 };
 
-TEST_F(CatalogueTest, CardInformation)
-{
+TEST_F(CatalogueTest, CardInformation) {
     stage::Dict* d = m->GetCardInfo("100101");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->getString("PlayerID"), "5001");
@@ -67,8 +64,7 @@ TEST_F(CatalogueTest, CardInformation)
     EXPECT_EQ(club->getString("ClubName"), "Valley Athletic");
 }
 
-TEST_F(CatalogueTest, ImagePaths)
-{
+TEST_F(CatalogueTest, ImagePaths) {
     struct Case {
         const char* imageCode;
         const char* club;
@@ -95,8 +91,7 @@ TEST_F(CatalogueTest, ImagePaths)
     EXPECT_STREQ(small, "CardFace/12") << "cut to the buffer";
 }
 
-TEST_F(CatalogueTest, CardSpriteFallsBackToTheTemplateFace)
-{
+TEST_F(CatalogueTest, CardSpriteFallsBackToTheTemplateFace) {
     ASSERT_TRUE(stage::Fixture::loadText(R"({"missing": ["CardFace/7000.png"]})"));
     auto card = [](const char* code) {
         stage::Dict* d = stage::Dict::create();
@@ -119,8 +114,7 @@ TEST_F(CatalogueTest, CardSpriteFallsBackToTheTemplateFace)
     stage::Fixture::clear();
 }
 
-TEST_F(CatalogueTest, CardFromTheCatalogue)
-{
+TEST_F(CatalogueTest, CardFromTheCatalogue) {
     const tagPlayerInfo c = m->MakePlayerInfo("100101", 0);
     EXPECT_EQ(c.player_cardId, 100101);
     EXPECT_EQ(c.player_id, 5001);
@@ -158,8 +152,7 @@ TEST_F(CatalogueTest, CardFromTheCatalogue)
     EXPECT_STREQ(kit.face_image, "Uniform/2.png");
 }
 
-TEST_F(CatalogueTest, PotentialCoversTheStrengthenLevel)
-{
+TEST_F(CatalogueTest, PotentialCoversTheStrengthenLevel) {
     // Card 100104 has potential 1, card 100103 potential 3.
     const std::pair<int, int> cases[] = {{1, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 3}, {13, 5}, {15, 5}};
     for (const auto& [level, potential] : cases) {
@@ -170,8 +163,7 @@ TEST_F(CatalogueTest, PotentialCoversTheStrengthenLevel)
     EXPECT_EQ(m->MakePlayerInfo("100103", 5).player_potenial, 3) << "a higher potential stays";
 }
 
-TEST_F(CatalogueTest, MissingCard)
-{
+TEST_F(CatalogueTest, MissingCard) {
     const tagPlayerInfo c = m->MakePlayerInfo("424242", 5);
     EXPECT_EQ(c.player_cardId, 0);
     EXPECT_EQ(c.player_condition, 0);
@@ -182,8 +174,7 @@ TEST_F(CatalogueTest, MissingCard)
     EXPECT_EQ(c.preset_group[0], 2);
 }
 
-TEST_F(CatalogueTest, ComputerClub)
-{
+TEST_F(CatalogueTest, ComputerClub) {
     m->my_team.uniform_color = 3;
     CRandScript script{3};
     m->MakeOppClubInfo("9001", false);
@@ -201,8 +192,8 @@ TEST_F(CatalogueTest, ComputerClub)
 
     // Every outfield card stands on its own location.
     const std::map<int, tagPoint> locations = {
-        {200102, {5, 19}}, {200103, {10, 18}}, {200104, {16, 18}}, {200105, {21, 19}}, {200106, {4, 10}},
-        {200107, {10, 11}}, {200108, {16, 11}}, {200109, {22, 10}}, {200110, {9, 4}}, {200111, {17, 4}},
+        {200102, {5, 19}},  {200103, {10, 18}}, {200104, {16, 18}}, {200105, {21, 19}}, {200106, {4, 10}},
+        {200107, {10, 11}}, {200108, {16, 11}}, {200109, {22, 10}}, {200110, {9, 4}},   {200111, {17, 4}},
     };
     for (int i = 1; i <= 10; ++i) {
         const auto it = locations.find(t.squad[i].player_cardId);
@@ -219,13 +210,11 @@ TEST_F(CatalogueTest, ComputerClub)
             EXPECT_EQ(c.player_re_level, 2);
         }
     }
-    for (int8_t k : t.kicker_index)
-        EXPECT_GE(k, 1);
+    for (int8_t k : t.kicker_index) EXPECT_GE(k, 1);
     EXPECT_NE(t.take_penalty_player_seq, 0xFFFFFFFFu);
 }
 
-TEST_F(CatalogueTest, ComputerClubColourOutsideTheRange)
-{
+TEST_F(CatalogueTest, ComputerClubColourOutsideTheRange) {
     m->my_team.uniform_color = 200;
     CRandScript script{8};
     m->MakeOppClubInfo("9002", false);
@@ -233,16 +222,14 @@ TEST_F(CatalogueTest, ComputerClubColourOutsideTheRange)
     EXPECT_EQ(m->opp_team.team_emblem, 12);
 }
 
-TEST_F(CatalogueTest, ComputerClubConditionsAreDrawnWithoutPuttingBack)
-{
+TEST_F(CatalogueTest, ComputerClubConditionsAreDrawnWithoutPuttingBack) {
     m->my_team.uniform_color = 0;
     {
         // Colour draw first, then one draw per starter: position 0 of the pool each time.
         CRandScript script{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         m->MakeOppClubInfo("9002", true);
         std::vector<int> conditions;
-        for (const tagPlayerInfo& c : m->opp_team.squad)
-            conditions.push_back(c.player_condition);
+        for (const tagPlayerInfo& c : m->opp_team.squad) conditions.push_back(c.player_condition);
         EXPECT_EQ(conditions, (std::vector<int>{4, 4, 4, 4, 3, 3, 3, 3, 1, 1, 1}));
         EXPECT_EQ(script.Left(), 0);
     }
@@ -250,17 +237,14 @@ TEST_F(CatalogueTest, ComputerClubConditionsAreDrawnWithoutPuttingBack)
         SeedRand(seed);
         m->MakeOppClubInfo("9002", true);
         std::map<int, int> counts;
-        for (const tagPlayerInfo& c : m->opp_team.squad)
-            ++counts[c.player_condition];
+        for (const tagPlayerInfo& c : m->opp_team.squad) ++counts[c.player_condition];
         EXPECT_EQ(counts.count(CONDITION_NORMAL), 0u) << "seed " << seed;
-        for (const auto& [condition, n] : counts)
-            EXPECT_LE(n, 4) << "seed " << seed << " condition " << condition;
+        for (const auto& [condition, n] : counts) EXPECT_LE(n, 4) << "seed " << seed << " condition " << condition;
         EXPECT_NE(m->opp_team.uniform_color, 0);
     }
 }
 
-TEST_F(CatalogueTest, MissingComputerClub)
-{
+TEST_F(CatalogueTest, MissingComputerClub) {
     CRandScript script{0};
     m->MakeOppClubInfo("1234", false);
     const tagTeamInfo& t = m->opp_team;
@@ -269,8 +253,7 @@ TEST_F(CatalogueTest, MissingComputerClub)
     EXPECT_EQ(t.team_emblem, 0);
     EXPECT_EQ(t.team_work, 0);
     ASSERT_EQ(t.squad.size(), 11u);
-    for (const tagPlayerInfo& c : t.squad)
-        EXPECT_EQ(c.player_cardId, 0);
+    for (const tagPlayerInfo& c : t.squad) EXPECT_EQ(c.player_cardId, 0);
     for (const tagPoint& s : t.spot) {
         EXPECT_EQ(s.x, 3);
         EXPECT_EQ(s.y, 3);

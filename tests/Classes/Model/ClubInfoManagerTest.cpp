@@ -17,8 +17,7 @@ using modeltest::Eleven;
 
 namespace {
 
-TEST(ClubInfoManagerTables, LoadedFromTheSampleDatabases)
-{
+TEST(ClubInfoManagerTables, LoadedFromTheSampleDatabases) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     CClubInfoManager m;
     ASSERT_EQ(m.Create(), 1);
@@ -48,23 +47,21 @@ TEST(ClubInfoManagerTables, LoadedFromTheSampleDatabases)
         int level, grade, materialLevel, materialGrade, rate;
     };
     const Case rates[] = {
-        {5, 2, 3, 2, 60},  // equal grades: "CmpE-Class" at row 5
-        {5, 1, 0, 2, 80},  // lower grade: "CmpH-Class"
-        {0, 3, 0, 2, 60},  // one above: "CmpL1-Class"
-        {10, 2, 0, 0, 20}, // two above: "CmpL2-Class"
-        {15, 3, 0, 0, 5},  // further: "CmpL3-Class"
+        {5, 2, 3, 2, 60},   // equal grades: "CmpE-Class" at row 5
+        {5, 1, 0, 2, 80},   // lower grade: "CmpH-Class"
+        {0, 3, 0, 2, 60},   // one above: "CmpL1-Class"
+        {10, 2, 0, 0, 20},  // two above: "CmpL2-Class"
+        {15, 3, 0, 0, 5},   // further: "CmpL3-Class"
     };
     for (const Case& k : rates)
         EXPECT_EQ(m.GetStrengthenRate(k.level, k.grade, k.materialLevel, k.materialGrade), k.rate)
             << k.level << " " << k.grade << " " << k.materialLevel << " " << k.materialGrade;
     const std::pair<std::pair<int, int>, int> potentials[] = {
         {{0, 1}, 90}, {{1, 1}, 70}, {{2, 1}, 50}, {{3, 1}, 30}, {{3, 0}, 10}};
-    for (const auto& [grades, rate] : potentials)
-        EXPECT_EQ(m.GetPortenRate(grades.first, grades.second), rate);
+    for (const auto& [grades, rate] : potentials) EXPECT_EQ(m.GetPortenRate(grades.first, grades.second), rate);
 }
 
-TEST(ClubInfoManagerTables, DefaultClubAfterCreate)
-{
+TEST(ClubInfoManagerTables, DefaultClubAfterCreate) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     CClubInfoManager m;
     m.Create();
@@ -74,8 +71,7 @@ TEST(ClubInfoManagerTables, DefaultClubAfterCreate)
     EXPECT_EQ(std::vector<int>(t.line_count, t.line_count + 4), (std::vector<int>{4, 0, 4, 2}));
     EXPECT_EQ(t.spot[0].x, 5);
     EXPECT_EQ(t.spot[9].y, 4);
-    for (int8_t k : t.kicker_index)
-        EXPECT_EQ(k, 10);
+    for (int8_t k : t.kicker_index) EXPECT_EQ(k, 10);
     EXPECT_EQ(t.team_strategy_pass, 1);
     EXPECT_TRUE(t.squad.empty());
     EXPECT_EQ(m.opp_team.gk_item_seq, -1);
@@ -95,8 +91,7 @@ TEST(ClubInfoManagerTables, DefaultClubAfterCreate)
     EXPECT_EQ(m.home_refresh_time, 0);
 }
 
-TEST(ClubInfoManagerTables, MissingTablesLeaveEmptyArrays)
-{
+TEST(ClubInfoManagerTables, MissingTablesLeaveEmptyArrays) {
     AssetSandbox box(AssetSandbox::Root::Own);
     CClubInfoManager m;
     ASSERT_EQ(m.Create(), 1);
@@ -109,15 +104,13 @@ TEST(ClubInfoManagerTables, MissingTablesLeaveEmptyArrays)
 
 class ClubInfoManagerTest : public BalanceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BalanceTest::SetUp();
         savedTeam = m->my_team;
         savedInventory[0] = m->inventory[0];
         savedInventory[2] = m->inventory[2];
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m->my_team = savedTeam;
         m->inventory[0] = savedInventory[0];
         m->inventory[2] = savedInventory[2];
@@ -130,8 +123,7 @@ protected:
     std::vector<tagInvenItem> savedInventory[3];
 };
 
-TEST_F(ClubInfoManagerTest, InventoryLookups)
-{
+TEST_F(ClubInfoManagerTest, InventoryLookups) {
     m->inventory[0] = {{1, 500, 3}};
     m->inventory[2] = {
         {10, 302000, 0}, {11, 305090, 0}, {12, 305060, 2}, {13, 302000, 4}, {14, 305090, 1},
@@ -152,12 +144,13 @@ TEST_F(ClubInfoManagerTest, InventoryLookups)
     EXPECT_EQ(m->GetBlockTeamworkItemIndex(), 7);
 }
 
-TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock)
-{
+TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     int64_t now = 0;
     CModelSeams::hooks().GetCurrentTimeServerTimeBase = [&now] { return now; };
     std::vector<std::pair<std::string, int>> alarms;
-    CModelSeams::hooks().AddDBAlarmSetData = [&alarms](const std::string& kind, int n) { alarms.emplace_back(kind, n); };
+    CModelSeams::hooks().AddDBAlarmSetData = [&alarms](const std::string& kind, int n) {
+        alarms.emplace_back(kind, n);
+    };
     std::vector<std::pair<int, float>> notices;
     CModelSeams::hooks().ShowTopNotice = [&notices](stage::Node*, int id, float s) { notices.emplace_back(id, s); };
 
@@ -165,8 +158,8 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock)
     m->SetTeamworkInfo(2, 60);
     EXPECT_EQ(m->training_active, 1);
     EXPECT_EQ(m->training_end, 1'060'000);
-    const std::pair<int64_t, int> left[] = {
-        {1'000'000, 60}, {1'058'100, 1}, {1'059'999, 0}, {1'060'000, 0}, {1'060'001, 0}, {0, 1060}};
+    const std::pair<int64_t, int> left[] = {{1'000'000, 60}, {1'058'100, 1}, {1'059'999, 0},
+                                            {1'060'000, 0},  {1'060'001, 0}, {0, 1060}};
     for (const auto& [t, seconds] : left) {
         now = t;
         EXPECT_EQ(m->GetTeamworkLeftTime(), seconds) << "at " << t;
@@ -194,8 +187,7 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock)
     EXPECT_FALSE(m->GetTrainingFinish());
 }
 
-TEST_F(ClubInfoManagerTest, SquadSnapshotChanges)
-{
+TEST_F(ClubInfoManagerTest, SquadSnapshotChanges) {
     struct Case {
         const char* what;
         std::function<void(tagTeamInfo&)> edit;
@@ -226,8 +218,7 @@ TEST_F(ClubInfoManagerTest, SquadSnapshotChanges)
     }
 }
 
-TEST_F(ClubInfoManagerTest, SettingSnapshots)
-{
+TEST_F(ClubInfoManagerTest, SettingSnapshots) {
     m->my_team = Club(Eleven());
     m->my_team.InitKicker();
     m->my_team.MakeBoost();
@@ -258,8 +249,7 @@ TEST_F(ClubInfoManagerTest, SettingSnapshots)
     retakeAndExpectNoChange("snapshot retaken");
 }
 
-TEST_F(ClubInfoManagerTest, RoleInfo)
-{
+TEST_F(ClubInfoManagerTest, RoleInfo) {
     m->user_seq = 4711;
     m->Level = 12;
     SetRecordText(m->my_team.team_name, "Harbour FC");
@@ -282,8 +272,7 @@ TEST_F(ClubInfoManagerTest, RoleInfo)
     m->Level = 0;
 }
 
-TEST_F(ClubInfoManagerTest, FileRemoveStaysInTheWritableFolder)
-{
+TEST_F(ClubInfoManagerTest, FileRemoveStaysInTheWritableFolder) {
     AssetSandbox box(AssetSandbox::Root::Own);
     const std::string file = box.writablePath() + "old_table.dat";
     std::ofstream(file) << "x";
@@ -302,8 +291,7 @@ TEST_F(ClubInfoManagerTest, FileRemoveStaysInTheWritableFolder)
     EXPECT_TRUE(std::filesystem::exists(outside));
 }
 
-TEST(ClubInfoManagerLadder, FromTheStageTable)
-{
+TEST(ClubInfoManagerLadder, FromTheStageTable) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     CClubInfoManager* m = CClubInfoManager::sharedClubInfoManager();
     m->MakeEpisodeInfo();
@@ -316,8 +304,7 @@ TEST(ClubInfoManagerLadder, FromTheStageTable)
     m->episode_list.clear();
 }
 
-TEST(ClubInfoManagerLadder, EmptyStageTable)
-{
+TEST(ClubInfoManagerLadder, EmptyStageTable) {
     AssetSandbox box(AssetSandbox::Root::Own);
     ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE StageData (StageSeq INTEGER, ClubCount INTEGER);"))
         << box.lastError();

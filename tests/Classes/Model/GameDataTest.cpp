@@ -13,8 +13,7 @@ using modeltest::Eleven;
 
 namespace {
 
-TEST(GameDataTest, Defaults)
-{
+TEST(GameDataTest, Defaults) {
     CGameData g;
     ASSERT_EQ(g.Create(), 1);
     EXPECT_EQ(g.prev_scene, -1);
@@ -32,31 +31,27 @@ TEST(GameDataTest, Defaults)
     EXPECT_EQ(CGameData::sharedGameData(), CGameData::sharedGameData());
 }
 
-TEST(GameDataTest, FreeMemoryIsNotCutTo32Bits)
-{
+TEST(GameDataTest, FreeMemoryIsNotCutTo32Bits) {
     const std::pair<int64_t, bool> cases[] = {
         {141557760, true},
         {141557761, false},
         {100 << 20, true},
-        {int64_t{3} << 30, false},                   // 3 GiB: negative when cut to 32 signed bits
-        {(int64_t{4} << 30) + (100 << 20), false},   // 4 GiB + 100 MiB: 100 MiB when cut
+        {int64_t{3} << 30, false},                  // 3 GiB: negative when cut to 32 signed bits
+        {(int64_t{4} << 30) + (100 << 20), false},  // 4 GiB + 100 MiB: 100 MiB when cut
         {0, true},
     };
-    for (const auto& [bytes, low] : cases)
-        EXPECT_EQ(CGameData::IsLowMemorySpace(bytes), low) << bytes;
+    for (const auto& [bytes, low] : cases) EXPECT_EQ(CGameData::IsLowMemorySpace(bytes), low) << bytes;
 }
 
 class MatchCopyTest : public BalanceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BalanceTest::SetUp();
         g = CGameData::sharedGameData();
         savedMy = m->my_team;
         savedOpp = m->opp_team;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m->my_team = savedMy;
         m->opp_team = savedOpp;
         BalanceTest::TearDown();
@@ -65,13 +60,11 @@ protected:
     tagTeamInfo savedMy, savedOpp;
 };
 
-TEST_F(MatchCopyTest, OwnClubKeepsStartersAndBench)
-{
+TEST_F(MatchCopyTest, OwnClubKeepsStartersAndBench) {
     const std::pair<int, std::size_t> cases[] = {{25, 18}, {18, 18}, {14, 14}, {0, 0}};
     for (const auto& [cards, copied] : cases) {
         std::vector<tagPlayerInfo> squad;
-        for (int i = 0; i < cards; ++i)
-            squad.push_back(Card(static_cast<uint32_t>(i + 1), POS_MF));
+        for (int i = 0; i < cards; ++i) squad.push_back(Card(static_cast<uint32_t>(i + 1), POS_MF));
         m->my_team = Club(squad);
         m->opp_team = Club(Eleven(14));
         g->MatchTeamInfo();
@@ -80,15 +73,13 @@ TEST_F(MatchCopyTest, OwnClubKeepsStartersAndBench)
     }
 }
 
-TEST_F(MatchCopyTest, CopiesOwnTheirTextsCaptainAndBoosts)
-{
+TEST_F(MatchCopyTest, CopiesOwnTheirTextsCaptainAndBoosts) {
     m->boost_rows.assign(13, {99, 99, 99});
     m->boost_rows[4] = {6, 8, 11};  // eleven of one club
     m->boost_rows[10] = {1, 2, 4};
     m->my_team = Club(Eleven(9));
     m->my_team.chat_login_id = "user-chat-id";
-    for (tagPlayerInfo& c : m->my_team.squad)
-        c.Club = 5;
+    for (tagPlayerInfo& c : m->my_team.squad) c.Club = 5;
     m->my_team.squad[7].player_captain_skill = 290;
     m->my_team.captain_player_seq = 8;
     m->my_team.CheckCaptain();
@@ -123,8 +114,7 @@ TEST_F(MatchCopyTest, CopiesOwnTheirTextsCaptainAndBoosts)
     EXPECT_EQ(g->opp_match_team.squad.size(), 11u) << "copying a club onto itself keeps it";
 }
 
-TEST_F(MatchCopyTest, MatchRecords)
-{
+TEST_F(MatchCopyTest, MatchRecords) {
     tagRecordTeam own{};
     own.m_nGoal = 3;
     own.m_nGoalTime[2] = 4000;
@@ -136,8 +126,7 @@ TEST_F(MatchCopyTest, MatchRecords)
     EXPECT_EQ(g->team_record[1].m_nGoal, 1);
 }
 
-TEST(GameDataSubstitutions, PendingChanges)
-{
+TEST(GameDataSubstitutions, PendingChanges) {
     struct Step {
         uint32_t out, in;
     };
@@ -158,10 +147,8 @@ TEST(GameDataSubstitutions, PendingChanges)
     for (const Case& k : cases) {
         CGameData g;
         g.Create();
-        for (int i = 0; i < k.applied; ++i)
-            g.applied_changes[0].push_back(100 + i);
-        for (const Step& s : k.steps)
-            g.SetChangePlayer(0, s.out, s.in);
+        for (int i = 0; i < k.applied; ++i) g.applied_changes[0].push_back(100 + i);
+        for (const Step& s : k.steps) g.SetChangePlayer(0, s.out, s.in);
         EXPECT_EQ(g.pending_changes[0], k.pending) << k.what;
         EXPECT_TRUE(g.pending_changes[1].empty());
     }
@@ -171,8 +158,7 @@ TEST(GameDataSubstitutions, PendingChanges)
     EXPECT_TRUE(g.pending_changes[0].empty() && g.pending_changes[1].empty());
 }
 
-TEST(GameDataSubstitutions, RecordsFollowTheirPlayers)
-{
+TEST(GameDataSubstitutions, RecordsFollowTheirPlayers) {
     CGameData g;
     g.Create();
     tagTeamInfo team = Club(Eleven(7));
@@ -196,12 +182,10 @@ TEST(GameDataSubstitutions, RecordsFollowTheirPlayers)
     }
     std::swap(team.squad[5], team.squad[14]);
     h.SortRecordPlayer(team);
-    for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(h.player_record[0][i].m_nPass, i);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(h.player_record[0][i].m_nPass, i);
 }
 
-TEST(GameDataTables, LoadedOnce)
-{
+TEST(GameDataTables, LoadedOnce) {
     AssetSandbox box(AssetSandbox::Root::Own);
     ASSERT_TRUE(box.addTable("data/XlsAniTable.dat", "gxl 1\ncolumn step u8\ncolumn time s16\nrow 1 20\nrow 2 -30\n"))
         << box.lastError();

@@ -10,8 +10,7 @@ namespace {
 
 class ModelEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         AssetSandbox box(AssetSandbox::Root::Sample);
         ASSERT_NE(CClubInfoManager::sharedClubInfoManager(), nullptr);
         ASSERT_NE(CGameData::sharedGameData(), nullptr);

@@ -16,30 +16,26 @@ namespace {
 
 class SquadOrderTest : public BalanceTest {};
 
-std::vector<uint32_t> Serials(const tagTeamInfo& t)
-{
+std::vector<uint32_t> Serials(const tagTeamInfo& t) {
     std::vector<uint32_t> out;
-    for (const tagPlayerInfo& c : t.squad)
-        out.push_back(c.player_seq);
+    for (const tagPlayerInfo& c : t.squad) out.push_back(c.player_seq);
     return out;
 }
 
-TEST_F(SquadOrderTest, SpotZones)
-{
+TEST_F(SquadOrderTest, SpotZones) {
     struct Case {
         float x, y;
         int line;  // 0 defence, 1 defensive midfield, 2 midfield, 3 attack
     };
     const Case cases[] = {
-        {5, 13, 1},   {4.9f, 13, 2}, {18, 14.9f, 1}, {18.1f, 14, 2}, {12, 15, 0},  {12, 7.9f, 3},
-        {12, 8, 2},   {12, 12.9f, 2}, {0, 0, 3},     {26, 20, 0},    {5, 15, 0},   {10, 14.99f, 1},
+        {5, 13, 1}, {4.9f, 13, 2},  {18, 14.9f, 1}, {18.1f, 14, 2}, {12, 15, 0}, {12, 7.9f, 3},
+        {12, 8, 2}, {12, 12.9f, 2}, {0, 0, 3},      {26, 20, 0},    {5, 15, 0},  {10, 14.99f, 1},
     };
     for (const Case& k : cases)
         EXPECT_EQ(tagTeamInfo::GetSpotLine({k.x, k.y}), k.line) << "(" << k.x << ", " << k.y << ")";
 }
 
-TEST_F(SquadOrderTest, LineCountsFromSpots)
-{
+TEST_F(SquadOrderTest, LineCountsFromSpots) {
     tagTeamInfo t = Club({});
     EXPECT_EQ(std::vector<int>(t.line_count, t.line_count + 4), (std::vector<int>{4, 0, 4, 2}));
     t.spot[4] = {6, 13};  // a defensive midfielder
@@ -48,8 +44,7 @@ TEST_F(SquadOrderTest, LineCountsFromSpots)
     EXPECT_EQ(std::vector<int>(t.line_count, t.line_count + 4), (std::vector<int>{4, 1, 4, 1}));
 }
 
-TEST_F(SquadOrderTest, NormalisedOrderMovesStartersWithTheirSpots)
-{
+TEST_F(SquadOrderTest, NormalisedOrderMovesStartersWithTheirSpots) {
     // Spots given out of order; starter k + 1 stands on spot k.
     tagTeamInfo t = Club(Eleven());
     const tagPoint shuffled[SPOT_COUNT] = {
@@ -77,8 +72,7 @@ TEST_F(SquadOrderTest, NormalisedOrderMovesStartersWithTheirSpots)
     EXPECT_EQ(t.line_count[0], 9);
 }
 
-TEST_F(SquadOrderTest, BenchAndReservesSortByPowerThenPosition)
-{
+TEST_F(SquadOrderTest, BenchAndReservesSortByPowerThenPosition) {
     std::vector<tagPlayerInfo> cards = Eleven();
     // Bench 11..17: positions and powers mixed; reserves 18..20.
     cards.push_back(Card(12, POS_FW, {60, 60, 60, 60}));
@@ -105,8 +99,7 @@ TEST_F(SquadOrderTest, BenchAndReservesSortByPowerThenPosition)
     EXPECT_EQ(std::vector<uint32_t>(s.begin() + 11, s.end()), (std::vector<uint32_t>{13, 14, 12}));
 }
 
-TEST_F(SquadOrderTest, SavedFormationOfThePreset)
-{
+TEST_F(SquadOrderTest, SavedFormationOfThePreset) {
     // Cards arrive in any order; preset 1 names serial 6 as goalkeeper and places ten starters.
     std::vector<tagPlayerInfo> cards;
     for (uint32_t s = 1; s <= 14; ++s)
@@ -132,8 +125,7 @@ TEST_F(SquadOrderTest, SavedFormationOfThePreset)
     EXPECT_EQ(slots[3].player_seq, 3);
     EXPECT_EQ(slots[3].player_xy, 1618);
     EXPECT_EQ(t.squad[0].player_seq, 6u) << "the goalkeeper of the slots moves to index 0";
-    for (const tagPlayerInfo& c : t.squad)
-        EXPECT_EQ(c.player_key, c.player_seq <= 11 ? 0 : 1);
+    for (const tagPlayerInfo& c : t.squad) EXPECT_EQ(c.player_key, c.player_seq <= 11 ? 0 : 1);
     // Starters by power (serial 1 strongest) took the spots of their slots, then the line order.
     EXPECT_EQ(t.spot[0].x, 5);
     EXPECT_EQ(t.spot[0].y, 19);
@@ -146,12 +138,10 @@ TEST_F(SquadOrderTest, SavedFormationOfThePreset)
     EXPECT_EQ(std::set<uint32_t>(serials.begin() + 11, serials.end()), (std::set<uint32_t>{12, 13, 14}));
 }
 
-TEST_F(SquadOrderTest, SavedFormationSwapsTheKeeperBeforePlacingSpots)
-{
+TEST_F(SquadOrderTest, SavedFormationSwapsTheKeeperBeforePlacingSpots) {
     // The card at index 5 after the sort is the keeper of the slots: indexes 0 and 5 exchange places.
     std::vector<tagPlayerInfo> cards;
-    for (uint32_t s = 1; s <= 11; ++s)
-        cards.push_back(Card(s, POS_MF, {static_cast<int>(90 - s), 50, 50, 50}));
+    for (uint32_t s = 1; s <= 11; ++s) cards.push_back(Card(s, POS_MF, {static_cast<int>(90 - s), 50, 50, 50}));
     tagTeamInfo t = Club(cards);
     tagFormationSlot slots[FORMATION_SLOT_COUNT] = {};
     const int codes[11] = {519, 1018, 1618, 2119, 410, 0, 1011, 1611, 2210, 904, 1704};
@@ -174,19 +164,15 @@ TEST_F(SquadOrderTest, SavedFormationSwapsTheKeeperBeforePlacingSpots)
     EXPECT_TRUE(found);
 }
 
-TEST_F(SquadOrderTest, NewClubLineUp)
-{
+TEST_F(SquadOrderTest, NewClubLineUp) {
     std::vector<tagPlayerInfo> cards;
     uint32_t serial = 1;
     auto add = [&](int pos, int power) { cards.push_back(Card(serial++, pos, {power, power, power, power})); };
     add(POS_GK, 40);
     add(POS_GK, 60);
-    for (int p : {50, 55, 60, 65, 70})
-        add(POS_DF, p);
-    for (int p : {52, 54, 56})
-        add(POS_MF, p);  // one midfielder short: the fourth comes from the spare list
-    for (int p : {61, 62, 63})
-        add(POS_FW, p);
+    for (int p : {50, 55, 60, 65, 70}) add(POS_DF, p);
+    for (int p : {52, 54, 56}) add(POS_MF, p);  // one midfielder short: the fourth comes from the spare list
+    for (int p : {61, 62, 63}) add(POS_FW, p);
     tagPlayerInfo held = Card(serial++, POS_FW, {99, 99, 99, 99});
     held.player_cardId = 20103143;
     cards.insert(cards.begin() + 3, held);
@@ -199,12 +185,9 @@ TEST_F(SquadOrderTest, NewClubLineUp)
     EXPECT_EQ(t.squad[0].player_seq, 2u) << "the stronger keeper";
     // Defence 70, 65, 60, 55 in some spot order; midfield 56, 54, 52 and a spare card.
     std::multiset<int> df, mf, fw;
-    for (int i = 1; i <= 4; ++i)
-        df.insert(t.squad[i].base_stat[0]);
-    for (int i = 5; i <= 8; ++i)
-        mf.insert(t.squad[i].base_stat[0]);
-    for (int i = 9; i <= 10; ++i)
-        fw.insert(t.squad[i].base_stat[0]);
+    for (int i = 1; i <= 4; ++i) df.insert(t.squad[i].base_stat[0]);
+    for (int i = 5; i <= 8; ++i) mf.insert(t.squad[i].base_stat[0]);
+    for (int i = 9; i <= 10; ++i) fw.insert(t.squad[i].base_stat[0]);
     EXPECT_EQ(df, (std::multiset<int>{55, 60, 65, 70}));
     EXPECT_EQ(fw, (std::multiset<int>{62, 63}));
     // The spare list is forwards' excess first (61), so the fourth midfield place takes the weakest forward.
@@ -214,8 +197,7 @@ TEST_F(SquadOrderTest, NewClubLineUp)
     EXPECT_EQ(t.squad[12].base_stat[0], 50);
 }
 
-TEST_F(SquadOrderTest, NewClubKeepsTheNewestCardsFirst)
-{
+TEST_F(SquadOrderTest, NewClubKeepsTheNewestCardsFirst) {
     // Older cards are stronger. With new cards the newest min(cnt, 7) stay first, the rest go by power.
     std::vector<tagPlayerInfo> cards;
     for (uint32_t s = 1; s <= 11; ++s)
@@ -223,8 +205,7 @@ TEST_F(SquadOrderTest, NewClubKeepsTheNewestCardsFirst)
     cards[0].player_position = POS_GK;
     auto defence = [](const tagTeamInfo& t) {
         std::set<uint32_t> out;
-        for (int i = 1; i <= 4; ++i)
-            out.insert(t.squad[i].player_seq);
+        for (int i = 1; i <= 4; ++i) out.insert(t.squad[i].player_seq);
         return out;
     };
     tagTeamInfo withNew = Club(cards);
@@ -236,8 +217,7 @@ TEST_F(SquadOrderTest, NewClubKeepsTheNewestCardsFirst)
     EXPECT_EQ(defence(byPower), (std::set<uint32_t>{2, 3, 4, 5}));
 }
 
-TEST_F(SquadOrderTest, AutomaticLineUpNeedsEighteenRealPlayers)
-{
+TEST_F(SquadOrderTest, AutomaticLineUpNeedsEighteenRealPlayers) {
     std::vector<tagPlayerInfo> cards;
     for (uint32_t s = 1; s <= 17; ++s)
         cards.push_back(Card(s, static_cast<int>(s % 4), {static_cast<int>(30 + s), 50, 50, 50}));
@@ -248,22 +228,17 @@ TEST_F(SquadOrderTest, AutomaticLineUpNeedsEighteenRealPlayers)
     EXPECT_EQ(Serials(t), before);
 }
 
-TEST_F(SquadOrderTest, AutomaticLineUp)
-{
+TEST_F(SquadOrderTest, AutomaticLineUp) {
     std::vector<tagPlayerInfo> cards;
     uint32_t serial = 1;
     auto add = [&](int pos, int power, int32_t pid = -1) {
         cards.push_back(Card(serial++, pos, {power, power, power, power}, pid));
     };
-    for (int p : {70, 60, 20, 19})
-        add(POS_GK, p);
-    for (int p : {90, 54, 53, 52, 15, 14})
-        add(POS_DF, p);
-    for (int p : {46, 45, 44, 43, 12, 11})
-        add(POS_MF, p);
-    for (int p : {99, 83, 82, 81, 80, 79, 78, 77, 76})
-        add(POS_FW, p);
-    const uint32_t star = serial - 9;  // the 99 forward
+    for (int p : {70, 60, 20, 19}) add(POS_GK, p);
+    for (int p : {90, 54, 53, 52, 15, 14}) add(POS_DF, p);
+    for (int p : {46, 45, 44, 43, 12, 11}) add(POS_MF, p);
+    for (int p : {99, 83, 82, 81, 80, 79, 78, 77, 76}) add(POS_FW, p);
+    const uint32_t star = serial - 9;            // the 99 forward
     add(POS_MF, 5, static_cast<int32_t>(star));  // a second card of the same footballer
     const uint32_t duplicate = serial - 1;
     std::reverse(cards.begin(), cards.end());  // arrival order does not matter, except for who is a duplicate
@@ -286,8 +261,7 @@ TEST_F(SquadOrderTest, AutomaticLineUp)
     // More than 13 left: the bench is a keeper, two midfielders, two defenders and two forwards, not the seven
     // strongest (the forwards 82 to 78). The bench is then sorted by power and position.
     const int bench[7] = {60, 15, 14, 12, 11, 82, 81};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(t.squad[11 + i].base_stat[0], bench[i]) << "bench " << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(t.squad[11 + i].base_stat[0], bench[i]) << "bench " << i;
     std::multiset<int> reserves;
     bool duplicateInReserves = false;
     for (std::size_t i = 18; i < t.squad.size(); ++i) {
@@ -298,16 +272,14 @@ TEST_F(SquadOrderTest, AutomaticLineUp)
     EXPECT_TRUE(duplicateInReserves);
 }
 
-TEST_F(SquadOrderTest, SetPieceTakerValues)
-{
+TEST_F(SquadOrderTest, SetPieceTakerValues) {
     // Each product is divided before the sum: main 33 and pass 33 give a free kick of 23 + 9 = 32, not 33,
     // so the 32 of index 1 (46 * 70 / 100) keeps the free kick by the lower index.
     tagTeamInfo t = Club(Eleven());
     t.squad[1] = Card(2, POS_DF, {46, 0, 0, 0});
     t.squad[2] = Card(3, POS_DF, {0, 0, 0, 46});
     t.squad[3] = Card(4, POS_DF, {33, 0, 0, 33});
-    for (int i = 4; i <= 10; ++i)
-        t.squad[i] = Card(static_cast<uint32_t>(i + 1), POS_MF, {10, 0, 0, 10});
+    for (int i = 4; i <= 10; ++i) t.squad[i] = Card(static_cast<uint32_t>(i + 1), POS_MF, {10, 0, 0, 10});
     t.InitKicker();
     EXPECT_EQ(t.kicker_index[3], 1);  // penalty: main 46
     EXPECT_EQ(t.kicker_index[1], 1);  // free kick: 32 against 32 at index 3
@@ -319,8 +291,7 @@ TEST_F(SquadOrderTest, SetPieceTakerValues)
     EXPECT_EQ(t.take_corner_player_seq, 3u);
 }
 
-TEST_F(SquadOrderTest, EqualCornerValuesGoToTheLowerIndex)
-{
+TEST_F(SquadOrderTest, EqualCornerValuesGoToTheLowerIndex) {
     tagTeamInfo t = Club(Eleven());
     t.squad[10] = Card(11, POS_FW, {10, 10, 10, 70});
     t.squad[9] = Card(10, POS_FW, {10, 10, 10, 70});
@@ -329,8 +300,7 @@ TEST_F(SquadOrderTest, EqualCornerValuesGoToTheLowerIndex)
     EXPECT_EQ(t.take_corner_player_seq, 10u);
 }
 
-TEST_F(SquadOrderTest, KeptTakersAndSwaps)
-{
+TEST_F(SquadOrderTest, KeptTakersAndSwaps) {
     tagTeamInfo t = Club(Eleven(7));
     t.squad[4] = Card(5, POS_DF, {90, 50, 50, 90});  // best at everything
     t.squad[8] = Card(9, POS_MF, {80, 50, 50, 80});  // second best
@@ -367,12 +337,10 @@ TEST_F(SquadOrderTest, KeptTakersAndSwaps)
     EXPECT_EQ(Serials(t), before);
 }
 
-TEST_F(SquadOrderTest, AutoFormationNeedsEighteenDifferentPlayers)
-{
+TEST_F(SquadOrderTest, AutoFormationNeedsEighteenDifferentPlayers) {
     tagTeamInfo saved = m->my_team;
     std::vector<tagPlayerInfo> cards;
-    for (uint32_t s = 1; s <= 17; ++s)
-        cards.push_back(Card(s, POS_MF));
+    for (uint32_t s = 1; s <= 17; ++s) cards.push_back(Card(s, POS_MF));
     cards.push_back(Card(18, POS_MF, {50, 50, 50, 50}, 3));
     m->my_team.squad = cards;
     EXPECT_FALSE(m->IsAutoFormation());

@@ -14,8 +14,7 @@ namespace {
 
 class StatRulesTest : public BalanceTest {};
 
-TEST_F(StatRulesTest, BlankCardDefaults)
-{
+TEST_F(StatRulesTest, BlankCardDefaults) {
     const tagPlayerInfo c = tagPlayerInfo::MakeBlank();
     EXPECT_EQ(c.player_seq, 0u);
     EXPECT_EQ(c.player_first_skill, -1);
@@ -24,14 +23,12 @@ TEST_F(StatRulesTest, BlankCardDefaults)
     EXPECT_EQ(c.player_first_skill_lv, 1);
     EXPECT_EQ(c.player_second_skill_lv, 1);
     EXPECT_EQ(c.player_captain_skill_lv, 1);
-    for (int8_t g : c.preset_group)
-        EXPECT_EQ(g, 2);
+    for (int8_t g : c.preset_group) EXPECT_EQ(g, 2);
     EXPECT_EQ(c.player_condition, 0);
     EXPECT_EQ(c.player_key, 0);
 }
 
-TEST_F(StatRulesTest, StoredFormsOfWireValues)
-{
+TEST_F(StatRulesTest, StoredFormsOfWireValues) {
     EXPECT_EQ(tagPlayerInfo::CaptainSkillFromWire(0), -1);
     EXPECT_EQ(tagPlayerInfo::CaptainSkillFromWire(250), 250);
     EXPECT_EQ(tagPlayerInfo::CaptainSkillFromWire(-1), -1);
@@ -41,21 +38,19 @@ TEST_F(StatRulesTest, StoredFormsOfWireValues)
     EXPECT_EQ(tagPlayerInfo::PresetGroupFromWire(1), 1);
 }
 
-TEST_F(StatRulesTest, CardStatByLevelAndCondition)
-{
+TEST_F(StatRulesTest, CardStatByLevelAndCondition) {
     struct Case {
         int base, reLevel, condition, level;  // level: argument of GetStat (-1 = the card's own)
         int strengthen, stat;
     };
     const Case cases[] = {
-        {60, 0, 2, -1, 60, 60},
-        {60, 15, 2, -1, 90, 90},   // entry 15
-        {60, 5, 0, -1, 70, 56},    // 70 * 80 / 100
-        {61, 0, 1, -1, 61, 54},    // 61 * 90 / 100 = 54.9 -> 54
-        {61, 3, 4, -1, 67, 80},    // 67 * 120 / 100 = 80.4 -> 80
-        {60, 15, 2, 20, 90, 90},   // another level clamped to 15
-        {60, 15, 2, -3, 90, 60},   // clamped to 0
-        {60, 0, 3, 4, 60, 74},     // (60 + 8) * 110 / 100 = 74.8 -> 74
+        {60, 0, 2, -1, 60, 60},  {60, 15, 2, -1, 90, 90},  // entry 15
+        {60, 5, 0, -1, 70, 56},                            // 70 * 80 / 100
+        {61, 0, 1, -1, 61, 54},                            // 61 * 90 / 100 = 54.9 -> 54
+        {61, 3, 4, -1, 67, 80},                            // 67 * 120 / 100 = 80.4 -> 80
+        {60, 15, 2, 20, 90, 90},                           // another level clamped to 15
+        {60, 15, 2, -3, 90, 60},                           // clamped to 0
+        {60, 0, 3, 4, 60, 74},                             // (60 + 8) * 110 / 100 = 74.8 -> 74
     };
     for (const Case& k : cases) {
         tagPlayerInfo c = Card(1, POS_MF, {k.base, 0, 0, 0});
@@ -70,8 +65,7 @@ TEST_F(StatRulesTest, CardStatByLevelAndCondition)
     EXPECT_EQ(c.GetStatStrengthenBefore(STAT_MAIN, -3), 60);
 }
 
-TEST_F(StatRulesTest, PowerIsQuarterOfTheSumTruncated)
-{
+TEST_F(StatRulesTest, PowerIsQuarterOfTheSumTruncated) {
     tagPlayerInfo c = Card(1, POS_MF, {10, 10, 10, 13});  // 43 / 4 = 10.75
     EXPECT_EQ(c.GetPowerCmp(false), 10);
     c.player_re_level = 1;  // +2 on each: 51 * 0.25 = 12.75
@@ -81,8 +75,7 @@ TEST_F(StatRulesTest, PowerIsQuarterOfTheSumTruncated)
     EXPECT_EQ(c.GetPowerCmp(true), 10);  // level 0, no condition
 }
 
-TEST_F(StatRulesTest, SortPredicates)
-{
+TEST_F(StatRulesTest, SortPredicates) {
     tagPlayerInfo a = Card(2147483648u, POS_FW);
     tagPlayerInfo b = Card(2147483647u, POS_GK);
     EXPECT_TRUE(Seqcmp(a, b));
@@ -100,8 +93,7 @@ TEST_F(StatRulesTest, SortPredicates)
     EXPECT_TRUE(cmprelatepos({3, 20}, {4, 1}));
 }
 
-TEST_F(StatRulesTest, TeamworkFactor)
-{
+TEST_F(StatRulesTest, TeamworkFactor) {
     const std::pair<int, int> cases[] = {{100, 100}, {0, 50}, {55, 78}, {99, 100}, {1, 51}, {60, 80}};
     for (const auto& [teamwork, factor] : cases) {
         tagTeamInfo t = Club({}, teamwork);
@@ -109,8 +101,7 @@ TEST_F(StatRulesTest, TeamworkFactor)
     }
 }
 
-TEST_F(StatRulesTest, EntryPositionFollowsLineCounts)
-{
+TEST_F(StatRulesTest, EntryPositionFollowsLineCounts) {
     tagTeamInfo t = Club(Eleven(2));
     t.squad[12].player_position = POS_FW;
     struct Case {
@@ -125,8 +116,7 @@ TEST_F(StatRulesTest, EntryPositionFollowsLineCounts)
     };
     for (const Case& k : cases) {
         std::copy(k.lines, k.lines + 4, t.line_count);
-        for (int i = 0; i < 13; ++i)
-            EXPECT_EQ(t.GetPlayerEntryPos(i), k.expected[i]) << "index " << i;
+        for (int i = 0; i < 13; ++i) EXPECT_EQ(t.GetPlayerEntryPos(i), k.expected[i]) << "index " << i;
     }
     EXPECT_EQ(t.GetPlayerEntryPos(13), -1);
 }
@@ -134,8 +124,7 @@ TEST_F(StatRulesTest, EntryPositionFollowsLineCounts)
 // Squad index 5 is a midfield place; the card there is a defender (out of position).
 class PlayerStatTest : public StatRulesTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         StatRulesTest::SetUp();
         team = Club(Eleven(1), 60);  // f = 80
         team.squad[5] = Card(6, POS_DF, {80, 40, 41, 43});
@@ -146,21 +135,17 @@ protected:
     tagTeamInfo team;
 };
 
-TEST_F(PlayerStatTest, FiveTypesForStarterAndBench)
-{
+TEST_F(PlayerStatTest, FiveTypesForStarterAndBench) {
     struct Case {
         int index, type, expected;
     };
     const Case cases[] = {
-        {5, STAT_TYPE_BASE, 80},
-        {5, STAT_TYPE_CARD, 80},
-        {5, STAT_TYPE_TEAM, 85},      // 80 + 3 + 2
-        {5, STAT_TYPE_POSITION, 65},  // 80 * 75 / 100 + 3 + 2
-        {5, STAT_TYPE_TEAMWORK, 52},  // (60 + 3) * 80 / 100 + 2
-        {11, STAT_TYPE_TEAM, 70},     // the bench takes no team bonus
-        {11, STAT_TYPE_POSITION, 70},
-        {11, STAT_TYPE_TEAMWORK, 56},  // 70 * 80 / 100
-        {20, STAT_TYPE_TEAM, 0},       // outside the squad
+        {5, STAT_TYPE_BASE, 80},      {5, STAT_TYPE_CARD, 80},      {5, STAT_TYPE_TEAM, 85},  // 80 + 3 + 2
+        {5, STAT_TYPE_POSITION, 65},                                                          // 80 * 75 / 100 + 3 + 2
+        {5, STAT_TYPE_TEAMWORK, 52},                                                          // (60 + 3) * 80 / 100 + 2
+        {11, STAT_TYPE_TEAM, 70},                                    // the bench takes no team bonus
+        {11, STAT_TYPE_POSITION, 70}, {11, STAT_TYPE_TEAMWORK, 56},  // 70 * 80 / 100
+        {20, STAT_TYPE_TEAM, 0},                                     // outside the squad
     };
     for (const Case& k : cases)
         EXPECT_EQ(team.GetPlayerStat(k.index, STAT_MAIN, k.type, -1), k.expected)
@@ -176,29 +161,23 @@ TEST_F(PlayerStatTest, FiveTypesForStarterAndBench)
     EXPECT_EQ(team.GetPlayerStat(5, STAT_MAIN, STAT_TYPE_POSITION, -1), 85);
 }
 
-TEST_F(PlayerStatTest, PowerIsTheTruncatedAverage)
-{
+TEST_F(PlayerStatTest, PowerIsTheTruncatedAverage) {
     tagTeamInfo t = Club({Card(1, POS_GK, {10, 10, 10, 11})});
     EXPECT_EQ(t.GetPlayerPower(0, STAT_TYPE_TEAMWORK, -1), 10);
     // Starter at 5: 65 + (40*75/100 + 5 = 35) + (41*75/100 + 5 = 35) + (43*75/100 + 5 = 37) = 172 / 4
     EXPECT_EQ(team.GetPlayerPower(5, STAT_TYPE_POSITION, -1), 43);
 }
 
-TEST_F(StatRulesTest, CaptainCodesReachTheirLines)
-{
+TEST_F(StatRulesTest, CaptainCodesReachTheirLines) {
     struct Case {
         int code;
         bool reaches[11];  // squad indexes 0..10; captain at index 6 (a midfielder of country 7)
     };
     const Case cases[] = {
-        {240, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
-        {250, {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0}},
-        {260, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-        {270, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {280, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}},
-        {290, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {230, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {-1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {240, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}}, {250, {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0}},
+        {260, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}}, {270, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {280, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}}, {290, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {230, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, {-1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& k : cases) {
         tagTeamInfo t = Club(Eleven(1));
@@ -221,8 +200,7 @@ TEST_F(StatRulesTest, CaptainCodesReachTheirLines)
     }
 }
 
-TEST_F(StatRulesTest, CaptainCheck)
-{
+TEST_F(StatRulesTest, CaptainCheck) {
     tagTeamInfo t = Club(Eleven(3));
     t.captain_player_seq = 13;  // on the bench
     t.squad[12].player_captain_skill = 290;
@@ -250,8 +228,7 @@ TEST_F(StatRulesTest, CaptainCheck)
     EXPECT_EQ(t.captain_bonus, 0);
 }
 
-TEST_F(StatRulesTest, CaptainBonusWithTeamworkFactor)
-{
+TEST_F(StatRulesTest, CaptainBonusWithTeamworkFactor) {
     tagTeamInfo t = Club(Eleven(), 60);  // f = 80
     t.squad[1].player_captain_skill = 240;
     t.squad[1].player_captain_skill_lv = 5;  // 7
@@ -264,8 +241,7 @@ TEST_F(StatRulesTest, CaptainBonusWithTeamworkFactor)
     EXPECT_EQ(t.GetPlayerStat(2, STAT_MAIN, STAT_TYPE_POSITION, -1), 61);
 }
 
-TEST_F(StatRulesTest, ClubPowers)
-{
+TEST_F(StatRulesTest, ClubPowers) {
     tagTeamInfo t = Club(Eleven(), 55);  // f = 78
     t.squad[9] = Card(10, POS_FW, {90, 90, 90, 90});
     t.squad[10] = Card(11, POS_MF, {70, 70, 70, 70});  // out of position: 52 each
@@ -279,8 +255,7 @@ TEST_F(StatRulesTest, ClubPowers)
     EXPECT_EQ(t.GetPower999ByPos(POS_FW), 0);
 }
 
-TEST_F(StatRulesTest, Best11CountsTheItemTwice)
-{
+TEST_F(StatRulesTest, Best11CountsTheItemTwice) {
     tagTeamInfo t = Club(Eleven(), 60);  // f = 80
     t.equip_effect[0] = 5;
     t.bonus[0] = 1;
@@ -289,8 +264,7 @@ TEST_F(StatRulesTest, Best11CountsTheItemTwice)
     EXPECT_EQ(t.GetBest11PlayerState(STAT_MAIN), 49 + 29 + 9 * 40);
 }
 
-TEST_F(StatRulesTest, SkillCountOfTheEleven)
-{
+TEST_F(StatRulesTest, SkillCountOfTheEleven) {
     tagTeamInfo t = Club(Eleven(2));
     t.squad[0].player_first_skill = 10;
     t.squad[10].player_first_skill = 11;
@@ -299,8 +273,7 @@ TEST_F(StatRulesTest, SkillCountOfTheEleven)
     EXPECT_EQ(t.GetBest11PlayerSkillCount(), 3);
 }
 
-TEST_F(StatRulesTest, CopiedClubOwnsItsTextAndCaptain)
-{
+TEST_F(StatRulesTest, CopiedClubOwnsItsTextAndCaptain) {
     tagTeamInfo src = Club(Eleven(9));
     src.chat_login_id = "chat-login-of-source";
     src.squad[7].player_captain_skill = 290;
@@ -327,8 +300,7 @@ TEST_F(StatRulesTest, CopiedClubOwnsItsTextAndCaptain)
     EXPECT_EQ(few.GetCaptain(), nullptr);
 
     // The copy's captain survives growth of its squad.
-    for (int i = 0; i < 100; ++i)
-        copy.squad.push_back(Card(static_cast<uint32_t>(200 + i), POS_MF));
+    for (int i = 0; i < 100; ++i) copy.squad.push_back(Card(static_cast<uint32_t>(200 + i), POS_MF));
     EXPECT_EQ(copy.GetCaptain()->player_seq, 8u);
 
     tagTeamInfo cleared = copy;

@@ -13,8 +13,7 @@
 
 namespace {
 
-void DefineText(stage::TestDriver& d, const char* method, std::string value)
-{
+void DefineText(stage::TestDriver& d, const char* method, std::string value) {
     d.java().define(stage::JniHelper::kHelperClass, method, "()Ljava/lang/String;",
                     [value](const std::vector<stage::JavaValue>&) { return stage::JavaValue(value); });
 }
@@ -23,8 +22,7 @@ void DefineText(stage::TestDriver& d, const char* method, std::string value)
 
 using AccountPackets = NetStage;
 
-TEST_F(AccountPackets, GoldenRequestBodies)
-{
+TEST_F(AccountPackets, GoldenRequestBodies) {
     const std::string longModel = "Galaxy-Note-Ultra-Max-Pro";  // 25 characters: sent cut to 19
     DefineText(*d, "getUUID", "uuid-1");
     DefineText(*d, "getUDID", "udid-2");
@@ -56,14 +54,32 @@ TEST_F(AccountPackets, GoldenRequestBodies)
     };
     const Case cases[] = {
         {API_JQ_CS_LOGIN,
-         Bytes().text("uuid-1", 64).text("udid-2", 64).text("+82-10-555", 64).text(longModel.substr(0, 19), 20)
-             .raw("20130707153010").text("1.00.0", 10).u8(14).u8(0).text(build, 36).s32(1000),
+         Bytes()
+             .text("uuid-1", 64)
+             .text("udid-2", 64)
+             .text("+82-10-555", 64)
+             .text(longModel.substr(0, 19), 20)
+             .raw("20130707153010")
+             .text("1.00.0", 10)
+             .u8(14)
+             .u8(0)
+             .text(build, 36)
+             .s32(1000),
          278},
         {API_JQ_CS_REG_USER, Bytes().text("player@example", 64).text("PASSHASH-SECRET", 64), 128},
         {API_JQ_CS_NOTICE, "", 0},
         {API_JQ_CS_LOGIN_V2,
-         Bytes().text("member-77", 134).text("TOKEN-SECRET", 64).text("Nick", 64).s32(1000).s32(2000).u8(14).u8(0)
-             .text(build, 36).text("uuid-1", 64).u8(1)
+         Bytes()
+             .text("member-77", 134)
+             .text("TOKEN-SECRET", 64)
+             .text("Nick", 64)
+             .s32(1000)
+             .s32(2000)
+             .u8(14)
+             .u8(0)
+             .text(build, 36)
+             .text("uuid-1", 64)
+             .u8(1)
              .text("plchid=7&plappid=app9&pfuid=u-1&token=PORTAL-SECRET", 512),
          885},
         {API_JQ_CS_REG_USER_V2, "", 0},
@@ -80,8 +96,7 @@ TEST_F(AccountPackets, GoldenRequestBodies)
         server->expect(c.id).body(c.body).reply(static_cast<uint16_t>(c.id + 1), 0);
     }
     ConnectNow();
-    for (const Case& c : cases)
-        EXPECT_EQ(net->Send(c.id), 1) << c.id;
+    for (const Case& c : cases) EXPECT_EQ(net->Send(c.id), 1) << c.id;
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     EXPECT_EQ(std::string(net->app_ver), "1.00.0");
@@ -90,8 +105,7 @@ TEST_F(AccountPackets, GoldenRequestBodies)
     EXPECT_TRUE(TraceContains("[ JQ_CS_LOGIN ]"));
     EXPECT_TRUE(TraceContains("[1] user_key_uuid __ uuid-1"));
     EXPECT_TRUE(TraceContains("member_no __ member-77"));
-    for (const char* secret : {"SECRET", "plchid", CYvNet::kBuildId})
-        EXPECT_FALSE(TraceContains(secret)) << secret;
+    for (const char* secret : {"SECRET", "plchid", CYvNet::kBuildId}) EXPECT_FALSE(TraceContains(secret)) << secret;
     EXPECT_FALSE(TraceContains("2/FC Loopback")) << "the display packet traces only its title";
 
     CGameData::sharedGameData()->login_data = nullptr;
@@ -99,8 +113,7 @@ TEST_F(AccountPackets, GoldenRequestBodies)
     CClubInfoManager::sharedClubInfoManager()->user_seq = 0;
 }
 
-TEST_F(AccountPackets, LoginTextWithoutPlatformDataAndPushOff)
-{
+TEST_F(AccountPackets, LoginTextWithoutPlatformDataAndPushOff) {
     server->expect(API_JQ_CS_SET_PUSH).body(Bytes().u8(0)).reply(API_JQ_SC_SET_PUSH, 0);
     ConnectNow();
     net->Send(API_JQ_CS_SET_PUSH);
@@ -108,8 +121,7 @@ TEST_F(AccountPackets, LoginTextWithoutPlatformDataAndPushOff)
     EXPECT_EQ(target.events.back(), "recv:267");
 }
 
-TEST_F(AccountPackets, LoginRepliesSetTheClockOnce)
-{
+TEST_F(AccountPackets, LoginRepliesSetTheClockOnce) {
     struct Case {
         const char* what;
         std::string body;
@@ -131,8 +143,7 @@ TEST_F(AccountPackets, LoginRepliesSetTheClockOnce)
     }
 }
 
-TEST_F(AccountPackets, NoticeLists)
-{
+TEST_F(AccountPackets, NoticeLists) {
     const std::string longUrl(100, 'u');  // fills its field: no terminator on the wire
     auto notice = [](const std::string& img, const std::string& link, int64_t t) {
         return Bytes().text(img, 100).text(link, 100).s64(t).str();
@@ -165,8 +176,7 @@ TEST_F(AccountPackets, NoticeLists)
     EXPECT_EQ(net->notice_list[1].link_url[0], '\0');
 }
 
-TEST_F(AccountPackets, ReceivedServerAddressWinsForLaterConnects)
-{
+TEST_F(AccountPackets, ReceivedServerAddressWinsForLaterConnects) {
     ScriptedGameServer other;
     server->expect(API_JQ_CS_INFO_SERVER_ADDRESS)
         .reply(API_JQ_SC_INFO_SERVER_ADDRESS, 0, Bytes().text(other.address(), 64));
@@ -183,8 +193,7 @@ TEST_F(AccountPackets, ReceivedServerAddressWinsForLaterConnects)
     EXPECT_TRUE(other.failures().empty());
 }
 
-TEST_F(AccountPackets, RepliesWithNothingToRead)
-{
+TEST_F(AccountPackets, RepliesWithNothingToRead) {
     struct Case {
         uint16_t request;
         std::string reply;
@@ -216,21 +225,30 @@ TEST_F(AccountPackets, RepliesWithNothingToRead)
 
 namespace {
 
-std::string CardRecord(int32_t seq, int32_t cardId, int32_t playerId, int32_t latent)
-{
-    return Bytes().s32(seq).s32(cardId).s32(playerId).u8(2).u8(1).u8(3).u8(4).u8(2).s32(latent).s32(77).s32(0x10A)
-        .u8(2).u8(5);
+std::string CardRecord(int32_t seq, int32_t cardId, int32_t playerId, int32_t latent) {
+    return Bytes()
+        .s32(seq)
+        .s32(cardId)
+        .s32(playerId)
+        .u8(2)
+        .u8(1)
+        .u8(3)
+        .u8(4)
+        .u8(2)
+        .s32(latent)
+        .s32(77)
+        .s32(0x10A)
+        .u8(2)
+        .u8(5);
 }
 
-CPacketReader ReaderOf(const std::string& bytes)
-{
+CPacketReader ReaderOf(const std::string& bytes) {
     return CPacketReader(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
 }  // namespace
 
-TEST(ReceivedCards, RecordLayoutAndQueue)
-{
+TEST(ReceivedCards, RecordLayoutAndQueue) {
     stage::TestDriver d;
     CYvNet* net = CYvNet::getInstance();
     const std::string body = CardRecord(11, 501, 9001, 0x0105) + CardRecord(12, 502, 9001, 7);
@@ -267,13 +285,11 @@ TEST(ReceivedCards, RecordLayoutAndQueue)
     EXPECT_EQ(net->player_id_count.count(9001), 0u) << "an entry that would fall below 1 goes";
 }
 
-TEST(ReceivedItems, MergeReplacesOrAppends)
-{
+TEST(ReceivedItems, MergeReplacesOrAppends) {
     stage::TestDriver d;
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     ASSERT_NE(club, nullptr);
-    for (auto& tab : club->inventory)
-        tab.clear();
+    for (auto& tab : club->inventory) tab.clear();
     club->inventory[1] = {{100, 302000, 5}};
 
     struct Case {
@@ -286,8 +302,8 @@ TEST(ReceivedItems, MergeReplacesOrAppends)
         {{202, 0, 0, 3, 302000, 9}, false},  // no such tab
     };
     for (const Case& c : cases) {
-        const std::string wire = Bytes().s32(c.item.db_seq).u8(1).u8(0).u8(c.item.item_kind).s32(c.item.item_seq)
-                                     .s32(c.item.item_count);
+        const std::string wire =
+            Bytes().s32(c.item.db_seq).u8(1).u8(0).u8(c.item.item_kind).s32(c.item.item_seq).s32(c.item.item_count);
         ASSERT_EQ(wire.size(), static_cast<std::size_t>(tagReceivedItem::kWireBytes));
         CPacketReader r = ReaderOf(wire);
         tagReceivedItem read{};

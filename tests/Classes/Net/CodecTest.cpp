@@ -17,38 +17,32 @@ using gameserver::Bytes;
 namespace {
 
 struct TraceCapture {
-    TraceCapture()
-    {
+    TraceCapture() {
         MC_knlSetListener([](const char* line, void* self) { static_cast<TraceCapture*>(self)->lines.push_back(line); },
                           this);
     }
     ~TraceCapture() { MC_knlSetListener(nullptr, nullptr); }
-    bool contains(const std::string& part) const
-    {
+    bool contains(const std::string& part) const {
         for (const std::string& l : lines)
-            if (l.find(part) != std::string::npos)
-                return true;
+            if (l.find(part) != std::string::npos) return true;
         return false;
     }
     std::vector<std::string> lines;
 };
 
-std::string Written(const CYkNetBuffer& b)
-{
+std::string Written(const CYkNetBuffer& b) {
     return std::string(reinterpret_cast<const char*>(b.Data()), static_cast<std::size_t>(b.Used()));
 }
 
 // The reader keeps a pointer: only named strings may back it.
-CPacketReader ReaderOf(const std::string& bytes)
-{
+CPacketReader ReaderOf(const std::string& bytes) {
     return CPacketReader(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 CPacketReader ReaderOf(std::string&&) = delete;
 
 }  // namespace
 
-TEST(PacketWriter, IntegersAreLittleEndianAndPacked)
-{
+TEST(PacketWriter, IntegersAreLittleEndianAndPacked) {
     struct Case {
         const char* what;
         void (*put)(CPacketWriter&);
@@ -64,8 +58,18 @@ TEST(PacketWriter, IntegersAreLittleEndianAndPacked)
         {"s64 -1", [](CPacketWriter& w) { w.s64("f", -1); }, std::string(8, '\xFF')},
         {"u64", [](CPacketWriter& w) { w.u64("f", 0x0102030405060708ull); },
          std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8)},
-        {"flag", [](CPacketWriter& w) { w.flag("f", true); w.flag("g", false); }, std::string("\x01\x00", 2)},
-        {"mixed, no padding", [](CPacketWriter& w) { w.u8("a", 1); w.s32("b", 2); w.u16("c", 3); },
+        {"flag",
+         [](CPacketWriter& w) {
+             w.flag("f", true);
+             w.flag("g", false);
+         },
+         std::string("\x01\x00", 2)},
+        {"mixed, no padding",
+         [](CPacketWriter& w) {
+             w.u8("a", 1);
+             w.s32("b", 2);
+             w.u16("c", 3);
+         },
          Bytes().u8(1).s32(2).u16(3)},
     };
     for (const Case& c : cases) {
@@ -76,8 +80,7 @@ TEST(PacketWriter, IntegersAreLittleEndianAndPacked)
     }
 }
 
-TEST(PacketWriter, TextsAreFixedWidthAndNulPadded)
-{
+TEST(PacketWriter, TextsAreFixedWidthAndNulPadded) {
     struct Case {
         int width;
         const char* value;
@@ -86,8 +89,8 @@ TEST(PacketWriter, TextsAreFixedWidthAndNulPadded)
     };
     const Case cases[] = {
         {6, "abc", kFieldPlain, std::string("abc\0\0\0", 6)},
-        {4, "abcdef", kFieldPlain, std::string("abc\0", 4)},                 // at most width - 1 characters
-        {14, "20130707153010", kFieldFillWidth, "20130707153010"},           // fills the field, no terminator
+        {4, "abcdef", kFieldPlain, std::string("abc\0", 4)},        // at most width - 1 characters
+        {14, "20130707153010", kFieldFillWidth, "20130707153010"},  // fills the field, no terminator
         {4, "", kFieldPlain, std::string(4, '\0')},
         {3, nullptr, kFieldPlain, std::string(3, '\0')},
     };
@@ -99,13 +102,12 @@ TEST(PacketWriter, TextsAreFixedWidthAndNulPadded)
     }
 }
 
-TEST(PacketWriter, FieldThatDoesNotFitIsDroppedWhole)
-{
+TEST(PacketWriter, FieldThatDoesNotFitIsDroppedWhole) {
     stage::LogCapture::shared().clear();
     CYkNetBuffer b(7);
     CPacketWriter w(b);
     w.s32("a", 1);
-    w.s32("b", 2);    // 4 more bytes do not fit 3
+    w.s32("b", 2);  // 4 more bytes do not fit 3
     w.text("c", 4, "xyz");
     w.u16("d", 0x0303);  // still fits
     EXPECT_TRUE(w.Overflowed());
@@ -113,8 +115,7 @@ TEST(PacketWriter, FieldThatDoesNotFitIsDroppedWhole)
     EXPECT_TRUE(stage::LogCapture::shared().contains("buffer overflow"));
 }
 
-TEST(PacketWriter, TraceLinesNumberFieldsAndNeverShowSecrets)
-{
+TEST(PacketWriter, TraceLinesNumberFieldsAndNeverShowSecrets) {
     TraceCapture t;
     CYkNetBuffer b(256);
     CPacketWriter w(b);
@@ -135,8 +136,7 @@ TEST(PacketWriter, TraceLinesNumberFieldsAndNeverShowSecrets)
     EXPECT_NE(Written(b).find("tok-SECRET"), std::string::npos);
 }
 
-TEST(PacketReader, IntegersSignAndZeroExtend)
-{
+TEST(PacketReader, IntegersSignAndZeroExtend) {
     const std::string body = Bytes().u8(0xFF).u8(0xFF).s16(-3).u16(0xFFFD).s32(-5).u32(0xFFFFFFFBu).s64(-7).str();
     CPacketReader r = ReaderOf(body);
     EXPECT_EQ(r.s8("a").v, -1);
@@ -150,8 +150,7 @@ TEST(PacketReader, IntegersSignAndZeroExtend)
     EXPECT_EQ(r.Remaining(), 0);
 }
 
-TEST(PacketReader, StoringRules)
-{
+TEST(PacketReader, StoringRules) {
     struct Case {
         int64_t wire;
         int low8, low16, minus1, minus1KeepZero, clamped;
@@ -177,8 +176,7 @@ TEST(PacketReader, StoringRules)
     EXPECT_EQ(skill, 5);
 }
 
-TEST(PacketReader, ShortBodyReadsZerosAndNeverPastTheEnd)
-{
+TEST(PacketReader, ShortBodyReadsZerosAndNeverPastTheEnd) {
     // Exactly three bytes exist beyond the tested range: a guard that must never be read.
     const std::string memory = Bytes().u16(0x0201).u8(0x03).raw("GRD").str();
     CPacketReader r(reinterpret_cast<const uint8_t*>(memory.data()), 3);
@@ -190,8 +188,7 @@ TEST(PacketReader, ShortBodyReadsZerosAndNeverPastTheEnd)
     EXPECT_EQ(r.Remaining(), 0);
 }
 
-TEST(PacketReader, TextsAreAlwaysTerminated)
-{
+TEST(PacketReader, TextsAreAlwaysTerminated) {
     const std::string full(100, 'x');  // a full field: no terminator on the wire
     {
         const std::string body = full + "AFTER";
@@ -227,8 +224,7 @@ TEST(PacketReader, TextsAreAlwaysTerminated)
     }
 }
 
-TEST(PacketReader, CountsAreClampedToTheBodyAndTheTable)
-{
+TEST(PacketReader, CountsAreClampedToTheBodyAndTheTable) {
     struct Case {
         const char* what;
         int64_t wire;
@@ -251,8 +247,7 @@ TEST(PacketReader, CountsAreClampedToTheBodyAndTheTable)
     }
 }
 
-TEST(PacketReader, TraceLinesAndSecrets)
-{
+TEST(PacketReader, TraceLinesAndSecrets) {
     TraceCapture t;
     const std::string body = Bytes().s32(7).text("hidden-key", 16).text("visible", 8).str();
     CPacketReader r = ReaderOf(body);
@@ -267,8 +262,7 @@ TEST(PacketReader, TraceLinesAndSecrets)
     EXPECT_FALSE(t.contains("hidden-key"));
 }
 
-TEST(PacketTrace, NothingIsFormattedWithoutAListener)
-{
+TEST(PacketTrace, NothingIsFormattedWithoutAListener) {
     MC_knlSetListener(nullptr, nullptr);
     EXPECT_FALSE(MC_knlTraceOn());
     MC_knlPrintk("%s", "dropped");  // no listener: nothing to observe, and no crash

@@ -60,13 +60,11 @@ const PolicyCase kCases[] = {
 
 class ErrorPolicy : public NetStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NetStage::SetUp();
         CUISeams::hooks().AppDestroy = [this] { ++appDestroyed; };
     }
-    std::string NoticeText() const
-    {
+    std::string NoticeText() const {
         CPopupNoticeUI* p = CPopupNoticeUI::m_Inst;
         return p && p->m_pLabel ? p->m_pLabel->string() : std::string();
     }
@@ -74,8 +72,7 @@ protected:
     int appDestroyed = 0;
 };
 
-TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage)
-{
+TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage) {
     for (const PolicyCase& c : kCases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
         EnterScene(JQSCENE_HOME);
@@ -121,8 +118,7 @@ TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage)
     }
 }
 
-TEST_F(ErrorPolicy, WithoutASceneEveryCodeButAWriteFailureReachesTheTarget)
-{
+TEST_F(ErrorPolicy, WithoutASceneEveryCodeButAWriteFailureReachesTheTarget) {
     for (const PolicyCase& c : kCases) {
         target.events.clear();
         net->OnError(API_JQ_SC_NOTICE, c.code);
@@ -135,8 +131,7 @@ TEST_F(ErrorPolicy, WithoutASceneEveryCodeButAWriteFailureReachesTheTarget)
     EXPECT_FALSE(NoticeShown());
 }
 
-TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone)
-{
+TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone) {
     EnterScene(JQSCENE_HOME);
     ConnectNow();
     net->OnError(API_JQ_SC_GET_USER_UIN, -5);
@@ -155,8 +150,7 @@ TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone)
     EXPECT_FALSE(CYvNet::IsPopupStepPending(CYvNet::NET_POPUP_GO_TITLE));
 }
 
-TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle)
-{
+TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle) {
     EnterScene(JQSCENE_HOME);
     server->expect(API_JQ_CS_NOTICE).pause(std::chrono::milliseconds(600));
     ConnectNow();
@@ -174,8 +168,7 @@ TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle)
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
 }
 
-TEST_F(ErrorPolicy, ExitPopupEndsTheApplication)
-{
+TEST_F(ErrorPolicy, ExitPopupEndsTheApplication) {
     EnterScene(JQSCENE_HOME);
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, -47);
     ConnectNow();
@@ -187,8 +180,7 @@ TEST_F(ErrorPolicy, ExitPopupEndsTheApplication)
     EXPECT_EQ(appDestroyed, 1);
 }
 
-TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText)
-{
+TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
     EnterScene(JQSCENE_HOME);
     net->OnError(API_JQ_SC_NOTICE, -43);
     net->OnError(API_JQ_SC_NOTICE, -47);  // a pending step is not added twice; it shows the text set last
@@ -204,8 +196,7 @@ TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText)
     EXPECT_EQ(CPopupNoticeUI::m_Inst->parent()->parent(), next.get());
 }
 
-TEST_F(ErrorPolicy, NetworkErrorFromThePlatformShowsTheExitPopup)
-{
+TEST_F(ErrorPolicy, NetworkErrorFromThePlatformShowsTheExitPopup) {
     EnterScene(JQSCENE_HOME);
     PlatformSeams::ShowPopupNetError();
     d->seconds(0.55);

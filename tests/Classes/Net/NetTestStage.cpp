@@ -7,16 +7,14 @@
 #include "MC_net.h"
 #include "PlatformSeams.h"
 
-void NetStage::SetUp()
-{
+void NetStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
     CSceneFactory::Install();
     CUISeams::Reset();
     PlatformSeams::Reset();
     CYvNet::InstallSeams();
     MC_netSetTimeoutMs(kTimeoutMs);
-    MC_knlSetListener([](const char* line, void* self) { static_cast<NetStage*>(self)->trace.push_back(line); },
-                      this);
+    MC_knlSetListener([](const char* line, void* self) { static_cast<NetStage*>(self)->trace.push_back(line); }, this);
     CGameData* data = CGameData::sharedGameData();
     data->prev_scene = -1;
     data->next_scene = 0;
@@ -29,8 +27,7 @@ void NetStage::SetUp()
     net->recv_target = &target;
 }
 
-void NetStage::TearDown()
-{
+void NetStage::TearDown() {
     MC_knlSetListener(nullptr, nullptr);
     d.reset();  // the packet singleton and the overlays go with the engine
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
@@ -40,22 +37,18 @@ void NetStage::TearDown()
     PlatformSeams::Reset();
 }
 
-void NetStage::ConnectNow()
-{
+void NetStage::ConnectNow() {
     net->Connect(NET_LINK_NONE);
     d->seconds(CYkNetCore::kDispatchInterval);
 }
 
-void NetStage::Login(uint64_t serverSeconds)
-{
+void NetStage::Login(uint64_t serverSeconds) {
     server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, NetSuite::LoginReplyBody(serverSeconds));
     ASSERT_EQ(net->Send(API_JQ_CS_LOGIN_V2), 1);
 }
 
-bool NetStage::TraceContains(const std::string& part) const
-{
+bool NetStage::TraceContains(const std::string& part) const {
     for (const std::string& line : trace)
-        if (line.find(part) != std::string::npos)
-            return true;
+        if (line.find(part) != std::string::npos) return true;
     return false;
 }

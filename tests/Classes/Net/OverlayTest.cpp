@@ -19,8 +19,7 @@ using namespace std::chrono_literals;
 
 using ConnectingAnimation = NetStage;
 
-TEST_F(ConnectingAnimation, ShowsMovesAndHides)
-{
+TEST_F(ConnectingAnimation, ShowsMovesAndHides) {
     EnterScene(JQSCENE_HOME);
     auto* a = stage::Layer::create();
     auto* b = stage::Layer::create();
@@ -58,8 +57,7 @@ TEST_F(ConnectingAnimation, ShowsMovesAndHides)
 
 class WaitingProxy : public NetStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NetStage::SetUp();
         EnterScene(JQSCENE_FRIEND);
         screen = g_pJqScene->GetScreenLayer();
@@ -67,8 +65,7 @@ protected:
     stage::Layer* screen = nullptr;
 };
 
-TEST_F(WaitingProxy, ConnectsFirstAndHandsTheReplyOverOneFrameLater)
-{
+TEST_F(WaitingProxy, ConnectsFirstAndHandsTheReplyOverOneFrameLater) {
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0, Bytes().s32(0));
     CNetProcessLayer::Send(&target, API_JQ_CS_NOTICE, true, false);
     CNetProcessLayer* layer = CNetProcessLayer::m_Inst;
@@ -93,8 +90,7 @@ TEST_F(WaitingProxy, ConnectsFirstAndHandsTheReplyOverOneFrameLater)
     EXPECT_TRUE(net->send_ready);
 }
 
-TEST_F(WaitingProxy, SwallowsEveryTouchAlsoWithoutThePicture)
-{
+TEST_F(WaitingProxy, SwallowsEveryTouchAlsoWithoutThePicture) {
     for (bool picture : {true, false}) {
         server->expect(API_JQ_CS_NOTICE).pause(50ms).reply(API_JQ_SC_NOTICE, 0);
         ConnectNow();
@@ -110,8 +106,7 @@ TEST_F(WaitingProxy, SwallowsEveryTouchAlsoWithoutThePicture)
     EXPECT_EQ(target.events, (std::vector<std::string>{"recv:261", "recv:261"}));
 }
 
-TEST_F(WaitingProxy, FollowUpFromTheHandOverLeavesFromTheNextPump)
-{
+TEST_F(WaitingProxy, FollowUpFromTheHandOverLeavesFromTheNextPump) {
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0);
     server->expect(API_JQ_CS_RECOMMEND_TEAM_NAME).reply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0);
     ConnectNow();
@@ -131,8 +126,7 @@ TEST_F(WaitingProxy, FollowUpFromTheHandOverLeavesFromTheNextPump)
     EXPECT_EQ(target.events, (std::vector<std::string>{"recv:261", "recv:273"}));
 }
 
-TEST_F(WaitingProxy, ErrorsArriveWithTheirCommand)
-{
+TEST_F(WaitingProxy, ErrorsArriveWithTheirCommand) {
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, -20);
     ConnectNow();
     target.events.clear();
@@ -146,14 +140,12 @@ TEST_F(WaitingProxy, ErrorsArriveWithTheirCommand)
 
 class ReconnectOverlay : public NetStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NetStage::SetUp();
         EnterScene(JQSCENE_HOME);
     }
     // A first exchange, after which the server resets the connection: the next write fails.
-    void BreakTheConnection()
-    {
+    void BreakTheConnection() {
         server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0).pause(20ms).reset();
         ConnectNow();
         ASSERT_EQ(net->Send(API_JQ_CS_NOTICE), 1);
@@ -164,17 +156,14 @@ protected:
     bool NoticeShown() const { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
     std::string NoticeText() const { return CPopupNoticeUI::m_Inst->m_pLabel->string(); }
     // Runs frames until the condition holds (at most `seconds`); the seconds it took.
-    double RunUntil(const std::function<bool()>& done, double seconds)
-    {
+    double RunUntil(const std::function<bool()>& done, double seconds) {
         const double start = d->now();
-        while (!done() && d->now() - start < seconds)
-            d->frames(1);
+        while (!done() && d->now() - start < seconds) d->frames(1);
         return d->now() - start;
     }
 };
 
-TEST_F(ReconnectOverlay, WriteFailureReconnectsChecksTheSessionAndSendsAgain)
-{
+TEST_F(ReconnectOverlay, WriteFailureReconnectsChecksTheSessionAndSendsAgain) {
     BreakTheConnection();
     server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
     server->expect(API_JQ_CS_RECOMMEND_TEAM_NAME).reply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0, Bytes().text("Again", 64));
@@ -190,16 +179,15 @@ TEST_F(ReconnectOverlay, WriteFailureReconnectsChecksTheSessionAndSendsAgain)
     EXPECT_NEAR(took, 0.5 + 2.75, 0.1);
     EXPECT_EQ(target.events, std::vector<std::string>{"recv:273"});
     EXPECT_EQ(net->proposed_team_name, "Again");
-    EXPECT_EQ(server->ids(), (std::vector<uint16_t>{API_JQ_CS_NOTICE, API_JQ_CS_GET_USER_UIN,
-                                                    API_JQ_CS_RECOMMEND_TEAM_NAME}));
+    EXPECT_EQ(server->ids(),
+              (std::vector<uint16_t>{API_JQ_CS_NOTICE, API_JQ_CS_GET_USER_UIN, API_JQ_CS_RECOMMEND_TEAM_NAME}));
     EXPECT_EQ(server->connections(), 2);
     EXPECT_EQ(Overlay()->parent(), nullptr);
     EXPECT_EQ(net->recv_target, &target);
     EXPECT_TRUE(net->send_ready);
 }
 
-TEST_F(ReconnectOverlay, AFailedPingIsNotSentAgain)
-{
+TEST_F(ReconnectOverlay, AFailedPingIsNotSentAgain) {
     BreakTheConnection();
     server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
     net->Send(API_JQ_CS_PING);
@@ -210,8 +198,7 @@ TEST_F(ReconnectOverlay, AFailedPingIsNotSentAgain)
     EXPECT_TRUE(target.events.empty());
 }
 
-TEST_F(ReconnectOverlay, FailedSessionCheckEndsInTheFinalPopup)
-{
+TEST_F(ReconnectOverlay, FailedSessionCheckEndsInTheFinalPopup) {
     BreakTheConnection();
     server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, -5);
     net->Send(API_JQ_CS_RECOMMEND_TEAM_NAME);
@@ -226,10 +213,9 @@ TEST_F(ReconnectOverlay, FailedSessionCheckEndsInTheFinalPopup)
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
 }
 
-TEST_F(ReconnectOverlay, UnreachableServerRetriesThenAsksThenGivesUp)
-{
+TEST_F(ReconnectOverlay, UnreachableServerRetriesThenAsksThenGivesUp) {
     BreakTheConnection();
-    server.reset();  // nothing listens any more: every connect is refused
+    server.reset();                                   // nothing listens any more: every connect is refused
     server = std::make_unique<ScriptedGameServer>();  // (another port; the address stays the old one)
     net->Send(API_JQ_CS_RECOMMEND_TEAM_NAME);
     d->seconds(0.1);
@@ -261,8 +247,7 @@ TEST_F(ReconnectOverlay, UnreachableServerRetriesThenAsksThenGivesUp)
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
 }
 
-TEST_F(ReconnectOverlay, RequestsQueuedMeanwhileWaitForTheHandOver)
-{
+TEST_F(ReconnectOverlay, RequestsQueuedMeanwhileWaitForTheHandOver) {
     BreakTheConnection();
     server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
     server->expect(API_JQ_CS_RECOMMEND_TEAM_NAME).reply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0);

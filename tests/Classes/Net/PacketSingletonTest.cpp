@@ -7,8 +7,7 @@
 
 using PacketSingleton = NetStage;
 
-TEST_F(PacketSingleton, FollowUpsFromTheReceiveHandlerLeaveOnePerPump)
-{
+TEST_F(PacketSingleton, FollowUpsFromTheReceiveHandlerLeaveOnePerPump) {
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0, Bytes().s32(0));
     server->expect(API_JQ_CS_RECOMMEND_TEAM_NAME).reply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0, Bytes().text("A", 64));
     server->expect(API_JQ_CS_INFO_SERVER_ADDRESS).reply(API_JQ_SC_INFO_SERVER_ADDRESS, 0, Bytes().text("", 64));
@@ -33,8 +32,7 @@ TEST_F(PacketSingleton, FollowUpsFromTheReceiveHandlerLeaveOnePerPump)
     EXPECT_EQ(CYvNet::last_send_cmd, API_JQ_CS_INFO_SERVER_ADDRESS);
 }
 
-TEST_F(PacketSingleton, HeldQueueCyclesUntilSendingIsAllowed)
-{
+TEST_F(PacketSingleton, HeldQueueCyclesUntilSendingIsAllowed) {
     ConnectNow();
     net->send_ready = false;
     net->Send(API_JQ_CS_NOTICE);
@@ -52,15 +50,13 @@ TEST_F(PacketSingleton, HeldQueueCyclesUntilSendingIsAllowed)
     EXPECT_EQ(net->cmd_queue.size(), 1u);
 }
 
-TEST_F(PacketSingleton, NothingLeavesWhileNotConnected)
-{
+TEST_F(PacketSingleton, NothingLeavesWhileNotConnected) {
     EXPECT_EQ(net->Send(API_JQ_CS_NOTICE), 0);
     EXPECT_EQ(net->updatePing(), 1);
     EXPECT_EQ(net->cmd_queue.size(), 1u);
 }
 
-TEST_F(PacketSingleton, UnknownRepliesAreDroppedAndTheQueueGoesOn)
-{
+TEST_F(PacketSingleton, UnknownRepliesAreDroppedAndTheQueueGoesOn) {
     server->expect(API_JQ_CS_NOTICE).reply(999, 0);
     server->expect(API_JQ_CS_RECOMMEND_TEAM_NAME).reply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0);
     server->expect(1234).body("").reply(1235, 0);
@@ -77,8 +73,7 @@ TEST_F(PacketSingleton, UnknownRepliesAreDroppedAndTheQueueGoesOn)
     EXPECT_EQ(server->stepsLeft(), 0u);
 }
 
-TEST_F(PacketSingleton, ResultCodesAndTheirFlags)
-{
+TEST_F(PacketSingleton, ResultCodesAndTheirFlags) {
     struct Case {
         const char* what;
         uint16_t request, reply;
@@ -106,8 +101,7 @@ TEST_F(PacketSingleton, ResultCodesAndTheirFlags)
     }
 }
 
-TEST_F(PacketSingleton, EveryRequestIdHasOneRowAndRequestIdsAreEven)
-{
+TEST_F(PacketSingleton, EveryRequestIdHasOneRowAndRequestIdsAreEven) {
     std::size_t count = 0;
     const tagPacketRow* const* rows = CPacketTable::Rows(count);
     ASSERT_GT(count, 0u);
@@ -127,23 +121,19 @@ TEST_F(PacketSingleton, EveryRequestIdHasOneRowAndRequestIdsAreEven)
 
 class KeepAlive : public NetStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NetStage::SetUp();
         server->standing(API_JQ_CS_PING, API_JQ_SC_PING, 0);
         ConnectNow();
     }
-    int Pings() const
-    {
+    int Pings() const {
         int n = 0;
-        for (uint16_t id : server->ids())
-            n += id == API_JQ_CS_PING;
+        for (uint16_t id : server->ids()) n += id == API_JQ_CS_PING;
         return n;
     }
     // The login, then the next request of the start-up chain: the login reply's own time stamp is taken before
     // it sets the clock, so the keep-alive counts from the first reply after it.
-    void StartSession()
-    {
+    void StartSession() {
         Login(1700000000);
         EXPECT_EQ(net->last_recv_time, 0);
         server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0);
@@ -151,22 +141,19 @@ protected:
         EXPECT_EQ(net->last_recv_time, 1700000000000);
     }
     // One frame of `seconds`, then the per-frame pump.
-    int After(double seconds)
-    {
+    int After(double seconds) {
         d->step(seconds);
         return net->updatePing();
     }
 };
 
-TEST_F(KeepAlive, NoPingBeforeTheFirstLogin)
-{
+TEST_F(KeepAlive, NoPingBeforeTheFirstLogin) {
     After(31);
     After(31);
     EXPECT_EQ(Pings(), 0);
 }
 
-TEST_F(KeepAlive, PingThirtySecondsAfterTheLastReply)
-{
+TEST_F(KeepAlive, PingThirtySecondsAfterTheLastReply) {
     StartSession();
     EXPECT_EQ(net->GetCurrentTimeServerTimeBase(), 1700000000000);
     After(29);
@@ -181,8 +168,7 @@ TEST_F(KeepAlive, PingThirtySecondsAfterTheLastReply)
     EXPECT_EQ(net->GetCurrentTimeServerTimeBase(), 1700000060000);
 }
 
-TEST_F(KeepAlive, AnErrorReplyStopsThePingsUntilTheNextSuccess)
-{
+TEST_F(KeepAlive, AnErrorReplyStopsThePingsUntilTheNextSuccess) {
     StartSession();
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, -20);
     net->Send(API_JQ_CS_NOTICE);
@@ -195,8 +181,7 @@ TEST_F(KeepAlive, AnErrorReplyStopsThePingsUntilTheNextSuccess)
     EXPECT_EQ(Pings(), 1);
 }
 
-TEST_F(KeepAlive, SessionEndsAtThePingPointAfter29Minutes)
-{
+TEST_F(KeepAlive, SessionEndsAtThePingPointAfter29Minutes) {
     StartSession();
     int seconds = 0;
     while (seconds < 1740) {
@@ -213,22 +198,18 @@ TEST_F(KeepAlive, SessionEndsAtThePingPointAfter29Minutes)
     EXPECT_EQ(Pings(), 58);
 }
 
-TEST_F(KeepAlive, ARealReplyMovesTheDeadline)
-{
+TEST_F(KeepAlive, ARealReplyMovesTheDeadline) {
     StartSession();
-    for (int s = 0; s < 1680; s += 30)
-        After(30);
+    for (int s = 0; s < 1680; s += 30) After(30);
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0);
     net->Send(API_JQ_CS_NOTICE);  // minute 28
     EXPECT_EQ(net->session_deadline, 1700000000000 + (1680 + 1740) * 1000ll);
-    for (int s = 0; s < 1740; s += 30)
-        ASSERT_EQ(After(30), 0);
+    for (int s = 0; s < 1740; s += 30) ASSERT_EQ(After(30), 0);
     EXPECT_EQ(net->m_nState, NET_STATE_IDLE);
     EXPECT_EQ(After(30), 1);
 }
 
-TEST_F(KeepAlive, ServerClockComesFromTheFirstLoginOnly)
-{
+TEST_F(KeepAlive, ServerClockComesFromTheFirstLoginOnly) {
     Login(1700000000);
     After(10);
     Login(1800000000);  // a later login of the run keeps the first base

@@ -11,8 +11,7 @@
 
 using Seams = NetStage;
 
-TEST_F(Seams, TheyReachThePacketSingleton)
-{
+TEST_F(Seams, TheyReachThePacketSingleton) {
     EXPECT_EQ(PlatformSeams::NetState(), NET_STATE_CLOSED);
     EXPECT_EQ(CModelSeams::ServerTimeMs(), 0);
     server->standing(API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, 0);
@@ -37,8 +36,7 @@ TEST_F(Seams, TheyReachThePacketSingleton)
     EXPECT_EQ(CUISeams::PayRetryTime(), 1234);
 }
 
-TEST_F(Seams, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry)
-{
+TEST_F(Seams, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->buy_seq_list = {77};
     EnterScene(JQSCENE_HOME);

@@ -12,8 +12,7 @@ using namespace std::chrono_literals;
 
 using SocketCore = NetStage;
 
-TEST_F(SocketCore, FirstAttemptWaitsForTheDispatcher)
-{
+TEST_F(SocketCore, FirstAttemptWaitsForTheDispatcher) {
     net->Connect(NET_LINK_NONE);
     EXPECT_EQ(net->m_nState, NET_STATE_CLOSED);
     EXPECT_TRUE(net->IsDispatcherScheduled());
@@ -29,8 +28,7 @@ TEST_F(SocketCore, FirstAttemptWaitsForTheDispatcher)
     EXPECT_EQ(net->m_nConnectResult, 0);
 }
 
-TEST_F(SocketCore, ConnectFromTheConnectCompletionSendsAtOnce)
-{
+TEST_F(SocketCore, ConnectFromTheConnectCompletionSendsAtOnce) {
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, 0, Bytes().s32(0));
     target.onConnect = [this] { net->Send(API_JQ_CS_NOTICE); };
     ConnectNow();
@@ -38,27 +36,26 @@ TEST_F(SocketCore, ConnectFromTheConnectCompletionSendsAtOnce)
     EXPECT_EQ(net->m_nState, NET_STATE_IDLE);
 }
 
-TEST_F(SocketCore, ConnectFailuresEndClosedWithNoNetwork)
-{
+TEST_F(SocketCore, ConnectFailuresEndClosedWithNoNetwork) {
     struct Case {
         const char* what;
         std::function<void(NetStage&)> arrange;
     };
     const Case cases[] = {
-        {"refused", [](NetStage& s) {
+        {"refused",
+         [](NetStage& s) {
              s.net->SetServerList(("127.0.0.1:" + std::to_string(ScriptedGameServer::UnusedPort())).c_str(), "", "",
                                   -1);
          }},
-        {"no network", [](NetStage& s) {
+        {"no network",
+         [](NetStage& s) {
              s.d->java().define(stage::JniHelper::kHelperClass, "isNetAvailable", "()I",
                                 [](const std::vector<stage::JavaValue>&) { return stage::JavaValue(int32_t{-1}); });
          }},
-        {"host text longer than 15 characters", [](NetStage& s) {
-             s.net->SetServerList("127.000.000.0001:80", "", "", -1);
-         }},
-        {"host beginning with a byte of 0x80 or more is not resolved", [](NetStage& s) {
-             s.net->SetServerList("\xC3\xA9xample:80", "", "", -1);
-         }},
+        {"host text longer than 15 characters",
+         [](NetStage& s) { s.net->SetServerList("127.000.000.0001:80", "", "", -1); }},
+        {"host beginning with a byte of 0x80 or more is not resolved",
+         [](NetStage& s) { s.net->SetServerList("\xC3\xA9xample:80", "", "", -1); }},
     };
     for (const Case& c : cases) {
         target.events.clear();
@@ -73,8 +70,7 @@ TEST_F(SocketCore, ConnectFailuresEndClosedWithNoNetwork)
     EXPECT_EQ(server->connections(), 0);
 }
 
-TEST_F(SocketCore, HostTextsAndPorts)
-{
+TEST_F(SocketCore, HostTextsAndPorts) {
     // A 15-character dotted text fits the field; 16 characters are rejected, not copied over its end.
     net->SetServerList("127.000.000.001:1", "", "", -1);
     net->Connect(NET_LINK_NONE);
@@ -95,19 +91,19 @@ TEST_F(SocketCore, HostTextsAndPorts)
     EXPECT_EQ(net->Send(API_JQ_CS_NOTICE), 1);
 }
 
-TEST_F(SocketCore, EmptyBodyFrameAndResultOnlyReply)
-{
-    server->expect(API_JQ_CS_NOTICE).check([](const gameserver::Frame& f) {
-        return f.length == 4 && f.body.empty() ? "" : "not the 4-byte frame 04 00 04 01";
-    }).send(gameserver::MakeFrame(API_JQ_SC_NOTICE, std::string(1, '\0')));
+TEST_F(SocketCore, EmptyBodyFrameAndResultOnlyReply) {
+    server->expect(API_JQ_CS_NOTICE)
+        .check([](const gameserver::Frame& f) {
+            return f.length == 4 && f.body.empty() ? "" : "not the 4-byte frame 04 00 04 01";
+        })
+        .send(gameserver::MakeFrame(API_JQ_SC_NOTICE, std::string(1, '\0')));
     ConnectNow();
     EXPECT_EQ(net->Send(API_JQ_CS_NOTICE), 1);
     EXPECT_EQ(target.events.back(), "recv:261");
     EXPECT_TRUE(net->notice_list.empty());
 }
 
-TEST_F(SocketCore, RepliesThatFailToArrive)
-{
+TEST_F(SocketCore, RepliesThatFailToArrive) {
     const std::string reply = gameserver::MakeReply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0, Bytes().text("FC Loopback", 64));
     struct Case {
         const char* what;
@@ -119,11 +115,9 @@ TEST_F(SocketCore, RepliesThatFailToArrive)
         {"header, a pause shorter than the time-out, the body",
          [&](ScriptedGameServer::Step& s) { s.send(reply.substr(0, 4)).pause(100ms).send(reply.substr(4)); }, true},
         {"body stalls past one time-out and is resumed",
-         [&](ScriptedGameServer::Step& s) { s.send(reply.substr(0, 10)).pause(400ms).send(reply.substr(10)); },
-         true},
+         [&](ScriptedGameServer::Step& s) { s.send(reply.substr(0, 10)).pause(400ms).send(reply.substr(10)); }, true},
         {"the peer closes instead of answering", [](ScriptedGameServer::Step& s) { s.close(); }, false},
-        {"no answer at all: time-out before the header", [](ScriptedGameServer::Step& s) { s.pause(600ms); },
-         false},
+        {"no answer at all: time-out before the header", [](ScriptedGameServer::Step& s) { s.pause(600ms); }, false},
         {"header incomplete at the time-out",
          [&](ScriptedGameServer::Step& s) { s.send(reply.substr(0, 3)).pause(600ms); }, false},
         {"cut in the middle of the body", [&](ScriptedGameServer::Step& s) { s.cut(reply, 20); }, false},
@@ -156,8 +150,7 @@ TEST_F(SocketCore, RepliesThatFailToArrive)
     }
 }
 
-TEST_F(SocketCore, AFrameShorterThanItsHeaderReadsZeros)
-{
+TEST_F(SocketCore, AFrameShorterThanItsHeaderReadsZeros) {
     server->expect(API_JQ_CS_NOTICE).send(Bytes().u16(2).u16(API_JQ_SC_NOTICE).str());
     server->expect(API_JQ_CS_RECOMMEND_TEAM_NAME).reply(API_JQ_SC_RECOMMEND_TEAM_NAME, 0, Bytes().text("ok", 64));
     ConnectNow();
@@ -167,8 +160,7 @@ TEST_F(SocketCore, AFrameShorterThanItsHeaderReadsZeros)
     EXPECT_EQ(net->proposed_team_name, "ok");
 }
 
-TEST_F(SocketCore, WriteAfterAClosingErrorReplyFailsAsSendFailed)
-{
+TEST_F(SocketCore, WriteAfterAClosingErrorReplyFailsAsSendFailed) {
     // Result -6 closes the connection; the core still ends the exchange idle, so the next write meets the released
     // socket and fails with -91, which the policy answers with the reconnect overlay.
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, -6);
@@ -184,8 +176,7 @@ TEST_F(SocketCore, WriteAfterAClosingErrorReplyFailsAsSendFailed)
     EXPECT_EQ(target.events.back(), "error:261:-6") << "the target is not told of a write failure";
 }
 
-TEST_F(SocketCore, DisconnectWithoutASocketChangesNothingElse)
-{
+TEST_F(SocketCore, DisconnectWithoutASocketChangesNothingElse) {
     net->m_nLastResult = -7;
     net->Disconnect(false);
     EXPECT_EQ(net->m_nState, NET_STATE_CLOSED);
@@ -193,8 +184,7 @@ TEST_F(SocketCore, DisconnectWithoutASocketChangesNothingElse)
     EXPECT_EQ(net->m_nSocket, -1);
 }
 
-TEST(SocketShim, ArgumentChecks)
-{
+TEST(SocketShim, ArgumentChecks) {
     char buf[4];
     EXPECT_EQ(MC_netSocketWrite(3, nullptr, 4), MC_NET_ERR_INVALID);
     EXPECT_EQ(MC_netSocketWrite(3, buf, 0), MC_NET_ERR_INVALID);

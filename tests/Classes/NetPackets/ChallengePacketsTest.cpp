@@ -10,8 +10,7 @@
 
 namespace {
 
-CPacketsChallenge::State& S()
-{
+CPacketsChallenge::State& S() {
     return CPacketsChallenge::state();
 }
 
@@ -19,8 +18,7 @@ class ChallengePackets : public PacketsStage {
 protected:
     // A ladder of `stages` stages (serials 101...) of three matches each (club_seq 10 x stage + match), the
     // current stage `level` (1-based) and match 0, a trophy need of 4.
-    void Ladder(int stages, int level)
-    {
+    void Ladder(int stages, int level) {
         club().episode_list.clear();
         for (int s = 0; s < stages; ++s) {
             tagCEpisodeInfo e;
@@ -39,8 +37,7 @@ protected:
         club().episode_clear_count = level;
         club().opp_team.club_id = 3003;
     }
-    void Score(int own, int opp)
-    {
+    void Score(int own, int opp) {
         CGameData::sharedGameData()->team_record[0].m_nGoal = own;
         CGameData::sharedGameData()->team_record[1].m_nGoal = opp;
     }
@@ -48,8 +45,7 @@ protected:
     tagChallengeInfo& Match() { return *CPacketsChallenge::CurrentMatch(); }
 };
 
-TEST_F(ChallengePackets, EveryPacket)
-{
+TEST_F(ChallengePackets, EveryPacket) {
     ConnectNow();
     RunCases({
         {"score report", API_JQ_CS_UPDATE_RESULT_CH_SCORE,
@@ -91,8 +87,17 @@ TEST_F(ChallengePackets, EveryPacket)
              club().Dia = 5;
          },
          Bytes().s32(104).s32(2),
-         Bytes().s32(25).s32(300).s32(9).s8(3).u8(0).u8(2).raw(ItemRecord(4, 2, 307000, 2)).u8(1).raw(
-             CardRecord(61, 100103, 5003)).u8(1),
+         Bytes()
+             .s32(25)
+             .s32(300)
+             .s32(9)
+             .s8(3)
+             .u8(0)
+             .u8(2)
+             .raw(ItemRecord(4, 2, 307000, 2))
+             .u8(1)
+             .raw(CardRecord(61, 100103, 5003))
+             .u8(1),
          [this] {
              EXPECT_EQ(club().Dia, 25);
              EXPECT_EQ(CPacketsReward::change().Dia, 20);
@@ -126,8 +131,30 @@ TEST_F(ChallengePackets, EveryPacket)
          "",
          Bytes()
              .u16(2)
-             .u16(101).u8(1).u8(1).u8(0).u8(0).u16(2).s16(3).s16(1).u8(1).s8(0).s16(5).s16(0).u8(3).s8(1)
-             .u16(102).u8(0).u8(0).u8(0).u8(1).u16(1).s16(0).s16(0).u8(0).s8(0),
+             .u16(101)
+             .u8(1)
+             .u8(1)
+             .u8(0)
+             .u8(0)
+             .u16(2)
+             .s16(3)
+             .s16(1)
+             .u8(1)
+             .s8(0)
+             .s16(5)
+             .s16(0)
+             .u8(3)
+             .s8(1)
+             .u16(102)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u8(1)
+             .u16(1)
+             .s16(0)
+             .s16(0)
+             .u8(0)
+             .s8(0),
          [this] {
              EXPECT_EQ(S().new_stage_cleared, 0);
              ASSERT_EQ(club().episode_list.size(), 2u);
@@ -149,16 +176,15 @@ TEST_F(ChallengePackets, EveryPacket)
     });
 }
 
-TEST_F(ChallengePackets, TrophiesOfAResult)
-{
+TEST_F(ChallengePackets, TrophiesOfAResult) {
     ConnectNow();
     struct Row {
         int own, opp, before;
         int want, wantSum;
     };
     const Row rows[] = {
-        {2, 2, 0, 0, 0}, {1, 3, 0, 0, 0}, {3, 1, 0, 1, 1}, {4, 1, 0, 2, 2},
-        {6, 1, 0, 3, 3}, {3, 0, 3, 3, 3},  // a weaker win after a 6:0 keeps 3 and adds nothing
+        {2, 2, 0, 0, 0}, {1, 3, 0, 0, 0}, {3, 1, 0, 1, 1},
+        {4, 1, 0, 2, 2}, {6, 1, 0, 3, 3}, {3, 0, 3, 3, 3},  // a weaker win after a 6:0 keeps 3 and adds nothing
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.own) + ":" + std::to_string(row.opp));
@@ -178,8 +204,7 @@ TEST_F(ChallengePackets, TrophiesOfAResult)
     }
 }
 
-TEST_F(ChallengePackets, ClearingTheLastStages)
-{
+TEST_F(ChallengePackets, ClearingTheLastStages) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -208,8 +233,7 @@ TEST_F(ChallengePackets, ClearingTheLastStages)
     }
 }
 
-TEST_F(ChallengePackets, LadderClearCount)
-{
+TEST_F(ChallengePackets, LadderClearCount) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -226,8 +250,7 @@ TEST_F(ChallengePackets, LadderClearCount)
         SCOPED_TRACE(row.name);
         Bytes b;
         b.u16(row.cleared.size());
-        for (std::size_t s = 0; s < row.cleared.size(); ++s)
-            b.u16(201 + s).u8(row.cleared[s]).u8(0).u8(0).u8(0).u16(0);
+        for (std::size_t s = 0; s < row.cleared.size(); ++s) b.u16(201 + s).u8(row.cleared[s]).u8(0).u8(0).u8(0).u16(0);
         server->expect(API_JQ_CS_INFO_CH_LEAGUE).reply(API_JQ_SC_INFO_CH_LEAGUE, 0, b);
         net->Send(API_JQ_CS_INFO_CH_LEAGUE);
         EXPECT_EQ(club().episode_list.size(), row.cleared.size());
@@ -236,9 +259,9 @@ TEST_F(ChallengePackets, LadderClearCount)
 
     // Counts far beyond the reply read only what the bytes can hold: the stage and its one match, then a stage
     // whose bytes are partly there (here: none of its own) reads as zeros.
-    server->expect(API_JQ_CS_INFO_CH_LEAGUE).reply(
-        API_JQ_SC_INFO_CH_LEAGUE, 0,
-        Bytes().u16(60000).u16(7).u8(0).u8(0).u8(0).u8(0).u16(60000).s16(1).s16(0).u8(1).s8(0));
+    server->expect(API_JQ_CS_INFO_CH_LEAGUE)
+        .reply(API_JQ_SC_INFO_CH_LEAGUE, 0,
+               Bytes().u16(60000).u16(7).u8(0).u8(0).u8(0).u8(0).u16(60000).s16(1).s16(0).u8(1).s8(0));
     net->Send(API_JQ_CS_INFO_CH_LEAGUE);
     ASSERT_EQ(club().episode_list.size(), 2u);
     EXPECT_EQ(club().episode_list[0].matches.size(), 1u);
@@ -246,13 +269,12 @@ TEST_F(ChallengePackets, LadderClearCount)
     EXPECT_TRUE(club().episode_list[1].matches.empty());
 }
 
-TEST_F(ChallengePackets, StageRewardKinds)
-{
+TEST_F(ChallengePackets, StageRewardKinds) {
     ConnectNow();
     // Statuses 0 and 2: one byte, then a status byte and an item record.
-    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN).reply(
-        API_JQ_SC_INFO_CHALLENGE_INDEMN, 0,
-        Bytes().s32(0).s32(0).s32(0).s8(2).u8(0).u8(2).raw(ItemRecord(4, 0, 301000, 6)).u8(1));
+    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, 0,
+               Bytes().s32(0).s32(0).s32(0).s8(2).u8(0).u8(2).raw(ItemRecord(4, 0, 301000, 6)).u8(1));
     net->Send(API_JQ_CS_INFO_CHALLENGE_INDEMN);
     ASSERT_EQ(club().inventory[0].size(), 1u);
     EXPECT_EQ(club().inventory[0][0].item_count, 6);
@@ -261,8 +283,7 @@ TEST_F(ChallengePackets, StageRewardKinds)
     EXPECT_EQ(CPacketsChallenge::kStageRewardCount, 2u);
 }
 
-TEST_F(ChallengePackets, NoStageBeingPlayed)
-{
+TEST_F(ChallengePackets, NoStageBeingPlayed) {
     ConnectNow();
     // Indexes that name no stage: the report carries zeros for them and changes no ladder.
     Ladder(2, 0);
@@ -271,8 +292,7 @@ TEST_F(ChallengePackets, NoStageBeingPlayed)
         .body(Bytes().s32(0).s32(0).s32(3).s32(0).u8(0).s32(3003))
         .reply(API_JQ_SC_UPDATE_RESULT_CH_SCORE, 0, Bytes().u8(1).u8(2));
     net->Send(API_JQ_CS_UPDATE_RESULT_CH_SCORE);
-    for (const tagCEpisodeInfo& e : club().episode_list)
-        EXPECT_EQ(e.trophy_sum, 0);
+    for (const tagCEpisodeInfo& e : club().episode_list) EXPECT_EQ(e.trophy_sum, 0);
 }
 
 }  // namespace

@@ -10,19 +10,16 @@ namespace {
 
 using ChancePackets = PacketsStage;
 
-tagChanceCardInfo& T()
-{
+tagChanceCardInfo& T() {
     return CPacketsChance::table();
 }
 
 // Reply 2307: the eight totals, then the prize.
-Bytes Prize(uint8_t kind, const std::string& record, int32_t low = 0, int32_t high = 0)
-{
+Bytes Prize(uint8_t kind, const std::string& record, int32_t low = 0, int32_t high = 0) {
     return Bytes().s32(50).s32(6000).s32(7).s32(3).s32(low).s32(0).s32(high).s32(0).u8(kind).raw(record);
 }
 
-TEST_F(ChancePackets, EveryPacket)
-{
+TEST_F(ChancePackets, EveryPacket) {
     ConnectNow();
     RunCases({
         {"chance cards", API_JQ_CS_INFO_CHANCE_CARD_ITEM,
@@ -32,8 +29,21 @@ TEST_F(ChancePackets, EveryPacket)
              club().Dia = 80;
          },
          Bytes().u8(2).u8(1),
-         Bytes().s32(60).s32(15).s32(302000).u8(1).s32(3).s32(1).s32(100101).s32(1).s32(2).s32(302000).s32(2).s32(3)
-             .s32(500).s32(1000),
+         Bytes()
+             .s32(60)
+             .s32(15)
+             .s32(302000)
+             .u8(1)
+             .s32(3)
+             .s32(1)
+             .s32(100101)
+             .s32(1)
+             .s32(2)
+             .s32(302000)
+             .s32(2)
+             .s32(3)
+             .s32(500)
+             .s32(1000),
          [this] {
              EXPECT_EQ(club().Dia, 60);
              EXPECT_EQ(CPacketsReward::change().Dia, -20);
@@ -91,15 +101,13 @@ TEST_F(ChancePackets, EveryPacket)
     });
 }
 
-TEST_F(ChancePackets, ChosenRowAndExtraCards)
-{
+TEST_F(ChancePackets, ChosenRowAndExtraCards) {
     ConnectNow();
     T().chosen_index = 2;
     // No card matches: the chosen row of the previous reply stays. Five cards: the table keeps three.
     Bytes body;
     body.s32(0).s32(0).s32(7777).u8(0).s32(5);
-    for (int i = 0; i < 5; ++i)
-        body.s32(1).s32(100 + i).s32(i);
+    for (int i = 0; i < 5; ++i) body.s32(1).s32(100 + i).s32(i);
     body.raw(Bytes().s32(1));  // bytes after the cards are never read
     server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM).reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0, body);
     net->Send(API_JQ_CS_INFO_CHANCE_CARD_ITEM);
@@ -110,16 +118,14 @@ TEST_F(ChancePackets, ChosenRowAndExtraCards)
     // A match among the dropped cards chooses nothing either.
     Bytes late;
     late.s32(0).s32(0).s32(104).u8(0).s32(5);
-    for (int i = 0; i < 5; ++i)
-        late.s32(1).s32(100 + i).s32(i);
+    for (int i = 0; i < 5; ++i) late.s32(1).s32(100 + i).s32(i);
     T().chosen_index = 0;
     server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM).reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0, late);
     net->Send(API_JQ_CS_INFO_CHANCE_CARD_ITEM);
     EXPECT_EQ(T().chosen_index, 0);
 }
 
-TEST_F(ChancePackets, PrizeKindsAndTheContractMirror)
-{
+TEST_F(ChancePackets, PrizeKindsAndTheContractMirror) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -134,8 +140,7 @@ TEST_F(ChancePackets, PrizeKindsAndTheContractMirror)
         {"nothing but the balances and the mirror", 0, "", 2, 0, {}, {{0, 308010, 2}}, 0},
         {"a total of 0 with no mirror entry adds nothing", 0, "", 0, 0, {}, {}, 0},
         {"a total of 0 sets an existing entry to 0", 0, "", 0, 0, {{4, 308030, 6}}, {{4, 308030, 0}}, 0},
-        {"an item prize", 2, ItemRecord(8, 2, 302000, 9), 0, 1, {{8, 302000, 1}},
-         {{8, 302000, 9}, {0, 308030, 1}}, 0},
+        {"an item prize", 2, ItemRecord(8, 2, 302000, 9), 0, 1, {{8, 302000, 1}}, {{8, 302000, 9}, {0, 308030, 1}}, 0},
         {"a card prize", 1, CardRecord(1, 100101, 5001), 0, 0, {}, {}, 1},
         {"another kind carries nothing", 7, "", 0, 0, {}, {}, 0},
     };
@@ -143,8 +148,8 @@ TEST_F(ChancePackets, PrizeKindsAndTheContractMirror)
         SCOPED_TRACE(row.name);
         ResetState();
         club().inventory[2] = row.tab2Before;
-        server->expect(API_JQ_CS_GET_CHANCE_CARD_ITEM).reply(API_JQ_SC_GET_CHANCE_CARD_ITEM, 0,
-                                                             Prize(row.kind, row.record, row.low, row.high));
+        server->expect(API_JQ_CS_GET_CHANCE_CARD_ITEM)
+            .reply(API_JQ_SC_GET_CHANCE_CARD_ITEM, 0, Prize(row.kind, row.record, row.low, row.high));
         net->Send(API_JQ_CS_GET_CHANCE_CARD_ITEM);
         ASSERT_EQ(club().inventory[2].size(), row.wantTab2.size());
         for (std::size_t i = 0; i < row.wantTab2.size(); ++i) {
@@ -157,8 +162,7 @@ TEST_F(ChancePackets, PrizeKindsAndTheContractMirror)
     }
 }
 
-TEST_F(ChancePackets, LegendLeagueSendsFixedGpFields)
-{
+TEST_F(ChancePackets, LegendLeagueSendsFixedGpFields) {
     ConnectNow();
     club().match_mode = MATCH_LEGEND_LEAGUE;
     team().m_nBuyGPFlag = 1;

@@ -14,13 +14,11 @@ namespace {
 
 using ClubPackets = PacketsStage;
 
-CPacketsClub::State& S()
-{
+CPacketsClub::State& S() {
     return CPacketsClub::state();
 }
 
-TEST_F(ClubPackets, EveryPacket)
-{
+TEST_F(ClubPackets, EveryPacket) {
     ConnectNow();
     tagUserWire user;
     user.purchases = {{0, 77}, {1, 88}};
@@ -88,8 +86,11 @@ TEST_F(ClubPackets, EveryPacket)
              club().inventory[0].push_back({9, 9, 9});
          },
          "",
-         Bytes().s32(3).raw(ItemRecord(11, 0, 302000, 3)).raw(ItemRecord(12, 2, 307000, 1)).raw(
-             ItemRecord(13, 2, 302000, 6)),
+         Bytes()
+             .s32(3)
+             .raw(ItemRecord(11, 0, 302000, 3))
+             .raw(ItemRecord(12, 2, 307000, 1))
+             .raw(ItemRecord(13, 2, 302000, 6)),
          [this] {
              ASSERT_EQ(club().inventory[0].size(), 1u);
              EXPECT_EQ(club().inventory[0][0].db_seq, 11);
@@ -129,7 +130,10 @@ TEST_F(ClubPackets, EveryPacket)
              EXPECT_EQ(club().main_manage_seq, 0);
              EXPECT_EQ(net->pay_retry_time, 0) << "a monthly purchase is pending";
          }},
-        {"page count", API_JQ_CS_INFO_PLAYER_CHECK, [] { CPacketsClub::state().player_page = 5; }, "",
+        {"page count",
+         API_JQ_CS_INFO_PLAYER_CHECK,
+         [] { CPacketsClub::state().player_page = 5; },
+         "",
          Bytes().s32(40).s32(0x102),
          [this] {
              EXPECT_EQ(S().player_cnt, 40);
@@ -142,8 +146,7 @@ TEST_F(ClubPackets, EveryPacket)
     });
 }
 
-TEST_F(ClubPackets, ClubRecordRules)
-{
+TEST_F(ClubPackets, ClubRecordRules) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -173,8 +176,7 @@ TEST_F(ClubPackets, ClubRecordRules)
     }
 }
 
-TEST_F(ClubPackets, ChatLoginIdNeverReadsPastTheReply)
-{
+TEST_F(ClubPackets, ChatLoginIdNeverReadsPastTheReply) {
     ConnectNow();
     // Announced 5000 bytes, sent 7: the text ends with the reply and the fields after it read as zeros.
     tagClubWire w;
@@ -198,8 +200,7 @@ TEST_F(ClubPackets, ChatLoginIdNeverReadsPastTheReply)
     EXPECT_EQ(team().captain_player_seq, 1002u);
 }
 
-TEST_F(ClubPackets, PendingPurchasesAndTheBlockTime)
-{
+TEST_F(ClubPackets, PendingPurchasesAndTheBlockTime) {
     ConnectNow();
     Login();
     struct Row {
@@ -245,8 +246,7 @@ TEST_F(ClubPackets, PendingPurchasesAndTheBlockTime)
     EXPECT_EQ(club().buy_seq_list, std::vector<uint32_t>{41});
 }
 
-TEST_F(ClubPackets, PagedDownload)
-{
+TEST_F(ClubPackets, PagedDownload) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -262,8 +262,9 @@ TEST_F(ClubPackets, PagedDownload)
         SCOPED_TRACE(row.name);
         ResetState();
         const std::size_t before = server->frames().size();
-        server->expect(API_JQ_CS_INFO_PLAYER_CHECK).body("").reply(API_JQ_SC_INFO_PLAYER_CHECK, 0,
-                                                                   Bytes().s32(3 * row.pages).s32(row.pages));
+        server->expect(API_JQ_CS_INFO_PLAYER_CHECK)
+            .body("")
+            .reply(API_JQ_SC_INFO_PLAYER_CHECK, 0, Bytes().s32(3 * row.pages).s32(row.pages));
         for (uint8_t p : row.wantPages) {
             tagPageCardWire c;
             c.serial = 100 + p;
@@ -283,8 +284,7 @@ TEST_F(ClubPackets, PagedDownload)
     }
 }
 
-TEST_F(ClubPackets, PageCardFieldsByOffset)
-{
+TEST_F(ClubPackets, PageCardFieldsByOffset) {
     ConnectNow();
     tagPageCardWire w;
     w.key = 1;
@@ -325,8 +325,7 @@ TEST_F(ClubPackets, PageCardFieldsByOffset)
     EXPECT_EQ(S().recv_player_list.back().player_captain_skill, -1) << "0 means none";
 }
 
-TEST_F(ClubPackets, PresetBookkeeping)
-{
+TEST_F(ClubPackets, PresetBookkeeping) {
     ConnectNow();
     // Twelve starters of preset 1: eleven slots, then the twelfth goes to the reserves of that preset.
     team().vip_grade = 1;
@@ -387,8 +386,7 @@ TEST_F(ClubPackets, PresetBookkeeping)
     }
 }
 
-TEST_F(ClubPackets, PagesNeverReadPastTheReply)
-{
+TEST_F(ClubPackets, PagesNeverReadPastTheReply) {
     ConnectNow();
     // 1000 cards announced, two sent: two records, the trailing byte read as 0 (nothing left).
     Bytes body;
@@ -399,8 +397,7 @@ TEST_F(ClubPackets, PagesNeverReadPastTheReply)
     EXPECT_EQ(S().first_new_player_cnt, 0);
 }
 
-TEST_F(ClubPackets, InventoryRules)
-{
+TEST_F(ClubPackets, InventoryRules) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -410,7 +407,9 @@ TEST_F(ClubPackets, InventoryRules)
     };
     const Row rows[] = {
         {"no items, two low contracts", "", 2, {{0, 308010, 2}}},
-        {"a kind that names no tab is dropped", ItemRecord(5, 3, 302000, 1).str() + ItemRecord(6, 2, 1, 1).str(), 0,
+        {"a kind that names no tab is dropped",
+         ItemRecord(5, 3, 302000, 1).str() + ItemRecord(6, 2, 1, 1).str(),
+         0,
          {{6, 1, 1}}},
         // The server's own contract record takes the count instead of a second entry.
         {"the server lists a contract item", ItemRecord(7, 2, 308010, 9).str(), 3, {{7, 308010, 3}}},
@@ -432,8 +431,7 @@ TEST_F(ClubPackets, InventoryRules)
     }
 }
 
-TEST_F(ClubPackets, NothingStoredYetReachesTheScreen)
-{
+TEST_F(ClubPackets, NothingStoredYetReachesTheScreen) {
     ConnectNow();
     club().user_seq = 55;
     for (uint16_t request : {API_JQ_CS_INFO_USER_V2, API_JQ_CS_INFO_TEAM}) {

@@ -31,7 +31,7 @@ struct tagUserWire {
     uint8_t paying = 1;
     int32_t rank_count = 9;
     int32_t contracts[4] = {2, 0, 1, 0};
-    int64_t block = -1;  // seconds left of the team-work block
+    int64_t block = -1;                                  // seconds left of the team-work block
     std::vector<std::pair<uint8_t, int32_t>> purchases;  // (chCheckMonth, value)
 };
 

@@ -8,16 +8,14 @@
 
 namespace {
 
-CPacketsGrowth::State& S()
-{
+CPacketsGrowth::State& S() {
     return CPacketsGrowth::state();
 }
 
 class GrowthPackets : public PacketsStage {
 protected:
     // Three squad cards, serials 11..13, real players 5011..5013.
-    void ThreeCards()
-    {
+    void ThreeCards() {
         team().squad.clear();
         for (int i = 0; i < 3; ++i) {
             tagPlayerInfo c = tagPlayerInfo::MakeBlank();
@@ -30,19 +28,16 @@ protected:
     tagPlayerInfo& Card(int i) { return team().squad[static_cast<std::size_t>(i)]; }
 
     // Reply 1041 (older) or 1063 (newer) with a strengthen level.
-    static Bytes Strengthen(bool older, uint8_t success, int level, uint8_t potential)
-    {
+    static Bytes Strengthen(bool older, uint8_t success, int level, uint8_t potential) {
         Bytes b;
         b.u8(success).s32(17).u16(static_cast<uint16_t>(level)).s32(0x10021).s32(22).u8(potential).s32(777).s32(55);
         b.u8(1);
-        if (older)
-            b.u8(1).s32(250);
+        if (older) b.u8(1).s32(250);
         return b;
     }
 };
 
-TEST_F(GrowthPackets, EveryPacket)
-{
+TEST_F(GrowthPackets, EveryPacket) {
     ConnectNow();
     RunCases({
         {"strengthen with materials", API_JQ_CS_UPDATE_STRENGTH_PLAYER,
@@ -86,14 +81,16 @@ TEST_F(GrowthPackets, EveryPacket)
              EXPECT_EQ(club().Dia, 200);
              EXPECT_TRUE(net->daily_mission_flg);
          }},
-        {"newer strengthen, answered as the older", API_JQ_CS_UPDATE_STRENGTH_PLAYER_V2,
+        {"newer strengthen, answered as the older",
+         API_JQ_CS_UPDATE_STRENGTH_PLAYER_V2,
          [this] {
              ThreeCards();
              S().strengthen_player_seq = 11;
              S().player_stuff_seq = 12;
              Card(0).player_re_point = 9;
          },
-         Bytes().s32(11).s32(12).u8(0), Strengthen(false, 0, 10, 2),
+         Bytes().s32(11).s32(12).u8(0),
+         Strengthen(false, 0, 10, 2),
          [this] {
              EXPECT_EQ(Card(0).player_re_level, 10);
              EXPECT_EQ(Card(0).player_re_point, 9) << "the newer form's point is not stored";
@@ -122,8 +119,11 @@ TEST_F(GrowthPackets, EveryPacket)
          }},
         {"change event check", API_JQ_CS_LATENT_CARD_CHANGE_CHECK_EVENT, nullptr, "", Bytes().s8(-2),
          [] { EXPECT_EQ(S().check_flg, -2); }},
-        {"cards allowed to change", API_JQ_CS_LATENT_CARD_CHECK, [] { S().latent_check_list = {{1, 2}}; }, "",
-         Bytes().s32(2).s32(41).s32(42),
+        {"cards allowed to change", API_JQ_CS_LATENT_CARD_CHECK,
+         [] {
+             S().latent_check_list = {{1, 2}};
+         },
+         "", Bytes().s32(2).s32(41).s32(42),
          [] {
              ASSERT_EQ(S().latent_check_list.size(), 2u) << "the request emptied the list";
              EXPECT_EQ(S().latent_check_list[1], (std::pair<int32_t, int32_t>{42, 0}));
@@ -145,8 +145,7 @@ TEST_F(GrowthPackets, EveryPacket)
     });
 }
 
-TEST_F(GrowthPackets, StrengthenLevelsAndSkills)
-{
+TEST_F(GrowthPackets, StrengthenLevelsAndSkills) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -155,12 +154,9 @@ TEST_F(GrowthPackets, StrengthenLevelsAndSkills)
         int32_t wantSkill;
     };
     const Row rows[] = {
-        {"level 6: first skill", true, 6, 0x21},
-        {"level 7: none", true, 7, -1},
-        {"level 9: second skill", false, 9, 22},
-        {"level 10, older: captain skill", true, 10, 250},
-        {"level 10, newer: none", false, 10, -1},
-        {"level 0x106 keeps the low byte", true, 0x106, 0x21},
+        {"level 6: first skill", true, 6, 0x21},  {"level 7: none", true, 7, -1},
+        {"level 9: second skill", false, 9, 22},  {"level 10, older: captain skill", true, 10, 250},
+        {"level 10, newer: none", false, 10, -1}, {"level 0x106 keeps the low byte", true, 0x106, 0x21},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -178,30 +174,29 @@ TEST_F(GrowthPackets, StrengthenLevelsAndSkills)
     ResetState();
     ThreeCards();
     S().strengthen_player_seq = 99;
-    server->expect(API_JQ_CS_UPDATE_STRENGTH_PLAYER).reply(API_JQ_SC_UPDATE_STRENGTH_PLAYER, 0,
-                                                           Strengthen(true, 1, 6, 5));
+    server->expect(API_JQ_CS_UPDATE_STRENGTH_PLAYER)
+        .reply(API_JQ_SC_UPDATE_STRENGTH_PLAYER, 0, Strengthen(true, 1, 6, 5));
     net->Send(API_JQ_CS_UPDATE_STRENGTH_PLAYER);
     EXPECT_EQ(club().game_point, 777);
     EXPECT_EQ(S().new_skill_id, -1);
     EXPECT_EQ(S().strengthen_success, 1);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Card(i).player_re_level, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Card(i).player_re_level, 0);
 
     // The older form with no materials is five bytes; a potential reply with status 0 changes only the totals.
-    server->expect(API_JQ_CS_UPDATE_STRENGTH_PLAYER).body(Bytes().s32(99).u8(0)).reply(
-        API_JQ_SC_UPDATE_STRENGTH_PLAYER, 0, Strengthen(true, 0, 0, 0));
+    server->expect(API_JQ_CS_UPDATE_STRENGTH_PLAYER)
+        .body(Bytes().s32(99).u8(0))
+        .reply(API_JQ_SC_UPDATE_STRENGTH_PLAYER, 0, Strengthen(true, 0, 0, 0));
     net->Send(API_JQ_CS_UPDATE_STRENGTH_PLAYER);
     S().strengthen_player_seq = 11;
-    server->expect(API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER).reply(API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER, 0,
-                                                                  Bytes().u8(0).u8(9).s32(1).s32(2).u8(0));
+    server->expect(API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER)
+        .reply(API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER, 0, Bytes().u8(0).u8(9).s32(1).s32(2).u8(0));
     net->Send(API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER);
     EXPECT_EQ(Card(0).player_potenial, 2);
     EXPECT_EQ(S().latent_changed, 0);
     EXPECT_EQ(club().Dia, 2);
 }
 
-TEST_F(GrowthPackets, SkillLevelUpKinds)
-{
+TEST_F(GrowthPackets, SkillLevelUpKinds) {
     ConnectNow();
     struct Row {
         uint8_t kind;
@@ -220,8 +215,9 @@ TEST_F(GrowthPackets, SkillLevelUpKinds)
         ThreeCards();
         S().level_up_kind = row.kind;
         S().level_up_player = &Card(0);
-        server->expect(API_JQ_CS_SKILL_LEVEL_UP).body(Bytes().u8(row.kind).s32(11)).reply(
-            API_JQ_SC_SKILL_LEVEL_UP, 0, Bytes().s32(10).s32(0).raw(row.tail));
+        server->expect(API_JQ_CS_SKILL_LEVEL_UP)
+            .body(Bytes().u8(row.kind).s32(11))
+            .reply(API_JQ_SC_SKILL_LEVEL_UP, 0, Bytes().s32(10).s32(0).raw(row.tail));
         net->Send(API_JQ_CS_SKILL_LEVEL_UP);
         EXPECT_EQ(Card(0).player_captain_skill_lv, row.wantCaptain);
         EXPECT_EQ(Card(0).player_first_skill_lv, row.wantFirst);
@@ -235,8 +231,9 @@ TEST_F(GrowthPackets, SkillLevelUpKinds)
     S().level_up_kind = 1;
     S().level_up_player = &Card(2);
     S().level_up_card_item = &club().inventory[2][0];
-    server->expect(API_JQ_CS_SKILL_LEVEL_UP).body(Bytes().u8(1).s32(13)).reply(API_JQ_SC_SKILL_LEVEL_UP, 0,
-                                                                              Bytes().s32(10).s32(4).s32(6));
+    server->expect(API_JQ_CS_SKILL_LEVEL_UP)
+        .body(Bytes().u8(1).s32(13))
+        .reply(API_JQ_SC_SKILL_LEVEL_UP, 0, Bytes().s32(10).s32(4).s32(6));
     net->send_ready = false;
     net->Send(API_JQ_CS_SKILL_LEVEL_UP);
     team().squad.erase(team().squad.begin());
@@ -246,8 +243,7 @@ TEST_F(GrowthPackets, SkillLevelUpKinds)
     EXPECT_EQ(club().inventory[2][0].item_count, 4);
 }
 
-TEST_F(GrowthPackets, LatentCardChangeReplacesTheCard)
-{
+TEST_F(GrowthPackets, LatentCardChangeReplacesTheCard) {
     ConnectNow();
     ThreeCards();
     team().take_penalty_player_seq = 12;
@@ -255,8 +251,8 @@ TEST_F(GrowthPackets, LatentCardChangeReplacesTheCard)
     team().take_free_player_seq = 11;
     net->player_id_count = {{5012, 1}, {5005, 2}};
     CPacketsGrowth::SetNaraEventChangePlayer(1, 100105);
-    server->expect(API_JQ_CS_LATENT_CARD_CHANGE).reply(API_JQ_SC_LATENT_CARD_CHANGE, 0,
-                                                       Bytes().s8(1).raw(CardRecord(91, 100105, 5005)).u8(0));
+    server->expect(API_JQ_CS_LATENT_CARD_CHANGE)
+        .reply(API_JQ_SC_LATENT_CARD_CHANGE, 0, Bytes().s8(1).raw(CardRecord(91, 100105, 5005)).u8(0));
     net->Send(API_JQ_CS_LATENT_CARD_CHANGE);
     CPacketsGrowth::ChangeNaraEventPlayer();
 

@@ -12,25 +12,21 @@ namespace {
 
 using MailPackets = PacketsStage;
 
-CPacketsMail::State& S()
-{
+CPacketsMail::State& S() {
     return CPacketsMail::state();
 }
 
-Bytes NoticeMail(int32_t dbSeq, int32_t status, const std::string& title, const std::string& text)
-{
+Bytes NoticeMail(int32_t dbSeq, int32_t status, const std::string& title, const std::string& text) {
     return Bytes().u8(0).s32(dbSeq).s32(status).text(title, 100).text(text, 500);
 }
 
 Bytes GiftMail(int32_t dbSeq, uint8_t kind, const std::string& from, int32_t itemSeq, int32_t id, int32_t amount,
-               int32_t mailId, uint16_t days)
-{
+               int32_t mailId, uint16_t days) {
     return Bytes().u8(1).s32(dbSeq).u8(kind).text(from, 64).s32(itemSeq).s32(id).s32(amount).s32(mailId).u16(days);
 }
 
 // A mailbox of one gift (index 0) and one notice (index 1).
-void TwoMails()
-{
+void TwoMails() {
     tabMailListInfo gift{};
     gift.post_kind = 1;
     gift.db_seq = 4001;
@@ -40,16 +36,12 @@ void TwoMails()
     S().mail_list = {gift, notice};
 }
 
-TEST_F(MailPackets, EveryPacket)
-{
+TEST_F(MailPackets, EveryPacket) {
     ConnectNow();
     const std::string title99(99, 'T');
     const std::string coupon = "0123456789abcdef0123456789abcdef";
     Bytes list;
-    list.s32(3)
-        .raw(GiftMail(11, 5, "Rivals", 4, 100101, 1, 901, 7))
-        .raw(NoticeMail(12, 0, title99, "Read me"))
-        .u8(2);
+    list.s32(3).raw(GiftMail(11, 5, "Rivals", 4, 100101, 1, 901, 7)).raw(NoticeMail(12, 0, title99, "Read me")).u8(2);
 
     RunCases({
         {"mailbox", API_JQ_CS_INFO_POST, nullptr, "", list,
@@ -136,8 +128,7 @@ TEST_F(MailPackets, EveryPacket)
     });
 }
 
-TEST_F(MailPackets, EveryGiftRewardKind)
-{
+TEST_F(MailPackets, EveryGiftRewardKind) {
     ConnectNow();
     // One entry of each kind of the gift-mail table, read from a one-entry list.
     struct Row {
@@ -147,25 +138,36 @@ TEST_F(MailPackets, EveryGiftRewardKind)
     };
     const std::vector<Row> rows = {
         {-1, "", [this] { EXPECT_EQ(club().Dia, 10); }},
-        {0, Bytes().s32(70), [this] {
+        {0, Bytes().s32(70),
+         [this] {
              EXPECT_EQ(club().Dia, 70);
              EXPECT_EQ(CPacketsReward::change().Dia, 60);
          }},
-        {1, Bytes().s32(80), [this] {
+        {1, Bytes().s32(80),
+         [this] {
              EXPECT_EQ(club().game_point, 80);
              EXPECT_EQ(CPacketsReward::change().game_point, 60);
          }},
-        {2, Bytes().s32(9), [this] {
+        {2, Bytes().s32(9),
+         [this] {
              EXPECT_EQ(club().ball_all, 9);
              EXPECT_EQ(CPacketsReward::change().ball_all, 6);
          }},
-        {3, ItemRecord(61, 1, 304000, 5), [this] {
+        {3, ItemRecord(61, 1, 304000, 5),
+         [this] {
              ASSERT_EQ(club().inventory[1].size(), 1u);
              EXPECT_EQ(club().inventory[1][0].item_count, 5);
              EXPECT_TRUE(net->received_cards.empty()) << "kind 3 of a mail is an item";
          }},
-        {4, Bytes().s32(2).raw(CardRecord(71, 100101, 5001)).s32(0x10012).s32(-1).raw(
-                CardRecord(72, 100102, 5001)).s32(13).s32(14),
+        {4,
+         Bytes()
+             .s32(2)
+             .raw(CardRecord(71, 100101, 5001))
+             .s32(0x10012)
+             .s32(-1)
+             .raw(CardRecord(72, 100102, 5001))
+             .s32(13)
+             .s32(14),
          [this] {
              ASSERT_EQ(net->received_cards.size(), 2u);
              EXPECT_EQ(net->received_cards[0].player_seq, 71u);
@@ -176,31 +178,37 @@ TEST_F(MailPackets, EveryGiftRewardKind)
              EXPECT_EQ(net->received_cards[1].player_second_skill, 14);
              EXPECT_EQ(net->player_id_count.at(5001), 2);
          }},
-        {5, Bytes().s32(33), [this] {
+        {5, Bytes().s32(33),
+         [this] {
              EXPECT_EQ(club().SLP, 33);
              EXPECT_EQ(CPacketsReward::change().SLP, 33);
          }},
-        {6, Bytes().s32(4), [this] {
+        {6, Bytes().s32(4),
+         [this] {
              EXPECT_EQ(club().ticket, 4);
              EXPECT_EQ(CPacketsReward::change().ticket, 4);
          }},
         {7, Bytes().s32(1), [this] { EXPECT_EQ(club().inventory[2].back().item_seq, 308010); }},
-        {8, Bytes().s32(2), [this] {
+        {8, Bytes().s32(2),
+         [this] {
              EXPECT_EQ(club().middle_contract, 2);
              EXPECT_EQ(club().inventory[2].back().item_seq, 308020);
          }},
-        {9, Bytes().s32(3), [this] {
+        {9, Bytes().s32(3),
+         [this] {
              EXPECT_EQ(club().high_contract, 3);
              EXPECT_EQ(club().inventory[2].back().item_seq, 308030);
          }},
-        {10, Bytes().s32(4), [this] {
+        {10, Bytes().s32(4),
+         [this] {
              EXPECT_EQ(club().special_contract, 4);
              ASSERT_EQ(club().inventory[2].size(), 1u);
              EXPECT_EQ(club().inventory[2][0].item_seq, 308040);
              EXPECT_EQ(club().inventory[2][0].item_count, 4);
          }},
         // A kind outside the table carries no fields: the byte after it is the mission flag.
-        {11, "", [this] {
+        {11, "",
+         [this] {
              EXPECT_EQ(club().Dia, 10);
              EXPECT_TRUE(net->mission_flg);
          }},
@@ -214,16 +222,15 @@ TEST_F(MailPackets, EveryGiftRewardKind)
         club().ball_all = 3;
         TwoMails();
         S().select_mail_index = 0;
-        server->expect(API_JQ_CS_READ_POST).reply(API_JQ_SC_READ_POST, 0,
-                                                  Bytes().s32(1).s8(row.kind).raw(row.fields).u8(1));
+        server->expect(API_JQ_CS_READ_POST)
+            .reply(API_JQ_SC_READ_POST, 0, Bytes().s32(1).s8(row.kind).raw(row.fields).u8(1));
         net->Send(API_JQ_CS_READ_POST);
         row.verify();
         EXPECT_TRUE(net->mission_flg) << "the trailing flag follows the entry";
     }
 }
 
-TEST_F(MailPackets, BadInputsAreRefused)
-{
+TEST_F(MailPackets, BadInputsAreRefused) {
     ConnectNow();
     // A coupon of 64 characters does not fit the field: nothing is kept.
     EXPECT_FALSE(CPacketsMail::SetEventCouponID(std::string(64, 'C').c_str()));

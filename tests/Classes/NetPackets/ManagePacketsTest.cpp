@@ -9,26 +9,21 @@ namespace {
 
 using ManagePackets = PacketsStage;
 
-CPacketsManage::State& S()
-{
+CPacketsManage::State& S() {
     return CPacketsManage::state();
 }
 
-Bytes Manager(int32_t seq, uint8_t main, int32_t costume, uint8_t status, uint8_t slot, int64_t job)
-{
+Bytes Manager(int32_t seq, uint8_t main, int32_t costume, uint8_t status, uint8_t slot, int64_t job) {
     return Bytes().s32(seq).u8(main).s32(costume).u8(status).u8(slot).s64(job);
 }
 
-TEST_F(ManagePackets, EveryPacket)
-{
+TEST_F(ManagePackets, EveryPacket) {
     ConnectNow();
     Bytes costs;
     costs.s32(10);
-    for (int i = 0; i < 10; ++i)
-        costs.u8(static_cast<uint8_t>(i)).u8(1).s32(100 * i).s32(i);
+    for (int i = 0; i < 10; ++i) costs.u8(static_cast<uint8_t>(i)).u8(1).s32(100 * i).s32(i);
     costs.s32(5);
-    for (int i = 0; i < 5; ++i)
-        costs.u16(static_cast<uint16_t>(i)).s32(1000 * i).s32(2 * i);
+    for (int i = 0; i < 5; ++i) costs.u16(static_cast<uint16_t>(i)).s32(1000 * i).s32(2 * i);
 
     RunCases({
         {"crash report", API_JQ_CS_INFO_CRASH_CHECK_LOG, [this] { club().user_seq = 4242; }, Bytes().s32(4242), "",
@@ -58,9 +53,8 @@ TEST_F(ManagePackets, EveryPacket)
              EXPECT_EQ(S().captain_skill_up_data[4].gp, 4000);
              EXPECT_EQ(S().captain_skill_up_data[4].lv_up_card, 8);
          }},
-        {"managers", API_JQ_CS_INFO_MANAGE,
-         [] { S().manage_list[1].held = 1; },
-         "", Bytes().s32(2).raw(Manager(0, 0, 7, 1, 2, 0x100000009LL)).raw(Manager(2, 1, 0x105, 3, 4, 10)),
+        {"managers", API_JQ_CS_INFO_MANAGE, [] { S().manage_list[1].held = 1; }, "",
+         Bytes().s32(2).raw(Manager(0, 0, 7, 1, 2, 0x100000009LL)).raw(Manager(2, 1, 0x105, 3, 4, 10)),
          [this] {
              EXPECT_EQ(S().manage_list[0].held, 1);
              EXPECT_EQ(S().manage_list[0].costume_dress, 7);
@@ -86,21 +80,24 @@ TEST_F(ManagePackets, EveryPacket)
     });
 }
 
-TEST_F(ManagePackets, ManagerTableBounds)
-{
+TEST_F(ManagePackets, ManagerTableBounds) {
     ConnectNow();
     // Managers and costumes outside the table's six places and eight costumes are read and dropped.
     club().main_manage_seq = 9;
-    server->expect(API_JQ_CS_INFO_MANAGE).reply(
-        API_JQ_SC_INFO_MANAGE, 0,
-        Bytes().s32(3).raw(Manager(6, 1, 1, 0, 0, 0)).raw(Manager(-1, 0, 1, 0, 0, 0)).raw(Manager(5, 0, 4, 0, 0, 0)));
+    server->expect(API_JQ_CS_INFO_MANAGE)
+        .reply(API_JQ_SC_INFO_MANAGE, 0,
+               Bytes()
+                   .s32(3)
+                   .raw(Manager(6, 1, 1, 0, 0, 0))
+                   .raw(Manager(-1, 0, 1, 0, 0, 0))
+                   .raw(Manager(5, 0, 4, 0, 0, 0)));
     net->Send(API_JQ_CS_INFO_MANAGE);
     EXPECT_EQ(S().manage_list[5].held, 1);
     EXPECT_EQ(S().manage_list[5].costume_dress, 4);
     EXPECT_EQ(club().main_manage_seq, 0) << "no manager of the table is the main one";
 
-    server->expect(API_JQ_CS_INFO_MANAGE_ITEM).reply(
-        API_JQ_SC_INFO_MANAGE_ITEM, 0, Bytes().s32(2).s32(7).s32(1).s32(0).s32(5).s32(3).s32(8).s32(-1).s32(7));
+    server->expect(API_JQ_CS_INFO_MANAGE_ITEM)
+        .reply(API_JQ_SC_INFO_MANAGE_ITEM, 0, Bytes().s32(2).s32(7).s32(1).s32(0).s32(5).s32(3).s32(8).s32(-1).s32(7));
     net->Send(API_JQ_CS_INFO_MANAGE_ITEM);
     EXPECT_EQ(S().manage_list[5].costume_count, 3);
     EXPECT_EQ(S().manage_list[5].costume_items[7], 1);
@@ -109,8 +106,8 @@ TEST_F(ManagePackets, ManagerTableBounds)
     EXPECT_EQ(target.events, (std::vector<std::string>{"recv:769", "recv:771"}));
 
     // A costume count far beyond the reply reads only the costumes present.
-    server->expect(API_JQ_CS_INFO_MANAGE_ITEM).reply(API_JQ_SC_INFO_MANAGE_ITEM, 0,
-                                                     Bytes().s32(1).s32(1).s32(1000000).s32(6));
+    server->expect(API_JQ_CS_INFO_MANAGE_ITEM)
+        .reply(API_JQ_SC_INFO_MANAGE_ITEM, 0, Bytes().s32(1).s32(1).s32(1000000).s32(6));
     net->Send(API_JQ_CS_INFO_MANAGE_ITEM);
     EXPECT_EQ(S().manage_list[1].costume_items[6], 1);
 }

@@ -10,34 +10,34 @@ namespace {
 
 using MarketPackets = PacketsStage;
 
-CPacketsMarket::State& S()
-{
+CPacketsMarket::State& S() {
     return CPacketsMarket::state();
 }
 
 // One 60-byte offer; the fields are numbered 1..18 as the records list them.
-Bytes Offer(int32_t seq, int32_t price, int32_t latent = 0x105, uint8_t condition = 4)
-{
+Bytes Offer(int32_t seq, int32_t price, int32_t latent = 0x105, uint8_t condition = 4) {
     return Bytes()
         .s32(seq)
         .s32(price)
-        .s32(100107)   // 3 CARD_ID
-        .s32(5007)     // 4 CARD_PLAYER_ID
-        .s32(1)        // 5 CARD_CATEGORY
-        .u8(2)         // 6 CARD_CLASS
-        .u8(2)         // 7 CARD_POSIT
-        .u8(condition) // 8 CARD_CONDIT
-        .s32(latent)   // 9 CARD_LATENT
-        .s32(6)        // 10 CARD_POTENTIAL
-        .s32(11).s32(12).s32(13).s32(14)  // 11..14 CARD_PM
+        .s32(100107)    // 3 CARD_ID
+        .s32(5007)      // 4 CARD_PLAYER_ID
+        .s32(1)         // 5 CARD_CATEGORY
+        .u8(2)          // 6 CARD_CLASS
+        .u8(2)          // 7 CARD_POSIT
+        .u8(condition)  // 8 CARD_CONDIT
+        .s32(latent)    // 9 CARD_LATENT
+        .s32(6)         // 10 CARD_POTENTIAL
+        .s32(11)
+        .s32(12)
+        .s32(13)
+        .s32(14)       // 11..14 CARD_PM
         .s32(0x107)    // 15 CARD_RE_LEVEL
         .s32(0x20031)  // 16 CARD_F_SKILL
         .s32(32)       // 17 CARD_S_SKILL
         .u8(3);        // 18 LIMIT_SALE_COUNT
 }
 
-void ExpectOffer(const tagPlayerInfo& c, uint32_t seq, int32_t price)
-{
+void ExpectOffer(const tagPlayerInfo& c, uint32_t seq, int32_t price) {
     EXPECT_EQ(c.player_seq, seq);
     EXPECT_EQ(c.CARD_PRICE, price);
     EXPECT_EQ(c.player_cardId, 100107);
@@ -57,17 +57,27 @@ void ExpectOffer(const tagPlayerInfo& c, uint32_t seq, int32_t price)
 }
 
 // The 43-byte record of a bought card.
-Bytes Purchase()
-{
+Bytes Purchase() {
     return Bytes()
-        .s32(8001).s32(100108).s32(5008).u8(3).u8(1).u8(4).u8(5).u8(3)
+        .s32(8001)
+        .s32(100108)
+        .s32(5008)
+        .u8(3)
+        .u8(1)
+        .u8(4)
+        .u8(5)
+        .u8(3)
         .s32(0x104)  // player_latent: the potential
         .s32(66)     // player_potenial: not kept
-        .s32(0x102).u8(2).s32(0x10041).s32(42).s32(900).u8(6);
+        .s32(0x102)
+        .u8(2)
+        .s32(0x10041)
+        .s32(42)
+        .s32(900)
+        .u8(6);
 }
 
-TEST_F(MarketPackets, EveryPacket)
-{
+TEST_F(MarketPackets, EveryPacket) {
     ConnectNow();
     RunCases({
         {"recommended offers", API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST, [] { S().recommend_offer_list.resize(5); }, "",
@@ -192,8 +202,7 @@ TEST_F(MarketPackets, EveryPacket)
              EXPECT_EQ(c.player_first_skill_lv, 0);
              EXPECT_EQ(net->player_id_count.at(5008), 1);
          }},
-        {"free draws", API_JQ_CS_INFO_USER_FREE_LOT, nullptr, "",
-         Bytes().s32(2).s64(1700001000).s32(1).s64(1700002000),
+        {"free draws", API_JQ_CS_INFO_USER_FREE_LOT, nullptr, "", Bytes().s32(2).s64(1700001000).s32(1).s64(1700002000),
          [] {
              EXPECT_EQ(S().reacard_count, 2);
              EXPECT_EQ(S().reacard_time, 1700001000);
@@ -221,17 +230,18 @@ TEST_F(MarketPackets, EveryPacket)
     });
 }
 
-TEST_F(MarketPackets, IndexesThatNameNothing)
-{
+TEST_F(MarketPackets, IndexesThatNameNothing) {
     ConnectNow();
     // No squad card or own offer at the index: the request goes out empty and its reply touches nothing.
     S().sale_player_index = 3;
     S().my_sale_index = 2;
     net->player_id_count = {{5009, 1}};
-    server->expect(API_JQ_CS_REG_SALE_TRANSFER_PLAYER).body("").reply(API_JQ_SC_REG_SALE_TRANSFER_PLAYER, 0,
-                                                                      Bytes().s32(5));
-    server->expect(API_JQ_CS_CANCEL_USER_ON_SALE_TRANSFER_PLAYER).body("").reply(
-        API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER, 0, Bytes().s32(1).s32(1).u8(1));
+    server->expect(API_JQ_CS_REG_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_REG_SALE_TRANSFER_PLAYER, 0, Bytes().s32(5));
+    server->expect(API_JQ_CS_CANCEL_USER_ON_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER, 0, Bytes().s32(1).s32(1).u8(1));
     server->expect(API_JQ_CS_INFO_SALE_TRANSFER_PLAYER).body("").reply(API_JQ_SC_INFO_SALE_TRANSFER_PLAYER, -51);
     net->Send(API_JQ_CS_REG_SALE_TRANSFER_PLAYER);
     net->Send(API_JQ_CS_CANCEL_USER_ON_SALE_TRANSFER_PLAYER);
@@ -241,10 +251,10 @@ TEST_F(MarketPackets, IndexesThatNameNothing)
     EXPECT_EQ(target.events, (std::vector<std::string>{"recv:2567", "recv:2573", "error:2565:-51"}));
 
     // A list count beyond the reply reads only the offers present; 0 or less leaves the list empty.
-    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST).reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0,
-                                                         Bytes().s32(500).raw(Offer(1, 1)));
-    server->expect(API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST).reply(API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST, 0,
-                                                                 Bytes().s32(-4).raw(Offer(1, 1)));
+    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)
+        .reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0, Bytes().s32(500).raw(Offer(1, 1)));
+    server->expect(API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST)
+        .reply(API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST, 0, Bytes().s32(-4).raw(Offer(1, 1)));
     net->Send(API_JQ_CS_SEARCH_TRANSFER_LIST);
     net->Send(API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST);
     EXPECT_EQ(S().search_list.size(), 1u);

@@ -16,33 +16,28 @@ struct Toast {
     bool operator==(const Toast& o) const { return cleared == o.cleared && id == o.id && daily == o.daily; }
 };
 
-void PrintTo(const Toast& t, std::ostream* os)
-{
+void PrintTo(const Toast& t, std::ostream* os) {
     *os << "{" << t.cleared << "," << t.id << "," << t.daily << "}";
 }
 
 class MissionPackets : public PacketsStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PacketsStage::SetUp();
         CPacketsMission::SetMissionToast([this](bool c, int id, bool daily) { toasts.push_back({c, id, daily}); });
     }
     std::vector<Toast> toasts;
 };
 
-CPacketsMission::State& S()
-{
+CPacketsMission::State& S() {
     return CPacketsMission::state();
 }
 
-stage::Settings& Store()
-{
+stage::Settings& Store() {
     return stage::Settings::shared();
 }
 
-TEST_F(MissionPackets, EveryPacket)
-{
+TEST_F(MissionPackets, EveryPacket) {
     ConnectNow();
     RunCases({
         {"mission reward", API_JQ_CS_END_MISSION_INDEMN_ITEM,
@@ -63,8 +58,7 @@ TEST_F(MissionPackets, EveryPacket)
              S().mission_list.resize(4);
              toasts.clear();
          },
-         "",
-         Bytes().s32(2).s8(0).s32(3001).s32(5).s8(1).s32(3002).s32(1),
+         "", Bytes().s32(2).s8(0).s32(3001).s32(5).s8(1).s32(3002).s32(1),
          [this] {
              ASSERT_EQ(S().mission_list.size(), 2u);
              EXPECT_EQ(S().mission_list[1].mission_clear_status, 1);
@@ -82,7 +76,8 @@ TEST_F(MissionPackets, EveryPacket)
              EXPECT_EQ(S().attend_item_list[1].attendance_indemn_item_seq, 100101);
              EXPECT_EQ(S().attend_item_list[1].attendance_indemn_item_num, 1);
          }},
-        {"check-in", API_JQ_CS_ATTEND_CHECK_V2, [this] { club().Dia = 100; }, "", Bytes().s32(150).s32(2000).s32(8).u8(0).u8(1),
+        {"check-in", API_JQ_CS_ATTEND_CHECK_V2, [this] { club().Dia = 100; }, "",
+         Bytes().s32(150).s32(2000).s32(8).u8(0).u8(1),
          [this] {
              EXPECT_EQ(club().Dia, 150);
              EXPECT_EQ(CPacketsReward::change().Dia, 50);
@@ -96,20 +91,17 @@ TEST_F(MissionPackets, EveryPacket)
              net->daily_mission_flg = true;
              toasts.clear();
          },
-         "",
-         Bytes().s32(1).s8(1).s32(4001).s32(1),
+         "", Bytes().s32(1).s8(1).s32(4001).s32(1),
          [this] {
              EXPECT_FALSE(net->daily_mission_flg);
              EXPECT_EQ(toasts, (std::vector<Toast>{{true, 4001, true}}));
          }},
         {"daily mission reward", API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, [] { S().success_mission_id = 4001; },
-         Bytes().s32(4001), Bytes().u8(1).u8(1).s32(900),
-         [this] { EXPECT_EQ(club().game_point, 900); }},
+         Bytes().s32(4001), Bytes().u8(1).u8(1).s32(900), [this] { EXPECT_EQ(club().game_point, 900); }},
     });
 }
 
-TEST_F(MissionPackets, Markers)
-{
+TEST_F(MissionPackets, Markers) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -137,8 +129,7 @@ TEST_F(MissionPackets, Markers)
         SCOPED_TRACE(row.name);
         toasts.clear();
         Store().remove("MS_7");
-        if (row.markerBefore >= 0)
-            Store().setInt("MS_7", row.markerBefore);
+        if (row.markerBefore >= 0) Store().setInt("MS_7", row.markerBefore);
         const uint16_t request = row.daily ? API_JQ_CS_INFO_DAILY_MISSION : API_JQ_CS_INFO_MISSION;
         server->expect(request).reply(static_cast<uint16_t>(request + 1), 0,
                                       Bytes().s32(1).s8(row.status).s32(7).s32(0));
@@ -150,10 +141,10 @@ TEST_F(MissionPackets, Markers)
     // A daily mission opens again and is cleared again: the clear is announced a second time.
     toasts.clear();
     Store().setInt("MS_8", 3);
-    server->expect(API_JQ_CS_INFO_DAILY_MISSION).reply(API_JQ_SC_INFO_DAILY_MISSION, 0,
-                                                       Bytes().s32(1).s8(0).s32(8).s32(0));
-    server->expect(API_JQ_CS_INFO_DAILY_MISSION).reply(API_JQ_SC_INFO_DAILY_MISSION, 0,
-                                                       Bytes().s32(1).s8(1).s32(8).s32(0));
+    server->expect(API_JQ_CS_INFO_DAILY_MISSION)
+        .reply(API_JQ_SC_INFO_DAILY_MISSION, 0, Bytes().s32(1).s8(0).s32(8).s32(0));
+    server->expect(API_JQ_CS_INFO_DAILY_MISSION)
+        .reply(API_JQ_SC_INFO_DAILY_MISSION, 0, Bytes().s32(1).s8(1).s32(8).s32(0));
     net->Send(API_JQ_CS_INFO_DAILY_MISSION);
     net->Send(API_JQ_CS_INFO_DAILY_MISSION);
     EXPECT_EQ(toasts, (std::vector<Toast>{{true, 8, true}}));
@@ -168,8 +159,7 @@ TEST_F(MissionPackets, Markers)
     EXPECT_EQ(Store().getInt("MS_8"), 3);
 }
 
-TEST_F(MissionPackets, EveryMissionRewardKind)
-{
+TEST_F(MissionPackets, EveryMissionRewardKind) {
     ConnectNow();
     struct Row {
         int kind;
@@ -180,7 +170,8 @@ TEST_F(MissionPackets, EveryMissionRewardKind)
         {0, Bytes().s32(70), [this] { EXPECT_EQ(CPacketsReward::change().Dia, 60); }},
         {1, Bytes().s32(80), [this] { EXPECT_EQ(CPacketsReward::change().game_point, 60); }},
         {2, Bytes().s32(9), [this] { EXPECT_EQ(CPacketsReward::change().ball_all, 6); }},
-        {3, CardRecord(81, 100103, 5003, 2, 1, 4, 0x105), [this] {
+        {3, CardRecord(81, 100103, 5003, 2, 1, 4, 0x105),
+         [this] {
              ASSERT_EQ(net->received_cards.size(), 1u) << "kind 3 of a mission is a card";
              const tagPlayerInfo& c = net->received_cards[0];
              EXPECT_EQ(c.player_seq, 81u);
@@ -192,7 +183,8 @@ TEST_F(MissionPackets, EveryMissionRewardKind)
              EXPECT_EQ(net->player_id_count.at(5003), 1);
              EXPECT_TRUE(club().inventory[0].empty());
          }},
-        {4, ItemRecord(91, 0, 301000, 3), [this] {
+        {4, ItemRecord(91, 0, 301000, 3),
+         [this] {
              ASSERT_EQ(club().inventory[0].size(), 1u) << "kind 4 of a mission is an item";
              EXPECT_EQ(club().inventory[0][0].item_count, 3);
          }},
@@ -217,8 +209,7 @@ TEST_F(MissionPackets, EveryMissionRewardKind)
     }
 }
 
-TEST_F(MissionPackets, CheckInGiftKinds)
-{
+TEST_F(MissionPackets, CheckInGiftKinds) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -235,8 +226,8 @@ TEST_F(MissionPackets, CheckInGiftKinds)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ResetState();
-        server->expect(API_JQ_CS_ATTEND_CHECK_V2).reply(
-            API_JQ_SC_ATTEND_CHECK_V2, 0, Bytes().s32(1).s32(2).s32(3).u8(row.kind).raw(row.reward).u8(1));
+        server->expect(API_JQ_CS_ATTEND_CHECK_V2)
+            .reply(API_JQ_SC_ATTEND_CHECK_V2, 0, Bytes().s32(1).s32(2).s32(3).u8(row.kind).raw(row.reward).u8(1));
         net->Send(API_JQ_CS_ATTEND_CHECK_V2);
         EXPECT_EQ(net->received_cards.size(), row.wantCards);
         EXPECT_EQ(club().inventory[2].size(), row.wantItems);
@@ -244,8 +235,7 @@ TEST_F(MissionPackets, CheckInGiftKinds)
     }
 }
 
-TEST_F(MissionPackets, RefusedClaimChangesNothing)
-{
+TEST_F(MissionPackets, RefusedClaimChangesNothing) {
     ConnectNow();
     club().Dia = 40;
     Store().remove("MS_9");

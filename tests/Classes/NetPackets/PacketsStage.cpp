@@ -19,8 +19,7 @@
 #include "stage/Settings.h"
 
 Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId, uint8_t position, uint8_t key, uint8_t condition,
-                 int32_t latent, int32_t reLevel, uint8_t grade, uint8_t saleLimit)
-{
+                 int32_t latent, int32_t reLevel, uint8_t grade, uint8_t saleLimit) {
     return Bytes()
         .s32(serial)
         .s32(cardId)
@@ -37,13 +36,11 @@ Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId, uint8_t posit
         .u8(saleLimit);
 }
 
-Bytes ItemRecord(int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count)
-{
+Bytes ItemRecord(int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count) {
     return Bytes().s32(dbSeq).u8(1).u8(0).u8(kind).s32(itemSeq).s32(count);
 }
 
-void PacketsStage::SetUp()
-{
+void PacketsStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(false));
     PlatformSeams::Reset();
     CYvNet::InstallSeams();
@@ -56,8 +53,7 @@ void PacketsStage::SetUp()
     ResetState();
 }
 
-void PacketsStage::TearDown()
-{
+void PacketsStage::TearDown() {
     CPacketsMission::SetMissionToast(nullptr);
     net = nullptr;
     d.reset();
@@ -68,8 +64,7 @@ void PacketsStage::TearDown()
     ResetState();
 }
 
-void PacketsStage::ResetState()
-{
+void PacketsStage::ResetState() {
     CPacketsClub::Reset();
     CPacketsMail::Reset();
     CPacketsMission::Reset();
@@ -83,8 +78,7 @@ void PacketsStage::ResetState()
     CPacketsReward::Reset();
     CClubInfoManager& c = club();
     c.InitMyClubInfo();
-    for (auto& tab : c.inventory)
-        tab.clear();
+    for (auto& tab : c.inventory) tab.clear();
     c.episode_list.clear();
     c.episode_level = c.episode_match_index = c.episode_clear_count = 0;
     c.episode_cleared = 0;
@@ -113,34 +107,28 @@ void PacketsStage::ResetState()
     target.onError = nullptr;
 }
 
-void PacketsStage::ConnectNow()
-{
+void PacketsStage::ConnectNow() {
     net->Connect(NET_LINK_NONE);
     d->seconds(CYkNetCore::kDispatchInterval);
     ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
     target.events.clear();
 }
 
-void PacketsStage::Login()
-{
+void PacketsStage::Login() {
     server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, NetSuite::LoginReplyBody(kServerSeconds));
     ASSERT_EQ(net->Send(API_JQ_CS_LOGIN_V2), 1);
     target.events.clear();
 }
 
-void PacketsStage::Pump(int frames)
-{
-    for (int i = 0; i < frames && !net->cmd_queue.empty(); ++i)
-        net->updatePing();
+void PacketsStage::Pump(int frames) {
+    for (int i = 0; i < frames && !net->cmd_queue.empty(); ++i) net->updatePing();
 }
 
-void PacketsStage::RunCases(const std::vector<tagPacketCase>& cases)
-{
+void PacketsStage::RunCases(const std::vector<tagPacketCase>& cases) {
     for (const tagPacketCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetState();
-        if (c.arrange)
-            c.arrange();
+        if (c.arrange) c.arrange();
         const std::size_t before = server->frames().size();
         const std::size_t failuresBefore = server->failures().size();
         server->expect(c.request).body(c.requestBody).reply(static_cast<uint16_t>(c.request + 1), 0, c.replyBody);
@@ -155,9 +143,7 @@ void PacketsStage::RunCases(const std::vector<tagPacketCase>& cases)
         else if (expected == std::vector<std::string>{"-"})
             expected.clear();
         EXPECT_EQ(target.events, expected);
-        if (c.verify)
-            c.verify();
-        if (::testing::Test::HasFatalFailure())
-            return;
+        if (c.verify) c.verify();
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }

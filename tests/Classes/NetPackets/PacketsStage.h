@@ -28,16 +28,16 @@ using PacketsTarget = RecordingTarget;
 struct tagPacketCase {
     const char* name;
     uint16_t request;
-    std::function<void()> arrange;   // the request's inputs (may be empty)
-    std::string requestBody;         // the golden body
-    std::string replyBody;           // after the result byte
-    std::function<void()> verify;    // the stored values (may be empty)
+    std::function<void()> arrange;         // the request's inputs (may be empty)
+    std::string requestBody;               // the golden body
+    std::string replyBody;                 // after the result byte
+    std::function<void()> verify;          // the stored values (may be empty)
     std::vector<std::string> events = {};  // what reaches the target; empty: "recv:<request + 1>"; {"-"}: nothing
 };
 
 class PacketsStage : public ::testing::Test {
 public:
-    static constexpr int kTimeoutMs = 250;  // socket time-out of the suites
+    static constexpr int kTimeoutMs = 250;                  // socket time-out of the suites
     static constexpr uint64_t kServerSeconds = 1700000000;  // the server clock of Login()
 
     void SetUp() override;

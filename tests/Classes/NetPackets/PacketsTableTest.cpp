@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(PacketsTable, OneRowPerRequestId)
-{
+TEST(PacketsTable, OneRowPerRequestId) {
     std::size_t count = 0;
     const tagPacketsRow* const* rows = CPacketsTable::Rows(count);
     ASSERT_GT(count, 0u);
@@ -28,15 +27,14 @@ TEST(PacketsTable, OneRowPerRequestId)
     }
 }
 
-TEST(PacketsTable, EveryPacketOfThisSetHasItsRow)
-{
+TEST(PacketsTable, EveryPacketOfThisSetHasItsRow) {
     // Ids of the user, club, mail, mission, manager, squad, growth, training, challenge, market, free-draw and
     // chance-card packets; each has a row with a parser (and a builder unless its body is empty).
     const uint16_t requests[] = {
-        512, 514, 516, 518, 520, 530, 536, 568, 522, 524, 538, 540, 542, 548, 526, 534, 558, 560, 562, 564,
-        546, 556, 566, 768, 770, 1024, 1026, 1028, 1030, 1042, 1046, 1048, 1050, 1052, 1054, 1056, 1064,
-        1040, 1060, 1062, 1066, 2310, 2312, 2314, 1032, 1034, 1036, 1038, 1058, 1280, 1282, 1284, 1286,
-        2560, 2562, 2564, 2566, 2568, 2570, 2572, 2574, 3328, 3330, 2304, 2306, 2308,
+        512,  514,  516,  518,  520,  530,  536,  568,  522,  524,  538,  540,  542,  548,  526,  534,  558,
+        560,  562,  564,  546,  556,  566,  768,  770,  1024, 1026, 1028, 1030, 1042, 1046, 1048, 1050, 1052,
+        1054, 1056, 1064, 1040, 1060, 1062, 1066, 2310, 2312, 2314, 1032, 1034, 1036, 1038, 1058, 1280, 1282,
+        1284, 1286, 2560, 2562, 2564, 2566, 2568, 2570, 2572, 2574, 3328, 3330, 2304, 2306, 2308,
     };
     for (uint16_t id : requests) {
         const tagPacketsRow* row = CPacketsTable::FindRequest(id);

@@ -8,8 +8,7 @@
 
 using RewardBalance = PacketsStage;
 
-TEST_F(RewardBalance, ChangeIsNewMinusOldWrappingAtTheLimits)
-{
+TEST_F(RewardBalance, ChangeIsNewMinusOldWrappingAtTheLimits) {
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     struct Case {
@@ -18,11 +17,7 @@ TEST_F(RewardBalance, ChangeIsNewMinusOldWrappingAtTheLimits)
         int32_t change;
     };
     const Case cases[] = {
-        {100, 130, 30},
-        {130, 100, -30},
-        {kMin, kMax, -1},
-        {kMax, kMin, 1},
-        {-2000000000, 2000000000, -294967296},
+        {100, 130, 30}, {130, 100, -30}, {kMin, kMax, -1}, {kMax, kMin, 1}, {-2000000000, 2000000000, -294967296},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.old_total << " -> " << c.new_total);

@@ -8,16 +8,14 @@
 
 namespace {
 
-CPacketsSquad::State& S()
-{
+CPacketsSquad::State& S() {
     return CPacketsSquad::state();
 }
 
 class SquadPackets : public PacketsStage {
 protected:
     // A squad of `n` cards (serials 1..n, real players 5000 + serial) on the default 4-4-2, keys by squad group.
-    void MakeSquad(int n)
-    {
+    void MakeSquad(int n) {
         team().squad.clear();
         for (int i = 0; i < n; ++i) {
             tagPlayerInfo c = tagPlayerInfo::MakeBlank();
@@ -29,21 +27,17 @@ protected:
         }
     }
     // One position entry as the wire carries it.
-    static Bytes Entry(int32_t serial, uint8_t key, int32_t xy, uint8_t position, int32_t preset)
-    {
+    static Bytes Entry(int32_t serial, uint8_t key, int32_t xy, uint8_t position, int32_t preset) {
         return Bytes().s32(serial).u8(key).s32(xy).u8(position).s32(preset);
     }
-    std::vector<uint32_t> ListedSerials() const
-    {
+    std::vector<uint32_t> ListedSerials() const {
         std::vector<uint32_t> out;
-        for (const tagPositionUpdate& e : S().position_update_list)
-            out.push_back(e.player_seq);
+        for (const tagPositionUpdate& e : S().position_update_list) out.push_back(e.player_seq);
         return out;
     }
 };
 
-TEST_F(SquadPackets, EveryPacket)
-{
+TEST_F(SquadPackets, EveryPacket) {
     ConnectNow();
     RunCases({
         {"positions", API_JQ_CS_UPDATE_POSITION_PLAYER,
@@ -51,15 +45,13 @@ TEST_F(SquadPackets, EveryPacket)
              MakeSquad(13);
              S().position_update_list = {{0, 1}, {1, 2}, {12, 13}};
          },
-         Bytes().s32(3).raw(Entry(1, 0, 0, 0, 1)).raw(Entry(2, 0, 519, 1, 1)).raw(Entry(13, 1, 0, 3, 1)),
-         Bytes().u8(1),
+         Bytes().s32(3).raw(Entry(1, 0, 0, 0, 1)).raw(Entry(2, 0, 519, 1, 1)).raw(Entry(13, 1, 0, 3, 1)), Bytes().u8(1),
          [this] {
              EXPECT_TRUE(S().position_update_list.empty());
              EXPECT_EQ(S().update_player_num, 0);
              EXPECT_TRUE(net->mission_flg);
          }},
-        {"formation", API_JQ_CS_UPDATE_PORMATION, nullptr, Bytes().s32(442).u8(4).u8(4).u8(2).u8(1).u8(1), "",
-         nullptr},
+        {"formation", API_JQ_CS_UPDATE_PORMATION, nullptr, Bytes().s32(442).u8(4).u8(4).u8(2).u8(1).u8(1), "", nullptr},
         {"boosts", API_JQ_CS_UPDATE_BOOST_TEAM_PM,
          [this] {
              for (int t = 0; t < 3; ++t)
@@ -71,11 +63,9 @@ TEST_F(SquadPackets, EveryPacket)
          [] {
              Bytes b;
              for (int t = 0; t < 3; ++t)
-                 for (int s = 0; s < 5; ++s)
-                     b.u8(t * 10 + s).u8(100 + t * 10 + s);
+                 for (int s = 0; s < 5; ++s) b.u8(t * 10 + s).u8(100 + t * 10 + s);
              for (int t = 0; t < 3; ++t)
-                 for (int s = 5; s < 9; ++s)
-                     b.u8(t * 10 + s).u8(100 + t * 10 + s);
+                 for (int s = 5; s < 9; ++s) b.u8(t * 10 + s).u8(100 + t * 10 + s);
              return b.str();
          }(),
          Bytes().u8(0), [this] { EXPECT_FALSE(net->mission_flg); }},
@@ -117,8 +107,7 @@ TEST_F(SquadPackets, EveryPacket)
         {"saved positions", API_JQ_CS_INFO_POSITION_PLAYER, nullptr, "",
          [] {
              Bytes b;
-             for (int k = 0; k < 11; ++k)
-                 b.s32(100 + k).s32(k == 0 ? 0 : 500 + k);
+             for (int k = 0; k < 11; ++k) b.s32(100 + k).s32(k == 0 ? 0 : 500 + k);
              return b.str();
          }(),
          [] {
@@ -129,8 +118,7 @@ TEST_F(SquadPackets, EveryPacket)
                  EXPECT_EQ(S().formation_slots[k].preset_seq[1], 0);
              }
          }},
-        {"saved position items", API_JQ_CS_INFO_POSIT_ITEM, nullptr, "",
-         Bytes().u8(5).s32(1).s32(2).s32(3).s32(4),
+        {"saved position items", API_JQ_CS_INFO_POSIT_ITEM, nullptr, "", Bytes().u8(5).s32(1).s32(2).s32(3).s32(4),
          [this] {
              EXPECT_EQ(team().gp_boost, 1) << "any byte but 0";
              EXPECT_EQ(team().fw_item_seq, 1);
@@ -158,8 +146,7 @@ TEST_F(SquadPackets, EveryPacket)
     });
 }
 
-TEST_F(SquadPackets, Batches)
-{
+TEST_F(SquadPackets, Batches) {
     ConnectNow();
     struct Row {
         const char* name;
@@ -182,7 +169,7 @@ TEST_F(SquadPackets, Batches)
             server->expect(API_JQ_CS_UPDATE_POSITION_PLAYER)
                 .check([n](const gameserver::Frame& f) {
                     return f.body.size() == static_cast<std::size_t>(4 + 14 * n) ? std::string()
-                                                                                  : "batch of the wrong size";
+                                                                                 : "batch of the wrong size";
                 })
                 .reply(API_JQ_SC_UPDATE_POSITION_PLAYER, 0, Bytes().u8(1));
         }
@@ -207,8 +194,7 @@ TEST_F(SquadPackets, Batches)
     EXPECT_EQ(target.events, std::vector<std::string>{"error:1025:-20"});
 }
 
-TEST_F(SquadPackets, ChangeList)
-{
+TEST_F(SquadPackets, ChangeList) {
     ConnectNow();
     MakeSquad(22);
     club().MakeCmpPlayerList();
@@ -244,8 +230,7 @@ TEST_F(SquadPackets, ChangeList)
     EXPECT_EQ(target.events, std::vector<std::string>{"recv:1025"});
 }
 
-TEST_F(SquadPackets, CardsPastTheSnapshotAreSaved)
-{
+TEST_F(SquadPackets, CardsPastTheSnapshotAreSaved) {
     ConnectNow();
     // The snapshot was taken with 18 cards; two bought cards joined the reserves since.
     MakeSquad(18);
@@ -255,8 +240,7 @@ TEST_F(SquadPackets, CardsPastTheSnapshotAreSaved)
     EXPECT_EQ(ListedSerials(), (std::vector<uint32_t>{19, 20}));
 }
 
-TEST_F(SquadPackets, StaleListEntriesAreNotWritten)
-{
+TEST_F(SquadPackets, StaleListEntriesAreNotWritten) {
     ConnectNow();
     MakeSquad(13);
     CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER();
@@ -270,8 +254,7 @@ TEST_F(SquadPackets, StaleListEntriesAreNotWritten)
     EXPECT_TRUE(S().position_update_list.empty()) << "both entries were taken";
 }
 
-TEST_F(SquadPackets, PresetNumbers)
-{
+TEST_F(SquadPackets, PresetNumbers) {
     ConnectNow();
     MakeSquad(11);
     team().preset_index = 1;
@@ -306,8 +289,7 @@ TEST_F(SquadPackets, PresetNumbers)
     EXPECT_EQ(server->stepsLeft(), 0u);
 }
 
-TEST_F(SquadPackets, PresetCopy)
-{
+TEST_F(SquadPackets, PresetCopy) {
     ConnectNow();
     MakeSquad(13);
     for (int k = 0; k < 11; ++k) {

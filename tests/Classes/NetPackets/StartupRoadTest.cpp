@@ -26,8 +26,7 @@ using StartupRoad = PacketsStage;
 // The title screen's side of the road: what it sends after each reply, and how it answers -3.
 class TitleRoad {
 public:
-    TitleRoad(CYvNet& net, PacketsTarget& target) : m_net(net)
-    {
+    TitleRoad(CYvNet& net, PacketsTarget& target) : m_net(net) {
         target.onReceive = [this](int id) { OnReceive(id); };
         target.onError = [this](int cmd, int code) { OnError(cmd, code); };
     }
@@ -36,8 +35,7 @@ public:
     std::vector<int> rebuilds;  // modes of the squad rebuilds, in order
 
 private:
-    void OnReceive(int id)
-    {
+    void OnReceive(int id) {
         // The fixed chain: reply id -> next request.
         static const std::map<int, uint16_t> kNext = {
             {API_JQ_SC_LOGIN_V2, API_JQ_CS_INFO_USER_V2},
@@ -84,8 +82,7 @@ private:
         }
     }
 
-    void OnError(int cmd, int code)
-    {
+    void OnError(int cmd, int code) {
         ASSERT_EQ(code, CPacketsClub::kResultNothingStored) << "reply " << cmd;
         if (cmd == API_JQ_SC_INFO_USER_V2) {
             m_net.Send(API_JQ_CS_REG_USER_V2);
@@ -97,8 +94,7 @@ private:
         }
     }
 
-    void Rebuild(int mode)
-    {
+    void Rebuild(int mode) {
         rebuilds.push_back(mode);
         CPacketsClub::MakeClubInfoFromRecvPlayerList(mode);
     }
@@ -109,8 +105,7 @@ private:
 
 // Eighteen catalogue cards 100101..100118 (serials 1..18; 1..11 starters, 12..18 bench) and one card the
 // catalogue does not know (serial 19).
-std::vector<tagPageCardWire> Squad19()
-{
+std::vector<tagPageCardWire> Squad19() {
     std::vector<tagPageCardWire> cards;
     for (int i = 1; i <= 19; ++i) {
         tagPageCardWire c;
@@ -126,52 +121,73 @@ std::vector<tagPageCardWire> Squad19()
 }
 
 // Saved positions: the goalkeeper (serial 1) on code 0, the outfield starters 2..11 on a 4-4-2.
-Bytes SavedPositions()
-{
+Bytes SavedPositions() {
     const int32_t codes[10] = {519, 1018, 1618, 2119, 410, 1011, 1611, 2210, 904, 1704};
     Bytes b;
     b.s32(1).s32(0);
-    for (int k = 0; k < 10; ++k)
-        b.s32(2 + k).s32(codes[k]);
+    for (int k = 0; k < 10; ++k) b.s32(2 + k).s32(codes[k]);
     return b;
 }
 
 // The replies of the road after the squad, with small but real bodies.
-void ScriptTail(ScriptedGameServer& s, bool savedPositions)
-{
+void ScriptTail(ScriptedGameServer& s, bool savedPositions) {
     if (savedPositions) {
         s.expect(API_JQ_CS_INFO_POSITION_PLAYER).body("").reply(API_JQ_SC_INFO_POSITION_PLAYER, 0, SavedPositions());
     }
-    s.expect(API_JQ_CS_INFO_KICK_PLAYER).body("").reply(API_JQ_SC_INFO_KICK_PLAYER, 0,
-                                                        Bytes().s32(10).s32(9).s32(8).s32(7));
-    s.expect(API_JQ_CS_INFO_USER_INVEN).body("").reply(
-        API_JQ_SC_INFO_USER_INVEN, 0,
-        Bytes().s32(2).raw(ItemRecord(31, 2, 302000, 4)).raw(ItemRecord(32, 1, 304000, 2)));
-    s.expect(API_JQ_CS_INFO_CH_LEAGUE).body("").reply(
-        API_JQ_SC_INFO_CH_LEAGUE, 0,
-        Bytes().u16(2).u16(1).u8(1).u8(0).u8(0).u8(0).u16(1).s16(3).s16(0).u8(2).s8(0).u16(2).u8(0).u8(0).u8(0).u8(0)
-            .u16(0));
-    s.expect(API_JQ_CS_INFO_POSIT_ITEM).body("").reply(API_JQ_SC_INFO_POSIT_ITEM, 0,
-                                                       Bytes().u8(1).s32(-1).s32(303020).s32(-1).s32(-1));
-    s.expect(API_JQ_CS_INFO_TEAM_WORK_TRAINING).body("").reply(API_JQ_SC_INFO_TEAM_WORK_TRAINING, 0,
-                                                               Bytes().s8(1).u64(600));
-    s.expect(API_JQ_CS_INFO_ATTEND_V2).body("").reply(API_JQ_SC_INFO_ATTEND_V2, 0,
-                                                      Bytes().u8(0).u16(3).s32(1).s8(0).s32(500).s32(1));
-    s.expect(API_JQ_CS_INFO_POST).body("").reply(
-        API_JQ_SC_INFO_POST, 0, Bytes().s32(1).u8(0).s32(71).s32(0).text("Welcome", 100).text("Hello", 500));
-    s.expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0,
-                                                    Bytes().s32(1).s8(0).s32(3001).s32(0));
-    s.expect(API_JQ_CS_INFO_DAILY_MISSION).body("").reply(API_JQ_SC_INFO_DAILY_MISSION, 0,
-                                                          Bytes().s32(1).s8(1).s32(4001).s32(1));
-    s.expect(API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA).body("").reply(
-        API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA, 0, Bytes().s32(1).u16(1).s32(100).s32(1).s32(0));
+    s.expect(API_JQ_CS_INFO_KICK_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_INFO_KICK_PLAYER, 0, Bytes().s32(10).s32(9).s32(8).s32(7));
+    s.expect(API_JQ_CS_INFO_USER_INVEN)
+        .body("")
+        .reply(API_JQ_SC_INFO_USER_INVEN, 0,
+               Bytes().s32(2).raw(ItemRecord(31, 2, 302000, 4)).raw(ItemRecord(32, 1, 304000, 2)));
+    s.expect(API_JQ_CS_INFO_CH_LEAGUE)
+        .body("")
+        .reply(API_JQ_SC_INFO_CH_LEAGUE, 0,
+               Bytes()
+                   .u16(2)
+                   .u16(1)
+                   .u8(1)
+                   .u8(0)
+                   .u8(0)
+                   .u8(0)
+                   .u16(1)
+                   .s16(3)
+                   .s16(0)
+                   .u8(2)
+                   .s8(0)
+                   .u16(2)
+                   .u8(0)
+                   .u8(0)
+                   .u8(0)
+                   .u8(0)
+                   .u16(0));
+    s.expect(API_JQ_CS_INFO_POSIT_ITEM)
+        .body("")
+        .reply(API_JQ_SC_INFO_POSIT_ITEM, 0, Bytes().u8(1).s32(-1).s32(303020).s32(-1).s32(-1));
+    s.expect(API_JQ_CS_INFO_TEAM_WORK_TRAINING)
+        .body("")
+        .reply(API_JQ_SC_INFO_TEAM_WORK_TRAINING, 0, Bytes().s8(1).u64(600));
+    s.expect(API_JQ_CS_INFO_ATTEND_V2)
+        .body("")
+        .reply(API_JQ_SC_INFO_ATTEND_V2, 0, Bytes().u8(0).u16(3).s32(1).s8(0).s32(500).s32(1));
+    s.expect(API_JQ_CS_INFO_POST)
+        .body("")
+        .reply(API_JQ_SC_INFO_POST, 0, Bytes().s32(1).u8(0).s32(71).s32(0).text("Welcome", 100).text("Hello", 500));
+    s.expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, Bytes().s32(1).s8(0).s32(3001).s32(0));
+    s.expect(API_JQ_CS_INFO_DAILY_MISSION)
+        .body("")
+        .reply(API_JQ_SC_INFO_DAILY_MISSION, 0, Bytes().s32(1).s8(1).s32(4001).s32(1));
+    s.expect(API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA)
+        .body("")
+        .reply(API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA, 0, Bytes().s32(1).u16(1).s32(100).s32(1).s32(0));
     s.expect(API_JQ_CS_INFO_CRASH_CHECK_LOG).body(Bytes().s32(77)).reply(API_JQ_SC_INFO_CRASH_CHECK_LOG, 0);
-    s.expect(API_JQ_CS_INFO_MONTH_ITEM).body("").reply(API_JQ_SC_INFO_MONTH_ITEM, 0,
-                                                       Bytes().u8(1).u8(0).s32(100).s32(0).u16(12).s32(555));
+    s.expect(API_JQ_CS_INFO_MONTH_ITEM)
+        .body("")
+        .reply(API_JQ_SC_INFO_MONTH_ITEM, 0, Bytes().u8(1).u8(0).s32(100).s32(0).u16(12).s32(555));
 }
 
-TEST_F(StartupRoad, ExistingClub)
-{
+TEST_F(StartupRoad, ExistingClub) {
     ConnectNow();
     TitleRoad road(*net, target);
     tagUserWire user;
@@ -185,10 +201,12 @@ TEST_F(StartupRoad, ExistingClub)
     server->expect(API_JQ_CS_INFO_USER_V2).body("").reply(API_JQ_SC_INFO_USER_V2, 0, UserRecord(user, true));
     server->expect(API_JQ_CS_INFO_TEAM).body("").reply(API_JQ_SC_INFO_TEAM, 0, ClubRecord(clubWire));
     server->expect(API_JQ_CS_INFO_PLAYER_CHECK).body("").reply(API_JQ_SC_INFO_PLAYER_CHECK, 0, Bytes().s32(19).s32(2));
-    server->expect(API_JQ_CS_INFO_PLAYER).body(Bytes().u8(1)).reply(
-        API_JQ_SC_INFO_PLAYER, 0, Page(std::vector<tagPageCardWire>(cards.begin(), cards.begin() + 10)));
-    server->expect(API_JQ_CS_INFO_PLAYER).body(Bytes().u8(2)).reply(
-        API_JQ_SC_INFO_PLAYER, 0, Page(std::vector<tagPageCardWire>(cards.begin() + 10, cards.end()), 2));
+    server->expect(API_JQ_CS_INFO_PLAYER)
+        .body(Bytes().u8(1))
+        .reply(API_JQ_SC_INFO_PLAYER, 0, Page(std::vector<tagPageCardWire>(cards.begin(), cards.begin() + 10)));
+    server->expect(API_JQ_CS_INFO_PLAYER)
+        .body(Bytes().u8(2))
+        .reply(API_JQ_SC_INFO_PLAYER, 0, Page(std::vector<tagPageCardWire>(cards.begin() + 10, cards.end()), 2));
     ScriptTail(*server, true);
 
     ASSERT_EQ(net->Send(API_JQ_CS_LOGIN_V2), 1);
@@ -212,10 +230,8 @@ TEST_F(StartupRoad, ExistingClub)
     EXPECT_EQ(squad[0].player_seq, 1u) << "the goalkeeper of the saved positions";
     EXPECT_STREQ(squad[0].Tran_CN, "Aldo Brenner");
     std::set<uint32_t> starters, bench;
-    for (int i = 1; i <= 10; ++i)
-        starters.insert(squad[i].player_seq);
-    for (int i = 11; i < 18; ++i)
-        bench.insert(squad[i].player_seq);
+    for (int i = 1; i <= 10; ++i) starters.insert(squad[i].player_seq);
+    for (int i = 11; i < 18; ++i) bench.insert(squad[i].player_seq);
     EXPECT_EQ(starters, (std::set<uint32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(bench, (std::set<uint32_t>{12, 13, 14, 15, 16, 17, 18}));
     for (const tagPlayerInfo& c : squad) {
@@ -242,18 +258,30 @@ TEST_F(StartupRoad, ExistingClub)
     EXPECT_EQ(CPacketsManage::state().skill_up_data.size(), 1u);
     EXPECT_EQ(CPacketsManage::state().month_limit_day, 12);
     const std::vector<uint16_t> want = {
-        API_JQ_CS_LOGIN_V2, API_JQ_CS_INFO_USER_V2, API_JQ_CS_INFO_TEAM, API_JQ_CS_INFO_PLAYER_CHECK,
-        API_JQ_CS_INFO_PLAYER, API_JQ_CS_INFO_PLAYER, API_JQ_CS_INFO_POSITION_PLAYER, API_JQ_CS_INFO_KICK_PLAYER,
-        API_JQ_CS_INFO_USER_INVEN, API_JQ_CS_INFO_CH_LEAGUE, API_JQ_CS_INFO_POSIT_ITEM,
-        API_JQ_CS_INFO_TEAM_WORK_TRAINING, API_JQ_CS_INFO_ATTEND_V2, API_JQ_CS_INFO_POST, API_JQ_CS_INFO_MISSION,
-        API_JQ_CS_INFO_DAILY_MISSION, API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, API_JQ_CS_INFO_CRASH_CHECK_LOG,
+        API_JQ_CS_LOGIN_V2,
+        API_JQ_CS_INFO_USER_V2,
+        API_JQ_CS_INFO_TEAM,
+        API_JQ_CS_INFO_PLAYER_CHECK,
+        API_JQ_CS_INFO_PLAYER,
+        API_JQ_CS_INFO_PLAYER,
+        API_JQ_CS_INFO_POSITION_PLAYER,
+        API_JQ_CS_INFO_KICK_PLAYER,
+        API_JQ_CS_INFO_USER_INVEN,
+        API_JQ_CS_INFO_CH_LEAGUE,
+        API_JQ_CS_INFO_POSIT_ITEM,
+        API_JQ_CS_INFO_TEAM_WORK_TRAINING,
+        API_JQ_CS_INFO_ATTEND_V2,
+        API_JQ_CS_INFO_POST,
+        API_JQ_CS_INFO_MISSION,
+        API_JQ_CS_INFO_DAILY_MISSION,
+        API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA,
+        API_JQ_CS_INFO_CRASH_CHECK_LOG,
         API_JQ_CS_INFO_MONTH_ITEM,
     };
     EXPECT_EQ(server->ids(), want);
 }
 
-TEST_F(StartupRoad, NewUserThroughTheNothingStoredBranches)
-{
+TEST_F(StartupRoad, NewUserThroughTheNothingStoredBranches) {
     ConnectNow();
     TitleRoad road(*net, target);
     tagUserWire user;
@@ -276,13 +304,15 @@ TEST_F(StartupRoad, NewUserThroughTheNothingStoredBranches)
         .reply(API_JQ_SC_CREATE_TEAM, 0);
     server->expect(API_JQ_CS_INFO_TEAM).reply(API_JQ_SC_INFO_TEAM, 0, ClubRecord(created));
     server->expect(API_JQ_CS_INFO_PLAYER_CHECK).reply(API_JQ_SC_INFO_PLAYER_CHECK, 0, Bytes().s32(0).s32(1));
-    server->expect(API_JQ_CS_INFO_PLAYER).body(Bytes().u8(1)).reply(API_JQ_SC_INFO_PLAYER,
-                                                                    CPacketsClub::kResultNothingStored);
+    server->expect(API_JQ_CS_INFO_PLAYER)
+        .body(Bytes().u8(1))
+        .reply(API_JQ_SC_INFO_PLAYER, CPacketsClub::kResultNothingStored);
     server->expect(API_JQ_CS_CREATE_PLAYER).body("").reply(API_JQ_SC_CREATE_PLAYER, 0);
     server->expect(API_JQ_CS_INFO_USER_V2).reply(API_JQ_SC_INFO_USER_V2, 0, UserRecord(user, true));
     server->expect(API_JQ_CS_INFO_PLAYER_CHECK).reply(API_JQ_SC_INFO_PLAYER_CHECK, 0, Bytes().s32(13).s32(1));
-    server->expect(API_JQ_CS_INFO_PLAYER).body(Bytes().u8(1)).reply(API_JQ_SC_INFO_PLAYER, CYvNet::kResultPlayerReset,
-                                                                    Page(cards));
+    server->expect(API_JQ_CS_INFO_PLAYER)
+        .body(Bytes().u8(1))
+        .reply(API_JQ_SC_INFO_PLAYER, CYvNet::kResultPlayerReset, Page(cards));
     // The default line-up goes out whole: thirteen entries in one batch.
     server->expect(API_JQ_CS_UPDATE_POSITION_PLAYER)
         .check([](const gameserver::Frame& f) {

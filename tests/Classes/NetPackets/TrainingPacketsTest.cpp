@@ -10,8 +10,7 @@ namespace {
 
 using TrainingPackets = PacketsStage;
 
-TEST_F(TrainingPackets, EveryPacket)
-{
+TEST_F(TrainingPackets, EveryPacket) {
     ConnectNow();
     Login();
     const int64_t nowMs = static_cast<int64_t>(kServerSeconds) * 1000;
@@ -72,8 +71,7 @@ TEST_F(TrainingPackets, EveryPacket)
     EXPECT_EQ(club().training_end, nowMs + 30000);
 }
 
-TEST_F(TrainingPackets, BlockTime)
-{
+TEST_F(TrainingPackets, BlockTime) {
     ConnectNow();
     int64_t& end = CPacketsClub::state().left_team_work_item_time;
     end = 500;

@@ -10,34 +10,29 @@ namespace {
 
 class ElitePackets : public Packets2Stage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Packets2Stage::SetUp();
         std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Mine");
     }
 };
 
 // A main reply of a stage with `teams` teams named "T<slot>" (the own club in slot `mine`).
-std::string MainReply(int8_t stage, int teams, bool withUin, const std::vector<int32_t>& advanced, int mine = -1)
-{
+std::string MainReply(int8_t stage, int teams, bool withUin, const std::vector<int32_t>& advanced, int mine = -1) {
     Bytes b;
     b.u8(1).s8(stage).s64(100);
     for (int s = 0; s < teams; ++s) {
-        if (withUin)
-            b.s32(500 + s);
+        if (withUin) b.s32(500 + s);
         b.s32(s);
         b.text(s == mine ? "Mine" : "T" + std::to_string(s), 64);
     }
-    for (int32_t uin : advanced)
-        b.s32(uin);
+    for (int32_t uin : advanced) b.s32(uin);
     b.s64(99999);
     return b.str();
 }
 
 }  // namespace
 
-TEST_F(ElitePackets, BracketPartsByStage)
-{
+TEST_F(ElitePackets, BracketPartsByStage) {
     struct Case {
         int8_t stage;
         int teams;
@@ -70,8 +65,7 @@ TEST_F(ElitePackets, BracketPartsByStage)
     EXPECT_EQ(p2->elite_main.NowServerTime, 99999);
 }
 
-TEST_F(ElitePackets, ClubsThatWentThrough)
-{
+TEST_F(ElitePackets, ClubsThatWentThrough) {
     ASSERT_TRUE(Reply(3585, MainReply(5, 16, true, {500, 503, 777, 504, 506, 509, 511, 515})));
     EXPECT_EQ(p2->elite_main.advance_slots, (std::vector<int32_t>{0, 3, 4, 6, 9, 11, 15}));
     EXPECT_EQ(p2->elite_main.uin[15], 515);
@@ -82,14 +76,12 @@ TEST_F(ElitePackets, ClubsThatWentThrough)
     EXPECT_EQ(p2->elite_main.advance_slots, (std::vector<int32_t>{3, 2, 0, 1}));
 }
 
-TEST_F(ElitePackets, EntryBodyFromTheEliteCopy)
-{
+TEST_F(ElitePackets, EntryBodyFromTheEliteCopy) {
     tagTeamInfo& t = CGameData::sharedGameData()->elite_cup_team;
     t = club->my_team;
     t.squad.clear();
     const char* ids[] = {"100101", "100102", "100103", "100104"};
-    for (int i = 0; i < 11; ++i)
-        t.squad.push_back(club->MakePlayerInfo(ids[i % 4], 0));
+    for (int i = 0; i < 11; ++i) t.squad.push_back(club->MakePlayerInfo(ids[i % 4], 0));
     t.gk_item_seq = t.df_item_seq = t.mf_item_seq = t.fw_item_seq = -1;
     const std::string body = Build(3586);
     ASSERT_EQ(body.size(), 39u * 4);
@@ -114,20 +106,17 @@ TEST_F(ElitePackets, EntryBodyFromTheEliteCopy)
     EXPECT_EQ(field(16), t.squad[1].player_id);
     EXPECT_EQ(field(17), static_cast<int32_t>(t.spot[0].x * 100) + static_cast<int32_t>(t.spot[0].y));
     EXPECT_EQ(field(35), static_cast<int32_t>(t.spot[9].x * 100) + static_cast<int32_t>(t.spot[9].y));
-    for (int n = 36; n <= 39; ++n)
-        EXPECT_EQ(field(n), -1);
+    for (int n = 36; n <= 39; ++n) EXPECT_EQ(field(n), -1);
 
     // A copy short of eleven cards still gives the whole body.
     t.squad.resize(3);
     EXPECT_EQ(Build(3586).size(), 39u * 4);
 }
 
-TEST_F(ElitePackets, EnteredTeamAndHistory)
-{
+TEST_F(ElitePackets, EnteredTeamAndHistory) {
     Bytes team;
     team.s32(880);
-    for (int k = 0; k < 11; ++k)
-        team.s32(7000 + k).s32(k == 4 ? 1507 : 0);
+    for (int k = 0; k < 11; ++k) team.s32(7000 + k).s32(k == 4 ? 1507 : 0);
     ASSERT_TRUE(Reply(3589, team));
     EXPECT_EQ(p2->my_elite_team.iTeamPower, 880);
     EXPECT_EQ(p2->my_elite_team.PlayerID[10], 7010);
@@ -139,8 +128,7 @@ TEST_F(ElitePackets, EnteredTeamAndHistory)
     // The eight leaders: ranks 2, 1, 4, 3 then four quarter-finalists; the sixteen include "Mine".
     const int32_t ranks[8] = {2, 1, 4, 3, 5, 5, 5, 5};
     Bytes b;
-    for (int i = 0; i < 8; ++i)
-        b.s32(ranks[i]).s32(i).text("L" + std::to_string(i), 64);
+    for (int i = 0; i < 8; ++i) b.s32(ranks[i]).s32(i).text("L" + std::to_string(i), 64);
     for (int j = 0; j < 16; ++j)
         b.s32(900 + j).s32(j).text(j < 8 ? "L" + std::to_string(7 - j) : (j == 12 ? std::string("Mine") : "X"), 64);
     ASSERT_EQ(b.size(), 1728u);
@@ -160,17 +148,14 @@ TEST_F(ElitePackets, EnteredTeamAndHistory)
 
     // A day whose first four miss a place: only the places held are used.
     Bytes partial;
-    for (int i = 0; i < 8; ++i)
-        partial.s32(i == 0 ? 1 : 9).s32(i).text("P" + std::to_string(i), 64);
-    for (int j = 0; j < 16; ++j)
-        partial.s32(j).s32(j).text("P" + std::to_string(j % 8), 64);
+    for (int i = 0; i < 8; ++i) partial.s32(i == 0 ? 1 : 9).s32(i).text("P" + std::to_string(i), 64);
+    for (int j = 0; j < 16; ++j) partial.s32(j).s32(j).text("P" + std::to_string(j % 8), 64);
     ASSERT_TRUE(Reply(3591, partial));
     EXPECT_EQ(p2->elite_history[1].place_index, (std::vector<int32_t>{0}));
     EXPECT_EQ(p2->elite_history[1].stage16[0], 1);
 }
 
-TEST_F(ElitePackets, NoticeOfTheLastCup)
-{
+TEST_F(ElitePackets, NoticeOfTheLastCup) {
     struct Case {
         int32_t status, lastRank;
         int shownRank, shownStatus;  // -1: never written
@@ -184,10 +169,8 @@ TEST_F(ElitePackets, NoticeOfTheLastCup)
         stage::Settings& s = stage::Settings::shared();
         s.remove("E_MSG_RANK");
         s.remove("E_MSG_STATUS");
-        if (c.shownRank != -1)
-            s.setInt("E_MSG_RANK", c.shownRank);
-        if (c.shownStatus != -1)
-            s.setInt("E_MSG_STATUS", c.shownStatus);
+        if (c.shownRank != -1) s.setInt("E_MSG_RANK", c.shownRank);
+        if (c.shownStatus != -1) s.setInt("E_MSG_STATUS", c.shownStatus);
         ASSERT_TRUE(Reply(3593, Bytes().s32(c.status).s32(c.lastRank)));
         EXPECT_EQ(p2->elite_notice, c.notice) << c.status << " " << c.lastRank << " " << c.shownRank;
         EXPECT_EQ(p2->stauts, c.status);

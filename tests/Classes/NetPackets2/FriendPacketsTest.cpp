@@ -9,15 +9,13 @@ namespace {
 
 class FriendPackets : public Packets2Stage {};
 
-Bytes FriendRecord(int32_t seq, const char* name)
-{
+Bytes FriendRecord(int32_t seq, const char* name) {
     return Bytes().s32(5).s32(seq).text(name, 64).s16(3).s8(0).s8(1).s32(2).s32(1).s32(0).s8(4).s32(1);
 }
 
 }  // namespace
 
-TEST_F(FriendPackets, ListAndInvitations)
-{
+TEST_F(FriendPackets, ListAndInvitations) {
     p2->friend_list.resize(2);
     EXPECT_EQ(Build(1536), "");
     EXPECT_TRUE(p2->friend_list.empty());
@@ -71,8 +69,7 @@ TEST_F(FriendPackets, ListAndInvitations)
     EXPECT_STREQ(p2->recommend_list[0].friend_team_name, "Rec");
 }
 
-TEST_F(FriendPackets, GiftBalls)
-{
+TEST_F(FriendPackets, GiftBalls) {
     auto ball = [](int8_t status) { return Bytes().s16(1).text("Giver", 64).s64(20261227).s8(status); };
     for (uint16_t request : {1544, 1560}) {
         p2->gift_ball_list.resize(3);
@@ -105,8 +102,7 @@ TEST_F(FriendPackets, GiftBalls)
     EXPECT_EQ(p2->now_gift_ball_count, 5);
 }
 
-TEST_F(FriendPackets, FriendlyMatch)
-{
+TEST_F(FriendPackets, FriendlyMatch) {
     p2->friend_list.resize(1);
     p2->match_friend_index = 0;
     p2->other_seq = 321;

@@ -12,21 +12,17 @@ namespace {
 
 class ItemPackets : public Packets2Stage {};
 
-std::string OpenV2(int32_t count, const std::vector<int32_t>& seqs, bool flags = true)
-{
+std::string OpenV2(int32_t count, const std::vector<int32_t>& seqs, bool flags = true) {
     Bytes b;
     b.s32(count);
-    for (int32_t seq : seqs)
-        PutReceivedCard(b, seq, 100101, 5001, 0, 2);
-    if (flags)
-        b.u8(0).u8(1);
+    for (int32_t seq : seqs) PutReceivedCard(b, seq, 100101, 5001, 0, 2);
+    if (flags) b.u8(0).u8(1);
     return b.str();
 }
 
 }  // namespace
 
-TEST_F(ItemPackets, OpenedCardsLeaveTheQueueInOrder)
-{
+TEST_F(ItemPackets, OpenedCardsLeaveTheQueueInOrder) {
     net->item_id = 600100;
     p2->card_kind = 1;
     EXPECT_EQ(Build(1834), Bytes().s32(600100).s8(1).str());
@@ -53,8 +49,7 @@ TEST_F(ItemPackets, OpenedCardsLeaveTheQueueInOrder)
     EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsAlarmPlayerSeq(33));
 }
 
-TEST_F(ItemPackets, PackOpeningAndFreeDrawShareTheirKindAndCount)
-{
+TEST_F(ItemPackets, PackOpeningAndFreeDrawShareTheirKindAndCount) {
     // The market's free draw and the card packs use one flag byte and one count: the card-opening screen reads
     // the count after either road.
     CPacketsMarket::state().card_kind = -1;
@@ -63,16 +58,14 @@ TEST_F(ItemPackets, PackOpeningAndFreeDrawShareTheirKindAndCount)
     EXPECT_EQ(CPacketsMarket::state().player_count, 2);
 }
 
-TEST_F(ItemPackets, ShortOpeningQueuesOnlyWhatArrived)
-{
+TEST_F(ItemPackets, ShortOpeningQueuesOnlyWhatArrived) {
     // The count promises five cards, the body ends after two: the screen reveals the two that were queued.
     ASSERT_TRUE(Reply(1835, OpenV2(5, {1, 2}, false)));
     EXPECT_EQ(net->received_cards.size(), 2u);
     EXPECT_EQ(p2->player_count, 2);
 }
 
-TEST_F(ItemPackets, UnplacedCardsEnterAsNotPlacedAndTheEliteCopyFollowsAWholeClub)
-{
+TEST_F(ItemPackets, UnplacedCardsEnterAsNotPlacedAndTheEliteCopyFollowsAWholeClub) {
     struct Case {
         std::size_t eliteBefore;
         std::size_t eliteAfter;
@@ -89,8 +82,7 @@ TEST_F(ItemPackets, UnplacedCardsEnterAsNotPlacedAndTheEliteCopyFollowsAWholeClu
     }
 }
 
-TEST_F(ItemPackets, SkillRestoreAndChange)
-{
+TEST_F(ItemPackets, SkillRestoreAndChange) {
     tagPlayerInfo card = tagPlayerInfo::MakeBlank();
     card.player_seq = 501;
     tagInvenItem item{1, 305090, 3};
@@ -128,8 +120,7 @@ TEST_F(ItemPackets, SkillRestoreAndChange)
     }
 }
 
-TEST_F(ItemPackets, TeamWorkBlockLastsADayOfServerTime)
-{
+TEST_F(ItemPackets, TeamWorkBlockLastsADayOfServerTime) {
     ASSERT_TRUE(Reply(1845, ""));
     EXPECT_EQ(CPacketsClub::state().left_team_work_item_time, 86400);  // before any login
 
@@ -139,8 +130,7 @@ TEST_F(ItemPackets, TeamWorkBlockLastsADayOfServerTime)
     EXPECT_EQ(CPacketsClub::state().left_team_work_item_time, 1700086400);
 }
 
-TEST_F(ItemPackets, PositionChange)
-{
+TEST_F(ItemPackets, PositionChange) {
     CPacketsSquad::state().player_seq = 4242;
     p2->player_position = 0x103;
     EXPECT_EQ(Build(1798), Bytes().s32(4242).u8(3).str());

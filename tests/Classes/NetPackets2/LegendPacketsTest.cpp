@@ -8,36 +8,29 @@ namespace {
 
 class LegendPackets : public Packets2Stage {};
 
-Bytes Ranker(int32_t uin, int status)
-{
+Bytes Ranker(int32_t uin, int status) {
     Bytes b;
     b.s32(uin).s16(1).s16(2).text("Club", 64).text("Hello", 72).s32(900).s32(5);
-    if (status == 0)
-        b.s8(1);
+    if (status == 0) b.s8(1);
     b.s16(3).s16(2).s16(1).s16(11);
-    if (status == 1)
-        b.s8(4);
+    if (status == 1) b.s8(4);
     return b;
 }
 
-std::string MainData(int8_t status, int32_t count, int32_t records)
-{
+std::string MainData(int8_t status, int32_t count, int32_t records) {
     Bytes b;
     b.s32(2026).s16(2).s8(1).s8(0).s64(500).s8(0).s8(status).s32(count);
-    for (int i = 0; i < records; ++i)
-        b.raw(Ranker(100 + i, status));
+    for (int i = 0; i < records; ++i) b.raw(Ranker(100 + i, status));
     return b.str();
 }
 
-Bytes Fixture(int32_t uin)
-{
+Bytes Fixture(int32_t uin) {
     return Bytes().s32(uin).text("Other", 64).s16(6).s32(2).s32(1).s8(1).s8(3);
 }
 
 }  // namespace
 
-TEST_F(LegendPackets, TableRecordsCarryTheirOptionalByte)
-{
+TEST_F(LegendPackets, TableRecordsCarryTheirOptionalByte) {
     struct Case {
         int8_t status;
         int8_t vote, match;
@@ -56,8 +49,7 @@ TEST_F(LegendPackets, TableRecordsCarryTheirOptionalByte)
     }
 }
 
-TEST_F(LegendPackets, VoteAndComment)
-{
+TEST_F(LegendPackets, VoteAndComment) {
     ASSERT_TRUE(Reply(2817, MainData(0, 3, 3)));
     p2->slm_ranker_index = 2;
     EXPECT_EQ(Build(2818), Bytes().s32(102).str());
@@ -75,8 +67,7 @@ TEST_F(LegendPackets, VoteAndComment)
     EXPECT_EQ(Build(2820), Bytes().text("We play for the fans", 72).str());
 }
 
-TEST_F(LegendPackets, FixturesOfTheCurrentAndAnEndedSeason)
-{
+TEST_F(LegendPackets, FixturesOfTheCurrentAndAnEndedSeason) {
     ASSERT_TRUE(Reply(2817, MainData(2, 1, 1)));
     p2->slm_ranker_index = 0;
     p2->slm_team.win = 9;
@@ -104,8 +95,7 @@ TEST_F(LegendPackets, FixturesOfTheCurrentAndAnEndedSeason)
     EXPECT_EQ(p2->slm_team.matches[0].match_status, -1);
 }
 
-TEST_F(LegendPackets, MatchFinalTableAndReward)
-{
+TEST_F(LegendPackets, MatchFinalTableAndReward) {
     p2->other_seq = 55;
     p2->my_score = 3;
     p2->other_score = 2;
@@ -138,8 +128,7 @@ TEST_F(LegendPackets, MatchFinalTableAndReward)
     EXPECT_FALSE(CPacketsClub::state().slm_league_indem_item);
 }
 
-TEST_F(LegendPackets, CountsBeyondTheTablesAreReadAndDropped)
-{
+TEST_F(LegendPackets, CountsBeyondTheTablesAreReadAndDropped) {
     ASSERT_TRUE(Reply(2817, MainData(0, 40, 40)));
     EXPECT_EQ(p2->slm_main.rankers[31].uin, 131);
     EXPECT_EQ(p2->slm_main.slm_user_count, 40);
@@ -151,8 +140,7 @@ TEST_F(LegendPackets, CountsBeyondTheTablesAreReadAndDropped)
     };
     Bytes b;
     b.s32(2025).s16(9).s32(33);
-    for (int i = 0; i < 33; ++i)
-        b.raw(top(i));
+    for (int i = 0; i < 33; ++i) b.raw(top(i));
     b.s64(777);
     ASSERT_TRUE(Reply(2829, b));
     EXPECT_EQ(p2->slm_top_rank.rankers[31].uin, 31);
@@ -160,8 +148,7 @@ TEST_F(LegendPackets, CountsBeyondTheTablesAreReadAndDropped)
 
     Bytes team;
     team.s32(1).s16(1).text("Club", 64).s16(0).s16(0).s16(0).s16(0).s32(0).s32(0).s32(0).s32(32);
-    for (int i = 0; i < 32; ++i)
-        team.raw(Fixture(i));
+    for (int i = 0; i < 32; ++i) team.raw(Fixture(i));
     ASSERT_TRUE(Reply(2823, team));
     EXPECT_EQ(p2->slm_team.matches[30].uin, 30);
 }

@@ -9,8 +9,7 @@ namespace {
 
 class OtherClub : public Packets2Stage {};
 
-Bytes Starter(int32_t cardId, int32_t seq, int32_t xy)
-{
+Bytes Starter(int32_t cardId, int32_t seq, int32_t xy) {
     return Bytes()
         .s32(cardId)
         .s32(3)
@@ -28,8 +27,7 @@ Bytes Starter(int32_t cardId, int32_t seq, int32_t xy)
         .s32(2);
 }
 
-std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1)
-{
+std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1) {
     Bytes b;
     b.s32(31).s16(0x107).text("Rivals", 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(grade).s32(777);
     b.s32(901).s32(902).s32(903).s32(904).s32(teamWork).s32(5).s32(6).s32(7).s32(8);
@@ -42,8 +40,7 @@ std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1)
 
 }  // namespace
 
-TEST_F(OtherClub, HeaderStartersAndFormationSlots)
-{
+TEST_F(OtherClub, HeaderStartersAndFormationSlots) {
     p2->other_seq = 4444;
     EXPECT_EQ(Build(1550), Bytes().s32(4444).str());
     const std::string body = OtherBody(80, 1);
@@ -59,8 +56,7 @@ TEST_F(OtherClub, HeaderStartersAndFormationSlots)
     EXPECT_EQ(opp.now_point, 777);
     EXPECT_EQ(opp.take_penalty_player_seq, 901u);
     EXPECT_EQ(opp.take_corner_player_seq, 904u);
-    for (int8_t k : opp.kicker_index)
-        EXPECT_EQ(k, -1);
+    for (int8_t k : opp.kicker_index) EXPECT_EQ(k, -1);
     EXPECT_EQ(opp.gk_item_seq, -1);
     EXPECT_EQ(opp.fw_item_seq, -1);
     EXPECT_EQ(opp.rank_league_emblem, 3);
@@ -79,8 +75,7 @@ TEST_F(OtherClub, HeaderStartersAndFormationSlots)
     EXPECT_EQ(target.received, (std::vector<int>{1551}));
 }
 
-TEST_F(OtherClub, TeamworkIsTheLowByteClamped)
-{
+TEST_F(OtherClub, TeamworkIsTheLowByteClamped) {
     const std::pair<int32_t, int> cases[] = {{80, 80}, {300, 44}, {200, 0}, {100, 100}, {-1, 0}};
     for (const auto& [wire, held] : cases) {
         ASSERT_TRUE(Reply(1551, OtherBody(wire, 3)));
@@ -88,8 +83,7 @@ TEST_F(OtherClub, TeamworkIsTheLowByteClamped)
     }
 }
 
-TEST_F(OtherClub, OpponentSquadFromTheCatalogue)
-{
+TEST_F(OtherClub, OpponentSquadFromTheCatalogue) {
     ASSERT_TRUE(Reply(1551, OtherBody(90, 2, 2)));
     club->my_team.uniform_color = 3;
     for (long draw = 0; draw < 8; ++draw) {

@@ -6,8 +6,7 @@
 
 using PacketRows = Packets2Stage;
 
-TEST_F(PacketRows, OneRowPerRequestAndNoneElsewhere)
-{
+TEST_F(PacketRows, OneRowPerRequestAndNoneElsewhere) {
     std::size_t count = 0;
     const tagPacketsRow* rows = Packets2Host::Rows(count);
     ASSERT_EQ(count, 14u + 24u + 12u + 9u + 4u + 5u);  // groups 0x06, 0x07, 0x08, 0x0B, 0x0C, 0x0E
@@ -27,17 +26,14 @@ TEST_F(PacketRows, OneRowPerRequestAndNoneElsewhere)
     EXPECT_FALSE(Reply(1793 + 2000, ""));
 }
 
-TEST_F(PacketRows, EmptyBodies)
-{
+TEST_F(PacketRows, EmptyBodies) {
     const uint16_t empty[] = {1536, 1542, 1544, 1548, 1552, 1558, 1560, 1562, 1792, 1804, 1810,
                               1814, 1816, 1822, 1826, 1836, 1844, 2050, 2054, 2056, 2066, 2068 + 2,
                               2076, 2078, 2816, 2828, 2830, 3072, 3584, 3588, 3592};
-    for (uint16_t id : empty)
-        EXPECT_EQ(Build(id), "") << id;
+    for (uint16_t id : empty) EXPECT_EQ(Build(id), "") << id;
 }
 
-TEST_F(PacketRows, PlainRequestBodies)
-{
+TEST_F(PacketRows, PlainRequestBodies) {
     struct Case {
         uint16_t id;
         void (*set)(Packets2Host&);

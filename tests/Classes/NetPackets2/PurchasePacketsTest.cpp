@@ -15,25 +15,21 @@ namespace {
 
 class PurchasePackets : public Packets2Stage {};
 
-Bytes PayRecord(int32_t seq, int32_t succes, int32_t product)
-{
+Bytes PayRecord(int32_t seq, int32_t succes, int32_t product) {
     return Bytes().s32(seq).s32(succes).s32(product).s8(0).s8(0).text("", 64);
 }
 
 // 1803 with one or more delivery records.
-std::string ResultBody(int32_t dia, int32_t vipStatus, int32_t vipLevel, const std::vector<Bytes>& records)
-{
+std::string ResultBody(int32_t dia, int32_t vipStatus, int32_t vipLevel, const std::vector<Bytes>& records) {
     Bytes b;
     b.s32(dia).s32(300).u8(0).s32(vipStatus).s32(vipLevel).s32(9900).s32(static_cast<int32_t>(records.size()));
-    for (const Bytes& r : records)
-        b.raw(r);
+    for (const Bytes& r : records) b.raw(r);
     return b.str();
 }
 
 }  // namespace
 
-TEST_F(PurchasePackets, NumberResultAndDeliveryAreKeptOnce)
-{
+TEST_F(PurchasePackets, NumberResultAndDeliveryAreKeptOnce) {
     p2->item_seq = 1000;
     p2->buy_kind = 1;
     p2->friend_uin = 77;
@@ -76,8 +72,7 @@ TEST_F(PurchasePackets, NumberResultAndDeliveryAreKeptOnce)
     EXPECT_EQ(Build(1802), Bytes().s32(0).str());
 }
 
-TEST_F(PurchasePackets, CapacityFollowsTheVipGrade)
-{
+TEST_F(PurchasePackets, CapacityFollowsTheVipGrade) {
     const std::pair<int32_t, int32_t> cases[] = {{0, 99}, {1, 110}, {3, 130}, {15, 250}};
     for (const auto& [grade, capacity] : cases) {
         ASSERT_TRUE(Reply(1803, ResultBody(0, 0, grade, {})));
@@ -88,16 +83,14 @@ TEST_F(PurchasePackets, CapacityFollowsTheVipGrade)
     }
 }
 
-TEST_F(PurchasePackets, ResultsWaitWhileTheSceneTakesNone)
-{
+TEST_F(PurchasePackets, ResultsWaitWhileTheSceneTakesNone) {
     EnterScene(JQSCENE_RESULT);
     ASSERT_TRUE(Reply(1803, ResultBody(0, 0, 0, {PayRecord(3, 2, 7)})));
     EXPECT_TRUE(target.received.empty());
     EXPECT_EQ(p2->pay_info_list.size(), 1u);
 }
 
-TEST_F(PurchasePackets, MonthlyItem)
-{
+TEST_F(PurchasePackets, MonthlyItem) {
     club->buy_seq_list = {5};
     net->pay_retry_time = 1;
     ASSERT_TRUE(Reply(1819, Bytes().s32(31)));
@@ -122,8 +115,7 @@ TEST_F(PurchasePackets, MonthlyItem)
     EXPECT_EQ(Packets2Links::Change(BAL_DIA), 50);
 }
 
-TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase)
-{
+TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase) {
     struct Case {
         const char* what;
         bool exact;
@@ -159,8 +151,7 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase)
 }
 
 // The road through the packet singleton and the scripted server: number, store answer, result, re-sends.
-TEST_F(PurchasePackets, RoadAgainstTheScriptedServer)
-{
+TEST_F(PurchasePackets, RoadAgainstTheScriptedServer) {
     if (!CPacketsTable::FindRequest(API_JQ_CS_BUY_ITEM_REQUEST))
         GTEST_SKIP() << "the packet singleton's free-function table does not list these packets yet";
     gameserver::ScriptedGameServer server;

@@ -14,13 +14,11 @@ protected:
     std::string Record() { return stage::Settings::shared().getString("grvd_d", "<absent>"); }
 };
 
-Bytes Neighbour(int32_t seq, const char* name, uint8_t grade, int32_t point)
-{
+Bytes Neighbour(int32_t seq, const char* name, uint8_t grade, int32_t point) {
     return Bytes().s32(seq).s32(4).s16(7).text(name, 64).u8(grade).s32(point);
 }
 
-std::string MainData(uint8_t grade, int32_t point, uint8_t aboveGrade)
-{
+std::string MainData(uint8_t grade, int32_t point, uint8_t aboveGrade) {
     Bytes b;
     b.s32(2026).s16(3).s16(1).s16(2).s16(3).s16(4).s16(5).s16(12).s32(10).s32(2).s32(3);
     b.u8(grade).s32(77).s32(point);
@@ -31,8 +29,7 @@ std::string MainData(uint8_t grade, int32_t point, uint8_t aboveGrade)
 
 }  // namespace
 
-TEST_F(RankPackets, CheckRankingBeforeReadsTheEncipheredScore)
-{
+TEST_F(RankPackets, CheckRankingBeforeReadsTheEncipheredScore) {
     struct Case {
         const char* what;
         bool present;
@@ -52,8 +49,7 @@ TEST_F(RankPackets, CheckRankingBeforeReadsTheEncipheredScore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         stage::Settings::shared().remove("grvd_d");
-        if (c.present)
-            stage::Settings::shared().setString("grvd_d", c.stored);
+        if (c.present) stage::Settings::shared().setString("grvd_d", c.stored);
         p2->win_status = 0;
         p2->CheckRankingBefore();
         EXPECT_EQ(p2->win_status, c.want);
@@ -64,8 +60,7 @@ TEST_F(RankPackets, CheckRankingBeforeReadsTheEncipheredScore)
     EXPECT_EQ(GLVCrypto::decrypt(Packets2Rank::MakeScoreRecord(3, 1)).find("[3-1]QuivaZermo"), 0u);
 }
 
-TEST_F(RankPackets, MainDataReportsTheUnfinishedMatchAndClearsTheRecord)
-{
+TEST_F(RankPackets, MainDataReportsTheUnfinishedMatchAndClearsTheRecord) {
     stage::Settings::shared().setString("grvd_d", Packets2Rank::MakeScoreRecord(0, 1));
     p2->CheckRankingBefore();
     p2->rank_main.above_ranker.seq = 55;
@@ -89,8 +84,7 @@ TEST_F(RankPackets, MainDataReportsTheUnfinishedMatchAndClearsTheRecord)
     EXPECT_TRUE(stage::Settings::shared().flush());
 }
 
-TEST_F(RankPackets, GradesFromTheWireStayWithinTheSixGrades)
-{
+TEST_F(RankPackets, GradesFromTheWireStayWithinTheSixGrades) {
     const std::pair<uint8_t, int> cases[] = {{1, 0}, {6, 5}, {0, 0}, {7, 5}, {255, 5}};
     for (const auto& [wire, held] : cases) {
         ASSERT_TRUE(Reply(2069, MainData(wire, 100, wire)));
@@ -99,8 +93,7 @@ TEST_F(RankPackets, GradesFromTheWireStayWithinTheSixGrades)
     }
 }
 
-TEST_F(RankPackets, StartRepliesAndTheComputerOpponent)
-{
+TEST_F(RankPackets, StartRepliesAndTheComputerOpponent) {
     club->my_team.now_grade = 4;
     club->my_team.now_point = 500;
     auto start = [](int32_t status, int32_t other, uint8_t grade, int32_t point) {
@@ -160,8 +153,7 @@ TEST_F(RankPackets, StartRepliesAndTheComputerOpponent)
     EXPECT_EQ(club->my_team.now_grade, 1);
 }
 
-TEST_F(RankPackets, ResultReportClearsTheRecordAndTheReplyFillsTheSeason)
-{
+TEST_F(RankPackets, ResultReportClearsTheRecordAndTheReplyFillsTheSeason) {
     club->game_point = 1000;
     club->Exp = 50;
     club->ball_all = 3;
@@ -204,8 +196,7 @@ TEST_F(RankPackets, ResultReportClearsTheRecordAndTheReplyFillsTheSeason)
     }
 }
 
-TEST_F(RankPackets, OpenTimeAndDailyChecksAndTheSeasonReward)
-{
+TEST_F(RankPackets, OpenTimeAndDailyChecksAndTheSeasonReward) {
     struct Case {
         int8_t flag;
         uint8_t open;
@@ -238,8 +229,7 @@ TEST_F(RankPackets, OpenTimeAndDailyChecksAndTheSeasonReward)
 }
 
 // The record through the packet singleton: a failed main-data reply keeps it for the next visit.
-TEST_F(RankPackets, RecordRoadAgainstTheScriptedServer)
-{
+TEST_F(RankPackets, RecordRoadAgainstTheScriptedServer) {
     gameserver::ScriptedGameServer server;
     MC_netSetTimeoutMs(250);
     net->SetServerList(server.address().c_str(), "chat.example", "http://files.example/", -1);

@@ -7,24 +7,20 @@ namespace {
 
 class RankingPackets : public Packets2Stage {};
 
-Bytes Top(int32_t seq, int32_t point)
-{
+Bytes Top(int32_t seq, int32_t point) {
     return Bytes().s32(seq).u8(1).s16(2).text("Top", 64).u8(3).s32(point).u8(4).u8(5);
 }
 
-Bytes Friend(const char* name, int32_t point)
-{
+Bytes Friend(const char* name, int32_t point) {
     return Bytes().s32(1).u8(1).s16(2).text(name, 64).u8(2).s32(point);
 }
 
 }  // namespace
 
-TEST_F(RankingPackets, TopCountIsItsLowByte)
-{
+TEST_F(RankingPackets, TopCountIsItsLowByte) {
     Bytes b;
     b.s32(260);
-    for (int i = 0; i < 4; ++i)
-        b.raw(Top(i + 1, 1000 - i));
+    for (int i = 0; i < 4; ++i) b.raw(Top(i + 1, 1000 - i));
     b.s32(0);
     ASSERT_TRUE(Reply(2051, b));
     ASSERT_EQ(p2->top_rankers.size(), 4u);
@@ -33,8 +29,7 @@ TEST_F(RankingPackets, TopCountIsItsLowByte)
     EXPECT_EQ(p2->top_rankers[0].vip_level, 5u);
 }
 
-TEST_F(RankingPackets, FriendsAreRankedWithTheUser)
-{
+TEST_F(RankingPackets, FriendsAreRankedWithTheUser) {
     std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Mine");
     struct Case {
         const char* what;
@@ -53,8 +48,7 @@ TEST_F(RankingPackets, FriendsAreRankedWithTheUser)
         p2->rank_main.now_point = c.own;
         Bytes b;
         b.s32(0).s32(static_cast<int32_t>(c.friends.size()));
-        for (int32_t point : c.friends)
-            b.raw(Friend("Pal", point));
+        for (int32_t point : c.friends) b.raw(Friend("Pal", point));
         ASSERT_TRUE(Reply(2051, b));
         ASSERT_EQ(p2->friend_rankers.size(), c.friends.size() + 1);
         EXPECT_EQ(p2->rank_main.friend_rank, c.rank);
@@ -64,8 +58,7 @@ TEST_F(RankingPackets, FriendsAreRankedWithTheUser)
     }
 }
 
-TEST_F(RankingPackets, LegendSeasonsAndTheSeasonChoice)
-{
+TEST_F(RankingPackets, LegendSeasonsAndTheSeasonChoice) {
     auto legend = [](int32_t seq) { return Bytes().s32(seq).u8(1).s16(2).text("Old", 64).s32(9999).u8(4).s32(300); };
     p2->year = 2025;
     p2->month_count = 0x10003;
@@ -93,15 +86,13 @@ TEST_F(RankingPackets, LegendSeasonsAndTheSeasonChoice)
     }
 }
 
-TEST_F(RankingPackets, RewardTablesByGradeAndPlace)
-{
+TEST_F(RankingPackets, RewardTablesByGradeAndPlace) {
     EXPECT_EQ(Build(2054), "");
     ASSERT_EQ(p2->rank_gift_table.size(), 6u);
     Bytes grades;
     const uint8_t wire[] = {1, 2, 6, 7, 0};
     grades.s32(5);
-    for (uint8_t g : wire)
-        grades.u8(g).s32(g * 10).s32(1);
+    for (uint8_t g : wire) grades.u8(g).s32(g * 10).s32(1);
     ASSERT_TRUE(Reply(2055, grades));
     EXPECT_EQ(p2->rank_gift_table[0].size(), 3u);  // grades 1, 7 and 0
     EXPECT_EQ(p2->rank_gift_table[1].size(), 1u);
@@ -114,8 +105,7 @@ TEST_F(RankingPackets, RewardTablesByGradeAndPlace)
                                               {100, 6}, {250, 7}, {500, 8}, {5, 0},  {1000, 0}};
     Bytes b;
     b.s32(static_cast<int32_t>(sizeof(places) / sizeof(places[0])));
-    for (const auto& pl : places)
-        b.s16(pl.first).s32(pl.first).s32(2);
+    for (const auto& pl : places) b.s16(pl.first).s32(pl.first).s32(2);
     ASSERT_TRUE(Reply(2057, b));
     for (const auto& [place, list] : places) {
         bool found = false;
@@ -126,6 +116,5 @@ TEST_F(RankingPackets, RewardTablesByGradeAndPlace)
     EXPECT_EQ(p2->legend_gift_table[0].size(), 3u);
     // A failed request leaves the empty lists its build made.
     EXPECT_EQ(Build(2056), "");
-    for (const auto& list : p2->legend_gift_table)
-        EXPECT_TRUE(list.empty());
+    for (const auto& list : p2->legend_gift_table) EXPECT_TRUE(list.empty());
 }

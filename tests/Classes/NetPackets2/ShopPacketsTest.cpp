@@ -8,18 +8,15 @@ namespace {
 
 class ShopPackets : public Packets2Stage {};
 
-Bytes EventRecord(int8_t kind, int32_t seq)
-{
+Bytes EventRecord(int8_t kind, int32_t seq) {
     return Bytes().s8(kind).s32(seq).s32(seq * 10).s32(1).s8(0).s32(100).s32(1).s32(2).s8(7);
 }
 
-Bytes MainRecord(int8_t kind, int32_t seq)
-{
+Bytes MainRecord(int8_t kind, int32_t seq) {
     return Bytes().s8(kind).s32(seq).s32(seq * 10).s32(1).s8(1).s32(200).s32(3).s8(5);
 }
 
-int InvenCount(CClubInfoManager* club, int tab, int32_t item, bool* found)
-{
+int InvenCount(CClubInfoManager* club, int tab, int32_t item, bool* found) {
     for (const tagInvenItem& e : club->inventory[tab])
         if (e.item_seq == item) {
             *found = true;
@@ -31,8 +28,7 @@ int InvenCount(CClubInfoManager* club, int tab, int32_t item, bool* found)
 
 }  // namespace
 
-TEST_F(ShopPackets, EventListThenMainListFillTheTabs)
-{
+TEST_F(ShopPackets, EventListThenMainListFillTheTabs) {
     Bytes event;
     event.u16(2).raw(EventRecord(0, 11)).raw(EventRecord(3, 13));
     ASSERT_TRUE(Reply(1805, event));
@@ -67,14 +63,12 @@ TEST_F(ShopPackets, EventListThenMainListFillTheTabs)
     EXPECT_EQ(p2->shop_item_list[1].size(), 2u);
 }
 
-TEST_F(ShopPackets, RecordsOfUnknownKindsAreSkipped)
-{
+TEST_F(ShopPackets, RecordsOfUnknownKindsAreSkipped) {
     Bytes event;
     event.u16(3).raw(EventRecord(5, 1)).raw(EventRecord(-1, 2)).raw(EventRecord(4, 3));
     ASSERT_TRUE(Reply(1805, event));
     std::size_t total = 0;
-    for (const auto& tab : p2->shop_item_list)
-        total += tab.size();
+    for (const auto& tab : p2->shop_item_list) total += tab.size();
     EXPECT_EQ(total, 1u);
     EXPECT_EQ(p2->shop_item_list[4].size(), 1u);
 
@@ -100,12 +94,10 @@ TEST_F(ShopPackets, RecordsOfUnknownKindsAreSkipped)
     EXPECT_EQ(p2->slp_shop_list[2].item_price, 250);
 }
 
-TEST_F(ShopPackets, VipAndTicketLists)
-{
+TEST_F(ShopPackets, VipAndTicketLists) {
     Bytes vip;
     vip.s16(-1).s32(12345);
-    for (int g = 1; g <= 15; ++g)
-        vip.s8(static_cast<int8_t>(g));
+    for (int g = 1; g <= 15; ++g) vip.s8(static_cast<int8_t>(g));
     vip.s16(1).s32(7).s32(70).s32(1).s32(500).s8(2);
     p2->vip_limit_list.push_back({1, 1, 1});
     ASSERT_TRUE(Reply(1817, vip));
@@ -124,8 +116,7 @@ TEST_F(ShopPackets, VipAndTicketLists)
     EXPECT_EQ(p2->ticket_shop_list[1].pay_kind, 0);
 }
 
-TEST_F(ShopPackets, ContractListMirrorsTheCountsIntoTabTwo)
-{
+TEST_F(ShopPackets, ContractListMirrorsTheCountsIntoTabTwo) {
     struct Case {
         const char* what;
         bool held;  // tab 2 holds 308010 (count 4) and 308040 (count 1) before
@@ -164,8 +155,7 @@ TEST_F(ShopPackets, ContractListMirrorsTheCountsIntoTabTwo)
     }
 }
 
-TEST_F(ShopPackets, ShopPurchaseSetsBalancesAndAppliesTheRewardList)
-{
+TEST_F(ShopPackets, ShopPurchaseSetsBalancesAndAppliesTheRewardList) {
     club->Dia = 1000;
     club->game_point = 50;
     club->inventory[1].push_back({3, 302000, 2});
@@ -199,8 +189,7 @@ TEST_F(ShopPackets, ShopPurchaseSetsBalancesAndAppliesTheRewardList)
     EXPECT_EQ(target.received, (std::vector<int>{1795}));
 }
 
-TEST_F(ShopPackets, TicketPurchaseKnowsNoTicketReward)
-{
+TEST_F(ShopPackets, TicketPurchaseKnowsNoTicketReward) {
     // The kind-5 entry carries no value here: the next byte is already the next entry's kind (a card).
     Bytes b;
     b.s32(30).s32(1).s32(2).s32(3).u8(0).s32(2).u8(5).u8(4).s32(1);
@@ -212,8 +201,7 @@ TEST_F(ShopPackets, TicketPurchaseKnowsNoTicketReward)
     EXPECT_EQ(net->received_cards[0].player_seq, 9u);
 }
 
-TEST_F(ShopPackets, LegendPointPurchase)
-{
+TEST_F(ShopPackets, LegendPointPurchase) {
     Bytes card;
     card.s32(900).s32(1).s32(2).s32(3).s8(0);
     card.s32(77).s32(100101).s32(5001).u8(2).u8(255).u8(0).u8(0).u8(4).s32(3).s32(0).s32(6).u8(2);  // 30 bytes
@@ -234,8 +222,7 @@ TEST_F(ShopPackets, LegendPointPurchase)
     EXPECT_EQ(net->received_cards.size(), 1u);
 }
 
-TEST_F(ShopPackets, VipPurchaseReplacesTheLimits)
-{
+TEST_F(ShopPackets, VipPurchaseReplacesTheLimits) {
     p2->vip_limit_list.push_back({1, 1, 1});
     Bytes b;
     b.s32(1).s32(2).s32(3).s16(0).u8(0).u8(1).s32(0);
@@ -250,8 +237,7 @@ TEST_F(ShopPackets, VipPurchaseReplacesTheLimits)
     EXPECT_EQ(p2->vip_limit_list[1].vip_limit_item_id, 11);
 }
 
-TEST_F(ShopPackets, ContractExchangeWritesTheLimitOfItsProduct)
-{
+TEST_F(ShopPackets, ContractExchangeWritesTheLimitOfItsProduct) {
     p2->contract_shop_list.resize(3);
     club->low_contract = 5;
     club->inventory[2].push_back({0, 308010, 5});
@@ -260,8 +246,7 @@ TEST_F(ShopPackets, ContractExchangeWritesTheLimitOfItsProduct)
         bool written;
     };
     for (const Case c : {Case{1, true}, Case{3, false}, Case{-1, false}}) {
-        for (auto& item : p2->contract_shop_list)
-            item.limit_indem_item_count = 0;
+        for (auto& item : p2->contract_shop_list) item.limit_indem_item_count = 0;
         p2->contract_item_index = c.index;
         p2->contract_item_seq = 42;
         EXPECT_EQ(Build(1838), Bytes().s32(42).str());

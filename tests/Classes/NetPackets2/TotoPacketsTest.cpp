@@ -8,8 +8,7 @@ namespace {
 
 class TotoPackets : public Packets2Stage {};
 
-Bytes Match(int32_t seq, uint32_t draw, uint32_t win1, uint32_t win2, int8_t status = 0)
-{
+Bytes Match(int32_t seq, uint32_t draw, uint32_t win1, uint32_t win2, int8_t status = 0) {
     Bytes b;
     b.s16(2026).s16(12).s16(27).s32(seq).text("Home FC", 64).s32(1).s32(2).s32(0).text("Away United", 64).s32(3);
     b.s32(1).s32(0).s8(1).s32(50).s64(3600).s8(status).u32(draw).u32(win1).u32(win2);
@@ -18,8 +17,7 @@ Bytes Match(int32_t seq, uint32_t draw, uint32_t win1, uint32_t win2, int8_t sta
 
 }  // namespace
 
-TEST_F(TotoPackets, ListInWireOrderWithOdds)
-{
+TEST_F(TotoPackets, ListInWireOrderWithOdds) {
     Bytes two;
     two.s32(2).raw(Match(7, 250, 0, 4294967295u, 3)).raw(Match(8, 100, 199, 301));
     ASSERT_EQ(Match(7, 0, 0, 0).size(), 188u);
@@ -42,8 +40,7 @@ TEST_F(TotoPackets, ListInWireOrderWithOdds)
     EXPECT_TRUE(p2->toto_list.empty());
 }
 
-TEST_F(TotoPackets, ActionsSendTheMatchAndAnswerWithTickets)
-{
+TEST_F(TotoPackets, ActionsSendTheMatchAndAnswerWithTickets) {
     struct Case {
         int button;
         int8_t sent;

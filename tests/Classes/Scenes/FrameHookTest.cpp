@@ -17,15 +17,13 @@
 
 namespace {
 
-int Count(const std::vector<std::string>& log, const std::string& what)
-{
+int Count(const std::vector<std::string>& log, const std::string& what) {
     return static_cast<int>(std::count(log.begin(), log.end(), what));
 }
 
 class FrameHookTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         // Only the hooks this suite scripts go back; the toast's own hook stays installed.
         CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
         CModelSeams::hooks().AddDBAlarmSetData = [](const std::string&, int) {};
@@ -33,15 +31,13 @@ protected:
     SceneStage s;
 };
 
-TEST_F(FrameHookTest, ScreenSceneTicksChatThenPumpsEveryFrame)
-{
+TEST_F(FrameHookTest, ScreenSceneTicksChatThenPumpsEveryFrame) {
     s.Start(JQSCENE_MARKET);
     s.d->frames(3);
     EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "ping", "chat", "ping", "chat", "ping"}));
 }
 
-TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet)
-{
+TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{10000}; };
     CModelSeams::hooks().AddDBAlarmSetData = [this](const std::string& kind, int number) {
@@ -67,16 +63,14 @@ TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet
     EXPECT_EQ(toast->m_pLabel->string(), "Team-work training finished!");
 }
 
-TEST_F(FrameHookTest, LoadingSceneOnlyTicksChat)
-{
+TEST_F(FrameHookTest, LoadingSceneOnlyTicksChat) {
     CClubInfoManager::sharedClubInfoManager()->buy_seq_list = {77};
     s.Start(JQSCENE_LOADING);
     s.d->frames(4);
     EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "chat", "chat", "chat"}));
 }
 
-TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns)
-{
+TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     market->SetState(JQSCENE_HOME);
     // 30 frames of fade: the first half draws the running market, the second the home scene, not yet running.
@@ -95,8 +89,7 @@ TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns)
         << "the home screen runs from the frame the fade ends";
 }
 
-TEST_F(FrameHookTest, SceneWithoutScreenLayerOnlyTicksChat)
-{
+TEST_F(FrameHookTest, SceneWithoutScreenLayerOnlyTicksChat) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     market->addChild(stage::Node::create(), -1);  // child 0 is now a plain node
     s.d->frames(2);
@@ -107,8 +100,7 @@ TEST_F(FrameHookTest, SceneWithoutScreenLayerOnlyTicksChat)
     EXPECT_EQ(s.log, (std::vector<std::string>{"chat"}));
 }
 
-TEST_F(FrameHookTest, EnteringHandsOverDeliveredPurchasesExceptInTheShop)
-{
+TEST_F(FrameHookTest, EnteringHandsOverDeliveredPurchasesExceptInTheShop) {
     const std::pair<int, int> cases[] = {
         {JQSCENE_HOME, 1}, {JQSCENE_SHOP, 0}, {JQSCENE_STRATEGY, 1}, {JQSCENE_LOADING, 1}, {JQSCENE_MARKET, 1},
     };

@@ -19,21 +19,18 @@ namespace {
 
 class PortalAndTitleTest : public ::testing::Test {
 protected:
-    stage::Dict* Payload(const std::string& token)
-    {
+    stage::Dict* Payload(const std::string& token) {
         stage::Dict* d = stage::Dict::create();
         d->setString("token", token);
         return d;
     }
-    void Post(const char* name, stage::Object* payload = nullptr)
-    {
+    void Post(const char* name, stage::Object* payload = nullptr) {
         stage::NotificationCenter::shared().post(name, payload);
     }
     SceneStage s;
 };
 
-TEST_F(PortalAndTitleTest, TitleSceneIgnoresPortalEvents)
-{
+TEST_F(PortalAndTitleTest, TitleSceneIgnoresPortalEvents) {
     JQScene* title = s.Start(JQSCENE_TITLE);
     Post("RQLoginSuccessNotification", Payload("abc"));
     Post("RQLogoutNotification");
@@ -45,8 +42,7 @@ TEST_F(PortalAndTitleTest, TitleSceneIgnoresPortalEvents)
     EXPECT_EQ(stage::Engine::shared().runningScene(), title);
 }
 
-TEST_F(PortalAndTitleTest, OtherScenesResetAndGoToTheTitleTwoSecondsLater)
-{
+TEST_F(PortalAndTitleTest, OtherScenesResetAndGoToTheTitleTwoSecondsLater) {
     const char* events[] = {"RQLoginSuccessNotification", "RQLoginFailNotification", "RQLogoutNotification"};
     for (const char* event : events) {
         SCOPED_TRACE(event);
@@ -68,8 +64,7 @@ TEST_F(PortalAndTitleTest, OtherScenesResetAndGoToTheTitleTwoSecondsLater)
     }
 }
 
-TEST_F(PortalAndTitleTest, LoginDataIsACopyOfTheLastSuccessAndLogoutClearsIt)
-{
+TEST_F(PortalAndTitleTest, LoginDataIsACopyOfTheLastSuccessAndLogoutClearsIt) {
     s.Start(JQSCENE_HOME);
     CGameData* data = CGameData::sharedGameData();
     stage::Dict* first = Payload("first");
@@ -87,8 +82,7 @@ TEST_F(PortalAndTitleTest, LoginDataIsACopyOfTheLastSuccessAndLogoutClearsIt)
     EXPECT_FALSE(data->login_data);
 }
 
-TEST_F(PortalAndTitleTest, ScenesStopObservingWhenTheyGo)
-{
+TEST_F(PortalAndTitleTest, ScenesStopObservingWhenTheyGo) {
     s.Start(JQSCENE_MARKET);
     s.Start(JQSCENE_HOME);
     stage::Array* observers = stage::NotificationCenter::shared().observersFor("RQLogoutNotification");
@@ -99,8 +93,7 @@ TEST_F(PortalAndTitleTest, ScenesStopObservingWhenTheyGo)
     EXPECT_EQ(s.resets, 1);
 }
 
-TEST_F(PortalAndTitleTest, GoToTitlePopupLeadsThroughTheLoadingScene)
-{
+TEST_F(PortalAndTitleTest, GoToTitlePopupLeadsThroughTheLoadingScene) {
     s.Start(JQSCENE_MARKET);
     stage::Node* running = stage::Engine::shared().runningScene();
     CTouchSwallowLayer* modal = CTouchSwallowLayer::create();
@@ -123,8 +116,7 @@ TEST_F(PortalAndTitleTest, GoToTitlePopupLeadsThroughTheLoadingScene)
     EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_MARKET);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_TITLE);
     bool clicked = false;
-    for (const stage::SoundRecord& r : s.d->soundLog())
-        clicked = clicked || r.file == "sound/2000.ogg";
+    for (const stage::SoundRecord& r : s.d->soundLog()) clicked = clicked || r.file == "sound/2000.ogg";
     EXPECT_TRUE(clicked);
     s.d->frames(1);
     EXPECT_EQ(ClassOf(stage::Engine::shared().runningScene()), "CLoadingScene");

@@ -19,8 +19,7 @@ namespace {
 class PurchaseResendTest : public ::testing::Test {
 protected:
     // The shop's start of a store payment: five fast tries, 10 seconds, the clock stamped now.
-    void StartPayment(std::vector<uint32_t> pending, int32_t month)
-    {
+    void StartPayment(std::vector<uint32_t> pending, int32_t month) {
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         club->buy_seq_list = std::move(pending);
         club->MonthSeq = month;
@@ -30,11 +29,9 @@ protected:
         CUISeams::SetPayRetryTime(stamp);
     }
     // Seconds after the stamp at which each request went out.
-    std::vector<int64_t> SendTimes() const
-    {
+    std::vector<int64_t> SendTimes() const {
         std::vector<int64_t> out;
-        for (const SentRequest& r : s.sent)
-            out.push_back(r.wall - stamp);
+        for (const SentRequest& r : s.sent) out.push_back(r.wall - stamp);
         return out;
     }
 
@@ -42,8 +39,7 @@ protected:
     int32_t stamp = 0;
 };
 
-TEST_F(PurchaseResendTest, FiveFastTriesThenEverySixtySeconds)
-{
+TEST_F(PurchaseResendTest, FiveFastTriesThenEverySixtySeconds) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
     s.d->seconds(190);
@@ -59,8 +55,7 @@ TEST_F(PurchaseResendTest, FiveFastTriesThenEverySixtySeconds)
     EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 188);
 }
 
-TEST_F(PurchaseResendTest, WhatIsSentAndWhere)
-{
+TEST_F(PurchaseResendTest, WhatIsSentAndWhere) {
     struct Case {
         const char* name;
         int scene;
@@ -90,8 +85,7 @@ TEST_F(PurchaseResendTest, WhatIsSentAndWhere)
         StartPayment(c.pending, c.month);
         s.d->seconds(12);
         std::vector<unsigned short> ids;
-        for (const SentRequest& r : s.sent)
-            ids.push_back(r.id);
+        for (const SentRequest& r : s.sent) ids.push_back(r.id);
         EXPECT_EQ(ids, c.sent);
         EXPECT_EQ(CUISeams::PayRetryTries(), c.triesLeft);
         if (c.triesLeft == 4)
@@ -101,8 +95,7 @@ TEST_F(PurchaseResendTest, WhatIsSentAndWhere)
     }
 }
 
-TEST_F(PurchaseResendTest, UnstampedClockSendsNothing)
-{
+TEST_F(PurchaseResendTest, UnstampedClockSendsNothing) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
     CUISeams::SetPayRetryTime(0);
@@ -110,8 +103,7 @@ TEST_F(PurchaseResendTest, UnstampedClockSendsNothing)
     EXPECT_TRUE(s.sent.empty());
 }
 
-TEST_F(PurchaseResendTest, ClockInTheFutureCountsAsElapsed)
-{
+TEST_F(PurchaseResendTest, ClockInTheFutureCountsAsElapsed) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
     CUISeams::SetPayRetryTime(stamp + 3600);  // the device clock moved back an hour
@@ -120,8 +112,7 @@ TEST_F(PurchaseResendTest, ClockInTheFutureCountsAsElapsed)
     EXPECT_EQ(CUISeams::PayRetryTime(), s.sent[0].wall) << "restamped with the present";
 }
 
-TEST_F(PurchaseResendTest, HeldRequestDefersTheResend)
-{
+TEST_F(PurchaseResendTest, HeldRequestDefersTheResend) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
     s.heldRequest = 1024;
@@ -133,19 +124,16 @@ TEST_F(PurchaseResendTest, HeldRequestDefersTheResend)
     EXPECT_EQ(s.sent.size(), 1u) << "due since long: goes out at the next frame";
 }
 
-TEST_F(PurchaseResendTest, ScenesThatTakePurchaseResults)
-{
-    const int refuse[] = {JQSCENE_SIMUL,  JQSCENE_STRENGTHEN, JQSCENE_CARDOPEN, JQSCENE_TITLE,
-                          JQSCENE_RESULT, JQSCENE_LOGIN,      JQSCENE_ITEMEQUIP, JQSCENE_STRATEGY,
-                          JQSCENE_EPISODE, JQSCENE_MANAGER_HOME};
+TEST_F(PurchaseResendTest, ScenesThatTakePurchaseResults) {
+    const int refuse[] = {JQSCENE_SIMUL, JQSCENE_STRENGTHEN, JQSCENE_CARDOPEN, JQSCENE_TITLE,   JQSCENE_RESULT,
+                          JQSCENE_LOGIN, JQSCENE_ITEMEQUIP,  JQSCENE_STRATEGY, JQSCENE_EPISODE, JQSCENE_MANAGER_HOME};
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     for (int mode : {0, 1, 2, 3}) {
         club->match_mode = mode;
         for (int id = 0; id < JQSCENE_COUNT; ++id) {
             JQScene* scene = JQSceneTable::Create(id);
             bool expected = std::find(std::begin(refuse), std::end(refuse), id) == std::end(refuse);
-            if (id == JQSCENE_ENTERANCE)
-                expected = mode == 1;
+            if (id == JQSCENE_ENTERANCE) expected = mode == 1;
             EXPECT_EQ(scene->IsProcessItemResult(), expected) << "id " << id << " mode " << mode;
             scene->release();
         }

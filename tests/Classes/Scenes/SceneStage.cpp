@@ -13,8 +13,7 @@
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 
-std::string ClassName(const std::type_info& type)
-{
+std::string ClassName(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string out = status == 0 && name ? name : type.name();
@@ -22,8 +21,7 @@ std::string ClassName(const std::type_info& type)
     return out;
 }
 
-SceneStage::SceneStage()
-{
+SceneStage::SceneStage() {
     stage::DriverOptions options;
     options.resourceRoot = AssetSandbox::sampleRoot();
     options.fixtures = {std::string(GAME_SOURCE_DIR) + "/assets/layout/ui_spine.json"};
@@ -70,14 +68,12 @@ SceneStage::SceneStage()
     club->training_end = 0;
 }
 
-SceneStage::~SceneStage()
-{
+SceneStage::~SceneStage() {
     d.reset();
     CUISeams::Reset();
 }
 
-JQScene* SceneStage::Start(int state)
-{
+JQScene* SceneStage::Start(int state) {
     JQScene* scene = JQSceneTable::Create(state);
     g_pJqScene = scene;
     scene->runScene();
@@ -90,8 +86,7 @@ JQScene* SceneStage::Start(int state)
     return scene;
 }
 
-int SceneStage::Settle()
-{
+int SceneStage::Settle() {
     int n = 0;
     while (n < 120 && (d->isTransition() || d->runningScene() != g_pJqScene)) {
         d->frames(1);

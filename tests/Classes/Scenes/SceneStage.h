@@ -43,7 +43,6 @@ public:
 // The demangled class name of an object.
 std::string ClassName(const std::type_info& type);
 template <class T>
-std::string ClassOf(const T* object)
-{
+std::string ClassOf(const T* object) {
     return object ? ClassName(typeid(*object)) : std::string("null");
 }

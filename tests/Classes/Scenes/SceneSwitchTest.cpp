@@ -58,8 +58,7 @@ static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == JQSCENE_COUNT, "one case p
 
 int g_purges = 0;  // engine cache purges seen by the test hook
 
-void CountPurges()
-{
+void CountPurges() {
     g_purges = 0;
     stage::Engine::shared().addPurgeHook("scene-switch-test", [] { ++g_purges; });
 }
@@ -69,8 +68,7 @@ protected:
     SceneStage s;
 };
 
-TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent)
-{
+TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
     JQScene* from = s.Start(JQSCENE_MARKET);
     for (const SceneCase& c : kScenes) {
         stage::Layer* leaving = from->GetScreenLayer();
@@ -111,8 +109,7 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent)
     }
 }
 
-TEST_F(SceneSwitchTest, ScreensSwitchThroughTheLoadingScene)
-{
+TEST_F(SceneSwitchTest, ScreensSwitchThroughTheLoadingScene) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     CGameData* data = CGameData::sharedGameData();
     data->prev_scene = data->next_scene;
@@ -135,8 +132,7 @@ TEST_F(SceneSwitchTest, ScreensSwitchThroughTheLoadingScene)
     EXPECT_EQ(data->next_scene, JQSCENE_HOME);
 }
 
-TEST_F(SceneSwitchTest, IdWithoutASceneKeepsTheRunningSceneAndItsPointer)
-{
+TEST_F(SceneSwitchTest, IdWithoutASceneKeepsTheRunningSceneAndItsPointer) {
     CountPurges();
     JQScene* market = s.Start(JQSCENE_MARKET);
     market->GetScreenLayer()->setKeypadEnabled(true);
@@ -161,8 +157,7 @@ TEST_F(SceneSwitchTest, IdWithoutASceneKeepsTheRunningSceneAndItsPointer)
     EXPECT_EQ(stage::Engine::shared().runningScene(), market);
 }
 
-TEST_F(SceneSwitchTest, SceneWithoutChildrenSwitchesNormally)
-{
+TEST_F(SceneSwitchTest, SceneWithoutChildrenSwitchesNormally) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     market->removeAllChildren();
     market->SetState(JQSCENE_HOME);
@@ -171,8 +166,7 @@ TEST_F(SceneSwitchTest, SceneWithoutChildrenSwitchesNormally)
     EXPECT_EQ(ClassOf(stage::Engine::shared().runningScene()), "CHomeScene");
 }
 
-TEST_F(SceneSwitchTest, LowMemorySwitchPurgesTheCaches)
-{
+TEST_F(SceneSwitchTest, LowMemorySwitchPurgesTheCaches) {
     CountPurges();
     JQScene* market = s.Start(JQSCENE_MARKET);
     market->SetState(JQSCENE_HOME);
@@ -183,8 +177,7 @@ TEST_F(SceneSwitchTest, LowMemorySwitchPurgesTheCaches)
     EXPECT_EQ(g_purges, 1);
 }
 
-TEST_F(SceneSwitchTest, FindParentWalksUpFromTheNodeItself)
-{
+TEST_F(SceneSwitchTest, FindParentWalksUpFromTheNodeItself) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     stage::Layer* screen = market->GetScreenLayer();
     stage::Node* deep = stage::Node::create();
@@ -197,8 +190,7 @@ TEST_F(SceneSwitchTest, FindParentWalksUpFromTheNodeItself)
     EXPECT_EQ(findParent<JQScene>(nullptr), nullptr);
 }
 
-TEST_F(SceneSwitchTest, PointerNeverOutlivesItsScene)
-{
+TEST_F(SceneSwitchTest, PointerNeverOutlivesItsScene) {
     s.Start(JQSCENE_MARKET);
     JQScene* orphan = JQSceneTable::Create(JQSCENE_HOME);
     g_pJqScene = orphan;

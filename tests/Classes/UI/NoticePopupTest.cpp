@@ -19,22 +19,18 @@ namespace {
 // A screen that gives the notice its handlers and records which button reached them.
 class NoticeCaller : public stage::Layer {
 public:
-    static NoticeCaller* create()
-    {
+    static NoticeCaller* create() {
         auto* l = new NoticeCaller();
         l->autorelease();
         return l;
     }
     // Follows the handler contract: restores the picture, acts only inside, closes and plays the click.
-    void EventNoticeUp(stage::TouchRecord* record)
-    {
+    void EventNoticeUp(stage::TouchRecord* record) {
         stage::LevelSprite* button = record->levelSprite();
         button->setFrame(0);
-        if (button->uniqueName() == "OK")
-            CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
+        if (button->uniqueName() == "OK") CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
         ended.push_back(button->uniqueName());
-        if (!button->isTouchedAt(record->touch->location()))
-            return;
+        if (!button->isTouchedAt(record->touch->location())) return;
         CPopupNoticeUI::GetInstance()->DisablePopUp(false);
         acted.push_back(button->uniqueName());
     }
@@ -44,8 +40,7 @@ public:
 
 class NoticePopupTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CUISeams::hooks().AppDestroy = [this] { ++quits; };
         scene = stage.EnterScene();
         caller = NoticeCaller::create();
@@ -54,16 +49,13 @@ protected:
     CPopupNoticeUI* notice() { return CPopupNoticeUI::GetInstance(); }
     stage::LevelSprite* sprite(const char* name) { return notice()->GetLHSprite(name); }
     bool shown(const char* name) { return sprite(name)->isVisible(); }
-    int clicks() const
-    {
+    int clicks() const {
         int n = 0;
-        for (const stage::SoundRecord& r : stage.d->soundLog())
-            n += r.op == "playEffect" && r.file == "sound/2000.ogg";
+        for (const stage::SoundRecord& r : stage.d->soundLog()) n += r.op == "playEffect" && r.file == "sound/2000.ogg";
         return n;
     }
     // Presses a button and lets go away from it.
-    void PressAndSlideOff(const char* name)
-    {
+    void PressAndSlideOff(const char* name) {
         ASSERT_TRUE(stage.d->touchBegan(stage::TouchTarget::named(name, notice())));
         stage.d->touchEnded(0, stage::GlPt{5, 5});
     }
@@ -75,8 +67,7 @@ protected:
     int quits = 0;
 };
 
-TEST_F(NoticePopupTest, SwallowLayerTakesEveryTouchOnlyOnceOnTheStage)
-{
+TEST_F(NoticePopupTest, SwallowLayerTakesEveryTouchOnlyOnceOnTheStage) {
     CountingScreen* screen = scene->screen();
     ASSERT_TRUE(stage.d->tap(stage::GlPt{100, 100}));
     EXPECT_EQ(screen->began, 1);
@@ -97,8 +88,7 @@ TEST_F(NoticePopupTest, SwallowLayerTakesEveryTouchOnlyOnceOnTheStage)
     modal->release();
 }
 
-TEST_F(NoticePopupTest, VariantsShowTheirButtonsAndPlaceTheText)
-{
+TEST_F(NoticePopupTest, VariantsShowTheirButtonsAndPlaceTheText) {
     struct Case {
         const char* name;
         void (*show)(CPopupNoticeUI*, NoticeCaller*);
@@ -108,27 +98,32 @@ TEST_F(NoticePopupTest, VariantsShowTheirButtonsAndPlaceTheText)
     const Case cases[] = {
         {"close",
          [](CPopupNoticeUI* n, NoticeCaller* c) { n->ShowPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50); },
-         {"Close"}, 426},
+         {"Close"},
+         426},
         {"ok",
          [](CPopupNoticeUI* n, NoticeCaller* c) {
              n->ShowOKPopup(c, 900001, c, &NoticeCaller::EventNoticeUp, true, 50, false);
          },
-         {"OK", "OKText"}, 460},
+         {"OK", "OKText"},
+         460},
         {"ok+close",
          [](CPopupNoticeUI* n, NoticeCaller* c) {
              n->ShowOKPopup(c, 900001, c, &NoticeCaller::EventNoticeUp, true, 50, true);
          },
-         {"OK", "OKText", "Close"}, 460},
+         {"OK", "OKText", "Close"},
+         460},
         {"shop",
          [](CPopupNoticeUI* n, NoticeCaller* c) {
              n->ShowGotoShopPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50);
          },
-         {"Close", "Button", "ButtonText"}, 460},
+         {"Close", "Button", "ButtonText"},
+         460},
         {"strengthen",
          [](CPopupNoticeUI* n, NoticeCaller* c) {
              n->ShowStrengthenPopup(c, 900001, &NoticeCaller::EventNoticeUp, true, 50);
          },
-         {"Close", "Button", "StrengthenTxt"}, 460},
+         {"Close", "Button", "StrengthenTxt"},
+         460},
     };
     const char* all[] = {"Close", "OK", "OKText", "Button", "ButtonText", "StrengthenTxt"};
     for (const Case& c : cases) {
@@ -140,8 +135,7 @@ TEST_F(NoticePopupTest, VariantsShowTheirButtonsAndPlaceTheText)
         EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << c.name;
         for (const char* s : all) {
             bool expected = false;
-            for (const char* v : c.visible)
-                expected = expected || std::string(v) == s;
+            for (const char* v : c.visible) expected = expected || std::string(v) == s;
             EXPECT_EQ(shown(s), expected) << c.name << " " << s;
         }
         EXPECT_EQ(notice()->m_pLabel->string(), "Not enough GP.");
@@ -151,8 +145,7 @@ TEST_F(NoticePopupTest, VariantsShowTheirButtonsAndPlaceTheText)
     EXPECT_TRUE(sprite("Close")->isTouchDisabled() == false);
 }
 
-TEST_F(NoticePopupTest, ButtonsPressAndReleaseThroughTheCallersHandler)
-{
+TEST_F(NoticePopupTest, ButtonsPressAndReleaseThroughTheCallersHandler) {
     notice()->ShowGotoShopPopup(caller, 900002, &NoticeCaller::EventNoticeUp, true, 50);
     EXPECT_EQ(notice()->m_pLabel->string(), "Saved.\nSee you soon.") << "the first row of the id, line breaks made";
 
@@ -173,8 +166,7 @@ TEST_F(NoticePopupTest, ButtonsPressAndReleaseThroughTheCallersHandler)
     EXPECT_EQ(scene->screen()->began, 0) << "the notice's touches never reach the screen";
 }
 
-TEST_F(NoticePopupTest, StrengthenCaptionTakesThePressedLook)
-{
+TEST_F(NoticePopupTest, StrengthenCaptionTakesThePressedLook) {
     notice()->ShowStrengthenPopup(caller, std::string("Ready text"), &NoticeCaller::EventNoticeUp, true, 50);
     EXPECT_EQ(notice()->m_pLabel->string(), "Ready text");
     ASSERT_TRUE(stage.d->touchBegan(stage::TouchTarget::named("Button", notice())));
@@ -184,8 +176,7 @@ TEST_F(NoticePopupTest, StrengthenCaptionTakesThePressedLook)
     EXPECT_EQ(caller->acted, std::vector<std::string>{"Button"});
 }
 
-TEST_F(NoticePopupTest, OkWithoutTargetOrHandlerOnlyCloses)
-{
+TEST_F(NoticePopupTest, OkWithoutTargetOrHandlerOnlyCloses) {
     for (int round = 0; round < 2; ++round) {
         notice()->ShowOKPopup(caller, 900001, nullptr, nullptr, true, 50, true);
         ASSERT_TRUE(stage.d->touchBegan(stage::TouchTarget::named("OK", notice())));
@@ -202,10 +193,9 @@ TEST_F(NoticePopupTest, OkWithoutTargetOrHandlerOnlyCloses)
     EXPECT_EQ(quits, 0);
 }
 
-TEST_F(NoticePopupTest, OkWithoutTargetButWithHandlerQuits)
-{
-    notice()->ShowOKPopup(caller, 900001, static_cast<NoticeCaller*>(nullptr), &NoticeCaller::EventNoticeUp, true,
-                          50, false);
+TEST_F(NoticePopupTest, OkWithoutTargetButWithHandlerQuits) {
+    notice()->ShowOKPopup(caller, 900001, static_cast<NoticeCaller*>(nullptr), &NoticeCaller::EventNoticeUp, true, 50,
+                          false);
     PressAndSlideOff("OK");
     EXPECT_TRUE(notice()->m_bShow);
     EXPECT_EQ(quits, 0);
@@ -219,8 +209,7 @@ TEST_F(NoticePopupTest, OkWithoutTargetButWithHandlerQuits)
     EXPECT_EQ(quits, 2);
 }
 
-TEST_F(NoticePopupTest, HiddenCloseTakesNoTouch)
-{
+TEST_F(NoticePopupTest, HiddenCloseTakesNoTouch) {
     notice()->ShowOKPopup(caller, 900001, caller, &NoticeCaller::EventNoticeUp, true, 50, false);
     EXPECT_TRUE(sprite("Close")->isTouchDisabled());
     Tap("Close");  // the swallowing layer claims it; the button does not
@@ -228,8 +217,7 @@ TEST_F(NoticePopupTest, HiddenCloseTakesNoTouch)
     EXPECT_TRUE(notice()->m_bShow);
 }
 
-TEST_F(NoticePopupTest, ShowingReplacesAndPopsIn)
-{
+TEST_F(NoticePopupTest, ShowingReplacesAndPopsIn) {
     notice()->ShowPopup(caller, 900001, &NoticeCaller::EventNoticeUp, true, 50);
     NoticeCaller* other = NoticeCaller::create();
     scene->addChild(other, 2);
@@ -249,8 +237,7 @@ TEST_F(NoticePopupTest, ShowingReplacesAndPopsIn)
     EXPECT_EQ(other->acted, std::vector<std::string>{"Close"});
 }
 
-TEST_F(NoticePopupTest, ShopNoticeWithoutHandlerClosesAndCallsNoEarlierHandler)
-{
+TEST_F(NoticePopupTest, ShopNoticeWithoutHandlerClosesAndCallsNoEarlierHandler) {
     notice()->ShowGotoShopPopup(caller, 900001, &NoticeCaller::EventNoticeUp, true, 50);
     notice()->ShowGotoShopPopup(caller, 900001, nullptr, true, 50);
     EXPECT_TRUE(Tap("Button"));
@@ -259,8 +246,7 @@ TEST_F(NoticePopupTest, ShopNoticeWithoutHandlerClosesAndCallsNoEarlierHandler)
     EXPECT_EQ(quits, 0);
 }
 
-TEST_F(NoticePopupTest, DisableBeforeAnyShowOnlyWritesTheFlags)
-{
+TEST_F(NoticePopupTest, DisableBeforeAnyShowOnlyWritesTheFlags) {
     CGameData::sharedGameData()->touch_lock = 0;
     notice()->m_bShow = true;
     notice()->DisablePopUp(true);
@@ -269,8 +255,7 @@ TEST_F(NoticePopupTest, DisableBeforeAnyShowOnlyWritesTheFlags)
     EXPECT_EQ(notice()->GetLoader(), nullptr);
 }
 
-TEST_F(NoticePopupTest, NullParentShowsOnTheRunningSceneAndGoesWithIt)
-{
+TEST_F(NoticePopupTest, NullParentShowsOnTheRunningSceneAndGoesWithIt) {
     notice()->ShowOKPopup(nullptr, 900001, nullptr, nullptr, true, 50, false);
     EXPECT_EQ(notice()->parent(), scene);
     stage.EnterScene();
@@ -278,8 +263,7 @@ TEST_F(NoticePopupTest, NullParentShowsOnTheRunningSceneAndGoesWithIt)
     EXPECT_FALSE(notice()->isRunning());
 }
 
-TEST_F(NoticePopupTest, ExitPopupQuitsOnlyWhenReleasedOnOk)
-{
+TEST_F(NoticePopupTest, ExitPopupQuitsOnlyWhenReleasedOnOk) {
     CTouchSwallowLayer* modal = CTouchSwallowLayer::create();
     scene->addChild(modal, 10);
     notice()->ShowOKPopup(modal, 900001, modal, &CTouchSwallowLayer::GameExitPopupEvent, true, 100000, false);

@@ -17,29 +17,34 @@ namespace {
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_nSoundID = -1; m_nNowBGMSoundIdx = 1000; }
+    void SetUp() override {
+        m_nSoundID = -1;
+        m_nNowBGMSoundIdx = 1000;
+    }
     // Play calls only (the volume setters are logged too).
-    std::vector<stage::SoundRecord> Plays() const
-    {
+    std::vector<stage::SoundRecord> Plays() const {
         std::vector<stage::SoundRecord> out;
         for (const stage::SoundRecord& r : stage.d->soundLog()) {
-            if (r.op == "playEffect" || r.op == "playMusic")
-                out.push_back(r);
+            if (r.op == "playEffect" || r.op == "playMusic") out.push_back(r);
         }
         return out;
     }
     UiTestStage stage;
 };
 
-TEST_F(SoundTest, NumbersPickTheFileAndTheLowestNumbersNeverPlay)
-{
+TEST_F(SoundTest, NumbersPickTheFileAndTheLowestNumbersNeverPlay) {
     struct Case {
         int sound;
         const char* file;  // null: nothing played
     };
     const Case cases[] = {
-        {0, nullptr}, {563, nullptr}, {564, "sound/564.ogg"}, {999, "sound/999.ogg"},
-        {1000, "sound/1000.ogg"}, {2000, "sound/2000.ogg"}, {10075, "sound/10075.ogg"},
+        {0, nullptr},
+        {563, nullptr},
+        {564, "sound/564.ogg"},
+        {999, "sound/999.ogg"},
+        {1000, "sound/1000.ogg"},
+        {2000, "sound/2000.ogg"},
+        {10075, "sound/10075.ogg"},
     };
     for (const Case& c : cases) {
         stage.d->clearSoundLog();
@@ -58,19 +63,22 @@ TEST_F(SoundTest, NumbersPickTheFileAndTheLowestNumbersNeverPlay)
     }
 }
 
-TEST_F(SoundTest, EachTypePlaysOnItsChannelOnlyWhileItsOptionIsOn)
-{
+TEST_F(SoundTest, EachTypePlaysOnItsChannelOnlyWhileItsOptionIsOn) {
     struct Case {
         int type;
         uint8_t bgm, fx, voice;
         const char* op;  // null: silent, -1
     };
     const Case cases[] = {
-        {SOUND_TYPE_EFFECT, 1, 1, 1, "playEffect"}, {SOUND_TYPE_EFFECT, 1, 0, 1, nullptr},
-        {SOUND_TYPE_BGM, 1, 0, 0, "playMusic"},     {SOUND_TYPE_BGM, 0, 1, 1, nullptr},
-        {SOUND_TYPE_VOICE, 0, 0, 1, "playEffect"},  {SOUND_TYPE_VOICE, 1, 1, 0, nullptr},
+        {SOUND_TYPE_EFFECT, 1, 1, 1, "playEffect"},
+        {SOUND_TYPE_EFFECT, 1, 0, 1, nullptr},
+        {SOUND_TYPE_BGM, 1, 0, 0, "playMusic"},
+        {SOUND_TYPE_BGM, 0, 1, 1, nullptr},
+        {SOUND_TYPE_VOICE, 0, 0, 1, "playEffect"},
+        {SOUND_TYPE_VOICE, 1, 1, 0, nullptr},
         // The entrance and crowd loops follow the effects option, not the music option.
-        {SOUND_TYPE_AMBIENCE, 0, 1, 0, "playMusic"}, {SOUND_TYPE_AMBIENCE, 1, 0, 1, nullptr},
+        {SOUND_TYPE_AMBIENCE, 0, 1, 0, "playMusic"},
+        {SOUND_TYPE_AMBIENCE, 1, 0, 1, nullptr},
     };
     CGameData* data = CGameData::sharedGameData();
     for (const Case& c : cases) {
@@ -94,8 +102,7 @@ TEST_F(SoundTest, EachTypePlaysOnItsChannelOnlyWhileItsOptionIsOn)
     }
 }
 
-TEST_F(SoundTest, MusicLeavesTheEffectIdAndRecordsItsNumber)
-{
+TEST_F(SoundTest, MusicLeavesTheEffectIdAndRecordsItsNumber) {
     const int effect = JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
     ASSERT_GT(effect, 0);
     EXPECT_EQ(JqPlaySound(1002, true, SOUND_TYPE_AMBIENCE), effect);
@@ -110,22 +117,18 @@ TEST_F(SoundTest, MusicLeavesTheEffectIdAndRecordsItsNumber)
     EXPECT_TRUE(stage.d->soundLog().empty());
 }
 
-TEST_F(SoundTest, SinkSoundsFollowTheGroupTable)
-{
+TEST_F(SoundTest, SinkSoundsFollowTheGroupTable) {
     const std::pair<int, int> cases[] = {
-        {-1, -1},  {0, 2029},  {3, 2029},  {4, 2015},  {5, 2015},  {6, 2013},  {12, 2013}, {13, 2014},
-        {16, 2014}, {17, 2027}, {20, 2027}, {21, 2026}, {22, 2033}, {23, 2028}, {24, 2031}, {25, 2035},
-        {26, 2036}, {27, -1},
+        {-1, -1},   {0, 2029},  {3, 2029},  {4, 2015},  {5, 2015},  {6, 2013},  {12, 2013}, {13, 2014}, {16, 2014},
+        {17, 2027}, {20, 2027}, {21, 2026}, {22, 2033}, {23, 2028}, {24, 2031}, {25, 2035}, {26, 2036}, {27, -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GetSinkSound(c.first), c.second) << c.first;
+    for (const auto& c : cases) EXPECT_EQ(GetSinkSound(c.first), c.second) << c.first;
     EXPECT_TRUE(IsAnimationSinkSound(2029));
     EXPECT_FALSE(IsAnimationSinkSound(2013));
     EXPECT_FALSE(IsAnimationSinkSound(2030));
 }
 
-TEST_F(SoundTest, ReservedSoundPlaysAfterTheGroupDelayOnTheCurrentScene)
-{
+TEST_F(SoundTest, ReservedSoundPlaysAfterTheGroupDelayOnTheCurrentScene) {
     stage.EnterScene();
     JqReserveSound(4);  // row "5": 1.25 s, sound 2015
     stage.d->seconds(1.2);
@@ -142,8 +145,7 @@ TEST_F(SoundTest, ReservedSoundPlaysAfterTheGroupDelayOnTheCurrentScene)
     EXPECT_EQ(Plays()[0].file, "sound/2026.ogg");
 }
 
-TEST_F(SoundTest, ReservedSoundGoesWithItsScene)
-{
+TEST_F(SoundTest, ReservedSoundGoesWithItsScene) {
     stage.EnterScene();
     JqReserveSound(0);  // 0.5 s
     stage.d->frames(10);
@@ -152,8 +154,7 @@ TEST_F(SoundTest, ReservedSoundGoesWithItsScene)
     EXPECT_TRUE(Plays().empty());
 }
 
-TEST_F(SoundTest, ReservedSoundNeedsARowASinkAndAScene)
-{
+TEST_F(SoundTest, ReservedSoundNeedsARowASinkAndAScene) {
     JqReserveSound(0);  // no current scene
     stage.EnterScene();
     JqReserveSound(1);   // "SinkID" 2 has no row
@@ -166,13 +167,21 @@ TEST_F(SoundTest, ReservedSoundNeedsARowASinkAndAScene)
     EXPECT_TRUE(Plays().empty()) << "the delayed play is gated like any effect";
 }
 
-TEST(NumToCommaStringTest, GroupsDigitsByThree)
-{
+TEST(NumToCommaStringTest, GroupsDigitsByThree) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},          {7, "7"},           {100, "100"},         {999, "999"},
-        {1000, "1,000"},   {1234, "1,234"},    {100000, "100,000"},  {1234567, "1,234,567"},
-        {2147483647, "2,147,483,647"},          {-5, "-5"},           {-123, "-123"},
-        {-1234, "-1,234"}, {-2147483647 - 1, "-2,147,483,648"},
+        {0, "0"},
+        {7, "7"},
+        {100, "100"},
+        {999, "999"},
+        {1000, "1,000"},
+        {1234, "1,234"},
+        {100000, "100,000"},
+        {1234567, "1,234,567"},
+        {2147483647, "2,147,483,647"},
+        {-5, "-5"},
+        {-123, "-123"},
+        {-1234, "-1,234"},
+        {-2147483647 - 1, "-2,147,483,648"},
     };
     for (const auto& c : cases) {
         char buffer[32];
@@ -184,8 +193,7 @@ TEST(NumToCommaStringTest, GroupsDigitsByThree)
     }
 }
 
-TEST(NumToCommaStringTest, ShortBuffersAreCutAndStayTerminated)
-{
+TEST(NumToCommaStringTest, ShortBuffersAreCutAndStayTerminated) {
     char buffer[16];
     const std::pair<int, const char*> cases[] = {{1, ""}, {2, "1"}, {5, "1,23"}, {6, "1,234"}, {10, "1,234,567"}};
     for (const auto& c : cases) {
@@ -199,8 +207,7 @@ TEST(NumToCommaStringTest, ShortBuffersAreCutAndStayTerminated)
     EXPECT_EQ(buffer[0], 'x');
 }
 
-TEST(SetLHSpriteClipTest, AnchorsAtTheFixedEdgeAndNarrowsByTheRules)
-{
+TEST(SetLHSpriteClipTest, AnchorsAtTheFixedEdgeAndNarrowsByTheRules) {
     stage::TestDriver d;
     struct Case {
         bool flip;

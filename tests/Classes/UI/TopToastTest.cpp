@@ -14,14 +14,12 @@ namespace {
 
 class ToastCaller : public stage::Layer {
 public:
-    static ToastCaller* create()
-    {
+    static ToastCaller* create() {
         auto* l = new ToastCaller();
         l->autorelease();
         return l;
     }
-    void EventCloseUp(stage::TouchRecord* record)
-    {
+    void EventCloseUp(stage::TouchRecord* record) {
         record->levelSprite()->setFrame(0);
         ++closes;
         CPopupNoticeTopUI::GetInstance()->DisablePopUp();
@@ -31,8 +29,7 @@ public:
 
 class TopToastTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scene = stage.EnterScene();
         caller = ToastCaller::create();
         scene->addChild(caller, 1);
@@ -46,8 +43,7 @@ protected:
     ToastCaller* caller = nullptr;
 };
 
-TEST_F(TopToastTest, DropsRestsRisesAndTimesOut)
-{
+TEST_F(TopToastTest, DropsRestsRisesAndTimesOut) {
     toast()->ShowPopup(caller, 900001, nullptr, 50000, 2.0f);
     EXPECT_TRUE(toast()->m_bShow);
     EXPECT_EQ(toast()->parent(), caller);
@@ -76,8 +72,7 @@ TEST_F(TopToastTest, DropsRestsRisesAndTimesOut)
     EXPECT_EQ(y(), 85);
 }
 
-TEST_F(TopToastTest, NewerToastReplacesAtOnceAndKeepsItsOwnTimeOut)
-{
+TEST_F(TopToastTest, NewerToastReplacesAtOnceAndKeepsItsOwnTimeOut) {
     toast()->ShowPopup(caller, 900001, nullptr, 50000, 2.0f);
     stage.d->seconds(1.0);
     toast()->ShowPopup(caller, std::string("Second"), 2, nullptr, 50000, 2.0f);
@@ -94,15 +89,16 @@ TEST_F(TopToastTest, NewerToastReplacesAtOnceAndKeepsItsOwnTimeOut)
     EXPECT_FALSE(up());
 }
 
-TEST_F(TopToastTest, ColourKindsSetIconAndText)
-{
+TEST_F(TopToastTest, ColourKindsSetIconAndText) {
     struct Case {
         int textId;
         int frame;
         stage::Color3 color;
     };
     const Case cases[] = {
-        {900004, 0, {63, 63, 63}}, {900001, 1, {84, 0, 0}}, {900002, 2, {85, 50, 0}},
+        {900004, 0, {63, 63, 63}},
+        {900001, 1, {84, 0, 0}},
+        {900002, 2, {85, 50, 0}},
         {900003, 7, {63, 63, 63}},
     };
     // 900002 reads its first row (kind 3 would be green); the later row of kind 2 is never read.
@@ -118,8 +114,7 @@ TEST_F(TopToastTest, ColourKindsSetIconAndText)
     EXPECT_EQ(toast()->m_pLabel->color(), (stage::Color3{84, 0, 0}));
 }
 
-TEST_F(TopToastTest, LongRestIsCutByTheTimeOut)
-{
+TEST_F(TopToastTest, LongRestIsCutByTheTimeOut) {
     toast()->ShowPopup(caller, 900001, nullptr, 50000, 5.0f);
     stage.d->seconds(2.95);
     EXPECT_TRUE(up());
@@ -128,8 +123,7 @@ TEST_F(TopToastTest, LongRestIsCutByTheTimeOut)
     EXPECT_FALSE(up());
 }
 
-TEST_F(TopToastTest, CloseButtonOnlyWithAHandler)
-{
+TEST_F(TopToastTest, CloseButtonOnlyWithAHandler) {
     toast()->ShowPopup(caller, 900001, nullptr, 50000, 2.0f);
     EXPECT_FALSE(toast()->m_pClose->isVisible());
     stage.d->tap(stage::TouchTarget::named("Close", toast()));
@@ -146,8 +140,7 @@ TEST_F(TopToastTest, CloseButtonOnlyWithAHandler)
     EXPECT_FALSE(up());
 }
 
-TEST_F(TopToastTest, LeavingTheStageEndsTheToast)
-{
+TEST_F(TopToastTest, LeavingTheStageEndsTheToast) {
     toast()->ShowPopup(caller, 900001, nullptr, 50000, 2.0f);
     stage.d->seconds(0.5);
     caller->removeFromParent();

@@ -22,39 +22,33 @@ INSERT INTO SoundSink VALUES ('1', '0.5'), ('5', '1.25'), ('22', '0'), ('27', '2
 
 }  // namespace
 
-CountingScreen::CountingScreen()
-{
+CountingScreen::CountingScreen() {
     setTouchMode(stage::TouchMode::OneByOne);
     setSwallowsTouches(false);
     setTouchEnabled(true);
 }
 
-bool CountingScreen::touchBegan(stage::Touch*)
-{
+bool CountingScreen::touchBegan(stage::Touch*) {
     ++began;
     return true;
 }
 
-void PlainTestScene::runScene()
-{
+void PlainTestScene::runScene() {
     auto* screen = new CountingScreen();
     screen->autorelease();
     addChild(screen);
     stage::Engine::shared().replaceScene(this);
 }
 
-CountingScreen* PlainTestScene::screen() const
-{
+CountingScreen* PlainTestScene::screen() const {
     return dynamic_cast<CountingScreen*>(GetScreenLayer());
 }
 
-std::string UiFixturePath()
-{
+std::string UiFixturePath() {
     return std::string(GAME_SOURCE_DIR) + "/assets/layout/ui_spine.json";
 }
 
-UiTestStage::UiTestStage()
-{
+UiTestStage::UiTestStage() {
     box = std::make_unique<AssetSandbox>(AssetSandbox::Root::Own);
     box->addDatabase("GameData.sqlite", kGameDataSql);
     stage::DriverOptions options;
@@ -73,16 +67,14 @@ UiTestStage::UiTestStage()
     data->next_scene = 0;
 }
 
-UiTestStage::~UiTestStage()
-{
+UiTestStage::~UiTestStage() {
     d.reset();
     CUISeams::Reset();
     JQSceneTable::Clear();
     box.reset();
 }
 
-PlainTestScene* UiTestStage::EnterScene()
-{
+PlainTestScene* UiTestStage::EnterScene() {
     auto* scene = new PlainTestScene();
     g_pJqScene = scene;
     scene->runScene();

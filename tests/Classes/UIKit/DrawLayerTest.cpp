@@ -15,26 +15,22 @@ namespace {
 
 class DrawLayerTest : public UiKitStage {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiKitStage::SetUp();
         layer = CDrawUI::create();
         layer->ShowDrawUI(scene->screen(), 2.0f);
     }
     // The brush stamps of the canvas (the canvas also records the brush's children, it has none).
-    std::vector<stage::CanvasStamp> BrushStamps() const
-    {
+    std::vector<stage::CanvasStamp> BrushStamps() const {
         std::vector<stage::CanvasStamp> out;
         for (const stage::CanvasStamp& s : layer->m_pCanvas->stamps())
-            if (s.node == layer->m_pBrush)
-                out.push_back(s);
+            if (s.node == layer->m_pBrush) out.push_back(s);
         return out;
     }
     CDrawUI* layer = nullptr;
 };
 
-TEST_F(DrawLayerTest, TheLayerCoversTheWindowWithItsSurface)
-{
+TEST_F(DrawLayerTest, TheLayerCoversTheWindowWithItsSurface) {
     EXPECT_EQ(layer->parent(), scene->screen());
     ASSERT_NE(layer->m_pCanvas, nullptr);
     EXPECT_EQ(layer->m_pCanvas->pixelWidth(), 569);
@@ -47,8 +43,7 @@ TEST_F(DrawLayerTest, TheLayerCoversTheWindowWithItsSurface)
     EXPECT_EQ(layer->GetSprite(), layer->m_pCanvas->sprite());
 }
 
-TEST_F(DrawLayerTest, AMoveOfHalfAPointStampsOnceAtTheFinger)
-{
+TEST_F(DrawLayerTest, AMoveOfHalfAPointStampsOnceAtTheFinger) {
     layer->m_pBrush->setRotation(33);
     d->touchBegan(stage::GlPt{100, 200});
     d->touchMoved(0, stage::GlPt{100.5f, 200});
@@ -60,12 +55,10 @@ TEST_F(DrawLayerTest, AMoveOfHalfAPointStampsOnceAtTheFinger)
     d->touchEnded(0);
 }
 
-TEST_F(DrawLayerTest, AMoveOfTenPointsStampsTenTimesFromTheFingerBack)
-{
+TEST_F(DrawLayerTest, AMoveOfTenPointsStampsTenTimesFromTheFingerBack) {
     srand48(42);
     std::vector<long> angles;
-    for (int i = 0; i < 10; ++i)
-        angles.push_back(lrand48() % 360);
+    for (int i = 0; i < 10; ++i) angles.push_back(lrand48() % 360);
     srand48(42);
     d->touchBegan(stage::GlPt{100, 200});
     d->touchMoved(0, stage::GlPt{110, 200});
@@ -82,12 +75,10 @@ TEST_F(DrawLayerTest, AMoveOfTenPointsStampsTenTimesFromTheFingerBack)
     d->touchEnded(0);
 }
 
-TEST_F(DrawLayerTest, ThreeSavesWriteTheirFilesAndTurnedThumbnails)
-{
+TEST_F(DrawLayerTest, ThreeSavesWriteTheirFilesAndTurnedThumbnails) {
     d->drag(stage::GlPt{60, 300}, 300, 200, 20);
     d->drag(stage::GlPt{500, 100}, -100, 500, 20);
-    for (int i = 0; i < 3; ++i)
-        layer->SaveImage(nullptr);
+    for (int i = 0; i < 3; ++i) layer->SaveImage(nullptr);
     EXPECT_EQ(CDrawUI::SavedCount(), 3);
     for (int i = 0; i < 3; ++i) {
         for (const char* ext : {".png", ".jpg"}) {
@@ -101,8 +92,7 @@ TEST_F(DrawLayerTest, ThreeSavesWriteTheirFilesAndTurnedThumbnails)
     std::vector<stage::Sprite*> thumbnails;
     for (stage::Node* child : layer->children()) {
         auto* sprite = dynamic_cast<stage::Sprite*>(child);
-        if (sprite && child != layer->m_pCanvas)
-            thumbnails.push_back(sprite);
+        if (sprite && child != layer->m_pCanvas) thumbnails.push_back(sprite);
     }
     ASSERT_EQ(thumbnails.size(), 3u);
     for (int i = 0; i < 3; ++i) {

@@ -19,15 +19,13 @@ namespace {
 
 class MessageBoardTest : public UiKitStage {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiKitStage::SetUp();
         peer.server().Get("/api.json", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex);
             targets.push_back(req.target);
             std::vector<std::pair<std::string, std::string>> params;
-            for (const auto& p : req.params)
-                params.emplace_back(p.first, p.second);
+            for (const auto& p : req.params) params.emplace_back(p.first, p.second);
             calls.push_back(params);
             const std::string api = req.get_param_value("api");
             res.status = status;
@@ -46,8 +44,7 @@ public:
             SignBoard::kNotification);
         board = SignBoard::create();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         stage::NotificationCenter::shared().removeAllObservers(observer.get());
         board = nullptr;
         peer.stop();
@@ -55,18 +52,15 @@ public:
         UiKitStage::TearDown();
     }
     // A message dictionary of the service's reply.
-    static std::string Message(unsigned long long seq, const std::string& user, const std::string& msg)
-    {
+    static std::string Message(unsigned long long seq, const std::string& user, const std::string& msg) {
         return "{\"seq\": " + std::to_string(seq) + ", \"user_id\": \"" + user + "\", \"msg\": \"" + msg + "\"}";
     }
     unsigned long long NowMs() const { return static_cast<unsigned long long>(stage::Clock::nowSeconds()) * 1000; }
     // Waits for the transfer and its delivery.
     void Settle() { d->settle(); }
     // Runs frames until a message is shown or the seconds passed.
-    void RunUntilShown(std::size_t count, double seconds)
-    {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && shown.size() < count; ++f)
-            d->frames(1);
+    void RunUntilShown(std::size_t count, double seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && shown.size() < count; ++f) d->frames(1);
     }
 
     LoopbackHttp peer;
@@ -82,8 +76,7 @@ public:
     std::vector<double> shownAt;
 };
 
-TEST_F(MessageBoardTest, APollShowsTheNewMessagesOfOthersTenToFourteenSecondsApart)
-{
+TEST_F(MessageBoardTest, APollShowsTheNewMessagesOfOthersTenToFourteenSecondsApart) {
     const unsigned long long now = NowMs();
     EXPECT_EQ(board->m_nLastSeq, now - 30000);
     getReply = "{\"result\": \"true\", \"data\": [" + Message(now + 1, "u-17", "first") + ", " +
@@ -119,8 +112,7 @@ TEST_F(MessageBoardTest, APollShowsTheNewMessagesOfOthersTenToFourteenSecondsApa
     EXPECT_EQ(shown.size(), 2u);
 }
 
-TEST_F(MessageBoardTest, APollWhileAMessageWaitsReplacesThePendingShow)
-{
+TEST_F(MessageBoardTest, APollWhileAMessageWaitsReplacesThePendingShow) {
     const unsigned long long now = NowMs();
     getReply = "{\"result\": \"true\", \"data\": [" + Message(now + 10, "u-1", "stale") + "]}";
     board->startInitial("kim", "me");
@@ -136,8 +128,7 @@ TEST_F(MessageBoardTest, APollWhileAMessageWaitsReplacesThePendingShow)
     EXPECT_EQ(shown, std::vector<std::string>{"fresh"});
 }
 
-TEST_F(MessageBoardTest, ThePollRunsEvery150Seconds)
-{
+TEST_F(MessageBoardTest, ThePollRunsEvery150Seconds) {
     board->startInitial("kim", "me");
     Settle();
     ASSERT_EQ(calls.size(), 1u);
@@ -150,8 +141,7 @@ TEST_F(MessageBoardTest, ThePollRunsEvery150Seconds)
     EXPECT_EQ(calls[1], calls[0]);  // the stored user again
 }
 
-TEST_F(MessageBoardTest, APostSendsEveryValuePercentEncoded)
-{
+TEST_F(MessageBoardTest, APostSendsEveryValuePercentEncoded) {
     board->startInitial("Kim Lee", "id/7+8");
     Settle();
     const unsigned long long now = NowMs();
@@ -159,9 +149,10 @@ TEST_F(MessageBoardTest, APostSendsEveryValuePercentEncoded)
     board->sendSignMessage("Tea & cake, 50% off? ok=yes");
     Settle();
     ASSERT_EQ(targets.size(), 2u);
-    EXPECT_NE(targets[1].find("/api.json?game_id=QZ&user=Kim%20Lee&user_id=id%2F7%2B8&msg=Tea%20%26%20cake%2C%2050%25%20"
-                              "off%3F%20ok%3Dyes&api=set_chat"),
-              std::string::npos)
+    EXPECT_NE(
+        targets[1].find("/api.json?game_id=QZ&user=Kim%20Lee&user_id=id%2F7%2B8&msg=Tea%20%26%20cake%2C%2050%25%20"
+                        "off%3F%20ok%3Dyes&api=set_chat"),
+        std::string::npos)
         << targets[1];
     bool found = false;
     for (const auto& p : calls[1]) {
@@ -176,8 +167,7 @@ TEST_F(MessageBoardTest, APostSendsEveryValuePercentEncoded)
     EXPECT_EQ(shown, std::vector<std::string>{"reply"});
 }
 
-TEST_F(MessageBoardTest, RepliesThatChangeNothing)
-{
+TEST_F(MessageBoardTest, RepliesThatChangeNothing) {
     board->startInitial("kim", "me");
     Settle();
     ASSERT_TRUE(board->m_bReady);
@@ -218,8 +208,7 @@ TEST_F(MessageBoardTest, RepliesThatChangeNothing)
     EXPECT_EQ(shown, std::vector<std::string>{"back"});
 }
 
-TEST_F(MessageBoardTest, NothingIsKeptBeforeTheFirstValidReply)
-{
+TEST_F(MessageBoardTest, NothingIsKeptBeforeTheFirstValidReply) {
     stage::Ref<stage::Array> messages(stage::Array::create());
     stage::Dict* m = stage::Dict::create();
     m->setString("seq", std::to_string(NowMs() + 5));
@@ -232,8 +221,7 @@ TEST_F(MessageBoardTest, NothingIsKeptBeforeTheFirstValidReply)
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(MessageBoardTest, WithoutAServiceHostNothingIsRequested)
-{
+TEST_F(MessageBoardTest, WithoutAServiceHostNothingIsRequested) {
     SignBoard::SetServiceHost("");
     const std::size_t before = d->httpStarted().size();
     board->startInitial("kim", "me");

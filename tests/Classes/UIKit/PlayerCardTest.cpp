@@ -17,8 +17,7 @@ class PlayerCardTest : public UiKitStage {
 public:
     // A card built on the screen at an offset (the level puts a card's centre at (1, 793) of its main layer).
     CPlayerCard* Build(int position, int grade, int condition, int stars, const std::string& name, int level,
-                       int category, const char* face, int bonus, stage::Point offset = {0, 0}, float scale = 1.0f)
-    {
+                       int category, const char* face, int bonus, stage::Point offset = {0, 0}, float scale = 1.0f) {
         auto* card = new CPlayerCard();
         cards.emplace_back(card);
         EXPECT_EQ(card->MakePlayerCard(scene->screen(), position, grade, condition, stars, name, "77", level, offset,
@@ -26,16 +25,13 @@ public:
                   1);
         return card;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cards.clear();
         UiKitStage::TearDown();
     }
-    static int VisibleStars(CPlayerCard* card)
-    {
+    static int VisibleStars(CPlayerCard* card) {
         int n = 0;
-        for (const char* s : {"Star0", "Star1", "Star2", "Star3", "Star4"})
-            n += card->GetLHSprite(s)->isVisible();
+        for (const char* s : {"Star0", "Star1", "Star2", "Star3", "Star4"}) n += card->GetLHSprite(s)->isVisible();
         return n;
     }
 
@@ -45,8 +41,7 @@ public:
     std::vector<std::unique_ptr<CPlayerCard, Release>> cards;
 };
 
-TEST_F(PlayerCardTest, FieldsOfATableOfCards)
-{
+TEST_F(PlayerCardTest, FieldsOfATableOfCards) {
     struct Case {
         int position, grade, condition, stars, level, category, bonus;
         const char* name;
@@ -56,19 +51,16 @@ TEST_F(PlayerCardTest, FieldsOfATableOfCards)
         int yearFrame;
     };
     const Case cases[] = {
-        {0, 0, 2, 0, 0, 1, 0, "Keeper", 0, false, 0},
-        {1, 1, 0, 1, 3, 14, 2, "Back", 0, true, 0},
-        {2, 2, 4, 3, 4, 15, 0, "Winger", 1, true, 1},
-        {3, 3, 1, 5, 13, 7, 12, "Striker", 4, false, 0},
-        {3, 2, 3, 4, 15, 14, 1, "Captain", 4, true, 0},
-        {2, 1, 2, 2, 9, 0, 0, "Pivot", 2, false, 0},
+        {0, 0, 2, 0, 0, 1, 0, "Keeper", 0, false, 0},          {1, 1, 0, 1, 3, 14, 2, "Back", 0, true, 0},
+        {2, 2, 4, 3, 4, 15, 0, "Winger", 1, true, 1},          {3, 3, 1, 5, 13, 7, 12, "Striker", 4, false, 0},
+        {3, 2, 3, 4, 15, 14, 1, "Captain", 4, true, 0},        {2, 1, 2, 2, 9, 0, 0, "Pivot", 2, false, 0},
         {1, 0, 2, 9, 10, 0, 0, "Too many stars", 3, false, 0},
     };
     float x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CPlayerCard* card = Build(c.position, c.grade, c.condition, c.stars, c.name, c.level, c.category, nullptr,
-                                  c.bonus, {x, -130});
+        CPlayerCard* card =
+            Build(c.position, c.grade, c.condition, c.stars, c.name, c.level, c.category, nullptr, c.bonus, {x, -130});
         x += 80;
         EXPECT_EQ(card->GetLHSprite("CardPanel")->frame(), c.position);
         EXPECT_EQ(card->GetLHSprite("Position")->frame(), c.position);
@@ -103,8 +95,7 @@ TEST_F(PlayerCardTest, FieldsOfATableOfCards)
     EXPECT_NE(Screenshot("player_cards"), "");
 }
 
-TEST_F(PlayerCardTest, BuildingTwiceDoesNothingAndRefreshRefillsEveryField)
-{
+TEST_F(PlayerCardTest, BuildingTwiceDoesNothingAndRefreshRefillsEveryField) {
     CPlayerCard* card = Build(3, 3, 1, 5, "First", 13, 14, nullptr, 5, {100, -200});
     EXPECT_EQ(card->MakePlayerCard(scene->screen(), 0, 0, 0, 0, "Second", "1", 0, {0, 0}, 0, nullptr, 0, 1.0f), 0);
     EXPECT_EQ(card->GetLabel(CPlayerCard::TAG_NAME)->string(), "First");
@@ -137,8 +128,7 @@ TEST_F(PlayerCardTest, BuildingTwiceDoesNothingAndRefreshRefillsEveryField)
     EXPECT_EQ(card->GetLHSprite("Condition")->frame(), 4);
 }
 
-TEST_F(PlayerCardTest, ConditionGaugeTable)
-{
+TEST_F(PlayerCardTest, ConditionGaugeTable) {
     CPlayerCard* card = Build(1, 1, 2, 1, "Gauge", 0, 0, nullptr, 0);
     const float full = card->m_rtGaugeNormal.size.width;
     ASSERT_GT(full, 0);
@@ -148,13 +138,13 @@ TEST_F(PlayerCardTest, ConditionGaugeTable)
         float width;
     };
     const Case cases[] = {
-        {-1, -1, 0, full},            // right after building: 100 of 100
-        {30, 100, 1, full * 0.30f},   // 30 is not above 30
+        {-1, -1, 0, full},           // right after building: 100 of 100
+        {30, 100, 1, full * 0.30f},  // 30 is not above 30
         {31, 100, 0, full * 0.31f},
-        {-1, -1, 0, full * 0.31f},    // the last pair again
+        {-1, -1, 0, full * 0.31f},  // the last pair again
         {0, 100, 1, 0},
-        {150, 100, 0, full},          // never past the picture
-        {5, 0, 0, 0},                 // nothing to fill
+        {150, 100, 0, full},  // never past the picture
+        {5, 0, 0, 0},         // nothing to fill
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << "/" << c.maximum);
@@ -172,8 +162,7 @@ TEST_F(PlayerCardTest, ConditionGaugeTable)
     EXPECT_FALSE(card->GetLHSprite("GaugeBack")->isVisible());
 }
 
-TEST_F(PlayerCardTest, PotentialMarkSitsAboveAVisibleCaptainMark)
-{
+TEST_F(PlayerCardTest, PotentialMarkSitsAboveAVisibleCaptainMark) {
     CPlayerCard* card = Build(2, 2, 2, 3, "Mark", 0, 0, nullptr, 0);
     card->SetShowPotential(true);
     EXPECT_TRUE(card->GetLHSprite("Potential")->isVisible());
@@ -192,8 +181,7 @@ TEST_F(PlayerCardTest, PotentialMarkSitsAboveAVisibleCaptainMark)
     EXPECT_EQ(card->GetLHSprite("Position")->frame(), 2);  // the stored position only
 }
 
-TEST_F(PlayerCardTest, FacePictures)
-{
+TEST_F(PlayerCardTest, FacePictures) {
     EXPECT_EQ(CPlayerCard::FaceFileOf("CardFace/123.png", false), "CardFace/123.png");
     EXPECT_EQ(CPlayerCard::FaceFileOf("CardFace/123.png", true), "CardFace/123_mini.png");
     EXPECT_EQ(CPlayerCard::FaceFileOf("Uniform/7.png", true), "Uniform/7.png");
@@ -219,8 +207,7 @@ TEST_F(PlayerCardTest, FacePictures)
     CGameData::sharedGameData()->low_memory = 0;
 }
 
-TEST_F(PlayerCardTest, Effects)
-{
+TEST_F(PlayerCardTest, Effects) {
     CPlayerCard* noStars = Build(1, 1, 2, 0, "None", 0, 0, nullptr, 0);
     noStars->EffectStar();
     stage::LevelSprite* first = noStars->GetLHSprite("Star0");
@@ -244,8 +231,7 @@ TEST_F(PlayerCardTest, Effects)
 }
 
 // A clipped card is the container's child and cuts itself to the clip lines.
-TEST_F(PlayerCardTest, ClippedCardsCutThemselvesToTheClipLines)
-{
+TEST_F(PlayerCardTest, ClippedCardsCutThemselvesToTheClipLines) {
     stage::Layer* container = stage::Layer::create();
     scene->screen()->addChild(container);
     auto* card = new CPlayerCard();
@@ -302,12 +288,11 @@ TEST_F(PlayerCardTest, ClippedCardsCutThemselvesToTheClipLines)
     EXPECT_EQ(container->childCount(), 0u);
 }
 
-TEST(PlayerNodeTest, RowsKeepTheCardFacts)
-{
+TEST(PlayerNodeTest, RowsKeepTheCardFacts) {
     CPlayerNode row;
-    EXPECT_EQ(row.MakePlayerNode(PNODE_RESERVE_STARTER, 3, 2, 4, 5, "Name", "88", "+7", 2, 12, 14, 9, "Europe",
-                                 "Reds", 5001),
-              1);
+    EXPECT_EQ(
+        row.MakePlayerNode(PNODE_RESERVE_STARTER, 3, 2, 4, 5, "Name", "88", "+7", 2, 12, 14, 9, "Europe", "Reds", 5001),
+        1);
     EXPECT_EQ(row.m_nNodeType, PNODE_RESERVE_STARTER);
     EXPECT_EQ(row.m_nCardPos, 3);
     EXPECT_EQ(row.m_nEntryPos, 2);

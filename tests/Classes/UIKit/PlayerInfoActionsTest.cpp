@@ -24,17 +24,16 @@ constexpr int kCard = 9;
 
 class PlayerInfoActionsTest : public PlayerInfoStage {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlayerInfoStage::SetUp();
         auto& kept = CUIKitSeams::kept();
-        for (int level = 0; level < 10; ++level)
-            kept.skillUp.push_back({100 * (level + 1), level + 1});
-        for (int level = 0; level < 5; ++level)
-            kept.captainUp.push_back({1000 * (level + 1), 2 * (level + 1)});
+        for (int level = 0; level < 10; ++level) kept.skillUp.push_back({100 * (level + 1), level + 1});
+        for (int level = 0; level < 5; ++level) kept.captainUp.push_back({1000 * (level + 1), 2 * (level + 1)});
         kept.cardCount[5000 + kCard] = 2;
         CUIKitSeams::hooks().ManagementItemsAttached = [this] { return itemsAttached; };
-        CUIKitSeams::hooks().ManagementGoNextScene = [this](int kind) { events.push_back("go:" + std::to_string(kind)); };
+        CUIKitSeams::hooks().ManagementGoNextScene = [this](int kind) {
+            events.push_back("go:" + std::to_string(kind));
+        };
         CUIKitSeams::hooks().TeamManagerReloadData = [this] { events.push_back("board"); };
         CUIKitSeams::hooks().PlayerManagementReloadDate = [this] { events.push_back("players"); };
         CUIKitSeams::hooks().ItemEquipRefreshItem = [this] { events.push_back("items"); };
@@ -54,14 +53,12 @@ public:
         CClubInfoManager::sharedClubInfoManager()->game_point = 10000;
         ASSERT_EQ(CTopUI::GetInstance()->InitTopUI(scene->screen(), 5), 1);
     }
-    static void Items(std::vector<tagInvenItem> items)
-    {
+    static void Items(std::vector<tagInvenItem> items) {
         CClubInfoManager::sharedClubInfoManager()->inventory[2] = std::move(items);
     }
     static tagInvenItem* Item(int index) { return &CClubInfoManager::sharedClubInfoManager()->inventory[2][index]; }
     CPopupPlayerInfo* Open() { return OpenSquad(kCard, true); }
-    stage::TouchTarget NoticeButton(const char* name)
-    {
+    stage::TouchTarget NoticeButton(const char* name) {
         return stage::TouchTarget::named(name, CPopupNoticeUI::m_Inst);
     }
     const tagPlayerInfoRequest& Request() const { return CUIKitSeams::kept().lastRequest; }
@@ -71,8 +68,7 @@ public:
     std::vector<std::string> events;
 };
 
-TEST_F(PlayerInfoActionsTest, LevelUpChecksGpAndCardsBeforeSending)
-{
+TEST_F(PlayerInfoActionsTest, LevelUpChecksGpAndCardsBeforeSending) {
     struct Case {
         const char* what;
         const char* button;
@@ -134,8 +130,7 @@ TEST_F(PlayerInfoActionsTest, LevelUpChecksGpAndCardsBeforeSending)
     }
 }
 
-TEST_F(PlayerInfoActionsTest, ClosingTheConfirmationSendsNothing)
-{
+TEST_F(PlayerInfoActionsTest, ClosingTheConfirmationSendsNothing) {
     Open();
     ASSERT_TRUE(d->tap("LevelupBtn1"));
     const int clicks = Clicks();
@@ -147,8 +142,7 @@ TEST_F(PlayerInfoActionsTest, ClosingTheConfirmationSendsNothing)
     EXPECT_EQ(NoticeText(), "");
 }
 
-TEST_F(PlayerInfoActionsTest, ALevelUpReplyRefillsTheSameTabAndTheTopBar)
-{
+TEST_F(PlayerInfoActionsTest, ALevelUpReplyRefillsTheSameTabAndTheTopBar) {
     itemsAttached = true;
     CPopupPlayerInfo* popup = Open();
     popup->SetCategory(0);
@@ -179,8 +173,7 @@ TEST_F(PlayerInfoActionsTest, ALevelUpReplyRefillsTheSameTabAndTheTopBar)
     EXPECT_NE(Screenshot("player_info_level_up_done"), "");
 }
 
-TEST_F(PlayerInfoActionsTest, ErrorCodesOfTheFourRequests)
-{
+TEST_F(PlayerInfoActionsTest, ErrorCodesOfTheFourRequests) {
     struct Case {
         int replyId, code;
         const char* notice;  // "" none
@@ -188,9 +181,9 @@ TEST_F(PlayerInfoActionsTest, ErrorCodesOfTheFourRequests)
     const Case cases[] = {
         {1067, -77, "Not enough level-up cards."}, {1067, -20, "Not enough GP."},
         {1067, -5, "The request failed."},         {1065, -20, "The request failed."},
-        {1841, -4, "The request failed."},          {1843, -20, "Not enough GP."},
-        {1843, -21, "Not enough diamonds."},        {1843, -4, "No skill-change item."},
-        {1843, -30, "The request failed."},         {1551, -20, ""},
+        {1841, -4, "The request failed."},         {1843, -20, "Not enough GP."},
+        {1843, -21, "Not enough diamonds."},       {1843, -4, "No skill-change item."},
+        {1843, -30, "The request failed."},        {1551, -20, ""},
     };
     CPopupPlayerInfo* popup = Open();
     for (const Case& c : cases) {
@@ -216,8 +209,7 @@ TEST_F(PlayerInfoActionsTest, ErrorCodesOfTheFourRequests)
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup)
-{
+TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup) {
     MakeSkillButtons();
     tagPlayerInfo& card = Card(kCard);
     card.player_first_skill = -1;  // lost: the first slot offers the restore
@@ -283,8 +275,7 @@ TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup)
     EXPECT_EQ(events, (std::vector<std::string>{"change:101", "items"}));
 }
 
-TEST_F(PlayerInfoActionsTest, ARestoreWithoutTheItemSendsWithoutAnItemRecord)
-{
+TEST_F(PlayerInfoActionsTest, ARestoreWithoutTheItemSendsWithoutAnItemRecord) {
     MakeSkillButtons();
     Card(kCard).player_second_skill = -1;
     CPopupPlayerInfo* popup = Open();
@@ -302,8 +293,7 @@ TEST_F(PlayerInfoActionsTest, ARestoreWithoutTheItemSendsWithoutAnItemRecord)
     EXPECT_EQ(NoticeText(), "No skill-change item.");
 }
 
-TEST_F(PlayerInfoActionsTest, SetCaptainSavesTheSquadFirstThenSends)
-{
+TEST_F(PlayerInfoActionsTest, SetCaptainSavesTheSquadFirstThenSends) {
     std::function<void()> pending;
     CUIKitSeams::hooks().ManagementRunUpdatePlayer = [&](std::function<void()> action) { pending = action; };
     CPopupPlayerInfo* popup = Open();
@@ -333,8 +323,7 @@ TEST_F(PlayerInfoActionsTest, SetCaptainSavesTheSquadFirstThenSends)
     EXPECT_EQ(events, (std::vector<std::string>{"board", "players"}));
 }
 
-TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagementScreen)
-{
+TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagementScreen) {
     CGameData* data = CGameData::sharedGameData();
     CPopupPlayerInfo* popup = Open();
     const int clicks = Clicks();
@@ -348,9 +337,7 @@ TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagemen
     EXPECT_EQ(Clicks(), clicks);  // the management screen's road plays no click
     EXPECT_TRUE(sent.empty());
 
-    const struct {
-        int before, after;
-    } tabs[] = {{0, kCard + 100000}, {1, 100000 + kCard + 100000}, {300007, 300007}};
+    const struct { int before, after; } tabs[] = {{0, kCard + 100000}, {1, 100000 + kCard + 100000}, {300007, 300007}};
     for (const auto& t : tabs) {
         events.clear();
         data->scene_arg = t.before;
@@ -362,8 +349,7 @@ TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagemen
     EXPECT_EQ(popup->parent(), scene->screen());
 }
 
-TEST_F(PlayerInfoActionsTest, PressedLooksOfTheButtons)
-{
+TEST_F(PlayerInfoActionsTest, PressedLooksOfTheButtons) {
     CPopupPlayerInfo* popup = Open();
     stage::LevelSprite* button = popup->GetLHSprite("Button1");
     stage::LevelSprite* caption = popup->GetLHSprite("Button1Text");

@@ -27,8 +27,7 @@ public:
     bool Shown(int slot) { return Label(slot)->isVisible(); }
 };
 
-TEST_F(PlayerInfoPopupTest, ASquadCardFillsEveryField)
-{
+TEST_F(PlayerInfoPopupTest, ASquadCardFillsEveryField) {
     tagPlayerInfo& card = Card(3);
     std::snprintf(card.Tran_CN, sizeof(card.Tran_CN), "%s", "Marco Vale");
     card.UniformNum = 8;
@@ -58,8 +57,7 @@ TEST_F(PlayerInfoPopupTest, ASquadCardFillsEveryField)
     EXPECT_EQ(Sprite("Text4")->frame(), team.GetPlayerEntryPos(3));
     EXPECT_EQ(Sprite("Condition")->frame(), 4);
     int stars = 0;
-    for (const char* s : {"Star0", "Star1", "Star2", "Star3", "Star4"})
-        stars += Sprite(s)->isVisible();
+    for (const char* s : {"Star0", "Star1", "Star2", "Star3", "Star4"}) stars += Sprite(s)->isVisible();
     EXPECT_EQ(stars, 3);
     EXPECT_FALSE(popup->m_pCaptain->isVisible());
     EXPECT_NE(popup->m_pFlag->texture()->key().find("flag012.png"), std::string::npos);
@@ -84,8 +82,7 @@ TEST_F(PlayerInfoPopupTest, ASquadCardFillsEveryField)
     EXPECT_FLOAT_EQ(face->scale(), 1.0f);
 }
 
-TEST_F(PlayerInfoPopupTest, ALooseRecordUsesItsOwnPowerAndStats)
-{
+TEST_F(PlayerInfoPopupTest, ALooseRecordUsesItsOwnPowerAndStats) {
     tagPlayerInfo loose = MakeCard(77, 6001, 1, POS_FW, 70, 2, 1, CONDITION_NORMAL);
     loose.player_first_skill = 101;
     loose.player_first_skill_lv = 3;
@@ -105,8 +102,7 @@ TEST_F(PlayerInfoPopupTest, ALooseRecordUsesItsOwnPowerAndStats)
     EXPECT_FALSE(Sprite("UseSkillItem0")->isVisible());
 }
 
-TEST_F(PlayerInfoPopupTest, ReopeningReattachesAndRefills)
-{
+TEST_F(PlayerInfoPopupTest, ReopeningReattachesAndRefills) {
     CPopupPlayerInfo* popup = OpenSquad(2, false);
     stage::LevelLoader* loader = popup->GetLoader();
     EXPECT_TRUE(popup->m_bFirstShow);
@@ -124,8 +120,7 @@ TEST_F(PlayerInfoPopupTest, ReopeningReattachesAndRefills)
     EXPECT_EQ(Clicks(), 1);
 }
 
-TEST_F(PlayerInfoPopupTest, AnIndexOutsideTheSquadChangesNothing)
-{
+TEST_F(PlayerInfoPopupTest, AnIndexOutsideTheSquadChangesNothing) {
     CPopupPlayerInfo* popup = OpenSquad(4, false);
     popup->SetPopupInfo(18, nullptr);
     popup->SetPopupInfo(-1, nullptr);
@@ -134,12 +129,11 @@ TEST_F(PlayerInfoPopupTest, AnIndexOutsideTheSquadChangesNothing)
 }
 
 // Skill slots by card, screen and strengthen level.
-TEST_F(PlayerInfoPopupTest, SkillSlotTable)
-{
+TEST_F(PlayerInfoPopupTest, SkillSlotTable) {
     struct Case {
         const char* what;
         int playerId;
-        int level;      // strengthen level
+        int level;  // strengthen level
         int first, firstLevel, second, secondLevel;
         bool management;
         // first slot
@@ -158,24 +152,96 @@ TEST_F(PlayerInfoPopupTest, SkillSlotTable)
         bool secondLvUp;
     };
     const Case cases[] = {
-        {"locked at 5", 5001, 5, -1, 1, -1, 1, true, "", "Locked", 29, true, -1, false, "", "Locked", 29, true, -1,
+        {"locked at 5", 5001, 5,     -1, 1,        -1, 1,    true, "",   "Locked", 29,
+         true,          -1,   false, "", "Locked", 29, true, -1,   false},
+        {"open at 6, empty", 5001, 6,    -1, 1,    -1, 1, true, "", "Empty slot", 30, true, 0, false, "",
+         "Locked",           29,   true, -1, false},
+        {"a skill to change and raise",
+         5001,
+         9,
+         101,
+         3,
+         102,
+         10,
+         true,
+         "Long Shot",
+         "",
+         5,
+         false,
+         2,
+         true,
+         "Quick Feet",
+         "",
+         6,
+         false,
+         2,
          false},
-        {"open at 6, empty", 5001, 6, -1, 1, -1, 1, true, "", "Empty slot", 30, true, 0, false, "", "Locked", 29, true,
-         -1, false},
-        {"a skill to change and raise", 5001, 9, 101, 3, 102, 10, true, "Long Shot", "", 5, false, 2, true,
-         "Quick Feet", "", 6, false, 2, false},
-        {"outside management no buttons", 5001, 9, 101, 3, -1, 1, false, "Long Shot", "", 5, false, -1, false, "",
-         "Empty slot", 30, true, -1, false},
-        {"lost skill -2 at 9", 5001, 9, -2, 1, -1, 1, true, "", "Locked", 29, true, 2, false, "", "Empty slot", 30,
-         true, 0, false},
-        {"31370", 31370, 6, 101, 4, 102, 4, true, "Iron Wall", "", 12, false, -1, false, "", "Locked", 29, true, -1,
+        {"outside management no buttons",
+         5001,
+         9,
+         101,
+         3,
+         -1,
+         1,
+         false,
+         "Long Shot",
+         "",
+         5,
+         false,
+         -1,
+         false,
+         "",
+         "Empty slot",
+         30,
+         true,
+         -1,
          false},
-        {"31380 still locked", 31380, 5, 101, 4, 102, 4, true, "Golden Boot", "", 13, false, -1, false, "", "Locked",
-         29, true, -1, false},
-        {"31400", 31400, 15, 101, 4, 102, 4, true, "", "Locked", 29, true, -1, false, "", "Locked", 29, true, -1,
+        {"lost skill -2 at 9", 5001, 9,    -2, 1,    -1, 1, true, "", "Locked", 29, true, 2, false, "",
+         "Empty slot",         30,   true, 0,  false},
+        {"31370", 31370, 6,  101,   4,  102,      4,  true, "Iron Wall", "",
+         12,      false, -1, false, "", "Locked", 29, true, -1,          false},
+        {"31380 still locked",
+         31380,
+         5,
+         101,
+         4,
+         102,
+         4,
+         true,
+         "Golden Boot",
+         "",
+         13,
+         false,
+         -1,
+         false,
+         "",
+         "Locked",
+         29,
+         true,
+         -1,
          false},
-        {"a skill the table does not know", 5001, 9, 555, 1, 777, 1, true, "", "", -1, false, 2, true, "Long Shot",
-         "", -1, false, 2, true},
+        {"31400", 31400, 15, 101,   4,  102,      4,  true, "", "Locked",
+         29,      true,  -1, false, "", "Locked", 29, true, -1, false},
+        {"a skill the table does not know",
+         5001,
+         9,
+         555,
+         1,
+         777,
+         1,
+         true,
+         "",
+         "",
+         -1,
+         false,
+         2,
+         true,
+         "Long Shot",
+         "",
+         -1,
+         false,
+         2,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,8 +310,7 @@ TEST_F(PlayerInfoPopupTest, SkillSlotTable)
     }
 }
 
-TEST_F(PlayerInfoPopupTest, CaptainTabShowsTheCaptainSkillAndTheButtonState)
-{
+TEST_F(PlayerInfoPopupTest, CaptainTabShowsTheCaptainSkillAndTheButtonState) {
     tagPlayerInfo& card = Card(7);
     card.player_re_level = 11;
     card.player_captain_skill = 240;
@@ -298,8 +363,7 @@ TEST_F(PlayerInfoPopupTest, CaptainTabShowsTheCaptainSkillAndTheButtonState)
     EXPECT_FALSE(Shown(P::LABEL_SKILL_LEVEL_1));
 }
 
-TEST_F(PlayerInfoPopupTest, ManagementButtonsOnlyInClubManagement)
-{
+TEST_F(PlayerInfoPopupTest, ManagementButtonsOnlyInClubManagement) {
     struct Case {
         int next, prev;
         bool showManage;
@@ -325,8 +389,7 @@ TEST_F(PlayerInfoPopupTest, ManagementButtonsOnlyInClubManagement)
     }
 }
 
-TEST_F(PlayerInfoPopupTest, StrengthenButtonNeedsASecondCardOfThePlayer)
-{
+TEST_F(PlayerInfoPopupTest, StrengthenButtonNeedsASecondCardOfThePlayer) {
     CUIKitSeams::kept().cardCount[5008] = 1;
     CPopupPlayerInfo* popup = OpenSquad(8, true);
     EXPECT_FALSE(popup->m_pPotential->isVisible());
@@ -342,14 +405,13 @@ TEST_F(PlayerInfoPopupTest, StrengthenButtonNeedsASecondCardOfThePlayer)
     EXPECT_FALSE(Sprite("Button2")->isTouchDisabled());
 }
 
-TEST_F(PlayerInfoPopupTest, ClosingWritesTheTouchLockAndTellsTheTopBar)
-{
+TEST_F(PlayerInfoPopupTest, ClosingWritesTheTouchLockAndTellsTheTopBar) {
     ASSERT_EQ(CTopUI::GetInstance()->InitTopUI(scene->screen(), 5), 1);
     const struct {
         int next;
         int lock;
-    } cases[] = {{JQSCENE_HOME, 0}, {JQSCENE_SLM, 1}, {JQSCENE_SLP_SHOP, 1}, {JQSCENE_CONTRACT_SHOP, 1},
-                 {JQSCENE_MARKET, 0}};
+    } cases[] = {
+        {JQSCENE_HOME, 0}, {JQSCENE_SLM, 1}, {JQSCENE_SLP_SHOP, 1}, {JQSCENE_CONTRACT_SHOP, 1}, {JQSCENE_MARKET, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.next);
         CGameData::sharedGameData()->next_scene = c.next;
@@ -366,8 +428,7 @@ TEST_F(PlayerInfoPopupTest, ClosingWritesTheTouchLockAndTellsTheTopBar)
     }
 }
 
-TEST_F(PlayerInfoPopupTest, TheDimmedBackTakesStrayTouchesAndTheLightStreaksRun)
-{
+TEST_F(PlayerInfoPopupTest, TheDimmedBackTakesStrayTouchesAndTheLightStreaksRun) {
     CPopupPlayerInfo* popup = OpenSquad(2, false);
     const int before = Clicks();
     EXPECT_TRUE(d->tap(stage::GlPt{20, 20}));

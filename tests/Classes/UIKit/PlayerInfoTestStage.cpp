@@ -10,8 +10,7 @@
 #include "stage/Sound.h"
 #include "stage/TextLabel.h"
 
-void PlayerInfoStage::SetUp()
-{
+void PlayerInfoStage::SetUp() {
     UiKitStage::SetUp();
     CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
     h.IsManagementScreen = [this](stage::Node* n) { return management && scene && n == scene->screen(); };
@@ -23,8 +22,8 @@ void PlayerInfoStage::SetUp()
         ++skillShows;
         lastSkillPopup = "repair";
     };
-    h.ShowChangeskillPopup = [this, change](stage::Node* p, tagPlayerInfo* card, bool first,
-                                            stage::TouchObserverFn fn, bool lock, int z) {
+    h.ShowChangeskillPopup = [this, change](stage::Node* p, tagPlayerInfo* card, bool first, stage::TouchObserverFn fn,
+                                            bool lock, int z) {
         change(p, card, first, fn, lock, z);
         skillHandler = fn;
         ++skillShows;
@@ -33,13 +32,11 @@ void PlayerInfoStage::SetUp()
     h.SkillDisablePopUp = [this](bool) { ++skillCloses; };
 }
 
-tagPlayerInfo& PlayerInfoStage::Card(int index)
-{
+tagPlayerInfo& PlayerInfoStage::Card(int index) {
     return CClubInfoManager::sharedClubInfoManager()->my_team.squad[static_cast<std::size_t>(index)];
 }
 
-CPopupPlayerInfo* PlayerInfoStage::OpenSquad(int index, bool inManagement, bool showManage)
-{
+CPopupPlayerInfo* PlayerInfoStage::OpenSquad(int index, bool inManagement, bool showManage) {
     management = inManagement;
     CGameData::sharedGameData()->next_scene = inManagement ? JQSCENE_MANAGEMENT : JQSCENE_HOME;
     CPopupPlayerInfo* popup = Popup();
@@ -48,20 +45,17 @@ CPopupPlayerInfo* PlayerInfoStage::OpenSquad(int index, bool inManagement, bool 
     return popup;
 }
 
-int PlayerInfoStage::Clicks() const
-{
+int PlayerInfoStage::Clicks() const {
     const auto files = stage::Sound::shared().filesOf("playEffect");
     return static_cast<int>(std::count(files.begin(), files.end(), "sound/2000.ogg"));
 }
 
-std::string PlayerInfoStage::NoticeText() const
-{
+std::string PlayerInfoStage::NoticeText() const {
     CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
     return notice && notice->m_bShow && notice->m_pLabel ? notice->m_pLabel->string() : std::string();
 }
 
-void PlayerInfoStage::MakeSkillButtons()
-{
+void PlayerInfoStage::MakeSkillButtons() {
     for (int i = 0; i < 3; ++i) {
         stage::LevelSprite* button = stage::LevelSprite::create("Skill" + std::to_string(i), stage::Size(60, 30));
         button->setPosition(100.0f + 120.0f * i, 830);
@@ -69,8 +63,7 @@ void PlayerInfoStage::MakeSkillButtons()
         button->setTouchPriority(-200);
         button->setSwallow(true);
         button->onTouchEnded(button, [this](stage::TouchRecord* r) {
-            if (skillHandler)
-                skillHandler(r);
+            if (skillHandler) skillHandler(r);
         });
     }
 }

@@ -21,21 +21,18 @@ namespace {
 
 class RewardPopupTest : public UiKitStage {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiKitStage::SetUp();
         CModelSeams::hooks().AddDBAlarmSetData = [this](const std::string& kind, int n) {
             alarms.emplace_back(kind, n);
         };
     }
     CPopupGetItemUI* Popup() { return CPopupGetItemUI::GetInstance(); }
-    CPopupGetItemUI* Attached()
-    {
+    CPopupGetItemUI* Attached() {
         Popup()->AttachGetItemPopup(scene->screen(), 200);
         return Popup();
     }
-    int Sounds(const char* file) const
-    {
+    int Sounds(const char* file) const {
         const auto files = stage::Sound::shared().filesOf("playEffect");
         return static_cast<int>(std::count(files.begin(), files.end(), file));
     }
@@ -45,8 +42,7 @@ public:
     std::vector<std::pair<std::string, int>> alarms;
 };
 
-TEST_F(RewardPopupTest, ThreeMessagesShowInOrderAndOnlyTheLastShrinksAway)
-{
+TEST_F(RewardPopupTest, ThreeMessagesShowInOrderAndOnlyTheLastShrinksAway) {
     CPopupGetItemUI* popup = Attached();
     popup->AddMessage(CPopupGetItemUI::KIND_TEXT, 700001, 0, 0);
     popup->AddMessage(CPopupGetItemUI::KIND_RECEIVED, 302000, 302000, 3);
@@ -86,8 +82,7 @@ TEST_F(RewardPopupTest, ThreeMessagesShowInOrderAndOnlyTheLastShrinksAway)
     EXPECT_EQ(Sounds("sound/2002.ogg"), 3);
 }
 
-TEST_F(RewardPopupTest, ATapSkipsOnlyAfterTheFirstSecond)
-{
+TEST_F(RewardPopupTest, ATapSkipsOnlyAfterTheFirstSecond) {
     CPopupGetItemUI* popup = Attached();
     popup->AddMessage(CPopupGetItemUI::KIND_TEXT, 700001, 0, 0);
     popup->AddMessage(CPopupGetItemUI::KIND_RECEIVED, 302000, 302000, 1);
@@ -117,11 +112,9 @@ TEST_F(RewardPopupTest, ATapSkipsOnlyAfterTheFirstSecond)
     EXPECT_FALSE(d->tap(popup->m_pFullButton));  // no longer takes touches
 }
 
-TEST_F(RewardPopupTest, TheQueueHoldsAtMostThirtyMessages)
-{
+TEST_F(RewardPopupTest, TheQueueHoldsAtMostThirtyMessages) {
     CPopupGetItemUI* popup = Attached();
-    for (int i = 0; i < 35; ++i)
-        popup->AddMessage(CPopupGetItemUI::KIND_RECEIVED, 302000, 302000, i);
+    for (int i = 0; i < 35; ++i) popup->AddMessage(CPopupGetItemUI::KIND_RECEIVED, 302000, 302000, i);
     EXPECT_EQ(popup->QueuedCount(), 30u);
     d->frames(1);
     EXPECT_EQ(popup->m_pCountLabel->string(), "X0");
@@ -129,8 +122,7 @@ TEST_F(RewardPopupTest, TheQueueHoldsAtMostThirtyMessages)
     EXPECT_EQ(popup->QueuedCount(), 30u);
 }
 
-TEST_F(RewardPopupTest, GpIconByAmount)
-{
+TEST_F(RewardPopupTest, GpIconByAmount) {
     const std::pair<int, int> cases[] = {{0, 37},   {99, 37},  {100, 38}, {299, 38},  {300, 39},
                                          {499, 39}, {500, 40}, {999, 40}, {1000, 41}, {50000, 41}};
     CPopupGetItemUI* popup = Attached();
@@ -150,8 +142,7 @@ TEST_F(RewardPopupTest, GpIconByAmount)
     EXPECT_TRUE(alarms.empty());  // category 0: no "new" marker
 }
 
-TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage)
-{
+TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
     struct Case {
         const char* what;
         int kind, content, value, count;
@@ -164,24 +155,112 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage)
         std::vector<std::pair<std::string, int>> alarms;
     };
     const Case cases[] = {
-        {"text", 2, 700001, 0, 5, "A present from the club!", false, false, false, true, 29, -1, false, false, true, 1,
+        {"text",
+         2,
+         700001,
+         0,
+         5,
+         "A present from the club!",
+         false,
+         false,
+         false,
+         true,
+         29,
+         -1,
+         false,
+         false,
+         true,
+         1,
          {}},
         {"skill", 3, 0, 180, 1, "Iron Wall", false, false, false, true, 12, -1, false, false, true, 0, {}},
-        {"skill without its picture", 3, 0, 777, 1, "Long Shot", false, false, false, false, -1, -1, false, false,
-         true, 0, {}},
-        {"received item", 0, 302000, 302000, 2, "Condition item", false, true, true, false, 10, -1, true, true,
-         false, 0, {{"Item", 302000}}},
-        {"bought position item", 1, 401032, 401032, 1, "Forward boots", false, true, true, false, 15, 1, true,
-         false, false, 1, {{"Item", 401032}}},
-        {"class 40", 1, 401040, 401040, 1, "Forward boots", false, true, true, false, 16, 2, true, false, false, 1,
+        {"skill without its picture",
+         3,
+         0,
+         777,
+         1,
+         "Long Shot",
+         false,
+         false,
+         false,
+         false,
+         -1,
+         -1,
+         false,
+         false,
+         true,
+         0,
+         {}},
+        {"received item",
+         0,
+         302000,
+         302000,
+         2,
+         "Condition item",
+         false,
+         true,
+         true,
+         false,
+         10,
+         -1,
+         true,
+         true,
+         false,
+         0,
+         {{"Item", 302000}}},
+        {"bought position item",
+         1,
+         401032,
+         401032,
+         1,
+         "Forward boots",
+         false,
+         true,
+         true,
+         false,
+         15,
+         1,
+         true,
+         false,
+         false,
+         1,
+         {{"Item", 401032}}},
+        {"class 40",
+         1,
+         401040,
+         401040,
+         1,
+         "Forward boots",
+         false,
+         true,
+         true,
+         false,
+         16,
+         2,
+         true,
+         false,
+         false,
+         1,
          {{"Item", 401040}}},
-        {"class without a grade, picture out of range", 0, 405000, 405000, 1, "Odd class", false, false, true,
-         false, -1, -1, true, true, false, 0, {{"Item", 405000}}},
+        {"class without a grade, picture out of range",
+         0,
+         405000,
+         405000,
+         1,
+         "Odd class",
+         false,
+         false,
+         true,
+         false,
+         -1,
+         -1,
+         true,
+         true,
+         false,
+         0,
+         {{"Item", 405000}}},
         {"diamonds", 0, 102000, 102000, 50, "Diamonds", false, true, true, false, 42, -1, true, true, false, 0, {}},
-        {"newest squad card", 0, 100, 0, 1, "Player 1017", true, false, true, false, -1, -1, true, true, false, 0,
-         {}},
-        {"catalogue card", 1, 4, 90001, 1, "Aldo Brenner", true, false, true, false, -1, -1, true, false, false, 1,
-         {}},
+        {"newest squad card", 0, 100, 0, 1, "Player 1017", true, false, true, false, -1, -1, true, true, false, 0, {}},
+        {"catalogue card", 1, 4, 90001, 1, "Aldo Brenner", true, false, true, false, -1, -1, true, false, false, 1, {}},
     };
     CPopupGetItemUI* popup = Attached();
     for (const Case& c : cases) {
@@ -223,16 +302,14 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage)
         d->seconds(0.3);  // past the bounce
         if (c.card || c.kind == 3 || c.gradeFrame >= 0) {
             std::string name = std::string("reward_") + c.what;
-            for (char& ch : name)
-                ch = ch == ' ' || ch == ',' ? '_' : ch;
+            for (char& ch : name) ch = ch == ' ' || ch == ',' ? '_' : ch;
             EXPECT_NE(Screenshot(name), "");
         }
         d->seconds(1.8);
     }
 }
 
-TEST_F(RewardPopupTest, TheNewestCardOfAnEmptySquadShowsNoCard)
-{
+TEST_F(RewardPopupTest, TheNewestCardOfAnEmptySquadShowsNoCard) {
     CClubInfoManager::sharedClubInfoManager()->my_team.squad.clear();
     CPopupGetItemUI* popup = Attached();
     popup->AddMessage(CPopupGetItemUI::KIND_RECEIVED, 100, 0, 1);
@@ -242,8 +319,7 @@ TEST_F(RewardPopupTest, TheNewestCardOfAnEmptySquadShowsNoCard)
     EXPECT_EQ(popup->m_pCountLabel->string(), "X1");
 }
 
-TEST_F(RewardPopupTest, MessagesWaitForAScreenAndSurviveDetaching)
-{
+TEST_F(RewardPopupTest, MessagesWaitForAScreenAndSurviveDetaching) {
     // Queued before any screen has the popup: nothing runs.
     CPopupGetItemUI* popup = Popup();
     popup->AddMessage(CPopupGetItemUI::KIND_TEXT, 700001, 0, 0);

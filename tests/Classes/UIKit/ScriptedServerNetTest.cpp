@@ -33,11 +33,9 @@ using P = CPopupPlayerInfo;
 constexpr int kCard = 9;
 constexpr int kTimeoutMs = 250;
 
-
 class ScriptedServerTest : public PlayerInfoStage {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlayerInfoStage::SetUp();
         CYvNet::InstallSeams();
         MC_netSetTimeoutMs(kTimeoutMs);
@@ -67,8 +65,7 @@ public:
         MakeSkillButtons();
         CUIKitSeams::hooks().SkillIsAbleButton = [](int) { return true; };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         d.reset();
         EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
         EXPECT_EQ(server->stepsLeft(), 0u);
@@ -84,11 +81,8 @@ public:
     CYvNet* net = nullptr;
 };
 
-TEST_F(ScriptedServerTest, LevelUpBodyAndReply)
-{
-    server->expect(1066)
-        .body(Bytes().u8(1).s32(Serial()))
-        .reply(1067, 0, Bytes().s32(9600).s32(5).s32(4));
+TEST_F(ScriptedServerTest, LevelUpBodyAndReply) {
+    server->expect(1066).body(Bytes().u8(1).s32(Serial())).reply(1067, 0, Bytes().s32(9600).s32(5).s32(4));
     CPopupPlayerInfo* popup = OpenSquad(kCard, true);
     ASSERT_TRUE(d->tap("LevelupBtn1"));
     EXPECT_EQ(NoticeText(), "Raise the skill for 400 GP and 4 cards?");
@@ -101,8 +95,7 @@ TEST_F(ScriptedServerTest, LevelUpBodyAndReply)
     EXPECT_EQ(NoticeText(), "The skill level went up.");
 }
 
-TEST_F(ScriptedServerTest, LevelUpErrorCodesComeBackAsTheirNotices)
-{
+TEST_F(ScriptedServerTest, LevelUpErrorCodesComeBackAsTheirNotices) {
     const struct {
         int code;
         const char* notice;
@@ -122,8 +115,7 @@ TEST_F(ScriptedServerTest, LevelUpErrorCodesComeBackAsTheirNotices)
     }
 }
 
-TEST_F(ScriptedServerTest, SetCaptainBodyAndReply)
-{
+TEST_F(ScriptedServerTest, SetCaptainBodyAndReply) {
     server->expect(1064).body(Bytes().s32(Serial())).reply(1065, 0);
     CPopupPlayerInfo* popup = OpenSquad(kCard, true);
     ASSERT_TRUE(d->tap("Category2"));
@@ -135,8 +127,7 @@ TEST_F(ScriptedServerTest, SetCaptainBodyAndReply)
     EXPECT_FALSE(CUIKitSeams::ConnectLayerShowing());
 }
 
-TEST_F(ScriptedServerTest, SetCaptainErrorShowsTheFailureNotice)
-{
+TEST_F(ScriptedServerTest, SetCaptainErrorShowsTheFailureNotice) {
     server->expect(1064).reply(1065, -30);
     CPopupPlayerInfo* popup = OpenSquad(kCard, true);
     ASSERT_TRUE(d->tap("Category2"));
@@ -147,8 +138,7 @@ TEST_F(ScriptedServerTest, SetCaptainErrorShowsTheFailureNotice)
     EXPECT_FALSE(CUIKitSeams::ConnectLayerShowing());
 }
 
-TEST_F(ScriptedServerTest, SkillChangeBodiesAndErrorCodes)
-{
+TEST_F(ScriptedServerTest, SkillChangeBodiesAndErrorCodes) {
     const struct {
         const char* pay;
         int useKind;
@@ -175,8 +165,7 @@ TEST_F(ScriptedServerTest, SkillChangeBodiesAndErrorCodes)
     }
 }
 
-TEST_F(ScriptedServerTest, SkillRestoreBodyAndReply)
-{
+TEST_F(ScriptedServerTest, SkillRestoreBodyAndReply) {
     Card(kCard).player_first_skill = -1;
     // The first slot: skill_kind 0; the reply carries both skills.
     server->expect(1840).body(Bytes().s32(Serial()).s8(0)).reply(1841, 0, Bytes().s32(190).s32(102));
@@ -190,8 +179,7 @@ TEST_F(ScriptedServerTest, SkillRestoreBodyAndReply)
     EXPECT_EQ(NoticeText(), "");
 }
 
-TEST_F(ScriptedServerTest, TeamWorkBlockRequestAndReply)
-{
+TEST_F(ScriptedServerTest, TeamWorkBlockRequestAndReply) {
     server->expect(1844).body("").reply(1845, 0);
     CTopUI* bar = CTopUI::m_Inst;
     ASSERT_TRUE(d->tap("common_up_shadow"));

@@ -24,20 +24,17 @@ public:
     CTopUI* Bar() { return CTopUI::GetInstance(); }
     CClubInfoManager* Club() { return CClubInfoManager::sharedClubInfoManager(); }
     // Attaches the bar to the screen layer of the running scene.
-    CTopUI* Attach()
-    {
+    CTopUI* Attach() {
         EXPECT_EQ(Bar()->InitTopUI(scene->screen(), 10), 1);
         return Bar();
     }
-    int Clicks() const
-    {
+    int Clicks() const {
         const auto files = stage::Sound::shared().filesOf("playEffect");
         return static_cast<int>(std::count(files.begin(), files.end(), "sound/2000.ogg"));
     }
     void JumpWallClock(int seconds) { d->setWallClock(d->wallSeconds() + seconds); }
     bool BallTimerRunning() { return Bar()->isScheduled(stage::TimerKey(&CTopUI::BallCountUpdate)); }
-    int VisibleBallIcons()
-    {
+    int VisibleBallIcons() {
         int n = 0;
         for (const char* name : {"Ball0", "Ball1", "Ball2", "Ball3", "Ball4"})
             n += Bar()->GetLHSprite(name)->isVisible();
@@ -45,8 +42,7 @@ public:
     }
 };
 
-TEST_F(TopBarTest, FirstAttachFillsTheBarFromTheClubAtItsPlaces)
-{
+TEST_F(TopBarTest, FirstAttachFillsTheBarFromTheClubAtItsPlaces) {
     CTopUI* bar = Attach();
     ASSERT_EQ(bar->parent(), scene->screen());
     EXPECT_EQ(bar->m_pTeamName->string(), "Harbour City");
@@ -69,15 +65,13 @@ TEST_F(TopBarTest, FirstAttachFillsTheBarFromTheClubAtItsPlaces)
 
     // Power: the starters' average power scaled by team work 100.
     int sum = 0;
-    for (int i = 0; i < 11; ++i)
-        sum += Club()->my_team.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
+    for (int i = 0; i < 11; ++i) sum += Club()->my_team.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
     EXPECT_EQ(bar->m_pPower->string(), std::to_string(sum / 11));
     EXPECT_EQ(bar->m_pTeamwork->string(), "100");
     EXPECT_NE(Screenshot("top_bar"), "");
 }
 
-TEST_F(TopBarTest, RankAndVipEmblemsMoveTheClubName)
-{
+TEST_F(TopBarTest, RankAndVipEmblemsMoveTheClubName) {
     Club()->my_team.rank_league_emblem = 3;
     Club()->my_team.vip_grade = 2;
     CTopUI* bar = Attach();
@@ -111,26 +105,24 @@ TEST_F(TopBarTest, RankAndVipEmblemsMoveTheClubName)
 }
 
 // One countdown step after the wall clock moved on: balls earned, the countdown left and the label.
-TEST_F(TopBarTest, CountdownStepEarnsOneBallPerStartedRefillPeriod)
-{
+TEST_F(TopBarTest, CountdownStepEarnsOneBallPerStartedRefillPeriod) {
     struct Case {
-        int balls;         // at the step
-        int countdown;     // seconds before the step
-        int elapsed;       // wall seconds since the last step
+        int balls;      // at the step
+        int countdown;  // seconds before the step
+        int elapsed;    // wall seconds since the last step
         int wantBalls;
         const char* wantLabel;
         bool wantTimer;
     };
     const Case cases[] = {
-        {10, 900, 1, 10, "14:59", true},
-        {10, 100, 100, 10, "00:00", true},   // exactly due: no ball yet
-        {10, 100, 101, 11, "14:59", true},   // overdue by 1
-        {10, 100, 1000, 11, "00:00", true},  // overdue by 900: one ball, nothing left over
-        {10, 100, 1001, 12, "14:59", true},  // overdue by 901: two balls
-        {3, 0, 1800, 5, "00:00", true},      // icons pop in up to the fifth
-        {19, 10, 2000, 20, "MAX", false},    // never more than 20 by refill
+        {10, 900, 1, 10, "14:59", true},     {10, 100, 100, 10, "00:00", true},  // exactly due: no ball yet
+        {10, 100, 101, 11, "14:59", true},                                       // overdue by 1
+        {10, 100, 1000, 11, "00:00", true},   // overdue by 900: one ball, nothing left over
+        {10, 100, 1001, 12, "14:59", true},   // overdue by 901: two balls
+        {3, 0, 1800, 5, "00:00", true},       // icons pop in up to the fifth
+        {19, 10, 2000, 20, "MAX", false},     // never more than 20 by refill
         {18, 10, 9000000, 20, "MAX", false},  // days overdue
-        {10, 5000, 0, 10, "15:00", true},    // a long countdown shows at most 15:00
+        {10, 5000, 0, 10, "15:00", true},     // a long countdown shows at most 15:00
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balls << " balls, " << c.countdown << " s, +" << c.elapsed);
@@ -150,8 +142,7 @@ TEST_F(TopBarTest, CountdownStepEarnsOneBallPerStartedRefillPeriod)
     }
 }
 
-TEST_F(TopBarTest, TheTimerStepsOncePerSecondAndStopsAtTheCap)
-{
+TEST_F(TopBarTest, TheTimerStepsOncePerSecondAndStopsAtTheCap) {
     Club()->ball_all = 19;
     Club()->ball_time = 3;
     CTopUI* bar = Attach();
@@ -166,8 +157,7 @@ TEST_F(TopBarTest, TheTimerStepsOncePerSecondAndStopsAtTheCap)
     EXPECT_NE(Screenshot("top_bar_max"), "");
 }
 
-TEST_F(TopBarTest, FullBarsShowMaxWithoutATimerAndCountsAreCutAt999)
-{
+TEST_F(TopBarTest, FullBarsShowMaxWithoutATimerAndCountsAreCutAt999) {
     const struct {
         int balls;
         const char* shown;
@@ -186,8 +176,7 @@ TEST_F(TopBarTest, FullBarsShowMaxWithoutATimerAndCountsAreCutAt999)
     }
 }
 
-TEST_F(TopBarTest, AttachingAgainCatchesUpTheTimeOffTheStage)
-{
+TEST_F(TopBarTest, AttachingAgainCatchesUpTheTimeOffTheStage) {
     Club()->ball_all = 10;
     Club()->ball_time = 900;
     CTopUI* bar = Attach();
@@ -212,8 +201,7 @@ TEST_F(TopBarTest, AttachingAgainCatchesUpTheTimeOffTheStage)
     EXPECT_EQ(bar->m_nGP, 700);
 }
 
-TEST_F(TopBarTest, RestartingTheCountdownStartsFromNow)
-{
+TEST_F(TopBarTest, RestartingTheCountdownStartsFromNow) {
     Club()->ball_all = 20;
     CTopUI* bar = Attach();
     EXPECT_FALSE(BallTimerRunning());
@@ -229,8 +217,7 @@ TEST_F(TopBarTest, RestartingTheCountdownStartsFromNow)
     EXPECT_EQ(bar->m_pBallTime->string(), "14:59");
 }
 
-TEST_F(TopBarTest, ResetInfoRefreshesEveryValue)
-{
+TEST_F(TopBarTest, ResetInfoRefreshesEveryValue) {
     CTopUI* bar = Attach();
     Club()->Dia = 1000000;
     Club()->game_point = 5;
@@ -252,8 +239,7 @@ TEST_F(TopBarTest, ResetInfoRefreshesEveryValue)
     EXPECT_FLOAT_EQ(bar->m_pLevelGuage->contentSize().width, 0.0f);  // level 60: empty gauge
 }
 
-TEST_F(TopBarTest, SettersPulseOnlyWhenTheirValueChanges)
-{
+TEST_F(TopBarTest, SettersPulseOnlyWhenTheirValueChanges) {
     CTopUI* bar = Attach();
     d->frames(1);
     bar->SetGP(56789, true);  // already shown
@@ -275,8 +261,8 @@ TEST_F(TopBarTest, SettersPulseOnlyWhenTheirValueChanges)
     const struct {
         int teamwork;
         stage::Color3 color;
-    } colours[] = {{100, {255, 255, 255}}, {91, {255, 255, 255}}, {90, {255, 203, 0}}, {81, {255, 203, 0}},
-                   {80, {255, 13, 0}}, {0, {255, 13, 0}}};
+    } colours[] = {{100, {255, 255, 255}}, {91, {255, 255, 255}}, {90, {255, 203, 0}},
+                   {81, {255, 203, 0}},    {80, {255, 13, 0}},    {0, {255, 13, 0}}};
     for (const auto& c : colours) {
         bar->SetTeamwork(c.teamwork, false);
         EXPECT_EQ(bar->m_pTeamwork->color(), c.color) << c.teamwork;
@@ -284,15 +270,14 @@ TEST_F(TopBarTest, SettersPulseOnlyWhenTheirValueChanges)
     }
 }
 
-TEST_F(TopBarTest, LevelGaugeTable)
-{
+TEST_F(TopBarTest, LevelGaugeTable) {
     CTopUI* bar = Attach();
     const struct {
         int level, exp, start, next;
         float width;
     } cases[] = {
-        {10, 8100, 8100, 10000, 0},  {10, 10000, 8100, 10000, 52}, {10, 20000, 8100, 10000, 52},
-        {10, 100, 8100, 10000, 0},   {59, 5, 0, 10, 26},            {60, 5, 0, 10, 0},
+        {10, 8100, 8100, 10000, 0}, {10, 10000, 8100, 10000, 52}, {10, 20000, 8100, 10000, 52},
+        {10, 100, 8100, 10000, 0},  {59, 5, 0, 10, 26},           {60, 5, 0, 10, 0},
         {10, 5, 10, 10, 0},  // a table whose next level does not start later fills nothing
     };
     for (const auto& c : cases) {
@@ -303,8 +288,7 @@ TEST_F(TopBarTest, LevelGaugeTable)
 }
 
 // Which button does what on which screen.
-TEST_F(TopBarTest, ButtonsActByScreen)
-{
+TEST_F(TopBarTest, ButtonsActByScreen) {
     int shopTab = -1, goNext = -1, keyBack = 0, enteranceBack = 0;
     CUIKitSeams::hooks().ShopInitFirstTab = [&](int tab) { shopTab = tab; };
     CUIKitSeams::hooks().ManagementGoNextScene = [&](int kind) { goNext = kind; };
@@ -318,8 +302,8 @@ TEST_F(TopBarTest, ButtonsActByScreen)
     const Case cases[] = {
         {"BallPlus", JQSCENE_SHOP, 6, JQSCENE_SHOP, 6, 0, 0, 4, -1, 0, 0},
         {"BallPlus", JQSCENE_MANAGEMENT, 6, JQSCENE_MANAGEMENT, 6, 0, 0, -1, 1, 0, 0},
-        {"BallPlus", JQSCENE_MANAGEMENT, JQSCENE_ELITE_WORLDCUP, JQSCENE_ELITE_WORLDCUP, JQSCENE_MANAGEMENT, 0, 0,
-         -1, 1, 0, 0},
+        {"BallPlus", JQSCENE_MANAGEMENT, JQSCENE_ELITE_WORLDCUP, JQSCENE_ELITE_WORLDCUP, JQSCENE_MANAGEMENT, 0, 0, -1,
+         1, 0, 0},
         {"BallPlus", JQSCENE_RANKING, 6, JQSCENE_SHOP, JQSCENE_RANKING, 4, 1, -1, -1, 0, 0},
         {"Emblem", JQSCENE_HOME, 3, JQSCENE_HOME, 3, 0, 0, -1, -1, 0, 0},
         {"Emblem", JQSCENE_MANAGEMENT, 6, JQSCENE_MANAGEMENT, 6, 0, 0, -1, -1, 1, 0},
@@ -352,8 +336,7 @@ TEST_F(TopBarTest, ButtonsActByScreen)
     }
 }
 
-TEST_F(TopBarTest, PressedLooksAndReleasesOutsideTheButton)
-{
+TEST_F(TopBarTest, PressedLooksAndReleasesOutsideTheButton) {
     CTopUI* bar = Attach();
     stage::LevelSprite* plus = bar->GetLHSprite("BallPlus");
     stage::LevelSprite* emblem = bar->GetLHSprite("Emblem");
@@ -369,8 +352,7 @@ TEST_F(TopBarTest, PressedLooksAndReleasesOutsideTheButton)
     EXPECT_EQ(KitLoadingScene::s_nRuns, 0);
 }
 
-TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing)
-{
+TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing) {
     CGameData* data = CGameData::sharedGameData();
     data->next_scene = JQSCENE_MARKET;
     bool chat = false, overlay = false;
@@ -383,8 +365,7 @@ TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing)
         overlay = lock == 1;
         data->touch_lock = lock == 2;
         bar->m_bTouchBlock = lock == 3;
-        if (lock == 4)
-            CPopupNoticeTopUI::GetInstance()->ShowPopup(scene->screen(), 1170084, nullptr, 50, 2.0f);
+        if (lock == 4) CPopupNoticeTopUI::GetInstance()->ShowPopup(scene->screen(), 1170084, nullptr, 50, 2.0f);
         d->touchBegan("BallPlus");
         EXPECT_EQ(bar->GetLHSprite("BallPlus")->frame(), 0);
         d->touchEnded(0);
@@ -393,8 +374,7 @@ TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing)
     }
 }
 
-TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock)
-{
+TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {
     Club()->inventory[2] = {{1, 305060, 2}, {2, 307000, 0}, {3, 307000, 3}};
     int connectState = 2;
     int blockSeconds = 0;
@@ -444,8 +424,7 @@ TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock)
     EXPECT_EQ(bar->m_nBlockItemIdx, CTopUI::kNoEntry);
 }
 
-TEST_F(TopBarTest, BlockIndicatorOnTheFirstFrameAfterAttachingFadesAtTheBlocksEnd)
-{
+TEST_F(TopBarTest, BlockIndicatorOnTheFirstFrameAfterAttachingFadesAtTheBlocksEnd) {
     CUIKitSeams::hooks().GetBlockTimeTeamwork = [] { return 2; };
     CTopUI* bar = Attach();
     d->frames(1);

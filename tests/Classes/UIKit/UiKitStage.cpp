@@ -87,43 +87,37 @@ INSERT INTO Strengthen VALUES (0, 0), (1, 1), (2, 2), (3, 3), (4, 4), (5, 5), (6
   (10, 10), (11, 11), (12, 12), (13, 13), (14, 14), (15, 15);
 )";
 
-void SetText(char* field, std::size_t size, const char* text)
-{
+void SetText(char* field, std::size_t size, const char* text) {
     std::snprintf(field, size, "%s", text);
 }
 
 }  // namespace
 
-void KitScene::runScene()
-{
+void KitScene::runScene() {
     auto* layer = stage::Layer::create();
     addChild(layer);
     stage::Engine::shared().replaceScene(this);
 }
 
-void KitLoadingScene::runScene()
-{
+void KitLoadingScene::runScene() {
     ++s_nRuns;
     addChild(stage::Layer::create());
     stage::Engine::shared().replaceScene(this);
 }
 
-std::vector<std::string> KitFixturePaths()
-{
+std::vector<std::string> KitFixturePaths() {
     const std::string root = std::string(GAME_SOURCE_DIR) + "/assets/layout/";
     return {root + "ui_spine.json", root + "net_overlays.json", root + "ui_kit.json"};
 }
 
 tagPlayerInfo UiKitStage::MakeCard(uint32_t serial, int playerId, int grade, int position, int stat, int level,
-                                   int potential, int condition)
-{
+                                   int potential, int condition) {
     tagPlayerInfo c = tagPlayerInfo::MakeBlank();
     c.player_seq = serial;
     c.player_id = playerId;
     c.player_card_class = static_cast<uint8_t>(grade);
     c.player_position = position;
-    for (uint16_t& s : c.base_stat)
-        s = static_cast<uint16_t>(stat);
+    for (uint16_t& s : c.base_stat) s = static_cast<uint16_t>(stat);
     c.player_re_level = static_cast<uint8_t>(level);
     c.player_potenial = static_cast<uint8_t>(potential);
     c.player_condition = static_cast<uint8_t>(condition);
@@ -138,12 +132,10 @@ tagPlayerInfo UiKitStage::MakeCard(uint32_t serial, int playerId, int grade, int
     return c;
 }
 
-void UiKitStage::FillClub()
-{
+void UiKitStage::FillClub() {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->AddStat.assign(16, 0);
-    for (int i = 0; i < 16; ++i)
-        club->AddStat[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < 16; ++i) club->AddStat[static_cast<std::size_t>(i)] = i;
     club->StatEff = {80, 90, 100, 110, 120};
     club->CaptainSkill_LvEff_Stat = {1, 2, 4, 6, 9};
 
@@ -171,12 +163,10 @@ void UiKitStage::FillClub()
     club->game_point = 56789;
     club->ball_all = 10;
     club->ball_time = 900;
-    for (auto& list : club->inventory)
-        list.clear();
+    for (auto& list : club->inventory) list.clear();
 }
 
-void UiKitStage::SetUp()
-{
+void UiKitStage::SetUp() {
     box = std::make_unique<AssetSandbox>(AssetSandbox::Root::Own);
     ASSERT_TRUE(box->addDatabase("GameData.sqlite", kGameDataSql)) << box->lastError();
     ASSERT_TRUE(box->addDatabase("BallanceData.sqlite", kBalanceSql)) << box->lastError();
@@ -205,8 +195,7 @@ void UiKitStage::SetUp()
     scene = EnterScene();
 }
 
-void UiKitStage::TearDown()
-{
+void UiKitStage::TearDown() {
     d.reset();
     CUISeams::Reset();
     CUIKitSeams::Reset();
@@ -215,8 +204,7 @@ void UiKitStage::TearDown()
     box.reset();
 }
 
-KitScene* UiKitStage::EnterScene()
-{
+KitScene* UiKitStage::EnterScene() {
     auto* next = new KitScene();
     g_pJqScene = next;
     next->runScene();
@@ -225,17 +213,14 @@ KitScene* UiKitStage::EnterScene()
     return next;
 }
 
-void UiKitStage::AddFixture(const std::string& json)
-{
+void UiKitStage::AddFixture(const std::string& json) {
     ASSERT_TRUE(stage::Fixture::loadText(json));
 }
 
-std::string UiKitStage::Screenshot(const std::string& name)
-{
+std::string UiKitStage::Screenshot(const std::string& name) {
     stage::Scene* running = stage::Engine::shared().runningScene();
     stage::Canvas* canvas = stage::Canvas::create(569, 853);
-    if (!running || !canvas)
-        return "";
+    if (!running || !canvas) return "";
     canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
     canvas->drawNode(running);
     canvas->end();
@@ -244,7 +229,6 @@ std::string UiKitStage::Screenshot(const std::string& name)
     std::filesystem::create_directories(dir, ec);
     const std::string path = (dir / (name + ".png")).string();
     stage::Image* image = canvas->newImage();
-    if (!image || !image->save(path, true))
-        return "";
+    if (!image || !image->save(path, true)) return "";
     return path;
 }

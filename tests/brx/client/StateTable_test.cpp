@@ -18,33 +18,33 @@ using realtime_peer::RealtimePeer;
 using S = BRXClientImpl::State;
 
 enum class Trigger {
-  StartConnect,      // connect where the attempt stays pending
-  ConnectFailsNow,   // the name does not resolve
-  WaitConnects,      // the peer accepts
-  ListNextHost,      // the first host of a list refuses, the next accepts
-  WaitTimesOut,      // one wait of a second passes, deadline not reached
-  WaitFails,         // refused, no host of a list left
-  CloseWhileConnecting,
-  GracefulWhileConnecting,
-  CloseWait,         // the supervisor's close-wait
-  Redirect,          // AnsLogin with kIncorrectServer
-  ReadFails,         // the peer resets the connection
-  WriteFails,        // the client's socket can no longer write
-  PeerCloses,
-  CloseWhileConnected,
-  GracefulWhileConnected,  // the peer does not read: the client stays closing gracefully
-  Drained,                 // the peer reads again: queued frames go out, then the close
-  WriteFailsWhileGraceful, // the peer resets while frames wait
-  CloseWhileGraceful,
+    StartConnect,     // connect where the attempt stays pending
+    ConnectFailsNow,  // the name does not resolve
+    WaitConnects,     // the peer accepts
+    ListNextHost,     // the first host of a list refuses, the next accepts
+    WaitTimesOut,     // one wait of a second passes, deadline not reached
+    WaitFails,        // refused, no host of a list left
+    CloseWhileConnecting,
+    GracefulWhileConnecting,
+    CloseWait,   // the supervisor's close-wait
+    Redirect,    // AnsLogin with kIncorrectServer
+    ReadFails,   // the peer resets the connection
+    WriteFails,  // the client's socket can no longer write
+    PeerCloses,
+    CloseWhileConnected,
+    GracefulWhileConnected,   // the peer does not read: the client stays closing gracefully
+    Drained,                  // the peer reads again: queued frames go out, then the close
+    WriteFailsWhileGraceful,  // the peer resets while frames wait
+    CloseWhileGraceful,
 };
 
 struct Row {
-  const char* name;
-  int from;
-  Trigger trigger;
-  int settles;                          // state the client is in afterwards
-  std::vector<BRXCLIENT_EVENT> events;  // queued from the trigger on, in order
-  int error_code;                       // of the error event, 0 = not checked
+    const char* name;
+    int from;
+    Trigger trigger;
+    int settles;                          // state the client is in afterwards
+    std::vector<BRXCLIENT_EVENT> events;  // queued from the trigger on, in order
+    int error_code;                       // of the error event, 0 = not checked
 };
 
 const Row kRows[] = {
@@ -64,8 +64,12 @@ const Row kRows[] = {
     {"ConnectedClose", S::kStateConnected, Trigger::CloseWhileConnected, S::kStateNone, {DISCONNECT}, 0},
     {"ConnectedGraceful", S::kStateConnected, Trigger::GracefulWhileConnected, S::kStateClosingGraceful, {}, 0},
     {"GracefulDrained", S::kStateClosingGraceful, Trigger::Drained, S::kStateNone, {DISCONNECT}, 0},
-    {"GracefulWriteFails", S::kStateClosingGraceful, Trigger::WriteFailsWhileGraceful, S::kStateNone,
-     {ERR_SEND, DISCONNECT}, 0},
+    {"GracefulWriteFails",
+     S::kStateClosingGraceful,
+     Trigger::WriteFailsWhileGraceful,
+     S::kStateNone,
+     {ERR_SEND, DISCONNECT},
+     0},
     {"GracefulClose", S::kStateClosingGraceful, Trigger::CloseWhileGraceful, S::kStateNone, {DISCONNECT}, 0},
 };
 
@@ -73,191 +77,193 @@ constexpr int kStallFrames = 20;             // frames queued against a peer tha
 constexpr size_t kStallFrameBytes = 400000;  // contents of each
 
 class StateTable : public ::testing::TestWithParam<Row> {
- protected:
-  StateTable() : log_(client_.get()) {}
+protected:
+    StateTable() : log_(client_.get()) {}
 
-  int state() { return Impl(client_)->get_state_safe(); }
-  bool settle(int s, milliseconds limit = kBound) { return WaitUntil([&] { return state() == s; }, limit); }
-
-  RealtimePeer::Options stalled_options() {
-    RealtimePeer::Options o;
-    o.recv_buffer_bytes = 4096;
-    return o;
-  }
-
-  // Connected to `p`, with the CONNECT event consumed.
-  void connect_to(RealtimePeer& p) {
-    size_t accepted = p.connection_count();
-    ASSERT_TRUE(client_->connect("127.0.0.1", p.port()));
-    ASSERT_TRUE(log_.wait_count(CONNECT));
-    ASSERT_TRUE(p.wait_connections(accepted + 1));  // the peer's sends now go to this connection
-    ASSERT_EQ(state(), S::kStateConnected);
-    log_.clear();
-  }
-
-  // Connected to a peer that does not read, with enough frames queued that the client cannot finish writing.
-  void fill_against(RealtimePeer& p) {
-    p.set_answering(false);
-    p.set_reading(false);
-    connect_to(p);
-    for (int i = 0; i < kStallFrames; ++i) {
-      ForwardToRoomContents big;
-      big.contents_message = std::to_string(i) + std::string(kStallFrameBytes, 'x');
-      ASSERT_TRUE(client_->send(big));
+    int state() { return Impl(client_)->get_state_safe(); }
+    bool settle(int s, milliseconds limit = kBound) {
+        return WaitUntil([&] { return state() == s; }, limit);
     }
-  }
 
-  void into_graceful(RealtimePeer& p) {
-    fill_against(p);
-    client_->close(true);
-    ASSERT_TRUE(settle(S::kStateClosingGraceful));
-  }
+    RealtimePeer::Options stalled_options() {
+        RealtimePeer::Options o;
+        o.recv_buffer_bytes = 4096;
+        return o;
+    }
 
-  ClientPtr client_ = NewClient();
-  EventLog log_;
+    // Connected to `p`, with the CONNECT event consumed.
+    void connect_to(RealtimePeer& p) {
+        size_t accepted = p.connection_count();
+        ASSERT_TRUE(client_->connect("127.0.0.1", p.port()));
+        ASSERT_TRUE(log_.wait_count(CONNECT));
+        ASSERT_TRUE(p.wait_connections(accepted + 1));  // the peer's sends now go to this connection
+        ASSERT_EQ(state(), S::kStateConnected);
+        log_.clear();
+    }
+
+    // Connected to a peer that does not read, with enough frames queued that the client cannot finish writing.
+    void fill_against(RealtimePeer& p) {
+        p.set_answering(false);
+        p.set_reading(false);
+        connect_to(p);
+        for (int i = 0; i < kStallFrames; ++i) {
+            ForwardToRoomContents big;
+            big.contents_message = std::to_string(i) + std::string(kStallFrameBytes, 'x');
+            ASSERT_TRUE(client_->send(big));
+        }
+    }
+
+    void into_graceful(RealtimePeer& p) {
+        fill_against(p);
+        client_->close(true);
+        ASSERT_TRUE(settle(S::kStateClosingGraceful));
+    }
+
+    ClientPtr client_ = NewClient();
+    EventLog log_;
 };
 
 TEST_P(StateTable, Transition) {
-  const Row& row = GetParam();
-  RealtimePeer peer;
-  RealtimePeer stalled(stalled_options());
-  RealtimePeer second;
-  Blackhole hole;
-  RefusedPort refused;
+    const Row& row = GetParam();
+    RealtimePeer peer;
+    RealtimePeer stalled(stalled_options());
+    RealtimePeer second;
+    Blackhole hole;
+    RefusedPort refused;
 
-  switch (row.trigger) {
-    case Trigger::StartConnect:
-      ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
-      break;
-    case Trigger::ConnectFailsNow:
-      ASSERT_TRUE(client_->connect("0.0.0.0", 5000));
-      break;
-    case Trigger::WaitConnects:
-      ASSERT_TRUE(client_->connect("127.0.0.1", peer.port()));
-      break;
-    case Trigger::ListNextHost: {
-      // 127.0.0.2 holds nothing at the peer's port. With k = 0 the list is tried from its back.
-      ASSERT_TRUE(Impl(client_)->connect_from({"127.0.0.1", "127.0.0.2"}, peer.port(), 0));
-      ASSERT_TRUE(log_.wait_count(CONNECT));
-      EXPECT_EQ(log_.first(CONNECT)->connected()->host, "127.0.0.1");
-      break;
+    switch (row.trigger) {
+        case Trigger::StartConnect:
+            ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
+            break;
+        case Trigger::ConnectFailsNow:
+            ASSERT_TRUE(client_->connect("0.0.0.0", 5000));
+            break;
+        case Trigger::WaitConnects:
+            ASSERT_TRUE(client_->connect("127.0.0.1", peer.port()));
+            break;
+        case Trigger::ListNextHost: {
+            // 127.0.0.2 holds nothing at the peer's port. With k = 0 the list is tried from its back.
+            ASSERT_TRUE(Impl(client_)->connect_from({"127.0.0.1", "127.0.0.2"}, peer.port(), 0));
+            ASSERT_TRUE(log_.wait_count(CONNECT));
+            EXPECT_EQ(log_.first(CONNECT)->connected()->host, "127.0.0.1");
+            break;
+        }
+        case Trigger::WaitTimesOut: {
+            ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
+            auto start = Clock::now();
+            ASSERT_TRUE(WaitUntil([&] { return Clock::now() - start > milliseconds(1300); }, milliseconds(2000)));
+            break;
+        }
+        case Trigger::WaitFails:
+            ASSERT_TRUE(client_->connect("127.0.0.1", refused.port()));
+            break;
+        case Trigger::CloseWhileConnecting:
+            ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
+            ASSERT_TRUE(settle(S::kStateConnecting));
+            client_->close(false);
+            break;
+        case Trigger::GracefulWhileConnecting:
+            ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
+            client_->close(true);
+            break;
+        case Trigger::CloseWait:
+            connect_to(peer);
+            ASSERT_TRUE(client_->set_options({{kCloseWaitSeconds, 0}}));
+            peer.send_notice("anything received starts the supervision");
+            break;
+        case Trigger::Redirect: {
+            peer.redirect_next_login("127.0.0.1", second.port());
+            connect_to(peer);
+            ReqLogin login;
+            login.member_info = "club-7";
+            ASSERT_TRUE(client_->send(login));
+            ASSERT_TRUE(second.wait_kind(1, 2));
+            ASSERT_TRUE(log_.wait_count(MESSAGE));
+            const AnsLogin& answer = dynamic_cast<const AnsLogin&>(*log_.first(MESSAGE)->message());
+            EXPECT_EQ(answer.error.error_code, kSuccess);  // the second server's answer
+            EXPECT_TRUE(peer.wait_hangups(1));
+            break;
+        }
+        case Trigger::ReadFails:
+            connect_to(peer);
+            peer.reset_connection();
+            break;
+        case Trigger::WriteFails: {
+            peer.set_reading(false);  // the peer must not answer our half-close with its own close
+            connect_to(peer);
+            int fd = FindClientSocket(peer.port());
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(shutdown(fd, SHUT_WR), 0);
+            ReqLogout logout;
+            ASSERT_TRUE(client_->send(logout));
+            break;
+        }
+        case Trigger::PeerCloses:
+            connect_to(peer);
+            peer.close_connection();
+            break;
+        case Trigger::CloseWhileConnected:
+            connect_to(peer);
+            client_->close(false);
+            break;
+        case Trigger::GracefulWhileConnected:
+            fill_against(stalled);
+            client_->close(true);
+            break;
+        case Trigger::Drained:
+            into_graceful(stalled);
+            stalled.set_reading(true);
+            break;
+        case Trigger::WriteFailsWhileGraceful:
+            into_graceful(stalled);
+            stalled.reset_connection();
+            break;
+        case Trigger::CloseWhileGraceful:
+            into_graceful(stalled);
+            client_->close(false);
+            break;
     }
-    case Trigger::WaitTimesOut: {
-      ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
-      auto start = Clock::now();
-      ASSERT_TRUE(WaitUntil([&] { return Clock::now() - start > milliseconds(1300); }, milliseconds(2000)));
-      break;
-    }
-    case Trigger::WaitFails:
-      ASSERT_TRUE(client_->connect("127.0.0.1", refused.port()));
-      break;
-    case Trigger::CloseWhileConnecting:
-      ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
-      ASSERT_TRUE(settle(S::kStateConnecting));
-      client_->close(false);
-      break;
-    case Trigger::GracefulWhileConnecting:
-      ASSERT_TRUE(client_->connect("127.0.0.1", hole.port()));
-      client_->close(true);
-      break;
-    case Trigger::CloseWait:
-      connect_to(peer);
-      ASSERT_TRUE(client_->set_options({{kCloseWaitSeconds, 0}}));
-      peer.send_notice("anything received starts the supervision");
-      break;
-    case Trigger::Redirect: {
-      peer.redirect_next_login("127.0.0.1", second.port());
-      connect_to(peer);
-      ReqLogin login;
-      login.member_info = "club-7";
-      ASSERT_TRUE(client_->send(login));
-      ASSERT_TRUE(second.wait_kind(1, 2));
-      ASSERT_TRUE(log_.wait_count(MESSAGE));
-      const AnsLogin& answer = dynamic_cast<const AnsLogin&>(*log_.first(MESSAGE)->message());
-      EXPECT_EQ(answer.error.error_code, kSuccess);  // the second server's answer
-      EXPECT_TRUE(peer.wait_hangups(1));
-      break;
-    }
-    case Trigger::ReadFails:
-      connect_to(peer);
-      peer.reset_connection();
-      break;
-    case Trigger::WriteFails: {
-      peer.set_reading(false);  // the peer must not answer our half-close with its own close
-      connect_to(peer);
-      int fd = FindClientSocket(peer.port());
-      ASSERT_GE(fd, 0);
-      ASSERT_EQ(shutdown(fd, SHUT_WR), 0);
-      ReqLogout logout;
-      ASSERT_TRUE(client_->send(logout));
-      break;
-    }
-    case Trigger::PeerCloses:
-      connect_to(peer);
-      peer.close_connection();
-      break;
-    case Trigger::CloseWhileConnected:
-      connect_to(peer);
-      client_->close(false);
-      break;
-    case Trigger::GracefulWhileConnected:
-      fill_against(stalled);
-      client_->close(true);
-      break;
-    case Trigger::Drained:
-      into_graceful(stalled);
-      stalled.set_reading(true);
-      break;
-    case Trigger::WriteFailsWhileGraceful:
-      into_graceful(stalled);
-      stalled.reset_connection();
-      break;
-    case Trigger::CloseWhileGraceful:
-      into_graceful(stalled);
-      client_->close(false);
-      break;
-  }
 
-  ASSERT_TRUE(settle(row.settles, milliseconds(8000))) << "state " << state();
-  // Every event of the transition is queued by the step that ends in the settled state.
-  ASSERT_TRUE(log_.wait([&](const EventLog& l) { return l.size() >= row.events.size(); }));
-  log_.drain();
-  EXPECT_EQ(log_.kinds(), row.events);
-  if (row.error_code != 0) {
-    ASSERT_GE(log_.size(), 1u);
-    ASSERT_NE(log_.at(0)->error(), nullptr);
-    EXPECT_EQ(log_.at(0)->error()->code, row.error_code);
-  }
+    ASSERT_TRUE(settle(row.settles, milliseconds(8000))) << "state " << state();
+    // Every event of the transition is queued by the step that ends in the settled state.
+    ASSERT_TRUE(log_.wait([&](const EventLog& l) { return l.size() >= row.events.size(); }));
+    log_.drain();
+    EXPECT_EQ(log_.kinds(), row.events);
+    if (row.error_code != 0) {
+        ASSERT_GE(log_.size(), 1u);
+        ASSERT_NE(log_.at(0)->error(), nullptr);
+        EXPECT_EQ(log_.at(0)->error()->code, row.error_code);
+    }
 
-  switch (row.trigger) {
-    case Trigger::WriteFailsWhileGraceful: {
-      int code = log_.at(0)->error()->code;
-      EXPECT_TRUE(code == ECONNRESET || code == EPIPE) << code;
-      break;
+    switch (row.trigger) {
+        case Trigger::WriteFailsWhileGraceful: {
+            int code = log_.at(0)->error()->code;
+            EXPECT_TRUE(code == ECONNRESET || code == EPIPE) << code;
+            break;
+        }
+        case Trigger::Drained: {
+            // Every frame arrived, whole and in order, before the close.
+            ASSERT_TRUE(stalled.wait_hangups(1));
+            std::vector<realtime_peer::PeerFrame> frames = stalled.frames_of(1, 4);
+            ASSERT_EQ(frames.size(), static_cast<size_t>(kStallFrames));
+            for (int i = 0; i < kStallFrames; ++i) {
+                EXPECT_EQ(frames[i].inner_category, 5);
+                EXPECT_EQ(frames[i].inner_body.size(), kStallFrameBytes + std::to_string(i).size() + 8);
+                EXPECT_NE(frames[i].inner_body.find(std::to_string(i) + "xxx"), std::string::npos) << i;
+            }
+            break;
+        }
+        case Trigger::Redirect:
+            EXPECT_EQ(second.frames_of(1, 2).size(), 1u);
+            break;
+        case Trigger::GracefulWhileConnected:
+        case Trigger::StartConnect:
+        case Trigger::WaitTimesOut:
+            EXPECT_EQ(state(), row.settles);  // still there: nothing moves the client on by itself
+            break;
+        default:
+            break;
     }
-    case Trigger::Drained: {
-      // Every frame arrived, whole and in order, before the close.
-      ASSERT_TRUE(stalled.wait_hangups(1));
-      std::vector<realtime_peer::PeerFrame> frames = stalled.frames_of(1, 4);
-      ASSERT_EQ(frames.size(), static_cast<size_t>(kStallFrames));
-      for (int i = 0; i < kStallFrames; ++i) {
-        EXPECT_EQ(frames[i].inner_category, 5);
-        EXPECT_EQ(frames[i].inner_body.size(), kStallFrameBytes + std::to_string(i).size() + 8);
-        EXPECT_NE(frames[i].inner_body.find(std::to_string(i) + "xxx"), std::string::npos) << i;
-      }
-      break;
-    }
-    case Trigger::Redirect:
-      EXPECT_EQ(second.frames_of(1, 2).size(), 1u);
-      break;
-    case Trigger::GracefulWhileConnected:
-    case Trigger::StartConnect:
-    case Trigger::WaitTimesOut:
-      EXPECT_EQ(state(), row.settles);  // still there: nothing moves the client on by itself
-      break;
-    default:
-      break;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StateTable, ::testing::ValuesIn(kRows),

@@ -41,10 +41,13 @@ void record(const std::string& line) {
 }
 
 std::string where() {
-    return std::string(stage::isEngineThread() ? "1" : "0") + "|" + std::to_string(stage::Engine::shared().frameCount());
+    return std::string(stage::isEngineThread() ? "1" : "0") + "|" +
+           std::to_string(stage::Engine::shared().frameCount());
 }
 
-std::string num(long long v) { return std::to_string(v); }
+std::string num(long long v) {
+    return std::to_string(v);
+}
 
 // Compact JSON with UTF-8 kept as is, so the suite can compare texts beyond ASCII.
 std::string json(stage::Object* payload) {
@@ -68,27 +71,61 @@ const std::vector<Op>& ops() {
         {"getUUID", [] { return PlatformBridge::shared()->getUUID(); }},
         {"getUDID", [] { return PlatformBridge::shared()->getUDID(); }},
         {"getBuildVersion", [] { return PlatformBridge::shared()->getBuildVersion(); }},
-        {"openUrl", [] { PlatformBridge::shared()->openUrl("http://x/?a=1"); return std::string(); }},
+        {"openUrl",
+         [] {
+             PlatformBridge::shared()->openUrl("http://x/?a=1");
+             return std::string();
+         }},
         {"getFreeDiskSpace", [] { return num(PlatformBridge::shared()->getFreeDiskSpace()); }},
         {"getFreeMemorySpace", [] { return num(PlatformBridge::shared()->getFreeMemorySpace()); }},
         {"getKeyPadHeight", [] { return num(PlatformBridge::shared()->getKeyPadHeight()); }},
         {"createDirectoryInPath", [] { return num(PlatformBridge::shared()->createDirectoryInPath("/tmp/x", true)); }},
         {"getWritablePath", [] { return PlatformBridge::shared()->getWritablePath(); }},
         {"addLocalPush",
-         [] { PlatformBridge::addLocalPush(5003, 3600, "Come back \xF0\x9F\x98\x80 \xEA\xB0\x80"); return std::string(); }},
-        {"removeLocalPush", [] { PlatformBridge::removeLocalPush(5003); return std::string(); }},
-        {"setZoneID", [] { PlatformBridge::setZoneID(7); return std::string(); }},
-        {"isKakaoAvailable", [] { PlatformBridge::isKakaoAvailable(); return std::string(); }},
-        {"isStoryAvailable", [] { PlatformBridge::isStoryAvailable(); return std::string(); }},
-        {"sendKakaoLink", [] { PlatformBridge::sendKakaoLink("t1", "user 2", "t3", "t4"); return std::string(); }},
+         [] {
+             PlatformBridge::addLocalPush(5003, 3600, "Come back \xF0\x9F\x98\x80 \xEA\xB0\x80");
+             return std::string();
+         }},
+        {"removeLocalPush",
+         [] {
+             PlatformBridge::removeLocalPush(5003);
+             return std::string();
+         }},
+        {"setZoneID",
+         [] {
+             PlatformBridge::setZoneID(7);
+             return std::string();
+         }},
+        {"isKakaoAvailable",
+         [] {
+             PlatformBridge::isKakaoAvailable();
+             return std::string();
+         }},
+        {"isStoryAvailable",
+         [] {
+             PlatformBridge::isStoryAvailable();
+             return std::string();
+         }},
+        {"sendKakaoLink",
+         [] {
+             PlatformBridge::sendKakaoLink("t1", "user 2", "t3", "t4");
+             return std::string();
+         }},
         {"sendStoryLink",
-         [] { PlatformBridge::sendStoryLink("s1", "s2", "s3", "s4", "s5", "s6", "s7"); return std::string(); }},
+         [] {
+             PlatformBridge::sendStoryLink("s1", "s2", "s3", "s4", "s5", "s6", "s7");
+             return std::string();
+         }},
         {"sendFacebookPosting",
          [] {
              PlatformBridge::sendFacebookPosting("f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8");
              return std::string();
          }},
-        {"sendEventFlurry", [] { PlatformBridge::sendEventFlurry("event_a", true); return std::string(); }},
+        {"sendEventFlurry",
+         [] {
+             PlatformBridge::sendEventFlurry("event_a", true);
+             return std::string();
+         }},
         {"sendEventDictFlurry",
          [] {
              stage::Ref<stage::Dict> d = stage::Ref<stage::Dict>::adopt(new stage::Dict());
@@ -96,10 +133,26 @@ const std::vector<Op>& ops() {
              PlatformBridge::sendEventFlurry("event_b", d.get(), false);
              return std::string();
          }},
-        {"openCustomerCenter", [] { PlatformBridge::openCustomerCenter(); return std::string(); }},
-        {"restorePurchaseItem", [] { PlatformBridge::restorePurchaseItem("r"); return std::string(); }},
-        {"openBBS", [] { PlatformBridge::openBBS("a", "b"); return std::string(); }},
-        {"runPurchase", [] { PlatformBridge::runPurchase("jq.dia.100", "1 Diamonds", 3300, 1, "98765"); return std::string(); }},
+        {"openCustomerCenter",
+         [] {
+             PlatformBridge::openCustomerCenter();
+             return std::string();
+         }},
+        {"restorePurchaseItem",
+         [] {
+             PlatformBridge::restorePurchaseItem("r");
+             return std::string();
+         }},
+        {"openBBS",
+         [] {
+             PlatformBridge::openBBS("a", "b");
+             return std::string();
+         }},
+        {"runPurchase",
+         [] {
+             PlatformBridge::runPurchase("jq.dia.100", "1 Diamonds", 3300, 1, "98765");
+             return std::string();
+         }},
         {"doReportRoleInfo",
          [] {
              tesselsdk::CTesselSDK::doReportRoleInfo({"4711", "Harbour FC", "2", "Zone Two", "12"});
@@ -107,9 +160,17 @@ const std::vector<Op>& ops() {
          }},
         {"currentChannelId", [] { return num(tesselsdk::CTesselSDK::currentChannelId()); }},
         {"hasDestory", [] { return num(tesselsdk::CTesselSDK::hasDestory()); }},
-        {"doLogin", [] { tesselsdk::CTesselSDK::doLogin(); return std::string(); }},
+        {"doLogin",
+         [] {
+             tesselsdk::CTesselSDK::doLogin();
+             return std::string();
+         }},
         {"dataFolder", [] { return PlatformBridge::getDataFolderPath(); }},
-        {"appDestroy", [] { PlatformBridge::appDestroy(); return std::string(); }},
+        {"appDestroy",
+         [] {
+             PlatformBridge::appDestroy();
+             return std::string();
+         }},
         // A native thread reaches Java (attached on demand) and exits (detached by its thread key).
         {"nativeThreadCall",
          [] {
@@ -121,9 +182,13 @@ const std::vector<Op>& ops() {
     return table;
 }
 
-jstring jstr(JNIEnv* env, const std::string& s) { return stage::JniHelper::newString(env, s); }
+jstring jstr(JNIEnv* env, const std::string& s) {
+    return stage::JniHelper::newString(env, s);
+}
 
-std::string letterbox(stage::Letterbox l) { return l == stage::Letterbox::Crop ? "Crop" : "Fit"; }
+std::string letterbox(stage::Letterbox l) {
+    return l == stage::Letterbox::Crop ? "Crop" : "Fit";
+}
 
 std::string size(stage::Size s) {
     char b[64];
@@ -196,32 +261,51 @@ JNIEXPORT jstring JNICALL Java_org_game_jnitest_Probe_state(JNIEnv* env, jclass,
     stage::Engine& engine = stage::Engine::shared();
     stage::View* view = engine.view();
     std::string v;
-    if (key == "frame") v = view ? size(view->frameSize()) : "";
-    else if (key == "design") v = view ? size(view->designSize()) : "";
-    else if (key == "letterbox") v = view ? letterbox(view->letterbox()) : "";
-    else if (key == "app") v = num(reinterpret_cast<long long>(stage::App::shared()));
-    else if (key == "launched") v = stage::App::shared() && stage::App::shared()->hasLaunched() ? "1" : "0";
+    if (key == "frame")
+        v = view ? size(view->frameSize()) : "";
+    else if (key == "design")
+        v = view ? size(view->designSize()) : "";
+    else if (key == "letterbox")
+        v = view ? letterbox(view->letterbox()) : "";
+    else if (key == "app")
+        v = num(reinterpret_cast<long long>(stage::App::shared()));
+    else if (key == "launched")
+        v = stage::App::shared() && stage::App::shared()->hasLaunched() ? "1" : "0";
     else if (key == "clear") {
         char b[64];
         const stage::Color4F c = engine.clearColor();
         std::snprintf(b, sizeof b, "%.0f,%.0f,%.0f,%.0f", c.r * 255, c.g * 255, c.b * 255, c.a * 255);
         v = b;
-    } else if (key == "fps") v = num(static_cast<long long>(1.0 / engine.animationInterval() + 0.5));
+    } else if (key == "fps")
+        v = num(static_cast<long long>(1.0 / engine.animationInterval() + 0.5));
     else if (key == "paths") {
         for (const std::string& p : stage::FileUtils::shared().searchPaths()) v += p + ";";
-    } else if (key == "writable") v = stage::FileUtils::shared().writablePath();
-    else if (key == "root") v = stage::FileUtils::shared().resourceRoot();
-    else if (key == "shadersReloaded") v = view ? num(view->contextLossCounters().shadersReloaded) : "";
-    else if (key == "ended") v = engine.isEnded() ? "1" : "0";
-    else if (key == "paused") v = engine.isPaused() ? "1" : "0";
-    else if (key == "frames") v = num(static_cast<long long>(engine.frameCount()));
-    else if (key == "touchLock") v = CGameData::sharedGameData() ? num(CGameData::sharedGameData()->touch_lock) : "";
-    else if (key == "crashHandler") v = CrashHandler::IsInstalled() ? "1" : "0";
-    else if (key == "scene") v = engine.runningScene() ? "1" : "0";
-    else if (key == "queued") v = num(static_cast<long long>(JniThreadSafeHelper::getInst()->pendingCount()));
-    else if (key == "passRegistered") v = JniThreadSafeHelper::getInst()->isPassRegistered() ? "1" : "0";
-    else if (key == "strloginjson") v = tesselsdk::strloginjson;
-    else v = "?";
+    } else if (key == "writable")
+        v = stage::FileUtils::shared().writablePath();
+    else if (key == "root")
+        v = stage::FileUtils::shared().resourceRoot();
+    else if (key == "shadersReloaded")
+        v = view ? num(view->contextLossCounters().shadersReloaded) : "";
+    else if (key == "ended")
+        v = engine.isEnded() ? "1" : "0";
+    else if (key == "paused")
+        v = engine.isPaused() ? "1" : "0";
+    else if (key == "frames")
+        v = num(static_cast<long long>(engine.frameCount()));
+    else if (key == "touchLock")
+        v = CGameData::sharedGameData() ? num(CGameData::sharedGameData()->touch_lock) : "";
+    else if (key == "crashHandler")
+        v = CrashHandler::IsInstalled() ? "1" : "0";
+    else if (key == "scene")
+        v = engine.runningScene() ? "1" : "0";
+    else if (key == "queued")
+        v = num(static_cast<long long>(JniThreadSafeHelper::getInst()->pendingCount()));
+    else if (key == "passRegistered")
+        v = JniThreadSafeHelper::getInst()->isPassRegistered() ? "1" : "0";
+    else if (key == "strloginjson")
+        v = tesselsdk::strloginjson;
+    else
+        v = "?";
     return jstr(env, v);
 }
 

@@ -72,6 +72,10 @@ std::string AssetSandbox::workingCopy(const std::string& dbName) const {
     return m_writable + "Resources/data/SqliteDB/" + dbName;
 }
 
-std::string AssetSandbox::sampleRoot() { return std::string(GAME_SAMPLE_ASSET_DIR) + "/"; }
+std::string AssetSandbox::sampleRoot() {
+    return std::string(GAME_SAMPLE_ASSET_DIR) + "/";
+}
 
-std::string AssetSandbox::sampleSourceDir() { return GAME_SAMPLE_ASSET_SOURCE_DIR; }
+std::string AssetSandbox::sampleSourceDir() {
+    return GAME_SAMPLE_ASSET_SOURCE_DIR;
+}

@@ -8,8 +8,7 @@
 #include "ScriptedGameServer.h"
 #include "stage/Engine.h"
 
-stage::DriverOptions NetSuite::DriverOptions(bool layouts)
-{
+stage::DriverOptions NetSuite::DriverOptions(bool layouts) {
     stage::DriverOptions options;
     options.resourceRoot = AssetSandbox::sampleRoot();
     if (layouts)
@@ -18,19 +17,16 @@ stage::DriverOptions NetSuite::DriverOptions(bool layouts)
     return options;
 }
 
-void NetSuite::EnterScene(stage::TestDriver& d, int sceneId)
-{
+void NetSuite::EnterScene(stage::TestDriver& d, int sceneId) {
     JQScene* scene = JQSceneTable::Create(sceneId);
     ASSERT_NE(scene, nullptr);
     g_pJqScene = scene;
     scene->runScene();
     scene->autorelease();
-    for (int i = 0; i < 120 && stage::Engine::shared().runningScene() != scene; ++i)
-        d.frames(1);
+    for (int i = 0; i < 120 && stage::Engine::shared().runningScene() != scene; ++i) d.frames(1);
     ASSERT_EQ(stage::Engine::shared().runningScene(), scene);
 }
 
-std::string NetSuite::LoginReplyBody(uint64_t serverSeconds)
-{
+std::string NetSuite::LoginReplyBody(uint64_t serverSeconds) {
     return gameserver::Bytes().u64(serverSeconds).s32(30).s32(5).str();
 }

@@ -12,94 +12,78 @@
 
 namespace gameserver {
 
-Bytes& Bytes::put(uint64_t v, int width)
-{
-    for (int i = 0; i < width; ++i)
-        m_s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+Bytes& Bytes::put(uint64_t v, int width) {
+    for (int i = 0; i < width; ++i) m_s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     return *this;
 }
 
-Bytes& Bytes::text(const std::string& s, std::size_t width)
-{
+Bytes& Bytes::text(const std::string& s, std::size_t width) {
     std::string field = s.substr(0, width);
     field.resize(width, '\0');
     m_s += field;
     return *this;
 }
 
-std::string MakeFrame(uint16_t id, const std::string& body)
-{
+std::string MakeFrame(uint16_t id, const std::string& body) {
     return Bytes().u16(body.size() + 4).u16(id).raw(body).str();
 }
 
-std::string MakeReply(uint16_t id, int8_t result, const std::string& body)
-{
+std::string MakeReply(uint16_t id, int8_t result, const std::string& body) {
     return MakeFrame(id, Bytes().s8(result).raw(body).str());
 }
 
-std::string Hex(const std::string& bytes, std::size_t max)
-{
+std::string Hex(const std::string& bytes, std::size_t max) {
     std::string out;
     char cell[4];
     for (std::size_t i = 0; i < bytes.size() && i < max; ++i) {
         std::snprintf(cell, sizeof(cell), "%02x ", static_cast<unsigned char>(bytes[i]));
         out += cell;
     }
-    if (bytes.size() > max)
-        out += "...";
+    if (bytes.size() > max) out += "...";
     return out;
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::body(const std::string& bytes)
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::body(const std::string& bytes) {
     m_hasBody = true;
     m_body = bytes;
     return *this;
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::check(Check fn)
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::check(Check fn) {
     m_checks.push_back(std::move(fn));
     return *this;
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::reply(uint16_t id, int8_t result, const std::string& body)
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::reply(uint16_t id, int8_t result, const std::string& body) {
     return send(MakeReply(id, result, body));
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::send(const std::string& bytes)
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::send(const std::string& bytes) {
     m_actions.push_back(Action{Kind::Send, bytes, std::chrono::milliseconds(0)});
     return *this;
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::pause(std::chrono::milliseconds d)
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::pause(std::chrono::milliseconds d) {
     m_actions.push_back(Action{Kind::Pause, std::string(), d});
     return *this;
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::cut(const std::string& bytes, std::size_t n)
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::cut(const std::string& bytes, std::size_t n) {
     send(bytes.substr(0, n));
     return close();
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::close()
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::close() {
     m_actions.push_back(Action{Kind::Close, std::string(), std::chrono::milliseconds(0)});
     return *this;
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::Step::reset()
-{
+ScriptedGameServer::Step& ScriptedGameServer::Step::reset() {
     m_actions.push_back(Action{Kind::Reset, std::string(), std::chrono::milliseconds(0)});
     return *this;
 }
 
-ScriptedGameServer::ScriptedGameServer()
-{
+ScriptedGameServer::ScriptedGameServer() {
     m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int on = 1;
     ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
@@ -112,13 +96,11 @@ ScriptedGameServer::ScriptedGameServer()
     socklen_t len = sizeof(sa);
     ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&sa), &len);
     m_port = ntohs(sa.sin_port);
-    if (::pipe2(m_wake, O_CLOEXEC) != 0)
-        m_wake[0] = m_wake[1] = -1;
+    if (::pipe2(m_wake, O_CLOEXEC) != 0) m_wake[0] = m_wake[1] = -1;
     m_thread = std::thread([this] { run(); });
 }
 
-ScriptedGameServer::~ScriptedGameServer()
-{
+ScriptedGameServer::~ScriptedGameServer() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -128,22 +110,17 @@ ScriptedGameServer::~ScriptedGameServer()
         char c = 1;
         (void)!::write(m_wake[1], &c, 1);
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread.joinable()) m_thread.join();
     ::close(m_listen);
-    if (m_wake[0] >= 0)
-        ::close(m_wake[0]);
-    if (m_wake[1] >= 0)
-        ::close(m_wake[1]);
+    if (m_wake[0] >= 0) ::close(m_wake[0]);
+    if (m_wake[1] >= 0) ::close(m_wake[1]);
 }
 
-std::string ScriptedGameServer::address() const
-{
+std::string ScriptedGameServer::address() const {
     return "127.0.0.1:" + std::to_string(m_port);
 }
 
-uint16_t ScriptedGameServer::UnusedPort()
-{
+uint16_t ScriptedGameServer::UnusedPort() {
     int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
@@ -155,100 +132,82 @@ uint16_t ScriptedGameServer::UnusedPort()
     return ntohs(sa.sin_port);
 }
 
-ScriptedGameServer::Step& ScriptedGameServer::expect(uint16_t requestId)
-{
+ScriptedGameServer::Step& ScriptedGameServer::expect(uint16_t requestId) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_steps.emplace_back();
     m_steps.back().m_id = requestId;
     return m_steps.back();
 }
 
-void ScriptedGameServer::standing(uint16_t requestId, uint16_t replyId, int8_t result, const std::string& body)
-{
+void ScriptedGameServer::standing(uint16_t requestId, uint16_t replyId, int8_t result, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_standing[requestId] = MakeReply(replyId, result, body);
 }
 
-void ScriptedGameServer::dropNextConnections(int n)
-{
+void ScriptedGameServer::dropNextConnections(int n) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_drop = n;
 }
 
-std::vector<Frame> ScriptedGameServer::frames() const
-{
+std::vector<Frame> ScriptedGameServer::frames() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_frames;
 }
 
-std::vector<uint16_t> ScriptedGameServer::ids() const
-{
+std::vector<uint16_t> ScriptedGameServer::ids() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<uint16_t> out;
-    for (const Frame& f : m_frames)
-        out.push_back(f.id);
+    for (const Frame& f : m_frames) out.push_back(f.id);
     return out;
 }
 
-std::vector<std::string> ScriptedGameServer::failures() const
-{
+std::vector<std::string> ScriptedGameServer::failures() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_failures;
 }
 
-std::size_t ScriptedGameServer::stepsLeft() const
-{
+std::size_t ScriptedGameServer::stepsLeft() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_steps.size();
 }
 
-int ScriptedGameServer::connections() const
-{
+int ScriptedGameServer::connections() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_connections;
 }
 
-bool ScriptedGameServer::waitFrames(std::size_t n, std::chrono::milliseconds limit) const
-{
+bool ScriptedGameServer::waitFrames(std::size_t n, std::chrono::milliseconds limit) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_cv.wait_for(lock, limit, [&] { return m_frames.size() >= n; });
 }
 
-bool ScriptedGameServer::waitHangup(int count, std::chrono::milliseconds limit) const
-{
+bool ScriptedGameServer::waitHangup(int count, std::chrono::milliseconds limit) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_cv.wait_for(lock, limit, [&] { return m_hangups >= count; });
 }
 
-void ScriptedGameServer::fail(const std::string& why)
-{
+void ScriptedGameServer::fail(const std::string& why) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failures.push_back(why);
 }
 
-bool ScriptedGameServer::sleepFor(std::chrono::milliseconds d)
-{
+bool ScriptedGameServer::sleepFor(std::chrono::milliseconds d) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return !m_cv.wait_for(lock, d, [&] { return m_stop; });
 }
 
-void ScriptedGameServer::run()
-{
+void ScriptedGameServer::run() {
     for (;;) {
         pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         int rc = ::poll(fds, 2, -1);
-        if (rc < 0 && errno == EINTR)
-            continue;
+        if (rc < 0 && errno == EINTR) continue;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stop)
-                return;
+            if (m_stop) return;
         }
-        if (!(fds[0].revents & POLLIN))
-            continue;
+        if (!(fds[0].revents & POLLIN)) continue;
         int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
+        if (fd < 0) continue;
         bool drop = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -259,8 +218,7 @@ void ScriptedGameServer::run()
             }
         }
         m_cv.notify_all();
-        if (!drop)
-            serve(fd);
+        if (!drop) serve(fd);
         ::close(fd);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -270,60 +228,49 @@ void ScriptedGameServer::run()
     }
 }
 
-bool ScriptedGameServer::readExact(int fd, char* p, std::size_t n)
-{
+bool ScriptedGameServer::readExact(int fd, char* p, std::size_t n) {
     std::size_t done = 0;
     while (done < n) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         int rc = ::poll(fds, 2, -1);
-        if (rc < 0 && errno == EINTR)
-            continue;
-        if (fds[1].revents & POLLIN)
-            return false;
+        if (rc < 0 && errno == EINTR) continue;
+        if (fds[1].revents & POLLIN) return false;
         ssize_t got = ::recv(fd, p + done, n - done, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
         done += static_cast<std::size_t>(got);
     }
     return true;
 }
 
-bool ScriptedGameServer::sendAll(int fd, const std::string& bytes)
-{
+bool ScriptedGameServer::sendAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-void ScriptedGameServer::serve(int fd)
-{
+void ScriptedGameServer::serve(int fd) {
     int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     for (;;) {
         char header[4];
-        if (!readExact(fd, header, 4))
-            return;
+        if (!readExact(fd, header, 4)) return;
         Frame f;
-        f.length = static_cast<uint16_t>(static_cast<unsigned char>(header[0]) |
-                                         (static_cast<unsigned char>(header[1]) << 8));
-        f.id = static_cast<uint16_t>(static_cast<unsigned char>(header[2]) |
-                                     (static_cast<unsigned char>(header[3]) << 8));
+        f.length =
+            static_cast<uint16_t>(static_cast<unsigned char>(header[0]) | (static_cast<unsigned char>(header[1]) << 8));
+        f.id =
+            static_cast<uint16_t>(static_cast<unsigned char>(header[2]) | (static_cast<unsigned char>(header[3]) << 8));
         if (f.length < 4) {
             fail("frame of id " + std::to_string(f.id) + " with total length " + std::to_string(f.length));
             return;
         }
         f.body.resize(f.length - 4u);
-        if (!f.body.empty() && !readExact(fd, &f.body[0], f.body.size()))
-            return;
+        if (!f.body.empty() && !readExact(fd, &f.body[0], f.body.size())) return;
 
         Step step;
         bool scripted = false;
@@ -337,16 +284,14 @@ void ScriptedGameServer::serve(int fd)
                 scripted = true;
             } else {
                 auto it = m_standing.find(f.id);
-                if (it != m_standing.end())
-                    standingReply = it->second;
+                if (it != m_standing.end()) standingReply = it->second;
             }
         }
         m_cv.notify_all();
 
         if (!scripted) {
             if (!standingReply.empty()) {
-                if (!sendAll(fd, standingReply))
-                    return;
+                if (!sendAll(fd, standingReply)) return;
                 continue;
             }
             fail("unexpected request " + std::to_string(f.id) + " body " + Hex(f.body));
@@ -354,8 +299,7 @@ void ScriptedGameServer::serve(int fd)
         }
         if (step.m_hasBody && step.m_body != f.body) {
             std::size_t at = 0;
-            while (at < f.body.size() && at < step.m_body.size() && f.body[at] == step.m_body[at])
-                ++at;
+            while (at < f.body.size() && at < step.m_body.size() && f.body[at] == step.m_body[at]) ++at;
             fail("request " + std::to_string(f.id) + ": body of " + std::to_string(f.body.size()) +
                  " bytes differs from the expected " + std::to_string(step.m_body.size()) + " at offset " +
                  std::to_string(at) + ": got " + Hex(f.body.substr(at, 16)) + "want " +
@@ -363,26 +307,23 @@ void ScriptedGameServer::serve(int fd)
         }
         for (const Check& c : step.m_checks) {
             std::string why = c(f);
-            if (!why.empty())
-                fail("request " + std::to_string(f.id) + ": " + why);
+            if (!why.empty()) fail("request " + std::to_string(f.id) + ": " + why);
         }
         for (const Step::Action& a : step.m_actions) {
             switch (a.kind) {
-            case Step::Kind::Send:
-                if (!sendAll(fd, a.bytes))
+                case Step::Kind::Send:
+                    if (!sendAll(fd, a.bytes)) return;
+                    break;
+                case Step::Kind::Pause:
+                    if (!sleepFor(a.pause)) return;
+                    break;
+                case Step::Kind::Close:
                     return;
-                break;
-            case Step::Kind::Pause:
-                if (!sleepFor(a.pause))
+                case Step::Kind::Reset: {
+                    linger lg{1, 0};
+                    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof(lg));
                     return;
-                break;
-            case Step::Kind::Close:
-                return;
-            case Step::Kind::Reset: {
-                linger lg{1, 0};
-                ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof(lg));
-                return;
-            }
+                }
             }
         }
     }

@@ -33,13 +33,11 @@ public:
     Bytes& s64(int64_t v) { return put(static_cast<uint64_t>(v), 8); }
     // Exactly `width` bytes: the text (cut to width) then NUL bytes.
     Bytes& text(const std::string& s, std::size_t width);
-    Bytes& raw(const std::string& s)
-    {
+    Bytes& raw(const std::string& s) {
         m_s += s;
         return *this;
     }
-    Bytes& zeros(std::size_t n)
-    {
+    Bytes& zeros(std::size_t n) {
         m_s.append(n, '\0');
         return *this;
     }

@@ -8,7 +8,9 @@ LoopbackHttp::LoopbackHttp(int threads) {
     m_server.set_keep_alive_max_count(1);
 }
 
-LoopbackHttp::~LoopbackHttp() { stop(); }
+LoopbackHttp::~LoopbackHttp() {
+    stop();
+}
 
 bool LoopbackHttp::start() {
     // The socket listens once bound, so connections made before the accept loop runs wait in the backlog.

@@ -22,8 +22,7 @@ constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 1
 
 constexpr std::int64_t kTickMicros = 20000;  // the board's tick
 
-bool Loaded(const std::unique_ptr<GVXLLoader>& t)
-{
+bool Loaded(const std::unique_ptr<GVXLLoader>& t) {
     return t && t->GetY() > 0;
 }
 
@@ -31,11 +30,9 @@ bool Loaded(const std::unique_ptr<GVXLLoader>& t)
 
 CMatchDriver::CMatchDriver(const Options& options) : m_Options(options) {}
 
-CMatchDriver::~CMatchDriver()
-{
+CMatchDriver::~CMatchDriver() {
     if (m_pPlayLayer) {
-        if (m_pPlayLayer->isRunning())
-            m_pPlayLayer->onExit();
+        if (m_pPlayLayer->isRunning()) m_pPlayLayer->onExit();
         m_pPlayLayer->removeAllChildren(true);
         m_pPlayLayer->release();
     }
@@ -44,12 +41,10 @@ CMatchDriver::~CMatchDriver()
     stage::AutoreleasePool::drain();
 }
 
-bool CMatchDriver::SetUp()
-{
+bool CMatchDriver::SetUp() {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData* data = CGameData::sharedGameData();
-    if (!club || !data)
-        return false;
+    if (!club || !data) return false;
     data->LoadXlsData();
     if (m_Options.requireTables && (!Loaded(data->ani_table) || !Loaded(data->form_pos_table) ||
                                     !Loaded(data->game_value_table) || !Loaded(data->strategy_table)))
@@ -58,8 +53,7 @@ bool CMatchDriver::SetUp()
     SeedRand(m_Options.seed);
     club->InitMyClubInfo();
     if (m_Options.ownFromCatalogue) {
-        for (int id : kOwnCards)
-            club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
     } else {
         club->MakeOppClubInfo(m_Options.ownClub.c_str(), false);
         club->my_team = club->opp_team;
@@ -73,22 +67,18 @@ bool CMatchDriver::SetUp()
     m_pPlayLayer->m_nSpeed = m_Options.speed;
     stage::TimelineLibrary::shared().setDurationOverride(m_Options.timelineSeconds);
     m_pBoard = m_pPlayLayer->CreateBoard();
-    if (m_Options.beforeEnter)
-        m_Options.beforeEnter();
+    if (m_Options.beforeEnter) m_Options.beforeEnter();
     m_pPlayLayer->onEnter();
     stage::AutoreleasePool::drain();
     return m_pBoard->GetState() == GAME_KICKOFF;
 }
 
-bool CMatchDriver::IsOver() const
-{
+bool CMatchDriver::IsOver() const {
     return !m_pBoard || m_pBoard->m_bMatchOver || m_pBoard->GetState() == GAME_STOPPED;
 }
 
-void CMatchDriver::Tick()
-{
-    if (!m_pBoard)
-        return;
+void CMatchDriver::Tick() {
+    if (!m_pBoard) return;
     if (m_pBoard->IsReplayRunning())
         ++m_nReplayTicks;
     else if (m_pPlayLayer->m_pAniLayer && !m_pPlayLayer->m_pAniLayer->IsIdle())
@@ -104,8 +94,7 @@ void CMatchDriver::Tick()
     }
 }
 
-CMatchDriver::Result CMatchDriver::Snapshot() const
-{
+CMatchDriver::Result CMatchDriver::Snapshot() const {
     Result r;
     r.finished = m_pBoard && m_pBoard->m_bMatchOver;
     r.ticks = m_nTicks;
@@ -131,9 +120,7 @@ CMatchDriver::Result CMatchDriver::Snapshot() const
     return r;
 }
 
-CMatchDriver::Result CMatchDriver::Run()
-{
-    while (!IsOver() && m_nTicks < m_Options.maxTicks)
-        Tick();
+CMatchDriver::Result CMatchDriver::Run() {
+    while (!IsOver() && m_nTicks < m_Options.maxTicks) Tick();
     return Snapshot();
 }

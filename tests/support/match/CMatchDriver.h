@@ -21,36 +21,36 @@ class CGamePlayLayer;
 class CMatchDriver {
 public:
     struct Options {
-        long seed = 1;                    // seed of the shared random stream
-        int speed = 2;                    // match speed of the play layer: 0 normal, 1 fast, 2 skip
-        int mode = 0;                     // eMatchMode
-        std::string opponent = "9002";    // ClubData id of the opponent
-        bool ownFromCatalogue = true;     // own club: the eighteen sample cards; false: a second computer club
-        std::string ownClub = "9001";     // ClubData id used when ownFromCatalogue is false
-        int maxTicks = 400000;            // guard against a match that never ends
-        bool requireTables = true;        // SetUp fails when a match table is missing or empty
+        long seed = 1;                      // seed of the shared random stream
+        int speed = 2;                      // match speed of the play layer: 0 normal, 1 fast, 2 skip
+        int mode = 0;                       // eMatchMode
+        std::string opponent = "9002";      // ClubData id of the opponent
+        bool ownFromCatalogue = true;       // own club: the eighteen sample cards; false: a second computer club
+        std::string ownClub = "9001";       // ClubData id used when ownFromCatalogue is false
+        int maxTicks = 400000;              // guard against a match that never ends
+        bool requireTables = true;          // SetUp fails when a match table is missing or empty
         std::function<void()> beforeEnter;  // runs after the clubs are built, just before the board enters
-        double timelineSeconds = -1;      // length of every cut-scene sequence (< 0: the files' own)
+        double timelineSeconds = -1;        // length of every cut-scene sequence (< 0: the files' own)
         // false: the board's tick is called directly, without the engine's phase (no actions, no cut-scene
         // timelines: for the fast speeds only, where the board alone is measured).
         bool engineFrames = true;
     };
 
     struct Result {
-        bool finished = false;            // the board handed the match over
+        bool finished = false;  // the board handed the match over
         int ticks = 0;
-        uint32_t steps = 0;               // logic steps run
-        int panels = 0;                   // period panels closed
+        uint32_t steps = 0;  // logic steps run
+        int panels = 0;      // period panels closed
         tagRecordTeam team[2] = {};
-        int passes[2] = {};               // passes played, over the match records of the side's slots
+        int passes[2] = {};  // passes played, over the match records of the side's slots
         int passesCompleted[2] = {};
         int shots[2] = {};
         int shotsOnTarget[2] = {};
         int goals[2] = {};
-        int replayTicks = 0;              // ticks that played a replay frame step instead of the logic
-        int cutSceneTicks = 0;            // ticks held by a running cut-scene
-        int shotCutScenes = 0;            // shot cut-scenes started
-        int keeperCutScenes = 0;          // keeper cut-scenes started
+        int replayTicks = 0;      // ticks that played a replay frame step instead of the logic
+        int cutSceneTicks = 0;    // ticks held by a running cut-scene
+        int shotCutScenes = 0;    // shot cut-scenes started
+        int keeperCutScenes = 0;  // keeper cut-scenes started
     };
 
     explicit CMatchDriver(const Options& options);

@@ -21,35 +21,35 @@ namespace brx {
 namespace client {
 
 enum BRXLibraryOptionKeys : int32_t {
-  // Seconds without a received frame before the connection is closed; a third of it is both the quiet time
-  // before keep-alive pings start and the ping period.
-  kCloseWaitSeconds = 0,
+    // Seconds without a received frame before the connection is closed; a third of it is both the quiet time
+    // before keep-alive pings start and the ping period.
+    kCloseWaitSeconds = 0,
 };
 
 class BRXClient : private boost::noncopyable {
- public:
-  // Starts a connection when the client is in state none (false otherwise). The host name is resolved here;
-  // the outcome arrives as CONNECT or ERR_CONNECT.
-  virtual bool connect(const std::string& host, uint16_t port) = 0;
-  // As above, trying the hosts one after another from a random starting point. An empty list is refused.
-  virtual bool connect(const std::vector<std::string>& hosts, uint16_t port) = 0;
-  // Converts the request into a frame and queues it; false when it cannot be converted, is too long, the
-  // client is not connected or 100 frames already wait. A ReqLogin is remembered for the library's own
-  // reconnect. The request stays the caller's.
-  virtual bool send(const Request& request) = 0;
-  // The oldest event, or null; the caller owns it and frees it with destroy_event.
-  virtual BRXEvent* pop_event() = 0;
-  virtual void destroy_event(BRXEvent* event) = 0;
-  // false: close now, dropping unsent frames; true: write every queued frame first.
-  virtual void close(bool graceful) = 0;
-  // Keep-alive for alive_seconds more, then no pings and no pongs until resume.
-  virtual void pause(double alive_seconds) = 0;
-  virtual void resume() = 0;
-  // Bytes that entered the send buffer since creation or reset, as text ("1.50 KB").
-  virtual std::string sent_packet_size() = 0;
-  virtual void reset_packet_size() = 0;
-  virtual bool set_options(const std::map<BRXLibraryOptionKeys, double>& options) = 0;
-  virtual ~BRXClient() {}
+public:
+    // Starts a connection when the client is in state none (false otherwise). The host name is resolved here;
+    // the outcome arrives as CONNECT or ERR_CONNECT.
+    virtual bool connect(const std::string& host, uint16_t port) = 0;
+    // As above, trying the hosts one after another from a random starting point. An empty list is refused.
+    virtual bool connect(const std::vector<std::string>& hosts, uint16_t port) = 0;
+    // Converts the request into a frame and queues it; false when it cannot be converted, is too long, the
+    // client is not connected or 100 frames already wait. A ReqLogin is remembered for the library's own
+    // reconnect. The request stays the caller's.
+    virtual bool send(const Request& request) = 0;
+    // The oldest event, or null; the caller owns it and frees it with destroy_event.
+    virtual BRXEvent* pop_event() = 0;
+    virtual void destroy_event(BRXEvent* event) = 0;
+    // false: close now, dropping unsent frames; true: write every queued frame first.
+    virtual void close(bool graceful) = 0;
+    // Keep-alive for alive_seconds more, then no pings and no pongs until resume.
+    virtual void pause(double alive_seconds) = 0;
+    virtual void resume() = 0;
+    // Bytes that entered the send buffer since creation or reset, as text ("1.50 KB").
+    virtual std::string sent_packet_size() = 0;
+    virtual void reset_packet_size() = 0;
+    virtual bool set_options(const std::map<BRXLibraryOptionKeys, double>& options) = 0;
+    virtual ~BRXClient() {}
 };
 
 }  // namespace client

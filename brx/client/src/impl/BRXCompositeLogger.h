@@ -17,33 +17,33 @@ namespace logger {
 
 // Applies one line to one registry entry.
 class BRXLogFunctor {
- public:
-  BRXLogFunctor(BRXLogLevel level, const std::string& text) : level_(level), text_(text) {}
-  void operator()(const std::pair<const std::string, BRXLogger*>& entry) const {
-    entry.second->handle_log(level_, text_);
-  }
+public:
+    BRXLogFunctor(BRXLogLevel level, const std::string& text) : level_(level), text_(text) {}
+    void operator()(const std::pair<const std::string, BRXLogger*>& entry) const {
+        entry.second->handle_log(level_, text_);
+    }
 
- private:
-  BRXLogLevel level_;
-  const std::string& text_;
+private:
+    BRXLogLevel level_;
+    const std::string& text_;
 };
 
 class BRXCompositeLogger : public BRXLogger {
- public:
-  BRXCompositeLogger() : BRXLogger(kBRXLogOff) {}
-  ~BRXCompositeLogger() override;
+public:
+    BRXCompositeLogger() : BRXLogger(kBRXLogOff) {}
+    ~BRXCompositeLogger() override;
 
-  static BRXCompositeLogger* get_instance();
+    static BRXCompositeLogger* get_instance();
 
-  // Takes the logger over. A name already present keeps its logger; the new one is then destroyed and false
-  // is returned.
-  bool add_logger(BRXLogger* logger, const std::string& name);
-  void handle_log(BRXLogLevel level, const std::string& text) override;
-  size_t logger_count() const;
+    // Takes the logger over. A name already present keeps its logger; the new one is then destroyed and false
+    // is returned.
+    bool add_logger(BRXLogger* logger, const std::string& name);
+    void handle_log(BRXLogLevel level, const std::string& text) override;
+    size_t logger_count() const;
 
- private:
-  mutable std::mutex mutex_;
-  std::map<std::string, BRXLogger*> loggers_;  // by name; owned
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, BRXLogger*> loggers_;  // by name; owned
 };
 
 }  // namespace logger

@@ -14,17 +14,17 @@ namespace client {
 namespace logger {
 
 class BRXLogger : private boost::noncopyable {
- public:
-  explicit BRXLogger(BRXLogLevel level) : level_(level) {}
-  virtual void handle_log(BRXLogLevel level, const std::string& text) = 0;
-  virtual ~BRXLogger() {}
+public:
+    explicit BRXLogger(BRXLogLevel level) : level_(level) {}
+    virtual void handle_log(BRXLogLevel level, const std::string& text) = 0;
+    virtual ~BRXLogger() {}
 
-  BRXLogLevel level() const { return level_; }
+    BRXLogLevel level() const { return level_; }
 
- protected:
-  bool accepts(BRXLogLevel level) const { return level != kBRXLogOff && level <= level_; }
+protected:
+    bool accepts(BRXLogLevel level) const { return level != kBRXLogOff && level <= level_; }
 
-  BRXLogLevel level_;  // threshold; kBRXLogOff writes nothing
+    BRXLogLevel level_;  // threshold; kBRXLogOff writes nothing
 };
 
 }  // namespace logger

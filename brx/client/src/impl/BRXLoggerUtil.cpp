@@ -8,21 +8,21 @@ namespace logger {
 namespace {
 
 struct LevelName {
-  const char* name;
-  BRXLogLevel level;
+    const char* name;
+    BRXLogLevel level;
 };
 
 constexpr LevelName kLevelNames[] = {
-    {"TRACE", kBRXLogTrace}, {"DEBUG", kBRXLogDebug}, {"INFO", kBRXLogInfo},
+    {"TRACE", kBRXLogTrace},     {"DEBUG", kBRXLogDebug}, {"INFO", kBRXLogInfo},
     {"WARNING", kBRXLogWarning}, {"ERROR", kBRXLogError}, {"FATAL", kBRXLogFatal},
 };
 
 }  // namespace
 
 BRXLogLevel BRXLoggerUtil::parse_log_string(const std::string& text) {
-  for (const LevelName& n : kLevelNames)
-    if (text == n.name) return n.level;
-  return kBRXLogOff;
+    for (const LevelName& n : kLevelNames)
+        if (text == n.name) return n.level;
+    return kBRXLogOff;
 }
 
 }  // namespace logger

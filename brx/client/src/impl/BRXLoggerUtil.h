@@ -11,9 +11,9 @@ namespace client {
 namespace logger {
 
 class BRXLoggerUtil {
- public:
-  // "TRACE" 5 ... "FATAL" 0, compared whole and case-sensitively; anything else kBRXLogOff.
-  static BRXLogLevel parse_log_string(const std::string& text);
+public:
+    // "TRACE" 5 ... "FATAL" 0, compared whole and case-sensitively; anything else kBRXLogOff.
+    static BRXLogLevel parse_log_string(const std::string& text);
 };
 
 }  // namespace logger

@@ -10,13 +10,13 @@ namespace brx {
 namespace client {
 
 class EnumConverter {
- public:
-  // Unknown protocol codes (the server-side 1000 range included) become kInternal.
-  static ErrorCode error_code(::qmo::brx::protocol::error::ErrorCode::type code);
-  // 1 to 6 keep their value; anything else is kInternal.
-  static RemoveUserReason remove_user_reason(::qmo::brx::protocol::RemoveUserReason::type reason);
-  // Protocol 1 lobby, 2 room; anything else is kLobby.
-  static UserLocationType user_location_type(::qmo::brx::protocol::UserLocationType::type type);
+public:
+    // Unknown protocol codes (the server-side 1000 range included) become kInternal.
+    static ErrorCode error_code(::qmo::brx::protocol::error::ErrorCode::type code);
+    // 1 to 6 keep their value; anything else is kInternal.
+    static RemoveUserReason remove_user_reason(::qmo::brx::protocol::RemoveUserReason::type reason);
+    // Protocol 1 lobby, 2 room; anything else is kLobby.
+    static UserLocationType user_location_type(::qmo::brx::protocol::UserLocationType::type type);
 };
 
 }  // namespace client

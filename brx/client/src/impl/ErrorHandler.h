@@ -11,10 +11,10 @@ namespace client {
 class BRXClientImpl;
 
 class ErrorHandler {
- public:
-  // True when the library has taken the answer over (the caller then destroys it and queues nothing).
-  static bool handle_message(const Answer* answer, const Error& error, BRXClientImpl* client);
-  static void handle_login_error(BRXClientImpl* client, const AnsLogin* answer);
+public:
+    // True when the library has taken the answer over (the caller then destroys it and queues nothing).
+    static bool handle_message(const Answer* answer, const Error& error, BRXClientImpl* client);
+    static void handle_login_error(BRXClientImpl* client, const AnsLogin* answer);
 };
 
 }  // namespace client

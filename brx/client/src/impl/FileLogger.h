@@ -14,17 +14,17 @@ namespace client {
 namespace logger {
 
 class FileLogger : public BRXLogger {
- public:
-  static constexpr const char* kFileName = "brxclient.log";
+public:
+    static constexpr const char* kFileName = "brxclient.log";
 
-  explicit FileLogger(BRXLogLevel level) : BRXLogger(level) {}
-  void handle_log(BRXLogLevel level, const std::string& text) override;
-  void write_file(const std::string& text);
+    explicit FileLogger(BRXLogLevel level) : BRXLogger(level) {}
+    void handle_log(BRXLogLevel level, const std::string& text) override;
+    void write_file(const std::string& text);
 
-  static void set_log_directory(const std::string& directory);
-  static std::string log_directory();
-  // The log file's path, or empty while no directory is set.
-  static std::string log_path();
+    static void set_log_directory(const std::string& directory);
+    static std::string log_directory();
+    // The log file's path, or empty while no directory is set.
+    static std::string log_path();
 };
 
 }  // namespace logger

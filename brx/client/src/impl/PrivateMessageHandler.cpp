@@ -17,8 +17,8 @@ namespace pgc = ::qmo::brx::protocol::user_gateway_to_client;
 namespace {
 
 struct PrivateKind {
-  int16_t type;  // within category 2
-  PrivateMessageType kind;
+    int16_t type;  // within category 2
+    PrivateMessageType kind;
 };
 
 // In the order of the tests.
@@ -30,80 +30,88 @@ constexpr PrivateKind kPrivateKinds[] = {
 };
 
 bool Is(int16_t category, int16_t type, PrivateMessageType kind) {
-  PrivateMessageType k;
-  return PrivateMessageHandler::message_type(category, type, &k) && k == kind;
+    PrivateMessageType k;
+    return PrivateMessageHandler::message_type(category, type, &k) && k == kind;
 }
 
-PrivateMessageResult Outcome(bool read) { return read ? kPrivateHandled : kPrivateBadFrame; }
+PrivateMessageResult Outcome(bool read) {
+    return read ? kPrivateHandled : kPrivateBadFrame;
+}
 
 }  // namespace
 
 bool PrivateMessageHandler::message_type(int16_t category, int16_t type, PrivateMessageType* kind) {
-  if (category != 2) return false;
-  for (const PrivateKind& p : kPrivateKinds) {
-    if (p.type == type) {
-      *kind = p.kind;
-      return true;
+    if (category != 2) return false;
+    for (const PrivateKind& p : kPrivateKinds) {
+        if (p.type == type) {
+            *kind = p.kind;
+            return true;
+        }
     }
-  }
-  return false;
+    return false;
 }
 
-bool PrivateMessageHandler::is_ping_message(int16_t c, int16_t t) { return Is(c, t, kPrivatePing); }
-bool PrivateMessageHandler::is_pong_message(int16_t c, int16_t t) { return Is(c, t, kPrivatePong); }
-bool PrivateMessageHandler::is_forward_message(int16_t c, int16_t t) { return Is(c, t, kPrivateForward); }
+bool PrivateMessageHandler::is_ping_message(int16_t c, int16_t t) {
+    return Is(c, t, kPrivatePing);
+}
+bool PrivateMessageHandler::is_pong_message(int16_t c, int16_t t) {
+    return Is(c, t, kPrivatePong);
+}
+bool PrivateMessageHandler::is_forward_message(int16_t c, int16_t t) {
+    return Is(c, t, kPrivateForward);
+}
 bool PrivateMessageHandler::is_client_log_level_message(int16_t c, int16_t t) {
-  return Is(c, t, kPrivateClientLogLevel);
+    return Is(c, t, kPrivateClientLogLevel);
 }
 
 PrivateMessageResult PrivateMessageHandler::handle_private_message(const std::string& frame, int16_t category,
                                                                    int16_t type, BRXClientImpl* client,
                                                                    std::string* inner) {
-  PrivateMessageType kind;
-  if (!message_type(category, type, &kind)) return kPrivateNotHandled;
-  switch (kind) {
-    case kPrivatePing:
-      BRX_LOG_TRACE("Handle a ping message");
-      return Outcome(handle_ping_message(frame, client));
-    case kPrivatePong:
-      BRX_LOG_TRACE("Handle a pong message");
-      return Outcome(handle_pong_message(frame, client));
-    case kPrivateForward:
-      BRX_LOG_TRACE("Handle a forward message");
-      return handle_forward_message(frame, inner) ? kPrivateNotHandled : kPrivateBadFrame;
-    case kPrivateClientLogLevel:
-      BRX_LOG_TRACE("Handle a client log level message");
-      return Outcome(handle_client_log_level_message(frame, client));
-  }
-  return kPrivateNotHandled;
+    PrivateMessageType kind;
+    if (!message_type(category, type, &kind)) return kPrivateNotHandled;
+    switch (kind) {
+        case kPrivatePing:
+            BRX_LOG_TRACE("Handle a ping message");
+            return Outcome(handle_ping_message(frame, client));
+        case kPrivatePong:
+            BRX_LOG_TRACE("Handle a pong message");
+            return Outcome(handle_pong_message(frame, client));
+        case kPrivateForward:
+            BRX_LOG_TRACE("Handle a forward message");
+            return handle_forward_message(frame, inner) ? kPrivateNotHandled : kPrivateBadFrame;
+        case kPrivateClientLogLevel:
+            BRX_LOG_TRACE("Handle a client log level message");
+            return Outcome(handle_client_log_level_message(frame, client));
+    }
+    return kPrivateNotHandled;
 }
 
 bool PrivateMessageHandler::handle_ping_message(const std::string& frame, BRXClientImpl* client) {
-  boost::shared_ptr<pgc::Ping> ping;
-  if (!Serializer::deserialize(frame, ping)) return false;
-  if (client && client->ping_pong_handler()) client->ping_pong_handler()->send_pong(ping->time_stamp);
-  return true;
+    boost::shared_ptr<pgc::Ping> ping;
+    if (!Serializer::deserialize(frame, ping)) return false;
+    if (client && client->ping_pong_handler()) client->ping_pong_handler()->send_pong(ping->time_stamp);
+    return true;
 }
 
 bool PrivateMessageHandler::handle_pong_message(const std::string& frame, BRXClientImpl* client) {
-  boost::shared_ptr<pgc::Pong> pong;
-  if (!Serializer::deserialize(frame, pong)) return false;
-  if (client && client->ping_pong_handler()) client->ping_pong_handler()->receive_pong(pong->time_stamp);
-  return true;
+    boost::shared_ptr<pgc::Pong> pong;
+    if (!Serializer::deserialize(frame, pong)) return false;
+    if (client && client->ping_pong_handler()) client->ping_pong_handler()->receive_pong(pong->time_stamp);
+    return true;
 }
 
 bool PrivateMessageHandler::handle_forward_message(const std::string& frame, std::string* inner) {
-  boost::shared_ptr<pgc::ForwardMessage> envelope;
-  if (!Serializer::deserialize(frame, envelope)) return false;
-  *inner = envelope->enveloped_message;
-  return true;
+    boost::shared_ptr<pgc::ForwardMessage> envelope;
+    if (!Serializer::deserialize(frame, envelope)) return false;
+    *inner = envelope->enveloped_message;
+    return true;
 }
 
 bool PrivateMessageHandler::handle_client_log_level_message(const std::string& frame, BRXClientImpl* client) {
-  boost::shared_ptr<pgc::NtfClientNetLibConfig> config;
-  if (!Serializer::deserialize(frame, config)) return false;
-  if (client) client->initialize_logger(config->contents);
-  return true;
+    boost::shared_ptr<pgc::NtfClientNetLibConfig> config;
+    if (!Serializer::deserialize(frame, config)) return false;
+    if (client) client->initialize_logger(config->contents);
+    return true;
 }
 
 }  // namespace client

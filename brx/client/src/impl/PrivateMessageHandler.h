@@ -12,34 +12,34 @@ namespace client {
 class BRXClientImpl;
 
 enum PrivateMessageType : int32_t {
-  kPrivatePing = 0,
-  kPrivatePong = 1,
-  kPrivateForward = 2,
-  kPrivateClientLogLevel = 3,
+    kPrivatePing = 0,
+    kPrivatePong = 1,
+    kPrivateForward = 2,
+    kPrivateClientLogLevel = 3,
 };
 
 // Outcome of handle_private_message.
 enum PrivateMessageResult : int32_t {
-  kPrivateBadFrame = -1,  // a known kind whose body is not its struct: the connection ends with ERR_RECV
-  kPrivateNotHandled = 0,  // not internal (dropped), or an envelope whose inner frame is now in *inner
-  kPrivateHandled = 1,
+    kPrivateBadFrame = -1,   // a known kind whose body is not its struct: the connection ends with ERR_RECV
+    kPrivateNotHandled = 0,  // not internal (dropped), or an envelope whose inner frame is now in *inner
+    kPrivateHandled = 1,
 };
 
 class PrivateMessageHandler {
- public:
-  // frame: the unscrambled frame without its length word.
-  static PrivateMessageResult handle_private_message(const std::string& frame, int16_t category, int16_t type,
-                                                     BRXClientImpl* client, std::string* inner);
-  static bool message_type(int16_t category, int16_t type, PrivateMessageType* kind);
-  static bool is_ping_message(int16_t category, int16_t type);
-  static bool is_pong_message(int16_t category, int16_t type);
-  static bool is_forward_message(int16_t category, int16_t type);
-  static bool is_client_log_level_message(int16_t category, int16_t type);
+public:
+    // frame: the unscrambled frame without its length word.
+    static PrivateMessageResult handle_private_message(const std::string& frame, int16_t category, int16_t type,
+                                                       BRXClientImpl* client, std::string* inner);
+    static bool message_type(int16_t category, int16_t type, PrivateMessageType* kind);
+    static bool is_ping_message(int16_t category, int16_t type);
+    static bool is_pong_message(int16_t category, int16_t type);
+    static bool is_forward_message(int16_t category, int16_t type);
+    static bool is_client_log_level_message(int16_t category, int16_t type);
 
-  static bool handle_ping_message(const std::string& frame, BRXClientImpl* client);
-  static bool handle_pong_message(const std::string& frame, BRXClientImpl* client);
-  static bool handle_forward_message(const std::string& frame, std::string* inner);
-  static bool handle_client_log_level_message(const std::string& frame, BRXClientImpl* client);
+    static bool handle_ping_message(const std::string& frame, BRXClientImpl* client);
+    static bool handle_pong_message(const std::string& frame, BRXClientImpl* client);
+    static bool handle_forward_message(const std::string& frame, std::string* inner);
+    static bool handle_client_log_level_message(const std::string& frame, BRXClientImpl* client);
 };
 
 }  // namespace client

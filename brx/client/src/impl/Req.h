@@ -9,14 +9,14 @@ namespace brx {
 namespace client {
 
 class Req {
- public:
-  Req(uint32_t size, const uint8_t* bytes);
-  ~Req();
-  Req(const Req&) = delete;
-  Req& operator=(const Req&) = delete;
+public:
+    Req(uint32_t size, const uint8_t* bytes);
+    ~Req();
+    Req(const Req&) = delete;
+    Req& operator=(const Req&) = delete;
 
-  uint32_t size;  // bytes of the frame
-  uint8_t* data;  // null when size is 0
+    uint32_t size;  // bytes of the frame
+    uint8_t* data;  // null when size is 0
 };
 
 }  // namespace client

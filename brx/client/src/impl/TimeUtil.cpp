@@ -5,9 +5,9 @@ namespace brx {
 namespace client {
 
 bool TimeUtil::is_over_spent_time(double seconds, std::time_t since) {
-  double spent = std::difftime(std::time(nullptr), since);
-  if (spent < 0) return false;
-  return spent >= seconds;
+    double spent = std::difftime(std::time(nullptr), since);
+    if (spent < 0) return false;
+    return spent >= seconds;
 }
 
 }  // namespace client

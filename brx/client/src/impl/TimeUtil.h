@@ -8,9 +8,9 @@ namespace brx {
 namespace client {
 
 class TimeUtil {
- public:
-  // Whether at least `seconds` have passed since `since`; false while the clock is before `since`.
-  static bool is_over_spent_time(double seconds, std::time_t since);
+public:
+    // Whether at least `seconds` have passed since `since`; false while the clock is before `since`.
+    static bool is_over_spent_time(double seconds, std::time_t since);
 };
 
 }  // namespace client

@@ -11,8 +11,8 @@
 
 // Readiness bits of CheckReadiness.
 enum SocketReadiness : int {
-  kSocketReadable = 1,
-  kSocketWritable = 2,
+    kSocketReadable = 1,
+    kSocketWritable = 2,
 };
 
 // Functions the client uses.
