@@ -1,6 +1,12 @@
 # Helpers every area uses to declare its library, its tests and its benchmarks.
 
-set(GAME_WARNINGS -Wall -Wextra)
+# Every target of the tree builds with these warnings; GAME_WERROR (on by default, so CI fails on a warning) makes
+# them errors.
+option(GAME_WERROR "Treat compiler warnings as errors" ON)
+set(GAME_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+if(GAME_WERROR)
+  list(APPEND GAME_WARNINGS -Werror)
+endif()
 
 # game_area(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir])
 # A static library of one area, linked whole into libgame.so.

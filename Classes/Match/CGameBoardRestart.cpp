@@ -504,12 +504,12 @@ void CGameBoard::InitThrowing() {
     const float zoneB[4] = {bxz, by, kZoneWidth, kZoneHeight};
     std::copy(zoneA, zoneA + 4, sp.m_rcZoneA);
     std::copy(zoneB, zoneB + 4, sp.m_rcZoneB);
-    const auto start = [&](int slot, const float* zone, bool fromEnd) {
+    const auto start = [&](int slot, const float* rect, bool fromEnd) {
         CJqPlayer* p = GetPlayer(side, slot);
         if (slot < 0 || !p) return;
         const int t15 = PctX(Rand(15));
-        const int x = fromEnd ? static_cast<int>(zone[0]) - t15 : static_cast<int>(zone[0]) + t15;
-        const int y = static_cast<int>(zone[1]) + PctY(Rand(20));
+        const int x = fromEnd ? static_cast<int>(rect[0]) - t15 : static_cast<int>(rect[0]) + t15;
+        const int y = static_cast<int>(rect[1]) + PctY(Rand(20));
         *p->m_pPos = JqP3D(x, y, 0);
         p->FaceTarget(b);
     };

@@ -220,9 +220,9 @@ int CJqPlayer::HandleBall(int cell) {
     } else if (motion == MOTION_RUN || motion == MOTION_SPRINT) {
         bool stepOver = false;
         if (m_pProcess->m_BallPredPos.z < 640 && ball.GetRange(this) < 480 && IsAbleSkill(50)) {
-            const float chance =
+            const float stepChance =
                 std::min(static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
-            if (static_cast<float>(Rand(100)) < chance) {
+            if (static_cast<float>(Rand(100)) < stepChance) {
                 const uint32_t near =
                     m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1, false, false);
                 if (near >= 1632u * 1632u && near < 4800u * 4800u) {

@@ -11,7 +11,7 @@ using namespace stage;
 namespace {
 
 struct Probe : Object {
-    explicit Probe(int* deaths) : deaths(deaths) {}
+    explicit Probe(int* counter) : deaths(counter) {}
     ~Probe() override { ++*deaths; }
     int* deaths;
 };

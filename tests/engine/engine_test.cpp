@@ -25,7 +25,7 @@ namespace {
 
 // A scene that logs its stage hooks and draws, and counts frames of its own timer.
 struct LogScene : Scene {
-    LogScene(std::string n, std::vector<std::string>* log) : log(log) { setName(n); }
+    LogScene(std::string n, std::vector<std::string>* lines) : log(lines) { setName(n); }
     static LogScene* make(const std::string& n, std::vector<std::string>* log) {
         auto* s = new LogScene(n, log);
         s->autorelease();

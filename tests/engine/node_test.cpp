@@ -18,7 +18,7 @@ namespace {
 
 // Logs enter / exit / cleanup / draw of named nodes into one shared list.
 struct Probe : Node {
-    Probe(std::string n, std::vector<std::string>* log) : log(log) { setName(n); }
+    Probe(std::string n, std::vector<std::string>* lines) : log(lines) { setName(n); }
     static Probe* make(const std::string& n, std::vector<std::string>* log) {
         auto* p = new Probe(n, log);
         p->autorelease();

@@ -18,7 +18,7 @@ namespace {
 
 // A targeted layer that logs its phases and claims what lies inside its bounding box.
 struct Pad : Layer {
-    Pad(std::string n, int prio, bool swallow, std::vector<std::string>* log) : log(log) {
+    Pad(std::string n, int prio, bool swallow, std::vector<std::string>* lines) : log(lines) {
         setName(n);
         setTouchMode(TouchMode::OneByOne);
         setTouchPriority(prio);

@@ -219,8 +219,8 @@ TEST_F(ApplicationTest, ForegroundResumesCancelsRemindersAndRestoresAnyCurrentSc
         EXPECT_EQ(soundOps("resumeMusic"), 1);
         EXPECT_EQ(soundOps("resumeAllEffects"), 1);
         // Every push row (whatever its type) and the 14 daily ids are cancelled.
-        const std::size_t rows = XBPushAndPurchaseManager::getInstance()->pushRows()->count();
-        EXPECT_EQ(calls("removeLocalPush").size(), rows + kDailyPushes);
+        const std::size_t pushRows = XBPushAndPurchaseManager::getInstance()->pushRows()->count();
+        EXPECT_EQ(calls("removeLocalPush").size(), pushRows + kDailyPushes);
         EXPECT_EQ(m_restored, r.hasScene ? 1 : 0);
         if (r.transition) driver().frames(40);
     }

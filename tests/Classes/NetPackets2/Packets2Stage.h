@@ -20,7 +20,7 @@
 
 using gameserver::Bytes;
 
-class Packets2Target : public CYkRecvTarget {
+class Packets2Target final : public CYkRecvTarget {
 public:
     void OnNetReceive(int replyId) override { received.push_back(replyId); }
     void OnNetError(int cmd, int code) override { errors.push_back({cmd, code}); }

@@ -8,7 +8,7 @@
 
 #include "CYkRecvTarget.h"
 
-class RecordingTarget : public CYkRecvTarget {
+class RecordingTarget final : public CYkRecvTarget {
 public:
     void OnNetConnect() override;
     void OnNetSend() override { events.push_back("send"); }
