@@ -6,7 +6,6 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
-#include "CModelSeams.h"
 #include "GameStrings.h"
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
@@ -80,13 +79,7 @@ std::int64_t delayUntil(std::int64_t now, int hour, int minute) {
 }  // namespace
 
 XBPushAndPurchaseManager* XBPushAndPurchaseManager::getInstance() {
-    if (!inst) {
-        inst = new XBPushAndPurchaseManager();
-        // The data model marks finished trainings through this manager.
-        CModelSeams::hooks().AddDBAlarmSetData = [](const std::string& kind, int number) {
-            XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(kind, number);
-        };
-    }
+    if (!inst) inst = new XBPushAndPurchaseManager();
     return inst;
 }
 
@@ -95,7 +88,6 @@ void XBPushAndPurchaseManager::destroyInstance() {
     stage::NotificationCenter::shared().removeAllObservers(inst);
     inst->release();
     inst = nullptr;
-    CModelSeams::hooks().AddDBAlarmSetData = nullptr;
 }
 
 XBPushAndPurchaseManager::XBPushAndPurchaseManager() {

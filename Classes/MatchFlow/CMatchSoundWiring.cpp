@@ -1,11 +1,8 @@
-// The match board's sounds reach the game's sound player: the match library knows only its seams, so this layer,
-// which owns the match scene, installs JqPlaySound, the audio engine's effect stop and JqReserveSound into them
-// when the library is loaded. InstallMatchSoundWiring installs them again (after a test put the seams back).
+#include "CMatchSoundWiring.h"
+
 #include "CMatchSeams.h"
 #include "JqSound.h"
 #include "stage/Sound.h"
-
-void InstallMatchSoundWiring();
 
 void InstallMatchSoundWiring() {
     CMatchSeams::Hooks& h = CMatchSeams::hooks();
@@ -15,9 +12,3 @@ void InstallMatchSoundWiring() {
     };
     h.ReserveSound = [](int sink) { JqReserveSound(sink); };
 }
-
-namespace {
-
-const bool g_bSoundWired = (InstallMatchSoundWiring(), true);
-
-}  // namespace

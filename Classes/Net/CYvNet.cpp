@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "CModelSeams.h"
 #include "PlatformBridge.h"
 #include "CPacketReader.h"
 #include "CPacketTable.h"
@@ -25,16 +24,6 @@ uint16_t ReadLe16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-// The model reads the server clock through its seam; nothing is built for it before the first connection.
-void InstallModelSeams() {
-    CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
-    };
-}
-
-const bool kSeamsInstalled = (CYvNet::InstallSeams(), true);
-
 // The keep-alive: an empty body, a reply with only the result byte, neither traced nor parsed.
 const tagPacketRow kPingRows[] = {
     {API_JQ_CS_PING, "PING", nullptr, nullptr, kPacketRequestUntraced | kPacketReplyUntraced},
@@ -43,14 +32,6 @@ const tagPacketRow kPingRows[] = {
 }  // namespace
 
 extern const tagPacketGroup kPacketGroupPing = {kPingRows, sizeof(kPingRows) / sizeof(kPingRows[0])};
-
-void CYvNet::InstallSeams() {
-    (void)kSeamsInstalled;
-    InstallModelSeams();
-    InstallSceneSeams();
-    InstallKitSeams();
-    CPacketsSquad::InstallSeams();
-}
 
 CYvNet* CYvNet::getInstance() {
     if (!s_pInstance) {

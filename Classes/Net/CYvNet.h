@@ -37,9 +37,6 @@ public:
     static void destroyInstance();
     // The instance when one exists (never creates it).
     static CYvNet* Peek() { return s_pInstance; }
-    // Wires the seams through which the model and the scene base reach this object (done at load; tests that
-    // reset those seams call it again).
-    static void InstallSeams();
 
     explicit CYvNet(int bufferSize);
     ~CYvNet() override;
@@ -158,8 +155,6 @@ public:
     std::map<int32_t, int32_t> player_id_count;  // real-player id -> cards of the user showing him
 
 private:
-    static void InstallSceneSeams();
-    static void InstallKitSeams();
     void SchedulePopupStep(int which, double delay);
     bool HasScene() const;
 

@@ -1,23 +1,15 @@
 // The error policy: every failure of the game connection ends in CYvNet::OnError, which decides per code whether
 // the connection closes, whether the receive target is told and which network popup opens (back to the title,
-// the end of the application, or the reconnect overlay). Also the seams through which the scene base and the
-// platform layer reach the packet singleton, and the hand-over of delivered purchases.
+// the end of the application, or the reconnect overlay), and the hand-over of delivered purchases. The scenes and
+// popups are reached through CNetScreenRole.
 #include <cstdio>
 
 #include "CClubInfoManager.h"
-#include "CPopupNoticeUI.h"
-#include "CReconnectLayer.h"
-#include "CTouchSwallowLayer.h"
-#include "CUISeams.h"
+#include "CNetScreenRole.h"
 #include "CYkRecvTarget.h"
 #include "CYvNet.h"
-#include "JQScene.h"
-#include "JQSceneTable.h"
 #include "MC_net.h"
-#include "PlatformSeams.h"
 #include "stage/Clock.h"
-#include "stage/Engine.h"
-#include "stage/Scene.h"
 #include "stage/Scheduler.h"
 
 namespace {
@@ -57,8 +49,6 @@ constexpr int kOtherCodeText = 993003;
 
 constexpr double kPopupDelay = 0.5;      // s, title and exit popups
 constexpr double kReconnectDelay = 0.1;  // s
-constexpr int kSwallowZ = 10;
-constexpr int kPopupZ = 100000;
 
 const char* const kStepNames[] = {"ShowPopupGoTitle", "ShowPopupExit", "ShowPopupReconnect"};
 
@@ -68,15 +58,7 @@ const tagNetErrorRule* FindRule(int code) {
     return nullptr;
 }
 
-// The engine's running scene when it is one of the game's (a transition is not).
-JQScene* RunningJqScene() {
-    return dynamic_cast<JQScene*>(stage::Engine::shared().runningScene());
-}
-
-bool RunningSceneIs(int sceneId) {
-    JQScene* scene = RunningJqScene();
-    return scene && scene->GetSceneState() == sceneId;
-}
+CNetScreenRole* g_screenRole = nullptr;
 
 // The popup steps run on a plain object that is never attached: a detached notice popup is a paused target, and
 // a step scheduled on it would wait for the next notice to be shown.
@@ -91,6 +73,14 @@ stage::Object* PopupStepTarget() {
 
 }  // namespace
 
+CNetScreenRole* CNetScreenRole::Installed() {
+    return g_screenRole;
+}
+
+void CNetScreenRole::Install(CNetScreenRole* role) {
+    g_screenRole = role;
+}
+
 void CYvNet::OnError(int cmd, int code) {
     MC_knlPrintk("[ERROR] nCMD= 0x%X - Invalid Ack= %d\r\n", cmd, code);
     mission_flg = false;
@@ -101,7 +91,7 @@ void CYvNet::OnError(int cmd, int code) {
         NotifyError(cmd, code);
         return;
     }
-    if (RunningSceneIs(JQSCENE_SIMUL)) {
+    if (g_screenRole && g_screenRole->SimulatedMatchRunning()) {
         // A simulated match goes on; its screens find the connection closed when they next send.
         Disconnect(false);
         return;
@@ -141,8 +131,7 @@ void CYvNet::OnError(int cmd, int code) {
 }
 
 void CYvNet::OnConnectError(int code) {
-    CReconnectLayer* overlay = CReconnectLayer::m_Inst;
-    if (overlay && overlay->isRunning() && overlay->parent()) {
+    if (g_screenRole && g_screenRole->ReconnectShowing()) {
         if (recv_target) recv_target->OnNetConnectError(code);
         return;
     }
@@ -150,7 +139,7 @@ void CYvNet::OnConnectError(int code) {
 }
 
 bool CYvNet::HasScene() const {
-    return g_pJqScene != nullptr;
+    return g_screenRole && g_screenRole->HasScene();
 }
 
 void CYvNet::SchedulePopupStep(int which, double delay) {
@@ -172,31 +161,18 @@ bool CYvNet::IsPopupStepPending(int which) {
 }
 
 void CYvNet::ShowPopupGoTitle(float) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    if (recv_target && !RunningSceneIs(JQSCENE_TITLE)) recv_target->OnNetError(0, -1);
-    if (running) {
-        CTouchSwallowLayer* layer = CTouchSwallowLayer::create();
-        running->addChild(layer, kSwallowZ);
-        CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, net_popup_text_id, layer,
-                                                   &CTouchSwallowLayer::ClosePopupNetDisconnect, true, kPopupZ, false);
-    }
+    if (recv_target && !(g_screenRole && g_screenRole->TitleRunning())) recv_target->OnNetError(0, -1);
+    if (g_screenRole) g_screenRole->ShowGoTitlePopup(net_popup_text_id);
     stage::Scheduler::shared().unschedule(PopupStepTarget(), stage::TimerKey(kStepNames[CYvNet::NET_POPUP_GO_TITLE]));
 }
 
 void CYvNet::ShowPopupExit(float) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    if (!g_pJqScene || running != g_pJqScene) return;  // a transition is in progress: again in 0.5 s
-    CTouchSwallowLayer* layer = CTouchSwallowLayer::create();
-    g_pJqScene->addChild(layer, kSwallowZ);
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, net_popup_text_id, layer, &CTouchSwallowLayer::GameExitPopupEvent,
-                                               true, kPopupZ, false);
+    if (g_screenRole && !g_screenRole->ShowExitPopup(net_popup_text_id)) return;  // a transition: again in 0.5 s
     stage::Scheduler::shared().unschedule(PopupStepTarget(), stage::TimerKey(kStepNames[CYvNet::NET_POPUP_EXIT]));
 }
 
 void CYvNet::ShowPopupReconnect(float) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    if (!running || running != g_pJqScene) return;  // again in 0.1 s
-    CReconnectLayer::GetInstance()->AddLayer(last_send_cmd, false, false);
+    if (g_screenRole && !g_screenRole->ShowReconnect(last_send_cmd)) return;  // again in 0.1 s
     stage::Scheduler::shared().unschedule(PopupStepTarget(), stage::TimerKey(kStepNames[CYvNet::NET_POPUP_RECONNECT]));
 }
 
@@ -209,34 +185,7 @@ void CYvNet::CheckItemResult() {
     if (!recv_target) return;
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     if (!club || club->buy_seq_list.empty()) return;
-    if (!JQScene::IsProcessItemResult(RunningJqScene())) return;
+    if (g_screenRole && !g_screenRole->RunningSceneTakesPurchaseResults()) return;
     recv_target->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
     pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
-}
-
-void CYvNet::InstallSceneSeams() {
-    CUISeams::Hooks& ui = CUISeams::hooks();
-    ui.UpdatePing = [] {
-        if (CYvNet* net = CYvNet::Peek()) net->updatePing();
-    };
-    ui.Send = [](unsigned short id, bool flag) { CYvNet::getInstance()->Send(id, flag); };
-    ui.HeldRequestId = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net && net->m_nState == NET_STATE_WAITING ? static_cast<int>(last_send_cmd) : -1;
-    };
-    ui.GetPayRetryTime = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net ? net->pay_retry_time : int32_t{0};
-    };
-    ui.SetPayRetryTime = [](int32_t seconds) { CYvNet::getInstance()->pay_retry_time = seconds; };
-    ui.CheckItemResult = [] {
-        if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
-    };
-
-    PlatformSeams::Hooks& platform = PlatformSeams::hooks();
-    platform.NetState = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
-    };
-    platform.ShowPopupNetError = [] { CYvNet::getInstance()->ShowPopupNetError(); };
 }

@@ -2,14 +2,13 @@
 
 #include "CClubInfoManager.h"
 #include "CYvNet.h"
-#include "JQScene.h"
+#include "CNetScreenRole.h"
 #include "PacketsChallenge.h"
 #include "PacketsClub.h"
 #include "PacketsManage.h"
 #include "PacketsReward.h"
 #include "PacketsSquad.h"
 #include "XBPushAndPurchaseManager.h"
-#include "stage/Engine.h"
 #include "stage/Settings.h"
 #include "stage/TestDriver.h"
 
@@ -124,7 +123,8 @@ uint16_t& Packets2Links::MonthLimitDay() {
 }
 
 bool Packets2Links::RunningSceneTakesPurchaseResults() {
-    return JQScene::IsProcessItemResult(dynamic_cast<JQScene*>(stage::Engine::shared().runningScene()));
+    CNetScreenRole* role = CNetScreenRole::Installed();
+    return !role || role->RunningSceneTakesPurchaseResults();
 }
 
 std::function<void()>& Packets2Links::AddPlayerRowHook() {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
@@ -74,8 +73,6 @@ void AddEntry(int index) {
         tagPositionUpdate{index, MyTeam().squad[static_cast<std::size_t>(index)].player_seq});
 }
 
-const bool kSeamsInstalled = (CPacketsSquad::InstallSeams(), true);
-
 }  // namespace
 
 extern const tagPacketsGroup kPacketsGroupSquad = {kSquadRows, sizeof(kSquadRows) / sizeof(kSquadRows[0])};
@@ -87,12 +84,6 @@ CPacketsSquad::State& CPacketsSquad::state() {
 
 void CPacketsSquad::Reset() {
     g_state = State{};
-}
-
-void CPacketsSquad::InstallSeams() {
-    (void)kSeamsInstalled;
-    CModelSeams::hooks().formation_slots = [] { return g_state.formation_slots; };
-    CModelSeams::hooks().first_new_player_cnt = [] { return CPacketsClub::state().first_new_player_cnt; };
 }
 
 int32_t CPacketsSquad::SpotCode(int index) {

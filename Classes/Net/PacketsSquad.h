@@ -30,8 +30,6 @@ public:
     };
     static State& state();
     static void Reset();
-    // Points the data model's seams at the formation slots and the last page's new-card count.
-    static void InstallSeams();
 
     // The position save's lists.
     static void MakeListUPDATE_POSITION_PLAYER();

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "CModelSeams.h"
 #include "GameStrings.h"
 #include "JqSound.h"
 #include "ZKSQLiteHelper.h"
@@ -42,19 +41,14 @@ constexpr float kDrop[] = {-6, -4, -5};
 constexpr double kDropStep = 0.1;  // seconds per bounce step
 constexpr double kRiseTime = 0.5;  // seconds back up
 
-// The data model shows the training-finished notice through this toast.
-const bool kModelHookInstalled = [] {
-    CModelSeams::hooks().ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
-        if (layer) CPopupNoticeTopUI::GetInstance()->ShowPopup(layer, stringId, nullptr, kToastZ, seconds);
-    };
-    return true;
-}();
-
 }  // namespace
 
 CPopupNoticeTopUI* CPopupNoticeTopUI::GetInstance() {
-    (void)kModelHookInstalled;
     return JqStaticInstance(m_Inst);
+}
+
+void CPopupNoticeTopUI::ShowModelNotice(stage::Node* layer, int stringId, float seconds) {
+    if (layer) GetInstance()->ShowPopup(layer, stringId, nullptr, kToastZ, seconds);
 }
 
 CPopupNoticeTopUI::CPopupNoticeTopUI() = default;

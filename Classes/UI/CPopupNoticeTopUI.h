@@ -21,6 +21,9 @@ public:
     static CPopupNoticeTopUI* m_Inst;
     // The instance, made on first use (its content waits for the first show).
     static CPopupNoticeTopUI* GetInstance();
+    // The toast the data model shows (the training-finished notice): the text for the seconds given, on the
+    // layer, above the screen's popups. Nothing without a layer.
+    static void ShowModelNotice(stage::Node* layer, int stringId, float seconds);
 
     CPopupNoticeTopUI();
     ~CPopupNoticeTopUI() override;

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "../Net/CYkRecvTarget.h"
+#include "CYkRecvTarget.h"
 #include "stage/Layer.h"
 #include "stage/TouchObservers.h"
 #include "tagPlayerInfo.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../Net/CYkRecvTarget.h"
+#include "CYkRecvTarget.h"
 #include "stage/Layer.h"
 #include "stage/TouchObservers.h"
 

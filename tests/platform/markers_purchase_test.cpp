@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "GameWiring.h"
 #include "CModelSeams.h"
 #include "PlatformFixture.h"
 #include "PlatformSeams.h"
@@ -129,6 +130,7 @@ TEST_F(RepositoryTest, MarkersSurviveARestart) {
 }
 
 TEST_F(RepositoryTest, AddingAMarkerRefreshesTheHomeBadgesAndTheModelReachesTheManager) {
+    GameWiring::InstallAll();
     int refreshed = 0;
     PlatformSeams::hooks().RefreshHomeAlarmObject = [&refreshed] { ++refreshed; };
     Manager::getInstance()->AddDBAlarmSetData(Manager::kItem, 9);

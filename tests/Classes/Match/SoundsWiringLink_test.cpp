@@ -5,12 +5,10 @@
 
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
+#include "CMatchSoundWiring.h"
 #include "MatchTestSupport.h"
 #include "stage/Sound.h"
 #include "stage/TestDriver.h"
-
-// Installed by the match scene's layer when the game loads; a test puts it back after resetting the seams.
-void InstallMatchSoundWiring();
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "CReconnectLayer.h"
-#include "CSceneFactory.h"
+#include "GameWiring.h"
 #include "JQSceneTable.h"
 #include "PlatformSeams.h"
 #include "CUISeams.h"
@@ -109,11 +109,10 @@ TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage) {
         }
         net->Disconnect(false);
         d->reset();
-        CSceneFactory::Install();
+        GameWiring::InstallAll();
         net = CYvNet::getInstance();
         net->SetServerList(server->address().c_str(), "", "", -1);
         net->recv_target = &target;
-        CYvNet::InstallSeams();
         CUISeams::hooks().AppDestroy = [this] { ++appDestroyed; };
     }
 }

@@ -2,17 +2,16 @@
 
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
-#include "CSceneFactory.h"
+#include "GameWiring.h"
 #include "CUISeams.h"
 #include "MC_net.h"
 #include "PlatformSeams.h"
 
 void NetStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
-    CSceneFactory::Install();
     CUISeams::Reset();
     PlatformSeams::Reset();
-    CYvNet::InstallSeams();
+    GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
     MC_knlSetListener([](const char* line, void* self) { static_cast<NetStage*>(self)->trace.push_back(line); }, this);
     CGameData* data = CGameData::sharedGameData();

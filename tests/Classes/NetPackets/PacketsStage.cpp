@@ -1,6 +1,7 @@
 #include "PacketsStage.h"
 
 #include "CGameData.h"
+#include "GameWiring.h"
 #include "CModelSeams.h"
 #include "MC_net.h"
 #include "NetSuite.h"
@@ -43,9 +44,8 @@ Bytes ItemRecord(int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count) {
 void PacketsStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(false));
     PlatformSeams::Reset();
-    CYvNet::InstallSeams();
+    GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
-    CPacketsSquad::InstallSeams();
     server = std::make_unique<ScriptedGameServer>();
     net = CYvNet::getInstance();
     net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);

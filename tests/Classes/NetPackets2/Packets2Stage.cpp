@@ -1,6 +1,6 @@
 #include "Packets2Stage.h"
 
-#include "CSceneFactory.h"
+#include "GameWiring.h"
 #include "CUISeams.h"
 #include "CGameData.h"
 #include "CPacketReader.h"
@@ -15,9 +15,8 @@
 
 void Packets2Stage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
-    CSceneFactory::Install();
     CUISeams::Reset();
-    CYvNet::InstallSeams();
+    GameWiring::InstallAll();
     net = CYvNet::getInstance();
     net->recv_target = &target;
     club = CClubInfoManager::sharedClubInfoManager();

@@ -13,6 +13,7 @@
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
+#include "GameWiring.h"
 #include "MC_net.h"
 #include "NetTypes.h"
 #include "Packets2Host.h"
@@ -37,7 +38,10 @@ class ScriptedServerTest : public PlayerInfoStage {
 public:
     void SetUp() override {
         PlayerInfoStage::SetUp();
-        CYvNet::InstallSeams();
+        // The product's wiring, except that the stage's scene still plays the club management screen.
+        const auto isManagement = CUIKitSeams::hooks().IsManagementScreen;
+        GameWiring::InstallAll();
+        CUIKitSeams::hooks().IsManagementScreen = isManagement;
         MC_netSetTimeoutMs(kTimeoutMs);
         server = std::make_unique<ScriptedGameServer>();
         net = CYvNet::getInstance();

@@ -83,15 +83,8 @@ const Entry kScenes[] = {
 
 static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == JQSCENE_COUNT, "every scene id has its class");
 
-// Registered at load time in the product, where every area is linked whole.
-const bool kInstalled = [] {
-    CSceneFactory::Install();
-    return true;
-}();
-
 }  // namespace
 
 void CSceneFactory::Install() {
-    (void)kInstalled;
     for (const Entry& e : kScenes) JQSceneTable::Register(e.id, e.make, *e.type);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the scene class of every scene id with the scene base's table, so JQScene::SetState can build any
-// scene. Lives apart from the scene base because it needs every screen area. Install is idempotent; it also runs
-// when the library is loaded.
+// scene. Lives in the application root because it needs every screen area. Install is idempotent; the wiring
+// (GameWiring::InstallAll) calls it.
 
 class CSceneFactory {
 public:

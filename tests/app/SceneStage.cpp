@@ -7,7 +7,7 @@
 #include "AssetSandbox.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
-#include "CSceneFactory.h"
+#include "GameWiring.h"
 #include "CUISeams.h"
 #include "JQSceneTable.h"
 #include "stage/Clock.h"
@@ -27,7 +27,7 @@ SceneStage::SceneStage() {
     options.fixtures = {std::string(GAME_SOURCE_DIR) + "/assets/layout/ui_spine.json"};
     d = std::make_unique<stage::TestDriver>(options);
 
-    CSceneFactory::Install();
+    GameWiring::InstallAll();
     CUISeams::Reset();
     CUISeams::Hooks& h = CUISeams::hooks();
     h.ChatTick = [this] { log.push_back("chat"); };

@@ -1,9 +1,9 @@
 #include "GameApplication.h"
 
 #include "CrashHandler.h"
+#include "GameWiring.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformSeams.h"
-#include "PlatformWiring.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -17,7 +17,7 @@ stage::View* g_glView = nullptr;  // retained
 
 GameApplication::GameApplication(bool installCrashHandler) {
     if (installCrashHandler) CrashHandler::Install();
-    PlatformWiring::Install();
+    GameWiring::InstallAll();
 }
 
 GameApplication::~GameApplication() = default;

@@ -1,0 +1,208 @@
+#include "GameWiring.h"
+
+#include <vector>
+
+#include "CConnectLoadingUI.h"
+#include "CGameBoard.h"
+#include "CMatchSeams.h"
+#include "CMatchSoundWiring.h"
+#include "CModelSeams.h"
+#include "CNetErrorPopups.h"
+#include "CPopupNoticeTopUI.h"
+#include "CReconnectLayer.h"
+#include "CSceneFactory.h"
+#include "CSettingScene.h"
+#include "CTopUI.h"
+#include "CUIKitSeams.h"
+#include "CUISeams.h"
+#include "CManagement.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "Packets2Host.h"
+#include "PacketsClub.h"
+#include "PacketsGrowth.h"
+#include "PacketsManage.h"
+#include "PacketsSquad.h"
+#include "PacketsTraining.h"
+#include "PlatformBridge.h"
+#include "PlatformSeams.h"
+#include "XBPushAndPurchaseManager.h"
+#include "findParent.h"
+
+const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
+    {"CUISeams::ChatTick", "the chat library's bridge (R2X)"},
+    {"CUISeams::PayRetryTries", "the purchase re-send counter (kept by the seam until the purchase road owns it)"},
+    {"CUISeams::ResetUserSetting", "the home screen (CHome)"},
+    {"CUIKitSeams::ManagementItemsAttached", "the club management screen's items page"},
+    {"CUIKitSeams::ManagementGoNextScene", "the club management screen (CManagement)"},
+    {"CUIKitSeams::ManagementKeyBack", "the club management screen (CManagement)"},
+    {"CUIKitSeams::ManagementRunUpdatePlayer", "the club management screen (CManagement)"},
+    {"CUIKitSeams::TeamManagerReloadData", "the team manager page (CTeamManager)"},
+    {"CUIKitSeams::PlayerManagementReloadDate", "the player management screen (CPlayerManagement)"},
+    {"CUIKitSeams::ItemEquipRefreshItem", "the item equip screen (CItemEquip)"},
+    {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
+    {"CUIKitSeams::EnteranceKeyBack", "the match entrance screen (CEnterance)"},
+    {"CUIKitSeams::ChatWindowVisible", "the chat window (R2X)"},
+    {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
+    {"CUIKitSeams::ShowSkillRepairPopup", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::ShowChangeskillPopup", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillIsAbleButton", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillEventButtonUp", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillStartChange", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillStartSkillRepair", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillDisablePopUp", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillSlotFlag", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CUIKitSeams::SkillChangeMode", "the card screens' skill popup (CPopupSkillUI)"},
+    {"CModelSeams::getCurrentServer", "the server-list manager (ChannelManager)"},
+    {"PlatformSeams::RefreshHomeAlarmObject", "the home screen (CHome::RefreshAlarmObject)"},
+    {"PlatformSeams::CreateSplashLayer", "the splash screen (SplashLayer)"},
+};
+const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);
+
+namespace {
+
+CYvNet& Net() {
+    return *CYvNet::getInstance();
+}
+
+int NetState() {
+    CYvNet* net = CYvNet::Peek();
+    return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
+}
+
+// The scene base and the shared popups reach the packet singleton and the platform bridge.
+void InstallUISeams() {
+    CUISeams::Hooks& ui = CUISeams::hooks();
+    ui.UpdatePing = [] {
+        if (CYvNet* net = CYvNet::Peek()) net->updatePing();
+    };
+    ui.Send = [](unsigned short id, bool flag) { Net().Send(id, flag); };
+    ui.HeldRequestId = [] {
+        CYvNet* net = CYvNet::Peek();
+        return net && net->m_nState == NET_STATE_WAITING ? static_cast<int>(CYvNet::last_send_cmd) : -1;
+    };
+    ui.GetPayRetryTime = [] {
+        CYvNet* net = CYvNet::Peek();
+        return net ? net->pay_retry_time : int32_t{0};
+    };
+    ui.SetPayRetryTime = [](int32_t seconds) { Net().pay_retry_time = seconds; };
+    ui.CheckItemResult = [] {
+        if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
+    };
+    ui.SendEventFlurry = [](const char* name, bool timed) { PlatformBridge::sendEventFlurry(name, timed); };
+    ui.AppDestroy = [] { PlatformBridge::appDestroy(); };
+}
+
+// The shared widgets (top bar, player information popup) reach the packet singleton, its packet groups, the
+// connecting overlay, the screens that exist and the push manager.
+void InstallUIKitSeams() {
+    CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
+    h.ConnectState = [] { return Net().m_nState; };
+    h.SetRecvTarget = [](CYkRecvTarget* t) { Net().recv_target = t; };
+    h.RecvTarget = [] { return Net().recv_target; };
+    h.GetBlockTimeTeamwork = [] { return static_cast<int>(CPacketsTraining::GetBlockTimeTeamwork()); };
+    h.HandPlayerInfoRequest = [](const tagPlayerInfoRequest& r) {
+        CPacketsSquad::state().player_seq = static_cast<int32_t>(r.target_player_seq);
+        CPacketsGrowth::State& growth = CPacketsGrowth::state();
+        growth.level_up_kind = r.level_up_kind;
+        growth.level_up_player = r.skill_target;
+        growth.level_up_card_item = r.used_item;
+        Packets2Host& item = Packets2Host::get();
+        item.skill_player = r.skill_target;
+        item.is_first_skill = r.skill_slot_flag == 1;
+        item.use_item_kind = static_cast<int8_t>(r.use_kind);
+        item.use_inven_item = r.used_item;
+    };
+    h.CardCountOf = [](int playerId) {
+        const auto& counts = Net().player_id_count;
+        const auto it = counts.find(playerId);
+        return it == counts.end() ? -1 : it->second;
+    };
+    h.SkillUpTable = [](bool captain) -> const std::vector<tagSkillUpCost>& {
+        static std::vector<tagSkillUpCost> table;
+        table.clear();
+        const auto& state = CPacketsManage::state();
+        for (const tagSkillUpData& row : captain ? state.captain_skill_up_data : state.skill_up_data)
+            table.push_back({row.gp, row.lv_up_card});
+        return table;
+    };
+    h.ConnectLayerShowing = [] { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; };
+    h.EnableConnectLayer = [](stage::Node* parent, bool back, int z) {
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, back, z);
+    };
+    h.DisableConnectLayer = [] {
+        if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
+    };
+    h.IsManagementScreen = [](stage::Node* node) { return dynamic_cast<CManagement*>(node) != nullptr; };
+    h.IsSameAlarmRankEmbleData = [](int number) {
+        return XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(number);
+    };
+}
+
+// The data model reads the packet singleton's members and the server clock, marks finished trainings through
+// the push manager and shows the training-finished toast.
+void InstallModelSeams() {
+    CModelSeams::Hooks& m = CModelSeams::hooks();
+    m.formation_slots = [] { return CPacketsSquad::state().formation_slots; };
+    m.first_new_player_cnt = [] { return CPacketsClub::state().first_new_player_cnt; };
+    m.GetCurrentTimeServerTimeBase = [] {
+        CYvNet* net = CYvNet::Peek();
+        return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
+    };
+    m.AddDBAlarmSetData = [](const std::string& kind, int number) {
+        XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(kind, number);
+    };
+    m.ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
+        CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
+    };
+}
+
+// The match board: its sounds, the rank-league flag, and full time reaching the real connection, the reconnect
+// overlay and the scene switch.
+void InstallMatchSeams() {
+    InstallMatchSoundWiring();
+    CMatchSeams::Hooks& h = CMatchSeams::hooks();
+    h.IsFirstRankLeague = [] { return Packets2Host::get().first_rank_league; };
+    h.IsNetIdle = [] { return NetState() == NET_STATE_IDLE; };
+    h.Reconnect = [](CGameBoard* board) {
+        CYvNet& net = Net();
+        net.Disconnect(false);
+        net.recv_target = board;
+        CReconnectLayer::GetInstance()->AddLayer(CYvNet::last_send_cmd, false, false);
+    };
+    h.SetSceneState = [](CGameBoard* board, int scene) {
+        JQScene* owner = board ? findParent<JQScene>(board->parent()) : nullptr;
+        if (!owner) owner = g_pJqScene;
+        if (owner) owner->SetState(scene);
+    };
+}
+
+// The application object reaches the scenes, the packet singleton and the top bar.
+void InstallPlatformSeams() {
+    PlatformSeams::Hooks& p = PlatformSeams::hooks();
+    p.HasCurrentScene = [] { return g_pJqScene != nullptr; };
+    p.PrepareBackground = [] {
+        if (g_pJqScene) g_pJqScene->PrepareBackground();
+    };
+    p.RestoreScene = [] {
+        if (g_pJqScene) g_pJqScene->RestoreScene();
+    };
+    p.IsSettingScene = [] { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; };
+    p.NetState = [] { return NetState(); };
+    p.ShowPopupNetError = [] { Net().ShowPopupNetError(); };
+    // The match-ball reminder counts from the top bar's countdown; before any screen made the bar, from now.
+    p.NextBallSeconds = [] { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; };
+}
+
+}  // namespace
+
+void GameWiring::InstallAll() {
+    CSceneFactory::Install();
+    CNetScreenRole::Install(&CNetErrorPopups::shared());
+    InstallUISeams();
+    InstallUIKitSeams();
+    InstallModelSeams();
+    InstallMatchSeams();
+    InstallPlatformSeams();
+}
