@@ -171,12 +171,16 @@ void SignBoard::initialCB(stage::Node*, void* data) {
     if (auto* messages = dynamic_cast<stage::Array*>(list)) initialData(messages);
 }
 
+bool SignBoard::IsOldSeq(double seq) const {
+    return m_bSeqAtEnd || seq < static_cast<double>(m_nLastSeq);
+}
+
 void SignBoard::initialData(stage::Array* messages) {
     if (!m_bReady || !messages) return;
     NewMessageList();
     for (stage::Object* o : *messages) {
         auto* message = dynamic_cast<stage::Dict*>(o);
-        if (!message || message->valueForKey("seq")->doubleValue() < static_cast<double>(m_nLastSeq)) continue;
+        if (!message || IsOldSeq(message->valueForKey("seq")->doubleValue())) continue;
         if (!message->has("user_id")) continue;
         const std::string user = message->getString("user_id");
         if (user.empty() || user == m_strUserID) continue;
@@ -199,10 +203,16 @@ void SignBoard::showSignMessage() {
         auto* message = m_pMessages->at<stage::Dict>(i);
         if (!message) continue;
         const double seq = message->valueForKey("seq")->doubleValue();
-        if (seq < static_cast<double>(m_nLastSeq)) continue;
+        if (IsOldSeq(seq)) continue;
         stage::Ref<stage::Dict> keep(message);
         stage::NotificationCenter::shared().post(kNotification, message);
-        m_nLastSeq = SeqOf(seq) + 1;
+        // The next seq saturates at the end of the range: once a message there was shown nothing newer can come,
+        // and a wrap to 0 would show every old message again.
+        const uint64_t shownSeq = SeqOf(seq);
+        if (shownSeq == UINT64_MAX)
+            m_bSeqAtEnd = true;
+        else
+            m_nLastSeq = shownSeq + 1;
         if (i + 1 < count) runSignBoard();
         return;
     }

@@ -56,11 +56,14 @@ public:
     void initialData(stage::Array* messages);
     void runSignBoard();
     void showSignMessage();
+    // A message already shown, or older than the board's start.
+    bool IsOldSeq(double seq) const;
 
     stage::Array* GetMessages() const { return m_pMessages; }
 
-    uint64_t m_nLastSeq = 0;  // messages with a seq from here on are new (ms since 1970 at the start)
-    bool m_bReady = false;    // the service has answered with a valid result
+    uint64_t m_nLastSeq = 0;   // messages with a seq from here on are new (ms since 1970 at the start)
+    bool m_bSeqAtEnd = false;  // a message with the largest seq was shown: every later one is old
+    bool m_bReady = false;     // the service has answered with a valid result
     std::string m_strUser;
     std::string m_strUserID;
     stage::Array* m_pMessages = nullptr;  // retained; waiting to be shown, in the service's order

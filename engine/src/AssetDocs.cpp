@@ -1,5 +1,6 @@
 #include "AssetDocs.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace stage {
@@ -116,9 +117,13 @@ SheetDoc parseSheet(const Json::Value& v) {
         for (const std::string& name : anims.getMemberNames()) {
             const Json::Value& a = anims[name];
             SheetAnim anim;
-            if (whole(field(a, "frames"), 0) > 0) anim.frames = whole(field(a, "frames"), 0);
+            if (whole(field(a, "frames"), 0) > 0) anim.frames = std::min(whole(field(a, "frames"), 0), kMaxFrames);
             readSize(field(a, "size"), anim.size);
             anim.delay = num(field(a, "delay"), kDefaultDelay);
+            // A positive delay below a millisecond is a damaged sheet, not a faster animation; 0 keeps its meaning of
+            // one frame per update.
+            if (!(anim.delay >= 0)) anim.delay = 0;
+            if (anim.delay > 0 && anim.delay < kMinDelay) anim.delay = kMinDelay;
             anim.loop = field(a, "loop").isBool() && field(a, "loop").asBool();
             doc.anims[name] = anim;
         }

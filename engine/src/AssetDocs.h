@@ -15,6 +15,8 @@ namespace docs {
 
 constexpr int kDefaultFrames = 128;     // frames of an unknown animation or on-demand sprite
 constexpr float kDefaultDelay = 0.1f;   // seconds per frame
+constexpr float kMinDelay = 0.001f;     // shortest positive delay a sheet may give, seconds per frame
+constexpr int kMaxFrames = 4096;        // most frames a sheet animation may have
 constexpr float kDefaultSide = 30.0f;   // points, on-demand sprites and unknown sheet sprites
 constexpr float kScreenWidth = 569.0f;  // points, the game screen of a level
 constexpr float kScreenHeight = 853.0f;

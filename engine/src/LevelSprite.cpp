@@ -1,5 +1,7 @@
 #include "stage/LevelSprite.h"
 
+#include <cmath>
+
 #include "AssetDocs.h"
 #include "stage/LevelLoader.h"
 #include "stage/Log.h"
@@ -77,27 +79,25 @@ void LevelSprite::restartAnimation() {
 
 void LevelSprite::update(float dt) {
     if (!m_playing) return;
-    if (m_delay <= 0) {
-        dt = 0;
+    // A delay of 0 moves one frame per update; otherwise every whole delay elapsed is one frame, worked out at once
+    // so that a tiny delay or a long step costs the same as one frame.
+    double steps = 1;
+    if (m_delay > 0) {
+        m_elapsed += dt;
+        steps = std::floor(m_elapsed / m_delay);
+        if (steps < 1) return;
+        m_elapsed = std::fmod(m_elapsed, m_delay);
+    }
+    if (m_loop) {
+        m_frame = static_cast<int>(std::fmod(m_frame + steps, static_cast<double>(m_frames)));
+    } else if (m_frame + steps <= m_frames - 1) {
+        m_frame += static_cast<int>(steps);
+    } else {
+        // The step past the last frame ends the animation on it.
+        m_frame = m_frames - 1;
+        m_playing = false;
         m_elapsed = 0;
     }
-    m_elapsed += dt;
-    // One frame per elapsed delay; a delay of 0 moves one frame per update.
-    do {
-        if (m_delay > 0) {
-            if (m_elapsed < m_delay) break;
-            m_elapsed -= m_delay;
-        }
-        if (m_frame + 1 < m_frames) {
-            ++m_frame;
-        } else if (m_loop) {
-            m_frame = 0;
-        } else {
-            m_playing = false;
-            m_elapsed = 0;
-            break;
-        }
-    } while (m_delay > 0);
 }
 
 LevelSprite* LevelSprite::duplicate() const {

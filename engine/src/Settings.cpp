@@ -8,9 +8,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "FileWrite.h"
 #include "stage/FileUtils.h"
@@ -21,7 +23,12 @@ namespace stage {
 namespace {
 constexpr const char* kFileName = "settings.kv";
 constexpr const char* kCrashSuffix = ".crash";
-constexpr const char* kHeader = "#stage-settings 1\n";
+// Version 2 files end with kEndLine, so a file cut short is told from a whole one; version 1 files (no end line)
+// are still read as they are.
+constexpr const char* kHeader = "#stage-settings 2\n";
+constexpr const char* kHeaderV2 = "#stage-settings 2";
+constexpr const char* kEndLine = "#end";
+constexpr const char* kDamagedSuffix = ".damaged";
 constexpr const char kTags[] = "bifds";  // bool, int, float, double, string
 
 // The crash flag lives outside the object: the signal path reads only these.
@@ -40,7 +47,13 @@ std::string escape(const std::string& s) {
     static const char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(s.size());
-    for (unsigned char c : s) {
+    // A line that starts with '#' is a comment: a key starting with one is written escaped.
+    std::size_t from = 0;
+    if (!s.empty() && s[0] == '#') {
+        out += "\\x23";
+        from = 1;
+    }
+    for (unsigned char c : s.substr(from)) {
         switch (c) {
             case '\\':
                 out += "\\\\";
@@ -187,24 +200,65 @@ bool parseLine(const std::string& line, ParsedLine& out) {
     return validFor(out.type, out.text);
 }
 
-// Reads every good line of a file; a missing file gives nothing. Returns false when the file could not be opened.
+// What reading one file found.
+struct ReadResult {
+    bool opened = false;   // false: the file could not be opened (a missing file gives nothing)
+    bool damaged = false;  // bad lines were skipped, or a version-2 file lacks its end line
+};
+
+// Reads every good line of a file. In a version-2 file that is cut short (no end line) the last line is dropped
+// when it is unterminated, since its value may have lost its end.
 template <class Fn>
-bool readLines(const std::string& path, Fn&& onEntry) {
+ReadResult readLines(const std::string& path, Fn&& onEntry) {
+    ReadResult r;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return r;
+    r.opened = true;
+    std::vector<std::string> lines;
     std::string line;
-    int bad = 0;
+    bool lastTerminated = true;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        lastTerminated = !in.eof();
+        lines.push_back(line);
+    }
+    bool v2 = !lines.empty() && (lines[0] == kHeaderV2 || lines[0] == std::string(kHeaderV2) + "\r");
+    bool ended = false;
+    int bad = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& l = lines[i];
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l == kEndLine) {
+            ended = true;
+            continue;
+        }
+        if (l.empty() || l[0] == '#') continue;
+        if (v2 && i + 1 == lines.size() && !lastTerminated) {
+            ++bad;  // cut inside its value
+            continue;
+        }
         ParsedLine p;
-        if (parseLine(line, p))
+        if (parseLine(l, p))
             onEntry(p);
         else
             ++bad;
     }
     if (bad) log("settings: %d bad line(s) skipped in %s", bad, path.c_str());
-    return true;
+    if (v2 && !ended) log("settings: %s is cut short (no end line)", path.c_str());
+    r.damaged = bad > 0 || (v2 && !ended);
+    return r;
+}
+
+// Keeps a damaged settings file beside it before anything rewrites it; an earlier copy is never overwritten, so
+// the first damage found stays readable.
+void keepDamagedCopy(const std::string& path) {
+    const std::string copy = path + kDamagedSuffix;
+    std::error_code ec;
+    if (std::filesystem::exists(copy, ec)) return;
+    std::filesystem::copy_file(path, copy, ec);
+    if (ec)
+        log("settings: cannot keep a copy of damaged %s: %s", path.c_str(), ec.message().c_str());
+    else
+        log("settings: damaged %s kept as %s", path.c_str(), copy.c_str());
 }
 
 void closeCrashFd() {
@@ -256,14 +310,15 @@ void Settings::loadLocked() {
     m_entries.clear();
     if (m_folder.empty()) return;
     const std::string path = m_folder + kFileName;
-    readLines(path, [this](ParsedLine& p) { m_entries[p.key] = Entry{p.type, std::move(p.text)}; });
+    ReadResult main = readLines(path, [this](ParsedLine& p) { m_entries[p.key] = Entry{p.type, std::move(p.text)}; });
+    if (main.damaged) keepDamagedCopy(path);
     // A crash flag raised by the previous run: merge it, persist it, then drop the side file.
     const std::string crash = path + kCrashSuffix;
     bool merged = false;
     bool found = readLines(crash, [&](ParsedLine& p) {
-        m_entries[p.key] = Entry{p.type, std::move(p.text)};
-        merged = true;
-    });
+                     m_entries[p.key] = Entry{p.type, std::move(p.text)};
+                     merged = true;
+                 }).opened;
     if (found) {
         if (!merged || writeLocked()) ::unlink(crash.c_str());
         if (!m_crashKey.empty()) armLocked(m_crashKey);  // the armed descriptor pointed at the removed file
@@ -400,6 +455,8 @@ bool Settings::writeLocked() {
         body += escape(e.second.text);
         body += '\n';
     }
+    body += kEndLine;
+    body += '\n';
     if (!filewrite::replaceFile(path, body.data(), body.size())) {
         log("settings: cannot replace %s: %s", path.c_str(), std::strerror(errno));
         return false;

@@ -269,6 +269,42 @@ TEST_F(LevelKitTest, FramesStayInRangeAndAnimateInTheSpritesOwnUpdate) {
     EXPECT_EQ(blink->frame(), 1);
 }
 
+TEST_F(LevelKitTest, DamagedSheetAnimationsStillEndTheirUpdate) {
+    // A near-zero delay or a huge frame count used to spin the sprite's update for ever; the delay is bounded when
+    // the sheet is read and the update advances by whole frames at once.
+    ASSERT_TRUE(Fixture::loadText(R"({ "sheets": { "Bad.pshs": { "anims": {
+        "tiny": { "delay": 1e-10, "loop": true, "frames": 4 },
+        "many": { "delay": 1e-10, "loop": false, "frames": 2000000000 },
+        "nan": { "delay": -1, "frames": 3 } } } } })"));
+    LevelLoader* l = load("Levels/None.plhs");
+    struct Case {
+        const char* anim;
+        float delay;     // as read
+        int frames;      // as read
+        int frameAfter;  // after one update of 1000 s; -1: any frame of the animation
+        bool playing;
+    };
+    const Case cases[] = {
+        {"tiny", 0.001f, 4, -1, true},  // about 10^6 whole frames, still looping
+        {"many", 0.001f, 4096, 4095, false},
+        {"nan", 0.0f, 3, 1, true},  // no delay: one frame per update
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anim);
+        LevelSprite* s = l->newSprite(c.anim, c.anim, "Bad.pshs", screen);
+        EXPECT_FLOAT_EQ(s->animationDelay(), c.delay);
+        EXPECT_EQ(s->frameCount(), c.frames);
+        s->restartAnimation();
+        s->update(1000.0f);
+        if (c.frameAfter >= 0) {
+            EXPECT_EQ(s->frame(), c.frameAfter);
+        }
+        EXPECT_GE(s->frame(), 0);
+        EXPECT_LT(s->frame(), c.frames);
+        EXPECT_EQ(s->isAnimationPlaying(), c.playing);
+    }
+}
+
 TEST_F(LevelKitTest, TouchObserversClaimByBoxPriorityAndFlags) {
     LevelLoader* l = load("Levels/Absent.plhs");
     Layer* main = l->layer("MAIN_LAYER");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "stage/Log.h"
 #include "stage/Settings.h"
 
 using namespace stage;
@@ -73,7 +74,7 @@ TEST_F(SettingsTest, ValuesSurviveARestart) {
 
     // One line per key; nothing left behind by the atomic replace.
     std::string text = readFile(file());
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);  // header + 8 keys
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);  // header + 8 keys + end line
     EXPECT_FALSE(fs::exists(file() + ".tmp"));
 
     s.remove("id");
@@ -137,7 +138,57 @@ TEST_F(SettingsTest, BadLinesAreSkipped) {
         EXPECT_FALSE(s.has(k)) << k;
     // The next write keeps only the good entries.
     s.setInt("good", 6);
-    EXPECT_EQ(readFile(file()), "#stage-settings 1\ncrlf\tb\ttrue\ngood\ti\t6\nstr\ts\tfine\\tvalue\n");
+    EXPECT_EQ(readFile(file()), "#stage-settings 2\ncrlf\tb\ttrue\ngood\ti\t6\nstr\ts\tfine\\tvalue\n#end\n");
+}
+
+TEST_F(SettingsTest, DamagedFilesAreKeptAsideAndCutFilesAreNoticed) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool damaged;       // a copy is kept beside the file
+        const char* value;  // what "last" reads back ("-" absent)
+    };
+    const Case cases[] = {
+        {"whole file", "#stage-settings 2\nfirst\ti\t1\nlast\ts\tabcdef\n#end\n", false, "abcdef"},
+        {"older file without an end line", "#stage-settings 1\nfirst\ti\t1\nlast\ts\tabcdef\n", false, "abcdef"},
+        {"cut inside the last value", "#stage-settings 2\nfirst\ti\t1\nlast\ts\tabc", true, "-"},
+        {"cut after a whole line", "#stage-settings 2\nfirst\ti\t1\nlast\ts\tabcdef\n", true, "abcdef"},
+        {"a bad line", "#stage-settings 2\nfirst\ti\t1\nlast\ts\tabcdef\nbroken\n#end\n", true, "abcdef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file() + ".damaged");
+        writeFile(file(), c.text);
+        LogCapture::shared().clear();
+        s.reload();
+        EXPECT_EQ(s.getInt("first"), 1);
+        EXPECT_EQ(s.getString("last", "-"), c.value);
+        EXPECT_EQ(fs::exists(file() + ".damaged"), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(readFile(file() + ".damaged"), c.text);
+        }
+    }
+    // The first damaged copy stays: later damage and rewrites do not replace it.
+    writeFile(file(), "#stage-settings 2\nother\n");
+    s.reload();
+    s.setInt("first", 2);
+    EXPECT_EQ(readFile(file() + ".damaged"), cases[4].text);
+    EXPECT_NE(LogCapture::shared().count("cut short"), 0u);
+}
+
+TEST_F(SettingsTest, KeysStartingWithAHashSurviveAReload) {
+    s.setString("#note", "kept");
+    s.setInt("a#b", 3);
+    s.reload();
+    EXPECT_EQ(s.getString("#note"), "kept");
+    EXPECT_EQ(s.getInt("a#b"), 3);
+    // The crash flag's line is written the same way.
+    ASSERT_TRUE(Settings::armCrashFlag("#crash"));
+    Settings::raiseCrashFlag();
+    Settings::disarmCrashFlag();
+    s.reload();
+    EXPECT_TRUE(s.getBool("#crash"));
+    EXPECT_FALSE(fs::exists(file() + ".damaged"));
 }
 
 TEST_F(SettingsTest, AFailedWriteLeavesThePreviousFileWhole) {

@@ -1,7 +1,8 @@
 #pragma once
 // The key-value settings store. Values are kept as text with a type tag and written at once, on every change,
 // to <folder>/settings.kv (one line per key: escaped key, tab, type tag, tab, escaped value), replaced atomically
-// through a temporary file and a rename.
+// through a temporary file and a rename. The file ends with an end line, so one cut short is noticed; a file that
+// was cut short or had bad lines is copied once to settings.kv.damaged before anything rewrites it.
 
 #include <map>
 #include <mutex>

@@ -208,6 +208,22 @@ TEST_F(MessageBoardTest, RepliesThatChangeNothing) {
     EXPECT_EQ(shown, std::vector<std::string>{"back"});
 }
 
+TEST_F(MessageBoardTest, TheLargestSeqEndsTheSequenceInsteadOfWrappingToZero) {
+    const unsigned long long now = NowMs();
+    const std::string last = "{\"seq\": 20000000000000000000, \"user_id\": \"u-1\", \"msg\": \"last\"}";
+    getReply = "{\"result\": \"true\", \"data\": [" + last + "]}";
+    board->startInitial("kim", "me");
+    Settle();
+    RunUntilShown(1, 15);
+    ASSERT_EQ(shown, std::vector<std::string>{"last"});
+    // The next poll brings it again with an older message: neither is shown.
+    getReply = "{\"result\": \"true\", \"data\": [" + Message(now + 1, "u-2", "old") + ", " + last + "]}";
+    board->runUpdate(0);
+    Settle();
+    d->seconds(30);
+    EXPECT_EQ(shown, std::vector<std::string>{"last"});
+}
+
 TEST_F(MessageBoardTest, NothingIsKeptBeforeTheFirstValidReply) {
     stage::Ref<stage::Array> messages(stage::Array::create());
     stage::Dict* m = stage::Dict::create();
