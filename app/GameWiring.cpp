@@ -19,7 +19,6 @@
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
-#include "Packets2Host.h"
 #include "PacketsClub.h"
 #include "PacketsGrowth.h"
 #include "PacketsManage.h"
@@ -103,16 +102,15 @@ void InstallUIKitSeams() {
     h.RecvTarget = [] { return Net().recv_target; };
     h.GetBlockTimeTeamwork = [] { return static_cast<int>(CPacketsTraining::GetBlockTimeTeamwork()); };
     h.HandPlayerInfoRequest = [](const tagPlayerInfoRequest& r) {
-        CPacketsSquad::state().player_seq = static_cast<int32_t>(r.target_player_seq);
-        CPacketsGrowth::State& growth = CPacketsGrowth::state();
-        growth.level_up_kind = r.level_up_kind;
-        growth.level_up_player = r.skill_target;
-        growth.level_up_card_item = r.used_item;
-        Packets2Host& item = Packets2Host::get();
-        item.skill_player = r.skill_target;
-        item.is_first_skill = r.skill_slot_flag == 1;
-        item.use_item_kind = static_cast<int8_t>(r.use_kind);
-        item.use_inven_item = r.used_item;
+        CYvNet& net = Net();
+        net.player_seq = static_cast<int32_t>(r.target_player_seq);
+        net.level_up_kind = r.level_up_kind;
+        net.level_up_player = r.skill_target;
+        net.level_up_card_item = r.used_item;
+        net.skill_player = r.skill_target;
+        net.is_first_skill = r.skill_slot_flag == 1;
+        net.use_item_kind = static_cast<int8_t>(r.use_kind);
+        net.use_inven_item = r.used_item;
     };
     h.CardCountOf = [](int playerId) {
         const auto& counts = Net().player_id_count;
@@ -122,7 +120,7 @@ void InstallUIKitSeams() {
     h.SkillUpTable = [](bool captain) -> const std::vector<tagSkillUpCost>& {
         static std::vector<tagSkillUpCost> table;
         table.clear();
-        const auto& state = CPacketsManage::state();
+        const CYvNet& state = Net();
         for (const tagSkillUpData& row : captain ? state.captain_skill_up_data : state.skill_up_data)
             table.push_back({row.gp, row.lv_up_card});
         return table;
@@ -144,8 +142,8 @@ void InstallUIKitSeams() {
 // the push manager and shows the training-finished toast.
 void InstallModelSeams() {
     CModelSeams::Hooks& m = CModelSeams::hooks();
-    m.formation_slots = [] { return CPacketsSquad::state().formation_slots; };
-    m.first_new_player_cnt = [] { return CPacketsClub::state().first_new_player_cnt; };
+    m.formation_slots = [] { return Net().formation_slots; };
+    m.first_new_player_cnt = [] { return Net().first_new_player_cnt; };
     m.GetCurrentTimeServerTimeBase = [] {
         CYvNet* net = CYvNet::Peek();
         return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
@@ -163,7 +161,7 @@ void InstallModelSeams() {
 void InstallMatchSeams() {
     InstallMatchSoundWiring();
     CMatchSeams::Hooks& h = CMatchSeams::hooks();
-    h.IsFirstRankLeague = [] { return Packets2Host::get().first_rank_league; };
+    h.IsFirstRankLeague = [] { return Net().first_rank_league; };
     h.IsNetIdle = [] { return NetState() == NET_STATE_IDLE; };
     h.Reconnect = [](CGameBoard* board) {
         CYvNet& net = Net();

@@ -1,18 +1,15 @@
 #pragma once
 // The packet table: one row per request id with the builder of its body and the parser of its reply (reply id =
-// request id + 1). Each feature group keeps its rows as a constexpr array beside its builders and parsers and is
-// listed once in CPacketTable.cpp; lookups go through one sorted index built on first use.
+// request id + 1). Builders and parsers are free functions over the packet singleton; the members they read and
+// write are the singleton's (each group declares its own as a State the singleton takes in). Each feature group
+// keeps its rows as an array beside its builders and parsers and is listed once in CPacketTable.cpp; lookups go
+// through one index sorted by request id.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <vector>
 
-#include "CPacketReader.h"
-#include "CPacketWriter.h"
-#include "MC_net.h"
-
+class CPacketReader;
+class CPacketWriter;
 class CYvNet;
 
 // Trace switches of a row.
@@ -24,8 +21,8 @@ enum ePacketTrace : unsigned {
 };
 
 struct tagPacketRow {
-    using BuildFn = void (CYvNet::*)(CPacketWriter& w);
-    using ParseFn = void (CYvNet::*)(CPacketReader& r, int replyId);
+    using BuildFn = void (*)(CYvNet& net, CPacketWriter& w);
+    using ParseFn = void (*)(CYvNet& net, CPacketReader& r, int replyId);
 
     uint16_t id;       // request id (even)
     const char* name;  // "LOGIN": titles "[ JQ_CS_LOGIN ]" and "[ JQ_SC_LOGIN ]"
@@ -39,62 +36,6 @@ struct tagPacketGroup {
     std::size_t count;
 };
 
-// The rows of a table's groups sorted by request id, with the lookups both tables share. Row and Group are the
-// table's row and group types (a group is rows + count).
-template <class Row>
-class PacketIndex {
-public:
-    template <class Group, std::size_t N>
-    explicit PacketIndex(const Group* const (&groups)[N]) {
-        for (const Group* g : groups)
-            for (std::size_t i = 0; i < g->count; ++i) m_rows.push_back(&g->rows[i]);
-        std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row* a, const Row* b) { return a->id < b->id; });
-    }
-
-    const Row* FindRequest(uint16_t id) const {
-        auto it =
-            std::lower_bound(m_rows.begin(), m_rows.end(), id, [](const Row* r, uint16_t v) { return r->id < v; });
-        return it != m_rows.end() && (*it)->id == id ? *it : nullptr;
-    }
-    // The row whose reply id this is (id - 1 for an odd id), null otherwise.
-    const Row* FindReply(uint16_t id) const { return (id & 1) ? FindRequest(static_cast<uint16_t>(id - 1)) : nullptr; }
-    const Row* const* Rows(std::size_t& count) const {
-        count = m_rows.size();
-        return m_rows.data();
-    }
-
-private:
-    std::vector<const Row*> m_rows;
-};
-
-// A request body between its banner lines: "SEND" and "[ JQ_CS_<name> ]" unless the row is untraced or the body
-// writes its own title, the fields, the closing line.
-template <class Row, class Body>
-void BuildFramed(CPacketWriter& w, const Row& row, Body&& body) {
-    const bool traced = !(row.trace & kPacketRequestUntraced);
-    if (traced && !(row.trace & kPacketOwnTitle) && MC_knlTraceOn()) {
-        char title[96];
-        std::snprintf(title, sizeof(title), "JQ_CS_%s", row.name);
-        w.Begin(title);
-    }
-    body();
-    if (traced) w.End();
-}
-
-// A reply body between its banner lines: "RECV" and "[ JQ_SC_<name> ]" unless the row is untraced, the fields,
-// the closing line.
-template <class Row, class Body>
-void ParseFramed(CPacketReader& r, const Row& row, Body&& body) {
-    const bool traced = !(row.trace & kPacketReplyUntraced) && MC_knlTraceOn();
-    if (traced) {
-        char title[96];
-        std::snprintf(title, sizeof(title), "JQ_SC_%s", row.name);
-        r.Begin(title);
-    }
-    body();
-    if (traced) r.End();
-}
-
 class CPacketTable {
 public:
     // The row of a request id, null when none is registered.
@@ -103,9 +44,40 @@ public:
     static const tagPacketRow* FindReply(uint16_t id);
     // Every row, sorted by request id.
     static const tagPacketRow* const* Rows(std::size_t& count);
+
+    // Builds the body of request `id` into the connection's buffer (banner, title, fields, closing line); false
+    // when no row exists.
+    static bool Build(CYvNet& net, uint16_t id);
+    // Parses a reply body that follows its result byte through its row; false when no row or no parser exists.
+    static bool Parse(CYvNet& net, CPacketReader& r, int replyId);
+
+    // The parser of a reply with nothing to read: notifies the receive target.
+    static void ParseNotify(CYvNet& net, CPacketReader& r, int replyId);
+    // The parser of a reply with nothing to read and nobody to tell.
+    static void ParseSilent(CYvNet& net, CPacketReader& r, int replyId);
 };
 
 // The groups' tables (defined beside their builders and parsers).
-extern const tagPacketGroup kPacketGroupPing;     // 0x90 keep-alive
-extern const tagPacketGroup kPacketGroupAccount;  // 0x01 account and login, 0x90 display
-extern const tagPacketGroup kPacketGroupUser;     // 0x02 user
+extern const tagPacketGroup kPacketGroupPing;       // 0x90 keep-alive
+extern const tagPacketGroup kPacketGroupAccount;    // 0x01 account and login, 0x90 display
+extern const tagPacketGroup kPacketGroupUser;       // 0x02 user number
+extern const tagPacketGroup kPacketGroupClub;       // 0x02 user, club and player list
+extern const tagPacketGroup kPacketGroupMail;       // 0x02 mail and coupons
+extern const tagPacketGroup kPacketGroupMission;    // 0x02 missions and attendance
+extern const tagPacketGroup kPacketGroupManage;     // 0x02 / 0x03 monthly item, skill costs, crash, managers
+extern const tagPacketGroup kPacketGroupSquad;      // 0x04 squad save
+extern const tagPacketGroup kPacketGroupGrowth;     // 0x04 / 0x09 card growth and latent card change
+extern const tagPacketGroup kPacketGroupTraining;   // 0x04 team-work training
+extern const tagPacketGroup kPacketGroupChallenge;  // 0x05 challenge league
+extern const tagPacketGroup kPacketGroupFriend;     // 0x06 friends
+extern const tagPacketGroup kPacketGroupOtherClub;  // 0x06 another user's club
+extern const tagPacketGroup kPacketGroupShop;       // 0x07 shop lists and shop purchases
+extern const tagPacketGroup kPacketGroupPurchase;   // 0x07 real-money purchases and the monthly item
+extern const tagPacketGroup kPacketGroupItem;       // 0x07 card packs and item use
+extern const tagPacketGroup kPacketGroupRank;       // 0x08 rank-league matches
+extern const tagPacketGroup kPacketGroupRanking;    // 0x08 rank-league rankings and reward tables
+extern const tagPacketGroup kPacketGroupChance;     // 0x09 chance card and pre-match items
+extern const tagPacketGroup kPacketGroupMarket;     // 0x0A transfer market, 0x0D free draw
+extern const tagPacketGroup kPacketGroupLegend;     // 0x0B legend-match league
+extern const tagPacketGroup kPacketGroupToto;       // 0x0C TOTO betting
+extern const tagPacketGroup kPacketGroupElite;      // 0x0E elite cup

@@ -11,7 +11,6 @@
 #include "CYkRecvTarget.h"
 #include "MC_net.h"
 #include "PacketsSquad.h"
-#include "PacketsTable.h"
 #include "stage/TestDriver.h"
 
 CYvNet* CYvNet::s_pInstance = nullptr;
@@ -156,16 +155,7 @@ int64_t CYvNet::GetCurrentTimeServerTimeBase() const {
 
 void CYvNet::SendBody(uint16_t id) {
     MC_knlPrintk("0x%X 패킷 전송!!!\r\n", id);
-    const tagPacketRow* row = CPacketTable::FindRequest(id);
-    if (!row) {
-        // The groups built as free functions keep their own table.
-        if (!CPacketsTable::Build(*this, id)) MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
-    } else {
-        CPacketWriter w(*m_pBuffer);
-        BuildFramed(w, *row, [&] {
-            if (row->build) (this->*row->build)(w);
-        });
-    }
+    if (!CPacketTable::Build(*this, id)) MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 전송하려 함!!!\r\n", id);
     last_recv_time = 0;
 }
 
@@ -194,12 +184,7 @@ void CYvNet::OnRecvDone() {
     last_recv_time = GetCurrentTimeServerTimeBase();
     if (id == API_JQ_SC_PING) return;
     session_deadline = last_recv_time + kSessionMs;
-    const tagPacketRow* row = CPacketTable::FindReply(id);
-    if (row && row->parse) {
-        ParseFramed(r, *row, [&] { (this->*row->parse)(r, id); });
-        return;
-    }
-    if (!row && CPacketsTable::Parse(*this, r, id)) return;
+    if (CPacketTable::Parse(*this, r, id)) return;
     MC_knlPrintk("[ERROR] 등록되지 않은 패킷(%d)을 수신하였음!!!\r\n", id);
 }
 
@@ -210,9 +195,3 @@ void CYvNet::NotifyReceive(int replyId) {
 void CYvNet::NotifyError(int cmd, int code) {
     if (recv_target) recv_target->OnNetError(cmd, code);
 }
-
-void CYvNet::ParseNotify(CPacketReader&, int replyId) {
-    NotifyReceive(replyId);
-}
-
-void CYvNet::ParseSilent(CPacketReader&, int) {}

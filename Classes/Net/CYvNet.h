@@ -2,9 +2,16 @@
 // The game protocol's one object, on top of the socket core: the current receive target, the send queue that
 // keeps one request in flight, the packet table's builders and parsers with the members that carry request
 // inputs and reply values between the screens and them, the keep-alive ping and the session expiry, the choice of
-// the server address, the server clock and the error policy. Screens make themselves recv_target, fill the
-// members a request reads and call Send(id); the reply arrives at their OnNetReceive(id + 1) before Send returns
-// when the connection was idle, else the request waits for the per-frame pump. Engine thread only.
+// the server address, the server clock and the error policy. Every feature group declares the members of its
+// packets as a State that this object takes in, so a screen reaches them all the same way:
+//
+//     CYvNet* net = CYvNet::getInstance();
+//     net->recv_target = this;
+//     net->play_seq = match.play_seq;
+//     net->Send(API_JQ_CS_GET_BATTING_INDEM);
+//
+// The reply arrives at the target's OnNetReceive(id + 1) before Send returns when the connection was idle, else
+// the request waits for the per-frame pump. Engine thread only.
 
 #include <cstdint>
 #include <deque>
@@ -14,6 +21,25 @@
 
 #include "CYkNetCore.h"
 #include "NetPacketIds.h"
+#include "PacketsClub.h"
+#include "PacketsMail.h"
+#include "PacketsMission.h"
+#include "PacketsManage.h"
+#include "PacketsSquad.h"
+#include "PacketsGrowth.h"
+#include "PacketsTraining.h"
+#include "PacketsChallenge.h"
+#include "PacketsFriend.h"
+#include "PacketsOtherClub.h"
+#include "PacketsShop.h"
+#include "PacketsPurchase.h"
+#include "PacketsItem.h"
+#include "PacketsRank.h"
+#include "PacketsRanking.h"
+#include "PacketsMarket.h"
+#include "PacketsLegend.h"
+#include "PacketsToto.h"
+#include "PacketsElite.h"
 #include "tagCMDInfo.h"
 #include "tagNoticeInfo.h"
 #include "tagPlayerInfo.h"
@@ -24,7 +50,26 @@ class CPacketWriter;
 class CYkRecvTarget;
 struct _serverInfoSt;
 
-class CYvNet : public CYkNetCore {
+class CYvNet : public CYkNetCore,
+               public CPacketsClub::State,
+               public CPacketsMail::State,
+               public CPacketsMission::State,
+               public CPacketsManage::State,
+               public CPacketsSquad::State,
+               public CPacketsGrowth::State,
+               public CPacketsTraining::State,
+               public CPacketsChallenge::State,
+               public CPacketsFriend::State,
+               public CPacketsOtherClub::State,
+               public CPacketsShop::State,
+               public CPacketsPurchase::State,
+               public CPacketsItem::State,
+               public CPacketsRank::State,
+               public CPacketsRanking::State,
+               public CPacketsMarket::State,
+               public CPacketsLegend::State,
+               public CPacketsToto::State,
+               public CPacketsElite::State {
 public:
     static constexpr int kBufferSize = 28000;          // bytes, the largest frame
     static constexpr int64_t kPingIntervalMs = 30000;  // keep-alive after 30 s without a reply
@@ -98,12 +143,43 @@ public:
     void API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId);
     void API_JQ_CS_REG_DISPLAY(CPacketWriter& w);
     void API_JQ_CS_GET_USER_UIN(CPacketWriter& w);
-    // A reply with nothing to read: notifies the target.
-    void ParseNotify(CPacketReader& r, int replyId);
-    // A reply with nothing to read and nobody to tell.
-    void ParseSilent(CPacketReader& r, int replyId);
+    // The table row functions of these builders and parsers.
+    template <void (CYvNet::*Fn)(CPacketWriter&)>
+    static void RowBuild(CYvNet& net, CPacketWriter& w) {
+        (net.*Fn)(w);
+    }
+    template <void (CYvNet::*Fn)(CPacketReader&, int)>
+    static void RowParse(CYvNet& net, CPacketReader& r, int replyId) {
+        (net.*Fn)(r, replyId);
+    }
     // The platform login text of API_JQ_CS_LOGIN_V2 (carries a token).
     std::string MakeLoginUrl() const;
+
+    // The packet groups' operations that screens call on this object ----------------------------------------------
+    // The oldest received card into the own squad: its squad index, -1 when none waits.
+    int GetCardOpenPlayer() { return CPacketsItem::GetCardOpenPlayer(*this); }
+    void MakeOppClubInfoFromRecvPlayerList() { CPacketsOtherClub::MakeOppClubInfoFromRecvPlayerList(*this); }
+    int SetAddFriendName(const std::string& name) { return CPacketsFriend::SetAddFriendName(*this, name); }
+    void MakeAllListUPDATE_POSITION_PLAYER() { CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER(); }
+    void MakeListUPDATE_POSITION_PLAYER() { CPacketsSquad::MakeListUPDATE_POSITION_PLAYER(); }
+    void MakeAllListUPDATE_POSITION_PLAYER_SlotInfoKeyPos() {
+        CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER_SlotInfoKeyPos();
+    }
+    int32_t GetBlockTimeTeamwork() const { return CPacketsTraining::GetBlockTimeTeamwork(*this); }
+    void SetMakeTeamData(const char* teamName, const char* recommendName, int emblem) {
+        CPacketsClub::SetMakeTeamData(teamName, recommendName, emblem);
+    }
+    bool SetEventCouponID(const char* text) { return CPacketsMail::SetEventCouponID(text); }
+    void MakeClubInfoFromRecvPlayerList(int mode) { CPacketsClub::MakeClubInfoFromRecvPlayerList(mode); }
+    void MakeAILeagueRankInfo() { CPacketsRank::MakeAILeagueRankInfo(*this); }
+    void CheckRankingBefore() { CPacketsRank::CheckRankingBefore(*this); }
+    void SetNaraEventChangePlayer(int32_t squadIndex, int32_t cardId) {
+        CPacketsGrowth::SetNaraEventChangePlayer(squadIndex, cardId);
+    }
+    void ChangeNaraEventPlayer() { CPacketsGrowth::ChangeNaraEventPlayer(); }
+    void SetLoginData(const char* accountId, const char* passwordHash) {
+        CPacketsClub::SetLoginData(accountId, passwordHash);
+    }
 
     // Session (send queue, dispatch, keep-alive, clock) --------------------------------------------------------
     CYkRecvTarget* recv_target;  // current receive target; not owned

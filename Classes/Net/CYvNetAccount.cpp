@@ -25,19 +25,24 @@ constexpr int kLocale = 0;
 constexpr int kLoginUrlBytes = 512;
 
 const tagPacketRow kAccountRows[] = {
-    {API_JQ_CS_LOGIN, "LOGIN", &CYvNet::API_JQ_CS_LOGIN, &CYvNet::API_JQ_SC_LOGIN, kPacketTraced},
-    {API_JQ_CS_REG_USER, "REG_USER", &CYvNet::API_JQ_CS_REG_USER, &CYvNet::ParseNotify, kPacketTraced},
-    {API_JQ_CS_NOTICE, "NOTICE", nullptr, &CYvNet::API_JQ_SC_NOTICE, kPacketTraced},
-    {API_JQ_CS_LOGIN_V2, "LOGIN_V2", &CYvNet::API_JQ_CS_LOGIN_V2, &CYvNet::API_JQ_SC_LOGIN, kPacketTraced},
-    {API_JQ_CS_REG_USER_V2, "REG_USER_V2", nullptr, &CYvNet::ParseNotify, kPacketTraced},
-    {API_JQ_CS_SET_PUSH, "SET_PUSH", &CYvNet::API_JQ_CS_SET_PUSH, &CYvNet::ParseNotify, kPacketTraced},
-    {API_JQ_CS_INFO_ADDRESS_LIST, "INFO_ADDRESS_LIST", &CYvNet::API_JQ_CS_INFO_ADDRESS_LIST, &CYvNet::ParseNotify,
-     kPacketReplyUntraced},
-    {API_JQ_CS_INFO_SERVER_ADDRESS, "INFO_SERVER_ADDRESS", nullptr, &CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS,
+    {API_JQ_CS_LOGIN, "LOGIN", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_LOGIN>, &CYvNet::RowParse<&CYvNet::API_JQ_SC_LOGIN>,
      kPacketTraced},
-    {API_JQ_CS_RECOMMEND_TEAM_NAME, "RECOMMEND_TEAM_NAME", nullptr, &CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME,
+    {API_JQ_CS_REG_USER, "REG_USER", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_REG_USER>, &CPacketTable::ParseNotify,
      kPacketTraced},
-    {API_JQ_CS_REG_DISPLAY, "REG_DISPLAY", &CYvNet::API_JQ_CS_REG_DISPLAY, &CYvNet::ParseSilent, kPacketTraced},
+    {API_JQ_CS_NOTICE, "NOTICE", nullptr, &CYvNet::RowParse<&CYvNet::API_JQ_SC_NOTICE>, kPacketTraced},
+    {API_JQ_CS_LOGIN_V2, "LOGIN_V2", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_LOGIN_V2>,
+     &CYvNet::RowParse<&CYvNet::API_JQ_SC_LOGIN>, kPacketTraced},
+    {API_JQ_CS_REG_USER_V2, "REG_USER_V2", nullptr, &CPacketTable::ParseNotify, kPacketTraced},
+    {API_JQ_CS_SET_PUSH, "SET_PUSH", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_SET_PUSH>, &CPacketTable::ParseNotify,
+     kPacketTraced},
+    {API_JQ_CS_INFO_ADDRESS_LIST, "INFO_ADDRESS_LIST", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_INFO_ADDRESS_LIST>,
+     &CPacketTable::ParseNotify, kPacketReplyUntraced},
+    {API_JQ_CS_INFO_SERVER_ADDRESS, "INFO_SERVER_ADDRESS", nullptr,
+     &CYvNet::RowParse<&CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS>, kPacketTraced},
+    {API_JQ_CS_RECOMMEND_TEAM_NAME, "RECOMMEND_TEAM_NAME", nullptr,
+     &CYvNet::RowParse<&CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME>, kPacketTraced},
+    {API_JQ_CS_REG_DISPLAY, "REG_DISPLAY", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_REG_DISPLAY>,
+     &CPacketTable::ParseSilent, kPacketTraced},
 };
 
 int ChannelId() {

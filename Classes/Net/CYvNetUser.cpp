@@ -7,7 +7,8 @@
 namespace {
 
 const tagPacketRow kUserRows[] = {
-    {API_JQ_CS_GET_USER_UIN, "GET_USER_UIN", &CYvNet::API_JQ_CS_GET_USER_UIN, &CYvNet::ParseNotify, kPacketTraced},
+    {API_JQ_CS_GET_USER_UIN, "GET_USER_UIN", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_GET_USER_UIN>,
+     &CPacketTable::ParseNotify, kPacketTraced},
 };
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "CPacketWriter.h"
 #include "CYvNet.h"
 #include "PacketsIds.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 #include "tagCEpisodeInfo.h"
 
 namespace {
 
-const tagPacketsRow kChallengeRows[] = {
+const tagPacketRow kChallengeRows[] = {
     {API_JQ_CS_UPDATE_RESULT_CH_SCORE, "UPDATE_RESULT_CH_SCORE", &CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE,
      &CPacketsChallenge::API_JQ_SC_UPDATE_RESULT_CH_SCORE, kPacketTraced},
     {API_JQ_CS_INFO_CHALLENGE_INDEMN, "INFO_CHALLENGE_INDEMN", &CPacketsChallenge::API_JQ_CS_INFO_CHALLENGE_INDEMN,
@@ -24,8 +24,6 @@ const tagPacketsRow kChallengeRows[] = {
      &CPacketsChallenge::API_JQ_SC_INFO_CH_LEAGUE, kPacketTraced},
 };
 
-CPacketsChallenge::State g_state;
-
 constexpr int kMaxTeamWork = 100;
 
 CClubInfoManager& Club() {
@@ -34,23 +32,14 @@ CClubInfoManager& Club() {
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupChallenge = {kChallengeRows,
-                                                       sizeof(kChallengeRows) / sizeof(kChallengeRows[0])};
+extern const tagPacketGroup kPacketGroupChallenge = {kChallengeRows,
+                                                     sizeof(kChallengeRows) / sizeof(kChallengeRows[0])};
 
 const tagRewardKind CPacketsChallenge::kStageRewards[] = {
     {1, REWARD_CARD},
     {2, REWARD_ITEM},
 };
 const std::size_t CPacketsChallenge::kStageRewardCount = sizeof(kStageRewards) / sizeof(kStageRewards[0]);
-
-CPacketsChallenge::State& CPacketsChallenge::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsChallenge::Reset() {
-    g_state = State{};
-}
 
 int CPacketsChallenge::TrophiesOf(int ownGoals, int opponentGoals) {
     const int d = ownGoals - opponentGoals;
@@ -73,7 +62,7 @@ tagChallengeInfo* CPacketsChallenge::CurrentMatch() {
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter& w) {
+void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketWriter& w) {
     CClubInfoManager& club = Club();
     const CGameData* game = CGameData::sharedGameData();
     tagCEpisodeInfo* stage = CurrentStage();
@@ -89,7 +78,7 @@ void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter&
     }
     w.s32("episode_my_score", own);
     w.s32("episode_ai_score", opp);
-    g_state.new_stage_cleared = 0;
+    net.new_stage_cleared = 0;
 
     // A weaker win never lowers the trophies of a match.
     if (match) {
@@ -102,7 +91,7 @@ void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter&
     const bool cleared = match && stage->trophy_sum >= stage->trophy_need;
     if (cleared) {
         if (!stage->episode_play_clear_re && club.episode_level <= kLastNewClearLevel) {
-            g_state.new_stage_cleared = 1;
+            net.new_stage_cleared = 1;
             club.episode_cleared = 1;
         }
         stage->episode_play_clear_re = 1;
@@ -115,12 +104,12 @@ void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet&, CPacketWriter&
     // The reply turns these into the gains of the match.
     CPacketsReward::change().game_point = club.game_point;
     CPacketsReward::change().Exp = club.Exp;
-    g_state.level_status = 0;
+    net.level_status = 0;
 }
 
-void CPacketsChallenge::API_JQ_CS_INFO_CHALLENGE_INDEMN(CYvNet&, CPacketWriter& w) {
-    w.s32("stage_seq", g_state.stage_seq);
-    w.s32("stage_item_slot_seq", g_state.stage_item_slot_seq);
+void CPacketsChallenge::API_JQ_CS_INFO_CHALLENGE_INDEMN(CYvNet& net, CPacketWriter& w) {
+    w.s32("stage_seq", net.stage_seq);
+    w.s32("stage_item_slot_seq", net.stage_item_slot_seq);
 }
 
 void CPacketsChallenge::API_JQ_CS_START_CH_LEAGUE(CYvNet&, CPacketWriter& w) {
@@ -130,8 +119,8 @@ void CPacketsChallenge::API_JQ_CS_START_CH_LEAGUE(CYvNet&, CPacketWriter& w) {
     w.s32("episode_match_seq", match ? match->club_seq : 0);
 }
 
-void CPacketsChallenge::API_JQ_CS_INFO_CH_LEAGUE(CYvNet&, CPacketWriter&) {
-    g_state.new_stage_cleared = 0;
+void CPacketsChallenge::API_JQ_CS_INFO_CH_LEAGUE(CYvNet& net, CPacketWriter&) {
+    net.new_stage_cleared = 0;
 }
 
 // Replies ----------------------------------------------------------------------------------------------------------
@@ -143,12 +132,12 @@ void CPacketsChallenge::API_JQ_SC_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketRea
     const uint8_t trophies = r.u8("get_trophy");
     const int32_t gp = r.s32("gp");
     const int32_t exp = static_cast<int32_t>(r.s64("Exp_Total").low32());
-    g_state.level_status = r.u8("level_status");
+    net.level_status = r.u8("level_status");
     r.s32("level");  // not kept
     club.my_team.team_work = static_cast<uint8_t>(r.s32("team_work").clamp(0, kMaxTeamWork));
     CPacketsReward::SetBalance(BALANCE_BALL, r.s32("ball_all"), true);
     net.mission_flg = r.flag("mission_flg");
-    g_state.lv_gp = r.u16("lv_gp");
+    net.lv_gp = r.u16("lv_gp");
     net.daily_mission_flg = r.flag("daily_mission_flg");
 
     club.Exp = exp;

@@ -26,8 +26,6 @@ public:
         uint8_t level_status = 0;  // level change reported by the score reply
         int32_t lv_gp = 0;         // GP of a level-up reported by the score reply
     };
-    static State& state();
-    static void Reset();
 
     // Kinds (indemn_item_status, u8) of the stage reward list.
     static const tagRewardKind kStageRewards[];

@@ -4,12 +4,13 @@
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
+#include "stage/TestDriver.h"
 #include "PacketsIds.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 
 namespace {
 
-const tagPacketsRow kChanceRows[] = {
+const tagPacketRow kChanceRows[] = {
     {API_JQ_CS_INFO_CHANCE_CARD_ITEM, "INFO_CHANCE_CARD_ITEM", &CPacketsChance::API_JQ_CS_INFO_CHANCE_CARD_ITEM,
      &CPacketsChance::API_JQ_SC_INFO_CHANCE_CARD_ITEM, kPacketTraced},
     {API_JQ_CS_GET_CHANCE_CARD_ITEM, "GET_CHANCE_CARD_ITEM", nullptr, &CPacketsChance::API_JQ_SC_GET_CHANCE_CARD_ITEM,
@@ -25,7 +26,7 @@ constexpr int32_t kLegendGpFlag = 3;
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupChance = {kChanceRows, sizeof(kChanceRows) / sizeof(kChanceRows[0])};
+extern const tagPacketGroup kPacketGroupChance = {kChanceRows, sizeof(kChanceRows) / sizeof(kChanceRows[0])};
 
 const tagRewardKind CPacketsChance::kPrizeKinds[] = {
     {1, REWARD_CARD},
@@ -34,7 +35,9 @@ const tagRewardKind CPacketsChance::kPrizeKinds[] = {
 const std::size_t CPacketsChance::kPrizeKindCount = sizeof(kPrizeKinds) / sizeof(kPrizeKinds[0]);
 
 tagChanceCardInfo& CPacketsChance::table() {
-    CPacketsTable::WatchReset();
+    // Starts again with the engine between tests, as the packet singleton does.
+    static const bool hooked = (stage::TestDriver::onReset([] { Reset(); }), true);
+    (void)hooked;
     return g_table;
 }
 
@@ -44,7 +47,7 @@ void CPacketsChance::Reset() {
 
 void CPacketsChance::API_JQ_CS_INFO_CHANCE_CARD_ITEM(CYvNet&, CPacketWriter& w) {
     w.u8("match_kind", static_cast<uint8_t>(CClubInfoManager::sharedClubInfoManager()->match_mode));
-    w.u8("retry_status", g_table.retry_status);
+    w.u8("retry_status", table().retry_status);
 }
 
 void CPacketsChance::API_JQ_CS_BUY_POSIT_ITEM(CYvNet&, CPacketWriter& w) {
@@ -70,7 +73,7 @@ void CPacketsChance::API_JQ_CS_BUY_POSIT_ITEM(CYvNet&, CPacketWriter& w) {
 
 void CPacketsChance::API_JQ_SC_INFO_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), true);
-    g_table.retry_dia = r.s32("retry_dia");
+    table().retry_dia = r.s32("retry_dia");
     const int32_t chosen = r.s32("chk_card_id");
     net.daily_mission_flg = r.flag("daily_mission_flg");
     const int n = r.count(r.s32("card_num"), kChanceRowBytes);
@@ -80,8 +83,8 @@ void CPacketsChance::API_JQ_SC_INFO_CHANCE_CARD_ITEM(CYvNet& net, CPacketReader&
         row.item_id = r.s32("item_id");
         row.item_count = r.s32("item_count");
         if (i >= tagChanceCardInfo::kRows) continue;  // the table has three rows; further cards are read and dropped
-        g_table.rows[i] = row;
-        if (row.item_id == chosen) g_table.chosen_index = i;
+        table().rows[i] = row;
+        if (row.item_id == chosen) table().chosen_index = i;
     }
     net.NotifyReceive(replyId);
 }

@@ -8,7 +8,7 @@
 #include "PacketsIds.h"
 #include "PacketsReward.h"
 #include "PacketsSquad.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Clock.h"
 #include "tagFormationSlot.h"
@@ -20,7 +20,7 @@ constexpr int kMaxTeamWork = 100;
 constexpr int kNoTeamWorkBlock = -1;  // left_team_work_item_time: no block runs
 constexpr int kNotPlaced = 3;         // player_key of a card that stands nowhere (255 on the wire)
 
-const tagPacketsRow kClubRows[] = {
+const tagPacketRow kClubRows[] = {
     {API_JQ_CS_INFO_USER, "INFO_USER", &CPacketsClub::API_JQ_CS_INFO_USER, &CPacketsClub::API_JQ_SC_INFO_USER,
      kPacketTraced},
     {API_JQ_CS_CREATE_TEAM, "CREATE_TEAM", &CPacketsClub::API_JQ_CS_CREATE_TEAM, &CPacketsClub::API_JQ_SC_CREATE_TEAM,
@@ -39,31 +39,21 @@ CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
 }
 
-CPacketsClub::State g_state;
-
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupClub = {kClubRows, sizeof(kClubRows) / sizeof(kClubRows[0])};
-
-CPacketsClub::State& CPacketsClub::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsClub::Reset() {
-    g_state = State{};
-}
+extern const tagPacketGroup kPacketGroupClub = {kClubRows, sizeof(kClubRows) / sizeof(kClubRows[0])};
 
 void CPacketsClub::SetLoginData(const char* accountId, const char* passwordHash) {
-    CYvNet& net = CPacketsTable::Net();
+    CYvNet& net = *CYvNet::getInstance();
     net.game_id = accountId ? accountId : "";
     net.game_pass = passwordHash ? passwordHash : "";
 }
 
 void CPacketsClub::SetMakeTeamData(const char* teamName, const char* recommendName, int emblem) {
-    g_state.team_name = teamName ? teamName : "";
-    g_state.recommend_team_name = recommendName ? recommendName : "";
-    g_state.team_emblem = emblem;
+    CYvNet& net = *CYvNet::getInstance();
+    net.team_name = teamName ? teamName : "";
+    net.recommend_team_name = recommendName ? recommendName : "";
+    net.team_emblem = emblem;
 }
 
 int32_t CPacketsClub::PlayerCapacity(int32_t vipGrade) {
@@ -77,24 +67,24 @@ void CPacketsClub::API_JQ_CS_INFO_USER(CYvNet& net, CPacketWriter& w) {
     w.text("game_pass", kTextWidth, net.game_pass, kFieldSecret);  // 64
 }
 
-void CPacketsClub::API_JQ_CS_CREATE_TEAM(CYvNet&, CPacketWriter& w) {
-    w.text("team_name", kTextWidth, g_state.team_name);                      // 0
-    w.s32("team_emblem", g_state.team_emblem);                               // 64
-    w.s8("Is_recommend", g_state.recommend_team_name.empty() ? -1 : 1);      // 68
-    w.text("recommend_team_name", kTextWidth, g_state.recommend_team_name);  // 69
+void CPacketsClub::API_JQ_CS_CREATE_TEAM(CYvNet& net, CPacketWriter& w) {
+    w.text("team_name", kTextWidth, net.team_name);                      // 0
+    w.s32("team_emblem", net.team_emblem);                               // 64
+    w.s8("Is_recommend", net.recommend_team_name.empty() ? -1 : 1);      // 68
+    w.text("recommend_team_name", kTextWidth, net.recommend_team_name);  // 69
 }
 
 void CPacketsClub::API_JQ_CS_INFO_PLAYER(CYvNet& net, CPacketWriter& w) {
-    g_state.player_page = static_cast<int8_t>(g_state.player_page + 1);
-    w.BeginTitle("[ JQ_CS_INFO_PLAYER ] - %d", g_state.player_page);
-    w.u8("player_page", static_cast<uint8_t>(g_state.player_page));  // 0
-    g_state.first_new_player_cnt = 0;
+    net.player_page = static_cast<int8_t>(net.player_page + 1);
+    w.BeginTitle("[ JQ_CS_INFO_PLAYER ] - %d", net.player_page);
+    w.u8("player_page", static_cast<uint8_t>(net.player_page));  // 0
+    net.first_new_player_cnt = 0;
     net.player_reset_flag = 0;
 }
 
-void CPacketsClub::API_JQ_CS_INFO_PLAYER_CHECK(CYvNet&, CPacketWriter&) {
-    g_state.player_page = 0;
-    g_state.player_loop_idx = 0;
+void CPacketsClub::API_JQ_CS_INFO_PLAYER_CHECK(CYvNet& net, CPacketWriter&) {
+    net.player_page = 0;
+    net.player_loop_idx = 0;
 }
 
 // User record ------------------------------------------------------------------------------------------------------
@@ -113,15 +103,15 @@ void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm) {
     club.ball_all = r.s32("ball_all");      // 25
     CPacketsReward::change().ball_all = 0;
     club.ball_time = r.s64("ball_time");                                                  // 29
-    g_state.bCheckRankLeagueIndemItem = r.u8("bCheckRankLeagueIndemItem").v == 1;         // 37
+    net.bCheckRankLeagueIndemItem = r.u8("bCheckRankLeagueIndemItem").v == 1;             // 37
     team.now_point = r.s32("RankPoint");                                                  // 38
     team.now_grade = static_cast<uint8_t>(r.u8("now_grade").minus1());                    // 42
     if (newForm) CGameData::sharedGameData()->push_on = r.u8("is_push").isSet() ? 1 : 0;  // 43
     club.review_status = r.s32("review_status");                                          // 44 (old 43)
-    g_state.slm_league_status = r.s8("slm_league_status");                                // 48 (old 47)
-    g_state.slm_league_indem_item = r.u8("slm_league_indem_item").v == 1;                 // 49 (old 48)
+    net.slm_league_status = r.s8("slm_league_status");                                    // 48 (old 47)
+    net.slm_league_indem_item = r.u8("slm_league_indem_item").v == 1;                     // 49 (old 48)
     club.SLP = r.s32("SLP");                                                              // 50 (old 49)
-    g_state.first_slm_league_chk_time = r.s64("first_slm_league_chk_time");               // 54 (old 53)
+    net.first_slm_league_chk_time = r.s64("first_slm_league_chk_time");                   // 54 (old 53)
     club.dia_double_chance_status = r.u8("dia_double_chance_status");                     // 62 (old 61)
     club.buy_dia_check = r.s32("buy_dia_check");                                          // 63 (old 62)
     club.ticket = r.s32("ticket");                                                        // 67 (old 66)
@@ -136,7 +126,7 @@ void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm) {
     // Seconds left of the team-work block, held as its end on the server clock.
     int64_t block = r.s64("left_team_work_item_time");  // 92 (old 71)
     if (block != kNoTeamWorkBlock) block += net.GetCurrentTimeServerTimeBase() / 1000;
-    g_state.left_team_work_item_time = block;
+    net.left_team_work_item_time = block;
 
     // Purchases whose delivery is still to be confirmed; a later monthly entry overwrites an earlier one.
     const NetWire paying = r.s32("Buy_paying_count");  // 100 (old 79)
@@ -227,12 +217,12 @@ void CPacketsClub::ReadPlayerRecord(CPacketReader& r, tagPlayerInfo& card) {
 
 void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     tagTeamInfo& team = Club().my_team;
-    tagFormationSlot* slots = CPacketsSquad::state().formation_slots;
+    tagFormationSlot* slots = net.formation_slots;
     bool a = team.vip_grade > 0;  // preset 1 holds no line-up
     bool b = team.vip_grade > 1;  // preset 2 holds no line-up
-    if (g_state.player_page == 1) {
+    if (net.player_page == 1) {
         net.player_id_count.clear();
-        g_state.recv_player_list.clear();
+        net.recv_player_list.clear();
     }
 
     const int n = r.count(r.s32("player_cnt"), kPlayerRecordBytes);
@@ -278,14 +268,14 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
                 card.preset_group[2] = 2;
             }
         }
-        g_state.recv_player_list.push_back(card);
+        net.recv_player_list.push_back(card);
         ++net.player_id_count[card.player_id];
     }
-    g_state.first_new_player_cnt = r.u8("first_new_player_cnt");
+    net.first_new_player_cnt = r.u8("first_new_player_cnt");
 
-    if (g_state.player_page == 1) {
-        if (a) g_state.update_player_slot2 = true;
-        if (b) g_state.update_player_slot3 = true;
+    if (net.player_page == 1) {
+        if (a) net.update_player_slot2 = true;
+        if (b) net.update_player_slot3 = true;
         if (!a && !b) {
             if (team.vip_grade == 1)
                 team.preset_count = 2;
@@ -293,15 +283,15 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
                 team.preset_count = 3;
         }
     }
-    if (g_state.player_page < g_state.player_loop_idx)
+    if (net.player_page < net.player_loop_idx)
         net.Send(::API_JQ_CS_INFO_PLAYER);
     else
         net.NotifyReceive(replyId);
 }
 
 void CPacketsClub::API_JQ_SC_INFO_PLAYER_CHECK(CYvNet& net, CPacketReader& r, int) {
-    g_state.player_cnt = r.s32("player_cnt");                                        // 0
-    g_state.player_loop_idx = static_cast<int8_t>(r.s32("player_loop_idx").low8());  // 4
+    net.player_cnt = r.s32("player_cnt");                                        // 0
+    net.player_loop_idx = static_cast<int8_t>(r.s32("player_loop_idx").low8());  // 4
     net.Send(::API_JQ_CS_INFO_PLAYER);
 }
 
@@ -326,10 +316,11 @@ void CPacketsClub::API_JQ_SC_INFO_USER_INVEN(CYvNet& net, CPacketReader& r, int 
 // Squad rebuild ----------------------------------------------------------------------------------------------------
 
 void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode) {
+    CYvNet& net = *CYvNet::getInstance();
     CClubInfoManager& club = Club();
     tagTeamInfo& team = club.my_team;
     team.squad.clear();
-    for (const tagPlayerInfo& r : g_state.recv_player_list) {
+    for (const tagPlayerInfo& r : net.recv_player_list) {
         const std::string cardId = std::to_string(r.player_cardId);
         tagPlayerInfo c = club.MakePlayerInfo(cardId.c_str(), 0);
         if (c.player_cardId == 0) continue;  // no such card in the catalogue
@@ -356,7 +347,7 @@ void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode) {
         team.squad.push_back(c);
     }
     if (mode == 1)
-        team.InitSort(g_state.first_new_player_cnt);
+        team.InitSort(net.first_new_player_cnt);
     else if (mode == 2)
         team.InitSort2();
     else

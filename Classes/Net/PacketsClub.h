@@ -37,9 +37,6 @@ public:
         int64_t first_slm_league_chk_time = -1;
         int64_t left_team_work_item_time = 0;  // end of the team-work block, s on the server clock; -1 none
     };
-    static State& state();
-    // Back to the start values.
-    static void Reset();
 
     static void SetLoginData(const char* accountId, const char* passwordHash);
     static void SetMakeTeamData(const char* teamName, const char* recommendName, int emblem);

@@ -8,11 +8,11 @@
 #include "CYvNet.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 
 namespace {
 
-const tagPacketsRow kGrowthRows[] = {
+const tagPacketRow kGrowthRows[] = {
     {API_JQ_CS_UPDATE_STRENGTH_PLAYER, "UPDATE_STRENGTH_PLAYER", &CPacketsGrowth::API_JQ_CS_UPDATE_STRENGTH_PLAYER,
      &CPacketsGrowth::API_JQ_SC_UPDATE_STRENGTH_PLAYER, kPacketTraced},
     {API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER, "UPDATE_LATENT_STRENGTH_PLAYER",
@@ -31,8 +31,6 @@ const tagPacketsRow kGrowthRows[] = {
      &CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE, kPacketTraced},
 };
 
-CPacketsGrowth::State g_state;
-
 // Strengthen levels that give the card a skill: the first skill at 6, the second at 9, the captain skill at 10.
 constexpr int kFirstSkillLevel = 6;
 constexpr int kSecondSkillLevel = 9;
@@ -50,68 +48,60 @@ tagPlayerInfo* SquadCard(uint32_t serial) {
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupGrowth = {kGrowthRows, sizeof(kGrowthRows) / sizeof(kGrowthRows[0])};
-
-CPacketsGrowth::State& CPacketsGrowth::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsGrowth::Reset() {
-    g_state = State{};
-}
+extern const tagPacketGroup kPacketGroupGrowth = {kGrowthRows, sizeof(kGrowthRows) / sizeof(kGrowthRows[0])};
 
 void CPacketsGrowth::ClearResultFlags() {
-    g_state.strengthen_success = 0;
-    g_state.latent_changed = 0;
-    g_state.new_skill_id = -1;
+    CYvNet& net = *CYvNet::getInstance();
+    net.strengthen_success = 0;
+    net.latent_changed = 0;
+    net.new_skill_id = -1;
 }
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsGrowth::API_JQ_CS_UPDATE_STRENGTH_PLAYER(CYvNet&, CPacketWriter& w) {
-    w.s32("player_seq", g_state.strengthen_player_seq);
+void CPacketsGrowth::API_JQ_CS_UPDATE_STRENGTH_PLAYER(CYvNet& net, CPacketWriter& w) {
+    w.s32("player_seq", net.strengthen_player_seq);
     // No count: the server takes the number of materials from the frame length.
-    for (int32_t stuff : g_state.player_stuff_seq_list) w.s32("player_stuff_seq", stuff);
-    w.u8("money_flg", g_state.money_flg);
+    for (int32_t stuff : net.player_stuff_seq_list) w.s32("player_stuff_seq", stuff);
+    w.u8("money_flg", net.money_flg);
     ClearResultFlags();
 }
 
-void CPacketsGrowth::API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet&, CPacketWriter& w) {
-    w.s32("player_seq", g_state.strengthen_player_seq);
-    w.s32("player_stuff_seq", g_state.player_stuff_seq);
-    w.u8("money_flg", g_state.money_flg);
+void CPacketsGrowth::API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet& net, CPacketWriter& w) {
+    w.s32("player_seq", net.strengthen_player_seq);
+    w.s32("player_stuff_seq", net.player_stuff_seq);
+    w.u8("money_flg", net.money_flg);
     ClearResultFlags();
 }
 
-void CPacketsGrowth::API_JQ_CS_SKILL_LEVEL_UP(CYvNet&, CPacketWriter& w) {
+void CPacketsGrowth::API_JQ_CS_SKILL_LEVEL_UP(CYvNet& net, CPacketWriter& w) {
     // The pointers are resolved now, while the screen's squad and inventory are the ones it pointed into.
-    g_state.level_up_sent_seq = g_state.level_up_player ? g_state.level_up_player->player_seq : 0;
-    g_state.level_up_sent_item_index = -1;
-    g_state.level_up_sent_item_seq = 0;
+    net.level_up_sent_seq = net.level_up_player ? net.level_up_player->player_seq : 0;
+    net.level_up_sent_item_index = -1;
+    net.level_up_sent_item_seq = 0;
     const std::vector<tagInvenItem>& tab = Club().inventory[2];
     for (std::size_t i = 0; i < tab.size(); ++i) {
-        if (&tab[i] == g_state.level_up_card_item) {
-            g_state.level_up_sent_item_index = static_cast<int32_t>(i);
-            g_state.level_up_sent_item_seq = tab[i].item_seq;
+        if (&tab[i] == net.level_up_card_item) {
+            net.level_up_sent_item_index = static_cast<int32_t>(i);
+            net.level_up_sent_item_seq = tab[i].item_seq;
         }
     }
-    w.u8("level_up_kind", g_state.level_up_kind);
-    w.s32("player_seq", static_cast<int32_t>(g_state.level_up_sent_seq));
+    w.u8("level_up_kind", net.level_up_kind);
+    w.s32("player_seq", static_cast<int32_t>(net.level_up_sent_seq));
 }
 
-void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHECK(CYvNet&, CPacketWriter&) {
-    g_state.latent_check_list.clear();
+void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHECK(CYvNet& net, CPacketWriter&) {
+    net.latent_check_list.clear();
 }
 
-void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHANGE(CYvNet&, CPacketWriter& w) {
+void CPacketsGrowth::API_JQ_CS_LATENT_CARD_CHANGE(CYvNet& net, CPacketWriter& w) {
     const std::vector<tagPlayerInfo>& squad = Club().my_team.squad;
-    const int32_t i = g_state.change_index;
-    g_state.change_out_player_seq = (i >= 0 && static_cast<std::size_t>(i) < squad.size())
-                                        ? static_cast<int32_t>(squad[static_cast<std::size_t>(i)].player_seq)
-                                        : -1;
-    w.s32("change_out_player_seq", g_state.change_out_player_seq);
-    w.s32("change_in_player_card_id", g_state.change_in_player_card_id);
+    const int32_t i = net.change_index;
+    net.change_out_player_seq = (i >= 0 && static_cast<std::size_t>(i) < squad.size())
+                                    ? static_cast<int32_t>(squad[static_cast<std::size_t>(i)].player_seq)
+                                    : -1;
+    w.s32("change_out_player_seq", net.change_out_player_seq);
+    w.s32("change_in_player_card_id", net.change_in_player_card_id);
 }
 
 // Replies ----------------------------------------------------------------------------------------------------------
@@ -132,8 +122,8 @@ void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool ol
         captain = static_cast<int16_t>(r.s32("player_Captain_Skill").low16());
     }
 
-    if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(g_state.strengthen_player_seq))) {
-        if (potential != card->player_potenial) g_state.latent_changed = 1;
+    if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(net.strengthen_player_seq))) {
+        if (potential != card->player_potenial) net.latent_changed = 1;
         card->player_potenial = potential;
         card->player_re_level = level;
         card->player_first_skill = first;
@@ -143,13 +133,13 @@ void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool ol
             card->player_re_point = rePoint;
         }
         if (level == kFirstSkillLevel)
-            g_state.new_skill_id = first;
+            net.new_skill_id = first;
         else if (level == kSecondSkillLevel)
-            g_state.new_skill_id = second;
+            net.new_skill_id = second;
         else if (level == kCaptainSkillLevel && olderForm)
-            g_state.new_skill_id = captain;
+            net.new_skill_id = captain;
     }
-    if (success == 1) g_state.strengthen_success = 1;
+    if (success == 1) net.strengthen_success = 1;
 }
 
 void CPacketsGrowth::API_JQ_SC_UPDATE_STRENGTH_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
@@ -170,9 +160,9 @@ void CPacketsGrowth::API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet& net, CPacke
     CPacketsReward::SetBalance(BALANCE_DIA, r.s32("Dia"), false);
     net.daily_mission_flg = r.flag("daily_mission_flg");
     if (status == 1) {
-        if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(g_state.strengthen_player_seq))) {
+        if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(net.strengthen_player_seq))) {
             card->player_potenial = latent;
-            g_state.latent_changed = 1;
+            net.latent_changed = 1;
         }
     }
     net.NotifyReceive(replyId);
@@ -182,16 +172,16 @@ void CPacketsGrowth::API_JQ_SC_SKILL_LEVEL_UP(CYvNet& net, CPacketReader& r, int
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     const int32_t cards = r.s32("level_up_card");
     std::vector<tagInvenItem>& tab = Club().inventory[2];
-    const int32_t at = g_state.level_up_sent_item_index;
+    const int32_t at = net.level_up_sent_item_index;
     if (at >= 0 && static_cast<std::size_t>(at) < tab.size() &&
-        tab[static_cast<std::size_t>(at)].item_seq == g_state.level_up_sent_item_seq)
+        tab[static_cast<std::size_t>(at)].item_seq == net.level_up_sent_item_seq)
         tab[static_cast<std::size_t>(at)].item_count = cards;
 
     static const char* const kLevelNames[3] = {"byCaptainSkillLv", "byFirstSkillLv", "bySecondSkillLv"};
-    const uint8_t kind = g_state.level_up_kind;
+    const uint8_t kind = net.level_up_kind;
     if (kind < 3) {
         const uint8_t level = r.s32(kLevelNames[kind]).low8();
-        if (tagPlayerInfo* card = g_state.level_up_sent_seq ? SquadCard(g_state.level_up_sent_seq) : nullptr) {
+        if (tagPlayerInfo* card = net.level_up_sent_seq ? SquadCard(net.level_up_sent_seq) : nullptr) {
             if (kind == 0)
                 card->player_captain_skill_lv = static_cast<int8_t>(level);
             else if (kind == 1)
@@ -204,19 +194,19 @@ void CPacketsGrowth::API_JQ_SC_SKILL_LEVEL_UP(CYvNet& net, CPacketReader& r, int
 }
 
 void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE_CHECK_EVENT(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.check_flg = r.s8("check_flg");
+    net.check_flg = r.s8("check_flg");
     net.NotifyReceive(replyId);
 }
 
 void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHECK(CYvNet& net, CPacketReader& r, int replyId) {
     const int n = r.count(r.s32("player_cnt"), 4);
-    for (int i = 0; i < n; ++i) g_state.latent_check_list.emplace_back(r.s32("player_seq"), 0);
+    for (int i = 0; i < n; ++i) net.latent_check_list.emplace_back(r.s32("player_seq"), 0);
     net.NotifyReceive(replyId);
 }
 
 void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.check_flg = r.s8("check_flg");
-    CYvNet::ReadReceivedCard(r, g_state.change_player);
+    net.check_flg = r.s8("check_flg");
+    CYvNet::ReadReceivedCard(r, net.change_player);
     net.mission_flg = r.flag("mission_flg");
     net.NotifyReceive(replyId);
 }
@@ -224,28 +214,29 @@ void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r,
 // Latent card change -----------------------------------------------------------------------------------------------
 
 void CPacketsGrowth::SetNaraEventChangePlayer(int32_t squadIndex, int32_t cardId) {
-    g_state.change_index = squadIndex;
-    g_state.change_out_player_seq = -1;
-    g_state.change_in_player_card_id = cardId;
-    g_state.change_player = tagPlayerInfo{};
-    g_state.change_player = Club().MakePlayerInfo(std::to_string(cardId).c_str(), 0);
+    CYvNet& net = *CYvNet::getInstance();
+    net.change_index = squadIndex;
+    net.change_out_player_seq = -1;
+    net.change_in_player_card_id = cardId;
+    net.change_player = tagPlayerInfo{};
+    net.change_player = Club().MakePlayerInfo(std::to_string(cardId).c_str(), 0);
 }
 
 void CPacketsGrowth::ChangeNaraEventPlayer() {
+    CYvNet& net = *CYvNet::getInstance();
     tagTeamInfo& team = Club().my_team;
-    const uint32_t out = static_cast<uint32_t>(g_state.change_out_player_seq);
-    const uint32_t in = g_state.change_player.player_seq;
+    const uint32_t out = static_cast<uint32_t>(net.change_out_player_seq);
+    const uint32_t in = net.change_player.player_seq;
     for (uint32_t* taker : {&team.take_long_free_player_seq, &team.take_free_player_seq, &team.take_corner_player_seq,
                             &team.take_penalty_player_seq})
         if (*taker == out) *taker = in;
-    const int32_t i = g_state.change_index;
+    const int32_t i = net.change_index;
     if (i < 0 || static_cast<std::size_t>(i) >= team.squad.size()) return;
     tagPlayerInfo& slot = team.squad[static_cast<std::size_t>(i)];
     // The squad now shows one card fewer of the old real player and one more of the new one.
-    CYvNet& net = CPacketsTable::Net();
     net.LowerPlayerIdCount(slot.player_id);
-    ++net.player_id_count[g_state.change_player.player_id];
-    slot = g_state.change_player;
+    ++net.player_id_count[net.change_player.player_id];
+    slot = net.change_player;
     slot.player_first_skill = -1;
     slot.player_second_skill = -1;
 }

@@ -41,8 +41,6 @@ public:
         int32_t level_up_sent_item_index = -1;  // index in tab 2, -1 none
         int32_t level_up_sent_item_seq = 0;
     };
-    static State& state();
-    static void Reset();
 
     static void SetNaraEventChangePlayer(int32_t squadIndex, int32_t cardId);
     static void ChangeNaraEventPlayer();

@@ -8,31 +8,29 @@
 #include "CYvNet.h"
 #include "MC_net.h"
 #include "PacketsIds.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 
 namespace {
 
-const tagPacketsRow kMailRows[] = {
+const tagPacketRow kMailRows[] = {
     {API_JQ_CS_INFO_POST, "INFO_POST", nullptr, &CPacketsMail::API_JQ_SC_INFO_POST, kPacketTraced},
     {API_JQ_CS_READ_POST, "READ_POST", &CPacketsMail::API_JQ_CS_READ_POST, &CPacketsMail::API_JQ_SC_READ_POST,
      kPacketTraced},
-    {API_JQ_CS_INVITE_COUPON, "INVITE_COUPON", &CPacketsMail::API_JQ_CS_INVITE_COUPON, &CPacketsTable::ParseNotify,
+    {API_JQ_CS_INVITE_COUPON, "INVITE_COUPON", &CPacketsMail::API_JQ_CS_INVITE_COUPON, &CPacketTable::ParseNotify,
      kPacketTraced},
     {API_JQ_CS_INFO_REFRESH_COUPON_POST, "INFO_REFRESH_COUPON_POST", nullptr, &CPacketsMail::API_JQ_SC_INFO_POST,
      kPacketTraced},
     {API_JQ_CS_INVITE_REVIEW, "INVITE_REVIEW", nullptr, &CPacketsMail::API_JQ_SC_INVITE_REVIEW, kPacketTraced},
     {API_JQ_CS_EVENT_INVITE_COUPON, "EVENT_INVITE_COUPON", &CPacketsMail::API_JQ_CS_INVITE_COUPON,
-     &CPacketsTable::ParseNotify, kPacketTraced},
+     &CPacketTable::ParseNotify, kPacketTraced},
 };
-
-CPacketsMail::State g_state;
 
 constexpr int kPostNotice = 0;
 constexpr int kPostGift = 1;
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupMail = {kMailRows, sizeof(kMailRows) / sizeof(kMailRows[0])};
+extern const tagPacketGroup kPacketGroupMail = {kMailRows, sizeof(kMailRows) / sizeof(kMailRows[0])};
 
 // Kind byte (s8) of a gift mail's reward entry. Numbered apart from every other reward list.
 const tagRewardKind CPacketsMail::kReadPostRewards[] = {
@@ -51,46 +49,39 @@ const tagRewardKind CPacketsMail::kReadPostRewards[] = {
 };
 const std::size_t CPacketsMail::kReadPostRewardCount = sizeof(kReadPostRewards) / sizeof(kReadPostRewards[0]);
 
-CPacketsMail::State& CPacketsMail::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsMail::Reset() {
-    g_state = State{};
-}
-
 bool CPacketsMail::SetEventCouponID(const char* text) {
-    std::memset(g_state.coupon_id, 0, sizeof(g_state.coupon_id));
+    CYvNet& net = *CYvNet::getInstance();
+    std::memset(net.coupon_id, 0, sizeof(net.coupon_id));
     const std::size_t len = text ? strnlen(text, kCouponWidth) : 0;
     if (len >= static_cast<std::size_t>(kCouponWidth)) return false;
-    if (len) std::memcpy(g_state.coupon_id, text, len);
+    if (len) std::memcpy(net.coupon_id, text, len);
     return true;
 }
 
 tabMailListInfo* CPacketsMail::SelectedMail() {
-    const int32_t i = g_state.select_mail_index;
-    if (i < 0 || static_cast<std::size_t>(i) >= g_state.mail_list.size()) return nullptr;
-    return &g_state.mail_list[static_cast<std::size_t>(i)];
+    CYvNet& net = *CYvNet::getInstance();
+    const int32_t i = net.select_mail_index;
+    if (i < 0 || static_cast<std::size_t>(i) >= net.mail_list.size()) return nullptr;
+    return &net.mail_list[static_cast<std::size_t>(i)];
 }
 
-void CPacketsMail::API_JQ_CS_READ_POST(CYvNet&, CPacketWriter& w) {
+void CPacketsMail::API_JQ_CS_READ_POST(CYvNet& net, CPacketWriter& w) {
     const tabMailListInfo* mail = SelectedMail();
     if (!mail) {
         // No mail is selected: the request goes out empty and its reply opens nothing.
-        MC_knlPrintk("[ERROR] select_mail_index %d names no mail\r\n", g_state.select_mail_index);
+        MC_knlPrintk("[ERROR] select_mail_index %d names no mail\r\n", net.select_mail_index);
         return;
     }
     w.s8("post_kind", mail->post_kind);  // 0
     w.s32("db_seq", mail->db_seq);       // 1
 }
 
-void CPacketsMail::API_JQ_CS_INVITE_COUPON(CYvNet&, CPacketWriter& w) {
-    w.text("coupon_id", kCouponWidth, g_state.coupon_id);
+void CPacketsMail::API_JQ_CS_INVITE_COUPON(CYvNet& net, CPacketWriter& w) {
+    w.text("coupon_id", kCouponWidth, net.coupon_id);
 }
 
 void CPacketsMail::API_JQ_SC_INFO_POST(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.mail_list.clear();
+    net.mail_list.clear();
     const int n = r.count(r.s32("post_count"), 1);
     for (int i = 0; i < n; ++i) {
         tabMailListInfo mail{};
@@ -110,7 +101,7 @@ void CPacketsMail::API_JQ_SC_INFO_POST(CYvNet& net, CPacketReader& r, int replyI
             mail.mail_id = r.s32("mail_id");
             mail.leftday = r.u16("leftday");
         }
-        g_state.mail_list.push_back(mail);
+        net.mail_list.push_back(mail);
     }
     net.NotifyReceive(replyId);
 }
@@ -123,7 +114,7 @@ void CPacketsMail::API_JQ_SC_READ_POST(CYvNet& net, CPacketReader& r, int replyI
         CPacketsReward::ApplyList(net, r, r.count(r.s32("item_num"), 1), kReadPostRewards, kReadPostRewardCount, true);
         net.mission_flg = r.flag("mission_flg");
     }
-    g_state.select_mail_index = -1;
+    net.select_mail_index = -1;
     net.NotifyReceive(replyId);
 }
 

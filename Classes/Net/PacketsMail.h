@@ -24,8 +24,6 @@ public:
         std::vector<tabMailListInfo> mail_list;  // wire order
         int32_t select_mail_index = -1;          // the mail being opened, -1 none
     };
-    static State& state();
-    static void Reset();
 
     // The kinds of the gift-mail reward list (reply 525).
     static const tagRewardKind kReadPostRewards[];

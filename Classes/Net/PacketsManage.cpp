@@ -5,13 +5,13 @@
 #include "CPacketWriter.h"
 #include "CYvNet.h"
 #include "PacketsIds.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 
 namespace {
 
-const tagPacketsRow kManageRows[] = {
+const tagPacketRow kManageRows[] = {
     {API_JQ_CS_INFO_CRASH_CHECK_LOG, "INFO_CRASH_CHECK_LOG", &CPacketsManage::API_JQ_CS_INFO_CRASH_CHECK_LOG,
-     &CPacketsTable::ParseNotify, kPacketTraced},
+     &CPacketTable::ParseNotify, kPacketTraced},
     {API_JQ_CS_INFO_MONTH_ITEM, "INFO_MONTH_ITEM", nullptr, &CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM, kPacketTraced},
     {API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, "INFO_SKILL_LEVEL_UP_DATA",
      &CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, &CPacketsManage::API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA,
@@ -21,43 +21,32 @@ const tagPacketsRow kManageRows[] = {
      kPacketTraced},
 };
 
-CPacketsManage::State g_state;
-
 bool IsManager(int32_t seq) {
     return seq >= 0 && seq < CPacketsManage::kManagers;
 }
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupManage = {kManageRows, sizeof(kManageRows) / sizeof(kManageRows[0])};
-
-CPacketsManage::State& CPacketsManage::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsManage::Reset() {
-    g_state = State{};
-}
+extern const tagPacketGroup kPacketGroupManage = {kManageRows, sizeof(kManageRows) / sizeof(kManageRows[0])};
 
 void CPacketsManage::API_JQ_CS_INFO_CRASH_CHECK_LOG(CYvNet&, CPacketWriter& w) {
     w.s32("user_uin", CClubInfoManager::sharedClubInfoManager()->user_seq);
 }
 
 void CPacketsManage::API_JQ_SC_INFO_MONTH_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.month_item_check = r.u8("month_item_check");        // 0
-    g_state.month_item_ev_check = r.u8("month_item_ev_check");  // 1
-    g_state.month_item_dia = r.s32("month_item_dia");           // 2
-    g_state.month_ev_item_dia = r.s32("month_ev_item_dia");     // 6
-    g_state.month_limit_day = r.u16("month_limit_day");         // 10
-    g_state.month_item_seq = r.s32("month_item_seq");           // 12
+    net.month_item_check = r.u8("month_item_check");        // 0
+    net.month_item_ev_check = r.u8("month_item_ev_check");  // 1
+    net.month_item_dia = r.s32("month_item_dia");           // 2
+    net.month_ev_item_dia = r.s32("month_ev_item_dia");     // 6
+    net.month_limit_day = r.u16("month_limit_day");         // 10
+    net.month_item_seq = r.s32("month_item_seq");           // 12
     net.NotifyReceive(replyId);
 }
 
-void CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA(CYvNet&, CPacketWriter&) {
+void CPacketsManage::API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA(CYvNet& net, CPacketWriter&) {
     // The reply only appends: emptied here, the lists hold exactly its records.
-    g_state.skill_up_data.clear();
-    g_state.captain_skill_up_data.clear();
+    net.skill_up_data.clear();
+    net.captain_skill_up_data.clear();
 }
 
 void CPacketsManage::ReadSkillCosts(CPacketReader& r, const char* countName, std::vector<tagSkillUpData>& list) {
@@ -72,13 +61,13 @@ void CPacketsManage::ReadSkillCosts(CPacketReader& r, const char* countName, std
 }
 
 void CPacketsManage::API_JQ_SC_INFO_SKILL_LEVEL_UP_DATA(CYvNet& net, CPacketReader& r, int replyId) {
-    ReadSkillCosts(r, "skill_count", g_state.skill_up_data);
-    ReadSkillCosts(r, "captain_skill_count", g_state.captain_skill_up_data);
+    ReadSkillCosts(r, "skill_count", net.skill_up_data);
+    ReadSkillCosts(r, "captain_skill_count", net.captain_skill_up_data);
     net.NotifyReceive(replyId);
 }
 
 void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int replyId) {
-    for (tagManageInfo& m : g_state.manage_list) m = tagManageInfo{};
+    for (tagManageInfo& m : net.manage_list) m = tagManageInfo{};
     int32_t mainSeq = 0;
     int32_t mainCostume = 0;
     const int n = r.count(r.s32("manage_num"), kManagerBytes);
@@ -90,7 +79,7 @@ void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int re
         const uint8_t slot = r.u8("slot_seq");
         const int64_t job = r.s64("job_time");
         if (!IsManager(seq)) continue;  // the table has six places; a manager beyond them is dropped
-        tagManageInfo& m = g_state.manage_list[seq];
+        tagManageInfo& m = net.manage_list[seq];
         m.held = 1;
         m.costume_dress = costume;
         m.status = status;
@@ -104,7 +93,7 @@ void CPacketsManage::API_JQ_SC_INFO_MANAGE(CYvNet& net, CPacketReader& r, int re
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->main_manage_seq = static_cast<int8_t>(mainSeq);
     club->main_costume_dress = static_cast<int8_t>(mainCostume);
-    g_state.manage_num = n;
+    net.manage_num = n;
     net.NotifyReceive(replyId);
 }
 
@@ -113,7 +102,7 @@ void CPacketsManage::API_JQ_SC_INFO_MANAGE_ITEM(CYvNet& net, CPacketReader& r, i
     for (int i = 0; i < n; ++i) {
         const int32_t seq = r.s32("manage_seq");
         const int32_t costumes = r.s32("costume_count");
-        tagManageInfo* m = IsManager(seq) ? &g_state.manage_list[seq] : nullptr;
+        tagManageInfo* m = IsManager(seq) ? &net.manage_list[seq] : nullptr;
         if (m) m->costume_count = costumes;
         const int items = r.count(NetWire{costumes}, 4);
         for (int c = 0; c < items; ++c) {

@@ -30,8 +30,6 @@ public:
         tagManageInfo manage_list[kManagers] = {};          // by manage_seq
         int32_t manage_num = 0;                             // managers in the last reply
     };
-    static State& state();
-    static void Reset();
 
     static void API_JQ_CS_INFO_CRASH_CHECK_LOG(CYvNet& net, CPacketWriter& w);
     static void API_JQ_SC_INFO_MONTH_ITEM(CYvNet& net, CPacketReader& r, int replyId);

@@ -7,11 +7,11 @@
 #include "MC_net.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 
 namespace {
 
-const tagPacketsRow kMarketRows[] = {
+const tagPacketRow kMarketRows[] = {
     {API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST, "INFO_RECOMMEND_TRANSFER_LIST", nullptr,
      &CPacketsMarket::API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST, kPacketTraced},
     {API_JQ_CS_SEARCH_TRANSFER_LIST, "SEARCH_TRANSFER_LIST", &CPacketsMarket::API_JQ_CS_SEARCH_TRANSFER_LIST,
@@ -39,8 +39,6 @@ const tagPacketsRow kMarketRows[] = {
      &CPacketsMarket::API_JQ_SC_USE_FREE_LOT, kPacketTraced},
 };
 
-CPacketsMarket::State g_state;
-
 constexpr uint8_t kConditionNormal = 2;  // an offer's card always arrives in normal condition
 
 std::vector<tagPlayerInfo>& Squad() {
@@ -49,7 +47,7 @@ std::vector<tagPlayerInfo>& Squad() {
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupMarket = {kMarketRows, sizeof(kMarketRows) / sizeof(kMarketRows[0])};
+extern const tagPacketGroup kPacketGroupMarket = {kMarketRows, sizeof(kMarketRows) / sizeof(kMarketRows[0])};
 
 const CPacketsMarket::OfferLabels CPacketsMarket::kOfferLabels = {{
     "DB_SEQ",
@@ -112,24 +110,17 @@ const CPacketsMarket::OfferLabels CPacketsMarket::kSearchLabels = {{
     "LIMIT_SALE_COUNT",
 }};
 
-CPacketsMarket::State& CPacketsMarket::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsMarket::Reset() {
-    g_state = State{};
-}
-
 tagPlayerInfo* CPacketsMarket::SaleCard() {
-    const int32_t i = g_state.sale_player_index;
+    CYvNet& net = *CYvNet::getInstance();
+    const int32_t i = net.sale_player_index;
     std::vector<tagPlayerInfo>& squad = Squad();
     return (i >= 0 && static_cast<std::size_t>(i) < squad.size()) ? &squad[static_cast<std::size_t>(i)] : nullptr;
 }
 
 tagPlayerInfo* CPacketsMarket::MySaleOffer() {
-    const int32_t i = g_state.my_sale_index;
-    std::vector<tagPlayerInfo>& list = g_state.my_sale_list;
+    CYvNet& net = *CYvNet::getInstance();
+    const int32_t i = net.my_sale_index;
+    std::vector<tagPlayerInfo>& list = net.my_sale_list;
     return (i >= 0 && static_cast<std::size_t>(i) < list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
 }
 
@@ -186,73 +177,73 @@ void CPacketsMarket::ReadOfferList(CPacketReader& r, std::vector<tagPlayerInfo>&
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsMarket::API_JQ_CS_SEARCH_TRANSFER_LIST(CYvNet&, CPacketWriter& w) {
-    w.s32("CARD_ID", g_state.CARD_ID);
-    w.s32("CARD_LEVEL", g_state.CARD_LEVEL);
-    w.s32("CARD_SKILL", g_state.CARD_SKILL);
+void CPacketsMarket::API_JQ_CS_SEARCH_TRANSFER_LIST(CYvNet& net, CPacketWriter& w) {
+    w.s32("CARD_ID", net.CARD_ID);
+    w.s32("CARD_LEVEL", net.CARD_LEVEL);
+    w.s32("CARD_SKILL", net.CARD_SKILL);
 }
 
-void CPacketsMarket::API_JQ_CS_INFO_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
+void CPacketsMarket::API_JQ_CS_INFO_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketWriter& w) {
     const tagPlayerInfo* card = SaleCard();
     if (!card) {
-        MC_knlPrintk("[ERROR] sale_player_index %d names no card\r\n", g_state.sale_player_index);
+        MC_knlPrintk("[ERROR] sale_player_index %d names no card\r\n", net.sale_player_index);
         return;
     }
     w.s32("CARD_ID", card->player_cardId);
     w.s32("CARD_RE_LEVEL", card->player_re_level);
 }
 
-void CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
+void CPacketsMarket::API_JQ_CS_REG_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketWriter& w) {
     const tagPlayerInfo* card = SaleCard();
     if (!card) {
-        MC_knlPrintk("[ERROR] sale_player_index %d names no card\r\n", g_state.sale_player_index);
+        MC_knlPrintk("[ERROR] sale_player_index %d names no card\r\n", net.sale_player_index);
         return;
     }
     w.s32("DB_SEQ", static_cast<int32_t>(card->player_seq));
     w.s32("sale_price", card->CARD_PRICE);
 }
 
-void CPacketsMarket::API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
+void CPacketsMarket::API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketWriter& w) {
     const tagPlayerInfo* offer = MySaleOffer();
     if (!offer) {
-        MC_knlPrintk("[ERROR] my_sale_index %d names no offer\r\n", g_state.my_sale_index);
+        MC_knlPrintk("[ERROR] my_sale_index %d names no offer\r\n", net.my_sale_index);
         return;
     }
     w.s32("DB_SEQ", static_cast<int32_t>(offer->player_seq));
 }
 
-void CPacketsMarket::API_JQ_CS_BUY_SALE_TRANSFER_PLAYER(CYvNet&, CPacketWriter& w) {
-    w.s32("db_seq", g_state.db_seq);
+void CPacketsMarket::API_JQ_CS_BUY_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketWriter& w) {
+    w.s32("db_seq", net.db_seq);
 }
 
 void CPacketsMarket::API_JQ_CS_USE_FREE_LOT(CYvNet& net, CPacketWriter& w) {
-    w.s32("use_kind", g_state.card_kind);
+    w.s32("use_kind", net.card_kind);
     w.s32("item_id", net.item_id);
 }
 
 // Replies ----------------------------------------------------------------------------------------------------------
 
 void CPacketsMarket::API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.recommend_offer_list.clear();
+    net.recommend_offer_list.clear();
     const int n = r.count(r.s32("RecommendCount"), kOfferBytes);
     for (int i = 0; i < n; ++i) {
         tagPlayerInfo card{};
         ReadOffer(r, card, kRecommendLabels);
-        g_state.recommend_offer_list.push_back(card);
+        net.recommend_offer_list.push_back(card);
     }
     net.NotifyReceive(replyId);
 }
 
 void CPacketsMarket::API_JQ_SC_SEARCH_TRANSFER_LIST(CYvNet& net, CPacketReader& r, int replyId) {
-    ReadOfferList(r, g_state.search_list, kSearchLabels);
+    ReadOfferList(r, net.search_list, kSearchLabels);
     net.NotifyReceive(replyId);
 }
 
 void CPacketsMarket::API_JQ_SC_INFO_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.fee = r.s32("fee");
-    g_state.max_price = r.s32("max_price");
-    g_state.min_price = r.s32("max_price");  // the minimum, under the maximum's label
-    g_state.market_price = r.s32("market_price");
+    net.fee = r.s32("fee");
+    net.max_price = r.s32("max_price");
+    net.min_price = r.s32("max_price");  // the minimum, under the maximum's label
+    net.market_price = r.s32("market_price");
     net.NotifyReceive(replyId);
 }
 
@@ -263,7 +254,7 @@ void CPacketsMarket::API_JQ_SC_REG_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketRead
 }
 
 void CPacketsMarket::API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.my_sale_list.clear();
+    net.my_sale_list.clear();
     const int n = r.count(r.s32("ListCount"), kOwnOfferBytes);
     for (int i = 0; i < n; ++i) {
         tagPlayerInfo card{};
@@ -271,15 +262,15 @@ void CPacketsMarket::API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CP
         ReadOffer(r, card, kOfferLabels);
         card.CARD_PRICE_get = r.s32("CARD_PRICE_get");
         card.CARD_PRICE_fee = r.s32("CARD_PRICE_fee");
-        g_state.my_sale_list.push_back(card);
+        net.my_sale_list.push_back(card);
     }
     net.NotifyReceive(replyId);
 }
 
 void CPacketsMarket::API_JQ_SC_GET_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("iGP"), true);
-    g_state.sale_gp = r.s32("sale_gp");
-    g_state.fee_gp = r.s32("fee_gp");
+    net.sale_gp = r.s32("sale_gp");
+    net.fee_gp = r.s32("fee_gp");
     net.NotifyReceive(replyId);
 }
 
@@ -307,15 +298,15 @@ void CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketRead
 }
 
 void CPacketsMarket::API_JQ_SC_INFO_USER_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.reacard_count = r.s32("reacard_count");
-    g_state.reacard_time = r.s64("reacard_time");
-    g_state.bluecard_count = r.s32("bluecard_count");
-    g_state.bluecard_time = r.s64("bluecard_time");
+    net.reacard_count = r.s32("reacard_count");
+    net.reacard_time = r.s64("reacard_time");
+    net.bluecard_count = r.s32("bluecard_count");
+    net.bluecard_time = r.s64("bluecard_time");
     net.NotifyReceive(replyId);
 }
 
 void CPacketsMarket::API_JQ_SC_USE_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.player_count = 1;
+    net.player_count = 1;
     tagPlayerInfo card{};
     CYvNet::ReadReceivedCard(r, card);
     card.player_first_skill = -1;

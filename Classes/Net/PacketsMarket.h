@@ -42,8 +42,6 @@ public:
         int8_t card_kind = 0;      // kind of the draw (use_kind); shared with the card-pack requests
         int32_t player_count = 0;  // cards of the last card-opening reply; shared with the pack replies
     };
-    static State& state();
-    static void Reset();
 
     static void API_JQ_CS_SEARCH_TRANSFER_LIST(CYvNet& net, CPacketWriter& w);
     static void API_JQ_CS_INFO_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketWriter& w);

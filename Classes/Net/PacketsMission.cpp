@@ -7,12 +7,12 @@
 #include "CPacketWriter.h"
 #include "CYvNet.h"
 #include "PacketsIds.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 #include "stage/Settings.h"
 
 namespace {
 
-const tagPacketsRow kMissionRows[] = {
+const tagPacketRow kMissionRows[] = {
     {API_JQ_CS_END_MISSION_INDEMN_ITEM, "END_MISSION_INDEMN_ITEM", &CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM,
      &CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM, kPacketTraced},
     {API_JQ_CS_INFO_MISSION, "INFO_MISSION", nullptr, &CPacketsMission::API_JQ_SC_INFO_MISSION, kPacketTraced},
@@ -24,8 +24,6 @@ const tagPacketsRow kMissionRows[] = {
      &CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM, &CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM,
      kPacketTraced},
 };
-
-CPacketsMission::State g_state;
 CPacketsMission::ToastFn g_toast;
 
 void Toast(bool cleared, int missionId, bool daily) {
@@ -34,7 +32,7 @@ void Toast(bool cleared, int missionId, bool daily) {
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupMission = {kMissionRows, sizeof(kMissionRows) / sizeof(kMissionRows[0])};
+extern const tagPacketGroup kPacketGroupMission = {kMissionRows, sizeof(kMissionRows) / sizeof(kMissionRows[0])};
 
 // Kind byte (u8) of a mission claim's reward entry.
 const tagRewardKind CPacketsMission::kMissionRewards[] = {
@@ -51,15 +49,6 @@ const tagRewardKind CPacketsMission::kAttendCheckRewards[] = {
 const std::size_t CPacketsMission::kAttendCheckRewardCount =
     sizeof(kAttendCheckRewards) / sizeof(kAttendCheckRewards[0]);
 
-CPacketsMission::State& CPacketsMission::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsMission::Reset() {
-    g_state = State{};
-}
-
 void CPacketsMission::SetMissionToast(ToastFn fn) {
     g_toast = std::move(fn);
 }
@@ -68,8 +57,8 @@ std::string CPacketsMission::MarkerKey(int missionId) {
     return "MS_" + std::to_string(missionId);
 }
 
-void CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet&, CPacketWriter& w) {
-    w.s32("success_mission_id", g_state.success_mission_id);
+void CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketWriter& w) {
+    w.s32("success_mission_id", net.success_mission_id);
 }
 
 void CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
@@ -108,27 +97,27 @@ void CPacketsMission::ReadMissionList(CPacketReader& r, std::vector<tabMissionIn
 }
 
 void CPacketsMission::API_JQ_SC_INFO_MISSION(CYvNet& net, CPacketReader& r, int replyId) {
-    ReadMissionList(r, g_state.mission_list, false);
+    ReadMissionList(r, net.mission_list, false);
     net.NotifyReceive(replyId);
 }
 
 void CPacketsMission::API_JQ_SC_INFO_DAILY_MISSION(CYvNet& net, CPacketReader& r, int replyId) {
-    ReadMissionList(r, g_state.daily_mission_list, true);
+    ReadMissionList(r, net.daily_mission_list, true);
     net.daily_mission_flg = false;
     net.NotifyReceive(replyId);
 }
 
 void CPacketsMission::API_JQ_SC_INFO_ATTEND_V2(CYvNet& net, CPacketReader& r, int replyId) {
-    g_state.today_attend_status = r.u8("today_attend_status");  // 0
-    g_state.month_attend_count = r.u16("month_attend_count");   // 1
-    g_state.attend_item_list.clear();
+    net.today_attend_status = r.u8("today_attend_status");  // 0
+    net.month_attend_count = r.u16("month_attend_count");   // 1
+    net.attend_item_list.clear();
     const int n = r.count(r.s32("attendace_indemn_num"), kAttendBytes);  // 3
     for (int i = 0; i < n; ++i) {
         tagAttendItem item{};
         item.attendance_indemn_item_type = r.s8("attendance_indemn_item_type");
         item.attendance_indemn_item_seq = r.s32("attendance_indemn_item_seq");
         item.attendance_indemn_item_num = r.s32("attendance_indemn_item_num");
-        g_state.attend_item_list.push_back(item);
+        net.attend_item_list.push_back(item);
     }
     net.NotifyReceive(replyId);
 }

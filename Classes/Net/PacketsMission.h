@@ -34,8 +34,6 @@ public:
         int32_t month_attend_count = 0;
         std::vector<tagAttendItem> attend_item_list;  // wire order
     };
-    static State& state();
-    static void Reset();
 
     // The mission notice popup's queue: (cleared, mission id, daily). Nothing until the home hub installs it.
     using ToastFn = std::function<void(bool cleared, int missionId, bool daily)>;

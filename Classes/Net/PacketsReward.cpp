@@ -3,7 +3,8 @@
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CYvNet.h"
-#include "PacketsTable.h"
+#include "stage/TestDriver.h"
+#include "CPacketTable.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ int FindTab2(int32_t itemSeq) {
 }  // namespace
 
 tagBalanceChange& CPacketsReward::change() {
-    CPacketsTable::WatchReset();
+    // Starts again with the engine between tests, as the packet singleton does.
+    static const bool hooked = (stage::TestDriver::onReset([] { Reset(); }), true);
+    (void)hooked;
     return g_change;
 }
 
@@ -87,7 +90,7 @@ void CPacketsReward::SetBalance(ePacketsBalance b, int32_t value, bool withChang
     CClubInfoManager& club = Club();
     const int32_t old = club.*(kBalances[b].total);
     club.*(kBalances[b].total) = value;
-    if (withChange) g_change.*(kBalances[b].change) = Delta(value, old);
+    if (withChange) change().*(kBalances[b].change) = Delta(value, old);
 }
 
 int32_t CPacketsReward::ContractItem(ePacketsBalance b) {

@@ -10,21 +10,21 @@
 #include "PacketsClub.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 
 namespace {
 
-const tagPacketsRow kSquadRows[] = {
+const tagPacketRow kSquadRows[] = {
     {API_JQ_CS_UPDATE_POSITION_PLAYER, "UPDATE_POSITION_PLAYER", &CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER,
      &CPacketsSquad::API_JQ_SC_UPDATE_POSITION_PLAYER, kPacketTraced},
     {API_JQ_CS_UPDATE_PORMATION, "UPDATE_PORMATION", &CPacketsSquad::API_JQ_CS_UPDATE_PORMATION,
-     &CPacketsTable::ParseNotify, kPacketTraced},
+     &CPacketTable::ParseNotify, kPacketTraced},
     {API_JQ_CS_UPDATE_BOOST_TEAM_PM, "UPDATE_BOOST_TEAM_PM", &CPacketsSquad::API_JQ_CS_UPDATE_BOOST_TEAM_PM,
      &CPacketsSquad::ParseMissionFlag, kPacketTraced},
     {API_JQ_CS_UPDATE_POSIT_ITEM, "UPDATE_POSIT_ITEM", &CPacketsSquad::API_JQ_CS_UPDATE_POSIT_ITEM,
      &CPacketsSquad::ParseMissionFlag, kPacketTraced},
     {API_JQ_CS_UPDATE_KICK_PLAYER, "UPDATE_KICK_PLAYER", &CPacketsSquad::API_JQ_CS_UPDATE_KICK_PLAYER,
-     &CPacketsTable::ParseNotify, kPacketTraced},
+     &CPacketTable::ParseNotify, kPacketTraced},
     {API_JQ_CS_UPDATE_CONDITION_PLAYER, "UPDATE_CONDITION_PLAYER", &CPacketsSquad::API_JQ_CS_UPDATE_CONDITION_PLAYER,
      &CPacketsSquad::ParseMissionFlag, kPacketTraced},
     {API_JQ_CS_OUT_PLAYER, "OUT_PLAYER", &CPacketsSquad::API_JQ_CS_OUT_PLAYER, &CPacketsSquad::API_JQ_SC_OUT_PLAYER,
@@ -33,14 +33,12 @@ const tagPacketsRow kSquadRows[] = {
      kPacketTraced},
     {API_JQ_CS_INFO_POSIT_ITEM, "INFO_POSIT_ITEM", nullptr, &CPacketsSquad::API_JQ_SC_INFO_POSIT_ITEM, kPacketTraced},
     {API_JQ_CS_UPDATE_TEAM_STRATEGY, "UPDATE_TEAM_STRATEGY", &CPacketsSquad::API_JQ_CS_UPDATE_TEAM_STRATEGY,
-     &CPacketsTable::ParseNotify, kPacketTraced},
+     &CPacketTable::ParseNotify, kPacketTraced},
     {API_JQ_CS_INFO_KICK_PLAYER, "INFO_KICK_PLAYER", nullptr, &CPacketsSquad::API_JQ_SC_INFO_KICK_PLAYER,
      kPacketTraced},
     {API_JQ_CS_SELECT_CAPTAIN_PLAYER, "SELECT_CAPTAIN_PLAYER", &CPacketsSquad::API_JQ_CS_UPDATE_CONDITION_PLAYER,
      &CPacketsSquad::API_JQ_SC_SELECT_CAPTAIN_PLAYER, kPacketTraced},
 };
-
-CPacketsSquad::State g_state;
 
 // Boost slots 0..4 of each tier with their trace names; slots 5..8 follow for every tier afterwards.
 constexpr const char* kBoostSlotNames[5] = {"all", "fw", "mf", "df", "gk"};
@@ -69,22 +67,14 @@ int EntryIndex(const tagPositionUpdate& e) {
 }
 
 void AddEntry(int index) {
-    g_state.position_update_list.push_back(
+    CYvNet& net = *CYvNet::getInstance();
+    net.position_update_list.push_back(
         tagPositionUpdate{index, MyTeam().squad[static_cast<std::size_t>(index)].player_seq});
 }
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupSquad = {kSquadRows, sizeof(kSquadRows) / sizeof(kSquadRows[0])};
-
-CPacketsSquad::State& CPacketsSquad::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsSquad::Reset() {
-    g_state = State{};
-}
+extern const tagPacketGroup kPacketGroupSquad = {kSquadRows, sizeof(kSquadRows) / sizeof(kSquadRows[0])};
 
 int32_t CPacketsSquad::SpotCode(int index) {
     if (index < 1 || index > SQUAD_LAST_STARTER) return 0;
@@ -101,10 +91,11 @@ tagPlayerInfo* CPacketsSquad::EntryCard(const tagPositionUpdate& entry) {
 // Change list ------------------------------------------------------------------------------------------------------
 
 void CPacketsSquad::MakeListUPDATE_POSITION_PLAYER() {
+    CYvNet& net = *CYvNet::getInstance();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     tagTeamInfo& team = club->my_team;
     const auto& snap = club->squad_snapshot;
-    g_state.position_update_list.clear();
+    net.position_update_list.clear();
     // Every squad entry is compared: a card that stands past the snapshot's end (the squad grew since it was
     // taken) counts as a card new at its place, so it is written too.
     for (std::size_t i = 0; i < team.squad.size(); ++i) {
@@ -134,34 +125,36 @@ void CPacketsSquad::MakeListUPDATE_POSITION_PLAYER() {
 }
 
 void CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER() {
-    g_state.position_update_list.clear();
+    CYvNet& net = *CYvNet::getInstance();
+    net.position_update_list.clear();
     for (std::size_t i = 0; i < MyTeam().squad.size(); ++i) AddEntry(static_cast<int>(i));
 }
 
 void CPacketsSquad::MakeAllListUPDATE_POSITION_PLAYER_SlotInfoKeyPos() {
-    const int p = PresetOrCurrent(g_state.preset_key);
-    for (tagFormationSlot& slot : g_state.formation_slots) {
+    CYvNet& net = *CYvNet::getInstance();
+    const int p = PresetOrCurrent(net.preset_key);
+    for (tagFormationSlot& slot : net.formation_slots) {
         slot.preset_seq[p] = slot.player_seq;
         slot.preset_xy[p] = slot.player_xy;
     }
-    for (const tagPositionUpdate& e : g_state.position_update_list) {
+    for (const tagPositionUpdate& e : net.position_update_list) {
         if (tagPlayerInfo* card = EntryCard(e)) card->preset_group[p] = static_cast<int8_t>(SquadGroupOf(e.index));
     }
 }
 
 // Requests ---------------------------------------------------------------------------------------------------------
 
-void CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER(CYvNet&, CPacketWriter& w) {
+void CPacketsSquad::API_JQ_CS_UPDATE_POSITION_PLAYER(CYvNet& net, CPacketWriter& w) {
     tagTeamInfo& team = MyTeam();
-    const std::size_t taken = std::min<std::size_t>(g_state.position_update_list.size(), kPositionBatch);
-    g_state.update_player_num = static_cast<int32_t>(taken);
+    const std::size_t taken = std::min<std::size_t>(net.position_update_list.size(), kPositionBatch);
+    net.update_player_num = static_cast<int32_t>(taken);
     int indexes[kPositionBatch];
     int written = 0;
     for (std::size_t k = 0; k < taken; ++k) {
-        const int i = EntryIndex(g_state.position_update_list[k]);
+        const int i = EntryIndex(net.position_update_list[k]);
         if (i >= 0) indexes[written++] = i;  // a card that left the squad since it was listed is not written
     }
-    const int32_t presetNumber = PresetOrCurrent(g_state.preset_key) + 1;
+    const int32_t presetNumber = PresetOrCurrent(net.preset_key) + 1;
     w.s32("update_player_num", written);
     for (int k = 0; k < written; ++k) {
         const int i = indexes[k];
@@ -225,13 +218,13 @@ void CPacketsSquad::API_JQ_CS_UPDATE_KICK_PLAYER(CYvNet&, CPacketWriter& w) {
     w.s32("take_corner_player_seq", static_cast<int32_t>(team.take_corner_player_seq));
 }
 
-void CPacketsSquad::API_JQ_CS_UPDATE_CONDITION_PLAYER(CYvNet&, CPacketWriter& w) {
-    w.s32("player_seq", g_state.player_seq);
+void CPacketsSquad::API_JQ_CS_UPDATE_CONDITION_PLAYER(CYvNet& net, CPacketWriter& w) {
+    w.s32("player_seq", net.player_seq);
 }
 
-void CPacketsSquad::API_JQ_CS_OUT_PLAYER(CYvNet&, CPacketWriter& w) {
-    w.s32("player_count", static_cast<int32_t>(g_state.release_list.size()));
-    for (const auto& entry : g_state.release_list) w.s32("player_seq", entry.second);
+void CPacketsSquad::API_JQ_CS_OUT_PLAYER(CYvNet& net, CPacketWriter& w) {
+    w.s32("player_count", static_cast<int32_t>(net.release_list.size()));
+    for (const auto& entry : net.release_list) w.s32("player_seq", entry.second);
 }
 
 void CPacketsSquad::API_JQ_CS_UPDATE_TEAM_STRATEGY(CYvNet&, CPacketWriter& w) {
@@ -246,11 +239,11 @@ void CPacketsSquad::API_JQ_CS_UPDATE_TEAM_STRATEGY(CYvNet&, CPacketWriter& w) {
 
 void CPacketsSquad::API_JQ_SC_UPDATE_POSITION_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     net.mission_flg = r.flag("mission_flg");
-    std::vector<tagPositionUpdate>& list = g_state.position_update_list;
+    std::vector<tagPositionUpdate>& list = net.position_update_list;
     const std::size_t done =
-        std::min<std::size_t>(list.size(), static_cast<std::size_t>(std::max(g_state.update_player_num, 0)));
+        std::min<std::size_t>(list.size(), static_cast<std::size_t>(std::max(net.update_player_num, 0)));
     list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(done));
-    g_state.update_player_num = 0;
+    net.update_player_num = 0;
     if (!list.empty())
         net.Send(::API_JQ_CS_UPDATE_POSITION_PLAYER);
     else
@@ -264,7 +257,7 @@ void CPacketsSquad::ParseMissionFlag(CYvNet& net, CPacketReader& r, int replyId)
 
 void CPacketsSquad::API_JQ_SC_OUT_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
-    for (const auto& entry : g_state.release_list) {
+    for (const auto& entry : net.release_list) {
         const int i = EntryIndex(tagPositionUpdate{entry.first, static_cast<uint32_t>(entry.second)});
         if (i >= 0) net.LowerPlayerIdCount(MyTeam().squad[static_cast<std::size_t>(i)].player_id);
     }
@@ -272,7 +265,7 @@ void CPacketsSquad::API_JQ_SC_OUT_PLAYER(CYvNet& net, CPacketReader& r, int repl
 }
 
 void CPacketsSquad::API_JQ_SC_INFO_POSITION_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
-    for (tagFormationSlot& slot : g_state.formation_slots) {
+    for (tagFormationSlot& slot : net.formation_slots) {
         slot.player_seq = r.s32("player_seq");
         slot.player_xy = r.s32("player_xy");
         slot.preset_seq[0] = slot.player_seq;
@@ -301,6 +294,6 @@ void CPacketsSquad::API_JQ_SC_INFO_KICK_PLAYER(CYvNet& net, CPacketReader& r, in
 }
 
 void CPacketsSquad::API_JQ_SC_SELECT_CAPTAIN_PLAYER(CYvNet& net, CPacketReader&, int replyId) {
-    MyTeam().captain_player_seq = static_cast<uint32_t>(g_state.player_seq);
+    MyTeam().captain_player_seq = static_cast<uint32_t>(net.player_seq);
     net.NotifyReceive(replyId);
 }

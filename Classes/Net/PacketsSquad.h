@@ -28,8 +28,6 @@ public:
         tagFormationSlot formation_slots[FORMATION_SLOT_COUNT] = {};  // the line-up as the server holds it
         std::map<int32_t, int32_t> release_list;                      // squad index -> card serial, chosen for release
     };
-    static State& state();
-    static void Reset();
 
     // The position save's lists.
     static void MakeListUPDATE_POSITION_PLAYER();

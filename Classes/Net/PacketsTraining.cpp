@@ -7,12 +7,12 @@
 #include "PacketsClub.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
-#include "PacketsTable.h"
+#include "CPacketTable.h"
 #include "PlatformBridge.h"
 
 namespace {
 
-const tagPacketsRow kTrainingRows[] = {
+const tagPacketRow kTrainingRows[] = {
     {API_JQ_CS_TEAM_WORK_TRAINING_START, "TEAM_WORK_TRAINING_START",
      &CPacketsTraining::API_JQ_CS_TEAM_WORK_TRAINING_START, &CPacketsTraining::API_JQ_SC_TEAM_WORK_TRAINING_START,
      kPacketTraced},
@@ -30,8 +30,6 @@ const tagPacketsRow kTrainingRows[] = {
 constexpr int kSlotSeconds[] = {300, 1800, 7200};
 constexpr int kMaxTeamWork = 100;
 
-CPacketsTraining::State g_state;
-
 CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
 }
@@ -44,16 +42,7 @@ void StoreTeamWork(int32_t wire) {
 
 }  // namespace
 
-extern const tagPacketsGroup kPacketsGroupTraining = {kTrainingRows, sizeof(kTrainingRows) / sizeof(kTrainingRows[0])};
-
-CPacketsTraining::State& CPacketsTraining::state() {
-    CPacketsTable::WatchReset();
-    return g_state;
-}
-
-void CPacketsTraining::Reset() {
-    g_state = State{};
-}
+extern const tagPacketGroup kPacketGroupTraining = {kTrainingRows, sizeof(kTrainingRows) / sizeof(kTrainingRows[0])};
 
 int CPacketsTraining::SlotSeconds(int slot) {
     return (slot >= 0 && slot < static_cast<int>(sizeof(kSlotSeconds) / sizeof(kSlotSeconds[0]))) ? kSlotSeconds[slot]
@@ -61,11 +50,11 @@ int CPacketsTraining::SlotSeconds(int slot) {
 }
 
 int32_t CPacketsTraining::GetBlockTimeTeamwork() {
-    return GetBlockTimeTeamwork(CPacketsTable::Net());
+    return GetBlockTimeTeamwork(*CYvNet::getInstance());
 }
 
 int32_t CPacketsTraining::GetBlockTimeTeamwork(const CYvNet& net) {
-    const int64_t end = CPacketsClub::state().left_team_work_item_time;
+    const int64_t end = net.left_team_work_item_time;
     if (end == -1) return 0;
     if (net.server_time_base == 0) return static_cast<int32_t>(end);
     const uint64_t now =
@@ -76,12 +65,12 @@ int32_t CPacketsTraining::GetBlockTimeTeamwork(const CYvNet& net) {
     return static_cast<int32_t>(static_cast<uint32_t>(end) - static_cast<uint32_t>(now));
 }
 
-void CPacketsTraining::API_JQ_CS_TEAM_WORK_TRAINING_START(CYvNet&, CPacketWriter& w) {
-    w.u8("team_work_slot", g_state.team_work_slot);
+void CPacketsTraining::API_JQ_CS_TEAM_WORK_TRAINING_START(CYvNet& net, CPacketWriter& w) {
+    w.u8("team_work_slot", net.team_work_slot);
 }
 
 void CPacketsTraining::API_JQ_SC_TEAM_WORK_TRAINING_START(CYvNet& net, CPacketReader&, int replyId) {
-    Club().SetTeamworkInfo(g_state.team_work_slot, SlotSeconds(g_state.team_work_slot));
+    Club().SetTeamworkInfo(net.team_work_slot, SlotSeconds(net.team_work_slot));
     net.NotifyReceive(replyId);
 }
 

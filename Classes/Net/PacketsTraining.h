@@ -14,8 +14,6 @@ public:
     struct State {
         uint8_t team_work_slot = 0;  // slot of the start request: 0 = 300 s, 1 = 1800 s, 2 = 7200 s
     };
-    static State& state();
-    static void Reset();
 
     // Length in seconds of a training slot, 0 for a slot that does not exist.
     static int SlotSeconds(int slot);

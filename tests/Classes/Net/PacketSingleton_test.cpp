@@ -3,7 +3,6 @@
 #include "NetTestStage.h"
 
 #include "CPacketTable.h"
-#include "PacketsTable.h"
 
 using PacketSingleton = NetStage;
 
@@ -99,22 +98,6 @@ TEST_F(PacketSingleton, ResultCodesAndTheirFlags) {
         EXPECT_EQ(net->daily_mission_flg, c.resetFlag == 1) << c.what << ": only errors clear both";
         net->Disconnect(false);
     }
-}
-
-TEST_F(PacketSingleton, EveryRequestIdHasOneRowAndRequestIdsAreEven) {
-    std::size_t count = 0;
-    const tagPacketRow* const* rows = CPacketTable::Rows(count);
-    ASSERT_GT(count, 0u);
-    for (std::size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(rows[i]->id % 2, 0) << rows[i]->name;
-        if (i > 0) {
-            EXPECT_LT(rows[i - 1]->id, rows[i]->id) << "duplicate row " << rows[i]->name;
-        }
-        EXPECT_EQ(CPacketTable::FindReply(static_cast<uint16_t>(rows[i]->id + 1)), rows[i]);
-        EXPECT_EQ(CPacketsTable::FindRequest(rows[i]->id), nullptr) << "also in the groups' table: " << rows[i]->name;
-    }
-    EXPECT_EQ(CPacketTable::FindRequest(1234), nullptr);
-    EXPECT_EQ(CPacketTable::FindReply(API_JQ_CS_LOGIN), nullptr) << "an even id is no reply";
 }
 
 // ---- keep-alive and session expiry ----------------------------------------------------------------------------

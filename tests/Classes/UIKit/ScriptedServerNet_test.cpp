@@ -16,7 +16,7 @@
 #include "GameWiring.h"
 #include "MC_net.h"
 #include "NetTypes.h"
-#include "Packets2Host.h"
+#include "CPacketTable.h"
 #include "PacketsGrowth.h"
 #include "PacketsManage.h"
 #include "PacketsSquad.h"
@@ -50,7 +50,7 @@ public:
         d->seconds(CYkNetCore::kDispatchInterval);
         ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
 
-        auto& manage = CPacketsManage::state();
+        CYvNet& manage = *net;
         manage.skill_up_data.clear();
         for (int level = 0; level < 10; ++level)
             manage.skill_up_data.push_back({static_cast<int8_t>(level), 100 * (level + 1), level + 1});

@@ -1,0 +1,172 @@
+// Card packs and item use.
+#include "PacketsItem.h"
+
+#include "CPacketTable.h"
+#include "CYvNet.h"
+#include "PacketsIds.h"
+
+#include <cstdio>
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CPacketReader.h"
+#include "CPacketWriter.h"
+#include "CYvNet.h"
+#include "PacketsLinks.h"
+
+namespace {
+
+const tagPacketRow kItemRows[] = {
+    {API_JQ_CS_OPEN_PLAYER_CARD_ITEM, "OPEN_PLAYER_CARD_ITEM", &CPacketsItem::API_JQ_CS_OPEN_PLAYER_CARD_ITEM,
+     &CPacketsItem::API_JQ_SC_OPEN_PLAYER_CARD_ITEM, kPacketTraced},
+    {API_JQ_CS_CHANGE_PLAYER_POSITION, "CHANGE_PLAYER_POSITION", &CPacketsItem::API_JQ_CS_CHANGE_PLAYER_POSITION,
+     &CPacketsItem::API_JQ_SC_CHANGE_PLAYER_POSITION, kPacketTraced},
+    {API_JQ_CS_OPEN_PLAYER_CARD_ITEM_V2, "OPEN_PLAYER_CARD_ITEM_V2", &CPacketsItem::API_JQ_CS_OPEN_PLAYER_CARD_ITEM,
+     &CPacketsItem::API_JQ_SC_OPEN_PLAYER_CARD_ITEM_V2, kPacketTraced},
+    {API_JQ_CS_SKILL_RESTORE_ITEM, "SKILL_RESTORE_ITEM", &CPacketsItem::API_JQ_CS_SKILL_RESTORE_ITEM,
+     &CPacketsItem::API_JQ_SC_SKILL_RESTORE_ITEM, kPacketTraced},
+    {API_JQ_CS_CHANGE_SKILL_ITEM, "CHANGE_SKILL_ITEM", &CPacketsItem::API_JQ_CS_CHANGE_SKILL_ITEM,
+     &CPacketsItem::API_JQ_SC_CHANGE_SKILL_ITEM, kPacketTraced},
+    {API_JQ_CS_TEAM_WORK_ITEM, "TEAM_WORK_ITEM", nullptr, &CPacketsItem::API_JQ_SC_TEAM_WORK_ITEM, kPacketTraced},
+};
+
+constexpr int kEliteRegisteredEleven = 11;
+constexpr int8_t kKeyNotPlaced = 3;
+
+// The server's values of a received card over a card freshly built from the catalogue.
+void OverwriteServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec) {
+    card.player_seq = rec.player_seq;
+    card.player_position = rec.player_position;
+    card.player_condition = rec.player_condition;
+    card.player_potenial = rec.player_potenial;
+    card.player_card_class = rec.player_card_class;
+    card.player_re_level = rec.player_re_level;
+    card.player_key = rec.player_key == static_cast<int8_t>(255) ? kKeyNotPlaced : rec.player_key;
+    card.player_cardtype = rec.player_cardtype;
+    card.player_attrib = rec.player_attrib;
+    card.player_first_skill = rec.player_first_skill;
+    card.player_second_skill = rec.player_second_skill;
+    card.player_re_point = rec.player_re_point;
+    card.limit_sale_player_cnt = rec.limit_sale_player_cnt;
+    for (int i = 0; i < 3; ++i) card.preset_group[i] = rec.preset_group[i];
+}
+
+}  // namespace
+
+extern const tagPacketGroup kPacketGroupItem = {kItemRows, sizeof(kItemRows) / sizeof(kItemRows[0])};
+
+int CPacketsItem::GetCardOpenPlayer(CYvNet& net) {
+    CClubInfoManager* club = CPacketsLinks::Club();
+    if (net.received_cards.empty() || !club) return -1;
+    const tagPlayerInfo rec = net.received_cards.front();
+    char cardId[16];
+    std::snprintf(cardId, sizeof(cardId), "%d", rec.player_cardId);
+    const tagPlayerInfo fresh = club->MakePlayerInfo(cardId, 0);
+
+    std::vector<tagPlayerInfo>& squad = club->my_team.squad;
+    const int index = static_cast<int>(squad.size());
+    squad.push_back(fresh);
+    OverwriteServerValues(squad.back(), rec);
+
+    // A copy of the whole club (not the registered eleven) grows with the squad.
+    if (CGameData* data = CGameData::sharedGameData()) {
+        std::vector<tagPlayerInfo>& elite = data->elite_cup_team.squad;
+        if (!elite.empty() && static_cast<int>(elite.size()) != kEliteRegisteredEleven) {
+            elite.push_back(fresh);
+            OverwriteServerValues(elite.back(), rec);
+        }
+    }
+    net.received_cards.pop_front();
+    CPacketsLinks::AddPlayerRow();
+    CPacketsLinks::MarkNewPlayer(rec.player_seq);
+    return index;
+}
+
+// Pack opening --------------------------------------------------------------------------------------------------
+
+void CPacketsItem::API_JQ_CS_OPEN_PLAYER_CARD_ITEM(CYvNet& net, CPacketWriter& w) {
+    w.s32("item_id", net.item_id);
+    w.s8("card_kind", net.card_kind);
+}
+
+void CPacketsItem::QueueOpenedCard(CYvNet& net, CPacketReader& r) {
+    tagPlayerInfo card = tagPlayerInfo::MakeBlank();
+    CYvNet::ReadReceivedCard(r, card);
+    net.QueueReceivedCard(card);
+}
+
+void CPacketsItem::API_JQ_SC_OPEN_PLAYER_CARD_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
+    QueueOpenedCard(net, r);
+    net.mission_flg = r.flag("mission_flg");
+    net.daily_mission_flg = r.flag("daily_mission_flg");
+    net.NotifyReceive(replyId);
+}
+
+void CPacketsItem::API_JQ_SC_OPEN_PLAYER_CARD_ITEM_V2(CYvNet& net, CPacketReader& r, int replyId) {
+    const int32_t wire = r.s32("player_count");
+    const int count = r.count(wire, CYvNet::kReceivedCardBytes);
+    net.player_count = count;  // the cards actually queued, which the screen then reveals
+    for (int i = 0; i < count; ++i) QueueOpenedCard(net, r);
+    net.mission_flg = r.flag("mission_flg");
+    net.daily_mission_flg = r.flag("daily_mission_flg");
+    net.NotifyReceive(replyId);
+}
+
+// Item use ------------------------------------------------------------------------------------------------------
+
+void CPacketsItem::API_JQ_CS_CHANGE_PLAYER_POSITION(CYvNet& net, CPacketWriter& w) {
+    w.s32("player_seq", net.player_seq);
+    w.s8("player_position", static_cast<int8_t>(net.player_position));
+}
+
+void CPacketsItem::API_JQ_SC_CHANGE_PLAYER_POSITION(CYvNet& net, CPacketReader& r, int replyId) {
+    net.mission_flg = r.flag("mission_flg");
+    net.NotifyReceive(replyId);
+}
+
+void CPacketsItem::API_JQ_CS_SKILL_RESTORE_ITEM(CYvNet& net, CPacketWriter& w) {
+    w.s32("player_seq", net.skill_player ? static_cast<int32_t>(net.skill_player->player_seq) : 0);
+    w.s8("skill_kind", net.is_first_skill ? 0 : 1);
+}
+
+void CPacketsItem::API_JQ_CS_CHANGE_SKILL_ITEM(CYvNet& net, CPacketWriter& w) {
+    API_JQ_CS_SKILL_RESTORE_ITEM(net, w);
+    w.s8("use_item_kind", net.use_item_kind);
+}
+
+void CPacketsItem::ReadSkills(CYvNet& net, CPacketReader& r) {
+    const int16_t first = static_cast<int16_t>(r.s32("player_First_Skill").low16());
+    const int16_t second = static_cast<int16_t>(r.s32("player_Second_Skill").low16());
+    if (net.skill_player) {
+        net.skill_player->player_first_skill = first;
+        net.skill_player->player_second_skill = second;
+    }
+}
+
+void CPacketsItem::API_JQ_SC_SKILL_RESTORE_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
+    ReadSkills(net, r);
+    if (net.use_inven_item && net.use_inven_item->item_count > 0) --net.use_inven_item->item_count;
+    net.NotifyReceive(replyId);
+}
+
+void CPacketsItem::API_JQ_SC_CHANGE_SKILL_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
+    ReadSkills(net, r);
+    CPacketsLinks::SetBalanceOnly(BAL_GP, r.s32("Gp"));
+    net.item = r.s32("item");
+    if (net.use_item_kind == 1 && net.use_inven_item) net.use_inven_item->item_count = net.item;
+    CPacketsLinks::SetBalance(BAL_DIA, r.s32("Dia"));
+    const uint8_t firstTries = r.s32("first_skill_try_count").low8();
+    const uint8_t secondTries = r.s32("second_skill_try_count").low8();
+    if (net.skill_player) {
+        net.skill_player->first_skill_try_count = firstTries;
+        net.skill_player->second_skill_try_count = secondTries;
+    }
+    net.skill_succ_flg = static_cast<int8_t>(r.s32("skill_succ_flg").low8());
+    net.NotifyReceive(replyId);
+}
+
+void CPacketsItem::API_JQ_SC_TEAM_WORK_ITEM(CYvNet& net, CPacketReader&, int replyId) {
+    const int64_t nowMs = net.GetCurrentTimeServerTimeBase();
+    net.left_team_work_item_time = nowMs / 1000 + kTeamWorkBlockSeconds;
+    net.NotifyReceive(replyId);
+}
