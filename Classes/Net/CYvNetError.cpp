@@ -4,7 +4,6 @@
 // popups are reached through CNetScreenRole.
 #include <cstdio>
 
-#include "CClubInfoManager.h"
 #include "CNetScreenRole.h"
 #include "CYkRecvTarget.h"
 #include "CYvNet.h"
@@ -182,9 +181,9 @@ void CYvNet::ShowPopupNetError() {
 }
 
 void CYvNet::CheckItemResult() {
-    if (!recv_target) return;
-    const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    if (!club || club->buy_seq_list.empty()) return;
+    // The delivered purchases still to be credited on screen, not the numbers still open with the store: an open
+    // number alone has nothing to show, and restamping the re-send clock for it would postpone its re-sends.
+    if (!recv_target || pay_info_list.empty()) return;
     if (g_screenRole && !g_screenRole->RunningSceneTakesPurchaseResults()) return;
     recv_target->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
     pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
