@@ -12,7 +12,7 @@
 #include "MC_net.h"
 #include "PacketsSquad.h"
 #include "PacketsTable.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 CYvNet* CYvNet::s_pInstance = nullptr;
 uint16_t CYvNet::last_send_cmd = 0;
@@ -40,7 +40,7 @@ CYvNet* CYvNet::getInstance() {
         if (!resetHooked) {
             resetHooked = true;
             // Between tests the connection, the queue and the session members start again from nothing.
-            stage::TestDriver::onReset([] {
+            stage::ResetRegistry::onReset([] {
                 destroyInstance();
                 last_send_cmd = 0;
                 net_popup_text_id = 0;

@@ -4,7 +4,7 @@
 #include "CPacketWriter.h"
 #include "CYvNet.h"
 #include "Packets2Links.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ Packets2Host& Packets2Host::get() {
         static bool hooked = false;
         if (!hooked) {
             hooked = true;
-            stage::TestDriver::onReset([] {
+            stage::ResetRegistry::onReset([] {
                 delete Block();
                 Block() = nullptr;
             });

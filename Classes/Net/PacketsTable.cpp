@@ -13,7 +13,7 @@
 #include "PacketsReward.h"
 #include "PacketsSquad.h"
 #include "PacketsTraining.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace {
 
@@ -84,6 +84,6 @@ void CPacketsTable::ResetAll() {
 }
 
 void CPacketsTable::WatchReset() {
-    static const bool hooked = (stage::TestDriver::onReset([] { ResetAll(); }), true);
+    static const bool hooked = (stage::ResetRegistry::onReset([] { ResetAll(); }), true);
     (void)hooked;
 }
