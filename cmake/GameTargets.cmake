@@ -12,7 +12,7 @@ endif()
 # A static library of one area, linked whole into libgame.so.
 function(game_area name)
   cmake_parse_arguments(A "" "INCLUDE" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  # Area libraries reach libgame.so as whole object sets (top-level CMakeLists.txt), so between areas a plain
+  # Area libraries reach libgame.so as whole object sets (game_product_library), so between areas a plain
   # dependency is right; a WHOLE_ARCHIVE wrapper would link their objects twice.
   foreach(kind PUBLIC_DEPS PRIVATE_DEPS)
     string(REGEX REPLACE "\\$<LINK_LIBRARY:WHOLE_ARCHIVE,([^>]*)>" "\\1" A_${kind} "${A_${kind}}")
@@ -29,7 +29,8 @@ function(game_area name)
 endfunction()
 
 # game_test(NAME SOURCES ... LIBS ... [TIMEOUT s])
-# One GoogleTest executable; its cases are discovered into CTest and run with TZ pinned to UTC.
+# One GoogleTest executable (with the engine's test driver); its cases are discovered into CTest and run with TZ
+# pinned to UTC.
 # GAME_SOURCE_DIR and GAME_BINARY_DIR are compile definitions of every test.
 function(game_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -38,7 +39,7 @@ function(game_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} stage_driver GTest::gmock GTest::gtest_main Threads::Threads)
   # Where a test finds the sources (fixtures in text form) and the build tree (built sample assets).
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GAME_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name}
@@ -52,5 +53,24 @@ function(game_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} stage_driver benchmark::benchmark_main Threads::Threads)
+endfunction()
+
+# game_product_library(NAME [SOURCES ...])
+# A shared library holding every area: the product libgame.so, or a test variant with extra sources. The areas'
+# object files go in whole (so every entry point is kept); linking the libraries themselves then only brings in
+# their external dependencies, since every symbol is already defined. It exports the JNI entry points only
+# (cmake/libgame.map). Call it after every area is declared.
+function(game_product_library name)
+  cmake_parse_arguments(P "" "" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${CMAKE_SOURCE_DIR}/cmake/game_library.cpp ${P_SOURCES})
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  get_property(game_libs GLOBAL PROPERTY GAME_AREA_LIBRARIES)
+  foreach(lib IN LISTS game_libs)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    target_link_libraries(${name} PRIVATE ${lib})
+  endforeach()
+  set(map ${CMAKE_SOURCE_DIR}/cmake/libgame.map)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${map})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()

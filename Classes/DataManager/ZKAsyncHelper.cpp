@@ -1,7 +1,7 @@
 #include "ZKAsyncHelper.h"
 
 #include "RetainSwap.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/TextureLoader.h"
 
 ZKAsyncHelper* ZKAsyncHelper::sharedZKAsyncHelper() {
@@ -14,7 +14,7 @@ ZKAsyncHelper* ZKAsyncHelper::sharedZKAsyncHelper() {
         } else {
             instance->markStatic();
             // The driver's reset drops undelivered loads: start again idle.
-            stage::TestDriver::onReset([] { instance->init(); });
+            stage::ResetRegistry::onReset([] { instance->init(); });
         }
     }
     return instance;

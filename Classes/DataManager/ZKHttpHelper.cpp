@@ -5,7 +5,7 @@
 #include "GLVCrypto.h"
 #include "RetainSwap.h"
 #include "ZKGameDataManager.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ ZKHttpHelper* ZKHttpHelper::sharedZKHttpHelper() {
         } else {
             instance->markStatic();
             // Between tests the driver drops every transfer: forget the pools and start again as new.
-            stage::TestDriver::onReset([] { instance->forgetAll(); });
+            stage::ResetRegistry::onReset([] { instance->forgetAll(); });
         }
     }
     return instance;

@@ -11,7 +11,7 @@
 #include "CYkRecvTarget.h"
 #include "MC_net.h"
 #include "PacketsSquad.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 CYvNet* CYvNet::s_pInstance = nullptr;
 uint16_t CYvNet::last_send_cmd = 0;
@@ -39,7 +39,7 @@ CYvNet* CYvNet::getInstance() {
         if (!resetHooked) {
             resetHooked = true;
             // Between tests the connection, the queue and the session members start again from nothing.
-            stage::TestDriver::onReset([] {
+            stage::ResetRegistry::onReset([] {
                 destroyInstance();
                 last_send_cmd = 0;
                 net_popup_text_id = 0;

@@ -4,7 +4,7 @@
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "PacketsIds.h"
 #include "CPacketTable.h"
 
@@ -36,7 +36,7 @@ const std::size_t CPacketsChance::kPrizeKindCount = sizeof(kPrizeKinds) / sizeof
 
 tagChanceCardInfo& CPacketsChance::table() {
     // Starts again with the engine between tests, as the packet singleton does.
-    static const bool hooked = (stage::TestDriver::onReset([] { Reset(); }), true);
+    static const bool hooked = (stage::ResetRegistry::onReset([] { Reset(); }), true);
     (void)hooked;
     return g_table;
 }

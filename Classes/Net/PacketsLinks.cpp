@@ -10,13 +10,13 @@
 #include "PacketsSquad.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Settings.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace {
 
 std::function<void()>& AddRowHook() {
     static std::function<void()>* hook = [] {
-        stage::TestDriver::onReset([] { CPacketsLinks::Reset(); });
+        stage::ResetRegistry::onReset([] { CPacketsLinks::Reset(); });
         return new std::function<void()>;
     }();
     return *hook;

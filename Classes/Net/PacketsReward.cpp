@@ -3,7 +3,7 @@
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CYvNet.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "CPacketTable.h"
 
 namespace {
@@ -67,7 +67,7 @@ int FindTab2(int32_t itemSeq) {
 
 tagBalanceChange& CPacketsReward::change() {
     // Starts again with the engine between tests, as the packet singleton does.
-    static const bool hooked = (stage::TestDriver::onReset([] { Reset(); }), true);
+    static const bool hooked = (stage::ResetRegistry::onReset([] { Reset(); }), true);
     (void)hooked;
     return g_change;
 }

@@ -11,7 +11,7 @@
 #include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/Sprite.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/Texture.h"
 #include "stage/TextureStore.h"
 #include "stage/Touch.h"
@@ -27,7 +27,7 @@ int& SavedImages() {
     static bool registered = false;
     if (!registered) {
         registered = true;
-        stage::TestDriver::onReset([] { n = 0; });
+        stage::ResetRegistry::onReset([] { n = 0; });
     }
     return n;
 }

@@ -15,7 +15,7 @@
 #include "stage/LevelLoader.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/TextureStore.h"
 
 JQScene* g_pJqScene = nullptr;
@@ -44,7 +44,7 @@ void RegisterResetOnce() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    stage::TestDriver::onReset([] { g_pJqScene = nullptr; });
+    stage::ResetRegistry::onReset([] { g_pJqScene = nullptr; });
 }
 
 }  // namespace

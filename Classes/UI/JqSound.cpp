@@ -10,7 +10,7 @@
 #include "stage/Actions.h"
 #include "stage/Dict.h"
 #include "stage/Sound.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 int m_nSoundID = -1;
 int m_nNowBGMSoundIdx = 1000;
@@ -45,7 +45,7 @@ void RegisterResetOnce() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    stage::TestDriver::onReset([] {
+    stage::ResetRegistry::onReset([] {
         m_nSoundID = -1;
         m_nNowBGMSoundIdx = 1000;
     });

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 // `inst` is the class's m_Inst; `onReset` (optional) clears the class's other static members between tests.
 template <class T>
@@ -16,7 +16,7 @@ T* JqStaticInstance(T*& inst, std::function<void()> onReset = {}) {
         static bool registered = false;
         if (!registered) {
             registered = true;
-            stage::TestDriver::onReset([&inst, onReset = std::move(onReset)] {
+            stage::ResetRegistry::onReset([&inst, onReset = std::move(onReset)] {
                 if (onReset) onReset();
                 if (!inst) return;
                 T* old = inst;

@@ -2,13 +2,13 @@
 
 #include "CacheSweep.h"
 #include "stage/Engine.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace stage {
 
 FrameStore::FrameStore() {
     Engine::shared().addPurgeHook("frames", [] { FrameStore::shared().removeUnused(); });
-    TestDriver::onEngineReset("frames", [] { FrameStore::shared().removeAll(); });
+    ResetRegistry::onEngineReset("frames", [] { FrameStore::shared().removeAll(); });
 }
 
 FrameStore& FrameStore::shared() {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace stage {
 
 GlRecord& GlRecord::shared() {
     static GlRecord* instance = [] {
         auto* g = new GlRecord();
-        TestDriver::onEngineReset("gl", [] { GlRecord::shared().reset(); });
+        ResetRegistry::onEngineReset("gl", [] { GlRecord::shared().reset(); });
         return g;
     }();
     return *instance;

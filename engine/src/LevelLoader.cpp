@@ -9,7 +9,7 @@
 #include "stage/Layer.h"
 #include "stage/LevelBatch.h"
 #include "stage/LevelSprite.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace stage {
 
@@ -27,7 +27,7 @@ struct KitState {
 KitState& kit() {
     static KitState* state = [] {
         auto* s = new KitState();
-        TestDriver::onEngineReset("levelkit", [] {
+        ResetRegistry::onEngineReset("levelkit", [] {
             kit().levels.clear();
             kit().sheets.clear();
             kit().onDemand = 0;

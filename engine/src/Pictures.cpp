@@ -3,7 +3,7 @@
 #include <map>
 
 #include "stage/FileUtils.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace stage {
 namespace pictures {
@@ -18,7 +18,7 @@ struct Store {
 Store& store() {
     static Store* s = [] {
         auto* p = new Store();
-        TestDriver::onEngineReset("pictures", [] {
+        ResetRegistry::onEngineReset("pictures", [] {
             store().files.clear();
             store().canvases.clear();
         });

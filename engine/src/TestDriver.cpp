@@ -20,6 +20,7 @@
 #include "stage/JavaBridge.h"
 #include "stage/Keypad.h"
 #include "stage/Node.h"
+#include "stage/ResetRegistry.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
@@ -35,30 +36,9 @@ namespace stage {
 
 namespace {
 
-struct EngineWorker {
-    std::string name;
-    std::function<bool()> idle, pending;
-    std::function<bool(double)> wait;
-};
-
-struct Registry {
-    std::vector<EngineWorker> workers;
-    std::vector<std::pair<std::string, std::function<void()>>> engineResets;
-    std::vector<std::function<void()>> gameResets;
-    std::vector<std::function<bool(Node*, std::string&)>> textReaders;
-    std::function<void(const std::string&)> failure;
-};
-
-Registry& registry() {
-    static Registry* r = [] {
-        auto* reg = new Registry();
-        // The engine's own worker: HTTP transfers on stage-http.
-        reg->workers.push_back({"stage-http", [] { return Http::shared().idle(); },
-                                [] { return Http::shared().pendingCompletions() > 0; },
-                                [](double s) { return Http::shared().waitIdle(s); }});
-        return reg;
-    }();
-    return *r;
+std::function<void(const std::string&)>& failureHandler() {
+    static auto* fn = new std::function<void(const std::string&)>();
+    return *fn;
 }
 
 // Frames for t seconds at 60 per second, robust to t·60 landing a hair above a whole number.
@@ -184,8 +164,7 @@ void TestDriver::shutdown() {
     Ime::shared().reset();
     if (m_view) m_view->forgetTouches();
 
-    for (auto& hook : registry().engineResets)
-        if (hook.second) hook.second();
+    ResetRegistry::runEngineResets();
 
     NotificationCenter::shared().reset();
     Settings::shared().reset(m_options.keepSettingsFile);
@@ -196,8 +175,7 @@ void TestDriver::shutdown() {
     if (m_java) m_java->reset();
     Clock::resetEngineTime();
 
-    for (auto& hook : registry().gameResets)
-        if (hook) hook();
+    ResetRegistry::runGameResets();
     AutoreleasePool::drain();
     m_workers.clear();
     m_lastError.clear();
@@ -209,16 +187,11 @@ void TestDriver::reset() {
 }
 
 void TestDriver::onReset(std::function<void()> fn) {
-    registry().gameResets.push_back(std::move(fn));
+    ResetRegistry::onReset(std::move(fn));
 }
 
 void TestDriver::onEngineReset(const std::string& name, std::function<void()> fn) {
-    for (auto& hook : registry().engineResets)
-        if (hook.first == name) {
-            hook.second = std::move(fn);
-            return;
-        }
-    registry().engineResets.emplace_back(name, std::move(fn));
+    ResetRegistry::onEngineReset(name, std::move(fn));
 }
 
 // ---- time ----
@@ -284,12 +257,7 @@ void TestDriver::unregisterWorker(int id) {
 
 void TestDriver::addEngineWorker(const std::string& name, std::function<bool()> idle, std::function<bool()> pending,
                                  std::function<bool(double)> wait) {
-    for (auto& w : registry().workers)
-        if (w.name == name) {
-            w = {name, std::move(idle), std::move(pending), std::move(wait)};
-            return;
-        }
-    registry().workers.push_back({name, std::move(idle), std::move(pending), std::move(wait)});
+    ResetRegistry::addEngineWorker(name, std::move(idle), std::move(pending), std::move(wait));
 }
 
 bool TestDriver::waitWorkers(double timeoutSeconds) {
@@ -300,7 +268,7 @@ bool TestDriver::waitWorkers(double timeoutSeconds) {
     for (;;) {
         bool allIdle = true;
         bool waited = false;
-        for (auto& w : registry().workers) {
+        for (auto& w : ResetRegistry::engineWorkers()) {
             if (!w.idle || w.idle()) continue;
             allIdle = false;
             if (w.wait) {
@@ -325,7 +293,7 @@ bool TestDriver::waitWorkers(double timeoutSeconds) {
 
 int TestDriver::settle(int maxFrames) {
     auto pending = [this] {
-        for (auto& w : registry().workers)
+        for (auto& w : ResetRegistry::engineWorkers())
             if (w.pending && w.pending()) return true;
         for (auto& w : m_workers)
             if (w.pending && w.pending()) return true;
@@ -344,14 +312,14 @@ int TestDriver::settle(int maxFrames) {
 // ---- lookups ----
 
 void TestDriver::setFailureHandler(std::function<void(const std::string&)> fn) {
-    registry().failure = std::move(fn);
+    failureHandler() = std::move(fn);
 }
 
 void TestDriver::fail(const std::string& message) {
     m_lastError = message;
     log("TestDriver: %s", message.c_str());
-    if (registry().failure)
-        registry().failure(message);
+    if (failureHandler())
+        failureHandler()(message);
     else
         throw std::runtime_error(message);
 }
@@ -444,7 +412,7 @@ std::string TestDriver::text(Node* node) const {
     if (!node) return {};
     if (auto* label = dynamic_cast<TextLabel*>(node)) return label->string();
     std::string out;
-    for (auto& reader : registry().textReaders)
+    for (auto& reader : ResetRegistry::textReaders())
         if (reader && reader(node, out)) return out;
     return {};
 }
@@ -454,7 +422,7 @@ std::string TestDriver::text(const std::string& name) {
 }
 
 void TestDriver::addTextReader(std::function<bool(Node*, std::string&)> reader) {
-    registry().textReaders.push_back(std::move(reader));
+    ResetRegistry::addTextReader(std::move(reader));
 }
 
 // ---- touches ----

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace stage {
 
@@ -11,7 +11,7 @@ namespace stage {
 template <class T, class Read>
 void addTextReaderOnce(Read read) {
     static const bool added = [&read] {
-        TestDriver::addTextReader([read](Node* n, std::string& out) {
+        ResetRegistry::addTextReader([read](Node* n, std::string& out) {
             auto* t = dynamic_cast<T*>(n);
             if (!t) return false;
             out = read(*t);

@@ -7,7 +7,7 @@
 #include "stage/FileUtils.h"
 #include "stage/Image.h"
 #include "stage/Scheduler.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/TextureStore.h"
 #include "stage/Thread.h"
 
@@ -28,11 +28,11 @@ TextureLoader& TextureLoader::shared() {
 }
 
 TextureLoader::TextureLoader() {
-    TestDriver::addEngineWorker(
+    ResetRegistry::addEngineWorker(
         "stage-tex", [] { return TextureLoader::shared().idle(); },
         [] { return TextureLoader::shared().pendingCompletions() > 0; },
         [](double s) { return TextureLoader::shared().waitIdle(s); });
-    TestDriver::onEngineReset("stage-tex", [] { TextureLoader::shared().reset(); });
+    ResetRegistry::onEngineReset("stage-tex", [] { TextureLoader::shared().reset(); });
 }
 
 void TextureLoader::addAsync(const std::string& path, Object* target, Handler fn) {

@@ -7,7 +7,7 @@
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
 #include "stage/Log.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 
 namespace stage {
 
@@ -89,7 +89,7 @@ Json::Value findTimeline(const std::string& file, std::string& key) {
 TimelineLibrary& TimelineLibrary::shared() {
     static TimelineLibrary* instance = [] {
         auto* lib = new TimelineLibrary();
-        TestDriver::onEngineReset("timelines", [] { TimelineLibrary::shared().reset(); });
+        ResetRegistry::onEngineReset("timelines", [] { TimelineLibrary::shared().reset(); });
         return lib;
     }();
     return *instance;

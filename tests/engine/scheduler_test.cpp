@@ -17,7 +17,11 @@ struct Target : Object {};
 
 class SchedulerTest : public ::testing::Test {
 protected:
-    void TearDown() override { Scheduler::shared().clear(); }
+    // Nodes made here go to the autorelease pool, which no engine frame drains in this suite.
+    void TearDown() override {
+        Scheduler::shared().clear();
+        AutoreleasePool::drain();
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) Scheduler::shared().tick(kFrame);
     }

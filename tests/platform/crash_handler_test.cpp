@@ -132,7 +132,8 @@ void install(const CrashCase& c) {
     CrashHandler::Install();
 }
 
-void fault(const CrashCase& c) {
+// The faults are meant: the undefined-behaviour sanitizer must let them reach the signal handler.
+__attribute__((no_sanitize("undefined"))) void fault(const CrashCase& c) {
     if (!c.realFault) {
         ::raise(c.sig);
         return;

@@ -101,7 +101,8 @@ public:
     // delivery on the engine thread (optional). Returns an id for unregisterWorker(); forgotten at reset().
     int registerWorker(std::function<bool()> idle, std::function<bool()> pending = {});
     void unregisterWorker(int id);
-    // An engine module's worker (kept across resets). `wait(seconds)` blocks until idle or the time-out.
+    // An engine module's worker (kept across resets; the same as ResetRegistry::addEngineWorker). `wait(seconds)`
+    // blocks until idle or the time-out.
     static void addEngineWorker(const std::string& name, std::function<bool()> idle, std::function<bool()> pending,
                                 std::function<bool(double)> wait = {});
     // Blocks until every worker is idle; false after the time-out.
@@ -142,7 +143,7 @@ public:
     // The text of a label (or of any node a text reader knows); "" otherwise.
     std::string text(Node* node) const;
     std::string text(const std::string& name);
-    // Later label kinds register how their text is read.
+    // Later label kinds register how their text is read (the same as ResetRegistry::addTextReader).
     static void addTextReader(std::function<bool(Node*, std::string&)> reader);
 
     // ---- records ----
@@ -168,11 +169,8 @@ public:
     // Ends the stage and clears every engine service, then runs the game's reset hooks, then starts again with
     // the same options.
     void reset();
-    // Game singletons register their own reset (static popups detached, m_Inst members zeroed, counters). Hooks
-    // stay registered for the whole run and run in registration order.
+    // The same as ResetRegistry::onReset / onEngineReset (where game singletons and engine modules register).
     static void onReset(std::function<void()> fn);
-    // Engine modules added later (IME, kit and timeline caches, frame store) register their reset here; these run
-    // before the notification centre, settings and file utilities are reset.
     static void onEngineReset(const std::string& name, std::function<void()> fn);
 
 private:
