@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
+#include "CGameData.h"
 #include "CGameBoard.h"
 #include "CMatchSeams.h"
 #include "CMatchSoundWiring.h"
@@ -25,6 +27,7 @@
 #include "PacketsSquad.h"
 #include "PacketsTraining.h"
 #include "PlatformBridge.h"
+#include "PlatformGameRole.h"
 #include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
@@ -176,6 +179,26 @@ void InstallMatchSeams() {
     };
 }
 
+// The platform services read the club and the options and lock the touches while their windows are open.
+class GameForPlatform : public PlatformGameRole {
+public:
+    void SetTouchLock(bool locked) override {
+        if (CGameData* data = CGameData::sharedGameData()) data->SetTouchLock(locked);
+    }
+    tagRoleInfo RoleInfo() const override {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        return club ? club->getRoleInfo() : tagRoleInfo{};
+    }
+    bool PushOn() const override {
+        CGameData* data = CGameData::sharedGameData();
+        return data && data->push_on;
+    }
+    bool OutOfMatchBalls() const override {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        return club && club->user_seq != 0 && club->ball_all == 0;
+    }
+};
+
 // The application object reaches the scenes, the packet singleton and the top bar.
 void InstallPlatformSeams() {
     PlatformSeams::Hooks& p = PlatformSeams::hooks();
@@ -198,6 +221,8 @@ void InstallPlatformSeams() {
 void GameWiring::InstallAll() {
     CSceneFactory::Install();
     CNetScreenRole::Install(&CNetErrorPopups::shared());
+    static GameForPlatform gameForPlatform;
+    PlatformGameRole::Install(&gameForPlatform);
     InstallUISeams();
     InstallUIKitSeams();
     InstallModelSeams();

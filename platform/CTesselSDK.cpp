@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "CGameData.h"
+#include "PlatformGameRole.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
@@ -114,7 +114,7 @@ void onEngineThread(std::function<void()> fn) {
 void cancelOnSettings(const std::string& data) {
     onEngineThread([data] {
         if (PlatformSeams::IsSettingScene()) {
-            if (CGameData* gd = CGameData::sharedGameData()) gd->SetTouchLock(false);
+            PlatformGameRole::LockTouches(false);
         } else {
             PlatformBridge::onLogout(data.c_str());
         }

@@ -4,8 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "CGameData.h"
-#include "CClubInfoManager.h"
+#include "PlatformGameRole.h"
 #include "CTesselSDK.h"
 #include "ZKGameDataManager.h"
 #include "ZKHttpHelper.h"
@@ -250,8 +249,7 @@ void PlatformBridge::openBBS(const std::string& a, const std::string& b) {
 void PlatformBridge::runPurchase(const std::string& productId, const std::string& title, int price, int count,
                                  const std::string& extra) {
     stage::log("rossa product inapp_id:%s", productId.c_str());
-    tesselsdk::CRoleInfo role;
-    if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) role = club->getRoleInfo();
+    const tesselsdk::CRoleInfo role = PlatformGameRole::CurrentRole();
     tesselsdk::CPayInfo pay;
     pay.productId = productId;
     pay.title = title;
@@ -268,7 +266,7 @@ void PlatformBridge::runLogin() {
 
 void PlatformBridge::openDashboard(int) {
     if (!tesselsdk::CTesselSDK::hasSwitchAccount()) return;
-    if (CGameData* data = CGameData::sharedGameData()) data->SetTouchLock(true);
+    PlatformGameRole::LockTouches(true);
     tesselsdk::CTesselSDK::doSwitchAccount();
 }
 

@@ -4,8 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "CClubInfoManager.h"
-#include "CGameData.h"
+#include "PlatformGameRole.h"
 #include "GameStrings.h"
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
@@ -122,8 +121,7 @@ void XBPushAndPurchaseManager::InitDataDownloadFinish() {
 }
 
 void XBPushAndPurchaseManager::AddLocalNotification() {
-    CGameData* gameData = CGameData::sharedGameData();
-    if (!gameData || !gameData->push_on || !m_pushRows) return;
+    if (!PlatformGameRole::PushEnabled() || !m_pushRows) return;
 
     for (stage::Object* o : *m_pushRows) {
         auto* row = static_cast<stage::Dict*>(o);
@@ -147,8 +145,7 @@ void XBPushAndPurchaseManager::AddLocalNotification() {
             continue;
         }
         // Match balls: only for a logged-in user who has none left.
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        if (!club || club->user_seq == 0 || club->ball_all != 0) continue;
+        if (!PlatformGameRole::MatchBallReminderDue()) continue;
         const double delay = static_cast<double>(PlatformSeams::NextBallSeconds()) + 4.0 * time;
         PlatformBridge::addLocalPush(pushId, delay, ZKSQLiteHelper::GetStringData(stringId));
     }

@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "CModelSeams.h"
+#include "GameWiring.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "JniThreadSafeHelper.h"
@@ -23,6 +24,8 @@ void PlatformFixture::start() {
     options.resourceRoot = m_sandbox.resourceRoot();
     m_driver = std::make_unique<stage::TestDriver>(options);
     ZKSQLiteHelper::setDataFolderSource(nullptr);  // the repository lives in the driver's writable folder
+    // The product's wiring; the platform's own hooks start from their defaults, and each suite scripts them.
+    GameWiring::InstallAll();
     PlatformSeams::Reset();
     PlatformBridge::resetCaches();
     tesselsdk::strloginjson.clear();
