@@ -9,6 +9,7 @@
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
 #include "ZKSQLiteHelper.h"
+#include "stage/Log.h"
 #include "stage/Clock.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
@@ -272,14 +273,16 @@ void XBPushAndPurchaseManager::LoadPurchaseSetData() {
     m_pending = first;
 }
 
-void XBPushAndPurchaseManager::AddDBPurchaseData(int productId, int purchaseSeq) {
+bool XBPushAndPurchaseManager::AddDBPurchaseData(int productId, int purchaseSeq) {
     stage::Ref<stage::Dict> row = stage::Ref<stage::Dict>::adopt(new stage::Dict());
     row->setString("ProductID", std::to_string(productId));
     row->setString("DBseq", std::to_string(purchaseSeq));
     row->setString("Ts", kNoTransaction);
     row->setString("ppmsg", "process");
-    ZKSQLiteHelper::insertQuery(kRepositoryDb, kPurchaseTable, row.get());
+    const bool stored = ZKSQLiteHelper::insertQuery(kRepositoryDb, kPurchaseTable, row.get());
+    if (!stored) stage::log("purchase: the pending purchase of product %d could not be stored", productId);
     LoadPurchaseSetData();
+    return stored;
 }
 
 void XBPushAndPurchaseManager::UpdateDBPurchaseData() {

@@ -61,7 +61,8 @@ public:
 
     // ---- pending purchase ----
     void LoadPurchaseSetData();
-    void AddDBPurchaseData(int productId, int purchaseSeq);
+    // False when the row could not be stored (logged): the purchase must not go on as if it were recorded.
+    bool AddDBPurchaseData(int productId, int purchaseSeq);
     void UpdateDBPurchaseData();
     void RemoveDBPurchaseData();
     // A pending purchase with a non-zero product whose transaction number has arrived.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -93,6 +94,26 @@ int firstRowInt(const std::string& db, const std::string& table, const std::stri
 
 ZKSQLiteHelper::FolderSource g_dataFolderSource = nullptr;
 
+// SQLite results that say the file itself is damaged, not the statement.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The repository holds the user's own records (pending purchase, markers, alarms); the other databases are
+// read-only copies of the package's.
+bool holdsUserRecords(const std::string& name) {
+    return name == "TempReposit.sqlite";
+}
+
+// Whether the file at `path` starts like an SQLite database (a zero-byte or cut copy does not).
+bool looksLikeDatabase(std::FILE* f) {
+    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char head[100];
+    if (std::fread(head, 1, sizeof head, f) != sizeof head) return false;  // shorter than the database header
+    return std::memcmp(head, kMagic, sizeof kMagic) == 0;
+}
+
 }  // namespace
 
 std::string ZKSQLiteHelper::quoteName(const std::string& name) {
@@ -108,40 +129,65 @@ void ZKSQLiteHelper::setDataFolderSource(FolderSource source) {
     g_dataFolderSource = source;
 }
 
-stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
-                                     const std::string& db) {
-    std::string path = resourcePath(db);
+namespace {
+
+enum class RunOutcome { Done, Failed, Damaged };
+
+// Runs one statement on the working copy at `path`; `result` is the rows (or the OK dictionary) when Done.
+RunOutcome runStatement(const std::string& path, const std::string& sql, const std::vector<std::string>& values,
+                        stage::Array*& result) {
+    result = nullptr;
     ZKSQLiteCache& cache = ZKSQLiteCache::shared();
     std::string error;
     sqlite3* conn = cache.acquire(path, error);
     if (!conn) {
         std::fprintf(stderr, "open failed with status %s\n path = [%s]\n", error.c_str(), path.c_str());
-        return nullptr;
+        return error.find("not a database") != std::string::npos ? RunOutcome::Damaged : RunOutcome::Failed;
     }
 
     int rc = SQLITE_OK;
     sqlite3_stmt* st = cache.prepare(conn, sql, rc);
     if (rc != SQLITE_OK || !st || !bindAll(st, values)) {
-        std::fprintf(stderr, "query failed with status %s\n",
+        std::fprintf(stderr, "query failed with status %s\n path = [%s]\n",
                      rc != SQLITE_OK ? sqlite3_errmsg(conn)
                      : !st           ? "empty statement"
-                                     : "parameter mismatch");
+                                     : "parameter mismatch",
+                     path.c_str());
         cache.finish(conn, st);
-        return nullptr;
+        return isDamage(rc) ? RunOutcome::Damaged : RunOutcome::Failed;
     }
 
-    stage::Array* result = stage::Array::create();
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) result->add(rowDict(st));
+    stage::Array* rows = stage::Array::create();
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) rows->add(rowDict(st));
+    RunOutcome outcome = RunOutcome::Done;
     if (rc != SQLITE_DONE) {
         // A statement that stopped on an error (a constraint, a full disk) did not do its work.
-        std::fprintf(stderr, "query failed with status %s\n", sqlite3_errmsg(conn));
-        result = nullptr;
-    } else if (result->empty()) {
-        stage::Dict* ok = stage::Dict::create();
-        ok->setString("query_result", "OK");
-        result->add(ok);
+        std::fprintf(stderr, "query failed with status %s\n path = [%s]\n", sqlite3_errmsg(conn), path.c_str());
+        outcome = isDamage(rc) ? RunOutcome::Damaged : RunOutcome::Failed;
+    } else {
+        if (rows->empty()) {
+            stage::Dict* ok = stage::Dict::create();
+            ok->setString("query_result", "OK");
+            rows->add(ok);
+        }
+        result = rows;
     }
     cache.finish(conn, st);
+    return outcome;
+}
+
+}  // namespace
+
+stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
+                                     const std::string& db) {
+    std::string path = resourcePath(db);
+    stage::Array* result = nullptr;
+    if (runStatement(path, sql, values, result) != RunOutcome::Damaged) return result;
+    // The working copy is damaged: it is set aside or dropped, a fresh copy comes from the package, and the
+    // statement runs once more on it.
+    setAsideDamagedCopy(db, path);
+    path = resourcePath(db);
+    runStatement(path, sql, values, result);
     return result;
 }
 
@@ -263,6 +309,25 @@ std::string ZKSQLiteHelper::dataFolder() {
     return g_dataFolderSource ? g_dataFolderSource() : stage::FileUtils::shared().writablePath();
 }
 
+void setAsideDamagedCopy(const std::string& name, const std::string& path) {
+    std::error_code ec;
+    if (!holdsUserRecords(name)) {
+        std::fprintf(stderr, "database %s is damaged: replaced by a fresh copy from the package\n", path.c_str());
+        std::filesystem::remove(path, ec);
+        return;
+    }
+    // Never deleted: the first free name of path.damaged, path.damaged.1, ...
+    std::string aside = path + ".damaged";
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = path + ".damaged." + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        std::fprintf(stderr, "database %s is damaged and cannot be moved aside: %s\n", path.c_str(),
+                     ec.message().c_str());
+    else
+        std::fprintf(stderr, "database %s is damaged: kept as %s, a fresh copy replaces it\n", path.c_str(),
+                     aside.c_str());
+}
+
 std::string resourcePath(const std::string& name) {
     const bool repository = name == "TempReposit.sqlite";
     stage::FileUtils& files = stage::FileUtils::shared();
@@ -270,8 +335,10 @@ std::string resourcePath(const std::string& name) {
         repository ? ZKSQLiteHelper::dataFolder() : files.writablePath() + "Resources/data/SqliteDB/";
     const std::string path = folder + name;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        const bool whole = looksLikeDatabase(f);
         std::fclose(f);
-        return path;
+        if (whole) return path;
+        setAsideDamagedCopy(name, path);
     }
 
     const std::string asset = "data/SqliteDB/" + name;

@@ -72,3 +72,7 @@ public:
 
 // Path of a database file on the device; copies the packaged asset there the first time it is needed.
 std::string resourcePath(const std::string& name);
+// A working copy found damaged: the repository's (the user's own records) is renamed to the first free
+// "<path>.damaged[.N]" and never deleted; a package database's copy is removed. Either way the next
+// resourcePath() copies a fresh one from the package. Reported on standard error.
+void setAsideDamagedCopy(const std::string& name, const std::string& path);

@@ -4,6 +4,7 @@
 
 #include "CClubInfoManager.h"
 #include "GVXLLoader.h"
+#include "stage/Log.h"
 
 namespace {
 
@@ -48,22 +49,30 @@ int CGameData::Create() {
     return 1;
 }
 
-void CGameData::LoadXlsData() {
+bool CGameData::LoadXlsData() {
     struct TableFile {
         std::unique_ptr<GVXLLoader> CGameData::*member;
         const char* path;
+        bool required;  // the match plays by it; without the commentary it only stays quiet
     };
     static constexpr TableFile kTables[] = {
-        {&CGameData::ani_table, "data/XlsAniTable.dat"},          {&CGameData::form_pos_table, "data/XlsFormPos.dat"},
-        {&CGameData::game_value_table, "data/XlsGameValue.dat"},  {&CGameData::strategy_table, "data/XlsStrategy.dat"},
-        {&CGameData::commentary_table, "data/XlsCommentary.dat"},
+        {&CGameData::ani_table, "data/XlsAniTable.dat", true},
+        {&CGameData::form_pos_table, "data/XlsFormPos.dat", true},
+        {&CGameData::game_value_table, "data/XlsGameValue.dat", true},
+        {&CGameData::strategy_table, "data/XlsStrategy.dat", true},
+        {&CGameData::commentary_table, "data/XlsCommentary.dat", false},
     };
+    bool playable = true;
     for (const TableFile& t : kTables) {
         std::unique_ptr<GVXLLoader>& loader = this->*t.member;
-        if (loader) continue;
-        loader = std::make_unique<GVXLLoader>();
-        loader->Create(t.path, true);
+        if (!loader) {
+            loader = std::make_unique<GVXLLoader>();
+            if (loader->Create(t.path, true) != 0)
+                stage::log("match tables: %s failed to load (error %d)", t.path, loader->GetError());
+        }
+        if (t.required && loader->GetY() <= 0) playable = false;
     }
+    return playable;
 }
 
 void CGameData::MatchTeamInfo() {

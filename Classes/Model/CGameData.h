@@ -31,8 +31,10 @@ public:
     CGameData& operator=(const CGameData&) = delete;
 
     int Create();
-    // Loads the five match table files that are not loaded yet.
-    void LoadXlsData();
+    // Loads the five match table files that are not loaded yet. A table that fails is logged with its file and the
+    // loader's error code; the answer is false while any table a match plays by (motion, formation positions, game
+    // values, strategy) is not loaded, and a match must not start then.
+    bool LoadXlsData();
     // Match copies of the user's club (starters and bench) and of the opponent from the club manager.
     void MatchTeamInfo();
     // Copies the plain part and the cards of both clubs into the match copies; boost lists stay.

@@ -182,7 +182,7 @@ TEST_F(RepositoryTest, APendingPurchaseIsTheFirstRowOfData) {
 
 TEST_F(RepositoryTest, AddUpdateAndRemoveWriteTheDataRows) {
     Manager* m = Manager::getInstance();
-    m->AddDBPurchaseData(3001, 42);
+    EXPECT_TRUE(m->AddDBPurchaseData(3001, 42));
     EXPECT_EQ(rows("SELECT ProductID, DBseq, Ts, ppmsg FROM Data"),
               (std::vector<std::string>{"3001|42|transaction_id|process"}));
     EXPECT_TRUE(m->IsDBPurchaseDataNotPPInfo());
@@ -201,6 +201,15 @@ TEST_F(RepositoryTest, AddUpdateAndRemoveWriteTheDataRows) {
     // Without a pending purchase an update writes nothing.
     Manager::getInstance()->UpdateDBPurchaseData();
     EXPECT_TRUE(rows("SELECT * FROM Data").empty());
+}
+
+TEST_F(RepositoryTest, APendingPurchaseThatCannotBeStoredIsReported) {
+    exec("DROP TABLE Data");
+    Manager* m = restart();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(m->AddDBPurchaseData(3001, 42));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(m->IsDBPurchaseData());
 }
 
 TEST_F(RepositoryTest, ARePurchaseFailureDeletesThePendingRowAndStopsObserving) {

@@ -395,6 +395,87 @@ TEST_P(ZKSQLiteHelperPath, ChangesByOtherConnectionsAndReplacedFilesAreSeen) {
     EXPECT_EQ(value(), "three");
 }
 
+// A file of the given bytes in place of a working copy.
+void putFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_P(ZKSQLiteHelperPath, DamagedCopiesOfPackageDatabasesAreReplacedFromThePackage) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    // Enough rows for several pages, so a cut copy keeps its header but loses the table's pages.
+    std::string sql = "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('packaged');";
+    sql += "CREATE TABLE Big (t TEXT);";
+    for (int i = 0; i < 200; ++i) sql += "INSERT INTO Big VALUES (printf('%0500d', " + std::to_string(i) + "));";
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", sql));
+    const std::string copy = box.workingCopy("GameData.sqlite");
+    ASSERT_EQ(resourcePath("GameData.sqlite"), copy);
+    const std::string whole = fileBytes(copy);
+    ASSERT_GT(whole.size(), 8192u);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"zero bytes", "", "T"},
+        {"not a database", std::string(4096, 'x'), "T"},
+        {"cut after two pages", whole.substr(0, 8192), "Big"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZKSQLiteCache::shared().clear();
+        putFile(copy, c.bytes);
+        testing::internal::CaptureStderr();
+        Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", c.table, nullptr);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_NE(rows, nullptr) << log;
+        EXPECT_EQ(rows->count(), std::string(c.table) == "T" ? 1u : 200u);
+        EXPECT_NE(log.find("database " + copy + " is damaged"), std::string::npos) << log;
+        EXPECT_EQ(fileBytes(copy).size(), whole.size());
+        EXPECT_FALSE(fs::exists(copy + ".damaged"));
+    }
+}
+
+TEST_P(ZKSQLiteHelperPath, ADamagedRepositoryIsMovedAsideNeverDeleted) {
+    AssetSandbox box(AssetSandbox::Root::Sample);
+    const std::string repo = resourcePath("TempReposit.sqlite");
+    ASSERT_TRUE(
+        ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
+    for (const char* bytes : {"", "garbage that is not a database"}) {
+        SCOPED_TRACE(bytes);
+        ZKSQLiteCache::shared().clear();
+        putFile(repo, bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("is damaged: kept as"), std::string::npos) << log;
+    }
+    // Both damaged files are kept, each under its own name.
+    EXPECT_EQ(fileBytes(repo + ".damaged"), "");
+    EXPECT_EQ(fileBytes(repo + ".damaged.1"), "garbage that is not a database");
+}
+
+TEST_P(ZKSQLiteHelperPath, EveryDatabaseErrorNamesTheFile) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT NOT NULL);"));
+    const std::string copy = box.workingCopy("GameData.sqlite");
+    for (const char* sql : {"SELECT * FROM Missing", "INSERT INTO T VALUES (NULL)"}) {
+        SCOPED_TRACE(sql);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ZKSQLiteHelper::excute(sql, {}, "GameData.sqlite"), nullptr);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("query failed with status"), std::string::npos) << log;
+        EXPECT_NE(log.find(copy), std::string::npos) << log;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ZKSQLiteHelperTest, ::testing::Bool(), modeName);
 INSTANTIATE_TEST_SUITE_P(Modes, ZKSQLiteHelperPath, ::testing::Bool(), modeName);
 

@@ -5,6 +5,7 @@
 #include "CGameData.h"
 #include "GVXLLoader.h"
 #include "ModelTestSupport.h"
+#include "stage/Log.h"
 
 using modeltest::BalanceTest;
 using modeltest::Card;
@@ -191,7 +192,9 @@ TEST(GameDataTables, LoadedOnce) {
         << box.lastError();
     CGameData g;
     g.Create();
-    g.LoadXlsData();
+    stage::LogCapture::shared().clear();
+    EXPECT_FALSE(g.LoadXlsData()) << "a match cannot play without its formation, value and strategy tables";
+    EXPECT_EQ(stage::LogCapture::shared().count("data/XlsFormPos.dat failed to load"), 1u);
     ASSERT_TRUE(g.ani_table && g.form_pos_table && g.game_value_table && g.strategy_table && g.commentary_table);
     EXPECT_EQ(g.ani_table->GetY(), 2);
     EXPECT_EQ(g.ani_table->GetVal(1, 1), -30);
@@ -204,6 +207,42 @@ TEST(GameDataTables, LoadedOnce) {
     EXPECT_EQ(g.ani_table.get(), ani);
     EXPECT_EQ(g.form_pos_table.get(), form) << "a present loader is kept";
     EXPECT_EQ(g.form_pos_table->GetY(), 0);
+}
+
+TEST(GameDataTables, ADamagedTableIsReportedAndTheMatchCannotStart) {
+    const char* const kTable = "gxl 1\ncolumn a u8\nrow 1\n";
+    const char* const kFiles[] = {"data/XlsAniTable.dat", "data/XlsFormPos.dat", "data/XlsGameValue.dat",
+                                  "data/XlsStrategy.dat"};
+    struct Case {
+        const char* damaged;  // this file's bytes are cut or wrong, or none
+        const char* bytes;
+        bool playable;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {nullptr, "", true, nullptr},
+        {"data/XlsAniTable.dat", "GXL\x01\x00", false, "data/XlsAniTable.dat failed to load (error 4)"},
+        {"data/XlsStrategy.dat", "not a table", false, "data/XlsStrategy.dat failed to load (error 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged ? c.damaged : "whole");
+        AssetSandbox box(AssetSandbox::Root::Own);
+        for (const char* f : kFiles) {
+            if (c.damaged && std::string(f) == c.damaged)
+                ASSERT_TRUE(box.addFile(f, c.bytes));
+            else
+                ASSERT_TRUE(box.addTable(f, kTable)) << box.lastError();
+        }
+        CGameData g;
+        g.Create();
+        stage::LogCapture::shared().clear();
+        EXPECT_EQ(g.LoadXlsData(), c.playable);
+        if (c.logged) {
+            EXPECT_EQ(stage::LogCapture::shared().count(c.logged), 1u);
+        }
+        // The commentary table is missing in every case: reported, but a match still plays without it.
+        EXPECT_EQ(stage::LogCapture::shared().count("data/XlsCommentary.dat failed to load"), 1u);
+    }
 }
 
 }  // namespace

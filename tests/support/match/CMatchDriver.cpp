@@ -22,10 +22,6 @@ constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 1
 
 constexpr std::int64_t kTickMicros = 20000;  // the board's tick
 
-bool Loaded(const std::unique_ptr<GVXLLoader>& t) {
-    return t && t->GetY() > 0;
-}
-
 }  // namespace
 
 CMatchDriver::CMatchDriver(const Options& options) : m_Options(options) {}
@@ -45,10 +41,7 @@ bool CMatchDriver::SetUp() {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData* data = CGameData::sharedGameData();
     if (!club || !data) return false;
-    data->LoadXlsData();
-    if (m_Options.requireTables && (!Loaded(data->ani_table) || !Loaded(data->form_pos_table) ||
-                                    !Loaded(data->game_value_table) || !Loaded(data->strategy_table)))
-        return false;
+    if (!data->LoadXlsData() && m_Options.requireTables) return false;
 
     SeedRand(m_Options.seed);
     club->InitMyClubInfo();
