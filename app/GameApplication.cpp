@@ -17,7 +17,6 @@ stage::View* g_glView = nullptr;  // retained
 
 GameApplication::GameApplication(bool installCrashHandler) {
     if (installCrashHandler) CrashHandler::Install();
-    GameWiring::InstallAll();
 }
 
 GameApplication::~GameApplication() = default;
@@ -40,6 +39,8 @@ stage::View* GameApplication::sharedGLView() {
 bool GameApplication::onLaunch() {
     stage::Engine& engine = stage::Engine::shared();
     if (g_glView) engine.setView(g_glView);
+    // Every hook and role, and the view's keyboard listener, once the view is the engine's.
+    GameWiring::InstallAll();
 
     // Files the patcher and the database helper put under the writable "Resources" win over packaged ones.
     stage::FileUtils& files = stage::FileUtils::shared();

@@ -1,8 +1,8 @@
 #pragma once
 // The application object: created by the renderer's first native initialisation (its constructor installs the
-// crash handler), it fixes the screen geometry, frame rate, GL defaults and search paths at launch and starts the
-// splash screen; on entering the background it schedules the local reminders and prepares the current scene, on
-// returning it cancels them and restores the scene.
+// crash handler), it fixes the screen geometry, frame rate, GL defaults and search paths at launch, installs the
+// wiring (GameWiring::InstallAll) and starts the splash screen; on entering the background it schedules the local
+// reminders and prepares the current scene, on returning it cancels them and restores the scene.
 
 #include "PlatformBridge.h"
 #include "stage/View.h"

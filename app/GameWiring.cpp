@@ -31,6 +31,8 @@
 #include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
+#include "stage/Engine.h"
+#include "stage/View.h"
 
 const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ChatTick", "the chat library's bridge (R2X)"},
@@ -228,4 +230,7 @@ void GameWiring::InstallAll() {
     InstallModelSeams();
     InstallMatchSeams();
     InstallPlatformSeams();
+    // The engine's text inputs show and hide the soft keyboard through the Java shell.
+    if (stage::View* view = stage::Engine::shared().view())
+        view->setKeyboardListener(&PlatformBridge::setKeyboardShown);
 }

@@ -139,6 +139,13 @@ int PlatformBridge::getKeyPadHeight() {
     return JavaBridge::shared().callInt(JniHelper::kSurfaceViewClass, "KeybordHeigth", "()I");
 }
 
+void PlatformBridge::setKeyboardShown(bool shown, int kind) {
+    if (shown)
+        JavaBridge::shared().callVoid(JniHelper::kSurfaceViewClass, "openKeyboard", "(I)V", {kind});
+    else
+        JavaBridge::shared().callVoid(JniHelper::kSurfaceViewClass, "closeKeyboard", "()V", {});
+}
+
 // ---- folders ----
 
 std::string PlatformBridge::getDataFolderPath() {

@@ -51,6 +51,9 @@ public:
     // Free memory in bytes, whole (never cut to 32 bits: the low-memory decision compares it with 135 MiB).
     virtual int64_t getFreeMemorySpace();
     virtual int getKeyPadHeight();
+    // The soft keyboard shown (of kind 0 default, 1 or 2) or hidden by the GL surface view: the engine view's
+    // keyboard listener, installed by the wiring.
+    static void setKeyboardShown(bool shown, int kind);
 
     // ---- folders ----
     // The application's private data folder, "<data root><package>/", built once.

@@ -13,6 +13,7 @@
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
+#include "stage/Ime.h"
 #include "stage/JniHelper.h"
 #include "stage/Layer.h"
 #include "stage/Scene.h"
@@ -267,4 +268,29 @@ TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
     CUISeams::AppDestroy();
     EXPECT_TRUE(stage::Engine::shared().isEnded());
     EXPECT_EQ(calls("appDestroy").size(), 1u);
+}
+
+// A text input of the phone-number kind.
+class NumberInput : public stage::ImeDelegate {
+public:
+    bool canAttachWithIme() override { return true; }
+    bool canDetachWithIme() override { return true; }
+    int keyboardKind() const override { return 2; }
+};
+
+TEST_F(ApplicationTest, ATextInputOpensAndClosesTheSoftKeyboardOfTheJavaShell) {
+    launch();
+    java().clearCalls();
+    NumberInput input;
+    ASSERT_TRUE(input.attachWithIme());
+    ASSERT_EQ(calls("openKeyboard").size(), 1u);
+    EXPECT_EQ(calls("openKeyboard")[0].method.cls, stage::JniHelper::kSurfaceViewClass);
+    EXPECT_EQ(calls("openKeyboard")[0].method.signature, "(I)V");
+    EXPECT_EQ(calls("openKeyboard")[0].args, (std::vector<stage::JavaValue>{std::int32_t{2}}));
+    EXPECT_TRUE(calls("closeKeyboard").empty());
+
+    ASSERT_TRUE(input.detachWithIme());
+    ASSERT_EQ(calls("closeKeyboard").size(), 1u);
+    EXPECT_EQ(calls("closeKeyboard")[0].method.signature, "()V");
+    EXPECT_EQ(calls("openKeyboard").size(), 1u);
 }

@@ -1,0 +1,205 @@
+// The product's wiring: after GameWiring::InstallAll every hook of the five seam tables points away from its
+// neutral default, except the hooks GameWiring::kHooksLeftUnset names (each with the owner still to be built);
+// the roles are installed; the match board's full time reaches the real connection, the reconnect overlay and
+// the scene switch.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CMatchSeams.h"
+#include "CModelSeams.h"
+#include "CNetErrorPopups.h"
+#include "CReconnectLayer.h"
+#include "CUIKitSeams.h"
+#include "CUISeams.h"
+#include "CYvNet.h"
+#include "GameWiring.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "PlatformGameRole.h"
+#include "PlatformSeams.h"
+#include "SceneStage.h"
+
+namespace {
+
+struct HookRow {
+    const char* name;
+    std::function<const std::type_info&()> type;  // the type of what the hook holds now
+};
+
+#define HOOK(TABLE, NAME)                                                              \
+    HookRow {                                                                          \
+#TABLE "::" #NAME, [] { return std::cref(TABLE::hooks().NAME.target_type()); } \
+    }
+
+const std::vector<HookRow>& Rows() {
+    static const std::vector<HookRow> rows = {
+        HOOK(CUISeams, ChatTick),
+        HOOK(CUISeams, UpdatePing),
+        HOOK(CUISeams, Send),
+        HOOK(CUISeams, HeldRequestId),
+        HOOK(CUISeams, GetPayRetryTime),
+        HOOK(CUISeams, SetPayRetryTime),
+        HOOK(CUISeams, PayRetryTries),
+        HOOK(CUISeams, CheckItemResult),
+        HOOK(CUISeams, ResetUserSetting),
+        HOOK(CUISeams, SendEventFlurry),
+        HOOK(CUISeams, AppDestroy),
+        HOOK(CUIKitSeams, ConnectState),
+        HOOK(CUIKitSeams, SetRecvTarget),
+        HOOK(CUIKitSeams, RecvTarget),
+        HOOK(CUIKitSeams, GetBlockTimeTeamwork),
+        HOOK(CUIKitSeams, HandPlayerInfoRequest),
+        HOOK(CUIKitSeams, CardCountOf),
+        HOOK(CUIKitSeams, SkillUpTable),
+        HOOK(CUIKitSeams, ConnectLayerShowing),
+        HOOK(CUIKitSeams, EnableConnectLayer),
+        HOOK(CUIKitSeams, DisableConnectLayer),
+        HOOK(CUIKitSeams, IsManagementScreen),
+        HOOK(CUIKitSeams, ManagementItemsAttached),
+        HOOK(CUIKitSeams, ManagementGoNextScene),
+        HOOK(CUIKitSeams, ManagementKeyBack),
+        HOOK(CUIKitSeams, ManagementRunUpdatePlayer),
+        HOOK(CUIKitSeams, TeamManagerReloadData),
+        HOOK(CUIKitSeams, PlayerManagementReloadDate),
+        HOOK(CUIKitSeams, ItemEquipRefreshItem),
+        HOOK(CUIKitSeams, ShopInitFirstTab),
+        HOOK(CUIKitSeams, EnteranceKeyBack),
+        HOOK(CUIKitSeams, ChatWindowVisible),
+        HOOK(CUIKitSeams, IsSameAlarmRankEmbleData),
+        HOOK(CUIKitSeams, SetOpenedItem),
+        HOOK(CUIKitSeams, ShowSkillRepairPopup),
+        HOOK(CUIKitSeams, ShowChangeskillPopup),
+        HOOK(CUIKitSeams, SkillIsAbleButton),
+        HOOK(CUIKitSeams, SkillEventButtonUp),
+        HOOK(CUIKitSeams, SkillStartChange),
+        HOOK(CUIKitSeams, SkillStartSkillRepair),
+        HOOK(CUIKitSeams, SkillDisablePopUp),
+        HOOK(CUIKitSeams, SkillSlotFlag),
+        HOOK(CUIKitSeams, SkillChangeMode),
+        HOOK(CModelSeams, formation_slots),
+        HOOK(CModelSeams, first_new_player_cnt),
+        HOOK(CModelSeams, GetCurrentTimeServerTimeBase),
+        HOOK(CModelSeams, AddDBAlarmSetData),
+        HOOK(CModelSeams, ShowTopNotice),
+        HOOK(CModelSeams, getCurrentServer),
+        HOOK(CMatchSeams, PlaySound),
+        HOOK(CMatchSeams, StopSound),
+        HOOK(CMatchSeams, IsFirstRankLeague),
+        HOOK(CMatchSeams, IsNetIdle),
+        HOOK(CMatchSeams, Reconnect),
+        HOOK(CMatchSeams, SetSceneState),
+        HOOK(CMatchSeams, ReserveSound),
+        HOOK(PlatformSeams, HasCurrentScene),
+        HOOK(PlatformSeams, PrepareBackground),
+        HOOK(PlatformSeams, RestoreScene),
+        HOOK(PlatformSeams, IsSettingScene),
+        HOOK(PlatformSeams, RefreshHomeAlarmObject),
+        HOOK(PlatformSeams, NetState),
+        HOOK(PlatformSeams, ShowPopupNetError),
+        HOOK(PlatformSeams, CreateSplashLayer),
+        HOOK(PlatformSeams, NextBallSeconds),
+    };
+    return rows;
+}
+
+#undef HOOK
+
+// The rows name every hook: a table that grows a hook grows in size, and this test with it.
+constexpr std::size_t kFn = sizeof(std::function<void()>);
+static_assert(sizeof(CUISeams::Hooks) == 11 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 32 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CModelSeams::Hooks) == 6 * kFn, "a CModelSeams hook is missing from Rows()");
+static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");
+static_assert(sizeof(PlatformSeams::Hooks) == 9 * kFn, "a PlatformSeams hook is missing from Rows()");
+
+void ResetAll() {
+    CUISeams::Reset();
+    CUIKitSeams::Reset();
+    CModelSeams::Reset();
+    CMatchSeams::Reset();
+    PlatformSeams::Reset();
+}
+
+class GameWiringTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ResetAll();
+        CNetScreenRole::Install(nullptr);
+        PlatformGameRole::Install(nullptr);
+    }
+};
+
+TEST_F(GameWiringTest, EveryHookIsSetExceptThoseWhoseOwnersAreNotBuilt) {
+    ResetAll();
+    std::vector<const std::type_info*> defaults;
+    for (const HookRow& row : Rows()) defaults.push_back(&row.type());
+    GameWiring::InstallAll();
+
+    std::set<std::string> left;
+    for (std::size_t i = 0; i < GameWiring::kHooksLeftUnsetCount; ++i) {
+        const tagUnsetHook& u = GameWiring::kHooksLeftUnset[i];
+        EXPECT_TRUE(left.insert(u.hook).second) << u.hook << " is listed twice";
+        EXPECT_NE(std::string(u.owner), "") << u.hook << " names no owner";
+    }
+    std::set<std::string> known;
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        const HookRow& row = Rows()[i];
+        known.insert(row.name);
+        const bool set = row.type() != *defaults[i];
+        if (left.count(row.name))
+            EXPECT_FALSE(set) << row.name << " is wired now: take it out of GameWiring::kHooksLeftUnset";
+        else
+            EXPECT_TRUE(set) << row.name << " keeps its default and is not listed as waiting for its owner";
+    }
+    for (const std::string& name : left) EXPECT_TRUE(known.count(name)) << name << " is no hook of the seam tables";
+}
+
+TEST_F(GameWiringTest, InstallsTheRolesOfTheConnectionAndThePlatform) {
+    GameWiring::InstallAll();
+    EXPECT_EQ(CNetScreenRole::Installed(), &CNetErrorPopups::shared());
+    ASSERT_NE(PlatformGameRole::Installed(), nullptr);
+    // Installing twice changes nothing (every test stage and the launch call it).
+    GameWiring::InstallAll();
+    EXPECT_EQ(CNetScreenRole::Installed(), &CNetErrorPopups::shared());
+}
+
+// Full time of a match on the real wiring: the board asks the real connection whether it is idle, and the scene
+// switch of the scene holding the board runs.
+class MatchWiringTest : public SceneStage, public ::testing::Test {};
+
+TEST_F(MatchWiringTest, FullTimeReachesTheConnectionTheReconnectOverlayAndTheSceneSwitch) {
+    GameWiring::InstallAll();
+    CYvNet* net = CYvNet::getInstance();
+    ASSERT_NE(net->m_nState, NET_STATE_IDLE);
+
+    JQScene* scene = Start(JQSCENE_SIMUL);
+    CGameBoard* board = CGameBoard::create();
+    scene->addChild(board);
+
+    // Not idle: the board stops, becomes the receive target and the reconnect overlay opens over the scene.
+    board->FinishMatch();
+    EXPECT_EQ(net->recv_target, static_cast<CYkRecvTarget*>(board));
+    ASSERT_NE(CReconnectLayer::m_Inst, nullptr);
+    EXPECT_NE(CReconnectLayer::m_Inst->parent(), nullptr);
+    EXPECT_EQ(g_pJqScene, scene) << "no scene switch yet";
+    CReconnectLayer::m_Inst->RemoveLayer();
+    net->recv_target = nullptr;
+
+    // Idle: the result is kept and the scene holding the board switches to the loading scene.
+    net->m_nState = NET_STATE_IDLE;
+    board->FinishMatch();
+    net->m_nState = NET_STATE_CLOSED;
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
+    Settle();
+    ASSERT_NE(g_pJqScene, nullptr);
+    EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
+}
+
+}  // namespace

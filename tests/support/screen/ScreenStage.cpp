@@ -1,0 +1,105 @@
+#include "ScreenStage.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "AssetSandbox.h"
+#include "CGameData.h"
+#include "CYvNet.h"
+#include "GameWiring.h"
+#include "JQScene.h"
+#include "JQSceneTable.h"
+#include "MC_net.h"
+#include "NetSuite.h"
+#include "NetTypes.h"
+#include "stage/Canvas.h"
+#include "stage/Engine.h"
+#include "stage/Image.h"
+#include "stage/Scene.h"
+
+namespace {
+constexpr float kDesignWidth = 569;
+constexpr float kDesignHeight = 853;
+}  // namespace
+
+std::vector<std::string> ScreenStage::LayoutFixtures() {
+    std::vector<std::string> files;
+    const std::filesystem::path dir = std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout";
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void ScreenStage::SetUp() {
+    stage::DriverOptions options;
+    options.resourceRoot = AssetSandbox::sampleRoot();
+    options.fixtures = LayoutFixtures();
+    d = std::make_unique<stage::TestDriver>(options);
+    GameWiring::InstallAll();
+    MC_netSetTimeoutMs(kTimeoutMs);
+
+    CGameData* data = CGameData::sharedGameData();
+    data->prev_scene = -1;
+    data->next_scene = 0;
+    data->login_data = nullptr;
+
+    server = std::make_unique<gameserver::ScriptedGameServer>();
+    net = CYvNet::getInstance();
+    net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);
+}
+
+void ScreenStage::TearDown() {
+    if (net) net->Disconnect(false);
+    d.reset();  // the packet singleton, the scenes and the overlays go with the engine
+    net = nullptr;
+    EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+    server.reset();
+    MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
+}
+
+JQScene* ScreenStage::Enter(int sceneId) {
+    JQScene* scene = JQSceneTable::Create(sceneId);
+    if (!scene) return nullptr;
+    g_pJqScene = scene;
+    CGameData::sharedGameData()->next_scene = sceneId;
+    scene->runScene();
+    scene->autorelease();
+    for (int i = 0; i < 120 && (d->isTransition() || d->runningScene() != scene); ++i) d->frames(1);
+    return scene;
+}
+
+void ScreenStage::ConnectAndLogin(uint64_t serverSeconds) {
+    net->Connect(NET_LINK_NONE);
+    d->seconds(CYkNetCore::kDispatchInterval);
+    ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, 0, NetSuite::LoginReplyBody(serverSeconds));
+    ASSERT_EQ(net->Send(API_JQ_CS_LOGIN_V2), 1);
+    for (int i = 0; i < 120 && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
+    ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+}
+
+bool ScreenStage::Tap(const std::string& name) {
+    stage::Node* node = d->find(name);
+    if (!node) {
+        ADD_FAILURE() << "no node named " << name << " in the running scene";
+        return false;
+    }
+    return d->tap(stage::TouchTarget(node));
+}
+
+std::string ScreenStage::Screenshot(const std::string& area, const std::string& name) {
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    stage::Canvas* canvas = stage::Canvas::create(kDesignWidth, kDesignHeight);
+    if (!running || !canvas) return "";
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    canvas->drawNode(running);
+    canvas->end();
+    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / area;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = (dir / (name + ".png")).string();
+    stage::Image* image = canvas->newImage();
+    if (!image || !image->save(path, true)) return "";
+    return path;
+}

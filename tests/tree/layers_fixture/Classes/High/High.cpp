@@ -1,0 +1,3 @@
+#include "High.h"
+#include "Hidden.h"
+#include "../Low/Low.h"

@@ -1,0 +1,4 @@
+#include "Low.h"
+#include "High.h"
+#include "stage/Node.h"
+#include <vector>
