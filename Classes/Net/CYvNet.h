@@ -122,6 +122,19 @@ public:
     // The received card record (31 bytes) into `card`, which holds the parser's defaults.
     static void ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card);
     static constexpr int kReceivedCardBytes = 31;
+    // The market card record (43 bytes: the received card's first 30, then both skills, the strengthen points and
+    // the sale count) into `card`, which holds the parser's defaults.
+    static void ReadMarketCard(CPacketReader& r, tagPlayerInfo& card);
+    static constexpr int kMarketCardBytes = 43;
+    // Which server values go over a card freshly built from the catalogue.
+    enum eServerValues {
+        SERVER_VALUES_RECEIVED,    // a received card joining the own squad: skill levels and the captain skill stay
+                                   // the catalogue's (the record carries none), the strengthen points and the sale
+                                   // count come from the record
+        SERVER_VALUES_OTHER_CLUB,  // another club's starter: the three skills with their levels come from the
+                                   // record (the strengthen points and the sale count are not sent)
+    };
+    static void ApplyServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec, eServerValues which);
     static void ReadReceivedItem(CPacketReader& r, tagReceivedItem& item);
     // Queues the card and counts its real player.
     void QueueReceivedCard(const tagPlayerInfo& card);

@@ -1,5 +1,5 @@
-// Cards and items granted by replies: the two shared wire records, the queue of received cards with the count of
-// cards per real player, and the merge of an item's new total into the inventory.
+// Cards and items granted by replies: the shared wire records, the server values over a catalogue card, the queue of
+// received cards with the count of cards per real player, and the merge of an item's new total into the inventory.
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CYvNet.h"
@@ -10,7 +10,10 @@ constexpr int kInventoryTabs = 3;
 
 }  // namespace
 
-void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card) {
+namespace {
+
+// The first 30 bytes both card records share: serial, ids, placement, condition, latent, strengthen level, grade.
+void ReadCardHead(CPacketReader& r, tagPlayerInfo& card) {
     card.player_seq = r.s32("player_seq");
     card.player_cardId = r.s32("player_cardId");
     card.player_id = r.s32("player_id");
@@ -23,7 +26,47 @@ void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card) {
     r.s32("player_potenial");
     card.player_re_level = r.s32("player_re_level").low8();
     card.player_card_class = r.u8("player_card_class");
+}
+
+constexpr int8_t kKeyNotPlaced = 3;
+
+}  // namespace
+
+void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card) {
+    ReadCardHead(r, card);
     card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");
+}
+
+void CYvNet::ReadMarketCard(CPacketReader& r, tagPlayerInfo& card) {
+    ReadCardHead(r, card);
+    card.player_first_skill = static_cast<int16_t>(r.s32("player_first_skill").low16());
+    card.player_second_skill = static_cast<int16_t>(r.s32("player_second_skill").low16());
+    card.player_re_point = r.s32("player_re_point");
+    card.limit_sale_player_cnt = r.u8("player_sale_count");
+}
+
+void CYvNet::ApplyServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec, eServerValues which) {
+    card.player_seq = rec.player_seq;
+    card.player_position = rec.player_position;
+    card.player_condition = rec.player_condition;
+    card.player_potenial = rec.player_potenial;
+    card.player_card_class = rec.player_card_class;
+    card.player_re_level = rec.player_re_level;
+    card.player_key = rec.player_key == static_cast<int8_t>(255) ? kKeyNotPlaced : rec.player_key;
+    card.player_cardtype = rec.player_cardtype;
+    card.player_attrib = rec.player_attrib;
+    card.player_first_skill = rec.player_first_skill;
+    card.player_second_skill = rec.player_second_skill;
+    for (int i = 0; i < 3; ++i) card.preset_group[i] = rec.preset_group[i];
+    if (which == SERVER_VALUES_RECEIVED) {
+        card.player_re_point = rec.player_re_point;
+        card.limit_sale_player_cnt = rec.limit_sale_player_cnt;
+    } else {
+        card.player_captain_skill = rec.player_captain_skill;
+        card.player_first_skill_lv = rec.player_first_skill_lv;
+        card.player_second_skill_lv = rec.player_second_skill_lv;
+        card.player_captain_skill_lv = rec.player_captain_skill_lv;
+    }
 }
 
 void CYvNet::ReadReceivedItem(CPacketReader& r, tagReceivedItem& item) {

@@ -31,25 +31,6 @@ const tagPacketRow kItemRows[] = {
 };
 
 constexpr int kEliteRegisteredEleven = 11;
-constexpr int8_t kKeyNotPlaced = 3;
-
-// The server's values of a received card over a card freshly built from the catalogue.
-void OverwriteServerValues(tagPlayerInfo& card, const tagPlayerInfo& rec) {
-    card.player_seq = rec.player_seq;
-    card.player_position = rec.player_position;
-    card.player_condition = rec.player_condition;
-    card.player_potenial = rec.player_potenial;
-    card.player_card_class = rec.player_card_class;
-    card.player_re_level = rec.player_re_level;
-    card.player_key = rec.player_key == static_cast<int8_t>(255) ? kKeyNotPlaced : rec.player_key;
-    card.player_cardtype = rec.player_cardtype;
-    card.player_attrib = rec.player_attrib;
-    card.player_first_skill = rec.player_first_skill;
-    card.player_second_skill = rec.player_second_skill;
-    card.player_re_point = rec.player_re_point;
-    card.limit_sale_player_cnt = rec.limit_sale_player_cnt;
-    for (int i = 0; i < 3; ++i) card.preset_group[i] = rec.preset_group[i];
-}
 
 }  // namespace
 
@@ -66,14 +47,14 @@ int CPacketsItem::GetCardOpenPlayer(CYvNet& net) {
     std::vector<tagPlayerInfo>& squad = club->my_team.squad;
     const int index = static_cast<int>(squad.size());
     squad.push_back(fresh);
-    OverwriteServerValues(squad.back(), rec);
+    CYvNet::ApplyServerValues(squad.back(), rec, CYvNet::SERVER_VALUES_RECEIVED);
 
     // A copy of the whole club (not the registered eleven) grows with the squad.
     if (CGameData* data = CGameData::sharedGameData()) {
         std::vector<tagPlayerInfo>& elite = data->elite_cup_team.squad;
         if (!elite.empty() && static_cast<int>(elite.size()) != kEliteRegisteredEleven) {
             elite.push_back(fresh);
-            OverwriteServerValues(elite.back(), rec);
+            CYvNet::ApplyServerValues(elite.back(), rec, CYvNet::SERVER_VALUES_RECEIVED);
         }
     }
     net.received_cards.pop_front();

@@ -146,25 +146,6 @@ void CPacketsMarket::ReadOffer(CPacketReader& r, tagPlayerInfo& card, const Offe
     card.limit_sale_player_cnt = r.u8(n[17]);                        // 59
 }
 
-void CPacketsMarket::ReadPurchase(CPacketReader& r, tagPlayerInfo& card) {
-    card.player_seq = r.u32("player_seq");                            // 0
-    card.player_cardId = r.s32("player_cardId");                      // 4
-    card.player_id = r.s32("player_id");                              // 8
-    card.player_position = r.u8("player_position");                   // 12
-    card.player_key = r.u8("player_key");                             // 13
-    card.player_cardtype = r.u8("player_cardtype");                   // 14
-    card.player_attrib = r.u8("player_attrib");                       // 15
-    card.player_condition = r.u8("player_condition");                 // 16
-    card.player_potenial = r.s32("player_latent").low8();             // 17
-    r.s32("player_potenial");                                         // 21, not kept
-    card.player_re_level = r.s32("player_re_level").low8();           // 25
-    card.player_card_class = r.u8("player_card_class");               // 29
-    card.player_first_skill = r.s32("player_first_skill").low16();    // 30
-    card.player_second_skill = r.s32("player_second_skill").low16();  // 34
-    card.player_re_point = r.s32("player_re_point");                  // 38
-    card.limit_sale_player_cnt = r.u8("player_sale_count");           // 42
-}
-
 void CPacketsMarket::ReadOfferList(CPacketReader& r, std::vector<tagPlayerInfo>& list, const OfferLabels& labels) {
     list.clear();
     const int n = r.count(r.s32("ListCount"), kOfferBytes);
@@ -292,7 +273,7 @@ void CPacketsMarket::API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER(CYvNet& net, 
 void CPacketsMarket::API_JQ_SC_BUY_SALE_TRANSFER_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("iGP"), true);
     tagPlayerInfo card{};
-    ReadPurchase(r, card);
+    CYvNet::ReadMarketCard(r, card);
     net.QueueReceivedCard(card);
     net.NotifyReceive(replyId);
 }

@@ -69,8 +69,6 @@ public:
     static const OfferLabels kSearchLabels;     // the search
     // One 60-byte offer into `card` (zeroed by the caller).
     static void ReadOffer(CPacketReader& r, tagPlayerInfo& card, const OfferLabels& labels);
-    // The 43-byte record of a bought card into `card`.
-    static void ReadPurchase(CPacketReader& r, tagPlayerInfo& card);
 
 private:
     static void ReadOfferList(CPacketReader& r, std::vector<tagPlayerInfo>& list, const OfferLabels& labels);

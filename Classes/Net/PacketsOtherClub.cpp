@@ -21,8 +21,6 @@ const tagPacketRow kOtherClubRows[] = {
      &CPacketsOtherClub::API_JQ_SC_INFO_OTHER, kPacketTraced},
 };
 
-constexpr int8_t kKeyNotPlaced = 3;
-
 }  // namespace
 
 extern const tagPacketGroup kPacketGroupOtherClub = {kOtherClubRows,
@@ -108,22 +106,7 @@ void CPacketsOtherClub::MakeOppClubInfoFromRecvPlayerList(CYvNet& net) {
         std::snprintf(cardId, sizeof(cardId), "%d", rec.player_cardId);
         tagPlayerInfo card = club->MakePlayerInfo(cardId, 0);
         if (card.player_cardId == 0) continue;  // not in the catalogue: the opponent plays without him
-        card.player_seq = rec.player_seq;
-        card.player_position = rec.player_position;
-        card.player_condition = rec.player_condition;
-        card.player_potenial = rec.player_potenial;
-        card.player_card_class = rec.player_card_class;
-        card.player_re_level = rec.player_re_level;
-        card.player_key = rec.player_key == static_cast<int8_t>(255) ? kKeyNotPlaced : rec.player_key;
-        card.player_cardtype = rec.player_cardtype;
-        card.player_attrib = rec.player_attrib;
-        card.player_first_skill = rec.player_first_skill;
-        card.player_second_skill = rec.player_second_skill;
-        card.player_captain_skill = rec.player_captain_skill;
-        card.player_first_skill_lv = rec.player_first_skill_lv;
-        card.player_second_skill_lv = rec.player_second_skill_lv;
-        card.player_captain_skill_lv = rec.player_captain_skill_lv;
-        for (int k = 0; k < 3; ++k) card.preset_group[k] = rec.preset_group[k];
+        CYvNet::ApplyServerValues(card, rec, CYvNet::SERVER_VALUES_OTHER_CLUB);
         opp.squad.push_back(card);
     }
     opp.MakeTeamInfo();

@@ -277,24 +277,8 @@ void CPacketsShop::API_JQ_SC_BUY_SLP_SHOP_ITEM(CYvNet& net, CPacketReader& r, in
     CPacketsLinks::SetBalance(BAL_SLP, r.s32("rest_SLP"));
     ReadRestBalances(r);
     if (r.s8("item_kind").v == 0) {
-        // The market card record: the received card's fields up to the class, then its own tail.
         tagPlayerInfo card = tagPlayerInfo::MakeBlank();
-        card.player_seq = r.s32("player_seq");
-        card.player_cardId = r.s32("player_cardId");
-        card.player_id = r.s32("player_id");
-        card.player_position = r.u8("player_position");
-        card.player_key = r.u8("player_key");
-        card.player_cardtype = r.u8("player_cardtype");
-        card.player_attrib = r.u8("player_attrib");
-        card.player_condition = r.u8("player_condition");
-        card.player_potenial = r.s32("player_latent").low8();
-        r.s32("player_potenial");
-        card.player_re_level = r.s32("player_re_level").low8();
-        card.player_card_class = r.u8("player_card_class");
-        card.player_first_skill = static_cast<int16_t>(r.s32("player_first_skill").low16());
-        card.player_second_skill = static_cast<int16_t>(r.s32("player_second_skill").low16());
-        card.player_re_point = r.s32("player_re_point");
-        card.limit_sale_player_cnt = r.u8("player_sale_count");
+        CYvNet::ReadMarketCard(r, card);
         net.QueueReceivedCard(card);
     }
     net.NotifyReceive(replyId);
