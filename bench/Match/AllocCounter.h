@@ -1,11 +1,10 @@
 #pragma once
-// Counts the allocations of the benchmark program: the program's operator new is replaced by a counting one.
-// AllocCount reports, as the counter "allocs", the allocations made while it lives (expected 0 in the timed
-// loops of the match).
+// AllocCount reports, as the benchmark counter "allocs", the allocations made while it lives (expected 0 in the
+// timed loops of the match); the counting operator new comes from the shared allocation counter.
 
 #include <benchmark/benchmark.h>
 
-long AllocationCount();
+#include "AllocationCount.h"
 
 class AllocCount {
 public:

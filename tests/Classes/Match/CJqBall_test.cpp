@@ -1,4 +1,5 @@
 #include "CJqBall.h"
+#include "AllocationCount.h"
 #include "CRandScript.h"
 #include "JqAngle.h"
 #include "Rand.h"
@@ -6,36 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
-
-// Counts every allocation of this test program, so that a test can show a stretch of ball physics allocates nothing.
-namespace {
-std::atomic<long> g_nAllocs{0};
-}
-// The replacement pairs malloc with free itself; the compiler cannot see that new and delete here belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_nAllocs;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-// The standard library's temporary buffers come from the nothrow form; it must pair with the delete above.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_nAllocs;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -553,7 +525,7 @@ TEST_F(BallTest, PropertyPredictedPositionsAreWhereTheBallGoes) {
 
 TEST_F(BallTest, PhysicsAllocatesNothing) {
     SeedRand(1);
-    const long before = g_nAllocs.load();
+    const long before = AllocationCount();
     for (int kick = 0; kick < 50; ++kick) {
         Place(33000, 2900, 0, 0, 0, 0);
         ball.Force(0, kick % 11, (kick * 37) % 360, 300 + kick * 20, 100 + kick * 4, kick * 40 - 1000);
@@ -566,5 +538,5 @@ TEST_F(BallTest, PhysicsAllocatesNothing) {
         }
         ball.Bound(1, 2, 90);
     }
-    EXPECT_EQ(before, g_nAllocs.load());
+    EXPECT_EQ(before, AllocationCount());
 }

@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
