@@ -1,6 +1,8 @@
 // Group 0x01, account and login: the two login forms, registration, banner notices, the push switch, the server
 // address and the recommended club name; and the display announcement of group 0x90.
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +12,7 @@
 #include "CPacketWriter.h"
 #include "CYvNet.h"
 #include "MC_net.h"
+#include "stage/Log.h"
 #include "PlatformBridge.h"
 #include "stage/Dict.h"
 
@@ -146,8 +149,56 @@ void CYvNet::API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter&) {
     server_info_list.clear();
 }
 
+namespace {
+
+bool IsHostLabel(const std::string& label) {
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+    return true;
+}
+
+// "host:port" with a host name, an IPv4 address or a bracketed IPv6 address, and a port 1..65535.
+bool IsServerAddress(const std::string& address) {
+    const std::size_t colon = address.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    const std::string port = address.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (char c : port)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    const int number = std::atoi(port.c_str());
+    if (number < 1 || number > 65535) return false;
+    const std::string hostPart = address.substr(0, colon);
+    if (hostPart.front() == '[') {
+        if (hostPart.size() < 4 || hostPart.back() != ']') return false;
+        for (std::size_t i = 1; i + 1 < hostPart.size(); ++i) {
+            const char c = hostPart[i];
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+        }
+        return true;
+    }
+    if (hostPart.size() > 253) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = hostPart.find('.', start);
+        if (!IsHostLabel(hostPart.substr(start, dot == std::string::npos ? std::string::npos : dot - start)))
+            return false;
+        if (dot == std::string::npos) return true;
+        start = dot + 1;
+    }
+}
+
+}  // namespace
+
 void CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId) {
-    host = r.text("host", 64);
+    // Every later reconnect goes to this address, so only a well-formed one replaces what we have; an empty one
+    // means the server list's address is used again.
+    const std::string received = r.text("host", 64);
+    if (received.empty() || IsServerAddress(received))
+        host = received;
+    else
+        stage::log("game server address refused (not host:port), kept %s",
+                   host.empty() ? game_server.c_str() : host.c_str());
     MC_knlPrintk("GameServer __ %s\nGameServerPort __ %d\r\n", game_server.c_str(), server_port);
     NotifyReceive(replyId);
 }

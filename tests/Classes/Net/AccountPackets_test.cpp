@@ -10,6 +10,7 @@
 #include "stage/Dict.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
+#include "stage/Log.h"
 
 namespace {
 
@@ -191,6 +192,41 @@ TEST_F(AccountPackets, ReceivedServerAddressWinsForLaterConnects) {
     EXPECT_EQ(net->Send(API_JQ_CS_NOTICE), 1);
     EXPECT_EQ(other.ids(), std::vector<uint16_t>{API_JQ_CS_NOTICE});
     EXPECT_TRUE(other.failures().empty());
+}
+
+TEST_F(AccountPackets, OnlyAWellFormedServerAddressReplacesTheOldOne) {
+    struct Case {
+        std::string reply;
+        bool adopted;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:9000", true},
+        {"game-1.example.org:8080", true},
+        {"[::1]:9000", true},
+        {"", true},  // back to the server list's address
+        {"\x01\xff garbage", false},
+        {"host", false},
+        {"host:", false},
+        {":8080", false},
+        {"host:0", false},
+        {"host:65536", false},
+        {"host:80a", false},
+        {"ho st:80", false},
+        {"-bad.example:80", false},
+        {"a..b:80", false},
+        {"[::1:80", false},
+    };
+    ConnectNow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        net->host = "10.0.0.1:7000";
+        server->expect(API_JQ_CS_INFO_SERVER_ADDRESS)
+            .reply(API_JQ_SC_INFO_SERVER_ADDRESS, 0, Bytes().text(c.reply, 64));
+        stage::LogCapture::shared().clear();
+        net->Send(API_JQ_CS_INFO_SERVER_ADDRESS);
+        EXPECT_EQ(net->host, c.adopted ? c.reply : "10.0.0.1:7000");
+        EXPECT_EQ(stage::LogCapture::shared().count("game server address refused"), c.adopted ? 0u : 1u);
+    }
 }
 
 TEST_F(AccountPackets, RepliesWithNothingToRead) {
