@@ -84,6 +84,8 @@ public:
     static CYvNet* Peek() { return s_pInstance; }
 
     explicit CYvNet(int bufferSize);
+    CYvNet(const CYvNet&) = delete;
+    CYvNet& operator=(const CYvNet&) = delete;
     ~CYvNet() override;
 
     // Session members back to their start values (runs once, from the constructor).
@@ -238,6 +240,16 @@ public:
     std::string display_text;  // ticker text of API_JQ_CS_REG_DISPLAY
     std::string game_id;       // old-form account id
     std::string game_pass;     // old-form password hash (a secret)
+
+    // The names the ranking and strengthen screens use for members of their packets (the same objects).
+    std::vector<tagRankLeagueTopClub>& m_vRankLeagueTopClub = top_rankers;
+    std::vector<tagRankLeagueFriend>& m_vRankLeagueFriend = friend_rankers;
+    std::vector<std::vector<tagRankLeagueLegend>>& m_vRankLeagueLegend = legend_seasons;
+    std::vector<std::vector<tagRankGift>>& m_vRankGift = rank_gift_table;
+    std::vector<std::vector<tagRankGift>>& m_vRankLegendGift = legend_gift_table;
+    uint8_t& m_bStrengthLevelUp = strengthen_success;
+    uint8_t& m_bPotentialUp = latent_changed;
+    int32_t& m_nNewSkillCode = new_skill_id;
 
     // Received cards ---------------------------------------------------------------------------------------------
     std::deque<tagPlayerInfo> received_cards;    // waiting to be moved into the squad, wire order
