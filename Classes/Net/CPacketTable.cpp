@@ -14,11 +14,11 @@ namespace {
 
 // Every feature group's table; a new group adds its line here.
 const tagPacketGroup* const kGroups[] = {
-    &kPacketGroupPing,      &kPacketGroupAccount, &kPacketGroupUser,      &kPacketGroupClub,   &kPacketGroupMail,
-    &kPacketGroupMission,   &kPacketGroupManage,  &kPacketGroupSquad,     &kPacketGroupGrowth, &kPacketGroupTraining,
-    &kPacketGroupChallenge, &kPacketGroupFriend,  &kPacketGroupOtherClub, &kPacketGroupShop,   &kPacketGroupPurchase,
-    &kPacketGroupItem,      &kPacketGroupRank,    &kPacketGroupRanking,   &kPacketGroupChance, &kPacketGroupMarket,
-    &kPacketGroupLegend,    &kPacketGroupToto,    &kPacketGroupElite,
+    &kPacketGroupPing,   &kPacketGroupAccount,   &kPacketGroupClub,   &kPacketGroupMail,     &kPacketGroupMission,
+    &kPacketGroupManage, &kPacketGroupSquad,     &kPacketGroupGrowth, &kPacketGroupTraining, &kPacketGroupChallenge,
+    &kPacketGroupFriend, &kPacketGroupOtherClub, &kPacketGroupShop,   &kPacketGroupPurchase, &kPacketGroupItem,
+    &kPacketGroupRank,   &kPacketGroupRanking,   &kPacketGroupChance, &kPacketGroupMarket,   &kPacketGroupLegend,
+    &kPacketGroupToto,   &kPacketGroupElite,
 };
 
 const std::vector<const tagPacketRow*>& Index() {

@@ -60,8 +60,7 @@ public:
 // The groups' tables (defined beside their builders and parsers).
 extern const tagPacketGroup kPacketGroupPing;       // 0x90 keep-alive
 extern const tagPacketGroup kPacketGroupAccount;    // 0x01 account and login, 0x90 display
-extern const tagPacketGroup kPacketGroupUser;       // 0x02 user number
-extern const tagPacketGroup kPacketGroupClub;       // 0x02 user, club and player list
+extern const tagPacketGroup kPacketGroupClub;       // 0x02 user, club, player list and session check
 extern const tagPacketGroup kPacketGroupMail;       // 0x02 mail and coupons
 extern const tagPacketGroup kPacketGroupMission;    // 0x02 missions and attendance
 extern const tagPacketGroup kPacketGroupManage;     // 0x02 / 0x03 monthly item, skill costs, crash, managers

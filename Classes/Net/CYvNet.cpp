@@ -14,6 +14,7 @@
 #include "stage/ResetRegistry.h"
 
 CYvNet* CYvNet::s_pInstance = nullptr;
+const char CYvNet::kBuildId[] = "5d0c7a93e18b4f62a9c3d7e05b81f4a6";
 uint16_t CYvNet::last_send_cmd = 0;
 int CYvNet::net_popup_text_id = 0;
 
@@ -68,13 +69,7 @@ CYvNet::CYvNet(int bufferSize)
       player_reset_flag(0),
       item_id(0),
       pay_retry_time(0),
-      server_port(-1),
-      member_id{},
-      acc_token{},
-      member_no{},
-      app_ver{},
-      ping_time(0),
-      matching_re_time(0) {
+      server_port(-1) {
     Initialize();
 }
 

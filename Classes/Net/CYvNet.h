@@ -21,6 +21,7 @@
 
 #include "CYkNetCore.h"
 #include "NetPacketIds.h"
+#include "PacketsAccount.h"
 #include "PacketsClub.h"
 #include "PacketsMail.h"
 #include "PacketsMission.h"
@@ -51,6 +52,7 @@ class CYkRecvTarget;
 struct _serverInfoSt;
 
 class CYvNet : public CYkNetCore,
+               public CPacketsAccount::State,
                public CPacketsClub::State,
                public CPacketsMail::State,
                public CPacketsMission::State,
@@ -146,30 +148,6 @@ public:
     // One card fewer of a real player; the entry goes when it would fall below 1.
     void LowerPlayerIdCount(int32_t playerId);
 
-    // Builders and parsers --------------------------------------------------------------------------------------
-    void API_JQ_CS_LOGIN(CPacketWriter& w);
-    void API_JQ_SC_LOGIN(CPacketReader& r, int replyId);  // also 263
-    void API_JQ_CS_REG_USER(CPacketWriter& w);
-    void API_JQ_SC_NOTICE(CPacketReader& r, int replyId);
-    void API_JQ_CS_LOGIN_V2(CPacketWriter& w);
-    void API_JQ_CS_SET_PUSH(CPacketWriter& w);
-    void API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter& w);
-    void API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId);
-    void API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId);
-    void API_JQ_CS_REG_DISPLAY(CPacketWriter& w);
-    void API_JQ_CS_GET_USER_UIN(CPacketWriter& w);
-    // The table row functions of these builders and parsers.
-    template <void (CYvNet::*Fn)(CPacketWriter&)>
-    static void RowBuild(CYvNet& net, CPacketWriter& w) {
-        (net.*Fn)(w);
-    }
-    template <void (CYvNet::*Fn)(CPacketReader&, int)>
-    static void RowParse(CYvNet& net, CPacketReader& r, int replyId) {
-        (net.*Fn)(r, replyId);
-    }
-    // The platform login text of API_JQ_CS_LOGIN_V2 (carries a token).
-    std::string MakeLoginUrl() const;
-
     // The packet groups' operations that screens call on this object ----------------------------------------------
     // The oldest received card into the own squad: its squad index, -1 when none waits.
     int GetCardOpenPlayer() { return CPacketsItem::GetCardOpenPlayer(*this); }
@@ -227,19 +205,6 @@ public:
     void ShowPopupExit(float dt);
     void ShowPopupReconnect(float dt);
     void ShowPopupNetError();
-
-    // Account and login ----------------------------------------------------------------------------------------
-    char member_id[64];                      // portal nickname
-    char acc_token[64];                      // portal access token (a secret)
-    char member_no[134];                     // portal member id
-    char app_ver[10];                        // version text of API_JQ_CS_LOGIN
-    int32_t ping_time;                       // from the login replies, kept
-    int32_t matching_re_time;                // from the login replies, kept
-    std::vector<tagNoticeInfo> notice_list;  // wire order
-    std::string proposed_team_name;
-    std::string display_text;  // ticker text of API_JQ_CS_REG_DISPLAY
-    std::string game_id;       // old-form account id
-    std::string game_pass;     // old-form password hash (a secret)
 
     // The names the ranking and strengthen screens use for members of their packets (the same objects).
     std::vector<tagRankLeagueTopClub>& m_vRankLeagueTopClub = top_rankers;

@@ -33,6 +33,8 @@ const tagPacketRow kClubRows[] = {
     {API_JQ_CS_INFO_USER_V2, "INFO_USER_V2", nullptr, &CPacketsClub::API_JQ_SC_INFO_USER_V2, kPacketTraced},
     {API_JQ_CS_INFO_PLAYER_CHECK, "INFO_PLAYER_CHECK", &CPacketsClub::API_JQ_CS_INFO_PLAYER_CHECK,
      &CPacketsClub::API_JQ_SC_INFO_PLAYER_CHECK, kPacketTraced},
+    {API_JQ_CS_GET_USER_UIN, "GET_USER_UIN", &CPacketsClub::API_JQ_CS_GET_USER_UIN, &CPacketTable::ParseNotify,
+     kPacketTraced},
 };
 
 CClubInfoManager& Club() {
@@ -353,4 +355,9 @@ void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode) {
     else
         team.MakeTeamInfo();
     team.uniform_color = static_cast<uint8_t>(ZKSQLiteHelper::GetPlayerColor(team.team_emblem));
+}
+
+void CPacketsClub::API_JQ_CS_GET_USER_UIN(CYvNet&, CPacketWriter& w) {
+    const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    w.s32("user_uin", club ? club->user_seq : 0);
 }

@@ -57,6 +57,8 @@ public:
     static void API_JQ_SC_INFO_USER_INVEN(CYvNet& net, CPacketReader& r, int replyId);
     static void API_JQ_SC_INFO_USER_V2(CYvNet& net, CPacketReader& r, int replyId);
     static void API_JQ_CS_INFO_PLAYER_CHECK(CYvNet& net, CPacketWriter& w);
+    // The session check the reconnect overlay sends after a new connection.
+    static void API_JQ_CS_GET_USER_UIN(CYvNet& net, CPacketWriter& w);
     static void API_JQ_SC_INFO_PLAYER_CHECK(CYvNet& net, CPacketReader& r, int replyId);
 
 private:

@@ -118,7 +118,7 @@ TEST_F(AccountPackets, LoginTextWithoutPlatformDataAndPushOff) {
     server->expect(API_JQ_CS_SET_PUSH).body(Bytes().u8(0)).reply(API_JQ_SC_SET_PUSH, 0);
     ConnectNow();
     net->Send(API_JQ_CS_SET_PUSH);
-    EXPECT_EQ(net->MakeLoginUrl(), "plchid=0&plappid=&pfuid=&token=");
+    EXPECT_EQ(CPacketsAccount::MakeLoginUrl(), "plchid=0&plappid=&pfuid=&token=");
     EXPECT_EQ(target.events.back(), "recv:267");
 }
 

@@ -11,12 +11,11 @@
 #include "CPacketTable.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
+#include "PacketsAccount.h"
 #include "MC_net.h"
 #include "stage/Log.h"
 #include "PlatformBridge.h"
 #include "stage/Dict.h"
-
-const char CYvNet::kBuildId[] = "5d0c7a93e18b4f62a9c3d7e05b81f4a6";
 
 namespace {
 
@@ -28,24 +27,21 @@ constexpr int kLocale = 0;
 constexpr int kLoginUrlBytes = 512;
 
 const tagPacketRow kAccountRows[] = {
-    {API_JQ_CS_LOGIN, "LOGIN", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_LOGIN>, &CYvNet::RowParse<&CYvNet::API_JQ_SC_LOGIN>,
+    {API_JQ_CS_LOGIN, "LOGIN", &CPacketsAccount::API_JQ_CS_LOGIN, &CPacketsAccount::API_JQ_SC_LOGIN, kPacketTraced},
+    {API_JQ_CS_REG_USER, "REG_USER", &CPacketsAccount::API_JQ_CS_REG_USER, &CPacketTable::ParseNotify, kPacketTraced},
+    {API_JQ_CS_NOTICE, "NOTICE", nullptr, &CPacketsAccount::API_JQ_SC_NOTICE, kPacketTraced},
+    {API_JQ_CS_LOGIN_V2, "LOGIN_V2", &CPacketsAccount::API_JQ_CS_LOGIN_V2, &CPacketsAccount::API_JQ_SC_LOGIN,
      kPacketTraced},
-    {API_JQ_CS_REG_USER, "REG_USER", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_REG_USER>, &CPacketTable::ParseNotify,
-     kPacketTraced},
-    {API_JQ_CS_NOTICE, "NOTICE", nullptr, &CYvNet::RowParse<&CYvNet::API_JQ_SC_NOTICE>, kPacketTraced},
-    {API_JQ_CS_LOGIN_V2, "LOGIN_V2", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_LOGIN_V2>,
-     &CYvNet::RowParse<&CYvNet::API_JQ_SC_LOGIN>, kPacketTraced},
     {API_JQ_CS_REG_USER_V2, "REG_USER_V2", nullptr, &CPacketTable::ParseNotify, kPacketTraced},
-    {API_JQ_CS_SET_PUSH, "SET_PUSH", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_SET_PUSH>, &CPacketTable::ParseNotify,
-     kPacketTraced},
-    {API_JQ_CS_INFO_ADDRESS_LIST, "INFO_ADDRESS_LIST", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_INFO_ADDRESS_LIST>,
+    {API_JQ_CS_SET_PUSH, "SET_PUSH", &CPacketsAccount::API_JQ_CS_SET_PUSH, &CPacketTable::ParseNotify, kPacketTraced},
+    {API_JQ_CS_INFO_ADDRESS_LIST, "INFO_ADDRESS_LIST", &CPacketsAccount::API_JQ_CS_INFO_ADDRESS_LIST,
      &CPacketTable::ParseNotify, kPacketReplyUntraced},
-    {API_JQ_CS_INFO_SERVER_ADDRESS, "INFO_SERVER_ADDRESS", nullptr,
-     &CYvNet::RowParse<&CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS>, kPacketTraced},
-    {API_JQ_CS_RECOMMEND_TEAM_NAME, "RECOMMEND_TEAM_NAME", nullptr,
-     &CYvNet::RowParse<&CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME>, kPacketTraced},
-    {API_JQ_CS_REG_DISPLAY, "REG_DISPLAY", &CYvNet::RowBuild<&CYvNet::API_JQ_CS_REG_DISPLAY>,
-     &CPacketTable::ParseSilent, kPacketTraced},
+    {API_JQ_CS_INFO_SERVER_ADDRESS, "INFO_SERVER_ADDRESS", nullptr, &CPacketsAccount::API_JQ_SC_INFO_SERVER_ADDRESS,
+     kPacketTraced},
+    {API_JQ_CS_RECOMMEND_TEAM_NAME, "RECOMMEND_TEAM_NAME", nullptr, &CPacketsAccount::API_JQ_SC_RECOMMEND_TEAM_NAME,
+     kPacketTraced},
+    {API_JQ_CS_REG_DISPLAY, "REG_DISPLAY", &CPacketsAccount::API_JQ_CS_REG_DISPLAY, &CPacketTable::ParseSilent,
+     kPacketTraced},
 };
 
 int ChannelId() {
@@ -56,60 +52,60 @@ int ChannelId() {
 
 extern const tagPacketGroup kPacketGroupAccount = {kAccountRows, sizeof(kAccountRows) / sizeof(kAccountRows[0])};
 
-void CYvNet::API_JQ_CS_LOGIN(CPacketWriter& w) {
+void CPacketsAccount::API_JQ_CS_LOGIN(CYvNet& net, CPacketWriter& w) {
     PlatformBridge* bridge = PlatformBridge::shared();
     w.text("user_key_uuid", 64, bridge->getUUID());
     w.text("user_key_udid", 64, bridge->getUDID());
     w.text("user_key_pnumber", 64, bridge->getPhoneNumber());
     w.text("phone_model", 20, bridge->getDeviceName());
     w.text("app_start_date", 14, kAppStartDate, kFieldFillWidth);
-    std::snprintf(app_ver, sizeof(app_ver), "%s", kAppVersionText);
-    w.text("app_ver", 10, app_ver);
+    std::snprintf(net.app_ver, sizeof(net.app_ver), "%s", kAppVersionText);
+    w.text("app_ver", 10, net.app_ver);
     w.u8("sale_cd", kSaleCode);
     w.u8("locale", kLocale);
-    w.text("build_time", 36, kBuildId, kFieldSecret);
+    w.text("build_time", 36, CYvNet::kBuildId, kFieldSecret);
     w.s32("platform", ChannelId());
 }
 
 // 257 and 263 share their body. The server clock is set by the first login of the run only.
-void CYvNet::API_JQ_SC_LOGIN(CPacketReader& r, int replyId) {
+void CPacketsAccount::API_JQ_SC_LOGIN(CYvNet& net, CPacketReader& r, int replyId) {
     const uint64_t serverSeconds = r.u64("Server_Time").as<uint64_t>();
-    if (server_time_base == 0) {
-        server_time_base = static_cast<int64_t>(serverSeconds * 1000u);
-        local_time_base = PlatformBridge::shared()->getElapsedTime();
+    if (net.server_time_base == 0) {
+        net.server_time_base = static_cast<int64_t>(serverSeconds * 1000u);
+        net.local_time_base = PlatformBridge::shared()->getElapsedTime();
     }
-    ping_time = r.s32("ping_time");
-    matching_re_time = r.s32("matching_re_time");
-    NotifyReceive(replyId);
+    net.ping_time = r.s32("ping_time");
+    net.matching_re_time = r.s32("matching_re_time");
+    net.NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_CS_REG_USER(CPacketWriter& w) {
-    w.text("game_id", 64, game_id);
-    w.text("game_pass", 64, game_pass, kFieldSecret);
+void CPacketsAccount::API_JQ_CS_REG_USER(CYvNet& net, CPacketWriter& w) {
+    w.text("game_id", 64, net.game_id);
+    w.text("game_pass", 64, net.game_pass, kFieldSecret);
 }
 
-void CYvNet::API_JQ_SC_NOTICE(CPacketReader& r, int replyId) {
+void CPacketsAccount::API_JQ_SC_NOTICE(CYvNet& net, CPacketReader& r, int replyId) {
     const int count = r.count(r.s32("notice_count"), tagNoticeInfo::kWireBytes);
-    notice_list.clear();
+    net.notice_list.clear();
     for (int i = 0; i < count; ++i) {
         tagNoticeInfo notice{};
         r.text("img_url", tagNoticeInfo::kUrlBytes, notice.img_url);
         r.text("link_url", tagNoticeInfo::kUrlBytes, notice.link_url);
         notice.reg_Time = r.s64("reg_Time");
-        notice_list.push_back(notice);
+        net.notice_list.push_back(notice);
     }
-    NotifyReceive(replyId);
+    net.NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_CS_LOGIN_V2(CPacketWriter& w) {
-    w.text("member_no", static_cast<int>(sizeof(member_no)), member_no);
-    w.text("acc_token", static_cast<int>(sizeof(acc_token)), acc_token, kFieldSecret);
-    w.text("member_id", static_cast<int>(sizeof(member_id)), member_id);
+void CPacketsAccount::API_JQ_CS_LOGIN_V2(CYvNet& net, CPacketWriter& w) {
+    w.text("member_no", static_cast<int>(sizeof(net.member_no)), net.member_no);
+    w.text("acc_token", static_cast<int>(sizeof(net.acc_token)), net.acc_token, kFieldSecret);
+    w.text("member_id", static_cast<int>(sizeof(net.member_id)), net.member_id);
     w.s32("platform", ChannelId());
     w.s32("app_ver", kAppVersionV2);
     w.u8("sale_cd", kSaleCode);
     w.u8("locale", kLocale);
-    w.text("build_time", 36, kBuildId, kFieldSecret);
+    w.text("build_time", 36, CYvNet::kBuildId, kFieldSecret);
     w.text("device_key UUID", 64, PlatformBridge::shared()->getUUID());
     w.u8("login_skd_chk", 1);
     std::string url = MakeLoginUrl();
@@ -118,7 +114,7 @@ void CYvNet::API_JQ_CS_LOGIN_V2(CPacketWriter& w) {
     std::fill(url.begin(), url.end(), '\0');
 }
 
-std::string CYvNet::MakeLoginUrl() const {
+std::string CPacketsAccount::MakeLoginUrl() {
     int channel = 0;
     std::string appId, uid, token;
     const CGameData* data = CGameData::sharedGameData();
@@ -139,14 +135,14 @@ std::string CYvNet::MakeLoginUrl() const {
     return url;
 }
 
-void CYvNet::API_JQ_CS_SET_PUSH(CPacketWriter& w) {
+void CPacketsAccount::API_JQ_CS_SET_PUSH(CYvNet&, CPacketWriter& w) {
     const CGameData* data = CGameData::sharedGameData();
     w.u8("PUSH on_off", data && data->push_on ? 1 : 0);
 }
 
-void CYvNet::API_JQ_CS_INFO_ADDRESS_LIST(CPacketWriter&) {
+void CPacketsAccount::API_JQ_CS_INFO_ADDRESS_LIST(CYvNet& net, CPacketWriter&) {
     // The zone records belong to the server-list manager: they leave the list, they are not destroyed.
-    server_info_list.clear();
+    net.server_info_list.clear();
 }
 
 namespace {
@@ -190,24 +186,24 @@ bool IsServerAddress(const std::string& address) {
 
 }  // namespace
 
-void CYvNet::API_JQ_SC_INFO_SERVER_ADDRESS(CPacketReader& r, int replyId) {
+void CPacketsAccount::API_JQ_SC_INFO_SERVER_ADDRESS(CYvNet& net, CPacketReader& r, int replyId) {
     // Every later reconnect goes to this address, so only a well-formed one replaces what we have; an empty one
     // means the server list's address is used again.
     const std::string received = r.text("host", 64);
     if (received.empty() || IsServerAddress(received))
-        host = received;
+        net.host = received;
     else
         stage::log("game server address refused (not host:port), kept %s",
-                   host.empty() ? game_server.c_str() : host.c_str());
-    MC_knlPrintk("GameServer __ %s\nGameServerPort __ %d\r\n", game_server.c_str(), server_port);
-    NotifyReceive(replyId);
+                   net.host.empty() ? net.game_server.c_str() : net.host.c_str());
+    MC_knlPrintk("GameServer __ %s\nGameServerPort __ %d\r\n", net.game_server.c_str(), net.server_port);
+    net.NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_SC_RECOMMEND_TEAM_NAME(CPacketReader& r, int replyId) {
-    proposed_team_name = r.text("TEAM_NAME", 64);
-    NotifyReceive(replyId);
+void CPacketsAccount::API_JQ_SC_RECOMMEND_TEAM_NAME(CYvNet& net, CPacketReader& r, int replyId) {
+    net.proposed_team_name = r.text("TEAM_NAME", 64);
+    net.NotifyReceive(replyId);
 }
 
-void CYvNet::API_JQ_CS_REG_DISPLAY(CPacketWriter& w) {
-    w.text("display_text", 128, display_text, kFieldUntraced);
+void CPacketsAccount::API_JQ_CS_REG_DISPLAY(CYvNet& net, CPacketWriter& w) {
+    w.text("display_text", 128, net.display_text, kFieldUntraced);
 }
