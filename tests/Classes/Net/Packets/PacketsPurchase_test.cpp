@@ -152,8 +152,6 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase) {
 
 // The road through the packet singleton and the scripted server: number, store answer, result, re-sends.
 TEST_F(PurchasePackets, RoadAgainstTheScriptedServer) {
-    if (!CPacketTable::FindRequest(API_JQ_CS_BUY_ITEM_REQUEST))
-        GTEST_SKIP() << "the packet singleton's free-function table does not list these packets yet";
     gameserver::ScriptedGameServer server;
     MC_netSetTimeoutMs(250);
     net->SetServerList(server.address().c_str(), "chat.example", "http://files.example/", -1);
