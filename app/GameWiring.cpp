@@ -94,7 +94,6 @@ void InstallUISeams() {
     ui.CheckItemResult = [] {
         if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
     };
-    ui.SendEventFlurry = [](const char* name, bool timed) { PlatformBridge::sendEventFlurry(name, timed); };
     ui.AppDestroy = [] { PlatformBridge::appDestroy(); };
 }
 

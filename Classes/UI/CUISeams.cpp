@@ -16,7 +16,6 @@ CUISeams::Hooks MakeDefaults() {
     h.PayRetryTries = []() -> int32_t& { return g_PayRetryTries; };
     h.CheckItemResult = [] {};
     h.ResetUserSetting = [](bool) {};
-    h.SendEventFlurry = [](const char*, bool) {};
     h.AppDestroy = [] {};
     return h;
 }
@@ -71,10 +70,6 @@ void CUISeams::CheckItemResult() {
 
 void CUISeams::ResetUserSetting(bool disconnect) {
     if (hooks().ResetUserSetting) hooks().ResetUserSetting(disconnect);
-}
-
-void CUISeams::SendEventFlurry(const char* name, bool timed) {
-    if (hooks().SendEventFlurry) hooks().SendEventFlurry(name, timed);
 }
 
 void CUISeams::AppDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // Seams to the subsystems the scene framework and the shared popups call but that are built elsewhere: the chat
 // bridge's tick, the packet singleton (queue pump, send, held request, purchase re-send clock, the hand-over of
-// delivered purchases), the home screen's account reset and the platform bridge (analytics, quitting).
+// delivered purchases), the home screen's account reset and the platform bridge's quitting.
 // Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
 
 #include <cstdint>
@@ -27,8 +27,6 @@ public:
         std::function<void()> CheckItemResult;
         // CHome::ResetUserSetting (disconnect). Default: nothing.
         std::function<void(bool)> ResetUserSetting;
-        // PlatformBridge::sendEventFlurry (event name, timed). Default: nothing.
-        std::function<void(const char*, bool)> SendEventFlurry;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
         std::function<void()> AppDestroy;
     };
@@ -46,6 +44,5 @@ public:
     static int32_t& PayRetryTries();
     static void CheckItemResult();
     static void ResetUserSetting(bool disconnect);
-    static void SendEventFlurry(const char* name, bool timed);
     static void AppDestroy();
 };

@@ -4,6 +4,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "PlatformBridge.h"
 #include "CUISeams.h"
 #include "JQSceneTable.h"
 #include "JqSound.h"
@@ -88,7 +89,7 @@ void JQScene::SetState(int state) {
     }
     if (stage::Layer* leaving = GetScreenLayer()) leaving->setKeypadEnabled(false);
     const JQSceneTable::Row* row = JQSceneTable::Find(state);
-    if (row->analytics) CUISeams::SendEventFlurry(row->analytics, true);
+    if (row->analytics) PlatformBridge::sendEventFlurry(row->analytics, true);
     g_pJqScene = next;
     next->runScene();
     next->autorelease();

@@ -49,7 +49,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, PayRetryTries),
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, ResetUserSetting),
-        HOOK(CUISeams, SendEventFlurry),
         HOOK(CUISeams, AppDestroy),
         HOOK(CUIKitSeams, ConnectState),
         HOOK(CUIKitSeams, SetRecvTarget),
@@ -113,7 +112,7 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 11 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 32 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 6 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");

@@ -12,6 +12,8 @@
 #include "JQSceneTable.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
+#include "stage/JavaBridge.h"
+#include "stage/JniHelper.h"
 
 std::string ClassName(const std::type_info& type) {
     int status = 0;
@@ -45,10 +47,14 @@ SceneStage::SceneStage() {
         log.push_back(std::string("reset:") + (disconnect ? "true" : "false"));
         ++resets;
     };
-    h.SendEventFlurry = [this](const char* name, bool timed) {
-        flurry.push_back(name);
-        log.push_back(std::string("flurry:") + name + (timed ? "" : ":untimed"));
-    };
+    // The scene base's analytics events reach the Java shell's Flurry call.
+    d->java().define(stage::JniHelper::kHelperClass, "sendEventFlurry", "(Ljava/lang/String;Z)V",
+                     [this](const std::vector<stage::JavaValue>& args) {
+                         const std::string name = std::get<std::string>(args.at(0));
+                         flurry.push_back(name);
+                         log.push_back("flurry:" + name + (std::get<bool>(args.at(1)) ? "" : ":untimed"));
+                         return stage::JavaValue{};
+                     });
 
     CGameData* data = CGameData::sharedGameData();
     data->prev_scene = -1;

@@ -259,9 +259,6 @@ TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
     // No scene switch has happened: the splash screen is no JQScene.
     EXPECT_FALSE(PlatformSeams::HasCurrentScene());
     EXPECT_FALSE(PlatformSeams::IsSettingScene());
-    CUISeams::SendEventFlurry("event_x", true);
-    ASSERT_EQ(calls("sendEventFlurry").size(), 1u);
-    EXPECT_EQ(calls("sendEventFlurry")[0].args, (std::vector<stage::JavaValue>{std::string("event_x"), true}));
     XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, 4);
     EXPECT_TRUE(CUIKitSeams::hooks().IsSameAlarmRankEmbleData(4));
     EXPECT_FALSE(CUIKitSeams::hooks().IsSameAlarmRankEmbleData(5));
