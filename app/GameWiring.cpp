@@ -137,9 +137,6 @@ void InstallUIKitSeams() {
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
     };
     h.IsManagementScreen = [](stage::Node* node) { return dynamic_cast<CManagement*>(node) != nullptr; };
-    h.IsSameAlarmRankEmbleData = [](int number) {
-        return XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(number);
-    };
 }
 
 // The data model reads the packet singleton's members and the server clock, marks finished trainings through

@@ -1,4 +1,5 @@
 #include "CTopUI.h"
+#include "XBPushAndPurchaseManager.h"
 
 #include "JqStaticInstance.h"
 
@@ -508,7 +509,7 @@ void CTopUI::SetRankEmblem(float duration) {
     stage::LevelSprite* rankEmblem = m_pLoader->sprite("RankEmblem");
     const uint8_t rank = static_cast<uint8_t>(Club()->my_team.rank_league_emblem);
     m_pTeamName->stopAllActions();
-    if (CUIKitSeams::IsSameAlarmRankEmbleData(-1) || rank == kNoRankEmblem) {
+    if (XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(-1) || rank == kNoRankEmblem) {
         m_pTeamName->setPosition(kNameAlone);
         rankEmblem->setVisible(false);
         return;

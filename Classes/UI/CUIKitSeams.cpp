@@ -38,7 +38,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
     h.ChatWindowVisible = [] { return false; };
-    h.IsSameAlarmRankEmbleData = [](int) { return false; };
     h.SetOpenedItem = [](int list, int index) {
         CUIKitSeams::kept().openedItemList = list;
         CUIKitSeams::kept().openedItemIndex = index;
@@ -169,10 +168,6 @@ void CUIKitSeams::EnteranceKeyBack(bool flag) {
 
 bool CUIKitSeams::ChatWindowVisible() {
     return hooks().ChatWindowVisible ? hooks().ChatWindowVisible() : false;
-}
-
-bool CUIKitSeams::IsSameAlarmRankEmbleData(int number) {
-    return hooks().IsSameAlarmRankEmbleData ? hooks().IsSameAlarmRankEmbleData(number) : false;
 }
 
 void CUIKitSeams::SetOpenedItem(int list, int index) {

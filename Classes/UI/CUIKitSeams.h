@@ -79,8 +79,6 @@ public:
         std::function<void(int)> ShopInitFirstTab;   // CShop::InitFirstTab on the open shop
         std::function<void(bool)> EnteranceKeyBack;  // CEnterance::keyBackClicked
         std::function<bool()> ChatWindowVisible;     // R2X's chat window exists and is visible. Default false.
-        // XBPushAndPurchaseManager::IsSameAlarmRankEmbleData. Default false.
-        std::function<bool(int)> IsSameAlarmRankEmbleData;
         // CClubInfoManager's opened item list and index, read by the pack-opening screen. Default: kept here.
         std::function<void(int, int)> SetOpenedItem;
 
@@ -146,7 +144,6 @@ public:
     static void ShopInitFirstTab(int tab);
     static void EnteranceKeyBack(bool flag);
     static bool ChatWindowVisible();
-    static bool IsSameAlarmRankEmbleData(int number);
     static void SetOpenedItem(int list, int index);
 
     static void ShowSkillRepairPopup(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler,

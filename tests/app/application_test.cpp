@@ -260,8 +260,8 @@ TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
     EXPECT_FALSE(PlatformSeams::HasCurrentScene());
     EXPECT_FALSE(PlatformSeams::IsSettingScene());
     XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, 4);
-    EXPECT_TRUE(CUIKitSeams::hooks().IsSameAlarmRankEmbleData(4));
-    EXPECT_FALSE(CUIKitSeams::hooks().IsSameAlarmRankEmbleData(5));
+    EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(4));
+    EXPECT_FALSE(XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(5));
     CUISeams::AppDestroy();
     EXPECT_TRUE(stage::Engine::shared().isEnded());
     EXPECT_EQ(calls("appDestroy").size(), 1u);

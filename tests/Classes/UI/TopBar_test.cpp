@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -86,13 +87,13 @@ TEST_F(TopBarTest, RankAndVipEmblemsMoveTheClubName) {
     EXPECT_NE(Screenshot("top_bar_emblems"), "");
 
     // A withheld rank emblem puts the name back alone.
-    CUIKitSeams::hooks().IsSameAlarmRankEmbleData = [](int n) { return n == -1; };
+    XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, -1);
     bar->SetRankEmblem(0.5f);
     EXPECT_EQ(bar->m_pTeamName->position(), stage::Point(123, 806));
     EXPECT_FALSE(bar->GetLHSprite("RankEmblem")->isVisible());
 
     // Shown again with a duration and no VIP emblem: the name slides from 123 to 145 and the emblem pops in.
-    CUIKitSeams::hooks().IsSameAlarmRankEmbleData = [](int) { return false; };
+    XBPushAndPurchaseManager::getInstance()->RemoveDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem);
     Club()->my_team.vip_grade = 0;
     bar->SetVIPEmblem();
     bar->SetRankEmblem(0.5f);

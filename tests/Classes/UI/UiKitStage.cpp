@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CModelSeams.h"
@@ -170,6 +173,11 @@ void UiKitStage::SetUp() {
     box = std::make_unique<AssetSandbox>(AssetSandbox::Root::Own);
     ASSERT_TRUE(box->addDatabase("GameData.sqlite", kGameDataSql)) << box->lastError();
     ASSERT_TRUE(box->addDatabase("BallanceData.sqlite", kBalanceSql)) << box->lastError();
+    // The push manager's empty repository, where the top bar's withheld rank emblem is kept.
+    std::ifstream repository(AssetSandbox::sampleSourceDir() + "/sql/TempReposit.sql");
+    std::stringstream repositorySql;
+    repositorySql << repository.rdbuf();
+    ASSERT_TRUE(box->addDatabase("TempReposit.sqlite", repositorySql.str())) << box->lastError();
     stage::DriverOptions options;
     options.resourceRoot = box->resourceRoot();
     options.fixtures = KitFixturePaths();
@@ -196,6 +204,7 @@ void UiKitStage::SetUp() {
 }
 
 void UiKitStage::TearDown() {
+    XBPushAndPurchaseManager::destroyInstance();  // the top bar asks it for the withheld rank emblem
     d.reset();
     CUISeams::Reset();
     CUIKitSeams::Reset();
