@@ -3,7 +3,9 @@
 
 An include fails when it reaches an area on the same or a higher level, a private header of another area, or
 another area by a relative path; when a header name belongs to more than one area; when a folder under Classes/
-is missing from the map. Listed pending includes are allowed, and a pending line that no longer matches fails.
+is missing from the map; when an include reaches an area that is not among the area's CMake dependencies (direct
+or through other areas), or an area's CMakeLists.txt names an area on its own or a higher level as a dependency.
+Listed pending includes are allowed, and a pending line that no longer matches fails.
 Usage: check_layers.py SOURCE_DIR [LAYERS_FILE] [--expect FILE]; exits 1 with one line per fault. With
 --expect, it passes when the faults are exactly the lines of FILE (the check's own test over a fixture tree).
 """
@@ -62,6 +64,32 @@ def area_files(root, area):
                 yield os.path.relpath(full, root)
 
 
+GAME_AREA = re.compile(r"game_area\(\s*(\w+)(.*?)\)\s*$", re.S | re.M)
+DEP_KINDS = ("PUBLIC_DEPS", "PRIVATE_DEPS")
+AREA_WORDS = ("SOURCES", "PUBLIC_DEPS", "PRIVATE_DEPS", "INCLUDE")
+
+
+def read_library(root, area):
+    """The area's library name and the libraries it names as dependencies, from its CMakeLists.txt."""
+    path = os.path.join(root, area.path, "CMakeLists.txt")
+    if not os.path.exists(path):
+        return None, []
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    m = GAME_AREA.search(text)
+    if not m:
+        return None, []
+    deps, kind = [], None
+    for word in m.group(2).split():
+        if word in AREA_WORDS:
+            kind = word
+            continue
+        if kind in DEP_KINDS:
+            w = re.sub(r"^\$<LINK_LIBRARY:WHOLE_ARCHIVE,([^>]*)>$", r"\1", word)
+            deps.append(w)
+    return m.group(1), deps
+
+
 def header_key(area, rel):
     """The name other areas include a header by: stage/X.h for the engine's public headers, the file name
     elsewhere (the engine's own sources find theirs by file name too)."""
@@ -96,6 +124,38 @@ def main():
                 key = header_key(area, rel)
                 if key:
                     owners.setdefault(key, set()).add(area.path)
+
+    # The areas' libraries and their dependencies (only those that are areas of the map count).
+    library_area = {}
+    named_deps = {}
+    for area in areas.values():
+        lib, deps = read_library(root, area)
+        named_deps[area.path] = deps
+        if lib:
+            library_area[lib] = area.path
+    direct = {a: {library_area[d] for d in deps if d in library_area} for a, deps in named_deps.items()}
+    # A dependency that only the pending includes need is pending with them.
+    pending_deps = set()
+    for file, header in pending:
+        owner = next((a for a in areas if file.startswith(a + "/")), None)
+        for target in owners.get(header, ()):
+            pending_deps.add((owner, target))
+    for a, deps in sorted(direct.items()):
+        for d in sorted(deps):
+            if areas[d].level >= areas[a].level and (a, d) not in pending_deps:
+                faults.append(
+                    f"{a}/CMakeLists.txt: {a} (level {areas[a].level}) depends on {d} (level {areas[d].level})"
+                )
+    reach = {}
+    for a in direct:
+        seen, todo = set(), list(direct[a])
+        while todo:
+            d = todo.pop()
+            if d not in seen:
+                seen.add(d)
+                todo.extend(direct.get(d, ()))
+        reach[a] = seen
+    has_library = {a for a in areas if read_library(root, areas[a])[0]}
 
     used_pending = set()
     for area in sorted(areas.values(), key=lambda a: (a.level, a.path)):
@@ -133,6 +193,8 @@ def main():
                     )
                 elif not other.is_public(name):
                     faults.append(f"{where}: {name} is private to {other.path}")
+                elif area.path in has_library and other.path in has_library and other.path not in reach[area.path]:
+                    faults.append(f"{where}: {area.path} includes {name} but does not depend on {other.path}")
 
     for key, where in sorted(pending.items(), key=lambda kv: kv[1]):
         if key not in used_pending:
