@@ -149,9 +149,6 @@ void InstallModelSeams() {
         CYvNet* net = CYvNet::Peek();
         return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
     };
-    m.AddDBAlarmSetData = [](const std::string& kind, int number) {
-        XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(kind, number);
-    };
     m.ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
         CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
     };

@@ -8,6 +8,7 @@
 #include "CModelSeams.h"
 #include "GVXLLoader.h"
 #include "RecordText.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/FileUtils.h"
 
 namespace {
@@ -203,7 +204,7 @@ void CClubInfoManager::ProcessTeamworkInfo(stage::Node* layer) {
     const int64_t now = CModelSeams::ServerTimeMs();
     if (now == 0 || !(training_end < now)) return;
     training_end = 0;
-    CModelSeams::AddAlarm("Training", training_kind);
+    XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kTraining, training_kind);
     CModelSeams::ShowTopNotice(layer, kTrainingNoticeText, kTrainingNoticeSeconds);
 }
 

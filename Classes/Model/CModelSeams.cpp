@@ -11,7 +11,6 @@ CModelSeams::Hooks MakeDefaults() {
     h.formation_slots = [] { return g_OwnSlots; };
     h.first_new_player_cnt = [] { return 0; };
     h.GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
-    h.AddDBAlarmSetData = [](const std::string&, int) {};
     h.ShowTopNotice = [](stage::Node*, int, float) {};
     h.getCurrentServer = [](int&, std::string&) { return false; };
     return h;
@@ -40,10 +39,6 @@ int CModelSeams::FirstNewPlayerCount() {
 
 int64_t CModelSeams::ServerTimeMs() {
     return hooks().GetCurrentTimeServerTimeBase ? hooks().GetCurrentTimeServerTimeBase() : 0;
-}
-
-void CModelSeams::AddAlarm(const std::string& kind, int number) {
-    if (hooks().AddDBAlarmSetData) hooks().AddDBAlarmSetData(kind, number);
 }
 
 void CModelSeams::ShowTopNotice(stage::Node* layer, int stringId, float seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 // Seams to the subsystems the data model calls but that are built elsewhere: the packet singleton's members
-// (formation slots, the player list's new-card count, the server clock), the push-and-purchase manager's
-// "new" markers, the top toast and the server-list manager's current zone.
+// (formation slots, the player list's new-card count, the server clock), the top toast and the server-list
+// manager's current zone.
 // Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
 
 #include <cstdint>
@@ -23,8 +23,6 @@ public:
         std::function<int()> first_new_player_cnt;
         // CYvNet::GetCurrentTimeServerTimeBase: server clock in ms, 0 before the first login. Default 0.
         std::function<int64_t()> GetCurrentTimeServerTimeBase;
-        // XBPushAndPurchaseManager::AddDBAlarmSetData (kind, number). Default: nothing.
-        std::function<void(const std::string&, int)> AddDBAlarmSetData;
         // CPopupNoticeTopUI::ShowPopup on a layer: string id, seconds shown. Default: nothing.
         std::function<void(stage::Node*, int, float)> ShowTopNotice;
         // ChannelManager::getCurrentServer: fills the zone's id and name; false when no zone is chosen.
@@ -38,7 +36,6 @@ public:
     static tagFormationSlot* FormationSlots();
     static int FirstNewPlayerCount();
     static int64_t ServerTimeMs();
-    static void AddAlarm(const std::string& kind, int number);
     static void ShowTopNotice(stage::Node* layer, int stringId, float seconds);
     static bool CurrentServer(int& id, std::string& name);
 };

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
 #include "CPlayerCard.h"
 #include "GameStrings.h"
 #include "JqSound.h"
 #include "UIKitHelpers.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/Actions.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
@@ -242,7 +242,8 @@ void CPopupGetItemUI::ShowItem(const stGetItem& message, std::string& text) {
         const int grade = GradeFrameOf(shop->getInt("Class"));
         if (uikit::SetFrameIfValid(m_pGrade, grade)) m_pGrade->setVisible(true);
     }
-    if (category >= 1 && category <= 3) CModelSeams::AddAlarm("Item", message.value);
+    if (category >= 1 && category <= 3)
+        XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kItem, message.value);
 }
 
 void CPopupGetItemUI::ShowTitle(int kind) {

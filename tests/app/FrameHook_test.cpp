@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "PlatformSeams.h"
+#include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CModelSeams.h"
@@ -26,7 +28,8 @@ protected:
     void TearDown() override {
         // Only the hooks this suite scripts go back; the toast's own hook stays installed.
         CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
-        CModelSeams::hooks().AddDBAlarmSetData = [](const std::string&, int) {};
+        PlatformSeams::Reset();
+        XBPushAndPurchaseManager::destroyInstance();
     }
     SceneStage s;
 };
@@ -40,8 +43,10 @@ TEST_F(FrameHookTest, ScreenSceneTicksChatThenPumpsEveryFrame) {
 TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{10000}; };
-    CModelSeams::hooks().AddDBAlarmSetData = [this](const std::string& kind, int number) {
-        s.log.push_back("alarm:" + kind + ":" + std::to_string(number));
+    // The finished training is marked in the push manager, which refreshes the home badges.
+    PlatformSeams::hooks().RefreshHomeAlarmObject = [this] {
+        s.log.push_back(std::string("alarm:") +
+                        (XBPushAndPurchaseManager::getInstance()->IsAlarmTraining() ? "Training" : "none"));
     };
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->training_active = 1;
@@ -54,7 +59,7 @@ TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet
     s.log.clear();
     CGameData::sharedGameData()->home_entered = 1;
     s.d->frames(2);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "alarm:Training:2", "ping", "chat", "ping"}));
+    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "alarm:Training", "ping", "chat", "ping"}));
     // The finished training's notice shows as a toast on the screen layer.
     CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
     ASSERT_NE(toast, nullptr);

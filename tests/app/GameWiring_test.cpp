@@ -84,7 +84,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CModelSeams, formation_slots),
         HOOK(CModelSeams, first_new_player_cnt),
         HOOK(CModelSeams, GetCurrentTimeServerTimeBase),
-        HOOK(CModelSeams, AddDBAlarmSetData),
         HOOK(CModelSeams, ShowTopNotice),
         HOOK(CModelSeams, getCurrentServer),
         HOOK(CMatchSeams, PlaySound),
@@ -113,7 +112,7 @@ const std::vector<HookRow>& Rows() {
 constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 31 * kFn, "a CUIKitSeams hook is missing from Rows()");
-static_assert(sizeof(CModelSeams::Hooks) == 6 * kFn, "a CModelSeams hook is missing from Rows()");
+static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 9 * kFn, "a PlatformSeams hook is missing from Rows()");
 

@@ -4,8 +4,6 @@
 
 #include <sqlite3.h>
 
-#include "GameWiring.h"
-#include "CModelSeams.h"
 #include "PlatformFixture.h"
 #include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
@@ -129,16 +127,14 @@ TEST_F(RepositoryTest, MarkersSurviveARestart) {
     EXPECT_EQ(m->GetAlarmSetData(), 1);
 }
 
-TEST_F(RepositoryTest, AddingAMarkerRefreshesTheHomeBadgesAndTheModelReachesTheManager) {
-    GameWiring::InstallAll();
+TEST_F(RepositoryTest, AddingAMarkerRefreshesTheHomeBadges) {
     int refreshed = 0;
     PlatformSeams::hooks().RefreshHomeAlarmObject = [&refreshed] { ++refreshed; };
     Manager::getInstance()->AddDBAlarmSetData(Manager::kItem, 9);
     EXPECT_EQ(refreshed, 1);
     Manager::getInstance()->RemoveDBAlarmSetData(Manager::kItem);
     EXPECT_EQ(refreshed, 1);  // clearing does not touch the screen
-    // A finished training, as the data model reports it.
-    CModelSeams::AddAlarm(Manager::kTraining, 2);
+    Manager::getInstance()->AddDBAlarmSetData(Manager::kTraining, 2);
     EXPECT_TRUE(Manager::getInstance()->IsAlarmTraining());
     EXPECT_EQ(refreshed, 2);
 }

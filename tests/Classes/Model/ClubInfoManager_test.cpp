@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "AssetSandbox.h"
+#include "PlatformSeams.h"
+#include "XBPushAndPurchaseManager.h"
+#include "AssetSandbox.h"
 #include "GVXLLoader.h"
 #include "ModelTestSupport.h"
 #include "RecordText.h"
@@ -147,10 +150,11 @@ TEST_F(ClubInfoManagerTest, InventoryLookups) {
 TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     int64_t now = 0;
     CModelSeams::hooks().GetCurrentTimeServerTimeBase = [&now] { return now; };
-    std::vector<std::pair<std::string, int>> alarms;
-    CModelSeams::hooks().AddDBAlarmSetData = [&alarms](const std::string& kind, int n) {
-        alarms.emplace_back(kind, n);
-    };
+    // The finished training is marked in the push manager (on a sandbox's repository), which refreshes the
+    // home badges once per marker.
+    AssetSandbox box(AssetSandbox::Root::Sample);
+    int marked = 0;
+    PlatformSeams::hooks().RefreshHomeAlarmObject = [&marked] { ++marked; };
     std::vector<std::pair<int, float>> notices;
     CModelSeams::hooks().ShowTopNotice = [&notices](stage::Node*, int id, float s) { notices.emplace_back(id, s); };
 
@@ -167,16 +171,16 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
 
     now = 1'050'000;
     m->ProcessTeamworkInfo(nullptr);
-    EXPECT_TRUE(alarms.empty());
+    EXPECT_EQ(marked, 0);
     EXPECT_FALSE(m->GetTrainingFinish());
     now = 0;  // clock unknown
     m->ProcessTeamworkInfo(nullptr);
-    EXPECT_TRUE(alarms.empty());
+    EXPECT_EQ(marked, 0);
     now = 1'060'001;
     m->ProcessTeamworkInfo(nullptr);
     m->ProcessTeamworkInfo(nullptr);
-    ASSERT_EQ(alarms.size(), 1u) << "once per training";
-    EXPECT_EQ(alarms[0], (std::pair<std::string, int>{"Training", 2}));
+    EXPECT_EQ(marked, 1) << "once per training";
+    EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsAlarmTraining());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], (std::pair<int, float>{1170061, 2.0f}));
     EXPECT_TRUE(m->GetTrainingFinish());
@@ -185,6 +189,8 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     m->SetTeamworkInfo(-1, 0);
     EXPECT_EQ(m->training_active, 0);
     EXPECT_FALSE(m->GetTrainingFinish());
+    XBPushAndPurchaseManager::destroyInstance();
+    PlatformSeams::Reset();
 }
 
 TEST_F(ClubInfoManagerTest, SquadSnapshotChanges) {

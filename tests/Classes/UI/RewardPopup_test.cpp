@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "PlatformSeams.h"
+#include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CModelSeams.h"
 #include "CPlayerCard.h"
@@ -23,9 +25,8 @@ class RewardPopupTest : public UiKitStage {
 public:
     void SetUp() override {
         UiKitStage::SetUp();
-        CModelSeams::hooks().AddDBAlarmSetData = [this](const std::string& kind, int n) {
-            alarms.emplace_back(kind, n);
-        };
+        // Every "new" marker the popup sets reaches the push manager, which refreshes the home badges.
+        PlatformSeams::hooks().RefreshHomeAlarmObject = [this] { ++marked; };
     }
     CPopupGetItemUI* Popup() { return CPopupGetItemUI::GetInstance(); }
     CPopupGetItemUI* Attached() {
@@ -39,7 +40,11 @@ public:
     std::string Text() { return Popup()->m_pTextLabel->string(); }
     bool CardShown() { return Popup()->m_pCard->GetMainLayer()->isVisible(); }
 
-    std::vector<std::pair<std::string, int>> alarms;
+    void TearDown() override {
+        PlatformSeams::Reset();
+        UiKitStage::TearDown();
+    }
+    int marked = 0;
 };
 
 TEST_F(RewardPopupTest, ThreeMessagesShowInOrderAndOnlyTheLastShrinksAway) {
@@ -139,7 +144,7 @@ TEST_F(RewardPopupTest, GpIconByAmount) {
         EXPECT_FALSE(CardShown());
         d->seconds(2.1);
     }
-    EXPECT_TRUE(alarms.empty());  // category 0: no "new" marker
+    EXPECT_EQ(marked, 0);  // category 0: no "new" marker
 }
 
 TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
@@ -152,7 +157,7 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
         int gradeFrame;  // -1: hidden
         bool title, ribbon, titleSkill;
         int titleFrame;
-        std::vector<std::pair<std::string, int>> alarms;
+        std::vector<int> itemMarkers;  // "new" item markers set
     };
     const Case cases[] = {
         {"text",
@@ -206,7 +211,7 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
          true,
          false,
          0,
-         {{"Item", 302000}}},
+         {302000}},
         {"bought position item",
          1,
          401032,
@@ -223,7 +228,7 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
          false,
          false,
          1,
-         {{"Item", 401032}}},
+         {401032}},
         {"class 40",
          1,
          401040,
@@ -240,7 +245,7 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
          false,
          false,
          1,
-         {{"Item", 401040}}},
+         {401040}},
         {"class without a grade, picture out of range",
          0,
          405000,
@@ -257,7 +262,7 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
          true,
          false,
          0,
-         {{"Item", 405000}}},
+         {405000}},
         {"diamonds", 0, 102000, 102000, 50, "Diamonds", false, true, true, false, 42, -1, true, true, false, 0, {}},
         {"newest squad card", 0, 100, 0, 1, "Player 1017", true, false, true, false, -1, -1, true, true, false, 0, {}},
         {"catalogue card", 1, 4, 90001, 1, "Aldo Brenner", true, false, true, false, -1, -1, true, false, false, 1, {}},
@@ -265,7 +270,8 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
     CPopupGetItemUI* popup = Attached();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        alarms.clear();
+        marked = 0;
+        XBPushAndPurchaseManager::getInstance()->RemoveDBAlarmSetData(XBPushAndPurchaseManager::kItem);
         popup->AddMessage(c.kind, c.content, c.value, c.count);
         d->frames(1);
         EXPECT_EQ(Text(), c.text);
@@ -294,7 +300,10 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
         if (c.titleSkill) {
             EXPECT_EQ(popup->m_pTitleSkill->frame(), c.titleFrame);
         }
-        EXPECT_EQ(alarms, c.alarms);
+        EXPECT_EQ(marked, static_cast<int>(c.itemMarkers.size()));
+        for (int item : c.itemMarkers)
+            EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsAlarmItemSeq(item)) << item;
+        EXPECT_EQ(XBPushAndPurchaseManager::getInstance()->IsAlarmItem(), !c.itemMarkers.empty());
         if (c.card) {
             EXPECT_EQ(popup->m_pCard->GetLabel(CPlayerCard::TAG_NAME)->string(), c.text);
             EXPECT_FLOAT_EQ(popup->m_pCard->GetMainLayer()->scale(), 1.2f);
