@@ -43,6 +43,8 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::ManagementKeyBack", "the club management screen (CManagement)"},
     {"CUIKitSeams::ManagementRunUpdatePlayer", "the club management screen (CManagement)"},
     {"CUIKitSeams::TeamManagerReloadData", "the team manager page (CTeamManager)"},
+    {"CUIKitSeams::ManagementPresetShown", "the club management screen's formation-preset panel (CManagement)"},
+    {"CUIKitSeams::ManagementHidePreset", "the club management screen's formation-preset panel (CManagement)"},
     {"CUIKitSeams::PlayerManagementReloadDate", "the player management screen (CPlayerManagement)"},
     {"CUIKitSeams::ItemEquipRefreshItem", "the item equip screen (CItemEquip)"},
     {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
