@@ -353,6 +353,9 @@ TEST_F(TeamBoardDrag, RefusedPressesLeaveNoBusyFlagOrTouchBehind) {
         d->touchEnded(pressed);
         EXPECT_EQ(Busy(), 0);
         EXPECT_EQ(board->m_nCardTouch, -1);
+        if (c.type == TYPE_SQUAD_MATCH && board->m_nSelectCard == 13) {
+            EXPECT_EQ(Toast(), "Over");
+        }
         c.undo(*this);
         // A later finger is taken.
         const int next = ++id;

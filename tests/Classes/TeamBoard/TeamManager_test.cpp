@@ -272,3 +272,42 @@ TEST_F(TeamManagerTest, ScreenshotsOfEachUse) {
     Board()->SetPlayerCardScale(0.8f);
     EXPECT_FALSE(Shot("type4_result").empty());
 }
+
+TEST_F(TeamManagerTest, AnotherClubShownReadOnlyWithoutRebuilding) {
+    CTeamManager* board = Attach(TYPE_SQUAD_MANAGEMENT);
+    CPlayerCard* first = board->m_pPlayerCard[0];
+    tagTeamInfo other;
+    FillTeam(other);
+    other.team_emblem = 12;
+    std::snprintf(other.squad[0].Tran_CN, sizeof(other.squad[0].Tran_CN), "%s", "Keeper");
+    // The home screen's opponent: kind 0, not editable, the last flag unused.
+    board->SetTeamInfoClub(&other, TYPE_SQUAD_MANAGEMENT, false, true);
+    board->m_bLockTouch = true;
+    board->ReloadData();
+    EXPECT_EQ(board->m_pPlayerCard[0], first);
+    EXPECT_EQ(board->m_pTeamInfo, &other);
+    EXPECT_EQ(board->m_pEmblem->frame(), 12);
+    EXPECT_FALSE(board->m_bEditable);
+    EXPECT_FALSE(board->m_pSubPanel->isVisible());
+    EXPECT_EQ(first->m_strName, "Keeper");
+    // Locked, a read-only tap opens nothing and keeps no touch.
+    Tap(3);
+    EXPECT_EQ(board->m_nCardTouch, -1);
+    // Kinds 2 and 3 open the substitutes panel.
+    board->SetTeamInfoClub(&other, TYPE_SQUAD_PREMATCH, true, false);
+    EXPECT_TRUE(board->m_pSubPanel->isVisible());
+}
+
+TEST_F(TeamManagerTest, PresetPanelHooksOnlyOnTheManagementScreen) {
+    CTeamManager* board = Attach(TYPE_SQUAD_MANAGEMENT);
+    int hides = 0;
+    CUIKitSeams::hooks().ManagementPresetShown = [] { return true; };
+    CUIKitSeams::hooks().ManagementHidePreset = [&hides] { ++hides; };
+    EXPECT_FALSE(board->IsShowFormationPreset());
+    board->SetHideForamtionPreset();
+    EXPECT_EQ(hides, 0);
+    CUIKitSeams::hooks().IsManagementScreen = [this](stage::Node* n) { return n == scene->screen(); };
+    EXPECT_TRUE(board->IsShowFormationPreset());
+    board->SetHideForamtionPreset();
+    EXPECT_EQ(hides, 1);
+}
