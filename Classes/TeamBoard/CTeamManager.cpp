@@ -473,7 +473,13 @@ void CTeamManager::SetSubPlayerPanel(bool on) {
         layer->setVisible(on && i < ShownEntries());
         m_pPlayerCard[i]->GetLHSprite("CardBody")->setTouchDisabled(true);
     }
-    if (isRunning()) InitEvent();
+    // On the stage the substitutes take touches exactly in panel mode. Registering again would drop the claim of
+    // a finger that is down, so only views whose state changes are touched.
+    if (isRunning()) {
+        for (int i = kStarters; i < kCardViews; ++i) {
+            if (m_pPlayerCard[i]->GetLHSprite("CardBody")->touchObservers().isRegistered() != on) ObserveCard(i, on);
+        }
+    }
 }
 
 bool CTeamManager::IsUpSubPlayerPanel() {
@@ -573,23 +579,25 @@ void CTeamManager::onExit() {
     stage::Layer::onExit();
 }
 
+void CTeamManager::ObserveCard(int view, bool on) {
+    stage::LevelSprite* body = m_pPlayerCard[view]->GetLHSprite("CardBody");
+    if (!on) {
+        body->stopTouchObservers();
+        return;
+    }
+    body->setSwallow(true);
+    body->onTouchBegan(this, &CTeamManager::EventNewCardTouchDown);
+    body->onTouchMoved(this, &CTeamManager::EventNewCardDrag);
+    body->onTouchEnded(this, &CTeamManager::EventNewCardTouchUp);
+    body->onTouchCancelled(this, &CTeamManager::EventNewCardTouchCancel);
+}
+
 void CTeamManager::InitEvent() {
     if (!m_pLoader) return;
     stage::LevelSprite* ground = m_pLoader->sprite("Ground");
     ground->onTouchBegan(this, &CTeamManager::EventGroundDown);
     ground->onTouchEnded(this, &CTeamManager::EventGroundUp);
-    for (int i = 0; i < kCardViews; ++i) {
-        stage::LevelSprite* body = m_pPlayerCard[i]->GetLHSprite("CardBody");
-        if (i >= kStarters && !m_bSubPanel) {
-            body->stopTouchObservers();
-            continue;
-        }
-        body->setSwallow(true);
-        body->onTouchBegan(this, &CTeamManager::EventNewCardTouchDown);
-        body->onTouchMoved(this, &CTeamManager::EventNewCardDrag);
-        body->onTouchEnded(this, &CTeamManager::EventNewCardTouchUp);
-        body->onTouchCancelled(this, &CTeamManager::EventNewCardTouchCancel);
-    }
+    for (int i = 0; i < kCardViews; ++i) ObserveCard(i, i < kStarters || m_bSubPanel);
     m_pLeftArrow->onTouchBegan(this, &CTeamManager::EventBoostLeftButtonDown);
     m_pLeftArrow->onTouchEnded(this, &CTeamManager::EventBoostLeftButtonUp);
     m_pRightArrow->onTouchBegan(this, &CTeamManager::EventBoostRightButtonDown);

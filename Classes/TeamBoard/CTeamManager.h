@@ -184,6 +184,8 @@ private:
     void InitGUI();
     void InitEvent();
     void InitSubPlayerPanel();
+    // Card view touches: the body's four observers, or none.
+    void ObserveCard(int view, bool on);
     // Refills view i from squad entry i (line, grade, condition, marks) as a refresh does.
     void FillCard(int view, int entry, bool hidePower);
     void PlaceStarter(int i);

@@ -71,8 +71,12 @@ void CTeamManager::InitBoostList() {
         m_pBoostList->removeFromParent(true);
         m_pBoostList = nullptr;
     }
+    // A held icon goes with the old strip and never reports its release: its outlines go now.
+    if (m_nSelectBoost >= 0) {
+        for (int i = 0; i < kCardViews; ++i) ShowSelectLine(i, false, teamboard::kBoostOutline);
+        m_nSelectBoost = -1;
+    }
     m_nBoostCount = static_cast<int>(m_pTeamInfo->boost_list.size());
-    if (m_nSelectBoost >= m_nBoostCount) m_nSelectBoost = -1;
     m_pBoostList = stage::ListView::create(this, stage::Size(kStripWidth, kCellHeight));
     m_pBoostList->setDirection(stage::ScrollDirection::Horizontal);
     m_pBoostList->setDelegate(this);

@@ -84,11 +84,30 @@ TEST_F(TeamBoardBoost, HeldIconShowsItsToastAndOutlinesItsPlayers) {
     EXPECT_FLOAT_EQ(Icon(0)->scale(), 1.0f);
     for (int member : {2, 5, 9}) EXPECT_FALSE(board->m_pPlayerCard[member]->GetLHSprite("SelectLine")->isVisible());
 
-    // The formation list freezes the icons.
+    // The formation list opened while an icon is held: the release still takes the outlines away.
+    d->touchBegan(Icon(1), 6);
+    d->frames(1);
     board->SetShowFormation(true);
+    d->touchEnded(6);
+    d->frames(1);
+    EXPECT_EQ(board->m_nSelectBoost, -1);
+    EXPECT_FLOAT_EQ(Icon(1)->scale(), 1.0f);
+    for (int member : {1, 2, 3, 4}) EXPECT_FALSE(board->m_pPlayerCard[member]->GetLHSprite("SelectLine")->isVisible());
+
+    // The formation list freezes the icons.
     d->touchBegan(Icon(1), 4);
     EXPECT_EQ(board->m_nSelectBoost, -1);
     d->touchEnded(4);
+    board->SetShowFormation(false);
+
+    // A strip rebuilt under a held icon (a second finger's drop) takes its outlines with it.
+    d->touchBegan(Icon(0), 7);
+    d->frames(1);
+    board->ReloadData();
+    d->frames(1);
+    EXPECT_EQ(board->m_nSelectBoost, -1);
+    for (int i = 0; i < CTeamManager::kCardViews; ++i)
+        EXPECT_FALSE(board->m_pPlayerCard[i]->GetLHSprite("SelectLine")->isVisible()) << i;
 }
 
 TEST_F(TeamBoardBoost, ArrowsShowWhenTheStripScrolls) {

@@ -229,6 +229,19 @@ TEST_F(TeamManagerTest, SubstitutesPanelSlidesUpAndDown) {
     EXPECT_FALSE(Layer(11)->isVisible());
     EXPECT_TRUE(board->m_pPlayerCard[11]->GetLHSprite("CardBody")->isTouchDisabled());
 
+    // Locked while the tab is held: its touch is still given back, so the next tap works.
+    d->touchBegan(board->m_pPanelText, 7);
+    EXPECT_EQ(board->m_nPanelTouch, 7);
+    board->m_bLockTouch = true;
+    d->touchEnded(7);
+    EXPECT_EQ(board->m_nPanelTouch, -1);
+    board->m_bLockTouch = false;
+    d->tap(board->m_pPanelText);
+    d->seconds(0.6);
+    EXPECT_TRUE(board->IsUpSubPlayerPanel());
+    d->tap(board->m_pPanelText);
+    d->seconds(0.6);
+
     // Locked, the tab does nothing and keeps no touch.
     board->m_bLockTouch = true;
     d->tap(board->m_pPanelText);
