@@ -209,10 +209,18 @@ void CTeamManager::EventNewCardTouchUp(stage::TouchRecord* record) {
     // Whatever follows, the recorded touch ends here: its id and the busy flag it set are released.
     ReleaseCardTouch();
     const int index = CardIndexOf(record->sprite);
-    const bool dragged = m_bDragCard;
     m_bDragCard = false;
-    if (m_bMoveCard || m_nSelectCard < 0 || index < 0) return;
+    if (index < 0 || m_bMoveCard) return;
     stage::Layer* layer = CardLayer(index);
+    if (m_nSelectCard < 0) {
+        // The screen refreshed the board under the finger (the refresh put the card on its spot): only the lift
+        // of the press is undone.
+        if (m_bEditable && record->sprite == m_pDragSprite) {
+            reorderChild(layer, index >= kStarters && m_bSubPanel ? 2 : 0);
+            m_pPlayerCard[index]->GetLHSprite("Shadow")->setVisible(true);
+        }
+        return;
+    }
     if (!CardVisible(index)) return;
     if (!m_bEditable) {
         OpenPlayerInfo(m_nSelectCard, false, true);
@@ -226,7 +234,6 @@ void CTeamManager::EventNewCardTouchUp(stage::TouchRecord* record) {
         RollbackDragCard(layer);
         return;
     }
-    (void)dragged;
 
     teamboard::DropFacts f;
     f.dragged = index;

@@ -399,6 +399,16 @@ TEST_F(TeamBoardDrag, LockedOrCancelledMidDragTheCardFliesHomeAndEverythingIsRel
     EXPECT_EQ(board->m_nSelectCard, -1);
     EXPECT_EQ(board->m_pTeamInfo->spot[4].x, 4);
 
+    // The screen refreshes the board under a held card: the release puts the lifted card down at its spot.
+    d->touchBegan(Body(5), 3);
+    d->touchMoved(3, stage::Delta{30, 30});
+    board->ReloadData();
+    d->touchEnded(3);
+    EXPECT_EQ(Busy(), 0);
+    EXPECT_EQ(Layer(5)->position(), home);
+    EXPECT_EQ(Layer(5)->zOrder(), 0);
+    EXPECT_TRUE(board->m_pPlayerCard[5]->GetLHSprite("Shadow")->isVisible());
+
     // In the formation list a release below y 180 takes the card home without a toast.
     board->SetShowFormation(true);
     d->touchBegan(Body(5), 2);
