@@ -14,6 +14,7 @@
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
 #include "CSettingScene.h"
+#include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
@@ -42,7 +43,8 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::ManagementGoNextScene", "the club management screen (CManagement)"},
     {"CUIKitSeams::ManagementKeyBack", "the club management screen (CManagement)"},
     {"CUIKitSeams::ManagementRunUpdatePlayer", "the club management screen (CManagement)"},
-    {"CUIKitSeams::TeamManagerReloadData", "the team manager page (CTeamManager)"},
+    {"CUIKitSeams::ManagementPresetShown", "the club management screen's formation-preset panel (CManagement)"},
+    {"CUIKitSeams::ManagementHidePreset", "the club management screen's formation-preset panel (CManagement)"},
     {"CUIKitSeams::PlayerManagementReloadDate", "the player management screen (CPlayerManagement)"},
     {"CUIKitSeams::ItemEquipRefreshItem", "the item equip screen (CItemEquip)"},
     {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
@@ -137,6 +139,7 @@ void InstallUIKitSeams() {
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
     };
     h.IsManagementScreen = [](stage::Node* node) { return dynamic_cast<CManagement*>(node) != nullptr; };
+    h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
 }
 
 // The data model reads the packet singleton's members and the server clock, marks finished trainings through

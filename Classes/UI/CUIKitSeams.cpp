@@ -33,6 +33,8 @@ CUIKitSeams::Hooks MakeDefaults() {
         if (action) action();
     };
     h.TeamManagerReloadData = [] {};
+    h.ManagementPresetShown = [] { return false; };
+    h.ManagementHidePreset = [] {};
     h.PlayerManagementReloadDate = [] {};
     h.ItemEquipRefreshItem = [] {};
     h.ShopInitFirstTab = [](int) {};
@@ -148,6 +150,14 @@ void CUIKitSeams::ManagementRunUpdatePlayer(std::function<void()> action) {
 
 void CUIKitSeams::TeamManagerReloadData() {
     if (hooks().TeamManagerReloadData) hooks().TeamManagerReloadData();
+}
+
+bool CUIKitSeams::ManagementPresetShown() {
+    return hooks().ManagementPresetShown ? hooks().ManagementPresetShown() : false;
+}
+
+void CUIKitSeams::ManagementHidePreset() {
+    if (hooks().ManagementHidePreset) hooks().ManagementHidePreset();
 }
 
 void CUIKitSeams::PlayerManagementReloadDate() {

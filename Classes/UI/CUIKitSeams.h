@@ -72,6 +72,10 @@ public:
         // Saves pending squad edits, then runs the action. Default: runs it at once.
         std::function<void(std::function<void()>)> ManagementRunUpdatePlayer;
         std::function<void()> TeamManagerReloadData;
+        // The hub's formation-preset panel is shown (default false), and the board's request to hide it
+        // (default nothing).
+        std::function<bool()> ManagementPresetShown;
+        std::function<void()> ManagementHidePreset;
         std::function<void()> PlayerManagementReloadDate;
         std::function<void()> ItemEquipRefreshItem;
 
@@ -138,6 +142,8 @@ public:
     static void ManagementKeyBack();
     static void ManagementRunUpdatePlayer(std::function<void()> action);
     static void TeamManagerReloadData();
+    static bool ManagementPresetShown();
+    static void ManagementHidePreset();
     static void PlayerManagementReloadDate();
     static void ItemEquipRefreshItem();
 

@@ -36,9 +36,14 @@ void TouchObservers::onTouchEnded(Object*, TouchObserverFn fn) {
     reregister();
 }
 
+void TouchObservers::onTouchCancelled(Object*, TouchObserverFn fn) {
+    m_cancelled = std::move(fn);
+    reregister();
+}
+
 void TouchObservers::stop() {
     TouchRouter::shared().remove(this);
-    m_began = m_moved = m_ended = nullptr;
+    m_began = m_moved = m_ended = m_cancelled = nullptr;
 }
 
 bool TouchObservers::isRegistered() const {
@@ -75,6 +80,10 @@ void TouchObservers::touchMoved(Touch* touch) {
 
 void TouchObservers::touchEnded(Touch* touch) {
     call(m_ended, touch);
+}
+
+void TouchObservers::touchCancelled(Touch* touch) {
+    call(m_cancelled, touch);
 }
 
 }  // namespace stage

@@ -381,6 +381,30 @@ TEST_F(LevelKitTest, TouchObserversClaimByBoxPriorityAndFlags) {
     EXPECT_FALSE(over->isTouchedAt(Point(260, 200)));
 }
 
+TEST_F(LevelKitTest, ACancelledTouchReachesTheClaimingSpritesCancelObserver) {
+    LevelLoader* l = load("Levels/Absent.plhs");
+    LevelSprite* card = l->createSprite("Card", l->layer("MAIN_LAYER"));
+    card->setTextureRect(Rect(0, 0, 100, 100));
+    card->setPosition(200, 200);
+    Watcher w;
+    w.watch(card);
+    int cancelled = 0;
+    card->onTouchCancelled(&w, [&cancelled](TouchRecord* r) { cancelled += r->levelSprite() ? 1 : 0; });
+    EXPECT_TRUE(card->touchObservers().hasObservers());
+
+    EXPECT_TRUE(d.touchBegan(GlPt{200, 200}, 4));
+    EXPECT_TRUE(d.touchCancelled(4));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"began Card"}));
+    // A touch that never was claimed by the sprite is not reported to it.
+    EXPECT_FALSE(d.touchBegan(GlPt{400, 400}, 5));
+    d.touchCancelled(5);
+    EXPECT_EQ(cancelled, 1);
+    // Stopping the observers forgets the cancel observer too.
+    card->stopTouchObservers();
+    EXPECT_FALSE(card->touchObservers().hasObservers());
+}
+
 TEST_F(LevelKitTest, NewSpritesCopiesAndTheLoadersEnd) {
     LevelLoader* l = load("Levels/Popup_Notice.plhs");
     Layer* main = l->layer("MAIN_LAYER");

@@ -64,9 +64,14 @@ public:
     void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) {
         m_observers.onTouchEnded(target, fn);
     }
+    template <class T>
+    void onTouchCancelled(T* target, void (T::*fn)(TouchRecord*)) {
+        m_observers.onTouchCancelled(target, fn);
+    }
     void onTouchBegan(Object* target, TouchObserverFn fn) { m_observers.onTouchBegan(target, std::move(fn)); }
     void onTouchMoved(Object* target, TouchObserverFn fn) { m_observers.onTouchMoved(target, std::move(fn)); }
     void onTouchEnded(Object* target, TouchObserverFn fn) { m_observers.onTouchEnded(target, std::move(fn)); }
+    void onTouchCancelled(Object* target, TouchObserverFn fn) { m_observers.onTouchCancelled(target, std::move(fn)); }
     void stopTouchObservers() { m_observers.stop(); }
     int touchPriority() const { return m_observers.priority(); }
     void setTouchPriority(int p) { m_observers.setPriority(p); }

@@ -1,7 +1,7 @@
 #pragma once
-// Touch observers of one node (kit sprites, touchable labels): began, moved and ended callbacks that receive a
-// TouchRecord. Registering any observer (re)registers the node with the router at its priority (default 0) and
-// swallow mark, at the front of its priority. The node claims a touch whose began point lies inside its world
+// Touch observers of one node (kit sprites, touchable labels): began, moved, ended and cancelled callbacks that
+// receive a TouchRecord. Registering any observer (re)registers the node with the router at its priority (default 0)
+// and swallow mark, at the front of its priority. The node claims a touch whose began point lies inside its world
 // bounding box while it is running and its no-touch flag is clear; visibility does not matter. Moved and ended
 // go to the node that claimed the began, even outside it.
 
@@ -37,6 +37,9 @@ public:
     void onTouchBegan(Object* target, TouchObserverFn fn);
     void onTouchMoved(Object* target, TouchObserverFn fn);
     void onTouchEnded(Object* target, TouchObserverFn fn);
+    // A claimed touch the platform took away (an incoming call, the system's gesture); without this observer a
+    // cancelled touch reaches nobody.
+    void onTouchCancelled(Object* target, TouchObserverFn fn);
     template <class T>
     void onTouchBegan(T* target, void (T::*fn)(TouchRecord*)) {
         onTouchBegan(target, bind(target, fn));
@@ -49,11 +52,15 @@ public:
     void onTouchEnded(T* target, void (T::*fn)(TouchRecord*)) {
         onTouchEnded(target, bind(target, fn));
     }
+    template <class T>
+    void onTouchCancelled(T* target, void (T::*fn)(TouchRecord*)) {
+        onTouchCancelled(target, bind(target, fn));
+    }
 
     // Unregisters and forgets every observer (also done when the node leaves the stage).
     void stop();
     bool isRegistered() const;
-    bool hasObservers() const { return m_began || m_moved || m_ended; }
+    bool hasObservers() const { return m_began || m_moved || m_ended || m_cancelled; }
 
     int priority() const { return m_priority; }
     // Re-sorts at once when registered.
@@ -69,6 +76,7 @@ public:
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
+    void touchCancelled(Touch* touch) override;
 
 private:
     template <class T>
@@ -79,7 +87,7 @@ private:
     void call(const TouchObserverFn& fn, Touch* touch);
 
     Node* m_owner;  // the node this belongs to (not retained: it owns this)
-    TouchObserverFn m_began, m_moved, m_ended;
+    TouchObserverFn m_began, m_moved, m_ended, m_cancelled;
     int m_priority = 0;
     bool m_swallow = false;
     bool m_noTouch = false;
