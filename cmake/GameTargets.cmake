@@ -74,3 +74,15 @@ function(game_product_library name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${map})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
+
+# game_thrift_reader(TARGET ...): targets that instantiate Thrift's binary protocol reader. Its readFieldBegin
+# loads the field-type byte of the wire straight into the TType enum before checking it, which the undefined-
+# behaviour sanitizer reports for a hostile byte (the frame is then refused by the reader's skip, as it should
+# be). The enum check alone is switched off for these targets, so the sanitizer pass stays strict everywhere else.
+function(game_thrift_reader)
+  if(SANITIZE MATCHES "undefined")
+    foreach(t IN LISTS ARGN)
+      target_compile_options(${t} PRIVATE -fno-sanitize=enum)
+    endforeach()
+  endif()
+endfunction()

@@ -84,6 +84,8 @@ TEST(Serializer, BadInputGivesFalseNeverAnException) {
         {"negative string length", Unhex("00 02 00 0e 0b 00 01 ff ff ff ff 00")},
         {"required field missing", Unhex("00 02 00 0e 00")},
         {"known id, wrong type", Unhex("00 02 00 0e 08 00 01 00 00 00 05 00")},
+        {"field type outside the protocol", Unhex("00 02 00 0e 15 00 01 00 00 00 05 00")},
+        {"unknown field of a type outside the protocol", Unhex("00 02 00 0e 7f 00 09 00")},
     };
     for (const Case& c : cases) {
         boost::shared_ptr<puc::NtfNotice> read;
