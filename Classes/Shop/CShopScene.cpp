@@ -10,5 +10,8 @@ void CShopScene::runScene() {
 }
 
 void CShopScene::LoadResources() {
-    addChild(CShop::create());
+    // The one shop layer moves into each new shop scene; its layout is not built here, so the screen is empty.
+    CShop* shop = CShop::GetInstance();
+    shop->removeFromParent(false);
+    addChild(shop);
 }

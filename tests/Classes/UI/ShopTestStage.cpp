@@ -1,0 +1,139 @@
+#include "ShopTestStage.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CUIKitSeams.h"
+#include "CUISeams.h"
+#include "JQSceneTable.h"
+#include "JqHelpers.h"
+#include "CYvNet.h"
+#include "tagFriendRecords.h"
+#include "tagShopItem.h"
+#include "stage/Canvas.h"
+#include "stage/Engine.h"
+#include "stage/FileUtils.h"
+#include "stage/Image.h"
+#include "stage/LevelSprite.h"
+#include "stage/TouchObservers.h"
+
+void ShopOpener::OnButton(stage::TouchRecord* record) {
+    Report r;
+    r.name = record && record->sprite ? record->sprite->name() : std::string();
+    r.inside = IsTouchInside(record);
+    reports.push_back(r);
+}
+
+void ShopOpenerScene::runScene() {
+    auto* screen = new ShopOpener();
+    screen->autorelease();
+    addChild(screen);
+    stage::Engine::shared().replaceScene(this);
+}
+
+ShopOpener* ShopOpenerScene::opener() const {
+    return dynamic_cast<ShopOpener*>(GetScreenLayer());
+}
+
+std::vector<std::string> ShopFixturePaths() {
+    const std::string root = std::string(GAME_SOURCE_DIR) + "/assets/layout/";
+    return {root + "ui_spine.json", root + "net_overlays.json", root + "ui_kit.json", root + "shop.json"};
+}
+
+void ShopTestStage::SetUp() {
+    box = std::make_unique<AssetSandbox>(AssetSandbox::Root::Sample);
+    stage::DriverOptions options;
+    options.resourceRoot = box->resourceRoot();
+    options.fixtures = ShopFixturePaths();
+    d = std::make_unique<stage::TestDriver>(options);
+    CUISeams::Reset();
+    CUIKitSeams::Reset();
+    JQSceneTable::Clear();
+
+    CGameData* data = CGameData::sharedGameData();
+    data->bgm_on = data->fx_on = data->voice_on = 1;
+    data->touch_lock = 0;
+    data->low_memory = 0;
+    data->prev_scene = -1;
+    data->next_scene = JQSCENE_SHOP;
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    ASSERT_NE(club, nullptr);
+    club->Level = kUserLevel;
+    club->buy_dia_check = 1;
+
+    CYvNet& packets = *CYvNet::getInstance();
+    for (auto& list : packets.shop_item_list) list.clear();
+    packets.cash_item_seq_map.clear();
+    packets.banner_item_id = 0;
+    packets.friend_list.clear();
+
+    scene = new ShopOpenerScene();
+    g_pJqScene = scene;
+    scene->runScene();
+    scene->autorelease();
+    d->frames(1);
+    opener = scene->opener();
+    ASSERT_NE(opener, nullptr);
+}
+
+void ShopTestStage::TearDown() {
+    d.reset();
+    CUISeams::Reset();
+    CUIKitSeams::Reset();
+    JQSceneTable::Clear();
+    box.reset();
+}
+
+std::string ShopTestStage::Screenshot(const std::string& name) {
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    stage::Canvas* canvas = stage::Canvas::create(569, 853);
+    if (!running || !canvas) return "";
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    canvas->drawNode(running);
+    canvas->end();
+    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "shop";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = (dir / (name + ".png")).string();
+    stage::Image* image = canvas->newImage();
+    if (!image || !image->save(path, true)) return "";
+    return path;
+}
+
+stage::Point ShopTestStage::CentreOf(stage::Node* node) {
+    const stage::Rect box = node->boundingBox();
+    const stage::Point local{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    return node->parent() ? node->parent()->convertToWorldSpace(local) : local;
+}
+
+bool ShopTestStage::TapNode(stage::Node* node, float dy, int id) {
+    const stage::Point at = CentreOf(node);
+    const bool claimed = d->touchBegan(stage::GlPt{at.x, at.y}, id);
+    d->touchEnded(id, stage::GlPt{at.x, at.y + dy});
+    return claimed;
+}
+
+tagFriendListInfo ShopTestStage::Friend(int seq, const std::string& name) {
+    tagFriendListInfo f;
+    f.friend_seq = seq;
+    std::strncpy(f.friend_team_name, name.c_str(), sizeof f.friend_team_name - 1);
+    return f;
+}
+
+tagShopItem ShopTestStage::Product(int seq, int count, int payKind, int price, int levelLimit, int tag) {
+    tagShopItem item;
+    item.item_seq = seq;
+    item.item_id = seq;
+    item.item_count = count;
+    item.pay_kind = static_cast<int8_t>(payKind);
+    item.item_price = price;
+    item.item_level_limit = levelLimit;
+    item.item_tag = static_cast<int8_t>(tag);
+    return item;
+}
+
+int ShopTestStage::Parses() {
+    return stage::FileUtils::shared().documentParseCount();
+}
