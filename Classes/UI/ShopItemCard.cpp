@@ -69,6 +69,7 @@ struct GridCard {
     const ShopItemRow& row;
     int baseBonus;
     uint32_t userLevel;
+    const CardVariant& variant;
 
     stage::LevelSprite* S(const char* name) const { return card->sprite(name); }
 
@@ -83,7 +84,7 @@ struct GridCard {
     }
 
     void PackStep() const {
-        const ClassMarks marks = GridClassMarks(row.Class);
+        const ClassMarks marks = variant.popupClassTable ? PopupClassMarks(row.Class) : GridClassMarks(row.Class);
         stage::LevelSprite* grade = S("Grade");
         Shown(grade, marks.gradeShown);
         if (marks.gradeShown) Frame(grade, marks.gradeFrame);
@@ -123,13 +124,13 @@ struct GridCard {
     void LockStep() const {
         if (userLevel < static_cast<uint32_t>(item.item_level_limit)) {
             Shown(S("Lock"), true);
-            stage::TextLabel* level = TtfLabel(main, GRID_LEVEL, kPriceSize, kLevelZ);
+            stage::TextLabel* level = TtfLabel(main, variant.levelTag, kPriceSize, kLevelZ);
             level->setPosition(kLevelPos);
             level->setString(Format("Lv.%d", item.item_level_limit));
             level->setVisible(true);
             Shown(S("Block"), true);
         } else {
-            if (stage::Node* level = main->childByTag(GRID_LEVEL)) level->setVisible(false);
+            if (stage::Node* level = main->childByTag(variant.levelTag)) level->setVisible(false);
             Shown(S("Lock"), false);
             Shown(S("Block"), false);
         }
@@ -272,7 +273,7 @@ int GameMoneyItemFrame(int count) {
 }
 
 void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, const tagShopItem& item,
-                  const ShopItemRow& row, int tab, const GridCardContext& context) {
+                  const ShopItemRow& row, const CardVariant& variant, const GridCardContext& context) {
     if (!card || !main) return;
     // Head.
     Frame(body, row.CardImage);
@@ -286,32 +287,44 @@ void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSpri
     }
     Shown(card->sprite("BonusDia"), false);
     int baseBonus = 0;
-    stage::LevelSprite* dbl = card->sprite("Double");
-    if (row.MainImage > 7) {
-        Shown(dbl, false);
-    } else {
-        baseBonus = context.shopBonus;
-        if (!context.inCashSet) {
-            Shown(dbl, true);
-            Shown(icon, false);
-        } else {
+    if (variant.baseBonus) {
+        stage::LevelSprite* dbl = card->sprite("Double");
+        if (row.MainImage > 7) {
             Shown(dbl, false);
+        } else {
+            baseBonus = context.shopBonus;
+            if (!context.inCashSet) {
+                Shown(dbl, true);
+                Shown(icon, false);
+            } else {
+                Shown(dbl, false);
+            }
         }
     }
     stage::TextLabel* price = TtfLabel(main, GRID_PRICE, kPriceSize, kPriceZ);
     price->setString(PriceText(item.pay_kind, item.item_price));
     price->setPosition(PriceX(item.item_price), kPriceY);
     stage::LevelSprite* cost = card->sprite("Cost");
-    Frame(cost, item.pay_kind);
-    const CostLook look = CostLookOf(item.pay_kind);
-    if (cost) {
-        cost->setColor(look.color);
-        cost->setPositionY(look.y);
+    if (variant.costFrame != kCostByPayKind) {
+        Frame(cost, variant.costFrame);
+    } else {
+        Frame(cost, item.pay_kind);
+        const CostLook look = CostLookOf(item.pay_kind);
+        if (cost) {
+            cost->setColor(look.color);
+            cost->setPositionY(look.y);
+        }
     }
 
-    if (tab < 0 || tab >= kTabs) return;
-    const GridCard fill{card, main, item, row, baseBonus, static_cast<uint32_t>(context.userLevel)};
-    for (CardStep step : kTabVariants[tab].steps) fill.Run(step);
+    const GridCard fill{card, main, item, row, baseBonus, static_cast<uint32_t>(context.userLevel), variant};
+    for (CardStep step : variant.steps) fill.Run(step);
+}
+
+void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, const tagShopItem& item,
+                  const ShopItemRow& row, int tab, const GridCardContext& context) {
+    static constexpr CardVariant kHeadOnly = {
+        {CardStep::None, CardStep::None, CardStep::None, CardStep::None}, kCostByPayKind, true, GRID_LEVEL, false};
+    FillGridCard(card, main, body, item, row, tab >= 0 && tab < kTabs ? kTabVariants[tab] : kHeadOnly, context);
 }
 
 }  // namespace shopcard

@@ -133,16 +133,32 @@ enum class CardStep : uint8_t {
 
 constexpr int kTabs = 5;
 constexpr int kMaxSteps = 4;
-struct TabVariant {
-    int tab;
+constexpr int kCostByPayKind = -1;
+
+// One way of filling a card: the steps after the head and the differences between the shops that use the card.
+struct CardVariant {
     CardStep steps[kMaxSteps];
+    int costFrame;         // "Cost" frame; kCostByPayKind: the pay kind's frame, tinted and placed by it
+    bool baseBonus;        // the head's double mark and shop bonus
+    int levelTag;          // tag of the level label of the lock step
+    bool popupClassTable;  // the pack step maps "Class" by the popup's table (42 has marks), else the grid's
 };
-constexpr TabVariant kTabVariants[kTabs] = {
-    {0, {CardStep::Title, CardStep::PackTab0, CardStep::Lock, CardStep::None}},
-    {1, {CardStep::Lock, CardStep::PackTab1, CardStep::CountBonus, CardStep::None}},
-    {2, {CardStep::Title, CardStep::CountBonus, CardStep::Lock, CardStep::SubPicture}},
-    {3, {CardStep::Title, CardStep::CountBonus, CardStep::Lock, CardStep::None}},
-    {4, {CardStep::Title, CardStep::CountBonus, CardStep::Lock, CardStep::None}},
+
+// The item shop's tabs 0 to 4.
+constexpr CardVariant kTabVariants[kTabs] = {
+    {{CardStep::Title, CardStep::PackTab0, CardStep::Lock, CardStep::None}, kCostByPayKind, true, GRID_LEVEL, false},
+    {{CardStep::Lock, CardStep::PackTab1, CardStep::CountBonus, CardStep::None},
+     kCostByPayKind,
+     true,
+     GRID_LEVEL,
+     false},
+    {{CardStep::Title, CardStep::CountBonus, CardStep::Lock, CardStep::SubPicture},
+     kCostByPayKind,
+     true,
+     GRID_LEVEL,
+     false},
+    {{CardStep::Title, CardStep::CountBonus, CardStep::Lock, CardStep::None}, kCostByPayKind, true, GRID_LEVEL, false},
+    {{CardStep::Title, CardStep::CountBonus, CardStep::Lock, CardStep::None}, kCostByPayKind, true, GRID_LEVEL, false},
 };
 
 // What the card needs beside its record and row.
@@ -152,8 +168,11 @@ struct GridCardContext {
     int userLevel = 0;
 };
 
-// Fills one grid card: the head, then the steps of the tab's variant (a tab outside 0..4 runs the head only).
-// `body` is the card's renamed body sprite ("Body%d"); the labels are made in `main` on first need.
+// Fills one grid card: the head, then the variant's steps. `body` is the card's renamed body sprite ("Body%d");
+// the labels are made in `main` on first need.
+void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, const tagShopItem& item,
+                  const ShopItemRow& row, const CardVariant& variant, const GridCardContext& context);
+// The item shop's tab 0 to 4 (a tab outside them runs the head only).
 void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, const tagShopItem& item,
                   const ShopItemRow& row, int tab, const GridCardContext& context);
 

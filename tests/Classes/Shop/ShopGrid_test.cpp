@@ -275,6 +275,34 @@ TEST_F(GridCardFillTest, LockAtTheLimitUnlockedAndBelowLocked) {
     EXPECT_FALSE(LabelShown(shopcard::GRID_LEVEL));
 }
 
+TEST_F(GridCardFillTest, AVariantCarriesTheDifferencesOfAnotherShop) {
+    // A fixed currency icon without tint, no base bonus or double mark, the level label under its own tag and the
+    // popup's class table (42 with marks): what the legend-point shop asks of the same card.
+    const shopcard::CardVariant other = {
+        {shopcard::CardStep::Lock, shopcard::CardStep::PackTab1, shopcard::CardStep::None, shopcard::CardStep::None},
+        4,
+        false,
+        150,
+        true};
+    shopcard::GridCardContext context;
+    context.inCashSet = false;
+    context.shopBonus = 30;
+    context.userLevel = kUserLevel;
+    S("Cost")->setColor({1, 2, 3});
+    S("Double")->setVisible(false);
+    shopcard::FillGridCard(card, main, body, Product(140042, 10, 2, 100, kUserLevel + 5, -1),
+                           ShopItemRow::ByProduct(140042), other, context);
+    EXPECT_EQ(S("Cost")->frame(), 4);
+    EXPECT_EQ(S("Cost")->color(), (stage::Color3{1, 2, 3}));
+    EXPECT_FALSE(S("Double")->isVisible());
+    EXPECT_EQ(main->childByTag(shopcard::GRID_LEVEL), nullptr);
+    EXPECT_EQ(Label(150), "Lv.15");
+    EXPECT_TRUE(S("Grade")->isVisible());
+    EXPECT_EQ(S("Grade")->frame(), 3);
+    EXPECT_EQ(S("Scout")->frame(), 34);
+    EXPECT_EQ(main->childByTag(shopcard::GRID_COUNT), nullptr);  // no count and bonus step
+}
+
 TEST_F(GridCardFillTest, TabVariantsTouchTheirElementsOnly) {
     // 140102: ShowCount 1, Class 2, SubImage 3 and 4, Title -1; tag 4 and count 110.
     const tagShopItem counted = Product(140102, 110, 0, 100, 0, 4);

@@ -156,8 +156,13 @@ TEST(ShopItemCardRules, TabVariantsRunTheirStepsInOrder) {
         {S::Title, S::CountBonus, S::Lock, S::None},
     };
     for (int t = 0; t < kTabs; ++t) {
-        EXPECT_EQ(kTabVariants[t].tab, t);
-        for (int s = 0; s < kMaxSteps; ++s) EXPECT_EQ(kTabVariants[t].steps[s], expected[t][s]) << t << "/" << s;
+        const CardVariant& v = kTabVariants[t];
+        for (int s = 0; s < kMaxSteps; ++s) EXPECT_EQ(v.steps[s], expected[t][s]) << t << "/" << s;
+        // Every tab of the item shop: the cost by pay kind, the base bonus, level label 103 and the grid's table.
+        EXPECT_EQ(v.costFrame, kCostByPayKind) << t;
+        EXPECT_TRUE(v.baseBonus) << t;
+        EXPECT_EQ(v.levelTag, GRID_LEVEL) << t;
+        EXPECT_FALSE(v.popupClassTable) << t;
     }
 }
 
