@@ -129,6 +129,10 @@ TEST_F(ShopGridTest, ARebuildReusesItsLoadersAndLeavesSurplusCardsOffTheGrid) {
     const int before = Parses();
     shop->InitItemScroll();
     EXPECT_EQ(Parses() - before, 1);
+    // The row backgrounds belong to their grids: rebuilds do not pile them up in the shop's layout.
+    const std::size_t layoutSprites = shop->m_pShopLoader->allSprites().size();
+    shop->InitItemScroll();
+    EXPECT_EQ(shop->m_pShopLoader->allSprites().size(), layoutSprites);
     const std::vector<stage::LevelLoader*> first = shop->m_vCardList[2];
     CardLayer(2, 1)->setVisible(false);  // as a purchase limit leaves it
 

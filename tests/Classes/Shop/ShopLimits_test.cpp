@@ -112,6 +112,20 @@ TEST_F(ShopLimitsTest, CardsHiddenEarlierAreSkipped) {
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Card(i)->isVisible()) << i;
 }
 
+TEST_F(ShopLimitsTest, CardsLeftOverFromALongerListStayOutOfTheReflow) {
+    Build({kPlain, kPlain, kPlain, kPlain, kPlain, kPlain}, 0, 0);
+    const std::vector<stage::Point> six = Places(6);
+    Build({kPlain, kOnce, kPlain}, 1, 1);
+    const std::vector<stage::Point> three = Places(3);
+    shop->CheckRestrictionItem();
+    EXPECT_FALSE(Card(1)->isVisible());
+    EXPECT_EQ(Card(2)->position(), three[1]);
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_EQ(Card(i)->parent(), nullptr) << i;
+        EXPECT_EQ(Card(i)->position(), six[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
 TEST_F(ShopLimitsTest, WithoutASelectedProductNothingHappens) {
     Build({kOnce, kOnce}, 0, 1);
     for (int index : {-1, 2, 40}) {
