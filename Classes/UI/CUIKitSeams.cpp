@@ -40,6 +40,11 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
     h.ChatWindowVisible = [] { return false; };
+    h.EnableDisplayLayer = [](stage::Node*, int) {};
+    h.DisableDisplayLayer = [] {};
+    h.AttachMissionPopup = [](stage::Node*, int) {};
+    h.EnableTutorialLayer = [](stage::Node*, int) {};
+    h.BlackScreenOut = [] {};
     h.SetOpenedItem = [](int list, int index) {
         CUIKitSeams::kept().openedItemList = list;
         CUIKitSeams::kept().openedItemIndex = index;
@@ -178,6 +183,26 @@ void CUIKitSeams::EnteranceKeyBack(bool flag) {
 
 bool CUIKitSeams::ChatWindowVisible() {
     return hooks().ChatWindowVisible ? hooks().ChatWindowVisible() : false;
+}
+
+void CUIKitSeams::EnableDisplayLayer(stage::Node* parent, int z) {
+    if (hooks().EnableDisplayLayer) hooks().EnableDisplayLayer(parent, z);
+}
+
+void CUIKitSeams::DisableDisplayLayer() {
+    if (hooks().DisableDisplayLayer) hooks().DisableDisplayLayer();
+}
+
+void CUIKitSeams::AttachMissionPopup(stage::Node* parent, int z) {
+    if (hooks().AttachMissionPopup) hooks().AttachMissionPopup(parent, z);
+}
+
+void CUIKitSeams::EnableTutorialLayer(stage::Node* parent, int z) {
+    if (hooks().EnableTutorialLayer) hooks().EnableTutorialLayer(parent, z);
+}
+
+void CUIKitSeams::BlackScreenOut() {
+    if (hooks().BlackScreenOut) hooks().BlackScreenOut();
 }
 
 void CUIKitSeams::SetOpenedItem(int list, int index) {

@@ -86,6 +86,16 @@ public:
         // CClubInfoManager's opened item list and index, read by the pack-opening screen. Default: kept here.
         std::function<void(int, int)> SetOpenedItem;
 
+        // --- notice ticker, mission toast and tutorial overlay of the card screens ---
+        // R2X::EnableDisplayLayer (parent, z) and R2X::DisableDisplayLayer. Default: nothing.
+        std::function<void(stage::Node*, int)> EnableDisplayLayer;
+        std::function<void()> DisableDisplayLayer;
+        // CPopupMissionNoticeUI::AttachMissionPopup (parent, z). Default: nothing.
+        std::function<void(stage::Node*, int)> AttachMissionPopup;
+        // CTutorialManagerUI::EnableTutorialLayer (parent, z) and CTutorialManagerUI::BlackScreenOut. Default: nothing.
+        std::function<void(stage::Node*, int)> EnableTutorialLayer;
+        std::function<void()> BlackScreenOut;
+
         // --- skill popup of the card screens (CPopupSkillUI) ---
         std::function<void(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler, bool touchLock, int z)>
             ShowSkillRepairPopup;
@@ -151,6 +161,12 @@ public:
     static void EnteranceKeyBack(bool flag);
     static bool ChatWindowVisible();
     static void SetOpenedItem(int list, int index);
+
+    static void EnableDisplayLayer(stage::Node* parent, int z);
+    static void DisableDisplayLayer();
+    static void AttachMissionPopup(stage::Node* parent, int z);
+    static void EnableTutorialLayer(stage::Node* parent, int z);
+    static void BlackScreenOut();
 
     static void ShowSkillRepairPopup(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler,
                                      bool touchLock, int z);

@@ -74,6 +74,11 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, EnteranceKeyBack),
         HOOK(CUIKitSeams, ChatWindowVisible),
         HOOK(CUIKitSeams, SetOpenedItem),
+        HOOK(CUIKitSeams, EnableDisplayLayer),
+        HOOK(CUIKitSeams, DisableDisplayLayer),
+        HOOK(CUIKitSeams, AttachMissionPopup),
+        HOOK(CUIKitSeams, EnableTutorialLayer),
+        HOOK(CUIKitSeams, BlackScreenOut),
         HOOK(CUIKitSeams, ShowSkillRepairPopup),
         HOOK(CUIKitSeams, ShowChangeskillPopup),
         HOOK(CUIKitSeams, SkillIsAbleButton),
@@ -113,7 +118,7 @@ const std::vector<HookRow>& Rows() {
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 33 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 38 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 9 * kFn, "a PlatformSeams hook is missing from Rows()");
