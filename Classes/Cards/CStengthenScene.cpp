@@ -10,5 +10,9 @@ void CStengthenScene::runScene() {
 }
 
 void CStengthenScene::LoadResources() {
-    addChild(CStengthen::create());
+    addChild(CStengthen::create(), 0, CStengthen::kLayerTag);
+}
+
+void CStengthenScene::RestoreScene() {
+    if (auto* screen = dynamic_cast<CStengthen*>(childByTag(CStengthen::kLayerTag))) screen->SetRermakeGrayCard();
 }

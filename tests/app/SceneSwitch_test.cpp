@@ -104,7 +104,10 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         ASSERT_GE(next->childCount(), 1u);
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
-        EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty";
+        const bool built = c.id == JQSCENE_STRENGTHEN;  // screens built so far fill their layer on entering
+        if (!built) {
+            EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty";
+        }
         from = next;
     }
 }

@@ -1,0 +1,162 @@
+#include "CardStage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CPlayerCard.h"
+#include "CPopupNoticeTopUI.h"
+#include "CPopupSelectCardUI.h"
+#include "CStengthen.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneTable.h"
+#include "stage/Engine.h"
+#include "stage/Scene.h"
+#include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
+#include "stage/TimelineReader.h"
+
+namespace {
+
+// Stands in for the loading scene: a switch to it is only recorded.
+class StageLoadingScene : public JQScene {
+public:
+    void runScene() override {
+        addChild(stage::Layer::create());
+        stage::Engine::shared().replaceScene(this);
+    }
+};
+
+}  // namespace
+
+tagPlayerInfo CardStage::MakeCard(int index, const tagTestCard& c) {
+    tagPlayerInfo p = tagPlayerInfo::MakeBlank();
+    p.player_seq = SerialOf(index);
+    p.player_id = c.playerId;
+    p.player_card_class = static_cast<uint8_t>(c.grade);
+    p.player_position = index == 0 ? 0 : 1 + (index % 3);
+    for (uint16_t& s : p.base_stat) s = static_cast<uint16_t>(50 + index % 40);
+    p.player_re_level = static_cast<uint8_t>(c.level);
+    p.player_potenial = static_cast<uint8_t>(c.potential);
+    p.player_condition = 2;
+    p.player_re_point = c.points;
+    p.CardCategory = c.category;
+    p.player_cardId = 300000 + index;
+    std::snprintf(p.Tran_CN, sizeof(p.Tran_CN), "Card %d", index);
+    p.player_first_skill = 1101;
+    p.player_first_skill_lv = 1;
+    p.player_second_skill = 1102;
+    p.player_second_skill_lv = 2;
+    p.player_captain_skill = 240;
+    p.player_captain_skill_lv = 1;
+    const int8_t role = index <= 10 ? 0 : (index <= 17 ? 1 : 2);
+    for (int8_t& g : p.preset_group) g = role;
+    return p;
+}
+
+void CardStage::CountRealPlayers() {
+    CYvNet* n = CYvNet::getInstance();
+    n->player_id_count.clear();
+    for (const tagPlayerInfo& c : CClubInfoManager::sharedClubInfoManager()->my_team.squad)
+        ++n->player_id_count[c.player_id];
+}
+
+void CardStage::FillSquad(int n) {
+    tagTeamInfo& team = CClubInfoManager::sharedClubInfoManager()->my_team;
+    team.squad.clear();
+    for (int i = 0; i < n; ++i) {
+        tagTestCard c;
+        c.playerId = 6000 + i;
+        c.grade = i % 2;
+        c.potential = 3;
+        team.squad.push_back(MakeCard(i, c));
+    }
+    CountRealPlayers();
+}
+
+tagPlayerInfo& CardStage::Card(int index) {
+    return CClubInfoManager::sharedClubInfoManager()->my_team.squad.at(static_cast<std::size_t>(index));
+}
+
+void CardStage::SetUp() {
+    ScreenStage::SetUp();
+    JQSceneTable::Register(
+        JQSCENE_LOADING, []() -> JQScene* { return new StageLoadingScene(); }, typeid(StageLoadingScene));
+    ConnectAndLogin();
+    loginFrames = server->frames().size();
+    net->mission_flg = false;
+    net->daily_mission_flg = false;
+    net->strengthen_success = 0;
+    net->latent_changed = 0;
+    net->new_skill_id = -1;
+
+    CGameData* data = CGameData::sharedGameData();
+    data->touch_lock = 0;
+    data->tutorial_finished = 1;
+    data->prev_scene = JQSCENE_HOME;
+    data->next_scene = JQSCENE_STRENGTHEN;
+    data->scene_arg = 0;
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    tagTeamInfo& team = club->my_team;
+    std::snprintf(team.team_name, sizeof(team.team_name), "%s", "Harbour City");
+    team.team_work = 100;
+    team.vip_grade = 0;
+    team.preset_index = 0;
+    club->game_point = 1000000;
+    club->Dia = 50;
+    FillSquad(30);
+}
+
+void CardStage::TearDown() {
+    screen = nullptr;
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    ScreenStage::TearDown();
+}
+
+CStengthen* CardStage::EnterStrengthen(int handOver) {
+    CGameData* data = CGameData::sharedGameData();
+    data->scene_arg = handOver;
+    Enter(JQSCENE_STRENGTHEN);
+    data->prev_scene = JQSCENE_HOME;
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    screen = running ? dynamic_cast<CStengthen*>(running->childByTag(CStengthen::kLayerTag)) : nullptr;
+    d->frames(20);
+    return screen;
+}
+
+CPopupSelectCardUI* CardStage::Picker() {
+    return screen ? screen->Picker() : nullptr;
+}
+
+bool CardStage::TapPickerCard(int p) {
+    CPopupSelectCardUI* picker = Picker();
+    CPlayerCard* view = picker ? picker->ViewAt(p) : nullptr;
+    if (!view) return false;
+    return d->tap(view->GetLHSprite("CardBody"));
+}
+
+bool CardStage::Tap(const std::string& name) {
+    return d->tap(name);
+}
+
+std::string CardStage::ToastText() const {
+    CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+    if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+    return toast->m_pLabel->string();
+}
+
+void CardStage::Exchange(double seconds) {
+    d->seconds(seconds);
+}
+
+std::vector<uint16_t> CardStage::SentIds() const {
+    std::vector<uint16_t> ids = server->ids();
+    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(loginFrames, ids.size())));
+    return ids;
+}
+
+std::string CardStage::Screenshot(const std::string& name) {
+    return ScreenStage::Screenshot("cards", name);
+}
