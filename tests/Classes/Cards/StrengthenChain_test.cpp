@@ -159,6 +159,8 @@ TEST_F(StrengthenChainTest, StrengthFailureOpensNoPopupAndReselectsTheTarget) {
 
 TEST_F(StrengthenChainTest, PotentialSuccessOnGoldAnnouncesIt) {
     PreparePotential(2);
+    EXPECT_EQ(screen->m_nCost, 8000);  // GPClassA entry 1: a level-0 Gold target, no factor
+    Screenshot("potential_rate_and_cost");
     server->expect(1060).body(PotentialBody()).reply(1061, 0, Potential(1, 4, 0));
     const std::string text = "1/Harbour City/300004/4/0/2/1101/1/1102/2/240/1/2";
     server->expect(36870).body(Bytes().text(text, 128)).reply(36871, 0);
