@@ -461,24 +461,9 @@ bool CPopupSelectCardUI::IsCardTap(const stage::TouchRecord* record) const {
     return record->sprite->worldBoundingBox().containsPoint(record->touch->location());
 }
 
-int CPopupSelectCardUI::GetTutorialLatencyCardIDX() const {
-    for (std::size_t p = 0; p < m_vecViewIndex.size() && p < m_vecCardList.size(); ++p)
-        if (m_vecViewIndex[p] == m_nMaterialIndex) return static_cast<int>(p);
-    return 0;
-}
-
 void CPopupSelectCardUI::TutorialSelectLeftCard() {
     if (m_nSelectIndex >= 0 && m_nSelectIndex < static_cast<int>(m_vecCardList.size()))
         m_nTargetIndex = m_vecCardList[static_cast<std::size_t>(m_nSelectIndex)];
-}
-
-void CPopupSelectCardUI::TutorialFunc0() {
-    const int p = GetTutorialLatencyCardIDX();
-    CPlayerCard* view = ViewAt(p);
-    if (!view || p >= static_cast<int>(m_vecViewIndex.size())) return;
-    view->SelectCard(true);
-    m_vecMaterialList.push_back(m_vecViewIndex[static_cast<std::size_t>(p)]);
-    SetMaterialLabel();
 }
 
 void CPopupSelectCardUI::SetMaterialLabel() {

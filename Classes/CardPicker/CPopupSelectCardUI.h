@@ -83,9 +83,8 @@ public:
     // the card's body as drawn.
     bool IsCardTap(const stage::TouchRecord* record) const;
 
-    int GetTutorialLatencyCardIDX() const;
+    // The highlighted list entry becomes the target (the automatic reselection after a result uses it too).
     void TutorialSelectLeftCard();
-    void TutorialFunc0();
 
     // Handlers.
     void EventButtonDown(stage::TouchRecord* record);

@@ -4,7 +4,9 @@
 // toward the next strengthen level, request 1040) and potential (one target, one material, request 1060). Cards
 // are chosen in the card picker; the gauge, the GP cost and the rate indicator preview the step; the build
 // animations, the result popup, the removal of the used cards and the reselection of the target follow the
-// reply. The screen is the packet singleton's receive target while it is on the stage.
+// reply. The screen is the packet singleton's receive target while it is on the stage. Its code is split by
+// concern: the screen, its handlers and replies (CStengthen.cpp), the card display with the gauge, cost and rate
+// (CStengthenCards.cpp) and the result sequence (CStengthenResult.cpp).
 
 #include <string>
 #include <vector>
@@ -121,24 +123,7 @@ public:
     // Closes a shown result the way the back key does.
     void CloseResultByBackKey();
 
-    // Tutorial hooks.
-    void TutorialFunc0();
-    void TutorialFunc1();
-    void TutorialFunc2();
-    void TutorialFunc3();
-    void TutorialFunc4();
-    void TutorialFunc5();
-    void TutorialFunc6();
-    void TutorialFunc7();
-    void TutorialFunc8() { TutorialFunc0(); }
-    void TutorialFunc9();
-    void TutorialFunc10() { TutorialFunc2(); }
-    void TutorialFunc11();
-    void TutorialFunc12();
-    void TutorialFunc13();
-    int GetTutoLatencyCardIDX() const;
-
-    // Read by tests and the tutorial.
+    // Read by tests.
     stage::LevelSprite* GetLHSprite(const std::string& name) const;
     stage::LevelLoader* GetLoader() const { return m_pLoader; }
     CPopupSelectCardUI* Picker() const { return m_pSelectCardUI; }
