@@ -128,6 +128,20 @@ TEST_F(StrengthenScreenTest, GaugeRateAndCostPreview) {
               CClubInfoManager::sharedClubInfoManager()->GetStrengthenRate(3, 1, 0, 0));
 }
 
+TEST_F(StrengthenScreenTest, AGradeOutsideTheTablesGivesAnEmptyGaugeAndNoCost) {
+    // A grade the server may send but no table column or cost list holds.
+    Card(2).player_card_class = 7;
+    EnterStrengthen();
+    ChooseStrengthTarget(2);
+    ChooseMaterials({0});
+    d->seconds(1.0);
+    EXPECT_FLOAT_EQ(screen->m_fGaugeNeed, 0);
+    EXPECT_FLOAT_EQ(screen->LightGaugeWidth(), 0);
+    EXPECT_FLOAT_EQ(screen->BaseGaugeWidth(), 0);
+    EXPECT_EQ(screen->m_nCost, 0);
+    EXPECT_EQ(screen->CostLabel()->string(), "0");
+}
+
 TEST_F(StrengthenScreenTest, CostCountsUpInStepsOf5000) {
     Card(2).player_card_class = 2;
     Card(2).player_re_level = 3;
