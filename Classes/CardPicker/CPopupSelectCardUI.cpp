@@ -95,14 +95,15 @@ void CPopupSelectCardUI::DropLayout() {
     m_vecViewIndex.clear();
     m_vecRowBack.clear();
     m_vecPanel.clear();
-    if (m_pLoader) {
-        m_pLoader->release();
-        m_pLoader = nullptr;
-    }
+    // The list leaves before the layout: the loader's end takes "MAIN_LAYER" and everything in it.
     if (m_pScroll) {
         m_pScroll->setDelegate(nullptr);
         m_pScroll->removeFromParent(true);
         m_pScroll = nullptr;
+    }
+    if (m_pLoader) {
+        m_pLoader->release();
+        m_pLoader = nullptr;
     }
     m_pContent = nullptr;
     m_pMainLayer = nullptr;
