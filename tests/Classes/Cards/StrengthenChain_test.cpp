@@ -210,14 +210,14 @@ TEST_F(StrengthenChainTest, PotentialFailureShowsTheGrayCardAndRestoreClosesIt) 
     EXPECT_TRUE(screen->ResultNode(2)->isVisible());
     Screenshot("potential_failure_popup");
     // Back from the background: closed like OK, the gray card built again.
-    CPlayerCard* before = screen->GrayCard();
+    EXPECT_EQ(screen->GrayCard()->m_strName, "Card 4");
     auto* scene = dynamic_cast<JQScene*>(stage::Engine::shared().runningScene());
     ASSERT_NE(scene, nullptr);
     scene->RestoreScene();
     d->frames(2);
     EXPECT_EQ(screen->m_nAniState, CStengthen::ANI_IDLE);
     EXPECT_FALSE(screen->ResultPopup()->IsVisible());
-    EXPECT_NE(screen->GrayCard(), before);
+    EXPECT_EQ(screen->GrayCard()->m_strName, "NoName");  // built again from the placeholder values
     EXPECT_FALSE(screen->GrayCard()->GetMainLayer()->isVisible());
     EXPECT_FALSE(screen->IsBusy());
     EXPECT_EQ(Data()->touch_lock, 0);
