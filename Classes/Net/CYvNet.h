@@ -191,10 +191,13 @@ public:
     int32_t pay_retry_time;     // s (time()), last hand-over or re-send of purchase results, 0 never
     std::string game_server;    // "host:port" from the server list
     std::string chat_server;
-    std::string file_server;
+    std::string file_server;                       // primary file-server address, set by the zone manager
+    std::string file_server_fallback;              // its fallback for a failed patch request's one retry
+    uint8_t force_update = 0;                      // 1 when a zone answer demanded a forced update
+    char market_url[200] = {};                     // store page of the force-update popups
     std::string host;                              // "host:port" from the server; wins over game_server when set
     int server_port;                               // -1: the port comes from the address text
-    std::vector<_serverInfoSt*> server_info_list;  // zone records, not owned
+    std::vector<_serverInfoSt*> server_info_list;  // zone list; the zone manager owns the records
 
     // Error policy ---------------------------------------------------------------------------------------------
     static int net_popup_text_id;  // text of the next network popup

@@ -1,0 +1,450 @@
+// The resource patcher against the local patch server: the version rule, the documents, the verification on the
+// real worker, the downloads with at most 31 in flight, the progress, the popups and the finish on the title.
+#include "PreInstallLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "CConnectLoadingUI.h"
+#include "CTitleScene.h"
+#include "CYvNet.h"
+#include "GLVInstallAsync.h"
+#include "JQScene.h"
+#include "StartStage.h"
+#include "ZKHttpHelper.h"
+#include "stage/Engine.h"
+#include "stage/Http.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/NotificationCenter.h"
+#include "stage/Scene.h"
+#include "stage/Settings.h"
+#include "stage/TextLabel.h"
+#include "stage/TimelineReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreInstallTest : public ::testing::Test {
+protected:
+    PreInstallTest() {
+        stage::TimelineLibrary::shared().setDurationOverride(0.05);
+        CYvNet* net = CYvNet::getInstance();
+        net->force_update = 0;
+        net->file_server = stage.server->primary();
+        net->file_server_fallback = stage.server->fallback();
+    }
+    ~PreInstallTest() override { stage::TimelineLibrary::shared().setDurationOverride(-1); }
+
+    PreInstallLayer* Start() {
+        stage::Scene* scene = stage::Scene::create();
+        PreInstallLayer* layer = PreInstallLayer::create("");
+        scene->addChild(layer);
+        stage.d->runScene(scene);
+        return layer;
+    }
+    static bool OnTitle() { return dynamic_cast<CTitleScene*>(stage::Engine::shared().runningScene()) != nullptr; }
+    // The live patch layer of the running scene (the last one added).
+    static PreInstallLayer* Live() {
+        stage::Scene* s = stage::Engine::shared().runningScene();
+        PreInstallLayer* found = nullptr;
+        if (s)
+            for (stage::Node* n : s->children())
+                if (auto* p = dynamic_cast<PreInstallLayer*>(n)) found = p;
+        return found;
+    }
+    // Frames without waiting for transfers (while the gate holds them).
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) stage.Frames(1);
+        return done();
+    }
+    static std::string PopupText(PreInstallLayer* layer) {
+        if (!layer || !layer->popup()) return "";
+        for (stage::Node* n : layer->popup()->layer("MAIN_LAYER")->children())
+            if (auto* l = dynamic_cast<stage::TextLabel*>(n)) return l->string();
+        return "";
+    }
+    bool WaitPopup() {
+        return stage.RunUntil([] { return Live() && Live()->popup(); });
+    }
+    void TapOk() {
+        stage::LevelSprite* ok = Live()->popup()->findSprite("OK");
+        ASSERT_NE(ok, nullptr);
+        stage.d->tap(ok);
+    }
+    void AddFiles(int n, std::size_t size = 64) {
+        for (int i = 0; i < n; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Resources/pack/f%02d.dat", i);
+            stage.AddPatchFile(name, std::string(size, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        }
+    }
+
+    LoopbackGate gate;  // outlives the stage and its server
+    StartStage stage;
+};
+
+TEST(PreInstallVersionRule, Table) {
+    struct Row {
+        const char* server;
+        const char* local;
+        bool update;
+    };
+    const Row rows[] = {
+        {"0.0.0", "1.2.0.0", true},   {"1.2.0.0", "", true},         {"1.2.0.0", "1.2.0.0", false},
+        {"1.5.0.0", "2.0.0.0", true}, {"1.0.0.0", "1.0.0.1", false}, {"1.0.0.1", "1.0.0.0", true},
+        {"1.2", "1.1.9.9", true},     {"2.0.0.0", "1.9.9.9", true},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(PreInstallLayer::isVersionUpdate(r.server, r.local), r.update) << r.server << " vs " << r.local;
+}
+
+TEST_F(PreInstallTest, DownloadsTheMissingFilesAndOpensTheTitle) {
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    stage.AddPatchFile("Resources/loading/deep/two.dat", std::string("zero\0bytes", 10));
+    stage.AddPatchFile("Resources/sound.ogg", "not written");  // another kind: counted, never written
+    stage.server->version = "1.4.0.0";
+    int finished = 0;
+    auto* observer = new stage::Object();
+    stage::NotificationCenter::shared().addObserver(
+        observer, [&finished](stage::Object*) { ++finished; }, "GLVPreInstallFinishedNotification");
+
+    Start();
+    ASSERT_TRUE(stage.RunUntil([&] {
+        if (Live() && Live()->state() == PreInstallLayer::State::Downloading && Live()->digitSprites().size() == 3) {
+            stage.Shot("download_digits");
+            return true;
+        }
+        return OnTitle();
+    }));
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.ReadWritable("Resources/loading/one.png"), "first picture");
+    EXPECT_EQ(stage.ReadWritable("Resources/loading/deep/two.dat"), std::string("zero\0bytes", 10));
+    EXPECT_FALSE(stage.WritableExists("Resources/sound.ogg"));
+    EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), "1.4.0.0");
+    EXPECT_EQ(finished, 1);
+    EXPECT_NE(dynamic_cast<CTitleScene*>(g_pJqScene), nullptr);
+    EXPECT_TRUE(ZKHttpHelper::sharedZKHttpHelper()->getErrorCheck());
+    bool event = false;
+    for (const auto& call : stage.d->java().callsTo("sendEventFlurry"))
+        if (std::get<std::string>(call.args.at(0)) == "JQSCENE_TITLE" && std::get<bool>(call.args.at(1))) event = true;
+    EXPECT_TRUE(event);
+    EXPECT_TRUE(stage.d->logContains("patch progress 100%"));
+    // The writable copy is the server's list, styled.
+    EXPECT_NE(stage.ReadWritable("list_resource.json").find("\n"), std::string::npos);
+    stage::NotificationCenter::shared().removeObserver(observer, "GLVPreInstallFinishedNotification");
+    observer->release();
+
+    // A second start: same version, the writable list verified, only the never-written kind fetched again.
+    const int filesBefore = stage.server->count("/patch/Resources/");
+    const int listsBefore = stage.server->count("list_resource.json");
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.server->count("list_resource.json"), listsBefore);
+    EXPECT_EQ(stage.server->count("/patch/Resources/") - filesBefore, 1);
+    EXPECT_EQ(stage.server->count("/patch/Resources/sound.ogg"), 2);
+}
+
+TEST_F(PreInstallTest, NothingToDownloadOpensTheTitleAtOnce) {
+    stage.server->version = "2.0.0.0";
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.server->count("/patch/Resources/"), 0);
+    EXPECT_FALSE(stage.d->logContains("patch progress"));  // no digits were ever built
+    EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), "2.0.0.0");
+}
+
+TEST_F(PreInstallTest, AtMost31InFlightAndOneMorePerWrittenFile) {
+    AddFiles(40);
+    stage.server->fileGate = &gate;
+    Start();
+    ASSERT_TRUE(stage.RunUntil([] { return Live() && Live()->state() == PreInstallLayer::State::Downloading; }));
+    ASSERT_TRUE(gate.waitHolding(31));
+    stage.Frames(10);
+    EXPECT_EQ(Live()->inFlight(), 31);
+    EXPECT_EQ(Live()->queuedEntries(), 9);
+    EXPECT_EQ(gate.maxHolding(), 31);
+    gate.open();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(gate.maxHolding(), 31);
+    EXPECT_EQ(stage.server->count("/patch/Resources/pack/"), 40);
+    for (int i = 0; i < 40; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Resources/pack/f%02d.dat", i);
+        EXPECT_TRUE(stage.WritableExists(name)) << name;
+    }
+}
+
+TEST_F(PreInstallTest, PercentagesFollowTheSavedBytes) {
+    stage.AddPatchFile("Resources/p/a.dat", std::string(1000, 'a'));
+    stage.AddPatchFile("Resources/p/b.dat", std::string(2000, 'b'));
+    stage.AddPatchFile("Resources/p/c.dat", std::string(7000, 'c'));
+    stage.server->fileGate = &gate;
+    PreInstallLayer* layer = Start();
+    ASSERT_TRUE(stage.RunUntil([&] { return layer->state() == PreInstallLayer::State::Downloading; }));
+    ASSERT_TRUE(FramesUntil([&] { return layer->digitSprites().size() == 3; }));
+    gate.open();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    std::vector<int> shown;
+    for (const std::string& line : stage.d->logLines()) {
+        const std::size_t at = line.find("patch progress ");
+        if (at != std::string::npos) shown.push_back(std::atoi(line.c_str() + at + 15));
+    }
+    // Whatever order the three arrive in, each shown figure is a prefix sum of the sizes, and 100 ends it.
+    const std::vector<std::vector<int>> orders = {{10, 30, 100}, {10, 80, 100}, {20, 30, 100},
+                                                  {20, 90, 100}, {70, 80, 100}, {70, 90, 100}};
+    EXPECT_TRUE(std::find(orders.begin(), orders.end(), shown) != orders.end()) << ::testing::PrintToString(shown);
+}
+
+TEST_F(PreInstallTest, SetPercentageRedrawsOnlyOnAChange) {
+    AddFiles(1);
+    stage.server->fileGate = &gate;
+    PreInstallLayer* layer = Start();
+    ASSERT_TRUE(stage.RunUntil([&] { return layer->state() == PreInstallLayer::State::Downloading; }));
+    ASSERT_TRUE(FramesUntil([&] { return layer->digitSprites().size() == 3; }));
+    PreInstallLayer::s_lastPercent = 0;
+    layer->setPercentage(7);
+    stage::Texture* ones = layer->digitSprites()[0]->texture();
+    EXPECT_EQ(ones->key(), "ccb/Loading/nb_07.png");
+    EXPECT_EQ(layer->digitSprites()[2]->texture()->key(), "ccb/Loading/nb_00.png");
+    layer->digitSprites()[0]->setTexture(layer->digitSprites()[1]->texture());
+    layer->setPercentage(7);  // the same figure: nothing redrawn
+    EXPECT_EQ(layer->digitSprites()[0]->texture()->key(), "ccb/Loading/nb_00.png");
+    layer->setPercentage(100);
+    EXPECT_EQ(layer->digitSprites()[2]->texture()->key(), "ccb/Loading/nb_01.png");
+    EXPECT_EQ(layer->digitSprites()[0]->texture()->key(), "ccb/Loading/nb_00.png");
+    gate.open();
+}
+
+TEST_F(PreInstallTest, ABodyMatchingNoEntryStopsAtTheCompactPopup) {
+    AddFiles(2);
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path != "/patch/Resources/pack/f01.dat") return false;
+        res.set_content("damaged body", "application/octet-stream");
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991015));
+    EXPECT_FLOAT_EQ(Live()->popup()->findSprite("OK")->scaleX(), 0.8f);
+    EXPECT_EQ(stage.ReadWritable("error.data"), "damaged body");
+    EXPECT_TRUE(stage.d->logContains("predown error down hash:" + ZKHttpHelper::getMD5("damaged body") + " size:12"));
+    EXPECT_TRUE(stage.d->logContains("predown error install list[0] -- path:Resources/packf01.dat"));
+    stage.Shot("compact_hash_popup");
+}
+
+TEST_F(PreInstallTest, TwoEntriesWithOneHashAreBothWritten) {
+    stage.AddPatchFile("Resources/twin/a.dat", "same content");
+    stage.AddPatchFile("Resources/twin/b.dat", "same content");
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.ReadWritable("Resources/twin/a.dat"), "same content");
+    EXPECT_EQ(stage.ReadWritable("Resources/twin/b.dat"), "same content");
+}
+
+TEST_F(PreInstallTest, AFailureMidDownloadThenOkFetchesOnlyWhatIsMissing) {
+    AddFiles(5);
+    bool failing = true;
+    stage.server->hook = [&failing](const httplib::Request& req, httplib::Response& res) {
+        if (!failing || req.path.find("f03.dat") == std::string::npos) return false;
+        res.status = 500;
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    ASSERT_TRUE(stage.RunUntil([] { return !GLVInstallAsync::IsRunningAsyncProcess(); }));
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+    // One retry on the fallback for the failed file, none for the rest.
+    EXPECT_EQ(stage.server->count("/patch/Resources/pack/f03.dat"), 1);
+    EXPECT_EQ(stage.server->count("/mirror/files/Resources/pack/f03.dat"), 1);
+    const int before = stage.server->count("/Resources/pack/");
+    int written = 0;
+    for (int i = 0; i < 5; ++i) written += stage.WritableExists("Resources/pack/f0" + std::to_string(i) + ".dat");
+    failing = false;
+    TapOk();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.server->count("/Resources/pack/") - before, 5 - written);
+    EXPECT_EQ(stage::Http::shared().readTimeout(), 20);  // the last patch layer went
+}
+
+TEST_F(PreInstallTest, AFailedWriteIsFetchedAgainAfterOk) {
+    AddFiles(3);
+    stage.createDirectories = false;  // the platform cannot make the folder
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991002));
+    EXPECT_TRUE(stage::Settings::shared().getString(PreInstallLayer::kVersionKey).empty());
+    stage.createDirectories = true;
+    // A write that fails on the worker: the temporary cannot be made beside the target.
+    fs::create_directories(stage.d->writablePath() + "Resources/pack/f00.dat.part/blocker");
+    TapOk();
+    ASSERT_TRUE(
+        stage.RunUntil([] { return Live() && Live()->popup() && Live()->state() == PreInstallLayer::State::Error; }));
+    stage.RunUntil([] { return !GLVInstallAsync::IsRunningAsyncProcess(); });
+    EXPECT_EQ(PopupText(Live()), StageText(991002));
+    EXPECT_TRUE(stage::Settings::shared().getString(PreInstallLayer::kVersionKey).empty());
+    fs::remove_all(stage.d->writablePath() + "Resources/pack/f00.dat.part");
+    const int before = stage.server->count("/patch/Resources/pack/f00.dat");
+    TapOk();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_GT(stage.server->count("/patch/Resources/pack/f00.dat"), before);
+    EXPECT_TRUE(stage.WritableExists("Resources/pack/f00.dat"));
+}
+
+TEST_F(PreInstallTest, UnsafeNamesNeverLeaveTheResources) {
+    stage.AddPatchFile("Resources/ok/good.dat", "good");
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path != "/patch/list_resource.json") return false;
+        Json::Value list = PatchServer::ResourceList("");
+        auto entry = [](const char* path, const char* name) {
+            Json::Value e;
+            e["TYPE"] = "DATA";
+            e["SIZE"] = 4;
+            e["PATH"] = path;
+            e["NAME"] = name;
+            e["HASH"] = PatchServer::Md5Hex("evil");
+            return e;
+        };
+        list.append(entry("Resources/ok", "good.dat"));
+        list[0]["HASH"] = PatchServer::Md5Hex("good");
+        list.append(entry("Resources/../..", "evil.dat"));
+        list.append(entry("/tmp", "evil.dat"));
+        list.append(entry("Images", "evil.dat"));
+        list.append(entry("Resources/ok", "../../evil.dat"));
+        res.set_content(Json::writeString(Json::StreamWriterBuilder(), list), "application/json");
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.ReadWritable("Resources/ok/good.dat"), "good");
+    for (const std::string& r : stage.server->requests()) EXPECT_EQ(r.find("evil"), std::string::npos) << r;
+    EXPECT_FALSE(fs::exists(stage.d->writablePath() + "evil.dat"));
+    EXPECT_FALSE(fs::exists(stage.d->writablePath() + "Images/evil.dat"));
+}
+
+TEST_F(PreInstallTest, MaintenanceTextCarriesDayHourAndMinute) {
+    stage.d->setWallClock(1772528700);  // 2026-03-03 09:05 UTC
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path != "/patch/list_info.json") return false;
+        res.set_content("<html>410 - Gone</html>", "text/html");
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), "Maintenance: day 3 at 9: 5");
+    EXPECT_EQ(stage.server->count("/mirror/"), 0);
+}
+
+TEST_F(PreInstallTest, AFileThatContainsTheMaintenanceTextIsInstalled) {
+    stage.AddPatchFile("Resources/doc/notes.txt", "the answer 410 - Gone is a maintenance page");
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.ReadWritable("Resources/doc/notes.txt"), "the answer 410 - Gone is a maintenance page");
+}
+
+TEST_F(PreInstallTest, OneFallbackRetryThenTheNetworkMessage) {
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("list_info.json") == std::string::npos) return false;
+        res.status = 500;
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+    EXPECT_EQ(stage.server->count("/patch/list_info.json"), 1);
+    EXPECT_EQ(stage.server->count("/mirror/files/list_info.json"), 1);
+    stage.Shot("network_popup");
+}
+
+TEST_F(PreInstallTest, AFallbackContainingThePrimaryIsRetriedOnce) {
+    CYvNet::getInstance()->file_server_fallback = stage.server->primary() + "again/";
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("list_info.json") == std::string::npos) return false;
+        res.status = 500;
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(stage.server->count("list_info.json"), 2);
+}
+
+TEST_F(PreInstallTest, WithoutAFileServerTheBuiltInBaseHasNoRetry) {
+    CYvNet::getInstance()->file_server.clear();
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("list_info.json") == std::string::npos) return false;
+        res.status = 500;
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PreInstallLayer::host, stage.server->base() + "/vl/CHINA_TEST/");
+    EXPECT_EQ(stage.server->count("list_info.json"), 1);
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+}
+
+TEST_F(PreInstallTest, TheAssetListIsCopiedOnlyWhenMissingAndTheDiskChecked) {
+    std::string asset = "[" + std::string(2046, ' ') + "]";
+    stage.box->addFile("list_resource.json", asset);  // 2048 bytes: 2 KiB
+    stage.freeDiskKb = 1;
+    stage.server->version = "9.0.0.0";
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991002));
+    EXPECT_EQ(stage.server->count("list_info.json"), 0);
+    EXPECT_FALSE(stage.WritableExists("list_resource.json"));
+
+    stage.freeDiskKb = 2;  // exactly the documents' kilobytes
+    stage.AddWritable("list_resource.json", "[ ]");
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, "9.0.0.0");
+    TapOk();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.ReadWritable("list_resource.json"), "[ ]");  // never replaced by the asset copy
+}
+
+TEST_F(PreInstallTest, ForceUpdateSendsNothingAndOkOpensTheStore) {
+    CYvNet* net = CYvNet::getInstance();
+    net->force_update = 1;
+    std::snprintf(net->market_url, sizeof net->market_url, "%s", "market://details?id=game");
+    Start();
+    stage.Frames(30);
+    ASSERT_NE(Live()->popup(), nullptr);
+    EXPECT_EQ(PopupText(Live()), StageText(993005));
+    EXPECT_TRUE(stage.server->requests().empty());
+    stage.Shot("force_update_popup");
+    TapOk();
+    TapOk();
+    const auto opened = stage.d->java().callsTo("openUrl");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(opened[0].args.at(0)), "market://details?id=game");
+    EXPECT_EQ(Live()->state(), PreInstallLayer::State::ForceUpdate);
+}
+
+TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOut) {
+    bool failing = true;
+    stage.server->hook = [&failing](const httplib::Request& req, httplib::Response& res) {
+        if (!failing || req.path.find("list_info.json") == std::string::npos) return false;
+        res.status = 500;
+        return true;
+    };
+    AddFiles(1);
+    stage.server->fileGate = &gate;
+    PreInstallLayer* first = Start();
+    ASSERT_TRUE(WaitPopup());
+    stage.Shot("resource_check_error");
+    failing = false;
+    TapOk();
+    PreInstallLayer* second = Live();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(stage.RunUntil([&] { return second->state() == PreInstallLayer::State::Verifying; }));
+    stage.Shot("resource_check");
+    stage.d->seconds(0.5);  // the old layer has gone
+    ASSERT_NE(Live(), nullptr);
+    EXPECT_EQ(stage::Http::shared().readTimeout(), 120);
+    gate.open();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+}
+
+}  // namespace

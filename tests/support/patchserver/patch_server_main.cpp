@@ -1,0 +1,51 @@
+// patch-server: the local patch server as a program, for scripts/run.
+//   patch-server --folder DIR
+// Serves DIR on a free loopback port, prints "patch server http://127.0.0.1:PORT" as its first line, and stops
+// when its standard input closes or on SIGINT / SIGTERM.
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "PatchServer.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+void OnSignal(int) {
+    g_stop = true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc) folder = argv[++i];
+    }
+    if (folder.empty()) {
+        std::fprintf(stderr, "usage: patch-server --folder DIR\n");
+        return 2;
+    }
+    PatchServer server(folder);
+    if (!server.start()) {
+        std::fprintf(stderr, "patch-server: no free port\n");
+        return 1;
+    }
+    std::printf("patch server %s\n", server.base().c_str());
+    std::fflush(stdout);
+    signal(SIGINT, OnSignal);
+    signal(SIGTERM, OnSignal);
+    std::thread stdinWatch([] {
+        char buf[256];
+        while (read(STDIN_FILENO, buf, sizeof buf) > 0) {
+        }
+        g_stop = true;
+    });
+    stdinWatch.detach();
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.stop();
+    return 0;
+}
