@@ -4,6 +4,7 @@
 #include "GameWiring.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformSeams.h"
+#include "SplashLayer.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -63,7 +64,7 @@ bool GameApplication::onLaunch() {
     JniThreadSafeHelper::getInst();
 
     stage::Scene* scene = stage::Scene::create();
-    if (stage::Node* splash = PlatformSeams::CreateSplashLayer()) scene->addChild(splash);
+    if (SplashLayer* splash = SplashLayer::create()) scene->addChild(splash);
     engine.runWithScene(scene);
     return true;
 }

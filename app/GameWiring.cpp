@@ -19,6 +19,7 @@
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CManagement.h"
+#include "ChannelManager.h"
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
@@ -65,9 +66,7 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::SkillDisablePopUp", "the card screens' skill popup (CPopupSkillUI)"},
     {"CUIKitSeams::SkillSlotFlag", "the card screens' skill popup (CPopupSkillUI)"},
     {"CUIKitSeams::SkillChangeMode", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CModelSeams::getCurrentServer", "the server-list manager (ChannelManager)"},
     {"PlatformSeams::RefreshHomeAlarmObject", "the home screen (CHome::RefreshAlarmObject)"},
-    {"PlatformSeams::CreateSplashLayer", "the splash screen (SplashLayer)"},
 };
 const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);
 
@@ -159,6 +158,13 @@ void InstallModelSeams() {
     };
     m.ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
         CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
+    };
+    m.getCurrentServer = [](int& id, std::string& name) {
+        const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer();
+        if (!zone) return false;
+        id = zone->id;
+        name = zone->name;
+        return true;
     };
 }
 

@@ -42,10 +42,6 @@ void PlatformSeams::ShowPopupNetError() {
         stage::log("platform: network error reported by the platform SDK (no popup yet)");
 }
 
-stage::Node* PlatformSeams::CreateSplashLayer() {
-    return hooks().CreateSplashLayer ? hooks().CreateSplashLayer() : nullptr;
-}
-
 int PlatformSeams::NextBallSeconds() {
     return hooks().NextBallSeconds ? hooks().NextBallSeconds() : 0;
 }

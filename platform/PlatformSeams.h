@@ -1,7 +1,7 @@
 #pragma once
 // Seams to the subsystems the platform layer calls but that are built elsewhere: the current scene and its
 // background and foreground hooks, the settings scene test, the home screen's badges, the packet singleton's
-// connection state and network-error popup, the splash screen and the top bar's match-ball countdown.
+// connection state and network-error popup and the top bar's match-ball countdown.
 // Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
 
 #include <functional>
@@ -27,8 +27,6 @@ public:
         std::function<int()> NetState;
         // CYvNet::ShowPopupNetError(). Default: a log line.
         std::function<void()> ShowPopupNetError;
-        // SplashLayer::create(): the first scene's layer, autoreleased, or null. Default null (an empty scene).
-        std::function<stage::Node*()> CreateSplashLayer;
         // CTopUI::m_Inst's seconds until the next match ball, 0..900. Default 0.
         std::function<int()> NextBallSeconds;
     };
@@ -50,6 +48,5 @@ public:
     static void RefreshHomeAlarmObject();
     static int NetState();
     static void ShowPopupNetError();
-    static stage::Node* CreateSplashLayer();
     static int NextBallSeconds();
 };

@@ -12,7 +12,6 @@ CModelSeams::Hooks MakeDefaults() {
     h.first_new_player_cnt = [] { return 0; };
     h.GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
     h.ShowTopNotice = [](stage::Node*, int, float) {};
-    h.getCurrentServer = [](int&, std::string&) { return false; };
     return h;
 }
 

@@ -18,7 +18,7 @@
 #include "stage/Engine.h"
 #include "stage/Log.h"
 #include "stage/Sprite.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/TextLabel.h"
 #include "stage/Texture.h"
 #include "stage/View.h"
@@ -89,7 +89,7 @@ constexpr PreloadRow kPreload[] = {
 };
 
 const bool kResetHooked = [] {
-    stage::TestDriver::onReset([] {
+    stage::ResetRegistry::onReset([] {
         CLoading::s_vStringList.clear();
         CLoading::s_InitString = false;
     });

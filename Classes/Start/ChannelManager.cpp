@@ -15,7 +15,7 @@
 #include "stage/Log.h"
 #include "stage/Scheduler.h"
 #include "stage/Settings.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/Text.h"
 
 namespace {
@@ -63,7 +63,7 @@ stage::Settings& Kv() {
 }
 
 const bool kResetHooked = [] {
-    stage::TestDriver::onReset([] { ChannelManager::purgeSharedChannelManager(); });
+    stage::ResetRegistry::onReset([] { ChannelManager::purgeSharedChannelManager(); });
     return true;
 }();
 

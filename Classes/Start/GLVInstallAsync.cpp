@@ -18,7 +18,7 @@
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 #include "stage/Scheduler.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/Text.h"
 
 namespace {
@@ -58,9 +58,9 @@ std::string HexLower(const unsigned char* digest, std::size_t n) {
 }
 
 const bool kHooks = [] {
-    stage::TestDriver::onReset([] { GLVInstallAsync::stopWorker(); });
+    stage::ResetRegistry::onReset([] { GLVInstallAsync::stopWorker(); });
     // The driver waits for the worker like for the engine's own threads.
-    stage::TestDriver::addEngineWorker(
+    stage::ResetRegistry::addEngineWorker(
         "glv-install",
         [] {
             std::lock_guard<std::mutex> lock(g_requestMutex);

@@ -27,7 +27,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Settings.h"
-#include "stage/TestDriver.h"
+#include "stage/ResetRegistry.h"
 #include "stage/TextureStore.h"
 #include "stage/TouchObservers.h"
 
@@ -65,7 +65,7 @@ std::string ReplaceMark(std::string text, const std::string& value) {
 }
 
 const bool kResetHooked = [] {
-    stage::TestDriver::onReset([] { PreInstallLayer::ResetClassValues(); });
+    stage::ResetRegistry::onReset([] { PreInstallLayer::ResetClassValues(); });
     return true;
 }();
 

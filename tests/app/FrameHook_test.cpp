@@ -70,7 +70,9 @@ TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet
 
 TEST_F(FrameHookTest, LoadingSceneOnlyTicksChat) {
     CClubInfoManager::sharedClubInfoManager()->buy_seq_list = {77};
-    s.Start(JQSCENE_LOADING);
+    JQScene* loading = s.Start(JQSCENE_LOADING);
+    // The loading screen would switch to its target at once; it stays for these frames.
+    loading->GetScreenLayer()->unscheduleAll();
     s.d->frames(4);
     EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "chat", "chat", "chat"}));
 }

@@ -56,8 +56,10 @@ TEST_F(PortalAndTitleTest, OtherScenesResetAndGoToTheTitleTwoSecondsLater) {
         EXPECT_EQ(s.log.back(), "reset:true");
         s.d->seconds(1.9);
         EXPECT_EQ(g_pJqScene, market);
-        s.d->seconds(0.2);
+        // The switch goes through the loading scene (which then enters the title).
+        for (int i = 0; i < 30 && g_pJqScene == market; ++i) s.d->frames(1);
         EXPECT_EQ(ClassOf(g_pJqScene), "CLoadingScene");
+        s.d->seconds(0.2);
         EXPECT_EQ(data->prev_scene, JQSCENE_MARKET);
         EXPECT_EQ(data->next_scene, JQSCENE_TITLE);
         data->next_scene = JQSCENE_MARKET;  // for the next round's start

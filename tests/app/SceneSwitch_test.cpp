@@ -99,6 +99,17 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
             EXPECT_EQ(fade->kind(), stage::TransitionKind::Fade);
             EXPECT_DOUBLE_EQ(fade->duration(), c.fade) << c.scene;
         }
+        if (c.id == JQSCENE_LOADING) {
+            // The loading screen is built: it shows its picture and enters its target (the start scene's id).
+            ASSERT_GE(next->childCount(), 1u);
+            EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
+            s.Settle();
+            s.d->seconds(1);
+            s.Settle();
+            from = g_pJqScene;
+            EXPECT_EQ(from->GetSceneState(), JQSCENE_MARKET);
+            continue;
+        }
         s.Settle();
         EXPECT_EQ(stage::Engine::shared().runningScene(), next);
         ASSERT_GE(next->childCount(), 1u);

@@ -10,6 +10,7 @@
 #include "JniThreadSafeHelper.h"
 #include "PlatformFixture.h"
 #include "PlatformSeams.h"
+#include "SplashLayer.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -114,12 +115,7 @@ TEST_F(ApplicationTest, LaunchSetsTheDesignResolutionAndPolicyFromTheFrameSize) 
     }
 }
 
-TEST_F(ApplicationTest, LaunchSetsTheEngineDefaultsAndRunsTheFirstScene) {
-    stage::Layer* splash = nullptr;
-    PlatformSeams::hooks().CreateSplashLayer = [&splash] {
-        splash = stage::Layer::create();
-        return splash;
-    };
+TEST_F(ApplicationTest, LaunchSetsTheEngineDefaultsAndRunsTheFirstSceneWithTheSplash) {
     launch();
     stage::Engine& engine = stage::Engine::shared();
     stage::FileUtils& files = stage::FileUtils::shared();
@@ -138,15 +134,9 @@ TEST_F(ApplicationTest, LaunchSetsTheEngineDefaultsAndRunsTheFirstScene) {
     EXPECT_NE(XBPushAndPurchaseManager::inst, nullptr);
     EXPECT_TRUE(JniThreadSafeHelper::getInst()->isPassRegistered());
     ASSERT_NE(engine.runningScene(), nullptr);
-    ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->parent(), engine.runningScene());
+    ASSERT_EQ(engine.runningScene()->children().size(), 1u);
+    EXPECT_NE(dynamic_cast<SplashLayer*>(engine.runningScene()->children()[0]), nullptr);
     EXPECT_TRUE(m_app->hasLaunched());
-}
-
-TEST_F(ApplicationTest, WithoutASplashLayerTheFirstSceneIsEmpty) {
-    launch();
-    ASSERT_NE(stage::Engine::shared().runningScene(), nullptr);
-    EXPECT_EQ(stage::Engine::shared().runningScene()->children().size(), 0u);
 }
 
 TEST_F(ApplicationTest, BackgroundPausesSchedulesRemindersAndPreparesOnlyASettledIdleScene) {
