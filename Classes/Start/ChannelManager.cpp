@@ -358,6 +358,7 @@ void ChannelManager::updateServerInfo(float) {
             z->state = kStateClosed;
         else
             ++answered;
+        stage::log("zone %d \"%s\": state %d%s", z->id, z->name.c_str(), z->state, z->enable ? "" : " (disabled)");
     }
     for (_serverInfoSt* z : zones)
         if (!z->enable) removeZone(z);

@@ -37,6 +37,19 @@ std::thread g_worker;
 std::atomic<bool> g_stop{false};
 std::atomic<bool> g_busy{false};  // the worker holds a job
 
+void JoinWorker() {
+    if (!g_worker.joinable()) return;
+    g_stop = true;
+    sem_post(&g_sem);
+    g_worker.join();
+}
+
+// At the end of the process the worker is joined before its thread object goes (a joinable one would end the
+// process with an abort).
+struct WorkerJoin {
+    ~WorkerJoin() { JoinWorker(); }
+} g_workerJoin;
+
 const char* const kTimerKey = "GLVInstallAsync::asyncProcessCallback";
 
 bool PlainSegment(const std::string& s) {
@@ -218,11 +231,7 @@ void GLVInstallAsync::dropAll() {
 }
 
 void GLVInstallAsync::stopWorker() {
-    if (g_worker.joinable()) {
-        g_stop = true;
-        sem_post(&g_sem);
-        g_worker.join();
-    }
+    JoinWorker();
     dropAll();
     if (g_instance && g_callbackOn) stage::Scheduler::shared().unschedule(g_instance, kTimerKey);
     g_callbackOn = false;

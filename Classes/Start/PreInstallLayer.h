@@ -120,7 +120,7 @@ private:
     double m_savedBytes = 0;
     int m_verifyJobs = 0;
     int m_writesPending = 0;  // write jobs queued and not yet answered
-    bool m_writeFailed = false;
+    int m_loggedPercent = -1;
     std::string m_serverVersion;
     stage::Ref<stage::TimelineReader> m_reader;
     stage::Node* m_loopNode = nullptr;  // children of the layer

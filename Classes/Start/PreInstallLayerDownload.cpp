@@ -199,7 +199,13 @@ void PreInstallLayer::reciveSaveFinish(stage::Object* object) {
 
 void PreInstallLayer::update() {
     const double total = static_cast<double>(m_totalBytes);
-    setPercentage(total > 0 ? static_cast<int>(m_savedBytes * 100.0 / total) : 100);
+    const int percent = total > 0 ? static_cast<int>(m_savedBytes * 100.0 / total) : 100;
+    // One line per new figure, shown or not (the digits come with the loop animation), so a run shows its progress.
+    if (m_state == State::Downloading && percent != m_loggedPercent) {
+        m_loggedPercent = percent;
+        stage::log("patch progress %d%%", percent);
+    }
+    setPercentage(percent);
     if (m_state == State::Error || m_state == State::Finished) return;
     const bool everythingWritten =
         m_savedBytes >= total && inFlight() == 0 && queuedEntries() == 0 && m_writesPending == 0;
@@ -212,7 +218,6 @@ void PreInstallLayer::update() {
 void PreInstallLayer::setPercentage(int value) {
     if (m_digits.empty() || value == s_lastPercent) return;
     s_lastPercent = value;
-    stage::log("patch progress %d%%", value);
     for (std::size_t i = 0; i < m_digits.size() && i < 3; ++i) {
         const int digit = value % 10;
         m_digits[i]->setTexture(DigitTexture(digit));

@@ -153,7 +153,7 @@ TEST_F(PreInstallTest, NothingToDownloadOpensTheTitleAtOnce) {
     Start();
     ASSERT_TRUE(stage.RunUntil(OnTitle));
     EXPECT_EQ(stage.server->count("/patch/Resources/"), 0);
-    EXPECT_FALSE(stage.d->logContains("patch progress"));  // no digits were ever built
+    EXPECT_FALSE(stage.d->logContains("patch progress"));  // no download phase
     EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), "2.0.0.0");
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CGameData.h"
+#include "CTitleScene.h"
+#include "JQScene.h"
 #include "ChannelManager.h"
 #include "PreInstallLayer.h"
 #include "StartStage.h"
@@ -14,6 +18,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Scene.h"
+#include "stage/Settings.h"
 #include "stage/Sprite.h"
 
 namespace {
@@ -146,6 +151,23 @@ TEST_F(SplashTest, ToastsShowWhileTheLogoIsUp) {
     stage.Frames(1);
     for (stage::Node* n : stage::Engine::shared().runningScene()->children())
         EXPECT_EQ(Toast(n, "Images/toastpop_07.png"), nullptr);
+}
+
+TEST_F(SplashTest, FromTheSplashThroughTheSampleDownloadToTheTitle) {
+    namespace fs = std::filesystem;
+    fs::copy(std::string(GAME_SOURCE_DIR) + "/assets/patch", stage.folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    stage.StartServer();
+    Start();
+    ASSERT_TRUE(stage.RunUntil([] { return dynamic_cast<CTitleScene*>(g_pJqScene) != nullptr; }));
+    const Json::Value list = PatchServer::ResourceList(stage.folder);
+    ASSERT_GE(list.size(), 5u);
+    for (const Json::Value& e : list) {
+        const std::string rel = e["PATH"].asString() + "/" + e["NAME"].asString();
+        EXPECT_EQ(PatchServer::Md5Hex(stage.ReadWritable(rel)), e["HASH"].asString()) << rel;
+    }
+    EXPECT_TRUE(stage.d->logContains("patch progress 100%"));
+    EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), stage.server->version);
 }
 
 }  // namespace

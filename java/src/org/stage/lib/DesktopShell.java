@@ -77,7 +77,8 @@ public class DesktopShell extends Shell {
             case "getUUID": return installationId();
             case "getUDID": return deviceId();
             case "getBuildVersion": return System.getProperty("os.version");
-            case "getFreeDiskSpace": return writable.toFile().getUsableSpace();
+            // Kilobytes, as the patcher reads the figure, capped at the 32 bits the bridge keeps.
+            case "getFreeDiskSpace": return Math.min(writable.toFile().getUsableSpace() / 1024, 0xFFFFFFFFL);
             case "getFreeMemorySpace": return freeMemory();
             case "createDirectoryInPath": {
                 File dir = new File((String) a[0]);
