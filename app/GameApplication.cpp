@@ -4,6 +4,7 @@
 #include "GameWiring.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformSeams.h"
+#include "ScreenWatch.h"
 #include "SplashLayer.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
@@ -66,6 +67,7 @@ bool GameApplication::onLaunch() {
     stage::Scene* scene = stage::Scene::create();
     if (SplashLayer* splash = SplashLayer::create()) scene->addChild(splash);
     engine.runWithScene(scene);
+    ScreenWatch::Install();
     return true;
 }
 

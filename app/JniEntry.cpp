@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "GameApplication.h"
+#include "ScreenWatch.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -55,6 +56,21 @@ JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeInit(JNIEnv*, jcla
     // of it at once, on this thread.
     if (stage::View* view = engine.view()) view->reloadAfterContextLoss();
     stage::NotificationCenter::shared().post("event_come_to_foreground");
+}
+
+// The host's screenshots: a PNG of the running scene now, and a folder for a picture after every scene switch and
+// every popup that opens. Render thread (the engine thread).
+JNIEXPORT jboolean JNICALL Java_org_stage_lib_StageRenderer_nativeShot(JNIEnv* env, jclass, jstring file) {
+    const char* path = file ? env->GetStringUTFChars(file, nullptr) : nullptr;
+    const bool ok = path && ScreenWatch::SaveShot(path);
+    if (path) env->ReleaseStringUTFChars(file, path);
+    return ok ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeSetShotFolder(JNIEnv* env, jclass, jstring folder) {
+    const char* path = folder ? env->GetStringUTFChars(folder, nullptr) : nullptr;
+    ScreenWatch::SetShotFolder(path ? path : "");
+    if (path) env->ReleaseStringUTFChars(folder, path);
 }
 
 }  // extern "C"

@@ -107,7 +107,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, RefreshHomeAlarmObject),
         HOOK(PlatformSeams, NetState),
         HOOK(PlatformSeams, ShowPopupNetError),
-        HOOK(PlatformSeams, CreateSplashLayer),
         HOOK(PlatformSeams, NextBallSeconds),
     };
     return rows;
@@ -121,7 +120,7 @@ static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing f
 static_assert(sizeof(CUIKitSeams::Hooks) == 38 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");
-static_assert(sizeof(PlatformSeams::Hooks) == 9 * kFn, "a PlatformSeams hook is missing from Rows()");
+static_assert(sizeof(PlatformSeams::Hooks) == 8 * kFn, "a PlatformSeams hook is missing from Rows()");
 
 void ResetAll() {
     CUISeams::Reset();

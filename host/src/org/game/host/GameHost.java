@@ -26,14 +26,15 @@ import java.util.concurrent.atomic.AtomicReference;
 public final class GameHost {
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
     private static final String USAGE = String.join("\n",
-        "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--trace]",
+        "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--trace]",
         "  --seconds N   stop after N seconds (default: run until appDestroy, quit or Ctrl-C)",
         "  --width W, --height H   the screen in device pixels (default 1080 x 1920)",
         "  --data DIR    data root holding the application folder (default $XDG_DATA_HOME or ~/.local/share)",
         "  --assets DIR  the packaged assets (default: the build's sample assets)",
+        "  --shots DIR   a numbered PNG after every scene switch and every popup that opens",
         "  --trace       print every call the core makes into Java",
         "commands on standard input (device pixels, y down):",
-        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | pause | resume | quit");
+        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | pause | resume | shot FILE | quit");
 
     private final ConcurrentLinkedQueue<Runnable> input = new ConcurrentLinkedQueue<>();
     private final AtomicReference<String> stopReason = new AtomicReference<>();
@@ -46,6 +47,7 @@ public final class GameHost {
     private Path dataRoot = DesktopShell.defaultDataRoot();
     private String assets = System.getProperty("game.assets", "");
     private boolean trace;
+    private String shots = "";
 
     public static void main(String[] args) throws Exception {
         GameHost host = new GameHost();
@@ -73,6 +75,7 @@ public final class GameHost {
                     case "--data": dataRoot = Path.of(args[++i]); break;
                     case "--assets": assets = args[++i]; break;
                     case "--trace": trace = true; break;
+                    case "--shots": shots = args[++i]; break;
                     case "--help": case "-h": return false;
                     default:
                         System.err.println("game-host: unknown argument " + args[i]);
@@ -119,6 +122,7 @@ public final class GameHost {
     private void renderLoop() {
         log(String.format(Locale.ROOT, "surface %d x %d: native initialiser", width, height));
         StageRenderer.nativeInit(width, height);
+        if (!shots.isEmpty()) StageRenderer.nativeSetShotFolder(shots);
         log("launched; the core asked Java for " + summary(JavaCalls.take()));
         final long start = System.nanoTime();
         long next = start;
@@ -223,6 +227,11 @@ public final class GameHost {
                         StageRenderer.nativeOnResume();
                         log("resumed");
                     };
+                case "shot": {
+                    String file = line.substring(4).trim();
+                    if (file.isEmpty()) throw new ArrayIndexOutOfBoundsException();
+                    return () -> log("shot " + file + (StageRenderer.nativeShot(file) ? "" : " failed"));
+                }
                 case "quit": return () -> stop("quit");
                 default:
                     log("unknown command: " + line + "\n" + USAGE);

@@ -13,6 +13,10 @@ public final class StageRenderer {
 
     public static native void nativeInit(int width, int height);
     public static native void nativeRender();
+    /** A PNG of the running scene; false when none could be written. */
+    public static native boolean nativeShot(String file);
+    /** A numbered picture after every scene switch and popup into the folder (empty: none). */
+    public static native void nativeSetShotFolder(String folder);
     public static native boolean nativeTouchesBegin(int id, float x, float y);
     public static native boolean nativeTouchesMove(int id, float x, float y);
     public static native boolean nativeTouchesEnd(int id, float x, float y);
