@@ -59,6 +59,19 @@ bool PlainSegment(const std::string& s) {
     return true;
 }
 
+// A list value as text: numbers in decimal, as the dictionaries hold them.
+std::string TextOf(const Json::Value& v) {
+    if (v.isString()) return v.asString();
+    if (v.isIntegral()) return v.isInt64() ? std::to_string(v.asInt64()) : std::to_string(v.asUInt64());
+    if (v.isDouble()) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", v.asDouble());
+        return buf;
+    }
+    if (v.isBool()) return v.asBool() ? "true" : "false";
+    return "";
+}
+
 std::string HexLower(const unsigned char* digest, std::size_t n) {
     static const char kHex[] = "0123456789abcdef";
     std::string out;
@@ -264,7 +277,8 @@ bool GLVInstallAsync::FileMD5(const std::string& fullPath, std::string& md5, std
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     CryptoPP::Weak::MD5 hash;
-    std::vector<unsigned char> block(1 << 18);
+    // One block per thread, streamed through the digest: no file is read whole into fresh memory.
+    thread_local std::vector<unsigned char> block(1 << 18);
     for (;;) {
         const ssize_t n = ::read(fd, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
@@ -301,32 +315,28 @@ stage::Array* GLVInstallAsync::VerifyList(const Json::Value& list) {
     stage::FileUtils& files = stage::FileUtils::shared();
     for (const Json::Value& entry : list) {
         if (!entry.isObject()) continue;
-        stage::Object* converted = ZKGameDataManager::JsonToDictThreadSafe(entry);
-        auto* dict = dynamic_cast<stage::Dict*>(converted);
-        if (!dict) {
-            if (converted) converted->release();
-            continue;
-        }
-        const std::string path = dict->getString("PATH");
-        const std::string name = dict->getString("NAME");
+        // Read straight from the list; only an entry to download becomes a dictionary (its copy).
+        const std::string path = TextOf(entry["PATH"]);
+        const std::string name = TextOf(entry["NAME"]);
         if (!IsSafeResource(path, name)) {
             stage::log("install worker: unsafe resource name dropped: %s/%s", path.c_str(), name.c_str());
-            dict->release();
             continue;
         }
-        const double size = dict->valueForKey("SIZE")->doubleValue();
+        const double size = std::strtod(TextOf(entry["SIZE"]).c_str(), nullptr);
         const std::size_t slash = path.find('/');
         const std::string lookup = slash == std::string::npos ? name : path.substr(slash + 1) + "/" + name;
         std::string md5;
         std::uint64_t bytes = 0;
-        const std::string full = files.fullPath(lookup);
-        const bool opened = FileMD5(full, md5, bytes);
-        if (!opened) {
+        if (!FileMD5(files.fullPath(lookup), md5, bytes)) {
             bytes = 0;
-            md5 = "d41d8cd98f00b204e9800998ecf8427e";
+            md5 = "d41d8cd98f00b204e9800998ecf8427e";  // the digest of no bytes
         }
-        if (size != static_cast<double>(bytes) || md5 != dict->getString("HASH")) out->add(dict);
-        dict->release();
+        if (size == static_cast<double>(bytes) && md5 == TextOf(entry["HASH"])) continue;
+        stage::Object* converted = ZKGameDataManager::JsonToDictThreadSafe(entry);
+        if (converted) {
+            out->add(converted);
+            converted->release();
+        }
     }
     if (out->empty()) {
         out->release();
