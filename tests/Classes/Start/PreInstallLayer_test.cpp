@@ -447,4 +447,18 @@ TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOut) {
     ASSERT_TRUE(stage.RunUntil(OnTitle));
 }
 
+TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) {
+    stage.AddWritable("list_resource.json", "[]");
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path != "/patch/list_resource.json") return false;
+        res.set_content(R"({"TYPE":"DATA"})", "application/json");
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+    EXPECT_EQ(stage.ReadWritable("list_resource.json"), "[]");
+    EXPECT_TRUE(stage::Settings::shared().getString(PreInstallLayer::kVersionKey).empty());
+}
+
 }  // namespace

@@ -79,13 +79,17 @@ TEST_F(SplashTest, StatesBeforeTheFadeHandOverAtTheNextPollAfterIt) {
 
 TEST_F(SplashTest, AListFailureShowsThePopupAndOkTwiceStartsOneNewSplash) {
     bool failing = true;
-    stage.server->hook = [&failing](const httplib::Request& req, httplib::Response& res) {
-        if (!failing || req.path.find("dns_svc_srvlist") == std::string::npos) return false;
+    stage.server->hook = [&failing, this](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("dns_svc_srvlist") == std::string::npos) return false;
+        if (!failing) {
+            gate.hold();  // the new splash waits for its list while the old one goes
+            return false;
+        }
         res.status = 503;
         return true;
     };
     stage.StartServer();
-    SplashLayer* first = Start();
+    stage::Ref<SplashLayer> first = Start();
     ASSERT_TRUE(stage.RunUntil([&] { return first->popup() != nullptr; }));
     stage.d->seconds(0.5);
     stage.Shot("splash_error_popup");
@@ -98,7 +102,11 @@ TEST_F(SplashTest, AListFailureShowsThePopupAndOkTwiceStartsOneNewSplash) {
     ASSERT_EQ(Splashes().size(), 2u);
     EXPECT_EQ(first->popup(), nullptr);
     stage.d->seconds(2.0);
-    // The new splash finished its road meanwhile, or both are still there until 2.3 s.
+    EXPECT_EQ(Splashes().size(), 2u);
+    stage.d->seconds(0.4);
+    ASSERT_EQ(Splashes().size(), 1u);  // the old one went 2.3 s after the tap
+    EXPECT_NE(Splashes()[0], first.get());
+    gate.open();
     ASSERT_TRUE(stage.RunUntil([] { return OnPatch(); }));
     EXPECT_EQ(stage.server->count("dns_svc_srvlist"), 2);
 }
