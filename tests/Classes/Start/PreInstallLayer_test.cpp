@@ -422,15 +422,17 @@ TEST_F(PreInstallTest, ForceUpdateSendsNothingAndOkOpensTheStore) {
     EXPECT_EQ(Live()->state(), PreInstallLayer::State::ForceUpdate);
 }
 
-TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOut) {
+TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOutAndItsOverlay) {
     bool failing = true;
-    stage.server->hook = [&failing](const httplib::Request& req, httplib::Response& res) {
-        if (!failing || req.path.find("list_info.json") == std::string::npos) return false;
+    stage.server->hook = [&failing, this](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("list_info.json") == std::string::npos) return false;
+        if (!failing) {
+            gate.hold();  // the fresh layer waits for its version document while the old one goes
+            return false;
+        }
         res.status = 500;
         return true;
     };
-    AddFiles(1);
-    stage.server->fileGate = &gate;
     PreInstallLayer* first = Start();
     ASSERT_TRUE(WaitPopup());
     stage.Shot("resource_check_error");
@@ -438,13 +440,17 @@ TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOut) {
     TapOk();
     PreInstallLayer* second = Live();
     ASSERT_NE(second, first);
-    ASSERT_TRUE(stage.RunUntil([&] { return second->state() == PreInstallLayer::State::Verifying; }));
+    ASSERT_TRUE(gate.waitHolding(1));
     stage.Shot("resource_check");
     stage.d->seconds(0.5);  // the old layer has gone
-    ASSERT_NE(Live(), nullptr);
+    ASSERT_EQ(Live(), second);
     EXPECT_EQ(stage::Http::shared().readTimeout(), 120);
+    ASSERT_NE(CConnectLoadingUI::m_Inst, nullptr);
+    EXPECT_EQ(CConnectLoadingUI::m_Inst->parent(), second);
+    EXPECT_TRUE(CConnectLoadingUI::m_Inst->m_bShown);
     gate.open();
     ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage::Http::shared().readTimeout(), 20);
 }
 
 TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) {
