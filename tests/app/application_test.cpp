@@ -14,6 +14,7 @@
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
+#include "stage/Http.h"
 #include "stage/Ime.h"
 #include "stage/JniHelper.h"
 #include "stage/Layer.h"
@@ -26,6 +27,7 @@ namespace {
 class ApplicationTest : public PlatformFixture {
 protected:
     void TearDown() override {
+        drainHttp();
         m_app.reset();
         GameApplication::setSharedGLView(nullptr);
         PlatformFixture::TearDown();
@@ -38,6 +40,14 @@ protected:
         EXPECT_TRUE(m_app->run());
         driver().frames(1);
         return *m_app;
+    }
+
+    // The splash screen's server-list request completes (the default address answers nothing), so its handler
+    // runs and nothing is left in flight.
+    static void drainHttp() {
+        stage::Http::shared().waitIdle(5);
+        while (stage::Http::shared().pump()) {
+        }
     }
 
     int soundOps(const std::string& op) {
@@ -110,6 +120,7 @@ TEST_F(ApplicationTest, LaunchSetsTheDesignResolutionAndPolicyFromTheFrameSize) 
         EXPECT_FLOAT_EQ(view->designSize().width, 569);
         EXPECT_FLOAT_EQ(view->designSize().height, 853);
         EXPECT_NEAR(view->visibleSize().width, r.visibleWidth, 0.05);
+        drainHttp();
         m_app.reset();
         XBPushAndPurchaseManager::destroyInstance();
     }

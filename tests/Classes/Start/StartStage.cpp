@@ -94,6 +94,10 @@ StartStage::StartStage(bool startServer) {
 StartStage::~StartStage() {
     ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
     if (server && server->fileGate) server->fileGate->open();
+    // Transfers still in flight complete (canceled), so their functors go with them.
+    stage::Http::shared().waitIdle(5);
+    while (stage::Http::shared().pump()) {
+    }
     d.reset();
     server.reset();
     CUISeams::Reset();
