@@ -276,9 +276,10 @@ bool GLVInstallAsync::FileMD5(const std::string& fullPath, std::string& md5, std
     size = 0;
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     CryptoPP::Weak::MD5 hash;
     // One block per thread, streamed through the digest: no file is read whole into fresh memory.
-    thread_local std::vector<unsigned char> block(1 << 18);
+    thread_local std::vector<unsigned char> block(1 << 20);
     for (;;) {
         const ssize_t n = ::read(fd, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
