@@ -135,7 +135,9 @@ TEST_F(SceneSwitchTest, ScreensSwitchThroughTheLoadingScene) {
     s.d->frames(1);
     EXPECT_EQ(stage::Engine::shared().runningScene(), loading) << "entered at once";
 
-    // The loading screen goes on to the next-scene id on its own scene.
+    // The loading screen goes on to the next-scene id on its own scene (here by hand: its own preload and poll
+    // are stopped, so the texture loader's thread cannot switch a second time).
+    loading->GetScreenLayer()->unscheduleAll();
     loading->SetState(data->next_scene);
     EXPECT_EQ(s.flurry, std::vector<std::string>{"JQSCENE_HOME"});
     EXPECT_EQ(ClassOf(g_pJqScene), "CHomeScene") << "named before the engine has replaced the loading scene";
