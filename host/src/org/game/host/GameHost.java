@@ -8,7 +8,9 @@ import org.stage.lib.StageRenderer;
 import java.io.BufferedReader;
 import java.io.IOException;
 import java.io.InputStreamReader;
+import java.lang.reflect.Proxy;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -34,7 +36,19 @@ public final class GameHost {
         "  --shots DIR   a numbered PNG after every scene switch and every popup that opens",
         "  --trace       print every call the core makes into Java",
         "commands on standard input (device pixels, y down):",
-        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | pause | resume | shot FILE | quit");
+        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | pause | resume | shot FILE | help | quit");
+    private static final String COMMANDS = String.join("\n",
+        "commands (device pixels, y down):",
+        "  tap X Y            a touch down and up at one point",
+        "  down ID X Y, move ID X Y, up ID X Y   one finger's touch, by id",
+        "  back               the back key",
+        "  pause, resume      the activity going to the background and back",
+        "  shot FILE          a PNG of the running scene",
+        "  help               this list",
+        "  quit               stop the host");
+    private static final int EXIT_USAGE = 2;
+    private static final int EXIT_SETUP = 1;
+    private static final int MAX_SIDE = 16384;
 
     private final ConcurrentLinkedQueue<Runnable> input = new ConcurrentLinkedQueue<>();
     private final AtomicReference<String> stopReason = new AtomicReference<>();
@@ -51,9 +65,16 @@ public final class GameHost {
 
     public static void main(String[] args) throws Exception {
         GameHost host = new GameHost();
-        if (!host.parse(args)) {
+        String problem = host.parse(args);
+        if (problem != null) {
+            if (!problem.isEmpty()) System.err.println("game-host: " + problem);
             System.err.println(USAGE);
-            System.exit(2);
+            System.exit(EXIT_USAGE);
+        }
+        problem = host.checkFolders();
+        if (problem != null) {
+            System.err.println("game-host: " + problem);
+            System.exit(EXIT_SETUP);
         }
         System.exit(host.run());
     }
@@ -65,28 +86,78 @@ public final class GameHost {
         }
     }
 
-    private boolean parse(String[] args) {
-        try {
-            for (int i = 0; i < args.length; ++i) {
-                switch (args[i]) {
-                    case "--seconds": seconds = Double.parseDouble(args[++i]); break;
-                    case "--width": width = Integer.parseInt(args[++i]); break;
-                    case "--height": height = Integer.parseInt(args[++i]); break;
-                    case "--data": dataRoot = Path.of(args[++i]); break;
-                    case "--assets": assets = args[++i]; break;
-                    case "--trace": trace = true; break;
-                    case "--shots": shots = args[++i]; break;
-                    case "--help": case "-h": return false;
-                    default:
-                        System.err.println("game-host: unknown argument " + args[i]);
-                        return false;
-                }
+    /** Null when the arguments are usable; otherwise the reason ("" for --help). */
+    private String parse(String[] args) {
+        for (int i = 0; i < args.length; ++i) {
+            String a = args[i];
+            if (a.equals("--help") || a.equals("-h")) return "";
+            if (a.equals("--trace")) {
+                trace = true;
+                continue;
             }
-        } catch (ArrayIndexOutOfBoundsException | NumberFormatException e) {
-            System.err.println("game-host: bad arguments");
-            return false;
+            if (!a.equals("--seconds") && !a.equals("--width") && !a.equals("--height") && !a.equals("--data")
+                && !a.equals("--assets") && !a.equals("--shots"))
+                return "unknown argument " + a;
+            if (i + 1 >= args.length) return a + " needs a value";
+            String v = args[++i];
+            switch (a) {
+                case "--seconds":
+                    try {
+                        seconds = Double.parseDouble(v);
+                    } catch (NumberFormatException e) {
+                        seconds = Double.NaN;
+                    }
+                    // A negative, infinite or NaN figure would never end the run.
+                    if (!(seconds >= 0) || Double.isInfinite(seconds))
+                        return "--seconds takes a number of seconds, 0 or more (got " + v + ")";
+                    break;
+                case "--width":
+                case "--height": {
+                    int n;
+                    try {
+                        n = Integer.parseInt(v);
+                    } catch (NumberFormatException e) {
+                        n = 0;
+                    }
+                    if (n <= 0 || n > MAX_SIDE)
+                        return a + " takes a whole number of pixels from 1 to " + MAX_SIDE + " (got " + v + ")";
+                    if (a.equals("--width")) width = n; else height = n;
+                    break;
+                }
+                case "--data": dataRoot = Path.of(v); break;
+                case "--assets": assets = v; break;
+                default: shots = v; break;
+            }
         }
-        return width > 0 && height > 0;
+        return null;
+    }
+
+    /** Null when the data folder can be written and the assets folder has something in it; otherwise why not. */
+    private String checkFolders() {
+        if (Files.exists(dataRoot) && !Files.isDirectory(dataRoot)) return "--data " + dataRoot + " is not a folder";
+        try {
+            Files.createDirectories(dataRoot.resolve(DesktopShell.PACKAGE).resolve("files"));
+        } catch (IOException | SecurityException e) {
+            return "cannot make the data folder under " + dataRoot + " (" + e.getMessage() + ")";
+        }
+        Path files = dataRoot.resolve(DesktopShell.PACKAGE).resolve("files");
+        if (!Files.isWritable(files)) return "the data folder " + files + " cannot be written";
+        if (assets.isEmpty()) return "no assets folder (--assets DIR)";
+        Path a = Path.of(assets);
+        if (!Files.isDirectory(a)) return "--assets " + assets + " is not a folder";
+        try (var entries = Files.list(a)) {
+            if (entries.findAny().isEmpty()) return "--assets " + assets + " is empty";
+        } catch (IOException e) {
+            return "cannot read --assets " + assets + " (" + e.getMessage() + ")";
+        }
+        if (!shots.isEmpty()) {
+            try {
+                Files.createDirectories(Path.of(shots));
+            } catch (IOException | SecurityException e) {
+                return "cannot make the --shots folder " + shots + " (" + e.getMessage() + ")";
+            }
+        }
+        return null;
     }
 
     private int run() throws IOException, InterruptedException {
@@ -99,8 +170,11 @@ public final class GameHost {
         log("libgame.so loaded");
 
         Thread render = new Thread(this::renderLoop, "GLThread");
+        // The signals name themselves in the stop line; the shutdown hook covers any other way the JVM ends.
+        handleSignal("INT", "Ctrl-C");
+        handleSignal("TERM", "SIGTERM");
         Runtime.getRuntime().addShutdownHook(new Thread(() -> {
-            if (stop("Ctrl-C")) {
+            if (stop("shutdown")) {
                 try {
                     render.join(2000);
                 } catch (InterruptedException ignored) {
@@ -111,7 +185,30 @@ public final class GameHost {
         startConsole();
         render.start();
         render.join();
+        String reason = stopReason.get();
+        if ("Ctrl-C".equals(reason)) return 130;
+        if ("SIGTERM".equals(reason)) return 143;
         return 0;
+    }
+
+    /**
+     * Stops with `reason` on the signal. The JDK's signal class is reached by reflection: it is not part of the
+     * public API, and naming it makes the compiler warn.
+     */
+    private void handleSignal(String name, String reason) {
+        try {
+            Class<?> signal = Class.forName("sun.misc.Signal");
+            Class<?> handler = Class.forName("sun.misc.SignalHandler");
+            Object onSignal = Proxy.newProxyInstance(handler.getClassLoader(), new Class<?>[] {handler},
+                (proxy, method, args) -> {
+                    if (method.getName().equals("handle")) stop(reason);
+                    return null;
+                });
+            signal.getMethod("handle", signal, handler)
+                .invoke(null, signal.getConstructor(String.class).newInstance(name), onSignal);
+        } catch (ReflectiveOperationException | IllegalArgumentException e) {
+            // no such class or a signal the JVM keeps for itself: the shutdown hook reports the stop
+        }
     }
 
     /** True when this call decided the stop (the first reason wins). */
@@ -232,6 +329,7 @@ public final class GameHost {
                     if (file.isEmpty()) throw new ArrayIndexOutOfBoundsException();
                     return () -> log("shot " + file + (StageRenderer.nativeShot(file) ? "" : " failed"));
                 }
+                case "help": return () -> log(COMMANDS);
                 case "quit": return () -> stop("quit");
                 default:
                     log("unknown command: " + line + "\n" + USAGE);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# host_arguments.sh HOST ASSETS: arguments and folders the host cannot run with end at once with a one-line reason
+# and a non-zero exit; SIGTERM is reported as itself; "help" on standard input lists the commands.
+set -euo pipefail
+host=$1 assets=$2
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+mkdir -p "$work/data" "$work/empty"
+touch "$work/file"
+fail=0
+
+# args | exit code | text of the reason
+cases=(
+  "--seconds -5|2|--seconds takes a number of seconds, 0 or more (got -5)"
+  "--seconds -1|2|--seconds takes a number of seconds, 0 or more (got -1)"
+  "--seconds NaN|2|--seconds takes a number of seconds, 0 or more (got NaN)"
+  "--seconds|2|--seconds needs a value"
+  "--width 0|2|--width takes a whole number of pixels from 1 to 16384 (got 0)"
+  "--height x|2|--height takes a whole number of pixels from 1 to 16384 (got x)"
+  "--bogus|2|unknown argument --bogus"
+  "--data $work/file|1|--data $work/file is not a folder"
+  "--assets $work/missing|1|--assets $work/missing is not a folder"
+  "--assets $work/empty|1|--assets $work/empty is empty"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r args code text <<< "$c"
+  # shellcheck disable=SC2086
+  set +e
+  out=$(timeout 60 "$host" --data "$work/data" --assets "$assets" $args < /dev/null 2>&1)
+  got=$?
+  set -e
+  if [[ $got != "$code" ]] || ! grep -qF -- "game-host: $text" <<< "$out"; then
+    echo "FAIL [$args]: exit $got (want $code)"; echo "$out" | head -5; fail=1
+  fi
+done
+
+# SIGTERM: the host stops, says so, and exits 143.
+"$host" --data "$work/data" --assets "$assets" < /dev/null > "$work/term.log" 2>&1 &
+pid=$!
+for i in $(seq 200); do grep -q "launched" "$work/term.log" && break; sleep 0.05; done
+kill -TERM "$pid"
+set +e; wait "$pid"; got=$?; set -e
+if [[ $got != 143 ]] || ! grep -q "stopped (SIGTERM)" "$work/term.log"; then
+  echo "FAIL [SIGTERM]: exit $got"; tail -3 "$work/term.log"; fail=1
+fi
+
+# help lists the commands.
+out=$( (echo help; echo quit) | timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
+if ! grep -q "shot FILE          a PNG of the running scene" <<< "$out"; then
+  echo "FAIL [help]"; echo "$out" | tail -5; fail=1
+fi
+[[ $fail == 0 ]] && echo "every bad argument refused with its reason"
+exit $fail
