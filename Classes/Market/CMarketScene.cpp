@@ -10,5 +10,9 @@ void CMarketScene::runScene() {
 }
 
 void CMarketScene::LoadResources() {
-    addChild(CMarket::create());
+    addChild(CMarket::create(), 0, CMarket::kSceneTag);
+}
+
+void CMarketScene::RestoreScene() {
+    if (auto* market = dynamic_cast<CMarket*>(childByTag(CMarket::kSceneTag))) market->SetReloadScene();
 }

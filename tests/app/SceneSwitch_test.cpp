@@ -115,7 +115,8 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         ASSERT_GE(next->childCount(), 1u);
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
-        const bool built = c.id == JQSCENE_STRENGTHEN;  // screens built so far fill their layer on entering
+        // screens built so far fill their layer on entering
+        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET;
         if (!built) {
             EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty";
         }

@@ -1,0 +1,287 @@
+#include "CMarketSelectPopup.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "CMarket.h"
+#include "CMarketSelectTableViewCell.h"
+#include "GameStrings.h"
+#include "JqSound.h"
+#include "ZKSQLiteHelper.h"
+#include "stage/Array.h"
+#include "stage/Dict.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
+#include "stage/Touch.h"
+
+namespace {
+
+constexpr const char* kGameDb = "GameData.sqlite";
+constexpr stage::Color3 kSelectedColour{0, 0, 0};
+constexpr stage::Color3 kNormalColour{89, 135, 169};
+constexpr int kAllText = 1270000;
+
+// The frame of the picker: sprite, tag, y-scale, y (all at x 284).
+struct tagFrameSprite {
+    const char* sprite;
+    int tag;
+    float scaleY;
+    float y;
+};
+constexpr tagFrameSprite kFrame[] = {
+    {"pop_body_top", 1, 1, 674},  {"pop_body_mid", 2, 10, 624},   {"pop_body_mid", 3, 50, 426},
+    {"pop_body_mid", 4, 10, 194}, {"pop_body_bottom", 5, 1, 144},
+};
+
+stage::Array* Table(const char* name) {
+    return ZKSQLiteHelper::selectQuery(kGameDb, name, nullptr, "rowid", true);
+}
+
+// Rows of a query, none for a failed query or the one "not found" marker.
+std::vector<stage::Dict*> Rows(stage::Array* rows) {
+    std::vector<stage::Dict*> out;
+    if (!rows) return out;
+    for (std::size_t i = 0; i < rows->count(); ++i) {
+        stage::Dict* d = rows->at<stage::Dict>(i);
+        if (d && d->getString("query_result") != "OK") out.push_back(d);
+    }
+    return out;
+}
+
+}  // namespace
+
+CMarketSelectPopup* CMarketSelectPopup::create(eMarketFilter kind) {
+    auto* popup = new CMarketSelectPopup(kind);
+    popup->autorelease();
+    return popup;
+}
+
+CMarketSelectPopup::CMarketSelectPopup(eMarketFilter kind) : m_eKind(kind) {}
+
+CMarketSelectPopup::~CMarketSelectPopup() {
+    if (m_pLoader) m_pLoader->release();
+}
+
+void CMarketSelectPopup::onEnter() {
+    stage::Layer::onEnter();
+    InitGUI();
+    InitSelectPopup();
+    InitSelectList();
+}
+
+void CMarketSelectPopup::onExit() {
+    m_vIds.clear();
+    m_vLabels.clear();
+    if (m_pLoader) {
+        m_pLoader->release();
+        m_pLoader = nullptr;
+    }
+    m_pTable = nullptr;
+    stage::Layer::onExit();
+}
+
+void CMarketSelectPopup::draw() {
+    stage::Node::draw();
+}
+
+void CMarketSelectPopup::InitGUI() {
+    if (m_pLoader) return;
+    m_pLoader = stage::LevelLoader::create(kLevel);
+    m_pLoader->addObjects(this);
+    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+}
+
+void CMarketSelectPopup::InitSelectPopup() {
+    for (const tagFrameSprite& f : kFrame) {
+        stage::LevelSprite* sprite = m_pLoader->newSprite(f.sprite, "pc0", "Popup_Common.pshs", nullptr);
+        sprite->setPosition(284, f.y);
+        sprite->setScaleY(f.scaleY);
+        m_pMainLayer->addChild(sprite, 0, f.tag);
+    }
+}
+
+void CMarketSelectPopup::InitSelectList() {
+    if (m_pTable) return;
+    m_vIds.clear();
+    m_vLabels.clear();
+    if (m_eKind == MARKET_FILTER_SEASON) {
+        m_nRowCount = 3;
+        m_vLabels.push_back("2014");
+        m_vIds.push_back(15);
+        m_vLabels.push_back("2013");
+        m_vIds.push_back(14);
+    } else {
+        const std::vector<stage::Dict*> rows =
+            Rows(Table(m_eKind == MARKET_FILTER_CLUB ? "CardInfo_Club" : "CardInfo_Country"));
+        const std::vector<stage::Dict*> leagues =
+            m_eKind == MARKET_FILTER_CLUB ? Rows(Table("CardInfo_League")) : std::vector<stage::Dict*>();
+        m_nRowCount = static_cast<int>(rows.size());
+        for (int pos = static_cast<int>(rows.size()) - 1; pos >= 0; --pos) {
+            const stage::Dict* row = rows[static_cast<std::size_t>(pos)];
+            if (row->getInt("TradeFlag") == 0) {
+                --m_nRowCount;
+                continue;
+            }
+            m_vIds.push_back(pos);
+            const std::string own = GetStringData(row->getInt("StringID"));
+            if (m_eKind == MARKET_FILTER_CLUB) {
+                // A club whose league lies outside the league rows gets no league text.
+                const int league = row->getInt("LeagueID");
+                const std::string leagueText =
+                    league >= 0 && static_cast<std::size_t>(league) < leagues.size()
+                        ? GetStringData(leagues[static_cast<std::size_t>(league)]->getInt("StringID"))
+                        : std::string();
+                m_vLabels.push_back(leagueText + " " + own);
+            } else {
+                m_vLabels.push_back(own);
+            }
+        }
+        ++m_nRowCount;
+    }
+    m_vIds.push_back(-1);
+    m_vLabels.push_back(GetStringData(kAllText));
+    m_nSelected = 0;
+
+    m_pTable = stage::ListView::create(this, stage::Size(490, 500));
+    m_pTable->setName("SelectTable");
+    m_pTable->setDirection(stage::ScrollDirection::Vertical);
+    m_pTable->setPosition(68, 160);
+    m_pTable->setDelegate(this);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+    if (m_nRowCount <= 6) m_pTable->setTouchEnabled(false);
+}
+
+int CMarketSelectPopup::IdOf(int value) const {
+    const int i = m_nRowCount - 1 - value;
+    if (i < 0 || static_cast<std::size_t>(i) >= m_vIds.size()) return -1;
+    return m_vIds[static_cast<std::size_t>(i)];
+}
+
+std::string CMarketSelectPopup::LabelOf(int value) const {
+    const int i = m_nRowCount - 1 - value;
+    if (i < 0 || static_cast<std::size_t>(i) >= m_vLabels.size()) return std::string();
+    return m_vLabels[static_cast<std::size_t>(i)];
+}
+
+int CMarketSelectPopup::SelectedId() const {
+    return IdOf(m_nSelected);
+}
+
+void CMarketSelectPopup::EnablePopup() {
+    setPositionX(0);
+}
+
+void CMarketSelectPopup::DisablePopup(float delay) {
+    setPositionX(kOffX);
+    scheduleOnce(&CMarketSelectPopup::ParentTouchDelay, delay);
+}
+
+void CMarketSelectPopup::ParentTouchDelay(float) {
+    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
+}
+
+unsigned CMarketSelectPopup::numberOfCellsInTableView(stage::ListView*) {
+    return m_nRowCount > 0 ? static_cast<unsigned>(m_nRowCount) : 0u;
+}
+
+stage::Size CMarketSelectPopup::cellSizeForTable(stage::ListView*) {
+    return stage::Size(432, 70);
+}
+
+stage::ListCell* CMarketSelectPopup::tableCellAtIndex(stage::ListView* table, unsigned idx) {
+    if (auto* cell = static_cast<CMarketSelectTableViewCell*>(table->dequeueCell())) {
+        ReloadPanel(cell, idx);
+        return cell;
+    }
+    CMarketSelectTableViewCell* cell = CMarketSelectTableViewCell::create();
+    stage::Layer* layer = stage::Layer::create();
+    cell->addChild(layer, 0, CMarketSelectTableViewCell::kLayerTag);
+    stage::LevelSprite* sprite = m_pLoader->newSprite("ts_bigpop_btn", "M_Image0", "Market.pshs", nullptr);
+    sprite->prepareAnimation("Market_SelPanel", "Market.pshs");
+    sprite->setAnchorPoint(stage::Point(0, 0));
+    sprite->setPosition(0, 0);
+    layer->addChild(sprite, 0, 0);
+    const std::string text = idx < m_vLabels.size() ? m_vLabels[idx] : std::string();
+    stage::TextLabel* label = stage::TextLabel::create(text, "fonts/DFYuanW7-GBK.ttfBD", 22);
+    label->setPosition(216, 30);
+    layer->addChild(label, 1, 1);
+    ReloadPanel(cell, idx);
+    return cell;
+}
+
+void CMarketSelectPopup::ReloadPanel(CMarketSelectTableViewCell* cell, unsigned idx) {
+    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(0));
+    sprite->setUniqueName(std::to_string(m_nRowCount - 1 - static_cast<int>(idx)));
+    sprite->onTouchBegan(this, &CMarketSelectPopup::EventListButtonDown);
+    sprite->onTouchEnded(this, &CMarketSelectPopup::EventListButtonUp);
+    static_cast<stage::TextLabel*>(layer->childByTag(1))
+        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
+    DrawRow(cell, idx);
+}
+
+void CMarketSelectPopup::DrawRow(CMarketSelectTableViewCell* cell, unsigned idx) {
+    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+    const bool selected = m_nRowCount - 1 - static_cast<int>(idx) == m_nSelected;
+    static_cast<stage::LevelSprite*>(layer->childByTag(0))->setFrame(selected ? 1 : 0);
+    static_cast<stage::TextLabel*>(layer->childByTag(1))->setColor(selected ? kSelectedColour : kNormalColour);
+}
+
+void CMarketSelectPopup::EventListButtonDown(stage::TouchRecord* record) {
+    m_startView = record->touch->locationInView();
+    if (m_startView.y < 203 || m_startView.y > 682) return;
+    stage::LevelSprite* sprite = record->levelSprite();
+    sprite->setFrame(1);
+    static_cast<stage::TextLabel*>(sprite->parent()->childByTag(1))->setColor(kSelectedColour);
+}
+
+void CMarketSelectPopup::EventListButtonUp(stage::TouchRecord* record) {
+    if (m_startView.y < 195 || m_startView.y > 690) return;
+    stage::LevelSprite* sprite = record->levelSprite();
+    const int v = std::atoi(sprite->uniqueName().c_str());
+    const stage::Point local = sprite->parent()->convertToNodeSpace(record->touch->location());
+    const int moved = static_cast<int>(record->touch->locationInView().y - m_startView.y);
+    const bool tap = sprite->boundingBox().containsPoint(local) && std::abs(moved) <= 9;
+    if (!tap) {
+        sprite->setFrame(v == m_nSelected ? 1 : 0);
+        static_cast<stage::TextLabel*>(sprite->parent()->childByTag(1))
+            ->setColor(v == m_nSelected ? kSelectedColour : kNormalColour);
+        return;
+    }
+    if (v != m_nSelected) {
+        sprite->setFrame(1);
+        static_cast<stage::TextLabel*>(sprite->parent()->childByTag(1))->setColor(kSelectedColour);
+        const int old = m_nRowCount - 1 - m_nSelected;
+        if (old >= 0) {
+            if (auto* cell =
+                    static_cast<CMarketSelectTableViewCell*>(m_pTable->cellAtIndex(static_cast<unsigned>(old)))) {
+                stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+                static_cast<stage::LevelSprite*>(layer->childByTag(0))->setFrame(0);
+                static_cast<stage::TextLabel*>(layer->childByTag(1))->setColor(kNormalColour);
+            }
+        }
+        m_nSelected = v;
+        Report(v);
+    }
+    DisablePopup(0.1f);
+    JqPlaySound(CMarket::kClick, false, 0);
+}
+
+void CMarketSelectPopup::Report(int value) {
+    auto* market = dynamic_cast<CMarket*>(parent());
+    if (!market) return;
+    const std::string label = LabelOf(value);
+    switch (m_eKind) {
+        case MARKET_FILTER_CLUB:
+            market->SetSelectLeague(value, label.c_str());
+            break;
+        case MARKET_FILTER_SEASON:
+            market->SetSelectYear(value, label.c_str());
+            break;
+        case MARKET_FILTER_COUNTRY:
+            market->SetSelectCoutry(value, label.c_str());
+            break;
+    }
+}

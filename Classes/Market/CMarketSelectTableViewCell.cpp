@@ -1,0 +1,7 @@
+#include "CMarketSelectTableViewCell.h"
+
+CMarketSelectTableViewCell* CMarketSelectTableViewCell::create() {
+    auto* cell = new CMarketSelectTableViewCell();
+    cell->autorelease();
+    return cell;
+}

@@ -1,0 +1,275 @@
+#include "CMarketTapdownPopup.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "CGameData.h"
+#include "CMarket.h"
+#include "CMarketSelectTableViewCell.h"
+#include "GameStrings.h"
+#include "JqSound.h"
+#include "ZKSQLiteHelper.h"
+#include "stage/Array.h"
+#include "stage/Dict.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
+#include "stage/Touch.h"
+
+namespace {
+
+constexpr stage::Color3 kSelectedColour{255, 255, 255};
+constexpr stage::Color3 kNormalColour{0, 0, 0};
+constexpr const char* kBands[] = {"13~15", "10~12", "7~9", "4~6", "0~3", "ALL"};  // table order
+
+// The panel: tag, sprite, y-scale (upgrade, skill), y (upgrade, skill), flipped.
+struct tagPanelSprite {
+    int tag;
+    const char* sprite;
+    float scaleY[2];
+    float y[2];
+    bool flip;
+};
+constexpr tagPanelSprite kPanel[] = {
+    {101, "ts_pop_panel01_side", {1, 1}, {717, 717}, false}, {102, "ts_pop_panel01", {3, 3}, {660, 660}, false},
+    {103, "ts_pop_panel01", {7, 13}, {591, 411}, false},     {104, "ts_pop_panel01", {3, 3}, {515, 150}, false},
+    {105, "ts_pop_panel01_side", {1, 1}, {460, 95}, true},
+};
+constexpr float kPanelX[2] = {207, 427};
+constexpr float kTableX[2] = {130, 350};
+
+bool TouchLocked() {
+    return CGameData::sharedGameData()->touch_lock != 0;
+}
+
+}  // namespace
+
+CMarketTapdownPopup* CMarketTapdownPopup::create(eMarketResulFilter kind) {
+    auto* popup = new CMarketTapdownPopup(kind);
+    popup->autorelease();
+    return popup;
+}
+
+CMarketTapdownPopup::CMarketTapdownPopup(eMarketResulFilter kind) : m_eKind(kind) {}
+
+CMarketTapdownPopup::~CMarketTapdownPopup() {
+    if (m_pLoader) m_pLoader->release();
+}
+
+void CMarketTapdownPopup::onEnter() {
+    stage::Layer::onEnter();
+    InitGUI();
+    InitSelectPopup();
+    InitSelectList();
+}
+
+void CMarketTapdownPopup::onExit() {
+    m_vLabels.clear();
+    if (m_pLoader) {
+        m_pLoader->release();
+        m_pLoader = nullptr;
+    }
+    m_pTable = nullptr;
+    stage::Layer::onExit();
+}
+
+void CMarketTapdownPopup::draw() {
+    stage::Node::draw();
+}
+
+void CMarketTapdownPopup::InitGUI() {
+    if (m_pLoader) return;
+    m_pLoader = stage::LevelLoader::create(kLevel);
+    m_pLoader->addObjects(this);
+    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    stage::LevelSprite* fade = m_pLoader->sprite("FadeScreen");
+    fade->onTouchBegan(this, &CMarketTapdownPopup::EventFadeScreenDown);
+    fade->onTouchEnded(this, &CMarketTapdownPopup::EventFadeScreenUp);
+}
+
+void CMarketTapdownPopup::InitSelectPopup() {
+    const int k = m_eKind == MARKET_RESULT_UPGRADE ? 0 : 1;
+    for (const tagPanelSprite& p : kPanel) {
+        stage::LevelSprite* sprite = m_pLoader->newSprite(p.sprite, "M_Image0", "Market.pshs", nullptr);
+        sprite->setPosition(kPanelX[k], p.y[k]);
+        sprite->setScaleY(p.scaleY[k]);
+        sprite->setFlipY(p.flip);
+        sprite->setUniqueName("TapdownPanel" + std::to_string(p.tag));
+        m_pMainLayer->addChild(sprite, 1, p.tag);
+        sprite->onTouchBegan(this, &CMarketTapdownPopup::EventListButtonDown);
+        sprite->onTouchEnded(this, &CMarketTapdownPopup::EventListButtonUp);
+    }
+}
+
+void CMarketTapdownPopup::InitSelectList() {
+    if (m_pTable) return;
+    m_vLabels.clear();
+    m_vSkillIds.clear();
+    if (m_eKind == MARKET_RESULT_UPGRADE) {
+        m_nRowCount = 6;
+        for (const char* band : kBands) m_vLabels.push_back(band);
+    } else {
+        stage::Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "DataSet_Skill", nullptr, "rowid", true);
+        std::vector<stage::Dict*> skills;
+        if (rows)
+            for (std::size_t i = 0; i < rows->count(); ++i) {
+                stage::Dict* d = rows->at<stage::Dict>(i);
+                if (d && d->getString("query_result") != "OK") skills.push_back(d);
+            }
+        // The last two rows of the table are not offered.
+        const int n = static_cast<int>(skills.size());
+        for (int p = 0; p <= n - 3; ++p) m_vSkillIds.push_back(skills[static_cast<std::size_t>(p)]->getInt("SkillID"));
+        for (int p = n - 3; p >= 0; --p)
+            m_vLabels.push_back(GetStringData(skills[static_cast<std::size_t>(p)]->getInt("TitleID")));
+        m_vLabels.push_back("ALL");
+        // Fewer than three rows or a failed query: the labels alone, "ALL" at least.
+        m_nRowCount = static_cast<int>(m_vLabels.size());
+    }
+    m_nSelected = 0;
+    const int k = m_eKind == MARKET_RESULT_UPGRADE ? 0 : 1;
+    m_pTable = stage::ListView::create(this, stage::Size(154, 612));
+    m_pTable->setName(k == 0 ? "UpgradeTable" : "SkillTable");
+    m_pTable->setDirection(stage::ScrollDirection::Vertical);
+    m_pTable->setPosition(kTableX[k], 100);
+    m_pTable->setDelegate(this);
+    m_pTable->reloadData();
+    addChild(m_pTable, 2);
+    m_pTable->setTouchEnabled(k == 1);
+}
+
+std::string CMarketTapdownPopup::LabelOf(int value) const {
+    const int i = m_nRowCount - 1 - value;
+    if (i < 0 || static_cast<std::size_t>(i) >= m_vLabels.size()) return std::string();
+    return m_vLabels[static_cast<std::size_t>(i)];
+}
+
+int CMarketTapdownPopup::SkillIdOf(int value) const {
+    const int p = value - 1;
+    if (p < 0 || static_cast<std::size_t>(p) >= m_vSkillIds.size()) return -1;
+    return m_vSkillIds[static_cast<std::size_t>(p)];
+}
+
+void CMarketTapdownPopup::EnablePopup() {
+    setPositionX(0);
+    scheduleOnce(&CMarketTapdownPopup::ListReload, 0.01);
+}
+
+void CMarketTapdownPopup::ListReload(float) {
+    if (m_pTable) m_pTable->reloadData();
+}
+
+void CMarketTapdownPopup::DisablePopup(float delay) {
+    m_bPressed = false;
+    setPositionX(kOffX);
+    scheduleOnce(&CMarketTapdownPopup::ParentTouchDelay, delay);
+}
+
+void CMarketTapdownPopup::ParentTouchDelay(float) {
+    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
+}
+
+unsigned CMarketTapdownPopup::numberOfCellsInTableView(stage::ListView*) {
+    return m_nRowCount > 0 ? static_cast<unsigned>(m_nRowCount) : 0u;
+}
+
+stage::Size CMarketTapdownPopup::cellSizeForTable(stage::ListView*) {
+    return stage::Size(154, 40);
+}
+
+stage::ListCell* CMarketTapdownPopup::tableCellAtIndex(stage::ListView* table, unsigned idx) {
+    if (auto* cell = static_cast<CMarketSelectTableViewCell*>(table->dequeueCell())) {
+        ReloadPanel(cell, idx);
+        return cell;
+    }
+    CMarketSelectTableViewCell* cell = CMarketSelectTableViewCell::create();
+    stage::Layer* layer = stage::Layer::create();
+    cell->addChild(layer, 0, CMarketSelectTableViewCell::kLayerTag);
+    stage::LevelSprite* sprite = m_pLoader->newSprite("ts_pop_panel01", "M_Image0", "Market.pshs", nullptr);
+    sprite->prepareAnimation("Market_WhitePanel", "Market.pshs");
+    sprite->setAnchorPoint(stage::Point(0, 0));
+    sprite->setPosition(0, 0);
+    layer->addChild(sprite, 0, 1);
+    stage::TextLabel* label = stage::TextLabel::create("", "fonts/DFYuanW7-GBK.ttf", 16);
+    label->setPosition(75, 18);
+    layer->addChild(label, 1, 2);
+    ReloadPanel(cell, idx);
+    return cell;
+}
+
+void CMarketTapdownPopup::ReloadPanel(CMarketSelectTableViewCell* cell, unsigned idx) {
+    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(1));
+    sprite->setUniqueName(std::to_string(m_nRowCount - 1 - static_cast<int>(idx)));
+    sprite->onTouchBegan(this, &CMarketTapdownPopup::EventListButtonDown);
+    sprite->onTouchEnded(this, &CMarketTapdownPopup::EventListButtonUp);
+    static_cast<stage::TextLabel*>(layer->childByTag(2))
+        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
+    DrawRow(cell, idx);
+}
+
+void CMarketTapdownPopup::DrawRow(CMarketSelectTableViewCell* cell, unsigned idx) {
+    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+    const bool selected = m_nRowCount - 1 - static_cast<int>(idx) == m_nSelected;
+    static_cast<stage::LevelSprite*>(layer->childByTag(1))->setFrame(selected ? 1 : 0);
+    static_cast<stage::TextLabel*>(layer->childByTag(2))->setColor(selected ? kSelectedColour : kNormalColour);
+}
+
+void CMarketTapdownPopup::EventListButtonDown(stage::TouchRecord* record) {
+    if (TouchLocked()) return;
+    m_startView = record->touch->locationInView();
+    if (m_startView.y < 134 || m_startView.y > 760) return;
+    m_bPressed = true;
+    stage::LevelSprite* sprite = record->levelSprite();
+    if (sprite->tag() > kPanelTag) return;
+    sprite->setFrame(1);
+    static_cast<stage::TextLabel*>(sprite->parent()->childByTag(2))->setColor(kSelectedColour);
+}
+
+void CMarketTapdownPopup::EventListButtonUp(stage::TouchRecord* record) {
+    if (TouchLocked() || m_startView.y < 134 || m_startView.y > 760) return;
+    stage::LevelSprite* sprite = record->levelSprite();
+    if (sprite->tag() > kPanelTag) return;
+    const int v = std::atoi(sprite->uniqueName().c_str());
+    const stage::Point local = sprite->parent()->convertToNodeSpace(record->touch->location());
+    const int moved = static_cast<int>(record->touch->locationInView().y - m_startView.y);
+    auto* label = static_cast<stage::TextLabel*>(sprite->parent()->childByTag(2));
+    if (!sprite->boundingBox().containsPoint(local) || std::abs(moved) > 9) {
+        sprite->setFrame(v == m_nSelected ? 1 : 0);
+        label->setColor(v == m_nSelected ? kSelectedColour : kNormalColour);
+        return;
+    }
+    if (v != m_nSelected) {
+        sprite->setFrame(1);
+        label->setColor(kSelectedColour);
+        const int old = m_nRowCount - 1 - m_nSelected;
+        if (old >= 0) {
+            if (auto* cell =
+                    static_cast<CMarketSelectTableViewCell*>(m_pTable->cellAtIndex(static_cast<unsigned>(old)))) {
+                stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+                static_cast<stage::LevelSprite*>(layer->childByTag(1))->setFrame(0);
+                static_cast<stage::TextLabel*>(layer->childByTag(2))->setColor(kNormalColour);
+            }
+        }
+        m_nSelected = v;
+        if (auto* market = dynamic_cast<CMarket*>(parent())) {
+            const std::string text = LabelOf(v);
+            if (m_eKind == MARKET_RESULT_UPGRADE)
+                market->SetSelectUpgrade(v, text.c_str());
+            else
+                market->SetSelectSkill(v, text.c_str());
+        }
+    }
+    JqPlaySound(CMarket::kClick, false, 0);
+    DisablePopup(0.1f);
+}
+
+void CMarketTapdownPopup::EventFadeScreenDown(stage::TouchRecord*) {}
+
+void CMarketTapdownPopup::EventFadeScreenUp(stage::TouchRecord*) {
+    if (TouchLocked()) return;
+    if (m_bPressed) {
+        m_bPressed = false;
+        return;
+    }
+    DisablePopup(0.1f);
+}

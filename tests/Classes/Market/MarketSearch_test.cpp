@@ -1,0 +1,218 @@
+// The catalogue search against the real sample database: the conditions of the form, names with "'", "%" and
+// "_", nothing found, the card list's offsets, choosing a card (2562 with the card id, 0, -1), the result filters
+// with their band and the skill id of the chosen row, and the step bar.
+#include "MarketStage.h"
+
+#include "CMarketNet.h"
+#include "CMarketSelectPopup.h"
+#include "CMarketTapdownPopup.h"
+#include "PacketsIds.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/ListView.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+class MarketSearch : public MarketStage {
+public:
+    void SetUp() override {
+        MarketStage::SetUp();
+        if (HasFatalFailure()) return;
+        Enter({});
+        if (HasFatalFailure()) return;
+        ShowTab(1);
+        Settle();
+    }
+    stage::LevelSprite* Form(int tag) {
+        return static_cast<stage::LevelSprite*>(market()->GetFilterForm()->childByTag(tag));
+    }
+    void Search() {
+        Tap(market()->GetLoader()->sprite("SearchButton"));
+        Settle();
+    }
+    // Opens the picker of a box and taps the row of the value.
+    void Pick(int kind, int value) {
+        Tap(Form(37 + 4 * kind));
+        CMarketSelectPopup* picker = market()->GetSelectPopup(kind);
+        ASSERT_FLOAT_EQ(picker->position().x, 0);
+        for (stage::ListCell* cell : picker->GetTable()->shownCells()) {
+            auto* sprite = static_cast<stage::LevelSprite*>(cell->childByTag(0)->childByTag(0));
+            if (sprite->uniqueName() == std::to_string(value)) {
+                Tap(sprite);
+                Settle(8);
+                return;
+            }
+        }
+        FAIL() << "no row of value " << value;
+    }
+    void TapDrop(int kind, int value) {
+        Tap(static_cast<stage::LevelSprite*>(market()->GetResultHeader()->childByTag(kind == 0 ? 2 : 4)));
+        Settle(2);
+        CMarketTapdownPopup* picker = market()->GetTapdownPopup(kind);
+        ASSERT_FLOAT_EQ(picker->position().x, 0);
+        for (stage::ListCell* cell : picker->GetTable()->shownCells()) {
+            auto* sprite = static_cast<stage::LevelSprite*>(cell->childByTag(0)->childByTag(1));
+            if (sprite->uniqueName() == std::to_string(value)) {
+                Tap(sprite);
+                Settle(8);
+                return;
+            }
+        }
+        FAIL() << "no drop-down row of value " << value;
+    }
+};
+
+TEST_F(MarketSearch, TheFormsConditionsFindTheirCardsInAbilityOrder) {
+    struct Case {
+        const char* what;
+        std::vector<int> grades, positions;  // toggle indexes to switch on
+        int pickKind, pickValue;             // -1: none
+        const char* name;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"all off: categories 14 and 15", {}, {}, -1, 0, "", {510104, 510109, 510110, 510101, 510103, 510102, 510107}},
+        {"FW and GK", {}, {0, 3}, -1, 0, "", {510101, 510102, 510107}},
+        {"normal and legend", {0, 3}, {}, -1, 0, "", {510101, 510102, 510107}},
+        {"club at position 2", {}, {}, 0, 3, "", {510109, 510101, 510102}},
+        {"season 2013", {}, {}, 1, 1, "", {510110, 510101, 510102, 510107}},
+        {"country at position 1", {}, {}, 2, 2, "", {510101, 510103}},
+        {"an apostrophe matches itself", {}, {}, -1, 0, "O'Brien", {510101}},
+        {"a percent sign matches itself", {}, {}, -1, 0, "100%", {510102}},
+        {"an underscore matches itself", {}, {}, -1, 0, "Tom_", {510103}},
+        {"a plain part of two names", {}, {}, -1, 0, "Tom", {510109, 510103}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (market()->GetSearchStep() != 0) {
+            Tap(market()->GetStepBar()->childByTag(2));
+            Settle();
+        }
+        for (int k : c.grades) Tap(Form(19 + 2 * k));
+        for (int k : c.positions) Tap(Form(29 + 2 * k));
+        if (c.pickKind >= 0) Pick(c.pickKind, c.pickValue);
+        market()->GetNameField()->setText(c.name);
+        Search();
+        EXPECT_EQ(market()->GetCatalogueIds(), c.ids);
+        EXPECT_EQ(market()->GetSearchStep(), 1);
+        EXPECT_EQ(market()->GetRowCount(), static_cast<int>(c.ids.size()));
+        EXPECT_FALSE(market()->IsTouchBlocked());
+        // Back to a clear form.
+        Tap(market()->GetStepBar()->childByTag(2));
+        Settle();
+        for (int k : c.grades) Tap(Form(19 + 2 * k));
+        for (int k : c.positions) Tap(Form(29 + 2 * k));
+        if (c.pickKind >= 0) Pick(c.pickKind, 0);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FALSE(market()->GetGradeToggle(k));
+            EXPECT_FALSE(market()->GetPositionToggle(k));
+        }
+    }
+}
+
+TEST_F(MarketSearch, NothingFoundLeavesTheForm) {
+    market()->GetNameField()->setText("zzz");
+    ClearToast();
+    Search();
+    EXPECT_EQ(ToastText(), Text(1270005));
+    EXPECT_EQ(market()->GetSearchStep(), 0);
+    EXPECT_TRUE(market()->GetCatalogueIds().empty());
+    EXPECT_FLOAT_EQ(market()->GetFilterForm()->position().x, 0);
+    EXPECT_EQ(market()->GetNameField()->text(), "zzz");
+    Screenshot("tab1_form");
+}
+
+TEST_F(MarketSearch, TheCardListOpensAtItsTop) {
+    market()->GetNameField()->setText("O'Brien");
+    Search();
+    EXPECT_FLOAT_EQ(market()->GetTable()->contentOffset().y, 372);
+    Tap(market()->GetStepBar()->childByTag(2));
+    Settle();
+    market()->GetNameField()->setText("");
+    Search();
+    EXPECT_FLOAT_EQ(market()->GetTable()->contentOffset().y, 532 - 160 * 7);
+    EXPECT_TRUE(market()->GetStepBar()->childByTag(3)->isVisible());
+    EXPECT_FALSE(market()->GetStepBar()->childByTag(4)->isVisible());
+    EXPECT_TRUE(market()->GetStepBar()->childByTag(6)->isVisible());
+    EXPECT_TRUE(market()->GetStepBar()->childByTag(8)->isVisible());
+    EXPECT_FALSE(market()->GetStepBar()->childByTag(7)->isVisible());
+    Screenshot("tab1_cards");
+}
+
+TEST_F(MarketSearch, ChoosingACardAsksForItsOffersAndTheFiltersNarrowThem) {
+    Search();
+    ASSERT_EQ(market()->GetCatalogueIds().size(), 7u);
+    // The top row is the last id: the card of the highest ability.
+    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)
+        .body(Bytes().s32(510107).s32(0).s32(-1))
+        .reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0,
+               OfferList({{51, 5000, 510107}, {52, 6000, 510107, 9, 1004, 1005}, {53, 7000, 510107}}));
+    TapRow(6);
+    Settle();
+    EXPECT_EQ(market()->GetSearchStep(), 2);
+    EXPECT_EQ(market()->GetRowCount(), 3);
+    EXPECT_EQ(market()->GetSavedOffset(MARKET_OFFSET_SEARCH2), 457 - 480);
+    EXPECT_FLOAT_EQ(market()->GetResultHeader()->position().x, 0);
+    EXPECT_TRUE(market()->GetStepBar()->childByTag(4)->isVisible());
+    EXPECT_TRUE(market()->GetStepBar()->childByTag(7)->isVisible());
+    Screenshot("tab1_offers");
+
+    // The upgrade band goes out as its value.
+    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)
+        .body(Bytes().s32(510107).s32(3).s32(-1))
+        .reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0, OfferList({{52, 6000, 510107, 9}}));
+    TapDrop(0, 3);
+    EXPECT_EQ(market()->GetUpgradeFilter(), 3);
+    EXPECT_EQ(d->text(market()->GetUpgradeLabel()), "7~9");
+    EXPECT_EQ(market()->GetRowCount(), 1);
+    // The skill of the row at that position (1005, whose image id is 3), not the first row of image id 7.
+    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)
+        .body(Bytes().s32(510107).s32(3).s32(1005))
+        .reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0, OfferList({}));
+    TapDrop(1, 8);
+    EXPECT_EQ(market()->GetSkillFilter(), 8);
+    EXPECT_EQ(d->text(market()->GetSkillLabel()), "Tackle");
+    EXPECT_EQ(market()->GetRowCount(), 0);
+    EXPECT_TRUE(market()->GetEmptyText()->isVisible());
+    EXPECT_EQ(market()->GetEmptyText()->frame(), 1);
+    // The same row again sends nothing.
+    const std::size_t before = server->frames().size();
+    TapDrop(1, 8);
+    EXPECT_EQ(server->frames().size(), before);
+    ExpectServerDone();
+
+    // A new search hides step 2 again and resets both filters.
+    Tap(market()->GetStepBar()->childByTag(2));
+    Settle();
+    Search();
+    EXPECT_FALSE(market()->GetStepBar()->childByTag(4)->isVisible());
+    EXPECT_EQ(market()->GetUpgradeFilter(), 0);
+    EXPECT_EQ(market()->GetSkillFilter(), 0);
+    EXPECT_EQ(d->text(market()->GetSkillLabel()), "ALL");
+    EXPECT_EQ(market()->GetTapdownPopup(1)->GetSelectedValue(), 0);
+}
+
+TEST_F(MarketSearch, BackWalksTheStepsAndKeepsTheCardListOffset) {
+    Search();
+    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)
+        .body(Bytes().s32(510107).s32(0).s32(-1))
+        .reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0, OfferList({{51, 5000, 510107}}));
+    TapRow(6);
+    Settle();
+    ASSERT_EQ(market()->GetSearchStep(), 2);
+    const int saved = market()->GetSavedOffset(MARKET_OFFSET_SEARCH1);
+    EXPECT_TRUE(d->back());
+    Settle();
+    EXPECT_EQ(market()->GetSearchStep(), 1);
+    EXPECT_FLOAT_EQ(market()->GetTable()->contentOffset().y, static_cast<float>(saved));
+    EXPECT_EQ(market()->GetRowCount(), 7);
+    EXPECT_TRUE(d->back());
+    Settle();
+    EXPECT_EQ(market()->GetSearchStep(), 0);
+    EXPECT_FLOAT_EQ(market()->GetTable()->position().x, CMarket::kOffX);
+    EXPECT_TRUE(market()->GetLoader()->sprite("SearchButton")->isVisible());
+    ExpectServerDone();
+}
+
+}  // namespace

@@ -1,0 +1,366 @@
+// Trading against the scripted game server with exact request bytes: buying from the recommended offers and from
+// the offers of a searched card, registering a reserve at a typed price, collecting a sold player and taking an
+// unsold one back; the device checks before each request.
+#include "MarketStage.h"
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CMarketNet.h"
+#include "CPopupMarket.h"
+#include "CPopupNoticeUI.h"
+#include "PacketsIds.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/ListView.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using MarketTrading = MarketStage;
+
+CClubInfoManager& Club() {
+    return *CClubInfoManager::sharedClubInfoManager();
+}
+
+TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad) {
+    Enter({{11, 1000}, {12, 2000}, {13, 3000}});
+    ASSERT_FALSE(HasFatalFailure());
+    // The top row (index 2) shows the first offer of the reply.
+    TapRow(2);
+    CPopupMarket* popup = market()->GetPopup();
+    ASSERT_NE(popup->parent(), nullptr);
+    EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_BUY);
+    EXPECT_EQ(popup->GetRecordIndex(), 0);
+    EXPECT_EQ(popup->GetPrice(), 1000);
+    EXPECT_EQ(CMarketNet::BuySequence(), 11);
+    EXPECT_TRUE(market()->IsTouchBlocked());
+    Screenshot("popup_buy");
+
+    server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(11))
+        .reply(API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, 0, BoughtBody(99000, 777, 100105));
+    TapPopup("Button");
+    Settle();
+    ExpectServerDone();
+    EXPECT_EQ(SquadSize(), 21);
+    EXPECT_EQ(Club().my_team.squad.back().player_seq, 777u);
+    EXPECT_EQ(Club().game_point, 99000);
+    EXPECT_EQ(d->text(market()->GetHeaderLabel()), "21/99");
+    ASSERT_EQ(CMarketNet::RecommendList().size(), 2u);
+    EXPECT_EQ(CMarketNet::RecommendList()[0].player_seq, 12u);
+    EXPECT_EQ(market()->GetRowCount(), 2);
+    EXPECT_EQ(CMarketNet::BuySequence(), -1);
+    EXPECT_FALSE(market()->IsTouchBlocked());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+TEST_F(MarketTrading, BuyChecksTheSquadLimitThenTheGPInThatOrder) {
+    struct Case {
+        const char* what;
+        int squadBelowLimit;  // players below the limit
+        int32_t gpOver;       // GP above the price
+        int toast;            // 0: bought
+    };
+    const Case cases[] = {
+        {"squad at the limit", 0, 5000, 1090005},
+        {"squad at the limit and GP short", 0, -1, 1090005},
+        {"one below the limit", 1, 0, 0},
+        {"GP one less than the price", 1, -1, 1230009},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Club().player_capacity = SquadSize() + c.squadBelowLimit;
+        Club().game_point = 2000 + c.gpOver;
+        if (!market()) {
+            Enter({{11, 1000}, {12, 2000}, {13, 3000}});
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ClearToast();
+        DismissGetItem();
+        const int before = SquadSize();
+        const std::size_t framesBefore = server->frames().size();
+        // Row 1 is the middle offer (2,000 GP).
+        TapRow(1);
+        ASSERT_NE(market()->GetPopup()->parent(), nullptr);
+        if (c.toast == 0)
+            server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
+                .body(Bytes().s32(12))
+                .reply(API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, 0, BoughtBody(0, 901, 100105));
+        TapPopup("Button");
+        Settle();
+        if (c.toast) {
+            EXPECT_EQ(ToastText(), Text(c.toast));
+            EXPECT_EQ(server->frames().size(), framesBefore) << "nothing is sent";
+            EXPECT_EQ(SquadSize(), before);
+        } else {
+            EXPECT_EQ(SquadSize(), before + 1);
+            ExpectServerDone();
+            // Put the bought offer back for the next row.
+            CMarketNet::RecommendList().insert(CMarketNet::RecommendList().begin() + 1, CMarketNet::RecommendList()[0]);
+            CMarketNet::RecommendList()[1].player_seq = 12;
+            CMarketNet::RecommendList()[1].CARD_PRICE = 2000;
+            market()->ShowTab(0, true);
+            Settle();
+        }
+        EXPECT_FALSE(market()->IsTouchBlocked());
+    }
+}
+
+TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
+    Enter({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(2);
+    Settle();
+    EXPECT_EQ(market()->GetRowCount(), 2);
+    Screenshot("tab2_reserves");
+    const tagPlayerInfo top = Club().my_team.squad[18];
+    server->expect(API_JQ_CS_INFO_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(top.player_cardId).s32(top.player_re_level))
+        .reply(API_JQ_SC_INFO_SALE_TRANSFER_PLAYER, 0, PriceRange(500, 1000000, 5000, 12345));
+    // The top row (index 1) is squad index 18.
+    TapRow(1);
+    Settle();
+    EXPECT_EQ(market()->GetRegiIndex(), 18);
+    EXPECT_EQ(market()->GetRegiStep(), 1);
+    EXPECT_FLOAT_EQ(market()->GetPricePanel()->position().x, 0);
+    EXPECT_EQ(market()->GetPriceField()->text(), "12,4");
+    EXPECT_EQ(d->text(market()->GetMaxLabel()), "1,000,000");
+    EXPECT_EQ(d->text(market()->GetMinLabel()), "5,000");
+    EXPECT_EQ(d->text(market()->GetFeeLabel()), "500");
+    Screenshot("tab2_price_panel");
+
+    Tap(market()->GetLoader()->sprite("SalePriceBox"));
+    EXPECT_TRUE(d->keyboardShown());
+    EXPECT_EQ(d->keyboardKind(), 2);
+    EXPECT_EQ(market()->GetPriceField()->text(), "124") << "the commas go before typing";
+    for (int i = 0; i < 3; ++i) d->imeDelete();
+    d->imeInsert("123");
+    d->seconds(0.3);
+    EXPECT_FLOAT_EQ(market()->GetPricePanel()->position().y, 200) << "the panel is up while typing";
+    Screenshot("tab2_price_typing");
+    d->imeEnter();
+    d->seconds(0.3);
+    EXPECT_FALSE(market()->IsTextAttached());
+    EXPECT_EQ(market()->GetPriceField()->text(), "12,3");
+    EXPECT_FLOAT_EQ(market()->GetPricePanel()->position().y, 0);
+    EXPECT_EQ(ToastText(), "");
+
+    Tap(market()->GetLoader()->sprite("SearchButton"));
+    CPopupMarket* popup = market()->GetPopup();
+    ASSERT_NE(popup->parent(), nullptr);
+    EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_REGI);
+    EXPECT_EQ(popup->GetPrice(), 12300);
+    EXPECT_EQ(popup->GetRecordIndex(), 18);
+    Screenshot("popup_register");
+    server->expect(API_JQ_CS_REG_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(static_cast<int32_t>(top.player_seq)).s32(12300))
+        .reply(API_JQ_SC_REG_SALE_TRANSFER_PLAYER, 0, Bytes().s32(99500));
+    TapPopup("Button");
+    Settle();
+    ExpectServerDone();
+    EXPECT_EQ(SquadSize(), 19);
+    EXPECT_NE(Club().my_team.squad[18].player_seq, top.player_seq);
+    EXPECT_EQ(Club().game_point, 99500);
+    EXPECT_EQ(market()->GetTab(), 2);
+    EXPECT_EQ(market()->GetRegiStep(), 0);
+    EXPECT_EQ(market()->GetRowCount(), 1);
+    EXPECT_EQ(market()->GetSavedOffset(MARKET_OFFSET_TAB3), -1);
+    EXPECT_EQ(ToastText(), Text(1270013));
+    EXPECT_FALSE(market()->IsTouchBlocked());
+}
+
+TEST_F(MarketTrading, RegisterButtonChecksRangeFeeAndTheTenSales) {
+    Enter({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(2);
+    Settle();
+    struct Case {
+        const char* what;
+        const char* field;
+        int32_t gp;
+        int sales;
+        int toast;  // 0: the popup opens
+    };
+    const Case cases[] = {
+        {"below the minimum", "4,9", 100000, 0, 1270002},
+        {"above the maximum", "10,001", 100000, 0, 1270002},
+        {"GP below the fee", "12,3", 499, 0, 1230009},
+        {"ten sales", "12,3", 100000, 10, 1270008},
+        {"nine sales", "12,3", 500, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tagPlayerInfo top = Club().my_team.squad[18];
+        server->expect(API_JQ_CS_INFO_SALE_TRANSFER_PLAYER)
+            .body(Bytes().s32(top.player_cardId).s32(top.player_re_level))
+            .reply(API_JQ_SC_INFO_SALE_TRANSFER_PLAYER, 0, PriceRange(500, 1000000, 5000, 12345));
+        if (market()->GetRegiStep() == 1) {
+            Tap(market()->GetRegiStepBar()->childByTag(1));
+            Settle();
+        }
+        TapRow(1);
+        Settle();
+        ASSERT_EQ(market()->GetRegiStep(), 1);
+        market()->GetPriceField()->setText(c.field);
+        Club().game_point = c.gp;
+        CMarketNet::OwnSales().assign(static_cast<std::size_t>(c.sales), tagPlayerInfo{});
+        ClearToast();
+        const std::size_t framesBefore = server->frames().size();
+        Tap(market()->GetLoader()->sprite("SearchButton"));
+        EXPECT_EQ(server->frames().size(), framesBefore);
+        if (c.toast) {
+            EXPECT_EQ(ToastText(), Text(c.toast));
+            EXPECT_EQ(market()->GetPopup()->parent(), nullptr);
+            EXPECT_FALSE(market()->IsTouchBlocked());
+        } else {
+            EXPECT_NE(market()->GetPopup()->parent(), nullptr);
+            TapPopup("Close");
+            Settle();
+            EXPECT_EQ(market()->GetPopup()->parent(), nullptr);
+            EXPECT_FALSE(market()->IsTouchBlocked()) << "closing the confirmation unblocks";
+        }
+    }
+    ExpectServerDone();
+}
+
+TEST_F(MarketTrading, ALockedReserveSendsNothing) {
+    Club().my_team.squad[18].limit_sale_player_cnt = 0;
+    Club().my_team.squad[19].player_attrib = 1;
+    Enter({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(2);
+    Settle();
+    Screenshot("tab2_locked_reserves");
+    const std::size_t before = server->frames().size();
+    for (int n = 0; n < 2; ++n) {
+        stage::LevelSprite* button = RowButton(n);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_TRUE(button->isTouchDisabled());
+        TapRow(n);
+    }
+    Settle();
+    EXPECT_EQ(server->frames().size(), before);
+    EXPECT_EQ(market()->GetState(), MARKET_STATE_IDLE);
+}
+
+TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
+    Enter({});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string sales = OwnSaleList({{1, {31, 20000}}, {0, {32, 15000}}}, 18000, 2000);
+    server->expect(API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, 0, sales);
+    ShowTab(3);
+    Settle();
+    EXPECT_EQ(market()->GetRowCount(), 2);
+    Screenshot("tab3_own_sales");
+
+    // The top row (index 1) is the first sale: sold.
+    TapRow(1);
+    CPopupMarket* popup = market()->GetPopup();
+    ASSERT_NE(popup->parent(), nullptr);
+    EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_GET);
+    EXPECT_EQ(popup->GetRecordIndex(), -1) << "a collect show leaves the record index";
+    EXPECT_EQ(d->text(popup->GetSaleLabel()), "20,000");
+    EXPECT_EQ(d->text(popup->GetFeeLabel()), "-2,000");
+    EXPECT_EQ(d->text(popup->GetNetLabel()), "18,000");
+    Screenshot("popup_collect");
+    server->expect(API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(31))
+        .reply(API_JQ_SC_GET_USER_ON_SALE_TRANSFER_PLAYER, 0, Bytes().s32(118000).s32(20000).s32(2000));
+    server->expect(API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, 0, OwnSaleList({{0, {32, 15000}}}));
+    TapPopup("Button");
+    Settle(6);
+    DismissGetItem();
+    EXPECT_EQ(Club().game_point, 118000);
+    EXPECT_EQ(market()->GetRowCount(), 1);
+    EXPECT_FALSE(market()->IsTouchBlocked());
+
+    // The one left is on sale: taking it back asks first.
+    TapRow(0);
+    ASSERT_NE(CPopupNoticeUI::m_Inst, nullptr);
+    ASSERT_NE(CPopupNoticeUI::m_Inst->parent(), nullptr);
+    EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(1270009));
+    server->expect(API_JQ_CS_CANCEL_USER_ON_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(32))
+        .reply(API_JQ_SC_CANCEL_USER_ON_SALE_TRANSFER_PLAYER, 0, Bytes().s32(4321).s32(2).u8(3));
+    server->expect(API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, 0, OwnSaleList({}));
+    const int before = SquadSize();
+    TapNotice("OK");
+    Settle(6);
+    ExpectServerDone();
+    EXPECT_EQ(SquadSize(), before + 1);
+    EXPECT_EQ(Club().my_team.squad.back().player_seq, 4321u);
+    EXPECT_EQ(Club().my_team.squad.back().limit_sale_player_cnt, 2);
+    EXPECT_EQ(market()->GetRowCount(), 0);
+    EXPECT_TRUE(market()->GetEmptyText()->isVisible());
+    EXPECT_EQ(market()->GetEmptyText()->frame(), 3);
+    EXPECT_FALSE(market()->IsTouchBlocked());
+    Screenshot("tab3_empty");
+}
+
+TEST_F(MarketTrading, TakingBackAsksByStatusAndNeedsRoomInTheSquad) {
+    Enter({});
+    ASSERT_FALSE(HasFatalFailure());
+    server->expect(API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, 0, OwnSaleList({{2, {41, 100}}, {0, {42, 100}}}));
+    ShowTab(3);
+    Settle();
+    // Row 1 is the ended sale.
+    TapRow(1);
+    ASSERT_NE(CPopupNoticeUI::m_Inst->parent(), nullptr);
+    EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(1270010));
+    TapNotice("Close");
+    Settle();
+    EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), nullptr);
+    EXPECT_FALSE(market()->IsTouchBlocked());
+
+    Club().player_capacity = SquadSize();
+    ClearToast();
+    TapRow(0);
+    EXPECT_EQ(ToastText(), Text(1090005));
+    EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), nullptr);
+    ExpectServerDone();
+}
+
+TEST_F(MarketTrading, SearchingACardAndBuyingOneOfItsOffers) {
+    Enter({{11, 1000}});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(1);
+    Settle();
+    market()->GetNameField()->setText("O'Brien");
+    Tap(market()->GetLoader()->sprite("SearchButton"));
+    Settle();
+    ASSERT_EQ(market()->GetCatalogueIds(), std::vector<int>{510101});
+    server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)
+        .body(Bytes().s32(510101).s32(0).s32(-1))
+        .reply(API_JQ_SC_SEARCH_TRANSFER_LIST, 0, OfferList({{61, 4000, 510101}, {62, 4500, 510101}}));
+    TapRow(0);
+    Settle();
+    ASSERT_EQ(market()->GetRowCount(), 2);
+    TapRow(1);
+    CPopupMarket* popup = market()->GetPopup();
+    ASSERT_NE(popup->parent(), nullptr);
+    EXPECT_EQ(popup->GetPrice(), 4000) << "the popup reads the search results in tab 1";
+    server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(61))
+        .reply(API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, 0, BoughtBody(96000, 888, 510101));
+    TapPopup("Button");
+    Settle();
+    ExpectServerDone();
+    EXPECT_EQ(SquadSize(), 21);
+    ASSERT_EQ(CMarketNet::SearchList().size(), 1u);
+    EXPECT_EQ(CMarketNet::SearchList()[0].player_seq, 62u);
+    EXPECT_EQ(CMarketNet::RecommendList().size(), 1u) << "the recommended offers stay";
+    EXPECT_EQ(market()->GetRowCount(), 1);
+    EXPECT_EQ(market()->GetSearchStep(), 2);
+    EXPECT_FALSE(market()->IsTouchBlocked());
+}
+
+}  // namespace
