@@ -25,12 +25,13 @@ std::vector<Ref<Node>> snapshot(const std::vector<Node*>& children) {
 Node::Node() = default;
 
 Node::~Node() {
-    // Children held elsewhere survive, detached.
-    for (Node* c : m_children) {
-        c->m_parent = nullptr;
-        c->release();
-    }
-    m_children.clear();
+    // Children held elsewhere survive, detached. All are detached before any is released: a child whose own end
+    // reaches a sibling (a text input removing its measuring label from this node) then finds it already gone
+    // instead of changing the list being walked.
+    std::vector<Node*> children;
+    children.swap(m_children);
+    for (Node* c : children) c->m_parent = nullptr;
+    for (Node* c : children) c->release();
 }
 
 Node* Node::create() {

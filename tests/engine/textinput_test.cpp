@@ -182,6 +182,20 @@ TEST_F(TextInputTest, ShowsThePlaceholderOrTheTailThatFits) {
     EXPECT_EQ(input->shownText(), "type here");
 }
 
+TEST_F(TextInputTest, AParentThatGoesTakesTheInputAndItsMeasuringLabelAlong) {
+    // The input and its measuring label are siblings; the input's end removes the label from the parent that is
+    // itself ending (a use after free under the address sanitizer before the parent detached its children first).
+    stage::Layer* parent = stage::Layer::create();
+    parent->retain();
+    TextInput* name = TextInput::create("name", Size(200, 40), HAlign::Left, "fonts/DFYuanW7-GBK.ttfBD", 16);
+    parent->addChild(name);
+    name->setAutoScroll(true, parent, "fonts/DFYuanW7-GBK.ttfBD", 16);
+    ASSERT_EQ(parent->childCount(), 2u);
+    stage::AutoreleasePool::drain();  // the parent's and the input's references are then the only ones
+    parent->release();                // ends clean under the address sanitizer
+    stage::AutoreleasePool::drain();
+}
+
 TEST_F(TextInputTest, CharacterKindRules) {
     struct Case {
         std::string text;
