@@ -443,6 +443,28 @@ TEST_P(ZKSQLiteHelperPath, DamagedCopiesOfPackageDatabasesAreReplacedFromThePack
     }
 }
 
+TEST_P(ZKSQLiteHelperPath, AFileCheckedOnceIsCheckedAgainWhenItChanges) {
+    // The path is remembered with the file's identity; a copy rewritten in place (same inode, even the same size)
+    // or replaced is checked again at the next look-up.
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('packaged');"));
+    const std::string copy = box.workingCopy("GameData.sqlite");
+    ASSERT_EQ(resourcePath("GameData.sqlite"), copy);
+    const std::string whole = fileBytes(copy);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(resourcePath("GameData.sqlite"), copy);  // remembered: nothing reported
+        std::string damaged = whole;
+        damaged.replace(0, 6, "BROKEN");
+        putFile(copy, damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(resourcePath("GameData.sqlite"), copy);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("database " + copy + " is damaged"), std::string::npos) << log;
+        EXPECT_EQ(fileBytes(copy), whole) << "a fresh copy from the package";
+    }
+}
+
 TEST_P(ZKSQLiteHelperPath, ADamagedRepositoryIsMovedAsideNeverDeleted) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     const std::string repo = resourcePath("TempReposit.sqlite");
