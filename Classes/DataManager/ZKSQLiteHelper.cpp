@@ -376,6 +376,36 @@ void setAsideDamagedCopy(const std::string& name, const std::string& path) {
                      aside.c_str());
 }
 
+ZKSQLiteReadBatch::ZKSQLiteReadBatch(const std::string& db) {
+    ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    cache.lock();
+    if (!cache.enabled()) {
+        cache.unlock();
+        return;
+    }
+    m_held = true;
+    m_path = resourcePath(db);
+    std::string error;
+    sqlite3* conn = cache.acquire(m_path, error);
+    if (!conn) return;
+    m_open = sqlite3_get_autocommit(conn) != 0 && sqlite3_exec(conn, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    cache.finish(conn, nullptr);
+}
+
+ZKSQLiteReadBatch::~ZKSQLiteReadBatch() {
+    ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    if (m_open) {
+        // The same connection, unless the file was replaced meanwhile (its connection closed, the transaction
+        // with it); then there is nothing left to end.
+        std::string error;
+        if (sqlite3* conn = cache.acquire(m_path, error)) {
+            if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "COMMIT", nullptr, nullptr, nullptr);
+            cache.finish(conn, nullptr);
+        }
+    }
+    if (m_held) cache.unlock();
+}
+
 std::string resourcePath(const std::string& name) {
     const bool repository = name == "TempReposit.sqlite";
     stage::FileUtils& files = stage::FileUtils::shared();

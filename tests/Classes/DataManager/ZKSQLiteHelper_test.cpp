@@ -395,6 +395,31 @@ TEST_P(ZKSQLiteHelperPath, ChangesByOtherConnectionsAndReplacedFilesAreSeen) {
     EXPECT_EQ(value(), "three");
 }
 
+TEST_P(ZKSQLiteHelperPath, AReadBatchAnswersAsSingleStatementsAndEndsItsTransaction) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite",
+                                "CREATE TABLE T (k TEXT, v TEXT); INSERT INTO T VALUES ('a', 'one'), ('b', 'two');"));
+    auto value = [](const char* key) {
+        Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", dictOf({{"k", key}}));
+        return rows ? rows->at<Dict>(0)->getString("v") : std::string("(failed)");
+    };
+    {
+        ZKSQLiteReadBatch batch("GameData.sqlite");
+        EXPECT_EQ(value("a"), "one");
+        EXPECT_EQ(value("b"), "two");
+        EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", dictOf({{"k", "c"}}))));
+    }
+    // Over: a write by another connection goes through and is seen.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(box.workingCopy("GameData.sqlite").c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "UPDATE T SET v = 'three' WHERE k = 'a'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(value("a"), "three");
+    // A batch on a database that is not there leaves nothing locked or open behind it.
+    { ZKSQLiteReadBatch missing("Missing.sqlite"); }
+    EXPECT_EQ(value("b"), "two");
+}
+
 // A file of the given bytes in place of a working copy.
 void putFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
