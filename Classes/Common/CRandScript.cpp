@@ -15,5 +15,5 @@ void CRandScript::Add(long draw) {
 long CRandScript::Draw() {
     ++m_nDrawn;
     if (m_nNext < static_cast<int>(m_Draws.size())) return m_Draws[m_nNext++];
-    return lrand48();
+    return rand_stream::NextGenerated();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Scripted draws for tests: while it lives it is the installed random source and hands out the given raw values in
-// order (Rand(n) then returns value % n); once they are used up the draws come from the C library's generator again.
+// order (Rand(n) then returns value % n); once they are used up the draws come from the generator again.
 
 #include "Rand.h"
 

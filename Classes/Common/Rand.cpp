@@ -2,30 +2,22 @@
 
 #include <cstdlib>
 
-namespace {
-CRandSource* g_pRandSource = nullptr;  // engine thread only, like the stream itself
-}
+namespace rand_stream {
+std::uint64_t g_nState = 0;
+CRandSource* g_pSource = nullptr;
+}  // namespace rand_stream
 
 CRandSource* SetRandSource(CRandSource* source) {
-    CRandSource* previous = g_pRandSource;
-    g_pRandSource = source;
+    CRandSource* previous = rand_stream::g_pSource;
+    rand_stream::g_pSource = source;
     return previous;
 }
 
 CRandSource* GetRandSource() {
-    return g_pRandSource;
+    return rand_stream::g_pSource;
 }
 
 void SeedRand(long seed) {
+    rand_stream::g_nState = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 16) | 0x330E;
     srand48(seed);
-}
-
-int Rand(int n) {
-    if (n == 0) return 0;
-    const long raw = g_pRandSource ? g_pRandSource->Draw() : lrand48();
-    return static_cast<int>(raw % n);
-}
-
-int Random(int a, int b) {
-    return a + Rand(b - a + 1);
 }

@@ -1,23 +1,54 @@
 #pragma once
 // The game's one random stream. Every chance in the game is drawn through Rand, so that a seed gives the same
-// match again and tests can script the draws. By default the draws come from the C library's lrand48 stream.
+// match again and tests can script the draws. By default the draws come from the 48-bit linear congruential
+// generator of lrand48 (the same multiplier, increment, seeding and output bits), kept here so that a draw is a
+// multiply and a shift instead of a call into the C library.
 
-// Source of raw draws standing in for lrand48: each call returns a value in 0..2^31-1.
+#include <cstdint>
+
+// Source of raw draws standing in for the generator: each call returns a value in 0..2^31-1.
 class CRandSource {
 public:
     virtual ~CRandSource() = default;
     virtual long Draw() = 0;
 };
 
-// Installs a source of draws (null = the C library's generator again); returns the one it replaces.
+namespace rand_stream {
+// The generator's 48-bit state (0 before any seed, as the C library's) and the installed source; engine thread
+// only, like the stream itself.
+extern std::uint64_t g_nState;
+extern CRandSource* g_pSource;
+constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
+constexpr std::uint64_t kIncrement = 0xB;
+constexpr std::uint64_t kMask = (1ULL << 48) - 1;
+
+// The generator's next value, 0..2^31-1, the installed source left aside.
+inline long NextGenerated() {
+    g_nState = (g_nState * kMultiplier + kIncrement) & kMask;
+    return static_cast<long>(g_nState >> 17);
+}
+}  // namespace rand_stream
+
+// Installs a source of draws (null = the generator again); returns the one it replaces.
 CRandSource* SetRandSource(CRandSource* source);
 CRandSource* GetRandSource();
 
-// Seeds the C library's generator (srand48); an installed source is not affected.
+// Seeds the generator as srand48 does (the seed's low 32 bits above 0x330E), and the C library's own generator
+// with it, for the code that draws from that directly; an installed source is not affected.
 void SeedRand(long seed);
 
+// One raw draw of the stream: the installed source's, otherwise the generator's.
+inline long RandDraw() {
+    return rand_stream::g_pSource ? rand_stream::g_pSource->Draw() : rand_stream::NextGenerated();
+}
+
 // 0 when n is 0, otherwise a raw draw modulo n (C remainder: 0..n-1 for positive n).
-int Rand(int n);
+inline int Rand(int n) {
+    if (n == 0) return 0;
+    return static_cast<int>(RandDraw() % n);
+}
 
 // An integer between a and b inclusive: a + Rand(b - a + 1).
-int Random(int a, int b);
+inline int Random(int a, int b) {
+    return a + Rand(b - a + 1);
+}

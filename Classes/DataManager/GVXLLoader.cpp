@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kBaseHeader = 10;  // magic, version, BPL, X, Y
-
 int readU16(const std::uint8_t* p) {
     return p[0] | (p[1] << 8);
 }
@@ -115,11 +113,6 @@ bool GVXLLoader::inRange(int column, int row) {
     return true;
 }
 
-std::size_t GVXLLoader::cellOffset(int column, int row) const {
-    return static_cast<std::size_t>(kBaseHeader + m_headerExtra + 2 * m_x) + static_cast<std::size_t>(row) * m_bpl +
-           m_offsets[column];
-}
-
 int GVXLLoader::GetType(int column) {
     if (column < 0 || column >= m_x) {
         m_error = kErrRange;
@@ -142,26 +135,6 @@ int GVXLLoader::GetSize(int column) {
         return 0;
     }
     return GetByte(GetType(column));
-}
-
-int GVXLLoader::GetVal(int column, int row) {
-    if (!inRange(column, row)) return 0;
-    int type = GetType(column);
-    if (type > 4) {
-        m_error = kErrAccess;
-        return 0;
-    }
-    const std::uint8_t* cell = m_data->data() + cellOffset(column, row);
-    std::uint32_t v = 0;
-    for (int k = 0; k < GetByte(type); ++k) v |= static_cast<std::uint32_t>(cell[k]) << (8 * k);
-    switch (type) {
-        case 0:
-            return static_cast<std::int8_t>(v);
-        case 2:
-            return static_cast<std::int16_t>(v);
-        default:
-            return static_cast<std::int32_t>(v);
-    }
 }
 
 void GVXLLoader::SetVal(int column, int row, int value) {

@@ -43,7 +43,33 @@ public:
     // Frees the table; the error code stays.
     void Release();
 
-    int GetVal(int column, int row);
+    // A number cell (type codes 0 to 4), inline: the match reads its tables thousands of times a step.
+    int GetVal(int column, int row) {
+        if (column < 0 || column >= m_x || row < 0 || row >= m_y) {
+            m_error = kErrRange;
+            return 0;
+        }
+        const std::uint8_t* base = m_data->data();
+        const std::uint8_t* code = base + kBaseHeader + m_headerExtra + 2 * column;
+        const std::uint8_t* cell = base + cellOffset(column, row);
+        switch (code[0] | (code[1] << 8)) {
+            case 0:
+                return static_cast<std::int8_t>(cell[0]);
+            case 1:
+                return cell[0];
+            case 2:
+                return static_cast<std::int16_t>(cell[0] | (cell[1] << 8));
+            case 3:
+                return cell[0] | (cell[1] << 8);
+            case 4:
+                return static_cast<std::int32_t>(
+                    static_cast<std::uint32_t>(cell[0]) | (static_cast<std::uint32_t>(cell[1]) << 8) |
+                    (static_cast<std::uint32_t>(cell[2]) << 16) | (static_cast<std::uint32_t>(cell[3]) << 24));
+            default:
+                m_error = kErrAccess;
+                return 0;
+        }
+    }
     void SetVal(int column, int row, int value);
     // The text cell inside the block, valid while the loader holds it; zero-terminated within the block.
     const char* GetChar(int column, int row);
@@ -60,8 +86,13 @@ public:
     int GetExtra() const { return m_extra; }
 
 private:
+    static constexpr int kBaseHeader = 10;  // magic, version, BPL, X, Y
+
     bool inRange(int column, int row);
-    std::size_t cellOffset(int column, int row) const;
+    std::size_t cellOffset(int column, int row) const {
+        return static_cast<std::size_t>(kBaseHeader + m_headerExtra + 2 * m_x) + static_cast<std::size_t>(row) * m_bpl +
+               m_offsets[column];
+    }
     int fail(int code);
 
     stage::Bytes* m_data = nullptr;      // the accepted block (retained), a guard zero byte appended to it

@@ -32,6 +32,9 @@ public:
     sqlite3_stmt* prepare(sqlite3* conn, const std::string& sql, int& rc);
     // Ends the use of both: the statement is reset and kept (or finalised), the connection kept (or closed).
     void finish(sqlite3* conn, sqlite3_stmt* st);
+    // Held across several statements (a read batch): other threads' statements wait until the matching unlock.
+    void lock() { m_mutex.lock(); }
+    void unlock() { m_mutex.unlock(); }
     // Closes everything (tests, shutdown).
     void clear();
     std::size_t connectionCount() const { return m_entries.size(); }

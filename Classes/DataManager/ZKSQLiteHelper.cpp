@@ -1,12 +1,15 @@
 #include "ZKSQLiteHelper.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 #include "ZKSQLiteCache.h"
 #include "stage/FileUtils.h"
@@ -112,6 +115,50 @@ bool looksLikeDatabase(std::FILE* f) {
     char head[100];
     if (std::fread(head, 1, sizeof head, f) != sizeof head) return false;  // shorter than the database header
     return std::memcmp(head, kMagic, sizeof kMagic) == 0;
+}
+
+// Working copies found whole, with the identity the file had then (device, inode, size, change and modification
+// times). While a file keeps that identity it is the same whole file and its header is not read again; any write,
+// replacement or removal changes the identity and the next look-up checks it afresh.
+struct CheckedCopy {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+};
+std::mutex g_checkedMutex;
+std::unordered_map<std::string, CheckedCopy> g_checked;
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool stillChecked(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    std::lock_guard<std::mutex> lock(g_checkedMutex);
+    auto it = g_checked.find(path);
+    if (it == g_checked.end()) return false;
+    const CheckedCopy& c = it->second;
+    if (c.device == st.st_dev && c.inode == st.st_ino && c.size == st.st_size && sameTime(c.modified, st.st_mtim) &&
+        sameTime(c.changed, st.st_ctim))
+        return true;
+    g_checked.erase(it);
+    return false;
+}
+
+// Remembers the file now at `path` as checked (called right after its header was read, or after it was copied).
+void rememberChecked(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;
+    std::lock_guard<std::mutex> lock(g_checkedMutex);
+    g_checked[path] = CheckedCopy{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+void forgetChecked(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_checkedMutex);
+    g_checked.erase(path);
 }
 
 }  // namespace
@@ -310,6 +357,7 @@ std::string ZKSQLiteHelper::dataFolder() {
 }
 
 void setAsideDamagedCopy(const std::string& name, const std::string& path) {
+    forgetChecked(path);
     std::error_code ec;
     if (!holdsUserRecords(name)) {
         std::fprintf(stderr, "database %s is damaged: replaced by a fresh copy from the package\n", path.c_str());
@@ -328,16 +376,50 @@ void setAsideDamagedCopy(const std::string& name, const std::string& path) {
                      aside.c_str());
 }
 
+ZKSQLiteReadBatch::ZKSQLiteReadBatch(const std::string& db) {
+    ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    cache.lock();
+    if (!cache.enabled()) {
+        cache.unlock();
+        return;
+    }
+    m_held = true;
+    m_path = resourcePath(db);
+    std::string error;
+    sqlite3* conn = cache.acquire(m_path, error);
+    if (!conn) return;
+    m_open = sqlite3_get_autocommit(conn) != 0 && sqlite3_exec(conn, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    cache.finish(conn, nullptr);
+}
+
+ZKSQLiteReadBatch::~ZKSQLiteReadBatch() {
+    ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    if (m_open) {
+        // The same connection, unless the file was replaced meanwhile (its connection closed, the transaction
+        // with it); then there is nothing left to end.
+        std::string error;
+        if (sqlite3* conn = cache.acquire(m_path, error)) {
+            if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "COMMIT", nullptr, nullptr, nullptr);
+            cache.finish(conn, nullptr);
+        }
+    }
+    if (m_held) cache.unlock();
+}
+
 std::string resourcePath(const std::string& name) {
     const bool repository = name == "TempReposit.sqlite";
     stage::FileUtils& files = stage::FileUtils::shared();
     const std::string folder =
         repository ? ZKSQLiteHelper::dataFolder() : files.writablePath() + "Resources/data/SqliteDB/";
     const std::string path = folder + name;
+    if (stillChecked(path)) return path;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         const bool whole = looksLikeDatabase(f);
         std::fclose(f);
-        if (whole) return path;
+        if (whole) {
+            rememberChecked(path);
+            return path;
+        }
         setAsideDamagedCopy(name, path);
     }
 

@@ -70,6 +70,23 @@ public:
     static std::string dataFolder();
 };
 
+// ZKSQLiteReadBatch: while it lives, the statements this thread runs on one database share a single read
+// transaction (one file lock and one look at the file for the batch instead of one per statement); other threads'
+// statements wait for its end. With the connection cache off it does nothing, so every statement keeps its own
+// connection. For reads only: a write inside it would be committed only at the batch's end.
+class ZKSQLiteReadBatch {
+public:
+    explicit ZKSQLiteReadBatch(const std::string& db);
+    ~ZKSQLiteReadBatch();
+    ZKSQLiteReadBatch(const ZKSQLiteReadBatch&) = delete;
+    ZKSQLiteReadBatch& operator=(const ZKSQLiteReadBatch&) = delete;
+
+private:
+    std::string m_path;
+    bool m_held = false;  // the cache is locked for the batch
+    bool m_open = false;  // the transaction was begun
+};
+
 // Path of a database file on the device; copies the packaged asset there the first time it is needed.
 std::string resourcePath(const std::string& name);
 // A working copy found damaged: the repository's (the user's own records) is renamed to the first free

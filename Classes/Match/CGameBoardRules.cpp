@@ -132,12 +132,24 @@ void CGameBoard::PredictShootingPosInfo() {
 // ---- collisions and fouls --------------------------------------------------------------------------------
 
 void CGameBoard::CollisionPlayer() {
+    // Who may collide is looked up once for the pass and again only after a contact was handled (a contact can
+    // change it); between contacts nothing else does, so every pair sees what it would look up itself.
+    CJqPlayer* players[22];
+    bool eligible[22];
+    const auto lookUp = [&] {
+        for (int k = 0; k < 22; ++k) {
+            players[k] = m_pPlayer[k / 11][k % 11];
+            eligible[k] = Eligible(players[k]);
+        }
+    };
+    lookUp();
     for (int i = 0; i < 22; ++i) {
-        CJqPlayer* a = m_pPlayer[i / 11][i % 11];
-        if (!Eligible(a)) continue;
+        CJqPlayer* a = players[i];
+        if (!eligible[i]) continue;
         for (int j = i + 1; j < 22; ++j) {
-            CJqPlayer* b = m_pPlayer[j / 11][j % 11];
-            if (!Eligible(b) || a->GetRangePow(b) >= kCollisionPow) continue;
+            if (!eligible[j]) continue;
+            CJqPlayer* b = players[j];
+            if (a->GetRangePow(b) >= kCollisionPow) continue;
             int sA = a->m_nPhysical;
             int sB = b->m_nPhysical;
             const bool skillA = a->IsAbleSkill(80);
@@ -167,6 +179,7 @@ void CGameBoard::CollisionPlayer() {
                 else
                     FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
             }
+            lookUp();
         }
     }
 }

@@ -79,58 +79,73 @@ JqP3D CJqPlayer::GetDefaultPos() {
     const bool memo = state != GAME_KICKOFF;
     if (memo && m_bHomeKnown && std::equal(key, key + 24, m_HomeKey)) return m_HomeSpot;
 
-    // 1. Reference point and zone.
-    JqP3D ref = *ball.m_pPos;
-    int zone;
-    if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld) {
-        zone = GetPosArea(JqP3D(0, 0, 0), dir);
-    } else if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
-        ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
-        zone = GetPosArea(ref, dir);
-    } else if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) {
-        zone = GetPosArea(ref, dir);
+    // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
+    // inputs stay the same (a whole step, for most players) only that last part is worked out again.
+    JqP3D ref;
+    JqP3D spot;
+    if (memo && m_bHomeBaseKnown && std::equal(key + 2, key + 24, m_HomeBaseKey)) {
+        ref = m_HomeRef;
+        spot = m_HomeBase;
     } else {
-        zone = GetPosArea(m_pProcess->m_BallPredPos, dir);
-    }
-
-    int x;
-    int lateral;
-    if (m_nSlot == 0) {
-        // 2. The keeper stays on his goal line.
-        x = dir ? -980 : 980;
-        lateral = 0;
-    } else {
-        // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
-        lateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
-        float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
-        if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
-            shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
-        int forward;
-        if (state == GAME_KICKOFF) {
-            forward = -100;
-        } else if (state == GAME_GOALKICK) {
-            forward = ownBall ? 0 : -20;
+        // 1. Reference point and zone.
+        ref = *ball.m_pPos;
+        int zone;
+        if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld) {
+            zone = GetPosArea(JqP3D(0, 0, 0), dir);
+        } else if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
+            ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
+            zone = GetPosArea(ref, dir);
+        } else if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) {
+            zone = GetPosArea(ref, dir);
         } else {
-            if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
-                shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
-            const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
-            forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+            zone = GetPosArea(m_pProcess->m_BallPredPos, dir);
         }
-        x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
-        if (!dir) x = -x;
-        // Without the ball nobody waits beyond the ball deep in the other half.
-        if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
-            const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
-            if (bx < x)
-                x = std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
-            else
-                x = 685 * SignOf(x);
-        }
-    }
 
-    // 6. Across: the diagram's lateral place and a little of the ball's side.
-    const int y = lateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
-    JqP3D spot = Jq3DPermil(x, y);
+        int x;
+        int lateral;
+        if (m_nSlot == 0) {
+            // 2. The keeper stays on his goal line.
+            x = dir ? -980 : 980;
+            lateral = 0;
+        } else {
+            // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
+            lateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
+            float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
+            if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
+                shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
+            int forward;
+            if (state == GAME_KICKOFF) {
+                forward = -100;
+            } else if (state == GAME_GOALKICK) {
+                forward = ownBall ? 0 : -20;
+            } else {
+                if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
+                    shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
+                const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
+                forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+            }
+            x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
+            if (!dir) x = -x;
+            // Without the ball nobody waits beyond the ball deep in the other half.
+            if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
+                const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
+                if (bx < x)
+                    x = std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
+                else
+                    x = 685 * SignOf(x);
+            }
+        }
+
+        // 6. Across: the diagram's lateral place and a little of the ball's side.
+        const int y = lateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
+        spot = Jq3DPermil(x, y);
+        if (memo) {
+            std::copy(key + 2, key + 24, m_HomeBaseKey);
+            m_HomeRef = ref;
+            m_HomeBase = spot;
+        }
+        m_bHomeBaseKnown = memo;
+    }
 
     // 7. In play the spot is drawn toward the ball.
     if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), Cell(strategy, attack, 0) * 32);

@@ -8,22 +8,7 @@
 
 namespace {
 constexpr float kRadToDeg = 57.29578018f;  // float(180 / pi)
-
-uint64_t SquaredGroundRange(const JqP3D& a, const JqP3D& b) {
-    const int64_t dx = static_cast<int64_t>(b.x) - a.x;
-    const int64_t dy = static_cast<int64_t>(b.y) - a.y;
-    return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
-}
 }  // namespace
-
-uint32_t JqP3D::GetRangePow(const JqP3D& p) const {
-    const uint64_t pow = SquaredGroundRange(*this, p);
-    return pow > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(pow);
-}
-
-uint32_t JqP3D::GetRange(const JqP3D& p) const {
-    return static_cast<uint32_t>(std::sqrt(static_cast<float>(SquaredGroundRange(*this, p))));
-}
 
 int JqP3D::GetAngle(const JqP3D& p) const {
     // Degrees in single precision (so that the four axis directions come out whole), then the half turn added.

@@ -4,6 +4,7 @@
 // Angles are whole degrees: 0 along +y, 90 along -x, 180 along -y, 270 along +x; moving d along a changes the
 // position by (-d sin a, d cos a).
 
+#include <cmath>
 #include <cstdint>
 
 // A point on the plane in sub-units; GetDD also returns screen points in it.
@@ -50,9 +51,14 @@ public:
 
     // Squared ground distance to p (z ignored). Pairs further apart than 65535 sub-units, whose true square does not
     // fit, give the largest value rather than a wrapped small one.
-    uint32_t GetRangePow(const JqP3D& p) const;
+    uint32_t GetRangePow(const JqP3D& p) const {
+        const uint64_t pow = SquaredGroundRange(p);
+        return pow > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(pow);
+    }
     // Ground distance to p: the single-precision square root of the squared distance, truncated.
-    uint32_t GetRange(const JqP3D& p) const;
+    uint32_t GetRange(const JqP3D& p) const {
+        return static_cast<uint32_t>(std::sqrt(static_cast<float>(SquaredGroundRange(p))));
+    }
     // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point).
     int GetAngle(const JqP3D& p) const;
     // This point moved by dist along angle, z unchanged.
@@ -63,6 +69,13 @@ public:
     int32_t x;
     int32_t y;
     int32_t z;
+
+    // Squared ground distance to p in full width.
+    uint64_t SquaredGroundRange(const JqP3D& p) const {
+        const int64_t dx = static_cast<int64_t>(p.x) - x;
+        const int64_t dy = static_cast<int64_t>(p.y) - y;
+        return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
+    }
 
 private:
     // Truncates towards zero; a division by zero gives 0 instead of stopping the program.

@@ -152,6 +152,8 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
     opp_team.squad.clear();
     opp_team.boost_list.clear();
 
+    // The club's row and its cards' rows (about a hundred statements) in one read of the catalogue.
+    ZKSQLiteReadBatch batch(kGameDb);
     const std::string id = clubId ? clubId : "";
     opp_team.club_id = stage::Text(id).intValue();
     opp_team.rank_league_emblem = -1;

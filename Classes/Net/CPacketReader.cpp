@@ -31,7 +31,7 @@ void CPacketReader::Take(void* dst, int len) {
     m_offset += len;
 }
 
-NetWire CPacketReader::Int(const char* name, int width, bool isSigned, unsigned opt) {
+NetWire CPacketReader::IntTraced(const char* name, int width, bool isSigned, unsigned opt) {
     ++m_field;
     uint8_t bytes[8] = {};
     Take(bytes, width);

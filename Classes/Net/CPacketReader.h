@@ -61,7 +61,22 @@ public:
     int Fields() const { return m_field; }
 
 private:
-    NetWire Int(const char* name, int width, bool isSigned, unsigned opt);
+    // A number field; with the trace off and the field whole inside the bytes it is read in place, inline.
+    NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
+        if (m_trace || width > m_size - m_pos) return IntTraced(name, width, isSigned, opt);
+        ++m_field;
+        const uint8_t* p = m_data + m_pos;
+        uint64_t bits = 0;
+        for (int i = 0; i < width; ++i) bits |= static_cast<uint64_t>(p[i]) << (8 * i);
+        if (isSigned && width < 8 && (bits >> (8 * width - 1)) & 1) bits |= ~uint64_t{0} << (8 * width);
+        m_pos += width;
+        m_offset += width;
+        NetWire w;
+        w.v = static_cast<int64_t>(bits);
+        return w;
+    }
+    // The general case: the trace line, and a field cut short by the end of the bytes.
+    NetWire IntTraced(const char* name, int width, bool isSigned, unsigned opt);
     // Copies up to `len` bytes of the body at the position into dst (zeros past the end) and moves on by len.
     void Take(void* dst, int len);
 

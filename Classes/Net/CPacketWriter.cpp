@@ -38,7 +38,7 @@ bool CPacketWriter::Put(const void* bytes, int len) {
     return true;
 }
 
-void CPacketWriter::Int(const char* name, int64_t value, int width, bool, unsigned opt) {
+void CPacketWriter::IntTraced(const char* name, int64_t value, int width, bool, unsigned opt) {
     ++m_field;
     uint8_t bytes[8];
     const uint64_t bits = static_cast<uint64_t>(value);
@@ -48,7 +48,7 @@ void CPacketWriter::Int(const char* name, int64_t value, int width, bool, unsign
         MC_knlPrintk("[%d] %s __ %lld\r\n", m_field, name, static_cast<long long>(value));
 }
 
-void CPacketWriter::Uint(const char* name, uint64_t value, int width, unsigned opt) {
+void CPacketWriter::UintTraced(const char* name, uint64_t value, int width, unsigned opt) {
     ++m_field;
     uint8_t bytes[8];
     for (int i = 0; i < width; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));

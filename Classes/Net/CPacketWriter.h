@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "CYkNetBuffer.h"
 #include "NetWire.h"
-
-class CYkNetBuffer;
 
 class CPacketWriter {
 public:
@@ -40,8 +39,28 @@ public:
     bool Overflowed() const { return m_overflow; }
 
 private:
-    void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt);
-    void Uint(const char* name, uint64_t value, int width, unsigned opt);
+    // A number field; with the trace off and room for it, it is stored in place, inline.
+    void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt) {
+        if (m_trace || width > m_buffer.Free())
+            IntTraced(name, value, width, isSigned, opt);
+        else
+            Store(static_cast<uint64_t>(value), width);
+    }
+    void Uint(const char* name, uint64_t value, int width, unsigned opt) {
+        if (m_trace || width > m_buffer.Free())
+            UintTraced(name, value, width, opt);
+        else
+            Store(value, width);
+    }
+    void Store(uint64_t bits, int width) {
+        ++m_field;
+        uint8_t* at = m_buffer.Pos();
+        for (int i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
+        m_buffer.Advance(width);
+    }
+    // The general case: the trace line, and a field that does not fit.
+    void IntTraced(const char* name, int64_t value, int width, bool isSigned, unsigned opt);
+    void UintTraced(const char* name, uint64_t value, int width, unsigned opt);
     bool Put(const void* bytes, int len);
 
     CYkNetBuffer& m_buffer;

@@ -44,13 +44,6 @@ bool CYkNetBuffer::Set(const void* src, int len) {
     return true;
 }
 
-bool CYkNetBuffer::Advance(int n) {
-    if (n < 0 || n > Free()) return false;
-    m_pPos += n;
-    m_nUsed = static_cast<uint16_t>(m_nUsed + n);
-    return true;
-}
-
 void CYkNetBuffer::Seek(int offset) {
     if (offset < 0) offset = 0;
     if (offset > m_nCapacity) offset = m_nCapacity;

@@ -19,7 +19,12 @@ public:
     // "buffer overflow" and appends nothing (false).
     bool Set(const void* src, int len);
     // Moves the position and the count on by `n` bytes already stored there; false (nothing moves) past the end.
-    bool Advance(int n);
+    bool Advance(int n) {
+        if (n < 0 || n > Free()) return false;
+        m_pPos += n;
+        m_nUsed = static_cast<uint16_t>(m_nUsed + n);
+        return true;
+    }
     // Puts the position at `offset` from the start and the count to match.
     void Seek(int offset);
 

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "AssetSandbox.h"
 #include "GVXLLoader.h"
 #include "GameStrings.h"
@@ -39,7 +41,8 @@ stage::Dict* cardRecord(const std::string& cardId) {
     return card;
 }
 
-// Argument 0: a fresh connection per statement; 1: the connection and statement cache.
+// Argument 0: a fresh connection per statement; 1: the connection and statement cache; 2: the cache and the
+// squad's statements in one read batch.
 void BM_SquadOf100CardsFromCatalogue(benchmark::State& state) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     ZKSQLiteCache::shared().setEnabled(state.range(0) != 0);
@@ -48,14 +51,18 @@ void BM_SquadOf100CardsFromCatalogue(benchmark::State& state) {
     for (stage::Object* o : *ids) cards.push_back(static_cast<stage::Dict*>(o)->getString("CardID"));
     stage::AutoreleasePool::drain();
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(cardRecord(cards[i % cards.size()]));
+        {
+            std::unique_ptr<ZKSQLiteReadBatch> batch;
+            if (state.range(0) == 2) batch = std::make_unique<ZKSQLiteReadBatch>("GameData.sqlite");
+            for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(cardRecord(cards[i % cards.size()]));
+        }
         stage::AutoreleasePool::drain();
     }
     state.counters["statements/squad"] = 1000;
     state.SetItemsProcessed(state.iterations() * 100);
     ZKSQLiteCache::shared().setEnabled(true);
 }
-BENCHMARK(BM_SquadOf100CardsFromCatalogue)->ArgName("cache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SquadOf100CardsFromCatalogue)->ArgName("cache")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_TableFileCellReads(benchmark::State& state) {
     // A match-tuning sized table: 160 rows of eight numeric columns of every width and a text column.

@@ -14,10 +14,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// The calling thread's processor time in seconds: a tick's own work, whatever else the machine runs meanwhile.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The sample assets and the singletons built from them, for the whole run.
 void EnsureAssets() {
@@ -97,30 +104,81 @@ void BM_FullMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond);
 
+// The match's set-up alone: the driver built and its board set up for kick-off.
+void BM_MatchSetUp(benchmark::State& state) {
+    EnsureAssets();
+    long seed = 1;
+    for (auto _ : state) {
+        CMatchDriver::Options o;
+        o.seed = seed++;
+        o.speed = 2;
+        CMatchDriver driver(o);
+        benchmark::DoNotOptimize(driver.SetUp());
+    }
+}
+BENCHMARK(BM_MatchSetUp)->Unit(benchmark::kMillisecond);
+
+// A restart is being organised on this tick: its state is pending and the warm-up falls inside the tick.
+bool SetPiecePending(const CGameBoard* b) {
+    const int s = b->GetState();
+    return s >= GAME_GOALKICK && s <= GAME_PENALTYKICK && s != GAME_FOUL && s != GAME_OFFSIDE && b->m_nStateFrm >= 33 &&
+           b->m_nStateFrm < 41;
+}
+
+// Every restart-organising tick of the matches of seeds 1 to 10 at skip speed, each timed alone in the thread's
+// processor time; one iteration plays the ten matches and its time is the slowest such tick. "allocs_worst"
+// counts the allocations of that tick, "set_pieces" the ticks timed.
+void BM_WorstSetPieceTickSeeds1To10(benchmark::State& state) {
+    EnsureAssets();
+    for (auto _ : state) {
+        double worst = 0;
+        long worstAllocs = 0;
+        long timed = 0;
+        for (long seed = 1; seed <= 10; ++seed) {
+            std::unique_ptr<CMatchDriver> driver = StartMatch(seed);
+            while (!driver->IsOver()) {
+                if (!SetPiecePending(driver->board())) {
+                    driver->Tick();
+                    continue;
+                }
+                const long a0 = AllocationCount();
+                const double t0 = ThreadSeconds();
+                driver->Tick();
+                const double s = ThreadSeconds() - t0;
+                ++timed;
+                if (s > worst) {
+                    worst = s;
+                    worstAllocs = AllocationCount() - a0;
+                }
+            }
+        }
+        state.SetIterationTime(worst);
+        state.counters["allocs_worst"] = static_cast<double>(worstAllocs);
+        state.counters["set_pieces"] = static_cast<double>(timed);
+    }
+}
+BENCHMARK(BM_WorstSetPieceTickSeeds1To10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The tick that organises a restart at skip speed (its 50 warm-up steps plus the tick's own 8 steps), timed
-// alone; "worst_ms" is the slowest such tick seen, against the 16.7 ms of a 60 Hz frame.
+// alone in the thread's processor time; "worst_ms" is the slowest such tick seen, against the 16.7 ms of a 60 Hz
+// frame.
 void BM_SetPieceTick(benchmark::State& state) {
     EnsureAssets();
     long seed = 1;
     std::unique_ptr<CMatchDriver> driver = StartMatch(seed);
     double worst = 0;
     long allocs = 0;
-    const auto pending = [](const CGameBoard* b) {
-        const int s = b->GetState();
-        return s >= GAME_GOALKICK && s <= GAME_PENALTYKICK && s != GAME_FOUL && s != GAME_OFFSIDE &&
-               b->m_nStateFrm >= 33 && b->m_nStateFrm < 41;
-    };
     for (auto _ : state) {
-        while (!driver->IsOver() && !pending(driver->board())) driver->Tick();
+        while (!driver->IsOver() && !SetPiecePending(driver->board())) driver->Tick();
         if (driver->IsOver()) {
             driver = StartMatch(++seed);
             state.SetIterationTime(0);
             continue;
         }
         const long a0 = AllocationCount();
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadSeconds();
         driver->Tick();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s = ThreadSeconds() - t0;
         allocs += AllocationCount() - a0;
         worst = std::max(worst, s);
         state.SetIterationTime(s);

@@ -188,6 +188,21 @@ void BM_ParsePlayerPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ParsePlayerPage)->Arg(0)->Arg(1)->ArgName("trace");
 
+// The floor the codec is measured against: the page's bytes copied, in the same run.
+void BM_MemcpyPlayerPage(benchmark::State& state) {
+    CYkNetBuffer b(kBuffer);
+    BuildPage(b);
+    std::vector<unsigned char> to(static_cast<size_t>(b.Used()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b.Data());
+        std::memcpy(to.data(), b.Data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * b.Used());
+}
+BENCHMARK(BM_MemcpyPlayerPage);
+
 void BM_BuildClubRecord(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);
     CYkNetBuffer b(kBuffer);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "PixelFont.h"
 #include "Pictures.h"
@@ -55,7 +57,13 @@ cairo_surface_t* surfaceOf(const Image& img) {
         for (int x = 0; x < img.width(); ++x) {
             const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * img.width() + x) * 4];
             const unsigned a = p[3];
-            row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+            // Opaque and clear pixels (most of a picture) need no arithmetic: c * 255 / 255 is c, c * 0 is 0.
+            if (a == 255)
+                row[x] = 0xFF000000u | (static_cast<unsigned>(p[0]) << 16) | (static_cast<unsigned>(p[1]) << 8) | p[2];
+            else if (a == 0)
+                row[x] = 0;
+            else
+                row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
         }
     }
     cairo_surface_mark_dirty(s);
@@ -65,6 +73,8 @@ cairo_surface_t* surfaceOf(const Image& img) {
 // Straight RGBA (r << 24 | g << 16 | b << 8 | a) of a premultiplied ARGB32 pixel.
 std::uint32_t unpremultiplied(std::uint32_t argb) {
     const unsigned a = argb >> 24;
+    // Opaque: (c * 255 + 127) / 255 is c, so the channels move as they are.
+    if (a == 255) return (argb << 8) | 0xFF;
     auto un = [a](unsigned c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
     return (un((argb >> 16) & 0xFF) << 24) | (un((argb >> 8) & 0xFF) << 16) | (un(argb & 0xFF) << 8) | a;
 }
@@ -78,9 +88,18 @@ Image* imageOf(cairo_surface_t* s, bool glOrder) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + (glOrder ? h - 1 - y : y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t c = unpremultiplied(row[x]);
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+        std::uint8_t* p = &rgba[static_cast<std::size_t>(y) * w * 4];
+        for (int x = 0; x < w; ++x, p += 4) {
+            const std::uint32_t argb = row[x];
+            if ((argb >> 24) == 255) {
+                // Opaque, as most of a frame is: the channels as they are.
+                p[0] = static_cast<std::uint8_t>(argb >> 16);
+                p[1] = static_cast<std::uint8_t>(argb >> 8);
+                p[2] = static_cast<std::uint8_t>(argb);
+                p[3] = 255;
+                continue;
+            }
+            const std::uint32_t c = unpremultiplied(argb);
             for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
         }
     }
@@ -104,6 +123,11 @@ double alphaOf(Node* n) {
 class Painter {
 public:
     Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps) : m_cr(cr), m_h(height), m_stamps(stamps) {}
+    ~Painter() {
+        for (auto& entry : m_surfaces) cairo_surface_destroy(entry.second.second);
+    }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     void paintTree(Node* n) {
         if (!n->isVisible()) return;
@@ -216,12 +240,21 @@ private:
         cairo_fill(m_cr);
     }
 
+    // The picture as a Cairo surface, converted once per pass however many sprites show it (the pictures of a
+    // pass do not change while it paints; each is held until the pass ends, so its address stays its own).
+    cairo_surface_t* surfaceFor(Image* img) {
+        auto it = m_surfaces.find(img);
+        if (it == m_surfaces.end())
+            it = m_surfaces.emplace(img, std::make_pair(Ref<Image>(img), surfaceOf(*img))).first;
+        return it->second.second;
+    }
+
     void paintSprite(Sprite* sprite, Size s, double alpha) {
         if (s.width <= 0 || s.height <= 0) return;
         Image* img = pictures::of(sprite->texture());
         const Rect r = sprite->textureRect();
         if (img && r.size.width > 0 && r.size.height > 0) {
-            cairo_surface_t* src = surfaceOf(*img);
+            cairo_surface_t* src = surfaceFor(img);
             cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
             // User (node space, y up) to picture pixels (y down) over the shown rectangle, with the flips.
             const double kx = r.size.width / s.width, ky = r.size.height / s.height;
@@ -238,7 +271,6 @@ private:
             cairo_clip(m_cr);
             cairo_paint_with_alpha(m_cr, alpha);
             cairo_pattern_destroy(pat);
-            cairo_surface_destroy(src);
             return;
         }
         // No picture: a framed placeholder with the sprite's name (or its file).
@@ -268,6 +300,7 @@ private:
     cairo_t* m_cr;
     int m_h;
     std::vector<CanvasStamp>& m_stamps;
+    std::unordered_map<const Image*, std::pair<Ref<Image>, cairo_surface_t*>> m_surfaces;
 };
 
 int g_canvasSerial = 0;
@@ -327,8 +360,9 @@ void Canvas::begin() {
 }
 
 void Canvas::beginWithClear(float r, float g, float b, float a) {
-    clear(r, g, b, a);
+    // Opened first, so the cleared surface is converted only once, by end(), with the frame drawn on it.
     m_open = true;
+    clear(r, g, b, a);
 }
 
 void Canvas::clear(float r, float g, float b, float a) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 TEST(Rand, ZeroRangeAndSinglePoint) {
@@ -22,6 +23,19 @@ TEST(Rand, DefaultStreamIsTheCLibraryGenerator) {
     for (int d : drawn) EXPECT_EQ(static_cast<int>(lrand48() % 100), d);
     SeedRand(1234);
     for (int d : drawn) EXPECT_EQ(d, Rand(100)) << "the same seed gives the same draws";
+}
+
+TEST(Rand, GeneratorDrawsTheCLibraryValuesForEverySeed) {
+    // The seed's low 32 bits count, as with srand48: negative seeds and seeds wider than 32 bits included.
+    const long seeds[] = {0, 1, 5, -1, -5, 0x7FFFFFFFL, static_cast<long>(INT32_MIN), (1L << 40) + 7};
+    for (long seed : seeds) {
+        SCOPED_TRACE(seed);
+        SeedRand(seed);
+        long ours[1000];
+        for (long& v : ours) v = RandDraw();
+        srand48(seed);
+        for (long v : ours) ASSERT_EQ(lrand48(), v);
+    }
 }
 
 TEST(Rand, ScriptedDrawsAreTakenInOrderModuloTheRange) {

@@ -395,6 +395,31 @@ TEST_P(ZKSQLiteHelperPath, ChangesByOtherConnectionsAndReplacedFilesAreSeen) {
     EXPECT_EQ(value(), "three");
 }
 
+TEST_P(ZKSQLiteHelperPath, AReadBatchAnswersAsSingleStatementsAndEndsItsTransaction) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite",
+                                "CREATE TABLE T (k TEXT, v TEXT); INSERT INTO T VALUES ('a', 'one'), ('b', 'two');"));
+    auto value = [](const char* key) {
+        Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", dictOf({{"k", key}}));
+        return rows ? rows->at<Dict>(0)->getString("v") : std::string("(failed)");
+    };
+    {
+        ZKSQLiteReadBatch batch("GameData.sqlite");
+        EXPECT_EQ(value("a"), "one");
+        EXPECT_EQ(value("b"), "two");
+        EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", dictOf({{"k", "c"}}))));
+    }
+    // Over: a write by another connection goes through and is seen.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(box.workingCopy("GameData.sqlite").c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "UPDATE T SET v = 'three' WHERE k = 'a'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(value("a"), "three");
+    // A batch on a database that is not there leaves nothing locked or open behind it.
+    { ZKSQLiteReadBatch missing("Missing.sqlite"); }
+    EXPECT_EQ(value("b"), "two");
+}
+
 // A file of the given bytes in place of a working copy.
 void putFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -440,6 +465,28 @@ TEST_P(ZKSQLiteHelperPath, DamagedCopiesOfPackageDatabasesAreReplacedFromThePack
         EXPECT_NE(log.find("database " + copy + " is damaged"), std::string::npos) << log;
         EXPECT_EQ(fileBytes(copy).size(), whole.size());
         EXPECT_FALSE(fs::exists(copy + ".damaged"));
+    }
+}
+
+TEST_P(ZKSQLiteHelperPath, AFileCheckedOnceIsCheckedAgainWhenItChanges) {
+    // The path is remembered with the file's identity; a copy rewritten in place (same inode, even the same size)
+    // or replaced is checked again at the next look-up.
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('packaged');"));
+    const std::string copy = box.workingCopy("GameData.sqlite");
+    ASSERT_EQ(resourcePath("GameData.sqlite"), copy);
+    const std::string whole = fileBytes(copy);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(resourcePath("GameData.sqlite"), copy);  // remembered: nothing reported
+        std::string damaged = whole;
+        damaged.replace(0, 6, "BROKEN");
+        putFile(copy, damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(resourcePath("GameData.sqlite"), copy);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("database " + copy + " is damaged"), std::string::npos) << log;
+        EXPECT_EQ(fileBytes(copy), whole) << "a fresh copy from the package";
     }
 }
 

@@ -161,6 +161,9 @@ TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre) {
     EXPECT_EQ(kept->GetNode()->positionY(), static_cast<float>(at.y));
     EXPECT_EQ(off->GetNode()->positionX(), -999.0f);
     EXPECT_EQ(off->GetNode()->positionY(), -999.0f);
+    // The step counter is shared by every board: left mid-replay it would shift the replays of the matches the
+    // later suites play (the golden match's by one tick, when this suite runs before it).
+    CGameBoard::s_nReplayStep = 0;
 }
 
 TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder) {
