@@ -78,6 +78,8 @@ CMarket::~CMarket() {
     m_vRowCards.clear();
     if (m_pRegiCard) m_pRegiCard->Destroy();
     m_pRegiCard = nullptr;
+    if (m_pMaskedSprite) m_pMaskedSprite->release();  // the last restore pass's picture
+    m_pMaskedSprite = nullptr;
 }
 
 // ---- entering and leaving --------------------------------------------------------------------------------------
