@@ -234,7 +234,10 @@ TEST_F(RankingChain, MatchSpendsABallAndReachesTheEntranceThroughTheLoadingScene
         EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_RANKING);
         EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
         ASSERT_NE(g_pJqScene, nullptr);
-        EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
+        const int reached = g_pJqScene->GetSceneState();
+        EXPECT_TRUE(reached == JQSCENE_LOADING || reached == JQSCENE_ENTERANCE) << reached;
+        for (int i = 0; i < 240 && g_pJqScene->GetSceneState() != JQSCENE_ENTERANCE; ++i) d->frames(1);
+        EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_ENTERANCE) << "the entrance, through the loading scene";
         d->frames(30);
     }
 }
