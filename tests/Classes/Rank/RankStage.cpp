@@ -99,8 +99,8 @@ CRanking* RankStage::Screen() {
     return dynamic_cast<CRanking*>(scene->GetScreenLayer());
 }
 
-CRanking* RankStage::EnterRank(int settleFrames) {
-    CGameData::sharedGameData()->prev_scene = JQSCENE_HOME;
+CRanking* RankStage::EnterRank(int settleFrames, int prevScene) {
+    CGameData::sharedGameData()->prev_scene = prevScene;
     JQScene* scene = Enter(JQSCENE_RANKING);
     if (!scene) return nullptr;
     d->frames(settleFrames);

@@ -67,7 +67,7 @@ public:
     // The screen of the running rank scene (after Enter).
     CRanking* Screen();
     // Enters the rank scene the way the home opens it, then runs frames until the state words have settled.
-    CRanking* EnterRank(int settleFrames = 10);
+    CRanking* EnterRank(int settleFrames = 10, int prevScene = 6);
     // Scripts the normal entry: 2068 → 2069, 2050 → 2051 (and 2052 → 2053 when `legendPage`).
     void ScriptEntry(const rankwire::Main& m, bool legendPage = true);
     void Frames(int n) { d->frames(n); }

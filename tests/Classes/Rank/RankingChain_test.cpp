@@ -6,6 +6,7 @@
 #include "ClubWire.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupRankResultUI.h"
 #include "CRankHonorTableView.h"
@@ -294,6 +295,28 @@ TEST_F(RankingChain, SeasonChangeOnTheTimeCheckReloadsTheScreen) {
     d->frames(4);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RANKING);
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
+}
+
+TEST_F(RankingChain, TeamworkNoticeOnlyAfterAMatchResult) {
+    struct Case {
+        int prev;
+        int teamwork;
+        bool toast;
+    };
+    const Case cases[] = {{JQSCENE_RESULT, 49, true},  {JQSCENE_RESULT, 57, true},  {JQSCENE_RESULT, 79, true},
+                          {JQSCENE_RESULT, 50, false}, {JQSCENE_RESULT, 66, false}, {JQSCENE_RESULT, 80, false},
+                          {JQSCENE_HOME, 49, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.teamwork * 100 + c.prev);
+        CClubInfoManager::sharedClubInfoManager()->my_team.team_work = static_cast<uint8_t>(c.teamwork);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        ScriptEntry(rankwire::Main{}, net->m_vRankLeagueLegend.empty());
+        CRanking* s = EnterRank(5, c.prev);
+        ASSERT_NE(s, nullptr);
+        const bool shown = CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->parent() == s;
+        EXPECT_EQ(shown, c.toast);
+        d->seconds(3);
+    }
 }
 
 // Windows and the back key ------------------------------------------------------------------------------------------
