@@ -9,6 +9,7 @@
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
 #include "CRankingListNode.h"
 #include "CUIKitSeams.h"
@@ -143,6 +144,9 @@ void CRanking::onEnter() {
 
     m_pHonorTable = new CRankHonorTableView(1, {50, 252}, {569, 270});
     m_pHonorLoader->layer("MAIN_LAYER")->addChild(m_pHonorTable, 1);
+    m_pFriendTable = new CRankFriendTableView(static_cast<int>(CYvNet::getInstance()->m_vRankLeagueFriend.size()),
+                                              {50, 119}, {569, 612});
+    m_pWindowLoader->layer("MAIN_LAYER")->addChild(m_pFriendTable, 1);
 
     stage::FileUtils& files = stage::FileUtils::shared();
     files.addSearchPath("ccb/RankEffect");
@@ -412,11 +416,15 @@ void CRanking::EventRankUp(stage::TouchRecord* record) {
         OpenWindow(m_pHonorLoader);
         m_pHonorTable->setPositionX(0);
         m_pHonorTable->setVisible(true);
+        m_pFriendTable->setPositionX(kWindowHiddenX);
+        m_pFriendTable->setVisible(false);
         m_pHonorLoader->sprite("RankFriendTitle")->setVisible(false);
         m_bPopupOpen = true;
         data->SetTouchLock(true);
     } else if (b->name() == "Button1") {
         OpenWindow(m_pWindowLoader);
+        m_pFriendTable->setPositionX(0);
+        m_pFriendTable->setVisible(true);
         m_pHonorTable->setPositionX(kWindowHiddenX);
         m_pHonorTable->setVisible(false);
         m_pHonorLoader->sprite("RankFriendTitle")->setVisible(true);

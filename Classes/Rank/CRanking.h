@@ -23,6 +23,7 @@ class Node;
 class TextLabel;
 }  // namespace stage
 
+class CRankFriendTableView;
 class CRankHonorTableView;
 class CRankingListNode;
 
@@ -109,6 +110,7 @@ public:
     CRankingListNode* RowAbove() const { return m_pUpNode; }
     CRankingListNode* RowBelow() const { return m_pDownNode; }
     CRankHonorTableView* HonorTable() const { return m_pHonorTable; }
+    CRankFriendTableView* FriendTable() const { return m_pFriendTable; }
     stage::Node* GradeEffect() const { return m_pGradeEffect; }
     stage::LevelLoader* Loader() const { return m_pLoader; }
     stage::LevelLoader* HonorLoader() const { return m_pHonorLoader; }
@@ -144,6 +146,7 @@ private:
     stage::LevelLoader* m_pHonorLoader = nullptr;
     stage::LevelLoader* m_pWindowLoader = nullptr;
     CRankHonorTableView* m_pHonorTable = nullptr;
+    CRankFriendTableView* m_pFriendTable = nullptr;
     CRankingListNode* m_pMyNode = nullptr;
     CRankingListNode* m_pDownNode = nullptr;
     CRankingListNode* m_pUpNode = nullptr;

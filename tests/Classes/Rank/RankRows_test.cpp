@@ -1,6 +1,8 @@
 // The rank rows on the test clock and the hall-of-fame table: the count from 0 with rolling digits, the badge and
 // its flash, fade or slide of a neighbour, the placeholder panel, rows without a grade; the hall of fame's
 // placeholders, missing places, emblem-less places and the grade names and colours.
+#include "CClubInfoManager.h"
+#include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
 #include "CRankingListNode.h"
 #include "CYvNet.h"
@@ -11,6 +13,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
 #include "stage/Scene.h"
+#include "stage/ListView.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -201,6 +204,74 @@ TEST(HonorGrades, NamesAndColours) {
     EXPECT_STREQ(CRankHonorTableView::GradeName(-1), "Rookie");
     EXPECT_EQ(CRankHonorTableView::GradeColor(5).r, 255);
     EXPECT_EQ(CRankHonorTableView::GradeColor(5).g, 42);
+}
+
+}  // namespace
+
+namespace {
+
+class FriendTable : public ScreenStage {
+protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        std::snprintf(CClubInfoManager::sharedClubInfoManager()->my_team.team_name, 64, "My Club");
+        net->m_vRankLeagueFriend.clear();
+        const std::pair<const char*, int> rows[] = {
+            {"Top", 1234567}, {"My Club", 900}, {"Third", 500}, {"Fourth", 10}, {"Fifth", 0}};
+        for (const auto& [name, point] : rows) {
+            tagRankLeagueFriend f;
+            std::snprintf(f.teamname, sizeof f.teamname, "%s", name);
+            f.point = point;
+            f.grade = 2;
+            net->m_vRankLeagueFriend.push_back(f);
+        }
+        root = stage::Scene::create();
+        d->runScene(root);
+        d->frames(2);
+        table = new CRankFriendTableView(5, {50, 119}, {569, 612});
+        root->addChild(table);
+        d->frames(1);
+    }
+    // The shown row of record r (view index count - 1 - r).
+    stage::Node* RowOf(int r) {
+        stage::ListCell* cell = table->Table()->cellAtIndex(static_cast<unsigned>(table->Rows() - 1 - r));
+        return cell ? cell->childByTag(0) : nullptr;
+    }
+    std::string Text(int r, int tag) {
+        auto* l = RowOf(r)->childByTag<stage::TextLabel>(tag);
+        return l && l->isVisible() ? l->string() : "<hidden>";
+    }
+    stage::Scene* root = nullptr;
+    CRankFriendTableView* table = nullptr;
+};
+
+TEST_F(FriendTable, MedalsPlacesPointsAndTheOwnClub) {
+    struct Case {
+        int record;
+        std::string place;
+        std::string point;
+        bool own;
+    };
+    const Case cases[] = {{0, "<hidden>", "1,234,567", false},
+                          {1, "<hidden>", "900", true},
+                          {2, "<hidden>", "500", false},
+                          {3, "4", "10", false},
+                          {4, "5", "-", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_NE(RowOf(c.record), nullptr);
+        EXPECT_EQ(Text(c.record, CRankFriendTableView::kPlaceTag), c.place);
+        EXPECT_EQ(Text(c.record, CRankFriendTableView::kPointTag), c.point);
+        const stage::Color3 colour =
+            RowOf(c.record)->childByTag<stage::TextLabel>(CRankFriendTableView::kNameTag)->color();
+        EXPECT_EQ(colour.r == 0 && colour.g == 174 && colour.b == 255, c.own);
+    }
+    // The friend list shrinks after the build: rows never read past it, the lost record's row is empty.
+    net->m_vRankLeagueFriend.resize(3);
+    table->Table()->reloadData();
+    EXPECT_EQ(table->Rows(), 5);
+    for (stage::Node* child : RowOf(4)->children()) EXPECT_FALSE(child->isVisible());
+    EXPECT_EQ(Text(0, CRankFriendTableView::kPointTag), "1,234,567") << "a reused row shows the same record";
 }
 
 }  // namespace
