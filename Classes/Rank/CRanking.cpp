@@ -9,6 +9,7 @@
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPopupRankingGiftUI.h"
 #include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
 #include "CRankingListNode.h"
@@ -108,6 +109,7 @@ CRanking::~CRanking() {
     if (m_pLoader) m_pLoader->release();
     if (m_pHonorLoader) m_pHonorLoader->release();
     if (m_pWindowLoader) m_pWindowLoader->release();
+    if (m_pGiftPopup) m_pGiftPopup->release();
 }
 
 void CRanking::Streak(stage::LevelSprite* line, float x, float y, float dx, float wait) {
@@ -176,6 +178,9 @@ void CRanking::onEnter() {
 }
 
 void CRanking::InitGUI() {
+    m_pGiftPopup = new CPopupRankingGiftUI();
+    m_pGiftPopup->retain();
+    m_pGiftPopup->MakePopup(this, nullptr, [this](stage::TouchRecord* r) { EventGiftPopupButtonUp(r); });
     for (const char* name : {"Back", "Gift", "Match"}) {
         stage::LevelSprite* b = m_pLoader->sprite(name);
         b->onTouchBegan(this, &CRanking::EventBottomButtonDown);
@@ -397,8 +402,11 @@ void CRanking::EventBottomButtonUp(stage::TouchRecord* record) {
         CYvNet* net = CYvNet::getInstance();
         net->recv_target = this;
         net->Send(API_JQ_CS_RANK_LEAGUE_DAILY_CHECK, false);
+    } else if (b->name() == "Gift") {
+        m_pGiftPopup->SetVisible(true);
+        m_bPopupOpen = true;
+        data->SetTouchLock(true);
     }
-    // "Gift": the reward tables popup is not part of this build; the button only clicks.
 }
 
 void CRanking::EventRankDown(stage::TouchRecord* record) {
@@ -447,6 +455,18 @@ void CRanking::EventPopupButtonUp(stage::TouchRecord* record) {
     CloseWindow(b == m_pWindowLoader->findSprite("CloseButton") ? m_pWindowLoader : m_pHonorLoader);
     m_bPopupOpen = false;
     scheduleOnce(&CRanking::ClosePopupUI, 0.2);
+    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+}
+
+void CRanking::EventGiftPopupButtonUp(stage::TouchRecord* record) {
+    stage::LevelSprite* b = record->levelSprite();
+    if (b) b->setFrame(0);
+    if (!IsTouchInside(record)) return;
+    if (b && b->name() == "CloseButton") {
+        m_pGiftPopup->SetVisible(false);
+        m_bPopupOpen = false;
+        scheduleOnce(&CRanking::ClosePopupUI, 0.2);
+    }
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 
@@ -515,6 +535,8 @@ void CRanking::backPressed() {
         CloseWindow(m_pWindowLoader);
     } else if (WindowOpen(m_pHonorLoader)) {
         CloseWindow(m_pHonorLoader);
+    } else if (m_pGiftPopup->GetLoader()->layer("MAIN_LAYER")->isVisible()) {
+        m_pGiftPopup->SetVisible(false);
     } else {
         for (stage::Node* child : children())
             if (CPopupNoticeUI::m_Inst && child == CPopupNoticeUI::m_Inst) CPopupNoticeUI::m_Inst->DisablePopUp(false);

@@ -23,6 +23,7 @@ class Node;
 class TextLabel;
 }  // namespace stage
 
+class CPopupRankingGiftUI;
 class CRankFriendTableView;
 class CRankHonorTableView;
 class CRankingListNode;
@@ -92,6 +93,7 @@ public:
     void EventPopupButtonUp(stage::TouchRecord* record);
     void EventPopupArrowDown(stage::TouchRecord* record);
     void EventPopupArrowUp(stage::TouchRecord* record);
+    void EventGiftPopupButtonUp(stage::TouchRecord* record);
     void EventOpenOKPopup(float dt);
     void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
 
@@ -111,6 +113,7 @@ public:
     CRankingListNode* RowBelow() const { return m_pDownNode; }
     CRankHonorTableView* HonorTable() const { return m_pHonorTable; }
     CRankFriendTableView* FriendTable() const { return m_pFriendTable; }
+    CPopupRankingGiftUI* GiftPopup() const { return m_pGiftPopup; }
     stage::Node* GradeEffect() const { return m_pGradeEffect; }
     stage::LevelLoader* Loader() const { return m_pLoader; }
     stage::LevelLoader* HonorLoader() const { return m_pHonorLoader; }
@@ -147,6 +150,7 @@ private:
     stage::LevelLoader* m_pWindowLoader = nullptr;
     CRankHonorTableView* m_pHonorTable = nullptr;
     CRankFriendTableView* m_pFriendTable = nullptr;
+    CPopupRankingGiftUI* m_pGiftPopup = nullptr;  // owned
     CRankingListNode* m_pMyNode = nullptr;
     CRankingListNode* m_pDownNode = nullptr;
     CRankingListNode* m_pUpNode = nullptr;

@@ -9,6 +9,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupRankResultUI.h"
+#include "CPopupRankingGiftUI.h"
 #include "CRankHonorTableView.h"
 #include "CRanking.h"
 #include "CRankingListNode.h"
@@ -19,6 +20,7 @@
 #include "XBPushAndPurchaseManager.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "stage/ListView.h"
 #include "stage/TextLabel.h"
 
 using gameserver::Bytes;
@@ -383,6 +385,62 @@ TEST_F(RankingChain, OlderArrowAsksForTheSeasonBeforeAndMinus3EndsTheHistory) {
     EXPECT_TRUE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible());
     EXPECT_EQ(s->HonorTable()->Title()->string(), "Hall of fame 2025 season 12");
     EXPECT_EQ(server->stepsLeft(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class RankingGift : public RankingChain {};
+
+TEST_F(RankingGift, RewardTablesOpenOnTheGradeTabAndSwitchOnlyUnderTheLock) {
+    net->m_vRankGift.assign(6, {});
+    const int counts[] = {99, 100, 299, 300, 499, 500};
+    for (int g = 0; g < 6; ++g) net->m_vRankGift[g].push_back({0, 101000, counts[g]});
+    net->m_vRankGift[5].push_back({0, 101000, 1000});
+    net->m_vRankLegendGift.assign(9, {});
+    net->m_vRankLegendGift[0].push_back({0, 101000, 999});
+    ScriptEntry(rankwire::Main{}, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Gift"));
+    CPopupRankingGiftUI* gift = s->GiftPopup();
+    EXPECT_TRUE(s->PopupOpen());
+    EXPECT_EQ(gift->Tab(), 0);
+    const int frames[] = {37, 38, 38, 39, 39, 40};
+    for (int g = 0; g < 6; ++g) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Item%d-0", g);
+        EXPECT_EQ(gift->GetLHSprite(name)->frame(), frames[g]) << g;
+        EXPECT_TRUE(gift->GridLabel(g, 0)->isVisible());
+        EXPECT_FALSE(gift->GridLabel(g, 2)->isVisible());
+    }
+    EXPECT_EQ(gift->GetLHSprite("Item5-1")->frame(), 41);
+    d->seconds(0.3);  // between two hops of the marker
+    EXPECT_FLOAT_EQ(gift->GetLHSprite("MyRank")->positionY(), 96 * 2 + 205);
+    EXPECT_TRUE(gift->GetLHSprite("MyRank")->isVisible());
+    ScreenStage::Screenshot("rank", "reward_tab_grades");
+
+    // Tab touches count only under the touch lock; the tab already shown stays silent.
+    CGameData::sharedGameData()->SetTouchLock(false);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("Tab1"))));
+    EXPECT_EQ(gift->Tab(), 0);
+    CGameData::sharedGameData()->SetTouchLock(true);
+    d->clearSoundLog();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("Tab0"))));
+    EXPECT_TRUE(d->soundLog().empty());
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("Tab1"))));
+    EXPECT_EQ(gift->Tab(), 1);
+    EXPECT_FALSE(gift->GetLHSprite("MyRank")->isVisible());
+    EXPECT_FLOAT_EQ(gift->RewardTable()->Table()->contentOffset().y, -110 * 4);
+    ScreenStage::Screenshot("rank", "reward_tab_hall_of_fame");
+
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("CloseButton"))));
+    EXPECT_FALSE(s->PopupOpen());
+    d->seconds(0.25);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    ASSERT_TRUE(Tap("Gift"));
+    EXPECT_EQ(gift->Tab(), 0) << "opening always shows the grade tab";
 }
 
 }  // namespace
