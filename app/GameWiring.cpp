@@ -69,6 +69,8 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::SkillChangeMode", "the card screens' skill popup (CPopupSkillUI)"},
     {"PlatformSeams::RefreshHomeAlarmObject", "the home screen (CHome::RefreshAlarmObject)"},
     {"CScreenSeams::ReloadMailList", "the mailbox (CPopupMailUI)"},
+    {"CScreenSeams::TeamInfoMakePopup", "the other-club popup (CPopupTeamInfo)"},
+    {"CScreenSeams::TeamInfoSetVisible", "the other-club popup (CPopupTeamInfo)"},
 };
 const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);
 

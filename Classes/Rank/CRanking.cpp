@@ -12,6 +12,8 @@
 #include "CPopupRankingGiftUI.h"
 #include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
+#include "CRankTopInfoPopup.h"
+#include "CConnectLoadingUI.h"
 #include "CRankingListNode.h"
 #include "CUIKitSeams.h"
 #include "CTopUI.h"
@@ -44,6 +46,7 @@ constexpr const char* kNumFont = "fonts/arialbd.ttf";
 constexpr int kTopBarZ = 50;
 constexpr int kLightZ = 50;
 constexpr int kMissionZ = 500;
+constexpr int kTopInfoZ = 50;
 constexpr int kTutorialZ = 510;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
@@ -165,6 +168,9 @@ void CRanking::onEnter() {
 
     InitGUI();
     InitLabel();
+    m_pTopInfo = CRankTopInfoPopup::create();
+    addChild(m_pTopInfo, kTopInfoZ);
+    m_pTopInfo->DisablePopup();
     CUIKitSeams::AttachMissionPopup(this, kMissionZ);
     CYvNet::getInstance()->recv_target = this;
     CGameData* data = CGameData::sharedGameData();
@@ -439,9 +445,16 @@ void CRanking::EventRankUp(stage::TouchRecord* record) {
         m_pWindowLoader->sprite("BotShadow")->setPositionY(124);
         m_bPopupOpen = true;
         data->SetTouchLock(true);
+    } else if (b->name() == "Button2" && !CYvNet::getInstance()->m_vRankLeagueTopClub.empty()) {
+        ShowTopRankInfo();
+        data->SetTouchLock(true);
     }
-    // "Button2": the top clubs popup is not part of this build.
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+}
+
+void CRanking::ShowTopRankInfo() {
+    CConnectLoadingUI::GetInstance()->DisableConnectLayer();
+    m_pTopInfo->EnablePopup(0);
 }
 
 void CRanking::EventPopupButtonDown(stage::TouchRecord* record) {

@@ -25,6 +25,7 @@ class TextLabel;
 
 class CPopupRankingGiftUI;
 class CRankFriendTableView;
+class CRankTopInfoPopup;
 class CRankHonorTableView;
 class CRankingListNode;
 
@@ -81,6 +82,7 @@ public:
     void InitGUI();
     void InitLabel();
     void UpdateLabel();
+    void ShowTopRankInfo();
     void finishFirstRankLegend();
     void finishRankLegend();
     void ClosePopupUI(float dt);
@@ -114,6 +116,7 @@ public:
     CRankHonorTableView* HonorTable() const { return m_pHonorTable; }
     CRankFriendTableView* FriendTable() const { return m_pFriendTable; }
     CPopupRankingGiftUI* GiftPopup() const { return m_pGiftPopup; }
+    CRankTopInfoPopup* TopInfo() const { return m_pTopInfo; }
     stage::Node* GradeEffect() const { return m_pGradeEffect; }
     stage::LevelLoader* Loader() const { return m_pLoader; }
     stage::LevelLoader* HonorLoader() const { return m_pHonorLoader; }
@@ -151,6 +154,7 @@ private:
     CRankHonorTableView* m_pHonorTable = nullptr;
     CRankFriendTableView* m_pFriendTable = nullptr;
     CPopupRankingGiftUI* m_pGiftPopup = nullptr;  // owned
+    CRankTopInfoPopup* m_pTopInfo = nullptr;
     CRankingListNode* m_pMyNode = nullptr;
     CRankingListNode* m_pDownNode = nullptr;
     CRankingListNode* m_pUpNode = nullptr;

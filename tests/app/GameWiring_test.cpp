@@ -110,6 +110,8 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, ShowPopupNetError),
         HOOK(PlatformSeams, NextBallSeconds),
         HOOK(CScreenSeams, ReloadMailList),
+        HOOK(CScreenSeams, TeamInfoMakePopup),
+        HOOK(CScreenSeams, TeamInfoSetVisible),
     };
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "CPopupRankingGiftUI.h"
 #include "CRankHonorTableView.h"
 #include "CRanking.h"
+#include "CRankTopInfoPopup.h"
 #include "CRankingListNode.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -441,6 +442,60 @@ TEST_F(RankingGift, RewardTablesOpenOnTheGradeTabAndSwitchOnlyUnderTheLock) {
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
     ASSERT_TRUE(Tap("Gift"));
     EXPECT_EQ(gift->Tab(), 0) << "opening always shows the grade tab";
+}
+
+}  // namespace
+
+namespace {
+
+class RankingTopClubs : public RankingChain {
+protected:
+    // The panel of record r in the list (view index rows - 1 - r).
+    stage::LevelSprite* Panel(CRankTopInfoPopup* p, int r) {
+        stage::ListCell* cell = p->Table()->cellAtIndex(static_cast<unsigned>(p->Rows() - 1 - r));
+        return cell ? cell->childByTag(0)->childByTag<stage::LevelSprite>(0) : nullptr;
+    }
+};
+
+TEST_F(RankingTopClubs, TapsAskForTheClubDragsAndErrorsDoNot) {
+    ScriptEntry(rankwire::Main{}, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Button2"));
+    CRankTopInfoPopup* top = s->TopInfo();
+    d->frames(2);
+    ASSERT_NE(top->Table(), nullptr);
+    EXPECT_EQ(top->Rows(), 3);
+    EXPECT_FALSE(top->Table()->isTouchEnabled()) << "8 rows or fewer: not scrollable";
+    EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+    stage::LevelSprite* first = Panel(top, 0);
+    ASSERT_NE(first, nullptr);
+    ScreenStage::Screenshot("rank", "top_clubs_list");
+
+    // A drag of 10 points sends nothing; a move of 9 is a tap.
+    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(first)));
+    d->touchMoved(0, stage::Delta{0, 10});
+    d->touchEnded(0);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    server->expect(1550).body(Bytes().s32(11)).reply(1551, -3);
+    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(first)));
+    d->touchMoved(0, stage::Delta{0, 9});
+    d->touchEnded(0);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_EQ(net->other_seq, 11);
+    // The error: the overlay goes, the toast follows on the next frame, the list stays usable.
+    d->frames(2);
+    EXPECT_TRUE(CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->parent() == top);
+    EXPECT_FALSE(top->SquadShown());
+
+    // Close, then reopen: the same rows.
+    ASSERT_TRUE(d->tap(stage::TouchTarget(top->Loader()->sprite("Close"))));
+    d->seconds(0.2);
+    EXPECT_FLOAT_EQ(top->positionX(), 2000);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    ASSERT_TRUE(Tap("Button2"));
+    d->frames(2);
+    EXPECT_EQ(top->Rows(), 3);
 }
 
 }  // namespace
