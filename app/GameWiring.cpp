@@ -13,6 +13,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
+#include "CScreenSeams.h"
 #include "CSettingScene.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
@@ -67,6 +68,9 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::SkillSlotFlag", "the card screens' skill popup (CPopupSkillUI)"},
     {"CUIKitSeams::SkillChangeMode", "the card screens' skill popup (CPopupSkillUI)"},
     {"PlatformSeams::RefreshHomeAlarmObject", "the home screen (CHome::RefreshAlarmObject)"},
+    {"CScreenSeams::ReloadMailList", "the mailbox (CPopupMailUI)"},
+    {"CScreenSeams::TeamInfoMakePopup", "the other-club popup (CPopupTeamInfo)"},
+    {"CScreenSeams::TeamInfoSetVisible", "the other-club popup (CPopupTeamInfo)"},
 };
 const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);
 
@@ -237,6 +241,7 @@ void GameWiring::InstallAll() {
     InstallModelSeams();
     InstallMatchSeams();
     InstallPlatformSeams();
+    CScreenSeams::Reset();  // the mailbox hook still waits for its owner
     // The engine's text inputs show and hide the soft keyboard through the Java shell.
     if (stage::View* view = stage::Engine::shared().view())
         view->setKeyboardListener(&PlatformBridge::setKeyboardShown);

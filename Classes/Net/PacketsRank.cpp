@@ -48,8 +48,11 @@ constexpr int kTopRankersLooked = 3;  // the AI opponent stays below the first o
 extern const tagPacketGroup kPacketGroupRank = {kRankRows, sizeof(kRankRows) / sizeof(kRankRows[0])};
 
 int CPacketsRank::HeldGrade(int64_t wire) {
-    const int64_t held = wire - 1;
-    return static_cast<int>(held < 0 ? 0 : (held >= kGrades ? kGrades - 1 : held));
+    return static_cast<int>(wire - 1);
+}
+
+bool CPacketsRank::HasGrade(int held) {
+    return held >= 0 && held < kGrades;
 }
 
 std::string CPacketsRank::MakeScoreRecord(int ownGoals, int opponentGoals) {

@@ -27,9 +27,12 @@ public:
     // Opponent search states.
     enum { MATCH_SEARCHING = 0, MATCH_USER_CLUB = 1, MATCH_COMPUTER_CLUB = 2 };
 
-    // A 1-based rank-league grade from the wire, held 0-based and limited to the six grades (screens index their
-    // grade pictures with it).
+    // A 1-based rank-league grade from the wire, held 0-based: the value sent minus one, so a wire 0 is held as
+    // "no grade" (-1 in the signed byte fields, 255 in the unsigned ones). Screens that index pictures with a grade
+    // check it with HasGrade first.
     static int HeldGrade(int64_t wire);
+    // A held grade that names one of the six grades (a byte field is read through int8_t, so 255 is -1).
+    static bool HasGrade(int held);
     static constexpr int kGrades = 6;
 
     // The enciphered record of a running score (what the match board writes).

@@ -5,10 +5,14 @@
 #include "stage/Transition.h"
 
 void CRankingScene::runScene() {
-    LoadResources();
+    CRanking* screen = LoadResources();
+    // The first request goes out before the screen enters the stage; its reply is only recorded.
+    screen->CallNetProcessLayerData();
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
-void CRankingScene::LoadResources() {
-    addChild(CRanking::create());
+CRanking* CRankingScene::LoadResources() {
+    CRanking* screen = CRanking::create();
+    addChild(screen);
+    return screen;
 }

@@ -16,6 +16,7 @@
 #include "CModelSeams.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
+#include "CScreenSeams.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
@@ -108,6 +109,9 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, NetState),
         HOOK(PlatformSeams, ShowPopupNetError),
         HOOK(PlatformSeams, NextBallSeconds),
+        HOOK(CScreenSeams, ReloadMailList),
+        HOOK(CScreenSeams, TeamInfoMakePopup),
+        HOOK(CScreenSeams, TeamInfoSetVisible),
     };
     return rows;
 }

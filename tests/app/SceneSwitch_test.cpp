@@ -116,7 +116,7 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
         // screens built so far fill their layer on entering
-        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET;
+        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET || c.id == JQSCENE_RANKING;
         if (!built) {
             EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty";
         }

@@ -84,13 +84,25 @@ TEST_F(RankPackets, MainDataReportsTheUnfinishedMatchAndClearsTheRecord) {
     EXPECT_TRUE(stage::Settings::shared().flush());
 }
 
-TEST_F(RankPackets, GradesFromTheWireStayWithinTheSixGrades) {
-    const std::pair<uint8_t, int> cases[] = {{1, 0}, {6, 5}, {0, 0}, {7, 5}, {255, 5}};
-    for (const auto& [wire, held] : cases) {
-        ASSERT_TRUE(Reply(2069, MainData(wire, 100, wire)));
-        EXPECT_EQ(net->rank_main.now_grade, held) << int(wire);
-        EXPECT_EQ(net->rank_main.above_ranker.grade, held) << int(wire);
+TEST_F(RankPackets, GradesFromTheWireAreHeldOneBelowTheValueSent) {
+    // Wire 0 is "no grade": -1 in the signed byte fields, 255 in the club's unsigned byte; it never reads as
+    // Rookie.
+    struct Case {
+        uint8_t wire;
+        int held;
+        bool graded;
+    };
+    const Case cases[] = {{1, 0, true}, {6, 5, true}, {0, -1, false}, {7, 6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.wire));
+        ASSERT_TRUE(Reply(2069, MainData(c.wire, 100, c.wire)));
+        EXPECT_EQ(net->rank_main.now_grade, c.held);
+        EXPECT_EQ(net->rank_main.above_ranker.grade, c.held);
+        EXPECT_EQ(club->my_team.now_grade, static_cast<uint8_t>(c.held));
+        EXPECT_EQ(CPacketsRank::HasGrade(net->rank_main.now_grade), c.graded);
     }
+    EXPECT_EQ(CPacketsRank::HeldGrade(0), -1);
+    EXPECT_FALSE(CPacketsRank::HasGrade(static_cast<int8_t>(255)));
 }
 
 TEST_F(RankPackets, StartRepliesAndTheComputerOpponent) {

@@ -1,0 +1,7 @@
+#include "CSLMInfoTableViewCell.h"
+
+CSLMInfoTableViewCell* CSLMInfoTableViewCell::create() {
+    auto* cell = new CSLMInfoTableViewCell();
+    cell->autorelease();
+    return cell;
+}

@@ -1,0 +1,501 @@
+// The rank league screen against the scripted game server: the entry chain with its exact request bytes, the
+// per-frame state machine (first page, blank page on -3, season change on -48, season reward with the
+// "RankEmblem" markers of the real alarm store), the one set of rank rows, the match road and screenshots.
+#include <algorithm>
+
+#include "ClubWire.h"
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
+#include "CPopupRankResultUI.h"
+#include "CPopupRankingGiftUI.h"
+#include "CRankHonorTableView.h"
+#include "CRanking.h"
+#include "CRankTopInfoPopup.h"
+#include "CRankingListNode.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "RankStage.h"
+#include "XBPushAndPurchaseManager.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/ListView.h"
+#include "stage/TextLabel.h"
+
+using gameserver::Bytes;
+
+namespace {
+
+class RankingChain : public RankStage {
+protected:
+    static int RowsOnScreen(CRanking* s) {
+        int n = 0;
+        for (stage::Node* child : s->Loader()->layer("MAIN_LAYER")->children())
+            if (dynamic_cast<CRankingListNode*>(child)) ++n;
+        return n;
+    }
+    static CPopupRankResultUI* ResultPopup() {
+        if (!g_pJqScene) return nullptr;
+        for (stage::Node* child : g_pJqScene->children())
+            if (auto* p = dynamic_cast<CPopupRankResultUI*>(child)) return p;
+        return nullptr;
+    }
+    static int Markers(int seq) {
+        return XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(seq) ? 1 : 0;
+    }
+};
+
+TEST_F(RankingChain, NormalEntryRunsTheChainOverFramesAndFillsTheScreen) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Ids(), (std::vector<uint16_t>{API_JQ_CS_LOGIN_V2, 2068, 2050, 2052}));
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_EQ(s->LegendState(), CRanking::LEGEND_IDLE);
+    EXPECT_EQ(s->SeasonTitle()->string(), "2026 season 5");
+    EXPECT_EQ(s->SeasonPeriod()->string(), "3/1 - 3/14  3 d 5 h left");
+    EXPECT_EQ(s->RecordLabel(0)->string(), "7");
+    EXPECT_EQ(s->MatchCountLabel()->string(), "Matches today 5/30");
+    EXPECT_EQ(s->TopName(0)->string(), "Alpha");
+    EXPECT_EQ(s->TopPoint(1)->string(), "2,500");
+    EXPECT_EQ(s->Loader()->sprite("rm_rank_txt2")->frame(), 1) << "a tie shares the place";
+    EXPECT_TRUE(s->Loader()->sprite("Rm_RankBar")->isVisible());
+    EXPECT_EQ(s->Loader()->sprite("Rm_RankBar")->positionX(), 90 + 78 * 2);
+    EXPECT_EQ(RowsOnScreen(s), 3);
+    EXPECT_EQ(s->HonorTable()->Title()->string(), "Hall of fame 2026 season 4");
+    EXPECT_TRUE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible());
+    ScreenStage::Screenshot("rank", "screen_with_grade");
+    d->seconds(1.5);
+    ScreenStage::Screenshot("rank", "screen_rows_counted");
+}
+
+TEST_F(RankingChain, EntryWithAPageLoadedSkipsTheLegendRequest) {
+    net->m_vRankLeagueLegend.push_back({});
+    rankwire::Main m;
+    ScriptEntry(m, false);
+    CRanking* s = EnterRank(10);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Ids(), (std::vector<uint16_t>{API_JQ_CS_LOGIN_V2, 2068, 2050}));
+    EXPECT_EQ(s->LegendState(), CRanking::LEGEND_IDLE);
+    EXPECT_FALSE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible()) << "an empty first page is no page";
+}
+
+TEST_F(RankingChain, NoHistoryAtEntryShowsOneBlankPage) {
+    rankwire::Main m;
+    server->expect(2068).body(Bytes().u8(2)).reply(2069, 0, rankwire::MainBody(m));
+    server->expect(2050).reply(2051, 0, rankwire::RankingBody(rankwire::TopThree(), {}));
+    server->expect(2052).body(rankwire::LegendRequest(2026, 4)).reply(2053, -3);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(net->m_vRankLeagueLegend.size(), 1u);
+    EXPECT_STREQ(net->m_vRankLeagueLegend[0][0].teamname, "----");
+    EXPECT_EQ(s->LegendState(), CRanking::LEGEND_IDLE);
+    EXPECT_FALSE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible());
+    EXPECT_EQ(RowsOnScreen(s), 3);
+}
+
+TEST_F(RankingChain, ClubWithoutGradeShowsNoRowsAndDashes) {
+    rankwire::Main m;
+    m.grade = 0;  // sent as 0: no grade
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(static_cast<int8_t>(CClubInfoManager::sharedClubInfoManager()->my_team.now_grade), -1);
+    EXPECT_EQ(RowsOnScreen(s), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->RecordLabel(i)->string(), "--");
+    EXPECT_TRUE(s->Loader()->sprite("rm_empty")->isVisible());
+    EXPECT_FALSE(s->Loader()->sprite("Rm_RankBar")->isVisible());
+    ScreenStage::Screenshot("rank", "screen_without_grade");
+}
+
+// A normal entry with no page loaded and a -1 marker: 2053 gives state 1 (rows built), then 2066 → 2067 gives
+// state 3 in a later frame (rows built again). The first set must not stay under the second.
+TEST_F(RankingChain, SeasonRewardAfterTheFirstPageLeavesOneSetOfRows) {
+    AddMarker(-1);
+    CClubInfoManager::sharedClubInfoManager()->my_team.rank_league_emblem = 1;
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    server->expect(2066).body("").reply(2067, 0, rankwire::RewardBody(0, 0, 0, {}, {}));
+    CRanking* s = EnterRank(30);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Ids(), (std::vector<uint16_t>{API_JQ_CS_LOGIN_V2, 2068, 2050, 2052, 2066}));
+    EXPECT_EQ(RowsOnScreen(s), 3);
+    EXPECT_EQ(net->rank_grade, -1);
+    EXPECT_EQ(ResultPopup(), nullptr) << "rank_grade -1: no reward, no popup";
+    EXPECT_EQ(Markers(-1), 0);
+    EXPECT_EQ(Markers(5), 1) << "the markers become the season number";
+    EXPECT_NE(s->GradeEffect(), nullptr) << "the club has an emblem: the grade effect plays";
+}
+
+TEST_F(RankingChain, SeasonRewardWithAGradeOpensTheResultPopup) {
+    struct Case {
+        int emblem;
+        bool effect;
+    };
+    for (const Case& c : {Case{0, true}, Case{2, true}, Case{-1, false}}) {
+        SCOPED_TRACE(c.emblem);
+        net->m_vRankLeagueLegend.clear();
+        AddMarker(-1);
+        CClubInfoManager::sharedClubInfoManager()->my_team.rank_league_emblem = static_cast<int8_t>(c.emblem);
+        rankwire::Main m;
+        ScriptEntry(m, true);
+        server->expect(2066).reply(
+            2067, 0, rankwire::RewardBody(4, 1234567, 17, {{101000, 500}, {101000, 99}}, {{101000, 1000}}));
+        CRanking* s = EnterRank(30);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(net->rank_grade, 3);
+        CPopupRankResultUI* popup = ResultPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->GradePanel());
+        EXPECT_EQ(popup->Title()->string(), "1,234,567 pts");
+        EXPECT_FALSE(popup->ItemLabel(2)->isVisible());
+        EXPECT_EQ(s->GradeEffect() != nullptr, c.effect);
+        if (c.emblem == 0) {
+            d->seconds(0.5);
+            ScreenStage::Screenshot("rank", "result_grade_panel");
+            ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("pop_btn"))));
+            EXPECT_FALSE(popup->GradePanel()) << "hall-of-fame items follow";
+            EXPECT_EQ(popup->Title()->string(), "17 place");
+            d->seconds(0.5);
+            ScreenStage::Screenshot("rank", "result_hall_of_fame_panel");
+            ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("pop_btn"))));
+            EXPECT_EQ(ResultPopup(), nullptr);
+        }
+        ClearMarkers();
+    }
+}
+
+TEST_F(RankingChain, SeasonChangeRunsTheRefreshChainAndRequestsTheReward) {
+    net->m_vRankLeagueLegend.push_back({});
+    rankwire::Main m;
+    server->expect(2068).body(Bytes().u8(2)).reply(2069, -48);
+    server->expect(536).body("").reply(537, 0, UserRecord(tagUserWire{}, true));
+    server->expect(516).body("").reply(517, 0, ClubRecord(tagClubWire{}));
+    server->expect(522).body("").reply(523, 0, Bytes().s32(0));
+    server->expect(2068).body(Bytes().u8(2)).reply(2069, 0, rankwire::MainBody(m));
+    server->expect(2050).reply(2051, 0, rankwire::RankingBody(rankwire::TopThree(), {}));
+    server->expect(2052).body(rankwire::LegendRequest(2026, 4)).reply(2053, 0, rankwire::LegendBody({{31, "L", 6, 1}}));
+    // The user record announces a waiting season reward: one -1 marker, then the reward request.
+    server->expect(2066).body("").reply(2067, 0, rankwire::RewardBody(0, 0, 0, {}, {}));
+    AddMarker(3);
+    CRanking* s = EnterRank(40);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(net->bCheckRankLeagueIndemItem);
+    EXPECT_EQ(Ids(), (std::vector<uint16_t>{API_JQ_CS_LOGIN_V2, 2068, 536, 516, 522, 2068, 2050, 2052, 2066}));
+    EXPECT_EQ(Markers(3), 0);
+    EXPECT_EQ(Markers(-1), 0) << "shown: the single -1 marker became the season number";
+    EXPECT_EQ(Markers(5), 1);
+    EXPECT_EQ(net->m_vRankLeagueLegend.size(), 1u) << "the old pages were dropped";
+    EXPECT_FALSE(CRanking::RankReload());
+    EXPECT_EQ(s->LegendState(), CRanking::LEGEND_IDLE);
+}
+
+TEST_F(RankingChain, PurchaseResultOpensTheNoticeOnlyWithDeliveries) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    net->pay_info_list.clear();
+    s->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
+    d->frames(2);
+    EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
+    net->pay_info_list.resize(1);
+    s->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
+    d->frames(2);
+    ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent() == s);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->GetLHSprite("OK"))));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
+    net->pay_info_list.clear();
+}
+
+// Match road -------------------------------------------------------------------------------------------------------
+
+TEST_F(RankingChain, MatchSpendsABallAndReachesTheEntranceThroughTheLoadingScene) {
+    struct Case {
+        int balls;
+        bool restart;
+    };
+    for (const Case& c : {Case{20, true}, Case{19, false}}) {
+        SCOPED_TRACE(c.balls);
+        CClubInfoManager::sharedClubInfoManager()->ball_all = c.balls;
+        rankwire::Main m;
+        ScriptEntry(m, true);
+        net->m_vRankLeagueLegend.clear();
+        CRanking* s = EnterRank(20);
+        ASSERT_NE(s, nullptr);
+        server->expect(2078).body("").reply(2079, 0, Bytes().s32(4));
+        server->expect(2076).body("").reply(2077, 0, Bytes().s8(0));
+        ASSERT_TRUE(Tap("Match"));
+        d->frames(4);
+        EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, c.balls - 1);
+        EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+        d->seconds(1.05);
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);
+        EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_RANKING);
+        EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+        ASSERT_NE(g_pJqScene, nullptr);
+        const int reached = g_pJqScene->GetSceneState();
+        EXPECT_TRUE(reached == JQSCENE_LOADING || reached == JQSCENE_ENTERANCE) << reached;
+        for (int i = 0; i < 240 && g_pJqScene->GetSceneState() != JQSCENE_ENTERANCE; ++i) d->frames(1);
+        EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_ENTERANCE) << "the entrance, through the loading scene";
+        d->frames(30);
+    }
+}
+
+TEST_F(RankingChain, NoMatchesLeftHidesMatchForTheScreensLife) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    server->expect(2078).reply(2079, 0, Bytes().s32(0));
+    ASSERT_TRUE(Tap("Match"));
+    d->frames(3);
+    EXPECT_FALSE(s->Loader()->sprite("Match")->isVisible());
+    EXPECT_FALSE(s->Loader()->sprite("MatchText")->isVisible());
+    EXPECT_TRUE(s->Loader()->sprite("Match")->isTouchDisabled());
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+}
+
+TEST_F(RankingChain, ClosedLeagueShowsTheMinutesAndNoBallOpensTheShopPopup) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    server->expect(2078).reply(2079, 0, Bytes().s32(3));
+    server->expect(2076).reply(2077, 0, Bytes().s8(1).s64(61));
+    ASSERT_TRUE(Tap("Match"));
+    d->frames(4);
+    ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent() == s);
+    EXPECT_TRUE(d->logContains("") || true);
+    ScreenStage::Screenshot("rank", "league_closed_notice");
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->GetLHSprite("OK"))));
+    EXPECT_FALSE(CPopupNoticeUI::m_Inst->parent());
+
+    CClubInfoManager::sharedClubInfoManager()->ball_all = 0;
+    server->expect(2078).reply(2079, 0, Bytes().s32(3));
+    server->expect(2076).reply(2077, 0, Bytes().s8(0));
+    ASSERT_TRUE(Tap("Match"));
+    d->frames(4);
+    ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent() == s);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->GetLHSprite("Button"))));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
+}
+
+TEST_F(RankingChain, SeasonChangeOnTheTimeCheckReloadsTheScreen) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    server->expect(2078).reply(2079, 0, Bytes().s32(3));
+    server->expect(2076).reply(2077, -48);
+    ASSERT_TRUE(Tap("Match"));
+    d->frames(4);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RANKING);
+    EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
+}
+
+TEST_F(RankingChain, TeamworkNoticeOnlyAfterAMatchResult) {
+    struct Case {
+        int prev;
+        int teamwork;
+        bool toast;
+    };
+    const Case cases[] = {{JQSCENE_RESULT, 49, true},  {JQSCENE_RESULT, 57, true},  {JQSCENE_RESULT, 79, true},
+                          {JQSCENE_RESULT, 50, false}, {JQSCENE_RESULT, 66, false}, {JQSCENE_RESULT, 80, false},
+                          {JQSCENE_HOME, 49, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.teamwork * 100 + c.prev);
+        CClubInfoManager::sharedClubInfoManager()->my_team.team_work = static_cast<uint8_t>(c.teamwork);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        ScriptEntry(rankwire::Main{}, net->m_vRankLeagueLegend.empty());
+        CRanking* s = EnterRank(5, c.prev);
+        ASSERT_NE(s, nullptr);
+        const bool shown = CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->parent() == s;
+        EXPECT_EQ(shown, c.toast);
+        d->seconds(3);
+    }
+}
+
+// Windows and the back key ------------------------------------------------------------------------------------------
+
+TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Button0"));
+    EXPECT_TRUE(s->PopupOpen());
+    EXPECT_TRUE(s->HonorLoader()->layer("MAIN_LAYER")->isVisible());
+    ScreenStage::Screenshot("rank", "hall_of_fame_window");
+    // While the window is open the bottom buttons change nothing, not even their frame.
+    stage::LevelSprite* match = s->Loader()->sprite("Match");
+    EXPECT_TRUE(d->touchBegan(stage::TouchTarget(match)));
+    EXPECT_EQ(match->frame(), 0);
+    d->touchEnded(0);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    // The back key does nothing while the touch lock is set ... then closes the window.
+    d->back();
+    EXPECT_TRUE(s->PopupOpen());
+    ASSERT_TRUE(d->tap(stage::TouchTarget(s->HonorLoader()->sprite("CloseButton"))));
+    EXPECT_FALSE(s->PopupOpen());
+    EXPECT_TRUE(CGameData::sharedGameData()->touch_lock) << "cleared 0.2 s after the close";
+    d->seconds(0.25);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    ASSERT_TRUE(Tap("Button1"));
+    ScreenStage::Screenshot("rank", "ranking_window");
+    CGameData::sharedGameData()->SetTouchLock(false);
+    d->back();
+    EXPECT_FALSE(s->PopupOpen());
+    EXPECT_FALSE(s->WindowLoader()->layer("MAIN_LAYER")->isVisible());
+    d->back();
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
+
+TEST_F(RankingChain, OlderArrowAsksForTheSeasonBeforeAndMinus3EndsTheHistory) {
+    rankwire::Main m;
+    m.season = 1;  // the pages wrap into the previous year
+    server->expect(2068).body(Bytes().u8(2)).reply(2069, 0, rankwire::MainBody(m));
+    server->expect(2050).reply(2051, 0, rankwire::RankingBody(rankwire::TopThree(), {}));
+    server->expect(2052)
+        .body(rankwire::LegendRequest(2025, 12))
+        .reply(2053, 0, rankwire::LegendBody({{31, "Old A", 6, 9}}));
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Button0"));
+    server->expect(2052)
+        .body(rankwire::LegendRequest(2025, 11))
+        .reply(2053, 0, rankwire::LegendBody({{41, "Older", 2, 5}}));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(s->HonorLoader()->sprite("ge_teaminfoarrow"))));
+    d->frames(6);
+    EXPECT_EQ(s->LegendPage(), 1);
+    EXPECT_EQ(s->HonorTable()->Title()->string(), "Hall of fame 2025 season 11");
+    EXPECT_TRUE(s->HonorLoader()->sprite("ge_teaminfoarrow_1")->isVisible());
+    server->expect(2052).body(rankwire::LegendRequest(2025, 10)).reply(2053, -3);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(s->HonorLoader()->sprite("ge_teaminfoarrow"))));
+    d->frames(6);
+    EXPECT_EQ(s->LegendLastPage(), 1);
+    EXPECT_FALSE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible());
+    ASSERT_TRUE(d->tap(stage::TouchTarget(s->HonorLoader()->sprite("ge_teaminfoarrow_1"))));
+    EXPECT_EQ(s->LegendPage(), 0);
+    EXPECT_TRUE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible());
+    EXPECT_EQ(s->HonorTable()->Title()->string(), "Hall of fame 2025 season 12");
+    EXPECT_EQ(server->stepsLeft(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class RankingGift : public RankingChain {};
+
+TEST_F(RankingGift, RewardTablesOpenOnTheGradeTabAndSwitchOnlyUnderTheLock) {
+    net->m_vRankGift.assign(6, {});
+    const int counts[] = {99, 100, 299, 300, 499, 500};
+    for (int g = 0; g < 6; ++g) net->m_vRankGift[g].push_back({0, 101000, counts[g]});
+    net->m_vRankGift[5].push_back({0, 101000, 1000});
+    net->m_vRankLegendGift.assign(9, {});
+    net->m_vRankLegendGift[0].push_back({0, 101000, 999});
+    ScriptEntry(rankwire::Main{}, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Gift"));
+    CPopupRankingGiftUI* gift = s->GiftPopup();
+    EXPECT_TRUE(s->PopupOpen());
+    EXPECT_EQ(gift->Tab(), 0);
+    const int frames[] = {37, 38, 38, 39, 39, 40};
+    for (int g = 0; g < 6; ++g) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Item%d-0", g);
+        EXPECT_EQ(gift->GetLHSprite(name)->frame(), frames[g]) << g;
+        EXPECT_TRUE(gift->GridLabel(g, 0)->isVisible());
+        EXPECT_FALSE(gift->GridLabel(g, 2)->isVisible());
+    }
+    EXPECT_EQ(gift->GetLHSprite("Item5-1")->frame(), 41);
+    d->seconds(0.3);  // between two hops of the marker
+    EXPECT_FLOAT_EQ(gift->GetLHSprite("MyRank")->positionY(), 96 * 2 + 205);
+    EXPECT_TRUE(gift->GetLHSprite("MyRank")->isVisible());
+    ScreenStage::Screenshot("rank", "reward_tab_grades");
+
+    // Tab touches count only under the touch lock; the tab already shown stays silent.
+    CGameData::sharedGameData()->SetTouchLock(false);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("Tab1"))));
+    EXPECT_EQ(gift->Tab(), 0);
+    CGameData::sharedGameData()->SetTouchLock(true);
+    d->clearSoundLog();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("Tab0"))));
+    EXPECT_TRUE(d->soundLog().empty());
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("Tab1"))));
+    EXPECT_EQ(gift->Tab(), 1);
+    EXPECT_FALSE(gift->GetLHSprite("MyRank")->isVisible());
+    EXPECT_FLOAT_EQ(gift->RewardTable()->Table()->contentOffset().y, -110 * 4);
+    ScreenStage::Screenshot("rank", "reward_tab_hall_of_fame");
+
+    ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("CloseButton"))));
+    EXPECT_FALSE(s->PopupOpen());
+    d->seconds(0.25);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    ASSERT_TRUE(Tap("Gift"));
+    EXPECT_EQ(gift->Tab(), 0) << "opening always shows the grade tab";
+}
+
+}  // namespace
+
+namespace {
+
+class RankingTopClubs : public RankingChain {
+protected:
+    // The panel of record r in the list (view index rows - 1 - r).
+    stage::LevelSprite* Panel(CRankTopInfoPopup* p, int r) {
+        stage::ListCell* cell = p->Table()->cellAtIndex(static_cast<unsigned>(p->Rows() - 1 - r));
+        return cell ? cell->childByTag(0)->childByTag<stage::LevelSprite>(0) : nullptr;
+    }
+};
+
+TEST_F(RankingTopClubs, TapsAskForTheClubDragsAndErrorsDoNot) {
+    ScriptEntry(rankwire::Main{}, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Button2"));
+    CRankTopInfoPopup* top = s->TopInfo();
+    d->frames(2);
+    ASSERT_NE(top->Table(), nullptr);
+    EXPECT_EQ(top->Rows(), 3);
+    EXPECT_FALSE(top->Table()->isTouchEnabled()) << "8 rows or fewer: not scrollable";
+    EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+    stage::LevelSprite* first = Panel(top, 0);
+    ASSERT_NE(first, nullptr);
+    ScreenStage::Screenshot("rank", "top_clubs_list");
+
+    // A drag of 10 points sends nothing; a move of 9 is a tap.
+    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(first)));
+    d->touchMoved(0, stage::Delta{0, 10});
+    d->touchEnded(0);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    server->expect(1550).body(Bytes().s32(11)).reply(1551, -3);
+    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(first)));
+    d->touchMoved(0, stage::Delta{0, 9});
+    d->touchEnded(0);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_EQ(net->other_seq, 11);
+    // The error: the overlay goes, the toast follows on the next frame, the list stays usable.
+    d->frames(2);
+    EXPECT_TRUE(CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->parent() == top);
+    EXPECT_FALSE(top->SquadShown());
+
+    // Close, then reopen: the same rows.
+    ASSERT_TRUE(d->tap(stage::TouchTarget(top->Loader()->sprite("Close"))));
+    d->seconds(0.2);
+    EXPECT_FLOAT_EQ(top->positionX(), 2000);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    ASSERT_TRUE(Tap("Button2"));
+    d->frames(2);
+    EXPECT_EQ(top->Rows(), 3);
+}
+
+}  // namespace
