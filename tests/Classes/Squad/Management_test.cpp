@@ -639,3 +639,47 @@ TEST_F(ManagementStage, FewerThan18PlayersRefuseTheCellAndTheAutoButton) {
     hub->tableCellTouched(hub->FormationTable(), hub->FormationTable()->cellAtIndex(3));
     EXPECT_EQ(hub->SelectedFormation(), 0);
 }
+
+TEST_F(ManagementStage, RunUpdatePlayerRunsTheActionAtOnceOrAFifthOfASecondAfterTheSave) {
+    CManagement* hub = EnterHub(0);
+    int runs = 0;
+    hub->RunUpdatePlayer([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1) << "nothing changed: at once";
+    EXPECT_TRUE(Requests().empty());
+
+    Edit(POSITIONS);
+    server->expect(1024).body(PositionsBody()).reply(1025, 0, Bytes().u8(0));
+    hub->RunUpdatePlayer([&runs] { ++runs; });
+    for (int i = 0; i < 600 && (server->stepsLeft() > 0 || net->m_nState != NET_STATE_IDLE); ++i) d->frames(1);
+    EXPECT_EQ(runs, 1) << "the action waits 0.2 s after the finish";
+    d->seconds(0.25);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(hub->HasPendingAction());
+    EXPECT_EQ(hub->CurrentTab(), 0) << "no switch after an action's save";
+}
+
+TEST_F(ManagementStage, AutoButtonLinesUpOrIsRefusedOrClosesThePanel) {
+    CManagement* hub = EnterHub(0);
+    stage::Node* autoButton = d->find("tm_autopoisition_btn");
+    ASSERT_NE(autoButton, nullptr);
+    // The preset panel open: the press only hides it.
+    hub->ShowFormationPreset();
+    d->tap(stage::TouchTarget(autoButton));
+    d->frames(1);
+    EXPECT_FALSE(hub->IsPresetShown());
+    // The list open: nothing.
+    Press("Formation");
+    d->seconds(0.2);
+    hub->tableCellTouched(hub->FormationTable(), hub->FormationTable()->cellAtIndex(3));
+    ASSERT_EQ(hub->SelectedFormation(), 3);
+    d->tap(stage::TouchTarget(autoButton));
+    d->frames(1);
+    EXPECT_EQ(hub->SelectedFormation(), 3);
+    Press("Formation");
+    d->seconds(0.2);
+    // 18 different players: the automatic line-up, formation 0.
+    d->tap(stage::TouchTarget(autoButton));
+    d->frames(1);
+    EXPECT_EQ(hub->SelectedFormation(), 0);
+    EXPECT_EQ(dynamic_cast<stage::LevelSprite*>(autoButton)->frame(), 0);
+}
