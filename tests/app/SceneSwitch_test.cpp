@@ -116,7 +116,7 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
         // screens built so far fill their layer on entering
-        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET;
+        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET || c.id == JQSCENE_MANAGER_HOME;
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
         } else if (!built) {
