@@ -41,14 +41,7 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ChatTick", "the chat library's bridge (R2X)"},
     {"CUISeams::PayRetryTries", "the purchase re-send counter (kept by the seam until the purchase road owns it)"},
     {"CUISeams::ResetUserSetting", "the home screen (CHome)"},
-    {"CUIKitSeams::ManagementItemsAttached", "the club management screen's items page"},
-    {"CUIKitSeams::ManagementGoNextScene", "the club management screen (CManagement)"},
-    {"CUIKitSeams::ManagementKeyBack", "the club management screen (CManagement)"},
-    {"CUIKitSeams::ManagementRunUpdatePlayer", "the club management screen (CManagement)"},
-    {"CUIKitSeams::ManagementPresetShown", "the club management screen's formation-preset panel (CManagement)"},
-    {"CUIKitSeams::ManagementHidePreset", "the club management screen's formation-preset panel (CManagement)"},
     {"CUIKitSeams::PlayerManagementReloadDate", "the player management screen (CPlayerManagement)"},
-    {"CUIKitSeams::ItemEquipRefreshItem", "the item equip screen (CItemEquip)"},
     {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
     {"CUIKitSeams::EnteranceKeyBack", "the match entrance screen (CEnterance)"},
     {"CUIKitSeams::ChatWindowVisible", "the chat window (R2X)"},
@@ -147,6 +140,27 @@ void InstallUIKitSeams() {
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
     };
     h.IsManagementScreen = [](stage::Node* node) { return dynamic_cast<CManagement*>(node) != nullptr; };
+    // The management hub, while it exists (the widgets only ask while it is their parent).
+    h.ManagementItemsAttached = [] { return CManagement::m_Inst && CManagement::m_Inst->IsItemsAttached(); };
+    h.ManagementGoNextScene = [](int value) {
+        if (CManagement::m_Inst) CManagement::m_Inst->GoNextScene(value);
+    };
+    h.ManagementKeyBack = [] {
+        if (CManagement::m_Inst) CManagement::m_Inst->keyBackClicked();
+    };
+    h.ManagementRunUpdatePlayer = [](std::function<void()> action) {
+        if (CManagement::m_Inst)
+            CManagement::m_Inst->RunUpdatePlayer(std::move(action));
+        else if (action)
+            action();
+    };
+    h.ManagementPresetShown = [] { return CManagement::m_Inst && CManagement::m_Inst->IsPresetShown(); };
+    h.ManagementHidePreset = [] {
+        if (CManagement::m_Inst) CManagement::m_Inst->SetPresetHideRequest();
+    };
+    h.ItemEquipRefreshItem = [] {
+        if (CManagement::m_Inst && CManagement::m_Inst->GetItemEquip()) CManagement::m_Inst->RefreshItemsPage();
+    };
     h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
 }
 

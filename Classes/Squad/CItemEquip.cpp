@@ -5,3 +5,11 @@ CItemEquip* CItemEquip::create() {
     layer->autorelease();
     return layer;
 }
+
+void CItemEquip::RefreshItem() {
+    m_Calls.push_back("refresh");
+}
+
+void CItemEquip::TutorialFunc0() {
+    m_Calls.push_back("tutorial0");
+}

@@ -1,10 +1,22 @@
 #pragma once
-// The item equipment screen: the screen layer of CItemEquipScene. It has no content in this build and enters empty.
+// The items page of the management hub (tab 2), also the screen layer of CItemEquipScene. This build carries the
+// page's frame: the flag that the position items changed (the hub saves them with the position-item request when
+// the tab is left) and the refresh the top bar and the popups call after an item was used.
+
+#include <string>
+#include <vector>
 
 #include "stage/Layer.h"
 
 class CItemEquip : public stage::Layer {
 public:
-    // Autoreleased.
+    // Autoreleased (the stand-alone scene).
     static CItemEquip* create();
+
+    void RefreshItem();
+    void TutorialFunc0();
+
+    // The equipped position items changed since the last save.
+    bool m_bChangePositionItem = false;
+    std::vector<std::string> m_Calls;  // "refresh", "tutorial0"
 };

@@ -1,7 +1,9 @@
 #include "CManagementScene.h"
 
 #include "CManagement.h"
+#include "CTraining.h"
 #include "stage/Engine.h"
+#include "stage/Layer.h"
 #include "stage/Transition.h"
 
 void CManagementScene::runScene() {
@@ -10,5 +12,12 @@ void CManagementScene::runScene() {
 }
 
 void CManagementScene::LoadResources() {
-    addChild(CManagement::create());
+    stage::Layer* layer = stage::Layer::create();
+    addChild(layer);
+    CManagement::GetInstance()->InitManagementUI(layer);
+}
+
+void CManagementScene::RestoreScene() {
+    if (CManagement::m_Inst && CManagement::m_Inst->GetTraining())
+        CManagement::m_Inst->GetTraining()->RefreshTraining();
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The scene of JQSCENE_MANAGEMENT: holds CManagement, the club management screen, as child 0 and enters through a 0.5
-// s fade.
+// The scene of JQSCENE_MANAGEMENT: a plain layer (child 0) into which the management hub CManagement::m_Inst is
+// attached again on every visit; enters through a 0.5 s fade.
 
 #include "JQScene.h"
 
 class CManagementScene : public JQScene {
 public:
     void runScene() override;
-    // Creates the screen layer and adds it as child 0.
+    // Adds a plain layer and attaches the hub to it.
     void LoadResources();
+    // Back from the background: the training page refreshes its timer.
+    void RestoreScene() override;
 };

@@ -33,7 +33,7 @@ const SceneCase kScenes[] = {
     {JQSCENE_CHALLENGE, "CChallengeLeagueScene", "CChallengeLeague", 0.5},
     {JQSCENE_STRATEGY, "CStrategyScene", "CStrategy", 0.5},
     {JQSCENE_RANKING, "CRankingScene", "CRanking", 0.5},
-    {JQSCENE_MANAGEMENT, "CManagementScene", "CManagement", 0.5},
+    {JQSCENE_MANAGEMENT, "CManagementScene", "stage::Layer", 0.5},  // the management hub is attached into it
     {JQSCENE_RESULT, "CGameResultScene", "CGameResult", 0.5},
     {JQSCENE_SHOP, "CShopScene", "CShop", 0.5},
     {JQSCENE_LOGIN, "CLoginScene", "CLogin", 0.5},
@@ -116,8 +116,11 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
         // screens built so far fill their layer on entering
-        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET || c.id == JQSCENE_RANKING;
-        if (!built) {
+        const bool built = c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_MARKET || c.id == JQSCENE_MANAGER_HOME ||
+                           c.id == JQSCENE_RANKING;
+        if (c.id == JQSCENE_MANAGEMENT) {
+            EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
+        } else if (!built) {
             EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty";
         }
         from = next;

@@ -1,0 +1,7 @@
+#include "CFormationTableViewCell.h"
+
+CFormationTableViewCell* CFormationTableViewCell::create() {
+    auto* cell = new CFormationTableViewCell();
+    cell->autorelease();
+    return cell;
+}
