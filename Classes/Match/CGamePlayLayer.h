@@ -6,6 +6,7 @@
 // board asked for is kept here.
 
 #include <cstdint>
+#include <string>
 
 #include "stage/Layer.h"
 
@@ -20,8 +21,42 @@ namespace stage {
 class Sprite;
 }
 
+namespace stage {
+class TextLabel;
+}
+
+// What the play layer forwards to the match HUD above it (the HUD implements it; the play layer works without one).
+class IGamePlayHud {
+public:
+    virtual ~IGamePlayHud() = default;
+    virtual void SetGameTimer(int minutes, int seconds, bool highlight) = 0;
+    virtual void SetGameScore(int left, int right) = 0;
+    virtual void ChangeEmblem(int period) = 0;
+};
+
+// The commentary's text rules, kept apart so they can be checked on their own.
+namespace commentary {
+// Puts minute and second into a headline row. Only integer conversions (flags, width and precision allowed,
+// d i u) and "%%" are read; any other '%' stays text, and a conversion past the two values reads 0.
+std::string FormatClock(const std::string& row, int minute, int second);
+// The events that pass at match speed 1 and 2.
+bool PassesAtSpeed(int event, int speed);
+struct EventRow {
+    int first = -1;         // first row of the range (or the headline row)
+    int count = 0;          // rows in the range; 0: no line
+    bool headline = false;  // formatted with minute and second
+    int icon = 0;           // 0 none, 1 ball, 2 shoe, 3 yellow card, 4 red card
+    uint32_t colour = 0xFFFFFF;
+    int banner = -1;  // 0 goal, 2 yellow card, 3 red card
+};
+EventRow RowOf(int event);
+}  // namespace commentary
+
 class CGamePlayLayer : public stage::Layer {
 public:
+    static constexpr int kCommentaryLines = 8;
+    static constexpr int kLastEventAtStart = 33;
+
     static CGamePlayLayer* create();
     CGamePlayLayer();
 
@@ -34,20 +69,59 @@ public:
     // A match picture of the sheet "Gameplay.pshs" by name, autoreleased.
     stage::Sprite* CreatePicture(const char* name);
 
+    void SetHud(IGamePlayHud* hud) { m_pHud = hud; }
+    // The HUD's period panel replaces the play layer's own (before the board is created; the board reads it then).
+    void UsePeriodPanel(CResultAlarmLayer* panel);
+    IGamePlayHud* GetHud() const { return m_pHud; }
+
     void SetTimer(int minutes, int seconds, bool endOfPeriod);
     // Goals of the side attacking +x first.
     void SetScore(int first, int second);
     void SetPPLKickOffAni(int side);
+    // Ends the banner that plays (its sequence's end): the next banner may start.
+    void EndBanner();
+    static constexpr double kBannerSeconds = 1.0;
+    bool IsBannerPlaying() const { return m_bBannerPlaying; }
+    // 0 normal, 1 fast, 2 skip.
+    void SetFastGame(int speed);
+    // Shows and enables this layer and the strategy panel, or hides and disables them (the match pauses).
+    void SetDisable(bool enable);
+    // The strategy panel's observer: writes the choice into the board's copy of the user's club only.
+    void changeStrategy(int kind, int choice);
+    // Team 0's share of possession in per cent, from the three counters of both records.
+    static int PossessionPercent(const int32_t own[3], const int32_t other[3]);
     void SetPlayerCard(int side, CJqPlayer* player, bool force, bool animate);
     bool IsNowPlayerCard(int side, const CJqPlayer* player) const;
     // slot: eNameType 0..11; a copy of the text is kept (cut to 63 bytes).
     void SetCommentaryName(int slot, const char* text);
     void SetCommentary(int screenSide, int minute, int second, int code, int emblem);
+    // The text with the first occurrence of each placeholder, in slot order, replaced by that slot's name.
+    std::string GetConversionCommantary(const std::string& text) const;
+    void InitCommentary();
+
+    struct CommentaryLine {
+        std::string text;
+        int side = 0;
+        int height = 50;
+        int event = -1;
+        uint32_t colour = 0xFFFFFF;
+        bool icon = false;
+        bool separator = true;
+        stage::TextLabel* label = nullptr;  // held by the panel's content node
+        stage::Node* iconNode = nullptr;
+        stage::Node* separatorNode = nullptr;
+    };
+    int CommentaryCount() const { return m_nLines; }
+    // slot 0 = newest.
+    const CommentaryLine& CommentaryAt(int slot) const { return m_Line[slot]; }
+    stage::Node* CommentaryPanel() const { return m_pCommentaryContent; }
+    // The commentary's own row draws (kept off the match stream, so a match plays the same with or without texts).
+    void SeedCommentary(uint32_t seed) { m_nCommentarySeed = seed; }
     // Rebinds the pitch players of the pending substitutions to their incoming cards.
     void ApplyChangePlayer();
     // Rebinds team 0's slots to the cards now playing in them.
     void ReloadPlayer();
-    void ChangeEmblem(int period) { m_nEmblemPeriod = period; }
+    void ChangeEmblem(int period);
     void SetSimulResultMode(bool on) { m_bResultOnly = on ? 1 : 0; }
 
     int m_nSpeed = 0;              // 0 normal, 1 fast, 2 skip
@@ -65,11 +139,24 @@ public:
     bool m_bTimerEnd = false;
     int m_nScore[2] = {};
     int m_nKickOffAnis = 0;
-    const CJqPlayer* m_pCard[2] = {};  // player in each side's card
+    int m_nBanners = 0;                // banners started (kick-off, goal, cards)
+    const CJqPlayer* m_pCard[2] = {};  // player in each card slot (0 left, 1 right)
+    stage::Node* m_pCardNode[2] = {};  // the two HUD card layers (children of this layer)
     int m_nCommentaries = 0;
-    int m_nLastCommentary = -1;
+    int m_nLastCommentary = kLastEventAtStart;
     int m_nEmblemPeriod = 0;
 
 private:
+    int CardSlotOf(int side, const CJqPlayer* player) const;
+    int DrawCommentaryRow(int count);
+    void StartBanner();
+    void AddCommentaryNodes(CommentaryLine& line);
+
     CGameBoard* m_pBoard = nullptr;  // held by its container child
+    IGamePlayHud* m_pHud = nullptr;  // not owned
+    bool m_bBannerPlaying = false;
+    CommentaryLine m_Line[kCommentaryLines];
+    int m_nLines = 0;
+    stage::Node* m_pCommentaryContent = nullptr;  // child of this layer
+    uint32_t m_nCommentarySeed = 1;
 };

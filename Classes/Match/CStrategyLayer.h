@@ -13,6 +13,10 @@ public:
     // The same for the hide button.
     void SetDisableHideBtn(bool takesTouches) { m_bHideTakesTouches = takesTouches; }
 
+    // Transition time scale by match speed: 1.0, 0.25, 0.125.
+    void SetActTimeRate(int speed) { m_fActTimeRate = speed <= 0 ? 1.0f : speed == 1 ? 0.25f : 0.125f; }
+
+    float m_fActTimeRate = 1.0f;
     bool m_bTakesTouches = true;
     bool m_bHideTakesTouches = true;
 };

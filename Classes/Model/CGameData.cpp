@@ -93,6 +93,27 @@ void CGameData::SetMatchRecord(const tagRecordTeam* own, const tagRecordTeam* op
     if (opponent) team_record[1] = *opponent;
 }
 
+int CGameData::GetReservedPartnerPlayerIdx(int side, uint32_t serial) const {
+    if (side < 0 || side > 1) return -1;
+    bool found = false;
+    uint32_t partner = 0;
+    for (const auto& change : pending_changes[side]) {
+        if (change.first == serial) {
+            partner = change.second;
+            found = true;
+        } else if (change.second == serial) {
+            partner = change.first;
+            found = true;
+        }
+    }
+    if (!found) return -1;
+    const tagTeamInfo& club = side == 0 ? my_match_team : opp_match_team;
+    const size_t n = std::min<size_t>(club.squad.size(), 18);
+    for (size_t i = 0; i < n; ++i)
+        if (club.squad[i].player_seq == partner) return static_cast<int>(i);
+    return -1;
+}
+
 void CGameData::SetChangePlayer(int club, uint32_t out, uint32_t in) {
     if (club < 0 || club > 1) return;
     auto& pending = pending_changes[club];

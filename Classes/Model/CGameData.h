@@ -42,6 +42,10 @@ public:
     void SetMatchRecord(const tagRecordTeam* own, const tagRecordTeam* opponent);
     // Records the exchange of card serial `out` for `in` in club 0 (own) or 1; at most three per match.
     void SetChangePlayer(int club, uint32_t out, uint32_t in);
+    // The partner of card `serial` in club `side`'s pending changes, as a squad index of that club's match copy
+    // (its first 18 cards); the last pair holding the serial wins. -1 when it is in no pending pair or the partner
+    // is not among the cards.
+    int GetReservedPartnerPlayerIdx(int side, uint32_t serial) const;
     // Moves the own club's starter records to their cards' new squad indexes after a swap.
     void SortRecordPlayer(const tagTeamInfo& team);
     void SetTouchLock(bool flag) { touch_lock = flag ? 1 : 0; }

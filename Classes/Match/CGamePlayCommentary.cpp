@@ -1,0 +1,243 @@
+// The commentary panel of the play layer: one line per commentary event the board raises, picked from the
+// commentary table, with the names of the players and clubs involved put into its placeholders. The newest line
+// sits at the top; at most eight lines are kept.
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CGamePlayLayer.h"
+#include "GVXLLoader.h"
+#include "stage/Actions.h"
+#include "stage/Sprite.h"
+#include "stage/TextLabel.h"
+
+namespace commentary {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// Event code -> rows, headline, icon, colour, banner. Codes not listed have no line.
+struct EventEntry {
+    int code;
+    EventRow row;
+};
+constexpr EventEntry kEvents[] = {
+    {0, {14, 1, true, 1, 0x00C0FF, 0}},   {1, {15, 1, true, 2, 0x186499, -1}},  {2, {21, 1, false, 0, kWhite, -1}},
+    {3, {22, 9, false, 0, kWhite, -1}},   {4, {31, 4, false, 0, kWhite, -1}},   {5, {35, 2, false, 0, kWhite, -1}},
+    {6, {37, 6, false, 0, kWhite, -1}},   {7, {43, 6, false, 0, kWhite, -1}},   {8, {49, 9, false, 0, kWhite, -1}},
+    {9, {58, 3, false, 0, kWhite, -1}},   {10, {61, 2, false, 0, kWhite, -1}},  {11, {63, 6, false, 0, kWhite, -1}},
+    {12, {69, 2, false, 0, kWhite, -1}},  {13, {71, 7, false, 0, kWhite, -1}},  {14, {78, 4, false, 0, kWhite, -1}},
+    {15, {82, 5, false, 0, kWhite, -1}},  {16, {18, 1, true, 3, 0xFFEA00, 2}},  {17, {19, 1, true, 4, 0xFF0000, 3}},
+    {18, {96, 4, false, 0, kWhite, -1}},  {19, {100, 2, false, 0, kWhite, -1}}, {20, {102, 3, false, 0, kWhite, -1}},
+    {21, {105, 3, false, 0, kWhite, -1}}, {22, {108, 2, false, 0, kWhite, -1}}, {23, {110, 4, false, 0, kWhite, -1}},
+    {24, {114, 2, false, 0, kWhite, -1}}, {25, {17, 1, true, 0, kWhite, -1}},   {26, {119, 1, false, 0, kWhite, -1}},
+    {27, {120, 2, false, 0, kWhite, -1}}, {28, {122, 2, false, 0, kWhite, -1}}, {29, {124, 3, false, 0, kWhite, -1}},
+    {30, {127, 4, false, 0, kWhite, -1}}, {31, {131, 3, false, 0, kWhite, -1}}, {32, {134, 1, false, 0, kWhite, -1}},
+    {33, {135, 1, false, 0, kWhite, -1}}, {34, {136, 3, false, 0, kWhite, -1}},
+};
+
+constexpr int kPassingAtSpeed[] = {0, 1, 2, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 32, 33};
+
+constexpr const char* kPlaceholders[NAME_SLOT_COUNT] = {
+    "@goal_Pname",  "@assist_Pname", "@change_outPname", "@change_inPname", "@injury_Pname",    "@card_yPname",
+    "@card_rPname", "@goal_Tname",   "@change_Tname",    "@doer_Pname",     "@recipient_Pname", "@ownership_Tname",
+};
+
+constexpr float kPanelWidth = 569;
+constexpr float kLinePitch = 40;  // 60 - 20
+constexpr float kContentHeight = 9 * kLinePitch - kLinePitch / 2;
+constexpr double kSlide = 0.15;
+
+}  // namespace
+
+std::string FormatClock(const std::string& row, int minute, int second) {
+    const int values[2] = {minute, second};
+    int used = 0;
+    std::string out;
+    size_t i = 0;
+    while (i < row.size()) {
+        if (row[i] != '%') {
+            out += row[i++];
+            continue;
+        }
+        if (i + 1 < row.size() && row[i + 1] == '%') {
+            out += '%';
+            i += 2;
+            continue;
+        }
+        // %[flags][width][.precision](d|i|u); anything else is left as it stands.
+        size_t j = i + 1;
+        while (j < row.size() && std::strchr("-+ 0#", row[j]) != nullptr) ++j;
+        while (j < row.size() && std::isdigit(static_cast<unsigned char>(row[j]))) ++j;
+        if (j < row.size() && row[j] == '.') {
+            ++j;
+            while (j < row.size() && std::isdigit(static_cast<unsigned char>(row[j]))) ++j;
+        }
+        if (j < row.size() && (row[j] == 'd' || row[j] == 'i' || row[j] == 'u') && j - i <= 12) {
+            std::string spec = row.substr(i, j - i) + 'd';
+            if (spec.find('#') != std::string::npos) spec.erase(spec.find('#'), 1);
+            const int value = used < 2 ? values[used] : 0;
+            ++used;
+            char buf[64];
+            std::snprintf(buf, sizeof buf, spec.c_str(), value);
+            out += buf;
+            i = j + 1;
+        } else {
+            out += row[i++];
+        }
+    }
+    return out;
+}
+
+bool PassesAtSpeed(int event, int speed) {
+    if (speed <= 0) return true;
+    for (int e : kPassingAtSpeed)
+        if (e == event) return true;
+    return false;
+}
+
+EventRow RowOf(int event) {
+    for (const EventEntry& e : kEvents)
+        if (e.code == event) return e.row;
+    return EventRow{};
+}
+
+}  // namespace commentary
+
+std::string CGamePlayLayer::GetConversionCommantary(const std::string& text) const {
+    std::string out = text;
+    for (int slot = 0; slot < NAME_SLOT_COUNT; ++slot) {
+        const char* key = commentary::kPlaceholders[slot];
+        const size_t at = out.find(key);
+        if (at == std::string::npos) continue;
+        out.replace(at, std::strlen(key), m_szName[slot]);
+    }
+    return out;
+}
+
+void CGamePlayLayer::InitCommentary() {
+    if (m_pCommentaryContent) m_pCommentaryContent->removeFromParent(true);
+    m_pCommentaryContent = stage::Node::create();
+    m_pCommentaryContent->setName("commentary");
+    m_pCommentaryContent->setContentSize(stage::Size(commentary::kPanelWidth, commentary::kContentHeight));
+    m_pCommentaryContent->setPosition(0, 0);
+    addChild(m_pCommentaryContent, 3);
+    for (CommentaryLine& line : m_Line) line = CommentaryLine{};
+    m_nLines = 0;
+    m_nLastCommentary = kLastEventAtStart;
+}
+
+int CGamePlayLayer::DrawCommentaryRow(int count) {
+    // A small generator of its own: the match's random stream is left as the match drew it.
+    m_nCommentarySeed = m_nCommentarySeed * 1103515245u + 12345u;
+    return count > 0 ? static_cast<int>((m_nCommentarySeed >> 16) % static_cast<uint32_t>(count)) : 0;
+}
+
+void CGamePlayLayer::AddCommentaryNodes(CommentaryLine& line) {
+    if (!m_pCommentaryContent) return;
+    const float cw = commentary::kPanelWidth;
+    const float top = commentary::kContentHeight;
+    const float d = line.side == 0 ? -1.0f : 1.0f;
+    const float half = cw / 2;  // visible width of the panel's screen strip
+    if (line.icon) {
+        stage::Sprite* icon = stage::Sprite::create();
+        icon->setName("commentary_icon");
+        icon->setTag(240);
+        icon->setPosition(cw / 2 + d * (half - 25 + cw), top);
+        m_pCommentaryContent->addChild(icon, 3);
+        icon->runAction(stage::act::moveBy(commentary::kSlide, stage::Point(-d * cw, 0)));
+        line.iconNode = icon;
+    }
+    if (line.separator) {
+        stage::Sprite* sep = stage::Sprite::create();
+        sep->setName("gp_txtline");
+        sep->setTag(260);
+        sep->setFlipX(line.side == 1);
+        sep->setPosition(cw / 2, top - 20);
+        m_pCommentaryContent->addChild(sep, 3);
+        line.separatorNode = sep;
+    }
+    stage::TextLabel* label = stage::TextLabel::create(line.text, "fonts/DFYuanW7-GBK.ttf", 18);
+    label->setTag(200);
+    label->setHorizontalAlignment(line.side == 0 ? stage::HAlign::Left : stage::HAlign::Right);
+    label->setAnchorPoint(stage::Point(line.side == 0 ? 0.0f : 1.0f, 0.5f));
+    label->setColor(stage::Color3{static_cast<uint8_t>(line.colour >> 16), static_cast<uint8_t>(line.colour >> 8),
+                                  static_cast<uint8_t>(line.colour)});
+    const bool coloured = line.colour != commentary::kWhite;
+    label->setPosition(cw / 2 + d * (half - (line.icon ? 30.0f : 10.0f) + cw), top);
+    m_pCommentaryContent->addChild(label, 3);
+    label->runAction(
+        stage::act::moveTo(commentary::kSlide, stage::Point(cw / 2 + d * (half - (coloured ? 20.0f : 10.0f)), top)));
+    line.label = label;
+}
+
+void CGamePlayLayer::SetCommentary(int screenSide, int minute, int second, int code, int emblem) {
+    ++m_nCommentaries;
+    if (!commentary::PassesAtSpeed(code, m_nSpeed)) return;
+    const int previous = m_nLastCommentary;
+    m_nLastCommentary = code;
+    const commentary::EventRow row = commentary::RowOf(code);
+    if (row.count == 0) return;
+
+    const int r = row.headline ? row.first : row.first + DrawCommentaryRow(row.count);
+    CGameData* data = CGameData::sharedGameData();
+    GVXLLoader* table = data ? data->commentary_table.get() : nullptr;
+    const char* raw = table && r < table->GetY() ? table->GetChar(0, r) : nullptr;
+    if (!raw || !*raw) return;  // a row the table lacks adds no line
+
+    if (row.banner >= 0 && !m_bBannerPlaying) {
+        (void)emblem;
+        StartBanner();
+        if (m_pBoard) {
+            m_pBoard->NowPlaySound(2029, false, 0);
+            m_pBoard->ReserveSound(row.banner == 0 ? 1 : row.banner);
+        }
+    }
+
+    // The clock goes into the row first; the names come after and are never read as a format.
+    const std::string base = row.headline ? commentary::FormatClock(raw, minute, second) : std::string(raw);
+    CommentaryLine line;
+    line.text = GetConversionCommantary(base);
+    line.side = screenSide == 1 ? 1 : 0;
+    line.event = code;
+    line.colour = row.colour;
+    line.icon = row.icon != 0;
+    const bool joined = code == MSG_GOAL && previous == MSG_ASSIST;
+    line.height = joined ? 25 : 50;
+    line.separator = !joined;
+
+    if (m_nLines == kCommentaryLines) {
+        CommentaryLine& oldest = m_Line[kCommentaryLines - 1];
+        for (stage::Node* n : {static_cast<stage::Node*>(oldest.label), oldest.iconNode, oldest.separatorNode})
+            if (n) n->removeFromParent(true);
+    } else {
+        ++m_nLines;
+    }
+    for (int k = m_nLines - 1; k > 0; --k) m_Line[k] = m_Line[k - 1];
+
+    const bool sliding = m_nLines > 1 && m_Line[1].label && m_Line[1].label->numberOfRunningActions() > 0;
+    m_Line[0] = line;
+    AddCommentaryNodes(m_Line[0]);
+
+    // Older lines move down by the new line's height (or straight to their targets when the last slide runs).
+    float target = commentary::kContentHeight;
+    for (int k = 1; k < m_nLines; ++k) {
+        target -= static_cast<float>(m_Line[k - 1].height);
+        CommentaryLine& older = m_Line[k];
+        for (stage::Node* n : {static_cast<stage::Node*>(older.label), older.iconNode, older.separatorNode}) {
+            if (!n) continue;
+            n->setTag(n == older.label ? 200 + k : n == older.iconNode ? 240 + k : 260 + k);
+            if (sliding) {
+                n->stopAllActions();
+                const float y = n == older.separatorNode ? target - 20 : target;
+                n->runAction(stage::act::moveTo(commentary::kSlide, stage::Point(n->position().x, y)));
+            } else {
+                n->runAction(stage::act::moveBy(commentary::kSlide, stage::Point(0, -static_cast<float>(line.height))));
+            }
+        }
+    }
+}
