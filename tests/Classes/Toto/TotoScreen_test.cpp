@@ -295,6 +295,7 @@ TEST_F(TotoScreen, BetRaisesTheDrawAndUpdatesThePanel) {
     EXPECT_FALSE(d->keyboardShown());
     EXPECT_EQ(Popup()->Amount(1), 100);
     EXPECT_EQ(Popup()->PayoutLabel(1)->string(), "1,800");
+    d->seconds(0.3);  // the scale-in has ended
     Screenshot("toto", "bet_popup_with_bet");
 
     TapNode(Popup()->GetLoader()->sprite("Batting1"));
@@ -302,6 +303,7 @@ TEST_F(TotoScreen, BetRaisesTheDrawAndUpdatesThePanel) {
     EXPECT_TRUE(Popup()->IsBusy());
     EXPECT_EQ(Popup()->GetNotice()->AmountLabel()->string(), "x100");
     EXPECT_EQ(Popup()->GetNotice()->PayoutLabel()->string(), "1,800");
+    d->seconds(0.3);  // the scale-in has ended
     Screenshot("toto", "bet_notice");
 
     server->expect(API_JQ_CS_PROGRESS_BATTING)
@@ -331,6 +333,7 @@ TEST_F(TotoScreen, FreshBetOnTeamOneAndItsChecks) {
     m.win1Odd = 235;
     EnterWith({m});
     TapNode(Sprite(0, "Button"));
+    d->seconds(0.3);  // the scale-in has ended
     Screenshot("toto", "bet_popup_fresh");
     // No amount: 2090002, nothing sent.
     TapNode(Popup()->GetLoader()->sprite("Batting0"));
