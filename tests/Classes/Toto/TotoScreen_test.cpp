@@ -397,3 +397,18 @@ TEST_F(TotoScreen, PurchaseResultWithPayInfoOpensTheNotice) {
     EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
 }
+
+TEST_F(TotoScreen, ListAnsweredInALaterFrameBuildsOnlyThen) {
+    net->send_ready = false;  // the request waits in the queue
+    EnterWith({Match(1, 0), Match(2, 3)});
+    EXPECT_EQ(toto->State(), TOTO_STATE_WAIT_LIST);
+    EXPECT_EQ(toto->GetLoader(), nullptr);
+    ASSERT_NE(CConnectLoadingUI::m_Inst, nullptr);
+    EXPECT_TRUE(CConnectLoadingUI::m_Inst->m_bShown);
+    net->send_ready = true;
+    d->frames(8);
+    EXPECT_EQ(toto->State(), TOTO_STATE_IDLE);
+    EXPECT_EQ(toto->Panels().size(), 2u);
+    EXPECT_FALSE(CConnectLoadingUI::m_Inst->m_bShown);
+    ExpectServerDone();
+}
