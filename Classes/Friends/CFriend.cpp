@@ -11,6 +11,7 @@
 #include "CGameData.h"
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
@@ -19,13 +20,16 @@
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "NetPacketIds.h"
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
 #include "stage/Actions.h"
+#include "stage/Dict.h"
 #include "stage/Ease.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "stage/NotificationCenter.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 #include "stage/Touch.h"
@@ -51,6 +55,12 @@ constexpr int kTextNoBallLeft = 1210019;
 constexpr int kTextLevelTooLow = 1210027;
 constexpr int kTextOtherError = 993004;
 constexpr int kTextTeamwork = 7010047;
+constexpr int kTextPurchaseArrived = 991003;
+constexpr int kTextKakaoInvite = 6110004;
+constexpr int kTextKakaoMissing = 6110005;
+constexpr int kNoticeZ = 900;
+constexpr int kShopSubTab = 4;
+constexpr const char* kKakaoNotification = "IsKakaoAvailable";
 constexpr int kLowestMatchLevel = 5;  // a friend match needs a level above this
 
 // The error texts of the screen's own replies; any other code of them shows kTextOtherError.
@@ -173,6 +183,8 @@ void CFriend::onEnter() {
     m_bRecvDone = false;
     m_nRecvID = 0;
     CUIKitSeams::AttachMissionPopup(this, kMissionToastZ);
+    stage::NotificationCenter::shared().addObserver(
+        this, [this](stage::Object* payload) { IsKakaoAvailable(payload); }, kKakaoNotification);
 
     if (data->prev_scene == JQSCENE_RESULT) {
         const int teamwork = CClubInfoManager::sharedClubInfoManager()->my_team.team_work;
@@ -186,6 +198,7 @@ void CFriend::onEnter() {
 
 void CFriend::onExit() {
     if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
+    stage::NotificationCenter::shared().removeObserver(this, kKakaoNotification);
     if (m_bScheduled) {
         unschedule(&CFriend::Update);
         m_bScheduled = false;
@@ -756,4 +769,40 @@ void CFriend::keyBackClicked() {
     if (engine.runningScene() != g_pJqScene || !isRunning()) return;
     if (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning()) return;
     GoHome();
+}
+
+// ---- the purchase notice and the KakaoTalk invitation ----------------------------------------------------------
+
+void CFriend::EventOpenOKPopup(float) {
+    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextPurchaseArrived, this, &CFriend::EventExistPuchaseNoticePopup,
+                                               true, kNoticeZ, false);
+}
+
+void CFriend::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
+    if (OverlayShown()) return;
+    stage::LevelSprite* sprite = record->levelSprite();
+    if (sprite) {
+        sprite->setFrame(0);
+        if (sprite->uniqueName() == "OK") CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
+    }
+    if (!IsTouchInside(record)) return;
+    CPopupNoticeUI::GetInstance()->DisablePopUp(false);
+    CGameData* data = CGameData::sharedGameData();
+    data->scene_arg = kShopSubTab;
+    data->prev_scene = data->next_scene;
+    data->next_scene = JQSCENE_SHOP;
+    if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
+    JqPlaySound(kClick, false, 0);
+}
+
+void CFriend::IsKakaoAvailable(stage::Object* object) {
+    auto* dict = dynamic_cast<stage::Dict*>(object);
+    if (!dict || dict->getString("value") != "true") {
+        Toast(kTextKakaoMissing);
+        return;
+    }
+    CYvNet& net = Net();
+    const std::string club = CClubInfoManager::sharedClubInfoManager()->my_team.team_name;
+    std::string text = FillFirst(FillFirst(GetStringData(kTextKakaoInvite), club), club);
+    PlatformBridge::sendKakaoLink(text, net.member_no, net.market_url, net.market_url);
 }

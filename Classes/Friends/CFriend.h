@@ -15,6 +15,7 @@
 
 namespace stage {
 class LevelLoader;
+class Object;
 class LevelSprite;
 class TextLabel;
 struct TouchRecord;
@@ -70,6 +71,11 @@ public:
     void EventListButtonUp(stage::TouchRecord* record);
     void EventBottomButtonDown(stage::TouchRecord* record);
     void EventBottomButtonUp(stage::TouchRecord* record);
+
+    void EventOpenOKPopup(float dt);
+    void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
+    // Observer of "IsKakaoAvailable": a dictionary whose "value" is "true" when KakaoTalk can be used.
+    void IsKakaoAvailable(stage::Object* object);
 
     // For the suites.
     int GetTab() const { return m_nTab; }

@@ -15,7 +15,11 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "ScreenStage.h"
+#include "stage/Dict.h"
+#include "stage/JavaBridge.h"
 #include "stage/LevelLoader.h"
+#include "stage/NotificationCenter.h"
+#include "stage/Text.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
 #include "stage/TextLabel.h"
@@ -351,6 +355,31 @@ TEST_F(FriendStage, TabsSwitchInTheNextFrameAndTheBackKeyGoesHome) {
     EXPECT_TRUE(RowOf(0)->GetLayer()->isVisible());
     d->back();
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
+
+TEST_F(FriendStage, KakaoAnswerSendsTheFilledLinkOrShowsTheToast) {
+    SetFriends(1);
+    std::snprintf(net->member_no, sizeof(net->member_no), "%s", "M-77");
+    std::snprintf(net->market_url, sizeof(net->market_url), "%s", "market://club");
+    EnterFriends(false);
+    d->java().clearCalls();
+    auto post = [](const char* value) {
+        stage::Dict* dict = stage::Dict::create();
+        dict->setString("value", value);
+        stage::NotificationCenter::shared().post("IsKakaoAvailable", dict);
+    };
+    post("true");
+    const std::vector<stage::JavaCallRecord> calls = d->java().callsTo("sendKakaoLink");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_GE(calls[0].args.size(), 1u);
+    const std::string* text = std::get_if<std::string>(&calls[0].args[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "Home Rovers invites you to play! Join Home Rovers on the pitch.");
+    ClearToast();
+    post("false");
+    d->frames(2);
+    EXPECT_EQ(ToastText(), GetStringData(6110005));
+    EXPECT_EQ(d->java().callsTo("sendKakaoLink").size(), 1u);
 }
 
 }  // namespace
