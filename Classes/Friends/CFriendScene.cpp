@@ -10,5 +10,7 @@ void CFriendScene::runScene() {
 }
 
 void CFriendScene::LoadResources() {
-    addChild(CFriend::create());
+    CFriend* screen = CFriend::create();
+    addChild(screen, 0, CFriend::kSceneTag);
+    screen->CallNetProcessLayerFriendListInfo();
 }

@@ -59,7 +59,7 @@ class WaitingProxy : public NetStage {
 protected:
     void SetUp() override {
         NetStage::SetUp();
-        EnterScene(JQSCENE_FRIEND);
+        EnterScene(JQSCENE_SETTING);  // a screen that sends nothing on entering
         screen = g_pJqScene->GetScreenLayer();
     }
     stage::Layer* screen = nullptr;

@@ -1,0 +1,385 @@
+// The friends screen against the scripted game server: the entry chain, the list rows, the gift ball, the friend
+// match start, deletion in edit mode, the mission refresh and the error routing.
+#include <string>
+#include <vector>
+
+#include "CClubInfoManager.h"
+#include "CConnectLoadingUI.h"
+#include "CFriend.h"
+#include "CFriendNode.h"
+#include "CGameData.h"
+#include "CPopupNoticeTopUI.h"
+#include "CYvNet.h"
+#include "GameStrings.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "PacketsIds.h"
+#include "ScreenStage.h"
+#include "stage/Dict.h"
+#include "stage/JavaBridge.h"
+#include "stage/LevelLoader.h"
+#include "stage/NotificationCenter.h"
+#include "stage/Text.h"
+#include "stage/LevelSprite.h"
+#include "stage/ScrollPane.h"
+#include "stage/TextLabel.h"
+#include "stage/TestDriver.h"
+
+namespace {
+
+using gameserver::Bytes;
+
+class FriendStage : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        if (HasFatalFailure()) return;
+        static_cast<CPacketsFriend::State&>(*net) = CPacketsFriend::State{};
+        net->mission_flg = false;
+        net->daily_mission_flg = false;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->InitMyClubInfo();
+        club->Level = 10;
+        std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->next_scene = JQSCENE_FRIEND;
+        data->prev_scene = JQSCENE_HOME;
+        data->scene_arg = 0;
+        ConnectAndLogin();
+    }
+    void TearDown() override {
+        m_friend = nullptr;
+        ScreenStage::TearDown();
+        CGameData::sharedGameData()->touch_lock = 0;
+    }
+
+    void SetFriends(int n, int giftBallsLeft = 5) {
+        net->friend_list.clear();
+        for (int i = 0; i < n; ++i) {
+            tagFriendListInfo f;
+            f.friend_seq = 5000 + i;
+            std::snprintf(f.friend_team_name, sizeof(f.friend_team_name), "Friend FC %d", i);
+            f.friend_emblem = static_cast<int16_t>(i % 5);
+            f.match_status = 3;
+            f.match_win = i;
+            f.match_draw = 1;
+            f.match_lose = 2;
+            f.rank_league_emblem = -1;
+            net->friend_list.push_back(f);
+        }
+        net->max_friend_count = 30;
+        net->max_gift_ball_count = 30;
+        net->now_gift_ball_count = giftBallsLeft;
+    }
+
+    // Scripts the entry chain 1542 -> 1560 -> 1562 with empty lists.
+    void ExpectEntryChain() {
+        server->expect(API_JQ_CS_RECOMMEND_FRIEND_LIST)
+            .body("")
+            .reply(API_JQ_CS_RECOMMEND_FRIEND_LIST + 1, 0, Bytes().s32(0));
+        server->expect(API_JQ_CS_REFRESH_INFO_GIFT_BALL)
+            .body("")
+            .reply(API_JQ_CS_REFRESH_INFO_GIFT_BALL + 1, 0, Bytes().s32(0).s32(7));
+        server->expect(API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST)
+            .body("")
+            .reply(API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST + 1, 0, Bytes().u8(0));
+    }
+
+    void EnterFriends(bool chain = true) {
+        if (chain)
+            ExpectEntryChain();
+        else
+            net->recommend_received = true;
+        JQScene* scene = Enter(JQSCENE_FRIEND);
+        ASSERT_NE(scene, nullptr);
+        m_friend = dynamic_cast<CFriend*>(scene->childByTag(CFriend::kSceneTag));
+        ASSERT_NE(m_friend, nullptr);
+        d->settle();
+        d->frames(10);
+    }
+
+    // The row that shows friend k.
+    CFriendNode* RowOf(int k) {
+        const int r = static_cast<int>(net->friend_list.size()) - 1 - k;
+        return m_friend->Rows()[static_cast<std::size_t>(r)];
+    }
+    bool TapRowButton(int k, const char* name) { return d->tap(stage::TouchTarget(RowOf(k)->GetLHSprite(name))); }
+    static std::string ToastText() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+    static void ClearToast() {
+        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+    }
+    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    void ExpectServerDone() {
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+    }
+    void Frames(int n = 20) { d->frames(n); }
+
+    CFriend* m_friend = nullptr;
+};
+
+TEST_F(FriendStage, EntryAsksTheThreeListsInTurnAndRebuildsTheTabOnShow) {
+    SetFriends(3);
+    EnterFriends();
+    ExpectServerDone();
+    EXPECT_TRUE(net->recommend_received);
+    EXPECT_EQ(net->todayGetBall_count, 7);
+    ASSERT_EQ(m_friend->Rows().size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        CFriendNode* row = RowOf(k);
+        EXPECT_TRUE(row->GetLayer()->isVisible());
+        EXPECT_EQ(row->NameLabel()->string(), net->friend_list[static_cast<std::size_t>(k)].friend_team_name);
+        EXPECT_EQ(row->GetLHSprite("VS")->tag(), 1000 + k);
+    }
+    // The first friend is the top row.
+    EXPECT_GT(RowOf(0)->GetLayer()->position().y, RowOf(2)->GetLayer()->position().y);
+    EXPECT_EQ(RowOf(1)->RecordLabel()->string(), "W   1  D   1  L   2");
+    EXPECT_EQ(m_friend->FriendCountLabel()->string(), "3");
+    EXPECT_EQ(m_friend->GiftBallLabel()->string(), "5");
+    EXPECT_FALSE(m_friend->GetScroll()->isTouchEnabled());
+    EXPECT_FALSE(OverlayUp());
+    Screenshot("friends", "tab0_three_friends");
+}
+
+TEST_F(FriendStage, NoRequestWhenTheRecommendationsAreLoadedAndAnEmptyListShowsTheNotice) {
+    SetFriends(0);
+    EnterFriends(false);
+    ExpectServerDone();
+    stage::LevelSprite* help = dynamic_cast<stage::LevelSprite*>(d->find("HelpText"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->frame(), 0);
+    EXPECT_EQ(m_friend->FriendCountLabel()->string(), "0");
+    Screenshot("friends", "tab0_empty");
+}
+
+TEST_F(FriendStage, SevenFriendsDoNotScrollEightDo) {
+    for (int n : {7, 8}) {
+        SetFriends(n);
+        EnterFriends(false);
+        EXPECT_EQ(m_friend->GetScroll()->isTouchEnabled(), n > 7) << n;
+        if (n == 8) Screenshot("friends", "tab0_eight_friends");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(FriendStage, GiftBallSendsTheFriendsSeqAndMarksTheRow) {
+    SetFriends(3, 2);
+    EnterFriends(false);
+    server->expect(API_JQ_CS_SEND_GIFT_BALL)
+        .body(Bytes().s32(5001))
+        .reply(API_JQ_CS_SEND_GIFT_BALL + 1, 0, Bytes().u8(0).s32(1).u8(0));
+    ASSERT_TRUE(TapRowButton(1, "BallButton"));
+    Frames();
+    ExpectServerDone();
+    EXPECT_EQ(RowOf(1)->GetLHSprite("BallButton")->frame(), 2);
+    EXPECT_TRUE(RowOf(1)->GetLHSprite("BallButton")->isTouchDisabled());
+    EXPECT_EQ(RowOf(1)->GetLHSprite("BallState")->frame(), 2);
+    EXPECT_EQ(net->friend_list[1].ball_status, 1);
+    EXPECT_EQ(m_friend->GiftBallLabel()->string(), "1");
+    EXPECT_FALSE(OverlayUp());
+}
+
+TEST_F(FriendStage, GiftBallWithNoneLeftIsRefusedWhateverRow) {
+    SetFriends(3, 0);
+    EnterFriends(false);
+    for (int k : {0, 2}) {
+        ClearToast();
+        ASSERT_TRUE(TapRowButton(k, "BallButton"));
+        Frames(4);
+        EXPECT_EQ(ToastText(), GetStringData(1210019)) << k;
+    }
+    ExpectServerDone();
+}
+
+TEST_F(FriendStage, FriendMatchNeedsALevelAboveFiveAndOpensTheEntrance) {
+    SetFriends(3);
+    CClubInfoManager::sharedClubInfoManager()->Level = 5;
+    EnterFriends(false);
+    ASSERT_TRUE(TapRowButton(2, "VS"));
+    Frames(4);
+    EXPECT_EQ(ToastText(), GetStringData(1210027));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_FRIEND);
+
+    CClubInfoManager::sharedClubInfoManager()->Level = 6;
+    CClubInfoManager::sharedClubInfoManager()->match_mode = 3;
+    ASSERT_TRUE(TapRowButton(2, "VS"));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 0);
+    EXPECT_EQ(net->other_seq, 5002);
+    EXPECT_EQ(net->match_friend_index, 2);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->match_mode, MATCH_FRIEND);
+}
+
+TEST_F(FriendStage, DeleteInEditModeErasesTheFriendAfterTheSlideAndResetsTheOffset) {
+    SetFriends(5);
+    EnterFriends(false);
+    ASSERT_TRUE(Tap("EditBtn"));
+    Frames(2);
+    EXPECT_TRUE(RowOf(3)->GetLHSprite("DeleteBtn")->isVisible());
+    EXPECT_FALSE(RowOf(3)->GetLHSprite("VS")->isVisible());
+    Screenshot("friends", "tab0_edit_mode");
+    server->expect(API_JQ_CS_DELETE_FRIEND).body(Bytes().s32(5003)).reply(API_JQ_CS_DELETE_FRIEND + 1, 0);
+    ASSERT_TRUE(TapRowButton(3, "DeleteBtn"));
+    Frames(60);
+    ExpectServerDone();
+    ASSERT_EQ(net->friend_list.size(), 4u);
+    for (const tagFriendListInfo& f : net->friend_list) EXPECT_NE(f.friend_seq, 5003);
+    EXPECT_EQ(m_friend->GetScroll()->contentOffset().y, 497.0f - 67.0f * 4);
+    EXPECT_EQ(m_friend->FriendCountLabel()->string(), "4");
+    int shown = 0;
+    for (CFriendNode* row : m_friend->Rows()) shown += row->GetLayer()->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 4);
+    // The rows stay in edit mode after the rebuild; leaving it gives the buttons back their touches.
+    EXPECT_TRUE(RowOf(0)->GetLHSprite("DeleteBtn")->isVisible());
+    ASSERT_TRUE(Tap("EditBtn"));
+    EXPECT_FALSE(RowOf(0)->GetLHSprite("VS")->isTouchDisabled());
+    EXPECT_FALSE(RowOf(0)->GetLayer()->position().x != 0);
+}
+
+// Reply errors on the screen's own replies and the text each one shows.
+TEST_F(FriendStage, ErrorsOnTheScreensRepliesShowTheirTextAndChangeNothing) {
+    struct Case {
+        int code;
+        int text;
+    };
+    const Case cases[] = {{-26, 1210025}, {-5, 993004}};
+    for (const Case& c : cases) {
+        SetFriends(3, 3);
+        EnterFriends(false);
+        server->expect(API_JQ_CS_SEND_GIFT_BALL).body(Bytes().s32(5000)).reply(API_JQ_CS_SEND_GIFT_BALL + 1, c.code);
+        ASSERT_TRUE(TapRowButton(0, "BallButton"));
+        Frames();
+        ExpectServerDone();
+        EXPECT_EQ(ToastText(), GetStringData(c.text)) << c.code;
+        EXPECT_FALSE(OverlayUp());
+        EXPECT_EQ(RowOf(0)->GetLHSprite("BallButton")->frame(), 0);
+        EXPECT_EQ(net->friend_list.size(), 3u);
+        TearDown();
+        SetUp();
+    }
+}
+
+// An error on a reply the screen did not ask for (the purchase-result poll) records nothing and keeps the tab
+// rebuild that is due.
+TEST_F(FriendStage, AnErrorOnAnotherReplyLeavesTheScreensWaitAlone) {
+    SetFriends(2);
+    EnterFriends(false);
+    ClearToast();
+    m_friend->InitFirstTab(0);
+    ASSERT_EQ(m_friend->GetNextTab(), 0);
+    m_friend->OnNetError(1803, -1);
+    EXPECT_EQ(m_friend->GetNextTab(), 0);
+    d->frames(3);
+    EXPECT_EQ(ToastText(), "");
+    EXPECT_EQ(m_friend->GetNextTab(), -1);  // rebuilt
+
+    m_friend->InitFirstTab(0);
+    m_friend->OnNetError(API_JQ_CS_SEND_GIFT_BALL + 1, -1);
+    EXPECT_EQ(m_friend->GetNextTab(), -1);
+    d->frames(2);
+    EXPECT_EQ(ToastText(), GetStringData(993004));
+}
+
+// A gift ball confirmed by 1547 stays confirmed when the mission refresh after it fails: the toast shows, then the
+// row is marked as after the mission reply.
+TEST_F(FriendStage, AFailedMissionRefreshStillActsOnTheConfirmedGiftBall) {
+    SetFriends(3, 4);
+    EnterFriends(false);
+    server->expect(API_JQ_CS_SEND_GIFT_BALL)
+        .body(Bytes().s32(5002))
+        .reply(API_JQ_CS_SEND_GIFT_BALL + 1, 0, Bytes().u8(1).s32(3).u8(0));
+    server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_CS_INFO_MISSION + 1, -5);
+    ASSERT_TRUE(TapRowButton(2, "BallButton"));
+    Frames();
+    ExpectServerDone();
+    EXPECT_EQ(ToastText(), GetStringData(993004));
+    EXPECT_EQ(RowOf(2)->GetLHSprite("BallButton")->frame(), 2);
+    EXPECT_EQ(m_friend->GiftBallLabel()->string(), "3");
+    EXPECT_FALSE(OverlayUp());
+}
+
+TEST_F(FriendStage, TheDailyMissionFlagAsksTheDailyListBeforeTheGiftBallIsShown) {
+    SetFriends(3, 4);
+    EnterFriends(false);
+    server->expect(API_JQ_CS_SEND_GIFT_BALL)
+        .body(Bytes().s32(5000))
+        .reply(API_JQ_CS_SEND_GIFT_BALL + 1, 0, Bytes().u8(0).s32(3).u8(1));
+    server->expect(API_JQ_CS_INFO_DAILY_MISSION).body("").reply(API_JQ_CS_INFO_DAILY_MISSION + 1, 0, Bytes().s32(0));
+    ASSERT_TRUE(TapRowButton(0, "BallButton"));
+    Frames();
+    ExpectServerDone();
+    EXPECT_EQ(RowOf(0)->GetLHSprite("BallButton")->frame(), 2);
+    EXPECT_EQ(ToastText(), "");
+}
+
+TEST_F(FriendStage, TeamworkToastOnlyAfterTheMatchResult) {
+    struct Case {
+        int teamwork;
+        bool toast;
+    };
+    for (const Case c : {Case{58, true}, Case{55, false}, Case{80, false}}) {
+        SetFriends(1);
+        CClubInfoManager::sharedClubInfoManager()->my_team.team_work = static_cast<uint8_t>(c.teamwork);
+        CGameData::sharedGameData()->prev_scene = JQSCENE_RESULT;
+        ClearToast();
+        EnterFriends(false);
+        const std::string text = ToastText();
+        EXPECT_EQ(text.find(std::to_string(c.teamwork)) != std::string::npos && !text.empty(), c.toast)
+            << c.teamwork << " " << text;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(FriendStage, TabsSwitchInTheNextFrameAndTheBackKeyGoesHome) {
+    SetFriends(2);
+    EnterFriends(false);
+    ASSERT_TRUE(Tap("Tab2"));
+    d->frames(2);
+    EXPECT_EQ(m_friend->GetTab(), 2);
+    stage::LevelSprite* help = dynamic_cast<stage::LevelSprite*>(d->find("HelpText"));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->frame(), 2);
+    Screenshot("friends", "tab2_no_gift_balls");
+    ASSERT_TRUE(Tap("Tab0"));
+    d->frames(2);
+    EXPECT_EQ(m_friend->GetTab(), 0);
+    EXPECT_TRUE(RowOf(0)->GetLayer()->isVisible());
+    d->back();
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
+
+TEST_F(FriendStage, KakaoAnswerSendsTheFilledLinkOrShowsTheToast) {
+    SetFriends(1);
+    std::snprintf(net->member_no, sizeof(net->member_no), "%s", "M-77");
+    std::snprintf(net->market_url, sizeof(net->market_url), "%s", "market://club");
+    EnterFriends(false);
+    d->java().clearCalls();
+    auto post = [](const char* value) {
+        stage::Dict* dict = stage::Dict::create();
+        dict->setString("value", value);
+        stage::NotificationCenter::shared().post("IsKakaoAvailable", dict);
+    };
+    post("true");
+    const std::vector<stage::JavaCallRecord> calls = d->java().callsTo("sendKakaoLink");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_GE(calls[0].args.size(), 1u);
+    const std::string* text = std::get_if<std::string>(&calls[0].args[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "Home Rovers invites you to play! Join Home Rovers on the pitch.");
+    ClearToast();
+    post("false");
+    d->frames(2);
+    EXPECT_EQ(ToastText(), GetStringData(6110005));
+    EXPECT_EQ(d->java().callsTo("sendKakaoLink").size(), 1u);
+}
+
+}  // namespace
