@@ -205,6 +205,7 @@ void CEnterance::onEnter() {
 
     m_bSearching = club->match_mode == MATCH_RANK_LEAGUE && data->prev_scene == JQSCENE_RANKING;
 
+    InitInfoLabel();
     InitGUI();
     if (club->match_mode == MATCH_CHALLENGE_LEAGUE || fromSquad) FillGauges();
 
@@ -216,6 +217,14 @@ void CEnterance::onEnter() {
     bar->InitTopUI(this, kTopBarZ);
     bar->SetPower999(TeamRating(data->my_match_team), false);
     bar->m_bTouchBlock = club->match_mode == MATCH_RANK_LEAGUE ? 1 : 0;
+
+    if (m_bSearching) {
+        for (int slot = 0; slot < 4; ++slot)
+            m_pLoader->sprite("ItemSlot" + std::to_string(slot))->setTouchDisabled(true);
+        m_pLoader->sprite("BoostBox")->setTouchDisabled(true);
+        InitSearching();
+    }
+    if (club->match_mode == MATCH_RANK_LEAGUE && fromSquad) schedule(&CEnterance::UpdateEnterGame, 0.1);
 }
 
 void CEnterance::onExit() {
@@ -237,6 +246,8 @@ void CEnterance::onExit() {
     if (!entersMatch && m_nNextScene != JQSCENE_ENTERANCE_SQUARD) LeaveWithoutPlaying();
     if (m_nNextScene == JQSCENE_FRIEND) data->scene_arg = 0;
 
+    unschedule(stage::TimerKey(&CEnterance::UpdateEnterGame));
+    unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
     if (CYvNet* net = CYvNet::Peek())
         if (net->recv_target == this) net->recv_target = nullptr;
     if (m_pLoader) {
@@ -489,11 +500,20 @@ void CEnterance::OnNetReceive(int replyId) {
         ReplyDone();
         m_tStartReply = static_cast<int64_t>(time(nullptr));
     } else if (replyId == API_JQ_CS_INFO_OTHER + 1) {
-        m_nSearchState = 1;
-        Data()->SetMatchTeamInfo(&Club()->my_team, &Club()->opp_team);
-        FillGauges();
+        if (mode == MATCH_FRIEND || mode == MATCH_LEGEND_LEAGUE) {
+            m_nSearchState = 1;
+            MakeOppPlayer();
+        } else {
+            MakeOppPlayer();
+            m_nSearchState = 3;
+        }
+    } else if (replyId == kRankSearchReply || replyId == kRankPollReply) {
+        HandleSearchReply();
     } else if (replyId == kRankCancelReply) {
-        ReplyDone();
+        if (m_bSearching)
+            LeaveAfterCancel();
+        else
+            ReplyDone();
     } else if (replyId == kPurchaseResults) {
         if (!net->pay_info_list.empty()) scheduleOnce(&CEnterance::EventOpenOKPopup, 0);
     }
@@ -523,7 +543,10 @@ void CEnterance::CheckState(float) {
         const bool rankReply =
             m_nErrorReply == kRankSearchReply || m_nErrorReply == kRankPollReply || m_nErrorReply == kRankCancelReply;
         if (rankReply && m_nErrorCode == kCodeNoBalls) {
+            m_nSearchState = -2;
+            unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
             m_pUserInfo->ball_all = 0;
+            if (CTopUI* bar = CTopUI::m_Inst) bar->SetBall(0, false);
             CancelRankLeagueMatch();
             return;
         }
@@ -576,14 +599,6 @@ void CEnterance::StartGame(float) {
     data->SetTouchLock(false);
     SwitchTo(JQSCENE_SIMUL);
 }
-
-void CEnterance::CancelRankLeagueMatch() {
-    unschedule(stage::TimerKey(&CEnterance::CheckState));
-    m_bLockInput = true;
-    SwitchTo(JQSCENE_RANKING);
-}
-
-void CEnterance::CompletedCancelRankLeagueMatch() {}
 
 // Music and the purchase notice ------------------------------------------------------------------------------------
 

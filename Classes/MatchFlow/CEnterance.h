@@ -17,6 +17,7 @@ namespace stage {
 class LevelLoader;
 class LevelSprite;
 class Sprite;
+class TextLabel;
 struct TouchRecord;
 }  // namespace stage
 struct tagTeamInfo;
@@ -78,6 +79,24 @@ public:
     // The application goes to the background (forwarded by the scene).
     void CompletedCancelRankLeagueMatch();
 
+    // Rank-league opponent search and start countdown.
+    void InitSearching();
+    void SendSearchingPacket();
+    void UpdateSearching(float dt);
+    void MakeOppPlayer();
+    void FindTeam1();
+    void FindTeam2();
+    void FindTeam3(float dt);
+    void FindTeam4();
+    void UpdateEnterGame(float dt);
+    void EventCancelButtonDown(stage::TouchRecord* record);
+    void EventCancelButtonUp(stage::TouchRecord* record);
+    // The seconds value the countdown label last showed, shared by every entrance (-1: none yet).
+    static int s_nLastStartCount;
+    static constexpr int kSearchTicks = 30;
+    static constexpr int kMaxCancelRetries = 6;
+    static constexpr int64_t kStartDelayMs = 50000;
+
     // The notice string id of a failed reply.
     static int ErrorStringFor(int replyId, int code);
     // The mode's own screen (where Back leads).
@@ -117,6 +136,13 @@ public:
     int64_t m_tStartReply = 0;  // 0: no start reply on this visit
     float m_fGaugeMax = kGaugeMargin;
     stage::Sprite* m_pStartBall = nullptr;
+    stage::LevelSprite* m_pCancelButton = nullptr;
+    stage::LevelSprite* m_pLeftEmblem = nullptr;
+    stage::LevelSprite* m_pRightEmblem = nullptr;
+    stage::TextLabel* m_pSearchCountLabel = nullptr;
+    stage::TextLabel* m_pStartCountLabel = nullptr;
+    stage::TextLabel* m_pNameLabel[2] = {nullptr, nullptr};
+    stage::TextLabel* m_pRankPointLabel[2] = {nullptr, nullptr};
     tagUserInfo* m_pUserInfo = nullptr;
     tagTeamInfo* m_pBuyItem = nullptr;
     tagTeamInfo* m_pMyEquip = nullptr;
@@ -133,4 +159,8 @@ private:
     void CloseItemPanel();
     bool InputClosed() const;
     void ScheduleCheckState();
+    void InitInfoLabel();
+    void HandleSearchReply();
+    void SlideCancelAway();
+    void LeaveAfterCancel();
 };

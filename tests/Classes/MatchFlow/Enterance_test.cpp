@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ public:
         net->match_friend_index = 0;
         net->other_seq = 77;
         stage::Sound::shared().setMusicVolume(1.0f);
+        server->standing(API_JQ_CS_PING, API_JQ_SC_PING, 0);
         ConnectAndLogin();
     }
 
@@ -476,3 +478,134 @@ TEST_F(EnteranceStage, Screenshots) {
 }
 
 }  // namespace
+
+// The rank-league search ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::string SearchStartReply(int status, int otherId) {
+    return Bytes().s32(status).s32(55).s32(otherId).u8(3).s32(1600).s32(4).s64(100).s32(2).u8(0);
+}
+std::string SearchRetryReply(int status, int otherId) {
+    return Bytes().s32(status).s32(otherId).u8(3).s32(1600);
+}
+
+class EnteranceSearch : public EnteranceStage {
+public:
+    std::string SearchLabel() const { return entrance->m_pSearchCountLabel->string(); }
+};
+
+}  // namespace
+
+TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStartsByItself) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).body("").reply(2071, 0, SearchStartReply(0, -1));
+    server->expect(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2)
+        .body(Bytes().s32(55))
+        .reply(2073, 0, SearchRetryReply(0, -1));
+    server->expect(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2)
+        .body(Bytes().s32(55))
+        .reply(2073, 0, SearchRetryReply(2, 9001));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    EXPECT_TRUE(entrance->m_bSearching);
+    EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+    EXPECT_FALSE(CTopUI::m_Inst->isVisible());
+    EXPECT_EQ(SearchLabel(), "30" + GetStringData(2030054));
+
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 2; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072}));
+    EXPECT_EQ(std::string(CGameData::sharedGameData()->opp_match_team.team_name), "Riverside Rovers");
+    EXPECT_EQ(CGameData::sharedGameData()->opp_match_team.now_grade, 2);  // held as the wire grade minus 1
+    Screenshot("matchflow", "rank_search");
+
+    // The next tick plays the found-team sequence; then the countdown runs on the server clock.
+    ASSERT_TRUE(RunUntil([&] { return CGameData::sharedGameData()->match_start_deadline != 0; }));
+    const int64_t shown = net->GetCurrentTimeServerTimeBase();
+    EXPECT_NEAR(static_cast<double>(CGameData::sharedGameData()->match_start_deadline - shown), 50000.0, 50.0);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    d->seconds(1.2);
+    EXPECT_TRUE(CTopUI::m_Inst->isVisible());
+    const int left = std::atoi(entrance->m_pStartCountLabel->string().c_str());
+    EXPECT_TRUE(left == 48 || left == 49) << left;
+    EXPECT_EQ(entrance->m_pRankPointLabel[0]->string(), "1600 " + GetStringData(1070008));
+    Screenshot("matchflow", "rank_found_countdown");
+
+    server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));
+    d->seconds(45);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    EXPECT_EQ(Requests().size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+    EXPECT_EQ(entrance->m_nStartCount, 0);
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072, 2308}));
+}
+
+TEST_F(EnteranceSearch, ThirtyTicksWithoutAnOpponentReturnToTheRankingWithoutACancel) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
+    server->standing(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2, 2073, 0, SearchRetryReply(0, -1));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 3000 && NextScene() == JQSCENE_ENTERANCE; ++i) {
+        d->frames(1);
+        if (labels.empty() || labels.back() != SearchLabel()) labels.push_back(SearchLabel());
+    }
+    EXPECT_EQ(NextScene(), JQSCENE_RANKING);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[1], "29" + GetStringData(2030054));
+    EXPECT_EQ(labels.back(), "0" + GetStringData(2030054));
+    EXPECT_EQ(labels.size(), 31u);
+    for (uint16_t id : Requests()) EXPECT_NE(id, API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+}
+
+TEST_F(EnteranceSearch, CancelSendsTheCancelInPlaceOfTheNextRetryAndLeavesAfterItsReply) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
+    server->expect(API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH).body(Bytes().s32(55)).reply(2061, 0, Bytes().s32(4).s32(2));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 0 && Idle() && server->stepsLeft() == 1; }));
+    d->frames(2);
+    EXPECT_TRUE(Tap("Cancel"));
+    EXPECT_EQ(entrance->m_nSearchState, -2);
+    ASSERT_TRUE(RunUntil([&] { return server->stepsLeft() == 0 && Idle(); }));
+    d->seconds(0.4);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    d->seconds(1.2);
+    EXPECT_EQ(NextScene(), JQSCENE_RANKING);
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
+}
+
+TEST_F(EnteranceSearch, SearchErrorsLeaveForTheRankingNoBallsSetsTheCountToZero) {
+    for (int code : {-24, -3}) {
+        SCOPED_TRACE(code);
+        CClubInfoManager::sharedClubInfoManager()->ball_all = 5;
+        server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2)
+            .reply(2071, static_cast<int8_t>(code), SearchStartReply(0, -1));
+        ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+        ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }));
+        EXPECT_EQ(Toast(), "");
+        EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, code == -24 ? 0 : 5);
+        d->seconds(1.0);
+    }
+}
+
+TEST_F(EnteranceSearch, GoingToTheBackgroundWhileSearchingCancels) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
+    server->expect(API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH).body(Bytes().s32(55)).reply(2061, 0, Bytes().s32(4).s32(2));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 0 && Idle() && server->stepsLeft() == 1; }));
+    g_pJqScene->PrepareBackground();
+    EXPECT_EQ(entrance->m_nSearchState, -2);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
+}
+
+TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
+    CGameData* data = CGameData::sharedGameData();
+    const int64_t now = net->GetCurrentTimeServerTimeBase();
+    const struct {
+        int64_t deadline;
+        int seconds;
+    } rows[] = {{now + 50000, 50}, {now + 2999, 2}, {now + 999, 0}, {now, 0}, {now - 5000, 0}};
+    for (const auto& r : rows) {
+        data->match_start_deadline = r.deadline;
+        EXPECT_EQ(data->GetLastRankingStartTime(), r.seconds) << r.deadline - now;
+    }
+}
