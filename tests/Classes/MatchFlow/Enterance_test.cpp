@@ -227,7 +227,10 @@ TEST_P(EnteranceStart, SendsTheChainOfTheModeAndSwitchesOrToasts) {
     d->seconds(0.2);
     EXPECT_EQ(NextScene(), JQSCENE_SIMUL);
     EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_ENTERANCE);
-    EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
+    // The loading scene takes the hand-over and opens the match scene.
+    const int now = g_pJqScene->GetSceneState();
+    EXPECT_TRUE(now == JQSCENE_LOADING || now == JQSCENE_SIMUL) << now;
+    EXPECT_TRUE(RunUntil([] { return g_pJqScene->GetSceneState() == JQSCENE_SIMUL; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EnteranceStart, ::testing::ValuesIn(kStartRows),
