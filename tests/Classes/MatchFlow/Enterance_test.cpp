@@ -125,10 +125,10 @@ public:
         return entrance;
     }
 
-    // Runs frames until the predicate holds (at most 6 s of engine time).
+    // Runs frames until the predicate holds (by default at most 6 s of engine time).
     template <class F>
-    bool RunUntil(F pred) {
-        for (int i = 0; i < 360; ++i) {
+    bool RunUntil(F pred, int frames = 360) {
+        for (int i = 0; i < frames; ++i) {
             if (pred()) return true;
             d->frames(1);
         }
@@ -136,6 +136,18 @@ public:
     }
 
     static int NextScene() { return CGameData::sharedGameData()->next_scene; }
+
+    // After a switch through the loading scene: runs until the loading scene has handed over to the target and
+    // the engine runs it, so that the next scene entered is not replaced under it.
+    void Arrive(int sceneId) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
+                       d->runningScene() == g_pJqScene;
+            },
+            3000))
+            << sceneId;
+    }
 
     // The toast's text when one is up, "" otherwise.
     static std::string Toast() {
@@ -280,7 +292,7 @@ TEST_F(EnteranceStage, TheFriendMatchSpendsABallRestartsTheRefillAtNineteenAndLo
         EXPECT_FLOAT_EQ(y, 78);
         ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
         EXPECT_EQ(net->friend_list[0].match_status, before > 0 ? before - 1 : 0);
-        d->seconds(1.0);
+        Arrive(JQSCENE_SIMUL);
     }
 }
 
@@ -333,7 +345,7 @@ TEST_F(EnteranceStage, BackWithoutChangesSwitchesAtOnceWithChangesSavesFirst) {
     CGameData::sharedGameData()->scene_arg = 9;
     EXPECT_TRUE(Tap("Back"));
     EXPECT_EQ(NextScene(), JQSCENE_FRIEND);
-    d->seconds(1.0);
+    Arrive(JQSCENE_FRIEND);
     EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 0);
     EXPECT_TRUE(Requests().empty());
 
@@ -384,7 +396,7 @@ TEST_F(EnteranceStage, TheTopBarsHomeButtonIsRefusedInTheRankLeagueDuringAChainA
         CUIKitSeams::EnteranceKeyBack(true);
         EXPECT_EQ(NextScene(), row.expected);
         entrance->m_bLockInput = false;
-        d->seconds(1.0);
+        Arrive(row.expected);
     }
     EXPECT_TRUE(Requests().empty());
 }
@@ -582,10 +594,11 @@ TEST_F(EnteranceSearch, SearchErrorsLeaveForTheRankingNoBallsSetsTheCountToZero)
         server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2)
             .reply(2071, static_cast<int8_t>(code), SearchStartReply(0, -1));
         ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
-        ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }));
+        // No tick runs while the search request is in flight: a slow reply may take many frames.
+        ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }, 3000));
         EXPECT_EQ(Toast(), "");
         EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, code == -24 ? 0 : 5);
-        d->seconds(1.0);
+        Arrive(JQSCENE_RANKING);
     }
 }
 
