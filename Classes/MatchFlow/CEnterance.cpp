@@ -10,6 +10,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
+#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -39,6 +40,8 @@ constexpr float kToastSeconds = 2.0f;
 constexpr int kShopPopupZ = 100;
 constexpr int kNoticeZ = 900;
 constexpr int kTopBarZ = 50;
+constexpr int kMissionToastZ = 500;
+constexpr int kTutorialZ = 510;
 constexpr int kStartBallZ = 500;
 constexpr float kFadeRate = 0.5f;  // volume per second
 constexpr int kMissionList = 534;
@@ -213,10 +216,12 @@ void CEnterance::onEnter() {
 
     if (CYvNet* net = CYvNet::getInstance()) net->recv_target = this;
 
+    CUIKitSeams::AttachMissionPopup(this, kMissionToastZ);
     CTopUI* bar = CTopUI::GetInstance();
     bar->InitTopUI(this, kTopBarZ);
     bar->SetPower999(TeamRating(data->my_match_team), false);
     bar->m_bTouchBlock = club->match_mode == MATCH_RANK_LEAGUE ? 1 : 0;
+    if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
 
     if (m_bSearching) {
         for (int slot = 0; slot < 4; ++slot)

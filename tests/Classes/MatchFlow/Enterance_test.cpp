@@ -587,20 +587,23 @@ TEST_F(EnteranceSearch, CancelSendsTheCancelInPlaceOfTheNextRetryAndLeavesAfterI
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
 }
 
-TEST_F(EnteranceSearch, SearchErrorsLeaveForTheRankingNoBallsSetsTheCountToZero) {
-    for (int code : {-24, -3}) {
-        SCOPED_TRACE(code);
-        CClubInfoManager::sharedClubInfoManager()->ball_all = 5;
-        server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2)
-            .reply(2071, static_cast<int8_t>(code), SearchStartReply(0, -1));
-        ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
-        // No tick runs while the search request is in flight: a slow reply may take many frames.
-        ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }, 3000));
-        EXPECT_EQ(Toast(), "");
-        EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, code == -24 ? 0 : 5);
-        Arrive(JQSCENE_RANKING);
-    }
+// A search error leaves for the ranking without a notice; "no ball left" (-24) also sets the count to 0.
+class EnteranceSearchError : public EnteranceSearch, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EnteranceSearchError, LeavesForTheRankingWithoutANotice) {
+    const int code = GetParam();
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2)
+        .reply(2071, static_cast<int8_t>(code), SearchStartReply(0, -1));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    // No tick runs while the search request is in flight: a slow reply may take many frames.
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }, 3000));
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, code == -24 ? 0 : 5);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    Arrive(JQSCENE_RANKING);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, EnteranceSearchError, ::testing::Values(-24, -3));
 
 TEST_F(EnteranceSearch, GoingToTheBackgroundWhileSearchingCancels) {
     server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
@@ -624,4 +627,21 @@ TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
         data->match_start_deadline = r.deadline;
         EXPECT_EQ(data->GetLastRankingStartTime(), r.seconds) << r.deadline - now;
     }
+}
+
+TEST_F(EnteranceStage, EnteringAttachesTheMissionToastAndBeforeTheTutorialItsOverlay) {
+    std::vector<std::pair<std::string, int>> calls;
+    const auto mission = CUIKitSeams::hooks().AttachMissionPopup;
+    const auto tutorial = CUIKitSeams::hooks().EnableTutorialLayer;
+    CUIKitSeams::hooks().AttachMissionPopup = [&](stage::Node*, int z) { calls.emplace_back("mission", z); };
+    CUIKitSeams::hooks().EnableTutorialLayer = [&](stage::Node*, int z) { calls.emplace_back("tutorial", z); };
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"mission", 500}}));
+    Arrive(JQSCENE_ENTERANCE);
+    calls.clear();
+    CGameData::sharedGameData()->tutorial_finished = 0;
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"mission", 500}, {"tutorial", 510}}));
+    CUIKitSeams::hooks().AttachMissionPopup = mission;
+    CUIKitSeams::hooks().EnableTutorialLayer = tutorial;
 }
