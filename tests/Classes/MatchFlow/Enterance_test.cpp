@@ -582,8 +582,8 @@ TEST_F(EnteranceSearch, CancelSendsTheCancelInPlaceOfTheNextRetryAndLeavesAfterI
     ASSERT_TRUE(RunUntil([&] { return server->stepsLeft() == 0 && Idle(); }));
     d->seconds(0.4);
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
-    d->seconds(1.2);
-    EXPECT_EQ(NextScene(), JQSCENE_RANKING);
+    // 0.5 to 1.5 s after the reply reached the screen.
+    EXPECT_TRUE(RunUntil([] { return NextScene() == JQSCENE_RANKING; }, 80));
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
 }
 
@@ -600,7 +600,6 @@ TEST_P(EnteranceSearchError, LeavesForTheRankingWithoutANotice) {
     EXPECT_EQ(Toast(), "");
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, code == -24 ? 0 : 5);
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
-    Arrive(JQSCENE_RANKING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EnteranceSearchError, ::testing::Values(-24, -3));
