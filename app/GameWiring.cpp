@@ -4,6 +4,7 @@
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
+#include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
 #include "CMatchSeams.h"
@@ -43,7 +44,6 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ResetUserSetting", "the home screen (CHome)"},
     {"CUIKitSeams::PlayerManagementReloadDate", "the player management screen (CPlayerManagement)"},
     {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
-    {"CUIKitSeams::EnteranceKeyBack", "the match entrance screen (CEnterance)"},
     {"CUIKitSeams::ChatWindowVisible", "the chat window (R2X)"},
     {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
     {"CUIKitSeams::EnableDisplayLayer", "the notice ticker (R2X::EnableDisplayLayer)"},
@@ -162,6 +162,9 @@ void InstallUIKitSeams() {
         if (CManagement::m_Inst && CManagement::m_Inst->GetItemEquip()) CManagement::m_Inst->RefreshItemsPage();
     };
     h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
+    h.EnteranceKeyBack = [](bool toHome) {
+        if (auto* entrance = dynamic_cast<CEnteranceScene*>(g_pJqScene)) entrance->KeyBack(toHome);
+    };
 }
 
 // The data model reads the packet singleton's members and the server clock, marks finished trainings through

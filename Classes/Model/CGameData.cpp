@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CClubInfoManager.h"
+#include "CModelSeams.h"
 #include "GVXLLoader.h"
 #include "stage/Log.h"
 
@@ -73,6 +74,12 @@ bool CGameData::LoadXlsData() {
         if (t.required && loader->GetY() <= 0) playable = false;
     }
     return playable;
+}
+
+int CGameData::GetLastRankingStartTime() const {
+    const int64_t now = CModelSeams::ServerTimeMs();
+    if (now != 0 && match_start_deadline < now) return 0;
+    return static_cast<int>(std::max<int64_t>(0, (match_start_deadline - now) / 1000));
 }
 
 void CGameData::MatchTeamInfo() {

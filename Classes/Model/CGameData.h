@@ -49,6 +49,8 @@ public:
     // Moves the own club's starter records to their cards' new squad indexes after a swap.
     void SortRecordPlayer(const tagTeamInfo& team);
     void SetTouchLock(bool flag) { touch_lock = flag ? 1 : 0; }
+    // Whole seconds until the rank-league start time on the server clock, never below 0.
+    int GetLastRankingStartTime() const;
     // The free-memory figure decides low-memory mode; it is taken whole (64 bits), never cut to 32.
     static bool IsLowMemorySpace(int64_t freeBytes) { return freeBytes <= LOW_MEMORY_BYTES; }
 

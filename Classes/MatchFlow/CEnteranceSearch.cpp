@@ -1,0 +1,353 @@
+// The rank-league side of the match entrance: the opponent search (2070, then 2072 about once a second, 2060 to
+// cancel, 1550 for a user opponent), the building of the opponent club, the found-team sequence and the 50-second
+// start countdown on the server clock, which starts the match by itself at 0.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "CClubInfoManager.h"
+#include "CEnterance.h"
+#include "CGameData.h"
+#include "CNetProcessLayer.h"
+#include "CTopUI.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "JqHelpers.h"
+#include "JqSound.h"
+#include "ModelTypes.h"
+#include "NetTypes.h"
+#include "PacketsIds.h"
+#include "PlatformBridge.h"
+#include "Rand.h"
+#include "findParent.h"
+#include "stage/Actions.h"
+#include "stage/Engine.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/ResetRegistry.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttf";
+constexpr const char* kCancelEvent = "event_match_cancled";
+constexpr int kRankStart = API_JQ_CS_START_RANK_LEAGUE_MATCH_V2;
+constexpr int kRankRetry = API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2;
+constexpr int kRankCancel = API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH;
+constexpr int kUnrankedPoints = 1500;
+constexpr float kFinalNameY = 566;
+
+// Where each club's name, point label and emblem end up.
+struct tagClubPlace {
+    float x;
+    float emblemX;
+};
+constexpr tagClubPlace kFinalPlaces[2] = {{165, 165}, {405, 405}};
+constexpr tagClubPlace kSearchPlaces[2] = {{145, 145}, {424, 424}};
+
+const bool kResetHooked = (stage::ResetRegistry::onReset([] { CEnterance::s_nLastStartCount = -1; }), true);
+
+CGameData* Data() {
+    return CGameData::sharedGameData();
+}
+
+CClubInfoManager* Club() {
+    return CClubInfoManager::sharedClubInfoManager();
+}
+
+stage::TextLabel* MakeLabel(stage::Node* parent, const std::string& text, float size, stage::Point at) {
+    stage::TextLabel* label = stage::TextLabel::create(text, kFont, size);
+    label->setPosition(at);
+    parent->addChild(label, 6);
+    return label;
+}
+
+}  // namespace
+
+int CEnterance::s_nLastStartCount = -1;
+
+void CEnterance::InitInfoLabel() {
+    (void)kResetHooked;
+    stage::Node* main = m_pMainLayer ? static_cast<stage::Node*>(m_pMainLayer) : this;
+    m_pSearchCountLabel = MakeLabel(main, std::to_string(kSearchTicks) + m_strCountUnit, 28, stage::Point(285, 300));
+    m_pSearchCountLabel->setVisible(false);
+    m_pStartCountLabel = MakeLabel(main, "", 24, stage::Point(285, 690));
+    m_pStartCountLabel->setVisible(false);
+    const CGameData* data = Data();
+    const tagTeamInfo* teams[2] = {&data->my_match_team, &data->opp_match_team};
+    for (int side = 0; side < 2; ++side) {
+        m_pNameLabel[side] =
+            MakeLabel(main, teams[side]->team_name, 18, stage::Point(kFinalPlaces[side].x, kFinalNameY));
+        m_pRankPointLabel[side] = MakeLabel(main, "", 16, stage::Point(kFinalPlaces[side].x, 536));
+    }
+    m_pLeftEmblem = m_pLoader->sprite("EmblemOwn");
+    m_pRightEmblem = m_pLoader->sprite("EmblemOpp");
+    m_pCancelButton = m_pLoader->sprite("Cancel");
+    m_pCancelButton->setVisible(false);
+    m_pLoader->sprite("CancelText")->setVisible(false);
+}
+
+// Starting and sending ---------------------------------------------------------------------------------------------
+
+void CEnterance::InitSearching() {
+    if (CTopUI* bar = CTopUI::m_Inst) bar->setVisible(false);
+    Data()->SetTouchLock(true);
+    m_pSearchCountLabel->setVisible(true);
+    m_pLeftEmblem->setPosition(stage::Point(-355, 506));
+    m_pRightEmblem->setPosition(stage::Point(924, 506));
+    for (int side = 0; side < 2; ++side) {
+        m_pNameLabel[side]->setPosition(stage::Point(kSearchPlaces[side].x, 419));
+        m_pRankPointLabel[side]->setPosition(stage::Point(kSearchPlaces[side].x, 389));
+    }
+    m_pNameLabel[1]->setString("");
+    m_pCancelButton->setVisible(true);
+    m_pCancelButton->setTouchDisabled(false);
+    m_pCancelButton->onTouchBegan(this, &CEnterance::EventCancelButtonDown);
+    m_pCancelButton->onTouchEnded(this, &CEnterance::EventCancelButtonUp);
+    m_pLoader->sprite("CancelText")->setVisible(true);
+
+    schedule(&CEnterance::UpdateSearching, 1.0);
+    stopAllActions();
+    using namespace stage::act;
+    runAction(sequence({delay(0.1), callFunc(this, &CEnterance::SendSearchingPacket)}));
+}
+
+void CEnterance::SendSearchingPacket() {
+    CNetProcessLayer* wait = CNetProcessLayer::GetInstance();
+    if (m_nSearchState == -1) {
+        m_nSearchRetry = 0;
+        m_nSearchState = 0;
+        unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        wait->SendNetPacket(this, kRankStart, false, false);
+    } else if (m_nSearchState == 0) {
+        ++m_nSearchRetry;
+        unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        wait->SendNetPacket(this, kRankRetry, false, true);
+    } else if (m_nSearchState == -2) {
+        unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        wait->SendNetPacket(this, kRankCancel, false, false);
+    }
+}
+
+void CEnterance::HandleSearchReply() {
+    schedule(&CEnterance::UpdateSearching, 1.0);
+    if (m_nSearchState != -2) {
+        m_nSearchState = CYvNet::getInstance()->match_status;
+        if (m_nSearchState == 1) {
+            m_pCancelButton->setTouchDisabled(true);
+            CNetProcessLayer::GetInstance()->SendNetPacket(this, API_JQ_CS_INFO_OTHER, false, false);
+            return;
+        }
+        if (m_nSearchState == 2) {
+            MakeOppPlayer();
+            return;
+        }
+        if (m_nSearchState != 0) return;
+    }
+    stopAllActions();
+    const double wait = 1.0 + Rand(100) * 0.42857143 / 100;
+    using namespace stage::act;
+    runAction(sequence({delay(wait), callFunc(this, &CEnterance::SendSearchingPacket)}));
+}
+
+// The opponent -----------------------------------------------------------------------------------------------------
+
+void CEnterance::MakeOppPlayer() {
+    CYvNet* net = CYvNet::getInstance();
+    CClubInfoManager* club = Club();
+    CGameData* data = Data();
+    if (m_nSearchState == 1) {
+        net->MakeOppClubInfoFromRecvPlayerList();
+    } else {
+        char id[16];
+        std::snprintf(id, sizeof(id), "%d", net->other_seq);
+        club->MakeOppClubInfo(id, true);
+        club->opp_team.now_grade = static_cast<uint8_t>(net->other_rank_grade);
+        club->opp_team.now_point = net->other_rank_point;
+        club->my_team.now_grade = static_cast<uint8_t>(net->rank_main.now_grade);
+        club->my_team.now_point = net->rank_main.now_point;
+    }
+    data->MatchTeamInfo();
+    m_pNameLabel[1]->setString(data->opp_match_team.team_name);
+    FillGauges();
+    if (CTopUI* bar = CTopUI::m_Inst) bar->SetBall(m_pUserInfo->ball_all, false);
+}
+
+// The 1-second search tick -----------------------------------------------------------------------------------------
+
+void CEnterance::UpdateSearching(float) {
+    const int n = m_nSearchTick;
+    m_pSearchCountLabel->setString(std::to_string(kSearchTicks - 1 - n) + m_strCountUnit);
+    m_nSearchTick = n + 1;
+    using namespace stage::act;
+    if (m_nSearchState == 2 || m_nSearchState == 3) {
+        unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        m_pCancelButton->setTouchDisabled(true);
+        m_pSearchCountLabel->runAction(fadeOut(1.0));
+        m_pCancelButton->runAction(fadeOut(1.0));
+        m_pLoader->sprite("CancelText")->runAction(fadeOut(1.0));
+        runAction(sequence({delay(0.7), callFunc(this, &CEnterance::FindTeam1)}));
+        return;
+    }
+    if (m_nSearchTick >= kSearchTicks) {
+        unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        CancelRankLeagueMatch();
+    }
+}
+
+// The found-team sequence: the emblems fly in, the names and points fade in, everything moves to its final place,
+// then the countdown begins.
+void CEnterance::FindTeam1() {
+    using namespace stage::act;
+    m_pLeftEmblem->runAction(sequence({moveTo(0.1, stage::Point(155, 506)), moveTo(0.1, stage::Point(135, 506)),
+                                       moveTo(0.1, stage::Point(145, 506))}));
+    m_pRightEmblem->runAction(sequence({moveTo(0.1, stage::Point(414, 506)), moveTo(0.1, stage::Point(434, 506)),
+                                        moveTo(0.1, stage::Point(424, 506)), callFunc(this, &CEnterance::FindTeam2)}));
+}
+
+void CEnterance::FindTeam2() {
+    const CGameData* data = Data();
+    const CClubInfoManager* club = Club();
+    // An own club without a rank yet shows the starting points.
+    const int8_t ownGrade = static_cast<int8_t>(club->my_team.now_grade);
+    const int ownPoints = ownGrade < 0 ? kUnrankedPoints : data->my_match_team.now_point;
+    m_pRankPointLabel[0]->setString(std::to_string(ownPoints) + " " + m_strPointUnit);
+    m_pRankPointLabel[1]->setString(std::to_string(data->opp_match_team.now_point) + " " + m_strPointUnit);
+    m_pNameLabel[1]->setString(data->opp_match_team.team_name);
+    using namespace stage::act;
+    for (int side = 0; side < 2; ++side) {
+        m_pNameLabel[side]->runAction(fadeIn(0.5));
+        m_pRankPointLabel[side]->runAction(fadeIn(0.5));
+    }
+    scheduleOnce(&CEnterance::FindTeam3, 0.5);
+}
+
+void CEnterance::FindTeam3(float) {
+    using namespace stage::act;
+    m_pLeftEmblem->runAction(moveTo(0.2, stage::Point(165, 653)));
+    m_pRightEmblem->runAction(moveTo(0.2, stage::Point(405, 653)));
+    for (int side = 0; side < 2; ++side) {
+        m_pNameLabel[side]->runAction(moveTo(0.2, stage::Point(kFinalPlaces[side].x, kFinalNameY)));
+        m_pRankPointLabel[side]->runAction(moveTo(0.2, stage::Point(kFinalPlaces[side].x, 536)));
+    }
+    runAction(sequence({delay(0.2), callFunc(this, &CEnterance::FindTeam4)}));
+}
+
+void CEnterance::FindTeam4() {
+    CGameData* data = Data();
+    data->SetTouchLock(false);
+    for (int side = 0; side < 2; ++side) {
+        m_pNameLabel[side]->setPosition(stage::Point(kFinalPlaces[side].x, kFinalNameY));
+        m_pRankPointLabel[side]->setPosition(stage::Point(kFinalPlaces[side].x, 536));
+    }
+    if (CTopUI* bar = CTopUI::m_Inst) {
+        const stage::Point p = bar->position();
+        bar->setPositionY(p.y + 300);
+        bar->setVisible(true);
+        using namespace stage::act;
+        bar->runAction(sequence({moveTo(0.5, stage::Point(p.x, p.y - 10)), moveTo(0.1, p)}));
+    }
+    for (int slot = 0; slot < 4; ++slot) m_pLoader->sprite("ItemSlot" + std::to_string(slot))->setTouchDisabled(false);
+    m_pLoader->sprite("BoostBox")->setTouchDisabled(false);
+    // Back stays hidden while the start countdown shows.
+    m_pLoader->sprite("Back")->setVisible(false);
+    m_pLoader->sprite("BackText")->setVisible(false);
+    data->match_start_deadline = CYvNet::getInstance()->GetCurrentTimeServerTimeBase() + kStartDelayMs;
+    schedule(&CEnterance::UpdateEnterGame, 0.1);
+}
+
+// The start countdown ----------------------------------------------------------------------------------------------
+
+void CEnterance::UpdateEnterGame(float) {
+    JQScene* owner = findParent<JQScene>(this);
+    if (!owner || owner != stage::Engine::shared().runningScene()) return;
+    const int s = Data()->GetLastRankingStartTime();
+    if (s != s_nLastStartCount) {
+        m_nStartCount = s;
+        m_pStartCountLabel->setString(std::to_string(s) + m_strCountUnit);
+        m_pStartCountLabel->setVisible(true);
+        s_nLastStartCount = s;
+    }
+    CYvNet* net = CYvNet::getInstance();
+    if (s != 0 || net->m_nState != NET_STATE_IDLE) return;
+    unschedule(stage::TimerKey(&CEnterance::UpdateEnterGame));
+    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    stage::LevelSprite* start = m_pLoader->sprite("StartButton");
+    start->setTouchDisabled(true);
+    start->playAnimation();
+    m_pLoader->sprite("StartButtonText")->playAnimation();
+    m_bLockInput = true;
+    m_bReplyDone = false;
+    m_nNextScene = JQSCENE_SIMUL;
+    ScheduleCheckState();
+    net->Send(API_JQ_CS_BUY_POSIT_ITEM, true);
+}
+
+// Cancelling -------------------------------------------------------------------------------------------------------
+
+void CEnterance::EventCancelButtonDown(stage::TouchRecord*) {
+    if (m_bLockInput || m_nSearchState != 0 || (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning()))
+        return;
+    m_pCancelButton->setFrame(1);
+    m_pLoader->sprite("CancelText")->setFrame(1);
+}
+
+void CEnterance::EventCancelButtonUp(stage::TouchRecord* record) {
+    if (m_bLockInput || m_nSearchState != 0) return;
+    m_pCancelButton->setFrame(0);
+    m_pLoader->sprite("CancelText")->setFrame(0);
+    if ((CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning())) return;
+    if (!IsTouchInside(record) || m_nSearchRetry > kMaxCancelRetries) return;
+    m_nSearchState = -2;
+    SlideCancelAway();
+    unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+    PlatformBridge::sendEventFlurry(kCancelEvent, false);
+    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+}
+
+void CEnterance::SlideCancelAway() {
+    m_pCancelButton->setTouchDisabled(true);
+    using namespace stage::act;
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_pCancelButton), static_cast<stage::Node*>(m_pLoader->sprite("CancelText"))})
+        node->runAction(sequence({moveBy(0.1, stage::Point(0, 10)), moveBy(0.2, stage::Point(0, -500))}));
+}
+
+void CEnterance::LeaveAfterCancel() {
+    stopAllActions();
+    const double wait = 0.5 + static_cast<double>(lrand48()) / 2147483648.0;
+    using namespace stage::act;
+    runAction(sequence({delay(wait), callFunc(this, &CEnterance::CancelRankLeagueMatch)}));
+}
+
+void CEnterance::CancelRankLeagueMatch() {
+    unschedule(stage::TimerKey(&CEnterance::CheckState));
+    unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+    if (CTopUI* bar = CTopUI::m_Inst) {
+        bar->setVisible(true);
+        bar->SetBall(m_pUserInfo ? m_pUserInfo->ball_all : 0, false);
+    }
+    CGameData* data = Data();
+    data->SetTouchLock(false);
+    m_bLockInput = true;
+    m_nNextScene = JQSCENE_RANKING;
+    data->prev_scene = data->next_scene;
+    data->next_scene = JQSCENE_RANKING;
+    if (JQScene* owner = findParent<JQScene>(this)) owner->SetState(JQSCENE_LOADING);
+}
+
+void CEnterance::CompletedCancelRankLeagueMatch() {
+    if (!m_bSearching) return;
+    if (m_nSearchState > 0) return;
+    if (m_nSearchState == 0) {
+        m_nSearchState = -2;
+        SlideCancelAway();
+        unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        PlatformBridge::sendEventFlurry(kCancelEvent, false);
+        return;
+    }
+    LeaveAfterCancel();
+    SlideCancelAway();
+    unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+}

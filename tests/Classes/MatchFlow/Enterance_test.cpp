@@ -1,0 +1,646 @@
+// The match entrance on the shared screen stage against the scripted game server: the start chain of every mode
+// with its exact request bytes, the delay before the switch through the loading scene, the errors as top toasts,
+// the go-to-shop popup without balls, Back and the top bar's home button, leaving without playing after a failed
+// start, the line-power gauges and screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CClubInfoManager.h"
+#include "CEnterance.h"
+#include "CGameData.h"
+#include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
+#include "CTopUI.h"
+#include "CUIKitSeams.h"
+#include "CYvNet.h"
+#include "GameStrings.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "JqSound.h"
+#include "ModelTypes.h"
+#include "NetPacketIds.h"
+#include "NetTypes.h"
+#include "PacketsIds.h"
+#include "ScreenStage.h"
+#include "stage/Engine.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/Settings.h"
+#include "stage/Sound.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using gameserver::Bytes;
+
+constexpr int kItemPurchase = API_JQ_CS_BUY_POSIT_ITEM;
+constexpr int kItemSave = API_JQ_CS_UPDATE_POSIT_ITEM;
+
+tagPlayerInfo MakeCard(uint32_t serial, int position, int stat) {
+    tagPlayerInfo c = tagPlayerInfo::MakeBlank();
+    c.player_seq = serial;
+    c.player_id = static_cast<int>(5000 + serial);
+    c.player_position = position;
+    for (uint16_t& s : c.base_stat) s = static_cast<uint16_t>(stat);
+    c.player_condition = CONDITION_NORMAL;
+    c.CardCategory = 14;
+    std::snprintf(c.Tran_CN, sizeof(c.Tran_CN), "P%u", serial);
+    return c;
+}
+
+// Eleven starters on a 4-3-3 and seven substitutes, every stat `stat`.
+void FillTeam(tagTeamInfo& team, const char* name, int stat) {
+    team.ClearPlainPart();
+    std::snprintf(team.team_name, sizeof(team.team_name), "%s", name);
+    team.team_emblem = 7;
+    team.team_work = 100;
+    team.squad.clear();
+    team.boost_list.clear();
+    constexpr tagPoint kSpots[SPOT_COUNT] = {{4, 17},  {10, 17}, {16, 17}, {22, 17}, {4, 10},
+                                             {12, 10}, {20, 10}, {4, 3},   {13, 3},  {22, 3}};
+    for (int k = 0; k < SPOT_COUNT; ++k) team.spot[k] = kSpots[k];
+    constexpr int kSubs[7] = {POS_GK, POS_DF, POS_DF, POS_MF, POS_MF, POS_FW, POS_FW};
+    for (int i = 0; i < 18; ++i) {
+        int position = POS_GK;
+        if (i >= 1 && i <= 4) position = POS_DF;
+        if (i >= 5 && i <= 7) position = POS_MF;
+        if (i >= 8 && i <= 10) position = POS_FW;
+        if (i >= 11) position = kSubs[i - 11];
+        team.squad.push_back(MakeCard(static_cast<uint32_t>(1000 + i), position, stat));
+    }
+    team.captain_player_seq = 1000;
+    team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
+    team.MakeFormation();
+}
+
+// The item purchase reply: diamonds, GP, the two mission flags.
+std::string PurchaseReply(bool mission, bool daily) {
+    return Bytes().s32(100).s32(5000).u8(mission ? 1 : 0).u8(daily ? 1 : 0);
+}
+// A start reply that spends a ball: balls left, refill time.
+std::string BallReply(int balls) {
+    return Bytes().s32(balls).s64(1200);
+}
+std::string EmptyMissionList() {
+    return Bytes().s32(0);
+}
+
+class EnteranceStage : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->bgm_on = 1;
+        data->fx_on = 1;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->AddStat.assign(16, 0);
+        club->StatEff = {80, 90, 100, 110, 120};
+        FillTeam(club->my_team, "Harbour City", 60);
+        FillTeam(club->opp_team, "Riverside", 70);
+        club->ball_all = 5;
+        club->ball_time = 1000;
+        club->episode_level = 3;
+        net->friend_list.clear();
+        net->match_friend_index = 0;
+        net->other_seq = 77;
+        stage::Sound::shared().setMusicVolume(1.0f);
+        server->standing(API_JQ_CS_PING, API_JQ_SC_PING, 0);
+        ConnectAndLogin();
+    }
+
+    // Enters the entrance in a mode, coming from `from` (a screen that needs no opponent request).
+    CEnterance* Open(int mode, int from = JQSCENE_HOME) {
+        CClubInfoManager::sharedClubInfoManager()->match_mode = mode;
+        CGameData* data = CGameData::sharedGameData();
+        data->prev_scene = from;
+        JQScene* scene = Enter(JQSCENE_ENTERANCE);
+        entrance = scene ? dynamic_cast<CEnterance*>(scene->GetScreenLayer()) : nullptr;
+        return entrance;
+    }
+
+    // Runs frames until the predicate holds (by default at most 6 s of engine time).
+    template <class F>
+    bool RunUntil(F pred, int frames = 360) {
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            d->frames(1);
+        }
+        return pred();
+    }
+
+    static int NextScene() { return CGameData::sharedGameData()->next_scene; }
+
+    // After a switch through the loading scene: runs until the loading scene has handed over to the target and
+    // the engine runs it, so that the next scene entered is not replaced under it.
+    void Arrive(int sceneId) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
+                       d->runningScene() == g_pJqScene;
+            },
+            3000))
+            << sceneId;
+    }
+
+    // The toast's text when one is up, "" otherwise.
+    static std::string Toast() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+
+    std::vector<uint16_t> Requests() const {
+        std::vector<uint16_t> ids;
+        for (const gameserver::Frame& f : server->frames())
+            if (f.id != API_JQ_CS_LOGIN_V2 && f.id != API_JQ_CS_PING) ids.push_back(f.id);
+        return ids;
+    }
+
+    bool Idle() const { return net->m_nState == NET_STATE_IDLE; }
+
+    CEnterance* entrance = nullptr;
+};
+
+// Start per mode -----------------------------------------------------------------------------------------------
+
+struct StartRow {
+    const char* name;
+    int mode;
+    bool mission;   // 2309 flags the mission list
+    bool daily;     // 2309 flags the daily missions
+    int failReply;  // reply that comes back with `code`, 0 none
+    int code;
+    std::vector<uint16_t> sent;  // requests after the login
+    int toast;                   // string id of the toast, 0 none
+};
+
+const StartRow kStartRows[] = {
+    {"friend", MATCH_FRIEND, false, false, 0, 0, {2308, 1554}, 0},
+    {"friend_missions", MATCH_FRIEND, true, true, 0, 0, {2308, 534, 562, 1554}, 0},
+    {"challenge_daily", MATCH_CHALLENGE_LEAGUE, false, true, 0, 0, {2308, 562, 1284}, 0},
+    {"legend", MATCH_LEGEND_LEAGUE, true, false, 0, 0, {2308, 534, 2824}, 0},
+    {"rank", MATCH_RANK_LEAGUE, false, false, 0, 0, {2308}, 0},
+    {"rank_missions", MATCH_RANK_LEAGUE, true, false, 0, 0, {2308, 534}, 0},
+    {"no_diamonds", MATCH_FRIEND, false, false, 2309, -21, {2308}, 7010035},
+    {"no_gp", MATCH_CHALLENGE_LEAGUE, false, false, 2309, -20, {2308}, 1230009},
+    {"friend_played", MATCH_FRIEND, false, false, 1555, -46, {2308, 1554}, 1210027},
+    {"challenge_no_balls", MATCH_CHALLENGE_LEAGUE, false, false, 1285, -24, {2308, 1284}, 4030002},
+    {"legend_refused", MATCH_LEGEND_LEAGUE, false, false, 2825, -61, {2308, 2824}, 2050050},
+    {"other_code", MATCH_FRIEND, false, false, 2309, -5, {2308}, 993004},
+};
+
+class EnteranceStart : public EnteranceStage, public ::testing::WithParamInterface<StartRow> {};
+
+TEST_P(EnteranceStart, SendsTheChainOfTheModeAndSwitchesOrToasts) {
+    const StartRow& row = GetParam();
+    ASSERT_NE(Open(row.mode), nullptr);
+
+    // 2308 carries the purchase block (zeroed on entry); the legend match sends its fixed boost values.
+    const Bytes purchase = row.mode == MATCH_LEGEND_LEAGUE ? Bytes().u8(3).zeros(24) : Bytes().zeros(25);
+    auto& step = server->expect(kItemPurchase).body(purchase);
+    if (row.failReply == 2309)
+        step.reply(2309, static_cast<int8_t>(row.code), PurchaseReply(false, false));
+    else
+        step.reply(2309, 0, PurchaseReply(row.mission, row.daily));
+    for (uint16_t id : row.sent) {
+        if (id == 534) server->expect(534).body("").reply(535, 0, EmptyMissionList());
+        if (id == 562) server->expect(562).body("").reply(563, 0, EmptyMissionList());
+        const int8_t result = row.failReply == id + 1 ? static_cast<int8_t>(row.code) : 0;
+        if (id == 1554) server->expect(1554).body(Bytes().s32(77)).reply(1555, result, BallReply(4));
+        if (id == 1284) server->expect(1284).body(Bytes().s32(0).s32(0)).reply(1285, result, BallReply(4));
+        if (id == 2824) server->expect(2824).body(Bytes().s32(77)).reply(2825, result);
+    }
+
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_bErrorPending || entrance->m_bReplyDone || !Toast().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server->stepsLeft() == 0; }));
+    d->frames(2);
+    EXPECT_EQ(Requests(), row.sent);
+
+    if (row.toast) {
+        EXPECT_EQ(Toast(), GetStringData(row.toast));
+        EXPECT_FALSE(entrance->m_bLockInput);
+        EXPECT_FALSE(entrance->m_bReplyDone);
+        d->seconds(1.5);
+        EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+        return;
+    }
+    // The switch waits 0.1 s in the rank and legend leagues, 1.0 s after the rising ball otherwise.
+    const bool quick = row.mode == MATCH_RANK_LEAGUE || row.mode == MATCH_LEGEND_LEAGUE;
+    d->seconds(quick ? 0.05 : 0.9);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    d->seconds(0.2);
+    EXPECT_EQ(NextScene(), JQSCENE_SIMUL);
+    EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_ENTERANCE);
+    // The loading scene takes the hand-over and opens the match scene.
+    const int now = g_pJqScene->GetSceneState();
+    EXPECT_TRUE(now == JQSCENE_LOADING || now == JQSCENE_SIMUL) << now;
+    EXPECT_TRUE(RunUntil([] { return g_pJqScene->GetSceneState() == JQSCENE_SIMUL; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EnteranceStart, ::testing::ValuesIn(kStartRows),
+                         [](const ::testing::TestParamInfo<StartRow>& param) { return std::string(param.param.name); });
+
+TEST_F(EnteranceStage, TheChosenItemsGoOutInThePurchaseBlock) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    tagTeamInfo& block = *entrance->m_pBuyItem;
+    block.m_nBuyGPFlag = 1;
+    block.m_nBuyGPBoost = 304000;
+    block.m_nBuyPositFlag[POS_FW] = 1;
+    block.m_nBuyPositItem[POS_FW] = 404030;
+    block.m_nBuyPositFlag[POS_GK] = 2;
+    block.m_nBuyPositItem[POS_GK] = 401010;
+    server->expect(kItemPurchase)
+        .body(Bytes().u8(1).s32(304000).u8(1).s32(404030).u8(0).s32(0).u8(0).s32(0).u8(2).s32(401010))
+        .reply(2309, -21, PurchaseReply(false, false));
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }));
+    EXPECT_EQ(server->frames().back().body.size(), 25u);
+
+    // The error leaves the choices; Start sends the chain again.
+    EXPECT_EQ(block.m_nBuyPositItem[POS_FW], 404030);
+    d->seconds(3.5);  // the toast closes after 3 s
+    server->expect(kItemPurchase)
+        .body(Bytes().u8(1).s32(304000).u8(1).s32(404030).u8(0).s32(0).u8(0).s32(0).u8(2).s32(401010))
+        .reply(2309, 0, PurchaseReply(false, false));
+    server->expect(1554).reply(1555, 0, BallReply(4));
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+}
+
+TEST_F(EnteranceStage, TheFriendMatchSpendsABallRestartsTheRefillAtNineteenAndLowersTheFriendsCounter) {
+    for (int before : {1, 0}) {
+        SCOPED_TRACE(before);
+        net->friend_list.assign(1, tagFriendListInfo{});
+        net->friend_list[0].match_status = static_cast<int8_t>(before);
+        ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+        server->expect(kItemPurchase).reply(2309, 0, PurchaseReply(false, false));
+        server->expect(1554).body(Bytes().s32(77)).reply(1555, 0, BallReply(19));
+        EXPECT_TRUE(Tap("StartButton"));
+        ASSERT_TRUE(RunUntil([&] { return entrance->m_pStartBall != nullptr; }));
+        CTopUI* bar = CTopUI::GetInstance();
+        EXPECT_EQ(bar->m_nBall, 19);
+        EXPECT_GE(bar->GetBallTime(), 899);
+        const float y = entrance->m_pStartBall->position().y;
+        EXPECT_FLOAT_EQ(y, 78);
+        ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+        EXPECT_EQ(net->friend_list[0].match_status, before > 0 ? before - 1 : 0);
+        Arrive(JQSCENE_SIMUL);
+    }
+}
+
+TEST_F(EnteranceStage, TheChallengeLeagueStoresItsStageAndTheTutorialStartsTheSameChain) {
+    stage::Settings::shared().remove("EpisodeLevel");
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));
+    server->expect(1284).reply(1285, 0, BallReply(3));
+    entrance->TutorialFunc0();
+    EXPECT_EQ(stage::Settings::shared().getInt("EpisodeLevel", -1), 3);
+    EXPECT_TRUE(entrance->m_bLockInput);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2308, 1284}));
+}
+
+TEST_F(EnteranceStage, NoBallsOpensTheShopPopupSendsNothingAndItsButtonLeadsToTheItemTab) {
+    CClubInfoManager::sharedClubInfoManager()->ball_all = 0;
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    EXPECT_TRUE(Tap("StartButton"));
+    d->frames(5);
+    EXPECT_TRUE(Requests().empty());
+    ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow);
+    Screenshot("matchflow", "no_balls_popup");
+    EXPECT_TRUE(Tap("Button"));
+    EXPECT_EQ(NextScene(), JQSCENE_SHOP);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
+}
+
+TEST_F(EnteranceStage, AnErrorWhileAnotherSceneRunsIsReportedWhenTheEntranceRunsAgain) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    JQScene* own = g_pJqScene;
+    server->expect(kItemPurchase).reply(2309, -21, PurchaseReply(false, false));
+    EXPECT_TRUE(Tap("StartButton"));
+    g_pJqScene = nullptr;  // another scene is current: the report waits
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_bErrorPending; }));
+    d->frames(5);
+    EXPECT_EQ(Toast(), "");
+    EXPECT_TRUE(entrance->m_bErrorPending);
+    g_pJqScene = own;
+    d->frames(2);
+    EXPECT_EQ(Toast(), GetStringData(7010035));
+    EXPECT_FALSE(entrance->m_bErrorPending);
+    EXPECT_FALSE(entrance->m_bLockInput);
+}
+
+// Leaving ------------------------------------------------------------------------------------------------------
+
+TEST_F(EnteranceStage, BackWithoutChangesSwitchesAtOnceWithChangesSavesFirst) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    CGameData::sharedGameData()->scene_arg = 9;
+    EXPECT_TRUE(Tap("Back"));
+    EXPECT_EQ(NextScene(), JQSCENE_FRIEND);
+    Arrive(JQSCENE_FRIEND);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 0);
+    EXPECT_TRUE(Requests().empty());
+
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->my_team.gp_boost = 1;
+    club->my_team.fw_item_seq = 404030;
+    entrance->m_bItemChanged = true;
+    server->expect(kItemSave).body(Bytes().u8(1).s32(404030).s32(-1).s32(-1).s32(-1)).reply(1031, 0, Bytes().u8(1));
+    server->expect(534).reply(535, 0, EmptyMissionList());
+    EXPECT_TRUE(Tap("Back"));
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_CHALLENGE; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{1030, 534}));
+}
+
+TEST_F(EnteranceStage, AFailedSaveToastsAndStays) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    entrance->m_bItemChanged = true;
+    server->expect(kItemSave).reply(1031, -3, Bytes().u8(0));
+    EXPECT_TRUE(Tap("Back"));
+    ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }));
+    EXPECT_EQ(Toast(), GetStringData(993004));
+    d->seconds(1.0);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    EXPECT_FALSE(entrance->m_bLockInput);
+}
+
+TEST_F(EnteranceStage, TheTopBarsHomeButtonIsRefusedInTheRankLeagueDuringAChainAndBeforeTheTutorial) {
+    struct Row {
+        const char* name;
+        int mode;
+        bool tutorialDone;
+        bool chainRuns;
+        int expected;
+    };
+    const Row rows[] = {
+        {"friend", MATCH_FRIEND, true, false, JQSCENE_HOME},
+        {"rank_league", MATCH_RANK_LEAGUE, true, false, JQSCENE_ENTERANCE},
+        {"tutorial", MATCH_FRIEND, false, false, JQSCENE_ENTERANCE},
+        {"chain", MATCH_LEGEND_LEAGUE, true, true, JQSCENE_ENTERANCE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CGameData::sharedGameData()->tutorial_finished = row.tutorialDone ? 1 : 0;
+        ASSERT_NE(Open(row.mode), nullptr);
+        entrance->m_bLockInput = row.chainRuns;
+        CUIKitSeams::EnteranceKeyBack(true);
+        EXPECT_EQ(NextScene(), row.expected);
+        entrance->m_bLockInput = false;
+        Arrive(row.expected);
+    }
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(EnteranceStage, TheHomeButtonClosesAnOpenNoticeFirst) {
+    CClubInfoManager::sharedClubInfoManager()->ball_all = 0;
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(CPopupNoticeUI::m_Inst->m_bShow);
+    CUIKitSeams::EnteranceKeyBack(true);
+    EXPECT_FALSE(CPopupNoticeUI::m_Inst->m_bShow);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    CUIKitSeams::EnteranceKeyBack(true);
+    EXPECT_EQ(NextScene(), JQSCENE_HOME);
+}
+
+// A failed start chain leaves m_nNextScene at the match scene. Leaving afterwards (here by the top bar's ball
+// button, to the shop) must not lower the refill time by a start that never came, and must run the steps of
+// leaving without playing: the music back, the unbought item dropped.
+TEST_F(EnteranceStage, LeavingAfterAFailedStartIsLeavingWithoutPlaying) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    entrance->m_pBuyItem->m_nBuyPositFlag[POS_MF] = 1;
+    entrance->m_pBuyItem->m_nBuyPositItem[POS_MF] = 403020;
+    CGameData::sharedGameData()->my_match_team.mf_item_seq = 403020;
+    server->expect(kItemPurchase).reply(2309, -21, PurchaseReply(false, false));
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }));
+    d->seconds(3.5);  // the toast closes after 3 s
+    EXPECT_EQ(entrance->m_nNextScene, JQSCENE_SIMUL);
+
+    stage::Sound::shared().clearLog();
+    EXPECT_TRUE(Tap("BallPlus"));
+    EXPECT_EQ(NextScene(), JQSCENE_SHOP);
+    d->seconds(1.0);
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    EXPECT_EQ(club->ball_time, 1000);
+    EXPECT_EQ(CGameData::sharedGameData()->my_match_team.mf_item_seq, -1);
+    EXPECT_EQ(m_nNowBGMSoundIdx, 1000);
+}
+
+TEST_F(EnteranceStage, TheMusicFadesOutInTwoSecondsThenTheEntranceMusicFadesIn) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    stage::Sound& sound = stage::Sound::shared();
+    d->seconds(1.0);
+    EXPECT_LT(sound.musicVolume(), 0.6f);
+    EXPECT_GT(sound.musicVolume(), 0.0f);
+    d->seconds(1.2);
+    EXPECT_EQ(m_nNowBGMSoundIdx, 1001);
+    EXPECT_LT(sound.musicVolume(), 0.3f);
+    d->seconds(2.2);
+    EXPECT_FLOAT_EQ(sound.musicVolume(), 1.0f);
+}
+
+// Layout -------------------------------------------------------------------------------------------------------
+
+TEST_F(EnteranceStage, TheGaugesScaleByTheLargestLinePlusThirty) {
+    tagTeamInfo empty;
+    EXPECT_FLOAT_EQ(CEnterance::GaugeScale(empty, empty), 30.0f);
+    EXPECT_FLOAT_EQ(CEnterance::GaugeWidth(0, 30.0f), 0.0f);
+    const struct {
+        int power;
+        float scale;
+        float width;
+    } rows[] = {{70, 100, 78.4f}, {100, 130, 112.0f * 100 / 130}, {500, 100, 112}, {-5, 100, 0}};
+    for (const auto& r : rows) EXPECT_NEAR(CEnterance::GaugeWidth(r.power, r.scale), r.width, 0.01f) << r.power;
+
+    // In the challenge league both clubs are known on entry and the gauges fill at once.
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    const CGameData* data = CGameData::sharedGameData();
+    int largest = 0;
+    for (int line = 0; line < 4; ++line)
+        largest = std::max(
+            {largest, data->my_match_team.GetPower999ByPos(line), data->opp_match_team.GetPower999ByPos(line)});
+    EXPECT_FLOAT_EQ(entrance->m_fGaugeMax, static_cast<float>(largest + 30));
+    float widest = 0;
+    for (int row = 0; row < 4; ++row)
+        widest = std::max(widest, entrance->m_pLoader->sprite("Guage1-" + std::to_string(row))->scaleX());
+    EXPECT_NEAR(widest, static_cast<float>(largest) / static_cast<float>(largest + 30), 0.001f);
+    EXPECT_NE(Screenshot("matchflow", "entrance_challenge"), "");
+}
+
+TEST_F(EnteranceStage, Screenshots) {
+    const struct {
+        int mode;
+        const char* name;
+    } rows[] = {{MATCH_FRIEND, "entrance_friend"},
+                {MATCH_RANK_LEAGUE, "entrance_rank"},
+                {MATCH_LEGEND_LEAGUE, "entrance_legend"}};
+    for (const auto& r : rows) {
+        ASSERT_NE(Open(r.mode, JQSCENE_ENTERANCE_SQUARD), nullptr);
+        d->frames(2);
+        EXPECT_NE(Screenshot("matchflow", r.name), "");
+    }
+}
+
+}  // namespace
+
+// The rank-league search ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::string SearchStartReply(int status, int otherId) {
+    return Bytes().s32(status).s32(55).s32(otherId).u8(3).s32(1600).s32(4).s64(100).s32(2).u8(0);
+}
+std::string SearchRetryReply(int status, int otherId) {
+    return Bytes().s32(status).s32(otherId).u8(3).s32(1600);
+}
+
+class EnteranceSearch : public EnteranceStage {
+public:
+    std::string SearchLabel() const { return entrance->m_pSearchCountLabel->string(); }
+};
+
+}  // namespace
+
+TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStartsByItself) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).body("").reply(2071, 0, SearchStartReply(0, -1));
+    server->expect(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2)
+        .body(Bytes().s32(55))
+        .reply(2073, 0, SearchRetryReply(0, -1));
+    server->expect(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2)
+        .body(Bytes().s32(55))
+        .reply(2073, 0, SearchRetryReply(2, 9001));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    EXPECT_TRUE(entrance->m_bSearching);
+    EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+    EXPECT_FALSE(CTopUI::m_Inst->isVisible());
+    EXPECT_EQ(SearchLabel(), "30" + GetStringData(2030054));
+
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 2; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072}));
+    EXPECT_EQ(std::string(CGameData::sharedGameData()->opp_match_team.team_name), "Riverside Rovers");
+    EXPECT_EQ(CGameData::sharedGameData()->opp_match_team.now_grade, 2);  // held as the wire grade minus 1
+    Screenshot("matchflow", "rank_search");
+
+    // The next tick plays the found-team sequence; then the countdown runs on the server clock.
+    ASSERT_TRUE(RunUntil([&] { return CGameData::sharedGameData()->match_start_deadline != 0; }));
+    const int64_t shown = net->GetCurrentTimeServerTimeBase();
+    EXPECT_NEAR(static_cast<double>(CGameData::sharedGameData()->match_start_deadline - shown), 50000.0, 50.0);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    d->seconds(1.2);
+    EXPECT_TRUE(CTopUI::m_Inst->isVisible());
+    const int left = std::atoi(entrance->m_pStartCountLabel->string().c_str());
+    EXPECT_TRUE(left == 48 || left == 49) << left;
+    EXPECT_EQ(entrance->m_pRankPointLabel[0]->string(), "1600 " + GetStringData(1070008));
+    Screenshot("matchflow", "rank_found_countdown");
+
+    server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));
+    d->seconds(45);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    EXPECT_EQ(Requests().size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+    EXPECT_EQ(entrance->m_nStartCount, 0);
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072, 2308}));
+}
+
+TEST_F(EnteranceSearch, ThirtyTicksWithoutAnOpponentReturnToTheRankingWithoutACancel) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
+    server->standing(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2, 2073, 0, SearchRetryReply(0, -1));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 3000 && NextScene() == JQSCENE_ENTERANCE; ++i) {
+        d->frames(1);
+        if (labels.empty() || labels.back() != SearchLabel()) labels.push_back(SearchLabel());
+    }
+    EXPECT_EQ(NextScene(), JQSCENE_RANKING);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[1], "29" + GetStringData(2030054));
+    EXPECT_EQ(labels.back(), "0" + GetStringData(2030054));
+    EXPECT_EQ(labels.size(), 31u);
+    for (uint16_t id : Requests()) EXPECT_NE(id, API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+}
+
+TEST_F(EnteranceSearch, CancelSendsTheCancelInPlaceOfTheNextRetryAndLeavesAfterItsReply) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
+    server->expect(API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH).body(Bytes().s32(55)).reply(2061, 0, Bytes().s32(4).s32(2));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 0 && Idle() && server->stepsLeft() == 1; }));
+    d->frames(2);
+    EXPECT_TRUE(Tap("Cancel"));
+    EXPECT_EQ(entrance->m_nSearchState, -2);
+    ASSERT_TRUE(RunUntil([&] { return server->stepsLeft() == 0 && Idle(); }));
+    d->seconds(0.4);
+    EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    // 0.5 to 1.5 s after the reply reached the screen.
+    EXPECT_TRUE(RunUntil([] { return NextScene() == JQSCENE_RANKING; }, 80));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
+}
+
+// A search error leaves for the ranking without a notice; "no ball left" (-24) also sets the count to 0.
+class EnteranceSearchError : public EnteranceSearch, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EnteranceSearchError, LeavesForTheRankingWithoutANotice) {
+    const int code = GetParam();
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2)
+        .reply(2071, static_cast<int8_t>(code), SearchStartReply(0, -1));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    // No tick runs while the search request is in flight: a slow reply may take many frames.
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }, 3000));
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->ball_all, code == -24 ? 0 : 5);
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, EnteranceSearchError, ::testing::Values(-24, -3));
+
+TEST_F(EnteranceSearch, GoingToTheBackgroundWhileSearchingCancels) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
+    server->expect(API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH).body(Bytes().s32(55)).reply(2061, 0, Bytes().s32(4).s32(2));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 0 && Idle() && server->stepsLeft() == 1; }));
+    g_pJqScene->PrepareBackground();
+    EXPECT_EQ(entrance->m_nSearchState, -2);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
+}
+
+TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
+    CGameData* data = CGameData::sharedGameData();
+    const int64_t now = net->GetCurrentTimeServerTimeBase();
+    const struct {
+        int64_t deadline;
+        int seconds;
+    } rows[] = {{now + 50000, 50}, {now + 2999, 2}, {now + 999, 0}, {now, 0}, {now - 5000, 0}};
+    for (const auto& r : rows) {
+        data->match_start_deadline = r.deadline;
+        EXPECT_EQ(data->GetLastRankingStartTime(), r.seconds) << r.deadline - now;
+    }
+}
+
+TEST_F(EnteranceStage, EnteringAttachesTheMissionToastAndBeforeTheTutorialItsOverlay) {
+    std::vector<std::pair<std::string, int>> calls;
+    const auto mission = CUIKitSeams::hooks().AttachMissionPopup;
+    const auto tutorial = CUIKitSeams::hooks().EnableTutorialLayer;
+    CUIKitSeams::hooks().AttachMissionPopup = [&](stage::Node*, int z) { calls.emplace_back("mission", z); };
+    CUIKitSeams::hooks().EnableTutorialLayer = [&](stage::Node*, int z) { calls.emplace_back("tutorial", z); };
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"mission", 500}}));
+    Arrive(JQSCENE_ENTERANCE);
+    calls.clear();
+    CGameData::sharedGameData()->tutorial_finished = 0;
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"mission", 500}, {"tutorial", 510}}));
+    CUIKitSeams::hooks().AttachMissionPopup = mission;
+    CUIKitSeams::hooks().EnableTutorialLayer = tutorial;
+}
