@@ -371,4 +371,30 @@ TEST_F(ChallengeLeagueTest, AFailedClaimShowsTheNoticeAndLeavesTheTierClaimable)
     club().player_capacity = capacity;
 }
 
+// A purchase-result poll in flight when the get button is released: the claim queues behind it, the poll's error
+// arrives first and must not end the claim; the claim's own answer then completes it.
+TEST_F(ChallengeLeagueTest, APollErrorBeforeTheClaimsAnswerDoesNotLoseTheClaim) {
+    ConnectAndLogin();
+    club().episode_list[0].trophy_sum = 3;
+    club().player_capacity = 1000;
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(d->tap("Gift"));
+    CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+    ASSERT_NE(popup, nullptr);
+    club().buy_seq_list.clear();
+    server->expect(API_JQ_CS_BUY_ITEM_RESULT).body(Bytes().s32(0)).reply(API_JQ_SC_BUY_ITEM_RESULT, -5);
+    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+        .body(Bytes().s32(0).s32(0))
+        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, 0, Bytes().s32(40).s32(500).s32(9).s8(0).u8(0));
+    net->Send(API_JQ_CS_BUY_ITEM_RESULT);  // the poll, in flight at the release
+    ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
+    for (int i = 0; i < 300 && server->stepsLeft() > 0; ++i) d->frames(1);
+    for (int i = 0; i < 100 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
+    d->frames(2);
+    EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_DONE);
+    EXPECT_EQ(club().episode_list[0].episode_indemn_1_status, 1);
+    EXPECT_FALSE(popup->IsBusy());
+}
+
 }  // namespace
