@@ -301,10 +301,10 @@ TEST(ClubInfoManagerLadder, FromTheStageTable) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     CClubInfoManager* m = CClubInfoManager::sharedClubInfoManager();
     m->MakeEpisodeInfo();
-    ASSERT_EQ(m->episode_list.size(), 3u);
-    EXPECT_EQ(m->episode_list[2].episode_seq, 3);
-    EXPECT_EQ(m->episode_list[2].matches.size(), 4u);
-    EXPECT_EQ(m->episode_list[2].trophy_max, 12);
+    ASSERT_EQ(m->episode_list.size(), 14u);
+    EXPECT_EQ(m->episode_list[1].episode_seq, 1);
+    EXPECT_EQ(m->episode_list[1].matches.size(), 5u);
+    EXPECT_EQ(m->episode_list[1].trophy_max, 15);
     EXPECT_EQ(m->episode_list[0].trophy_sum, 0);
     EXPECT_EQ(m->episode_clear_count, 1);
     m->episode_list.clear();

@@ -1,0 +1,400 @@
+// The challenge league screen on the shared screen stage: entering on the sample ladder, the stage clamp, the
+// arrows, the row gate and the hand-over to the match entrance, the balloon, the teamwork toast, the back road,
+// and the reward claim against the scripted game server with its exact request bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CChallengeLeague.h"
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CLeagueNode.h"
+#include "CPopupChallengeRewardUI.h"
+#include "CPopupGetItemUI.h"
+#include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
+#include "CPopupOpenChallenge.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "PacketsIds.h"
+#include "ScreenStage.h"
+#include "stage/Engine.h"
+#include "stage/GlyphLabel.h"
+#include "stage/LevelSprite.h"
+#include "stage/ScrollPane.h"
+#include "stage/TestDriver.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using gameserver::Bytes;
+
+tagCEpisodeInfo Stage(int seq, int matches, bool cleared, int trophies) {
+    tagCEpisodeInfo s;
+    s.episode_seq = seq;
+    s.episode_play_clear_re = cleared ? 1 : 0;
+    s.matches.assign(static_cast<std::size_t>(matches), tagChallengeInfo{});
+    for (tagChallengeInfo& m : s.matches) m.episode_my_score = m.episode_ai_score = -1;
+    s.trophy_sum = trophies;
+    s.trophy_max = 3 * matches;
+    return s;
+}
+
+class ChallengeLeagueTest : public ScreenStage {
+protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        CChallengeLeague::m_sScrollPosY = 0;
+        CPopupOpenChallenge::ResetInstance();
+        CClubInfoManager& c = club();
+        c.episode_list = {Stage(0, 4, true, 3), Stage(1, 5, true, 0), Stage(2, 1, false, 0)};
+        c.episode_clear_count = 3;
+        c.episode_level = 1;
+        c.episode_cleared = 0;
+        c.episode_match_index = 0;
+        c.my_team.team_work = 90;
+        CGameData::sharedGameData()->tutorial_finished = 1;
+        CGameData::sharedGameData()->touch_lock = 0;
+        CGameData::sharedGameData()->scene_arg = 0;
+    }
+    void TearDown() override {
+        CPopupOpenChallenge::ResetInstance();
+        ScreenStage::TearDown();
+        club().episode_list.clear();
+    }
+    static CClubInfoManager& club() { return *CClubInfoManager::sharedClubInfoManager(); }
+
+    CChallengeLeague* EnterLeague(int previous = JQSCENE_EPISODE) {
+        CGameData::sharedGameData()->prev_scene = previous;
+        JQScene* scene = Enter(JQSCENE_CHALLENGE);
+        if (!scene) return nullptr;
+        return dynamic_cast<CChallengeLeague*>(scene->GetScreenLayer());
+    }
+    // The view point of a row's "Node" (y downward).
+    stage::Point ViewOf(CLeagueNode* row) {
+        const stage::Point gl = d->pointOf(row->GetSprite("Node"));
+        return {gl.x, 853 - gl.y};
+    }
+    CLeagueNode* RowOfClub(CChallengeLeague* screen, int club) {
+        for (CLeagueNode* row : screen->GetClubRows())
+            if (row->GetMainLayer()->isVisible() && row->GetSprite("Node")->tag() == club) return row;
+        return nullptr;
+    }
+};
+
+TEST_F(ChallengeLeagueTest, EnteringWritesTheClearTargetAndTheMatchSeqsAndBuildsTheHeaderAndList) {
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(club().match_mode, MATCH_CHALLENGE_LEAGUE);
+    const tagCEpisodeInfo& s = club().episode_list[0];
+    EXPECT_EQ(s.trophy_need, 6);
+    ASSERT_EQ(s.matches.size(), 4u);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(s.matches[static_cast<std::size_t>(k)].club_seq, 101 + k);
+    EXPECT_EQ(screen->GetClubCount(), 4);
+    EXPECT_EQ(d->text(screen->GetTrophyLabel()), "3 / 12");
+    EXPECT_EQ(d->text(screen->GetNumberLabel()), "1");
+    EXPECT_EQ(d->text(screen->GetNameLabel()), "Stage 1 league");
+    EXPECT_FALSE(screen->GetPrevArrow()->isVisible());
+    EXPECT_TRUE(screen->GetNextArrow()->isVisible());
+    EXPECT_FALSE(screen->GetScrollView()->isTouchEnabled());  // four clubs do not scroll
+    EXPECT_FLOAT_EQ(screen->GetScrollView()->contentOffset().y, 520 - 4 * 106);
+    // Club 0 is the top row: its name from "ClubData".
+    CLeagueNode* top = RowOfClub(screen, 0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(d->text(top->GetNameLabel()), "Riverside Rovers");
+    EXPECT_EQ(d->text(top->GetAbilityLabel()), "120");
+    EXPECT_GT(top->GetMainLayer()->position().y, RowOfClub(screen, 3)->GetMainLayer()->position().y);
+    // Trophies 3 = "TrophyA": the balloon is up (it pops in after 1 s).
+    EXPECT_TRUE(screen->GetBalloon()->isVisible());
+    d->seconds(1.25);
+    EXPECT_NEAR(screen->GetBalloon()->scale(), 1.0f, 0.01f);
+    Screenshot("leagues", "league_stage1_balloon");
+}
+
+// The stage is clamped to the open stages before anything of it is read, and written back as the current stage;
+// a stage without a record is shown as not played and nothing is written into a record that does not exist.
+TEST_F(ChallengeLeagueTest, TheStageIsClampedToTheOpenStagesBeforeItsDataIsRead) {
+    struct Case {
+        int level, open, records, shown;
+    } cases[] = {{20, 3, 3, 3}, {0, 3, 3, 1}, {5, 0, 0, 1}, {2, 2, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 100 + c.open);
+        club().episode_list = {Stage(0, 4, true, 3), Stage(1, 5, true, 0), Stage(2, 1, false, 0)};
+        club().episode_list.resize(static_cast<std::size_t>(c.records));
+        club().episode_level = c.level;
+        club().episode_clear_count = c.open;
+        CChallengeLeague* screen = EnterLeague();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->GetStage(), c.shown);
+        EXPECT_EQ(club().episode_level, c.shown);
+        EXPECT_EQ(club().episode_list.size(), static_cast<std::size_t>(c.records));
+        if (c.records < c.shown) {
+            EXPECT_EQ(d->text(screen->GetTrophyLabel()), "0 / 0");
+            for (CLeagueNode* row : screen->GetClubRows()) EXPECT_FALSE(row->GetScoreLabel()->isVisible());
+        }
+    }
+}
+
+TEST_F(ChallengeLeagueTest, ArrowsChangeTheStageAndRebuildHeaderBalloonAndList) {
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(d->tap(screen->GetNextArrow()));
+    EXPECT_EQ(screen->GetStage(), 2);
+    EXPECT_EQ(club().episode_level, 2);
+    EXPECT_EQ(club().episode_list[1].trophy_need, 8);
+    EXPECT_EQ(club().episode_list[1].matches[4].club_seq, 205);
+    EXPECT_EQ(d->text(screen->GetTrophyLabel()), "0 / 15");
+    EXPECT_FALSE(screen->GetBalloon()->isVisible());
+    EXPECT_EQ(screen->GetClubRows().size(), 5u);  // four reused, one new
+    EXPECT_TRUE(screen->GetScrollView()->isTouchEnabled());
+    EXPECT_FLOAT_EQ(screen->GetScrollView()->contentOffset().y, 520 - 5 * 106);
+    // Club 4 ("9999") has no "ClubData" row: an empty name and ability 0.
+    EXPECT_EQ(d->text(RowOfClub(screen, 4)->GetNameLabel()), "");
+    EXPECT_EQ(d->text(RowOfClub(screen, 4)->GetAbilityLabel()), "0");
+
+    ASSERT_TRUE(d->tap(screen->GetNextArrow()));
+    EXPECT_EQ(screen->GetStage(), 3);
+    EXPECT_FALSE(screen->GetNextArrow()->isVisible());  // the open count
+    EXPECT_EQ(screen->GetClubCount(), 1);
+    int shown = 0;
+    for (CLeagueNode* row : screen->GetClubRows()) shown += row->GetMainLayer()->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);  // the surplus rows stay hidden
+    EXPECT_TRUE(d->tap(screen->GetPrevArrow()));
+    EXPECT_EQ(screen->GetStage(), 2);
+}
+
+// A row starts the match only for a press inside the list's visible band, a release on the row and a drag of at
+// most 9 points; the hand-over then names the opponent, the match and the sub-tab and switches to the entrance.
+TEST_F(ChallengeLeagueTest, RowGateAndTheHandOverToTheEntrance) {
+    struct Case {
+        float pressY;  // view y of the press (the row moved there)
+        float drag;
+        bool releaseOutside;
+        bool starts;
+    } cases[] = {{255, 0, false, false}, {256, 0, false, true},   {775, 0, false, true}, {776, 0, false, false},
+                 {400, 9, false, true},  {400, 10, false, false}, {400, 0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressY * 1000 + c.drag);
+        CChallengeLeague* screen = EnterLeague();
+        ASSERT_NE(screen, nullptr);
+        CLeagueNode* row = RowOfClub(screen, 2);
+        ASSERT_NE(row, nullptr);
+        // Move the list so the row's centre lies at the press point (the row is 100 points high).
+        const stage::Point at = ViewOf(row);
+        stage::ScrollPane* list = screen->GetScrollView();
+        list->setContentOffset({0, list->contentOffset().y - (c.pressY - at.y)});
+        const stage::Point press = ViewOf(row);
+        ASSERT_NEAR(press.y, c.pressY, 0.01);
+        d->touchBegan(stage::ViewPt{press.x, press.y}, 1);
+        if (c.drag != 0) d->touchMoved(1, stage::ViewPt{press.x, press.y + c.drag});
+        if (c.releaseOutside)
+            d->touchEnded(1, stage::ViewPt{press.x, press.y + 60});
+        else
+            d->touchEnded(1, stage::ViewPt{press.x, press.y + c.drag});
+        EXPECT_EQ(screen->IsLeaving(), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(club().episode_match_index, 2);
+            EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 0);
+            EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);
+            EXPECT_EQ(club().opp_team.club_id, 9003);
+            // The leaving flag: no other button acts.
+            const int before = screen->GetStage();
+            d->tap(screen->GetNextArrow());
+            EXPECT_EQ(screen->GetStage(), before);
+        }
+        d->settle(200);
+    }
+}
+
+TEST_F(ChallengeLeagueTest, TheListStandsWhereItWasLeftWhenComingBackFromTheEntranceOrTheResult) {
+    club().episode_level = 2;  // five clubs: the list scrolls
+    CChallengeLeague* screen = EnterLeague(JQSCENE_HOME);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(screen->GetScrollView()->contentOffset().y, 520 - 5 * 106);
+    screen->GetScrollView()->setContentOffset({0, -20});
+    ASSERT_NE(EnterLeague(JQSCENE_ENTERANCE), nullptr);  // the old screen leaves: the offset is saved
+    EXPECT_FLOAT_EQ(CChallengeLeague::m_sScrollPosY, -20);
+    screen = dynamic_cast<CChallengeLeague*>(g_pJqScene->GetScreenLayer());
+    EXPECT_FLOAT_EQ(screen->GetScrollView()->contentOffset().y, -20);
+    screen = EnterLeague(JQSCENE_HOME);
+    EXPECT_FLOAT_EQ(screen->GetScrollView()->contentOffset().y, 520 - 5 * 106);
+}
+
+TEST_F(ChallengeLeagueTest, TeamworkToastAfterAMatchOnlyForTheWarnedValues) {
+    struct Case {
+        int w;
+        bool toast;
+    } cases[] = {{0, true},  {49, true},  {50, false}, {56, false}, {57, true}, {58, true},
+                 {59, true}, {60, false}, {66, false}, {67, true},  {77, true}, {80, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        club().my_team.team_work = static_cast<uint8_t>(c.w);
+        CChallengeLeague* screen = EnterLeague(JQSCENE_RESULT);
+        ASSERT_NE(screen, nullptr);
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        const bool shown = toast && toast->parent() == screen;
+        EXPECT_EQ(shown, c.toast);
+        if (shown) {
+            EXPECT_NE(d->logLines().size(), 0u);
+        }
+        if (toast) toast->DisablePopUp();
+    }
+}
+
+TEST_F(ChallengeLeagueTest, BackGoesHomeOrToTheEpisodeListByThePreviousScene) {
+    CChallengeLeague* screen = EnterLeague(JQSCENE_HOME);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(d->tap("Back"));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+    d->settle(200);
+    screen = EnterLeague(JQSCENE_EPISODE);
+    ASSERT_NE(screen, nullptr);
+    d->back();
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_EPISODE);
+}
+
+TEST_F(ChallengeLeagueTest, TheBackKeyIsIgnoredWhileTheTutorialRuns) {
+    CGameData::sharedGameData()->tutorial_finished = 0;
+    CChallengeLeague* screen = EnterLeague(JQSCENE_HOME);
+    ASSERT_NE(screen, nullptr);
+    d->back();
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_CHALLENGE);
+    CGameData::sharedGameData()->tutorial_finished = 1;
+}
+
+TEST_F(ChallengeLeagueTest, TheTutorialsFirstMatchIsClubZeroOfTheStage) {
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    club().episode_match_index = 3;
+    screen->TutorialFunc0();
+    EXPECT_EQ(club().episode_match_index, 0);
+    EXPECT_EQ(club().opp_team.club_id, 9001);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);
+}
+
+TEST_F(ChallengeLeagueTest, TheStageOpenedPopupShowsOneSecondAfterEnteringAndOnlyOnce) {
+    club().episode_list.push_back(Stage(3, 4, false, 0));
+    club().episode_list[2].episode_play_clear_re = 1;
+    club().episode_clear_count = 4;
+    club().episode_cleared = 1;
+    CChallengeLeague* screen = EnterLeague(JQSCENE_RESULT);
+    ASSERT_NE(screen, nullptr);
+    CPopupOpenChallenge* popup = CPopupOpenChallenge::m_Inst;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(club().episode_cleared, 0);
+    EXPECT_FLOAT_EQ(popup->GetContainer()->scale(), 0);
+    d->seconds(1.15);
+    EXPECT_GT(popup->GetContainer()->scale(), 0.5f);
+    EXPECT_EQ(d->text(popup->GetMessageLabel()), "Stage 4 is now open!");
+    d->seconds(1.0);
+    Screenshot("leagues", "stage_opened_popup");
+    d->seconds(2.5);
+    EXPECT_EQ(popup->parent(), nullptr);  // detached about 3.4 s after the show began
+
+    screen = EnterLeague(JQSCENE_RESULT);
+    d->seconds(1.5);
+    EXPECT_EQ(CPopupOpenChallenge::m_Inst->parent(), nullptr);
+}
+
+// The reward claim against the scripted server: 1282 with stage_seq = stage - 1 and the tier, 1283 without the
+// mission flag -> the tier taken; with it -> 534 -> 535 -> the same.
+TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
+    ConnectAndLogin();
+    for (int missionFlag : {0, 1}) {
+        SCOPED_TRACE(missionFlag);
+        club().episode_list[0].episode_indemn_2_status = 0;
+        club().episode_list[0].trophy_sum = 6;  // tiers A and B reached
+        club().episode_list[0].episode_indemn_1_status = 1;
+        CChallengeLeague* screen = EnterLeague();
+        ASSERT_NE(screen, nullptr);
+        CPopupGetItemUI::GetInstance()->DisablePopUp();  // the messages of the first round
+        CGameData::sharedGameData()->touch_lock = 0;
+        ASSERT_TRUE(d->tap("Gift"));
+        CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->GetTierCount(), 3);
+        EXPECT_EQ(popup->GetTierButton(0)->uniqueName(), "cl_complete_btn");  // taken
+        EXPECT_EQ(popup->GetTierButton(1)->frame(), 0);                       // claimable
+        EXPECT_EQ(popup->GetTierButton(2)->frame(), 2);                       // locked
+        if (missionFlag == 0) Screenshot("leagues", "reward_popup_three_tiers");
+
+        server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+            .body(Bytes().s32(0).s32(1))
+            .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, 0,
+                   Bytes().s32(40).s32(1234).s32(9).s8(0).u8(static_cast<uint8_t>(missionFlag)));
+        if (missionFlag) server->expect(API_JQ_CS_INFO_MISSION).reply(API_JQ_SC_INFO_MISSION, 0, Bytes().u16(0));
+        ASSERT_TRUE(d->tap(popup->GetTierButton(1)));
+        EXPECT_NE(screen->GetState(), CChallengeLeague::CLAIM_IDLE);
+        for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
+        d->frames(2);
+        EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_DONE);
+        EXPECT_EQ(club().episode_list[0].episode_indemn_2_status, 1);
+        EXPECT_FALSE(popup->IsBusy());
+        EXPECT_EQ(popup->GetTierButton(1)->uniqueName(), "cl_complete_btn");
+        EXPECT_EQ(club().game_point, 1234);
+        EXPECT_FALSE(screen->GetBalloon()->isVisible());  // nothing left to claim
+        d->back();                                        // closes the popup first
+        EXPECT_EQ(screen->GetRewardPopup(), nullptr);
+        EXPECT_EQ(server->stepsLeft(), 0u);
+    }
+}
+
+TEST_F(ChallengeLeagueTest, AFailedClaimShowsTheNoticeAndLeavesTheTierClaimable) {
+    ConnectAndLogin();
+    club().episode_list[0].trophy_sum = 3;
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(d->tap("Gift"));
+    CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+    ASSERT_NE(popup, nullptr);
+    // Tier A holds a player card: a full squad refuses the claim before anything is sent.
+    const int capacity = club().player_capacity;
+    club().player_capacity = static_cast<int>(club().my_team.squad.size());
+    EXPECT_TRUE(d->tap(popup->GetTierButton(0)));
+    EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_IDLE);
+    club().player_capacity = capacity + 100;
+
+    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+        .body(Bytes().s32(0).s32(0))
+        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, -5);
+    ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
+    for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
+    d->frames(2);
+    EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_ERROR);
+    EXPECT_EQ(club().episode_list[0].episode_indemn_1_status, 0);
+    EXPECT_TRUE(popup->IsBusy());
+    // No pressed frame while busy.
+    d->touchBegan(popup->GetTierButton(0), 3);
+    EXPECT_EQ(popup->GetTierButton(0)->frame(), 0);
+    d->touchCancelled(3);
+    club().player_capacity = capacity;
+}
+
+// A purchase-result poll in flight when the get button is released: the claim queues behind it, the poll's error
+// arrives first and must not end the claim; the claim's own answer then completes it.
+TEST_F(ChallengeLeagueTest, APollErrorBeforeTheClaimsAnswerDoesNotLoseTheClaim) {
+    ConnectAndLogin();
+    club().episode_list[0].trophy_sum = 3;
+    club().player_capacity = 1000;
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(d->tap("Gift"));
+    CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+    ASSERT_NE(popup, nullptr);
+    club().buy_seq_list.clear();
+    server->expect(API_JQ_CS_BUY_ITEM_RESULT).body(Bytes().s32(0)).reply(API_JQ_SC_BUY_ITEM_RESULT, -5);
+    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+        .body(Bytes().s32(0).s32(0))
+        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, 0, Bytes().s32(40).s32(500).s32(9).s8(0).u8(0));
+    net->Send(API_JQ_CS_BUY_ITEM_RESULT);  // the poll, in flight at the release
+    ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
+    for (int i = 0; i < 300 && server->stepsLeft() > 0; ++i) d->frames(1);
+    for (int i = 0; i < 100 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
+    d->frames(2);
+    EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_DONE);
+    EXPECT_EQ(club().episode_list[0].episode_indemn_1_status, 1);
+    EXPECT_FALSE(popup->IsBusy());
+}
+
+}  // namespace

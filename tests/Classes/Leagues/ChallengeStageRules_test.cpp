@@ -1,0 +1,148 @@
+// The stage rules the league screen and the reward popup share, the club row's result display and the reward
+// popup's frame layout, on the sample database.
+#include <gtest/gtest.h>
+
+#include "CChallengeLeague.h"
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CLeagueNode.h"
+#include "CPopupChallengeRewardUI.h"
+#include "ChallengeStageRules.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "ScreenStage.h"
+#include "stage/Layer.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/TestDriver.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+TEST(ChallengeStageRules, TierCountAndClaimability) {
+    struct Case {
+        int a1, b1, c1, tiers;
+    } counts[] = {{0, 2, 2, 0}, {2, 0, 2, 1}, {1, 0, 0, 1}, {2, 1, 0, 2}, {2, 2, 1, 3}};
+    for (const Case& c : counts) EXPECT_EQ(challenge::TierCount(c.a1, c.b1, c.c1), c.tiers);
+
+    struct Claim {
+        int trophies, target;
+        bool taken, claimable;
+    } claims[] = {{6, 6, false, true}, {5, 6, false, false}, {9, 6, false, true},
+                  {6, 6, true, false}, {0, 0, false, true},  {-1, 0, false, false}};
+    for (const Claim& c : claims) EXPECT_EQ(challenge::TierClaimable(c.trophies, c.target, c.taken), c.claimable);
+
+    EXPECT_EQ(challenge::ClampStage(0, 3), 1);
+    EXPECT_EQ(challenge::ClampStage(20, 3), 3);
+    EXPECT_EQ(challenge::ClampStage(5, 0), 1);
+    EXPECT_EQ(challenge::MatchRecord(nullptr, 0), nullptr);
+}
+
+class ChallengeSampleTest : public ScreenStage {};
+
+TEST_F(ChallengeSampleTest, SampleStagesHoldZeroToThreeTiersAndAMissingRowReadsEmpty) {
+    struct Case {
+        int index, tiers;
+    } cases[] = {{0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, 1}, {40, 0}};
+    for (const Case& c : cases) {
+        const challenge::StageRow row = challenge::ReadStageRow(c.index);
+        EXPECT_EQ(challenge::TierCount(row), c.tiers) << c.index;
+    }
+    const challenge::StageRow first = challenge::ReadStageRow(0);
+    EXPECT_EQ(first.stageId, "ST01");
+    EXPECT_EQ(first.clearTarget, 6);
+    EXPECT_EQ(first.target[2], 9);
+    EXPECT_FALSE(challenge::ReadStageRow(40).found);
+
+    tagCEpisodeInfo stage;
+    stage.trophy_sum = 6;
+    stage.episode_indemn_1_status = 1;
+    EXPECT_EQ(challenge::FirstClaimableTier(first, &stage), 1);
+    stage.episode_indemn_2_status = 1;
+    EXPECT_EQ(challenge::FirstClaimableTier(first, &stage), -1);
+}
+
+TEST_F(ChallengeSampleTest, ClubRowShowsScoreMarkAndTrophies) {
+    stage::Layer* container = stage::Layer::create();
+    container->retain();
+    CLeagueNode row;
+    row.MakeNode(container, nullptr, 106, "Riverside Rovers", 120);
+    struct Case {
+        int t, m, a;
+        bool played;
+        const char* score;
+        int mark, trophies;
+    } cases[] = {{0, -1, -1, false, "", 0, 0},
+                 {0, 0, 0, true, "0-0", 2, 0},
+                 {3, 6, 1, true, "6-1", 0, 3},
+                 {1, 1, 3, true, "1-3", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        row.SetResult(c.t, c.m, c.a);
+        EXPECT_EQ(row.GetScoreLabel()->isVisible(), c.played);
+        EXPECT_EQ(row.GetSprite("Result")->isVisible(), c.played);
+        if (c.played) {
+            EXPECT_EQ(d->text(row.GetScoreLabel()), c.score);
+            EXPECT_EQ(row.GetSprite("Result")->frame(), c.mark);
+        }
+        int shown = 0;
+        for (const char* name : {"Trophy0", "Trophy1", "Trophy2"}) shown += row.GetSprite(name)->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, c.trophies);
+    }
+    row.SetInvisible();
+    EXPECT_FALSE(row.GetMainLayer()->isVisible());
+    EXPECT_TRUE(row.GetSprite("Node")->isTouchDisabled());
+    row.RefreshNode(container, 0, "Valley Athletic", 245);
+    EXPECT_TRUE(row.GetMainLayer()->isVisible());
+    EXPECT_FALSE(row.GetSprite("Node")->isTouchDisabled());
+    EXPECT_EQ(d->text(row.GetNameLabel()), "Valley Athletic");
+    container->release();
+}
+
+TEST_F(ChallengeSampleTest, RewardPopupFrameLayoutRowsAndGpFrames) {
+    EXPECT_FLOAT_EQ(CPopupChallengeRewardUI::RowOffset(1, 0), 0);
+    EXPECT_FLOAT_EQ(CPopupChallengeRewardUI::RowOffset(2, 0), 75);
+    EXPECT_FLOAT_EQ(CPopupChallengeRewardUI::RowOffset(2, 1), -75);
+    EXPECT_FLOAT_EQ(CPopupChallengeRewardUI::RowOffset(3, 0), 150);
+    EXPECT_FLOAT_EQ(CPopupChallengeRewardUI::RowOffset(3, 2), -150);
+    struct Gp {
+        int count, frame;
+    } gps[] = {{99, 37}, {100, 38}, {299, 38}, {300, 39}, {499, 39}, {500, 40}, {999, 40}, {1000, 41}};
+    for (const Gp& g : gps) EXPECT_EQ(CPopupChallengeRewardUI::GpFrame(g.count), g.frame) << g.count;
+
+    CClubInfoManager& club = *CClubInfoManager::sharedClubInfoManager();
+    club.episode_list.assign(5, tagCEpisodeInfo{});
+    club.episode_list[0].trophy_sum = 7;
+    // Stage index -> tier count, with the frame table walked for each.
+    for (int index : {2, 1, 0, 3}) {
+        SCOPED_TRACE(index);
+        stage::Layer* parent = stage::Layer::create();
+        parent->retain();
+        CPopupChallengeRewardUI* popup = CPopupChallengeRewardUI::create();
+        popup->ShowPopup<stage::Layer>(parent, index, nullptr, true, 100);
+        const int n = popup->GetTierCount();
+        for (std::size_t k = 0; k < CPopupChallengeRewardUI::kFrameLayoutCount && n > 0; ++k) {
+            const auto& row = CPopupChallengeRewardUI::kFrameLayout[k];
+            EXPECT_FLOAT_EQ(popup->GetLHSprite(row.sprite)->position().y, row.y[n - 1]) << row.sprite;
+        }
+        if (n > 0) {
+            EXPECT_FLOAT_EQ(popup->GetLHSprite("Body2")->scaleY(), CPopupChallengeRewardUI::kBody2ScaleY[n - 1]);
+        }
+        if (index == 0) {
+            // Trophies 7 above target 6 of tier B: capped at the target; the pair right-aligned at x 480.
+            EXPECT_EQ(d->text(popup->GetCountLabel(1)), "6");
+            EXPECT_EQ(d->text(popup->GetTargetLabel(1)), " / 6");
+            EXPECT_FLOAT_EQ(popup->GetCountLabel(1)->position().x, 480 - popup->GetTargetLabel(1)->contentSize().width);
+            EXPECT_EQ(d->text(popup->GetCountLabel(2)), "7");
+            EXPECT_EQ(popup->GetTierButton(2)->frame(), 2);
+        }
+        if (index == 3) {
+            EXPECT_EQ(n, 0);
+        }
+        popup->DisablePopUp(false);
+        parent->release();
+    }
+    club.episode_list.clear();
+}
+
+}  // namespace
