@@ -1,6 +1,6 @@
 // patch-server: the local patch server as a program, for scripts/run.
 //   patch-server --folder DIR [--game HOST:PORT]
-// --game: every zone's game server (its state answer's "server_name" and the list's "port").
+// --game: every zone's game server (its state answer's "server_name" and the list's "port"); the zones are open.
 // Serves DIR on a free loopback port, prints "patch server http://127.0.0.1:PORT" as its first line, and stops
 // when its standard input closes or on SIGINT / SIGTERM.
 #include <signal.h>
@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     }
     PatchServer server(folder);
     if (!game.empty())
-        for (PatchServer::Zone& z : server.zones) z.gameServer = game;
+        for (PatchServer::Zone& z : server.zones) {
+            z.gameServer = game;
+            if (z.state == 0) z.state = 5;
+        }
     if (!server.start()) {
         std::fprintf(stderr, "patch-server: no free port\n");
         return 1;
