@@ -678,7 +678,7 @@ void CTitle::EventNoticeCloseUp(stage::TouchRecord* touch) {
     if (!IsTouchInside(touch)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     CYvNet* net = CYvNet::getInstance();
-    if (net->m_nState == NET_STATE_CLOSED) connect();
+    if (net->m_nState != NET_STATE_IDLE && net->m_nState != NET_STATE_WAITING) connect();
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 

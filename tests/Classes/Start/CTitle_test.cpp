@@ -1,9 +1,11 @@
 // The title screen and its login chain on the shared screen stage: zones from the local patch server, the game
 // server scripted on loopback with the login chain's replies, the real settings file, the fake Java shell for the
 // SDK's login, quitting, the store page and the zone report.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -24,7 +26,9 @@
 #include "PacketsIds.h"
 #include "PatchServer.h"
 #include "ScreenStage.h"
+#include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
+#include "stage/Array.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -33,6 +37,7 @@
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
 #include "stage/LevelLoader.h"
+#include "stage/Log.h"
 #include "stage/LevelSprite.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Scene.h"
@@ -467,7 +472,17 @@ TEST_F(TitleTest, PickerNodesStatesSelectionAndDrag) {
     d->touchBegan(stage::GlPt{at.x, at.y});
     d->touchMoved(0, stage::GlPt{at.x, at.y + 10});
     d->touchEnded(0);
-    EXPECT_TRUE(title->pickerLayer()->isVisible());
+    EXPECT_TRUE(title->pickerLayer()->isVisible()) << "a drag selects nothing";
+    // A tap on the open zone's panel selects it and closes the picker.
+    ChannelManager::sharedChannelManager()->setCurrentServer(11);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(open)));
+    EXPECT_EQ(ChannelManager::sharedChannelManager()->getCurrentServer()->id, 13);
+    EXPECT_FALSE(title->pickerLayer()->isVisible());
+    EXPECT_EQ(title->zoneLabel()->string(), "Zone Three(Eastend)");
+    EXPECT_TRUE(nodes[4]->sprite("cs_pop_panel_dis")->isVisible());
+    EXPECT_FALSE(nodes[0]->sprite("cs_pop_panel_dis")->isVisible());
+    ASSERT_TRUE(Tap("cs_chselectbtn"));
+    d->seconds(0.3);
     ASSERT_TRUE(Tap("pop_close_btn"));
     EXPECT_FALSE(title->pickerLayer()->isVisible());
     EXPECT_EQ(title->pickerLayer()->position().x, -1000);
@@ -494,6 +509,18 @@ TEST_F(TitleTest, StartOnAClosedZoneToastsAndConnectionErrorsOfferARetry) {
     ASSERT_TRUE(RunUntil([] { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }, 400));
     EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
     Screenshot("start", "title_connection_error");
+    // The title's own connection-error notice (the packet singleton hands the failure to the screen while its
+    // reconnect overlay shows): the server is back, OK connects again and the login goes out.
+    CPopupNoticeUI::m_Inst->DisablePopUp(false);
+    d->frames(2);
+    title->OnNetConnectError(-1);
+    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
+    CYvNet::getInstance()->SetServerList(server->address().c_str(), "", "", -1);
+    server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, -9);
+    ASSERT_NE(CPopupNoticeUI::m_Inst->m_pOK, nullptr);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->m_pOK)));
+    ASSERT_TRUE(RunUntil([this] { return server->stepsLeft() == 0; }, 400));
+    EXPECT_EQ(server->connections(), 1);
 }
 
 TEST_F(TitleTest, APressThatEndsElsewhereDoesNothing) {
@@ -545,6 +572,14 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->my_team.squad.size(), 18u);
     EXPECT_LE(CClubInfoManager::sharedClubInfoManager()->ball_time, 50);
     EXPECT_GE(CClubInfoManager::sharedClubInfoManager()->ball_time, 0);
+    // The access token and the platform login text appear in no log or trace line.
+    stage::LogCapture& logs = stage::LogCapture::shared();
+    EXPECT_TRUE(logs.contains("LOGIN_V2") || logs.contains("262") || !logs.lines().empty());
+    for (const char* secret : {"TOKEN-SECRET", "PORTAL-SECRET", "a|b|c|"}) {
+        EXPECT_FALSE(logs.contains(secret)) << secret;
+        for (const stage::PlatformLogRecord& r : logs.platformLines())
+            EXPECT_EQ(r.text.find(secret), std::string::npos) << secret;
+    }
     (void)title;
 }
 
@@ -750,4 +785,188 @@ TEST_F(TitleTest, ChangedNoticesAreFetchedLastFirstAndAFailureResumesFromThePopu
         if (r.find("/n/") != std::string::npos) fetched.push_back(r);
     EXPECT_EQ(fetched, (std::vector<std::string>{"GET /n/main_c.png", "GET /n/c.png", "GET /n/gone.png",
                                                  "GET /n/main_a.png", "GET /n/a.png"}));
+}
+
+// ---- branches of the chain ----
+
+namespace {
+
+struct PositionEntry {
+    int32_t seq;
+    uint8_t key;
+    int32_t xy;
+    int32_t preset;
+};
+
+int32_t Le32(const std::string& b, std::size_t at) {
+    return static_cast<int32_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
+                                static_cast<uint8_t>(b[at + 2]) << 16 |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
+}
+
+std::vector<PositionEntry> PositionEntries(const std::string& body) {
+    std::vector<PositionEntry> out;
+    if (body.size() < 4) return out;
+    const int n = Le32(body, 0);
+    for (int k = 0; k < n && 4 + (k + 1) * 14 <= static_cast<int>(body.size()); ++k) {
+        const std::size_t at = 4 + static_cast<std::size_t>(k) * 14;
+        out.push_back({Le32(body, at), static_cast<uint8_t>(body[at + 4]), Le32(body, at + 5), Le32(body, at + 10)});
+    }
+    return out;
+}
+
+std::vector<uint16_t> Without(std::vector<uint16_t> ids, uint16_t id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    return ids;
+}
+
+// The normal road with `extra` inserted before the request `before`.
+std::vector<uint16_t> RoadWith(std::vector<uint16_t> road, uint16_t before, const std::vector<uint16_t>& extra) {
+    road.insert(std::find(road.begin(), road.end(), before), extra.begin(), extra.end());
+    return road;
+}
+
+}  // namespace
+
+class TitleChain : public TitleTest {
+public:
+    // Enters the title with a known user, taps start and runs until the scene of `endScene` runs.
+    void Run(int endScene) {
+        LoadZones();
+        KnownUser();
+        ASSERT_NE(EnterTitle(), nullptr);
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(Tap("pop_btn04"));
+        ASSERT_TRUE(UntilScene(endScene, 4000)) << ::testing::PrintToString(server->ids());
+        d->frames(5);
+        EXPECT_EQ(server->stepsLeft(), 0u);
+    }
+    std::vector<uint16_t> Sent() const { return Without(server->ids(), API_JQ_CS_PING); }
+    std::vector<gameserver::Frame> FramesOf(uint16_t id) const {
+        std::vector<gameserver::Frame> out;
+        for (const gameserver::Frame& f : server->frames())
+            if (f.id == id) out.push_back(f);
+        return out;
+    }
+};
+
+TEST_F(TitleChain, NoPlayersCreatesThemAndTheChainRunsAgainFromTheUserRecord) {
+    using V = std::vector<uint16_t>;
+    const V head = {API_JQ_CS_LOGIN_V2, API_JQ_CS_INFO_USER_V2, API_JQ_CS_INFO_TEAM, API_JQ_CS_INFO_PLAYER_CHECK};
+    loginwire::ScriptRoad(*server, account, head);
+    server->expect(API_JQ_CS_INFO_PLAYER).reply(API_JQ_CS_INFO_PLAYER + 1, -3);
+    loginwire::ScriptRoad(*server, account, {API_JQ_CS_CREATE_PLAYER});
+    V rest = loginwire::NormalRoad(false);
+    rest.erase(rest.begin());  // the login goes once
+    loginwire::ScriptRoad(*server, account, rest);
+    Run(JQSCENE_HOME);
+    V want = head;
+    want.push_back(API_JQ_CS_INFO_PLAYER);
+    want.push_back(API_JQ_CS_CREATE_PLAYER);
+    want.insert(want.end(), rest.begin(), rest.end());
+    EXPECT_EQ(Sent(), want);
+    EXPECT_EQ(log, (std::vector<std::string>{"chat login", "chat login"}));
+}
+
+TEST_F(TitleChain, NoSavedLineUpSavesTheDefault442BeforeThePositions) {
+    using V = std::vector<uint16_t>;
+    const V road = loginwire::NormalRoad(false);
+    const V head(road.begin(), std::find(road.begin(), road.end(), API_JQ_CS_INFO_PLAYER));
+    loginwire::ScriptRoad(*server, account, head);
+    server->expect(API_JQ_CS_INFO_PLAYER)
+        .reply(API_JQ_CS_INFO_PLAYER + 1, CYvNet::kResultPlayerReset, gameserver::Bytes(Page(account.cards)));
+    loginwire::ScriptRoad(*server, account, {API_JQ_CS_UPDATE_POSITION_PLAYER});
+    loginwire::ScriptRoad(*server, account,
+                          V(std::find(road.begin(), road.end(), API_JQ_CS_INFO_POSITION_PLAYER), road.end()));
+    Run(JQSCENE_HOME);
+    EXPECT_EQ(Sent(), RoadWith(road, API_JQ_CS_INFO_POSITION_PLAYER, {API_JQ_CS_UPDATE_POSITION_PLAYER}));
+    const auto saves = FramesOf(API_JQ_CS_UPDATE_POSITION_PLAYER);
+    ASSERT_EQ(saves.size(), 1u);
+    const std::vector<PositionEntry> entries = PositionEntries(saves[0].body);
+    ASSERT_EQ(entries.size(), 18u);
+    std::multiset<int32_t> spots;
+    const int current = CClubInfoManager::sharedClubInfoManager()->my_team.preset_index + 1;
+    for (const PositionEntry& e : entries) {
+        EXPECT_EQ(e.preset, current) << "the club's current preset";
+        if (e.key == 0) spots.insert(e.xy);
+    }
+    EXPECT_EQ(spots, (std::multiset<int32_t>{0, 519, 1018, 1618, 2119, 411, 1010, 1610, 2211, 904, 1704}))
+        << "the goalkeeper and the ten spots of the default 4-4-2";
+}
+
+TEST_F(TitleChain, MissingPresetsAreSavedPresetTwoFirstBeforeHome) {
+    for (tagPageCardWire& c : account.cards) {
+        c.xy2 = c.xy3 = -1;  // presets two and three hold nobody
+        c.key2 = c.key3 = 2;
+    }
+    account.club.vip = 2;  // a grade that may use three presets
+    loginwire::ScriptRoad(*server, account, loginwire::NormalRoad(false));
+    loginwire::ScriptRoad(*server, account, {API_JQ_CS_UPDATE_POSITION_PLAYER, API_JQ_CS_UPDATE_POSITION_PLAYER});
+    Run(JQSCENE_HOME);
+    std::vector<uint16_t> want = loginwire::NormalRoad(false);
+    want.push_back(API_JQ_CS_UPDATE_POSITION_PLAYER);
+    want.push_back(API_JQ_CS_UPDATE_POSITION_PLAYER);
+    EXPECT_EQ(Sent(), want);
+    const auto saves = FramesOf(API_JQ_CS_UPDATE_POSITION_PLAYER);
+    ASSERT_EQ(saves.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const auto entries = PositionEntries(saves[static_cast<std::size_t>(k)].body);
+        ASSERT_EQ(entries.size(), 18u);
+        for (const PositionEntry& e : entries) EXPECT_EQ(e.preset, k + 2) << "save " << k;
+    }
+}
+
+TEST_F(TitleChain, ACrashReportGoesBetweenTheSkillDataAndTheMonthlyItemAndClearsTheFlag) {
+    stage::Settings::shared().setBool("AppErrToast", true);
+    std::vector<uint16_t> road = loginwire::NormalRoad(true);
+    loginwire::ScriptRoad(*server, account, road);
+    // The flag survives the known-user set-up.
+    Run(JQSCENE_HOME);
+    EXPECT_EQ(Sent(), road);
+    EXPECT_FALSE(stage::Settings::shared().getBool("AppErrToast", true));
+}
+
+TEST_F(TitleChain, LevelOneResetsTheTutorialAndTheRoleIsReported) {
+    account.user.level = 1;
+    loginwire::ScriptRoad(*server, account, loginwire::NormalRoad(false));
+    d->java().define(tesselsdk::CTesselSDK::kClass, "hasReportRoleInfo", "()Z",
+                     [](const std::vector<stage::JavaValue>&) { return stage::JavaValue(true); });
+    Run(JQSCENE_HOME);
+    EXPECT_EQ(CGameData::sharedGameData()->tutorial_finished, 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "tutorial level 0"), 1);
+    EXPECT_EQ(d->java().callsTo("doReportRoleInfo").size(), 1u);
+}
+
+TEST_F(TitleChain, RankEmblemMarkers) {
+    struct Case {
+        const char* name;
+        uint8_t rewardFlag;
+        uint8_t emblem;
+        std::vector<int> stored;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"reward pending", 1, 5, {3, 5}, {"-1"}},
+        {"other emblem", 0, 5, {3}, {}},
+        {"same emblem", 0, 5, {5}, {"5"}},
+        {"reward marker kept", 0, 5, {-1, 3}, {"-1", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XBPushAndPurchaseManager* m = XBPushAndPurchaseManager::getInstance();
+        m->RemoveDBAlarmSetData("RankEmblem");
+        for (int v : c.stored) m->AddDBAlarmSetData("RankEmblem", v);
+        account.user.rank_gift = c.rewardFlag;
+        account.club.rank_emblem = c.emblem;
+        loginwire::ScriptRoad(*server, account, loginwire::NormalRoad(false));
+        Run(JQSCENE_HOME);
+        std::vector<std::string> got;
+        if (stage::Dict* markers = m->markers())
+            if (auto* list = markers->objectForKey<stage::Array>("RankEmblem"))
+                for (stage::Object* o : *list)
+                    if (auto* t = dynamic_cast<stage::Text*>(o)) got.push_back(t->str());
+        EXPECT_EQ(got, c.after);
+        net->Disconnect(false);
+        ASSERT_TRUE(server->waitHangup(server->connections()));
+        server->frames();
+    }
 }
