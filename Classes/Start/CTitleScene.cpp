@@ -1,14 +1,21 @@
 #include "CTitleScene.h"
 
 #include "CTitle.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
-#include "stage/Transition.h"
 
 void CTitleScene::runScene() {
     LoadResources();
-    stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
+    stage::Engine::shared().replaceScene(this);
 }
 
 void CTitleScene::LoadResources() {
-    addChild(CTitle::create());
+    XBPushAndPurchaseManager::getInstance()->RemoveLocalNotification();
+    CTitle* title = CTitle::create();
+    title->setTag(kLayerTag);
+    addChild(title);
+}
+
+void CTitleScene::RestoreScene() {
+    if (auto* title = dynamic_cast<CTitle*>(childByTag(kLayerTag))) title->SetReloadScene();
 }

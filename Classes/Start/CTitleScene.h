@@ -1,11 +1,16 @@
 #pragma once
-// The scene of JQSCENE_TITLE: holds CTitle, the title screen, as child 0 and enters through a 0.5 s fade.
+// The scene of JQSCENE_TITLE: holds CTitle, the title screen, under tag 100. It replaces the running scene without
+// a transition (the patch finish and the loading scene run it so); the title's own no-zone popup fades a fresh one
+// in. Coming back from the background redraws the title's textures.
 
 #include "JQScene.h"
 
 class CTitleScene : public JQScene {
 public:
+    static constexpr int kLayerTag = 100;
+
     void runScene() override;
-    // Creates the screen layer and adds it as child 0.
+    void RestoreScene() override;
+    // Cancels the pending local reminders and adds the screen layer.
     void LoadResources();
 };

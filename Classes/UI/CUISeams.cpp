@@ -17,6 +17,10 @@ CUISeams::Hooks MakeDefaults() {
     h.CheckItemResult = [] {};
     h.ResetUserSetting = [](bool) {};
     h.AppDestroy = [] {};
+    h.ChatLogin = [] {};
+    h.ResetTutorial = [] {};
+    h.ResetTutorialLevel0 = [] {};
+    h.RaiseMailRefresh = [] {};
     return h;
 }
 
@@ -74,4 +78,20 @@ void CUISeams::ResetUserSetting(bool disconnect) {
 
 void CUISeams::AppDestroy() {
     if (hooks().AppDestroy) hooks().AppDestroy();
+}
+
+void CUISeams::ChatLogin() {
+    if (hooks().ChatLogin) hooks().ChatLogin();
+}
+
+void CUISeams::ResetTutorial() {
+    if (hooks().ResetTutorial) hooks().ResetTutorial();
+}
+
+void CUISeams::ResetTutorialLevel0() {
+    if (hooks().ResetTutorialLevel0) hooks().ResetTutorialLevel0();
+}
+
+void CUISeams::RaiseMailRefresh() {
+    if (hooks().RaiseMailRefresh) hooks().RaiseMailRefresh();
 }

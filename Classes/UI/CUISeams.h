@@ -1,7 +1,8 @@
 #pragma once
 // Seams to the subsystems the scene framework and the shared popups call but that are built elsewhere: the chat
 // bridge's tick, the packet singleton (queue pump, send, held request, purchase re-send clock, the hand-over of
-// delivered purchases), the home screen's account reset and the platform bridge's quitting.
+// delivered purchases), the home screen's account reset, the platform bridge's quitting, and what the title's
+// login chain asks of the chat client, the tutorial and the mailbox popup.
 // Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
 
 #include <cstdint>
@@ -29,6 +30,15 @@ public:
         std::function<void(bool)> ResetUserSetting;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
         std::function<void()> AppDestroy;
+        // R2X::login: logs the chat client in for the logged-in club. Default: nothing.
+        std::function<void()> ChatLogin;
+        // CTutorialManagerUI::ResetTutorial: the tutorial restarts at club creation. Default: nothing.
+        std::function<void()> ResetTutorial;
+        // CTutorialManagerUI::ResetTutorialLevel0: the tutorial goes to its level 0. Default: nothing.
+        std::function<void()> ResetTutorialLevel0;
+        // The mailbox popup's refresh flag: raised when the popup was built before, so the home screen reloads the
+        // mail list and the top bar on its next visit. Default: nothing.
+        std::function<void()> RaiseMailRefresh;
     };
 
     static Hooks& hooks();
@@ -45,4 +55,8 @@ public:
     static void CheckItemResult();
     static void ResetUserSetting(bool disconnect);
     static void AppDestroy();
+    static void ChatLogin();
+    static void ResetTutorial();
+    static void ResetTutorialLevel0();
+    static void RaiseMailRefresh();
 };

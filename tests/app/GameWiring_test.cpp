@@ -51,6 +51,10 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, ResetUserSetting),
         HOOK(CUISeams, AppDestroy),
+        HOOK(CUISeams, ChatLogin),
+        HOOK(CUISeams, ResetTutorial),
+        HOOK(CUISeams, ResetTutorialLevel0),
+        HOOK(CUISeams, RaiseMailRefresh),
         HOOK(CUIKitSeams, ConnectState),
         HOOK(CUIKitSeams, SetRecvTarget),
         HOOK(CUIKitSeams, RecvTarget),
@@ -120,7 +124,7 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 14 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 38 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");

@@ -22,7 +22,7 @@ struct SceneCase {
 };
 
 const SceneCase kScenes[] = {
-    {JQSCENE_TITLE, "CTitleScene", "CTitle", 0.5},
+    {JQSCENE_TITLE, "CTitleScene", "CTitle", 0},
     {JQSCENE_PLAYERMANAGE, "CPlayerManagementScene", "CPlayerManagement", 0.5},
     {JQSCENE_TRAINING, "CTrainingScene", "CTraining", 0.5},
     {JQSCENE_ITEMEQUIP, "CItemEquipScene", "CItemEquip", 0.5},
@@ -118,7 +118,8 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         // screens built so far fill their layer on entering
         const bool built = c.id == JQSCENE_CHALLENGE || c.id == JQSCENE_ENTERANCE || c.id == JQSCENE_FRIEND ||
                            c.id == JQSCENE_MANAGER_HOME || c.id == JQSCENE_MARKET || c.id == JQSCENE_RANKING ||
-                           c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_TOTO;
+                           c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_TITLE ||
+                           c.id == JQSCENE_TOTO;
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
         } else if (!built) {

@@ -1,5 +1,7 @@
 #include "PatchServer.h"
 
+#include <cstdlib>
+
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <cryptopp/md5.h>
 
@@ -119,7 +121,9 @@ Json::Value PatchServer::serverList() const {
         Json::Value e;
         e["id"] = z.id;
         e["addr"] = base();  // "http://127.0.0.1:PORT": the port is cut off and comes back as "webport"
-        e["port"] = 6300;
+        // The list's port is the one the title connects to: the zone's game server port.
+        const std::size_t colon = z.gameServer.rfind(':');
+        e["port"] = colon == std::string::npos ? 6300 : std::atoi(z.gameServer.c_str() + colon + 1);
         e["enable"] = z.enable;
         e["hot"] = z.hot;
         e["line"] = true;

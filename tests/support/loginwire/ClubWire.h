@@ -1,5 +1,6 @@
 #pragma once
-// Wire forms of the user record, the club record and the player page, built field by field for the club suites.
+// Wire forms of the user record, the club record and the player page, built field by field for the club
+// suites, the title's suites and the local game peer.
 
 #include <cstdint>
 #include <utility>

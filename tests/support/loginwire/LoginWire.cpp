@@ -1,0 +1,196 @@
+#include "LoginWire.h"
+
+using gameserver::Bytes;
+
+namespace {
+
+// Request ids of the chain as the server knows them; each reply is the request id + 1.
+enum : uint16_t {
+    kLogin = 262,
+    kRegUser = 264,
+    kNotice = 260,
+    kServerAddress = 270,
+    kInfoTeam = 516,
+    kCreatePlayer = 518,
+    kInfoPlayer = 520,
+    kInfoPost = 522,
+    kInven = 530,
+    kMission = 534,
+    kUserV2 = 536,
+    kCrash = 546,
+    kMonthItem = 556,
+    kAttend = 558,
+    kDailyMission = 562,
+    kSkillUp = 566,
+    kPlayerCheck = 568,
+    kUpdatePosition = 1024,
+    kInfoPosition = 1050,
+    kPositItem = 1052,
+    kKick = 1056,
+    kTeamWork = 1058,
+    kChLeague = 1286,
+    kFriendList = 1536,
+    kGiftBall = 1544,
+    kRankGift = 2054,
+    kLegendGift = 2056,
+    kEliteHistory = 3592,
+    kPing = 36864,
+};
+
+constexpr int8_t kNothingStored = -3;
+
+Bytes ItemRecord(int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count) {
+    return Bytes().s32(dbSeq).u8(1).u8(0).u8(kind).s32(itemSeq).s32(count);
+}
+
+}  // namespace
+
+std::vector<tagPageCardWire> tagLoginAccount::SampleSquad() {
+    // Presets two and three hold the starters on the same spots as the saved positions.
+    const int32_t codes[11] = {0, 519, 1018, 1618, 2119, 410, 1011, 1611, 2210, 904, 1704};
+    std::vector<tagPageCardWire> cards;
+    for (int i = 1; i <= 18; ++i) {
+        tagPageCardWire c;
+        c.serial = i;
+        c.card_id = 100100 + i;
+        c.player_id = 5000 + i;
+        c.key = i <= 11 ? 0 : 1;
+        c.position = static_cast<uint8_t>(i == 1 ? 0 : (i <= 5 ? 1 : (i <= 9 ? 2 : 3)));
+        c.re_level = 1;
+        c.key2 = c.key3 = i <= 11 ? 0 : 1;
+        c.xy2 = c.xy3 = i <= 11 ? codes[i - 1] : -1;
+        cards.push_back(c);
+    }
+    return cards;
+}
+
+namespace loginwire {
+
+std::vector<uint16_t> NormalRoad(bool crashReport) {
+    std::vector<uint16_t> ids = {kLogin,         kUserV2,   kInfoTeam,     kPlayerCheck, kInfoPlayer, kInfoPosition,
+                                 kKick,          kInven,    kChLeague,     kPositItem,   kTeamWork,   kAttend,
+                                 kInfoPost,      kRankGift, kLegendGift,   kNotice,      kFriendList, kGiftBall,
+                                 kServerAddress, kMission,  kDailyMission, kSkillUp};
+    if (crashReport) ids.push_back(kCrash);
+    ids.push_back(kMonthItem);
+    ids.push_back(kEliteHistory);
+    return ids;
+}
+
+Bytes NoticeList(const std::vector<tagNoticeWire>& notices) {
+    Bytes b;
+    b.s32(static_cast<int64_t>(notices.size()));
+    for (const tagNoticeWire& n : notices) b.text(n.img_url, 100).text(n.link_url, 100).s64(n.reg_time);
+    return b;
+}
+
+Bytes SavedPositions() {
+    const int32_t codes[10] = {519, 1018, 1618, 2119, 410, 1011, 1611, 2210, 904, 1704};
+    Bytes b;
+    b.s32(1).s32(0);
+    for (int k = 0; k < 10; ++k) b.s32(2 + k).s32(codes[k]);
+    return b;
+}
+
+bool ReplyTo(uint16_t requestId, const tagLoginAccount& a, uint16_t& replyId, int8_t& result, std::string& body) {
+    replyId = static_cast<uint16_t>(requestId + 1);
+    result = 0;
+    body.clear();
+    switch (requestId) {
+        case kLogin:
+            body = Bytes().u64(a.server_seconds).s32(30).s32(5);
+            return true;
+        case kUserV2:
+            body = UserRecord(a.user, true);
+            return true;
+        case kRegUser:
+            return true;
+        case kInfoTeam:
+            if (!a.has_club)
+                result = kNothingStored;
+            else
+                body = ClubRecord(a.club);
+            return true;
+        case kCreatePlayer:
+            return true;
+        case kPlayerCheck:
+            body = Bytes().s32(static_cast<int64_t>(a.cards.size())).s32(1);
+            return true;
+        case kInfoPlayer:
+            body = Page(a.cards);
+            return true;
+        case kUpdatePosition:
+            body = Bytes().u8(0);
+            return true;
+        case kInfoPosition:
+            body = SavedPositions();
+            return true;
+        case kKick:
+            body = Bytes().s32(10).s32(9).s32(8).s32(7);
+            return true;
+        case kInven:
+            body = Bytes().s32(1).raw(ItemRecord(31, 2, 302000, 4));
+            return true;
+        case kChLeague:
+            body = Bytes().u16(0);
+            return true;
+        case kPositItem:
+            body = Bytes().u8(1).s32(-1).s32(-1).s32(-1).s32(-1);
+            return true;
+        case kTeamWork:
+            body = Bytes().s8(0).u64(0);
+            return true;
+        case kAttend:
+            body = Bytes().u8(0).u16(1).s32(1).s8(0).s32(500).s32(1);
+            return true;
+        case kInfoPost:
+            body = Bytes().s32(0);  // an empty mailbox
+            return true;
+        case kRankGift:
+        case kLegendGift:
+        case kFriendList:
+        case kGiftBall:
+            body = Bytes().s32(0);
+            return true;
+        case kNotice:
+            body = NoticeList(a.notices);
+            return true;
+        case kServerAddress:
+            body = Bytes().text("", 64);  // no other address: the zone's stays
+            return true;
+        case kMission:
+        case kDailyMission:
+            body = Bytes().s32(0);
+            return true;
+        case kSkillUp:
+            body = Bytes().s32(1).u16(1).s32(100).s32(1).s32(0);
+            return true;
+        case kCrash:
+            return true;
+        case kMonthItem:
+            body = Bytes().u8(0).u8(0).s32(0).s32(0).u16(0).s32(0);
+            return true;
+        case kEliteHistory:
+            body = Bytes().s32(0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ScriptRoad(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                const std::vector<uint16_t>& requests) {
+    for (uint16_t id : requests) {
+        uint16_t reply = 0;
+        int8_t result = 0;
+        std::string body;
+        gameserver::ScriptedGameServer::Step& step = server.expect(id);
+        if (ReplyTo(id, account, reply, result, body)) step.reply(reply, result, body);
+    }
+}
+
+void StandingPing(gameserver::ScriptedGameServer& server) {
+    server.standing(kPing, kPing + 1, 0);
+}
+
+}  // namespace loginwire

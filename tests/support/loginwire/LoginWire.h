@@ -1,0 +1,53 @@
+#pragma once
+// The replies of the login chain: what the game server answers to each request the title sends from the login to
+// the elite-cup history, with small but real bodies (the sample user's club and its 18 cards of the sample
+// catalogue, an empty mailbox, the notices given). Used by the title's suites to script the chain step by step and
+// by the local game peer, which answers each request by its id.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ClubWire.h"
+#include "ScriptedGameServer.h"
+
+struct tagNoticeWire {
+    std::string img_url;
+    std::string link_url;
+    int64_t reg_time = 0;
+};
+
+struct tagLoginAccount {
+    uint64_t server_seconds = 1700000000;
+    tagUserWire user;
+    tagClubWire club;
+    std::vector<tagPageCardWire> cards = SampleSquad();
+    std::vector<tagNoticeWire> notices;
+    bool has_club = true;  // false: the club request answers -3
+
+    // The sample squad: cards 100101..100118 (serials 1..18; 1..11 starters, 12..18 bench), every formation preset
+    // saved.
+    static std::vector<tagPageCardWire> SampleSquad();
+};
+
+namespace loginwire {
+
+// Request ids of the chain's normal road, in order (25 requests; the players come in one page).
+std::vector<uint16_t> NormalRoad(bool crashReport);
+
+// The notice list reply body.
+gameserver::Bytes NoticeList(const std::vector<tagNoticeWire>& notices);
+// Saved positions of the sample squad: the goalkeeper on code 0, the outfield starters on a 4-4-2.
+gameserver::Bytes SavedPositions();
+// The reply id and body the server sends to a request of the chain; false for an id the chain does not send.
+bool ReplyTo(uint16_t requestId, const tagLoginAccount& account, uint16_t& replyId, int8_t& result, std::string& body);
+
+// Scripts the chain from the request `from` on (its normal road, one step per request) with the replies above.
+// Request bodies are not checked here; the suites check the ones they care about.
+void ScriptRoad(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                const std::vector<uint16_t>& requests);
+
+// The keep-alive answer of every connection.
+void StandingPing(gameserver::ScriptedGameServer& server);
+
+}  // namespace loginwire

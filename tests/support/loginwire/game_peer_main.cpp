@@ -1,0 +1,65 @@
+// game-peer: the local game server of scripts/run. It answers every request of the login chain by its id with the
+// sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no notices), in any order,
+// and the keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its
+// id only (bodies carry tokens), and stops when its standing input closes or on SIGINT / SIGTERM.
+//   game-peer [--no-club]     --no-club: the account has no club yet (the club request answers -3)
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "LoginWire.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+void OnSignal(int) {
+    g_stop = true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    tagLoginAccount account;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-club") == 0) {
+            account.has_club = false;
+        } else {
+            std::fprintf(stderr, "usage: game-peer [--no-club]\n");
+            return 2;
+        }
+    }
+    account.server_seconds = static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+
+    gameserver::ScriptedGameServer server;
+    std::vector<uint16_t> ids = loginwire::NormalRoad(true);
+    for (uint16_t extra : {264, 518, 1024}) ids.push_back(extra);
+    for (uint16_t id : ids) {
+        uint16_t reply = 0;
+        int8_t result = 0;
+        std::string body;
+        if (loginwire::ReplyTo(id, account, reply, result, body)) server.standing(id, reply, result, body);
+    }
+    loginwire::StandingPing(server);
+    std::printf("game peer %s\n", server.address().c_str());
+    std::fflush(stdout);
+    signal(SIGINT, OnSignal);
+    signal(SIGTERM, OnSignal);
+    std::thread stdinWatch([] {
+        char buf[256];
+        while (read(STDIN_FILENO, buf, sizeof buf) > 0) {
+        }
+        g_stop = true;
+    });
+    stdinWatch.detach();
+    std::size_t logged = 0;
+    while (!g_stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::vector<uint16_t> seen = server.ids();
+        for (; logged < seen.size(); ++logged) std::fprintf(stderr, "game peer: request %u\n", seen[logged]);
+    }
+    return 0;
+}
