@@ -340,15 +340,22 @@ TEST_F(EnteranceStage, AnErrorWhileAnotherSceneRunsIsReportedWhenTheEntranceRuns
 
 // Leaving ------------------------------------------------------------------------------------------------------
 
-TEST_F(EnteranceStage, BackWithoutChangesSwitchesAtOnceWithChangesSavesFirst) {
+TEST_F(EnteranceStage, BackWithoutChangesSwitchesAtOnce) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     CGameData::sharedGameData()->scene_arg = 9;
     EXPECT_TRUE(Tap("Back"));
     EXPECT_EQ(NextScene(), JQSCENE_FRIEND);
+    EXPECT_TRUE(Requests().empty()) << "nothing to save: the entrance sends nothing";
+    // The friends screen asks for its lists on arriving (empty here).
+    server->expect(1542).reply(1543, 0, Bytes().s32(0));
+    server->expect(1560).reply(1561, 0, Bytes().s32(0).s32(7));
+    server->expect(1562).reply(1563, 0, Bytes().u8(0));
     Arrive(JQSCENE_FRIEND);
     EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 0);
-    EXPECT_TRUE(Requests().empty());
+}
 
+// The friends screen asks for its own lists on arriving, so the saving leave is a case of its own.
+TEST_F(EnteranceStage, BackWithChangesSavesFirst) {
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->my_team.gp_boost = 1;
