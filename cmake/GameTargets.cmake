@@ -28,12 +28,17 @@ function(game_area name)
   set_property(GLOBAL APPEND PROPERTY GAME_AREA_LIBRARIES ${name})
 endfunction()
 
-# game_test(NAME SOURCES ... LIBS ... [TIMEOUT s])
+# game_test(NAME SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK name])
 # One GoogleTest executable (with the engine's test driver); its cases are discovered into CTest and run with TZ
 # pinned to UTC.
 # GAME_SOURCE_DIR and GAME_BINARY_DIR are compile definitions of every test.
 function(game_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  # RESOURCE_LOCK: cases of suites that share something outside the process run one at a time.
+  set(lock)
+  if(T_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -45,7 +50,8 @@ function(game_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TZ=UTC"
-               TIMEOUT ${T_TIMEOUT})
+               TIMEOUT ${T_TIMEOUT}
+               ${lock})
 endfunction()
 
 # game_bench(NAME SOURCES ... LIBS ...)

@@ -135,6 +135,10 @@ CFriend::~CFriend() {
     if (CYvNet* net = CYvNet::getInstance(); net && net->recv_target == this) net->recv_target = nullptr;
     for (CFriendNode* row : m_vecFriendNode) delete row;
     m_vecFriendNode.clear();
+    if (m_pTab0Loader) m_pTab0Loader->release();
+    if (m_pFriendLoader) m_pFriendLoader->release();
+    m_pTab0Loader = nullptr;
+    m_pFriendLoader = nullptr;
 }
 
 // ---- entering and leaving --------------------------------------------------------------------------------------
@@ -158,8 +162,7 @@ void CFriend::onEnter() {
     addChild(background, -100);
     setKeypadEnabled(true);
 
-    m_pFriendLoader = stage::LevelLoader::create(kLevel);
-    m_pFriendLoader->retain();
+    m_pFriendLoader = stage::LevelLoader::create(kLevel);  // owned: released when the screen goes
     m_pFriendLoader->addObjects(this);
     m_pHelpText = m_pFriendLoader->sprite("HelpText");
     m_pHelpText->retain();
@@ -169,8 +172,7 @@ void CFriend::onEnter() {
     addChild(m_pHelpText, kHelpTextZ);
     m_pHelpText->release();
 
-    m_pTab0Loader = stage::LevelLoader::create(kTab0Level);
-    m_pTab0Loader->retain();
+    m_pTab0Loader = stage::LevelLoader::create(kTab0Level);  // owned: released when the screen goes
     m_pTab0Loader->addObjects(this);
     CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
 

@@ -98,8 +98,10 @@ public:
         h.ResetTutorial = [this] { log.push_back("tutorial reset"); };
         h.ResetTutorialLevel0 = [this] { log.push_back("tutorial level 0"); };
         h.ResetUserSetting = [this](bool disconnect) { log.push_back(disconnect ? "reset+disconnect" : "reset"); };
-        folder = (fs::temp_directory_path() / ("title-patch-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
-                     .string();
+        // A folder of its own: suites run in parallel processes, where object addresses can be the same.
+        folder = (fs::temp_directory_path() / "title-patch-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            folder = (fs::temp_directory_path() / ("title-patch-" + std::to_string(getpid()))).string();
         fs::create_directories(folder + "/Resources");
         patch = std::make_unique<PatchServer>(folder);
         PatchServer::Zone one;

@@ -1,5 +1,8 @@
 #include "StartStage.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,8 +87,11 @@ StartStage::StartStage(bool startServer) {
     d->java().define(helper, "getDeviceModel", "()Ljava/lang/String;",
                      [](const std::vector<stage::JavaValue>&) { return stage::JavaValue(std::string("Test Phone")); });
 
-    folder = fs::temp_directory_path() / ("patchfolder-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::remove_all(folder);
+    // A folder of its own: suites run in parallel processes, where object addresses can be the same.
+    std::string pattern = (fs::temp_directory_path() / "patchfolder-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        pattern = (fs::temp_directory_path() / ("patchfolder-" + std::to_string(getpid()))).string();
+    folder = pattern;
     fs::create_directories(folder + "/Resources");
     server = std::make_unique<PatchServer>(folder);
     if (startServer) StartServer();
@@ -138,6 +144,10 @@ bool StartStage::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         d->waitWorkers(2);
+        // The patch server answers on its own thread: a frame waits a little for a transfer under way, so a slow
+        // (sanitizer or loaded) machine does not run the frame budget out before the answer arrives. A transfer
+        // the suite holds open just costs the bounded wait.
+        if (!stage::Http::shared().idle()) stage::Http::shared().waitIdle(0.005);
         d->frames(1);
     }
     return done();
