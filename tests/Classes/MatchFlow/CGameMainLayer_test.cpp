@@ -47,6 +47,9 @@ protected:
     // Frames until the board hands the match over (or the guard runs out); period panels are closed by their OK
     // button's touch end. Returns the frames run.
     int PlayToFullTime(CGameMainLayer* hud, int guard = 200000) {
+        // Held: the scene switch at full time lets the match scene go while the loop still reads the board.
+        stage::Ref<CGameMainLayer> keep(hud);
+        stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
         CGameBoard* board = hud->GetPlayLayer()->GetBoard();
         int frames = 0;
         while (!board->m_bMatchOver && frames < guard) {
@@ -100,6 +103,9 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     ConnectAndLogin();
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
+    // Held: at full time the scene switch lets the match scene go while the test still reads it.
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     CGamePlayLayer* play = hud->GetPlayLayer();
     ASSERT_NE(play->GetBoard(), nullptr);
     EXPECT_EQ(play->m_pAlarmLayer, hud->GetPeriodPanel()) << "the board waits on the HUD's panel";
@@ -126,6 +132,9 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
 TEST_F(MatchSceneTest, RankLeagueHasNoSpeedButtons) {
     CGameMainLayer* hud = EnterMatch(MATCH_RANK_LEAGUE);
     ASSERT_NE(hud, nullptr);
+    // Held: at full time the scene switch lets the match scene go while the test still reads it.
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     for (const char* name : {"gp_normal", "gp_fast", "gp_skip", "gp_btnpanel"})
         EXPECT_FALSE(hud->Sprite(name)->isVisible()) << name;
     EXPECT_TRUE(hud->Sprite("gp_change_btn")->isVisible());
@@ -134,6 +143,9 @@ TEST_F(MatchSceneTest, RankLeagueHasNoSpeedButtons) {
 TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
+    // Held: at full time the scene switch lets the match scene go while the test still reads it.
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     CGamePlayLayer* play = hud->GetPlayLayer();
     CGameBoard* board = play->GetBoard();
     d->seconds(3);
@@ -175,6 +187,9 @@ TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {
 TEST_F(MatchSceneTest, SecondHalfPutsTheUsersClubOnTheRight) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
+    // Held: at full time the scene switch lets the match scene go while the test still reads it.
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     CGameBoard* board = hud->GetPlayLayer()->GetBoard();
     const std::string own = board->m_GameTeam[0].m_Info.team_name;
     const std::string other = board->m_GameTeam[1].m_Info.team_name;
@@ -189,6 +204,9 @@ TEST_F(MatchSceneTest, SecondHalfPutsTheUsersClubOnTheRight) {
 TEST_F(MatchSceneTest, PeriodPanelClosesByItselfAfterTenSeconds) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
+    // Held: at full time the scene switch lets the match scene go while the test still reads it.
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     CResultAlarmLayer* panel = hud->GetPeriodPanel();
     CGameBoard* board = hud->GetPlayLayer()->GetBoard();
     panel->ShowPeriodPanel(0, &board->m_GameTeam[0].m_Info, &board->m_GameTeam[1].m_Info, board->m_pRecord[0],

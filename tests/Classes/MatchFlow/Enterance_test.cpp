@@ -122,6 +122,7 @@ public:
         data->prev_scene = from;
         JQScene* scene = Enter(JQSCENE_ENTERANCE);
         entrance = scene ? dynamic_cast<CEnterance*>(scene->GetScreenLayer()) : nullptr;
+        keepEntrance = stage::Ref<CEnterance>(entrance);  // read after its scene has gone
         return entrance;
     }
 
@@ -166,6 +167,7 @@ public:
     bool Idle() const { return net->m_nState == NET_STATE_IDLE; }
 
     CEnterance* entrance = nullptr;
+    stage::Ref<CEnterance> keepEntrance;
 };
 
 // Start per mode -----------------------------------------------------------------------------------------------
@@ -514,7 +516,13 @@ std::string SearchRetryReply(int status, int otherId) {
 
 class EnteranceSearch : public EnteranceStage {
 public:
-    std::string SearchLabel() const { return entrance->m_pSearchCountLabel->string(); }
+    // The search label's text; the label is held, since the frame that shows "0" also leaves the entrance.
+    std::string SearchLabel() {
+        if (entrance->isRunning() && entrance->m_pSearchCountLabel)
+            heldLabel = stage::Ref<stage::TextLabel>(entrance->m_pSearchCountLabel);
+        return heldLabel ? heldLabel->string() : "";
+    }
+    stage::Ref<stage::TextLabel> heldLabel;
 };
 
 }  // namespace
@@ -567,7 +575,8 @@ TEST_F(EnteranceSearch, ThirtyTicksWithoutAnOpponentReturnToTheRankingWithoutACa
     std::vector<std::string> labels;
     for (int i = 0; i < 3000 && NextScene() == JQSCENE_ENTERANCE; ++i) {
         d->frames(1);
-        if (labels.empty() || labels.back() != SearchLabel()) labels.push_back(SearchLabel());
+        const std::string label = SearchLabel();
+        if (!label.empty() && (labels.empty() || labels.back() != label)) labels.push_back(label);
     }
     EXPECT_EQ(NextScene(), JQSCENE_RANKING);
     ASSERT_GE(labels.size(), 2u);
