@@ -12,6 +12,7 @@
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
@@ -55,11 +56,9 @@ constexpr int kTextNoBallLeft = 1210019;
 constexpr int kTextLevelTooLow = 1210027;
 constexpr int kTextOtherError = 993004;
 constexpr int kTextTeamwork = 7010047;
-constexpr int kTextPurchaseArrived = 991003;
 constexpr int kTextKakaoInvite = 6110004;
 constexpr int kTextKakaoMissing = 6110005;
 constexpr int kNoticeZ = 900;
-constexpr int kShopSubTab = 4;
 constexpr const char* kKakaoNotification = "IsKakaoAvailable";
 constexpr int kLowestMatchLevel = 5;  // a friend match needs a level above this
 
@@ -776,25 +775,11 @@ void CFriend::keyBackClicked() {
 // ---- the purchase notice and the KakaoTalk invitation ----------------------------------------------------------
 
 void CFriend::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextPurchaseArrived, this, &CFriend::EventExistPuchaseNoticePopup,
-                                               true, kNoticeZ, false);
+    CPurchaseArrivedNotice::Show(this, &CFriend::EventExistPuchaseNoticePopup);
 }
 
 void CFriend::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (OverlayShown()) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    if (sprite) {
-        sprite->setFrame(0);
-        if (sprite->uniqueName() == "OK") CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = kShopSubTab;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_SHOP;
-    if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
-    JqPlaySound(kClick, false, 0);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }
 
 void CFriend::IsKakaoAvailable(stage::Object* object) {

@@ -11,6 +11,7 @@
 #include "CPopupGetItemUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CPopupOpenChallenge.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
@@ -53,11 +54,9 @@ constexpr int kMusic = 1000;
 constexpr int kStageNameBase = 2010000;
 constexpr int kTextSquadFull = 1090005;
 constexpr int kTextClaimFailed = 993004;
-constexpr int kTextPurchaseArrived = 991003;
 constexpr int kTextTeamwork = 7010047;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
-constexpr int kShopSubTab = 4;
 
 // Teamwork values that earn the warning after a match: 0-49, 57-59, 67-69, 77-79.
 bool TeamworkWarns(int w) {
@@ -103,12 +102,7 @@ bool CChallengeLeague::Blocked() const {
 }
 
 void CChallengeLeague::GoThroughLoading(int sceneId) {
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = data->next_scene;
-    data->next_scene = sceneId;
-    JQScene* scene = findParent<JQScene>(parent());
-    if (!scene) scene = g_pJqScene;
-    if (scene) scene->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(this, sceneId);
 }
 
 void CChallengeLeague::ClampStage() {
@@ -583,22 +577,11 @@ void CChallengeLeague::EventNoticeCloseUp(stage::TouchRecord* record) {
 }
 
 void CChallengeLeague::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextPurchaseArrived, this,
-                                               &CChallengeLeague::EventExistPuchaseNoticePopup, true, 900, false);
+    CPurchaseArrivedNotice::Show(this, &CChallengeLeague::EventExistPuchaseNoticePopup);
 }
 
 void CChallengeLeague::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    sprite->setFrame(0);
-    CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
-    if (sprite->uniqueName() == "OK")
-        if (stage::LevelSprite* text = notice->GetLHSprite("OKText")) text->setFrame(0);
-    if (!IsTouchInside(record)) return;
-    notice->DisablePopUp(false);
-    CGameData::sharedGameData()->scene_arg = kShopSubTab;
-    GoThroughLoading(JQSCENE_SHOP);
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }
 
 void CChallengeLeague::keyBackClicked() {

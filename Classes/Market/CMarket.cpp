@@ -16,6 +16,7 @@
 #include "CPopupMarket.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "JQScene.h"
@@ -43,8 +44,6 @@ constexpr int kEmptyTextZ = 12;
 constexpr int kHeaderZ = 13;
 constexpr int kHomeScene = JQSCENE_HOME;
 constexpr int kShopScene = JQSCENE_SHOP;
-constexpr int kShopSubTab = 4;
-constexpr int kPurchaseNotice = 991003;
 constexpr int kNoticeZ = 900;
 
 // View heights of the lists.
@@ -488,25 +487,11 @@ void CMarket::GoBack(bool fromKey) {
 // ---- the purchase-arrived notice -------------------------------------------------------------------------------
 
 void CMarket::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseNotice, this, &CMarket::EventExistPuchaseNoticePopup,
-                                               true, kNoticeZ, false);
+    CPurchaseArrivedNotice::Show(this, &CMarket::EventExistPuchaseNoticePopup);
 }
 
 void CMarket::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (OverlayShown()) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    if (sprite) {
-        sprite->setFrame(0);
-        if (sprite->uniqueName() == "OK") CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = kShopSubTab;
-    data->prev_scene = data->next_scene;
-    data->next_scene = kShopScene;
-    if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
-    JqPlaySound(kClick, false, 0);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }
 
 // ---- the restore pass after the background ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
@@ -415,10 +416,8 @@ void CEnterance::keyBackClicked(bool toHome) {
 }
 
 void CEnterance::SwitchTo(int scene) {
-    CGameData* data = Data();
-    data->prev_scene = data->next_scene;
-    data->next_scene = m_nNextScene = scene;
-    if (JQScene* owner = findParent<JQScene>(this)) owner->SetState(JQSCENE_LOADING);
+    m_nNextScene = scene;
+    JQScene::GoThroughLoading(this, scene);
 }
 
 void CEnterance::EventPopupButtonUp(stage::TouchRecord* record) {
@@ -636,21 +635,13 @@ void CEnterance::BGMSoundFadeOut(float dt) {
 }
 
 void CEnterance::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseNoticeText, this,
-                                               &CEnterance::EventExistPuchaseNoticePopup, true, kNoticeZ, false);
+    CPurchaseArrivedNotice::Show(this, &CEnterance::EventExistPuchaseNoticePopup);
 }
 
 void CEnterance::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown) return;
-    stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite) return;
-    CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
-    sprite->setFrame(0);
-    if (sprite->name() == "OK" && notice->m_pOKText) notice->m_pOKText->setFrame(0);
-    if (!IsTouchInside(record)) return;
-    notice->DisablePopUp(false);
-    Data()->scene_arg = kShopTabItems;
-    SwitchTo(JQSCENE_SHOP);
+    // The entrance's notice leaves without the click sound.
+    if (CPurchaseArrivedNotice::ButtonUp(this, record, CPurchaseArrivedNotice::Sound::None))
+        m_nNextScene = JQSCENE_SHOP;
 }
 
 void CEnterance::CallNetProcessLayerInfoOther() {

@@ -37,7 +37,6 @@ public:
     static constexpr int kEntranceMusic = 1001;
     static constexpr int kHomeMusic = 1000;
     static constexpr int kNoBallsText = 4030002;
-    static constexpr int kPurchaseNoticeText = 991003;
     static constexpr int kDefaultErrorText = 993004;
     static constexpr int kShopTabItems = 4;
     static constexpr int kBallRefillSeconds = 900;

@@ -371,13 +371,7 @@ void CRanking::ClosePopupUI(float) {
 }
 
 void CRanking::GoScene(int scene) {
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = data->next_scene;
-    data->next_scene = scene;
-    if (JQScene* s = findParent<JQScene>(this))
-        s->SetState(JQSCENE_LOADING);
-    else if (g_pJqScene)
-        g_pJqScene->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(this, scene);
 }
 
 void CRanking::ShowToast(int textId) {

@@ -9,6 +9,7 @@
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CPopupRankResultUI.h"
 #include "CScreenSeams.h"
 #include "CTopUI.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr int kReply = 1;  // a reply's id is its request's id + 1
 constexpr int kSeasonChanged = -48;
 constexpr int kNoHistory = -3;
-constexpr int kPurchaseText = 991003;
-constexpr int kShopSubTab = 4;
 constexpr int kGradeEffectZ = 50;
 
 XBPushAndPurchaseManager& Markers() {
@@ -301,19 +300,9 @@ void CRanking::ShowGradeEffect() {
 }
 
 void CRanking::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseText, this, &CRanking::EventExistPuchaseNoticePopup, true,
-                                               900, false);
+    CPurchaseArrivedNotice::Show(this, &CRanking::EventExistPuchaseNoticePopup);
 }
 
 void CRanking::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown) return;
-    stage::LevelSprite* b = record->levelSprite();
-    if (b) b->setFrame(0);
-    CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
-    if (b && b->name() == "OK") notice->GetLHSprite("OKText")->setFrame(0);
-    if (!IsTouchInside(record)) return;
-    notice->DisablePopUp(false);
-    CGameData::sharedGameData()->scene_arg = kShopSubTab;
-    GoScene(JQSCENE_SHOP);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }

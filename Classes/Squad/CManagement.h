@@ -41,7 +41,6 @@ public:
     static constexpr int kFormations = 7;
     static constexpr int kPresetSlots = 3;
     static constexpr int kNotEnoughPlayersText = 1170063;
-    static constexpr int kPurchaseNoticeText = 991003;
     static constexpr double kChainDelay = 0.2;
 
     // The touch groups, each with its owner touch.

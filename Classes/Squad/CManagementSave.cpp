@@ -10,6 +10,7 @@
 #include "CManagement.h"
 #include "CPlayerManagement.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CPopupPlayerInfo.h"
 #include "CPopupRelease.h"
 #include "CTeamManager.h"
@@ -328,29 +329,11 @@ void CManagement::ChangeScene() {
 // Purchase notice ------------------------------------------------------------------------------------------------
 
 void CManagement::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseNoticeText, this,
-                                               &CManagement::EventExistPuchaseNoticePopup, true, 900, false);
+    CPurchaseArrivedNotice::Show(this, &CManagement::EventExistPuchaseNoticePopup);
 }
 
 void CManagement::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown) return;
-    stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (sprite) {
-        sprite->setFrame(0);
-        if (sprite->uniqueName() == "OK" && CPopupNoticeUI::m_Inst)
-            if (stage::LevelSprite* text = CPopupNoticeUI::m_Inst->GetLoader()
-                                               ? CPopupNoticeUI::m_Inst->GetLoader()->findSprite("OKText")
-                                               : nullptr)
-                text->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::m_Inst->DisablePopUp(false);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = 4;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_SHOP;
-    if (JQScene* holder = findParent<JQScene>(parent())) holder->SetState(JQSCENE_LOADING);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }
 
 // Tutorial ---------------------------------------------------------------------------------------------------------

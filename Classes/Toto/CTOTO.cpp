@@ -7,6 +7,7 @@
 #include "CGameData.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CPopupTOTOBatting.h"
 #include "CTopUI.h"
 #include "CYvNet.h"
@@ -36,10 +37,7 @@ constexpr int kTopBarZ = 50;
 constexpr int kGetItemZ = 200;
 constexpr int kPopupZ = 100;
 constexpr int kNoticeZ = 100;
-constexpr int kPurchaseNoticeZ = 900;
 constexpr int kErrorText = 4050006;
-constexpr int kPurchaseNotice = 991003;
-constexpr int kShopSubTab = 4;
 constexpr int kTicketItem = 103000;  // the TOTO ticket as an item
 
 constexpr float kPanelHeight = 120;
@@ -550,10 +548,7 @@ void CTOTO::EventBottomButtonUp(stage::TouchRecord* record) {
 }
 
 void CTOTO::SwitchScene(int scene) {
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = data->next_scene;
-    data->next_scene = scene;
-    if (JQScene* parent = findParent<JQScene>(this)) parent->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(this, scene);
 }
 
 void CTOTO::keyBackClicked() {
@@ -586,19 +581,9 @@ void CTOTO::EventNoticeCloseUp(stage::TouchRecord* record) {
 // ---- the purchase-arrived notice -------------------------------------------------------------------------------
 
 void CTOTO::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseNotice, this, &CTOTO::EventExistPuchaseNoticePopup, true,
-                                               kPurchaseNoticeZ, false);
+    CPurchaseArrivedNotice::Show(this, &CTOTO::EventExistPuchaseNoticePopup);
 }
 
 void CTOTO::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (OverlayShown()) return;
-    if (stage::LevelSprite* sprite = record->levelSprite()) {
-        sprite->setFrame(0);
-        if (sprite->uniqueName() == "OK") CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    CGameData::sharedGameData()->scene_arg = kShopSubTab;
-    SwitchScene(JQSCENE_SHOP);
-    JqPlaySound(kClick, false, 0);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }

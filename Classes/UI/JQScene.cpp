@@ -204,6 +204,16 @@ void JQScene::LoginDelay(float) {
     SetState(JQSCENE_LOADING);
 }
 
+void JQScene::GoThroughLoading(stage::Node* from, int sceneId) {
+    JQScene* scene = findParent<JQScene>(from);
+    if (!scene) scene = g_pJqScene;
+    if (!scene) return;
+    CGameData* data = CGameData::sharedGameData();
+    data->prev_scene = data->next_scene;
+    data->next_scene = sceneId;
+    scene->SetState(JQSCENE_LOADING);
+}
+
 void JQScene::dumpTexture() {
     stage::Engine::shared().purgeCachedData();
     stage::TextureStore::shared().dump();

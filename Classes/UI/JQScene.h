@@ -33,6 +33,10 @@ public:
     // The scene switch: creates the scene of the id and hands it to the engine. An id without a scene class
     // leaves the running scene and g_pJqScene as they are.
     void SetState(int state);
+    // Leaves the screen that `from` belongs to for `sceneId` through the loading scene: the scene the player came
+    // from becomes the previous one, `sceneId` the next, and the scene holding `from` (else the running game scene)
+    // switches to the loading state. Nothing happens when neither exists.
+    static void GoThroughLoading(stage::Node* from, int sceneId);
     // Whether purchase results may be handed to this scene; a null scene counts as true.
     bool IsProcessItemResult() const { return IsProcessItemResult(this); }
     static bool IsProcessItemResult(const JQScene* scene);
