@@ -681,10 +681,7 @@ void CFriend::EventBottomButtonUp(stage::TouchRecord* record) {
 }
 
 void CFriend::GoHome() {
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_HOME;
-    if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(this, JQSCENE_HOME);
 }
 
 bool CFriend::InBand(stage::TouchRecord* record, float low) const {
@@ -751,11 +748,8 @@ void CFriend::Act(int tag, const std::string& button) {
         net.match_friend_index = k;
         net.other_seq = net.friend_list[static_cast<std::size_t>(k)].friend_seq;
         club->match_mode = MATCH_FRIEND;
-        CGameData* data = CGameData::sharedGameData();
-        data->scene_arg = m_nTab;
-        data->prev_scene = data->next_scene;
-        data->next_scene = JQSCENE_ENTERANCE;
-        if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
+        CGameData::sharedGameData()->scene_arg = m_nTab;
+        JQScene::GoThroughLoading(this, JQSCENE_ENTERANCE);
     } else if (button == "DeleteBtn") {
         if (!known) return;
         net.delete_friend_index = k;

@@ -478,10 +478,7 @@ void CMarket::GoBack(bool fromKey) {
         ShowRegiStep(0);
         return;
     }
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = data->next_scene;
-    data->next_scene = kHomeScene;
-    if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(this, kHomeScene);
 }
 
 // ---- the purchase-arrived notice -------------------------------------------------------------------------------

@@ -331,10 +331,7 @@ void CEnterance::CancelRankLeagueMatch() {
     CGameData* data = Data();
     data->SetTouchLock(false);
     m_bLockInput = true;
-    m_nNextScene = JQSCENE_RANKING;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_RANKING;
-    if (JQScene* owner = findParent<JQScene>(this)) owner->SetState(JQSCENE_LOADING);
+    SwitchTo(JQSCENE_RANKING);
 }
 
 void CEnterance::CompletedCancelRankLeagueMatch() {

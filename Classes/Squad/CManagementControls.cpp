@@ -93,10 +93,7 @@ void CManagement::EventBottomButtonUp(stage::TouchRecord* record) {
     if (name == "Back") {
         JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
         if (IsEliteMode()) {
-            CGameData* data = CGameData::sharedGameData();
-            data->prev_scene = data->next_scene;
-            data->next_scene = JQSCENE_ELITE_WORLDCUP;
-            if (JQScene* holder = findParent<JQScene>(parent())) holder->SetState(JQSCENE_LOADING);
+            JQScene::GoThroughLoading(parent(), JQSCENE_ELITE_WORLDCUP);
             return;
         }
         m_bLeaving = true;

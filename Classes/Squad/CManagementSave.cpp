@@ -316,14 +316,9 @@ void CManagement::ChangeScene() {
     CGameData* data = CGameData::sharedGameData();
     const int scene = squad::LeaveScene(m_nLeaveTarget);
     if (scene == squad::kOtherLeaveScene) data->scene_arg = squad::kOtherLeaveSubTab;
-    data->prev_scene = data->next_scene;
-    data->next_scene = scene;
     m_bLeaving = false;
     m_nLeaveTarget = 0;
-    if (JQScene* holder = findParent<JQScene>(parent()))
-        holder->SetState(JQSCENE_LOADING);
-    else if (g_pJqScene)
-        g_pJqScene->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(parent(), scene);
 }
 
 // Purchase notice ------------------------------------------------------------------------------------------------

@@ -298,10 +298,7 @@ void CManagerHome::EventBottomButtonUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     const std::string& name = s->uniqueName();
     if (name == "Back") {
-        CGameData* data = CGameData::sharedGameData();
-        data->prev_scene = data->next_scene;
-        data->next_scene = JQSCENE_HOME;
-        if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
+        JQScene::GoThroughLoading(this, JQSCENE_HOME);
     } else if (name == "SetMain") {
         m_nMain = m_nSelected;
         m_pMainMarker->setPosition({kTabWidth * static_cast<float>(m_nMain), 0});

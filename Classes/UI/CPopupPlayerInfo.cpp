@@ -591,11 +591,6 @@ void CPopupPlayerInfo::EventButtonUp(stage::TouchRecord* record) {
 }
 
 void CPopupPlayerInfo::GoThroughLoading(int sceneId) {
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = data->next_scene;
-    data->next_scene = sceneId;
-    JQScene* scene = findParent<JQScene>(parent());
-    if (!scene) scene = g_pJqScene;
-    if (scene) scene->SetState(JQSCENE_LOADING);
+    JQScene::GoThroughLoading(parent(), sceneId);
     DisablePopup();
 }

@@ -140,11 +140,6 @@ int CTopUI::LevelStartExp(int level) {
     return row ? row->getInt("Exp") : 0;
 }
 
-JQScene* CTopUI::BarScene() const {
-    JQScene* scene = findParent<JQScene>(parent());
-    return scene ? scene : g_pJqScene;
-}
-
 bool CTopUI::IsInputLocked() const {
     const CGameData* data = CGameData::sharedGameData();
     return CUIKitSeams::ConnectLayerShowing() || m_bTouchBlock || (data && data->touch_lock) ||
@@ -561,9 +556,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
             }
             CUIKitSeams::ManagementGoNextScene(1);
         } else {
-            data->prev_scene = data->next_scene;
-            data->next_scene = JQSCENE_SHOP;
-            if (JQScene* scene = BarScene()) scene->SetState(JQSCENE_LOADING);
+            JQScene::GoThroughLoading(parent(), JQSCENE_SHOP);
             data->scene_arg = 4;
         }
     } else if (Named(record, "Emblem")) {
@@ -574,9 +567,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
         } else if (data->next_scene == JQSCENE_ENTERANCE) {
             CUIKitSeams::EnteranceKeyBack(true);
         } else {
-            data->prev_scene = data->next_scene;
-            data->next_scene = JQSCENE_HOME;
-            if (JQScene* scene = BarScene()) scene->SetState(JQSCENE_LOADING);
+            JQScene::GoThroughLoading(parent(), JQSCENE_HOME);
         }
     } else if (Named(record, "common_up_shadow")) {
         if (m_pLoader->sprite("teamwork_lock")->isVisible()) return;

@@ -126,7 +126,5 @@ private:
     void RefreshBlockIndicator(bool fullOpacity);
     // Touches are ignored while another overlay or lock holds the screen.
     bool IsInputLocked() const;
-    // The scene the bar sits in, else the current scene.
-    JQScene* BarScene() const;
     static void Pulse(stage::Node* label, const float (&scales)[4]);
 };
