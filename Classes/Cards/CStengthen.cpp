@@ -58,8 +58,7 @@ CStengthen* CStengthen::create() {
 CStengthen::CStengthen() = default;
 
 CStengthen::~CStengthen() {
-    if (CYvNet* net = CYvNet::Peek())
-        if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     for (CPlayerCard*& view : m_pCardView)
         if (view) {
             view->Destroy();
@@ -150,8 +149,7 @@ void CStengthen::onExit() {
         m_pLoader->release();
         m_pLoader = nullptr;
     }
-    if (CYvNet* net = CYvNet::Peek())
-        if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     stage::Layer::onExit();
     removeAllChildren(true);
 }

@@ -131,7 +131,7 @@ CFriend::CFriend() = default;
 
 CFriend::~CFriend() {
     // A late reply must not reach a screen that is gone.
-    if (CYvNet* net = CYvNet::getInstance(); net && net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     for (CFriendNode* row : m_vecFriendNode) delete row;
     m_vecFriendNode.clear();
     if (m_pTab0Loader) m_pTab0Loader->release();

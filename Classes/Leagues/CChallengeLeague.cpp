@@ -214,8 +214,7 @@ void CChallengeLeague::onExit() {
     if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown)
         CConnectLoadingUI::m_Inst->DisableConnectLayer();
     unschedule(&CChallengeLeague::CheckState);
-    CYvNet* net = CYvNet::getInstance();
-    if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     if (m_pRewardPopup) {
         m_pRewardPopup->removeFromParent(true);
         m_pRewardPopup->release();

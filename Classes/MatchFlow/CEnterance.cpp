@@ -254,8 +254,7 @@ void CEnterance::onExit() {
 
     unschedule(stage::TimerKey(&CEnterance::UpdateEnterGame));
     unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
-    if (CYvNet* net = CYvNet::Peek())
-        if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     // A result still waiting behind the wait layer is not handed to a screen that has gone.
     if (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->m_pTarget == this)
         CNetProcessLayer::m_Inst->m_pTarget = nullptr;

@@ -84,6 +84,10 @@ public:
     static void destroyInstance();
     // The instance when one exists (never creates it).
     static CYvNet* Peek() { return s_pInstance; }
+    // A screen going away stops being the receive target, when it still is one (never creates the instance).
+    static void ForgetRecvTarget(const CYkRecvTarget* target) {
+        if (s_pInstance && s_pInstance->recv_target == target) s_pInstance->recv_target = nullptr;
+    }
 
     explicit CYvNet(int bufferSize);
     CYvNet(const CYvNet&) = delete;

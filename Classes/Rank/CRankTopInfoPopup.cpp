@@ -62,8 +62,7 @@ CRankTopInfoPopup* CRankTopInfoPopup::create() {
 }
 
 CRankTopInfoPopup::~CRankTopInfoPopup() {
-    CYvNet* net = CYvNet::Peek();
-    if (net && net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     if (m_pLoader) m_pLoader->release();
 }
 
@@ -90,8 +89,7 @@ void CRankTopInfoPopup::InitGUI() {
 
 void CRankTopInfoPopup::onExit() {
     m_bBound = false;
-    CYvNet* net = CYvNet::Peek();
-    if (net && net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     stage::Layer::onExit();
 }
 

@@ -107,8 +107,7 @@ CRanking* CRanking::create() {
 }
 
 CRanking::~CRanking() {
-    CYvNet* net = CYvNet::Peek();
-    if (net && net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     if (m_pLoader) m_pLoader->release();
     if (m_pHonorLoader) m_pHonorLoader->release();
     if (m_pWindowLoader) m_pWindowLoader->release();
@@ -568,7 +567,6 @@ void CRanking::onExit() {
     if (m_pUnderShadow) m_pUnderShadow->removeFromParent(true);
     m_pUnderShadow = nullptr;
     RemoveRows();
-    CYvNet* net = CYvNet::Peek();
-    if (net && net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     stage::Layer::onExit();
 }

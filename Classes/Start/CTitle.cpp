@@ -105,8 +105,7 @@ CTitle* CTitle::create() {
 }
 
 CTitle::~CTitle() {
-    CYvNet* net = CYvNet::Peek();
-    if (net && net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     for (stage::LevelLoader*& l : m_zoneNodes) Release(l);
     Release(m_pickerLoader);
     Release(m_titleLoader);

@@ -76,8 +76,7 @@ CPopupTOTOBatting* CPopupTOTOBatting::create() {
 }
 
 CPopupTOTOBatting::~CPopupTOTOBatting() {
-    CYvNet* net = CYvNet::getInstance();
-    if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     if (m_pNotice) m_pNotice->release();
     if (m_pLoader) m_pLoader->release();
 }

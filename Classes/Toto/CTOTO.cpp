@@ -101,8 +101,7 @@ CTOTO* CTOTO::create() {
 }
 
 CTOTO::~CTOTO() {
-    CYvNet* net = CYvNet::getInstance();
-    if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
 }
 
 // ---- entering and leaving --------------------------------------------------------------------------------------
@@ -129,8 +128,7 @@ void CTOTO::onExit() {
         m_pLoader->release();
         m_pLoader = nullptr;
     }
-    CYvNet* net = CYvNet::getInstance();
-    if (net->recv_target == this) net->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     stage::Layer::onExit();
 }
 
