@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CAnimationLayer.h"
+#include "CClubInfoManager.h"
 #include "CGameBoard.h"
 #include "CGameData.h"
 #include "CJqPlayer.h"
@@ -36,6 +37,17 @@ CGamePlayLayer::CGamePlayLayer()
     addChild(m_pAniLayer, 10);
     addChild(m_pResultLayer, 20);
     addChild(m_pStrategyLayer, 30);
+    // The user's own club's stored strategy; a change in the match writes only the board's copy.
+    int stored[4] = {1, 1, 1, 1};
+    if (CClubInfoManager* clubs = CClubInfoManager::sharedClubInfoManager()) {
+        const tagTeamInfo& own = clubs->my_team;
+        stored[0] = own.team_strategy_match;
+        stored[1] = own.team_strategy_attack;
+        stored[2] = own.team_strategy_defense;
+        stored[3] = own.team_strategy_pass;
+    }
+    m_pStrategyLayer->InitStrategy(stored[0], stored[1], stored[2], stored[3], true, 4);
+    m_pStrategyLayer->registerSetStrategyObserver(this, &CGamePlayLayer::changeStrategy);
     addChild(m_pAlarmLayer, 40);
     m_pReplayMarker->setVisible(false);
     addChild(m_pReplayMarker, 50);
