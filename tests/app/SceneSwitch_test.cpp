@@ -116,10 +116,10 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
         // screens built so far fill their layer on entering
-        const bool built = c.id == JQSCENE_CHALLENGE || c.id == JQSCENE_ENTERANCE || c.id == JQSCENE_FRIEND ||
-                           c.id == JQSCENE_MANAGER_HOME || c.id == JQSCENE_MARKET || c.id == JQSCENE_RANKING ||
-                           c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN || c.id == JQSCENE_TITLE ||
-                           c.id == JQSCENE_TOTO;
+        const bool built = c.id == JQSCENE_CHALLENGE || c.id == JQSCENE_EPISODE || c.id == JQSCENE_ENTERANCE ||
+                           c.id == JQSCENE_FRIEND || c.id == JQSCENE_MANAGER_HOME || c.id == JQSCENE_MARKET ||
+                           c.id == JQSCENE_RANKING || c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN ||
+                           c.id == JQSCENE_TITLE || c.id == JQSCENE_TOTO;
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
         } else if (!built) {
