@@ -39,7 +39,6 @@ stage::LevelSprite* CFriendNode::GetLHSprite(const std::string& name) const {
 void CFriendNode::MakeFriendNode(stage::Node* container, float y, const std::string& name, const std::string& record,
                                  int rankEmblem, int vipGrade, bool ballSent, int matchStatus) {
     m_pNodeLoader = stage::LevelLoader::createFromCache(kLevel);
-    m_pNodeLoader->retain();
     m_pNodeLoader->addObjects(container);
     m_pNodeLayer = m_pNodeLoader->layer("MAIN_LAYER");
     m_pNodeLayer->setPosition(m_pNodeLayer->position().x, m_pNodeLayer->position().y + y);

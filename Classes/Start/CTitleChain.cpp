@@ -20,6 +20,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "XBPushAndPurchaseManager.h"
+#include "ScopedDelete.h"
 #include "ZKHttpHelper.h"
 #include "ZKMessagePack.h"
 #include "stage/Clock.h"
@@ -378,8 +379,8 @@ void CTitle::cdnFileDown() {
 }
 
 void CTitle::cdnFileReciver(stage::Node*, void* data) {
-    const auto* answer = static_cast<const ZKMessagePack*>(data);
-    const bool failed = !answer || NoticePictures::SaveAnswer(m_downloadItem, *answer);
+    ScopedDelete<ZKMessagePack> answer(static_cast<ZKMessagePack*>(data));
+    const bool failed = !answer.get() || NoticePictures::SaveAnswer(m_downloadItem, *answer);
     ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
     if (failed) http->cancelAllRequest();
     http->setErrorCheck(true);

@@ -127,7 +127,6 @@ void CPopupTOTOBatting::InitPopUp(stage::Node* parent, int z) {
     m_pContainer = stage::Layer::create();
     addChild(m_pContainer);
     m_pLoader = stage::LevelLoader::create("Levels/Popup_TOTO_Batting.plhs");
-    m_pLoader->retain();
     m_pLoader->addObjects(m_pContainer);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
     m_pClose = m_pLoader->sprite("Close");

@@ -54,7 +54,6 @@ void CPopupTOTONotice::InitPopUp(stage::Node* parent, int z) {
     m_pContainer = stage::Layer::create();
     addChild(m_pContainer);
     m_pLoader = stage::LevelLoader::create("Levels/Popup_BattingNotice.plhs");
-    m_pLoader->retain();
     m_pLoader->addObjects(m_pContainer);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
 

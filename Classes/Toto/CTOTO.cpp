@@ -228,7 +228,6 @@ void CTOTO::InitGUI() {
         addChild(back, -100);
     }
     m_pLoader = stage::LevelLoader::create("Levels/TOTO.plhs");
-    m_pLoader->retain();
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
     CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
@@ -332,7 +331,6 @@ void CTOTO::InitScroll() {
         }
         if (i != 0) offset += kPanelHeight;
         stage::LevelLoader* panel = stage::LevelLoader::create("Levels/TOTO_Node.plhs");
-        panel->retain();
         m_vPanels.push_back(panel);
         panel->addObjects(groupLayer);
         stage::Layer* main = panel->layer("MAIN_LAYER");

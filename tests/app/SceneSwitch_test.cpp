@@ -123,7 +123,7 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
         } else if (!built) {
-            EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty";
+            EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty: scene " << c.id;
         }
         from = next;
     }
