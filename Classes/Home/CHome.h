@@ -1,10 +1,212 @@
 #pragma once
-// The home hub: the screen layer of CHomeScene. It has no content in this build and enters empty.
+// The home hub, the screen of JQSCENE_HOME and the layer tagged 100 of CHomeScene. It shows the club summary,
+// the side menu of popups (mail, missions, attendance, gift box, free-card timers) and the pop-up button panels
+// that lead to every other screen, and it hosts the shared overlays. Everything it asks of the game server goes
+// through one reply state: a sender shows the connecting overlay, stores a waiting state and sends; the replies
+// store the acting state, and CheckState, scheduled every frame, acts on it once. While the screen is idle the
+// mail, gift balls, friend matches and elite-cup news are fetched again every minute.
+//
+// The class spans several sources: layout and life cycle (CHome.cpp), reply states and the minute refresh
+// (CHomeStates.cpp), navigation and the back key (CHomeNavigation.cpp), the settings reset (CHomeReset.cpp),
+// the message boxes (CHomeNotices.cpp), and the popups of the side menu (CHomeMail.cpp, CHomeMission.cpp,
+// CHomeAttendance.cpp, CHomeMonthItem.cpp, CHomeTimers.cpp).
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CYkRecvTarget.h"
 #include "stage/Layer.h"
+#include "stage/TimelineReader.h"
 
-class CHome : public stage::Layer {
+namespace stage {
+class LevelLoader;
+class LevelSprite;
+class Node;
+class Object;
+class Sprite;
+class TextLabel;
+class TimelineReader;
+struct TouchRecord;
+}  // namespace stage
+
+class CEventUI;
+class CPlayerCard;
+class CPopupAttendanceGiftUI;
+
+class CHome : public stage::Layer, public CYkRecvTarget, public stage::TimelineDelegate {
 public:
+    static constexpr int kSceneTag = 100;
+
+    // The first-attendance popup was shown in this run.
+    static bool m_sIsFirst;
+
     // Autoreleased.
     static CHome* create();
+    CHome();
+    ~CHome() override;
+
+    // Forgets the account's local state; needs no screen (the disconnect closes the game-server connection).
+    static void ResetUserSetting(bool disconnect);
+
+    // ---- life cycle and layout ----
+    void onEnter() override;
+    void onExit() override;
+    void draw() override;
+    void InitGUI();
+    void InitLabel();
+    void RefreshAlarmObject();
+    void SetChatLabel(const std::string& line);
+    void SetReloadScene();
+    void RecoveryScreen(float dt);
+    static stage::Sprite* MaskedSpriteWithSprite(stage::Sprite* texture, stage::Sprite* mask);
+    void sequenceCompleted(const std::string& name) override { completedAnimationSequenceNamed(name); }
+    void completedAnimationSequenceNamed(const std::string& name);
+
+    // ---- reply states and refresh ----
+    void OnNetReceive(int replyId) override;
+    void OnNetError(int replyId, int code) override;
+    void CheckState(float dt);
+    void RefreshInfo(float dt);
+    void EventReconnect(float dt);
+    void EventOpenOKPopup(float dt);
+
+    // ---- navigation ----
+    void backPressed() override { keyBackClicked(); }
+    void keyBackClicked();
+    void InitMenuList();
+    void EventButtonDown(stage::TouchRecord* record);
+    void EventButtonUp(stage::TouchRecord* record);
+    void EventPanelButtonDown(stage::TouchRecord* record);
+    void EventPanelButtonUp(stage::TouchRecord* record);
+    void EventModeHelpDown(stage::TouchRecord* record);
+    void EventModeHelpUp(stage::TouchRecord* record);
+    void EventMenuListDown(stage::TouchRecord* record);
+    void EventMenuListUp(stage::TouchRecord* record);
+    void EventFadeScreenDown(stage::TouchRecord* record);
+    void EventFadeScreenUp(stage::TouchRecord* record);
+    void EventTeamInfoPopupButtonUp(stage::TouchRecord* record);
+    void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
+
+    // ---- message boxes ----
+    void EventHomeNoticePopup(stage::TouchRecord* record);
+    void EventEndNoticePopup(stage::TouchRecord* record);
+    void EventMainNoticePopup(stage::TouchRecord* record);
+
+    // ---- mailbox ----
+    void EventMailPopupButtonUp(stage::TouchRecord* record);
+    void EventCloseMailPopup(float dt);
+
+    // ---- missions and the tutorial's hooks ----
+    void EventMissionPopupButtonUp(stage::TouchRecord* record);
+    void EventCloseMissionPopup(float dt);
+    void EventMissionShowItemPopupUp(stage::TouchRecord* record);
+    void EventCloseMissionShowItemPopup(float dt);
+    void TutorialFunc0();
+    void TutorialFunc1();
+    void TutorialFunc2();
+    void TutorialFunc3();
+    void TutorialFunc4();
+    void TutorialFunc5();
+
+    // ---- attendance board and its gift popup ----
+    void InitAttendance();
+    void ShowFirstAttendance(float dt);
+    void EventAttendaceDown(stage::TouchRecord* record);
+    void EventAttendaceUp(stage::TouchRecord* record);
+    void OpenNoticePopup(int dayIndex);
+    void EventOpenNoticePopup(float dt);
+    void EventNoticeCloseUp(stage::TouchRecord* record);
+    void EventCloseNoticePopup(float dt);
+
+    // ---- month item ----
+    void InitMonthItem();
+    void RefreshMonthInfo();
+    void CompleteBuyMonthItem();
+    void EventCanelMonthItemPopup(stage::TouchRecord* record);
+    void EventMonthItemCompletePopup(stage::TouchRecord* record);
+
+    // ---- free-card timers and review ----
+    void InitFreeTimer();
+    void UpdateFreeTimer(float dt);
+    void EventFreeTimerDown(stage::TouchRecord* record);
+    void EventFreeTimerUp(stage::TouchRecord* record);
+    void InitReview();
+    void EventReviewDown(stage::TouchRecord* record);
+    void EventReviewUp(stage::TouchRecord* record);
+
+    // ---- members (read by the suites) ----
+    stage::LevelLoader* m_pHomeLoader = nullptr;        // retained
+    stage::LevelLoader* m_pAttendanceLoader = nullptr;  // retained
+    stage::LevelLoader* m_pMonthItemLoader = nullptr;   // retained
+    stage::LevelLoader* m_pItemCardLoader = nullptr;    // owned
+    stage::LevelLoader* m_pFreeTimerLoader = nullptr;   // retained
+    stage::LevelLoader* m_pReviewLoader = nullptr;      // retained
+    stage::Layer* m_pMainLayer = nullptr;
+    CPopupAttendanceGiftUI* m_pAttendanceGiftPopup = nullptr;  // retained, null when closed
+    stage::Sprite* m_pBackground = nullptr;
+    stage::Sprite* m_pRecoverySprite = nullptr;
+    stage::Node* m_pSearchAniNode = nullptr;
+    stage::Node* m_pMainBackAniNode = nullptr;
+    stage::TimelineReader* m_pSearchAniReader = nullptr;    // retained
+    stage::TimelineReader* m_pMainBackAniReader = nullptr;  // retained
+    stage::TextLabel* m_pMiniChatLabel = nullptr;
+    stage::TextLabel* m_pNewMailCountLabel = nullptr;
+    stage::TextLabel* m_pAttendanceCountLabel = nullptr;
+    stage::TextLabel* m_pGiftBallCountLabel = nullptr;
+    stage::TextLabel* m_pAlarmCountLabel = nullptr;
+    stage::Layer* m_pAlarmCountHolder = nullptr;
+    stage::TextLabel* m_pLinePowerLabel[4] = {};
+    stage::TextLabel* m_pRankPointLabel = nullptr;
+    stage::TextLabel* m_pStageCaptionLabel = nullptr;
+    stage::TextLabel* m_pStageNumberLabel = nullptr;
+    stage::TextLabel* m_pTrophyLabel = nullptr;
+    stage::TextLabel* m_pMonthItemLabel[4] = {};
+    stage::TextLabel* m_pAttendanceLabel = nullptr;
+    stage::TextLabel* m_pFreeTimerLabel[3] = {};  // slot-0 countdown, slot-1 countdown, slot-0 count
+    stage::Node* m_pAttendanceEffectNode = nullptr;
+    stage::TimelineReader* m_pAttendanceEffectReader = nullptr;  // owned
+    stage::Node* m_pVIPEffectNode = nullptr;
+    stage::TimelineReader* m_pVIPEffectReader = nullptr;  // retained, null when none
+    stage::Layer* m_pPanelLayer = nullptr;
+    stage::Layer* m_pModeMenuLayer = nullptr;
+    stage::Layer* m_pManageMenuLayer = nullptr;
+    stage::Layer* m_pFriendMenuLayer = nullptr;
+    stage::Layer* m_pShopMenuLayer = nullptr;
+    stage::Layer* m_pPopupParentLayer = nullptr;  // attendance, month-item and gift popups
+    stage::Layer* m_pFreeTimerPopupLayer = nullptr;
+    stage::Layer* m_pReviewPopupLayer = nullptr;
+    stage::Sprite* m_pManagerSprite = nullptr;
+    stage::Sprite* m_pVIPIcon = nullptr;
+    stage::LevelSprite* m_pModeButton = nullptr;
+    stage::LevelSprite* m_pFadeScreen = nullptr;
+    stage::LevelSprite* m_pMissionNew = nullptr;
+    stage::LevelSprite* m_pMailNew = nullptr;
+    stage::LevelSprite* m_pAttendanceNew = nullptr;
+    stage::LevelSprite* m_pGiftBoxNew = nullptr;
+    stage::LevelSprite* m_pFreeTimerNew = nullptr;
+    stage::LevelSprite* m_pPanelArrow = nullptr;
+    stage::LevelSprite* m_pModeInfo = nullptr;
+    stage::LevelSprite* m_pAlarmBadge = nullptr;
+    stage::LevelSprite* m_pNewPlayerMark = nullptr;
+    stage::LevelSprite* m_pNewItemMark = nullptr;
+    stage::LevelSprite* m_pTrainingMark = nullptr;
+    stage::LevelSprite* m_pModeNewMark = nullptr;
+    stage::LevelSprite* m_pEliteCupNewMark = nullptr;
+    std::string m_strOpenPopup;
+    int m_nAttendanceDay = 0;
+    int m_nMonthTab = 0;
+    int m_nLastErrorCode = 0;
+    int m_nRankGrade = 0;
+    int m_nGiftBallLeft = 0;
+    int m_nToastTextId = 0;
+    uint8_t m_bMessageBox = 0;
+    uint8_t m_bPopupOpen = 0;
+    uint8_t m_bButtonDown = 0;
+    int m_nReplyState = 0;
+    CEventUI* m_pEventUI = nullptr;              // retained for the visit
+    std::vector<CPlayerCard*> m_vecRewardCards;  // owned
+    CPlayerCard* m_pReviewRewardCard = nullptr;  // owned
+    int m_nMonthItemView = 0;                    // 0 not bought, 1 today's diamonds open, 2 taken, 3 payment started
+    int64_t m_nEntryTime = 0;                    // seconds, 0 before the layout is built
 };
