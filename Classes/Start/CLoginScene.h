@@ -1,6 +1,6 @@
 #pragma once
-// The scene of JQSCENE_LOGIN: holds CLogin, the login and club-creation screen, as child 0 and enters through a 0.5 s
-// fade.
+// The scene of JQSCENE_LOGIN: holds CLogin, the club-creation screen, as child 0 and enters through a 0.5 s fade (a
+// tiled one from the top-right corner when the ranking screen came before).
 
 #include "JQScene.h"
 

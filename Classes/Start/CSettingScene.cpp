@@ -9,6 +9,12 @@ void CSettingScene::runScene() {
     stage::Engine::shared().replaceScene(stage::Transition::fade(0.5, this));
 }
 
+void CSettingScene::RestoreScene() {
+    if (CSetting::m_Inst) CSetting::m_Inst->SetReloadScene();
+}
+
 void CSettingScene::LoadResources() {
-    addChild(CSetting::create());
+    stage::Layer* holder = stage::Layer::create();
+    CSetting::GetInstance()->InitSettingUI(holder);
+    addChild(holder);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The scene of JQSCENE_SETTING: holds CSetting, the settings screen, as child 0 and enters through a 0.5 s fade.
+// The scene of JQSCENE_SETTING: a fresh holder layer as child 0 with the one settings screen (CSetting::m_Inst)
+// re-parented into it; it enters through a 0.5 s fade. A return from the background runs the screen's pass again.
 
 #include "JQScene.h"
 
 class CSettingScene : public JQScene {
 public:
     void runScene() override;
-    // Creates the screen layer and adds it as child 0.
+    void RestoreScene() override;
+    // Creates the holder, builds the screen into it and adds it as child 0.
     void LoadResources();
 };

@@ -41,7 +41,7 @@ const SceneCase kScenes[] = {
     {JQSCENE_EPISODE, "CEpisodeScene", "CEpisode", 0.5},
     {JQSCENE_ENTERANCE_SQUARD, "CEnteranceSquardScene", "CEnteranceSquard", 0.5},
     {JQSCENE_MANAGER_HOME, "CManagerHomeScene", "CManagerHome", 0.5},
-    {JQSCENE_SETTING, "CSettingScene", "CSetting", 0.5},
+    {JQSCENE_SETTING, "CSettingScene", "stage::Layer", 0.5},  // the settings screen is re-parented into it
     {JQSCENE_STRENGTHEN, "CStengthenScene", "CStengthen", 0.5},
     {JQSCENE_SIMUL, "CSimulScene", "CGameMainLayer", 1.0},
     {JQSCENE_CHANGECARD, "CChangeCardScene", "CChangeCard", 0.5},
@@ -119,9 +119,11 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         const bool built = c.id == JQSCENE_CHALLENGE || c.id == JQSCENE_EPISODE || c.id == JQSCENE_ENTERANCE ||
                            c.id == JQSCENE_FRIEND || c.id == JQSCENE_MANAGER_HOME || c.id == JQSCENE_MARKET ||
                            c.id == JQSCENE_RANKING || c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN ||
-                           c.id == JQSCENE_TITLE || c.id == JQSCENE_TOTO;
+                           c.id == JQSCENE_TITLE || c.id == JQSCENE_TOTO || c.id == JQSCENE_LOGIN;
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
+        } else if (c.id == JQSCENE_SETTING) {
+            EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CSetting");
         } else if (!built) {
             EXPECT_EQ(next->GetScreenLayer()->childCount(), 0u) << "screens not built yet enter empty: scene " << c.id;
         }

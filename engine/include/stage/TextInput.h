@@ -100,6 +100,9 @@ public:
     // By mode (0 all, 1 ASCII, 2 non-ASCII, 3 ASCII + 2 x non-ASCII): (min > 0 && n < min ? 1 : 0) +
     // (max > 0 && n > max ? 2 : 0).
     int limitCharNum(int min, int max, int mode) const;
+    // The same two checks under the names the game's screens call them by.
+    int IsLimitCharType(int mask) const { return limitCharType(mask); }
+    int IsLimitCharNum(int min, int max, int mode) const { return limitCharNum(min, max, mode); }
 
     // ---- IME side ----
     bool canAttachWithIme() override;

@@ -8,6 +8,9 @@ namespace {
 enum : uint16_t {
     kLogin = 262,
     kRegUser = 264,
+    kSetPush = 266,
+    kRecommendName = 272,
+    kCreateTeam = 514,
     kNotice = 260,
     kServerAddress = 270,
     kInfoTeam = 516,
@@ -24,6 +27,10 @@ enum : uint16_t {
     kSkillUp = 566,
     kPlayerCheck = 568,
     kUpdatePosition = 1024,
+    kUpdateFormation = 1026,
+    kUpdateBoost = 1028,
+    kUpdateKick = 1042,
+    kUpdateStrategy = 1054,
     kInfoPosition = 1050,
     kPositItem = 1052,
     kKick = 1056,
@@ -77,6 +84,16 @@ std::vector<uint16_t> NormalRoad(bool crashReport) {
     return ids;
 }
 
+std::vector<uint16_t> CreationChain(bool crashReport) {
+    std::vector<uint16_t> ids = {kUpdatePosition, kUpdateKick,    kUpdateStrategy, kUpdateFormation, kUpdateBoost,
+                                 kInven,          kChLeague,      kTeamWork,       kPositItem,       kAttend,
+                                 kInfoPost,       kRankGift,      kLegendGift,     kNotice,          kFriendList,
+                                 kGiftBall,       kServerAddress, kMission,        kDailyMission,    kSkillUp};
+    if (crashReport) ids.push_back(kCrash);
+    ids.push_back(kMonthItem);
+    return ids;
+}
+
 Bytes NoticeList(const std::vector<tagNoticeWire>& notices) {
     Bytes b;
     b.s32(static_cast<int64_t>(notices.size()));
@@ -112,6 +129,17 @@ bool ReplyTo(uint16_t requestId, const tagLoginAccount& a, uint16_t& replyId, in
                 body = ClubRecord(a.club);
             return true;
         case kCreatePlayer:
+        case kCreateTeam:
+        case kSetPush:
+        case kUpdateFormation:
+        case kUpdateKick:
+        case kUpdateStrategy:
+            return true;
+        case kRecommendName:
+            body = Bytes().text(a.proposed_name, 64);
+            return true;
+        case kUpdateBoost:
+            body = Bytes().u8(0);
             return true;
         case kPlayerCheck:
             body = Bytes().s32(static_cast<int64_t>(a.cards.size())).s32(1);

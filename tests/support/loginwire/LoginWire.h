@@ -23,7 +23,8 @@ struct tagLoginAccount {
     tagClubWire club;
     std::vector<tagPageCardWire> cards = SampleSquad();
     std::vector<tagNoticeWire> notices;
-    bool has_club = true;  // false: the club request answers -3
+    bool has_club = true;                     // false: the club request answers -3
+    std::string proposed_name = "Northgate";  // the server's proposal for a new club
 
     // The sample squad: cards 100101..100118 (serials 1..18; 1..11 starters, 12..18 bench), every formation preset
     // saved.
@@ -34,6 +35,9 @@ namespace loginwire {
 
 // Request ids of the chain's normal road, in order (25 requests; the players come in one page).
 std::vector<uint16_t> NormalRoad(bool crashReport);
+// Request ids of club creation's data chain after the player list, in order (the squad saved, then the lists the
+// home screen needs; the crash report between the skill data and the monthly item when asked).
+std::vector<uint16_t> CreationChain(bool crashReport);
 
 // The notice list reply body.
 gameserver::Bytes NoticeList(const std::vector<tagNoticeWire>& notices);
