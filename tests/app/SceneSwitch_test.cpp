@@ -119,7 +119,8 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         const bool built = c.id == JQSCENE_CHALLENGE || c.id == JQSCENE_EPISODE || c.id == JQSCENE_ENTERANCE ||
                            c.id == JQSCENE_FRIEND || c.id == JQSCENE_MANAGER_HOME || c.id == JQSCENE_MARKET ||
                            c.id == JQSCENE_RANKING || c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN ||
-                           c.id == JQSCENE_TITLE || c.id == JQSCENE_TOTO;
+                           c.id == JQSCENE_TITLE || c.id == JQSCENE_TOTO || c.id == JQSCENE_PLAYERMANAGE ||
+                           c.id == JQSCENE_TRAINING;
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
         } else if (!built) {
