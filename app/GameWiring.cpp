@@ -21,6 +21,9 @@
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CManagement.h"
+#include "CManagementScreenRole.h"
+#include "CPlayerManagement.h"
+#include "CSquadRowsRole.h"
 #include "ChannelManager.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -46,7 +49,6 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
     {"CUISeams::RaiseMailRefresh", "the mailbox popup (CPopupMailUI's refresh flag)"},
-    {"CUIKitSeams::PlayerManagementReloadDate", "the player management screen (CPlayerManagement)"},
     {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
     {"CUIKitSeams::ChatWindowVisible", "the chat window (R2X)"},
     {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
@@ -250,6 +252,23 @@ void InstallPlatformSeams() {
     p.NextBallSeconds = [] { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; };
 }
 
+// The management screen's pages the shared widgets and the packet singleton reach: the own-players page reloads
+// after the player popup's changes and takes a row for each card that joined the squad.
+class ManagementPages : public CManagementScreenRole, public CSquadRowsRole {
+public:
+    void ReloadOwnPlayers() override {
+        if (CPlayerManagement* page = Page()) page->ReloadDate();
+    }
+    void CardJoinedSquad() override {
+        if (CPlayerManagement* page = Page()) page->AddPlayerNode();
+    }
+
+private:
+    static CPlayerManagement* Page() {
+        return CManagement::m_Inst ? CManagement::m_Inst->GetPlayerManagement() : nullptr;
+    }
+};
+
 }  // namespace
 
 void GameWiring::InstallAll() {
@@ -257,6 +276,9 @@ void GameWiring::InstallAll() {
     CNetScreenRole::Install(&CNetErrorPopups::shared());
     static GameForPlatform gameForPlatform;
     PlatformGameRole::Install(&gameForPlatform);
+    static ManagementPages managementPages;
+    CManagementScreenRole::Install(&managementPages);
+    CSquadRowsRole::Install(&managementPages);
     InstallUISeams();
     InstallUIKitSeams();
     InstallModelSeams();

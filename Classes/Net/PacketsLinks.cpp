@@ -3,6 +3,7 @@
 #include "CClubInfoManager.h"
 #include "CYvNet.h"
 #include "CNetScreenRole.h"
+#include "CSquadRowsRole.h"
 #include "PacketsChallenge.h"
 #include "PacketsClub.h"
 #include "PacketsManage.h"
@@ -10,16 +11,12 @@
 #include "PacketsSquad.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Settings.h"
-#include "stage/ResetRegistry.h"
 
 namespace {
 
-std::function<void()>& AddRowHook() {
-    static std::function<void()>* hook = [] {
-        stage::ResetRegistry::onReset([] { CPacketsLinks::Reset(); });
-        return new std::function<void()>;
-    }();
-    return *hook;
+CSquadRowsRole*& SquadRowsRole() {
+    static CSquadRowsRole* role = nullptr;
+    return role;
 }
 
 ePacketsBalance Of(eBalance which) {
@@ -79,12 +76,16 @@ bool CPacketsLinks::RunningSceneTakesPurchaseResults() {
     return !role || role->RunningSceneTakesPurchaseResults();
 }
 
-std::function<void()>& CPacketsLinks::AddPlayerRowHook() {
-    return AddRowHook();
+CSquadRowsRole* CSquadRowsRole::Installed() {
+    return SquadRowsRole();
+}
+
+void CSquadRowsRole::Install(CSquadRowsRole* role) {
+    SquadRowsRole() = role;
 }
 
 void CPacketsLinks::AddPlayerRow() {
-    if (AddRowHook()) AddRowHook()();
+    if (CSquadRowsRole* role = CSquadRowsRole::Installed()) role->CardJoinedSquad();
 }
 
 void CPacketsLinks::MarkNewPlayer(uint32_t serial) {
@@ -107,5 +108,5 @@ void CPacketsLinks::SetSetting(const char* key, const std::string& value) {
 }
 
 void CPacketsLinks::Reset() {
-    AddRowHook() = nullptr;
+    CSquadRowsRole::Install(nullptr);
 }

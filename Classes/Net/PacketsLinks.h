@@ -54,8 +54,7 @@ public:
     // Screens and services -------------------------------------------------------------------------------------
     // Whether the running scene takes purchase results (a missing scene counts as yes).
     static bool RunningSceneTakesPurchaseResults();
-    // The own-players page adds a row for the newest squad card when that page exists.
-    static std::function<void()>& AddPlayerRowHook();
+    // Tells the installed squad-rows role (CSquadRowsRole) that the newest squad card joined.
     static void AddPlayerRow();
     // A "new" marker for a card serial.
     static void MarkNewPlayer(uint32_t serial);
@@ -64,6 +63,6 @@ public:
     // Writes and flushes the settings store.
     static void SetSetting(const char* key, const std::string& value);
 
-    // The screen hooks back to nothing (the test driver's reset also does it).
+    // No squad-rows role (the packet suites' stage).
     static void Reset();
 };

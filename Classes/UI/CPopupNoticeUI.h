@@ -76,6 +76,13 @@ public:
         Show(VARIANT_SHOP, parent, text, false, CPopupHandler::Of(parent, handler), touchLock, z, true);
     }
 
+    // The same with the handler of a target other than the parent.
+    template <class T>
+    void ShowGotoShopPopup(stage::Node* parent, int textId, T* target,
+                           typename PopupNonDeduced<PopupHandlerFn<T>>::type handler, bool touchLock, int z) {
+        Show(VARIANT_SHOP, parent, TextOf(textId), true, CPopupHandler::Of(target, handler), touchLock, z, true);
+    }
+
     // "Close" and "Button" with the strengthen caption; the handler is the parent's.
     template <class P>
     void ShowStrengthenPopup(P* parent, int textId, typename PopupNonDeduced<PopupHandlerFn<P>>::type handler,

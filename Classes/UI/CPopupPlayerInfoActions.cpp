@@ -8,6 +8,7 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
+#include "CManagementScreenRole.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "JQSceneState.h"
@@ -290,7 +291,7 @@ void CPopupPlayerInfo::SuccessLevelUp() {
     if (OnManagement() && CUIKitSeams::ManagementItemsAttached()) {
         uikit::RunAfter(this, kAfter, [] {
             CUIKitSeams::TeamManagerReloadData();
-            CUIKitSeams::PlayerManagementReloadDate();
+            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) hub->ReloadOwnPlayers();
             CUIKitSeams::ItemEquipRefreshItem();
         });
     }
@@ -304,7 +305,7 @@ void CPopupPlayerInfo::SuccessSetCaptain() {
     if (OnManagement()) {
         uikit::RunAfter(this, kAfter, [] {
             CUIKitSeams::TeamManagerReloadData();
-            CUIKitSeams::PlayerManagementReloadDate();
+            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) hub->ReloadOwnPlayers();
         });
     }
 }

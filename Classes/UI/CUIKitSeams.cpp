@@ -1,5 +1,7 @@
 #include "CUIKitSeams.h"
 
+#include "CManagementScreenRole.h"
+
 #include <utility>
 
 namespace {
@@ -35,7 +37,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.TeamManagerReloadData = [] {};
     h.ManagementPresetShown = [] { return false; };
     h.ManagementHidePreset = [] {};
-    h.PlayerManagementReloadDate = [] {};
     h.ItemEquipRefreshItem = [] {};
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
@@ -165,8 +166,16 @@ void CUIKitSeams::ManagementHidePreset() {
     if (hooks().ManagementHidePreset) hooks().ManagementHidePreset();
 }
 
-void CUIKitSeams::PlayerManagementReloadDate() {
-    if (hooks().PlayerManagementReloadDate) hooks().PlayerManagementReloadDate();
+namespace {
+CManagementScreenRole* g_managementRole = nullptr;
+}
+
+CManagementScreenRole* CManagementScreenRole::Installed() {
+    return g_managementRole;
+}
+
+void CManagementScreenRole::Install(CManagementScreenRole* role) {
+    g_managementRole = role;
 }
 
 void CUIKitSeams::ItemEquipRefreshItem() {

@@ -76,7 +76,6 @@ public:
         // (default nothing).
         std::function<bool()> ManagementPresetShown;
         std::function<void()> ManagementHidePreset;
-        std::function<void()> PlayerManagementReloadDate;
         std::function<void()> ItemEquipRefreshItem;
 
         // --- other screens ---
@@ -154,7 +153,6 @@ public:
     static void TeamManagerReloadData();
     static bool ManagementPresetShown();
     static void ManagementHidePreset();
-    static void PlayerManagementReloadDate();
     static void ItemEquipRefreshItem();
 
     static void ShopInitFirstTab(int tab);

@@ -2,6 +2,8 @@
 // transition, the back key of the leaving screen; the switch through the loading scene; ids without a scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,26 @@ protected:
     SceneStage s;
 };
 
+// Scenes whose screens fill their layer on entering (one a line, so that screens landing together merge).
+// clang-format off
+constexpr int kBuiltScreens[] = {
+    JQSCENE_CHALLENGE,
+    JQSCENE_ENTERANCE,
+    JQSCENE_EPISODE,
+    JQSCENE_FRIEND,
+    JQSCENE_LOGIN,
+    JQSCENE_MANAGER_HOME,
+    JQSCENE_MARKET,
+    JQSCENE_PLAYERMANAGE,
+    JQSCENE_RANKING,
+    JQSCENE_SIMUL,
+    JQSCENE_STRENGTHEN,
+    JQSCENE_TITLE,
+    JQSCENE_TOTO,
+    JQSCENE_TRAINING,
+};
+// clang-format on
+
 TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
     JQScene* from = s.Start(JQSCENE_MARKET);
     for (const SceneCase& c : kScenes) {
@@ -116,10 +138,8 @@ TEST_F(SceneSwitchTest, EveryIdBuildsItsSceneWithItsScreenAndEvent) {
         EXPECT_EQ(ClassOf(next->childAt(0)), c.screen);
         EXPECT_NE(next->GetScreenLayer(), nullptr);
         // screens built so far fill their layer on entering
-        const bool built = c.id == JQSCENE_CHALLENGE || c.id == JQSCENE_EPISODE || c.id == JQSCENE_ENTERANCE ||
-                           c.id == JQSCENE_FRIEND || c.id == JQSCENE_MANAGER_HOME || c.id == JQSCENE_MARKET ||
-                           c.id == JQSCENE_RANKING || c.id == JQSCENE_SIMUL || c.id == JQSCENE_STRENGTHEN ||
-                           c.id == JQSCENE_TITLE || c.id == JQSCENE_TOTO || c.id == JQSCENE_LOGIN;
+        const bool built =
+            std::find(std::begin(kBuiltScreens), std::end(kBuiltScreens), c.id) != std::end(kBuiltScreens);
         if (c.id == JQSCENE_MANAGEMENT) {
             EXPECT_EQ(ClassOf(next->GetScreenLayer()->childAt(0)), "CManagement");
         } else if (c.id == JQSCENE_SETTING) {

@@ -77,15 +77,17 @@ TEST_F(MarketPickers, ListsFromTheCatalogueTables) {
     EXPECT_EQ(countries->IdOf(4), 3);
 
     CMarketTapdownPopup* skills = market()->GetTapdownPopup(1);
-    // The sample table holds 23 skills (1101 to 1103, then 1001 to 1020): the last two are not offered.
-    ASSERT_EQ(skills->GetRowCount(), 22) << "ALL and 21 of the 23 skills";
+    // The sample table holds 27 skills (1101 to 1103, 1001 to 1020, then the set-piece skills 10, 20, 30 and 100):
+    // the last two are not offered.
+    ASSERT_EQ(skills->GetRowCount(), 26) << "ALL and 25 of the 27 skills";
     EXPECT_EQ(skills->LabelOf(0), "ALL");
     EXPECT_EQ(skills->LabelOf(4), "Power Shot");
     EXPECT_EQ(skills->LabelOf(21), "Leader");
     EXPECT_EQ(skills->SkillIdOf(1), 1101);
     EXPECT_EQ(skills->SkillIdOf(4), 1001);
     EXPECT_EQ(skills->SkillIdOf(8), 1005);
-    EXPECT_EQ(skills->SkillIdOf(22), -1);
+    EXPECT_EQ(skills->SkillIdOf(25), 20);
+    EXPECT_EQ(skills->SkillIdOf(26), -1);
     CMarketTapdownPopup* bands = market()->GetTapdownPopup(0);
     ASSERT_EQ(bands->GetRowCount(), 6);
     EXPECT_EQ(bands->LabelOf(3), "7~9");

@@ -29,7 +29,8 @@ TEST(ClubInfoManagerTables, LoadedFromTheSampleDatabases) {
     EXPECT_EQ(m.StatEff, (std::vector<int>{80, 90, 100, 110, 120}));
     EXPECT_EQ(m.CaptainSkill_LvEff_Stat, (std::vector<int>{1, 2, 3, 5, 7}));
     EXPECT_EQ(m.Skill_LvEff_Rate, (std::vector<int>{100, 110, 120, 135, 150}));
-    EXPECT_EQ(m.TRDia, (std::vector<int>{10, 20, 40}));
+    ASSERT_EQ(m.TRDia.size(), 31u);
+    EXPECT_EQ(std::vector<int>(m.TRDia.begin(), m.TRDia.begin() + 3), (std::vector<int>{10, 20, 40}));
     ASSERT_EQ(m.boost_rows.size(), 13u);
     EXPECT_EQ(m.boost_rows[4], (std::array<int, 3>{6, 8, 11}));
     EXPECT_EQ(m.GetDataBoost(12, 2), 4);

@@ -448,7 +448,8 @@ TEST_F(ManagementStage, PageTablePerTab) {
     EXPECT_FALSE(Sprite("Formation")->isVisible());
     EXPECT_TRUE(Sprite("Release")->isVisible());
     EXPECT_TRUE(Sprite("UnderLine2")->isVisible());
-    EXPECT_EQ(hub->GetPlayerManagement()->m_Calls, (std::vector<std::string>{"show", "reload"}));
+    EXPECT_TRUE(hub->GetPlayerManagement()->isVisible());
+    EXPECT_EQ(hub->GetPlayerManagement()->RowCount(), 18);
     EXPECT_FLOAT_EQ(Sprite("TabBack")->positionX(), 189);
 
     Tab(2);

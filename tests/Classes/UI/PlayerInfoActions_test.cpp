@@ -9,6 +9,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CManagementScreenRole.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
@@ -35,7 +36,8 @@ public:
             events.push_back("go:" + std::to_string(kind));
         };
         CUIKitSeams::hooks().TeamManagerReloadData = [this] { events.push_back("board"); };
-        CUIKitSeams::hooks().PlayerManagementReloadDate = [this] { events.push_back("players"); };
+        ownPlayers.events = &events;
+        CManagementScreenRole::Install(&ownPlayers);
         CUIKitSeams::hooks().ItemEquipRefreshItem = [this] { events.push_back("items"); };
         CUIKitSeams::hooks().SkillStartChange = [this](int s) { events.push_back("change:" + std::to_string(s)); };
         CUIKitSeams::hooks().SkillStartSkillRepair = [this] { events.push_back("repair"); };
@@ -65,6 +67,16 @@ public:
 
     bool itemsAttached = false;
     bool able[3] = {true, true, true};
+    void TearDown() override {
+        CManagementScreenRole::Install(nullptr);
+        PlayerInfoStage::TearDown();
+    }
+
+    // The management screen as the popup sees it: its own-players page reloads.
+    struct OwnPlayers : CManagementScreenRole {
+        std::vector<std::string>* events = nullptr;
+        void ReloadOwnPlayers() override { events->push_back("players"); }
+    } ownPlayers;
     std::vector<std::string> events;
 };
 

@@ -1,5 +1,6 @@
 // Card packs into the received cards and out into the squad, and the item-use packets.
 #include "CGameData.h"
+#include "CSquadRowsRole.h"
 #include "PacketsClub.h"
 #include "PacketsMarket.h"
 #include "PacketsSquad.h"
@@ -28,8 +29,12 @@ TEST_F(ItemPackets, OpenedCardsLeaveTheQueueInOrder) {
     EXPECT_EQ(Build(1834), Bytes().s32(600100).s8(1).str());
     EXPECT_EQ(Build(1796), Bytes().s32(600100).s8(1).str());
 
-    int rows = 0;
-    CPacketsLinks::AddPlayerRowHook() = [&] { ++rows; };
+    struct CountingRows : CSquadRowsRole {
+        int rows = 0;
+        void CardJoinedSquad() override { ++rows; }
+    } counting;
+    CSquadRowsRole::Install(&counting);
+    int& rows = counting.rows;
     const int n = static_cast<int>(club->my_team.squad.size());
     ASSERT_TRUE(Reply(1835, OpenV2(3, {31, 32, 33})));
     EXPECT_EQ(net->player_count, 3);
@@ -47,6 +52,7 @@ TEST_F(ItemPackets, OpenedCardsLeaveTheQueueInOrder) {
     EXPECT_EQ(card.player_card_class, 2);        // the server's class over the catalogue's
     EXPECT_EQ(card.player_first_skill, -1);
     EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsAlarmPlayerSeq(33));
+    CSquadRowsRole::Install(nullptr);
 }
 
 TEST_F(ItemPackets, PackOpeningAndFreeDrawShareTheirKindAndCount) {
