@@ -195,24 +195,10 @@ void InstallModelSeams() {
     };
 }
 
-// The match board: its sounds, the rank-league flag, and full time reaching the real connection, the reconnect
-// overlay and the scene switch.
+// The match board: its sounds (full time reaches the connection, the reconnect overlay and the scene switch
+// directly).
 void InstallMatchSeams() {
     InstallMatchSoundWiring();
-    CMatchSeams::Hooks& h = CMatchSeams::hooks();
-    h.IsFirstRankLeague = [] { return Net().first_rank_league; };
-    h.IsNetIdle = [] { return NetState() == NET_STATE_IDLE; };
-    h.Reconnect = [](CGameBoard* board) {
-        CYvNet& net = Net();
-        net.Disconnect(false);
-        net.recv_target = board;
-        CReconnectLayer::GetInstance()->AddLayer(CYvNet::last_send_cmd, false, false);
-    };
-    h.SetSceneState = [](CGameBoard* board, int scene) {
-        JQScene* owner = board ? findParent<JQScene>(board->parent()) : nullptr;
-        if (!owner) owner = g_pJqScene;
-        if (owner) owner->SetState(scene);
-    };
 }
 
 // The platform services read the club and the options and lock the touches while their windows are open.

@@ -10,6 +10,7 @@
 #include "CAnimationLayer.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CYvNet.h"
 #include "CGamePlayLayer.h"
 #include "CJqBall.h"
 #include "CJqPlayer.h"
@@ -140,6 +141,9 @@ CGameBoard::CGameBoard()
 }
 
 CGameBoard::~CGameBoard() {
+    // A board that goes while it waits for the session check's reply is no longer the one to hear it.
+    if (CYvNet* net = CYvNet::Peek())
+        if (net->recv_target == this) net->recv_target = nullptr;
     DeleteReplayData();
     for (auto& side : m_pPlayer) {
         for (CJqPlayer*& p : side) {
@@ -243,7 +247,8 @@ void CGameBoard::onEnter() {
         assist = i >= 0 && i < static_cast<int>(clubs.size()) && clubs[i].episode_my_score == -1 &&
                  clubs[i].episode_ai_score == -1;
     } else if (mode == MATCH_RANK_LEAGUE) {
-        assist = CMatchSeams::IsFirstRankLeague();
+        const CYvNet* net = CYvNet::Peek();
+        assist = net && net->first_rank_league;
     }
     if (assist) {
         m_bAssist = true;
@@ -546,7 +551,8 @@ void CGameBoard::DoLogic() {
         }
     }
 
-    if (idle() && !(m_SetPiece.m_nKind != SETPIECE_NONE && m_SetPiece.m_nWait > 0)) {
+    // A board stopped at full time (waiting for the session) counts nothing more and ends no period again.
+    if (m_eState != GAME_STOPPED && idle() && !(m_SetPiece.m_nKind != SETPIECE_NONE && m_SetPiece.m_nWait > 0)) {
         UpdateStatistics();
         ProcessPeriodEnd();
     }

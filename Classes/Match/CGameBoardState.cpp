@@ -9,6 +9,9 @@
 #include "CGamePlayLayer.h"
 #include "CJqBall.h"
 #include "CJqPlayer.h"
+#include "CReconnectLayer.h"
+#include "CYvNet.h"
+#include "JQScene.h"
 #include "CMatchSeams.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
@@ -524,9 +527,16 @@ void CGameBoard::ProcessPeriodEnd() {
 
 void CGameBoard::FinishMatch() {
     if (m_bMatchOver) return;
-    if (!CMatchSeams::IsNetIdle()) {
+    // Without the packet singleton no connection was ever made, so there is none to restore.
+    CYvNet* net = CYvNet::Peek();
+    if (net && net->m_nState != NET_STATE_IDLE) {
+        // The result screen needs the session: the reconnect overlay restores it and sends the session check once
+        // more for the board; its reply finishes the match (never the last request sent, which may have been a
+        // purchase).
         SetState(GAME_STOPPED);
-        CMatchSeams::Reconnect(this);
+        net->Disconnect(false);
+        net->recv_target = this;
+        CReconnectLayer::GetInstance()->AddLayer(API_JQ_CS_GET_USER_UIN, false, false);
         return;
     }
     OnNetReceive(0);
@@ -542,5 +552,7 @@ void CGameBoard::OnNetReceive(int replyId) {
         data->prev_scene = data->next_scene;
         data->next_scene = kSceneResult;
     }
-    CMatchSeams::SetSceneState(this, kSceneLoading);
+    JQScene* owner = findParent<JQScene>(parent());
+    if (!owner) owner = g_pJqScene;
+    if (owner) owner->SetState(kSceneLoading);
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "CAnimationLayer.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
 #include "CGameData.h"
 #include "CJqPlayer.h"
+#include "CPlayerCard.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "CStrategyLayer.h"
@@ -15,11 +17,24 @@
 #include "stage/Actions.h"
 #include "stage/Ease.h"
 #include "stage/Engine.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
 #include "stage/Sprite.h"
+#include "stage/TextLabel.h"
 
 namespace {
 constexpr int kPossessionSeed = 120;
 constexpr int kThirdSeed = 40;
+constexpr const char* kInGameLevel = "Levels/GAMEPLAY/GamePlayInGame.plhs";
+constexpr const char* kSheet = "Gameplay.pshs";
+constexpr const char* kGaugeAnim = "gp_shareguage";
+constexpr const char* kGaugeFont = "fonts/arialbd.ttf";
+// Kit pictures in the order of the clubs' kit index; the gauge parts take the same frame numbers.
+constexpr const char* kKitNames[] = {
+    "game/player_blue.png",   "game/player_line02.png", "game/player_black.png",
+    "game/player_line01.png", "game/player_orange.png", "game/player_pink.png",
+    "game/player_red.png",    "game/player_white.png",  "game/player_violet.png",
+};
 }  // namespace
 
 CGamePlayLayer* CGamePlayLayer::create() {
@@ -33,7 +48,7 @@ CGamePlayLayer::CGamePlayLayer()
       m_pResultLayer(CResultLayer::create()),
       m_pAlarmLayer(CResultAlarmLayer::create()),
       m_pStrategyLayer(CStrategyLayer::create()),
-      m_pReplayMarker(stage::Node::create()) {
+      m_pReplayMarker(nullptr) {
     addChild(m_pAniLayer, 10);
     addChild(m_pResultLayer, 20);
     addChild(m_pStrategyLayer, 30);
@@ -49,16 +64,148 @@ CGamePlayLayer::CGamePlayLayer()
     m_pStrategyLayer->InitStrategy(stored[0], stored[1], stored[2], stored[3], true, 4);
     m_pStrategyLayer->registerSetStrategyObserver(this, &CGamePlayLayer::changeStrategy);
     addChild(m_pAlarmLayer, 40);
+    InitCommentary();
+    BuildHudCards();
+    BuildPossessionGauge();
+    schedule(&CGamePlayLayer::updateHPGauge, 0);
+}
+
+void CGamePlayLayer::onEnter() {
+    stage::Layer::onEnter();
+    // The board has written both clubs' kit pictures on entering.
+    ProceGuageColor();
+}
+
+CGamePlayLayer::~CGamePlayLayer() {
+    for (CPlayerCard*& card : m_pHudCard) {
+        if (card) card->Destroy();
+        card = nullptr;
+    }
+    if (m_pLoader) m_pLoader->release();
+}
+
+void CGamePlayLayer::onExit() {
+    unschedule(stage::TimerKey(&CGamePlayLayer::updateHPGauge));
+    for (stage::Node* card : m_pCardNode)
+        if (card) card->stopAllActions();
+    stage::Layer::onExit();
+}
+
+void CGamePlayLayer::BuildHudCards() {
+    for (int slot = 0; slot < 2; ++slot) {
+        auto* card = new CPlayerCard();
+        m_pHudCard[slot] = card;
+        card->MakePlayerCard(this, 0, 0, 0, 1, "NoName", "00", 0, stage::Point(0, 0), 0, nullptr, 0, 1.0f);
+        if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
+        if (stage::LevelSprite* mark = card->GetLHSprite("NotiCard")) mark->setVisible(false);
+        m_pCardNode[slot] = card->GetMainLayer();
+        if (m_pCardNode[slot]) reorderChild(m_pCardNode[slot], 3);
+    }
+    const stage::LevelSprite* body = m_pHudCard[0]->GetLHSprite("CardBody");
+    const int w = body ? static_cast<int>(body->contentSize().width) / 2 : 0;
+    const int h = body ? static_cast<int>(body->contentSize().height) / 2 : 0;
+    m_ptCardHome[0] = stage::Point(static_cast<float>(133 - w / 2), static_cast<float>(h / 2 - 396));
+    m_ptCardHome[1] = stage::Point(static_cast<float>(518 - w / 2), static_cast<float>(h / 2 - 396));
+    for (int slot = 0; slot < 2; ++slot)
+        if (m_pCardNode[slot]) m_pCardNode[slot]->setPosition(m_ptCardHome[slot]);
+}
+
+void CGamePlayLayer::BuildPossessionGauge() {
+    const stage::Size win = stage::Engine::shared().visibleSize();
+    m_pLoader = stage::LevelLoader::create(kInGameLevel);
+    m_pLoader->addObjects(this);
+    m_pShareBack = m_pLoader->sprite("gp_share_back");
+    m_pShareBlue = m_pLoader->newSprite("gp_share_blue", kGaugeAnim, kSheet, this);
+    m_pShareBlue->prepareAnimation(kGaugeAnim, kSheet);
+    m_pShareBlue->setFrame(0);
+    m_pShareRed = m_pLoader->newSprite("gp_share_red", kGaugeAnim, kSheet, this);
+    m_pShareRed->prepareAnimation(kGaugeAnim, kSheet);
+    m_pShareRed->setFrame(6);
+    const stage::Point at(284.5f, win.height - 103);
+    m_pShareBlue->setPosition(at);
+    m_pShareRed->setPosition(at);
+    m_pShareBlue->setZOrder(0);
+    m_pShareRed->setZOrder(0);
+    m_rcShare = m_pShareRed->textureRect();
+    if (m_rcShare.size.width <= 0)
+        m_rcShare = stage::Rect(0, 0, m_pShareRed->contentSize().width, m_pShareRed->contentSize().height);
+    for (int side = 0; side < 2; ++side) {
+        m_pShareLabel[side] = stage::TextLabel::create("15%", kGaugeFont, 12);
+        addChild(m_pShareLabel[side], 0);
+    }
+    const float half = m_rcShare.size.width / 2;
+    m_pShareLabel[0]->setAnchorPoint(stage::Point(1, 0.5f));
+    m_pShareLabel[0]->setPosition(284 - (half + 8), win.height - 103);
+    m_pShareLabel[1]->setAnchorPoint(stage::Point(0, 0.5f));
+    m_pShareLabel[1]->setPosition(284 + half + 8, win.height - 103);
+    ProceGuageColor();
+    m_pReplayMarker = m_pLoader->newSprite("game_replay", "game_replay", kSheet, nullptr);
+    m_pReplayMarker->setPosition(284.5f, win.height - 128);
     m_pReplayMarker->setVisible(false);
     addChild(m_pReplayMarker, 50);
-    InitCommentary();
-    for (stage::Node*& card : m_pCardNode) {
-        card = stage::Node::create();
-        card->setName("hud_card");
-        addChild(card, 3);
+}
+
+int CGamePlayLayer::KitFrameOf(const char* shirt) {
+    if (!shirt) return -1;
+    for (int i = 0; i < static_cast<int>(sizeof kKitNames / sizeof kKitNames[0]); ++i)
+        if (std::strcmp(shirt, kKitNames[i]) == 0) return i;
+    return -1;
+}
+
+void CGamePlayLayer::ProceGuageColor() {
+    const int red = KitFrameOf(m_szShirt[0]);
+    const int blue = KitFrameOf(m_szShirt[1]);
+    if (m_pShareRed && red >= 0) m_pShareRed->setFrame(red);
+    if (m_pShareBlue && blue >= 0) m_pShareBlue->setFrame(blue);
+}
+
+void CGamePlayLayer::SetLHSpriteClip(stage::Sprite* sprite, float x, float y, bool flip, const stage::Rect* rect,
+                                     float width, float height) {
+    if (!sprite) return;
+    sprite->setFlipX(flip);
+    sprite->setAnchorPoint(flip ? stage::Point(1, 0.5f) : stage::Point(0, 0.5f));
+    const bool fits = rect && width <= rect->size.width && height <= rect->size.height && width != -1;
+    if (fits || height != -1) {
+        stage::Rect cut = sprite->textureRect();
+        if (cut.size.width <= 0 && rect) cut = *rect;
+        cut.size.width = width;
+        sprite->setTextureRect(cut);
     }
-    m_pCardNode[0]->setPosition(133, 0);
-    m_pCardNode[1]->setPosition(518, 0);
+    sprite->setPosition(x, y);
+}
+
+void CGamePlayLayer::draw() {
+    CGameData* data = CGameData::sharedGameData();
+    if (!data || !m_pShareRed || !m_pShareBack) return;
+    const int p = PossessionPercent(data->team_record[0].m_nThird, data->team_record[1].m_nThird);
+    const bool leftIsOwn = !m_pBoard || m_pBoard->m_GameTeam[0].m_bDirection;
+    const float width = m_rcShare.size.width;
+    const float part = static_cast<float>(p) * width / 100;
+    const stage::Point frame = m_pShareBack->position();
+    if (leftIsOwn)
+        SetLHSpriteClip(m_pShareRed, frame.x - width / 2, frame.y, false, &m_rcShare, part, m_rcShare.size.height);
+    else
+        SetLHSpriteClip(m_pShareRed, frame.x + width / 2, frame.y, true, &m_rcShare, part, m_rcShare.size.height);
+    char text[2][16];
+    std::snprintf(text[0], sizeof text[0], "%.2d%%", leftIsOwn ? p : 100 - p);
+    std::snprintf(text[1], sizeof text[1], "%.2d%%", leftIsOwn ? 100 - p : p);
+    for (int side = 0; side < 2; ++side)
+        if (m_pShareLabel[side] && m_pShareLabel[side]->string() != text[side])
+            m_pShareLabel[side]->setString(text[side]);
+}
+
+void CGamePlayLayer::updateHPGauge(float dt) {
+    (void)dt;
+    if (!isVisible()) return;
+    for (int slot = 0; slot < 2; ++slot)
+        if (m_pCard[slot] && m_pHudCard[slot])
+            m_pHudCard[slot]->SetHPGuage(std::max(0, m_pCard[slot]->m_nStamina / 32), kGaugeMaximum);
+}
+
+void CGamePlayLayer::SetSimulResultMode(bool on) {
+    m_bResultOnly = on ? 1 : 0;
+    if (m_pBoardHolder) m_pBoardHolder->setVisible(!on);
+    if (on && m_pBoard) m_pBoard->MakeSimulationData();
 }
 
 void CGamePlayLayer::UsePeriodPanel(CResultAlarmLayer* panel) {
@@ -79,6 +226,7 @@ CGameBoard* CGamePlayLayer::CreateBoard() {
     }
     stage::Node* holder = stage::Node::create();
     addChild(holder, 0);
+    m_pBoardHolder = holder;
     m_pBoard = CGameBoard::create();
     holder->addChild(m_pBoard);
     return m_pBoard;
@@ -163,19 +311,57 @@ int CGamePlayLayer::CardSlotOf(int side, const CJqPlayer* player) const {
 }
 
 void CGamePlayLayer::SetPlayerCard(int side, CJqPlayer* player, bool force, bool animate) {
-    (void)animate;
     if (side < 0 || side > 1) return;
     const int slot = CardSlotOf(side, player);
     stage::Node* card = m_pCardNode[slot];
     if (!force && card && card->numberOfRunningActions() > 0) return;  // still sliding: keep the shown player
+    if (card) card->stopAllActions();
     m_pCard[slot] = player;
+    CPlayerCard* view = m_pHudCard[slot];
+    if (view && player && m_pBoard) {
+        const tagTeamInfo& club = m_pBoard->m_GameTeam[side].m_Info;
+        const int idx = player->m_nSquadIdx;
+        if (idx >= 0 && idx < static_cast<int>(club.squad.size())) {
+            const tagPlayerInfo& p = club.squad[static_cast<size_t>(idx)];
+            char power[16];
+            std::snprintf(power, sizeof power, "%d", club.GetPlayerPower(idx, 3, -1));
+            view->RefreshCard(club.GetPlayerEntryPos(idx), p.player_card_class, p.player_condition, p.player_potenial,
+                              p.Tran_CN, power, p.player_re_level, p.CardCategory, p.face_image,
+                              idx < SQUAD_STARTERS ? club.bonus[idx] : 0, 1.0f);
+        }
+    }
     if (card) {
-        card->stopAllActions();
-        const float d = slot == 0 ? -1.0f : 1.0f;
-        const float home = slot == 0 ? 133.0f : 518.0f;
+        const bool left = m_pBoard ? m_pBoard->m_GameTeam[side].m_bDirection != 0 : slot == 0;
+        const float d = left ? -1.0f : 1.0f;
         const float w = stage::Engine::shared().visibleSize().width / 5;
-        card->setPositionX(home + d * w);
-        card->runAction(stage::act::easeExponentialOut(stage::act::moveBy(0.5, stage::Point(-d * w, 0))));
+        card->setPosition(m_ptCardHome[slot].x + d * w, m_ptCardHome[slot].y);
+        stage::FiniteAction* slide = stage::act::easeExponentialOut(stage::act::moveBy(0.5, stage::Point(-d * w, 0)));
+        if (animate)
+            card->runAction(
+                stage::act::sequence({slide, stage::act::callFuncN(this, &CGamePlayLayer::EndMovePlayerCard)}));
+        else
+            card->runAction(slide);
+    }
+    if (stage::LevelSprite* mark = view ? view->GetLHSprite("NotiCard") : nullptr) {
+        if (!player) {
+            mark->setVisible(false);
+        } else if (!player->IsActive() || player->m_bSentOff) {
+            mark->setVisible(true);
+            mark->setFrame(1);
+        } else if (player->m_bBooked) {
+            mark->setVisible(true);
+            mark->setFrame(0);
+        } else {
+            mark->setVisible(false);
+        }
+    }
+}
+
+void CGamePlayLayer::EndMovePlayerCard(stage::Node* cardLayer) {
+    for (int slot = 0; slot < 2; ++slot) {
+        if (m_pCardNode[slot] != cardLayer || !m_pHudCard[slot]) continue;
+        if (stage::LevelSprite* mark = m_pHudCard[slot]->GetLHSprite("NotiCard")) mark->setVisible(true);
+        m_pHudCard[slot]->EffectCard();
     }
 }
 

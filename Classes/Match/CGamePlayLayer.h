@@ -13,17 +13,17 @@
 class CAnimationLayer;
 class CGameBoard;
 class CJqPlayer;
+class CPlayerCard;
 class CResultAlarmLayer;
 class CResultLayer;
 class CStrategyLayer;
 
 namespace stage {
+class LevelLoader;
+class LevelSprite;
 class Sprite;
-}
-
-namespace stage {
 class TextLabel;
-}
+}  // namespace stage
 
 // What the play layer forwards to the match HUD above it (the HUD implements it; the play layer works without one).
 class IGamePlayHud {
@@ -57,8 +57,17 @@ public:
     static constexpr int kCommentaryLines = 8;
     static constexpr int kLastEventAtStart = 33;
 
+    static constexpr int kStaminaFull = 320000;
+    static constexpr int kGaugeMaximum = 10000;
+
     static CGamePlayLayer* create();
     CGamePlayLayer();
+    ~CGamePlayLayer() override;
+
+    void onEnter() override;
+    void onExit() override;
+    // The possession gauge, every frame.
+    void draw() override;
 
     // Zeroes both team records of CGameData and seeds the possession (120) and third (40) counters, clears the
     // substitution lists, then adds a container node holding a new board. The board sets itself up when the
@@ -91,6 +100,22 @@ public:
     // Team 0's share of possession in per cent, from the three counters of both records.
     static int PossessionPercent(const int32_t own[3], const int32_t other[3]);
     void SetPlayerCard(int side, CJqPlayer* player, bool force, bool animate);
+    // End of a highlighted slide: the card's mark shows and the card flashes.
+    void EndMovePlayerCard(stage::Node* cardLayer);
+    // Both HUD cards' stamina gauges, every frame while this layer shows.
+    void updateHPGauge(float dt);
+    // The card of a HUD slot (0 left, 1 right).
+    CPlayerCard* HudCard(int slot) const { return slot == 0 || slot == 1 ? m_pHudCard[slot] : nullptr; }
+    // The gauge frame of a kit picture name, -1 for a name that is none of the kits.
+    static int KitFrameOf(const char* shirt);
+    // Gives both gauge parts the frames of the two clubs' kits.
+    void ProceGuageColor();
+    // The gauge part's flip and anchor, its width cut to `width` (when the rectangle allows it), at (x, y).
+    void SetLHSpriteClip(stage::Sprite* sprite, float x, float y, bool flip, const stage::Rect* rect, float width,
+                         float height);
+    stage::LevelSprite* ShareRed() const { return m_pShareRed; }
+    stage::LevelSprite* ShareBlue() const { return m_pShareBlue; }
+    stage::TextLabel* ShareLabel(int side) const { return side == 0 || side == 1 ? m_pShareLabel[side] : nullptr; }
     bool IsNowPlayerCard(int side, const CJqPlayer* player) const;
     // slot: eNameType 0..11; a copy of the text is kept (cut to 63 bytes).
     void SetCommentaryName(int slot, const char* text);
@@ -122,7 +147,8 @@ public:
     // Rebinds team 0's slots to the cards now playing in them.
     void ReloadPlayer();
     void ChangeEmblem(int period);
-    void SetSimulResultMode(bool on) { m_bResultOnly = on ? 1 : 0; }
+    // The result-only mode: the pitch is hidden and, when switched on, the board makes its simulated figures.
+    void SetSimulResultMode(bool on);
 
     int m_nSpeed = 0;              // 0 normal, 1 fast, 2 skip
     uint8_t m_bResultOnly = 0;     // result-only mode
@@ -141,7 +167,7 @@ public:
     int m_nKickOffAnis = 0;
     int m_nBanners = 0;                // banners started (kick-off, goal, cards)
     const CJqPlayer* m_pCard[2] = {};  // player in each card slot (0 left, 1 right)
-    stage::Node* m_pCardNode[2] = {};  // the two HUD card layers (children of this layer)
+    stage::Node* m_pCardNode[2] = {};  // the two HUD card layers (the cards' main layers, children of this layer)
     int m_nCommentaries = 0;
     int m_nLastCommentary = kLastEventAtStart;
     int m_nEmblemPeriod = 0;
@@ -152,7 +178,19 @@ private:
     void StartBanner();
     void AddCommentaryNodes(CommentaryLine& line);
 
+    void BuildPossessionGauge();
+    void BuildHudCards();
+
     CGameBoard* m_pBoard = nullptr;  // held by its container child
+    stage::Node* m_pBoardHolder = nullptr;
+    stage::LevelLoader* m_pLoader = nullptr;  // owned: the in-game level (gauge frame)
+    CPlayerCard* m_pHudCard[2] = {};          // owned
+    stage::Point m_ptCardHome[2];
+    stage::LevelSprite* m_pShareBack = nullptr;
+    stage::LevelSprite* m_pShareRed = nullptr;   // team 0's part
+    stage::LevelSprite* m_pShareBlue = nullptr;  // team 1's part, the whole bar behind it
+    stage::TextLabel* m_pShareLabel[2] = {};
+    stage::Rect m_rcShare;           // the gauge's full texture rectangle
     IGamePlayHud* m_pHud = nullptr;  // not owned
     bool m_bBannerPlaying = false;
     CommentaryLine m_Line[kCommentaryLines];

@@ -19,26 +19,6 @@ void CMatchSeams::StopSound(int effect) {
     if (h.StopSound) h.StopSound(effect);
 }
 
-bool CMatchSeams::IsFirstRankLeague() {
-    const Hooks& h = hooks();
-    return h.IsFirstRankLeague ? h.IsFirstRankLeague() : false;
-}
-
-bool CMatchSeams::IsNetIdle() {
-    const Hooks& h = hooks();
-    return h.IsNetIdle ? h.IsNetIdle() : true;
-}
-
-void CMatchSeams::Reconnect(CGameBoard* board) {
-    const Hooks& h = hooks();
-    if (h.Reconnect) h.Reconnect(board);
-}
-
-void CMatchSeams::SetSceneState(CGameBoard* board, int scene) {
-    const Hooks& h = hooks();
-    if (h.SetSceneState) h.SetSceneState(board, scene);
-}
-
 void CMatchSeams::ReserveSound(int sink) {
     const Hooks& h = hooks();
     if (h.ReserveSound) h.ReserveSound(sink);

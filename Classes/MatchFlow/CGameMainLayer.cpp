@@ -11,6 +11,7 @@
 #include "CResultLayer.h"
 #include "CTeamManager.h"
 #include "CUIKitSeams.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -118,6 +119,14 @@ void CGameMainLayer::onEnter() {
         m_pName[side]->setPosition(m_pEmblem[side]->positionX(), m_pEmblem[side]->positionY() - 40);
         m_pMain->addChild(m_pName[side], 6);
     }
+    for (int side = 0; side < 2; ++side) {
+        m_pRank[side] = Sprite(side == 0 ? "RankEmblem0" : "RankEmblem1");
+        m_pVip[side] = Sprite(side == 0 ? "VIPEmblem0" : "VIPEmblem1");
+    }
+    if (clubs) {
+        LayOutEmblems(0, clubs->my_team, true, m_pRank[0]->positionX());
+        LayOutEmblems(1, clubs->opp_team, false, m_pRank[1]->positionX());
+    }
 
     for (int i = 0; i < 3; ++i) {
         m_pSpeed[i] = Sprite(kSpeedButtons[i]);
@@ -175,11 +184,47 @@ void CGameMainLayer::ChangeEmblem(int period) {
     const int left = period % 2;
     m_pName[0]->setString(board->m_GameTeam[left].m_Info.team_name);
     m_pName[1]->setString(board->m_GameTeam[1 - left].m_Info.team_name);
-    m_pName[0]->setPositionX(132);
-    m_pName[1]->setPositionX(437);
+    constexpr float kSideX[2] = {132, 437};
+    for (int side = 0; side < 2; ++side) {
+        m_pName[side]->setPositionX(kSideX[side]);
+        if (m_pRank[side]) m_pRank[side]->setPositionX(kSideX[side]);
+        if (m_pVip[side]) m_pVip[side]->setPositionX(kSideX[side]);
+    }
     // The user's emblem follows the user's club: right in odd periods.
     m_pEmblem[0]->setPositionX(m_pName[left == 0 ? 0 : 1]->positionX());
     m_pEmblem[1]->setPositionX(m_pName[left == 0 ? 1 : 0]->positionX());
+    if (CClubInfoManager* clubs = CClubInfoManager::sharedClubInfoManager()) {
+        LayOutEmblems(0, left == 0 ? clubs->my_team : clubs->opp_team, left == 0, kSideX[0]);
+        LayOutEmblems(1, left == 0 ? clubs->opp_team : clubs->my_team, left != 0, kSideX[1]);
+    }
+}
+
+void CGameMainLayer::LayOutEmblems(int screenSide, const tagTeamInfo& club, bool userClub, float rankX) {
+    stage::LevelSprite* rank = m_pRank[screenSide];
+    stage::LevelSprite* vip = m_pVip[screenSide];
+    stage::TextLabel* name = m_pName[screenSide];
+    if (!rank || !vip || !name) return;
+    const float w = name->contentSize().width;
+    // -1 (255 read unsigned) is no emblem; the user's own is hidden too while its new-emblem marker waits.
+    bool showRank = club.rank_league_emblem != -1;
+    if (showRank && userClub) showRank = !XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(-1);
+    rank->setVisible(showRank);
+    if (showRank) {
+        rank->setFrame(static_cast<uint8_t>(club.rank_league_emblem));
+        rank->setPositionX(rankX - w / 2 - 3);
+        name->setPositionX(name->positionX() + 9);
+    }
+    vip->setVisible(club.vip_grade >= 1);
+    if (club.vip_grade < 1) return;
+    vip->setFrame(club.vip_grade - 1);
+    if (showRank) {
+        vip->setPositionX(rank->positionX() + 12);
+        rank->setPositionX(vip->positionX() - 20);
+        name->setPositionX(name->positionX() + 12);
+    } else {
+        vip->setPositionX(rankX - w / 2 - 3);
+        name->setPositionX(name->positionX() + 9);
+    }
 }
 
 std::string CGameMainLayer::LeftName() const {

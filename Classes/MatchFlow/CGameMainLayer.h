@@ -11,6 +11,7 @@
 #include "stage/Layer.h"
 
 class CResultAlarmLayer;
+struct tagTeamInfo;
 class CTeamManager;
 
 namespace stage {
@@ -58,6 +59,18 @@ public:
     std::string LeftName() const;
     std::string RightName() const;
 
+    // Rank-league and VIP emblems of one screen side for a club, laid out from x = rankX around its name label.
+    void LayOutEmblems(int screenSide, const tagTeamInfo& club, bool userClub, float rankX);
+    stage::LevelSprite* RankEmblem(int screenSide) const {
+        return screenSide == 0 || screenSide == 1 ? m_pRank[screenSide] : nullptr;
+    }
+    stage::LevelSprite* VipEmblem(int screenSide) const {
+        return screenSide == 0 || screenSide == 1 ? m_pVip[screenSide] : nullptr;
+    }
+    stage::TextLabel* NameLabel(int screenSide) const {
+        return screenSide == 0 || screenSide == 1 ? m_pName[screenSide] : nullptr;
+    }
+
 private:
     bool MenuBlocked() const;
     void OpenBoard();
@@ -77,6 +90,8 @@ private:
     stage::LevelSprite* m_pChangeTxt = nullptr;
     stage::LevelSprite* m_pEmblem[2] = {};  // user's club, opponent
     stage::TextLabel* m_pName[2] = {};      // left, right
+    stage::LevelSprite* m_pRank[2] = {};    // left, right
+    stage::LevelSprite* m_pVip[2] = {};
     CTeamManager* m_pTeamBoard = nullptr;
     bool m_bBoardHidden = true;
     bool m_bRankLeague = false;

@@ -99,10 +99,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CModelSeams, getCurrentServer),
         HOOK(CMatchSeams, PlaySound),
         HOOK(CMatchSeams, StopSound),
-        HOOK(CMatchSeams, IsFirstRankLeague),
-        HOOK(CMatchSeams, IsNetIdle),
-        HOOK(CMatchSeams, Reconnect),
-        HOOK(CMatchSeams, SetSceneState),
         HOOK(CMatchSeams, ReserveSound),
         HOOK(PlatformSeams, HasCurrentScene),
         HOOK(PlatformSeams, PrepareBackground),
@@ -126,7 +122,7 @@ constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUISeams::Hooks) == 14 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 37 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
-static_assert(sizeof(CMatchSeams::Hooks) == 7 * kFn, "a CMatchSeams hook is missing from Rows()");
+static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 8 * kFn, "a PlatformSeams hook is missing from Rows()");
 
 void ResetAll() {

@@ -410,38 +410,6 @@ TEST_F(GameBoardTest, PeriodEndsInAddedTimeOnceTheBallIsQuiet) {
     EXPECT_EQ(board->m_eState, GAME_PERIODEND);
 }
 
-TEST_F(GameBoardTest, FullTimeHandsTheMatchOverOrWaitsForTheConnection) {
-    CGameData* data = CGameData::sharedGameData();
-    const int savedPrev = data->prev_scene, savedNext = data->next_scene;
-    data->next_scene = 21;
-    records[0].m_nGoal = 3;
-    int switched = -1;
-    int reconnects = 0;
-    bool idle = false;
-    CMatchSeams::hooks().IsNetIdle = [&idle]() { return idle; };
-    CMatchSeams::hooks().Reconnect = [&reconnects](CGameBoard*) { ++reconnects; };
-    CMatchSeams::hooks().SetSceneState = [&switched](CGameBoard*, int scene) { switched = scene; };
-    board->m_eState = GAME_PERIODEND;
-    board->FinishMatch();
-    EXPECT_EQ(board->m_eState, GAME_STOPPED);
-    EXPECT_EQ(reconnects, 1);
-    EXPECT_EQ(switched, -1);
-    board->DoLogic();  // a stopped board does nothing
-    board->OnNetReceive(1);
-    EXPECT_EQ(switched, 5);  // the loading scene, on to the result screen
-    EXPECT_EQ(data->next_scene, 12);
-    EXPECT_EQ(data->prev_scene, 21);
-    EXPECT_EQ(data->team_record[0].m_nGoal, 3);
-    // Once handed over, nothing is handed over again.
-    switched = -1;
-    idle = true;
-    board->FinishMatch();
-    EXPECT_EQ(switched, -1);
-    data->prev_scene = savedPrev;
-    data->next_scene = savedNext;
-    data->team_record[0] = data->team_record[1] = tagRecordTeam{};
-}
-
 // ---- the set-up on entering the stage --------------------------------------------------------------------
 
 // The set-up draws the opponent's four strategies, then the ground kind and its shadow.

@@ -3,12 +3,16 @@
 // formation board is open), the formation board pausing the match, and the period panels.
 #include <gtest/gtest.h>
 
+#include "CAnimationLayer.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
 #include "CGameData.h"
 #include "CGameMainLayer.h"
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
+#include "CPlayerCard.h"
+#include "CReconnectLayer.h"
+#include "CYvNet.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "JQScene.h"
@@ -16,6 +20,8 @@
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
+#include "XBPushAndPurchaseManager.h"
 
 namespace {
 
@@ -221,6 +227,246 @@ TEST_F(MatchSceneTest, PeriodPanelClosesByItselfAfterTenSeconds) {
     EXPECT_TRUE(panel->IsPeriodPanelVisible());
     d->seconds(0.2);
     EXPECT_FALSE(panel->IsPeriodPanelVisible());
+}
+
+TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionChecksReply) {
+    ConnectAndLogin();
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    ASSERT_TRUE(Tap("gp_skip"));
+    CResultAlarmLayer* panel = hud->GetPeriodPanel();
+    int shown = 0;
+    for (int frames = 0; frames < 200000 && shown < 2; ++frames) {
+        d->frames(1);
+        if (!panel->IsPeriodPanelVisible()) continue;
+        if (++shown == 2) break;
+        panel->OnOkTouchEnded();
+    }
+    ASSERT_EQ(shown, 2);
+    Screenshot("match", "full_time_panel");
+    // The connection is lost while the full-time panel shows.
+    net->Disconnect(false);
+    ASSERT_NE(net->m_nState, NET_STATE_IDLE);
+    const size_t before = server->ids().size();
+    server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
+    server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
+    panel->OnOkTouchEnded();
+    for (int i = 0; i < 10 && panel->IsPeriodPanelVisible(); ++i) d->frames(1);
+    for (int i = 0; i < 2000 && board->GetState() != GAME_STOPPED && !board->m_bMatchOver; ++i) d->frames(1);
+    EXPECT_EQ(board->GetState(), GAME_STOPPED);
+    EXPECT_FALSE(board->m_bMatchOver) << "the hand-over waits for the session";
+    // Waiting, the board neither counts on nor shows the full-time panel again.
+    const tagRecordTeam waiting = *board->m_pRecord[0];
+    d->seconds(0.3);
+    EXPECT_FALSE(panel->IsPeriodPanelVisible());
+    EXPECT_EQ(board->m_pRecord[0]->m_nPossession, waiting.m_nPossession);
+    EXPECT_EQ(CReconnectLayer::GetInstance()->m_pPrevTarget, board) << "the overlay hands its reply to the board";
+    CGameData* data = CGameData::sharedGameData();
+    for (int i = 0; i < 600 && !board->m_bMatchOver; ++i) d->frames(1);
+    ASSERT_TRUE(board->m_bMatchOver);
+    const std::vector<uint16_t> ids = server->ids();
+    ASSERT_EQ(ids.size(), before + 2);
+    EXPECT_EQ(ids[before], API_JQ_CS_GET_USER_UIN) << "the session is proved";
+    EXPECT_EQ(ids[before + 1], API_JQ_CS_GET_USER_UIN) << "and checked once more for the board, nothing else replayed";
+    EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
+    EXPECT_EQ(data->team_record[0].m_nGoal, board->m_pRecord[0]->m_nGoal);
+    EXPECT_EQ(net->m_nState, NET_STATE_IDLE);
+    d->settle(200);
+    ASSERT_NE(g_pJqScene, nullptr);
+    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+}
+
+TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOrReplay) {
+    ConnectAndLogin();
+    CGameMainLayer* hud = EnterMatch(MATCH_FRIEND, 11);
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    play->SetSimulResultMode(true);
+    EXPECT_EQ(play->m_bResultOnly, 1);
+    EXPECT_FALSE(board->parent()->isVisible()) << "the pitch is hidden";
+    EXPECT_GT(board->m_pRecord[0]->m_nPossession + board->m_pRecord[1]->m_nPossession, 240)
+        << "the simulated figures are made at once";
+    ASSERT_TRUE(Tap("gp_skip"));
+    d->clearSoundLog();
+    bool cutScene = false, replay = false;
+    CGameData* data = CGameData::sharedGameData();
+    for (int frames = 0; frames < 200000 && !board->m_bMatchOver; ++frames) {
+        d->frames(1);
+        cutScene = cutScene || !play->m_pAniLayer->IsIdle();
+        replay = replay || play->m_pReplayMarker->isVisible();
+        if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
+    }
+    ASSERT_TRUE(board->m_bMatchOver);
+    EXPECT_TRUE(d->soundLog().empty()) << d->soundLog().size() << " sound calls";
+    EXPECT_FALSE(cutScene);
+    EXPECT_FALSE(replay);
+    EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
+    d->settle(200);
+    ASSERT_NE(g_pJqScene, nullptr);
+    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+}
+
+TEST_F(MatchSceneTest, HudCardsShowTheBallPlayersWithTheirStamina) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    d->seconds(1);
+    // The board stands still (its own tick would show the next ball player); the cards and gauges go on.
+    board->pauseSchedulerAndActions();
+    CJqPlayer* own = board->GetPlayer(0, 7);
+    CJqPlayer* other = board->GetPlayer(1, 3);
+    play->SetPlayerCard(0, own, true, false);
+    play->SetPlayerCard(1, other, true, true);
+    const int ownSlot = board->m_GameTeam[0].m_bDirection ? 0 : 1;
+    CPlayerCard* ownCard = play->HudCard(ownSlot);
+    CPlayerCard* otherCard = play->HudCard(1 - ownSlot);
+    EXPECT_EQ(ownCard->GetLabel(CPlayerCard::TAG_NAME)->string(),
+              board->m_GameTeam[0].m_Info.squad[static_cast<size_t>(own->m_nSquadIdx)].Tran_CN);
+    EXPECT_EQ(otherCard->GetLabel(CPlayerCard::TAG_NAME)->string(),
+              board->m_GameTeam[1].m_Info.squad[static_cast<size_t>(other->m_nSquadIdx)].Tran_CN);
+    // The card slides in from its own edge.
+    EXPECT_LT(ownCard->GetMainLayer()->positionX(), play->m_pCardNode[ownSlot]->positionX() + 1);
+    d->seconds(0.6);
+    EXPECT_TRUE(otherCard->GetLHSprite("NotiCard")->isVisible()) << "a highlighted slide ends on the mark";
+
+    // Gauge: stamina / 32 of 10000, the low look at 30 % and below.
+    struct Case {
+        int stamina;
+        float fill;
+        int frame;
+    };
+    const Case cases[] = {{320000, 1.0f, 0}, {160000, 0.5f, 0}, {96000, 0.3f, 1}, {-500, 0.0f, 1}};
+    stage::LevelSprite* gauge = ownCard->GetLHSprite("Gauge");
+    own->m_nStamina = 320000;
+    d->frames(1);
+    const float full = gauge->textureRect().size.width;
+    ASSERT_GT(full, 0);
+    for (const Case& c : cases) {
+        own->m_nStamina = c.stamina;
+        d->frames(1);
+        EXPECT_EQ(gauge->frame(), c.frame) << c.stamina;
+        if (c.frame == 0) {
+            EXPECT_NEAR(gauge->textureRect().size.width, full * c.fill, 0.5f) << c.stamina;
+        } else if (c.stamina <= 0) {
+            EXPECT_NEAR(gauge->textureRect().size.width, 0.0f, 0.01f);
+        }
+    }
+    // The mark: booked frame 0, sent off frame 1, neither hidden.
+    own->m_nStamina = 320000;
+    own->m_bBooked = true;
+    play->SetPlayerCard(0, own, true, false);
+    EXPECT_TRUE(ownCard->GetLHSprite("NotiCard")->isVisible());
+    EXPECT_EQ(ownCard->GetLHSprite("NotiCard")->frame(), 0);
+    own->m_bSentOff = true;
+    play->SetPlayerCard(0, own, true, false);
+    EXPECT_EQ(ownCard->GetLHSprite("NotiCard")->frame(), 1);
+    own->m_bSentOff = own->m_bBooked = false;
+    play->SetPlayerCard(0, own, true, false);
+    EXPECT_FALSE(ownCard->GetLHSprite("NotiCard")->isVisible());
+    Screenshot("match", "hud_cards");
+    board->resumeSchedulerAndActions();
+}
+
+TEST_F(MatchSceneTest, PossessionGaugeFollowsTheCountersAndTheSides) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    CGameData* data = CGameData::sharedGameData();
+    const float width = play->ShareBlue()->contentSize().width;
+    struct Case {
+        int32_t own[3], other[3];
+        bool ownLeft;
+        const char* left;
+        const char* right;
+        float part;  // red part, in per cent of the gauge
+    };
+    const Case cases[] = {
+        {{40, 40, 40}, {40, 40, 40}, true, "49%", "51%", 49},  // the kick-off's counters
+        {{40, 40, 40}, {40, 40, 40}, false, "51%", "49%", 49},
+        {{0, 0, 0}, {0, 0, 0}, true, "00%", "100%", 0},       // nobody held the ball: no division by zero
+        {{0, 0, 0}, {900, 50, 50}, false, "100%", "00%", 0},  // a club that never holds the ball
+        {{300, 200, 100}, {100, 100, 0}, true, "74%", "26%", 74},
+    };
+    const uint8_t saved = board->m_GameTeam[0].m_bDirection;
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            data->team_record[0].m_nThird[i] = c.own[i];
+            data->team_record[1].m_nThird[i] = c.other[i];
+        }
+        board->m_GameTeam[0].m_bDirection = c.ownLeft ? 1 : 0;
+        play->draw();
+        EXPECT_EQ(play->ShareLabel(0)->string(), c.left) << c.left << c.right;
+        EXPECT_EQ(play->ShareLabel(1)->string(), c.right) << c.left << c.right;
+        EXPECT_EQ(play->ShareRed()->isFlipX(), !c.ownLeft);
+        EXPECT_EQ(play->ShareRed()->anchorPoint(), c.ownLeft ? stage::Point(0, 0.5f) : stage::Point(1, 0.5f));
+        EXPECT_NEAR(play->ShareRed()->textureRect().size.width, c.part * width / 100, 0.5f);
+    }
+    board->m_GameTeam[0].m_bDirection = saved;
+    // Kit colours: the user's part by its kit, the opponent's bar by its own.
+    EXPECT_EQ(CGamePlayLayer::KitFrameOf("game/player_red.png"), 6);
+    EXPECT_EQ(CGamePlayLayer::KitFrameOf("game/player_violet.png"), 8);
+    EXPECT_EQ(CGamePlayLayer::KitFrameOf("game/player_yellow.png"), -1);
+    EXPECT_EQ(play->ShareRed()->frame(), CGamePlayLayer::KitFrameOf(play->m_szShirt[0]));
+    EXPECT_EQ(play->ShareBlue()->frame(), CGamePlayLayer::KitFrameOf(play->m_szShirt[1]));
+}
+
+TEST_F(MatchSceneTest, RankAndVipEmblemsMoveTheNames) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    struct Case {
+        int8_t rank;
+        int32_t vip;
+        bool user, marker;
+        bool rankShown, vipShown;
+        float rankX, vipX, nameShift;  // rankX and vipX relative to R - w / 2
+    };
+    const Case cases[] = {
+        {-1, 0, false, false, false, false, 0, 0, 0},  // an opponent without either
+        {3, 0, false, false, true, false, -3, 0, 9},
+        {3, 2, false, false, true, true, -11, 9, 21},
+        {-1, 4, false, false, false, true, 0, -3, 9},
+        {3, 0, true, true, false, false, 0, 0, 0},   // the user's new-emblem marker -1 hides the user's emblem
+        {3, 0, false, true, true, false, -3, 0, 9},  // ... and only the user's
+    };
+    XBPushAndPurchaseManager* markers = XBPushAndPurchaseManager::getInstance();
+    const float R = 100;
+    stage::TextLabel* name = hud->NameLabel(0);
+    for (const Case& c : cases) {
+        if (c.marker) markers->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, -1);
+        tagTeamInfo club = CClubInfoManager::sharedClubInfoManager()->my_team;
+        club.rank_league_emblem = c.rank;
+        club.vip_grade = c.vip;
+        name->setPositionX(R);
+        const float w = name->contentSize().width;
+        hud->LayOutEmblems(0, club, c.user, R);
+        EXPECT_EQ(hud->RankEmblem(0)->isVisible(), c.rankShown) << int(c.rank) << " " << c.vip;
+        EXPECT_EQ(hud->VipEmblem(0)->isVisible(), c.vipShown) << int(c.rank) << " " << c.vip;
+        if (c.rankShown) {
+            EXPECT_FLOAT_EQ(hud->RankEmblem(0)->positionX(), R - w / 2 + c.rankX);
+            EXPECT_EQ(hud->RankEmblem(0)->frame(), c.rank);
+        }
+        if (c.vipShown) {
+            EXPECT_FLOAT_EQ(hud->VipEmblem(0)->positionX(), R - w / 2 + c.vipX);
+            EXPECT_EQ(hud->VipEmblem(0)->frame(), c.vip - 1);
+        }
+        EXPECT_FLOAT_EQ(name->positionX(), R + c.nameShift);
+        if (c.marker) markers->RemoveDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem);
+    }
 }
 
 }  // namespace
