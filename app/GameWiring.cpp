@@ -11,6 +11,7 @@
 #include "CMatchSoundWiring.h"
 #include "CModelSeams.h"
 #include "CNetErrorPopups.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
@@ -31,6 +32,7 @@
 #include "PacketsClub.h"
 #include "PacketsGrowth.h"
 #include "PacketsManage.h"
+#include "PacketsMission.h"
 #include "PacketsSquad.h"
 #include "PacketsTraining.h"
 #include "PlatformBridge.h"
@@ -54,7 +56,6 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
     {"CUIKitSeams::EnableDisplayLayer", "the notice ticker (R2X::EnableDisplayLayer)"},
     {"CUIKitSeams::DisableDisplayLayer", "the notice ticker (R2X::DisableDisplayLayer)"},
-    {"CUIKitSeams::AttachMissionPopup", "the mission toast (CPopupMissionNoticeUI)"},
     {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::ShowSkillRepairPopup", "the card screens' skill popup (CPopupSkillUI)"},
@@ -270,6 +271,10 @@ void GameWiring::InstallAll() {
     InstallModelSeams();
     InstallMatchSeams();
     InstallPlatformSeams();
+    // The mission replies announce new and cleared missions on the banner of whichever screen holds it.
+    CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {
+        CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
+    });
     CScreenSeams::Reset();  // the mailbox hook still waits for its owner
     // The engine's text inputs show and hide the soft keyboard through the Java shell.
     if (stage::View* view = stage::Engine::shared().view())

@@ -12,6 +12,7 @@
 #include "CPlayerCard.h"
 #include "CPopupBuildResultUI.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupPlayerInfo.h"
 #include "CPopupSelectCardUI.h"
@@ -80,7 +81,7 @@ void CStengthen::onEnter() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
     CTopUI::GetInstance()->InitTopUI(this, 50);
-    CUIKitSeams::AttachMissionPopup(this, 500);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, 500);
     InitReset();
 
     CGameData& data = Data();

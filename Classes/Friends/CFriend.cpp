@@ -11,6 +11,7 @@
 #include "CGameData.h"
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
@@ -183,7 +184,7 @@ void CFriend::onEnter() {
     Net().recv_target = this;
     m_bRecvDone = false;
     m_nRecvID = 0;
-    CUIKitSeams::AttachMissionPopup(this, kMissionToastZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
     stage::NotificationCenter::shared().addObserver(
         this, [this](stage::Object* payload) { IsKakaoAvailable(payload); }, kKakaoNotification);
 

@@ -10,6 +10,7 @@
 #include "CPopupChallengeRewardUI.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CPopupOpenChallenge.h"
@@ -189,7 +190,7 @@ void CChallengeLeague::onEnter() {
     InitGUI();
     InitLeagueList();
 
-    CUIKitSeams::AttachMissionPopup(this, 500);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, 500);
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, 200);
 
     if (m_nNowBGMSoundIdx != kMusic) JqPlaySound(kMusic, true, SOUND_TYPE_BGM);

@@ -8,6 +8,7 @@
 #include "CGameData.h"
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
@@ -217,7 +218,7 @@ void CEnterance::onEnter() {
 
     if (CYvNet* net = CYvNet::getInstance()) net->recv_target = this;
 
-    CUIKitSeams::AttachMissionPopup(this, kMissionToastZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
     CTopUI* bar = CTopUI::GetInstance();
     bar->InitTopUI(this, kTopBarZ);
     bar->SetPower999(TeamRating(data->my_match_team), false);

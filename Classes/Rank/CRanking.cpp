@@ -8,6 +8,7 @@
 #include "CGameData.h"
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupRankingGiftUI.h"
 #include "CRankFriendTableView.h"
@@ -170,7 +171,7 @@ void CRanking::onEnter() {
     m_pTopInfo = CRankTopInfoPopup::create();
     addChild(m_pTopInfo, kTopInfoZ);
     m_pTopInfo->DisablePopup();
-    CUIKitSeams::AttachMissionPopup(this, kMissionZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionZ);
     CYvNet::getInstance()->recv_target = this;
     CGameData* data = CGameData::sharedGameData();
     if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);

@@ -43,7 +43,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.ChatWindowVisible = [] { return false; };
     h.EnableDisplayLayer = [](stage::Node*, int) {};
     h.DisableDisplayLayer = [] {};
-    h.AttachMissionPopup = [](stage::Node*, int) {};
     h.EnableTutorialLayer = [](stage::Node*, int) {};
     h.BlackScreenOut = [] {};
     h.SetOpenedItem = [](int list, int index) {
@@ -200,10 +199,6 @@ void CUIKitSeams::EnableDisplayLayer(stage::Node* parent, int z) {
 
 void CUIKitSeams::DisableDisplayLayer() {
     if (hooks().DisableDisplayLayer) hooks().DisableDisplayLayer();
-}
-
-void CUIKitSeams::AttachMissionPopup(stage::Node* parent, int z) {
-    if (hooks().AttachMissionPopup) hooks().AttachMissionPopup(parent, z);
 }
 
 void CUIKitSeams::EnableTutorialLayer(stage::Node* parent, int z) {

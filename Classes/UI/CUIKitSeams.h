@@ -89,8 +89,6 @@ public:
         // R2X::EnableDisplayLayer (parent, z) and R2X::DisableDisplayLayer. Default: nothing.
         std::function<void(stage::Node*, int)> EnableDisplayLayer;
         std::function<void()> DisableDisplayLayer;
-        // CPopupMissionNoticeUI::AttachMissionPopup (parent, z). Default: nothing.
-        std::function<void(stage::Node*, int)> AttachMissionPopup;
         // CTutorialManagerUI::EnableTutorialLayer (parent, z) and CTutorialManagerUI::BlackScreenOut. Default: nothing.
         std::function<void(stage::Node*, int)> EnableTutorialLayer;
         std::function<void()> BlackScreenOut;
@@ -162,7 +160,6 @@ public:
 
     static void EnableDisplayLayer(stage::Node* parent, int z);
     static void DisableDisplayLayer();
-    static void AttachMissionPopup(stage::Node* parent, int z);
     static void EnableTutorialLayer(stage::Node* parent, int z);
     static void BlackScreenOut();
 

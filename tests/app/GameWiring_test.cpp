@@ -80,7 +80,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, SetOpenedItem),
         HOOK(CUIKitSeams, EnableDisplayLayer),
         HOOK(CUIKitSeams, DisableDisplayLayer),
-        HOOK(CUIKitSeams, AttachMissionPopup),
         HOOK(CUIKitSeams, EnableTutorialLayer),
         HOOK(CUIKitSeams, BlackScreenOut),
         HOOK(CUIKitSeams, ShowSkillRepairPopup),
@@ -120,7 +119,7 @@ const std::vector<HookRow>& Rows() {
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUISeams::Hooks) == 14 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 37 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 36 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 8 * kFn, "a PlatformSeams hook is missing from Rows()");

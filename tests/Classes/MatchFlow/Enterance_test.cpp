@@ -13,6 +13,7 @@
 #include "CClubInfoManager.h"
 #include "CEnterance.h"
 #include "CGameData.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
@@ -646,17 +647,17 @@ TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
 
 TEST_F(EnteranceStage, EnteringAttachesTheMissionToastAndBeforeTheTutorialItsOverlay) {
     std::vector<std::pair<std::string, int>> calls;
-    const auto mission = CUIKitSeams::hooks().AttachMissionPopup;
     const auto tutorial = CUIKitSeams::hooks().EnableTutorialLayer;
-    CUIKitSeams::hooks().AttachMissionPopup = [&](stage::Node*, int z) { calls.emplace_back("mission", z); };
     CUIKitSeams::hooks().EnableTutorialLayer = [&](stage::Node*, int z) { calls.emplace_back("tutorial", z); };
-    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"mission", 500}}));
+    CEnterance* screen = Open(MATCH_CHALLENGE_LEAGUE);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(CPopupMissionNoticeUI::m_Inst, nullptr);
+    EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->parent(), screen);
+    EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->zOrder(), CPopupMissionNoticeUI::kBannerZ);
+    EXPECT_TRUE(calls.empty());
     Arrive(JQSCENE_ENTERANCE);
-    calls.clear();
     CGameData::sharedGameData()->tutorial_finished = 0;
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"mission", 500}, {"tutorial", 510}}));
-    CUIKitSeams::hooks().AttachMissionPopup = mission;
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"tutorial", 510}}));
     CUIKitSeams::hooks().EnableTutorialLayer = tutorial;
 }
