@@ -7,6 +7,7 @@
 #include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
+#include "CHomeScene.h"
 #include "CMatchSeams.h"
 #include "CMatchSoundWiring.h"
 #include "CModelSeams.h"
@@ -46,7 +47,6 @@
 const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ChatTick", "the chat library's bridge (R2X)"},
     {"CUISeams::PayRetryTries", "the purchase re-send counter (kept by the seam until the purchase road owns it)"},
-    {"CUISeams::ResetUserSetting", "the home screen (CHome)"},
     {"CUISeams::ChatLogin", "the chat library's bridge (R2X::login)"},
     {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
@@ -67,10 +67,16 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUIKitSeams::SkillDisablePopUp", "the card screens' skill popup (CPopupSkillUI)"},
     {"CUIKitSeams::SkillSlotFlag", "the card screens' skill popup (CPopupSkillUI)"},
     {"CUIKitSeams::SkillChangeMode", "the card screens' skill popup (CPopupSkillUI)"},
-    {"PlatformSeams::RefreshHomeAlarmObject", "the home screen (CHome::RefreshAlarmObject)"},
     {"CScreenSeams::ReloadMailList", "the mailbox (CPopupMailUI)"},
     {"CScreenSeams::TeamInfoMakePopup", "the other-club popup (CPopupTeamInfo)"},
     {"CScreenSeams::TeamInfoSetVisible", "the other-club popup (CPopupTeamInfo)"},
+    {"CScreenSeams::TeamInfoAddFriendSuccs", "the other-club popup (CPopupTeamInfo)"},
+    {"CScreenSeams::ChatEnable", "the chat window (R2X::EnableChattingLayer)"},
+    {"CScreenSeams::ChatDisable", "the chat window (R2X::DisableChattingLayer)"},
+    {"CScreenSeams::ChatLayer", "the chat window (R2X::GetChattingLayer)"},
+    {"CScreenSeams::ChatShow", "the chat window (R2X::ShowChatting)"},
+    {"CScreenSeams::ChatSecret", "the chat window (R2X::SecretChat)"},
+    {"CScreenSeams::TutorialSetNextStep", "the tutorial (CTutorialManagerUI::SetNextStep)"},
 };
 const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);
 
@@ -276,6 +282,8 @@ void GameWiring::InstallAll() {
         CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
     });
     CScreenSeams::Reset();  // the mailbox hook still waits for its owner
+    // The account reset of the portal observers and the title reaches the home area's handler.
+    CHomeScene::ObserveUserReset();
     // The engine's text inputs show and hide the soft keyboard through the Java shell.
     if (stage::View* view = stage::Engine::shared().view())
         view->setKeyboardListener(&PlatformBridge::setKeyboardShown);

@@ -27,10 +27,6 @@ bool PlatformSeams::IsSettingScene() {
     return hooks().IsSettingScene ? hooks().IsSettingScene() : false;
 }
 
-void PlatformSeams::RefreshHomeAlarmObject() {
-    if (hooks().RefreshHomeAlarmObject) hooks().RefreshHomeAlarmObject();
-}
-
 int PlatformSeams::NetState() {
     return hooks().NetState ? hooks().NetState() : NET_STATE_CLOSED;
 }

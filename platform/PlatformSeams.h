@@ -21,8 +21,6 @@ public:
         std::function<void()> RestoreScene;
         // g_pJqScene is a CSettingScene. Default false.
         std::function<bool()> IsSettingScene;
-        // When g_pJqScene is a CHomeScene whose first child is a CHome: CHome::RefreshAlarmObject. Default: nothing.
-        std::function<void()> RefreshHomeAlarmObject;
         // CYvNet::getInstance()->m_nState (NET_STATE_*). Default NET_STATE_CLOSED.
         std::function<int()> NetState;
         // CYvNet::ShowPopupNetError(). Default: a log line.
@@ -45,7 +43,6 @@ public:
     static void PrepareBackground();
     static void RestoreScene();
     static bool IsSettingScene();
-    static void RefreshHomeAlarmObject();
     static int NetState();
     static void ShowPopupNetError();
     static int NextBallSeconds();

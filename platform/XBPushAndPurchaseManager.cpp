@@ -10,6 +10,7 @@
 #include "PlatformSeams.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Log.h"
+#include "stage/NotificationCenter.h"
 #include "stage/Clock.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
@@ -222,7 +223,7 @@ void XBPushAndPurchaseManager::AddDBAlarmSetData(const std::string& kind, int nu
     row->setString("seq", std::to_string(number));
     ZKSQLiteHelper::insertQuery(kRepositoryDb, kAlarmTable, row.get());
     LoadAlarmSetData();
-    PlatformSeams::RefreshHomeAlarmObject();
+    stage::NotificationCenter::shared().post(kAlarmMarkerStored);
 }
 
 void XBPushAndPurchaseManager::RemoveDBAlarmSetData(const std::string& kind) {

@@ -12,6 +12,8 @@
 
 class XBPushAndPurchaseManager : public stage::Object {
 public:
+    // Posted (no payload) whenever a "new" marker is stored; the home screen refreshes its alarm marks on it.
+    static constexpr const char* kAlarmMarkerStored = "AlarmMarkerStored";
     // A member operation of the callback target taking one object.
     typedef void (stage::Object::*SEL_CallFuncO)(stage::Object*);
 

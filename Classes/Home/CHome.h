@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "CYkRecvTarget.h"
+#include "stage/Geometry.h"
 #include "stage/Layer.h"
 #include "stage/TimelineReader.h"
 
 namespace stage {
+class FiniteAction;
 class LevelLoader;
 class LevelSprite;
 class Node;
@@ -31,8 +33,10 @@ struct TouchRecord;
 }  // namespace stage
 
 class CEventUI;
+namespace home {
+struct tagHomeTarget;
+}
 class CPlayerCard;
-class CPopupAttendanceGiftUI;
 
 class CHome : public stage::Layer, public CYkRecvTarget, public stage::TimelineDelegate {
 public:
@@ -135,15 +139,47 @@ public:
     void EventReviewDown(stage::TouchRecord* record);
     void EventReviewUp(stage::TouchRecord* record);
 
+    // ---- helpers of the layout ----
+    enum eOpeningPopup {
+        OPENING_TUTORIAL,
+        OPENING_MONTH_TAB,
+        OPENING_FIRST_ATTENDANCE,
+        OPENING_NOTHING,
+        OPENING_EVENT_CHECK,
+    };
+    // What opens when the screen is entered.
+    static eOpeningPopup OpeningPopupFor(bool tutorialFinished, bool openMonthTab, bool checkedToday, bool firstShown);
+    // "----" for an unranked club, else the point (1500 for a point of 0 or less) with its unit.
+    static std::string RankPointText(int rankGrade, int point);
+    // Today's check-in still open, plus the month item's daily diamonds still open.
+    int AttendanceCount() const;
+    // The looping badge pulse, ending with a wait of `wait` seconds.
+    static stage::FiniteAction* BadgePulse(float wait);
+    static void RunBadgePulse(stage::Node* node, float wait);
+    stage::LevelSprite* AttendanceSprite(const std::string& name) const;
+    void SetAttendanceDone();
+    // The mission mark's frame from the missions' markers.
+    void RefreshMissionMark();
+
+    // Sends a request of the screen: overlay, waiting state, CheckState every frame.
+    void SendWaiting(int state, int requestId, bool withBackground, bool flag);
+    // Stores the acting state a reply asks for; one of another road than the one in flight waits its turn.
+    void StoreState(int replyId, int state);
+    void Toast(int textId, int z);
+    void ToastText(const std::string& text, int z);
+    // Text 993000 with the code.
+    void ToastWithCode(int code);
+    void RefreshTopBar();
+
     // ---- members (read by the suites) ----
     stage::LevelLoader* m_pHomeLoader = nullptr;        // retained
     stage::LevelLoader* m_pAttendanceLoader = nullptr;  // retained
     stage::LevelLoader* m_pMonthItemLoader = nullptr;   // retained
-    stage::LevelLoader* m_pItemCardLoader = nullptr;    // owned
+    stage::LevelLoader* m_pItemCardLoader = nullptr;    // retained
     stage::LevelLoader* m_pFreeTimerLoader = nullptr;   // retained
     stage::LevelLoader* m_pReviewLoader = nullptr;      // retained
     stage::Layer* m_pMainLayer = nullptr;
-    CPopupAttendanceGiftUI* m_pAttendanceGiftPopup = nullptr;  // retained, null when closed
+    stage::Layer* m_pAttendanceGiftPopup = nullptr;  // the open CPopupAttendanceGiftUI, retained; null when closed
     stage::Sprite* m_pBackground = nullptr;
     stage::Sprite* m_pRecoverySprite = nullptr;
     stage::Node* m_pSearchAniNode = nullptr;
@@ -165,7 +201,7 @@ public:
     stage::TextLabel* m_pAttendanceLabel = nullptr;
     stage::TextLabel* m_pFreeTimerLabel[3] = {};  // slot-0 countdown, slot-1 countdown, slot-0 count
     stage::Node* m_pAttendanceEffectNode = nullptr;
-    stage::TimelineReader* m_pAttendanceEffectReader = nullptr;  // owned
+    stage::TimelineReader* m_pAttendanceEffectReader = nullptr;  // retained
     stage::Node* m_pVIPEffectNode = nullptr;
     stage::TimelineReader* m_pVIPEffectReader = nullptr;  // retained, null when none
     stage::Layer* m_pPanelLayer = nullptr;
@@ -205,8 +241,46 @@ public:
     uint8_t m_bButtonDown = 0;
     int m_nReplyState = 0;
     CEventUI* m_pEventUI = nullptr;              // retained for the visit
-    std::vector<CPlayerCard*> m_vecRewardCards;  // owned
-    CPlayerCard* m_pReviewRewardCard = nullptr;  // owned
+    std::vector<CPlayerCard*> m_vecRewardCards;  // owned (Destroy)
+    CPlayerCard* m_pReviewRewardCard = nullptr;  // owned (Destroy)
     int m_nMonthItemView = 0;                    // 0 not bought, 1 today's diamonds open, 2 taken, 3 payment started
     int64_t m_nEntryTime = 0;                    // seconds, 0 before the layout is built
+
+    std::vector<int> m_vecDeferredStates;  // acting states of other roads, handled after the road in flight
+    std::vector<int> m_vecMissionRereads;  // the detour state of each mission re-read in flight, oldest first
+
+private:
+    void EnsureCheckState();
+    void StartMissionReread(int replyId, int detourState);
+    void EndMissionReread();
+    bool MonthItemDayChanged() const;
+    void EndRefreshChain(int replyId);
+    void ConfirmPendingMonthPurchase();
+    void ActOnState(int state);
+    void ShowAttendanceStamp();
+    void ShowOtherClub();
+    void CloseReviewForStore();
+    void OpenFirstPopup();
+    // navigation
+    void GoTo(const home::tagHomeTarget& target);
+    static void RunPanelOpen(stage::Node* layer, float rise);
+    static void RunPanelClose(stage::Node* layer, bool jumpAway);
+    void OpenModePanel();
+    void CloseModePanel();
+    stage::Layer* MenuLayerOf(const std::string& entry) const;
+    void OpenMenuPanel(stage::LevelSprite* entry);
+    void CloseMenuPanel(stage::LevelSprite* entry);
+    bool MainButtonsInert(const std::string& name) const;
+    void OpenReviewPopup();
+    void OpenAttendanceBoard();
+    std::vector<stage::Node*> CompanionsOf(const std::string& entry) const;
+    bool MarketLocked() const;
+    void ClosePanelOrPopup(bool byBackKey);
+    stage::LevelSprite* NewMark(const char* frame, stage::Node* parent, float x, float y);
+    stage::Node* ReadAnimation(const char* file, stage::TimelineReader*& reader);
+    stage::Layer* MenuLayerFromBatch(const char* batchName, int z);
+    void WirePanelButtons(stage::Layer* layer);
+    void WireButton(stage::LevelSprite* sprite);
+    static stage::TextLabel* AddLabel(const std::string& text, const char* font, float size, stage::Node* parent, int z,
+                                      stage::Point at);
 };

@@ -1,7 +1,11 @@
 #include "CHomeScene.h"
 
 #include "CHome.h"
+#include "UserResetNotice.h"
+#include "stage/Dict.h"
 #include "stage/Engine.h"
+#include "stage/NotificationCenter.h"
+#include "stage/Scene.h"
 #include "stage/Transition.h"
 
 void CHomeScene::runScene() {
@@ -10,5 +14,41 @@ void CHomeScene::runScene() {
 }
 
 void CHomeScene::LoadResources() {
-    addChild(CHome::create());
+    CHome* home = CHome::create();
+    addChild(home, 0, kScreenTag);
+}
+
+void CHomeScene::RestoreScene() {
+    if (auto* home = dynamic_cast<CHome*>(childByTag(kScreenTag))) home->SetReloadScene();
+}
+
+namespace {
+
+// The observer's identity in the notification centre; it lives for the run.
+stage::Object* ResetObserver() {
+    static stage::Object* observer = [] {
+        auto* o = new stage::Dict();
+        o->markStatic();
+        return static_cast<stage::Object*>(o);
+    }();
+    return observer;
+}
+
+}  // namespace
+
+void CHomeScene::ObserveUserReset() {
+    stage::NotificationCenter& centre = stage::NotificationCenter::shared();
+    if (centre.isObserving(ResetObserver(), kResetUserSettingNotification)) return;
+    centre.addObserver(ResetObserver(), &CHomeScene::OnUserReset, kResetUserSettingNotification);
+}
+
+void CHomeScene::OnUserReset(stage::Object* payload) {
+    auto* dict = dynamic_cast<stage::Dict*>(payload);
+    CHome::ResetUserSetting(dict && dict->getString("disconnect") == "true");
+}
+
+CHome* CHomeScene::RunningHome() {
+    auto* scene = dynamic_cast<CHomeScene*>(stage::Engine::shared().runningScene());
+    if (!scene || scene->childCount() == 0) return nullptr;
+    return dynamic_cast<CHome*>(scene->childAt(0));
 }

@@ -76,6 +76,7 @@ void CPacketsAccount::API_JQ_SC_LOGIN(CYvNet& net, CPacketReader& r, int replyId
     }
     net.ping_time = r.s32("ping_time");
     net.matching_re_time = r.s32("matching_re_time");
+    net.month_info_refreshed = 0;  // a new login re-reads the month item once more
     net.NotifyReceive(replyId);
 }
 

@@ -25,6 +25,7 @@ public:
         int32_t month_ev_item_dia = 0;
         uint16_t month_limit_day = 0;  // days left
         int32_t month_item_seq = 0;
+        uint8_t month_info_refreshed = 0;  // the home's refresh re-read the month item; cleared by the login reply
         std::vector<tagSkillUpData> skill_up_data;          // element n: the cost from level n (skills 1, 2)
         std::vector<tagSkillUpData> captain_skill_up_data;  // the same for the captain skill
         tagManageInfo manage_list[kManagers] = {};          // by manage_seq

@@ -13,6 +13,7 @@
 #include "CTopUI.h"
 #include "CTouchSwallowLayer.h"
 #include "CUISeams.h"
+#include "UserResetNotice.h"
 #include "CYvNet.h"
 #include "ChannelManager.h"
 #include "GameStrings.h"
@@ -83,7 +84,7 @@ void CTitle::OnNetConnect() {
     const std::string zoneName = zone ? zone->name : std::string();
     if (zoneName != settings.getString("ChannelName") ||
         settings.getString("NickName_Backup") != settings.getString("NickName"))
-        CUISeams::ResetUserSetting(false);
+        PostResetUserSetting(false);
     settings.remove("NickName_Backup");
     settings.setString("ChannelName", zoneName);
     settings.flush();

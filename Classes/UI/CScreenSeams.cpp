@@ -22,3 +22,31 @@ void CScreenSeams::TeamInfoMakePopup(stage::Node* parent, stage::TouchObserverFn
 bool CScreenSeams::TeamInfoSetVisible(bool show, int number, bool withButtons) {
     return hooks().TeamInfoSetVisible ? hooks().TeamInfoSetVisible(show, number, withButtons) : false;
 }
+
+void CScreenSeams::TeamInfoAddFriendSuccs() {
+    if (hooks().TeamInfoAddFriendSuccs) hooks().TeamInfoAddFriendSuccs();
+}
+
+void CScreenSeams::ChatEnable(stage::Node* parent, int z, bool hidden) {
+    if (hooks().ChatEnable) hooks().ChatEnable(parent, z, hidden);
+}
+
+void CScreenSeams::ChatDisable() {
+    if (hooks().ChatDisable) hooks().ChatDisable();
+}
+
+stage::Node* CScreenSeams::ChatLayer() {
+    return hooks().ChatLayer ? hooks().ChatLayer() : nullptr;
+}
+
+void CScreenSeams::ChatShow() {
+    if (hooks().ChatShow) hooks().ChatShow();
+}
+
+void CScreenSeams::ChatSecret(const std::string& clubName, int tag) {
+    if (hooks().ChatSecret) hooks().ChatSecret(clubName, tag);
+}
+
+void CScreenSeams::TutorialSetNextStep(float delay) {
+    if (hooks().TutorialSetNextStep) hooks().TutorialSetNextStep(delay);
+}

@@ -15,7 +15,6 @@ CUISeams::Hooks MakeDefaults() {
     h.SetPayRetryTime = [](int32_t s) { g_PayRetryTime = s; };
     h.PayRetryTries = []() -> int32_t& { return g_PayRetryTries; };
     h.CheckItemResult = [] {};
-    h.ResetUserSetting = [](bool) {};
     h.AppDestroy = [] {};
     h.ChatLogin = [] {};
     h.ResetTutorial = [] {};
@@ -70,10 +69,6 @@ int32_t& CUISeams::PayRetryTries() {
 
 void CUISeams::CheckItemResult() {
     if (hooks().CheckItemResult) hooks().CheckItemResult();
-}
-
-void CUISeams::ResetUserSetting(bool disconnect) {
-    if (hooks().ResetUserSetting) hooks().ResetUserSetting(disconnect);
 }
 
 void CUISeams::AppDestroy() {

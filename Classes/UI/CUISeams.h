@@ -1,7 +1,7 @@
 #pragma once
 // Seams to the subsystems the scene framework and the shared popups call but that are built elsewhere: the chat
 // bridge's tick, the packet singleton (queue pump, send, held request, purchase re-send clock, the hand-over of
-// delivered purchases), the home screen's account reset, the platform bridge's quitting, and what the title's
+// delivered purchases), the platform bridge's quitting, and what the title's
 // login chain asks of the chat client, the tutorial and the mailbox popup.
 // Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
 
@@ -26,8 +26,6 @@ public:
         std::function<int32_t&()> PayRetryTries;
         // CYvNet::CheckItemResult: hands delivered purchases to the receive target. Default: nothing.
         std::function<void()> CheckItemResult;
-        // CHome::ResetUserSetting (disconnect). Default: nothing.
-        std::function<void(bool)> ResetUserSetting;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
         std::function<void()> AppDestroy;
         // R2X::login: logs the chat client in for the logged-in club. Default: nothing.
@@ -53,7 +51,6 @@ public:
     static void SetPayRetryTime(int32_t seconds);
     static int32_t& PayRetryTries();
     static void CheckItemResult();
-    static void ResetUserSetting(bool disconnect);
     static void AppDestroy();
     static void ChatLogin();
     static void ResetTutorial();

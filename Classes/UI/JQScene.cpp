@@ -6,6 +6,7 @@
 #include "CGameData.h"
 #include "PlatformBridge.h"
 #include "CUISeams.h"
+#include "UserResetNotice.h"
 #include "JQSceneTable.h"
 #include "JqSound.h"
 #include "ModelTypes.h"
@@ -174,7 +175,7 @@ void JQScene::ResendPurchaseResults(int state) {
 bool JQScene::OnPortalEvent() {
     if (GetSceneState() == JQSCENE_TITLE) return false;
     if (CGameData* data = CGameData::sharedGameData()) data->touch_lock = 1;
-    CUISeams::ResetUserSetting(true);
+    PostResetUserSetting(true);
     scheduleOnce(&JQScene::LoginDelay, kLoginDelaySeconds);
     return true;
 }

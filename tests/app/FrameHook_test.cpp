@@ -1,6 +1,12 @@
 // The per-frame hook of the current scene: its order (chat tick, team-work refresh, queue pump, purchase
 // re-send) and where it stops (no screen layer, the loading scene, a screen not yet running).
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+#include "XBPushAndPurchaseManager.h"
+#include "stage/Dict.h"
+#include "stage/NotificationCenter.h"
 
 #include <algorithm>
 #include <string>
@@ -18,6 +24,18 @@
 #include "stage/TextLabel.h"
 
 namespace {
+
+// Observes the push manager's marker notification for its scope.
+struct MarkerWatch {
+    stage::Dict id;
+    explicit MarkerWatch(std::function<void()> fn) {
+        stage::NotificationCenter::shared().addObserver(
+            &id, [fn](stage::Object*) { fn(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
+    }
+    ~MarkerWatch() { stage::NotificationCenter::shared().removeAllObservers(&id); }
+    MarkerWatch(const MarkerWatch&) = delete;
+    MarkerWatch& operator=(const MarkerWatch&) = delete;
+};
 
 int Count(const std::vector<std::string>& log, const std::string& what) {
     return static_cast<int>(std::count(log.begin(), log.end(), what));
@@ -44,10 +62,10 @@ TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet
     JQScene* market = s.Start(JQSCENE_MARKET);
     CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{10000}; };
     // The finished training is marked in the push manager, which refreshes the home badges.
-    PlatformSeams::hooks().RefreshHomeAlarmObject = [this] {
+    MarkerWatch watch([this] {
         s.log.push_back(std::string("alarm:") +
                         (XBPushAndPurchaseManager::getInstance()->IsAlarmTraining() ? "Training" : "none"));
-    };
+    });
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->training_active = 1;
     club->training_kind = 2;

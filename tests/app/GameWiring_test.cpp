@@ -49,7 +49,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, SetPayRetryTime),
         HOOK(CUISeams, PayRetryTries),
         HOOK(CUISeams, CheckItemResult),
-        HOOK(CUISeams, ResetUserSetting),
         HOOK(CUISeams, AppDestroy),
         HOOK(CUISeams, ChatLogin),
         HOOK(CUISeams, ResetTutorial),
@@ -103,13 +102,19 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, PrepareBackground),
         HOOK(PlatformSeams, RestoreScene),
         HOOK(PlatformSeams, IsSettingScene),
-        HOOK(PlatformSeams, RefreshHomeAlarmObject),
         HOOK(PlatformSeams, NetState),
         HOOK(PlatformSeams, ShowPopupNetError),
         HOOK(PlatformSeams, NextBallSeconds),
         HOOK(CScreenSeams, ReloadMailList),
         HOOK(CScreenSeams, TeamInfoMakePopup),
         HOOK(CScreenSeams, TeamInfoSetVisible),
+        HOOK(CScreenSeams, TeamInfoAddFriendSuccs),
+        HOOK(CScreenSeams, ChatEnable),
+        HOOK(CScreenSeams, ChatDisable),
+        HOOK(CScreenSeams, ChatLayer),
+        HOOK(CScreenSeams, ChatShow),
+        HOOK(CScreenSeams, ChatSecret),
+        HOOK(CScreenSeams, TutorialSetNextStep),
     };
     return rows;
 }
@@ -118,11 +123,11 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 14 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 13 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 36 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
-static_assert(sizeof(PlatformSeams::Hooks) == 8 * kFn, "a PlatformSeams hook is missing from Rows()");
+static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");
 
 void ResetAll() {
     CUISeams::Reset();

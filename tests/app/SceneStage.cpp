@@ -10,6 +10,9 @@
 #include "GameWiring.h"
 #include "CUISeams.h"
 #include "JQSceneTable.h"
+#include "UserResetNotice.h"
+#include "stage/Dict.h"
+#include "stage/NotificationCenter.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/JavaBridge.h"
@@ -43,10 +46,16 @@ SceneStage::SceneStage() {
         log.push_back("check");
         ++checks;
     };
-    h.ResetUserSetting = [this](bool disconnect) {
-        log.push_back(std::string("reset:") + (disconnect ? "true" : "false"));
-        ++resets;
-    };
+    // The account reset reaches the home area's handler as a notification; the stage logs it as well.
+    stage::NotificationCenter::shared().addObserver(
+        &resetObserver,
+        [this](stage::Object* payload) {
+            auto* dict = dynamic_cast<stage::Dict*>(payload);
+            const bool disconnect = dict && dict->getString("disconnect") == "true";
+            log.push_back(std::string("reset:") + (disconnect ? "true" : "false"));
+            ++resets;
+        },
+        kResetUserSettingNotification);
     // The scene base's analytics events reach the Java shell's Flurry call.
     d->java().define(stage::JniHelper::kHelperClass, "sendEventFlurry", "(Ljava/lang/String;Z)V",
                      [this](const std::vector<stage::JavaValue>& args) {

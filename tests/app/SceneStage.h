@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JQScene.h"
+#include "stage/Dict.h"
 #include "stage/TestDriver.h"
 
 struct SentRequest {
@@ -36,6 +37,7 @@ public:
     int heldRequest = -1;
     int checks = 0;
     int resets = 0;
+    stage::Dict resetObserver;  // the identity of the stage's reset observer
 
     std::unique_ptr<stage::TestDriver> d;
 };

@@ -3,6 +3,12 @@
 // results observed for a purchase left open by an earlier run.
 
 #include <sqlite3.h>
+#include <functional>
+#include <memory>
+
+#include "XBPushAndPurchaseManager.h"
+#include "stage/Dict.h"
+#include "stage/NotificationCenter.h"
 
 #include "PlatformFixture.h"
 #include "PlatformSeams.h"
@@ -11,6 +17,18 @@
 #include "stage/NotificationCenter.h"
 
 namespace {
+
+// Observes the push manager's marker notification for its scope.
+struct MarkerWatch {
+    stage::Dict id;
+    explicit MarkerWatch(std::function<void()> fn) {
+        stage::NotificationCenter::shared().addObserver(
+            &id, [fn](stage::Object*) { fn(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
+    }
+    ~MarkerWatch() { stage::NotificationCenter::shared().removeAllObservers(&id); }
+    MarkerWatch(const MarkerWatch&) = delete;
+    MarkerWatch& operator=(const MarkerWatch&) = delete;
+};
 
 using Manager = XBPushAndPurchaseManager;
 
@@ -129,7 +147,7 @@ TEST_F(RepositoryTest, MarkersSurviveARestart) {
 
 TEST_F(RepositoryTest, AddingAMarkerRefreshesTheHomeBadges) {
     int refreshed = 0;
-    PlatformSeams::hooks().RefreshHomeAlarmObject = [&refreshed] { ++refreshed; };
+    MarkerWatch watch([&refreshed] { ++refreshed; });
     Manager::getInstance()->AddDBAlarmSetData(Manager::kItem, 9);
     EXPECT_EQ(refreshed, 1);
     Manager::getInstance()->RemoveDBAlarmSetData(Manager::kItem);

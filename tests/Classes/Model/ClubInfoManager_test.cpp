@@ -1,6 +1,12 @@
 // Club-information manager: balance tables, default club, inventory, training timer, snapshots, role, files and
 // the challenge ladder.
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+#include "XBPushAndPurchaseManager.h"
+#include "stage/Dict.h"
+#include "stage/NotificationCenter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +25,18 @@ using modeltest::Club;
 using modeltest::Eleven;
 
 namespace {
+
+// Observes the push manager's marker notification for its scope.
+struct MarkerWatch {
+    stage::Dict id;
+    explicit MarkerWatch(std::function<void()> fn) {
+        stage::NotificationCenter::shared().addObserver(
+            &id, [fn](stage::Object*) { fn(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
+    }
+    ~MarkerWatch() { stage::NotificationCenter::shared().removeAllObservers(&id); }
+    MarkerWatch(const MarkerWatch&) = delete;
+    MarkerWatch& operator=(const MarkerWatch&) = delete;
+};
 
 TEST(ClubInfoManagerTables, LoadedFromTheSampleDatabases) {
     AssetSandbox box(AssetSandbox::Root::Sample);
@@ -155,7 +173,7 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     // home badges once per marker.
     AssetSandbox box(AssetSandbox::Root::Sample);
     int marked = 0;
-    PlatformSeams::hooks().RefreshHomeAlarmObject = [&marked] { ++marked; };
+    MarkerWatch watch([&marked] { ++marked; });
     std::vector<std::pair<int, float>> notices;
     CModelSeams::hooks().ShowTopNotice = [&notices](stage::Node*, int id, float s) { notices.emplace_back(id, s); };
 

@@ -75,7 +75,7 @@ protected:
 TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage) {
     for (const PolicyCase& c : kCases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
-        EnterScene(JQSCENE_HOME);
+        EnterScene(JQSCENE_SETTING);
         ConnectNow();
         ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
         target.events.clear();
@@ -131,7 +131,7 @@ TEST_F(ErrorPolicy, WithoutASceneEveryCodeButAWriteFailureReachesTheTarget) {
 }
 
 TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone) {
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     ConnectNow();
     net->OnError(API_JQ_SC_GET_USER_UIN, -5);
     EXPECT_EQ(target.events.back(), "error:545:-5");
@@ -150,7 +150,7 @@ TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone) {
 }
 
 TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle) {
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     server->expect(API_JQ_CS_NOTICE).pause(std::chrono::milliseconds(600));
     ConnectNow();
     net->Send(API_JQ_CS_NOTICE);
@@ -168,7 +168,7 @@ TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle) {
 }
 
 TEST_F(ErrorPolicy, ExitPopupEndsTheApplication) {
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, -47);
     ConnectNow();
     net->Send(API_JQ_CS_NOTICE);
@@ -180,7 +180,7 @@ TEST_F(ErrorPolicy, ExitPopupEndsTheApplication) {
 }
 
 TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     net->OnError(API_JQ_SC_NOTICE, -43);
     net->OnError(API_JQ_SC_NOTICE, -47);  // a pending step is not added twice; it shows the text set last
     // A scene switch in progress: the current scene is not yet the running one.
@@ -196,7 +196,7 @@ TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
 }
 
 TEST_F(ErrorPolicy, NetworkErrorFromThePlatformShowsTheExitPopup) {
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     PlatformSeams::ShowPopupNetError();
     d->seconds(0.55);
     ASSERT_TRUE(NoticeShown());

@@ -55,11 +55,11 @@ TEST_F(Seams, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry) {
         bool handed;
     };
     const Case cases[] = {
-        {"an open purchase, nothing delivered", {77}, {}, JQSCENE_HOME, false},
-        {"delivered, its number already credited elsewhere", {}, {delivered}, JQSCENE_HOME, true},
-        {"delivered and still open", {15}, {delivered}, JQSCENE_HOME, true},
+        {"an open purchase, nothing delivered", {77}, {}, JQSCENE_SETTING, false},
+        {"delivered, its number already credited elsewhere", {}, {delivered}, JQSCENE_SETTING, true},
+        {"delivered and still open", {15}, {delivered}, JQSCENE_SETTING, true},
         {"delivered, a scene that takes no purchase results", {15}, {delivered}, JQSCENE_TITLE, false},
-        {"nothing pending", {}, {}, JQSCENE_HOME, false},
+        {"nothing pending", {}, {}, JQSCENE_SETTING, false},
     };
     club->result_retry_interval = 60;  // no re-send falls due while a case runs
     for (const Case& c : cases) {
@@ -87,13 +87,13 @@ TEST_F(Seams, SceneChangesDoNotPostponeTheReSendsOfAnOpenPurchase) {
     club->buy_seq_list = {77};
     club->result_retry_interval = 10;
     net->pay_info_list.clear();
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     net->cmd_queue.clear();
     net->pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
     const int32_t stamped = net->pay_retry_time;
     for (int i = 0; i < 5; ++i) {
         d->seconds(4);
-        EnterScene(i % 2 ? JQSCENE_HOME : JQSCENE_MARKET);
+        EnterScene(i % 2 ? JQSCENE_SETTING : JQSCENE_MARKET);
     }
     int resends = 0;
     for (const tagCMDInfo& cmd : net->cmd_queue) resends += cmd.id == API_JQ_CS_BUY_ITEM_RESULT;

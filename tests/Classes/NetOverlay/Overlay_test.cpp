@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 using ConnectingAnimation = NetStage;
 
 TEST_F(ConnectingAnimation, ShowsMovesAndHides) {
-    EnterScene(JQSCENE_HOME);
+    EnterScene(JQSCENE_SETTING);
     auto* a = stage::Layer::create();
     auto* b = stage::Layer::create();
     g_pJqScene->addChild(a);
@@ -142,7 +142,7 @@ class ReconnectOverlay : public NetStage {
 protected:
     void SetUp() override {
         NetStage::SetUp();
-        EnterScene(JQSCENE_HOME);
+        EnterScene(JQSCENE_SETTING);
     }
     // A first exchange, after which the server resets the connection: the next write fails.
     void BreakTheConnection() {

@@ -29,6 +29,7 @@
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
 #include "stage/Array.h"
+#include "UserResetNotice.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -97,7 +98,14 @@ public:
         h.ChatLogin = [this] { log.push_back("chat login"); };
         h.ResetTutorial = [this] { log.push_back("tutorial reset"); };
         h.ResetTutorialLevel0 = [this] { log.push_back("tutorial level 0"); };
-        h.ResetUserSetting = [this](bool disconnect) { log.push_back(disconnect ? "reset+disconnect" : "reset"); };
+        // The account reset is a notification; the home area's handler does it, the suite logs it.
+        stage::NotificationCenter::shared().addObserver(
+            &resetObserver,
+            [this](stage::Object* payload) {
+                auto* dict = dynamic_cast<stage::Dict*>(payload);
+                log.push_back(dict && dict->getString("disconnect") == "true" ? "reset+disconnect" : "reset");
+            },
+            kResetUserSettingNotification);
         // A folder of its own: suites run in parallel processes, where object addresses can be the same.
         folder = (fs::temp_directory_path() / "title-patch-XXXXXX").string();
         if (!mkdtemp(folder.data()))
@@ -209,6 +217,7 @@ public:
     }
 
     std::vector<std::string> log;
+    stage::Dict resetObserver;  // the identity of the suite's reset observer
     std::string folder;
     std::unique_ptr<PatchServer> patch;
     bool patchStarted = false;
@@ -566,7 +575,8 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
         if (id != API_JQ_CS_PING) sent.push_back(id);
     EXPECT_EQ(sent, road);
     EXPECT_EQ(server->stepsLeft(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"reset", "chat login"}));
+    // The home area's reset runs first (it restarts the tutorial), then the suite's observer logs the notice.
+    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset", "reset", "chat login"}));
     EXPECT_EQ(stage::Settings::shared().getString("ChannelName"), "Zone One");
     EXPECT_FALSE(stage::Settings::shared().has("NickName_Backup"));
     CGameData* data = CGameData::sharedGameData();

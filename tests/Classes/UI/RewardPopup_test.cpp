@@ -2,6 +2,12 @@
 // 1.0 s), the content of every kind of message and the hand-over of the queue between screens.
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "XBPushAndPurchaseManager.h"
+#include "stage/Dict.h"
+#include "stage/NotificationCenter.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,13 +27,26 @@
 
 namespace {
 
+// Observes the push manager's marker notification for its scope.
+struct MarkerWatch {
+    stage::Dict id;
+    explicit MarkerWatch(std::function<void()> fn) {
+        stage::NotificationCenter::shared().addObserver(
+            &id, [fn](stage::Object*) { fn(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
+    }
+    ~MarkerWatch() { stage::NotificationCenter::shared().removeAllObservers(&id); }
+    MarkerWatch(const MarkerWatch&) = delete;
+    MarkerWatch& operator=(const MarkerWatch&) = delete;
+};
+
 class RewardPopupTest : public UiKitStage {
 public:
     void SetUp() override {
         UiKitStage::SetUp();
         // Every "new" marker the popup sets reaches the push manager, which refreshes the home badges.
-        PlatformSeams::hooks().RefreshHomeAlarmObject = [this] { ++marked; };
+        watch = std::make_unique<MarkerWatch>([this] { ++marked; });
     }
+    std::unique_ptr<MarkerWatch> watch;
     CPopupGetItemUI* Popup() { return CPopupGetItemUI::GetInstance(); }
     CPopupGetItemUI* Attached() {
         Popup()->AttachGetItemPopup(scene->screen(), 200);
@@ -41,6 +60,7 @@ public:
     bool CardShown() { return Popup()->m_pCard->GetMainLayer()->isVisible(); }
 
     void TearDown() override {
+        watch.reset();
         PlatformSeams::Reset();
         UiKitStage::TearDown();
     }
