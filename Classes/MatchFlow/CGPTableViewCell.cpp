@@ -1,0 +1,7 @@
+#include "CGPTableViewCell.h"
+
+CGPTableViewCell* CGPTableViewCell::create() {
+    auto* cell = new CGPTableViewCell();
+    cell->autorelease();
+    return cell;
+}

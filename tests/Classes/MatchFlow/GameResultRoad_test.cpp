@@ -1,0 +1,133 @@
+// The whole road after a match against the scripted server: a seeded match played to full time on the match
+// scene, the hand-over to the result scene, the end request with the match's own score, the chain to the prize
+// and the reward count-up, and OK through the loading scene to the friends screen (sub-tab 0) or the rank league.
+#include <gtest/gtest.h>
+
+#include "CClubInfoManager.h"
+#include "CGameBoard.h"
+#include "CGameData.h"
+#include "CGameMainLayer.h"
+#include "CGamePlayLayer.h"
+#include "CResultAlarmLayer.h"
+#include "CYvNet.h"
+#include "GameResultStage.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "ModelTypes.h"
+#include "PacketsIds.h"
+#include "PacketsRank.h"
+#include "Rand.h"
+#include "stage/LevelSprite.h"
+
+namespace {
+
+using namespace resultstage;
+
+constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
+                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
+
+class ResultRoad : public ResultStage {
+public:
+    // The entrance's hand-over, the match scene, and the match at its fastest to full time.
+    void PlayMatch(int mode) {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        CGameData* data = CGameData::sharedGameData();
+        data->LoadXlsData();
+        SeedRand(11);
+        club->InitMyClubInfo();
+        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        club->MakeOppClubInfo("9002", false);
+        club->match_mode = mode;
+        club->Level = 5;
+        club->Exp = 1000;
+        club->game_point = 4000;
+        club->player_capacity = 40;
+        data->MatchTeamInfo();
+        for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
+            data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
+        JQScene* scene = Enter(JQSCENE_SIMUL);
+        ASSERT_NE(scene, nullptr);
+        CGameMainLayer* hud = nullptr;
+        for (stage::Node* child : scene->children())
+            if (auto* h = dynamic_cast<CGameMainLayer*>(child)) hud = h;
+        ASSERT_NE(hud, nullptr);
+        stage::Ref<CGameMainLayer> keepHud(hud);
+        stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+        if (mode != MATCH_RANK_LEAGUE) ASSERT_TRUE(Tap("gp_skip"));
+        CGameBoard* board = hud->GetPlayLayer()->GetBoard();
+        for (int frames = 0; !board->m_bMatchOver && frames < 200000; ++frames) {
+            d->frames(1);
+            if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
+        }
+        ASSERT_TRUE(board->m_bMatchOver);
+        ASSERT_EQ(data->next_scene, JQSCENE_RESULT);
+    }
+
+    // Scripts the chain after the end request and runs the result screen to OK.
+    void RunResultToOk() {
+        server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
+            .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,
+                   ChanceTable(30, 20, 101000, false, {{1, 100101, 1}, {2, 101000, 250}, {2, 140042, 1}}));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_RESULT && g_pJqScene->GetScreenLayer() &&
+                       dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
+            },
+            3000));
+        screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
+        keep = stage::Ref<CGameResult>(screen);
+        ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
+        if (screen->m_bHelpActive) {
+            ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
+            ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+            d->seconds(0.4);
+        }
+        DealAndOpen(1);
+        TakePrizeAndCount(PrizeItem(140042, 1));
+        ASSERT_TRUE(TapSprite(screen->Sprite("OK")));
+    }
+};
+
+TEST_F(ResultRoad, FriendMatchReportsItsScoreAndReturnsToTheFriendsScreen) {
+    net->other_seq = 31;
+    PlayMatch(MATCH_FRIEND);
+    const CGameData* data = CGameData::sharedGameData();
+    const int own = data->team_record[0].m_nGoal;
+    const int opp = data->team_record[1].m_nGoal;
+    server->expect(API_JQ_CS_END_MATCH_FRIEND)
+        .body(Bytes().s32(31).s32(own).s32(opp))
+        .reply(API_JQ_CS_END_MATCH_FRIEND + 1, 0, FriendEnd({}));
+    RunResultToOk();
+    EXPECT_EQ(data->next_scene, JQSCENE_FRIEND);
+    EXPECT_EQ(data->scene_arg, 0);
+    // The friends screen asks for its lists on arriving (empty here).
+    server->expect(1542).reply(1543, 0, Bytes().s32(0));
+    server->expect(1560).reply(1561, 0, Bytes().s32(0).s32(7));
+    server->expect(1562).reply(1563, 0, Bytes().u8(0));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_FRIEND && !d->isTransition() &&
+                   d->runningScene() == g_pJqScene;
+        },
+        3000));
+    EXPECT_EQ(server->stepsLeft(), 0u);
+}
+
+TEST_F(ResultRoad, RankLeagueAgainstTheComputerReportsAndLeavesForTheRankLeague) {
+    net->match_status = CPacketsRank::MATCH_COMPUTER_CLUB;
+    net->other_rank_point = 1320;
+    PlayMatch(MATCH_RANK_LEAGUE);
+    const CGameData* data = CGameData::sharedGameData();
+    const int own = data->team_record[0].m_nGoal;
+    const int opp = data->team_record[1].m_nGoal;
+    server->expect(API_JQ_CS_END_RANK_LEAGUE_MATCH_V2)
+        .body(Bytes().u8(1).s32(1320).s32(own).s32(opp))
+        .reply(API_JQ_CS_END_RANK_LEAGUE_MATCH_V2 + 1, 0, RankEnd({}));
+    RunResultToOk();
+    EXPECT_EQ(data->next_scene, JQSCENE_RANKING);
+    EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    Enter(JQSCENE_ITEMEQUIP);  // the rank league's own arrival is its suite's
+}
+
+}  // namespace
