@@ -557,4 +557,50 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
     EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
 }
 
+TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    board->pauseSchedulerAndActions();  // no event of the match starts a banner meanwhile
+    // The kick-off's banner plays in the strip with the kicking club's emblem.
+    ASSERT_TRUE(play->IsBannerPlaying());
+    stage::Node* kickoff = play->BannerRoot(CGamePlayLayer::BANNER_KICKOFF);
+    ASSERT_NE(kickoff, nullptr);
+    EXPECT_TRUE(kickoff->isVisible());
+    EXPECT_EQ(kickoff->parent(), play->BannerStrip());
+    Screenshot("match", "kickoff_banner");
+    EXPECT_FALSE(play->PlayBanner(CGamePlayLayer::BANNER_GOAL, 5)) << "dropped while one plays";
+    EXPECT_FALSE(play->BannerRoot(CGamePlayLayer::BANNER_GOAL)->isVisible());
+    d->seconds(CGamePlayLayer::kBannerSeconds + 0.1);
+    EXPECT_FALSE(play->IsBannerPlaying());
+    EXPECT_FALSE(kickoff->isVisible());
+    EXPECT_EQ(play->BannerStrip()->childCount(), 0u);
+
+    struct Case {
+        int kind, emblem;
+    };
+    const Case cases[] = {{CGamePlayLayer::BANNER_GOAL, 12},
+                          {CGamePlayLayer::BANNER_YELLOW, 3},
+                          {CGamePlayLayer::BANNER_RED, 300}};  // the low byte of the emblem number
+    for (const Case& c : cases) {
+        const int before = play->m_nBanners;
+        ASSERT_TRUE(play->PlayBanner(c.kind, c.emblem)) << c.kind;
+        EXPECT_EQ(play->m_nBanners, before + 1);
+        EXPECT_TRUE(play->BannerRoot(c.kind)->isVisible());
+        EXPECT_EQ(play->BannerEmblem(c.kind)->frame(), c.emblem & 0xFF) << c.kind;
+        d->seconds(CGamePlayLayer::kBannerSeconds + 0.1);
+        EXPECT_FALSE(play->IsBannerPlaying()) << c.kind;
+    }
+    // A goal panel over the pitch.
+    CResultLayer* overlay = play->m_pResultLayer;
+    tagTeamInfo& own = board->m_GameTeam[0].m_Info;
+    overlay->ShowGoalPanel(&own, &own.squad[9], 3, &CGameData::sharedGameData()->player_record[0][9]);
+    EXPECT_TRUE(overlay->IsGoalPanelShown());
+    Screenshot("match", "goal_panel");
+    board->resumeSchedulerAndActions();
+}
+
 }  // namespace
