@@ -189,9 +189,7 @@ void CGamePlayLayer::SetCommentary(int screenSide, int minute, int second, int c
     const char* raw = table && r < table->GetY() ? table->GetChar(0, r) : nullptr;
     if (!raw || !*raw) return;  // a row the table lacks adds no line
 
-    if (row.banner >= 0 && !m_bBannerPlaying) {
-        (void)emblem;
-        StartBanner();
+    if (row.banner >= 0 && PlayBanner(row.banner == 0 ? BANNER_GOAL : row.banner, emblem)) {
         if (m_pBoard) {
             m_pBoard->NowPlaySound(2029, false, 0);
             m_pBoard->ReserveSound(row.banner == 0 ? 1 : row.banner);

@@ -67,6 +67,7 @@ CGamePlayLayer::CGamePlayLayer()
     InitCommentary();
     BuildHudCards();
     BuildPossessionGauge();
+    BuildBanners();
     schedule(&CGamePlayLayer::updateHPGauge, 0);
 }
 
@@ -81,6 +82,7 @@ CGamePlayLayer::~CGamePlayLayer() {
         if (card) card->Destroy();
         card = nullptr;
     }
+    ReleaseBanners();
     if (m_pLoader) m_pLoader->release();
 }
 
@@ -88,6 +90,8 @@ void CGamePlayLayer::onExit() {
     unschedule(stage::TimerKey(&CGamePlayLayer::updateHPGauge));
     for (stage::Node* card : m_pCardNode)
         if (card) card->stopAllActions();
+    for (Banner& b : m_Banner)
+        if (b.root) b.root->stopAllActions();
     stage::Layer::onExit();
 }
 
@@ -257,23 +261,96 @@ void CGamePlayLayer::ChangeEmblem(int period) {
 }
 
 void CGamePlayLayer::SetPPLKickOffAni(int side) {
-    (void)side;
     ++m_nKickOffAnis;
-    if (m_bBannerPlaying) return;  // one banner at a time; a request meanwhile is dropped
-    StartBanner();
+    const int team = side == 1 ? 1 : 0;
+    const int emblem = m_pBoard ? m_pBoard->m_GameTeam[team].m_Info.team_emblem : 0;
+    if (!PlayBanner(BANNER_KICKOFF, emblem)) return;  // one banner at a time; a request meanwhile is dropped
     if (m_pBoard) m_pBoard->ReserveSound(0);
 }
 
-void CGamePlayLayer::StartBanner() {
+void CGamePlayLayer::BuildBanners() {
+    static constexpr const char* kFiles[BANNER_COUNT] = {"ccb/GamePPL/ppl_goal.ccbi", "ccb/GamePPL/ppl_kickoff.ccbi",
+                                                         "ccb/GamePPL/ppl_yellowcard.ccbi",
+                                                         "ccb/GamePPL/ppl_redcard.ccbi"};
+    m_pBannerStrip = stage::Node::create();
+    m_pBannerStrip->setName("banner_strip");
+    m_pBannerStrip->setContentSize(stage::Size(569, 114));
+    m_pBannerStrip->setPosition(0, 371);
+    addChild(m_pBannerStrip, 3);
+    for (int k = 0; k < BANNER_COUNT; ++k) {
+        Banner& b = m_Banner[k];
+        b.reader = stage::TimelineReader::create();
+        b.reader->retain();
+        b.root = b.reader->read(kFiles[k]);
+        if (!b.root) continue;
+        b.root->retain();
+        b.root->setVisible(false);
+        if (stage::Node* holder = b.root->childByTag(36000)) {
+            stage::Layer* layer = stage::Layer::create();
+            layer->setAnchorPoint(stage::Point(0.5f, 0.5f));
+            holder->addChild(layer);
+            b.emblem = m_pLoader->newSprite("0011", "em_Emblem", "Emblem.pshs", layer);
+            b.emblem->setPosition(0, 0);
+        }
+        if (stage::Node* holder = b.root->childByTag(37000)) {
+            stage::Sprite* picture = stage::Sprite::create("Images/rank_ppl_01.png");
+            if (picture) {
+                picture->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
+                holder->addChild(picture);
+            }
+        }
+    }
+}
+
+void CGamePlayLayer::ReleaseBanners() {
+    for (Banner& b : m_Banner) {
+        if (b.root) {
+            b.root->stopAllActions();
+            b.root->release();
+            b.root = nullptr;
+        }
+        if (b.reader) {
+            if (stage::TimelineManager* m = b.reader->animationManager()) m->clearDelegate();
+            b.reader->release();
+            b.reader = nullptr;
+        }
+        b.emblem = nullptr;
+    }
+}
+
+bool CGamePlayLayer::PlayBanner(int kind, int emblem) {
+    if (m_bBannerPlaying || kind < 0 || kind >= BANNER_COUNT) return false;
     m_bBannerPlaying = true;
     ++m_nBanners;
-    // The banner files' timelines last 1.0 s; their end lets the next banner play.
-    runAction(stage::act::sequence(
-        {stage::act::delay(kBannerSeconds), stage::act::callFunc(this, &CGamePlayLayer::EndBanner)}));
+    Banner& b = m_Banner[kind];
+    stage::TimelineManager* manager = b.reader ? b.reader->animationManager() : nullptr;
+    if (!b.root || !manager) {
+        // Nothing to show: the banner still takes its time, so that the next one waits as it would.
+        runAction(stage::act::sequence(
+            {stage::act::delay(kBannerSeconds), stage::act::callFunc(this, &CGamePlayLayer::EndBanner)}));
+        return true;
+    }
+    if (b.root->parent() != m_pBannerStrip) m_pBannerStrip->addChild(b.root);
+    b.root->setVisible(true);
+    manager->setDelegate(this);
+    manager->run("Default Timeline");
+    if (b.emblem) b.emblem->setFrame(emblem & 0xFF);
+    return true;
+}
+
+void CGamePlayLayer::sequenceCompleted(const std::string& name) {
+    (void)name;
+    EndBanner();
 }
 
 void CGamePlayLayer::EndBanner() {
     m_bBannerPlaying = false;
+    for (Banner& b : m_Banner) {
+        if (b.root) b.root->setVisible(false);
+        if (b.reader)
+            if (stage::TimelineManager* m = b.reader->animationManager()) m->clearDelegate();
+    }
+    if (m_pBannerStrip) m_pBannerStrip->removeAllChildren(false);
 }
 
 void CGamePlayLayer::SetFastGame(int speed) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "stage/Layer.h"
+#include "stage/TimelineReader.h"
 
 class CAnimationLayer;
 class CGameBoard;
@@ -52,7 +53,7 @@ struct EventRow {
 EventRow RowOf(int event);
 }  // namespace commentary
 
-class CGamePlayLayer : public stage::Layer {
+class CGamePlayLayer : public stage::Layer, public stage::TimelineDelegate {
 public:
     static constexpr int kCommentaryLines = 8;
     static constexpr int kLastEventAtStart = 33;
@@ -87,9 +88,19 @@ public:
     // Goals of the side attacking +x first.
     void SetScore(int first, int second);
     void SetPPLKickOffAni(int side);
+    // The banners by kind: goal, kick-off, yellow card, red card.
+    enum BannerKind { BANNER_GOAL = 0, BANNER_KICKOFF = 1, BANNER_YELLOW = 2, BANNER_RED = 3, BANNER_COUNT = 4 };
+    // Plays a banner with a club's emblem when none plays (a request meanwhile is dropped); false when dropped.
+    bool PlayBanner(int kind, int emblem);
     // Ends the banner that plays (its sequence's end): the next banner may start.
     void EndBanner();
-    static constexpr double kBannerSeconds = 1.0;
+    void sequenceCompleted(const std::string& name) override;
+    static constexpr double kBannerSeconds = 1.0;  // the banner files' timelines (a file that is absent: 1.0 s)
+    stage::Node* BannerStrip() const { return m_pBannerStrip; }
+    stage::Node* BannerRoot(int kind) const { return kind >= 0 && kind < BANNER_COUNT ? m_Banner[kind].root : nullptr; }
+    stage::LevelSprite* BannerEmblem(int kind) const {
+        return kind >= 0 && kind < BANNER_COUNT ? m_Banner[kind].emblem : nullptr;
+    }
     bool IsBannerPlaying() const { return m_bBannerPlaying; }
     // 0 normal, 1 fast, 2 skip.
     void SetFastGame(int speed);
@@ -175,7 +186,8 @@ public:
 private:
     int CardSlotOf(int side, const CJqPlayer* player) const;
     int DrawCommentaryRow(int count);
-    void StartBanner();
+    void BuildBanners();
+    void ReleaseBanners();
     void AddCommentaryNodes(CommentaryLine& line);
 
     void BuildPossessionGauge();
@@ -190,8 +202,15 @@ private:
     stage::LevelSprite* m_pShareRed = nullptr;   // team 0's part
     stage::LevelSprite* m_pShareBlue = nullptr;  // team 1's part, the whole bar behind it
     stage::TextLabel* m_pShareLabel[2] = {};
-    stage::Rect m_rcShare;           // the gauge's full texture rectangle
-    IGamePlayHud* m_pHud = nullptr;  // not owned
+    stage::Rect m_rcShare;  // the gauge's full texture rectangle
+    struct Banner {
+        stage::TimelineReader* reader = nullptr;  // retained
+        stage::Node* root = nullptr;              // retained
+        stage::LevelSprite* emblem = nullptr;     // in the root's tree
+    };
+    Banner m_Banner[BANNER_COUNT];
+    stage::Node* m_pBannerStrip = nullptr;  // child of this layer: holds the banner that plays
+    IGamePlayHud* m_pHud = nullptr;         // not owned
     bool m_bBannerPlaying = false;
     CommentaryLine m_Line[kCommentaryLines];
     int m_nLines = 0;

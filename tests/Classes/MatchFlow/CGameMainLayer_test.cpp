@@ -3,6 +3,8 @@
 // formation board is open), the formation board pausing the match, and the period panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CAnimationLayer.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
@@ -10,17 +12,20 @@
 #include "CGameMainLayer.h"
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
+#include "CMatchSeams.h"
 #include "CPlayerCard.h"
 #include "CReconnectLayer.h"
 #include "CYvNet.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "JQScene.h"
+#include "JQSceneTable.h"
 #include "Rand.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "stage/TimelineReader.h"
 #include "XBPushAndPurchaseManager.h"
 
 namespace {
@@ -30,6 +35,27 @@ constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 1
 
 class MatchSceneTest : public ScreenStage {
 protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        // Every sound channel on, so that a match that plays no sound is seen.
+        CGameData* data = CGameData::sharedGameData();
+        data->fx_on = data->bgm_on = data->voice_on = 1;
+        // Every sound the board asks for still goes to the product's sound wiring; the count tells that it asked.
+        CMatchSeams::Hooks& h = CMatchSeams::hooks();
+        h.PlaySound = [this, play = h.PlaySound](int id, bool loop, int type) {
+            ++soundsAsked;
+            return play ? play(id, loop, type) : -1;
+        };
+        h.ReserveSound = [this, reserve = h.ReserveSound](int sink) {
+            ++soundsAsked;
+            if (reserve) reserve(sink);
+        };
+    }
+    void TearDown() override {
+        CMatchSeams::Reset();  // the counters point at this test
+        ScreenStage::TearDown();
+    }
+    int soundsAsked = 0;
     // The entrance's hand-over: both clubs' match copies in the match data, then the match scene.
     CGameMainLayer* EnterMatch(int mode = MATCH_FRIEND, long seed = 7) {
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
@@ -294,7 +320,7 @@ TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOr
     EXPECT_GT(board->m_pRecord[0]->m_nPossession + board->m_pRecord[1]->m_nPossession, 240)
         << "the simulated figures are made at once";
     ASSERT_TRUE(Tap("gp_skip"));
-    d->clearSoundLog();
+    soundsAsked = 0;
     bool cutScene = false, replay = false;
     CGameData* data = CGameData::sharedGameData();
     for (int frames = 0; frames < 200000 && !board->m_bMatchOver; ++frames) {
@@ -304,7 +330,7 @@ TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOr
         if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
     }
     ASSERT_TRUE(board->m_bMatchOver);
-    EXPECT_TRUE(d->soundLog().empty()) << d->soundLog().size() << " sound calls";
+    EXPECT_EQ(soundsAsked, 0);
     EXPECT_FALSE(cutScene);
     EXPECT_FALSE(replay);
     EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
@@ -467,6 +493,114 @@ TEST_F(MatchSceneTest, RankAndVipEmblemsMoveTheNames) {
         EXPECT_FLOAT_EQ(name->positionX(), R + c.nameShift);
         if (c.marker) markers->RemoveDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem);
     }
+}
+
+TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHandOver) {
+    ConnectAndLogin();
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    CGameData* data = CGameData::sharedGameData();
+    data->LoadXlsData();
+    SeedRand(5);
+    club->InitMyClubInfo();
+    for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+    club->MakeOppClubInfo("9002", false);
+    club->match_mode = MATCH_FRIEND;
+    data->MatchTeamInfo();
+    for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
+        data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
+    // The cut-scene files play a tenth of a second each, so the road stays short.
+    stage::TimelineLibrary::shared().setDurationOverride(0.1);
+    // The entrance's hand-over: the loading scene opens the match scene.
+    data->prev_scene = JQSCENE_ENTERANCE;
+    data->next_scene = JQSCENE_SIMUL;
+    JQScene* loading = JQSceneTable::Create(JQSCENE_LOADING);
+    ASSERT_NE(loading, nullptr);
+    g_pJqScene = loading;
+    loading->runScene();
+    loading->autorelease();
+    CGameMainLayer* hud = nullptr;
+    for (int i = 0; i < 3000 && !hud; ++i) {
+        d->frames(1);
+        if (g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_SIMUL && d->runningScene() == g_pJqScene)
+            for (stage::Node* child : g_pJqScene->children())
+                if (auto* layer = dynamic_cast<CGameMainLayer*>(child)) hud = layer;
+    }
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    EXPECT_EQ(play->m_nSpeed, 0);
+    soundsAsked = 0;
+    bool cutScene = false;
+    int worstCommentary = 0;
+    int frames = 0;
+    for (; frames < 400000 && !board->m_bMatchOver; ++frames) {
+        d->frames(1);
+        cutScene = cutScene || !play->m_pAniLayer->IsIdle();
+        worstCommentary = std::max(worstCommentary, play->CommentaryCount());
+        if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
+    }
+    stage::TimelineLibrary::shared().setDurationOverride(-1);
+    ASSERT_TRUE(board->m_bMatchOver) << frames << " frames";
+    EXPECT_TRUE(cutScene) << "shots at normal speed play their cut-scenes";
+    EXPECT_GT(play->m_pAniLayer->m_nShootRequests, 0);
+    EXPECT_GT(soundsAsked, 0);
+    EXPECT_LE(worstCommentary, CGamePlayLayer::kCommentaryLines);
+    EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
+    EXPECT_EQ(data->prev_scene, JQSCENE_SIMUL);
+    EXPECT_EQ(data->team_record[0].m_nGoal, board->m_pRecord[0]->m_nGoal);
+    EXPECT_EQ(data->team_record[1].m_nGoal, board->m_pRecord[1]->m_nGoal);
+    EXPECT_STREQ(data->my_match_team.team_name, board->m_GameTeam[0].m_Info.team_name);
+    d->settle(200);
+    ASSERT_NE(g_pJqScene, nullptr);
+    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+}
+
+TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    board->pauseSchedulerAndActions();  // no event of the match starts a banner meanwhile
+    // The kick-off's banner plays in the strip with the kicking club's emblem.
+    ASSERT_TRUE(play->IsBannerPlaying());
+    stage::Node* kickoff = play->BannerRoot(CGamePlayLayer::BANNER_KICKOFF);
+    ASSERT_NE(kickoff, nullptr);
+    EXPECT_TRUE(kickoff->isVisible());
+    EXPECT_EQ(kickoff->parent(), play->BannerStrip());
+    Screenshot("match", "kickoff_banner");
+    EXPECT_FALSE(play->PlayBanner(CGamePlayLayer::BANNER_GOAL, 5)) << "dropped while one plays";
+    EXPECT_FALSE(play->BannerRoot(CGamePlayLayer::BANNER_GOAL)->isVisible());
+    d->seconds(CGamePlayLayer::kBannerSeconds + 0.1);
+    EXPECT_FALSE(play->IsBannerPlaying());
+    EXPECT_FALSE(kickoff->isVisible());
+    EXPECT_EQ(play->BannerStrip()->childCount(), 0u);
+
+    struct Case {
+        int kind, emblem;
+    };
+    const Case cases[] = {{CGamePlayLayer::BANNER_GOAL, 12},
+                          {CGamePlayLayer::BANNER_YELLOW, 3},
+                          {CGamePlayLayer::BANNER_RED, 300}};  // the low byte of the emblem number
+    for (const Case& c : cases) {
+        const int before = play->m_nBanners;
+        ASSERT_TRUE(play->PlayBanner(c.kind, c.emblem)) << c.kind;
+        EXPECT_EQ(play->m_nBanners, before + 1);
+        EXPECT_TRUE(play->BannerRoot(c.kind)->isVisible());
+        EXPECT_EQ(play->BannerEmblem(c.kind)->frame(), c.emblem & 0xFF) << c.kind;
+        d->seconds(CGamePlayLayer::kBannerSeconds + 0.1);
+        EXPECT_FALSE(play->IsBannerPlaying()) << c.kind;
+    }
+    // A goal panel over the pitch.
+    CResultLayer* overlay = play->m_pResultLayer;
+    tagTeamInfo& own = board->m_GameTeam[0].m_Info;
+    overlay->ShowGoalPanel(&own, &own.squad[9], 3, &CGameData::sharedGameData()->player_record[0][9]);
+    EXPECT_TRUE(overlay->IsGoalPanelShown());
+    Screenshot("match", "goal_panel");
+    board->resumeSchedulerAndActions();
 }
 
 }  // namespace
