@@ -1,14 +1,17 @@
 // The engine's renderer entry points called by the Java shell on its render thread: one frame per call of
-// nativeRender with the real elapsed time, touches in device pixels, the back key, pause and resume. The
+// nativeRender with the real elapsed time, touches in device pixels, the back key, text typed on the keyboard,
+// pause and resume. The
 // native initialiser of the same class belongs to the application (it creates it).
 
 #include <jni.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "stage/App.h"
 #include "stage/Engine.h"
+#include "stage/Ime.h"
 #include "stage/Keypad.h"
 #include "stage/TouchRouter.h"
 #include "stage/View.h"
@@ -65,6 +68,16 @@ JNIEXPORT jboolean JNICALL Java_org_stage_lib_StageRenderer_nativeTouchesCancel(
 JNIEXPORT jboolean JNICALL Java_org_stage_lib_StageRenderer_nativeKeyDown(JNIEnv*, jclass, jint keyCode) {
     if (keyCode != kKeycodeBack) return JNI_FALSE;
     return stage::Keypad::shared().backPressed() ? JNI_TRUE : JNI_FALSE;
+}
+
+// Text the keyboard typed, for the text field that holds it; false when none does.
+JNIEXPORT jboolean JNICALL Java_org_stage_lib_StageRenderer_nativeInsertText(JNIEnv* env, jclass, jstring text) {
+    if (!text) return JNI_FALSE;
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) return JNI_FALSE;
+    const std::string typed(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return stage::Ime::shared().insertText(typed) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeOnPause(JNIEnv*, jclass) {

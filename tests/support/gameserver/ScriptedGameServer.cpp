@@ -144,6 +144,12 @@ void ScriptedGameServer::standing(uint16_t requestId, uint16_t replyId, int8_t r
     m_standing[requestId] = MakeReply(replyId, result, body);
 }
 
+void ScriptedGameServer::standingAfter(uint16_t triggerId, uint16_t requestId, uint16_t replyId, int8_t result,
+                                       const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_after.push_back({triggerId, requestId, MakeReply(replyId, result, body)});
+}
+
 void ScriptedGameServer::dropNextConnections(int n) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_drop = n;
@@ -278,6 +284,14 @@ void ScriptedGameServer::serve(int fd) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.push_back(f);
+            for (auto it = m_after.begin(); it != m_after.end();) {
+                if (it->trigger != f.id) {
+                    ++it;
+                    continue;
+                }
+                m_standing[it->request] = it->reply;
+                it = m_after.erase(it);
+            }
             if (!m_steps.empty() && m_steps.front().m_id == f.id) {
                 step = m_steps.front();
                 m_steps.pop_front();

@@ -115,6 +115,10 @@ public:
     Step& expect(uint16_t requestId);
     // Answers every request of this id that the script does not expect with a reply frame.
     void standing(uint16_t requestId, uint16_t replyId, int8_t result, const std::string& body = std::string());
+    // From the first request of `triggerId` on (that request included), the standing answer of `requestId` is this
+    // one: a server whose records change once something was created.
+    void standingAfter(uint16_t triggerId, uint16_t requestId, uint16_t replyId, int8_t result,
+                       const std::string& body = std::string());
     // Closes the connection as soon as it is accepted, before reading anything (count of connections to refuse).
     void dropNextConnections(int n);
 
@@ -152,6 +156,12 @@ private:
     int m_connections = 0;
     int m_hangups = 0;
     int m_drop = 0;
+    struct Change {
+        uint16_t trigger;
+        uint16_t request;
+        std::string reply;
+    };
+    std::vector<Change> m_after;  // standing answers that change once their trigger arrives
 };
 
 }  // namespace gameserver

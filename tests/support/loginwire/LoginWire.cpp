@@ -217,6 +217,27 @@ void ScriptRoad(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
     }
 }
 
+void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount& account) {
+    std::vector<uint16_t> ids = NormalRoad(true);
+    for (uint16_t extra : {kRegUser, kSetPush, kRecommendName, kCreateTeam, kCreatePlayer, kUpdatePosition,
+                           kUpdateFormation, kUpdateBoost, kUpdateKick, kUpdateStrategy})
+        ids.push_back(extra);
+    for (uint16_t id : ids) {
+        uint16_t reply = 0;
+        int8_t result = 0;
+        std::string body;
+        if (ReplyTo(id, account, reply, result, body)) server.standing(id, reply, result, body);
+    }
+    if (!account.has_club) {
+        tagLoginAccount created = account;
+        created.has_club = true;
+        server.standingAfter(kCreateTeam, kInfoTeam, kInfoTeam + 1, 0, ClubRecord(created.club));
+        server.standing(kInfoPlayer, kInfoPlayer + 1, kNothingStored);
+        server.standingAfter(kCreatePlayer, kInfoPlayer, kInfoPlayer + 1, 0, Page(created.cards));
+    }
+    StandingPing(server);
+}
+
 void StandingPing(gameserver::ScriptedGameServer& server) {
     server.standing(kPing, kPing + 1, 0);
 }

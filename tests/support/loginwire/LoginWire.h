@@ -51,6 +51,11 @@ bool ReplyTo(uint16_t requestId, const tagLoginAccount& account, uint16_t& reply
 void ScriptRoad(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
                 const std::vector<uint16_t>& requests);
 
+// Answers every request of the login chain and of club creation by its id, in any order (the local game peer's
+// way). An account without a club answers the club and the player list with -3 until the club (514) and the
+// players (518) have been created.
+void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount& account);
+
 // The keep-alive answer of every connection.
 void StandingPing(gameserver::ScriptedGameServer& server);
 

@@ -1,8 +1,10 @@
-// game-peer: the local game server of scripts/run. It answers every request of the login chain by its id with the
-// sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no notices), in any order,
-// and the keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its
-// id only (bodies carry tokens), and stops when its standing input closes or on SIGINT / SIGTERM.
-//   game-peer [--no-club]     --no-club: the account has no club yet (the club request answers -3)
+// game-peer: the local game server of scripts/run. It answers every request of the login chain and of club creation
+// by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
+// notices), in any order, and the keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line
+// per request with its id only (bodies carry tokens), and stops when its standing input closes or on SIGINT /
+// SIGTERM.
+//   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
+//                             until club creation has made them)
 #include <signal.h>
 #include <unistd.h>
 
@@ -35,15 +37,7 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 
     gameserver::ScriptedGameServer server;
-    std::vector<uint16_t> ids = loginwire::NormalRoad(true);
-    for (uint16_t extra : {264, 518, 1024}) ids.push_back(extra);
-    for (uint16_t id : ids) {
-        uint16_t reply = 0;
-        int8_t result = 0;
-        std::string body;
-        if (loginwire::ReplyTo(id, account, reply, result, body)) server.standing(id, reply, result, body);
-    }
-    loginwire::StandingPing(server);
+    loginwire::ServeAccount(server, account);
     std::printf("game peer %s\n", server.address().c_str());
     std::fflush(stdout);
     signal(SIGINT, OnSignal);

@@ -36,12 +36,13 @@ public final class GameHost {
         "  --shots DIR   a numbered PNG after every scene switch and every popup that opens",
         "  --trace       print every call the core makes into Java",
         "commands on standard input (device pixels, y down):",
-        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | pause | resume | shot FILE | help | quit");
+        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | text WORD | pause | resume | shot FILE | help | quit");
     private static final String COMMANDS = String.join("\n",
         "commands (device pixels, y down):",
         "  tap X Y            a touch down and up at one point",
         "  down ID X Y, move ID X Y, up ID X Y   one finger's touch, by id",
         "  back               the back key",
+        "  text WORD          WORD typed into the text field holding the keyboard",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
         "  help               this list",
@@ -310,6 +311,11 @@ public final class GameHost {
                 case "back":
                     return () -> log("back key " + (StageRenderer.nativeKeyDown(StageRenderer.KEYCODE_BACK)
                                                     ? "delivered" : "not taken"));
+                case "text": {
+                    String word = line.substring(4).trim();
+                    if (word.isEmpty()) throw new ArrayIndexOutOfBoundsException();
+                    return () -> log("text " + word + (StageRenderer.nativeInsertText(word) ? "" : " not taken"));
+                }
                 case "pause":
                     return () -> {
                         if (paused) return;

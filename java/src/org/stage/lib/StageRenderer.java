@@ -22,6 +22,8 @@ public final class StageRenderer {
     public static native boolean nativeTouchesEnd(int id, float x, float y);
     public static native boolean nativeTouchesCancel(int id, float x, float y);
     public static native boolean nativeKeyDown(int keyCode);
+    /** Text typed on the keyboard, for the text field holding it; false when none does. */
+    public static native boolean nativeInsertText(String text);
     public static native void nativeOnPause();
     public static native void nativeOnResume();
 }

@@ -156,6 +156,7 @@ public final class JniSuite {
         check(!StageRenderer.nativeTouchesBegin(0, 540, 960), "a touch on the empty scene is not claimed");
         StageRenderer.nativeTouchesEnd(0, 540, 960);
         check(!StageRenderer.nativeKeyDown(StageRenderer.KEYCODE_BACK), "no back-key delegate yet");
+        check(!StageRenderer.nativeInsertText("abc"), "typed text without a text field is not taken");
     }
 
     // ---- the full run ----

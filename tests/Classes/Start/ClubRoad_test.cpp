@@ -1,0 +1,160 @@
+// The whole road of a new user on the test driver: zones from the local patch server, the game server answering as
+// the local game peer does for an account without a club, the title's login chain into club creation, an emblem,
+// a typed name, the creation and its data chain, the first players on the formation board and the home screen
+// through the loading scene.
+#include <filesystem>
+#include <functional>
+
+#include "CGameData.h"
+#include "CLogin.h"
+#include "CTitle.h"
+#include "CTitleScene.h"
+#include "CUISeams.h"
+#include "CYvNet.h"
+#include "ChannelManager.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "LoginWire.h"
+#include "PacketsIds.h"
+#include "PatchServer.h"
+#include "ScreenStage.h"
+#include "ZKHttpHelper.h"
+#include "stage/Dict.h"
+#include "stage/Http.h"
+#include "stage/Scene.h"
+#include "stage/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Caller : public stage::Node {
+public:
+    void ok(stage::Node*, void*) { ++oks; }
+    void err(stage::Node*, void*) { ++errs; }
+    int oks = 0, errs = 0;
+};
+
+}  // namespace
+
+class ClubRoad : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        folder = (fs::temp_directory_path() / "club-road-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            folder = (fs::temp_directory_path() / ("club-road-" + std::to_string(getpid()))).string();
+        fs::create_directories(folder + "/Resources");
+        patch = std::make_unique<PatchServer>(folder);
+        PatchServer::Zone zone;
+        zone.id = 11;
+        zone.name = "Zone One";
+        zone.state = 5;
+        zone.hot = true;
+        zone.gameServer = server->address();
+        patch->zones = {zone};
+        patch->defaultZone = "Zone One";
+    }
+    void TearDown() override {
+        ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
+        stage::Http::shared().waitIdle(5);
+        while (stage::Http::shared().pump()) {
+        }
+        ScreenStage::TearDown();
+        patch.reset();
+        CUISeams::Reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 4000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            d->waitWorkers(2);
+            d->frames(1);
+        }
+        return done();
+    }
+    int Running() const {
+        auto* scene = dynamic_cast<JQScene*>(d->runningScene());
+        return scene && !d->isTransition() ? scene->GetSceneState() : -1;
+    }
+    CLogin* Login() const {
+        stage::Scene* running = d->runningScene();
+        return running && running->childCount() > 0 ? dynamic_cast<CLogin*>(running->childAt(0)) : nullptr;
+    }
+
+    std::string folder;
+    std::unique_ptr<PatchServer> patch;
+};
+
+TEST_F(ClubRoad, ANewUserGoesFromTheTitleThroughClubCreationToHome) {
+    tagLoginAccount account;
+    account.has_club = false;
+    loginwire::ServeAccount(*server, account);
+    ASSERT_TRUE(patch->start());
+    stage::Settings& settings = stage::Settings::shared();
+    settings.setString(ChannelManager::kListAddressKey, patch->base());
+    auto* caller = new Caller();
+    ChannelManager::sharedChannelManager()->refreshChannelList(caller, &Caller::ok, &Caller::err);
+    ASSERT_TRUE(RunUntil([&] { return caller->oks + caller->errs > 0; }));
+    ChannelManager::sharedChannelManager()->refreshChannelState(caller, &Caller::ok, &Caller::err);
+    ASSERT_TRUE(RunUntil([&] { return caller->oks + caller->errs > 1; }));
+    ASSERT_EQ(caller->oks, 2);
+    caller->release();
+    // A stored platform login (the second start of a run).
+    auto* login = new stage::Dict();
+    auto* member = new stage::Dict();
+    member->setString("member_id", "member-5");
+    member->setString("nickname", "Newcomer");
+    login->set("member", member);
+    member->release();
+    login->setString("access_token", "a|b|c|TOKEN|e");
+    auto* data = new stage::Dict();
+    data->setInt("channelId", 7);
+    data->setString("plAppId", "app9");
+    data->setString("uid", "u-5");
+    data->setString("token", "PORTAL");
+    login->set("data", data);
+    data->release();
+    CGameData::sharedGameData()->login_data = login;
+    login->release();
+    settings.setString("NickName", "Newcomer");
+    settings.setString("ChannelName", "Zone One");
+    settings.flush();
+
+    Enter(JQSCENE_TITLE);
+    ASSERT_TRUE(RunUntil([this] {
+        stage::Scene* running = d->runningScene();
+        auto* title = running ? dynamic_cast<CTitle*>(running->childByTag(CTitleScene::kLayerTag)) : nullptr;
+        return title && title->state() == CTitle::State::Settled;
+    }));
+    ASSERT_TRUE(Tap("pop_btn04"));
+    ASSERT_TRUE(RunUntil([this] { return Running() == JQSCENE_LOGIN; })) << ::testing::PrintToString(server->ids());
+
+    CLogin* screen = Login();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Tap("Button1"));  // this emblem
+    ASSERT_TRUE(RunUntil([screen] { return screen->state() == CLogin::STATE_NAMING; }));
+    EXPECT_EQ(screen->nameField()->text(), account.proposed_name);
+    ASSERT_TRUE(Tap("InputImage3"));
+    ASSERT_TRUE(d->imeInsert("Hilltop"));
+    d->imeEnter();
+    ASSERT_TRUE(Tap("Button1"));  // create
+    ASSERT_TRUE(RunUntil([screen] { return screen->step() == 3; })) << ::testing::PrintToString(server->ids());
+    ASSERT_TRUE(Tap("OK"));
+    ASSERT_TRUE(RunUntil([screen] { return screen->state() == CLogin::STATE_FIRST_PLAYERS; }));
+    ASSERT_TRUE(Tap("Button1"));  // into the game
+    ASSERT_TRUE(RunUntil([this] { return Running() == JQSCENE_HOME; })) << ::testing::PrintToString(server->ids());
+
+    const std::vector<uint16_t> ids = server->ids();
+    auto count = [&ids](uint16_t id) { return std::count(ids.begin(), ids.end(), id); };
+    EXPECT_EQ(count(API_JQ_CS_CREATE_TEAM), 1);
+    EXPECT_EQ(count(API_JQ_CS_CREATE_PLAYER), 1);
+    EXPECT_EQ(count(API_JQ_CS_INFO_MONTH_ITEM), 1);
+    for (const gameserver::Frame& f : server->frames()) {
+        if (f.id == API_JQ_CS_CREATE_TEAM) {
+            EXPECT_EQ(f.body.substr(0, 8), std::string("Hilltop\0", 8));
+        }
+    }
+    EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_LOGIN);
+}
