@@ -25,6 +25,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PatchServer.h"
+#include "R2X.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
@@ -94,7 +95,6 @@ public:
     void SetUp() override {
         ScreenStage::SetUp();
         CUISeams::Hooks& h = CUISeams::hooks();
-        h.ChatLogin = [this] { log.push_back("chat login"); };
         h.ResetTutorial = [this] { log.push_back("tutorial reset"); };
         h.ResetTutorialLevel0 = [this] { log.push_back("tutorial level 0"); };
         h.ResetUserSetting = [this](bool disconnect) { log.push_back(disconnect ? "reset+disconnect" : "reset"); };
@@ -566,7 +566,8 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
         if (id != API_JQ_CS_PING) sent.push_back(id);
     EXPECT_EQ(sent, road);
     EXPECT_EQ(server->stepsLeft(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"reset", "chat login"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"reset"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 1);
     EXPECT_EQ(stage::Settings::shared().getString("ChannelName"), "Zone One");
     EXPECT_FALSE(stage::Settings::shared().has("NickName_Backup"));
     CGameData* data = CGameData::sharedGameData();
@@ -605,7 +606,8 @@ TEST_F(TitleTest, NoClubEndsInClubCreationWithTheNewUserWipe) {
     ASSERT_TRUE(Tap("pop_btn04"));
     ASSERT_TRUE(UntilScene(JQSCENE_LOGIN, 4000)) << ::testing::PrintToString(server->ids());
     EXPECT_EQ(server->stepsLeft(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset"})) << "no chat login without a club";
+    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 0) << "no chat login without a club";
     EXPECT_EQ(s.getString("NickName"), "Tester");
     EXPECT_EQ(s.getString("ChannelName"), "Zone One");
     EXPECT_EQ(s.getString("productsList"), "p1,p2");
@@ -867,7 +869,7 @@ TEST_F(TitleChain, NoPlayersCreatesThemAndTheChainRunsAgainFromTheUserRecord) {
     want.push_back(API_JQ_CS_CREATE_PLAYER);
     want.insert(want.end(), rest.begin(), rest.end());
     EXPECT_EQ(Sent(), want);
-    EXPECT_EQ(log, (std::vector<std::string>{"chat login", "chat login"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 2);
 }
 
 TEST_F(TitleChain, NoSavedLineUpSavesTheDefault442BeforeThePositions) {
