@@ -7,6 +7,7 @@
 #include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
+#include "CChatRole.h"
 #include "CHomeScene.h"
 #include "CMatchSeams.h"
 #include "CMatchSoundWiring.h"
@@ -39,23 +40,19 @@
 #include "PlatformBridge.h"
 #include "PlatformGameRole.h"
 #include "PlatformSeams.h"
+#include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
 #include "stage/Engine.h"
 #include "stage/View.h"
 
 const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
-    {"CUISeams::ChatTick", "the chat library's bridge (R2X)"},
     {"CUISeams::PayRetryTries", "the purchase re-send counter (kept by the seam until the purchase road owns it)"},
-    {"CUISeams::ChatLogin", "the chat library's bridge (R2X::login)"},
     {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
     {"CUISeams::RaiseMailRefresh", "the mailbox popup (CPopupMailUI's refresh flag)"},
     {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
-    {"CUIKitSeams::ChatWindowVisible", "the chat window (R2X)"},
     {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
-    {"CUIKitSeams::EnableDisplayLayer", "the notice ticker (R2X::EnableDisplayLayer)"},
-    {"CUIKitSeams::DisableDisplayLayer", "the notice ticker (R2X::DisableDisplayLayer)"},
     {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::ShowSkillRepairPopup", "the card screens' skill popup (CPopupSkillUI)"},
@@ -267,6 +264,7 @@ private:
 void GameWiring::InstallAll() {
     CSceneFactory::Install();
     CNetScreenRole::Install(&CNetErrorPopups::shared());
+    CChatRole::Install(&R2X::m_Inst);
     static GameForPlatform gameForPlatform;
     PlatformGameRole::Install(&gameForPlatform);
     static ManagementPages managementPages;

@@ -27,6 +27,7 @@
 #include "PacketsGrowth.h"
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
+#include "R2X.h"
 #include "Rand.h"
 #include "StrengthenOutcome.h"
 #include "StrengthenRules.h"
@@ -75,7 +76,7 @@ CStengthen::~CStengthen() {
 
 void CStengthen::onEnter() {
     stage::Layer::onEnter();
-    CUIKitSeams::EnableDisplayLayer(this, 10);
+    R2X::m_Inst.EnableDisplayLayer(this, 10);
     InitGUI();
     m_bCancelPressed = false;
     setKeypadEnabled(true);
@@ -109,7 +110,7 @@ void CStengthen::onEnter() {
 void CStengthen::onExit() {
     setKeypadEnabled(false);
     setTouchEnabled(false);
-    CUIKitSeams::DisableDisplayLayer();
+    R2X::m_Inst.DisableDisplayLayer();
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();
     if (CPopupPlayerInfo::m_Inst && CPopupPlayerInfo::m_Inst->parent()) CPopupPlayerInfo::m_Inst->DisablePopup();
     if (m_pBuildResultUI) {

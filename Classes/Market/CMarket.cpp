@@ -23,6 +23,7 @@
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "PacketsIds.h"
+#include "R2X.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
@@ -85,7 +86,7 @@ CMarket::~CMarket() {
 
 void CMarket::onEnter() {
     stage::Layer::onEnter();
-    CUIKitSeams::EnableDisplayLayer(this, 10);
+    R2X::m_Inst.EnableDisplayLayer(this, 10);
     setKeypadEnabled(true);
 
     for (int& offset : m_nSavedOffset) offset = -1;
@@ -111,7 +112,7 @@ void CMarket::onEnter() {
 void CMarket::onExit() {
     stage::FileUtils::shared().removeSearchPath("Images/Flag");
     if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
-    CUIKitSeams::DisableDisplayLayer();
+    R2X::m_Inst.DisableDisplayLayer();
     for (CPlayerCard* card : m_vRowCards) card->Destroy();
     m_vRowCards.clear();
     if (m_pRegiCard) m_pRegiCard->Destroy();

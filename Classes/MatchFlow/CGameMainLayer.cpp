@@ -11,6 +11,7 @@
 #include "CResultLayer.h"
 #include "CTeamManager.h"
 #include "CUIKitSeams.h"
+#include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -62,7 +63,7 @@ stage::LevelSprite* CGameMainLayer::Sprite(const std::string& name) const {
 
 void CGameMainLayer::onEnter() {
     stage::Layer::onEnter();
-    CUIKitSeams::EnableDisplayLayer(this, kTickerZ);
+    R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
     m_bBoardHidden = true;
     m_pLoader = stage::LevelLoader::create(kLevelFile);
     m_pLoader->addObjects(this);
@@ -148,7 +149,7 @@ void CGameMainLayer::onEnter() {
 }
 
 void CGameMainLayer::onExit() {
-    CUIKitSeams::DisableDisplayLayer();
+    R2X::m_Inst.DisableDisplayLayer();
     if (m_pTeamBoard) {
         m_pTeamBoard->setPositionX(0);
         m_pTeamBoard->DisableSquadUI();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CGamePlayLayer.h"
+#include "ChatRoles.h"
 #include "stage/Layer.h"
 
 class CResultAlarmLayer;
@@ -21,8 +22,10 @@ class TextLabel;
 struct TouchRecord;
 }  // namespace stage
 
-class CGameMainLayer : public stage::Layer, public IGamePlayHud {
+class CGameMainLayer : public stage::Layer, public IGamePlayHud, public CTickerMatchHost {
 public:
+    // The notice ticker stands higher on the match screen and takes no touches there.
+    bool IsMatchLayer() const override { return true; }
     static constexpr float kBoardParkedX = 2000;
     static constexpr uint8_t kDimmedOpacity = 64;
 

@@ -20,6 +20,7 @@
 #include "JQScene.h"
 #include "NoticePictures.h"
 #include "PacketsIds.h"
+#include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ScopedDelete.h"
 #include "ZKHttpHelper.h"
@@ -122,7 +123,8 @@ void CTitle::OnNetReceive(int replyId) {
             net.Send(API_JQ_CS_INFO_TEAM);
             break;
         case API_JQ_SC_INFO_TEAM:
-            CUISeams::ChatLogin();
+            if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
+                R2X::m_Inst.login(zone->chat_host, zone->chat_port);
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;
         case API_JQ_SC_INFO_PLAYER:

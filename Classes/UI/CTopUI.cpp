@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "CChatRole.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -143,7 +144,8 @@ int CTopUI::LevelStartExp(int level) {
 bool CTopUI::IsInputLocked() const {
     const CGameData* data = CGameData::sharedGameData();
     return CUIKitSeams::ConnectLayerShowing() || m_bTouchBlock || (data && data->touch_lock) ||
-           (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) || CUIKitSeams::ChatWindowVisible();
+           (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) ||
+           (CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible());
 }
 
 void CTopUI::Pulse(stage::Node* label, const float (&scales)[4]) {

@@ -40,9 +40,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.ItemEquipRefreshItem = [] {};
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
-    h.ChatWindowVisible = [] { return false; };
-    h.EnableDisplayLayer = [](stage::Node*, int) {};
-    h.DisableDisplayLayer = [] {};
     h.EnableTutorialLayer = [](stage::Node*, int) {};
     h.BlackScreenOut = [] {};
     h.SetOpenedItem = [](int list, int index) {
@@ -187,18 +184,6 @@ void CUIKitSeams::ShopInitFirstTab(int tab) {
 
 void CUIKitSeams::EnteranceKeyBack(bool flag) {
     if (hooks().EnteranceKeyBack) hooks().EnteranceKeyBack(flag);
-}
-
-bool CUIKitSeams::ChatWindowVisible() {
-    return hooks().ChatWindowVisible ? hooks().ChatWindowVisible() : false;
-}
-
-void CUIKitSeams::EnableDisplayLayer(stage::Node* parent, int z) {
-    if (hooks().EnableDisplayLayer) hooks().EnableDisplayLayer(parent, z);
-}
-
-void CUIKitSeams::DisableDisplayLayer() {
-    if (hooks().DisableDisplayLayer) hooks().DisableDisplayLayer();
 }
 
 void CUIKitSeams::EnableTutorialLayer(stage::Node* parent, int z) {

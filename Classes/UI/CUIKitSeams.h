@@ -81,14 +81,10 @@ public:
         // --- other screens ---
         std::function<void(int)> ShopInitFirstTab;   // CShop::InitFirstTab on the open shop
         std::function<void(bool)> EnteranceKeyBack;  // CEnterance::keyBackClicked
-        std::function<bool()> ChatWindowVisible;     // R2X's chat window exists and is visible. Default false.
         // CClubInfoManager's opened item list and index, read by the pack-opening screen. Default: kept here.
         std::function<void(int, int)> SetOpenedItem;
 
         // --- notice ticker, mission toast and tutorial overlay of the card screens ---
-        // R2X::EnableDisplayLayer (parent, z) and R2X::DisableDisplayLayer. Default: nothing.
-        std::function<void(stage::Node*, int)> EnableDisplayLayer;
-        std::function<void()> DisableDisplayLayer;
         // CTutorialManagerUI::EnableTutorialLayer (parent, z) and CTutorialManagerUI::BlackScreenOut. Default: nothing.
         std::function<void(stage::Node*, int)> EnableTutorialLayer;
         std::function<void()> BlackScreenOut;
@@ -155,11 +151,8 @@ public:
 
     static void ShopInitFirstTab(int tab);
     static void EnteranceKeyBack(bool flag);
-    static bool ChatWindowVisible();
     static void SetOpenedItem(int list, int index);
 
-    static void EnableDisplayLayer(stage::Node* parent, int z);
-    static void DisableDisplayLayer();
     static void EnableTutorialLayer(stage::Node* parent, int z);
     static void BlackScreenOut();
 

@@ -7,7 +7,6 @@ int32_t g_PayRetryTries = 0;  // fast re-sends left
 
 CUISeams::Hooks MakeDefaults() {
     CUISeams::Hooks h;
-    h.ChatTick = [] {};
     h.UpdatePing = [] {};
     h.Send = [](unsigned short, bool) {};
     h.HeldRequestId = [] { return -1; };
@@ -16,7 +15,6 @@ CUISeams::Hooks MakeDefaults() {
     h.PayRetryTries = []() -> int32_t& { return g_PayRetryTries; };
     h.CheckItemResult = [] {};
     h.AppDestroy = [] {};
-    h.ChatLogin = [] {};
     h.ResetTutorial = [] {};
     h.ResetTutorialLevel0 = [] {};
     h.RaiseMailRefresh = [] {};
@@ -34,10 +32,6 @@ void CUISeams::Reset() {
     g_PayRetryTime = 0;
     g_PayRetryTries = 0;
     hooks() = MakeDefaults();
-}
-
-void CUISeams::ChatTick() {
-    if (hooks().ChatTick) hooks().ChatTick();
 }
 
 void CUISeams::UpdatePing() {
@@ -73,10 +67,6 @@ void CUISeams::CheckItemResult() {
 
 void CUISeams::AppDestroy() {
     if (hooks().AppDestroy) hooks().AppDestroy();
-}
-
-void CUISeams::ChatLogin() {
-    if (hooks().ChatLogin) hooks().ChatLogin();
 }
 
 void CUISeams::ResetTutorial() {

@@ -11,8 +11,6 @@
 class CUISeams {
 public:
     struct Hooks {
-        // R2X::on_tick: pumps the chat library once. Default: nothing.
-        std::function<void()> ChatTick;
         // CYvNet::updatePing: sends the head of the request queue and the keep-alive. Default: nothing.
         std::function<void()> UpdatePing;
         // CYvNet::Send (packet id, flag). Default: nothing.
@@ -28,8 +26,6 @@ public:
         std::function<void()> CheckItemResult;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
         std::function<void()> AppDestroy;
-        // R2X::login: logs the chat client in for the logged-in club. Default: nothing.
-        std::function<void()> ChatLogin;
         // CTutorialManagerUI::ResetTutorial: the tutorial restarts at club creation. Default: nothing.
         std::function<void()> ResetTutorial;
         // CTutorialManagerUI::ResetTutorialLevel0: the tutorial goes to its level 0. Default: nothing.
@@ -43,7 +39,6 @@ public:
     // Every hook back to its default (the seam's own values zeroed).
     static void Reset();
 
-    static void ChatTick();
     static void UpdatePing();
     static void Send(unsigned short id, bool flag);
     static int HeldRequestId();
@@ -52,7 +47,6 @@ public:
     static int32_t& PayRetryTries();
     static void CheckItemResult();
     static void AppDestroy();
-    static void ChatLogin();
     static void ResetTutorial();
     static void ResetTutorialLevel0();
     static void RaiseMailRefresh();

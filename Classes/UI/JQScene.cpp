@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "CChatRole.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "PlatformBridge.h"
@@ -129,7 +130,7 @@ void JQScene::cleanup() {
 }
 
 void JQScene::draw() {
-    CUISeams::ChatTick();
+    if (CChatRole* chat = CChatRole::Installed()) chat->OnFrame();
     stage::Layer* screen = GetScreenLayer();
     if (!screen) return;
     const int state = GetSceneState();

@@ -41,7 +41,6 @@ struct HookRow {
 
 const std::vector<HookRow>& Rows() {
     static const std::vector<HookRow> rows = {
-        HOOK(CUISeams, ChatTick),
         HOOK(CUISeams, UpdatePing),
         HOOK(CUISeams, Send),
         HOOK(CUISeams, HeldRequestId),
@@ -50,7 +49,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, PayRetryTries),
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, AppDestroy),
-        HOOK(CUISeams, ChatLogin),
         HOOK(CUISeams, ResetTutorial),
         HOOK(CUISeams, ResetTutorialLevel0),
         HOOK(CUISeams, RaiseMailRefresh),
@@ -75,10 +73,7 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, ItemEquipRefreshItem),
         HOOK(CUIKitSeams, ShopInitFirstTab),
         HOOK(CUIKitSeams, EnteranceKeyBack),
-        HOOK(CUIKitSeams, ChatWindowVisible),
         HOOK(CUIKitSeams, SetOpenedItem),
-        HOOK(CUIKitSeams, EnableDisplayLayer),
-        HOOK(CUIKitSeams, DisableDisplayLayer),
         HOOK(CUIKitSeams, EnableTutorialLayer),
         HOOK(CUIKitSeams, BlackScreenOut),
         HOOK(CUIKitSeams, ShowSkillRepairPopup),
@@ -123,8 +118,8 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 13 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 36 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 11 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 33 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");

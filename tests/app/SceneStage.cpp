@@ -33,9 +33,10 @@ SceneStage::SceneStage() {
     d = std::make_unique<stage::TestDriver>(options);
 
     GameWiring::InstallAll();
+    chatLog.log = &log;
+    CChatRole::Install(&chatLog);
     CUISeams::Reset();
     CUISeams::Hooks& h = CUISeams::hooks();
-    h.ChatTick = [this] { log.push_back("chat"); };
     h.UpdatePing = [this] { log.push_back("ping"); };
     h.Send = [this](unsigned short id, bool flag) {
         log.push_back("send:" + std::to_string(id));
@@ -85,6 +86,7 @@ SceneStage::SceneStage() {
 
 SceneStage::~SceneStage() {
     d.reset();
+    CChatRole::Install(nullptr);
     CUISeams::Reset();
 }
 

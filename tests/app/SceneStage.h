@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "CChatRole.h"
 #include "JQScene.h"
 #include "stage/Dict.h"
 #include "stage/TestDriver.h"
@@ -32,6 +33,12 @@ public:
 
     // Events since the last Clear: "chat", "ping", "send:<id>", "check", "reset:<flag>", "flurry:<name>".
     std::vector<std::string> log;
+    // The chat's per-frame pump, logged as "chat".
+    struct ChatLog : CChatRole {
+        std::vector<std::string>* log = nullptr;
+        void OnFrame() override { log->push_back("chat"); }
+        bool ChatWindowVisible() const override { return false; }
+    } chatLog;
     std::vector<std::string> flurry;
     std::vector<SentRequest> sent;
     int heldRequest = -1;

@@ -25,6 +25,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PatchServer.h"
+#include "R2X.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
@@ -95,7 +96,6 @@ public:
     void SetUp() override {
         ScreenStage::SetUp();
         CUISeams::Hooks& h = CUISeams::hooks();
-        h.ChatLogin = [this] { log.push_back("chat login"); };
         h.ResetTutorial = [this] { log.push_back("tutorial reset"); };
         h.ResetTutorialLevel0 = [this] { log.push_back("tutorial level 0"); };
         // The account reset is a notification; the home area's handler does it, the suite logs it.
@@ -576,7 +576,8 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
     EXPECT_EQ(sent, road);
     EXPECT_EQ(server->stepsLeft(), 0u);
     // The home area's reset runs first (it restarts the tutorial), then the suite's observer logs the notice.
-    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset", "reset", "chat login"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset", "reset"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 1);
     EXPECT_EQ(stage::Settings::shared().getString("ChannelName"), "Zone One");
     EXPECT_FALSE(stage::Settings::shared().has("NickName_Backup"));
     CGameData* data = CGameData::sharedGameData();
@@ -615,7 +616,8 @@ TEST_F(TitleTest, NoClubEndsInClubCreationWithTheNewUserWipe) {
     ASSERT_TRUE(Tap("pop_btn04"));
     ASSERT_TRUE(UntilScene(JQSCENE_LOGIN, 4000)) << ::testing::PrintToString(server->ids());
     EXPECT_EQ(server->stepsLeft(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset"})) << "no chat login without a club";
+    EXPECT_EQ(log, (std::vector<std::string>{"tutorial reset"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 0) << "no chat login without a club";
     EXPECT_EQ(s.getString("NickName"), "Tester");
     EXPECT_EQ(s.getString("ChannelName"), "Zone One");
     EXPECT_EQ(s.getString("productsList"), "p1,p2");
@@ -877,7 +879,7 @@ TEST_F(TitleChain, NoPlayersCreatesThemAndTheChainRunsAgainFromTheUserRecord) {
     want.push_back(API_JQ_CS_CREATE_PLAYER);
     want.insert(want.end(), rest.begin(), rest.end());
     EXPECT_EQ(Sent(), want);
-    EXPECT_EQ(log, (std::vector<std::string>{"chat login", "chat login"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 2);
 }
 
 TEST_F(TitleChain, NoSavedLineUpSavesTheDefault442BeforeThePositions) {

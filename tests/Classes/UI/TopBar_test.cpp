@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "XBPushAndPurchaseManager.h"
+#include "CChatRole.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -357,7 +358,14 @@ TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing) {
     CGameData* data = CGameData::sharedGameData();
     data->next_scene = JQSCENE_MARKET;
     bool chat = false, overlay = false;
-    CUIKitSeams::hooks().ChatWindowVisible = [&] { return chat; };
+    struct ChatWindow : CChatRole {
+        bool* shown;
+        explicit ChatWindow(bool* s) : shown(s) {}
+        void OnFrame() override {}
+        bool ChatWindowVisible() const override { return *shown; }
+    } window(&chat);
+    CChatRole* before = CChatRole::Installed();
+    CChatRole::Install(&window);
     CUIKitSeams::hooks().ConnectLayerShowing = [&] { return overlay; };
     CTopUI* bar = Attach();
     for (int lock = 0; lock < 5; ++lock) {
@@ -373,6 +381,7 @@ TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing) {
         EXPECT_EQ(Clicks(), 0);
         EXPECT_EQ(data->next_scene, JQSCENE_MARKET);
     }
+    CChatRole::Install(before);
 }
 
 TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {

@@ -1,0 +1,22 @@
+-- Sample rows of the chat: the window's texts, the refusal, and the notice texts of the ticker and the chat
+-- window with the "*" marks and "#[]" places their readers cut at.
+
+INSERT OR REPLACE INTO StringData VALUES
+  (1990000, 'Say something', 0),
+  (1990001, '[Notice] ', 0),
+  (1990002, '[World] ', 0),
+  (1990003, '[Whisper] ', 0),
+  (1990005, 'To #[]', 0),
+  (1990006, 'From #[]', 0),
+  (1990007, 'Link a card again in #[] s', 0),
+  (1990008, 'Touch a club name to whisper', 0),
+  (993009, 'The chat is not available.\nTry again later.', 0),
+  (1010016, 'Great news! *255255255#[]* raised *255255255#[]*#[] to a new potential!', 0),
+  (1010015, 'Lucky draw! *255255255#[]* opened *255000000a rare card: *#[]!', 0),
+  (2120006, '#[] tops the league this week!', 0),
+  (2120008, '#[] won the elite cup!', 0),
+  (2120010, 'Every match', 0),
+  (2120015, 'double rewards', 0),
+  (2120022, 'Event: #[] gives #[]!', 0),
+  (2120023, ' x', 0),
+  (2120030, 'Server maintenance tonight', 0);
