@@ -47,7 +47,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, HeldRequestId),
         HOOK(CUISeams, GetPayRetryTime),
         HOOK(CUISeams, SetPayRetryTime),
-        HOOK(CUISeams, PayRetryTries),
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, ResetUserSetting),
         HOOK(CUISeams, AppDestroy),
@@ -118,7 +117,7 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 14 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 13 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 36 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
