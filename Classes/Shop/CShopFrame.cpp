@@ -397,6 +397,8 @@ void CShop::onExit() {
         m_pDoubleBuyPopup = nullptr;
     }
     unscheduleAll();
+    // A crediting still due goes too: its records wait in the pay-info list for the next pay check.
+    stopAllActions();
     m_nSelectIndex = -1;
     m_bBannerShown = 0;
     if (m_pBannerBack) m_pBannerBack->setVisible(false);
