@@ -19,6 +19,7 @@
 #include "CSceneFactory.h"
 #include "CScreenSeams.h"
 #include "CSettingScene.h"
+#include "CShopScene.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
@@ -47,11 +48,9 @@
 #include "stage/View.h"
 
 const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
-    {"CUISeams::PayRetryTries", "the purchase re-send counter (kept by the seam until the purchase road owns it)"},
     {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
     {"CUISeams::RaiseMailRefresh", "the mailbox popup (CPopupMailUI's refresh flag)"},
-    {"CUIKitSeams::ShopInitFirstTab", "the shop screen (CShop)"},
     {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
     {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
@@ -152,6 +151,8 @@ void InstallUIKitSeams() {
     h.IsManagementScreen = [](stage::Node* node) { return dynamic_cast<CManagement*>(node) != nullptr; };
     // The management hub, while it exists (the widgets only ask while it is their parent).
     h.ManagementItemsAttached = [] { return CManagement::m_Inst && CManagement::m_Inst->IsItemsAttached(); };
+    // The top bar's diamond button while the shop is the current scene.
+    h.ShopInitFirstTab = [](int tab) { CShopScene::ShowFirstTab(tab); };
     h.ManagementGoNextScene = [](int value) {
         if (CManagement::m_Inst) CManagement::m_Inst->GoNextScene(value);
     };

@@ -302,6 +302,25 @@ void XBPushAndPurchaseManager::RemoveDBPurchaseData() {
     LoadPurchaseSetData();
 }
 
+void XBPushAndPurchaseManager::RemoveDBPurchaseData(int purchaseSeq) {
+    stage::Ref<stage::Dict> where = stage::Ref<stage::Dict>::adopt(new stage::Dict());
+    where->setString("DBseq", std::to_string(purchaseSeq));
+    ZKSQLiteHelper::deleteQuery(kRepositoryDb, kPurchaseTable, where.get());
+    LoadPurchaseSetData();
+}
+
+std::vector<std::pair<int, int>> XBPushAndPurchaseManager::StoredPurchases() {
+    std::vector<std::pair<int, int>> stored;
+    stage::Array* rows = ZKSQLiteHelper::selectQuery(kRepositoryDb, kPurchaseTable, nullptr);
+    if (!rows) return stored;
+    for (stage::Object* o : *rows) {
+        auto* row = dynamic_cast<stage::Dict*>(o);
+        if (!row || isStatusAnswer(row)) continue;
+        stored.emplace_back(row->getInt("ProductID"), intOf(row->getString("DBseq")));
+    }
+    return stored;
+}
+
 bool XBPushAndPurchaseManager::IsDBPurchaseData() {
     return m_pending && m_pending->count() > 0 && m_pending->getInt("ProductID") != 0 &&
            m_pending->getString("Ts") != kNoTransaction;
@@ -354,6 +373,12 @@ void XBPushAndPurchaseManager::RunRePurchaseItem() {
         this, [this](stage::Object* p) { InAppPurchaseFail(p); }, kPurchaseFail);
 }
 
+void XBPushAndPurchaseManager::EndRePurchaseItem() {
+    m_target = nullptr;
+    m_selector = nullptr;
+    stopPurchaseObservers(false);
+}
+
 void XBPushAndPurchaseManager::callBack(stage::Dict* result) {
     if (m_target && m_selector) (m_target->*m_selector)(result);
 }
@@ -382,7 +407,8 @@ void XBPushAndPurchaseManager::InAppPurchaseFail(stage::Object* payload) {
     if (payload) result->set("msg", payload);
     callBack(result.get());
     stopPurchaseObservers(true);
-    RemoveDBPurchaseData();
+    // Only the purchase watched here: other stored numbers may be paid and still waiting for their delivery.
+    if (m_pending) RemoveDBPurchaseData(intOf(m_pending->getString("DBseq")));
 }
 
 void XBPushAndPurchaseManager::InAppPurchaseTrasaction(stage::Object* payload) {

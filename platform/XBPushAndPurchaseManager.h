@@ -5,6 +5,8 @@
 // One instance for the whole run, engine thread only.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "stage/Array.h"
 #include "stage/Dict.h"
@@ -67,6 +69,10 @@ public:
     bool AddDBPurchaseData(int productId, int purchaseSeq);
     void UpdateDBPurchaseData();
     void RemoveDBPurchaseData();
+    // Deletes only the rows of that purchase number ("DBseq"), then reloads.
+    void RemoveDBPurchaseData(int purchaseSeq);
+    // Every stored pending purchase, in row order: (product "ProductID", purchase number "DBseq").
+    std::vector<std::pair<int, int>> StoredPurchases();
     // A pending purchase with a non-zero product whose transaction number has arrived.
     bool IsDBPurchaseData();
     // The same, still waiting for its transaction number.
@@ -80,6 +86,8 @@ public:
     void RunPurchaseItem(stage::Object* target, SEL_CallFuncO selector, int productId);
     // Re-arms the purchase-result observers for a pending purchase.
     void RunRePurchaseItem();
+    // Ends that watch (a new payment starts: its answers are not the restored purchase's).
+    void EndRePurchaseItem();
     void InAppPurchaseSuccess(stage::Object* payload);
     void InAppPurchaseFail(stage::Object* payload);
     void InAppPurchaseTrasaction(stage::Object* payload);

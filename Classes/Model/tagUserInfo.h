@@ -27,6 +27,7 @@ struct tagUserInfo {
     std::vector<uint32_t> buy_seq_list;  // purchase serials whose delivery is still to be confirmed
     int32_t MonthSeq = 0;                // monthly-item purchase still to be confirmed, 0 none
     int32_t result_retry_interval = 0;   // seconds between re-sends of pending purchase results
+    int32_t result_retry_count = 0;      // quick re-sends left before the interval becomes 60 s
     int32_t main_manage_seq = 0;
     int32_t main_costume_dress = 0;
     int32_t player_capacity = 0;  // how many cards the user may hold

@@ -1,4 +1,5 @@
 #include "PacketsClub.h"
+#include "PacketsPurchase.h"
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -143,6 +144,8 @@ void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm) {
             club.buy_seq_list.push_back(r.u32("Buy_nSeq"));
     }
     if (paying.v > 0 && club.MonthSeq == 0) net.pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
+    // Numbers stored on the device (a paid purchase the process did not live to see credited) stay open.
+    CPacketsPurchase::KeepStoredNumbers();
 
     club.main_manage_seq = 0;
     club.main_costume_dress = 0;

@@ -14,7 +14,12 @@
 #include "CYvNet.h"
 #include "PacketsLinks.h"
 #include "PacketsClub.h"
+#include "XBPushAndPurchaseManager.h"
+#include "ZKSQLiteHelper.h"
+#include "stage/Array.h"
 #include "stage/Clock.h"
+#include "stage/Dict.h"
+#include "stage/Log.h"
 
 namespace {
 
@@ -34,8 +39,26 @@ const tagPacketRow kPurchaseRows[] = {
 
 constexpr int kPayInfoBytes = 78;
 
+constexpr int32_t kFastRetryInterval = 10;
+constexpr int32_t kFastRetryTries = 5;
+
 int32_t NowSeconds() {
     return static_cast<int32_t>(stage::Clock::nowSeconds());
+}
+
+// The product's table row names the monthly item.
+bool IsMonthlyProduct(int productId) {
+    stage::Dict* where = stage::Dict::create();
+    where->setString("ProductID", std::to_string(productId));
+    stage::Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "ShopItem", where, "rowid", true);
+    if (!rows || rows->empty()) return false;
+    auto* row = rows->at<stage::Dict>(0);
+    return row && !row->has("query_result") && row->getInt("ItemID") == CPacketsPurchase::kMonthItemId;
+}
+
+// Stores the number before anything acts on it; false (logged by the manager) when it could not be stored.
+bool StoreNumber(int productId, int32_t number) {
+    return XBPushAndPurchaseManager::getInstance()->AddDBPurchaseData(productId, number);
 }
 
 }  // namespace
@@ -64,7 +87,14 @@ void CPacketsPurchase::API_JQ_SC_BUY_ITEM_REQUEST(CYvNet& net, CPacketReader& r,
         std::vector<uint32_t>& open = club->buy_seq_list;
         const uint32_t number = static_cast<uint32_t>(net.Buy_seq);
         // A number the server hands out twice is one purchase: kept once, it is credited once and leaves the list.
-        if (std::find(open.begin(), open.end(), number) == open.end()) open.push_back(number);
+        if (std::find(open.begin(), open.end(), number) == open.end()) {
+            open.push_back(number);
+            if (!StoreNumber(net.item_seq, net.Buy_seq)) {
+                // Unrecorded, a payment could be lost with the process: no payment starts for it.
+                net.NotifyError(replyId, -1);
+                return;
+            }
+        }
         if (open.size() == 1) net.pay_retry_time = NowSeconds();
     }
     net.NotifyReceive(replyId);
@@ -133,12 +163,10 @@ void CPacketsPurchase::API_JQ_CS_BUY_ITEM_CANCEL(CYvNet& net, CPacketWriter& w) 
 void CPacketsPurchase::API_JQ_SC_BUY_ITEM_CANCEL(CYvNet& net, CPacketReader&, int replyId) {
     if (CClubInfoManager* club = CPacketsLinks::Club()) {
         if (net.cancel_buy_seq == club->MonthSeq && club->MonthSeq != 0) {
-            club->MonthSeq = 0;
+            ForgetMonthly();
             net.month_item_check = 0;
         } else {
-            std::vector<uint32_t>& open = club->buy_seq_list;
-            auto it = std::find(open.begin(), open.end(), static_cast<uint32_t>(net.cancel_buy_seq));
-            if (it != open.end()) open.erase(it);
+            ForgetPending(static_cast<uint32_t>(net.cancel_buy_seq));
         }
     }
     net.NotifyReceive(replyId);
@@ -155,6 +183,10 @@ void CPacketsPurchase::API_JQ_SC_BUY_MONTH_ITEM_REQUEST(CYvNet& net, CPacketRead
     net.month_item_check = 2;
     if (CClubInfoManager* club = CPacketsLinks::Club()) {
         club->MonthSeq = net.month_item_seq;
+        if (!StoreNumber(net.item_seq, net.month_item_seq)) {
+            net.NotifyError(replyId, -1);
+            return;
+        }
         if (club->buy_seq_list.empty()) net.pay_retry_time = NowSeconds();
     }
     net.NotifyReceive(replyId);
@@ -181,4 +213,66 @@ void CPacketsPurchase::API_JQ_SC_GET_MONTH_ITEM(CYvNet& net, CPacketReader& r, i
     net.mission_flg = r.flag("mission_flg");
     net.month_item_ev_check = 1;
     net.NotifyReceive(replyId);
+}
+
+// Stored numbers ------------------------------------------------------------------------------------------------
+
+void CPacketsPurchase::ForgetPending(uint32_t number) {
+    if (CClubInfoManager* club = CPacketsLinks::Club()) {
+        std::vector<uint32_t>& open = club->buy_seq_list;
+        auto it = std::find(open.begin(), open.end(), number);
+        if (it != open.end()) open.erase(it);
+    }
+    XBPushAndPurchaseManager::getInstance()->RemoveDBPurchaseData(static_cast<int>(number));
+}
+
+void CPacketsPurchase::ForgetMonthly() {
+    CClubInfoManager* club = CPacketsLinks::Club();
+    if (!club || club->MonthSeq == 0) return;
+    const int number = club->MonthSeq;
+    club->MonthSeq = 0;
+    XBPushAndPurchaseManager::getInstance()->RemoveDBPurchaseData(number);
+}
+
+int CPacketsPurchase::RestoreStoredNumbers() {
+    CClubInfoManager* club = CPacketsLinks::Club();
+    if (!club) return 0;
+    int rejoined = 0;
+    for (const auto& row : XBPushAndPurchaseManager::getInstance()->StoredPurchases()) {
+        if (row.second == 0) continue;
+        if (IsMonthlyProduct(row.first)) {
+            if (club->MonthSeq == row.second) continue;
+            club->MonthSeq = row.second;
+            ++rejoined;
+            continue;
+        }
+        std::vector<uint32_t>& open = club->buy_seq_list;
+        const uint32_t number = static_cast<uint32_t>(row.second);
+        if (std::find(open.begin(), open.end(), number) != open.end()) continue;
+        open.push_back(number);
+        ++rejoined;
+    }
+    if (rejoined > 0) {
+        club->result_retry_interval = kFastRetryInterval;
+        club->result_retry_count = kFastRetryTries;
+        if (CYvNet* net = CYvNet::Peek()) net->pay_retry_time = NowSeconds();
+        stage::log("purchase: %d stored purchase number(s) pending again", rejoined);
+    }
+    return rejoined;
+}
+
+void CPacketsPurchase::KeepStoredNumbers() {
+    CClubInfoManager* club = CPacketsLinks::Club();
+    if (!club) return;
+    const int32_t month = club->MonthSeq;
+    for (const auto& row : XBPushAndPurchaseManager::getInstance()->StoredPurchases()) {
+        if (row.second == 0) continue;
+        if (IsMonthlyProduct(row.first)) {
+            if (month == 0) club->MonthSeq = row.second;
+            continue;
+        }
+        std::vector<uint32_t>& open = club->buy_seq_list;
+        const uint32_t number = static_cast<uint32_t>(row.second);
+        if (std::find(open.begin(), open.end(), number) == open.end()) open.push_back(number);
+    }
 }

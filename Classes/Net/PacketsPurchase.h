@@ -5,6 +5,10 @@
 // cancel reply forgets it. The monthly item's state (month_item_check, month_item_ev_check, month_item_seq,
 // month_limit_day) is the one the monthly-item info reply also writes (CPacketsManage). A part of the packet
 // singleton: its members are the singleton's, its rows are listed in CPacketTable.
+//
+// Open numbers are also stored, one row each in the pending purchase table of "TempReposit.sqlite", from the
+// moment the server hands them out until the number is credited or cancelled, so a paid purchase survives the
+// end of the process: at the next start the stored numbers rejoin the open list and the result report resumes.
 
 #include <cstdint>
 #include <vector>
@@ -30,6 +34,16 @@ public:
     static void API_JQ_CS_BUY_MONTH_ITEM_RESULT(CYvNet& net, CPacketWriter& w);
     static void API_JQ_SC_BUY_MONTH_ITEM_RESULT(CYvNet& net, CPacketReader& r, int replyId);
     static void API_JQ_SC_GET_MONTH_ITEM(CYvNet& net, CPacketReader& r, int replyId);
+
+    // A credited number leaves the open list (its first equal entry) and its stored row goes.
+    static void ForgetPending(uint32_t number);
+    // The monthly number is settled: cleared with its stored row.
+    static void ForgetMonthly();
+    // At start: every stored number rejoins the open list (a monthly product's as the monthly number) and the
+    // result report is armed again. Returns how many rejoined.
+    static int RestoreStoredNumbers();
+    // Appends the stored numbers the open list lacks (the user record replaces the list with the server's).
+    static void KeepStoredNumbers();
 
     // The members of these packets (part of the packet singleton).
     struct State {

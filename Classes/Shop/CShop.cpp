@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CClubInfoManager.h"
+#include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupBuyItem.h"
 #include "CPopupDoubleBuyItem.h"
@@ -201,10 +202,13 @@ void CShop::InitItemScroll() {
 
 void CShop::RefreshList(float) {
     InitItemScroll();
-    // The tab binding, the hidden VIP shop and the first tab belong to the screen's frame.
+    InitGUI();
+    EnsureVIPChild();
+    InitFirstTab(CGameData::sharedGameData()->scene_arg);
     srand48(static_cast<long>(stage::Clock::nowSeconds()));
     m_vShineList.clear();
     if (m_nCurrentTab >= 0 && m_nCurrentTab < kTabs) m_vShineList = m_vCardList[m_nCurrentTab];
+    schedule(&CShop::StartShopItemEffect, 0.2, stage::kRepeatForever, 1.0);
 }
 
 void CShop::CheckRestrictionItem() {

@@ -1,25 +1,36 @@
 #pragma once
 // The item shop: one static layer (GetInstance; m_Inst is null until the first use) that lives for the whole run
-// and sells the server's product lists in five tabs. This part of it turns the lists into five scrolling grids of
-// product cards (InitItemScroll, RefreshList) and takes a card out of its grid once its purchase limit is reached
-// (CheckRestrictionItem). The screen's frame, its tabs, its state machine and its purchases stand on these
-// members; CShopScene enters an empty screen until the frame is built.
+// and sells the server's product lists in five tabs: four grids of product cards and the VIP shop in tab 3. The
+// layout is built on the first visit and kept; every visit re-parents the layer into the new scene, asks for the
+// event and main lists and rebuilds the grids. A card opens the product popup; its Buy and Gift lead through the
+// checks to a purchase paid with diamonds or GP, a real-money purchase through the platform's store (the server
+// hands out a purchase number first) or the monthly item. Replies only record a state; CheckState acts on it in
+// the next frame. Real-money purchases are credited when the result report (the scene base's re-sends) says they
+// were delivered: formation presets first after a VIP level-up, then missions, then ShopBuyPaySuccs.
+//
+// The sources follow the screen's parts: CShop.cpp the grids, CShopFrame.cpp the layout, tabs and leaving,
+// CShopBuy.cpp the card touches, popup handlers and checks, CShopStates.cpp the state machine and the crediting.
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "CShopPresets.h"
+#include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
 #include "stage/ScrollPane.h"
+#include "stage/TimelineReader.h"
 
 namespace stage {
 class LevelLoader;
 class LevelSprite;
 class Sprite;
 class TextLabel;
-class TimelineReader;
+struct TouchRecord;
 }  // namespace stage
 
 class CPlayerCard;
@@ -28,7 +39,10 @@ class CVIPShop;
 class CClubInfoManager;
 struct tagShopItem;
 
-class CShop : public stage::Layer, public stage::ScrollPaneDelegate {
+class CShop : public stage::Layer,
+              public stage::ScrollPaneDelegate,
+              public CYkRecvTarget,
+              public stage::TimelineDelegate {
 public:
     static constexpr int kTabs = 5;
     static constexpr int kBannerCards = 5;
@@ -40,6 +54,21 @@ public:
     static constexpr stage::Point kListPos{0, 80};
     static constexpr float kHiddenX = 20000;  // where hidden list views wait
     static constexpr int kListZ = 10;
+    static constexpr int kCardsFixedNoBanner = 12;  // a tab of this many cards or fewer does not scroll
+    static constexpr int kCardsFixedBanner = 8;     // the same while the banner is shown
+    static constexpr int kMonthItemId = 100001;     // item_id of the monthly item
+    static constexpr int kFirstPurchaseItem = 10120;
+    static constexpr const char* kPurchaseSuccess = "RossaPlusPurchaseSuccess";
+    static constexpr const char* kPurchaseFail = "RossaPlusPurchaseFail";
+
+    // The hidden VIP shop child and its tab, reached through these until the VIP shop is built: make the child
+    // (the neutral one runs the pay check at once, as the child does once its list has arrived) and show it on
+    // tab 3 (`gradeChanged`: the VIP panel must be refreshed too).
+    struct VIPChildHooks {
+        std::function<CVIPShop*(CShop* shop)> create;
+        std::function<void(CVIPShop* child, bool gradeChanged)> showTab;
+    };
+    static VIPChildHooks& VIPHooks();
 
     // The shop's states (the state machine moves them; the grids only read them).
     enum State : int32_t {
@@ -67,12 +96,64 @@ public:
     CShop();
     ~CShop() override;
 
+    void onEnter() override;
+    void onExit() override;
     void draw() override;
+    void backPressed() override { keyBackClicked(); }
+    void keyBackClicked();
     void scrollViewDidScroll(stage::ScrollPane* view) override;
     void scrollViewDidZoom(stage::ScrollPane* view) override;
 
+    // CYkRecvTarget.
+    void OnNetReceive(int replyId) override;
+    void OnNetError(int cmd, int code) override;
+    // The end of the VIP level-up animation.
+    void sequenceCompleted(const std::string& name) override;
+
+    // ---- the frame ----
+    // Builds the layout once and attaches the layer to `layer` (a later visit only re-parents it).
+    void InitShopUI(stage::Layer* layer);
     // Loads "Levels/Shop.plhs" into the layer with the banner label and container, once; the grids need it.
     void LoadLayout();
+    void InitGUI();
+    void InitFirstTab(int tab);
+    void RestoreScene();
+    void RecoveryScreen(float dt);
+    void EventTabButtonDown(stage::TouchRecord* record);
+    void EventTabButtonUp(stage::TouchRecord* record);
+    void EventBottomButtonDown(stage::TouchRecord* record);
+    void EventBottomButtonUp(stage::TouchRecord* record);
+
+    // ---- buying ----
+    void EventItemCardDown(stage::TouchRecord* record);
+    void EventItemCardUp(stage::TouchRecord* record);
+    void EventBuyItemPopupUp(stage::TouchRecord* record);
+    void EventDoubleChancePopupUp(stage::TouchRecord* record);
+    void EventGiftSendPopupUp(stage::TouchRecord* record);
+    void EventNoticeCloseUp(stage::TouchRecord* record);
+    void EventPayNoticeCloseUp(stage::TouchRecord* record);
+    void InAppPurchase(stage::Object* payload);
+    void InAppPurchaseFail(stage::Object* payload);
+    void SendRefreshCoupon(float dt);
+
+    // ---- the state machine and the crediting ----
+    void CheckState(float dt);
+    void StartPayCheck();
+    void ShopBuyPaySuccs();
+    // While a purchase or mailbox request is under way (the result road then waits for the state to be idle).
+    bool PurchaseRoadBusy() const;
+    // While the result road runs (its presets, missions and crediting): purchases wait.
+    bool ResultRoadBusy() const { return m_bResultRoad; }
+
+    // Left to the banner and delivery part of the screen (declared here, their bodies there).
+    void AddItem();
+    void RealAddItem(int itemId);
+    void CheckBannerItem();
+    void ResetBannerItemCard();
+    void StartShopItemEffect(float dt);
+    void EndShopItemEffect(float dt);
+    void EventFriendGiftItemPopup(float dt);
+
     // Rebuilds the five grids from the product lists; every list view hidden off screen, current tab -1.
     void InitItemScroll();
     // The rebuild that follows the lists' arrival (a one-shot timer; the elapsed time is ignored).
@@ -117,7 +198,7 @@ public:
     int32_t m_nBannerType[kBannerCards] = {};
     int32_t m_nBannerContents = 0;
     uint8_t m_bBannerShown = 0;
-    uint8_t m_nSavedClubByte = 0;  // kept across the squad update after a VIP level-up
+    CShopPresetSetUp m_presets;  // the formation presets set up after a VIP level-up (holds the user's preset)
     stage::Node* m_pLevelUpNode = nullptr;
     stage::TimelineReader* m_pLevelUpReader = nullptr;
     int32_t m_nState = STATE_IDLE;
@@ -128,9 +209,46 @@ public:
     CPopupDoubleBuyItem* m_pDoubleBuyPopup = nullptr;       // owned, made on first need
     CVIPShop* m_pVIPShop = nullptr;                         // made when the lists arrive, released on exit
 
+    bool m_bResultRoad = false;     // the result road has started (presets, missions, crediting)
+    bool m_bPayCheckDue = false;    // a result report waits in the pay-info list for the state to be idle
+    uint8_t m_nLockBeforeRoad = 0;  // the touch lock the result road found (and gives back at its end)
+    std::string m_strLevelUpIcon;   // the picture the last VIP level-up animation showed
+
 private:
     // Takes the card of product i of the tab (reusing its loader) into the container; returns its loader.
     stage::LevelLoader* ObtainCard(int tab, int index, stage::Node* container, stage::LevelSprite*& body, bool& made);
     // The user block and the product lists of the packet layer.
     void BindLists();
+    // Frame helpers.
+    void LeaveScreen();
+    void SwitchTo(int scene);
+    void ApplyScrollRule(bool opening);
+    void EnsureVIPChild();
+    bool Blocked() const;
+    static bool OverlayShown();
+    static bool NoticeOpen();
+    static bool GiftPopupOpen();
+    bool DoubleChanceOpen() const;
+    // The selected product of the current tab, null when none.
+    tagShopItem* SelectedProduct();
+    // Buying.
+    void OpenProductPopup(stage::TouchRecord* record);
+    void TryBuy();
+    void SendShopBuy(int32_t itemSeq);
+    void SendCashBuy();
+    void SendMonthBuy();
+    void OpenDoubleChance();
+    void OpenGiftPopup(bool doubleChance);
+    void Toast(int textId);
+    void Toast(const std::string& text);
+    void BeginRequest(int state, bool withBackground);
+    // The state machine.
+    void StartPayment();
+    void DeliverShopBuy();
+    void ClaimFirstPurchase();
+    void MissionStepOrCredit();
+    void ResultReport();
+    void CreditLater();
+    void ReleaseSelection();
+    void BackToIdle();
 };

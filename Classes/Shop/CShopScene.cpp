@@ -2,6 +2,7 @@
 
 #include "CShop.h"
 #include "stage/Engine.h"
+#include "stage/Layer.h"
 #include "stage/Transition.h"
 
 void CShopScene::runScene() {
@@ -10,8 +11,15 @@ void CShopScene::runScene() {
 }
 
 void CShopScene::LoadResources() {
-    // The one shop layer moves into each new shop scene; its layout is not built here, so the screen is empty.
-    CShop* shop = CShop::GetInstance();
-    shop->removeFromParent(false);
-    addChild(shop);
+    stage::Layer* layer = stage::Layer::create();
+    addChild(layer);
+    CShop::GetInstance()->InitShopUI(layer);
+}
+
+void CShopScene::RestoreScene() {
+    CShop::GetInstance()->RestoreScene();
+}
+
+void CShopScene::ShowFirstTab(int tab) {
+    if (CShop::m_Inst) CShop::m_Inst->InitFirstTab(tab);
 }

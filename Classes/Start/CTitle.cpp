@@ -20,6 +20,7 @@
 #include "JQScene.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "PacketsPurchase.h"
 #include "PlatformBridge.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Actions.h"
@@ -148,6 +149,8 @@ void CTitle::onEnter() {
     XBPushAndPurchaseManager* shop = XBPushAndPurchaseManager::getInstance();
     shop->LoadPurchaseSetData();
     if (shop->IsDBPurchaseDataNotPPInfo()) shop->RunRePurchaseItem();
+    // Purchase numbers stored before the last end of the process are pending again and reported again.
+    CPacketsPurchase::RestoreStoredNumbers();
 
     stage::NotificationCenter& centre = stage::NotificationCenter::shared();
     centre.addObserver(

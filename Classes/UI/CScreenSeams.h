@@ -15,6 +15,11 @@ class Node;
 
 class CScreenSeams {
 public:
+    // Posted when the mail list must be rebuilt from the club's post list (the shop's mailbox refresh); the
+    // mailbox observes it.
+    static constexpr const char* kReloadMailListNotification = "ReloadMailList";
+
+public:
     struct Hooks {
         // CPopupMailUI::ReloadMailList on the mailbox that exists.
         std::function<void()> ReloadMailList;

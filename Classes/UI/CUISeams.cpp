@@ -2,8 +2,7 @@
 
 namespace {
 
-int32_t g_PayRetryTime = 0;   // seconds since 1970, 0 = never
-int32_t g_PayRetryTries = 0;  // fast re-sends left
+int32_t g_PayRetryTime = 0;  // seconds since 1970, 0 = never
 
 CUISeams::Hooks MakeDefaults() {
     CUISeams::Hooks h;
@@ -12,7 +11,6 @@ CUISeams::Hooks MakeDefaults() {
     h.HeldRequestId = [] { return -1; };
     h.GetPayRetryTime = [] { return g_PayRetryTime; };
     h.SetPayRetryTime = [](int32_t s) { g_PayRetryTime = s; };
-    h.PayRetryTries = []() -> int32_t& { return g_PayRetryTries; };
     h.CheckItemResult = [] {};
     h.AppDestroy = [] {};
     h.ResetTutorial = [] {};
@@ -30,7 +28,6 @@ CUISeams::Hooks& CUISeams::hooks() {
 
 void CUISeams::Reset() {
     g_PayRetryTime = 0;
-    g_PayRetryTries = 0;
     hooks() = MakeDefaults();
 }
 
@@ -55,10 +52,6 @@ void CUISeams::SetPayRetryTime(int32_t seconds) {
         hooks().SetPayRetryTime(seconds);
     else
         g_PayRetryTime = seconds;
-}
-
-int32_t& CUISeams::PayRetryTries() {
-    return hooks().PayRetryTries ? hooks().PayRetryTries() : g_PayRetryTries;
 }
 
 void CUISeams::CheckItemResult() {

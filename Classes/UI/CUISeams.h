@@ -20,8 +20,6 @@ public:
         // CYvNet::pay_retry_time (seconds since 1970, 0 = never). Default: a value owned by the seam.
         std::function<int32_t()> GetPayRetryTime;
         std::function<void(int32_t)> SetPayRetryTime;
-        // Purchase re-send tries left (fast re-sends 10 s apart). Default: a value owned by the seam.
-        std::function<int32_t&()> PayRetryTries;
         // CYvNet::CheckItemResult: hands delivered purchases to the receive target. Default: nothing.
         std::function<void()> CheckItemResult;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
@@ -44,7 +42,6 @@ public:
     static int HeldRequestId();
     static int32_t PayRetryTime();
     static void SetPayRetryTime(int32_t seconds);
-    static int32_t& PayRetryTries();
     static void CheckItemResult();
     static void AppDestroy();
     static void ResetTutorial();

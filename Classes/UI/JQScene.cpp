@@ -157,7 +157,7 @@ void JQScene::ResendPurchaseResults(int state) {
     if (CUISeams::HeldRequestId() != -1) return;
     if (!IsProcessItemResult()) return;
 
-    int32_t& tries = CUISeams::PayRetryTries();
+    int32_t& tries = club->result_retry_count;
     if (tries > 0) {
         club->result_retry_interval = kFastRetryInterval;
         --tries;

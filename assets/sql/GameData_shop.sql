@@ -130,3 +130,14 @@ INSERT INTO StringData VALUES
   (1300044, 'Legends Bundle', 0),
   (1300045, 'Patchy Bundle', 0),
   (1300046, 'First Purchase Gift', 0);
+
+-- Texts of the shop's purchase road: the checks, the payment notices, the failures and the gift delivery.
+INSERT INTO StringData VALUES
+  (1230008, 'You need club level #[]\nfor this product.', 1),
+  (4050005, 'This product is for clubs that bought diamonds.', 1),
+  (4030000, 'Not enough diamonds. Buy more?', 0),
+  (1230014, 'Your monthly diamonds are already running.', 1),
+  (1230015, 'Payment complete. Your purchase arrives shortly.', 0),
+  (1230016, 'Payment complete. Collect your monthly diamonds at home.', 0),
+  (4050007, 'The gift could not be sent. Please try again.', 1),
+  (6000003, '#[] received your gift (#[] pcs).', 0);

@@ -46,7 +46,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, HeldRequestId),
         HOOK(CUISeams, GetPayRetryTime),
         HOOK(CUISeams, SetPayRetryTime),
-        HOOK(CUISeams, PayRetryTries),
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, AppDestroy),
         HOOK(CUISeams, ResetTutorial),
@@ -118,7 +117,7 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 11 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 33 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");

@@ -24,7 +24,7 @@ protected:
         club->buy_seq_list = std::move(pending);
         club->MonthSeq = month;
         club->result_retry_interval = 10;
-        CUISeams::PayRetryTries() = 5;
+        CClubInfoManager::sharedClubInfoManager()->result_retry_count = 5;
         stamp = static_cast<int32_t>(stage::Clock::nowSeconds());
         CUISeams::SetPayRetryTime(stamp);
     }
@@ -50,7 +50,7 @@ TEST_F(PurchaseResendTest, FiveFastTriesThenEverySixtySeconds) {
         EXPECT_EQ(r.id, 1802);
         EXPECT_FALSE(r.flag);
     }
-    EXPECT_EQ(CUISeams::PayRetryTries(), 0);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, 0);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_interval, 60);
     EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 188);
 }
@@ -87,7 +87,7 @@ TEST_F(PurchaseResendTest, WhatIsSentAndWhere) {
         std::vector<unsigned short> ids;
         for (const SentRequest& r : s.sent) ids.push_back(r.id);
         EXPECT_EQ(ids, c.sent);
-        EXPECT_EQ(CUISeams::PayRetryTries(), c.triesLeft);
+        EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, c.triesLeft);
         if (c.triesLeft == 4)
             EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 11) << "the due check restamps the clock";
         else
@@ -118,7 +118,7 @@ TEST_F(PurchaseResendTest, HeldRequestDefersTheResend) {
     s.heldRequest = 1024;
     s.d->seconds(30);
     EXPECT_TRUE(s.sent.empty());
-    EXPECT_EQ(CUISeams::PayRetryTries(), 5);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, 5);
     s.heldRequest = -1;
     s.d->frames(1);
     EXPECT_EQ(s.sent.size(), 1u) << "due since long: goes out at the next frame";

@@ -37,7 +37,7 @@ const SceneCase kScenes[] = {
     {JQSCENE_RANKING, "CRankingScene", "CRanking", 0.5},
     {JQSCENE_MANAGEMENT, "CManagementScene", "stage::Layer", 0.5},  // the management hub is attached into it
     {JQSCENE_RESULT, "CGameResultScene", "CGameResult", 0.5},
-    {JQSCENE_SHOP, "CShopScene", "CShop", 0.5},
+    {JQSCENE_SHOP, "CShopScene", "stage::Layer", 0.5},  // the shop's one layer sits in a plain layer
     {JQSCENE_LOGIN, "CLoginScene", "CLogin", 0.5},
     {JQSCENE_CARDOPEN, "CCardOpenScene", "CCardOpen", 0.5},
     {JQSCENE_EPISODE, "CEpisodeScene", "CEpisode", 0.5},
@@ -84,6 +84,7 @@ constexpr int kBuiltScreens[] = {
     JQSCENE_PLAYERMANAGE,
     JQSCENE_RANKING,
     JQSCENE_RESULT,
+    JQSCENE_SHOP,
     JQSCENE_SIMUL,
     JQSCENE_STRENGTHEN,
     JQSCENE_TITLE,

@@ -75,29 +75,32 @@ public:
 };
 
 TEST_F(ShopListsTest, EventProductsFirstAndTheMainListsKindThreeOnTabZero) {
-    server->expect(1804).body("").reply(1805, 0,
-                                        Bytes()
-                                            .u16(3)
-                                            .raw(EventRecord(0, 180003, 2, 4))
-                                            .raw(EventRecord(3, 160007, 0, -1))
-                                            .raw(EventRecord(1, 160008, 0, 5)));
-    server->expect(1792).body("").reply(1793, 0,
-                                        Bytes()
-                                            .s32(0)
-                                            .text("", 72)
-                                            .u16(1)
-                                            .s32(160007)
-                                            .u16(2)
-                                            .raw(MainRecord(3, 150003, 3, 1999))
-                                            .raw(MainRecord(0, 150001, 1, 1000000)));
+    const std::string eventList = Bytes()
+                                      .u16(3)
+                                      .raw(EventRecord(0, 180003, 2, 4))
+                                      .raw(EventRecord(3, 160007, 0, -1))
+                                      .raw(EventRecord(1, 160008, 0, 5));
+    const std::string mainList = Bytes()
+                                     .s32(0)
+                                     .text("", 72)
+                                     .u16(1)
+                                     .s32(160007)
+                                     .u16(2)
+                                     .raw(MainRecord(3, 150003, 3, 1999))
+                                     .raw(MainRecord(0, 150001, 1, 1000000));
+    server->expect(1804).body("").reply(1805, 0, eventList);
+    server->expect(1792).body("").reply(1793, 0, mainList);
     Exchange(1804);
     Exchange(1792);
     ASSERT_EQ(recorder.received, (std::vector<int>{1805, 1793}));
 
+    // The shop asks for both lists again as it enters.
+    server->expect(1804).body("").reply(1805, 0, eventList);
+    server->expect(1792).body("").reply(1793, 0, mainList);
     CShop* shop = CShop::GetInstance();
     scene->addChild(shop, 1);
     shop->LoadLayout();
-    shop->RefreshList(0);
+    d->seconds(0.3);  // the second list goes out from the next frame; the rebuild follows 0.1 s later
     const auto& tab0 = CYvNet::getInstance()->shop_item_list[0];
     ASSERT_EQ(tab0.size(), 3u);
     EXPECT_EQ(tab0[0].item_seq, 180003);  // the event product first
@@ -115,8 +118,8 @@ TEST_F(ShopListsTest, EventProductsFirstAndTheMainListsKindThreeOnTabZero) {
     EXPECT_FALSE(shop->m_vCardList[3][0]->findSprite("Double")->isVisible());
     ASSERT_EQ(shop->m_vCardList[1].size(), 1u);
     EXPECT_EQ(d->text(shop->m_vCardList[1][0]->layer("MAIN_LAYER")->childByTag(101)),
-              "X96");                         // tag 5: 110 * 100 / 115 = 95, 95 * 15 / 100 = 14
-    EXPECT_TRUE(shop->m_vShineList.empty());  // no tab is current before the tab switch
+              "X96");                                     // tag 5: 110 * 100 / 115 = 95, 95 * 15 / 100 = 14
+    EXPECT_EQ(shop->m_vShineList, shop->m_vCardList[0]);  // the shine walks the tab shown first
 }
 
 TEST_F(ShopListsTest, TheGiftPopupListsTheFriendsOfTheFriendListReply) {

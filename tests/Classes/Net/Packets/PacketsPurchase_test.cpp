@@ -1,6 +1,7 @@
 // The real-money purchase road: the number asked before the store payment, the result request that carries every
 // open number, delivered purchases kept once, the monthly item and the cancel that never drops a paid purchase;
 // and the same road against the scripted game server with the scenes' re-send schedule.
+#include "CClubInfoManager.h"
 #include <chrono>
 
 #include "CUISeams.h"
@@ -156,6 +157,7 @@ TEST_F(PurchasePackets, RoadAgainstTheScriptedServer) {
     MC_netSetTimeoutMs(250);
     net->SetServerList(server.address().c_str(), "chat.example", "http://files.example/", -1);
     EnterScene(JQSCENE_SHOP);
+    net->cmd_queue.clear();  // the shop's own list requests: here the test speaks for the screen
     net->recv_target = &target;
     net->Connect(NET_LINK_NONE);
     d->seconds(CYkNetCore::kDispatchInterval);
@@ -181,7 +183,7 @@ TEST_F(PurchasePackets, RoadAgainstTheScriptedServer) {
     EXPECT_TRUE(net->pay_info_list.empty());
 
     // The scenes ask again: 10 s apart for the fast tries, then every 60 s.
-    CUISeams::PayRetryTries() = 1;
+    CClubInfoManager::sharedClubInfoManager()->result_retry_count = 1;
     server.expect(1802).body(Bytes().s32(1).s32(15)).reply(1803, 0, ResultBody(0, 0, 0, {PayRecord(15, 0, 1000)}));
     server.expect(1802).body(Bytes().s32(1).s32(15)).reply(1803, 0, ResultBody(0, 0, 0, {PayRecord(15, 1, 1000)}));
     server.expect(1802).body(Bytes().s32(1).s32(15)).reply(1803, 0, ResultBody(0, 0, 0, {PayRecord(15, 1, 1000)}));

@@ -36,6 +36,7 @@ public class DesktopShell extends Shell {
     private final Map<Long, String> pushes = new ConcurrentHashMap<>();  // scheduled local pushes by id
     private final SecureRandom random = new SecureRandom();
     private volatile boolean loggedIn;
+    private volatile Consumer<String> storeConfirmer;
 
     public DesktopShell(Path dataRoot, String assets, Consumer<String> log, Runnable onAppDestroy) throws IOException {
         this.dataRoot = dataRoot.toAbsolutePath();
@@ -152,16 +153,56 @@ public class DesktopShell extends Shell {
                 sdkResult("LOGIN", 100000, data);
                 return null;
             }
-            case "doPayment":
-                log.accept("SDK payment of " + a[0] + " (" + a[1] + "): the desktop has no store");
-                sdkResult("PAYMENT", 100002, "{\"productId\":\"" + a[0] + "\",\"reason\":\"no store\"}");
-                return null;
+            case "doPayment": return pay(a);
             case "doReportRoleInfo": log.accept("SDK role " + a[0] + " " + a[1] + " zone " + a[2] + " level " + a[4]); return null;
             case "doExit": sdkResult("EXIT", 100000, "{}"); return null;
             default:
                 log.accept("unanswered " + method);
                 return null;
         }
+    }
+
+    /** What the desktop store does with a payment: "pay" (the default), "decline" or "cancel" (setting game.store). */
+    public static String storeMode() {
+        String mode = System.getProperty("game.store");
+        if (mode == null || mode.isEmpty()) mode = System.getenv("GAME_STORE");
+        if ("decline".equals(mode) || "cancel".equals(mode)) return mode;
+        return "pay";
+    }
+
+    /**
+     * The store stand-in: takes the payment of product a[0] for the order text a[6] and answers as the platform
+     * SDK does, later, on a thread of its own: 100000 paid, 100002 declined, 100003 cancelled (no notification).
+     * A payment it takes is confirmed to the game's side first (the confirmer, when one is set), as a store
+     * confirms to a game server, before this call returns.
+     */
+    private Object pay(Object[] a) {
+        String product = String.valueOf(a[0]);
+        String order = a.length > 6 ? String.valueOf(a[6]) : "";
+        String mode = storeMode();
+        String data = "{\"productId\":\"" + product + "\",\"order\":\"" + order + "\"}";
+        switch (mode) {
+            case "decline":
+                log.accept("store: payment of " + product + " for order " + order + " declined");
+                sdkResult("PAYMENT", 100002, data);
+                break;
+            case "cancel":
+                log.accept("store: payment of " + product + " for order " + order + " cancelled");
+                sdkResult("PAYMENT", 100003, data);
+                break;
+            default:
+                Consumer<String> confirm = storeConfirmer;
+                if (confirm != null) confirm.accept(order);
+                log.accept("store: payment of " + product + " for order " + order + " paid");
+                sdkResult("PAYMENT", 100000, data);
+                break;
+        }
+        return null;
+    }
+
+    /** Told the order text of every payment the store takes, before the store answers. */
+    public void setStoreConfirmer(Consumer<String> confirmer) {
+        storeConfirmer = confirmer;
     }
 
     private void sdkResult(String action, int code, String data) {
