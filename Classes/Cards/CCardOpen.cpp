@@ -62,12 +62,10 @@ CCardOpen::~CCardOpen() {
 // Entering ---------------------------------------------------------------------------------------------------------
 
 bool CCardOpen::InitCardOpen(stage::Layer* layer) {
+    // Leaving the old scene first: its exit steps run on the old mode and clear it.
+    if (m_pLoader && parent()) removeFromParent(true);
     m_nMode = Data().card_open_class;
-    if (!m_pLoader) {
-        BuildCommonLayout();
-    } else if (parent()) {
-        removeFromParent(true);
-    }
+    if (!m_pLoader) BuildCommonLayout();
     if (layer) layer->addChild(this, 0, kLayerTag);
     InitScene();
     InitGUI();

@@ -150,7 +150,10 @@ bool CPopupSkillUI::ShowChangeskillPopup(stage::Node* parent, tagPlayerInfo* pla
     int items = 0;
     const int grade = player->player_card_class;
     const int tries = firstSkill ? player->first_skill_try_count : player->second_skill_try_count;
-    if (!GetSkillDataTable(grade, tries, gp, dia, items)) return false;
+    // The price table's own lookup answers an absent row with zeros: the row is looked for first.
+    if (!uikit::FirstRow("BallanceData.sqlite", "SkillData", "Count", std::to_string(tries + 1)) ||
+        !GetSkillDataTable(grade, tries, gp, dia, items))
+        return false;
     m_bFirstSkill = firstSkill;
     Attach(parent, z, busy, handler);
     LayOutButtons(true, grade, handler);

@@ -284,4 +284,25 @@ TEST_F(CardOpenRunTest, ASecondVisitBuildsNoCommonNode) {
     EXPECT_EQ(pack, CCardOpen::m_Inst);
 }
 
+TEST_F(CardOpenRunTest, TierThreeIsAnnouncedAndSkippingAppliesFromTheSecondCard) {
+    SelectRecord(0, kPackItem, 4);
+    EnterPack(2, JQSCENE_MANAGEMENT);
+    const std::string announced = Bytes().text("2/Harbour City/100104/3", 128);
+    server->expect(1834).body(OpenBody()).reply(1835, 0, OpenReply({CardRecord(81001, 100104, 5004, 3)}));
+    server->expect(36870).body(announced).reply(36871, 0);
+    for (int i = 2; i <= 4; ++i)
+        server->expect(1834).body(OpenBody()).reply(1835, 0, OpenReply({CardRecord(81000 + i, 100104, 5004, 3)}));
+    server->expect(36870).body(announced).reply(36871, 0);
+    ASSERT_TRUE(Tap("StartButton"));
+    d->seconds(1);
+    ASSERT_TRUE(Tap("SkipButton"));
+    EXPECT_TRUE(pack->m_bSkip);
+    d->seconds(12);
+    // The first card always plays (and is announced); the next two are skipped while more than one is left; the
+    // last plays again.
+    EXPECT_EQ(SentIds(), (std::vector<uint16_t>{1834, 36870, 1834, 1834, 1834, 36870}));
+    EXPECT_EQ(pack->m_nOpenedCount, 4);
+    EXPECT_EQ(Count(), 0);
+}
+
 }  // namespace
