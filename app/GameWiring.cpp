@@ -15,6 +15,7 @@
 #include "CNetErrorPopups.h"
 #include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupSkillUI.h"
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
 #include "CScreenSeams.h"
@@ -51,18 +52,8 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
     {"CUISeams::RaiseMailRefresh", "the mailbox popup (CPopupMailUI's refresh flag)"},
-    {"CUIKitSeams::SetOpenedItem", "the pack-opening screen (CCardOpen)"},
     {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
-    {"CUIKitSeams::ShowSkillRepairPopup", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::ShowChangeskillPopup", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillIsAbleButton", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillEventButtonUp", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillStartChange", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillStartSkillRepair", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillDisablePopUp", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillSlotFlag", "the card screens' skill popup (CPopupSkillUI)"},
-    {"CUIKitSeams::SkillChangeMode", "the card screens' skill popup (CPopupSkillUI)"},
     {"CScreenSeams::ReloadMailList", "the mailbox (CPopupMailUI)"},
     {"CScreenSeams::TeamInfoMakePopup", "the other-club popup (CPopupTeamInfo)"},
     {"CScreenSeams::TeamInfoSetVisible", "the other-club popup (CPopupTeamInfo)"},
@@ -173,6 +164,34 @@ void InstallUIKitSeams() {
         if (CManagement::m_Inst && CManagement::m_Inst->GetItemEquip()) CManagement::m_Inst->RefreshItemsPage();
     };
     h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
+    h.SetOpenedItem = [](int list, int index) {
+        CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(list, index);
+    };
+    // The skill popup of the card screens serves the player information popup.
+    h.ShowSkillRepairPopup = [](stage::Node* parent, bool first, stage::TouchObserverFn fn, bool busy, int z) {
+        CPopupSkillUI::GetInstance()->ShowSkillRepairPopup(parent, first, std::move(fn), busy, z);
+    };
+    h.ShowChangeskillPopup = [](stage::Node* parent, tagPlayerInfo* card, bool first, stage::TouchObserverFn fn,
+                                bool busy, int z) {
+        CPopupSkillUI::GetInstance()->ShowChangeskillPopup(parent, card, first, std::move(fn), busy, z);
+    };
+    h.SkillIsAbleButton = [](int button) {
+        return CPopupSkillUI::m_Inst && CPopupSkillUI::m_Inst->IsAbleButton(button);
+    };
+    h.SkillEventButtonUp = [](stage::TouchRecord* record) {
+        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->EventButtonUp(record);
+    };
+    h.SkillStartChange = [](int skill) {
+        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->StartChangeSkill(skill);
+    };
+    h.SkillStartSkillRepair = [] {
+        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->StartSkillRepair();
+    };
+    h.SkillDisablePopUp = [](bool busy) {
+        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->DisablePopUp(busy);
+    };
+    h.SkillSlotFlag = [] { return CPopupSkillUI::m_Inst && !CPopupSkillUI::m_Inst->m_bFirstSkill ? 0 : 1; };
+    h.SkillChangeMode = [] { return CPopupSkillUI::m_Inst && CPopupSkillUI::m_Inst->IsChangeMode(); };
     h.EnteranceKeyBack = [](bool toHome) {
         if (auto* entrance = dynamic_cast<CEnteranceScene*>(g_pJqScene)) entrance->KeyBack(toHome);
     };

@@ -1,12 +1,12 @@
 #pragma once
-// The scene of JQSCENE_CARDOPEN: holds CCardOpen, the card-pack opening screen, as child 0 and enters through a 0.5 s
-// fade.
+// The scene of JQSCENE_CARDOPEN: a plain layer as child 0 that the one pack screen (CCardOpen) attaches itself to;
+// enters through a 0.5 s split-rows transition after the shop, else a 0.5 s fade.
 
 #include "JQScene.h"
 
 class CCardOpenScene : public JQScene {
 public:
     void runScene() override;
-    // Creates the screen layer and adds it as child 0.
+    // Makes the plain layer, adds it and hands it to the pack screen.
     void LoadResources();
 };

@@ -10,5 +10,5 @@ void CChangeCardScene::runScene() {
 }
 
 void CChangeCardScene::LoadResources() {
-    addChild(CChangeCard::create());
+    addChild(CChangeCard::create(), 0, CChangeCard::kLayerTag);
 }

@@ -162,6 +162,13 @@ int CClubInfoManager::GetConditionItemIndex() const {
     return FindItem(inventory[kEtcTab], kConditionItem, false);
 }
 
+tagInvenItem* CClubInfoManager::SelectedInvenItem() {
+    if (selected_inven_list < 0 || selected_inven_list > 2 || selected_inven_index < 0) return nullptr;
+    std::vector<tagInvenItem>& list = inventory[selected_inven_list];
+    if (static_cast<std::size_t>(selected_inven_index) >= list.size()) return nullptr;
+    return &list[static_cast<std::size_t>(selected_inven_index)];
+}
+
 int CClubInfoManager::GetEtcIvenConditionItemNum() const {
     int sum = 0;
     for (const tagInvenItem& item : inventory[kEtcTab]) {

@@ -57,6 +57,13 @@ public:
     int GetSkillRestoreItemIndex(bool first) const;
     int GetChangeSkillItemIndex(bool first) const;
     int GetBlockTeamworkItemIndex() const;
+    // The inventory record the screens that enter the pack screen selected (list and index, kept as numbers so a
+    // reply that grows the list cannot leave it dangling); null when the index is -1 or outside the list.
+    tagInvenItem* SelectedInvenItem();
+    void SetSelectedInvenItem(int list, int index) {
+        selected_inven_list = list;
+        selected_inven_index = index;
+    }
 
     // Teamwork training timer on the server clock.
     void SetTeamworkInfo(int kind, int seconds);
@@ -125,6 +132,8 @@ public:
     uint8_t episode_cleared = 0;      // a stage was cleared by the last score report
 
     std::vector<tagInvenItem> inventory[3];  // by inventory tab
+    int32_t selected_inven_list = 0;         // the inventory selection: list 0..2
+    int32_t selected_inven_index = -1;       // and index in it, -1 none
 
     // Match and snapshots -------------------------------------------------------------------------------------
     int32_t match_mode = MATCH_FRIEND;                     // eMatchMode

@@ -39,7 +39,7 @@ const SceneCase kScenes[] = {
     {JQSCENE_RESULT, "CGameResultScene", "CGameResult", 0.5},
     {JQSCENE_SHOP, "CShopScene", "stage::Layer", 0.5},  // the shop's one layer sits in a plain layer
     {JQSCENE_LOGIN, "CLoginScene", "CLogin", 0.5},
-    {JQSCENE_CARDOPEN, "CCardOpenScene", "CCardOpen", 0.5},
+    {JQSCENE_CARDOPEN, "CCardOpenScene", "stage::Layer", 0.5},
     {JQSCENE_EPISODE, "CEpisodeScene", "CEpisode", 0.5},
     {JQSCENE_ENTERANCE_SQUARD, "CEnteranceSquardScene", "CEnteranceSquard", 0.5},
     {JQSCENE_MANAGER_HOME, "CManagerHomeScene", "CManagerHome", 0.5},
@@ -73,7 +73,9 @@ protected:
 // Scenes whose screens fill their layer on entering (one a line, so that screens landing together merge).
 // clang-format off
 constexpr int kBuiltScreens[] = {
+    JQSCENE_CARDOPEN,
     JQSCENE_CHALLENGE,
+    JQSCENE_CHANGECARD,
     JQSCENE_ENTERANCE,
     JQSCENE_EPISODE,
     JQSCENE_FRIEND,

@@ -39,9 +39,19 @@ public:
     void SetUp() override {
         PlayerInfoStage::SetUp();
         // The product's wiring, except that the stage's scene still plays the club management screen.
-        const auto isManagement = CUIKitSeams::hooks().IsManagementScreen;
+        // The skill popup stays the stage's stand-in with its own buttons (the real one has its suite).
+        const CUIKitSeams::Hooks stand = CUIKitSeams::hooks();
         GameWiring::InstallAll();
-        CUIKitSeams::hooks().IsManagementScreen = isManagement;
+        CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
+        h.IsManagementScreen = stand.IsManagementScreen;
+        h.ShowSkillRepairPopup = stand.ShowSkillRepairPopup;
+        h.ShowChangeskillPopup = stand.ShowChangeskillPopup;
+        h.SkillEventButtonUp = stand.SkillEventButtonUp;
+        h.SkillStartChange = stand.SkillStartChange;
+        h.SkillStartSkillRepair = stand.SkillStartSkillRepair;
+        h.SkillDisablePopUp = stand.SkillDisablePopUp;
+        h.SkillSlotFlag = stand.SkillSlotFlag;
+        h.SkillChangeMode = stand.SkillChangeMode;
         MC_netSetTimeoutMs(kTimeoutMs);
         server = std::make_unique<ScriptedGameServer>();
         net = CYvNet::getInstance();

@@ -1,0 +1,214 @@
+// The skill popup and the skill item list hosted on a layer (as the items page hosts them), against the scripted
+// game server: the pay buttons and prices, the request bytes, success and failure by code, the announcement after
+// the effect, and the player information popup's skill buttons reaching the real popup.
+
+#include <string>
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CPlayerCard.h"
+#include "CPopupChangeSkillUI.h"
+#include "CPopupGetItemUI.h"
+#include "CPopupNoticeUI.h"
+#include "CPopupPlayerInfo.h"
+#include "CPopupSkillUI.h"
+#include "CUIKitSeams.h"
+#include "CYvNet.h"
+#include "JQSceneState.h"
+#include "CardStage.h"
+#include "stage/Layer.h"
+#include "stage/LevelSprite.h"
+#include "stage/Scene.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using gameserver::Bytes;
+
+class SkillPopupTest : public CardStage {
+public:
+    void SetUp() override {
+        CardStage::SetUp();
+        host = stage::Layer::create();
+        stage::Scene* scene = stage::Scene::create();
+        scene->addChild(host);
+        d->runScene(scene);
+        d->frames(2);
+        // Cards 6 to 9: category 14, levels above 8; card 8 has no second skill; card 9 is Gold.
+        for (int i = 6; i <= 9; ++i) Card(i).player_re_level = 10;
+        Card(8).player_second_skill = -1;
+        Card(9).player_card_class = 2;
+        for (int i = 0; i < 30; ++i)
+            if (i < 6 || i > 9) Card(i).player_re_level = 3;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->inventory[2] = {{1, 306090, 2}, {2, 305090, 1}};
+        club->game_point = 3000;
+        club->Dia = 20;
+    }
+    void TearDown() override {
+        if (list) {
+            list->removeFromParent(true);
+            list->release();
+            list = nullptr;
+        }
+        CardStage::TearDown();
+    }
+    CPopupChangeSkillUI* OpenList(bool firstSkill, bool change) {
+        if (!list) {
+            list = new CPopupChangeSkillUI();
+            list->MakePopup(host, host, nullptr, firstSkill, change);
+        }
+        list->SetVisible(true, firstSkill, change);
+        return list;
+    }
+    bool TapCard(int p) {
+        CPlayerCard* view = list->Grid().ViewAt(p);
+        return view && d->tap(view->GetLHSprite("CardBody"));
+    }
+    CPopupSkillUI* Popup() { return CPopupSkillUI::m_Inst; }
+    std::string Notice() {
+        CPopupNoticeUI* n = CPopupNoticeUI::m_Inst;
+        return n && n->m_bShow && n->m_pLabel ? n->m_pLabel->string() : "";
+    }
+    // Reply 1843: skills, GP, item count, diamonds, the two change counts, the success flag.
+    std::string Changed(int first, int second, int gp, int items, int dia, int success) {
+        return Bytes().s32(first).s32(second).s32(gp).s32(items).s32(dia).s32(0).s32(1).s32(success);
+    }
+    stage::Layer* host = nullptr;
+    CPopupChangeSkillUI* list = nullptr;
+};
+
+TEST_F(SkillPopupTest, ListsTheCardsTheItemFits) {
+    OpenList(false, true);
+    EXPECT_EQ(list->m_vecCardList, (std::vector<int>{6, 7, 9}));
+    EXPECT_EQ(list->InfoLabel()->string(), "Choose a card to change its second skill.");
+    OpenList(false, false);
+    EXPECT_EQ(list->m_vecCardList, (std::vector<int>{8}));
+    Screenshot("skill_list");
+}
+
+TEST_F(SkillPopupTest, SilverChangeOffersGpAndSendsTheChange) {
+    OpenList(false, true);
+    ASSERT_TRUE(TapCard(1));  // card 7, Silver: 4000 GP at change count 0
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_EQ(Popup()->parent(), host);
+    EXPECT_TRUE(Popup()->GetLHSprite("Skill0")->isVisible());
+    EXPECT_FALSE(Popup()->GetLHSprite("Skill1")->isVisible());
+    EXPECT_TRUE(Popup()->GetLHSprite("SkillIcon1")->isVisible());
+    EXPECT_EQ(Popup()->PriceLabel(0)->string(), "4000");
+    EXPECT_FALSE(Popup()->IsAbleButton(0));  // 3000 GP held
+    EXPECT_EQ(Popup()->NameLabel()->string(), "Rocket Shot");
+    d->seconds(0.3);  // popped in
+    Screenshot("skill_popup_change");
+    // Refused before sending: not enough GP.
+    ASSERT_TRUE(d->tap("Skill0"));
+    d->seconds(0.2);
+    EXPECT_EQ(Notice(), "Not enough GP.");
+    EXPECT_EQ(Popup()->parent(), nullptr);
+    EXPECT_TRUE(SentIds().empty());
+    ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+    // With the GP: 1842 (second skill, GP), then the effect and the announcement of the new skill.
+    CClubInfoManager::sharedClubInfoManager()->game_point = 4000;
+    ASSERT_TRUE(TapCard(1));
+    EXPECT_TRUE(Popup()->IsAbleButton(0));
+    server->expect(1842).body(Bytes().s32(SerialOf(7)).s8(1).s8(0)).reply(1843, 0, Changed(1101, 1103, 0, 2, 20, 1));
+    ASSERT_TRUE(d->tap("Skill0"));
+    d->seconds(0.2);
+    EXPECT_EQ(Card(7).player_second_skill, 1103);
+    EXPECT_EQ(Popup()->m_nEffectKind, CPopupSkillUI::EFFECT_CHANGE);
+    EXPECT_EQ(Popup()->m_nNewSkill, 1103);
+    Screenshot("skill_popup_effect");
+    d->seconds(2);
+    EXPECT_EQ(Popup()->m_nEffectKind, CPopupSkillUI::EFFECT_NONE);
+    EXPECT_EQ(Popup()->parent(), nullptr);
+    EXPECT_EQ(CPopupGetItemUI::m_Inst->parent(), host);
+}
+
+TEST_F(SkillPopupTest, GoldChangeShowsItemsAndDiamondsWithTheirThresholds) {
+    OpenList(false, true);
+    ASSERT_TRUE(TapCard(2));  // card 9, Gold: 1 item or 10 diamonds
+    EXPECT_FALSE(Popup()->GetLHSprite("Skill0")->isVisible());
+    EXPECT_TRUE(Popup()->GetLHSprite("Skill1")->isVisible());
+    EXPECT_TRUE(Popup()->GetLHSprite("Skill2")->isVisible());
+    EXPECT_TRUE(Popup()->GetLHSprite("SkillIcon2")->isVisible());
+    EXPECT_EQ(Popup()->PriceLabel(1)->string(), "Second skill item\n[      1 ]");
+    EXPECT_TRUE(Popup()->IsAbleButton(1));
+    EXPECT_EQ(Popup()->PriceLabel(2)->string(), "10");
+    EXPECT_TRUE(Popup()->IsAbleButton(2));
+    // Error codes of the change: each closes the popup and names the shortage.
+    const std::pair<int, std::string> cases[] = {{-20, "Not enough GP."},
+                                                 {-21, "Not enough diamonds."},
+                                                 {-4, "You have no such item."},
+                                                 {-9, "The request failed. Please try again."}};
+    for (const auto& [code, text] : cases) {
+        if (!Popup()->parent()) {
+            ASSERT_TRUE(TapCard(2));
+        }
+        server->expect(1842).body(Bytes().s32(SerialOf(9)).s8(1).s8(2)).reply(1843, static_cast<int8_t>(code));
+        ASSERT_TRUE(d->tap("Skill2"));
+        d->seconds(0.2);
+        EXPECT_EQ(Notice(), text) << code;
+        EXPECT_EQ(Popup()->parent(), nullptr);
+        ASSERT_TRUE(d->tap(stage::TouchTarget::named("OK", CPopupNoticeUI::m_Inst)));
+    }
+}
+
+TEST_F(SkillPopupTest, RestoreSendsItsBytesAndTheCardLeavesTheList) {
+    OpenList(false, false);
+    ASSERT_TRUE(TapCard(0));  // card 8
+    EXPECT_EQ(Popup()->PriceLabel(0)->string(), "Second skill item\n[      1 ]");
+    EXPECT_FALSE(Popup()->IsChangeMode());
+    d->seconds(0.3);
+    Screenshot("skill_popup_restore");
+    server->expect(1840).body(Bytes().s32(SerialOf(8)).s8(1)).reply(1841, 0, Bytes().s32(1101).s32(1103));
+    ASSERT_TRUE(d->tap("Skill0"));
+    d->seconds(0.2);
+    EXPECT_EQ(Card(8).player_second_skill, 1103);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][1].item_count, 0);
+    EXPECT_TRUE(list->m_vecCardList.empty());
+    EXPECT_EQ(Popup()->m_nEffectKind, CPopupSkillUI::EFFECT_REPAIR);
+    d->seconds(2);
+    EXPECT_EQ(Popup()->parent(), nullptr);
+}
+
+TEST_F(SkillPopupTest, NoPriceRowShowsNothingAndAnUnknownSkillShowsItsFrame) {
+    Card(7).second_skill_try_count = 9;  // no "SkillData" row for count 10
+    CGameData::sharedGameData()->touch_lock = 0;
+    CPopupSkillUI* popup = CPopupSkillUI::GetInstance();
+    EXPECT_FALSE(popup->ShowChangeskillPopup(host, &Card(7), false, nullptr, true, 100));
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    Card(7).second_skill_try_count = 0;
+    Card(7).player_second_skill = -2;
+    EXPECT_TRUE(popup->ShowChangeskillPopup(host, &Card(7), false, nullptr, true, 100));
+    EXPECT_EQ(popup->GetLHSprite("pi_skillicon_01")->frame(), CPopupSkillUI::kUnknownIconFrame);
+    EXPECT_EQ(popup->NameLabel()->string(), "Second skill item");
+    popup->DisablePopUp(false);
+}
+
+TEST_F(SkillPopupTest, AChangeThatDidNotTakeShowsItsNotice) {
+    CClubInfoManager::sharedClubInfoManager()->game_point = 9000;
+    OpenList(false, true);
+    ASSERT_TRUE(TapCard(1));
+    server->expect(1842).body(Bytes().s32(SerialOf(7)).s8(1).s8(0)).reply(1843, 0, Changed(1101, 1102, 5000, 2, 20, 0));
+    ASSERT_TRUE(d->tap("Skill0"));
+    d->seconds(2.2);
+    EXPECT_EQ(Notice(), "The skill stayed the same.");
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->game_point, 5000);
+}
+
+TEST_F(SkillPopupTest, ThePlayerPopupsSkillButtonReachesTheRealPopup) {
+    // The skill items are offered while the popup stands on the club management screen.
+    CUIKitSeams::hooks().IsManagementScreen = [this](stage::Node* n) { return n == host; };
+    CGameData::sharedGameData()->next_scene = JQSCENE_MANAGEMENT;
+    CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
+    info->InitPopup(host, true, true, 60);
+    info->SetPopupInfo(7, nullptr);
+    ASSERT_TRUE(d->tap("UseSkillItem1"));
+    ASSERT_NE(CPopupSkillUI::m_Inst, nullptr);
+    EXPECT_NE(CPopupSkillUI::m_Inst->parent(), nullptr);
+    EXPECT_FALSE(CPopupSkillUI::m_Inst->m_bFirstSkill);
+    info->DisablePopup();
+}
+
+}  // namespace
