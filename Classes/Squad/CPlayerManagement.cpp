@@ -14,6 +14,7 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupPlayerInfo.h"
 #include "CPopupRelease.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
@@ -119,7 +120,6 @@ void CPlayerManagement::MakeRecord(CPlayerNode& node, int s) const {
 
 void CPlayerManagement::InitGUI() {
     m_pLoader = stage::LevelLoader::createFromCache(kLevelFile);
-    m_pLoader->retain();
     m_pLoader->addObjects(this);
     stage::Layer* main = m_pLoader->layer("MAIN_LAYER");
 
@@ -178,7 +178,6 @@ void CPlayerManagement::InitGUI() {
 
 stage::LevelLoader* CPlayerManagement::AddRow(int listIndex) {
     stage::LevelLoader* row = stage::LevelLoader::createFromCache(kRowFile);
-    row->retain();
     row->addObjects(m_pContainer);
     stage::Layer* layer = row->layer("MAIN_LAYER");
     layer->setContentSize({kRowWidth, kRowLayerHeight});
@@ -229,7 +228,6 @@ void CPlayerManagement::InitPlayerList() {
     // The block rows: copies of a row pinned at the top and the bottom of the list's window.
     for (bool top : {true, false}) {
         stage::LevelLoader* block = stage::LevelLoader::createFromCache(kRowFile);
-        block->retain();
         block->addObjects(this);
         stage::Layer* layer = block->layer("MAIN_LAYER");
         layer->setContentSize({kRowWidth, kRowLayerHeight});
@@ -408,7 +406,8 @@ void CPlayerManagement::SetContentForRows() {
 
 void CPlayerManagement::SetListTouchEnabled(bool on) {
     m_bListTouch = on;
-    if (m_pScrollView) m_pScrollView->setTouchEnabled(on);
+    // A list that fits its window never scrolls.
+    if (m_pScrollView) m_pScrollView->setTouchEnabled(on && m_nPlayerCount > kScrollRows);
 }
 
 bool CPlayerManagement::IsListTouchEnabled() const {
@@ -423,8 +422,6 @@ void CPlayerManagement::ReloadDate() {
     ClearSelection();
     HideBlockRows();
     m_bAnimating = false;
-    SetListTouchEnabled(true);
-    ApplyReleaseLook();
 
     const int m = static_cast<int>(m_pTeamInfo->squad.size());
     if (m < m_nPlayerCount) {
@@ -444,7 +441,6 @@ void CPlayerManagement::ReloadDate() {
         m_nPlayerCount = m;
         SetContentForRows();
         m_pScrollView->setContentOffset({0, kTopOffset - kRowHeight * static_cast<float>(m)});
-        if (m <= kScrollRows) SetListTouchEnabled(false);
     } else if (m > m_nPlayerCount) {
         // Cards appended by another road than the card opening: the missing rows come as AddPlayerNode makes them.
         while (m_nPlayerCount < m) {
@@ -459,8 +455,9 @@ void CPlayerManagement::ReloadDate() {
         }
         SetContentForRows();
         m_pScrollView->setContentOffset({0, kTopOffset - kRowHeight * static_cast<float>(m)});
-        SetListTouchEnabled(m > kScrollRows);
     }
+    SetListTouchEnabled(true);
+    ApplyReleaseLook();
     char text[32];
     std::snprintf(text, sizeof(text), "%d/%d", m_nPlayerCount, m_nPlayerMax);
     m_pCountLabel->setString(text);
@@ -555,7 +552,7 @@ void CPlayerManagement::onExit() {
     if (m_pSprites[0]) m_pSprites[0]->setTouchDisabled(true);
     const int frame = IsReleaseAvailable() ? 0 : 2;
     for (int i = 0; i < 2; ++i) uikit::SetFrameIfValid(m_pSprites[i], frame);
-    if (CYvNet::getInstance()->recv_target == this) CYvNet::getInstance()->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     stage::Layer::onExit();
 }
 
@@ -636,24 +633,9 @@ void CPlayerManagement::OnNetError(int, int) {
 }
 
 void CPlayerManagement::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseNoticeText, this,
-                                               &CPlayerManagement::EventExistPuchaseNoticePopup, true, 900, false);
+    CPurchaseArrivedNotice::Show(this, &CPlayerManagement::EventExistPuchaseNoticePopup);
 }
 
 void CPlayerManagement::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown) return;
-    stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (sprite) {
-        sprite->setFrame(0);
-        if (sprite->uniqueName() == "OK" && CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->GetLoader())
-            if (stage::LevelSprite* text = CPopupNoticeUI::m_Inst->GetLoader()->findSprite("OKText")) text->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::m_Inst->DisablePopUp(false);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = 4;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_SHOP;
-    JQScene* holder = findParent<JQScene>(this);
-    if (holder) holder->SetState(JQSCENE_LOADING);
+    CPurchaseArrivedNotice::ButtonUp(this, record, CPurchaseArrivedNotice::Sound::None);
 }

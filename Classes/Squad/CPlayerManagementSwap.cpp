@@ -1,6 +1,7 @@
 // The own-players page: selecting a row, swapping two cards, the block rows pinned at the list's edges and the
 // tutorial's two steps.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "CGameData.h"

@@ -9,6 +9,7 @@
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -126,7 +127,6 @@ bool CTraining::Blocked() const {
 
 void CTraining::InitGUI() {
     m_pLoader = stage::LevelLoader::createFromCache(kLevelFile);
-    m_pLoader->retain();
     m_pLoader->addObjects(this);
     m_pMain = m_pLoader->layer("MAIN_LAYER");
     m_pTeamworkLabel = stage::TextLabel::create("0", kBoldFont, 28);
@@ -190,7 +190,7 @@ void CTraining::onExit() {
         CTopUI::m_Inst->SetTeamwork(team.team_work, false);
         CTopUI::m_Inst->SetPower999(team.GetPower999(), false);
     }
-    if (CYvNet::getInstance()->recv_target == this) CYvNet::getInstance()->recv_target = nullptr;
+    CYvNet::ForgetRecvTarget(this);
     stage::Layer::onExit();
 }
 
@@ -512,28 +512,16 @@ void CTraining::EventNoticeCloseUp(stage::TouchRecord* record) {
 }
 
 void CTraining::OpenShop() {
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = 4;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_SHOP;
-    if (JQScene* holder = findParent<JQScene>(parent() ? parent() : this)) holder->SetState(JQSCENE_LOADING);
+    CGameData::sharedGameData()->scene_arg = CPurchaseArrivedNotice::kShopItemTab;
+    JQScene::GoThroughLoading(parent() ? parent() : this, JQSCENE_SHOP);
 }
 
 void CTraining::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kPurchaseNoticeText, this,
-                                               &CTraining::EventExistPuchaseNoticePopup, true, kNoticeZ, false);
+    CPurchaseArrivedNotice::Show(this, &CTraining::EventExistPuchaseNoticePopup);
 }
 
 void CTraining::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (OverlayShown()) return;
-    stage::LevelSprite* s = record ? record->levelSprite() : nullptr;
-    if (!s) return;
-    s->setFrame(0);
-    if (s->uniqueName() == "OK" && CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->GetLoader())
-        if (stage::LevelSprite* text = CPopupNoticeUI::m_Inst->GetLoader()->findSprite("OKText")) text->setFrame(0);
-    if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::m_Inst->DisablePopUp(false);
-    OpenShop();
+    CPurchaseArrivedNotice::ButtonUp(this, record, CPurchaseArrivedNotice::Sound::None);
 }
 
 // Replies and the recorded actions ---------------------------------------------------------------------------------

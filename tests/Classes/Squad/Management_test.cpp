@@ -462,13 +462,13 @@ TEST_F(ManagementStage, PageTablePerTab) {
     EXPECT_TRUE(Sprite("TopBlock")->isVisible());
     EXPECT_FLOAT_EQ(hub->GetItemEquip()->positionX(), 2000);
 
-    // Tab 4 shows the toggle its view flag names.
-    hub->GetStrategy()->m_bShowOwnPlayer = true;
+    // Tab 4 shows the toggle its view flag names: the page enters on its strategy view.
     Tab(4);
     EXPECT_FALSE(Sprite("TopBlock")->isVisible());
     EXPECT_TRUE(Sprite("OwnPlayer")->isVisible());
     EXPECT_FALSE(Sprite("Strategy")->isVisible());
-    EXPECT_EQ(hub->GetStrategy()->m_Calls, (std::vector<std::string>{"show", "kicker"}));
+    EXPECT_TRUE(hub->GetStrategy()->isVisible());
+    EXPECT_TRUE(hub->GetStrategy()->IsStrategyView());
     // OwnPlayer switches the view: the page hides it, the hub shows Strategy.
     Press("OwnPlayer");
     EXPECT_FALSE(Sprite("OwnPlayer")->isVisible());

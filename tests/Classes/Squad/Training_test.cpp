@@ -1,0 +1,162 @@
+// The team-work training page on the management hub against the scripted game server, on the test clock: the
+// start with its countdown, the finish-now prices, the diamonds check and the shop popup, finishing with diamonds,
+// collecting with the mission lists sent from the drawn frame, cancelling, a training finished while away, a
+// training kind the page does not know; screenshots under screenshots/squad/.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CPopupNoticeUI.h"
+#include "CTraining.h"
+#include "SquadPagesStage.h"
+#include "stage/TextLabel.h"
+
+using gameserver::Bytes;
+using squadpages::Team;
+
+class TrainingStage : public SquadPagesStage {
+public:
+    CTraining* EnterTraining() {
+        EnterHub(3);
+        return Page();
+    }
+    CTraining* Page() { return CManagement::m_Inst->GetTraining(); }
+    stage::LevelSprite* S(const std::string& name) { return Page()->Loader()->findSprite(name); }
+    void Press(const std::string& name) { Touch(S(name)); }
+    CClubInfoManager& Club() { return *CClubInfoManager::sharedClubInfoManager(); }
+};
+
+TEST_F(TrainingStage, FinishNowPriceTimeTextAndGauge) {
+    // The sample price table: 10, 20, 40, then 10 + 5 r for rows 3 to 29, and 200 for row 30.
+    struct Price {
+        int seconds;
+        int price;
+    };
+    for (const Price& p : {Price{0, 0}, Price{1, 10}, Price{60, 10}, Price{61, 20}, Price{121, 40}, Price{181, 25},
+                           Price{1800, 155}, Price{1801, 200}, Price{7200, 200}})
+        EXPECT_EQ(CTraining::FinishPrice(p.seconds), p.price) << p.seconds << " s";
+    EXPECT_EQ(CTraining::TimeText(3725), "01:02:05");
+    EXPECT_EQ(CTraining::TimeText(7200), "02:00:00");
+    EXPECT_EQ(CTraining::TimeText(0), "00:00:00");
+    EXPECT_FLOAT_EQ(CTraining::GaugeWidth(0, 150), 50);
+    EXPECT_FLOAT_EQ(CTraining::GaugeWidth(0, -100), 100) << "capped";
+    EXPECT_FLOAT_EQ(CTraining::GaugeWidth(7, 10), 0) << "a slot that does not exist";
+}
+
+TEST_F(TrainingStage, StartShowsTwoHoursAndCountsDownOnTheEngineClock) {
+    CTraining* page = EnterTraining();
+    EXPECT_EQ(page->TrainingSlot(), -1);
+    Screenshot("squad", "training_idle");
+    server->expect(1032).body(Bytes().s8(2)).reply(1033, 0);
+    Press("StartTR2");
+    Pump();
+    ExpectServerDone();
+    EXPECT_EQ(page->TrainingSlot(), 2);
+    EXPECT_EQ(page->TimeLabel(2)->string(), "02:00:00");
+    EXPECT_EQ(Club().training_kind, 2);
+    EXPECT_EQ(Club().GetTeamworkLeftTime(), 7200);
+    d->seconds(0.45);  // the icon's move, then the running display
+    EXPECT_TRUE(S("NowButton")->isVisible());
+    EXPECT_TRUE(S("ActiveBox")->isVisible());
+    EXPECT_FALSE(S("StartTR0")->isVisible());
+    EXPECT_EQ(S("StartTR2")->frame(), 2);
+    EXPECT_EQ(page->PriceLabel()->string(), "200");
+    d->seconds(0.9);
+    EXPECT_EQ(page->TimeLabel(2)->string(), "02:00:00") << "the countdown ticks once a second from the display";
+    d->seconds(0.15);
+    EXPECT_EQ(page->TimeLabel(2)->string(), "01:59:59");
+    Screenshot("squad", "training_running");
+}
+
+TEST_F(TrainingStage, ShortOfDiamondsOpensTheShopPopupAndSendsNothing) {
+    Club().SetTeamworkInfo(1, 1000);
+    Club().Dia = 10;  // 1000 s left cost row 16
+    CTraining* page = EnterTraining();
+    d->seconds(0.5);
+    ASSERT_EQ(page->TrainingSlot(), 1);
+    ASSERT_TRUE(S("NowButton")->isVisible());
+    Press("NowButton");
+    CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
+    ASSERT_TRUE(notice && notice->parent());
+    EXPECT_TRUE(notice->GetLHSprite("Button")->isVisible()) << "the go-to-shop box";
+    EXPECT_TRUE(Requests().empty());
+    Touch(notice->GetLHSprite("Button"));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
+}
+
+TEST_F(TrainingStage, FinishingWithDiamondsLeavesTheTrainingToCollect) {
+    Club().SetTeamworkInfo(0, 120);
+    Club().Dia = 500;
+    CTraining* page = EnterTraining();
+    d->seconds(0.5);
+    Press("NowButton");
+    CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
+    ASSERT_TRUE(notice && notice->parent());
+    server->expect(1034).body("").reply(1035, 0, Bytes().s32(90).s16(5).s32(460).u8(0));
+    Touch(notice->GetLHSprite("OK"));
+    Pump();
+    ExpectServerDone();
+    d->seconds(0.5);
+    EXPECT_EQ(Club().Dia, 460);
+    EXPECT_TRUE(S("CompleteBtn")->isVisible());
+    EXPECT_FALSE(S("CompleteBtn")->isTouchDisabled());
+    EXPECT_FALSE(S("NowButton")->isVisible());
+    EXPECT_EQ(page->TrainingSlot(), 0);
+    EXPECT_TRUE(Club().GetTrainingFinish()) << "finished, to be collected";
+}
+
+TEST_F(TrainingStage, ATrainingFinishedWhileAwayIsCollectedUpTo100AndTheMissionListsFollowFromTheFrame) {
+    Team().team_work = 85;
+    Club().SetTeamworkInfo(2, 0);
+    Club().training_end = 0;  // the end passed while the page was away
+    CTraining* page = EnterTraining();
+    d->frames(2);
+    ASSERT_EQ(page->TrainingSlot(), 2);
+    EXPECT_TRUE(S("CompleteBtn")->isVisible()) << "the collect button shows at once";
+    EXPECT_FALSE(S("StartTR2")->isVisible());
+    Screenshot("squad", "training_collectable");
+    server->expect(1036).body("").reply(1037, 0, Bytes().s32(100).s16(30).u8(1).u8(1));
+    server->expect(534).body("").reply(535, 0, Bytes().s32(0));
+    server->expect(562).body("").reply(563, 0, Bytes().s32(0));
+    Press("CompleteBtn");
+    Pump();
+    ExpectServerDone();
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{1036, 534, 562}));
+    EXPECT_EQ(page->TrainingSlot(), -1) << "idle again";
+    d->seconds(1.1);
+    EXPECT_EQ(page->ShownTeamwork(), 100) << "85 + 30 stops at 100";
+    EXPECT_EQ(page->TeamworkLabel()->string(), "100");
+    EXPECT_EQ(Team().team_work, 100);
+    EXPECT_FALSE(Club().training_active);
+}
+
+TEST_F(TrainingStage, TappingTheRunningSlotCancelsWithoutConfirmation) {
+    Club().SetTeamworkInfo(1, 900);
+    CTraining* page = EnterTraining();
+    d->seconds(0.5);
+    server->expect(1038).body("").reply(1039, 0);
+    Press("StartTR1");
+    Pump();
+    ExpectServerDone();
+    EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent()) << "no confirmation";
+    d->seconds(0.5);
+    EXPECT_EQ(page->TrainingSlot(), -1);
+    for (const char* name : {"StartTR0", "StartTR1", "StartTR2"}) {
+        EXPECT_TRUE(S(name)->isVisible()) << name;
+        EXPECT_EQ(S(name)->frame(), 0) << name;
+        EXPECT_FALSE(S(name)->isTouchDisabled()) << name;
+    }
+    EXPECT_EQ(page->TimeLabel(1)->string(), "30min");
+    EXPECT_FALSE(Club().training_active);
+}
+
+TEST_F(TrainingStage, AKindTheServerSentOutsideTheSlotsShowsTheIdleDisplay) {
+    Club().SetTeamworkInfo(7, 600);
+    CTraining* page = EnterTraining();
+    d->seconds(1.5);
+    EXPECT_EQ(page->TrainingSlot(), -1);
+    for (const char* name : {"StartTR0", "StartTR1", "StartTR2"}) EXPECT_TRUE(S(name)->isVisible()) << name;
+    EXPECT_FALSE(S("NowButton")->isVisible());
+}
