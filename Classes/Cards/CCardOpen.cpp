@@ -1,5 +1,7 @@
 #include "CCardOpen.h"
 
+#include "CPopupMissionNoticeUI.h"
+#include "R2X.h"
 #include "CCardOpenDefs.h"
 
 #include <algorithm>
@@ -74,15 +76,15 @@ bool CCardOpen::InitCardOpen(stage::Layer* layer) {
 
 void CCardOpen::onEnter() {
     stage::Layer::onEnter();
-    CUIKitSeams::EnableDisplayLayer(this, kTickerZ);
+    R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
     setKeypadEnabled(true);
     m_bSkip = false;
     CYvNet::getInstance()->recv_target = this;
-    CUIKitSeams::AttachMissionPopup(this, kMissionZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionZ);
 }
 
 void CCardOpen::onExit() {
-    CUIKitSeams::DisableDisplayLayer();
+    R2X::m_Inst.DisableDisplayLayer();
     setKeypadEnabled(false);
     unscheduleAll();
     ReleaseReader(m_search);

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 
+#include "CChatRole.h"
+#include "CPopupMissionNoticeUI.h"
+#include "R2X.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CEventUI.h"
@@ -146,13 +149,13 @@ void CHome::onEnter() {
         CManagement::GetInstance()->InitManagementUI(holder);
         holder->removeFromParent(true);
     }
-    CUIKitSeams::EnableDisplayLayer(this, kTickerZ);
+    R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
 
     CScreenSeams::TeamInfoMakePopup(this, [this](stage::TouchRecord* record) { EventTeamInfoPopupButtonUp(record); });
 
     CYvNet::getInstance()->recv_target = this;
     InitFreeTimer();
-    CUIKitSeams::AttachMissionPopup(this, kMissionToastZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
     CTopUI* top = CTopUI::GetInstance();
     top->InitTopUI(this, kTopBarZ);
     top->setPositionY(0);
@@ -529,7 +532,8 @@ void CHome::SetChatLabel(const std::string& line) {
         const float width = size.width >= kChatLineWidth ? kChatLineWidth : size.width;
         m_pMiniChatLabel->setTextureRect(stage::Rect(0, 0, width, size.height));
     }
-    m_pMiniChatLabel->setVisible(!CScreenSeams::ChatLayer() || !CUIKitSeams::ChatWindowVisible());
+    m_pMiniChatLabel->setVisible(!CScreenSeams::ChatLayer() ||
+                                 !(CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible()));
 }
 
 // ---- recovery pass -----------------------------------------------------------------------------------------
@@ -593,7 +597,7 @@ void CHome::onExit() {
         CTopUI::GetInstance()->SetVIPEmblem();
     }
     if (CPopupMissionUI::m_Inst) CPopupMissionUI::m_Inst->DisablePopUp(false);
-    CUIKitSeams::DisableDisplayLayer();
+    R2X::m_Inst.DisableDisplayLayer();
     CScreenSeams::ChatDisable();
 
     for (stage::TimelineReader** reader : {&m_pSearchAniReader, &m_pMainBackAniReader}) {

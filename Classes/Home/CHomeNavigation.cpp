@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
+#include "CChatRole.h"
 #include "CConnectLoadingUI.h"
 #include "CEventUI.h"
 #include "CGameData.h"
@@ -46,7 +47,7 @@ bool OverlayShown() {
 }
 
 bool ChatShown() {
-    return CScreenSeams::ChatLayer() && CUIKitSeams::ChatWindowVisible();
+    return CScreenSeams::ChatLayer() && (CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible());
 }
 
 void Click() {

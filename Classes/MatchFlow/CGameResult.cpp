@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CPopupMissionNoticeUI.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -662,7 +663,7 @@ void CGameResult::ShowEnd(float) {
         ok->runAction(stage::act::fadeIn(0.5));
     }
     if (stage::LevelSprite* text = Sprite("OKText")) text->runAction(stage::act::fadeIn(0.5));
-    CUIKitSeams::AttachMissionPopup(this, kMissionToastZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
 }
 
 void CGameResult::EndLevelUpPopUP(float) {

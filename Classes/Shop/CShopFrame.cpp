@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "CPopupMissionNoticeUI.h"
+#include "R2X.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -354,7 +356,7 @@ void CShop::onEnter() {
     m_pMaskedBackground = nullptr;
     m_bResultRoad = false;
     m_bPayCheckDue = false;
-    CUIKitSeams::AttachMissionPopup(this, kMissionZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionZ);
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
@@ -389,7 +391,7 @@ void CShop::onExit() {
             main->setVisible(false);
         }
     }
-    CUIKitSeams::DisableDisplayLayer();
+    R2X::m_Inst.DisableDisplayLayer();
     if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
     if (m_pDoubleBuyPopup) {
         m_pDoubleBuyPopup->removeFromParent(true);

@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "CClubInfoManager.h"
+#include "R2X.h"
+#include "ChannelManager.h"
 #include "CGameData.h"
 #include "CLogin.h"
 #include "CTeamManager.h"
@@ -128,7 +130,8 @@ void CLogin::OnNetReceive(int replyId) {
             m_nState = STATE_RECOMMEND_ARRIVED;
             break;
         case API_JQ_SC_INFO_TEAM:
-            CUISeams::ChatLogin();
+            if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
+                R2X::m_Inst.login(zone->chat_host, zone->chat_port);
             m_nState = STATE_LOADING_PLAYERS;
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;

@@ -4,6 +4,7 @@
 // whose sprite lies away from its parent's origin opening under the finger.
 #include <gtest/gtest.h>
 
+#include "JQSceneState.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupPlayerInfo.h"

@@ -3,6 +3,7 @@
 // replayed stage, the friend record, the rank points; the help character and its text rules.
 #include <gtest/gtest.h>
 
+#include "JQSceneState.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupLevelUpUI.h"

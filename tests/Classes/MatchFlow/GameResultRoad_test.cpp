@@ -3,6 +3,7 @@
 // and the reward count-up, and OK through the loading scene to the friends screen (sub-tab 0) or the rank league.
 #include <gtest/gtest.h>
 
+#include "stage/LevelLoader.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
 #include "CGameData.h"
@@ -53,7 +54,9 @@ public:
         ASSERT_NE(hud, nullptr);
         stage::Ref<CGameMainLayer> keepHud(hud);
         stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-        if (mode != MATCH_RANK_LEAGUE) ASSERT_TRUE(Tap("gp_skip"));
+        if (mode != MATCH_RANK_LEAGUE) {
+            ASSERT_TRUE(Tap("gp_skip"));
+        }
         CGameBoard* board = hud->GetPlayLayer()->GetBoard();
         for (int frames = 0; !board->m_bMatchOver && frames < 200000; ++frames) {
             d->frames(1);

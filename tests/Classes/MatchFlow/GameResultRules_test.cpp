@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "stage/LevelLoader.h"
+#include "JQSceneState.h"
 #include "CGameResultRules.h"
 
 namespace {

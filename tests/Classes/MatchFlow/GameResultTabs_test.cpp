@@ -3,6 +3,8 @@
 // bookings, touching the current tab, and switching the club; a screenshot of every tab for both clubs.
 #include <gtest/gtest.h>
 
+#include "stage/LevelLoader.h"
+#include "JQSceneState.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"

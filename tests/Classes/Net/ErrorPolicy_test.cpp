@@ -1,5 +1,6 @@
 // The error policy with scenes: every code to its popup (or to the screen), the popups' OK roads, the silent
 // match scene, and the same codes before any scene exists.
+#include "NetSuite.h"
 #include "NetTestStage.h"
 
 #include "CGameData.h"
@@ -75,7 +76,7 @@ protected:
 TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage) {
     for (const PolicyCase& c : kCases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
-        EnterScene(JQSCENE_SETTING);
+        EnterScene(NetSuite::kPlainScene);
         ConnectNow();
         ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
         target.events.clear();
@@ -131,7 +132,7 @@ TEST_F(ErrorPolicy, WithoutASceneEveryCodeButAWriteFailureReachesTheTarget) {
 }
 
 TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone) {
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     ConnectNow();
     net->OnError(API_JQ_SC_GET_USER_UIN, -5);
     EXPECT_EQ(target.events.back(), "error:545:-5");
@@ -150,7 +151,7 @@ TEST_F(ErrorPolicy, SessionCheckFailuresGoToTheTargetAndTheMatchIsLeftAlone) {
 }
 
 TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle) {
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     server->expect(API_JQ_CS_NOTICE).pause(std::chrono::milliseconds(600));
     ConnectNow();
     net->Send(API_JQ_CS_NOTICE);
@@ -168,7 +169,7 @@ TEST_F(ErrorPolicy, ReadTimeOutPopupLeadsThroughTheLoadingSceneToTheTitle) {
 }
 
 TEST_F(ErrorPolicy, ExitPopupEndsTheApplication) {
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     server->expect(API_JQ_CS_NOTICE).reply(API_JQ_SC_NOTICE, -47);
     ConnectNow();
     net->Send(API_JQ_CS_NOTICE);
@@ -180,7 +181,7 @@ TEST_F(ErrorPolicy, ExitPopupEndsTheApplication) {
 }
 
 TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     net->OnError(API_JQ_SC_NOTICE, -43);
     net->OnError(API_JQ_SC_NOTICE, -47);  // a pending step is not added twice; it shows the text set last
     // A scene switch in progress: the current scene is not yet the running one.
@@ -196,7 +197,7 @@ TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
 }
 
 TEST_F(ErrorPolicy, NetworkErrorFromThePlatformShowsTheExitPopup) {
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     PlatformSeams::ShowPopupNetError();
     d->seconds(0.55);
     ASSERT_TRUE(NoticeShown());

@@ -1,5 +1,6 @@
 // What the scene base, the platform layer and the data model reach through their seams, and the hand-over of
 // delivered purchases when a scene is entered.
+#include "NetSuite.h"
 #include "NetTestStage.h"
 
 #include "CClubInfoManager.h"
@@ -55,11 +56,11 @@ TEST_F(Seams, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry) {
         bool handed;
     };
     const Case cases[] = {
-        {"an open purchase, nothing delivered", {77}, {}, JQSCENE_SETTING, false},
-        {"delivered, its number already credited elsewhere", {}, {delivered}, JQSCENE_SETTING, true},
-        {"delivered and still open", {15}, {delivered}, JQSCENE_SETTING, true},
+        {"an open purchase, nothing delivered", {77}, {}, NetSuite::kPlainScene, false},
+        {"delivered, its number already credited elsewhere", {}, {delivered}, NetSuite::kPlainScene, true},
+        {"delivered and still open", {15}, {delivered}, NetSuite::kPlainScene, true},
         {"delivered, a scene that takes no purchase results", {15}, {delivered}, JQSCENE_TITLE, false},
-        {"nothing pending", {}, {}, JQSCENE_SETTING, false},
+        {"nothing pending", {}, {}, NetSuite::kPlainScene, false},
     };
     club->result_retry_interval = 60;  // no re-send falls due while a case runs
     for (const Case& c : cases) {
@@ -87,13 +88,13 @@ TEST_F(Seams, SceneChangesDoNotPostponeTheReSendsOfAnOpenPurchase) {
     club->buy_seq_list = {77};
     club->result_retry_interval = 10;
     net->pay_info_list.clear();
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     net->cmd_queue.clear();
     net->pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
     const int32_t stamped = net->pay_retry_time;
     for (int i = 0; i < 5; ++i) {
         d->seconds(4);
-        EnterScene(i % 2 ? JQSCENE_SETTING : JQSCENE_MARKET);
+        EnterScene(i % 2 ? NetSuite::kPlainScene : JQSCENE_MARKET);
     }
     int resends = 0;
     for (const tagCMDInfo& cmd : net->cmd_queue) resends += cmd.id == API_JQ_CS_BUY_ITEM_RESULT;

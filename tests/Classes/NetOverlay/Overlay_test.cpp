@@ -1,4 +1,5 @@
 // The connecting animation, the waiting proxy and the reconnect overlay, on scenes, against the scripted server.
+#include "NetSuite.h"
 #include "NetTestStage.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 using ConnectingAnimation = NetStage;
 
 TEST_F(ConnectingAnimation, ShowsMovesAndHides) {
-    EnterScene(JQSCENE_SETTING);
+    EnterScene(NetSuite::kPlainScene);
     auto* a = stage::Layer::create();
     auto* b = stage::Layer::create();
     g_pJqScene->addChild(a);
@@ -59,7 +60,7 @@ class WaitingProxy : public NetStage {
 protected:
     void SetUp() override {
         NetStage::SetUp();
-        EnterScene(JQSCENE_SETTING);  // a screen that sends nothing on entering
+        EnterScene(NetSuite::kPlainScene);  // a screen that sends nothing on entering
         screen = g_pJqScene->GetScreenLayer();
     }
     stage::Layer* screen = nullptr;
@@ -142,7 +143,7 @@ class ReconnectOverlay : public NetStage {
 protected:
     void SetUp() override {
         NetStage::SetUp();
-        EnterScene(JQSCENE_SETTING);
+        EnterScene(NetSuite::kPlainScene);
     }
     // A first exchange, after which the server resets the connection: the next write fails.
     void BreakTheConnection() {

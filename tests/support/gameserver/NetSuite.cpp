@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "JQSceneState.h"
 #include "AssetSandbox.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
@@ -16,6 +17,8 @@ stage::DriverOptions NetSuite::DriverOptions(bool layouts) {
                             std::string(GAME_SOURCE_DIR) + "/assets/layout/net_overlays.json"};
     return options;
 }
+
+const int NetSuite::kPlainScene = JQSCENE_VIP_SHOP;
 
 void NetSuite::EnterScene(stage::TestDriver& d, int sceneId) {
     JQScene* scene = JQSceneTable::Create(sceneId);

@@ -10,6 +10,9 @@
 
 class NetSuite {
 public:
+    // A scene whose screen is still empty and that takes purchase results: the connection suites' stand-in for
+    // "some screen" (one place to change when that screen is built).
+    static const int kPlainScene;
     // The sample assets as resource root; with `layouts` also the layout fixtures of the popups and overlays.
     static stage::DriverOptions DriverOptions(bool layouts);
     // Enters a scene of the id the way the scene switch does and runs frames until it runs.
