@@ -12,6 +12,7 @@
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
+#include "ChannelManager.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -21,6 +22,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
+#include "R2X.h"
 #include "ZKHttpHelper.h"
 #include "ZKMessagePack.h"
 #include "findParent.h"
@@ -128,7 +130,10 @@ void CLogin::OnNetReceive(int replyId) {
             m_nState = STATE_RECOMMEND_ARRIVED;
             break;
         case API_JQ_SC_INFO_TEAM:
-            CUISeams::ChatLogin();
+            if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
+                R2X::m_Inst.login(zone->chat_host, zone->chat_port);
+            else
+                R2X::m_Inst.login("", 0);
             m_nState = STATE_LOADING_PLAYERS;
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;

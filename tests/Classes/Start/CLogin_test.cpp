@@ -27,6 +27,7 @@
 #include "LoopbackHttp.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "R2X.h"
 #include "ScreenStage.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
@@ -66,7 +67,6 @@ class LoginStage : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
-        CUISeams::hooks().ChatLogin = [this] { log.push_back("chat login"); };
         CUIKitSeams::hooks().EnableTutorialLayer = [this](stage::Node*, int z) {
             log.push_back("tutorial " + std::to_string(z));
         };
@@ -584,7 +584,8 @@ TEST_F(LoginStage, ANewClubIsCreatedWithItsPlayersAndTheRecommenderTravelsPadded
     EXPECT_EQ(sent, want);
     EXPECT_EQ(server->stepsLeft(), 0u);
     // The chat logs in on each club record: once after the creation, once after the players.
-    EXPECT_EQ(log, (std::vector<std::string>{"tutorial 510", "tutorial 510", "chat login", "chat login"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"tutorial 510", "tutorial 510"}));
+    EXPECT_EQ(R2X::m_Inst.LoginCalls(), 2);
     // An empty recommender: flag 0xFF and 64 zero bytes.
     EXPECT_EQ(CreateBody("X", 3, "").substr(68), std::string(1, '\xFF') + std::string(64, '\0'));
 }
