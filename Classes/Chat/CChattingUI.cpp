@@ -312,7 +312,12 @@ void CChattingUI::EventChattingInputUp(stage::TouchRecord* record) {
 
 void CChattingUI::CheckKeyPadHeight(float) {
     const int h = PlatformBridge::shared() ? PlatformBridge::shared()->getKeyPadHeight() : 0;
-    if (h <= 0) return;
+    if (h <= 0) {
+        // No height (yet): the bar stays where it is, but a keyboard that never reports one must not leave the
+        // window's buttons and the send waiting for a move that never comes.
+        if (m_fKeyPadHeight == 0 && m_pMainLayer->numberOfRunningActions() == 0) m_bKeyPadMoving = false;
+        return;
+    }
     const float k = static_cast<float>(h) / 1000.0f * stage::Engine::shared().windowSize().height;
     if (k == m_fKeyPadHeight) return;
     m_bKeyPadMoving = true;

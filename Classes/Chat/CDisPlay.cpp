@@ -6,6 +6,7 @@
 #include "R2X.h"
 #include "stage/Actions.h"
 #include "stage/Engine.h"
+#include "stage/Log.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 #include "stage/Touch.h"
@@ -125,6 +126,7 @@ void CDisPlay::MakeDisplay(const Display_Info& d) {
         w = label->contentSize().width;
     }
     m_fWidth = w;
+    stage::log("ticker: record of type %d", d.nType);
     const stage::Size window = stage::Engine::shared().windowSize();
     m_pDisplayNode->setPosition(window.width, m_fPosY);
     const stage::Point middle(window.width / 2 - w / 2, m_fPosY);

@@ -12,6 +12,7 @@
 #include "r4x/R4XNet.h"
 #include "stage/Clock.h"
 #include "stage/FileUtils.h"
+#include "stage/Log.h"
 #include "stage/ResetRegistry.h"
 
 using r4x::client::ver_01::R4XNet;
@@ -75,9 +76,11 @@ void R2X::login(const std::string& chatHost, int chatPort) {
 
 void R2X::login() {
     Prepare();
+    if (m_strChatHost.empty()) return;  // no zone chosen: no chat server to log in to
     ReadCurseTable();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     const std::string id = club ? club->my_team.chat_login_id : std::string();
+    stage::log("chat: logging in to %s:%d", m_strChatHost.c_str(), m_nChatPort);  // the id is a credential
     R4XNet::login({{m_strChatHost, m_nChatPort}}, id);
 }
 
@@ -170,6 +173,7 @@ void R2X::Append(const Msg& msg) {
 }
 
 void R2X::on_login_success() {
+    stage::log("chat: in the lobby");
     m_nLastError = 0;
 }
 
@@ -183,6 +187,7 @@ void R2X::on_logout() {
 }
 
 void R2X::on_room_enter_success() {
+    stage::log("chat: in a chat room");
     m_nLastError = 0;
     if (!m_pChattingUI) {
         m_pChattingUI = new CChattingUI();

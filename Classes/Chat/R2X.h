@@ -46,6 +46,7 @@ public:
 
     // After the team information of the game-server login: the ban words (once), the zone's chat server and the
     // club's member-info text, then the library's login. The form without arguments logs in to the last server.
+    // Without a chat host (no zone chosen) nothing starts.
     void login(const std::string& chatHost, int chatPort);
     void login();
     void on_tick();

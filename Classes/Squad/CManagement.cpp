@@ -17,6 +17,7 @@
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "JqStaticInstance.h"
+#include "R2X.h"
 #include "SquadTables.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
@@ -203,7 +204,8 @@ void CManagement::InitGUI() {
 void CManagement::onEnter() {
     stage::Layer::onEnter();
     setKeypadEnabled(true);
-    // The notice ticker and the tutorial overlay are attached here once they exist.
+    R2X::m_Inst.EnableDisplayLayer(this, 10);
+    // The tutorial overlay is attached here once it exists.
     CYvNet::getInstance()->recv_target = this;
     InitFirstTab(CGameData::sharedGameData()->scene_arg);
     HideFormationPreset();
@@ -212,6 +214,7 @@ void CManagement::onEnter() {
 void CManagement::onExit() {
     if (m_bExiting) return;  // the removal below runs the exit again
     m_bExiting = true;
+    R2X::m_Inst.DisableDisplayLayer();
     // The touch owners go free: a touch whose end never came must not leave a group dead on the next visit.
     for (int& owner : m_nTouchOwner) owner = kNoTouch;
     m_bTabPressed = false;

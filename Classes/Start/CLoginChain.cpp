@@ -5,8 +5,6 @@
 #include <ctime>
 
 #include "CClubInfoManager.h"
-#include "R2X.h"
-#include "ChannelManager.h"
 #include "CGameData.h"
 #include "CLogin.h"
 #include "CTeamManager.h"
@@ -14,6 +12,7 @@
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
+#include "ChannelManager.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -23,6 +22,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
+#include "R2X.h"
 #include "ZKHttpHelper.h"
 #include "ZKMessagePack.h"
 #include "findParent.h"
@@ -132,6 +132,8 @@ void CLogin::OnNetReceive(int replyId) {
         case API_JQ_SC_INFO_TEAM:
             if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
                 R2X::m_Inst.login(zone->chat_host, zone->chat_port);
+            else
+                R2X::m_Inst.login("", 0);
             m_nState = STATE_LOADING_PLAYERS;
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;

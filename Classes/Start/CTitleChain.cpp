@@ -125,6 +125,8 @@ void CTitle::OnNetReceive(int replyId) {
         case API_JQ_SC_INFO_TEAM:
             if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
                 R2X::m_Inst.login(zone->chat_host, zone->chat_port);
+            else
+                R2X::m_Inst.login("", 0);
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;
         case API_JQ_SC_INFO_PLAYER:

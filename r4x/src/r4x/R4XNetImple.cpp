@@ -253,13 +253,13 @@ void R4XNetImple::on_disconnected() {
         case R4X_LEAVING_ROOM:
             if (logic) logic->on_disconnect();
             state = R4X_LOBBY_LOST;
-            add_login_timer();
+            if (retries_queued == 0) add_login_timer();  // a retry that already waits is enough
             break;
         case R4X_ROOM:
         case R4X_ENTERING_ROOM:
             if (logic) logic->on_disconnect();
             state = R4X_ROOM_LOST;
-            add_login_timer();
+            if (retries_queued == 0) add_login_timer();
             break;
         case R4X_LOGGING_IN:
         case R4X_LOBBY_LOST:

@@ -28,6 +28,7 @@
 #include "LoopbackHttp.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "R2X.h"
 #include "ScreenStage.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"

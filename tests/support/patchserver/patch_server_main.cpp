@@ -1,6 +1,7 @@
 // patch-server: the local patch server as a program, for scripts/run.
-//   patch-server --folder DIR [--game HOST:PORT]
+//   patch-server --folder DIR [--game HOST:PORT] [--chat HOST:PORT]
 // --game: every zone's game server (its state answer's "server_name" and the list's "port"); the zones are open.
+// --chat: every zone's chat server (its state answer's "coummunity_server_name").
 // Serves DIR on a free loopback port, prints "patch server http://127.0.0.1:PORT" as its first line, and stops
 // when its standard input closes or on SIGINT / SIGTERM.
 #include <signal.h>
@@ -22,15 +23,17 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder, game;
+    std::string folder, game, chat;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc)
             folder = argv[++i];
         else if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc)
             game = argv[++i];
+        else if (std::strcmp(argv[i], "--chat") == 0 && i + 1 < argc)
+            chat = argv[++i];
     }
     if (folder.empty()) {
-        std::fprintf(stderr, "usage: patch-server --folder DIR [--game HOST:PORT]\n");
+        std::fprintf(stderr, "usage: patch-server --folder DIR [--game HOST:PORT] [--chat HOST:PORT]\n");
         return 2;
     }
     PatchServer server(folder);
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
             z.gameServer = game;
             if (z.state == 0) z.state = 5;
         }
+    if (!chat.empty())
+        for (PatchServer::Zone& z : server.zones) z.chatServer = chat;
     if (!server.start()) {
         std::fprintf(stderr, "patch-server: no free port\n");
         return 1;

@@ -1,7 +1,7 @@
 // chat-peer: the local chat server of scripts/run, the same code as the suites' chat peer. It knows the sample
 // account's member-info text, sends one lobby notice and one game notice to every client once it is in the lobby,
-// prints "chat peer 127.0.0.1:PORT" as its first line, and stops when its standard input closes or on SIGINT /
-// SIGTERM.
+// prints "chat peer 127.0.0.1:PORT" as its first line, then "chat login" for each login (what users write stays
+// private), and stops when its standard input closes or on SIGINT / SIGTERM.
 //   chat-peer [--user MEMBER_INFO ID NAME]...
 #include <signal.h>
 #include <unistd.h>
@@ -47,14 +47,11 @@ int main(int argc, char** argv) {
         g_stop = true;
     });
     stdinWatch.detach();
-    size_t logins = 0, lines = 0;
+    size_t logins = 0;
     while (!g_stop) {
         peer.set_time(static_cast<int64_t>(std::time(nullptr)));
         size_t n = peer.frames_of(2).size();  // logins
         for (; logins < n; ++logins) std::printf("chat login\n");
-        std::vector<std::string> contents = peer.contents();
-        for (; lines < contents.size(); ++lines)
-            if (!contents[lines].empty()) std::printf("chat line\n");  // the text stays private
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

@@ -1,0 +1,97 @@
+// The runnable chat peer of scripts/run as a program: started with the sample account's member-info text, it
+// takes the chat library's login and greets the lobby with one lobby notice and one game notice.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "r4x/R4XNet.h"
+
+using namespace r4x::client::ver_01;
+
+namespace {
+
+struct Greeted : GameLogic {
+    virtual ~Greeted() = default;
+    std::vector<std::string> calls;
+    void on_login_success() override { calls.push_back("login_success"); }
+    void on_system_msg_in_lobby(Msg m) override { calls.push_back("system " + m.text); }
+    void on_gameserver_msg_in_lobby(Msg m) override { calls.push_back("game " + m.text); }
+};
+
+// The program with pipes on its standard input (kept open: closing it stops the program) and output.
+class Program {
+public:
+    explicit Program(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv;
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        stdin_ = in[1];
+        stdout_ = out[0];
+    }
+    ~Program() {
+        if (stdin_ >= 0) close(stdin_);  // the program's end
+        if (pid_ > 0) {
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+        if (stdout_ >= 0) close(stdout_);
+    }
+    // One line of its output, waiting at most `ms`.
+    std::string line(int ms = 5000) {
+        std::string text;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd p{stdout_, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            char c;
+            if (read(stdout_, &c, 1) != 1) break;
+            if (c == '\n') return text;
+            text.push_back(c);
+        }
+        return text;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int stdin_ = -1, stdout_ = -1;
+};
+
+}  // namespace
+
+TEST(ChatPeerProgram, TheLibraryLogsInAndTheLobbyIsGreeted) {
+    R4XNet::reset();
+    Program peer({CHAT_PEER_PROGRAM, "--user", "chat-77", "77", "Local Lions"});
+    const std::string first = peer.line();
+    ASSERT_EQ(first.rfind("chat peer 127.0.0.1:", 0), 0u) << first;
+    const int port = std::stoi(first.substr(std::string("chat peer 127.0.0.1:").size()));
+    Greeted logic;
+    R4XNet::login({{"127.0.0.1", port}}, "chat-77");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (logic.calls.size() < 3 && std::chrono::steady_clock::now() < deadline) {
+        R4XNet::on_tick(&logic);
+        poll(nullptr, 0, 1);
+    }
+    EXPECT_EQ(logic.calls, (std::vector<std::string>{"login_success", "system Welcome to the local chat server",
+                                                     "game 3/Local Lions"}));
+    EXPECT_EQ(peer.line(), "chat login");
+    R4XNet::reset();
+}
