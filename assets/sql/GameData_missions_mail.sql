@@ -1,6 +1,6 @@
--- Rows of the missions ("GameData.sqlite", after the base script): a few normal and daily missions with their
--- conditions, enough for the mission banner. Condition texts keep their "#[]" mark for the target value and their
--- "\n" escapes as stored.
+-- Rows of the missions and the mailbox ("GameData.sqlite", after the base script): a few normal and daily missions
+-- with their conditions for the mission banner, and the gift mail templates. Texts keep their "#[]" marks and
+-- their "\n" escapes as stored.
 CREATE TABLE MissionData (MissionID INTEGER, ConditionID INTEGER, TitleStringID INTEGER, MissionStringID INTEGER,
   TargetValue INTEGER, RewardType1 INTEGER, RewardID1 INTEGER, Count1 INTEGER, RewardType2 INTEGER,
   RewardID2 INTEGER, Count2 INTEGER, SceneID INTEGER, SubTabID INTEGER);
@@ -28,3 +28,21 @@ INSERT INTO StringData VALUES
   (2400201, 'Win #[] matches', 0),
   (2400202, 'Hold #[] cards\nin the squad', 0),
   (2400203, 'Train #[] times', 0);
+
+-- Gift mail templates: mail id -> title and text ("#[]" filled by mail id, "\n" escapes as stored).
+CREATE TABLE DataSet_Mail (MailID INTEGER, StringID_Title INTEGER, StringID_Text INTEGER);
+INSERT INTO DataSet_Mail VALUES
+  (10, 2400301, 2400311),
+  (20, 2400302, 2400312),
+  (50, 2400303, 2400313),
+  (70, 2400304, 2400314);
+INSERT INTO StringData VALUES
+  (2400301, 'A reward', 0),
+  (2400302, 'A gift from a friend', 0),
+  (2400303, 'Welcome back', 0),
+  (2400304, 'Thanks', 0),
+  (2400311, 'You received #[].', 0),
+  (2400312, '#[] sent you #[] GP.\nEnjoy!', 0),
+  (2400313, '#[] invited you.', 0),
+  (2400314, 'No marks #[] here.', 0),
+  (1110000, ' days', 0);

@@ -1,0 +1,304 @@
+// The mailbox popup on the shared screen stage, hosted on a plain screen: the rows of each post kind with their
+// texts, the list order and scrolling, the press band and the tap test, a notice read, a gift taken (the fade, the
+// gap closing, the announcements of packages and cards), the scroll after a removal, and the reload.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "CPopupGetItemUI.h"
+#include "CPopupMailUI.h"
+#include "CYvNet.h"
+#include "ScreenStage.h"
+#include "stage/Layer.h"
+#include "stage/LevelSprite.h"
+#include "stage/Scene.h"
+#include "stage/ScrollPane.h"
+#include "stage/Sprite.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using Mail = CPopupMailUI;
+
+tabMailListInfo Notice(int seq, const char* title, const char* text, bool read) {
+    tabMailListInfo m{};
+    m.db_seq = seq;
+    m.post_kind = 0;
+    m.status = read ? 1 : 0;
+    std::strncpy(m.title, title, sizeof m.title - 1);
+    std::strncpy(m.contents, text, sizeof m.contents - 1);
+    return m;
+}
+
+tabMailListInfo Gift(int seq, int kind, int itemSeq, int itemId, int amount, int mailId, int days,
+                     const char* sender = "Harbour FC") {
+    tabMailListInfo m{};
+    m.db_seq = seq;
+    m.post_kind = 1;
+    m.kind = static_cast<int8_t>(kind);
+    m.item_seq = itemSeq;
+    m.item_id = itemId;
+    m.item_amount = amount;
+    m.mail_id = mailId;
+    m.leftday = days;
+    std::strncpy(m.friend_team_name, sender, sizeof m.friend_team_name - 1);
+    return m;
+}
+
+tagPlayerInfo Received(int cardId) {
+    tagPlayerInfo p{};
+    p.player_cardId = cardId;
+    return p;
+}
+
+class MailboxTest : public ScreenStage {
+protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        stage::Scene* scene = stage::Scene::create();
+        d->runScene(scene);
+        d->frames(1);
+        host = stage::Layer::create();
+        scene->addChild(host);
+        club().my_team.squad.clear();
+        club().player_capacity = 40;
+    }
+    static CClubInfoManager& club() { return *CClubInfoManager::sharedClubInfoManager(); }
+    Mail* Open(const std::vector<tabMailListInfo>& posts) {
+        net->mail_list = posts;
+        Mail* mail = Mail::GetInstance();
+        mail->ShowPopup(host, CPopupHandler(), true, 100);
+        d->seconds(0.3);
+        return mail;
+    }
+    static stage::Node* Row(int i) { return Mail::GetInstance()->RowAt(i); }
+    static stage::LevelSprite* Button(int i) {
+        return dynamic_cast<stage::LevelSprite*>(Row(i)->childByTag(Mail::kButtonTag));
+    }
+    static stage::LevelSprite* Tagged(int i, int tag) {
+        return dynamic_cast<stage::LevelSprite*>(Row(i)->childByTag(tag));
+    }
+    // The texts of a row's labels in child order: title, days, body.
+    std::vector<std::string> Labels(int i) {
+        std::vector<std::string> out;
+        for (stage::Node* child : Row(i)->children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child)) out.push_back(label->string());
+        return out;
+    }
+    stage::TextLabel* DaysLabel(int i) {
+        int k = 0;
+        for (stage::Node* child : Row(i)->children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child))
+                if (k++ == 1) return label;
+        return nullptr;
+    }
+    // Reads the selected row as the home screen's reply state does.
+    void Take(int i) {
+        Mail* mail = Mail::GetInstance();
+        mail->m_bBusy = true;
+        mail->SetSelectIndex(i);
+        mail->DeleteMail();
+    }
+    stage::Layer* host = nullptr;
+};
+
+TEST_F(MailboxTest, NoPostsShowAnEmptyListThatDoesNotScroll) {
+    Mail* mail = Open({});
+    EXPECT_EQ(mail->parent(), host);
+    EXPECT_EQ(mail->GetMailCount(), 0);
+    EXPECT_EQ(mail->GetNewMailCount(), 0);
+    EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, 510);
+    EXPECT_FALSE(mail->GetScrollView()->isTouchEnabled());
+    EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+    mail->DisablePopUp(false);
+    EXPECT_FALSE(mail->IsShow());
+    EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+}
+
+// Rows by post kind: texts, frames, the days label, and the read notice's look.
+TEST_F(MailboxTest, RowsShowEachKindOfPostWithTheLastOnTop) {
+    Mail* mail = Open({Notice(1, "Maintenance", "Back at noon.", false), Notice(2, "Old news", "Read it.", true),
+                       Gift(3, 0, -1, 0, 0, 50, 3), Gift(4, 2, 4, 100101, 1, 10, 0), Gift(5, 3, 3, 302000, 2, 20, 7)});
+    EXPECT_EQ(mail->GetMailCount(), 5);
+    EXPECT_TRUE(mail->GetScrollView()->isTouchEnabled());
+    EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, 510 - 5 * 210);
+    // Post 4 (the last) is the top row.
+    EXPECT_GT(Row(4)->position().y, Row(0)->position().y);
+    EXPECT_FLOAT_EQ(Row(4)->position().y, 4 * 210);
+
+    EXPECT_EQ(Labels(0), (std::vector<std::string>{"Maintenance", "", "Back at noon."}));
+    EXPECT_TRUE(Button(0)->isVisible());
+    EXPECT_EQ(Tagged(0, Mail::kPictureTag)->frame(), 0);
+    // The read notice: no button, picture in frame 1; not counted.
+    EXPECT_FALSE(Button(1)->isVisible());
+    EXPECT_FALSE(Tagged(1, Mail::kButtonTextTag)->isVisible());
+    EXPECT_EQ(Tagged(1, Mail::kPictureTag)->frame(), 1);
+    EXPECT_EQ(mail->GetNewMailCount(), 4);
+    // A gift without attachment: template texts filled with the sender (mail id 50), white days.
+    EXPECT_EQ(Labels(2), (std::vector<std::string>{"Welcome back", "3 days", "Harbour FC invited you."}));
+    EXPECT_EQ(Tagged(2, Mail::kButtonTextTag)->frame(), 0);
+    // A card: the card's name goes into the text (mail id 10); 0 days in red.
+    const std::vector<std::string> card = Labels(3);
+    ASSERT_EQ(card.size(), 3u);
+    EXPECT_EQ(card[1], "0 days");
+    EXPECT_EQ(DaysLabel(3)->color().r, 255);
+    EXPECT_EQ(DaysLabel(3)->color().g, 0);
+    EXPECT_EQ(card[2], std::string("You received ") + club().MakePlayerInfo("100101", 0).Tran_CN + ".");
+    EXPECT_EQ(Tagged(3, Mail::kButtonTextTag)->frame(), 2);
+    // An item from a friend: sender and amount (mail id 20), the text's "\n" turned into a line break.
+    EXPECT_EQ(Labels(4)[2], "Harbour FC sent you 2 GP.\nEnjoy!");
+    Screenshot("home", "mailbox_rows");
+}
+
+TEST(MailText, MarksAreFilledByTheMailId) {
+    tabMailListInfo post = Gift(1, 1, 3, 302000, 12345, 0, 1, "Rovers");
+    struct Case {
+        int mailId;
+        const char* want;
+    } cases[] = {{10, "Ball: #[] / #[]"},   {20, "Rovers: 12,345 / #[]"}, {30, "Rovers: 12,345 / #[]"},
+                 {50, "Rovers: #[] / #[]"}, {60, "Rovers: #[] / #[]"},    {90, "Rovers: #[] / #[]"},
+                 {70, "#[]: #[] / #[]"}};
+    for (const Case& c : cases) {
+        post.mail_id = c.mailId;
+        EXPECT_EQ(Mail::FillMailText("#[]: #[] / #[]", post, "Ball"), c.want) << c.mailId;
+    }
+    post.mail_id = 20;
+    EXPECT_EQ(Mail::FillMailText("no marks", post, "Ball"), "no marks");
+}
+
+// A row button takes a press only inside the list's band and a release only as a tap on the button.
+TEST_F(MailboxTest, PressBandAndTapTest) {
+    Open({Notice(1, "A", "a", false), Notice(2, "B", "b", false)});
+    stage::LevelSprite* button = Button(1);
+    const stage::Point at = d->pointOf(button);
+    const float viewY = 853 - at.y;
+    ASSERT_GE(viewY, Mail::kBandTop);
+    ASSERT_LE(viewY, Mail::kBandBottom);
+    int taps = 0;
+    button->onTouchEnded(host, [&taps](stage::TouchRecord* r) {
+        int index = -1;
+        if (Mail::GetInstance()->RowButtonReleased(r, index)) ++taps;
+    });
+    struct Case {
+        float drag;
+        bool tap;
+    } cases[] = {{0, true}, {9, true}, {10, false}, {-10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drag);
+        taps = 0;
+        d->touchBegan(stage::ViewPt{at.x, viewY}, 1);
+        EXPECT_EQ(button->frame(), 1);
+        EXPECT_EQ(Tagged(1, Mail::kButtonTextTag)->frame(), 1);
+        d->touchEnded(1, stage::ViewPt{at.x, viewY + c.drag});
+        EXPECT_EQ(taps, c.tap ? 1 : 0);
+        EXPECT_EQ(button->frame(), 0);
+        EXPECT_EQ(Tagged(1, Mail::kButtonTextTag)->frame(), 0);
+    }
+    // Busy: presses do nothing.
+    Mail::GetInstance()->m_bBusy = true;
+    d->touchBegan(stage::ViewPt{at.x, viewY}, 1);
+    EXPECT_EQ(button->frame(), 0);
+    d->touchEnded(1, stage::ViewPt{at.x, viewY});
+}
+
+TEST_F(MailboxTest, AReadNoticeTakesItsReadLookAndStays) {
+    Mail* mail = Open({Notice(1, "A", "a", false), Gift(2, 1, 3, 302000, 1, 70, 2)});
+    EXPECT_EQ(mail->GetNewMailCount(), 2);
+    net->mail_list[0].status = 1;  // the read reply
+    Take(0);
+    EXPECT_FALSE(mail->m_bBusy);
+    EXPECT_EQ(mail->GetSelectIndex(), -1);
+    EXPECT_FALSE(Button(0)->isVisible());
+    EXPECT_EQ(Tagged(0, Mail::kPictureTag)->frame(), 1);
+    EXPECT_EQ(mail->GetMailCount(), 2);
+    EXPECT_EQ(mail->GetNewMailCount(), 1);
+}
+
+// A taken gift fades for 0.3 s, then leaves: the rows above move down and renumber, what it carried is announced
+// (package slots without an item skipped; each card of a card gift taken into the squad), and the list scrolls.
+TEST_F(MailboxTest, ATakenGiftFadesAndTheRowsAboveCloseTheGap) {
+    Mail* mail = Open({Gift(1, 1, 3, 302000, 1, 70, 2), Gift(2, 1, 5, 190007, 1, 70, 2),
+                       Gift(3, 2, 4, 100101, 3, 10, 2), Gift(4, 1, -1, 0, 0, 70, 2), Notice(5, "E", "e", false)});
+    CPopupGetItemUI* announce = CPopupGetItemUI::GetInstance();
+    const std::size_t before = announce->QueuedCount();
+
+    // The card gift (row 2) with three cards waiting in the packet layer.
+    net->received_cards = {Received(100101), Received(100101), Received(100101)};
+    stage::Node* above = Row(3);
+    Take(2);
+    EXPECT_TRUE(mail->m_bBusy);
+    d->seconds(0.2);
+    EXPECT_EQ(mail->GetMailCount(), 5);  // still fading
+    d->seconds(0.15);
+    EXPECT_EQ(mail->GetMailCount(), 4);
+    EXPECT_FALSE(mail->m_bBusy);
+    EXPECT_EQ(club().my_team.squad.size(), 3u);
+    EXPECT_TRUE(net->received_cards.empty());
+    EXPECT_EQ(announce->QueuedCount(), before + 3);
+    EXPECT_EQ(above->tag(), 2);
+    EXPECT_FLOAT_EQ(above->position().y, 2 * 210);
+    ASSERT_EQ(net->mail_list.size(), 4u);
+    EXPECT_EQ(net->mail_list[2].db_seq, 4);
+    d->seconds(1);  // the animated scroll to the top
+    EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, 510 - 4 * 210);
+
+    // The package (row 1): slots 1, 3, 4 and 5 of package 190007 are announced, slot 2 has no item.
+    const std::size_t beforePackage = announce->QueuedCount();
+    Take(1);
+    d->seconds(0.35);
+    EXPECT_GE(announce->QueuedCount(), beforePackage + 1);
+    EXPECT_EQ(mail->GetMailCount(), 3);
+
+    // Two rows left: no scrolling, the top shown at once.
+    Take(0);
+    d->seconds(0.35);
+    EXPECT_EQ(mail->GetMailCount(), 2);
+    EXPECT_FALSE(mail->GetScrollView()->isTouchEnabled());  // two left: no scrolling
+    EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, 510 - 2 * 210);
+
+    // A gift whose type is negative announces nothing.
+    const std::size_t beforeSilent = announce->QueuedCount();
+    Take(0);
+    d->seconds(0.35);
+    EXPECT_EQ(announce->QueuedCount(), beforeSilent);
+    EXPECT_EQ(mail->GetMailCount(), 1);
+}
+
+TEST_F(MailboxTest, TakingRowZeroOfFiveEndsAtTheBottom) {
+    std::vector<tabMailListInfo> posts;
+    for (int i = 0; i < 5; ++i) posts.push_back(Gift(i, 1, 3, 302000, 1, 70, 2));
+    Mail* mail = Open(posts);
+    Take(0);
+    d->seconds(0.35);
+    EXPECT_EQ(mail->GetMailCount(), 4);
+    EXPECT_TRUE(mail->GetScrollView()->isTouchEnabled());
+    for (int i = 0; i < 60; ++i) d->frames(1);  // the animated scroll
+    EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, 0);
+}
+
+TEST_F(MailboxTest, ReloadBeforeAnyBuildDoesNothingAndAfterItRebuildsOnTheSavedOffset) {
+    Mail* mail = Mail::GetInstance();
+    Mail::m_bReloadMail = true;
+    mail->ReloadMailList();
+    EXPECT_EQ(mail->GetScrollView(), nullptr);
+    EXPECT_TRUE(Mail::m_bReloadMail);
+
+    std::vector<tabMailListInfo> posts;
+    for (int i = 0; i < 4; ++i) posts.push_back(Notice(i, "N", "n", false));
+    Open(posts);
+    mail->GetScrollView()->setContentOffset({0, -100});
+    net->mail_list.push_back(Notice(9, "New", "n", false));
+    mail->ReloadMailList();
+    EXPECT_FALSE(Mail::m_bReloadMail);
+    EXPECT_EQ(mail->GetMailCount(), 5);
+    mail->ShowPopupNoAni(host, CPopupHandler(), true, 100);
+    EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, -100);
+    EXPECT_EQ(mail->GetSelectIndex(), -1);
+    EXPECT_FALSE(mail->m_bBusy);
+}
+
+}  // namespace
