@@ -51,10 +51,8 @@
 const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
-    {"CUISeams::RaiseMailRefresh", "the mailbox popup (CPopupMailUI's refresh flag)"},
     {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
-    {"CScreenSeams::ReloadMailList", "the mailbox (CPopupMailUI)"},
     {"CScreenSeams::TeamInfoMakePopup", "the other-club popup (CPopupTeamInfo)"},
     {"CScreenSeams::TeamInfoSetVisible", "the other-club popup (CPopupTeamInfo)"},
     {"CScreenSeams::TeamInfoAddFriendSuccs", "the other-club popup (CPopupTeamInfo)"},
@@ -301,7 +299,7 @@ void GameWiring::InstallAll() {
     });
     CScreenSeams::Reset();  // the mailbox hook still waits for its owner
     // The account reset of the portal observers and the title reaches the home area's handler.
-    CHomeScene::ObserveUserReset();
+    CHomeScene::ObserveNotifications();
     // The engine's text inputs show and hide the soft keyboard through the Java shell.
     if (stage::View* view = stage::Engine::shared().view())
         view->setKeyboardListener(&PlatformBridge::setKeyboardShown);

@@ -1,6 +1,8 @@
 #include "CHomeScene.h"
 
 #include "CHome.h"
+#include "CPopupMailUI.h"
+#include "CScreenSeams.h"
 #include "UserResetNotice.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
@@ -36,10 +38,24 @@ stage::Object* ResetObserver() {
 
 }  // namespace
 
-void CHomeScene::ObserveUserReset() {
+void CHomeScene::ObserveNotifications() {
     stage::NotificationCenter& centre = stage::NotificationCenter::shared();
     if (centre.isObserving(ResetObserver(), kResetUserSettingNotification)) return;
     centre.addObserver(ResetObserver(), &CHomeScene::OnUserReset, kResetUserSettingNotification);
+    // A screen refilled the post list: a built mailbox rebuilds its rows.
+    centre.addObserver(
+        ResetObserver(),
+        [](stage::Object*) {
+            if (CPopupMailUI::m_Inst) CPopupMailUI::m_Inst->ReloadMailList();
+        },
+        CScreenSeams::kReloadMailListNotification);
+    // The title's entry: a mailbox built in an earlier visit is rebuilt at the next home entry.
+    centre.addObserver(
+        ResetObserver(),
+        [](stage::Object*) {
+            if (CPopupMailUI::m_Inst) CPopupMailUI::m_bReloadMail = true;
+        },
+        CScreenSeams::kMailReloadNeededNotification);
 }
 
 void CHomeScene::OnUserReset(stage::Object* payload) {

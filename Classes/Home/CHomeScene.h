@@ -1,7 +1,7 @@
 #pragma once
 // The scene of JQSCENE_HOME: holds CHome, the home hub, as its layer tagged 100 and enters through a 0.5 s fade.
-// It also carries the home area's handler of the account reset notification, which the application root
-// registers once.
+// It also carries the home area's handlers of the account reset and mailbox notifications, which the application
+// root registers once.
 
 #include "JQScene.h"
 
@@ -19,8 +19,8 @@ public:
     // Creates the screen layer and adds it with tag 100.
     void LoadResources();
 
-    // Observes the account reset notification (once; a second call changes nothing).
-    static void ObserveUserReset();
+    // Observes the account reset and the mailbox notifications (once; a second call changes nothing).
+    static void ObserveNotifications();
     // The notification's handler: the reset with the payload's disconnect flag.
     static void OnUserReset(stage::Object* payload);
     // The home screen showing in the running scene, or null.

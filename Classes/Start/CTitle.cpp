@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CScreenSeams.h"
 #include "CConnectLoadingUI.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -164,7 +165,7 @@ void CTitle::onEnter() {
         PlatformBridge::runLogin();
     else
         RQLoginSuccess(data->login_data.get());
-    CUISeams::RaiseMailRefresh();
+    stage::NotificationCenter::shared().post(CScreenSeams::kMailReloadNeededNotification);
 }
 
 void CTitle::onExit() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "stage/NotificationCenter.h"
+
 CScreenSeams::Hooks& CScreenSeams::hooks() {
     static Hooks h;
     return h;
@@ -12,7 +14,7 @@ void CScreenSeams::Reset() {
 }
 
 void CScreenSeams::ReloadMailList() {
-    if (hooks().ReloadMailList) hooks().ReloadMailList();
+    stage::NotificationCenter::shared().post(kReloadMailListNotification);
 }
 
 void CScreenSeams::TeamInfoMakePopup(stage::Node* parent, stage::TouchObserverFn handler) {

@@ -1,8 +1,7 @@
 #pragma once
-// Seams to the widgets screens reach but whose owners are not built yet: the mailbox list that the screens
-// refilling the post list reload, the other-club information popup, the chat window and the tutorial's next step. Each
-// hook is empty until its owner installs it in GameWiring; an empty hook does nothing (the other-club popup then shows
-// nothing).
+// Seams to the widgets screens reach but whose owners are not built yet: the other-club information popup, the chat
+// window and the tutorial's next step. Each hook is empty until its owner installs it in GameWiring; an empty hook does
+// nothing (the other-club popup then shows nothing).
 
 #include <functional>
 #include <string>
@@ -15,14 +14,13 @@ class Node;
 
 class CScreenSeams {
 public:
-    // Posted when the mail list must be rebuilt from the club's post list (the shop's mailbox refresh); the
-    // mailbox observes it.
+    // The mailbox's notifications, which the home area observes: the club's post list was refilled (an open or
+    // built mailbox rebuilds its list now), and the list must be rebuilt at the next home entry.
     static constexpr const char* kReloadMailListNotification = "ReloadMailList";
+    static constexpr const char* kMailReloadNeededNotification = "MailReloadNeeded";
 
 public:
     struct Hooks {
-        // CPopupMailUI::ReloadMailList on the mailbox that exists.
-        std::function<void()> ReloadMailList;
         // CPopupTeamInfo::MakePopup (parent, button handler): builds the other-club popup into the parent.
         std::function<void(stage::Node*, stage::TouchObserverFn)> TeamInfoMakePopup;
         // CPopupTeamInfo::SetVisible (show, number, with buttons) on the popup built last; false when none shows.
@@ -42,6 +40,7 @@ public:
     static Hooks& hooks();
     static void Reset();
 
+    // Posts kReloadMailListNotification.
     static void ReloadMailList();
     static void TeamInfoMakePopup(stage::Node* parent, stage::TouchObserverFn handler);
     static bool TeamInfoSetVisible(bool show, int number, bool withButtons);

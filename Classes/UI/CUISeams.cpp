@@ -15,7 +15,6 @@ CUISeams::Hooks MakeDefaults() {
     h.AppDestroy = [] {};
     h.ResetTutorial = [] {};
     h.ResetTutorialLevel0 = [] {};
-    h.RaiseMailRefresh = [] {};
     return h;
 }
 
@@ -68,8 +67,4 @@ void CUISeams::ResetTutorial() {
 
 void CUISeams::ResetTutorialLevel0() {
     if (hooks().ResetTutorialLevel0) hooks().ResetTutorialLevel0();
-}
-
-void CUISeams::RaiseMailRefresh() {
-    if (hooks().RaiseMailRefresh) hooks().RaiseMailRefresh();
 }

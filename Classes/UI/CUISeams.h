@@ -2,7 +2,7 @@
 // Seams to the subsystems the scene framework and the shared popups call but that are built elsewhere: the chat
 // bridge's tick, the packet singleton (queue pump, send, held request, purchase re-send clock, the hand-over of
 // delivered purchases), the platform bridge's quitting, and what the title's
-// login chain asks of the chat client, the tutorial and the mailbox popup.
+// login chain asks of the tutorial.
 // Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
 
 #include <cstdint>
@@ -28,9 +28,6 @@ public:
         std::function<void()> ResetTutorial;
         // CTutorialManagerUI::ResetTutorialLevel0: the tutorial goes to its level 0. Default: nothing.
         std::function<void()> ResetTutorialLevel0;
-        // The mailbox popup's refresh flag: raised when the popup was built before, so the home screen reloads the
-        // mail list and the top bar on its next visit. Default: nothing.
-        std::function<void()> RaiseMailRefresh;
     };
 
     static Hooks& hooks();
@@ -46,5 +43,4 @@ public:
     static void AppDestroy();
     static void ResetTutorial();
     static void ResetTutorialLevel0();
-    static void RaiseMailRefresh();
 };

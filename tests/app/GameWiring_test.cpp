@@ -50,7 +50,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, AppDestroy),
         HOOK(CUISeams, ResetTutorial),
         HOOK(CUISeams, ResetTutorialLevel0),
-        HOOK(CUISeams, RaiseMailRefresh),
         HOOK(CUIKitSeams, ConnectState),
         HOOK(CUIKitSeams, SetRecvTarget),
         HOOK(CUIKitSeams, RecvTarget),
@@ -99,7 +98,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, NetState),
         HOOK(PlatformSeams, ShowPopupNetError),
         HOOK(PlatformSeams, NextBallSeconds),
-        HOOK(CScreenSeams, ReloadMailList),
         HOOK(CScreenSeams, TeamInfoMakePopup),
         HOOK(CScreenSeams, TeamInfoSetVisible),
         HOOK(CScreenSeams, TeamInfoAddFriendSuccs),
@@ -117,7 +115,7 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 10 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 9 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 33 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");

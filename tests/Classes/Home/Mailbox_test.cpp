@@ -11,9 +11,11 @@
 #include "CGameData.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupMailUI.h"
+#include "CScreenSeams.h"
 #include "CYvNet.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
+#include "stage/NotificationCenter.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/ScrollPane.h"
@@ -299,6 +301,21 @@ TEST_F(MailboxTest, ReloadBeforeAnyBuildDoesNothingAndAfterItRebuildsOnTheSavedO
     EXPECT_FLOAT_EQ(mail->GetScrollView()->contentOffset().y, -100);
     EXPECT_EQ(mail->GetSelectIndex(), -1);
     EXPECT_FALSE(mail->m_bBusy);
+}
+
+// Screens outside the home reach the mailbox by notification: a refilled post list rebuilds a built mailbox, the
+// title's entry asks for a rebuild at the next home entry.
+TEST_F(MailboxTest, TheMailboxNotificationsReachTheBuiltMailbox) {
+    stage::NotificationCenter& centre = stage::NotificationCenter::shared();
+    Mail::m_bReloadMail = false;
+    centre.post(CScreenSeams::kMailReloadNeededNotification);
+    EXPECT_FALSE(Mail::m_bReloadMail);  // no mailbox yet
+    Mail* mail = Open({Notice(1, "A", "a", false)});
+    net->mail_list.push_back(Notice(2, "B", "b", false));
+    centre.post(CScreenSeams::kReloadMailListNotification);
+    EXPECT_EQ(mail->GetMailCount(), 2);
+    centre.post(CScreenSeams::kMailReloadNeededNotification);
+    EXPECT_TRUE(Mail::m_bReloadMail);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "LoginWire.h"
 #include "PacketsIds.h"
 #include "ScreenStage.h"
+#include "stage/Dict.h"
+#include "stage/NotificationCenter.h"
 #include "stage/Engine.h"
 #include "stage/JavaBridge.h"
 #include "stage/LevelSprite.h"
@@ -49,7 +51,10 @@ public:
         CUIKitSeams::hooks().EnableTutorialLayer = [this](stage::Node*, int z) {
             log.push_back("tutorial " + std::to_string(z));
         };
-        CScreenSeams::hooks().ReloadMailList = [this] { log.push_back("mail reload"); };
+        // The refilled post list is a notification the mailbox observes; the suite logs it.
+        stage::NotificationCenter::shared().addObserver(
+            &mailObserver, [this](stage::Object*) { log.push_back("mail reload"); },
+            CScreenSeams::kReloadMailListNotification);
         loginwire::StandingPing(*server);
         ConnectAndLogin();
         CGameData* data = CGameData::sharedGameData();
@@ -57,10 +62,12 @@ public:
         data->bgm_on = data->fx_on = data->voice_on = data->push_on = 1;
     }
     void TearDown() override {
+        stage::NotificationCenter::shared().removeObserver(&mailObserver, CScreenSeams::kReloadMailListNotification);
         ScreenStage::TearDown();
         CUIKitSeams::Reset();
         CScreenSeams::Reset();
     }
+    stage::Dict mailObserver;
 
     // Opens the settings the way the home screen does: the opener, the sub-tab and the help topic.
     CSetting* Open(int subTab, int helpTopic = -1, int opener = JQSCENE_HOME) {
