@@ -9,6 +9,7 @@
 #include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupLevelUpUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"
@@ -410,6 +411,7 @@ void CGameResult::OnNetError(int replyId, int) {
 
 void CGameResult::OfferLeave() {
     if (stage::LevelSprite* ok = Sprite("OK")) {
+        ok->setSwallow(true);  // buttons above the board take their touches alone
         ok->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
         ok->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
         ok->setOpacity(0);
@@ -443,6 +445,7 @@ void CGameResult::CheckState(float) {
                 stage::LevelSprite* sprite = Sprite(name);
                 if (!sprite) continue;
                 if (sprite->uniqueName() == "OK") {
+                    sprite->setSwallow(true);  // buttons above the board take their touches alone
                     sprite->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
                     sprite->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
                 }

@@ -97,9 +97,11 @@ void CGameResult::InitPickCard() {
         loader->layer("MAIN_LAYER")->setPosition(221, 325);
         Show(loader->sprite("Cost"), false);
         Show(loader->sprite("CostBack"), false);
+        Show(loader->sprite("Select"), false);
 
         stage::LevelSprite* body = loader->sprite("Body");
         body->setUniqueName(Format("Body%d", p));
+        body->setSwallow(true);  // buttons above the board take their touches alone
         body->onTouchBegan(this, &CGameResult::EventPickCardDown);
         body->onTouchEnded(this, &CGameResult::EventPickCardUp);
         body->setTouchDisabled(true);
@@ -136,6 +138,7 @@ void CGameResult::InitPickCard() {
     m_pRetryButton->setPosition(285, 209);
     m_pRetryButton->prepareAnimation("Result_Retry", "Result.pshs");
     m_pRetryButton->setUniqueName("Retry");
+    m_pRetryButton->setSwallow(true);  // buttons above the board take their touches alone
     m_pRetryButton->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
     m_pRetryButton->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
     m_pRetryButton->setTouchDisabled(true);

@@ -130,6 +130,7 @@ void CGameResult::SetExpBar(int experience) {
 
 void CGameResult::InitReward() {
     if (stage::LevelSprite* ok = Sprite("OK")) {
+        ok->setSwallow(true);  // buttons above the board take their touches alone
         ok->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
         ok->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
         ok->setTouchDisabled(true);
@@ -535,6 +536,7 @@ void CGameResult::InitVantreelHelp() {
     m_pHelpLayer = m_pHelpLoader->layer("MAIN_LAYER");
     m_pHelpLayer->setPositionX(2000);
     stage::LevelSprite* touch = m_pHelpLoader->sprite("Touch");
+    touch->setSwallow(true);  // buttons above the board take their touches alone
     touch->onTouchBegan(this, &CGameResult::EventVantreelHelpDown);
     touch->onTouchEnded(this, &CGameResult::EventVantreelHelpUp);
     touch->setTouchDisabled(true);

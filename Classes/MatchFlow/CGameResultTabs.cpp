@@ -128,10 +128,12 @@ void CGameResult::InitGUI() {
     for (int i = 0; i < 2; ++i) {
         stage::LevelSprite* emblem = m_pLoader->sprite(Format("Emblem%d", i));
         emblem->setFrame(teams[i]->team_emblem);
+        emblem->setSwallow(true);  // buttons above the board take their touches alone
         emblem->onTouchBegan(this, &CGameResult::EventEmblemButtonDown);
         emblem->onTouchEnded(this, &CGameResult::EventEmblemButtonUp);
     }
     stage::LevelSprite* next = m_pLoader->sprite("Next");
+    next->setSwallow(true);  // buttons above the board take their touches alone
     next->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
     next->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
 
@@ -186,6 +188,7 @@ void CGameResult::InitGUI() {
     }
     for (int t = 0; t < kTabs; ++t) {
         stage::LevelSprite* tab = m_pLoader->sprite(Format("Tab%d", t));
+        tab->setSwallow(true);  // buttons above the board take their touches alone
         tab->onTouchBegan(this, &CGameResult::EventTabButtonDown);
         tab->onTouchEnded(this, &CGameResult::EventTabButtonUp);
     }
@@ -502,6 +505,27 @@ void CGameResult::EventEmblemButtonUp(stage::TouchRecord* record) {
     if (n != 0 && n != 1) return;
     if (n == m_nShownClub) return;
     AttachBoard(n);
+    // The board's cards register their touches again when it is attached; the tabs, emblems and "Next" stay
+    // above them.
+    for (int t = 0; t < kTabs; ++t) {
+        stage::LevelSprite* tab = m_pLoader->sprite(Format("Tab%d", t));
+        tab->stopTouchObservers();
+        tab->setSwallow(true);  // buttons above the board take their touches alone
+        tab->onTouchBegan(this, &CGameResult::EventTabButtonDown);
+        tab->onTouchEnded(this, &CGameResult::EventTabButtonUp);
+    }
+    for (int i = 0; i < 2; ++i) {
+        stage::LevelSprite* other = m_pLoader->sprite(Format("Emblem%d", i));
+        other->stopTouchObservers();
+        other->setSwallow(true);  // buttons above the board take their touches alone
+        other->onTouchBegan(this, &CGameResult::EventEmblemButtonDown);
+        other->onTouchEnded(this, &CGameResult::EventEmblemButtonUp);
+    }
+    stage::LevelSprite* next = m_pLoader->sprite("Next");
+    next->stopTouchObservers();
+    next->setSwallow(true);  // buttons above the board take their touches alone
+    next->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
+    next->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
     SetDisableTab(m_nTab);
     m_nShownClub = n;
     RefreshTeamInfo();

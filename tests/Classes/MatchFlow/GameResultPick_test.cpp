@@ -9,6 +9,7 @@
 #include "CPlayerCard.h"
 #include "CPopupPlayerInfo.h"
 #include "GameResultStage.h"
+#include "JQSceneState.h"
 #include "ModelTypes.h"
 #include "PacketsChance.h"
 #include "PacketsIds.h"

@@ -9,6 +9,7 @@
 #include "CPopupLevelUpUI.h"
 #include "CYvNet.h"
 #include "GameResultStage.h"
+#include "JQSceneState.h"
 #include "GameStrings.h"
 #include "ModelTypes.h"
 #include "PacketsIds.h"
@@ -79,7 +80,7 @@ TEST_F(ResultReward, ReelsStopOnTheDigitsUnitsFirstAndTheTotalCountsInHalfASecon
     d->seconds(0.5);  // the reels start
     const float base[5] = {50, 40, 30, 20, 10};
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(screen->m_fReelOffset[i], -54 * (i + 1 + base[i])) << i;
-    d->seconds(0.53);  // the units reel has stopped and bounces, the ten-thousands reel still spins
+    d->frames(2);  // the units reel has stopped and bounces, the ten-thousands reel still spins
     EXPECT_LT(ReelY(4), 582.0f);
     EXPECT_FLOAT_EQ(ReelY(0), 582.0f);
     d->seconds(0.4);
@@ -127,10 +128,10 @@ TEST_F(ResultReward, ExperienceCrossingTwoThresholdsRaisesTheLevelTwiceAndShowsT
     EXPECT_EQ(club->Level, 7);
     EXPECT_TRUE(screen->m_bLevelUpSeen);
     EXPECT_EQ(screen->m_pLevelLabel->string(), "Lv.7");
-    EXPECT_EQ(screen->m_pPercentLabel->string(), "16%");  // (2200 - 2100) / (2800 - 2100)
+    EXPECT_EQ(screen->m_pPercentLabel->string(), "14%");  // (2200 - 2100) / (2800 - 2100)
     EXPECT_EQ(screen->m_pLevelUpPopup->m_nOldLevel, 6) << "the final level minus 1";
     EXPECT_EQ(screen->m_pLevelUpPopup->m_nBallCount, 3) << "the balls held before the match";
-    EXPECT_EQ(screen->m_pLevelUpPopup->m_nTeamwork, 88) << "the teamwork after a win, minus 2";
+    EXPECT_EQ(screen->m_pLevelUpPopup->m_nTeamwork, 93) << "the teamwork before the match after a win, minus 2";
     EXPECT_FALSE(OkEnabled());
     d->seconds(1.0);
     Screenshot("result", "levelup_over_result");

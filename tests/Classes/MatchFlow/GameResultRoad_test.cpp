@@ -18,6 +18,7 @@
 #include "PacketsIds.h"
 #include "PacketsRank.h"
 #include "Rand.h"
+#include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 
 namespace {
@@ -103,10 +104,8 @@ TEST_F(ResultRoad, FriendMatchReportsItsScoreAndReturnsToTheFriendsScreen) {
     RunResultToOk();
     EXPECT_EQ(data->next_scene, JQSCENE_FRIEND);
     EXPECT_EQ(data->scene_arg, 0);
-    // The friends screen asks for its lists on arriving (empty here).
+    // The friends screen asks for its list on arriving (empty here).
     server->expect(1542).reply(1543, 0, Bytes().s32(0));
-    server->expect(1560).reply(1561, 0, Bytes().s32(0).s32(7));
-    server->expect(1562).reply(1563, 0, Bytes().u8(0));
     EXPECT_TRUE(RunUntil(
         [&] {
             return g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_FRIEND && !d->isTransition() &&

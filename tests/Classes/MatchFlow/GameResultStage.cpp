@@ -146,8 +146,17 @@ Bytes ChanceTable(int dia, int price, int winning, bool daily, const std::vector
 }
 
 namespace {
+// The prize leaves the GP total as the end reply set it.
 Bytes Totals() {
-    return Bytes().s32(40).s32(5500).s32(4).s32(0).s32(0).s32(0).s32(0).s32(0);
+    return Bytes()
+        .s32(40)
+        .s32(CClubInfoManager::sharedClubInfoManager()->game_point)
+        .s32(4)
+        .s32(0)
+        .s32(0)
+        .s32(0)
+        .s32(0)
+        .s32(0);
 }
 }  // namespace
 

@@ -8,12 +8,18 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
+#include "CPopupPlayerInfo.h"
 #include "CTeamManager.h"
 #include "GameResultStage.h"
+#include <functional>
+
 #include "ModelTypes.h"
+#include "stage/Engine.h"
+#include "stage/Scene.h"
 #include "PacketsIds.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelBatch.h"
+#include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 
@@ -159,6 +165,8 @@ TEST_F(ResultTabs, EveryTabForBothClubs) {
     Screenshot("result", "tab1_opponent");
 
     // Back to the user's club on tab 1: its own (empty) list, not the opponent's.
+    EXPECT_TRUE(CPopupPlayerInfo::m_Inst == nullptr || CPopupPlayerInfo::m_Inst->parent() == nullptr)
+        << "the tabs take their touches alone, the cards below open nothing";
     ASSERT_TRUE(TapEmblem(0));
     EXPECT_EQ(screen->m_nShownClub, 0);
     EXPECT_TRUE(board->m_bEditable);
