@@ -253,13 +253,13 @@ stage::LevelSprite* CHome::NewMark(const char* frame, stage::Node* parent, float
 stage::Node* CHome::ReadAnimation(const char* file, stage::TimelineReader*& reader) {
     reader = stage::TimelineReader::create();
     reader->retain();
-    stage::Node* root = reader->read(file, this);
+    stage::Node* root = reader->read(file);  // no delegate: only the VIP effect reports its end to the screen
     if (reader->animationManager()) reader->animationManager()->run("Default Timeline");
     m_pMainLayer->addChild(root, 1);
     return root;
 }
 
-stage::Layer* CHome::MenuLayerFromBatch(const char* batchName, int z) {
+stage::Layer* CHome::MenuLayerFromBatch(const char* batchName, int z, bool tagByIndex) {
     stage::Layer* layer = stage::Layer::create();
     stage::LevelBatch* batch = m_pHomeLoader->batch(batchName);
     const std::vector<stage::LevelSprite*> sprites = batch->sprites();
@@ -267,7 +267,7 @@ stage::Layer* CHome::MenuLayerFromBatch(const char* batchName, int z) {
         stage::LevelSprite* s = sprites[i];
         s->retain();
         s->removeFromParent(false);
-        s->setTag(static_cast<int>(i));
+        if (tagByIndex) s->setTag(static_cast<int>(i));
         layer->addChild(s, s->zOrder());
         s->release();
     }
@@ -340,13 +340,13 @@ void CHome::InitGUI() {
 
     m_pPanelArrow = m_pHomeLoader->sprite("PanelArrow");
 
-    m_pPanelLayer = MenuLayerFromBatch("Panel", kPanelZ);
+    m_pPanelLayer = MenuLayerFromBatch("Panel", kPanelZ, true);
     if (stage::Node* piece = m_pPanelLayer->childByTag(1)) {
         piece->setPositionY(103);
         piece->setAnchorPoint(stage::Point(0.5f, 0.0f));
     }
 
-    m_pModeMenuLayer = MenuLayerFromBatch("ModeMenu", kMenuZ);
+    m_pModeMenuLayer = MenuLayerFromBatch("ModeMenu", kMenuZ, false);
     WirePanelButtons(m_pModeMenuLayer);
     for (stage::Node* child : m_pModeMenuLayer->children()) {
         if (child->name() != "League3" || m_pEliteCupNewMark) continue;
@@ -356,15 +356,16 @@ void CHome::InitGUI() {
     }
     m_pModeMenuLayer->setPositionX(kOffX);
 
-    m_pManageMenuLayer = MenuLayerFromBatch("ManageMenu", kMenuZ);
+    m_pManageMenuLayer = MenuLayerFromBatch("ManageMenu", kMenuZ, false);
     WirePanelButtons(m_pManageMenuLayer);
     m_pManageMenuLayer->setPositionX(kOffX);
     {
         stage::LevelSprite* marks[3] = {};
         const char* frames[3] = {"home_mission_newicon", "home_mission_newicon", "home_complete_icon"};
+        const std::vector<stage::Node*> entries = m_pManageMenuLayer->children();
         for (int i = 1; i <= 3; ++i) {
-            stage::Node* entry = m_pManageMenuLayer->childByTag(i);
-            if (!entry) continue;
+            if (static_cast<std::size_t>(i) >= entries.size()) break;
+            stage::Node* entry = entries[static_cast<std::size_t>(i)];
             marks[i - 1] = NewMark(frames[i - 1], entry, entry->contentSize().width / 2, 113);
             RunBadgePulse(marks[i - 1], 5.0f);
         }
@@ -373,10 +374,10 @@ void CHome::InitGUI() {
         m_pTrainingMark = marks[2];
     }
 
-    m_pFriendMenuLayer = MenuLayerFromBatch("FriendMenu", kMenuZ);
+    m_pFriendMenuLayer = MenuLayerFromBatch("FriendMenu", kMenuZ, false);
     WirePanelButtons(m_pFriendMenuLayer);
     m_pFriendMenuLayer->setPositionX(kOffX);
-    m_pShopMenuLayer = MenuLayerFromBatch("ShopMenu", kMenuZ);
+    m_pShopMenuLayer = MenuLayerFromBatch("ShopMenu", kMenuZ, false);
     WirePanelButtons(m_pShopMenuLayer);
     m_pShopMenuLayer->setPositionX(kOffX);
 

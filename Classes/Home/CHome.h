@@ -168,7 +168,7 @@ public:
     void Toast(int textId, int z);
     void ToastText(const std::string& text, int z);
     // Text 993000 with the code.
-    void ToastWithCode(int code);
+    void ToastWithCode(int code, int z);
     void RefreshTopBar();
 
     // ---- members (read by the suites) ----
@@ -278,7 +278,7 @@ private:
     void ClosePanelOrPopup(bool byBackKey);
     stage::LevelSprite* NewMark(const char* frame, stage::Node* parent, float x, float y);
     stage::Node* ReadAnimation(const char* file, stage::TimelineReader*& reader);
-    stage::Layer* MenuLayerFromBatch(const char* batchName, int z);
+    stage::Layer* MenuLayerFromBatch(const char* batchName, int z, bool tagByIndex);
     void WirePanelButtons(stage::Layer* layer);
     void WireButton(stage::LevelSprite* sprite);
     static stage::TextLabel* AddLabel(const std::string& text, const char* font, float size, stage::Node* parent, int z,

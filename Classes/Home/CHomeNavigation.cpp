@@ -283,8 +283,8 @@ void CHome::EventPanelButtonUp(stage::TouchRecord* record) {
     const std::string name = NameOf(record);
     if (name == "League2") {
         CYvNet* net = CYvNet::getInstance();
-        const tagLegendCheck check =
-            LegendLeagueCheck(net->slm_league_status, net->first_slm_league_chk_time, stage::Clock::nowSeconds());
+        const tagLegendCheck check = LegendLeagueCheck(static_cast<uint8_t>(net->slm_league_status),
+                                                       net->first_slm_league_chk_time, stage::Clock::nowSeconds());
         if (check.open) {
             GoTo(kLegendLeagueTarget);
         } else if (check.textId == kTextLegendClosed) {

@@ -325,8 +325,8 @@ void CHome::ToastText(const std::string& text, int z) {
     CPopupNoticeTopUI::GetInstance()->ShowPopup<CHome>(this, text, 0, nullptr, z, kToastSeconds);
 }
 
-void CHome::ToastWithCode(int code) {
-    ToastText(FillFirst(GetStringData(kTextErrorWithCode), std::to_string(code)), kErrorToastZ);
+void CHome::ToastWithCode(int code, int z) {
+    ToastText(FillFirst(GetStringData(kTextErrorWithCode), std::to_string(code)), z);
 }
 
 void CHome::RefreshTopBar() {
@@ -387,7 +387,7 @@ void CHome::ActOnState(int state) {
             break;
         case 8:
         case 33:
-            ToastWithCode(m_nLastErrorCode);
+            ToastWithCode(m_nLastErrorCode, kErrorToastZ);
             break;
         case 9:
             RefreshTopBar();
@@ -414,7 +414,7 @@ void CHome::ActOnState(int state) {
             RefreshInfo(0);
             break;
         case 22:
-            if (m_nLastErrorCode != -64 && m_nLastErrorCode != -65) ToastWithCode(m_nLastErrorCode);
+            if (m_nLastErrorCode != -64 && m_nLastErrorCode != -65) ToastWithCode(m_nLastErrorCode, kErrorToastZ);
             break;
         case 26:
             net.month_item_check = 0;
@@ -437,7 +437,7 @@ void CHome::ActOnState(int state) {
             if (m_nToastTextId != 0)
                 Toast(m_nToastTextId, kInfoToastZ);
             else
-                ToastWithCode(m_nLastErrorCode);
+                ToastWithCode(m_nLastErrorCode, kInfoToastZ);
             break;
         case 34:
             RefreshTopBar();

@@ -41,6 +41,9 @@ enum : uint16_t {
     kRankGift = 2054,
     kLegendGift = 2056,
     kEliteHistory = 3592,
+    kRefreshPost = 540,
+    kRefreshGiftBall = 1560,
+    kRefreshFriendMatches = 1562,
     kPing = 36864,
 };
 
@@ -172,6 +175,7 @@ bool ReplyTo(uint16_t requestId, const tagLoginAccount& a, uint16_t& replyId, in
             body = Bytes().u8(0).u16(1).s32(1).s8(0).s32(500).s32(1);
             return true;
         case kInfoPost:
+        case kRefreshPost:
             body = Bytes().s32(0);  // an empty mailbox
             return true;
         case kRankGift:
@@ -201,6 +205,12 @@ bool ReplyTo(uint16_t requestId, const tagLoginAccount& a, uint16_t& replyId, in
         case kEliteHistory:
             body = Bytes().s32(0);
             return true;
+        case kRefreshGiftBall:
+            body = Bytes().s32(0).s32(7);  // no gift ball waits, seven left to send
+            return true;
+        case kRefreshFriendMatches:
+            body = Bytes().u8(0);
+            return true;
         default:
             return false;
     }
@@ -220,7 +230,9 @@ void ScriptRoad(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
 void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount& account) {
     std::vector<uint16_t> ids = NormalRoad(true);
     for (uint16_t extra : {kRegUser, kSetPush, kRecommendName, kCreateTeam, kCreatePlayer, kUpdatePosition,
-                           kUpdateFormation, kUpdateBoost, kUpdateKick, kUpdateStrategy})
+                           kUpdateFormation, kUpdateBoost, kUpdateKick, kUpdateStrategy,
+                           // the home screen's minute refresh (then the elite-cup news and the month item)
+                           kRefreshPost, kRefreshGiftBall, kRefreshFriendMatches})
         ids.push_back(extra);
     for (uint16_t id : ids) {
         uint16_t reply = 0;
