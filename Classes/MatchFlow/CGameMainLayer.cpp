@@ -27,6 +27,28 @@ constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr int kTickerZ = 10;
 constexpr int kStaminaFull = 320000;
 
+// The squad index (among the first 18) of the partner of a card in the pending pairs, the last pair holding it
+// winning; -1 when the card is in no pair or its partner is not there.
+int PartnerOnBoard(const std::vector<std::pair<uint32_t, uint32_t>>& pairs, const std::vector<tagPlayerInfo>& squad,
+                   uint32_t serial) {
+    bool found = false;
+    uint32_t partner = 0;
+    for (const auto& pair : pairs) {
+        if (pair.first == serial) {
+            partner = pair.second;
+            found = true;
+        } else if (pair.second == serial) {
+            partner = pair.first;
+            found = true;
+        }
+    }
+    if (!found) return -1;
+    const size_t n = std::min<size_t>(squad.size(), 18);
+    for (size_t i = 0; i < n; ++i)
+        if (squad[i].player_seq == partner) return static_cast<int>(i);
+    return -1;
+}
+
 void ShowFrame(stage::LevelSprite* s, int frame) {
     if (!s) return;
     s->setVisible(frame >= 0);
@@ -292,7 +314,9 @@ void CGameMainLayer::SetBoardGauges() {
                 card->SetHPGuage(std::max(0, p->m_nStamina) * 100 / kStaminaFull, 100);
             continue;
         }
-        const int partner = data->GetReservedPartnerPlayerIdx(0, serial);
+        // The partner is looked up in the squad the formation board edits (the board's copy), where the pair's cards
+        // have already traded places; the match data's copy of the club is written back only at full time.
+        const int partner = PartnerOnBoard(data->pending_changes[0], squad, serial);
         CJqPlayer* onPitch = partner >= 0 && partner < SQUAD_STARTERS ? board->GetPlayer(0, partner) : nullptr;
         const auto& out = data->applied_changes[0];
         if (onPitch)

@@ -18,6 +18,7 @@
 #include "CYvNet.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
+#include "CTeamManager.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "Rand.h"
@@ -601,6 +602,55 @@ TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
     EXPECT_TRUE(overlay->IsGoalPanelShown());
     Screenshot("match", "goal_panel");
     board->resumeSchedulerAndActions();
+}
+
+TEST_F(MatchSceneTest, TheFormationBoardsGaugesShowWhoIsOnThePitch) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    CGamePlayLayer* play = hud->GetPlayLayer();
+    CGameBoard* board = play->GetBoard();
+    CGameData* data = CGameData::sharedGameData();
+    d->seconds(1);
+    // A pair queued on an earlier opening (starter 9 out, bench 14 in; the cards already swapped), a player
+    // already substituted out (bench 16), a tired starter.
+    std::vector<tagPlayerInfo>& squad = board->m_GameTeam[0].m_Info.squad;
+    data->SetChangePlayer(0, squad[9].player_seq, squad[14].player_seq);
+    std::swap(squad[9], squad[14]);
+    data->applied_changes[0].push_back(static_cast<int32_t>(squad[16].player_seq));
+    board->GetPlayer(0, 9)->m_nStamina = 160000;
+    board->GetPlayer(0, 3)->m_nStamina = 64000;
+    ASSERT_TRUE(Tap("gp_change_btn"));
+    CTeamManager* teamBoard = CTeamManager::GetInstance();
+    const auto gauge = [&](int slot) { return teamBoard->m_pPlayerCard[slot]->GetLHSprite("Gauge"); };
+    const float full = gauge(15)->textureRect().size.width;
+    ASSERT_GT(full, 0);
+    struct Case {
+        int slot;
+        bool shown;
+        float fill;
+        int frame;
+    };
+    const Case cases[] = {
+        {9, true, 1.0f, 0},   // the incoming card, already in the starter's slot: full
+        {14, true, 0.5f, 0},  // the outgoing player's card shows the stamina of the one still on the pitch
+        {3, true, 0.2f, 1},   // a tired starter, in the low look
+        {16, false, 0, 0},    // substituted out: no gauge
+        {15, true, 1.0f, 0},  // an unused substitute
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gauge(c.slot)->isVisible(), c.shown) << c.slot;
+        if (!c.shown) continue;
+        EXPECT_EQ(gauge(c.slot)->frame(), c.frame) << c.slot;
+        if (c.frame == 0) {
+            EXPECT_NEAR(gauge(c.slot)->textureRect().size.width, full * c.fill, 0.5f) << c.slot;
+        }
+    }
+    Screenshot("match", "formation_board_gauges");
+    ASSERT_TRUE(Tap("gp_change_btn"));
+    EXPECT_TRUE(play->m_pResultLayer->IsReservePanelShown());
+    data->applied_changes[0].clear();
 }
 
 }  // namespace
