@@ -18,6 +18,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"
+#include "CTesselSDK.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
@@ -44,6 +45,7 @@
 #include "stage/TimelineReader.h"
 #include "stage/Touch.h"
 #include "ZKHttpHelper.h"
+#include "ZKSQLiteHelper.h"
 
 namespace fs = std::filesystem;
 using gameserver::Bytes;
@@ -572,6 +574,19 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
     Screenshot("club", "step2_refused");
 }
 
+TEST_F(LoginStage, AComputerClubLookupThatFailsRefusesAndSendsNothing) {
+    CLogin* login = ToNaming();
+    // The game database without its computer clubs (its texts stay readable).
+    ASSERT_NE(ZKSQLiteHelper::excute("ALTER TABLE ClubData RENAME TO ClubDataAway", {}, "GameData.sqlite"), nullptr);
+    const std::size_t before = Sent().size();
+    Create(login, "Hilltop");
+    d->frames(2);
+    EXPECT_EQ(Toast(), TextOf(CLogin::kTextFailed));
+    EXPECT_EQ(Sent().size(), before);
+    EXPECT_EQ(login->state(), CLogin::STATE_NAMING);
+    EXPECT_FALSE(OverlayShown());
+}
+
 TEST_F(LoginStage, ANewClubIsCreatedWithItsPlayersAndTheRecommenderTravelsPadded) {
     CLogin* login = ToNaming();
     ScriptNewClub("Hilltop", login->emblem(), "Old Boys");
@@ -762,6 +777,8 @@ TEST_F(LoginStage, TheBottomButtonEntersHomeThroughTheLoadingScene) {
         int pushOn;  // -1: never stored
         int stored;
     } cases[] = {{-1, 1}, {0, 0}, {1, 1}};
+    d->java().define(tesselsdk::CTesselSDK::kClass, "hasReportRoleInfo", "()Z",
+                     [](const std::vector<stage::JavaValue>&) { return stage::JavaValue(true); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pushOn);
         stage::Settings& s = stage::Settings::shared();
@@ -780,6 +797,7 @@ TEST_F(LoginStage, TheBottomButtonEntersHomeThroughTheLoadingScene) {
         d->java().clearCalls();
         ASSERT_TRUE(Tap("Button1"));
         EXPECT_EQ(s.getInt("PushOn", -1), c.stored);
+        EXPECT_EQ(d->java().callsTo("doReportRoleInfo").size(), 1u) << "the platform asked for role reports";
         EXPECT_FALSE(s.getBool("AppErrToast", true));
         EXPECT_EQ(net->player_reset_flag, 0);
         EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, 0);
