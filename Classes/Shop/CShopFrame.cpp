@@ -14,6 +14,7 @@
 #include "CPopupBuyItem.h"
 #include "CPopupDoubleBuyItem.h"
 #include "CPopupGetItemUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupSendGiftUI.h"
 #include "CTopUI.h"
