@@ -297,6 +297,9 @@ TEST_F(SettingStage, PendingPurchasesOnEnteringLeadToTheShopsTabFour) {
     EXPECT_EQ(data->next_scene, JQSCENE_SHOP);
     EXPECT_EQ(dynamic_cast<JQScene*>(g_pJqScene)->GetSceneState(), JQSCENE_LOADING);
     net->pay_info_list.clear();
+    // The shop asks for its lists as it enters.
+    server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, Bytes().u16(0));
+    server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0, Bytes().s32(0).zeros(72).u16(0).u16(0));
     d->seconds(1);
 }
 
