@@ -10,6 +10,7 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupPlayerInfo.h"
