@@ -24,6 +24,7 @@
 #include "JqSound.h"
 #include "JqStaticInstance.h"
 #include "PacketsIds.h"
+#include "R2X.h"
 #include "UIKitHelpers.h"
 #include "ZKSQLiteHelper.h"
 #include "findParent.h"
