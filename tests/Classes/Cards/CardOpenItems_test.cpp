@@ -40,22 +40,22 @@ TEST_F(CardOpenItemsTest, AUseRaisesTheConditionAfterItsAnimation) {
     Card(5).player_card_class = 3;  // needs 3 items
     Card(6).player_card_class = 3;
     Card(5).player_condition = 2;
-    EnterCondition(5, {4});
+    EnterCondition(5, {3});  // owned exactly the need
     EXPECT_EQ(pack->NeedLabel()->string(), "x3");
-    EXPECT_EQ(pack->OwnedLabel()->string(), "x4");
+    EXPECT_EQ(pack->OwnedLabel()->string(), "x3");
     Screenshot("condition_scene");
     server->expect(1046).body(Bytes().s32(SerialOf(5))).reply(1047, 0, Flag(0));
     ASSERT_TRUE(Tap("StartButton"));
     d->seconds(0.1);
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{1046}));
-    EXPECT_EQ(pack->OwnedLabel()->string(), "x1");
-    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][0].item_count, 1);
+    EXPECT_EQ(pack->OwnedLabel()->string(), "x0");
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][0].item_count, 0);
     EXPECT_TRUE(pack->ConditionNode(3)->isVisible());
     EXPECT_EQ(Card(5).player_condition, 2);
     d->seconds(2);
     EXPECT_EQ(Card(5).player_condition, 3);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
-    EXPECT_LT(pack->GetLHSprite("StartButton")->positionY(), 0) << "one item left, three needed";
+    EXPECT_LT(pack->GetLHSprite("StartButton")->positionY(), 0) << "none left";
     // The next card brings the button back; its press shows the shop popup.
     ASSERT_TRUE(Tap("Arrow1"));
     d->seconds(1);

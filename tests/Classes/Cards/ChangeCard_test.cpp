@@ -102,6 +102,11 @@ TEST_F(ChangeCardTest, ChecksOnEntryAndListsTheCheckedCardsFirst) {
     }
     EXPECT_EQ(List()->Grid().Rows(), 8);
     Screenshot("change_list");
+    // Opening the list again refills the views it built.
+    const int views = List()->Grid().ViewsBuilt();
+    ASSERT_TRUE(TapListCard(0));
+    ASSERT_TRUE(Tap("LeftSelect"));
+    EXPECT_EQ(List()->Grid().ViewsBuilt(), views);
     // A dimmed card is refused and the list stays open.
     ASSERT_TRUE(TapListCard(4));
     EXPECT_EQ(ToastText(), "This card cannot be changed.");

@@ -171,6 +171,27 @@ TEST_F(SkillPopupTest, RestoreSendsItsBytesAndTheCardLeavesTheList) {
     EXPECT_EQ(Popup()->parent(), nullptr);
 }
 
+TEST_F(SkillPopupTest, ItemPaymentSetsTheItemCount) {
+    OpenList(false, true);
+    ASSERT_TRUE(TapCard(2));  // card 9, Gold, paid with one change item
+    server->expect(1842).body(Bytes().s32(SerialOf(9)).s8(1).s8(1)).reply(1843, 0, Changed(1101, 1103, 3000, 1, 20, 1));
+    ASSERT_TRUE(d->tap("Skill1"));
+    d->seconds(0.2);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][0].item_count, 1);
+    EXPECT_EQ(Card(9).player_second_skill, 1103);
+}
+
+TEST_F(SkillPopupTest, ARestoreErrorNamesTheFailure) {
+    OpenList(false, false);
+    ASSERT_TRUE(TapCard(0));  // card 8
+    server->expect(1840).body(Bytes().s32(SerialOf(8)).s8(1)).reply(1841, -7);
+    ASSERT_TRUE(d->tap("Skill0"));
+    d->seconds(0.2);
+    EXPECT_EQ(Notice(), "The request failed. Please try again.");
+    EXPECT_EQ(Card(8).player_second_skill, -1);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][1].item_count, 1);
+}
+
 TEST_F(SkillPopupTest, NoPriceRowShowsNothingAndAnUnknownSkillShowsItsFrame) {
     Card(7).second_skill_try_count = 9;  // no "SkillData" row for count 10
     CGameData::sharedGameData()->touch_lock = 0;
