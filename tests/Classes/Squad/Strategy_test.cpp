@@ -1,0 +1,205 @@
+// The strategy page on the management hub: a taker chosen on each set-piece slot lands in the team's field and in
+// the hub's takers request, the skill icons per slot, the takers list's tap band, the strategy panel's changes in
+// both views, the elite-cup copy, the list's offsets, taker indexes from the server outside the rows; screenshots
+// under screenshots/squad/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CPlayerCard.h"
+#include "CStrategy.h"
+#include "CStrategyLayer.h"
+#include "SquadPagesStage.h"
+#include "stage/LevelSprite.h"
+#include "stage/ScrollPane.h"
+
+using gameserver::Bytes;
+using squadpages::Team;
+
+class StrategyStage : public SquadPagesStage {
+public:
+    CStrategy* EnterStrategy(int prev = JQSCENE_HOME) {
+        EnterHub(4, prev);
+        return Page();
+    }
+    CStrategy* Page() { return CManagement::m_Inst->GetStrategy(); }
+    stage::LevelSprite* Takers(const std::string& name) { return Page()->TakersLoader()->findSprite(name); }
+    void ShowTakers() {
+        HubPress("OwnPlayer");
+        ASSERT_FALSE(Page()->IsStrategyView());
+    }
+    void ChooseSlot(int slot) { Touch(Takers("CardSlot" + std::to_string(slot))); }
+    // A tap on row r, which is first brought into the list's window.
+    void TapRow(int r) {
+        stage::ScrollPane* list = Page()->ScrollView();
+        list->setContentOffset({0, std::max(-211.0f, -59.0f * static_cast<float>(r))});
+        d->frames(1);
+        Touch(Page()->Row(r));
+    }
+};
+
+TEST(StrategyRules, SkillIconOfEachSlot) {
+    struct Row {
+        int slot, first, second, skill;
+    };
+    const Row rows[] = {
+        {0, 10, -1, 10}, {0, -1, 10, 10},   {0, 20, 30, -1},  {1, 20, -1, 20}, {2, -1, 20, 20}, {1, 10, 30, -1},
+        {3, 30, -1, 30}, {3, 100, -1, 100}, {3, 100, 30, 30}, {3, 10, 20, -1}, {4, 10, 10, -1},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CStrategy::SlotSkill(r.slot, r.first, r.second), r.skill)
+            << "slot " << r.slot << " skills " << r.first << ", " << r.second;
+}
+
+TEST_F(StrategyStage, ATakerChosenOnEachSlotLandsInItsFieldAndInTheHubsTakersRequest) {
+    CStrategy* page = EnterStrategy();
+    ShowTakers();
+    struct Row {
+        int slot;
+        int row;
+        int field;  // long free kick, free kick, corner, penalty
+    };
+    const Row rows[] = {{0, 2, 3}, {1, 4, 1}, {2, 0, 0}, {3, 9, 2}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.slot);
+        ChooseSlot(r.slot);
+        d->seconds(0.3);
+        EXPECT_EQ(page->KickSlot(), r.slot);
+        TapRow(r.row);
+        EXPECT_EQ(Team().kicker_index[r.field], r.row + 1);
+        EXPECT_EQ(page->SelectRow(r.slot), r.row);
+        auto* bar = dynamic_cast<stage::LevelSprite*>(page->Row(r.row));
+        EXPECT_EQ(bar->frame(), 1);
+    }
+    const tagTeamInfo& t = Team();
+    EXPECT_EQ(t.take_penalty_player_seq, 1003u);
+    EXPECT_EQ(t.take_free_player_seq, 1005u);
+    EXPECT_EQ(t.take_long_free_player_seq, 1001u);
+    EXPECT_EQ(t.take_corner_player_seq, 1010u);
+    EXPECT_TRUE(Requests().empty()) << "the page sends nothing itself";
+    Screenshot("squad", "strategy_takers_view");
+
+    // The hub saves them on leaving the tab: penalty, free kick, long free kick, corner.
+    server->expect(1042).body(Bytes().s32(1003).s32(1005).s32(1001).s32(1010)).reply(1043, 0);
+    HubPress("TabButton0");
+    Pump();
+    ExpectServerDone();
+}
+
+TEST_F(StrategyStage, SkillIconsFollowTheChosenSlot) {
+    Team().squad[4].player_second_skill = 100;
+    Team().squad[5].player_first_skill = 30;
+    Team().squad[5].player_second_skill = 100;
+    Team().squad[6].player_first_skill = 10;
+    CStrategy* page = EnterStrategy();
+    ShowTakers();
+    auto icon = [&](int r) { return page->Row(r)->childByTag<stage::LevelSprite>(102); };
+    EXPECT_TRUE(icon(5)->isVisible()) << "slot 0 marks the penalty skill 10";
+    EXPECT_EQ(icon(5)->frame(), 21);
+    EXPECT_FALSE(icon(3)->isVisible());
+    ChooseSlot(3);
+    EXPECT_TRUE(icon(3)->isVisible()) << "skill 100 without skill 30";
+    EXPECT_EQ(icon(3)->frame(), 24);
+    EXPECT_EQ(icon(4)->frame(), 23) << "skill 30 before 100";
+    EXPECT_FALSE(icon(5)->isVisible());
+}
+
+TEST_F(StrategyStage, TheTakersListTakesOnlyTapsInsideItsBand) {
+    CStrategy* page = EnterStrategy();
+    ShowTakers();
+    const int before = page->SelectRow(0);
+    stage::ScrollPane* list = page->ScrollView();
+    list->setContentOffset({0, -59.0f * 4});
+    d->frames(1);
+    stage::Node* row = page->Row(4);
+    const stage::Point centre = row->convertToWorldSpace({row->contentSize().width / 2, row->contentSize().height / 2});
+    // A drag of 10 points does not choose.
+    d->touchBegan(stage::TouchTarget(stage::GlPt{centre.x, centre.y}), 0);
+    d->touchEnded(0, stage::TouchTarget(stage::GlPt{centre.x, centre.y + 10}));
+    d->frames(1);
+    EXPECT_EQ(page->SelectRow(0), before);
+    // A row above the band (its touch-down above view y 395) does not choose.
+    list->setContentOffset({0, -59.0f * 4 + 380});
+    d->frames(1);
+    const stage::Point high = row->convertToWorldSpace({row->contentSize().width / 2, row->contentSize().height / 2});
+    ASSERT_GT(high.y, 853.0f - 395.0f);
+    Touch(row);
+    EXPECT_EQ(page->SelectRow(0), before);
+    // A move of 9 inside the band chooses.
+    list->setContentOffset({0, -59.0f * 4});
+    d->frames(1);
+    d->touchBegan(stage::TouchTarget(stage::GlPt{centre.x, centre.y}), 0);
+    d->touchEnded(0, stage::TouchTarget(stage::GlPt{centre.x, centre.y + 9}));
+    d->frames(1);
+    EXPECT_EQ(page->SelectRow(0), 4);
+}
+
+TEST_F(StrategyStage, AStrategyChangeInTheTakersViewWritesTheByteWithoutAnimation) {
+    CStrategy* page = EnterStrategy();
+    ASSERT_TRUE(page->IsStrategyView());
+    EXPECT_EQ(page->ShownKind(), 0);
+    ASSERT_NE(page->StrategyLayer(), nullptr);
+    page->StrategyLayer()->SetStrategy(2, 0);  // the panel's observer
+    EXPECT_EQ(Team().team_strategy_defense, 0);
+    ASSERT_NE(page->AnimationNode(2, 0), nullptr);
+    EXPECT_EQ(page->AnimationNode(2, 0)->parent(), page);
+    EXPECT_TRUE(page->AnimationNode(2, 0)->isVisible());
+    Screenshot("squad", "strategy_view");
+
+    ShowTakers();
+    page->StrategyLayer()->SetStrategy(1, 2);
+    EXPECT_EQ(Team().team_strategy_attack, 2);
+    EXPECT_FALSE(page->AnimationNode(1, 2)->isVisible()) << "no animation in the takers view";
+    EXPECT_FALSE(page->AnimationNode(2, 0)->parent());
+    HubPress("Strategy");
+    EXPECT_TRUE(page->IsStrategyView());
+    EXPECT_TRUE(page->AnimationNode(1, 2)->isVisible());
+    EXPECT_TRUE(CClubInfoManager::sharedClubInfoManager()->IsChangeStrategy()) << "the hub saves it";
+}
+
+TEST_F(StrategyStage, FromTheEliteCupTheCopyIsEditedNotTheOwnClub) {
+    CGameData* data = CGameData::sharedGameData();
+    data->elite_cup_team.CopyClubFrom(Team());
+    data->elite_cup_team.kicker_index[3] = 9;
+    CStrategy* page = EnterStrategy(JQSCENE_ELITE_WORLDCUP);
+    EXPECT_EQ(page->EditedTeam(), &data->elite_cup_team);
+    ShowTakers();
+    TapRow(1);
+    EXPECT_EQ(data->elite_cup_team.kicker_index[3], 2);
+    EXPECT_EQ(data->elite_cup_team.take_penalty_player_seq, 1002u);
+    EXPECT_EQ(Team().kicker_index[3], 9);
+    EXPECT_EQ(Team().take_penalty_player_seq, 1009u);
+    page->StrategyLayer()->SetStrategy(3, 2);
+    EXPECT_EQ(data->elite_cup_team.team_strategy_pass, 2);
+    EXPECT_EQ(Team().team_strategy_pass, 0);
+}
+
+TEST_F(StrategyStage, TheListStartsAt211AndScrollsToTheMarkedRow) {
+    Team().kicker_index[1] = 1;  // free kick: row 0
+    Team().take_free_player_seq = 1001;
+    CStrategy* page = EnterStrategy();
+    ShowTakers();
+    EXPECT_FLOAT_EQ(page->ScrollView()->contentOffset().y, -211);
+    ChooseSlot(1);
+    d->seconds(0.3);
+    EXPECT_FLOAT_EQ(page->ScrollView()->contentOffset().y, 0) << "row 0";
+    ChooseSlot(0);  // penalty: squad index 9, row 8
+    d->seconds(0.3);
+    EXPECT_FLOAT_EQ(page->ScrollView()->contentOffset().y, -211) << "cut to the list's end";
+}
+
+TEST_F(StrategyStage, TakerIndexesOutsideTheRowsMarkNoRow) {
+    Team().kicker_index[3] = 0;   // penalty: the goalkeeper
+    Team().kicker_index[1] = 14;  // free kick: a substitute
+    Team().kicker_index[0] = 40;  // long free kick: no such card
+    Team().kicker_index[2] = -7;  // corner
+    CStrategy* page = EnterStrategy();
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(page->SelectRow(slot), -1) << slot;
+    EXPECT_TRUE(page->SlotCard(0)->GetMainLayer()->isVisible()) << "the goalkeeper's card";
+    EXPECT_TRUE(page->SlotCard(1)->GetMainLayer()->isVisible()) << "the substitute's card";
+    EXPECT_FALSE(page->SlotCard(2)->GetMainLayer()->isVisible()) << "outside the squad: no card";
+    EXPECT_FALSE(page->SlotCard(3)->GetMainLayer()->isVisible());
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(dynamic_cast<stage::LevelSprite*>(page->Row(r))->frame(), 0) << r;
+}
