@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CMatchSeams.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/Actions.h"
 #include "tagRecordTeam.h"
 #include "tagTeamInfo.h"
@@ -58,6 +59,19 @@ void CResultAlarmLayer::ShowPeriodPanel(int period, tagTeamInfo* own, tagTeamInf
     const int other = m_nOwnColumn ^ 1;
     m_strName[m_nOwnColumn] = own ? own->team_name : "";
     m_strName[other] = opponent ? opponent->team_name : "";
+    // Rank-league and VIP emblems of each side: none for -1 (255 read unsigned); the user's own rank emblem also
+    // waits while its new-emblem marker -1 is stored.
+    const tagTeamInfo* club[2] = {};
+    club[m_nOwnColumn] = own;
+    club[other] = opponent;
+    for (int side = 0; side < 2; ++side) {
+        const tagTeamInfo* c = club[side];
+        bool rank = c && c->rank_league_emblem != -1;
+        if (rank && side == m_nOwnColumn) rank = !XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(-1);
+        m_bRankEmblem[side] = rank;
+        m_nRankFrame[side] = rank ? c->rank_league_emblem : -1;
+        m_nVipFrame[side] = c && c->vip_grade > 0 ? c->vip_grade - 1 : -1;
+    }
     tagRecordTeam none{};
     MakeColumns(ownRecord ? *ownRecord : none, opponentRecord ? *opponentRecord : none, m_Column[m_nOwnColumn],
                 m_Column[other]);

@@ -46,10 +46,12 @@ public:
     int m_nTitleFrame = -1;
     int m_nButtonFrame = 0;
     int m_nClicks = 0;
-    int m_nOwnColumn = 0;      // 0 left, 1 right
-    Column m_Column[2];        // left, right
-    std::string m_strName[2];  // club names left, right
-    bool m_bRankEmblem[2] = {};
+    int m_nOwnColumn = 0;        // 0 left, 1 right
+    Column m_Column[2];          // left, right
+    std::string m_strName[2];    // club names left, right
+    bool m_bRankEmblem[2] = {};  // left, right: the rank-league emblem shows
+    int m_nRankFrame[2] = {-1, -1};
+    int m_nVipFrame[2] = {-1, -1};  // -1: no VIP emblem
 
 private:
     stage::Node* m_pFadeScreen = nullptr;  // child; its visibility is the panel's

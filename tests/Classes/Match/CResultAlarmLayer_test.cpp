@@ -7,6 +7,7 @@
 
 #include "CResultAlarmLayer.h"
 #include "ScreenStage.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/Scene.h"
 #include "tagRecordTeam.h"
 #include "tagTeamInfo.h"
@@ -100,6 +101,37 @@ TEST_F(PeriodPanelStage, EachPeriodPutsTheUsersClubOnItsSideAndOkClosesOnTheTouc
         d->seconds(10);
         EXPECT_EQ(panel->m_nClicks, 0);
     }
+}
+
+TEST_F(PeriodPanelStage, TheRankEmblemMarkerHidesOnlyTheUsersEmblem) {
+    struct Case {
+        int period;
+        bool marker;
+        bool ownShown, otherShown;
+    };
+    const Case cases[] = {{0, false, true, true}, {0, true, false, true}, {1, true, false, true}};
+    own.rank_league_emblem = 4;
+    own.vip_grade = 3;
+    other.rank_league_emblem = 2;
+    other.vip_grade = 0;
+    tagRecordTeam record = Record(0, 0, 0, 0, 0, 0, 0, 0, 40);
+    XBPushAndPurchaseManager* markers = XBPushAndPurchaseManager::getInstance();
+    for (const Case& c : cases) {
+        if (c.marker) markers->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, -1);
+        panel->ShowPeriodPanel(c.period, &own, &other, &record, &record);
+        const int ownSide = c.period % 2;
+        EXPECT_EQ(panel->m_bRankEmblem[ownSide], c.ownShown) << c.period << c.marker;
+        EXPECT_EQ(panel->m_bRankEmblem[1 - ownSide], c.otherShown) << c.period << c.marker;
+        EXPECT_EQ(panel->m_nRankFrame[1 - ownSide], 2);
+        EXPECT_EQ(panel->m_nVipFrame[ownSide], 2);
+        EXPECT_EQ(panel->m_nVipFrame[1 - ownSide], -1);
+        panel->closeLayer();
+        if (c.marker) markers->RemoveDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem);
+    }
+    // An opponent without a rank emblem (-1) shows none.
+    other.rank_league_emblem = -1;
+    panel->ShowPeriodPanel(0, &own, &other, &record, &record);
+    EXPECT_FALSE(panel->m_bRankEmblem[1]);
 }
 
 }  // namespace
