@@ -9,7 +9,6 @@
 #include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupLevelUpUI.h"
-#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"

@@ -434,3 +434,31 @@ TEST_F(ResultChain, OkLeadsToTheModeScreenThroughTheLoadingScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultChain, AFailedPrizeShowsTheNoticeLeavesThePickAndOkLeadsOut) {
+    HandOver(2, 0);
+    server->expect(API_JQ_CS_END_MATCH_FRIEND).reply(API_JQ_CS_END_MATCH_FRIEND + 1, 0, FriendEnd({}));
+    server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
+        .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0, ChanceTable(30, 20, 140042, false, kCards));
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
+    DealAndOpen(0);
+    server->expect(API_JQ_CS_GET_CHANCE_CARD_ITEM).body("").reply(API_JQ_SC_GET_CHANCE_CARD_ITEM, -10);
+    ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
+    d->frames(3);
+    CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
+    ASSERT_TRUE(notice && notice->m_bShow);
+    EXPECT_EQ(notice->m_pLabel->string(), "Network Error");
+    EXPECT_EQ(screen->m_nPickStep, PICK_STEP_OPENED) << "the pick is left as it was";
+    EXPECT_EQ(screen->m_nSelectedCard, 0);
+    const std::size_t sent = Requests().size();
+    ASSERT_TRUE(TapSprite(notice->m_pClose));
+    ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }));
+    ASSERT_TRUE(TapSprite(screen->Sprite("OK")));
+    EXPECT_EQ(Requests().size(), sent) << "nothing is sent again";
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_FRIEND);
+}
+
+}  // namespace

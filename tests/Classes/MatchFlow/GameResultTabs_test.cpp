@@ -11,6 +11,7 @@
 #include "CPopupPlayerInfo.h"
 #include "CTeamManager.h"
 #include "GameResultStage.h"
+#include "JQSceneState.h"
 #include <functional>
 
 #include "ModelTypes.h"
@@ -181,6 +182,46 @@ TEST_F(ResultTabs, EveryTabForBothClubs) {
     EXPECT_EQ(red->frame(), 1);
     EXPECT_FALSE(board->m_pPlayerCard[1]->GetLHSprite("NotiCard")->isVisible());
     Screenshot("result", "tab4_own");
+}
+
+TEST_F(ResultTabs, ClubNamesMakeRoomForTheRankAndVipEmblems) {
+    struct Row {
+        int rank, vip;  // the club's rank-league emblem (-1 none) and VIP grade
+        float nameX[2];
+        bool rankShown, vipShown;
+    };
+    const Row rows[] = {
+        {-1, 0, {128, 440}, false, false},
+        {5, 0, {137, 449}, true, false},
+        {-1, 3, {137, 449}, false, true},
+        {5, 3, {149, 461}, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rank * 10 + r.vip);
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        for (tagTeamInfo* team : {&club->my_team, &club->opp_team}) {
+            team->rank_league_emblem = static_cast<int8_t>(r.rank);
+            team->vip_grade = r.vip;
+        }
+        OpenWithStatistics();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FLOAT_EQ(screen->m_pNameLabel[i]->positionX(), r.nameX[i]) << i;
+            stage::LevelSprite* rank = screen->Sprite("RankEmblem" + std::to_string(i));
+            stage::LevelSprite* vip = screen->Sprite("VIPEmblem" + std::to_string(i));
+            EXPECT_EQ(rank->isVisible(), r.rankShown) << i;
+            EXPECT_EQ(vip->isVisible(), r.vipShown) << i;
+            if (r.rankShown) {
+                EXPECT_EQ(rank->frame(), r.rank);
+            }
+            if (r.vipShown) {
+                EXPECT_EQ(vip->frame(), r.vip - 1);
+            }
+            if (r.rankShown && r.vipShown) {
+                EXPECT_FLOAT_EQ(rank->positionX(), vip->positionX() - 20) << i;
+            }
+        }
+        Enter(JQSCENE_ITEMEQUIP);
+    }
 }
 
 TEST_F(ResultTabs, APressedTabReleasedOutsideOnlyRestoresItsLook) {
