@@ -24,6 +24,7 @@
 #include "PlatformBridge.h"
 #include "R2X.h"
 #include "ZKHttpHelper.h"
+#include "ScopedDelete.h"
 #include "ZKMessagePack.h"
 #include "findParent.h"
 #include "stage/Actions.h"
@@ -238,8 +239,8 @@ void CLogin::cdnFileDown() {
 }
 
 void CLogin::cdnFileReciver(stage::Node*, void* data) {
-    const auto* answer = static_cast<const ZKMessagePack*>(data);
-    const bool failed = !answer || NoticePictures::SaveAnswer(m_nDownloadItem, *answer);
+    ScopedDelete<ZKMessagePack> answer(static_cast<ZKMessagePack*>(data));
+    const bool failed = !answer.get() || NoticePictures::SaveAnswer(m_nDownloadItem, *answer);
     ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
     if (failed) http->cancelAllRequest();
     http->setErrorCheck(true);
