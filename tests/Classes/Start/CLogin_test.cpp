@@ -807,6 +807,5 @@ TEST_F(LoginStage, TheBottomButtonEntersHomeThroughTheLoadingScene) {
         auto* scene = dynamic_cast<JQScene*>(g_pJqScene);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->GetSceneState(), JQSCENE_LOADING);
-        d->seconds(1);
     }
 }

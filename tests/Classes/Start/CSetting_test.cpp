@@ -237,7 +237,6 @@ TEST_F(SettingStage, BackReturnsToTheOpenerAndTheBackKeyGoesHome) {
     EXPECT_EQ(data->next_scene, JQSCENE_MANAGEMENT);
     EXPECT_EQ(data->prev_scene, JQSCENE_SETTING);
     EXPECT_EQ(dynamic_cast<JQScene*>(g_pJqScene)->GetSceneState(), JQSCENE_LOADING);
-    d->seconds(1);
 
     struct Case {
         const char* what;
@@ -259,7 +258,6 @@ TEST_F(SettingStage, BackReturnsToTheOpenerAndTheBackKeyGoesHome) {
             EXPECT_EQ(data->prev_scene, JQSCENE_SETTING);
         }
         if (c.notice) CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-        d->seconds(1);
         Leave();
     }
     // During the entry fade the key does nothing.
