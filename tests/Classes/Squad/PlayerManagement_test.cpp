@@ -14,6 +14,7 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupRelease.h"
 #include "SquadPagesStage.h"
+#include "XBPushAndPurchaseManager.h"
 #include "stage/ScrollPane.h"
 #include "stage/TextLabel.h"
 #include "stage/TextMetrics.h"
@@ -128,6 +129,7 @@ TEST_F(PlayerPageStage, RowsShowTheSquadBottomUpWithTheirLooks) {
     squad[21].player_id = squad[1].player_id;  // two cards of one footballer
     squad[21].preset_group[1] = 0;             // a starter in another slot
     RecountPlayers();
+    XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData("Player", 1020);  // a "new" card
     EnterHub(1);
     CPlayerManagement* page = Page();
     ASSERT_EQ(page->RowCount(), 22);
@@ -148,6 +150,9 @@ TEST_F(PlayerPageStage, RowsShowTheSquadBottomUpWithTheirLooks) {
         EXPECT_EQ(RowSprite(l.squadIndex, "Bar")->frame(), l.bar);
         EXPECT_EQ(RowLabel(l.squadIndex, 4)->color(), l.name);
     }
+    EXPECT_EQ(RowSprite(20, "EntryIcon")->frame(), 3) << "the new mark pulses";
+    EXPECT_GT(RowSprite(20, "EntryIcon")->numberOfRunningActions(), 0u);
+    EXPECT_EQ(RowSprite(19, "EntryIcon")->numberOfRunningActions(), 0u);
     EXPECT_FALSE(RowSprite(18, "Grade")->isVisible()) << "grade 0 has no grade sprite";
     EXPECT_TRUE(RowSprite(19, "Grade")->isVisible());
     EXPECT_EQ(RowSprite(19, "Grade")->frame(), 1);

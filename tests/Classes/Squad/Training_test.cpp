@@ -9,6 +9,7 @@
 
 #include "CPopupNoticeUI.h"
 #include "CTraining.h"
+#include "NetPacketIds.h"
 #include "SquadPagesStage.h"
 #include "stage/TextLabel.h"
 
@@ -159,4 +160,16 @@ TEST_F(TrainingStage, AKindTheServerSentOutsideTheSlotsShowsTheIdleDisplay) {
     EXPECT_EQ(page->TrainingSlot(), -1);
     for (const char* name : {"StartTR0", "StartTR1", "StartTR2"}) EXPECT_TRUE(S(name)->isVisible()) << name;
     EXPECT_FALSE(S("NowButton")->isVisible());
+}
+
+TEST_F(TrainingStage, PurchaseArrivedNoticeOnThePageLeadsToTheShop) {
+    CTraining* page = EnterTraining();
+    net->pay_info_list.push_back(tabPayInfo{});
+    page->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
+    d->frames(1);
+    CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
+    ASSERT_TRUE(notice && notice->parent() == page);
+    Touch(notice->GetLHSprite("OK"));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
 }
