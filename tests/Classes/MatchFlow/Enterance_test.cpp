@@ -438,6 +438,8 @@ TEST_F(EnteranceStage, LeavingAfterAFailedStartIsLeavingWithoutPlaying) {
     EXPECT_EQ(entrance->m_nNextScene, JQSCENE_SIMUL);
 
     stage::Sound::shared().clearLog();
+    // The shop may already ask for its lists within the second below: it is refused, the entrance is the subject.
+    server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, -1);
     EXPECT_TRUE(Tap("BallPlus"));
     EXPECT_EQ(NextScene(), JQSCENE_SHOP);
     d->seconds(1.0);
