@@ -293,15 +293,6 @@ void GameWiring::InstallAll() {
         CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
     });
     CScreenSeams::Reset();  // the mailbox hook still waits for its owner
-    // The home screen's chat calls reach the chat bridge.
-    CScreenSeams::Hooks& screen = CScreenSeams::hooks();
-    screen.ChatEnable = [](stage::Node* parent, int z, bool hidden) {
-        R2X::m_Inst.EnableChattingLayer(parent, z, hidden);
-    };
-    screen.ChatDisable = [] { R2X::m_Inst.DisableChattingLayer(); };
-    screen.ChatLayer = [] { return R2X::m_Inst.GetChattingLayer(); };
-    screen.ChatShow = [] { R2X::m_Inst.ShowChatting(); };
-    screen.ChatSecret = [](const std::string& clubName, int tag) { R2X::m_Inst.SecretChat(clubName, tag); };
     // The account reset of the portal observers and the title reaches the home area's handler.
     CHomeScene::ObserveNotifications();
     // The engine's text inputs show and hide the soft keyboard through the Java shell.

@@ -79,7 +79,7 @@ int CHome::AttendanceCount() const {
 void CHome::onEnter() {
     stage::Layer::onEnter();
     m_nToastTextId = 0;
-    CScreenSeams::ChatEnable(this, kChatZ, true);
+    R2X::m_Inst.EnableChattingLayer(this, kChatZ, true);
     m_pEventUI = CEventUI::create();
     m_pEventUI->retain();
     setKeypadEnabled(true);
@@ -533,8 +533,13 @@ void CHome::SetChatLabel(const std::string& line) {
         const float width = size.width >= kChatLineWidth ? kChatLineWidth : size.width;
         m_pMiniChatLabel->setTextureRect(stage::Rect(0, 0, width, size.height));
     }
-    m_pMiniChatLabel->setVisible(!CScreenSeams::ChatLayer() ||
+    m_pMiniChatLabel->setVisible(!R2X::m_Inst.GetChattingLayer() ||
                                  !(CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible()));
+}
+
+void CHome::ClearPressedButton() {
+    m_strOpenPopup.clear();
+    m_bPopupOpen = 0;
 }
 
 // ---- recovery pass -----------------------------------------------------------------------------------------
@@ -599,7 +604,7 @@ void CHome::onExit() {
     }
     if (CPopupMissionUI::m_Inst) CPopupMissionUI::m_Inst->DisablePopUp(false);
     R2X::m_Inst.DisableDisplayLayer();
-    CScreenSeams::ChatDisable();
+    R2X::m_Inst.DisableChattingLayer();
 
     for (stage::TimelineReader** reader : {&m_pSearchAniReader, &m_pMainBackAniReader}) {
         if (!*reader) continue;

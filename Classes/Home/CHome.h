@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ChatRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
@@ -38,7 +39,7 @@ struct tagHomeTarget;
 }
 class CPlayerCard;
 
-class CHome : public stage::Layer, public CYkRecvTarget, public stage::TimelineDelegate {
+class CHome : public stage::Layer, public CYkRecvTarget, public stage::TimelineDelegate, public CChatHostRole {
 public:
     static constexpr int kSceneTag = 100;
 
@@ -60,7 +61,10 @@ public:
     void InitGUI();
     void InitLabel();
     void RefreshAlarmObject();
-    void SetChatLabel(const std::string& line);
+    // The chat window's line while it is hidden (empty when it closes).
+    void SetChatLabel(const std::string& line) override;
+    // The chat window left or its room failed: nothing counts as open any more.
+    void ClearPressedButton() override;
     void SetReloadScene();
     void RecoveryScreen(float dt);
     static stage::Sprite* MaskedSpriteWithSprite(stage::Sprite* texture, stage::Sprite* mask);

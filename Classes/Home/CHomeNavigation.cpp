@@ -27,6 +27,7 @@
 #include "PacketsIds.h"
 #include "PacketsMission.h"
 #include "PlatformBridge.h"
+#include "R2X.h"
 #include "stage/Actions.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
@@ -47,7 +48,7 @@ bool OverlayShown() {
 }
 
 bool ChatShown() {
-    return CScreenSeams::ChatLayer() && (CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible());
+    return R2X::m_Inst.GetChattingLayer() && (CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible());
 }
 
 void Click() {
@@ -241,11 +242,11 @@ void CHome::EventButtonUp(stage::TouchRecord* record) {
         }
         Click();
     } else if (name == "chat_minichat") {
-        if (CScreenSeams::ChatLayer()) {
-            CScreenSeams::ChatShow();
+        if (R2X::m_Inst.GetChattingLayer()) {
+            R2X::m_Inst.ShowChatting();
             SetChatLabel("");
         } else {
-            CScreenSeams::ChatEnable(this, kChatZ, false);
+            R2X::m_Inst.EnableChattingLayer(this, kChatZ, false);
         }
         Click();
     } else if (name == "RPlus") {
@@ -683,7 +684,7 @@ void CHome::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
     } else if (name == "pop_btn_1") {
         CScreenSeams::TeamInfoSetVisible(false, 0, false);
         CGameData::sharedGameData()->SetTouchLock(false);
-        CScreenSeams::ChatSecret(club, record->sprite->tag());
+        R2X::m_Inst.SecretChat(club, record->sprite->tag());
     }
 }
 

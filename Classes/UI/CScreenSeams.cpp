@@ -29,26 +29,6 @@ void CScreenSeams::TeamInfoAddFriendSuccs() {
     if (hooks().TeamInfoAddFriendSuccs) hooks().TeamInfoAddFriendSuccs();
 }
 
-void CScreenSeams::ChatEnable(stage::Node* parent, int z, bool hidden) {
-    if (hooks().ChatEnable) hooks().ChatEnable(parent, z, hidden);
-}
-
-void CScreenSeams::ChatDisable() {
-    if (hooks().ChatDisable) hooks().ChatDisable();
-}
-
-stage::Node* CScreenSeams::ChatLayer() {
-    return hooks().ChatLayer ? hooks().ChatLayer() : nullptr;
-}
-
-void CScreenSeams::ChatShow() {
-    if (hooks().ChatShow) hooks().ChatShow();
-}
-
-void CScreenSeams::ChatSecret(const std::string& clubName, int tag) {
-    if (hooks().ChatSecret) hooks().ChatSecret(clubName, tag);
-}
-
 void CScreenSeams::TutorialSetNextStep(float delay) {
     if (hooks().TutorialSetNextStep) hooks().TutorialSetNextStep(delay);
 }

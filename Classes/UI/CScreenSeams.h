@@ -1,7 +1,7 @@
 #pragma once
-// Seams to the widgets screens reach but whose owners are not built yet: the other-club information popup, the chat
-// window and the tutorial's next step. Each hook is empty until its owner installs it in GameWiring; an empty hook does
-// nothing (the other-club popup then shows nothing).
+// Seams to the widgets screens reach but whose owners are not built yet: the other-club information popup and the
+// tutorial's next step. Each hook is empty until its owner installs it in GameWiring; an empty hook does nothing
+// (the other-club popup then shows nothing).
 
 #include <functional>
 #include <string>
@@ -27,13 +27,6 @@ public:
         std::function<bool(bool, int, bool)> TeamInfoSetVisible;
         // CPopupTeamInfo::AddFriendSuccs on the popup built last: its add-friend button is disabled.
         std::function<void()> TeamInfoAddFriendSuccs;
-        // R2X::EnableChattingLayer (parent, z, hidden), R2X::DisableChattingLayer, R2X::GetChattingLayer (the chat
-        // window's parent, null when it is not attached), R2X::ShowChatting and R2X::SecretChat (club name, tag).
-        std::function<void(stage::Node*, int, bool)> ChatEnable;
-        std::function<void()> ChatDisable;
-        std::function<stage::Node*()> ChatLayer;
-        std::function<void()> ChatShow;
-        std::function<void(const std::string&, int)> ChatSecret;
         // CTutorialManagerUI::SetNextStep (delay in seconds): the tutorial's next highlight.
         std::function<void(float)> TutorialSetNextStep;
     };
@@ -45,10 +38,5 @@ public:
     static void TeamInfoMakePopup(stage::Node* parent, stage::TouchObserverFn handler);
     static bool TeamInfoSetVisible(bool show, int number, bool withButtons);
     static void TeamInfoAddFriendSuccs();
-    static void ChatEnable(stage::Node* parent, int z, bool hidden);
-    static void ChatDisable();
-    static stage::Node* ChatLayer();
-    static void ChatShow();
-    static void ChatSecret(const std::string& clubName, int tag);
     static void TutorialSetNextStep(float delay);
 };

@@ -101,11 +101,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CScreenSeams, TeamInfoMakePopup),
         HOOK(CScreenSeams, TeamInfoSetVisible),
         HOOK(CScreenSeams, TeamInfoAddFriendSuccs),
-        HOOK(CScreenSeams, ChatEnable),
-        HOOK(CScreenSeams, ChatDisable),
-        HOOK(CScreenSeams, ChatLayer),
-        HOOK(CScreenSeams, ChatShow),
-        HOOK(CScreenSeams, ChatSecret),
         HOOK(CScreenSeams, TutorialSetNextStep),
     };
     return rows;

@@ -670,6 +670,33 @@ TEST_F(HomeStage, TheMonthItemIsNotReReadOnTheSameServerDayAndAFailedLinkEndsSil
     EXPECT_FALSE(home->isScheduled(&CHome::RefreshInfo));
 }
 
+// The account the local game peer serves (the login road's replies, the minute refresh among them): after the
+// login the home refreshes every minute against it, and the navigation still leads on.
+TEST_F(HomeStage, TheServedAccountKeepsTheHomeLiveEveryMinute) {
+    tagLoginAccount account;
+    loginwire::ServeAccount(*server, account);
+    ConnectAndLogin(account.server_seconds);
+    ASSERT_NE(EnterHome(), nullptr);
+    d->seconds(11.5);
+    for (int minute = 1; minute <= 2; ++minute) {
+        d->seconds(61);
+        ASSERT_TRUE(UntilIdle()) << "minute " << minute;
+    }
+    std::vector<uint16_t> chain;
+    for (uint16_t id : Sent())
+        if (id == API_JQ_CS_INFO_REFRESH_COUPON_POST || id == API_JQ_CS_REFRESH_INFO_GIFT_BALL ||
+            id == API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST || id == API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP)
+            chain.push_back(id);
+    const std::vector<uint16_t> once = {API_JQ_CS_INFO_REFRESH_COUPON_POST, API_JQ_CS_REFRESH_INFO_GIFT_BALL,
+                                        API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST, API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP};
+    std::vector<uint16_t> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(chain, twice);
+    EXPECT_EQ(home->m_nReplyState, 0);
+    ASSERT_TRUE(TapSprite("Button1"));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RANKING);
+}
+
 // ---- navigation ---------------------------------------------------------------------------------------------
 
 TEST_F(HomeStage, EveryControlLeadsToItsSceneThroughTheLoadingScene) {
