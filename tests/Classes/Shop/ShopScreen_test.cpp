@@ -11,6 +11,7 @@
 #include <cstdio>
 #include "CUIKitSeams.h"
 #include "stage/Engine.h"
+#include "stage/GlyphLabel.h"
 #include "stage/Keypad.h"
 #include "stage/Sprite.h"
 
@@ -63,7 +64,16 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
 
     // Leave for home and come back with another club power.
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    for (int teamwork : {100, 50, 0}) {
+    club->my_team.squad.assign(11, club->MakePlayerInfo("100101", 0));
+    int sum = 0;
+    for (int i = 0; i < 11; ++i) sum += club->my_team.GetPlayerPower(i, 3, -1);
+    const int mean = sum / 11;
+    ASSERT_GT(mean, 0);
+    const struct {
+        int teamwork, percent;  // the share of the starters' mean power the top bar shows
+    } powers[] = {{100, 100}, {50, 75}, {0, 50}};
+    for (const auto& p : powers) {
+        const int teamwork = p.teamwork;
         SCOPED_TRACE(teamwork);
         club->my_team.team_work = teamwork;
         server->expect(API_JQ_CS_INFO_EVENT_SHOP_LIST)
@@ -78,6 +88,7 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
         EXPECT_EQ(CountBackgrounds(shop), 1);
         EXPECT_EQ(shop->parent()->parent(), scene);
         EXPECT_EQ(CTopUI::GetInstance()->parent(), shop);
+        EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), std::to_string(mean * p.percent / 100));
     }
     ExpectServerDone();
 }
