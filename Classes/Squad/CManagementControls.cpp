@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CClubInfoManager.h"
+#include "FormationPresetPanel.h"
 #include "CConnectLoadingUI.h"
 #include "CFormationTableViewCell.h"
 #include "CGameData.h"
@@ -31,8 +32,6 @@
 namespace {
 constexpr int kPanelZ = 50;
 constexpr int kTableZ = 102;
-constexpr int kPanelBackTag = 100;
-constexpr int kCaptionTag = 10;
 
 bool Named(const stage::TouchRecord* record, const char* name) {
     const stage::LevelSprite* s = record ? record->levelSprite() : nullptr;
@@ -43,10 +42,6 @@ stage::LevelSprite* Caption(stage::LevelLoader* loader, const stage::LevelSprite
     char name[48];
     std::snprintf(name, sizeof(name), "%sText", button->uniqueName().c_str());
     return loader->findSprite(name);
-}
-
-void SetOpacity(stage::Node* node, std::uint8_t opacity) {
-    if (auto* tint = dynamic_cast<stage::Tintable*>(node)) tint->setOpacity(opacity);
 }
 
 bool IsCloseButton(const stage::LevelSprite* s) {
@@ -267,24 +262,7 @@ void CManagement::InitGUI_FormationReset() {
     m_pPresetText0 = m_pLoader->sprite("CSButtonTxt0");
     m_pPresetText1 = m_pLoader->sprite("CSButtonTxt1");
     if (m_pPresetPanel) return;
-    m_pPresetPanel = stage::Layer::create();
-    stage::LevelBatch* batch = m_pLoader->batch("MultiSquad");
-    for (stage::LevelSprite* s : batch->sprites()) {
-        s->retain();
-        s->removeFromParent(false);
-        int n = 0;
-        int tag = kPanelBackTag;
-        const std::string& name = s->uniqueName();
-        if (name.rfind("FPButtonTxt", 0) == 0 && std::sscanf(name.c_str(), "FPButtonTxt%d", &n) == 1)
-            tag = kCaptionTag + n;
-        else if (name.rfind("FPButton", 0) == 0 && std::sscanf(name.c_str(), "FPButton%d", &n) == 1)
-            tag = n;
-        s->setTag(tag);
-        m_pPresetPanel->addChild(s, s->zOrder());
-        s->release();
-    }
-    m_pPresetPanel->setPosition({0, 0});
-    m_pPresetPanel->setVisible(false);
+    m_pPresetPanel = squad::FormationPresetPanel::Build(m_pLoader);
     addChild(m_pPresetPanel, kPanelZ);
 }
 
@@ -313,69 +291,21 @@ bool CManagement::IsPresetShown() const {
 }
 
 void CManagement::ShowFormationPreset() {
-    if (!m_pPresetPanel) return;
-    m_pPresetPanel->setVisible(true);
-    for (int i = 0; i < kPresetSlots; ++i) {
-        auto* slot = dynamic_cast<stage::LevelSprite*>(m_pPresetPanel->childByTag(i));
-        stage::Node* caption = m_pPresetPanel->childByTag(kCaptionTag + i);
-        if (!slot) continue;
-        if (IsAbleFormationPreset(i)) {
-            slot->setFrame(0);
-            slot->setTouchDisabled(false);
-            slot->setTouchPriority(-1);
-            if (caption) m_pPresetPanel->reorderChild(caption, 0);
-        } else {
-            uikit::SetFrameIfValid(slot, squad::kPresetRules[i].lockedFrame);
-            slot->setTouchDisabled(true);
-            if (caption) m_pPresetPanel->reorderChild(caption, -10);
-        }
-    }
+    squad::FormationPresetPanel::Show(
+        m_pPresetPanel, [this](int slot) { return IsAbleFormationPreset(slot); }, 0);
 }
 
 void CManagement::HideFormationPreset() {
-    if (!m_pPresetPanel) return;
-    m_pPresetPanel->setVisible(false);
-    for (int i = 0; i < kPresetSlots; ++i)
-        if (auto* slot = dynamic_cast<stage::LevelSprite*>(m_pPresetPanel->childByTag(i))) slot->setTouchDisabled(true);
+    squad::FormationPresetPanel::Hide(m_pPresetPanel);
 }
 
 bool CManagement::IsAnimationFormationPreset() const {
-    stage::Node* back = m_pPresetPanel ? m_pPresetPanel->childByTag(kPanelBackTag) : nullptr;
-    return back && back->numberOfRunningActions() > 0;
+    return squad::FormationPresetPanel::IsAnimating(m_pPresetPanel);
 }
 
 void CManagement::AnimationFormationPreset(bool show) {
-    if (!m_pPresetPanel || IsAnimationFormationPreset()) return;
-    stage::Node* back = m_pPresetPanel->childByTag(kPanelBackTag);
-    if (show) {
-        ShowFormationPreset();
-        if (back) {
-            SetOpacity(back, 0);
-            back->runAction(stage::act::fadeIn(0.15));
-        }
-        for (int i = 0; i < kPresetSlots; ++i) {
-            for (stage::Node* n : {m_pPresetPanel->childByTag(i), m_pPresetPanel->childByTag(kCaptionTag + i)}) {
-                if (!n) continue;
-                SetOpacity(n, 0);
-                n->runAction(stage::act::sequence({stage::act::delay(0.05 * i), stage::act::fadeIn(0.05)}));
-            }
-        }
-        return;
-    }
-    if (back) {
-        SetOpacity(back, 255);
-        back->runAction(
-            stage::act::sequence({stage::act::fadeOut(0.15), stage::act::callFunc([this] { HideFormationPreset(); })}));
-    } else {
-        HideFormationPreset();
-    }
-    for (int i = 0; i < kPresetSlots; ++i) {
-        for (stage::Node* n : {m_pPresetPanel->childByTag(2 - i), m_pPresetPanel->childByTag(kCaptionTag + 2 - i)}) {
-            if (!n) continue;
-            SetOpacity(n, 255);
-            n->runAction(stage::act::sequence({stage::act::delay(0.05 * i), stage::act::fadeOut(0.05)}));
-        }
-    }
+    squad::FormationPresetPanel::Animate(
+        m_pPresetPanel, show, [this](int slot) { return IsAbleFormationPreset(slot); }, 0);
 }
 
 void CManagement::EventPresetButtonDown(stage::TouchRecord* record) {

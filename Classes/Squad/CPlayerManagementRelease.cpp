@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
+#include "FormationPresetPanel.h"
 #include "CGameData.h"
 #include "CManagement.h"
 #include "CPlayerManagement.h"
@@ -30,8 +31,6 @@
 namespace {
 constexpr int kPopupZ = 100;
 constexpr int kPanelZ = 50;
-constexpr int kPanelBackTag = 100;
-constexpr int kCaptionTag = 10;
 constexpr int kPresetSlots = 3;
 constexpr int kGradeGold = 2;
 constexpr float kFlyOut = 800;
@@ -240,25 +239,7 @@ void CPlayerManagement::InitGUI_FormationReset() {
     m_pPresetButton->setFrame(2);
     m_pPresetText0 = m_pLoader->sprite("CSButtonTxt0");
     m_pPresetText1 = m_pLoader->sprite("CSButtonTxt1");
-    m_pPresetPanel = stage::Layer::create();
-    stage::LevelBatch* batch = m_pLoader->batch("MultiSquad");
-    const std::vector<stage::LevelSprite*> sprites = batch->sprites();
-    for (stage::LevelSprite* s : sprites) {
-        s->retain();
-        s->removeFromParent(false);
-        int n = 0;
-        int tag = kPanelBackTag;
-        const std::string& name = s->uniqueName();
-        if (name.rfind("FPButtonTxt", 0) == 0 && std::sscanf(name.c_str(), "FPButtonTxt%d", &n) == 1)
-            tag = kCaptionTag + n;
-        else if (name.rfind("FPButton", 0) == 0 && std::sscanf(name.c_str(), "FPButton%d", &n) == 1)
-            tag = n;
-        s->setTag(tag);
-        m_pPresetPanel->addChild(s, s->zOrder());
-        s->release();
-    }
-    m_pPresetPanel->setPosition({0, 0});
-    m_pPresetPanel->setVisible(false);
+    m_pPresetPanel = squad::FormationPresetPanel::Build(m_pLoader);
     addChild(m_pPresetPanel, kPanelZ);
 }
 
@@ -295,66 +276,21 @@ bool CPlayerManagement::IsPresetShown() const {
 }
 
 void CPlayerManagement::ShowFormationPreset() {
-    m_pPresetPanel->setVisible(true);
-    for (int i = 0; i < kPresetSlots; ++i) {
-        auto* slot = dynamic_cast<stage::LevelSprite*>(m_pPresetPanel->childByTag(i));
-        stage::Node* caption = m_pPresetPanel->childByTag(kCaptionTag + i);
-        if (!slot) continue;
-        if (IsAbleFormationPreset(i)) {
-            slot->setFrame(0);
-            slot->setTouchDisabled(false);
-            slot->setTouchPriority(-1);
-            if (caption) m_pPresetPanel->reorderChild(caption, 2);
-        } else {
-            uikit::SetFrameIfValid(slot, squad::kPresetRules[i].lockedFrame);
-            slot->setTouchDisabled(true);
-            if (caption) m_pPresetPanel->reorderChild(caption, -10);
-        }
-    }
+    squad::FormationPresetPanel::Show(
+        m_pPresetPanel, [this](int slot) { return IsAbleFormationPreset(slot); }, 2);
 }
 
 void CPlayerManagement::HideFormationPreset() {
-    if (!m_pPresetPanel) return;
-    m_pPresetPanel->setVisible(false);
-    for (int i = 0; i < kPresetSlots; ++i)
-        if (auto* slot = dynamic_cast<stage::LevelSprite*>(m_pPresetPanel->childByTag(i))) slot->setTouchDisabled(true);
+    squad::FormationPresetPanel::Hide(m_pPresetPanel);
 }
 
 bool CPlayerManagement::IsAnimationFormationPreset() const {
-    stage::Node* back = m_pPresetPanel ? m_pPresetPanel->childByTag(kPanelBackTag) : nullptr;
-    return back && back->numberOfRunningActions() > 0;
+    return squad::FormationPresetPanel::IsAnimating(m_pPresetPanel);
 }
 
 void CPlayerManagement::AnimationFormationPreset(bool show) {
-    if (!m_pPresetPanel || IsAnimationFormationPreset()) return;
-    stage::Node* back = m_pPresetPanel->childByTag(kPanelBackTag);
-    if (show) {
-        ShowFormationPreset();
-        if (back) {
-            SetOpacity(back, 0);
-            back->runAction(stage::act::fadeIn(0.15));
-        }
-        for (int i = 0; i < kPresetSlots; ++i)
-            for (stage::Node* n : {m_pPresetPanel->childByTag(i), m_pPresetPanel->childByTag(kCaptionTag + i)}) {
-                if (!n) continue;
-                SetOpacity(n, 0);
-                n->runAction(stage::act::sequence({stage::act::delay(0.05 * i), stage::act::fadeIn(0.05)}));
-            }
-        return;
-    }
-    if (back) {
-        SetOpacity(back, 255);
-        back->runAction(
-            stage::act::sequence({stage::act::fadeOut(0.15), stage::act::callFunc([this] { HideFormationPreset(); })}));
-    } else {
-        HideFormationPreset();
-    }
-    for (int i = 0; i < kPresetSlots; ++i)
-        for (stage::Node* n : {m_pPresetPanel->childByTag(2 - i), m_pPresetPanel->childByTag(kCaptionTag + 2 - i)}) {
-            if (!n) continue;
-            SetOpacity(n, 255);
-            n->runAction(stage::act::sequence({stage::act::delay(0.05 * i), stage::act::fadeOut(0.05)}));
-        }
+    squad::FormationPresetPanel::Animate(
+        m_pPresetPanel, show, [this](int slot) { return IsAbleFormationPreset(slot); }, 2);
 }
 
 void CPlayerManagement::EventBottomPresetButtonDown(stage::TouchRecord*) {
