@@ -360,3 +360,20 @@ TEST_F(R4XNetTest, LinesAndWhispersSentInARoomReachThePeerAsWireText) {
     EXPECT_EQ(rec_.calls[2], "chat 4711/Lions 0 107Hello");
     EXPECT_EQ(rec_.calls[3], "whisper 4711/Lions to 12/Tigers 2Hi");
 }
+
+// Two retries due in the same second run in the order they were queued: the later one (whose connect finds the
+// client busy and closes it) is the one whose login finally reaches the lobby.
+TEST_F(R4XNetTest, TwoRetriesDueInOneSecondRunInQueueOrder) {
+    login();
+    R4XNet::login({{"127.0.0.1", peer_.port()}}, "first-retry");
+    R4XNet::login({{"127.0.0.1", peer_.port()}}, "second-retry");
+    tick();
+    EXPECT_EQ(rec_.calls, (std::vector<std::string>{"login_fail 2 not init state", "login_fail 2 not init state"}));
+    ASSERT_TRUE(peer_.wait_hangups(1));
+    ASSERT_TRUE(retry_until(R4X_LOBBY));
+    std::vector<ChatFrame> logins = peer_.frames_of(pcu::MessageType::kReqLogin);
+    ASSERT_FALSE(logins.empty());
+    pcu::ReqLogin last;
+    ASSERT_TRUE(realtime_peer::RealtimePeer::parse(logins.back().frame.body, &last));
+    EXPECT_EQ(last.member_info, "second-retry");
+}
