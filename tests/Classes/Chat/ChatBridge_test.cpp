@@ -212,6 +212,7 @@ TEST_F(ChatBridgeTest, TheChatCarriesLinesBothWaysAndComesBackAfterACut) {
     ASSERT_TRUE(Pump([&] { return ui->ChatList()->childCount() == 2; }));
     EXPECT_EQ(LastWorldLine(ui), "[World] Lions : Hello");
     ASSERT_TRUE(tigers.wait_received(2));
+    d->seconds(0.3);  // the input bar is back at rest
     // A whisper each way.
     tigers.whisper("4711", "Lions", "2psst");
     ASSERT_TRUE(Pump([&] { return ui->SecretList()->childCount() == 1; }));

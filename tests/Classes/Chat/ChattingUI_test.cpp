@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CPopupNoticeTopUI.h"
+#include "CPlayerCard.h"
 #include "CPopupSelectCardUI.h"
+#include "DisplayInfo.h"
 #include "ChatStage.h"
 #include "GameStrings.h"
 #include "stage/JavaBridge.h"
@@ -227,4 +229,34 @@ TEST_F(ChattingUITest, TheCardButtonWaitsThirtySecondsAfterACardLink) {
     EXPECT_FALSE(ui->CardPicker()->IsShown());
     ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
     EXPECT_TRUE(ui->CardPicker()->IsShown());
+}
+
+TEST_F(ChattingUITest, ACardLinkIsSentFromThePickerAndTheButtonWaitsThirtySeconds) {
+    CChattingUI* ui = InRoom();
+    ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
+    CPopupSelectCardUI* picker = ui->CardPicker();
+    ASSERT_NE(picker, nullptr);
+    d->seconds(1);  // the rows are built one per frame
+    CPlayerCard* first = picker->ViewAt(0);
+    ASSERT_NE(first, nullptr);
+    stage::LevelSprite* body = first->GetLHSprite("CardBody");
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(d->tap(body));
+    const int64_t sentAt = d->wallSeconds();
+    EXPECT_FALSE(picker->IsShown());
+    ASSERT_TRUE(Pump([&] { return !Sent().empty(); }));
+    const std::string sent = Sent().back();
+    ASSERT_EQ(sent.rfind("ver_01$chat$4071/Lions/", 0), 0u) << sent;
+    std::vector<std::string> pieces;
+    StringSplit(sent.substr(std::string("ver_01$chat$407").size()), "/", pieces);
+    EXPECT_EQ(pieces.size(), 13u);
+    // The room relays it back as a card link line.
+    ASSERT_TRUE(Pump([&] { return ui->DisplayInfos().size() == 1; }));
+    // 12 s later the button only tells how long to wait.
+    while (d->wallSeconds() < sentAt + 12) d->frames(1);
+    ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
+    EXPECT_FALSE(picker->IsShown());
+    ASSERT_NE(CPopupNoticeTopUI::m_Inst, nullptr);
+    ASSERT_NE(CPopupNoticeTopUI::m_Inst->m_pLabel, nullptr);
+    EXPECT_EQ(CPopupNoticeTopUI::m_Inst->m_pLabel->string(), "Link a card again in 18 s");
 }
