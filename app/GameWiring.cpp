@@ -53,9 +53,6 @@ const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
     {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
     {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
     {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
-    {"CScreenSeams::TeamInfoMakePopup", "the other-club popup (CPopupTeamInfo)"},
-    {"CScreenSeams::TeamInfoSetVisible", "the other-club popup (CPopupTeamInfo)"},
-    {"CScreenSeams::TeamInfoAddFriendSuccs", "the other-club popup (CPopupTeamInfo)"},
     {"CScreenSeams::TutorialSetNextStep", "the tutorial (CTutorialManagerUI::SetNextStep)"},
 };
 const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);

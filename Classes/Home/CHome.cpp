@@ -19,6 +19,7 @@
 #include "CPopupMailUI.h"
 #include "CPopupMissionUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPopupTeamInfo.h"
 #include "CScreenSeams.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
@@ -55,6 +56,7 @@ CHome::CHome() = default;
 CHome::~CHome() {
     // A late reply must not reach a screen that is gone.
     if (CYvNet* net = CYvNet::Peek(); net && net->recv_target == this) net->recv_target = nullptr;
+    if (m_pTeamInfoPopup) m_pTeamInfoPopup->release();
 }
 
 namespace {
@@ -151,7 +153,13 @@ void CHome::onEnter() {
     }
     R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
 
-    CScreenSeams::TeamInfoMakePopup(this, [this](stage::TouchRecord* record) { EventTeamInfoPopupButtonUp(record); });
+    if (!m_pTeamInfoPopup) {
+        m_pTeamInfoPopup = CPopupTeamInfo::create();
+        m_pTeamInfoPopup->retain();
+        m_pTeamInfoPopup->MakePopup(this, nullptr,
+                                    [this](stage::TouchRecord* record) { EventTeamInfoPopupButtonUp(record); });
+        m_pTeamInfoPopup->m_pMainLayer->setZOrder(kTeamInfoZ);
+    }
 
     CYvNet::getInstance()->recv_target = this;
     InitFreeTimer();

@@ -34,6 +34,7 @@ struct TouchRecord;
 }  // namespace stage
 
 class CEventUI;
+class CPopupTeamInfo;
 namespace home {
 struct tagHomeTarget;
 }
@@ -183,6 +184,7 @@ public:
     stage::LevelLoader* m_pFreeTimerLoader = nullptr;   // retained
     stage::LevelLoader* m_pReviewLoader = nullptr;      // retained
     stage::Layer* m_pMainLayer = nullptr;
+    CPopupTeamInfo* m_pTeamInfoPopup = nullptr;      // the other-club popup, retained
     stage::Layer* m_pAttendanceGiftPopup = nullptr;  // the open CPopupAttendanceGiftUI, retained; null when closed
     stage::Sprite* m_pBackground = nullptr;
     stage::Sprite* m_pRecoverySprite = nullptr;

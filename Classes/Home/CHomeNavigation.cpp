@@ -16,6 +16,7 @@
 #include "CPopupMailUI.h"
 #include "CPopupMissionUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPopupTeamInfo.h"
 #include "CScreenSeams.h"
 #include "CTesselSDK.h"
 #include "CUIKitSeams.h"
@@ -674,7 +675,7 @@ void CHome::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
     const std::string name = NameOf(record);
     const std::string club = CClubInfoManager::sharedClubInfoManager()->opp_team.team_name;
     if (name == "Close") {
-        CScreenSeams::TeamInfoSetVisible(false, 0, false);
+        if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(false, 0, false);
         CGameData::sharedGameData()->SetTouchLock(false);
     } else if (name == "pop_btn") {
         CYvNet* net = CYvNet::getInstance();
@@ -682,7 +683,7 @@ void CHome::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
         net->Send(API_JQ_CS_INVITE_FRIEND, false);
     } else if (name == "pop_btn_1") {
-        CScreenSeams::TeamInfoSetVisible(false, 0, false);
+        if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(false, 0, false);
         CGameData::sharedGameData()->SetTouchLock(false);
         R2X::m_Inst.SecretChat(club, record->sprite->tag());
     }

@@ -21,6 +21,7 @@
 #include "CPopupMissionUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPopupTeamInfo.h"
 #include "CScreenSeams.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
@@ -430,7 +431,7 @@ void CHome::ActOnState(int state) {
             break;
         case 30:
             PlatformBridge::sendEventFlurry("event_friend_invite", false);
-            CScreenSeams::TeamInfoAddFriendSuccs();
+            if (m_pTeamInfoPopup) m_pTeamInfoPopup->AddFriendSuccs();
             Toast(kTextInvited, kInfoToastZ);
             break;
         case 31:
@@ -497,7 +498,10 @@ void CHome::ShowOtherClub() {
                            true);
     board->ReloadData();
     board->m_bLockTouch = true;
-    CScreenSeams::TeamInfoSetVisible(true, net.other_level, true);
+    if (m_pTeamInfoPopup) {
+        m_pTeamInfoPopup->SetVisible(true, net.other_level, true);
+        m_pTeamInfoPopup->m_pMainLayer->setPositionY(30);
+    }
     CGameData::sharedGameData()->SetTouchLock(true);
 }
 

@@ -8,7 +8,7 @@
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CSLMInfoTableViewCell.h"
-#include "CScreenSeams.h"
+#include "CPopupTeamInfo.h"
 #include "CTeamManager.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -63,6 +63,7 @@ CRankTopInfoPopup* CRankTopInfoPopup::create() {
 
 CRankTopInfoPopup::~CRankTopInfoPopup() {
     CYvNet::ForgetRecvTarget(this);
+    if (m_pTeamInfoPopup) m_pTeamInfoPopup->release();
     if (m_pLoader) m_pLoader->release();
 }
 
@@ -84,7 +85,9 @@ void CRankTopInfoPopup::InitGUI() {
     stage::LevelSprite* close = m_pLoader->sprite("Close");
     close->onTouchBegan(this, &CRankTopInfoPopup::EventCloseButtonDown);
     close->onTouchEnded(this, &CRankTopInfoPopup::EventCloseButtonUp);
-    CScreenSeams::TeamInfoMakePopup(this, [this](stage::TouchRecord* r) { EventTeamInfoPopupButtonUp(r); });
+    m_pTeamInfoPopup = CPopupTeamInfo::create();
+    m_pTeamInfoPopup->retain();
+    m_pTeamInfoPopup->MakePopup(this, nullptr, [this](stage::TouchRecord* r) { EventTeamInfoPopupButtonUp(r); });
 }
 
 void CRankTopInfoPopup::onExit() {
@@ -269,8 +272,7 @@ void CRankTopInfoPopup::ShowOtherTeamSquard(float) {
     board->ReloadData();
     board->m_bLockTouch = true;
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();
-    // Without the other-club popup nothing shows: no squad flag and no touch lock are left set.
-    if (!CScreenSeams::TeamInfoSetVisible(true, net->other_level, false)) return;
+    m_pTeamInfoPopup->SetVisible(true, net->other_level, false);
     CGameData::sharedGameData()->SetTouchLock(true);
     m_bSquadShown = true;
 }
@@ -285,7 +287,7 @@ void CRankTopInfoPopup::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
 
 void CRankTopInfoPopup::CloseTeamInfoPopup(float) {
     m_bSquadShown = false;
-    CScreenSeams::TeamInfoSetVisible(false, 0, false);
+    m_pTeamInfoPopup->SetVisible(false, 0, false);
 }
 
 void CRankTopInfoPopup::EventCloseButtonDown(stage::TouchRecord* record) {

@@ -15,6 +15,7 @@ namespace stage {
 class LevelLoader;
 class LevelSprite;
 }  // namespace stage
+class CPopupTeamInfo;
 
 class CRankTopInfoPopup : public stage::Layer,
                           public stage::ListViewDataSource,
@@ -60,6 +61,7 @@ public:
     int Rows() const { return m_nRows; }
     bool SquadShown() const { return m_bSquadShown; }
     stage::LevelLoader* Loader() const { return m_pLoader; }
+    CPopupTeamInfo* TeamInfoPopup() const { return m_pTeamInfoPopup; }
 
 private:
     void ReloadPanel(stage::ListCell* cell, unsigned idx);
@@ -69,6 +71,7 @@ private:
     stage::ListView* m_pTable = nullptr;
     stage::Point m_touchDown;
     stage::LevelSprite* m_pLines[2] = {};
+    CPopupTeamInfo* m_pTeamInfoPopup = nullptr;  // the other-club popup, retained
     int m_nToast = -1;
     int m_nRows = 0;
     bool m_bSquadShown = false;

@@ -1,7 +1,6 @@
 #pragma once
-// Seams to the widgets screens reach but whose owners are not built yet: the other-club information popup and the
-// tutorial's next step. Each hook is empty until its owner installs it in GameWiring; an empty hook does nothing
-// (the other-club popup then shows nothing).
+// Seams to the widgets screens reach but whose owners are not built yet: the tutorial's next step. Each hook is empty
+// until its owner installs it in GameWiring; an empty hook does nothing.
 
 #include <functional>
 #include <string>
@@ -21,12 +20,6 @@ public:
 
 public:
     struct Hooks {
-        // CPopupTeamInfo::MakePopup (parent, button handler): builds the other-club popup into the parent.
-        std::function<void(stage::Node*, stage::TouchObserverFn)> TeamInfoMakePopup;
-        // CPopupTeamInfo::SetVisible (show, number, with buttons) on the popup built last; false when none shows.
-        std::function<bool(bool, int, bool)> TeamInfoSetVisible;
-        // CPopupTeamInfo::AddFriendSuccs on the popup built last: its add-friend button is disabled.
-        std::function<void()> TeamInfoAddFriendSuccs;
         // CTutorialManagerUI::SetNextStep (delay in seconds): the tutorial's next highlight.
         std::function<void(float)> TutorialSetNextStep;
     };
@@ -35,8 +28,5 @@ public:
 
     // Posts kReloadMailListNotification.
     static void ReloadMailList();
-    static void TeamInfoMakePopup(stage::Node* parent, stage::TouchObserverFn handler);
-    static bool TeamInfoSetVisible(bool show, int number, bool withButtons);
-    static void TeamInfoAddFriendSuccs();
     static void TutorialSetNextStep(float delay);
 };

@@ -98,9 +98,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, NetState),
         HOOK(PlatformSeams, ShowPopupNetError),
         HOOK(PlatformSeams, NextBallSeconds),
-        HOOK(CScreenSeams, TeamInfoMakePopup),
-        HOOK(CScreenSeams, TeamInfoSetVisible),
-        HOOK(CScreenSeams, TeamInfoAddFriendSuccs),
         HOOK(CScreenSeams, TutorialSetNextStep),
     };
     return rows;
@@ -115,6 +112,7 @@ static_assert(sizeof(CUIKitSeams::Hooks) == 33 * kFn, "a CUIKitSeams hook is mis
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");
+static_assert(sizeof(CScreenSeams::Hooks) == 1 * kFn, "a CScreenSeams hook is missing from Rows()");
 
 void ResetAll() {
     CUISeams::Reset();
