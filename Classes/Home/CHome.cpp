@@ -20,7 +20,6 @@
 #include "CPopupMissionUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
-#include "CScreenSeams.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"

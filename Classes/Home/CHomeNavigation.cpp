@@ -17,7 +17,6 @@
 #include "CPopupMissionUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
-#include "CScreenSeams.h"
 #include "CTesselSDK.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"

@@ -53,7 +53,9 @@ std::string OtherBody(int32_t level, const std::string& name, int16_t emblem, in
     b.s32(level).s16(emblem).text(name, 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(1).s32(777);
     b.s32(901).s32(902).s32(903).s32(904).s32(teamWork).s32(5).s32(6).s32(7).s32(8);
     const int32_t cards[] = {100101, 100102, 100103, 100104};
-    for (int i = 0; i < 11; ++i) b.raw(Starter(cards[i % 4], 1000 + i, i == 0 ? 0 : 100 * i + 5));
+    // A 4-3-3 in the formation grid (x * 100 + y), the keeper on code 0.
+    const int32_t spots[11] = {0, 417, 1017, 1617, 2217, 410, 1210, 2010, 403, 1303, 2203};
+    for (int i = 0; i < 11; ++i) b.raw(Starter(cards[i % 4], 1000 + i, spots[i]));
     b.u8(rankEmblem).s32(vip);
     return b.str();
 }
