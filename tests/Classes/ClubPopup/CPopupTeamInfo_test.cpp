@@ -257,12 +257,13 @@ TEST_F(TeamInfoPopup, ButtonsByFriendshipAndOwnClub) {
         const char* shown;
         bool addEnabled;
         bool whisperEnabled;
+        const char* screenshot;  // null: none
     };
     const Case cases[] = {
-        {"Stranger", true, true},
-        {"Buddy", false, true},
-        {"My Club", false, false},
-        {"buddy", true, true},  // friend names compare exactly
+        {"Stranger", true, true, nullptr},
+        {"Buddy", false, true, "club_popup_friend"},
+        {"My Club", false, false, "club_popup_own_club"},
+        {"buddy", true, true, nullptr},  // friend names compare exactly
     };
     TestOwner* owner = Host(true);
     for (const Case& c : cases) {
@@ -282,8 +283,8 @@ TEST_F(TeamInfoPopup, ButtonsByFriendshipAndOwnClub) {
             EXPECT_EQ(b->isTouchDisabled(), !enabled) << name;
             EXPECT_TRUE(Sprite(owner, text)->isVisible()) << text;
         }
+        if (c.screenshot) Screenshot("friends", c.screenshot);
     }
-    Screenshot("friends", "club_popup_own_club");
 }
 
 TEST_F(TeamInfoPopup, WithoutButtonsNothingIsArmed) {
