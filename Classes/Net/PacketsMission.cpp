@@ -62,7 +62,9 @@ void CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketWrit
 }
 
 void CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
+    const std::size_t queuedBefore = net.received_cards.size();
     CPacketsReward::ApplyList(net, r, r.count(r.u8("ItemCount"), 1), kMissionRewards, kMissionRewardCount);
+    net.mission_reward_cards = static_cast<int32_t>(net.received_cards.size() - queuedBefore);
     net.NotifyReceive(replyId);
 }
 

@@ -30,6 +30,7 @@ public:
         std::vector<tabMissionInfo> mission_list;        // wire order
         std::vector<tabMissionInfo> daily_mission_list;  // wire order
         int32_t success_mission_id = 0;                  // the mission whose reward is claimed
+        int32_t mission_reward_cards = 0;  // cards the last claim reply queued, taken by the mission list's refresh
         int8_t today_attend_status = 0;
         int32_t month_attend_count = 0;
         std::vector<tagAttendItem> attend_item_list;  // wire order

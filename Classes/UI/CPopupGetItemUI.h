@@ -73,6 +73,7 @@ public:
     static int GradeFrameOf(int shopClass);
 
     std::size_t QueuedCount() const { return m_Queue.size(); }
+    const std::deque<stGetItem>& Queued() const { return m_Queue; }
 
     stage::LevelLoader* m_pLoader = nullptr;            // owned; "Levels/Popup_AutoGetItem.plhs", null until built
     stage::Layer* m_pMainLayer = nullptr;               // "MAIN_LAYER"

@@ -46,3 +46,28 @@ INSERT INTO StringData VALUES
   (2400313, '#[] invited you.', 0),
   (2400314, 'No marks #[] here.', 0),
   (1110000, ' days', 0);
+
+-- Missions of the mission popup's detail: two card rewards (no screen), a package and the GP pile (towards the
+-- ranking screen; the package has no shop row nor contents), an item and a package and an item (towards a screen with a sub-tab), and a daily
+-- mission with a card.
+INSERT INTO MissionData VALUES
+  (3003, 20, 2400004, 2400104, 10, 1, 100101, 1, 1, 100102, 1, -1, -1),
+  (3004, 260, 2400005, 2400105, 0, 4, 190099, 1, 2, 101000, 300, 10, -1),
+  (3005, 30, 2400006, 2400106, 4, 2, 302000, 2, 4, 190004, 1, 4, 2),
+  (3102, 260, 2400007, 2400107, 2, 1, 100103, 1, 0, 0, 0, -1, -1);
+INSERT INTO MissionCondition VALUES
+  (20, 2, 2400204),
+  (30, 3, 2400205),
+  (260, 6, 2400206);
+INSERT INTO StringData VALUES
+  (2400004, 'Two new faces', 0),
+  (2400005, 'Climb the ranking', 0),
+  (2400006, 'Use items', 0),
+  (2400007, 'Daily scouting', 0),
+  (2400104, 'Sign #[] players.\nThey join at once.', 0),
+  (2400105, 'Play a ranking match.', 0),
+  (2400106, 'Use #[] items\nof any kind.', 0),
+  (2400107, 'Scout a player today.', 0),
+  (2400204, 'Sign #[] players', 0),
+  (2400205, 'Use #[] items', 0),
+  (2400206, 'Keep #[] as it is', 0);

@@ -822,12 +822,13 @@ TEST_F(HomeStage, OnlyTheControlNamedOpenReactsAndTheFadeScreenClosesByItsButton
 TEST_F(HomeStage, TheMissionPopupsDetailClosesFirstOnTheFadeScreenButWholeOnTheBackKey) {
     Login();
     ASSERT_NE(EnterHome(), nullptr);
+    net->mission_list = {tabMissionInfo{0, 3001, 0}};
     ASSERT_TRUE(TapSprite("Mission"));
     EXPECT_EQ(home->m_strOpenPopup, "Mission");
     CPopupMissionUI* mission = CPopupMissionUI::m_Inst;
     ASSERT_EQ(mission->parent(), home);
     mission->ShowSubPopup(0);
-    d->tap(stage::GlPt{284, 600});
+    d->tap(stage::GlPt{284, 800});
     EXPECT_FALSE(mission->m_bShowSubPopup) << "only the detail closed";
     EXPECT_EQ(mission->parent(), home);
     EXPECT_EQ(home->m_strOpenPopup, "Mission");
