@@ -21,6 +21,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CScreenSeams.h"
 #include "CYvNet.h"
+#include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "LoginWire.h"
@@ -462,6 +463,354 @@ TEST_F(MissionPopupTest, ClosingWithoutAParentKeepsTheInputBusyFlag) {
     popup->DisablePopUp(false);
     EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
     CGameData::sharedGameData()->SetTouchLock(false);
+}
+
+// ---- on the home screen against the scripted game server -------------------------------------------------------
+
+// A received card record of a claim reply.
+Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId) {
+    return Bytes().s32(serial).s32(cardId).s32(playerId).u8(1).u8(2).u8(7).u8(8).u8(2).s32(3).s32(99).s32(0).u8(1).u8(
+        5);
+}
+Bytes MissionList(const std::vector<tabMissionInfo>& missions) {
+    Bytes b;
+    b.s32(static_cast<int64_t>(missions.size()));
+    for (const tabMissionInfo& m : missions) b.s8(m.mission_clear_status).s32(m.mission_id).s32(m.mission_count);
+    return b;
+}
+
+// One daily claim case: its reply result, whether the daily list is fetched again, the toast, the outcome.
+struct tagDailyCase {
+    const char* name;
+    int result;
+    bool refetch;
+    int toastId;  // 0: none
+    bool announced;
+    bool detailOpen;
+};
+
+class MissionHome : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        if (HasFatalFailure()) return;
+        net->mission_flg = false;
+        net->daily_mission_flg = false;
+        net->gift_ball_list.clear();
+        net->notice_list.clear();
+        net->today_attend_status = 1;
+        net->month_item_check = 0;
+        net->month_item_ev_check = 0;
+        CHome::m_sIsFirst = false;
+        CClubInfoManager* c = CClubInfoManager::sharedClubInfoManager();
+        c->InitMyClubInfo();
+        c->Level = 10;
+        c->MonthSeq = 0;
+        c->home_refresh_time = 0;
+        c->review_status = 0;
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->home_attendance = 0;
+        data->prev_scene = JQSCENE_LOADING;
+        data->scene_arg = -1;
+        for (int id : {3001, 3002, 3003, 3004, 3005, 3101, 3102}) settings().remove(CPacketsMission::MarkerKey(id));
+        loginwire::StandingPing(*server);
+        ConnectAndLogin(1700000000);
+        net->mission_flg = false;
+    }
+    void TearDown() override {
+        home = nullptr;
+        ScreenStage::TearDown();
+        CGameData::sharedGameData()->touch_lock = 0;
+    }
+    // Enters the home screen with these missions and opens the popup from the side menu.
+    Mission* OpenOnHome(const std::vector<tabMissionInfo>& normal, const std::vector<tabMissionInfo>& daily = {}) {
+        JQScene* scene = Enter(JQSCENE_HOME);
+        if (!scene) return nullptr;
+        home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
+        d->frames(2);
+        if (!home) return nullptr;
+        club().my_team.squad.clear();
+        club().player_capacity = 40;
+        net->received_cards.clear();
+        net->mission_list = normal;
+        net->daily_mission_list = daily;
+        stage::Node* entry = home->m_pHomeLoader->findSprite("Mission");
+        if (!entry) entry = d->find("Mission", home);
+        if (!entry || !d->tap(stage::TouchTarget(entry))) return nullptr;
+        d->seconds(0.3);
+        return Mission::m_Inst;
+    }
+    bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
+    bool UntilIdle(double seconds = 3) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            d->frames(1);
+            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
+                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE)
+                return true;
+        }
+        return false;
+    }
+    static std::string ToastText() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    static stage::LevelSprite* Sub(const char* name) { return Mission::m_Inst->GetSubLHSprite(name); }
+    // One daily claim on a fresh home screen.
+    void RunDaily(const tagDailyCase& c);
+    void RunGo(int id, int scene, int subTab, int matchMode);
+    CHome* home = nullptr;
+};
+
+// GET on a normal mission: 526 with the mission id, 527 with three cards, 534, 535; the detail closes, the marker
+// goes, the list shows the next mission, the two card slots are announced and the squad takes the three cards.
+TEST_F(MissionHome, ANormalClaimRunsItsRoadAndTakesEveryCardItGave) {
+    SetMarker(3003, 3);
+    Mission* popup = OpenOnHome({M(3003, 1, 10)});
+    ASSERT_NE(popup, nullptr);
+    tagPlayerInfo waiting = tagPlayerInfo::MakeBlank();
+    waiting.player_cardId = 100105;
+    net->received_cards.push_back(waiting);  // a card of an earlier reply, not yet taken
+    ASSERT_TRUE(Tap(popup->RowAt(0, 0)->childByTag(Mission::kPanelTag)));
+    ASSERT_TRUE(popup->m_bShowSubPopup);
+    EXPECT_TRUE(Sub("GetButton")->isVisible());
+    MarkAnnounced();
+    server->expect(API_JQ_CS_END_MISSION_INDEMN_ITEM)
+        .body(Bytes().s32(3003).str())
+        .reply(API_JQ_SC_END_MISSION_INDEMN_ITEM, 0,
+               Bytes()
+                   .u8(4)
+                   .u8(3)
+                   .raw(CardRecord(9001, 100101, 7001).str())
+                   .u8(3)
+                   .raw(CardRecord(9002, 100102, 7002).str())
+                   .u8(3)
+                   .raw(CardRecord(9003, 500104, 7003).str())
+                   .u8(1)
+                   .s32(4321));
+    server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, MissionList({M(3004)}));
+    ASSERT_TRUE(Tap(Sub("GetButton")));
+    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_FALSE(popup->m_bShowSubPopup);
+    EXPECT_FALSE(settings().has(CPacketsMission::MarkerKey(3003)));
+    EXPECT_EQ(popup->RowAt(0, 0)->childByTag<stage::TextLabel>(Mission::kTitleTag)->string(), "Climb the ranking");
+    EXPECT_EQ(Announced(), (std::vector<std::vector<int>>{{4, 100101, 1}, {4, 100102, 1}}));
+    EXPECT_EQ(club().my_team.squad.size(), 3u) << "every card of the reply joins the squad";
+    EXPECT_EQ(net->received_cards.size(), 1u) << "the earlier card stays queued";
+    EXPECT_EQ(club().game_point, 4321);
+}
+
+// The daily roads: a claim (564, 565, 562, 563), the "already taken" error (-73: toast, refetch, nothing
+// announced) and another error (toast with the code, the detail stays).
+TEST_F(MissionHome, ADailyClaimRunsItsRoad) {
+    RunDaily({"claimed", 0, true, 0, true, false});
+}
+TEST_F(MissionHome, AnAlreadyTakenDailyRewardIsRefetchedAndAnnouncesNothing) {
+    RunDaily({"already taken", -73, true, 1130000, false, false});
+}
+TEST_F(MissionHome, AnotherDailyErrorShowsItsCodeAndKeepsTheDetail) {
+    RunDaily({"another error", -16, false, 993000, false, true});
+}
+
+void MissionHome::RunDaily(const tagDailyCase& c) {
+    Mission* popup = OpenOnHome({}, {M(3102, 1, 2)});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetCurrentTab(), 1);
+    popup->ShowSubPopup(0);
+    MarkAnnounced();
+    if (c.result == 0)
+        server->expect(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM)
+            .body(Bytes().s32(3102).str())
+            .reply(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1, 0,
+                   Bytes().u8(1).u8(3).raw(CardRecord(9101, 100103, 7101).str()));
+    else
+        server->expect(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM)
+            .body(Bytes().s32(3102).str())
+            .reply(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1, c.result);
+    if (c.refetch)
+        server->expect(API_JQ_CS_INFO_DAILY_MISSION)
+            .body("")
+            .reply(API_JQ_CS_INFO_DAILY_MISSION + 1, 0, MissionList({M(3101)}));
+    ASSERT_TRUE(Tap(Sub("GetButton")));
+    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_EQ(popup->m_bShowSubPopup, c.detailOpen);
+    EXPECT_EQ(!Announced().empty(), c.announced);
+    if (c.announced) {
+        EXPECT_EQ(club().my_team.squad.size(), 1u);
+    }
+    if (c.toastId != 0) {
+        std::string want = GetStringData(c.toastId);
+        const std::size_t mark = want.find("#[]");
+        if (mark != std::string::npos) want.replace(mark, 3, std::to_string(c.result));
+        EXPECT_EQ(ToastText(), want);
+    }
+    if (c.refetch) {
+        EXPECT_EQ(popup->GetRowCount(1), 1);
+    }
+}
+
+// GET refuses card rewards the squad has no room for; with room it claims.
+TEST_F(MissionHome, GetChecksTheSquadRoomForCardRewards) {
+    Mission* popup = OpenOnHome({M(3003, 1)});
+    ASSERT_NE(popup, nullptr);
+    popup->ShowSubPopup(0);
+    ASSERT_EQ(popup->GetCardRewardCount(), 2);
+    club().my_team.squad.assign(3, tagPlayerInfo::MakeBlank());
+    club().player_capacity = 4;  // one free place
+    ASSERT_TRUE(Tap(Sub("GetButton")));
+    EXPECT_EQ(ToastText(), GetStringData(1090005));
+    EXPECT_EQ(home->m_nReplyState, 0);
+    EXPECT_FALSE(OverlayUp());
+    club().player_capacity = 5;  // two free places
+    server->expect(API_JQ_CS_END_MISSION_INDEMN_ITEM)
+        .body(Bytes().s32(3003).str())
+        .reply(API_JQ_SC_END_MISSION_INDEMN_ITEM, -30);
+    ASSERT_TRUE(Tap(Sub("GetButton")));
+    ASSERT_TRUE(UntilIdle());
+    EXPECT_EQ(server->stepsLeft(), 0u) << "claimed";
+    EXPECT_TRUE(popup->m_bShowSubPopup) << "an error leaves the detail open";
+}
+
+// OK closes only the detail.
+TEST_F(MissionHome, OkClosesTheDetail) {
+    Mission* popup = OpenOnHome({M(3003)});
+    ASSERT_NE(popup, nullptr);
+    popup->ShowSubPopup(0);
+    EXPECT_TRUE(Sub("OKText")->isVisible());
+    ASSERT_TRUE(Tap(Sub("OKButton")));
+    EXPECT_FALSE(popup->m_bShowSubPopup);
+    EXPECT_EQ(popup->parent(), home);
+}
+
+// GO leads through the loading scene with the sub-tab (0 for -1) and, for the ranking screen, the rank league's
+// match mode.
+void MissionHome::RunGo(int id, int scene, int subTab, int matchMode) {
+    Mission* popup = OpenOnHome({M(id)});
+    ASSERT_NE(popup, nullptr);
+    club().match_mode = 0;
+    popup->ShowSubPopup(0);
+    ASSERT_TRUE(Sub("GOText")->isVisible());
+    ASSERT_TRUE(Tap(Sub("OKButton")));
+    CGameData* data = CGameData::sharedGameData();
+    EXPECT_EQ(data->next_scene, scene);
+    EXPECT_EQ(data->scene_arg, subTab);
+    EXPECT_EQ(club().match_mode, matchMode);
+    home = nullptr;
+}
+
+TEST_F(MissionHome, GoToTheRankingSetsTheRankLeague) {
+    RunGo(3004, JQSCENE_RANKING, 0, 1);
+}
+
+TEST_F(MissionHome, GoHandsTheSubTabOn) {
+    RunGo(3005, 4, 2, 0);
+}
+
+// The reward's item popup blocks every tap of the mission popup until 0.1 s after it closes; "Close" closes the
+// detail first, then the popup with its mission mark.
+TEST_F(MissionHome, TheItemPopupBlocksTapsAndCloseClosesTheDetailFirst) {
+    Mission* popup = OpenOnHome({M(3005)});
+    ASSERT_NE(popup, nullptr);
+    popup->ShowSubPopup(0);
+    ASSERT_TRUE(Tap(Sub("Item0")));
+    EXPECT_TRUE(popup->m_bShowItemPopup);
+    ASSERT_NE(CPopupBuyItem::m_Inst, nullptr);
+    EXPECT_EQ(CPopupBuyItem::m_Inst->parent(), home);
+    Screenshot("home", "mission_item_popup");
+    popup->m_bShowItemPopup = true;
+    home->EventMissionPopupButtonUp(nullptr);
+    Tap(Sub("Close"));
+    EXPECT_TRUE(popup->m_bShowSubPopup) << "the detail ignores taps under the item popup";
+    ASSERT_TRUE(Tap(CPopupBuyItem::m_Inst->m_pClose));
+    EXPECT_EQ(CPopupBuyItem::m_Inst->parent(), nullptr);
+    EXPECT_TRUE(popup->m_bShowItemPopup);
+    d->seconds(0.15);
+    EXPECT_FALSE(popup->m_bShowItemPopup);
+
+    ASSERT_TRUE(Tap(Sub("Close")));
+    EXPECT_FALSE(popup->m_bShowSubPopup);
+    EXPECT_EQ(popup->parent(), home);
+    ASSERT_TRUE(Tap(popup->GetLHSprite("Close")));
+    EXPECT_EQ(popup->parent(), home);
+    d->seconds(0.15);
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(home->m_strOpenPopup, "");
+    EXPECT_TRUE(home->m_pMissionNew->isVisible());
+    EXPECT_EQ(home->m_pMissionNew->frame(), 1) << "3005 was opened (seen): no mark";
+}
+
+// The tutorial's hooks: their look, the open state and the input-busy flag each leaves, the claim it sends.
+TEST_F(MissionHome, TutorialHooks) {
+    Mission* popup = OpenOnHome({M(3001, 1, 5)});
+    ASSERT_NE(popup, nullptr);
+    popup->DisablePopUp(false);
+    home->m_strOpenPopup.clear();
+    home->m_bPopupOpen = 0;
+    home->m_pFadeScreen->setVisible(false);
+    CGameData* data = CGameData::sharedGameData();
+
+    // Mode panel: shown with the fade screen; the open state and the input flag untouched.
+    data->SetTouchLock(false);
+    home->TutorialFunc0();
+    d->seconds(0.3);
+    EXPECT_TRUE(home->m_pFadeScreen->isVisible());
+    EXPECT_TRUE(home->m_pModeMenuLayer->isVisible());
+    EXPECT_FLOAT_EQ(home->m_pModeButton->scale(), 1.1f);
+    EXPECT_EQ(home->m_bPopupOpen, 0);
+    EXPECT_FALSE(data->touch_lock);
+    home->EventFadeScreenUp(nullptr);  // a tap beside the panel
+    EXPECT_TRUE(home->m_pFadeScreen->isVisible()) << "the fade screen needs the open state";
+    home->m_pFadeScreen->setVisible(false);
+
+    // Management panel.
+    home->TutorialFunc3();
+    d->seconds(0.3);
+    EXPECT_TRUE(home->m_pManageMenuLayer->isVisible());
+    EXPECT_EQ(home->m_bPopupOpen, 0);
+    EXPECT_FALSE(data->touch_lock);
+
+    // Mission popup and the claim of row 0.
+    home->TutorialFunc1();
+    d->seconds(0.3);
+    EXPECT_EQ(popup->parent(), home);
+    EXPECT_TRUE(data->touch_lock);
+    EXPECT_EQ(home->m_strOpenPopup, "");
+    EXPECT_EQ(home->m_bPopupOpen, 0);
+    popup->ShowSubPopup(0);
+    server->expect(API_JQ_CS_END_MISSION_INDEMN_ITEM)
+        .body(Bytes().s32(3001).str())
+        .reply(API_JQ_SC_END_MISSION_INDEMN_ITEM, 0, Bytes().u8(0));
+    server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, MissionList({M(3002)}));
+    home->TutorialFunc2();
+    ASSERT_TRUE(UntilIdle());
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_FALSE(popup->m_bShowSubPopup);
+    popup->DisablePopUp(false);
+
+    // Mailbox: the open state is set, so the fade screen closes it.
+    net->mail_list.clear();
+    home->TutorialFunc4();
+    d->seconds(0.3);
+    EXPECT_EQ(home->m_strOpenPopup, "Mail");
+    EXPECT_EQ(home->m_bPopupOpen, 1);
+    EXPECT_TRUE(data->touch_lock);
+    EXPECT_EQ(CPopupMailUI::m_Inst->parent(), home);
+    home->m_bButtonDown = 0;
+    home->EventFadeScreenUp(nullptr);  // a tap beside the mailbox
+    EXPECT_EQ(CPopupMailUI::m_Inst->parent(), nullptr);
+    EXPECT_EQ(home->m_bPopupOpen, 0);
+
+    // The mode button's highlight.
+    data->SetTouchLock(false);
+    home->TutorialFunc5();
+    EXPECT_TRUE(home->m_pModeButton->isAnimationLooping());
+    EXPECT_FALSE(data->touch_lock);
 }
 
 }  // namespace
