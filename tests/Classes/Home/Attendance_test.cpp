@@ -304,6 +304,7 @@ TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
     EXPECT_FALSE(Board("Attendance")->isTouchDisabled());
     EXPECT_FALSE(Board("OKButton")->isVisible());
     OpenBoard();
+    d->seconds(1.0);
     Screenshot("home", "attendance_board_day3");
 }
 
@@ -344,6 +345,7 @@ TEST_F(AttendanceStage, SeventhDayCardsByTheirRows) {
             EXPECT_EQ(loader->findSprite("Add")->frame(), 3);
             OpenBoard();
             EXPECT_TRUE(home->m_pAttendanceEffectNode->isVisible()) << "day 7 plays the effect";
+            d->seconds(0.5);
             Screenshot("home", "attendance_board_day7");
         }
         Enter(JQSCENE_SETTING);
@@ -424,7 +426,7 @@ TEST_F(AttendanceStage, CheckInWithAnItemStampsTheDayAndShowsTheReceivedGift) {
     EXPECT_FALSE(gift->GetLHSprite("Grade")->isVisible());
     EXPECT_TRUE(gift->GetLHSprite("Ribbon")->isVisible());
     EXPECT_EQ(CPopupGetItemUI::GetInstance()->parent(), nullptr) << "received-item messages wait meanwhile";
-    d->seconds(0.5);
+    d->seconds(1.0);
     Screenshot("home", "attendance_board_checked_in");
 
     // The board ignores touches while the gift shows; a tap on the body keeps it, one outside closes it.
@@ -471,7 +473,7 @@ TEST_F(AttendanceStage, CheckInOfACardDayWithTheMissionsReReadMovesTheCardIntoTh
     ASSERT_NE(gift->m_pPlayerCard, nullptr);
     EXPECT_EQ(gift->m_pPlayerCard->GetMainLayer()->position(), stage::Point(0, -1170));
     EXPECT_FLOAT_EQ(gift->m_pPlayerCard->GetMainLayer()->scale(), 1.5f);
-    d->seconds(0.5);
+    d->seconds(1.0);
     Screenshot("home", "attendance_gift_card");
     ASSERT_TRUE(Tap(gift->GetLHSprite("Close")));
     d->seconds(0.5);
