@@ -345,7 +345,7 @@ TEST_F(AttendanceStage, SeventhDayCardsByTheirRows) {
             EXPECT_EQ(loader->findSprite("Add")->frame(), 3);
             OpenBoard();
             EXPECT_TRUE(home->m_pAttendanceEffectNode->isVisible()) << "day 7 plays the effect";
-            d->seconds(0.5);
+            d->seconds(1.0);
             Screenshot("home", "attendance_board_day7");
         }
         Enter(JQSCENE_SETTING);
