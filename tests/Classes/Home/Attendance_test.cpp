@@ -1,0 +1,602 @@
+// The attendance board and its gift popup on a live home screen against the scripted game server: the rules of
+// the board as tables, the board built from the attendance record and the sample "GameData.sqlite", the check-in
+// with its exact requests (with and without the missions' re-read), its refusals, the squad-room test, the day
+// previews and the received gift, and how the gift popup closes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CClubInfoManager.h"
+#include "CConnectLoadingUI.h"
+#include "CGameData.h"
+#include "CHome.h"
+#include "CHomeAttendanceTable.h"
+#include "CPlayerCard.h"
+#include "CPopupAttendanceGiftUI.h"
+#include "CPopupGetItemUI.h"
+#include "CPopupNoticeTopUI.h"
+#include "CScreenSeams.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "LoginWire.h"
+#include "PacketsIds.h"
+#include "ScreenStage.h"
+#include "stage/GlyphLabel.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/Scene.h"
+#include "stage/TestDriver.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using gameserver::Bytes;
+using namespace home::attendance;
+
+constexpr int kCardDay = 100102;  // a catalogue card: "Bram Kessel"
+
+tagAttendItem Item(int seq, int count) {
+    return tagAttendItem{2, seq, count};
+}
+tagAttendItem Card(int cardId) {
+    return tagAttendItem{1, cardId, 1};
+}
+
+// The reward block of a received card (13 fields) and of a received item (6 fields).
+Bytes CardBlock(int cardId) {
+    return Bytes().s32(9001).s32(cardId).s32(5002).u8(1).u8(3).u8(0).u8(0).u8(2).s32(1).s32(0).s32(0).u8(1).u8(0);
+}
+Bytes ItemBlock(int seq, int count) {
+    return Bytes().s32(7001).u8(1).u8(0).u8(2).s32(seq).s32(count);
+}
+// Reply 561: the balances, the reward kind and its block, the mission flag.
+std::string CheckInReply(int kind, const Bytes& block, bool missionFlag) {
+    return Bytes().s32(500).s32(1000).s32(10).u8(static_cast<uint8_t>(kind)).raw(block.str()).u8(missionFlag ? 1 : 0);
+}
+
+class AttendanceStage : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        if (HasFatalFailure()) return;
+        net->mission_flg = false;
+        net->daily_mission_flg = false;
+        net->gift_ball_list.clear();
+        net->notice_list.clear();
+        net->month_item_check = 0;
+        net->month_item_ev_check = 0;
+        net->player_reset_flag = 0;
+        CHome::m_sIsFirst = true;  // no automatic showing unless a test asks for it
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->InitMyClubInfo();
+        club->Level = 10;
+        club->MonthSeq = 0;
+        club->review_status = 0;
+        club->player_capacity = 40;
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->home_attendance = 0;
+        data->prev_scene = JQSCENE_LOADING;
+        CScreenSeams::hooks().TutorialSetNextStep = [](float) {};
+    }
+    void TearDown() override {
+        home = nullptr;
+        ScreenStage::TearDown();
+        CGameData::sharedGameData()->touch_lock = 0;
+    }
+
+    // Logs in, then sets the attendance record the board is built from.
+    CHome* EnterWith(int dayNumber, bool checked, std::vector<tagAttendItem> rewards) {
+        loginwire::StandingPing(*server);
+        ConnectAndLogin(1700000000);
+        net->mission_flg = false;
+        net->month_attend_count = dayNumber;
+        net->today_attend_status = checked ? 1 : 0;
+        net->attend_item_list = std::move(rewards);
+        JQScene* scene = Enter(JQSCENE_HOME);
+        if (!scene) return nullptr;
+        home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
+        d->frames(2);
+        return home;
+    }
+    static std::vector<tagAttendItem> Week() {
+        return {Item(101000, 100),  Item(480013, 2), Card(kCardDay),   Item(480001, 3),
+                Item(101000, 1000), Item(480016, 1), Item(480105, 115)};
+    }
+    stage::LevelSprite* Board(const std::string& name) const { return home->AttendanceSprite(name); }
+    stage::LevelSprite* Box(int day) const { return Board("at_box01_" + std::to_string(day)); }
+    stage::LevelSprite* Stamp(int day) const { return Board("at_popup_stampmark_" + std::to_string(day)); }
+    void OpenBoard() {
+        home->ShowFirstAttendance(0);
+        d->seconds(0.3);
+    }
+    bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
+    CPopupAttendanceGiftUI* Gift() const { return static_cast<CPopupAttendanceGiftUI*>(home->m_pAttendanceGiftPopup); }
+    static std::string ToastText() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+    static void ClearToast() {
+        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+    }
+    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool UntilIdle(double seconds = 3) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            d->frames(1);
+            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
+                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE)
+                return true;
+        }
+        return false;
+    }
+    std::vector<uint16_t> Sent() const {
+        std::vector<uint16_t> ids;
+        for (uint16_t id : server->ids())
+            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) ids.push_back(id);
+        return ids;
+    }
+    const stage::TextLabel* BoardLabel(const std::string& text) const {
+        for (stage::Node* child : home->m_pAttendanceLoader->layer("MAIN_LAYER")->children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child))
+                if (label->string() == text) return label;
+        return nullptr;
+    }
+
+    CHome* home = nullptr;
+};
+
+// ---- the rules as tables -------------------------------------------------------------------------------------
+
+TEST(AttendanceRules, DayStatesStampsAndTags) {
+    struct Case {
+        int dayNumber;
+        bool checked;
+        eDayState states[kDays];
+        bool stamps[kDays];
+    };
+    const eDayState P = DAY_PAST, T = DAY_TODAY, F = DAY_FUTURE;
+    const Case cases[] = {
+        {3, false, {P, P, P, T, F, F, F}, {true, true, true, false, false, false, false}},
+        {4, true, {P, P, P, T, F, F, F}, {true, true, true, true, false, false, false}},
+        {0, false, {T, F, F, F, F, F, F}, {false, false, false, false, false, false, false}},
+        {6, false, {P, P, P, P, P, P, T}, {true, true, true, true, true, true, false}},
+        {7, true, {P, P, P, P, P, P, T}, {true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dayNumber);
+        for (int i = 0; i < kDays; ++i) {
+            const eDayState s = DayStateOf(i, c.dayNumber, c.checked);
+            EXPECT_EQ(s, c.states[i]) << "box " << i;
+            EXPECT_EQ(StampShown(s, c.checked), c.stamps[i]) << "box " << i;
+            EXPECT_EQ(BoxTag(i, s) % 10, static_cast<int>(s));
+            EXPECT_EQ(BoxTag(i, s) / 1000, i);
+        }
+    }
+}
+
+TEST(AttendanceRules, GameMoneyPicturesItemLooksAndTheShortTable) {
+    const int counts[][2] = {{99, 37}, {100, 38}, {299, 38}, {300, 39}, {499, 39}, {500, 40}, {999, 40}, {1000, 41}};
+    for (const auto& c : counts) {
+        EXPECT_EQ(GameMoneyFrame(c[0]), c[1]) << c[0];
+        const CPopupAttendanceGiftUI::ItemLook look = CPopupAttendanceGiftUI::ItemLookOf(kGameMoneyItem, c[0], 39);
+        EXPECT_EQ(look.iconFrame, c[1]);
+        EXPECT_EQ(look.gradeFrame, -1);
+    }
+    const int pictures[][2] = {{12, -1}, {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, -1}, {0, -1}};
+    for (const auto& p : pictures) {
+        const CPopupAttendanceGiftUI::ItemLook look = CPopupAttendanceGiftUI::ItemLookOf(480013, 1, p[0]);
+        EXPECT_EQ(look.iconFrame, p[0]);
+        EXPECT_EQ(look.gradeFrame, p[1]) << p[0];
+    }
+    const std::vector<tagAttendItem> shortTable = {Item(1, 1), tagAttendItem{3, 5, 5}, Card(2)};
+    EXPECT_EQ(RewardAt(shortTable, 0).attendance_indemn_item_type, REWARD_TYPE_ITEM);
+    EXPECT_EQ(RewardAt(shortTable, 1).attendance_indemn_item_type, REWARD_TYPE_NONE) << "an unknown type is none";
+    EXPECT_EQ(RewardAt(shortTable, 2).attendance_indemn_item_type, REWARD_TYPE_CARD);
+    for (int k : {-1, 3, 6, 7}) EXPECT_EQ(RewardAt(shortTable, k).attendance_indemn_item_type, REWARD_TYPE_NONE) << k;
+}
+
+TEST(AttendanceRules, SeventhDayBonusAndClassMarks) {
+    struct Bonus {
+        int count, tag, shopBonus;
+        bool dia;
+        int total, shown;
+    };
+    const Bonus bonuses[] = {
+        {115, 5, 0, true, 15, 100},  {115, 5, 10, true, 25, 90}, {110, 4, 0, true, 10, 100},
+        {120, 6, 0, true, 20, 100},  {125, 7, 0, true, 25, 100}, {130, 8, 0, true, 30, 100},
+        {100, -1, 0, false, 0, 100}, {100, 3, 20, true, 20, 80}, {5, 5, 0, true, 0, 5},
+    };
+    for (const Bonus& b : bonuses) {
+        SCOPED_TRACE(testing::Message() << b.count << " tag " << b.tag << " bonus " << b.shopBonus);
+        const SeventhDayBonus got = SeventhDayBonusOf(b.count, b.tag, b.shopBonus);
+        EXPECT_EQ(got.bonusDia, b.dia);
+        EXPECT_EQ(got.total, b.total);
+        EXPECT_EQ(got.shownCount, b.shown);
+    }
+    struct Marks {
+        int cls;
+        bool grade;
+        int gradeFrame, scout;
+    };
+    const Marks marks[] = {{0, true, 0, 0},    {3, true, 3, 3},  {4, false, 0, 4},  {15, false, 0, 15},
+                           {16, true, 0, 0},   {19, true, 3, 3}, {20, true, 0, 16}, {21, false, 0, 17},
+                           {37, false, 0, 33}, {38, true, 0, 0}, {41, true, 3, 3},  {42, false, 0, 42},
+                           {50, false, 0, 50}};
+    for (const Marks& m : marks) {
+        SCOPED_TRACE(m.cls);
+        const shopcard::ClassMarks got = SeventhDayClassMarks(m.cls);
+        EXPECT_EQ(got.gradeShown, m.grade);
+        if (m.grade) {
+            EXPECT_EQ(got.gradeFrame, m.gradeFrame);
+        }
+        EXPECT_EQ(got.scoutFrame, m.scout);
+    }
+    EXPECT_NE(shopcard::PopupClassMarks(42).gradeShown, SeventhDayClassMarks(42).gradeShown)
+        << "the product popup's table marks 42, the seventh day's does not";
+}
+
+// ---- the board -----------------------------------------------------------------------------------------------
+
+TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
+    ASSERT_NE(EnterWith(3, false, Week()), nullptr);
+    ASSERT_NE(home->m_pPopupParentLayer, nullptr);
+    EXPECT_EQ(home->m_pPopupParentLayer->parent(), home);
+    EXPECT_EQ(home->m_pPopupParentLayer->zOrder(), 101);
+    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible());
+    EXPECT_EQ(home->m_pPopupParentLayer->positionX(), 2000);
+    EXPECT_EQ(home->m_nAttendanceDay, 3);
+    const int frames[kDays] = {1, 1, 1, 2, 0, 0, 0};
+    const int tags[kDays] = {1, 1001, 2001, 3002, 4000, 5000, 6000};
+    const bool stamps[kDays] = {true, true, true, false, false, false, false};
+    for (int day = 1; day <= kDays; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(Box(day)->frame(), frames[day - 1]);
+        EXPECT_EQ(Box(day)->tag(), tags[day - 1]);
+        EXPECT_EQ(Stamp(day)->isVisible(), stamps[day - 1]);
+    }
+    // Item pictures: the game money by count, other items by their ItemData picture; the card day and the
+    // seventh day hide theirs.
+    EXPECT_EQ(Board("Item_1")->frame(), 38);
+    EXPECT_EQ(Board("Item_2")->frame(), 13);
+    EXPECT_FALSE(Board("Item_3")->isVisible());
+    EXPECT_EQ(Board("Item_4")->frame(), 21);
+    EXPECT_EQ(Board("Item_5")->frame(), 41);
+    EXPECT_FALSE(Board("Item_7")->isVisible());
+    ASSERT_EQ(home->m_vecRewardCards.size(), 1u);
+    const stage::Point p3 = Stamp(3)->position();
+    EXPECT_EQ(home->m_vecRewardCards[0]->GetMainLayer()->position(), stage::Point(p3.x, p3.y - 717));
+    EXPECT_FLOAT_EQ(home->m_vecRewardCards[0]->GetMainLayer()->scale(), 0.9f);
+
+    // Name labels in the day's state colour, captions likewise.
+    const stage::TextLabel* past = BoardLabel("Coin chest X100");
+    const stage::TextLabel* today = BoardLabel("Training ticket X3");
+    const stage::TextLabel* future = BoardLabel("Coin chest X1000");
+    ASSERT_TRUE(past && today && future);
+    EXPECT_EQ(past->color(), (stage::Color3{0, 174, 255}));
+    EXPECT_EQ(today->color(), (stage::Color3{255, 255, 255}));
+    EXPECT_EQ(future->color(), (stage::Color3{47, 89, 124}));
+    EXPECT_EQ(past->position(), stage::Point(145, 522));
+    EXPECT_EQ(today->position(), stage::Point(145, 382));
+    ASSERT_NE(BoardLabel("Day 4"), nullptr);
+    EXPECT_EQ(BoardLabel("Day 4")->position(), stage::Point(103, 489));
+    EXPECT_EQ(BoardLabel("Day 3")->color(), (stage::Color3{0, 174, 255})) << "a card day's caption too";
+    EXPECT_EQ(BoardLabel("Day 7 grand gift")->color(), (stage::Color3{47, 89, 124}));
+
+    // The seventh day's card from its ShopItem row: badge 15 %, count 115.
+    ASSERT_NE(home->m_pItemCardLoader, nullptr);
+    stage::Layer* card = home->m_pItemCardLoader->layer("MAIN_LAYER");
+    const stage::Point p7 = Stamp(7)->position();
+    EXPECT_EQ(card->position(), stage::Point(p7.x - 61, p7.y - 89));
+    auto* count = card->childByTag<stage::GlyphLabel>(101);
+    auto* bonus = card->childByTag<stage::TextLabel>(102);
+    ASSERT_TRUE(count && bonus);
+    EXPECT_EQ(count->string(), "X100");
+    EXPECT_EQ(bonus->string(), "+15");
+    EXPECT_TRUE(home->m_pItemCardLoader->findSprite("BonusDia")->isVisible());
+    EXPECT_EQ(home->m_pItemCardLoader->findSprite("Icon")->frame(), 5);
+    EXPECT_EQ(home->m_pItemCardLoader->findSprite("Title")->frame(), 3);
+    EXPECT_FALSE(home->m_pItemCardLoader->findSprite("Grade")->isVisible());
+    EXPECT_EQ(BoardLabel("Diamond bag X115")->position(), stage::Point(218, 254));
+
+    EXPECT_FALSE(Board("Attendance")->isTouchDisabled());
+    EXPECT_FALSE(Board("OKButton")->isVisible());
+    OpenBoard();
+    d->seconds(1.0);
+    Screenshot("home", "attendance_board_day3");
+}
+
+TEST_F(AttendanceStage, SeventhDayCardsByTheirRows) {
+    struct Case {
+        int seq;
+        int count;
+        const char* countText;
+        const char* bonusText;  // "" when no bonus label shows
+        bool grade;
+        int scout;
+    };
+    const Case cases[] = {
+        {480108, 115, "X100", "+15", false, -1},  // picture 8: no shop bonus, the badge still counts
+        {480117, 2, "X2", "", true, 1},           // a pack of Class 17
+        {480142, 3, "X3", "", false, 42},         // Class 42 shows no grade here
+        {480109, 130, "X100", "+30", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seq);
+        std::vector<tagAttendItem> week = Week();
+        week[6] = Item(c.seq, c.count);
+        ASSERT_NE(EnterWith(6, false, week), nullptr);
+        stage::LevelLoader* loader = home->m_pItemCardLoader;
+        ASSERT_NE(loader, nullptr);
+        stage::Layer* card = loader->layer("MAIN_LAYER");
+        EXPECT_EQ(card->childByTag<stage::GlyphLabel>(101)->string(), c.countText);
+        auto* bonus = card->childByTag<stage::TextLabel>(102);
+        EXPECT_EQ(bonus ? bonus->string() : std::string(), c.bonusText);
+        EXPECT_EQ(loader->findSprite("Grade")->isVisible(), c.grade);
+        if (c.scout >= 0) {
+            EXPECT_EQ(loader->findSprite("Scout")->frame(), c.scout);
+        }
+        EXPECT_EQ(BoardLabel("Day 7 grand gift")->color(), (stage::Color3{0, 210, 255})) << "today is day 7";
+        if (c.seq == 480109) {
+            EXPECT_TRUE(loader->findSprite("Position")->isVisible());
+            EXPECT_EQ(loader->findSprite("Position")->frame(), 2);
+            EXPECT_EQ(loader->findSprite("Add")->frame(), 3);
+            OpenBoard();
+            EXPECT_TRUE(home->m_pAttendanceEffectNode->isVisible()) << "day 7 plays the effect";
+            d->seconds(1.0);
+            Screenshot("home", "attendance_board_day7");
+        }
+        Enter(JQSCENE_SETTING);
+        home = nullptr;
+    }
+}
+
+TEST_F(AttendanceStage, TheBoardOpensByItselfOncePerRunAndTheTabsGateTheButtons) {
+    CHome::m_sIsFirst = false;
+    ASSERT_NE(EnterWith(2, false, Week()), nullptr);
+    d->seconds(0.8);
+    EXPECT_TRUE(CHome::m_sIsFirst);
+    EXPECT_TRUE(home->m_pPopupParentLayer->isVisible());
+    EXPECT_EQ(home->m_pPopupParentLayer->position(), stage::Point(0, 0));
+    EXPECT_EQ(home->m_strOpenPopup, "Attendance");
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    EXPECT_FALSE(home->m_pAttendanceEffectNode->isVisible()) << "no effect before day 7";
+
+    // The month tab: the check-in button and the boxes do nothing there.
+    ASSERT_TRUE(Tap(Board("Tab1")));
+    EXPECT_EQ(home->m_nMonthTab, 1);
+    EXPECT_TRUE(Board("Attendance")->isTouchDisabled());
+    home->m_nAttendanceDay = 2;
+    const int boxFrame = Box(1)->frame();
+    stage::TouchRecord record;
+    record.sprite = Box(1);
+    home->EventAttendaceDown(&record);
+    EXPECT_EQ(Box(1)->frame(), boxFrame);
+    ASSERT_TRUE(Tap(Board("Tab0")));
+    EXPECT_EQ(home->m_nMonthTab, 0);
+    EXPECT_FALSE(Board("Attendance")->isTouchDisabled());
+    EXPECT_EQ(Board("Tab0")->frame(), 1);
+    EXPECT_EQ(Board("Tab1")->frame(), 0);
+
+    ASSERT_TRUE(Tap(Board("Close")));
+    d->seconds(0.2);
+    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible());
+    EXPECT_EQ(home->m_pPopupParentLayer->positionX(), 2000);
+    EXPECT_EQ(home->m_strOpenPopup, "");
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+
+    Enter(JQSCENE_SETTING);
+    ASSERT_NE(EnterWith(2, false, Week()), nullptr);
+    d->seconds(0.8);
+    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible()) << "once per run";
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{});
+}
+
+// ---- the check-in --------------------------------------------------------------------------------------------
+
+TEST_F(AttendanceStage, CheckInWithAnItemStampsTheDayAndShowsTheReceivedGift) {
+    ASSERT_NE(EnterWith(3, false, Week()), nullptr);
+    OpenBoard();
+    server->expect(API_JQ_CS_ATTEND_CHECK_V2)
+        .body("")
+        .reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, 0, CheckInReply(2, ItemBlock(480001, 3), false));
+    ASSERT_TRUE(Tap(Board("Attendance")));
+    EXPECT_TRUE(OverlayUp());
+    EXPECT_EQ(home->m_nAttendanceDay, 4);
+    ASSERT_TRUE(UntilIdle());
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_EQ(net->today_attend_status, 1);
+    EXPECT_EQ(net->month_attend_count, 4);
+    EXPECT_TRUE(Stamp(4)->isVisible());
+    EXPECT_FALSE(Board("Attendance")->isVisible());
+    EXPECT_TRUE(Board("OKButton")->isVisible());
+    EXPECT_FALSE(Board("OKButton")->isTouchDisabled());
+    d->frames(2);
+    CPopupAttendanceGiftUI* gift = Gift();
+    ASSERT_NE(gift, nullptr) << "the received gift shows once the road has ended";
+    EXPECT_EQ(gift->parent(), home->m_pPopupParentLayer);
+    EXPECT_EQ(gift->zOrder(), 500);
+    EXPECT_EQ(gift->position(), stage::Point(285, 472));
+    EXPECT_EQ(gift->m_pTitleLabel->string(), "4 day gift");
+    EXPECT_EQ(gift->m_pLineLabel->string(), "Training ticket x3");
+    EXPECT_TRUE(gift->GetLHSprite("ItemIcon")->isVisible());
+    EXPECT_EQ(gift->GetLHSprite("ItemIcon")->frame(), 21);
+    EXPECT_FALSE(gift->GetLHSprite("Grade")->isVisible());
+    EXPECT_TRUE(gift->GetLHSprite("Ribbon")->isVisible());
+    EXPECT_EQ(CPopupGetItemUI::GetInstance()->parent(), nullptr) << "received-item messages wait meanwhile";
+    d->seconds(1.0);
+    Screenshot("home", "attendance_board_checked_in");
+
+    // The board ignores touches while the gift shows; a tap on the body keeps it, one outside closes it.
+    stage::TouchRecord record;
+    record.sprite = Board("Tab1");
+    home->EventAttendaceUp(&record);
+    EXPECT_EQ(home->m_nMonthTab, 0);
+    ASSERT_TRUE(Tap(gift->GetLHSprite("Body")));
+    d->seconds(0.5);
+    EXPECT_EQ(Gift(), gift);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{285, 60})));
+    d->seconds(0.5);
+    EXPECT_EQ(Gift(), nullptr);
+    EXPECT_EQ(CPopupGetItemUI::GetInstance()->parent(), home) << "the close re-attaches the received-item popup";
+    EXPECT_EQ(CPopupGetItemUI::GetInstance()->zOrder(), 200);
+
+    // A second tap on the board after the check-in: OK closes it.
+    ASSERT_TRUE(Tap(Board("OKButton")));
+    d->seconds(0.2);
+    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible());
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{API_JQ_CS_ATTEND_CHECK_V2});
+}
+
+TEST_F(AttendanceStage, CheckInOfACardDayWithTheMissionsReReadMovesTheCardIntoTheSquad) {
+    std::vector<tagAttendItem> week = Week();
+    ASSERT_NE(EnterWith(2, false, week), nullptr);
+    OpenBoard();
+    const std::size_t squad = CClubInfoManager::sharedClubInfoManager()->my_team.squad.size();
+    server->expect(API_JQ_CS_ATTEND_CHECK_V2)
+        .body("")
+        .reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, 0, CheckInReply(1, CardBlock(kCardDay), true));
+    server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, Bytes().s32(0));
+    ASSERT_TRUE(Tap(Board("Attendance")));
+    ASSERT_TRUE(UntilIdle());
+    d->frames(3);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_TRUE(Stamp(3)->isVisible());
+    CPopupAttendanceGiftUI* gift = Gift();
+    ASSERT_NE(gift, nullptr) << "the gift waits for the detour and then shows";
+    const tagTeamInfo& team = CClubInfoManager::sharedClubInfoManager()->my_team;
+    ASSERT_EQ(team.squad.size(), squad + 1) << "the card moved into the squad";
+    EXPECT_EQ(team.squad.back().player_cardId, kCardDay);
+    EXPECT_EQ(gift->m_pLineLabel->string(), std::string(team.squad.back().Tran_CN) + " x1");
+    ASSERT_NE(gift->m_pPlayerCard, nullptr);
+    EXPECT_EQ(gift->m_pPlayerCard->GetMainLayer()->position(), stage::Point(0, -1170));
+    EXPECT_FLOAT_EQ(gift->m_pPlayerCard->GetMainLayer()->scale(), 1.5f);
+    d->seconds(1.0);
+    Screenshot("home", "attendance_gift_card");
+    ASSERT_TRUE(Tap(gift->GetLHSprite("Close")));
+    d->seconds(0.5);
+    EXPECT_EQ(Gift(), nullptr);
+    EXPECT_EQ(CPopupGetItemUI::GetInstance()->parent(), home);
+}
+
+TEST_F(AttendanceStage, RefusedCheckInsToastByCodeAndPutTheDayBack) {
+    struct Case {
+        int code;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {-16, "Your squad is full."}, {-30, "You cannot hold more than 1000 balls."}, {-41, "No network connection."}};
+    ASSERT_NE(EnterWith(3, false, Week()), nullptr);
+    OpenBoard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ClearToast();
+        server->expect(API_JQ_CS_ATTEND_CHECK_V2).body("").reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, c.code);
+        ASSERT_TRUE(Tap(Board("Attendance")));
+        ASSERT_TRUE(UntilIdle());
+        EXPECT_FALSE(OverlayUp());
+        EXPECT_EQ(ToastText(), c.toast);
+        EXPECT_EQ(home->m_nAttendanceDay, 3) << "the same day goes out again";
+        EXPECT_EQ(net->today_attend_status, 0);
+        EXPECT_FALSE(Stamp(4)->isVisible());
+        EXPECT_EQ(Gift(), nullptr);
+    }
+    EXPECT_EQ(server->stepsLeft(), 0u);
+}
+
+TEST_F(AttendanceStage, AFullSquadBlocksACardDayButNotTheSeventhAndAnOldSeventhDaySendsNothing) {
+    std::vector<tagAttendItem> week = Week();
+    week[6] = Card(kCardDay);
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    ASSERT_NE(EnterWith(2, false, week), nullptr);
+    OpenBoard();
+    club->player_capacity = static_cast<int>(club->my_team.squad.size());
+    ASSERT_TRUE(Tap(Board("Attendance")));
+    EXPECT_EQ(ToastText(), "Your squad is full.");
+    EXPECT_EQ(home->m_nAttendanceDay, 2);
+    EXPECT_FALSE(OverlayUp());
+
+    // Day 7's card skips the squad test.
+    ClearToast();
+    home->m_nAttendanceDay = 6;
+    server->expect(API_JQ_CS_ATTEND_CHECK_V2).body("").reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, -41);
+    ASSERT_TRUE(Tap(Board("Attendance")));
+    EXPECT_EQ(home->m_nAttendanceDay, 7);
+    ASSERT_TRUE(UntilIdle());
+
+    // A day number past the week sends nothing.
+    home->m_nAttendanceDay = 7;
+    ASSERT_TRUE(Tap(Board("Attendance")));
+    d->frames(3);
+    EXPECT_EQ(home->m_nAttendanceDay, 7);
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{API_JQ_CS_ATTEND_CHECK_V2});
+}
+
+TEST_F(AttendanceStage, AShortRewardTableBuildsChecksInAndOpensNothingForDaysItLacks) {
+    const std::vector<tagAttendItem> four = {Item(101000, 100), Item(480013, 2), Item(480014, 1), Item(480015, 1)};
+    ASSERT_NE(EnterWith(4, false, four), nullptr);
+    for (int day = 5; day <= kDays; ++day) EXPECT_FALSE(Board("Item_" + std::to_string(day))->isVisible()) << day;
+    EXPECT_EQ(home->m_pItemCardLoader, nullptr);
+    OpenBoard();
+    ASSERT_TRUE(Tap(Box(6)));
+    EXPECT_EQ(Gift(), nullptr) << "no preview of a day without a reward";
+    server->expect(API_JQ_CS_ATTEND_CHECK_V2)
+        .body("")
+        .reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, 0, CheckInReply(0, Bytes(), false));
+    ASSERT_TRUE(Tap(Board("Attendance")));
+    ASSERT_TRUE(UntilIdle());
+    d->frames(3);
+    EXPECT_TRUE(Stamp(5)->isVisible());
+    EXPECT_EQ(Gift(), nullptr);
+    EXPECT_EQ(CPopupGetItemUI::GetInstance()->parent(), home);
+}
+
+// ---- previews ------------------------------------------------------------------------------------------------
+
+TEST_F(AttendanceStage, DayPreviewsShowTheCardOrTheItemWithItsGrade) {
+    struct Case {
+        int day;
+        const char* line;
+        int icon;   // -1: a card shows
+        int grade;  // -1: no grade mark
+        bool seventhDay;
+    };
+    const Case cases[] = {
+        {1, "Coin chest x100", 38, -1, false}, {2, "Bronze chest x2", 13, 0, false},
+        {3, "Bram Kessel x1", -1, -1, false},  {6, "Legend chest x1", 16, 3, false},
+        {7, "Diamond bag x115", 7, -1, true},
+    };
+    ASSERT_NE(EnterWith(3, true, Week()), nullptr);
+    OpenBoard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        ASSERT_TRUE(Tap(Box(c.day)));
+        CPopupAttendanceGiftUI* gift = Gift();
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->m_pTitleLabel->string(), std::to_string(c.day) + " day gift");
+        EXPECT_EQ(gift->m_pLineLabel->string(), c.line);
+        EXPECT_FALSE(gift->GetLHSprite("Ribbon")->isVisible());
+        EXPECT_EQ(gift->m_pSeventhDayLabel->isVisible(), c.seventhDay);
+        if (c.icon < 0) {
+            ASSERT_NE(gift->m_pPlayerCard, nullptr);
+        } else {
+            EXPECT_EQ(gift->GetLHSprite("ItemIcon")->frame(), c.icon);
+            EXPECT_EQ(gift->GetLHSprite("Grade")->isVisible(), c.grade >= 0);
+            if (c.grade >= 0) {
+                EXPECT_EQ(gift->GetLHSprite("Grade")->frame(), c.grade);
+            }
+        }
+        d->seconds(0.3);
+        if (c.day == 6) Screenshot("home", "attendance_gift_item");
+        ASSERT_TRUE(Tap(gift->GetLHSprite("Close")));
+        d->seconds(0.5);
+        ASSERT_EQ(Gift(), nullptr);
+        EXPECT_EQ(Box(c.day)->frame(), Box(c.day)->tag() % 10) << "the box is back at its state frame";
+    }
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{});
+}
+
+}  // namespace
