@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "CClubInfoManager.h"
+#include "PacketsIds.h"
+#include "LoginWire.h"
+#include "JQSceneState.h"
+#include "JQScene.h"
+#include "CConnectLoadingUI.h"
+#include "CHome.h"
 #include "CGameData.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupMailUI.h"
@@ -15,6 +21,7 @@
 #include "CYvNet.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
+#include "stage/LevelLoader.h"
 #include "stage/NotificationCenter.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -25,6 +32,7 @@
 namespace {
 
 using Mail = CPopupMailUI;
+using gameserver::Bytes;
 
 tabMailListInfo Notice(int seq, const char* title, const char* text, bool read) {
     tabMailListInfo m{};
@@ -316,6 +324,61 @@ TEST_F(MailboxTest, TheMailboxNotificationsReachTheBuiltMailbox) {
     EXPECT_EQ(mail->GetMailCount(), 2);
     centre.post(CScreenSeams::kMailReloadNeededNotification);
     EXPECT_TRUE(Mail::m_bReloadMail);
+}
+
+// The mailbox on the home screen against the scripted game server: a row's tap sends 524 with the post's kind and
+// number through the home's reply states, the reply reads the notice and the overlay goes; Close updates the badge.
+class MailboxHomeTest : public ScreenStage {
+protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        CHome::m_sIsFirst = false;
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->fx_on = 1;
+        net->today_attend_status = 1;
+        loginwire::StandingPing(*server);
+        ConnectAndLogin(1700000000);
+        net->mission_flg = false;
+    }
+    CHome* EnterHome() {
+        JQScene* scene = Enter(JQSCENE_HOME);
+        CHome* home = scene ? dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag)) : nullptr;
+        d->frames(2);
+        return home;
+    }
+    static stage::LevelSprite* Button(int i) {
+        return dynamic_cast<stage::LevelSprite*>(Mail::GetInstance()->RowAt(i)->childByTag(Mail::kButtonTag));
+    }
+};
+
+TEST_F(MailboxHomeTest, ARowTapReadsThePostThroughTheHomesStatesAndCloseUpdatesTheBadge) {
+    CHome* home = EnterHome();
+    ASSERT_NE(home, nullptr);
+    net->mail_list = {Notice(77, "Maintenance", "Back at noon.", false), Gift(78, 1, 3, 302000, 1, 70, 2)};
+    Mail::GetInstance()->ReloadMailList();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(home->m_pHomeLoader->findSprite("Mail"))));
+    d->seconds(0.3);
+    Mail* mail = Mail::m_Inst;
+    ASSERT_TRUE(mail->IsShow());
+    EXPECT_EQ(mail->GetNewMailCount(), 2);
+
+    server->expect(API_JQ_CS_READ_POST).body(Bytes().s8(0).s32(77).str()).reply(API_JQ_CS_READ_POST + 1, 0);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(Button(0))));
+    EXPECT_TRUE(mail->m_bBusy);
+    for (int i = 0; i < 180 && (mail->m_bBusy || home->m_nReplyState != 0); ++i) d->frames(1);
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_FALSE(mail->m_bBusy);
+    EXPECT_FALSE(CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown);
+    EXPECT_FALSE(Button(0)->isVisible());
+    EXPECT_EQ(mail->GetNewMailCount(), 1);
+
+    ASSERT_TRUE(d->tap(stage::TouchTarget(mail->GetLHSprite("Close"))));
+    d->seconds(0.2);
+    EXPECT_FALSE(mail->IsShow());
+    EXPECT_EQ(home->m_pNewMailCountLabel->string(), "1");
+    EXPECT_TRUE(home->m_pMailNew->isVisible());
 }
 
 }  // namespace
