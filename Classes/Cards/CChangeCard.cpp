@@ -347,9 +347,7 @@ void CChangeCard::ShowEffectLine() {
         line->stopAllActions();
         line->setPositionX(i == 0 ? 700 : -130);
         line->setVisible(true);
-        line->runAction(sequence({easeExponentialIn(spawn({moveBy(1.5, stage::Point(i == 0 ? -830 : 830, 0)),
-                                                           sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                                  hide()}));
+        line->runAction(sequence({uikit::StreakPass(stage::Point(i == 0 ? -830 : 830, 0)), hide()}));
     }
 }
 

@@ -78,12 +78,7 @@ bool CPopupChangeCardUI::MakePopup(stage::Layer* owner, stage::TouchObserverFn h
 void CPopupChangeCardUI::StartLines() {
     using namespace stage::act;
     for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pLoader->sprite("ELine" + std::to_string(i));
-        line->setOpacity(0);
-        line->runAction(repeatForever(
-            sequence({place(kLineStart[i]), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, kLineMove[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
+        uikit::RunStreak(m_pLoader->sprite("ELine" + std::to_string(i)), kLineStart[i], kLineMove[i]);
     }
 }
 

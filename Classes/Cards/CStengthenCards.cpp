@@ -374,9 +374,7 @@ void CStengthen::ShowEffectLine() {
         line->setPositionX(startX[i]);
         line->setOpacity(0);
         line->setVisible(true);
-        line->runAction(sequence(
-            {easeExponentialIn(spawn({moveBy(1.5, stage::Point(moveX[i], 0)), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-             hide()}));
+        line->runAction(sequence({uikit::StreakPass(stage::Point(moveX[i], 0)), hide()}));
     }
 }
 

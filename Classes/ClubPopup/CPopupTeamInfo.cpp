@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UIKitHelpers.h"
 #include "CClubInfoManager.h"
 #include "CTeamManager.h"
 #include "CYvNet.h"
@@ -141,13 +142,7 @@ void CPopupTeamInfo::InitLabel() {
 void CPopupTeamInfo::RunStreaks() {
     using namespace stage::act;
     for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* streak = m_pStreak[i];
-        streak->stopAllActions();
-        streak->setOpacity(0);
-        streak->runAction(repeatForever(sequence(
-            {place(kStreaks[i].start), delay(1.0),
-             easeExponentialIn(spawn({moveBy(1.5, {kStreaks[i].offset, 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-             delay(4.0)})));
+        uikit::RunStreak(m_pStreak[i], kStreaks[i].start, {kStreaks[i].offset, 0});
     }
 }
 

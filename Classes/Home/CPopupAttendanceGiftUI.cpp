@@ -93,11 +93,7 @@ bool CPopupAttendanceGiftUI::MakeAttedancePopup(stage::Object* target, const std
     for (int i = 0; i < 2; ++i) {
         m_pLines[i] = m_pLoader->findSprite(i == 0 ? "ELine0" : "ELine1");
         if (!m_pLines[i]) continue;
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place(kLineStart[i]), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, kLineMove[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
+        uikit::RunStreak(m_pLines[i], kLineStart[i], kLineMove[i]);
     }
 
     CGameData::sharedGameData()->SetTouchLock(busy != 0);

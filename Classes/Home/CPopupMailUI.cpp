@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "UIKitHelpers.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
@@ -228,14 +229,7 @@ void CPopupMailUI::WireButtons() {
 void CPopupMailUI::RunEffectLines() {
     using namespace stage::act;
     for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pEffectLine[i];
-        if (!line) continue;
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(sequence(
-            {place(kEffectLines[i].start), delay(1.0),
-             easeExponentialIn(spawn({moveBy(1.5, kEffectLines[i].distance), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-             delay(4.0)})));
+        uikit::RunStreak(m_pEffectLine[i], kEffectLines[i].start, kEffectLines[i].distance);
     }
 }
 

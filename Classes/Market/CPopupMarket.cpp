@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UIKitHelpers.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -146,15 +147,7 @@ void CPopupMarket::Show(stage::Node* parent, int mode, const tagPlayerInfo& reco
     const stage::Point start[2] = {stage::Point(700, 646), stage::Point(-150, 208)};
     const stage::Point by[2] = {stage::Point(-850, 0), stage::Point(850, 0)};
     for (int k = 0; k < 2; ++k) {
-        stage::LevelSprite* line = m_pELine[k];
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(stage::act::repeatForever(
-            stage::act::sequence({stage::act::place(start[k]), stage::act::delay(1.0),
-                                  stage::act::easeExponentialIn(stage::act::spawn(
-                                      {stage::act::moveBy(1.5, by[k]),
-                                       stage::act::sequence({stage::act::fadeIn(0.5), stage::act::fadeOut(1.0)})})),
-                                  stage::act::delay(4.0)})));
+        uikit::RunStreak(m_pELine[k], start[k], by[k]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CPopupBuyItem.h"
 
+#include "UIKitHelpers.h"
 #include "CGameData.h"
 #include "CClubInfoManager.h"
 #include "CPlayerCard.h"
@@ -229,20 +230,8 @@ void CPopupBuyItem::PopIn() {
 }
 
 void CPopupBuyItem::StartLightLines(stage::Point start0, stage::Point start1) {
-    using namespace stage::act;
     const stage::Point starts[2] = {start0, start1};
-    for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pELine[i];
-        if (!line) continue;
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(sequence({
-            place(starts[i]),
-            delay(1.0),
-            stage::act::easeExponentialIn(spawn({moveBy(1.5, kELineOffset[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-            delay(4.0),
-        })));
-    }
+    for (int i = 0; i < 2; ++i) uikit::RunStreak(m_pELine[i], starts[i], kELineOffset[i]);
 }
 
 void CPopupBuyItem::ShowSingle(stage::Node* parent, int productId, int price, int count, int badge,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UIKitHelpers.h"
 #include "CGameData.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
@@ -109,16 +110,7 @@ void CPopupSendGiftUI::Show(stage::Node* parent, int productId, int price, int c
     InitEvent(handler);
 
     for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pELine[i];
-        if (!line) continue;
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(sequence({
-            place(kELineStart[i]),
-            delay(1.0),
-            stage::act::easeExponentialIn(spawn({moveBy(1.5, kELineOffset[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-            delay(2.5),
-        })));
+        uikit::RunStreak(m_pELine[i], kELineStart[i], kELineOffset[i], 2.5);
     }
     m_pRootLayer->stopAllActions();
     m_pRootLayer->setScale(0.5f);

@@ -1,7 +1,7 @@
 #pragma once
 // Small shared steps of the UI kit's widgets: null-safe show and frame setters (frames taken from server or
 // database values are kept inside the sprite's frame list), decimal texts, the first row of a one-row lookup in
-// the game database, and the "0.1 s later" calls the popups run as actions on themselves.
+// the game database, the "0.1 s later" calls the popups run as actions on themselves, and the popups' light streaks.
 
 #include <cstdio>
 #include <functional>
@@ -10,10 +10,28 @@
 #include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
 #include "stage/Dict.h"
+#include "stage/Ease.h"
 #include "stage/LevelSprite.h"
 #include "stage/Node.h"
 
 namespace uikit {
+
+// One pass of a popup's light streak: the line moves by `distance` in 1.5 s while it fades in over 0.5 s and out over
+// 1 s, the whole eased exponentially in.
+inline stage::FiniteAction* StreakPass(stage::Point distance) {
+    using namespace stage::act;
+    return easeExponentialIn(spawn({moveBy(1.5, distance), sequence({fadeIn(0.5), fadeOut(1.0)})}));
+}
+
+// Runs a popup's light streak for ever: the line, transparent, jumps to `start`, waits 1 s, passes by `distance`,
+// then waits `rest` seconds.
+inline void RunStreak(stage::LevelSprite* line, stage::Point start, stage::Point distance, double rest = 4.0) {
+    using namespace stage::act;
+    if (!line) return;
+    line->stopAllActions();
+    line->setOpacity(0);
+    line->runAction(repeatForever(sequence({place(start), delay(1.0), StreakPass(distance), delay(rest)})));
+}
 
 inline void SetShown(stage::Node* node, bool shown) {
     if (node) node->setVisible(shown);
