@@ -21,6 +21,7 @@
 #include "JQSceneState.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "HomeTestStage.h"
 #include "ScreenStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
@@ -55,51 +56,23 @@ std::string CheckInReply(int kind, const Bytes& block, bool missionFlag) {
     return Bytes().s32(500).s32(1000).s32(10).u8(static_cast<uint8_t>(kind)).raw(block.str()).u8(missionFlag ? 1 : 0);
 }
 
-class AttendanceStage : public ScreenStage {
+class AttendanceStage : public HomeTestStage {
 public:
     void SetUp() override {
-        ScreenStage::SetUp();
+        HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
-        net->gift_ball_list.clear();
-        net->notice_list.clear();
-        net->month_item_check = 0;
-        net->month_item_ev_check = 0;
-        net->player_reset_flag = 0;
         CHome::m_sIsFirst = true;  // no automatic showing unless a test asks for it
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->Level = 10;
-        club->MonthSeq = 0;
-        club->review_status = 0;
-        club->player_capacity = 40;
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->home_attendance = 0;
-        data->prev_scene = JQSCENE_LOADING;
+        CClubInfoManager::sharedClubInfoManager()->player_capacity = 40;
         CScreenSeams::hooks().TutorialSetNextStep = [](float) {};
-    }
-    void TearDown() override {
-        home = nullptr;
-        ScreenStage::TearDown();
-        CGameData::sharedGameData()->touch_lock = 0;
     }
 
     // Logs in, then sets the attendance record the board is built from.
     CHome* EnterWith(int dayNumber, bool checked, std::vector<tagAttendItem> rewards) {
-        loginwire::StandingPing(*server);
-        ConnectAndLogin(1700000000);
-        net->mission_flg = false;
+        Login();
         net->month_attend_count = dayNumber;
         net->today_attend_status = checked ? 1 : 0;
         net->attend_item_list = std::move(rewards);
-        JQScene* scene = Enter(JQSCENE_HOME);
-        if (!scene) return nullptr;
-        home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
-        d->frames(2);
-        return home;
+        return EnterHome();
     }
     static std::vector<tagAttendItem> Week() {
         return {Item(101000, 100),  Item(480013, 2), Card(kCardDay),   Item(480001, 3),
@@ -114,15 +87,9 @@ public:
     }
     bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
     CPopupAttendanceGiftUI* Gift() const { return static_cast<CPopupAttendanceGiftUI*>(home->m_pAttendanceGiftPopup); }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
     static void ClearToast() {
         if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
     }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
     bool UntilIdle(double seconds = 3) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             d->frames(1);
@@ -144,8 +111,6 @@ public:
                 if (label->string() == text) return label;
         return nullptr;
     }
-
-    CHome* home = nullptr;
 };
 
 // ---- the rules as tables -------------------------------------------------------------------------------------

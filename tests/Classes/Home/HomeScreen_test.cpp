@@ -27,6 +27,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "LoginWire.h"
+#include "HomeTestStage.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "tabPayInfo.h"
@@ -44,55 +45,20 @@ namespace {
 
 using gameserver::Bytes;
 
-class HomeStage : public ScreenStage {
+class HomeStage : public HomeTestStage {
 public:
     void SetUp() override {
-        ScreenStage::SetUp();
+        HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
-        net->gift_ball_list.clear();
-        net->notice_list.clear();
         net->today_attend_status = 1;
-        net->month_item_check = 0;
-        net->month_item_ev_check = 0;
         net->elite_notice = 0;
-        net->player_reset_flag = 0;
         CHome::m_sIsFirst = false;
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->Level = 10;
-        club->MonthSeq = 0;
-        club->home_refresh_time = 0;
-        club->review_status = 0;
         std::snprintf(club->opp_team.team_name, sizeof club->opp_team.team_name, "%s", "Rival Town");
         CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->home_attendance = 0;
-        data->prev_scene = JQSCENE_LOADING;
         data->scene_arg = -1;
         data->help_topic = -1;
         CScreenSeams::hooks().TutorialSetNextStep = [this](float delay) { nextSteps.push_back(delay); };
-    }
-    void TearDown() override {
-        home = nullptr;
-        ScreenStage::TearDown();
-        CGameData::sharedGameData()->touch_lock = 0;
-    }
-
-    void Login(uint64_t serverSeconds = 1700000000) {
-        loginwire::StandingPing(*server);
-        ConnectAndLogin(serverSeconds);
-        net->mission_flg = false;
-    }
-
-    CHome* EnterHome() {
-        JQScene* scene = Enter(JQSCENE_HOME);
-        if (!scene) return nullptr;
-        home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
-        d->frames(2);
-        return home;
     }
 
     stage::LevelSprite* Sprite(const std::string& name) const {
@@ -104,11 +70,6 @@ public:
         if (!node) node = d->find(name, home);
         return node && d->tap(stage::TouchTarget(node));
     }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
     static int ToastZ() {
         CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
         return toast && toast->m_bShow ? toast->zOrder() : -1;
@@ -116,7 +77,6 @@ public:
     static void ClearToast() {
         if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
     }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
     bool NoticeUp() const { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
     // Runs frames until the screen is idle again (state 0, nothing queued), at most `seconds`.
     bool UntilIdle(double seconds = 3) {
@@ -140,7 +100,6 @@ public:
         return c;
     }
 
-    CHome* home = nullptr;
     std::vector<float> nextSteps;
 };
 

@@ -19,6 +19,7 @@
 #include "CPopupMailUI.h"
 #include "CScreenSeams.h"
 #include "CYvNet.h"
+#include "HomeTestStage.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
@@ -328,25 +329,15 @@ TEST_F(MailboxTest, TheMailboxNotificationsReachTheBuiltMailbox) {
 
 // The mailbox on the home screen against the scripted game server: a row's tap sends 524 with the post's kind and
 // number through the home's reply states, the reply reads the notice and the overlay goes; Close updates the badge.
-class MailboxHomeTest : public ScreenStage {
+class MailboxHomeTest : public HomeTestStage {
 protected:
     void SetUp() override {
-        ScreenStage::SetUp();
+        HomeTestStage::SetUp();
+        if (HasFatalFailure()) return;
         CHome::m_sIsFirst = false;
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->fx_on = 1;
+        CGameData::sharedGameData()->fx_on = 1;
         net->today_attend_status = 1;
-        loginwire::StandingPing(*server);
-        ConnectAndLogin(1700000000);
-        net->mission_flg = false;
-    }
-    CHome* EnterHome() {
-        JQScene* scene = Enter(JQSCENE_HOME);
-        CHome* home = scene ? dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag)) : nullptr;
-        d->frames(2);
-        return home;
+        Login();
     }
     static stage::LevelSprite* Button(int i) {
         return dynamic_cast<stage::LevelSprite*>(Mail::GetInstance()->RowAt(i)->childByTag(Mail::kButtonTag));
@@ -354,8 +345,7 @@ protected:
 };
 
 TEST_F(MailboxHomeTest, ARowTapReadsThePostThroughTheHomesStatesAndCloseUpdatesTheBadge) {
-    CHome* home = EnterHome();
-    ASSERT_NE(home, nullptr);
+    ASSERT_NE(EnterHome(), nullptr);
     net->mail_list = {Notice(77, "Maintenance", "Back at noon.", false), Gift(78, 1, 3, 302000, 1, 70, 2)};
     Mail::GetInstance()->ReloadMailList();
     ASSERT_TRUE(d->tap(stage::TouchTarget(home->m_pHomeLoader->findSprite("Mail"))));

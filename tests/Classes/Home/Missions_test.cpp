@@ -27,6 +27,7 @@
 #include "LoginWire.h"
 #include "PacketsIds.h"
 #include "PacketsMission.h"
+#include "HomeTestStage.h"
 #include "ScreenStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
@@ -489,48 +490,20 @@ struct tagDailyCase {
     bool detailOpen;
 };
 
-class MissionHome : public ScreenStage {
+class MissionHome : public HomeTestStage {
 public:
     void SetUp() override {
-        ScreenStage::SetUp();
+        HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
-        net->gift_ball_list.clear();
-        net->notice_list.clear();
         net->today_attend_status = 1;
-        net->month_item_check = 0;
-        net->month_item_ev_check = 0;
         CHome::m_sIsFirst = false;
-        CClubInfoManager* c = CClubInfoManager::sharedClubInfoManager();
-        c->InitMyClubInfo();
-        c->Level = 10;
-        c->MonthSeq = 0;
-        c->home_refresh_time = 0;
-        c->review_status = 0;
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->home_attendance = 0;
-        data->prev_scene = JQSCENE_LOADING;
-        data->scene_arg = -1;
+        CGameData::sharedGameData()->scene_arg = -1;
         for (int id : {3001, 3002, 3003, 3004, 3005, 3101, 3102}) settings().remove(CPacketsMission::MarkerKey(id));
-        loginwire::StandingPing(*server);
-        ConnectAndLogin(1700000000);
-        net->mission_flg = false;
-    }
-    void TearDown() override {
-        home = nullptr;
-        ScreenStage::TearDown();
-        CGameData::sharedGameData()->touch_lock = 0;
+        Login();
     }
     // Enters the home screen with these missions and opens the popup from the side menu.
     Mission* OpenOnHome(const std::vector<tabMissionInfo>& normal, const std::vector<tabMissionInfo>& daily = {}) {
-        JQScene* scene = Enter(JQSCENE_HOME);
-        if (!scene) return nullptr;
-        home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
-        d->frames(2);
-        if (!home) return nullptr;
+        if (!EnterHome()) return nullptr;
         club().my_team.squad.clear();
         club().player_capacity = 40;
         net->received_cards.clear();
@@ -552,17 +525,10 @@ public:
         }
         return false;
     }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
     static stage::LevelSprite* Sub(const char* name) { return Mission::m_Inst->GetSubLHSprite(name); }
     // One daily claim on a fresh home screen.
     void RunDaily(const tagDailyCase& c);
     void RunGo(int id, int scene, int subTab, int matchMode);
-    CHome* home = nullptr;
 };
 
 // GET on a normal mission: 526 with the mission id, 527 with three cards, 534, 535; the detail closes, the marker

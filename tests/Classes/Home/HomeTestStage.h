@@ -1,0 +1,73 @@
+#pragma once
+// What the home suites share: a quiet account (no mission flags, gift balls, notices or month item; a level-10 club;
+// the tutorial finished, input free), the login against the scripted game server with its standing keep-alive, and
+// entering the home scene. Each suite adds what it looks at.
+
+#include <cstdint>
+#include <string>
+
+#include "CClubInfoManager.h"
+#include "CConnectLoadingUI.h"
+#include "CGameData.h"
+#include "CHome.h"
+#include "CPopupNoticeTopUI.h"
+#include "CYvNet.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "LoginWire.h"
+#include "ScreenStage.h"
+#include "stage/TextLabel.h"
+
+class HomeTestStage : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        if (HasFatalFailure()) return;
+        net->mission_flg = false;
+        net->daily_mission_flg = false;
+        net->gift_ball_list.clear();
+        net->notice_list.clear();
+        net->month_item_check = 0;
+        net->month_item_ev_check = 0;
+        net->player_reset_flag = 0;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->InitMyClubInfo();
+        club->Level = 10;
+        club->MonthSeq = 0;
+        club->home_refresh_time = 0;
+        club->review_status = 0;
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->home_attendance = 0;
+        data->prev_scene = JQSCENE_LOADING;
+    }
+    void TearDown() override {
+        home = nullptr;
+        ScreenStage::TearDown();
+        CGameData::sharedGameData()->touch_lock = 0;
+    }
+
+    // Logs in on the scripted server (keep-alives answered) and clears the login's mission flag.
+    void Login(uint64_t serverSeconds = 1700000000) {
+        loginwire::StandingPing(*server);
+        ConnectAndLogin(serverSeconds);
+        net->mission_flg = false;
+    }
+    // Enters the home scene; the home screen, or null.
+    CHome* EnterHome() {
+        JQScene* scene = Enter(JQSCENE_HOME);
+        if (!scene) return nullptr;
+        home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
+        d->frames(2);
+        return home;
+    }
+    static std::string ToastText() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+
+    CHome* home = nullptr;
+};
