@@ -5,6 +5,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -12,6 +13,7 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "UIKitHelpers.h"
 
 namespace {
 
@@ -47,7 +49,13 @@ CPopupChallengeRewardUI* CPopupChallengeRewardUI::create() {
 }
 
 CPopupChallengeRewardUI::~CPopupChallengeRewardUI() {
+    DestroyCards();
     if (m_pLoader) m_pLoader->release();
+}
+
+void CPopupChallengeRewardUI::DestroyCards() {
+    for (CPlayerCard* card : m_Cards) card->Destroy();
+    m_Cards.clear();
 }
 
 void CPopupChallengeRewardUI::draw() {
@@ -101,12 +109,38 @@ void CPopupChallengeRewardUI::MakeSlot(int tier, int slot, float x, float d) {
     stage::TextLabel* countText = stage::TextLabel::create(GetStringItemCount(id, count, mainImage), kFont, 16);
     countText->setPosition(x, 356 + d);
     m_pMainLayer->addChild(countText);
-    if (kind == kKindItem) {
+    if (kind == kKindCard) {
+        MakeCard(id, x, d);
+    } else if (kind == kKindItem) {
         stage::LevelSprite* icon =
             m_pLoader->newSprite("sh_itemcard_special002", "Icon_Image0", kIconSheet, m_pMainLayer);
         icon->prepareAnimation("ICON_Item", kIconSheet);
         icon->setPosition(x, 420 + d);
         icon->setFrame(id == kGpItem ? GpFrame(count) : mainImage);
+    }
+}
+
+// A player-card slot: the card as the catalogue makes it at strengthen level 0, without its shadow, scaled to 0.85
+// above the slot's badge.
+void CPopupChallengeRewardUI::MakeCard(int id, float x, float d) {
+    const tagPlayerInfo info = CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(std::to_string(id).c_str(), 0);
+    auto* card = new CPlayerCard();
+    card->MakePlayerCard(m_pMainLayer, info.player_position, info.player_card_class, info.player_condition,
+                         info.player_potenial, info.Tran_CN, std::to_string(info.GetPowerCmp(false)),
+                         info.player_re_level, {0, 0}, info.CardCategory, info.face_image, 0, 1.0f);
+    if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
+    if (stage::Layer* node = card->GetMainLayer()) {
+        node->setPosition(x, d - 250);
+        node->setScale(0.85f);
+        node->setZOrder(100);
+    }
+    m_Cards.push_back(card);
+}
+
+void CPopupChallengeRewardUI::RunStreaks(int n) {
+    for (int i = 0; i < 2; ++i) {
+        m_pStreak[i] = m_pLoader->findSprite("ELine" + std::to_string(i));
+        uikit::RunStreak(m_pStreak[i], stage::Point(kStreakX[i], kStreakY[n - 1][i]), stage::Point(kStreakMove[i], 0));
     }
 }
 
@@ -184,6 +218,7 @@ void CPopupChallengeRewardUI::InitRewardItem(const CPopupHandler& handler) {
         stage::LevelSprite* line = m_pLoader->newSprite("rank_popupline", "pc0", kCommonSheet, m_pMainLayer);
         line->setPosition(285, n == 2 ? 405.0f : (s == 0 ? 480.0f : 330.0f));
     }
+    RunStreaks(n);
 }
 
 void CPopupChallengeRewardUI::EventButtonDown(stage::TouchRecord* record) {
@@ -238,6 +273,11 @@ void CPopupChallengeRewardUI::DisablePopUp(bool touchLock) {
 }
 
 void CPopupChallengeRewardUI::onExit() {
+    for (stage::LevelSprite*& line : m_pStreak) {
+        if (line) line->stopAllActions();
+        line = nullptr;
+    }
+    DestroyCards();
     if (m_pLoader) m_pLoader->release();
     m_pLoader = nullptr;
     for (int i = 0; i < challenge::kMaxTiers; ++i) m_pButton[i] = m_pButtonText[i] = nullptr;

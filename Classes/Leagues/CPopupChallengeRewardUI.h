@@ -4,9 +4,13 @@
 // taken badge once claimed). The league screen owns it, handles its buttons and sends the claim; the popup marks
 // the tier taken and announces the rewards when the claim's answer has arrived (CompeleteReward).
 
+#include <vector>
+
 #include "ChallengeStageRules.h"
 #include "CPopupHandler.h"
 #include "stage/Layer.h"
+
+class CPlayerCard;
 
 namespace stage {
 class LevelLoader;
@@ -59,6 +63,13 @@ public:
     stage::TextLabel* GetCountLabel(int tier) const { return m_pCountLabel[tier]; }
     stage::TextLabel* GetTargetLabel(int tier) const { return m_pTargetLabel[tier]; }
     stage::Layer* GetMainLayer() const { return m_pMainLayer; }
+    // The card widgets of the player-card slots, in the order the rows were built.
+    const std::vector<CPlayerCard*>& GetCards() const { return m_Cards; }
+
+    // Where the two light streaks start by tier count (1 to 3); "ELine0" runs left by 850, "ELine1" right.
+    static constexpr float kStreakY[3][2] = {{550, 299}, {623, 225}, {700, 151}};
+    static constexpr float kStreakX[2] = {700, -150};
+    static constexpr float kStreakMove[2] = {-850, 850};
 
 private:
     CPopupChallengeRewardUI() = default;
@@ -66,6 +77,9 @@ private:
     void InitPopUp(stage::Node* parent, const CPopupHandler& handler, int z);
     void InitRewardItem(const CPopupHandler& handler);
     void MakeSlot(int tier, int slot, float x, float d);
+    void MakeCard(int id, float x, float d);
+    void RunStreaks(int n);
+    void DestroyCards();
 
     stage::LevelLoader* m_pLoader = nullptr;
     stage::Layer* m_pRootLayer = nullptr;
@@ -78,4 +92,6 @@ private:
     stage::LevelSprite* m_pButtonText[challenge::kMaxTiers] = {};
     stage::TextLabel* m_pCountLabel[challenge::kMaxTiers] = {};
     stage::TextLabel* m_pTargetLabel[challenge::kMaxTiers] = {};
+    stage::LevelSprite* m_pStreak[2] = {};
+    std::vector<CPlayerCard*> m_Cards;  // owned
 };

@@ -134,6 +134,10 @@ public:
         // The world point of the node's position (its anchor, or its corner when the anchor is ignored).
         const Point world = n->parent() ? n->parent()->convertToWorldSpace(n->position()) : n->position();
         m_stamps.push_back({n, world, blendOf(n)});
+        // A node scaled to nothing covers no pixel, nor does anything inside it; its singular matrix would also put
+        // the painter into its error state and end the whole pass.
+        const Affine w = n->nodeToWorldTransform();
+        if (w.a * w.d - w.b * w.c == 0) return;
         auto* clip = dynamic_cast<ClipArea*>(n);
         cairo_save(m_cr);
         if (clip) {

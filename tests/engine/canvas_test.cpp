@@ -96,6 +96,30 @@ TEST_F(CanvasTest, ClearAndColourLayersWithOrderAndVisibility) {
     EXPECT_EQ(c->stamps().size(), 3u);
 }
 
+// A node at scale 0 (a badge before its pop-in) paints nothing and leaves the rest of the pass painting.
+TEST_F(CanvasTest, ANodeScaledToNothingDoesNotEndThePass) {
+    Canvas* c = Canvas::create(40, 20);
+    ASSERT_NE(c, nullptr);
+    for (float sx : {0.0f, 1.0f}) {
+        SCOPED_TRACE(sx);
+        c->beginWithClear(1, 0, 0, 1);
+        ColorLayer* root = ColorLayer::create(Color4{0, 0, 255, 255}, 10, 10);
+        ColorLayer* flat = ColorLayer::create(Color4{0, 255, 0, 255}, 10, 10);
+        flat->setPosition(10, 0);
+        flat->setScaleX(sx);
+        flat->addChild(ColorLayer::create(Color4{255, 255, 255, 255}, 5, 5));
+        root->addChild(flat);
+        ColorLayer* after = ColorLayer::create(Color4{255, 255, 255, 255}, 10, 10);
+        after->setPosition(30, 0);
+        root->addChild(after);
+        c->drawNode(root);
+        c->end();
+        EXPECT_EQ(c->pixel(5, 5), kBlue);
+        EXPECT_EQ(c->pixel(12, 3), sx == 0 ? kRed : kWhite);
+        EXPECT_EQ(c->pixel(35, 5), kWhite);  // drawn after the flat node
+    }
+}
+
 TEST_F(CanvasTest, SpritesDrawTheirImageWithTransformAndOpacity) {
     struct Case {
         const char* what;

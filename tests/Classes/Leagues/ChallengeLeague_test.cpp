@@ -9,6 +9,7 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CLeagueNode.h"
+#include "CPlayerCard.h"
 #include "CPopupChallengeRewardUI.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupNoticeTopUI.h"
@@ -297,6 +298,69 @@ TEST_F(ChallengeLeagueTest, TheStageOpenedPopupShowsOneSecondAfterEnteringAndOnl
     EXPECT_EQ(CPopupOpenChallenge::m_Inst->parent(), nullptr);
 }
 
+// The reward popup's rows by stage: a player-card slot gets its card widget above the badge (scaled 0.85, z 100, no
+// shadow), the two light streaks start where the tier count puts them and run for ever, a stage without tiers
+// keeps the frame as laid out and runs no streak; closing the popup stops the streaks and frees the cards.
+TEST_F(ChallengeLeagueTest, TheRewardPopupBuildsCardSlotsAndRunsItsStreaksByTierCount) {
+    struct Case {
+        int stage, tiers;
+        std::size_t cards;
+        float cardX, cardY;  // where the first card sits in the main layer
+    } cases[] = {
+        {1, 3, 1, 275, 150 - 250},  // tier A: GP and a card in slot 2
+        {2, 2, 1, 136, -75 - 250},  // tier B: a card in slot 1
+        {3, 1, 0, 0, 0},
+        {4, 0, 0, 0, 0},
+    };
+    club().episode_list.push_back(Stage(3, 4, false, 0));
+    club().episode_clear_count = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        club().episode_level = c.stage;
+        CChallengeLeague* screen = EnterLeague();
+        ASSERT_NE(screen, nullptr);
+        CGameData::sharedGameData()->touch_lock = 0;
+        ASSERT_TRUE(d->tap("Gift"));
+        CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetTierCount(), c.tiers);
+        ASSERT_EQ(popup->GetCards().size(), c.cards);
+        if (c.cards) {
+            stage::Layer* card = popup->GetCards()[0]->GetMainLayer();
+            EXPECT_EQ(card->parent(), popup->GetMainLayer());
+            EXPECT_FLOAT_EQ(card->position().x, c.cardX);
+            EXPECT_FLOAT_EQ(card->position().y, c.cardY);
+            EXPECT_FLOAT_EQ(card->scale(), 0.85f);
+            EXPECT_EQ(card->zOrder(), 100);
+            EXPECT_FALSE(popup->GetCards()[0]->GetLHSprite("Shadow")->isVisible());
+        }
+        stage::LevelSprite* lines[2] = {popup->GetLHSprite("ELine0"), popup->GetLHSprite("ELine1")};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NE(lines[i], nullptr);
+            if (c.tiers == 0) {
+                EXPECT_EQ(lines[i]->numberOfRunningActions(), 0u);
+                continue;
+            }
+            EXPECT_EQ(lines[i]->numberOfRunningActions(), 1u);
+            EXPECT_EQ(lines[i]->opacity(), 0);
+            d->frames(1);  // the first step places the line at its start
+            EXPECT_FLOAT_EQ(lines[i]->position().x, CPopupChallengeRewardUI::kStreakX[i]);
+            EXPECT_FLOAT_EQ(lines[i]->position().y, CPopupChallengeRewardUI::kStreakY[c.tiers - 1][i]);
+        }
+        if (c.stage == 1) {
+            d->seconds(1.0);
+            Screenshot("leagues", "reward_popup_card_slot");
+        }
+        for (stage::LevelSprite* line : lines) line->retain();  // the popup's loader goes with it
+        d->back();                                              // closes the popup
+        EXPECT_EQ(screen->GetRewardPopup(), nullptr);
+        for (stage::LevelSprite* line : lines) {
+            EXPECT_EQ(line->numberOfRunningActions(), 0u);
+            line->release();
+        }
+    }
+}
+
 // The reward claim against the scripted server: 1282 with stage_seq = stage - 1 and the tier, 1283 without the
 // mission flag -> the tier taken; with it -> 534 -> 535 -> the same.
 TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
@@ -317,7 +381,10 @@ TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
         EXPECT_EQ(popup->GetTierButton(0)->uniqueName(), "cl_complete_btn");  // taken
         EXPECT_EQ(popup->GetTierButton(1)->frame(), 0);                       // claimable
         EXPECT_EQ(popup->GetTierButton(2)->frame(), 2);                       // locked
-        if (missionFlag == 0) Screenshot("leagues", "reward_popup_three_tiers");
+        if (missionFlag == 0) {
+            d->seconds(0.5);  // past the opening scale
+            Screenshot("leagues", "reward_popup_three_tiers");
+        }
 
         server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
             .body(Bytes().s32(0).s32(1))
