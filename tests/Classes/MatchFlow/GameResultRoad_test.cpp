@@ -47,48 +47,8 @@ public:
         data->MatchTeamInfo();
         for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
             data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
-        JQScene* scene = Enter(JQSCENE_SIMUL);
-        ASSERT_NE(scene, nullptr);
-        CGameMainLayer* hud = nullptr;
-        for (stage::Node* child : scene->children())
-            if (auto* h = dynamic_cast<CGameMainLayer*>(child)) hud = h;
-        ASSERT_NE(hud, nullptr);
-        stage::Ref<CGameMainLayer> keepHud(hud);
-        stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-        if (mode != MATCH_RANK_LEAGUE) {
-            ASSERT_TRUE(Tap("gp_skip"));
-        }
-        CGameBoard* board = hud->GetPlayLayer()->GetBoard();
-        for (int frames = 0; !board->m_bMatchOver && frames < 200000; ++frames) {
-            d->frames(1);
-            if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
-        }
-        ASSERT_TRUE(board->m_bMatchOver);
-        ASSERT_EQ(data->next_scene, JQSCENE_RESULT);
-    }
-
-    // Scripts the chain after the end request and runs the result screen to OK.
-    void RunResultToOk() {
-        server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
-            .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,
-                   ChanceTable(30, 20, 101000, false, {{1, 100101, 1}, {2, 101000, 250}, {2, 140042, 1}}));
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_RESULT && g_pJqScene->GetScreenLayer() &&
-                       dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
-            },
-            3000));
-        screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
-        keep = stage::Ref<CGameResult>(screen);
-        ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-        if (screen->m_bHelpActive) {
-            ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-            ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
-            d->seconds(0.4);
-        }
-        DealAndOpen(1);
-        TakePrizeAndCount(PrizeItem(140042, 1));
-        ASSERT_TRUE(TapSprite(screen->Sprite("OK")));
+        ASSERT_NE(Enter(JQSCENE_SIMUL), nullptr);
+        PlayToFullTime(mode);
     }
 };
 

@@ -3,7 +3,11 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
+#include "CGameBoard.h"
 #include "CGameData.h"
+#include "CGameMainLayer.h"
+#include "CGamePlayLayer.h"
+#include "CResultAlarmLayer.h"
 #include "CTeamManager.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -13,6 +17,7 @@
 #include "NetTypes.h"
 #include "PacketsIds.h"
 #include "PacketsRank.h"
+#include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Sound.h"
 
@@ -287,6 +292,49 @@ void ResultStage::TakePrizeAndCount(const Bytes& prize) {
 bool ResultStage::OkEnabled() const {
     stage::LevelSprite* ok = screen ? screen->Sprite("OK") : nullptr;
     return ok && ok->isVisible() && !ok->isTouchDisabled() && screen->m_bButtonsAllowed;
+}
+
+void ResultStage::PlayToFullTime(int mode) {
+    ASSERT_NE(g_pJqScene, nullptr);
+    CGameMainLayer* hud = nullptr;
+    for (stage::Node* child : g_pJqScene->children())
+        if (auto* h = dynamic_cast<CGameMainLayer*>(child)) hud = h;
+    ASSERT_NE(hud, nullptr);
+    stage::Ref<CGameMainLayer> keepHud(hud);
+    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
+    if (mode != MATCH_RANK_LEAGUE) {
+        ASSERT_TRUE(Tap("gp_skip"));
+    }
+    CGameBoard* board = hud->GetPlayLayer()->GetBoard();
+    for (int frames = 0; !board->m_bMatchOver && frames < 200000; ++frames) {
+        d->frames(1);
+        if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
+    }
+    ASSERT_TRUE(board->m_bMatchOver);
+    ASSERT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
+}
+
+void ResultStage::RunResultToOk() {
+    server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
+        .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,
+               ChanceTable(30, 20, 101000, false, {{1, 100101, 1}, {2, 101000, 250}, {2, 140042, 1}}));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_RESULT && g_pJqScene->GetScreenLayer() &&
+                   dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
+        },
+        3000));
+    screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
+    keep = stage::Ref<CGameResult>(screen);
+    ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
+    if (screen->m_bHelpActive) {
+        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
+        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+        d->seconds(0.4);
+    }
+    DealAndOpen(1);
+    TakePrizeAndCount(PrizeItem(140042, 1));
+    ASSERT_TRUE(TapSprite(screen->Sprite("OK")));
 }
 
 }  // namespace resultstage

@@ -73,6 +73,12 @@ public:
     // From an opened card: takes the prize and runs the reward panel to its end (OK enabled).
     void TakePrizeAndCount(const Bytes& prize);
     bool OkEnabled() const;
+    // On the running match scene: skip speed (outside the rank league) and frames until full time; the match
+    // hands over to the result scene.
+    void PlayToFullTime(int mode);
+    // Scripts the chance table and the prize after the end chain, runs the result screen from its arrival to the
+    // opened card and the reward count-up, and presses OK.
+    void RunResultToOk();
 
     CGameResult* screen = nullptr;
     stage::Ref<CGameResult> keep;
