@@ -19,7 +19,6 @@
 #include "ModelTypes.h"
 #include "PacketsChallenge.h"
 #include "PacketsIds.h"
-#include "Rand.h"
 #include "stage/LevelSprite.h"
 #include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
@@ -27,9 +26,6 @@
 namespace {
 
 using namespace resultstage;
-
-constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
 
 class ChallengeRoad : public ResultStage {
 public:
@@ -68,14 +64,7 @@ public:
 TEST_F(ChallengeRoad, AMatchFromTheLeagueScreenReportsItsScoreAndOpensTheNextStage) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData* data = CGameData::sharedGameData();
-    data->LoadXlsData();
-    SeedRand(11);
-    club->InitMyClubInfo();
-    for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
-    club->Level = 5;
-    club->Exp = 1000;
-    club->game_point = 4000;
-    club->player_capacity = 40;
+    SeededClub(11);
     club->ball_all = 3;
     tagCEpisodeInfo stage;
     stage.episode_seq = 0;

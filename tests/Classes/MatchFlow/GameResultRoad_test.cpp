@@ -17,7 +17,6 @@
 #include "ModelTypes.h"
 #include "PacketsIds.h"
 #include "PacketsRank.h"
-#include "Rand.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 
@@ -25,25 +24,15 @@ namespace {
 
 using namespace resultstage;
 
-constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
-
 class ResultRoad : public ResultStage {
 public:
     // The entrance's hand-over, the match scene, and the match at its fastest to full time.
     void PlayMatch(int mode) {
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         CGameData* data = CGameData::sharedGameData();
-        data->LoadXlsData();
-        SeedRand(11);
-        club->InitMyClubInfo();
-        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        SeededClub(11);
         club->MakeOppClubInfo("9002", false);
         club->match_mode = mode;
-        club->Level = 5;
-        club->Exp = 1000;
-        club->game_point = 4000;
-        club->player_capacity = 40;
         data->MatchTeamInfo();
         for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
             data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);

@@ -1,6 +1,7 @@
 #include "GameResultStage.h"
 
 #include <cstdio>
+#include <string>
 
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
@@ -17,6 +18,7 @@
 #include "NetTypes.h"
 #include "PacketsIds.h"
 #include "PacketsRank.h"
+#include "Rand.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Sound.h"
@@ -292,6 +294,20 @@ void ResultStage::TakePrizeAndCount(const Bytes& prize) {
 bool ResultStage::OkEnabled() const {
     stage::LevelSprite* ok = screen ? screen->Sprite("OK") : nullptr;
     return ok && ok->isVisible() && !ok->isTouchDisabled() && screen->m_bButtonsAllowed;
+}
+
+void ResultStage::SeededClub(int seed) {
+    static constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
+                                          100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    CGameData::sharedGameData()->LoadXlsData();
+    SeedRand(seed);
+    club->InitMyClubInfo();
+    for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+    club->Level = 5;
+    club->Exp = 1000;
+    club->game_point = 4000;
+    club->player_capacity = 40;
 }
 
 void ResultStage::PlayToFullTime(int mode) {

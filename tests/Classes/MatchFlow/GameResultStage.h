@@ -73,6 +73,9 @@ public:
     // From an opened card: takes the prize and runs the reward panel to its end (OK enabled).
     void TakePrizeAndCount(const Bytes& prize);
     bool OkEnabled() const;
+    // The own club as a login leaves it, with eighteen catalogue cards, and the match generator seeded: what a
+    // whole match from the entrance or the match scene starts from.
+    void SeededClub(int seed);
     // On the running match scene: skip speed (outside the rank league) and frames until full time; the match
     // hands over to the result scene.
     void PlayToFullTime(int mode);
