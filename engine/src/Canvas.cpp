@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -319,6 +320,7 @@ Canvas::~Canvas() {
         m_texture->release();
     }
     if (m_surface) cairo_surface_destroy(m_surface);
+    if (m_kept) cairo_surface_destroy(m_kept);
 }
 
 Canvas* Canvas::create(float width, float height) {
@@ -342,6 +344,7 @@ bool Canvas::init(int w, int h) {
     if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) return false;
     setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
     m_texture = new Texture("stage-canvas-" + std::to_string(++g_canvasSerial), w, h, true);
+    pictures::setCanvas(m_texture->key(), [this] { return shownPicture(); });
     publish();
     auto* s = new Sprite();
     s->initWithTexture(m_texture);
@@ -354,9 +357,30 @@ bool Canvas::init(int w, int h) {
 }
 
 void Canvas::publish() {
-    Image* img = imageOf(m_surface, true);
-    pictures::setCanvas(m_texture->key(), img);
-    img->release();
+    m_shown = Shown::InSurface;
+}
+
+void Canvas::keepPublished(bool clearing) {
+    if (m_shown != Shown::InSurface) return;
+    if (!m_kept) m_kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_w, m_h);
+    if (clearing) {
+        std::swap(m_surface, m_kept);
+    } else {
+        cairo_surface_flush(m_surface);
+        cairo_surface_flush(m_kept);
+        std::memcpy(cairo_image_surface_get_data(m_kept), cairo_image_surface_get_data(m_surface),
+                    static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface)) * m_h);
+        cairo_surface_mark_dirty(m_kept);
+    }
+    m_shown = Shown::InKept;
+}
+
+Image* Canvas::shownPicture() {
+    if (m_shown != Shown::Converted) {
+        m_picture = Ref<Image>::adopt(imageOf(m_shown == Shown::InSurface ? m_surface : m_kept, true));
+        m_shown = Shown::Converted;
+    }
+    return m_picture.get();
 }
 
 void Canvas::begin() {
@@ -370,6 +394,7 @@ void Canvas::beginWithClear(float r, float g, float b, float a) {
 }
 
 void Canvas::clear(float r, float g, float b, float a) {
+    keepPublished(true);
     cairo_t* cr = cairo_create(m_surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, r, g, b, a);
@@ -386,6 +411,7 @@ void Canvas::end() {
 void Canvas::drawNode(Node* node) {
     if (!node) return;
     if (m_open) {
+        keepPublished(false);
         cairo_t* cr = cairo_create(m_surface);
         Painter(cr, m_h, m_stamps).paintTree(node);
         cairo_destroy(cr);

@@ -11,7 +11,7 @@ namespace pictures {
 namespace {
 
 struct Store {
-    std::map<std::string, Ref<Image>> canvases;
+    std::map<std::string, std::function<Image*()>> canvases;
     std::map<std::string, Ref<Image>> files;
 };
 
@@ -33,7 +33,7 @@ Image* of(const Texture* t) {
     if (!t) return nullptr;
     Store& s = store();
     auto c = s.canvases.find(t->key());
-    if (c != s.canvases.end()) return c->second.get();
+    if (c != s.canvases.end()) return c->second();
     if (!t->exists()) return nullptr;
     auto f = s.files.find(t->key());
     if (f != s.files.end()) return f->second.get();
@@ -49,8 +49,8 @@ void rememberFile(const std::string& fullPath, Image* image) {
     store().files[fullPath] = image;
 }
 
-void setCanvas(const std::string& key, Image* rowsBottomFirst) {
-    store().canvases[key] = rowsBottomFirst;
+void setCanvas(const std::string& key, std::function<Image*()> rowsBottomFirst) {
+    store().canvases[key] = std::move(rowsBottomFirst);
 }
 
 void forgetCanvas(const std::string& key) {

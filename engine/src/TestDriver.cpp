@@ -197,7 +197,10 @@ void TestDriver::onEngineReset(const std::string& name, std::function<void()> fn
 // ---- time ----
 
 void TestDriver::frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::shared().frame(Engine::kFrameMicros);
+    for (int i = 0; i < n; ++i) {
+        if (m_options.workersBeforeFrames) waitWorkers();
+        Engine::shared().frame(Engine::kFrameMicros);
+    }
 }
 
 void TestDriver::seconds(double t) {
@@ -205,6 +208,7 @@ void TestDriver::seconds(double t) {
 }
 
 void TestDriver::step(double dtSeconds) {
+    if (m_options.workersBeforeFrames) waitWorkers();
     Engine::shared().frame(dtSeconds > 0 ? static_cast<std::int64_t>(std::llround(dtSeconds * 1e6)) : 0);
 }
 

@@ -172,6 +172,41 @@ TEST_F(CanvasTest, MissingImagesDrawAFramedPlaceholderAndLabelsDrawText) {
     EXPECT_GT(ink, 10);
 }
 
+// A reader of a canvas's texture sees the frame of its last end(), also while the next pass is being drawn (with or
+// without a clear), and the new frame once that pass ends.
+TEST_F(CanvasTest, TheTextureShowsTheLastEndedFrameWhileTheNextIsDrawn) {
+    Canvas* a = Canvas::create(20, 20);
+    Canvas* b = Canvas::create(20, 20);
+    auto seen = [&] {
+        b->beginWithClear(0, 0, 0, 1);
+        b->drawNode(a->sprite());
+        b->end();
+        return b->pixel(5, 5);
+    };
+    a->beginWithClear(1, 0, 0, 1);
+    a->end();
+    EXPECT_EQ(seen(), kRed);
+    a->beginWithClear(0, 1, 0, 1);  // unread frame swapped aside by the clear
+    EXPECT_EQ(seen(), kRed);
+    a->end();
+    EXPECT_EQ(seen(), kGreen);
+    a->beginWithClear(1, 1, 0, 1);
+    a->end();
+    a->begin();
+    a->drawNode(ColorLayer::create(Color4{0, 0, 255, 255}, 20, 10));  // the unread yellow frame copied aside
+    EXPECT_EQ(seen(), 0xFFFF00FFu);
+    a->end();
+    EXPECT_EQ(seen(), kBlue);
+    EXPECT_EQ(b->pixel(5, 15), 0xFFFF00FFu);  // kept under the new layer's top
+    a->begin();
+    a->drawNode(ColorLayer::create(Color4{0, 0, 255, 255}, 20, 20));
+    a->end();
+    EXPECT_EQ(seen(), kBlue);
+    a->clear(1, 1, 1, 1);  // a clear while closed is a frame of its own
+    EXPECT_EQ(seen(), kWhite);
+    EXPECT_EQ(a->pixel(5, 5), kWhite);
+}
+
 TEST_F(CanvasTest, SnapshotsAreWrittenAsPngAndTheTextureIsUpsideDown) {
     Canvas* a = Canvas::create(40, 40);
     a->beginWithClear(0, 0, 0, 0);

@@ -307,6 +307,35 @@ TEST(DriverWorkers, SettleRunsFramesUntilEveryCompletionIsDelivered) {
     EXPECT_EQ(d.settle(), 0);
 }
 
+// With workers before frames, a frame waits for the worker thread: three frames deliver its three results however
+// slowly the thread runs.
+TEST(DriverWorkers, FramesWaitForIdleWorkersWhenAsked) {
+    DriverOptions options;
+    options.workersBeforeFrames = true;
+    TestDriver d(options);
+    Handover<int> results;
+    std::atomic<bool> busy{true};
+    std::atomic<bool> go{false};
+    std::vector<int> delivered;
+    Ref<Node> pump = Node::create();
+    Scheduler::shared().schedule(
+        pump.get(), "pump",
+        [&](float) {
+            if (auto r = results.pop()) delivered.push_back(*r);
+        },
+        0, kRepeatForever, 0, false);
+    d.registerWorker([&] { return !busy.load(); }, [&] { return !results.empty(); });
+    std::thread worker = startNamedThread("test-worker", [&] {
+        while (!go.load()) std::this_thread::yield();  // started only once the frames run
+        for (int i = 0; i < 3; ++i) results.push(i);
+        busy = false;
+    });
+    go = true;
+    d.frames(3);
+    worker.join();
+    EXPECT_EQ(delivered, (std::vector<int>{0, 1, 2}));
+}
+
 TEST(DriverFolder, NoTemporaryFolderIsAFailureNotTheRootFolder) {
     const char* saved = std::getenv("TMPDIR");
     const std::string keep = saved ? saved : "";

@@ -3,7 +3,8 @@
 // software with Cairo: a sprite as its image (or, when there is no image, a framed placeholder labelled with its
 // name), labels as text, colour layers as fills; visibility, z order, anchor, scale, rotation and opacity apply.
 // Every node drawn while open is also recorded as a stamp (node, world position, blend). The canvas's texture
-// holds the picture upside down, as a GL render target does, so its sprite is flipped vertically.
+// holds the picture upside down, as a GL render target does, so its sprite is flipped vertically; the picture a
+// reader of the texture sees is the one of the last end(), converted from the pixel buffer on its first read.
 
 #include <cstdint>
 #include <string>
@@ -62,9 +63,19 @@ public:
 private:
     bool init(int w, int h);
     void publish();
+    // Before the pixel buffer changes: a published frame nobody has read yet moves aside (a whole clear swaps the
+    // buffers, any other change copies), so a later read still sees it.
+    void keepPublished(bool clearing);
+    Image* shownPicture();
+
+    // Where the texture's picture stands.
+    enum class Shown { Converted, InSurface, InKept };
 
     int m_w = 0, m_h = 0;  // pixels
     _cairo_surface* m_surface = nullptr;
+    _cairo_surface* m_kept = nullptr;  // the published frame while the buffer is drawn on again; made on first use
+    Shown m_shown = Shown::InSurface;
+    Ref<Image> m_picture;  // the texture's picture once converted
     bool m_open = false;
     std::vector<CanvasStamp> m_stamps;
     Texture* m_texture = nullptr;  // retained

@@ -68,6 +68,10 @@ struct DriverOptions {
     std::vector<std::string> fixtures;  // layout fixture files, later ones override earlier ones
     bool strictImages = false;          // every absent image fails to load
     bool keepSettingsFile = false;      // reset() leaves settings.kv in place
+    // Every frame first waits until the workers are idle (waitWorkers), so what a frame delivers from a worker
+    // thread (a decoded picture, an unpacked file) depends on the frame count only, never on how fast the thread
+    // ran: for suites that run whole screens, whose loading scenes wait on decodes.
+    bool workersBeforeFrames = false;
 };
 
 class TestDriver {

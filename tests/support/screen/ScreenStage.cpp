@@ -35,6 +35,7 @@ void ScreenStage::SetUp() {
     stage::DriverOptions options;
     options.resourceRoot = AssetSandbox::sampleRoot();
     options.fixtures = LayoutFixtures();
+    options.workersBeforeFrames = true;  // the loading scene's decodes arrive by frame count, not by thread speed
     d = std::make_unique<stage::TestDriver>(options);
     GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
