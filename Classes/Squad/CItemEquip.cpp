@@ -176,13 +176,15 @@ void CItemEquip::onEnter() {
 }
 
 void CItemEquip::onExit() {
-    for (auto& loaders : m_CardLoaders) {
-        for (stage::LevelLoader* loader : loaders) loader->release();
-        loaders.clear();
-    }
+    // The views go first: their containers take the cards' objects with them at once, so the card loaders then
+    // have nothing left to take out one by one.
     for (stage::ScrollPane*& view : m_pScroll) {
         if (view) view->removeFromParent(true);
         view = nullptr;
+    }
+    for (auto& loaders : m_CardLoaders) {
+        for (stage::LevelLoader* loader : loaders) loader->release();
+        loaders.clear();
     }
     m_pTab[m_nCurrentTab]->setVisible(false);
     uikit::SetFrameIfValid(m_pTabText[m_nCurrentTab], 0);
