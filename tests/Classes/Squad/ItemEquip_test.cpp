@@ -128,7 +128,11 @@ public:
         CPopupNoticeUI* n = CPopupNoticeUI::m_Inst;
         return n && n->m_bShow && n->m_pLabel ? n->m_pLabel->string() : "";
     }
-    static bool ToastUp() { return CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->parent(); }
+    static bool ToastUp() { return CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow; }
+    static std::string ToastText() {
+        CPopupNoticeTopUI* t = CPopupNoticeTopUI::m_Inst;
+        return t && t->m_bShow && t->m_pLabel ? t->m_pLabel->string() : "";
+    }
 };
 
 // Lists ----------------------------------------------------------------------------------------------------------
@@ -377,6 +381,8 @@ TEST_F(ItemEquipStage, EliteCupModeShowsOnlyThePositionItemsAndEditsTheEliteTeam
     const int clicks = Clicks();
     TapCard(0);  // 3 held: refused
     EXPECT_TRUE(ToastUp());
+    EXPECT_EQ(ToastText(), "Only items you hold five or more of can be used in the elite cup.");
+    EXPECT_EQ(CPopupNoticeTopUI::m_Inst->parent(), CManagement::m_Inst);
     EXPECT_EQ(Clicks(), clicks);
     EXPECT_EQ(data->elite_cup_team.gk_item_seq, -1);
     TapCard(1);  // 6 held: equipped on the elite-cup team only
@@ -614,6 +620,7 @@ TEST_F(ItemEquipStage, TheBlockItemAsksThenTheTopBarSendsItAndThePageRefreshes) 
     TapCard(1);
     EXPECT_FALSE(NoticeUp());
     EXPECT_TRUE(ToastUp());
+    EXPECT_EQ(ToastText(), "Team work is already blocked.");
     d->frames(5);
     EXPECT_EQ(Requests(), std::vector<uint16_t>{API_JQ_CS_TEAM_WORK_ITEM});
 }
