@@ -136,12 +136,12 @@ void CItemEquip::OpenPack(int i) {
 }
 
 void CItemEquip::EquipPositionItem(int i) {
-    m_bChangePositionItem = true;
     stage::LevelLoader* loader = CardLoader(1, i);
     if (!loader) return;
     const int line = loader->sprite("Position")->frame();
-    // A card whose line is not one of the four equips nothing.
+    // A card whose line is not one of the four equips nothing and leaves nothing to save.
     if (line < 0 || line >= kLines) return;
+    m_bChangePositionItem = true;
     tagTeamInfo& team = m_pEditedTeam ? *m_pEditedTeam : EditedTeam();
     stage::LevelSprite* action = CardButton(1, kActionButtonTag + i);
     if (action && action->frame() == kFrameEquipped) {

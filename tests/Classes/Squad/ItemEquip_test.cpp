@@ -499,6 +499,7 @@ TEST_F(ItemEquipStage, AnItemNamingNoLineEquipsNothing) {
     EXPECT_EQ(team.fw_item_seq, before.fw_item_seq);
     EXPECT_FALSE(CardSprite(1, 0, "Used")->isVisible());
     for (int line = 0; line < 4; ++line) EXPECT_EQ(page->EquippedCard(line), -1);
+    EXPECT_FALSE(page->m_bChangePositionItem) << "nothing to save";
     EXPECT_EQ(Clicks(), 2) << "the click only";
 }
 
