@@ -150,9 +150,6 @@ void InstallUIKitSeams() {
     h.ManagementHidePreset = [] {
         if (CManagement::m_Inst) CManagement::m_Inst->SetPresetHideRequest();
     };
-    h.ItemEquipRefreshItem = [] {
-        if (CManagement::m_Inst && CManagement::m_Inst->GetItemEquip()) CManagement::m_Inst->RefreshItemsPage();
-    };
     h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
     h.SetOpenedItem = [](int list, int index) {
         CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(list, index);
@@ -253,7 +250,8 @@ void InstallPlatformSeams() {
 }
 
 // The management screen's pages the shared widgets and the packet singleton reach: the own-players page reloads
-// after the player popup's changes and takes a row for each card that joined the squad.
+// after the player popup's changes and takes a row for each card that joined the squad; the items page refreshes
+// after an item was used.
 class ManagementPages : public CManagementScreenRole, public CSquadRowsRole {
 public:
     void ReloadOwnPlayers() override {
@@ -261,6 +259,9 @@ public:
     }
     void CardJoinedSquad() override {
         if (CPlayerManagement* page = Page()) page->AddPlayerNode();
+    }
+    void RefreshItem() override {
+        if (CManagement::m_Inst && CManagement::m_Inst->IsItemsAttached()) CManagement::m_Inst->RefreshItemsPage();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
+#include "CManagementScreenRole.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupSkillUI.h"
 #include "CTopUI.h"
@@ -326,12 +327,12 @@ void CPopupChangeSkillUI::OnNetReceive(int replyId) {
     if (replyId == API_JQ_CS_CHANGE_SKILL_ITEM + 1) {
         uikit::RunAfter(this, kAfter, [this, onManagement] {
             SuccessChangeSkill();
-            if (onManagement) CUIKitSeams::ItemEquipRefreshItem();
+            if (onManagement && CManagementScreenRole::Installed()) CManagementScreenRole::Installed()->RefreshItem();
         });
     } else if (replyId == API_JQ_CS_SKILL_RESTORE_ITEM + 1) {
         uikit::RunAfter(this, kAfter, [this, onManagement] {
             SuccessSkillRepair();
-            if (onManagement) CUIKitSeams::ItemEquipRefreshItem();
+            if (onManagement && CManagementScreenRole::Installed()) CManagementScreenRole::Installed()->RefreshItem();
         });
     }
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();

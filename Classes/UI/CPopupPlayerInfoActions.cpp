@@ -291,8 +291,10 @@ void CPopupPlayerInfo::SuccessLevelUp() {
     if (OnManagement() && CUIKitSeams::ManagementItemsAttached()) {
         uikit::RunAfter(this, kAfter, [] {
             CUIKitSeams::TeamManagerReloadData();
-            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) hub->ReloadOwnPlayers();
-            CUIKitSeams::ItemEquipRefreshItem();
+            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) {
+                hub->ReloadOwnPlayers();
+                hub->RefreshItem();
+            }
         });
     }
 }
@@ -322,7 +324,9 @@ void CPopupPlayerInfo::SuccessChangeSkill() {
         CTopUI::m_Inst->SetDiamond(Club()->Dia, false);
     }
     if (OnManagement() && CUIKitSeams::ManagementItemsAttached())
-        uikit::RunAfter(this, kAfter, [] { CUIKitSeams::ItemEquipRefreshItem(); });
+        uikit::RunAfter(this, kAfter, [] {
+            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) hub->RefreshItem();
+        });
 }
 
 void CPopupPlayerInfo::SuccessSkillRepair() {

@@ -10,6 +10,7 @@
 #include "CChatRole.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CManagementScreenRole.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CUIKitSeams.h"
@@ -619,7 +620,8 @@ void CTopUI::OnNetReceive(int replyId) {
         m_nBlockItemIdx = kNoEntry;
         uikit::RunAfter(this, 0.1, [this] {
             ResetInfo();
-            if (CUIKitSeams::IsManagementScreen(parent())) CUIKitSeams::ItemEquipRefreshItem();
+            CManagementScreenRole* hub = CManagementScreenRole::Installed();
+            if (hub && CUIKitSeams::IsManagementScreen(parent())) hub->RefreshItem();
         });
     }
     CUIKitSeams::DisableConnectLayer();

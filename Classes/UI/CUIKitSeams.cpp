@@ -37,7 +37,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.TeamManagerReloadData = [] {};
     h.ManagementPresetShown = [] { return false; };
     h.ManagementHidePreset = [] {};
-    h.ItemEquipRefreshItem = [] {};
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
     h.EnableTutorialLayer = [](stage::Node*, int) {};
@@ -172,10 +171,6 @@ CManagementScreenRole* CManagementScreenRole::Installed() {
 
 void CManagementScreenRole::Install(CManagementScreenRole* role) {
     g_managementRole = role;
-}
-
-void CUIKitSeams::ItemEquipRefreshItem() {
-    if (hooks().ItemEquipRefreshItem) hooks().ItemEquipRefreshItem();
 }
 
 void CUIKitSeams::ShopInitFirstTab(int tab) {

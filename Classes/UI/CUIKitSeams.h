@@ -76,7 +76,6 @@ public:
         // (default nothing).
         std::function<bool()> ManagementPresetShown;
         std::function<void()> ManagementHidePreset;
-        std::function<void()> ItemEquipRefreshItem;
 
         // --- other screens ---
         std::function<void(int)> ShopInitFirstTab;   // CShop::InitFirstTab on the open shop
@@ -147,7 +146,6 @@ public:
     static void TeamManagerReloadData();
     static bool ManagementPresetShown();
     static void ManagementHidePreset();
-    static void ItemEquipRefreshItem();
 
     static void ShopInitFirstTab(int tab);
     static void EnteranceKeyBack(bool flag);

@@ -68,7 +68,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, TeamManagerReloadData),
         HOOK(CUIKitSeams, ManagementPresetShown),
         HOOK(CUIKitSeams, ManagementHidePreset),
-        HOOK(CUIKitSeams, ItemEquipRefreshItem),
         HOOK(CUIKitSeams, ShopInitFirstTab),
         HOOK(CUIKitSeams, EnteranceKeyBack),
         HOOK(CUIKitSeams, SetOpenedItem),
@@ -108,7 +107,7 @@ const std::vector<HookRow>& Rows() {
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUISeams::Hooks) == 9 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 33 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 32 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");

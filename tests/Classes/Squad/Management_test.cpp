@@ -14,12 +14,14 @@
 #include "CItemEquip.h"
 #include "CManagement.h"
 #include "CPlayerManagement.h"
+#include "CPopupPlayerInfo.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CStrategy.h"
 #include "CTeamManager.h"
 #include "CTraining.h"
 #include "CYvNet.h"
+#include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "NetTypes.h"
@@ -683,4 +685,73 @@ TEST_F(ManagementStage, AutoButtonLinesUpOrIsRefusedOrClosesThePanel) {
     d->frames(1);
     EXPECT_EQ(hub->SelectedFormation(), 0);
     EXPECT_EQ(dynamic_cast<stage::LevelSprite*>(autoButton)->frame(), 0);
+}
+
+// Purchases, the back key and the current preset slot ---------------------------------------------------------------
+
+TEST_F(ManagementStage, PurchaseResultWithPayInfosLeadsThroughTheNoticeToTheShopsItemTab) {
+    CManagement* hub = EnterHub(0);
+    net->pay_info_list.push_back(tabPayInfo{});
+    hub->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
+    d->frames(2);
+    CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
+    ASSERT_TRUE(notice && notice->parent() == hub && notice->m_bShow);
+    EXPECT_EQ(notice->m_pLabel->string(), GetStringData(991003));
+    stage::LevelSprite* ok = notice->GetLHSprite("OK");
+    d->touchBegan(stage::TouchTarget(ok), 0);
+    d->touchEnded(0);
+    d->frames(1);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
+    EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(ManagementStage, TheBackKeyClosesTheMessageBoxThenThePlayerPopupBeforeLeaving) {
+    CManagement* hub = EnterHub(0);
+    CPopupPlayerInfo* player = CPopupPlayerInfo::GetInstance();
+    player->InitPopup(hub, true, true, 60);
+    player->SetPopupInfo(0, nullptr);
+    CPopupNoticeUI::GetInstance()->ShowOKPopup(hub, 991003, nullptr, nullptr, true, 100, true);
+    ASSERT_TRUE(CPopupNoticeUI::m_Inst->m_bShow);
+    hub->keyBackClicked();
+    EXPECT_FALSE(CPopupNoticeUI::m_Inst->m_bShow) << "the message box first";
+    EXPECT_EQ(player->parent(), hub);
+    EXPECT_FALSE(hub->IsLeaving());
+    hub->keyBackClicked();
+    EXPECT_EQ(player->parent(), nullptr) << "then the player popup";
+    EXPECT_FALSE(hub->IsLeaving());
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_MANAGEMENT);
+    hub->keyBackClicked();  // nothing changed: home at once
+    d->frames(2);
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
+
+TEST_F(ManagementStage, TheCurrentPresetSlotOnlyUpdatesItsCaptionAndAReleaseOutsideHidesThePanelNextFrame) {
+    CManagement* hub = EnterHub(0);
+    Team().preset_count = 3;
+    Team().vip_grade = 2;
+    Team().preset_index = 1;
+    Press("CSButton");
+    d->seconds(0.3);
+    ASSERT_TRUE(hub->IsPresetShown());
+    Sprite("CSButtonTxt1")->setFrame(0);
+    Press("FPButton1");
+    d->frames(3);
+    EXPECT_EQ(Sprite("CSButtonTxt1")->frame(), 2);
+    EXPECT_FALSE(hub->IsPresetMode());
+    EXPECT_TRUE(Requests().empty()) << "the current slot sends nothing";
+
+    if (!hub->IsPresetShown()) {
+        Press("CSButton");
+        d->seconds(0.3);
+    }
+    ASSERT_TRUE(hub->IsPresetShown());
+    d->touchBegan(stage::TouchTarget(Sprite("FPButton2")), 0);
+    d->touchEnded(0, stage::TouchTarget(stage::GlPt{5, 5}));
+    EXPECT_TRUE(hub->PresetPanel()->isVisible()) << "hidden at the next frame";
+    d->frames(1);
+    EXPECT_FALSE(hub->IsPresetShown());
+    EXPECT_FALSE(hub->IsAnimationFormationPreset()) << "without fading";
+    EXPECT_TRUE(Requests().empty());
 }

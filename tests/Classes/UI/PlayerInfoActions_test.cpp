@@ -38,7 +38,6 @@ public:
         CUIKitSeams::hooks().TeamManagerReloadData = [this] { events.push_back("board"); };
         ownPlayers.events = &events;
         CManagementScreenRole::Install(&ownPlayers);
-        CUIKitSeams::hooks().ItemEquipRefreshItem = [this] { events.push_back("items"); };
         CUIKitSeams::hooks().SkillStartChange = [this](int s) { events.push_back("change:" + std::to_string(s)); };
         CUIKitSeams::hooks().SkillStartSkillRepair = [this] { events.push_back("repair"); };
         CUIKitSeams::hooks().SkillIsAbleButton = [this](int b) { return able[b]; };
@@ -72,10 +71,11 @@ public:
         PlayerInfoStage::TearDown();
     }
 
-    // The management screen as the popup sees it: its own-players page reloads.
+    // The management screen as the popup sees it: its own-players page reloads, its items page refreshes.
     struct OwnPlayers : CManagementScreenRole {
         std::vector<std::string>* events = nullptr;
         void ReloadOwnPlayers() override { events->push_back("players"); }
+        void RefreshItem() override { events->push_back("items"); }
     } ownPlayers;
     std::vector<std::string> events;
 };
