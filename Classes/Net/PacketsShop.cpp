@@ -104,7 +104,8 @@ void CPacketsShop::MirrorContracts() {
     CPacketsReward::SyncAllContracts();
 }
 
-void CPacketsShop::ApplyRewardList(CPacketReader& r, int maxKind) {
+int CPacketsShop::ApplyRewardList(CPacketReader& r, int maxKind) {
+    int items = 0;
     const int entries = r.count(r.s32("item_num"), 1);
     for (int i = 0; i < entries; ++i) {
         const int kind = r.u8("indemn_item_status");
@@ -115,9 +116,11 @@ void CPacketsShop::ApplyRewardList(CPacketReader& r, int maxKind) {
                 r.s32(kValueNames[kind]);
             else
                 CPacketsReward::Apply(*CYvNet::getInstance(), r, row.effect);
+            if (row.effect == REWARD_ITEM) ++items;
             break;
         }
     }
+    return items;
 }
 
 // Item shop -----------------------------------------------------------------------------------------------------
@@ -306,7 +309,7 @@ void CPacketsShop::API_JQ_SC_BUY_TICKET_SHOP_ITEM(CYvNet& net, CPacketReader& r,
     CPacketsLinks::SetBalance(BAL_TICKET, r.s32("rest_ticket"));
     ReadRestBalances(r);
     net.mission_flg = r.flag("mission_flg");
-    ApplyRewardList(r, kTicketShopLastKind);
+    net.purchase_item_entries = ApplyRewardList(r, kTicketShopLastKind);
     net.NotifyReceive(replyId);
 }
 

@@ -21,8 +21,9 @@ public:
     // The four contract counts into inventory tab 2 as items 308010 .. 308040: an entry's count is rewritten
     // (0 included); an absent entry is appended only for a count other than 0.
     static void MirrorContracts();
-    // One reward list of a purchase reply; `maxKind` is the last kind the reply knows (the ticket shop: 4).
-    static void ApplyRewardList(CPacketReader& r, int maxKind);
+    // One reward list of a purchase reply; `maxKind` is the last kind the reply knows (the ticket shop: 4). Answers
+    // the number of item records among the entries.
+    static int ApplyRewardList(CPacketReader& r, int maxKind);
 
     // Builders and parsers.
     static void API_JQ_SC_INFO_SHOP_LIST(CYvNet& net, CPacketReader& r, int replyId);
@@ -61,6 +62,7 @@ public:
         int8_t item_kind = 0;                                 // VIP purchase kind
         int32_t contract_item_seq = 0;                        // contract product of the next exchange
         int32_t contract_item_index = 0;                      // its index in contract_shop_list
+        int32_t purchase_item_entries = 0;                    // item records the last ticket-shop purchase reply filed
     };
 
 private:

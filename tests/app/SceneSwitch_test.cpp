@@ -93,6 +93,7 @@ constexpr int kBuiltScreens[] = {
     JQSCENE_STRENGTHEN,
     JQSCENE_TITLE,
     JQSCENE_TOTO,
+    JQSCENE_TOTO_SHOP,
     JQSCENE_TRAINING,
 };
 // clang-format on
