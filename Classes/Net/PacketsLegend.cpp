@@ -110,7 +110,8 @@ void CPacketsLegend::API_JQ_SC_TAKE_VOTE(CYvNet& net, CPacketReader& r, int repl
 }
 
 void CPacketsLegend::API_JQ_CS_INPUT_COMMENT(CYvNet& net, CPacketWriter& w) {
-    w.text("slm_comment", 72, net.slm_comment);
+    // The comment fills its 72 bytes: it is stored cut on a whole character, so no terminator is needed.
+    w.text("slm_comment", 72, net.slm_comment, kFieldFillWidth);
 }
 
 void CPacketsLegend::API_JQ_CS_INFO_SLM_TEAM_DATA(CYvNet& net, CPacketWriter& w) {

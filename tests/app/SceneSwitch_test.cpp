@@ -89,6 +89,7 @@ constexpr int kBuiltScreens[] = {
     JQSCENE_RESULT,
     JQSCENE_SHOP,
     JQSCENE_SIMUL,
+    JQSCENE_SLM,
     JQSCENE_STRATEGY,
     JQSCENE_STRENGTHEN,
     JQSCENE_TITLE,

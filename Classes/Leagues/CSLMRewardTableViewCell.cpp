@@ -1,0 +1,7 @@
+#include "CSLMRewardTableViewCell.h"
+
+CSLMRewardTableViewCell* CSLMRewardTableViewCell::create() {
+    auto* cell = new CSLMRewardTableViewCell();
+    cell->autorelease();
+    return cell;
+}

@@ -1,0 +1,32 @@
+-- Sample rows of the legend-match league: the season titles and header, the table's rows, the vote and comment
+-- boxes, the invitation, the team info and the season result and reward tables. Rows already present are kept.
+
+INSERT OR IGNORE INTO StringData VALUES
+  (2050002, 'Your club is ranked #[] this season.', 0),
+  (2050003, 'Vote for the club you believe in!', 0),
+  (2050004, 'Votes #[]', 0),
+  (2050005, 'Vote for this club?', 0),
+  (2050006, 'A vote costs 10,000 GP.', 1),
+  (2050011, 'Write your comment', 0),
+  (2050012, 'At most 24 characters.', 1),
+  (2050013, 'Store this comment?', 0),
+  (2050014, '#[]W #[]D #[]L', 0),
+  (2050015, 'Goals #[]', 0),
+  (2050034, '#[] Legend league #[]', 0),
+  (2050035, '#[] Legend vote #[]', 0),
+  (2050037, 'Season over', 0),
+  (2050038, 'Champion of season #[]', 0),
+  (2050039, 'Points #[]', 0),
+  (2050040, 'Votes #[]', 0),
+  (2050041, '#[] pts', 0),
+  (2050042, 'The legend league is under maintenance.', 1),
+  (2050043, 'No comment yet.', 1),
+  (2050044, 'You have voted already.', 1),
+  (2050045, 'League closes #[]/#[]', 0),
+  (2050046, 'Vote closes #[]/#[]', 0),
+  (2050047, 'Forfeit', 1),
+  (2050048, 'Season complete', 0),
+  (2050049, 'Season champion', 0),
+  (2050052, 'Reward', 0),
+  (993004, 'The request failed. Please try again.', 1),
+  (991003, 'Your purchase has arrived. Open the shop?', 0);

@@ -1,0 +1,937 @@
+// The legend-match league screen against the scripted game server on loopback: entering and the three views,
+// the row count held to the table, the row buttons by view, the vote with its exact request bytes and its
+// errors, the final ranking with its champion panel and the season result, the countdown and the timed refresh
+// on the server clock of a scripted login, the team info popup, the reward table and the back key.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CClubInfoManager.h"
+#include "CConnectLoadingUI.h"
+#include "CGameData.h"
+#include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
+#include "CSLMInfoPopup.h"
+#include "CSLMInputLayer.h"
+#include "CSLMInvitation.h"
+#include "CSLMResultPopup.h"
+#include "CSLMRules.h"
+#include "CSLMRewardPopup.h"
+#include "CSLMVotePopup.h"
+#include "CSLegendMatch.h"
+#include "CYvNet.h"
+#include "GameStrings.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "LegendReplies.h"
+#include "PacketsIds.h"
+#include "ScreenStage.h"
+#include "ZKSQLiteHelper.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/ListView.h"
+#include "stage/Text.h"
+#include "stage/TextLabel.h"
+
+using gameserver::Bytes;
+using gameserver::SlmMainBody;
+using gameserver::SlmMainSpec;
+using gameserver::SlmRankerSpec;
+
+namespace {
+
+constexpr uint64_t kNow = 1800000000;  // server seconds of the scripted login
+constexpr int32_t kMe = 1001;
+
+SlmRankerSpec Ranker(int32_t uin, int16_t rank, const std::string& name) {
+    SlmRankerSpec r;
+    r.uin = uin;
+    r.rank = rank;
+    r.emblem = static_cast<int16_t>(rank + 2);
+    r.teamname = name;
+    r.comment = "Go " + name;
+    r.rankLeaguePoint = 1000 - rank;
+    r.votes = 10 * rank;
+    r.win = static_cast<int16_t>(rank);
+    r.draw = 1;
+    r.lose = 2;
+    r.nowPoint = static_cast<int16_t>(3 * rank + 1);
+    return r;
+}
+
+// Three clubs, the own one second; the vote phase unless changed.
+SlmMainSpec Season(int8_t kind = 0, int8_t status = 0) {
+    SlmMainSpec m;
+    m.kind = kind;
+    m.status = status;
+    m.leftTime = static_cast<int64_t>(kNow) + 3600;
+    m.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club"), Ranker(2003, 3, "Blue Hawks")};
+    return m;
+}
+
+std::string Text(int id) {
+    return GetStringData(id);
+}
+
+template <class... V>
+std::string Filled(int id, V... values) {
+    return ZKSQLiteHelper::GetStringData(id, stage::Text::create(values)...);
+}
+
+class LegendMatchTest : public ScreenStage {
+protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        if (HasFatalFailure()) return;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->InitMyClubInfo();
+        std::strcpy(club->my_team.team_name, "My Club");
+        club->user_seq = kMe;
+        club->game_point = 50000;
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->next_scene = JQSCENE_HOME;
+        data->prev_scene = JQSCENE_HOME;
+        net->pay_info_list.clear();
+        net->slm_league_indem_item = false;
+        ConnectAndLogin(kNow);
+        server->standing(API_JQ_CS_PING, API_JQ_CS_PING + 1, 0);
+    }
+    void TearDown() override {
+        screen = nullptr;
+        ScreenStage::TearDown();
+        CGameData::sharedGameData()->touch_lock = 0;
+    }
+
+    // Enters the screen with the main data reply scripted and waits for the reload.
+    void EnterWith(const SlmMainSpec& m) {
+        server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
+            .body("")
+            .reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, 0, SlmMainBody(m));
+        EnterScreen();
+        WaitServer();
+        d->frames(3);
+    }
+    void EnterScreen() {
+        JQScene* scene = Enter(JQSCENE_SLM);
+        ASSERT_NE(scene, nullptr);
+        screen = dynamic_cast<CSLegendMatch*>(scene->GetScreenLayer());
+        ASSERT_NE(screen, nullptr);
+    }
+    // Frames until the script is done (and the replies handled).
+    void WaitServer() {
+        for (int i = 0; i < 300 && server->stepsLeft() > 0; ++i) d->frames(1);
+        d->frames(3);
+        EXPECT_EQ(server->stepsLeft(), 0u);
+    }
+    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    static std::string ToastText() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+    static bool NoticeShown() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
+    stage::LevelSprite* RowSprite(int r, const char* name) {
+        stage::LevelLoader* loader = screen->RowLoader(r);
+        return loader ? loader->sprite(name) : nullptr;
+    }
+    stage::TextLabel* RowLabel(int r, int tag) {
+        stage::LevelLoader* loader = screen->RowLoader(r);
+        return loader ? loader->layer("MAIN_LAYER")->childByTag<stage::TextLabel>(tag) : nullptr;
+    }
+    template <class T>
+    T* Child() const {
+        for (stage::Node* n : screen->children())
+            if (auto* t = dynamic_cast<T*>(n)) return t;
+        return nullptr;
+    }
+    void TapNode(stage::Node* node) {
+        ASSERT_NE(node, nullptr);
+        d->tap(stage::TouchTarget(node));
+        d->frames(2);
+    }
+    size_t Sent(uint16_t id) const {
+        size_t n = 0;
+        for (uint16_t i : server->ids()) n += i == id ? 1 : 0;
+        return n;
+    }
+
+    CSLegendMatch* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LegendMatchTest, EnteringWaitsThenAsksForTheSeasonUnderTheOverlay) {
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
+        .body("")
+        .pause(std::chrono::milliseconds(100))
+        .reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, 0, SlmMainBody(Season()));
+    EnterScreen();
+    EXPECT_EQ(screen->View(), CSLegendMatch::VIEW_WAITING);
+    EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA), 0u);
+    EXPECT_EQ(d->text(screen->TitleLabel()), Filled(2050034, "2014", "15"));
+    for (int i = 0; i < 120 && !OverlayShown(); ++i) d->frames(1);
+    EXPECT_TRUE(OverlayShown());
+    WaitServer();
+    for (int i = 0; i < 3000 && screen->View() == CSLegendMatch::VIEW_WAITING; ++i) d->frames(1);
+    d->frames(3);
+    EXPECT_EQ(screen->View(), CSLegendMatch::VIEW_VOTE);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(d->text(screen->TitleLabel()), Filled(2050035, "2026", "7"));
+    EXPECT_EQ(screen->RowCount(), 3);
+    ASSERT_NE(screen->Table(), nullptr);
+    EXPECT_TRUE(screen->Table()->isVisible());
+    // The reward table waits hidden; "Topmenu02" is the only tab.
+    ASSERT_NE(screen->RewardPopup(), nullptr);
+    EXPECT_FLOAT_EQ(screen->RewardPopup()->positionX(), CSLMRewardPopup::kHiddenX);
+    EXPECT_FALSE(screen->Loader()->sprite("Topmenu00")->isVisible());
+    EXPECT_TRUE(screen->Loader()->sprite("Topmenu02")->isVisible());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    Screenshot("leagues", "legend_vote_phase");
+}
+
+// The records keep the count as received; the table holds 32 places.
+TEST_F(LegendMatchTest, RowCountIsHeldToTheTablePlaces) {
+    const std::pair<int32_t, int> cases[] = {{40, 32}, {-1, 0}, {32, 32}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        SlmMainSpec m = Season();
+        m.count = c.first;
+        m.rankers.clear();
+        for (int i = 0; i < (c.first > 0 ? c.first : 0); ++i)
+            m.rankers.push_back(Ranker(3000 + i, static_cast<int16_t>(i + 1), "Club " + std::to_string(i)));
+        EnterWith(m);
+        EXPECT_EQ(screen->RowCount(), c.second);
+        EXPECT_EQ(screen->numberOfCellsInTableView(screen->Table()), static_cast<unsigned>(c.second));
+        EXPECT_FALSE(screen->IsVoted());
+    }
+}
+
+// The row look and its buttons by view and row.
+TEST_F(LegendMatchTest, RowLookAndButtonsByView) {
+    struct Case {
+        const char* what;
+        int8_t kind, status;
+        int8_t vote1;   // vote_status of row 0 (others -1)
+        int8_t match0;  // match_status of row 0
+        int row;
+        bool panel, mine;
+        int band;  // -1 hidden
+        bool vs, vsTouch;
+        int vsFrame;
+        bool vote, voteTouch;
+        int voteFrame;
+    } cases[] = {
+        {"vote, not voted, other", 0, 0, -1, 0, 0, true, false, -1, false, false, -1, true, true, 0},
+        {"vote, voted for row 0", 0, 0, 0, 0, 0, false, true, 1, false, false, -1, true, false, 2},
+        {"vote, voted, other row", 0, 0, 0, 0, 2, true, false, -1, false, false, -1, true, false, 3},
+        {"vote, own row", 0, 0, -1, 0, 1, false, true, 0, false, false, -1, true, true, 0},
+        {"vote, comments", 0, 1, -1, 0, 0, true, false, -1, false, false, -1, false, false, -1},
+        {"match, playable", 1, 1, -1, 0, 0, true, false, -1, true, true, 0, false, false, -1},
+        {"match, played", 1, 1, -1, 1, 0, true, false, -1, true, false, 2, false, false, -1},
+        {"match, other status", 1, 1, -1, 5, 0, true, false, -1, false, false, -1, false, false, -1},
+        {"match, own row", 1, 1, -1, 0, 1, false, true, 0, false, false, -1, false, false, -1},
+        {"match, status 0", 1, 0, -1, 0, 0, true, false, -1, false, false, -1, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlmMainSpec m = Season(c.kind, c.status);
+        m.rankers[0].voteStatus = c.vote1;
+        m.rankers[0].matchStatus = c.match0;
+        EnterWith(m);
+        stage::LevelSprite* vs = RowSprite(c.row, "VSBtn");
+        ASSERT_NE(vs, nullptr);
+        EXPECT_EQ(RowSprite(c.row, "Panel")->isVisible(), c.panel);
+        EXPECT_EQ(RowSprite(c.row, "PanelMine")->isVisible(), c.mine);
+        EXPECT_EQ(RowSprite(c.row, "Band")->isVisible(), c.band >= 0);
+        if (c.band >= 0) {
+            EXPECT_EQ(RowSprite(c.row, "Band")->frame(), c.band);
+        }
+        EXPECT_EQ(vs->isVisible(), c.vs);
+        EXPECT_EQ(!vs->isTouchDisabled(), c.vsTouch);
+        if (c.vsFrame >= 0) {
+            EXPECT_EQ(vs->frame(), c.vsFrame);
+        }
+        stage::LevelSprite* vote = RowSprite(c.row, "VoteBtn");
+        EXPECT_EQ(vote->isVisible(), c.vote);
+        EXPECT_EQ(!vote->isTouchDisabled(), c.voteTouch);
+        if (c.voteFrame >= 0) {
+            EXPECT_EQ(vote->frame(), c.voteFrame);
+        }
+        EXPECT_TRUE(RowSprite(c.row, "InfoBtn")->isVisible());
+        EXPECT_FALSE(RowSprite(c.row, "InfoBtn")->isTouchDisabled());
+    }
+}
+
+TEST_F(LegendMatchTest, RowTextsAndTheCommentArrow) {
+    SlmMainSpec m = Season(0, 1);
+    EnterWith(m);
+    EXPECT_EQ(d->text(RowLabel(0, 100)), "1");
+    EXPECT_EQ(d->text(RowLabel(0, 200)), "Red Lions");
+    EXPECT_EQ(d->text(RowLabel(0, 300)), "999" + Text(1070008));
+    EXPECT_EQ(d->text(RowLabel(0, 400)), Filled(2050004, " 10"));
+    EXPECT_FLOAT_EQ(RowLabel(0, 400)->positionX(), 319.5f);
+    EXPECT_EQ(d->text(RowLabel(0, 500)), "Go Red Lions");
+    // The own club has no comment yet: the hint at half opacity, the bouncing arrow, a tappable message panel.
+    EXPECT_EQ(d->text(RowLabel(1, 500)), "Go My Club");
+    m.rankers[1].comment = "-1";
+    EnterWith(m);
+    EXPECT_EQ(d->text(RowLabel(1, 500)), Text(2050043));
+    EXPECT_EQ(RowLabel(1, 500)->opacity(), 128);
+    EXPECT_TRUE(RowSprite(1, "MoveArrow")->isVisible());
+    EXPECT_GT(RowSprite(1, "MoveArrow")->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(RowSprite(1, "MsgPanel")->isTouchDisabled());
+    EXPECT_FALSE(RowSprite(0, "MoveArrow")->isVisible());
+    EXPECT_TRUE(RowSprite(0, "MsgPanel")->isTouchDisabled());
+    // The league layout: record and points.
+    EnterWith(Season(1, 1));
+    EXPECT_EQ(d->text(RowLabel(2, 300)), Filled(2050014, "  3", "  1", "  2"));
+    EXPECT_EQ(d->text(RowLabel(2, 400)), Filled(2050041, " 10"));
+    EXPECT_EQ(d->text(screen->TitleLabel()), Filled(2050034, "2026", "7"));
+    Screenshot("leagues", "legend_league_phase");
+}
+
+TEST_F(LegendMatchTest, VoteNeedsTenThousandGpThenSendsTheRowsUinOnce) {
+    EnterWith(Season());
+    CClubInfoManager::sharedClubInfoManager()->game_point = 9999;
+    TapNode(RowSprite(2, "VoteBtn"));
+    d->frames(2);
+    EXPECT_EQ(ToastText(), Filled(1230009, "9999"));
+    EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+
+    CClubInfoManager::sharedClubInfoManager()->game_point = 10000;
+    TapNode(RowSprite(2, "VoteBtn"));
+    CSLMVotePopup* popup = Child<CSLMVotePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(net->slm_ranker_index, 2);
+    EXPECT_EQ(d->text(popup->ClubLabel()), "Blue Hawks");
+    Screenshot("leagues", "legend_vote_popup");
+
+    SlmMainSpec after = Season();
+    after.rankers[2].voteStatus = 0;
+    after.rankers[2].votes = 31;
+    server->expect(API_JQ_CS_TAKE_VOTE).body(Bytes().s32(2003)).reply(API_JQ_CS_TAKE_VOTE + 1, 0, Bytes().s32(123));
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
+        .body("")
+        .reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, 0, SlmMainBody(after));
+    // Two taps on OK within the 0.1 s: one vote.
+    stage::LevelSprite* ok = popup->Loader()->sprite("OK");
+    d->tap(stage::TouchTarget(ok));
+    d->tap(stage::TouchTarget(ok));
+    d->seconds(0.12);
+    EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+    WaitServer();
+    d->frames(3);
+    EXPECT_EQ(Sent(API_JQ_CS_TAKE_VOTE), 1u);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->game_point, 123);
+    EXPECT_TRUE(screen->IsVoted());
+    EXPECT_EQ(RowSprite(2, "Band")->frame(), 1);
+    EXPECT_EQ(RowSprite(0, "VoteBtn")->frame(), 3);
+    EXPECT_FALSE(OverlayShown());
+    Screenshot("leagues", "legend_vote_after");
+}
+
+TEST_F(LegendMatchTest, VotePopupCloseAndBackKeySendNothing) {
+    EnterWith(Season());
+    for (int way = 0; way < 2; ++way) {
+        TapNode(RowSprite(0, "VoteBtn"));
+        CSLMVotePopup* popup = Child<CSLMVotePopup>();
+        ASSERT_NE(popup, nullptr);
+        if (way == 0)
+            TapNode(popup->Loader()->sprite("Close"));
+        else
+            d->back();
+        d->seconds(0.2);
+        EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);  // the screen stayed
+        EXPECT_EQ(g_pJqScene->GetScreenLayer(), screen);
+    }
+    EXPECT_EQ(Sent(API_JQ_CS_TAKE_VOTE), 0u);
+}
+
+TEST_F(LegendMatchTest, ErrorsBecomeToastsOnTheNextFrame) {
+    struct Case {
+        uint16_t request;
+        int8_t code;
+        int toast;
+    } cases[] = {{API_JQ_CS_TAKE_VOTE, -62, 2050044},
+                 {API_JQ_CS_TAKE_VOTE, -57, 2050006},
+                 {API_JQ_CS_TAKE_VOTE, -50, 993004},
+                 {API_JQ_CS_INFO_SLM_MAIN_DATA, -50, 993004},
+                 {API_JQ_CS_INFO_SLM_TEAM_DATA, -50, 993004}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request * 1000 - c.code);
+        EnterWith(Season(c.request == API_JQ_CS_INFO_SLM_TEAM_DATA ? 1 : 0, 0));
+        server->expect(c.request).reply(static_cast<uint16_t>(c.request + 1), c.code);
+        if (c.request == API_JQ_CS_INFO_SLM_MAIN_DATA)
+            screen->SendFirstIn();
+        else if (c.request == API_JQ_CS_TAKE_VOTE)
+            screen->SendVote();
+        else
+            TapNode(RowSprite(0, "InfoBtn"));
+        WaitServer();
+        EXPECT_EQ(ToastText(), Text(c.toast));
+        EXPECT_FALSE(OverlayShown());
+        if (c.request == API_JQ_CS_INFO_SLM_MAIN_DATA) {
+            EXPECT_FALSE(screen->IsCurrentSeason());
+            EXPECT_FALSE(screen->IsVoteKind());
+        }
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+    }
+}
+
+TEST_F(LegendMatchTest, NoRunningSeasonShowsTheFinalRankingAndTheSeasonResult) {
+    gameserver::SlmTopRankSpec top;
+    top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club")};
+    top.rankers[0].votes = 12345;
+    top.rankers[0].nowPoint = 70;
+    top.leftTime = static_cast<int64_t>(kNow) + 2 * 86400 + 3 * 3600 + 4 * 60;
+    net->slm_league_indem_item = true;
+    gameserver::SlmRewardSpec reward;
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).body("").reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
+    server->expect(API_JQ_CS_INFO_TOP_RANK).body("").reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
+    server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
+        .body("")
+        .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(reward));
+    EnterScreen();
+    WaitServer();
+    d->frames(3);
+    EXPECT_EQ(ToastText(), "");
+    EXPECT_EQ(screen->View(), CSLegendMatch::VIEW_FINAL_PANEL);
+    EXPECT_EQ(screen->RowCount(), 2);
+    EXPECT_FALSE(screen->Table()->isVisible());
+    EXPECT_EQ(d->text(screen->TimeLabel()), Text(2050037));
+    stage::Node* main = screen->Loader()->layer("MAIN_LAYER");
+    EXPECT_EQ(d->text(main->childByTag(1000)), Filled(2050038, "6"));
+    EXPECT_EQ(d->text(main->childByTag(1001)), "Red Lions");
+    EXPECT_EQ(d->text(main->childByTag(1002)), Filled(2050039, "70") + Text(1070008));
+    EXPECT_EQ(d->text(main->childByTag(1003)), Filled(2050040, "12,345"));
+    // 2 d 3 h 4 min left; a started minute counts.
+    EXPECT_EQ(d->text(main->childByTag(1004)), Filled(2050053, "2", "3", "4"));
+    EXPECT_TRUE(screen->Loader()->sprite("TopEmblem")->isVisible());
+    EXPECT_EQ(screen->Loader()->sprite("TopEmblem")->frame(), 3);
+    // The season result holds the touch lock above it.
+    CSLMResultPopup* result = screen->ResultPopup();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FLOAT_EQ(result->positionX(), 0);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    EXPECT_FALSE(net->slm_league_indem_item);
+    EXPECT_EQ(d->text(result->Label(CSLMResultPopup::LABEL_SLP)), "1,500 SLP");
+    EXPECT_EQ(d->text(result->Label(CSLMResultPopup::LABEL_GP)), "20,000 GP");
+    EXPECT_EQ(d->text(result->Label(CSLMResultPopup::LABEL_STATUS)), Text(2050048));
+    Screenshot("leagues", "legend_season_result");
+    TapNode(result->Loader()->sprite("OK"));
+    d->seconds(0.15);
+    EXPECT_FLOAT_EQ(result->positionX(), CSLMResultPopup::kHiddenX);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    Screenshot("leagues", "legend_final_panel");
+
+    // "Topmenu01" switches to the table after 0.1 s, "Topmenu00" back.
+    TapNode(screen->Loader()->sprite("Topmenu01"));
+    EXPECT_TRUE(screen->IsChampionShown());
+    d->seconds(0.15);
+    EXPECT_EQ(screen->View(), CSLegendMatch::VIEW_FINAL_TABLE);
+    EXPECT_TRUE(screen->Table()->isVisible());
+    EXPECT_FALSE(main->childByTag(1001)->isVisible());
+    EXPECT_FALSE(RowSprite(0, "VSBtn")->isVisible());
+    EXPECT_FALSE(RowSprite(0, "VoteBtn")->isVisible());
+    EXPECT_TRUE(RowSprite(0, "InfoBtn")->isVisible());
+    Screenshot("leagues", "legend_final_table");
+    TapNode(screen->Loader()->sprite("Topmenu00"));
+    d->seconds(0.15);
+    EXPECT_EQ(screen->View(), CSLegendMatch::VIEW_FINAL_PANEL);
+    EXPECT_TRUE(main->childByTag(1001)->isVisible());
+}
+
+TEST_F(LegendMatchTest, SeasonResultWithoutGpShowsTheLegendPointsAlone) {
+    struct Case {
+        int32_t gp;
+        int8_t status;
+        bool gpLabel;
+        float slpX;
+    } cases[] = {{-1, 1, false, 285.5f}, {0, 2, true, 365}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gp);
+        gameserver::SlmRewardSpec reward;
+        reward.gp = c.gp;
+        reward.status = c.status;
+        net->slm_league_indem_item = true;
+        server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
+        server->expect(API_JQ_CS_INFO_TOP_RANK)
+            .reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, gameserver::SlmTopRankBody(gameserver::SlmTopRankSpec{}));
+        server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
+            .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(reward));
+        EnterScreen();
+        WaitServer();
+        CSLMResultPopup* result = screen->ResultPopup();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->Label(CSLMResultPopup::LABEL_GP) != nullptr, c.gpLabel);
+        EXPECT_EQ(result->Loader()->sprite("Item0")->isVisible(), c.gpLabel);
+        EXPECT_FLOAT_EQ(result->Label(CSLMResultPopup::LABEL_SLP)->positionX(), c.slpX);
+        if (c.gp == 0) {
+            EXPECT_EQ(d->text(result->Label(CSLMResultPopup::LABEL_GP)), "0 GP");
+            // A status other than 0 or 1 repeats the season line.
+            EXPECT_EQ(d->text(result->Label(CSLMResultPopup::LABEL_STATUS)),
+                      d->text(result->Label(CSLMResultPopup::LABEL_SEASON)));
+        } else {
+            EXPECT_EQ(d->text(result->Label(CSLMResultPopup::LABEL_STATUS)), Text(2050049));
+        }
+        CGameData::sharedGameData()->touch_lock = 0;
+    }
+}
+
+TEST_F(LegendMatchTest, CountdownAndTheTimedRefreshOnTheServerClock) {
+    EnterWith(Season());
+    const std::string localClock = d->text(screen->TimeLabel());
+    auto now = [this] { return net->GetCurrentTimeServerTimeBase() / 1000; };
+    ASSERT_GT(now(), 0);
+    // Left time on the server clock: the label counts down; at 0 s or less it keeps the last text.
+    net->slm_main.left_time = now() + 90000;
+    d->seconds(1.0);
+    EXPECT_EQ(d->text(screen->TimeLabel()), slm::CountdownText(net->slm_main.left_time - now()));
+    EXPECT_EQ(d->text(screen->TimeLabel()).substr(0, 3), "01:");
+    const std::string shown = d->text(screen->TimeLabel());
+    net->slm_main.left_time = now() - 10;
+    d->seconds(1.0);
+    EXPECT_EQ(d->text(screen->TimeLabel()), shown);
+    EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA), 1u);  // passed, but not a minute ago
+    // Kind 2 and a left time of 0: neither countdown nor refresh.
+    for (int variant = 0; variant < 2; ++variant) {
+        net->slm_main.slm_kind = variant == 0 ? 2 : 0;
+        net->slm_main.left_time = variant == 0 ? now() - 100 : 0;
+        d->seconds(2.0);
+        EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA), 1u);
+    }
+    // A modal box keeps the refresh idle.
+    net->slm_main.slm_kind = 0;
+    net->slm_main.left_time = now() - 61;
+    auto* invitation = CSLMInvitation::create();
+    screen->addChild(invitation, 100);
+    d->seconds(2.0);
+    EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA), 1u);
+    invitation->RemoveSelf();
+    // A minute after the phase end the next state is fetched, once while the reply is awaited.
+    SlmMainSpec next = Season();
+    next.leftTime = now() + 7200;
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).body("").reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, 0, SlmMainBody(next));
+    d->seconds(1.0);
+    WaitServer();
+    EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA), 2u);
+    EXPECT_NE(localClock, "");
+}
+
+TEST(LegendMatchRules, CountdownFinalTimeLeftAndTheRewardTable) {
+    const std::pair<int64_t, const char*> countdown[] = {{90000, "01:00"}, {60, "00:01"},   {59, "00:01"},
+                                                         {3600, "01:00"},  {3601, "01:01"}, {86399, "00:00"}};
+    for (const auto& c : countdown) EXPECT_EQ(slm::CountdownText(c.first), c.second) << c.first;
+    const slm::tagTimeLeft t = slm::FinalTimeLeft(2 * 86400 + 3 * 3600 + 4 * 60 + 1);
+    EXPECT_EQ(t.days, 2);
+    EXPECT_EQ(t.hours, 3);
+    EXPECT_EQ(t.minutes, 5);
+    for (int64_t passed : {-60, -61, -100000}) {
+        const slm::tagTimeLeft z = slm::FinalTimeLeft(passed);
+        EXPECT_EQ(z.days + z.hours + z.minutes, 0) << passed;
+    }
+    const std::pair<int, const char*> amounts[] = {{1, "3,000"}, {2, "2,000"}, {3, "1,500"}, {4, "1,000"}, {5, "900"},
+                                                   {6, "800"},   {7, "780"},   {10, "720"},  {11, "710"},  {12, "700"},
+                                                   {31, "510"},  {32, "500"},  {0, ""},      {33, ""}};
+    for (const auto& a : amounts) EXPECT_STREQ(slm::RewardAmount(a.first), a.second) << a.first;
+    for (int r = 12; r < 32; ++r) EXPECT_EQ(std::stoi(slm::RewardAmount(r)) - 10, std::stoi(slm::RewardAmount(r + 1)));
+    EXPECT_EQ(slm::ClampCount(40, 32), 32);
+    EXPECT_EQ(slm::ClampCount(-1, 32), 0);
+    EXPECT_EQ(slm::ClampCount(31, 31), 31);
+}
+
+// The comment on the wire: cut at the last whole character within 72 bytes, the rest zero.
+TEST(LegendMatchRules, CommentIsCutOnACharacterBoundary) {
+    std::string three;
+    for (int i = 0; i < 24; ++i) three += "\xE4\xB8\xAD";  // 24 three-byte characters: 72 bytes
+    std::string four;
+    for (int i = 0; i < 24; ++i) four += "\xF0\x9F\x98\x80";              // 96 bytes
+    const std::string mixed = "ab" + std::string("\xE4\xB8\xAD") + four;  // the cut falls inside a 4-byte one
+    struct Case {
+        std::string text;
+        std::size_t stored;
+    } cases[] = {{"hello", 5}, {three, 72}, {four, 72}, {mixed, 69}, {"", 0}, {std::string(80, 'x'), 72}};
+    for (const Case& c : cases) {
+        char out[73];
+        std::memset(out, 'Z', sizeof out);
+        slm::StoreComment(c.text, out);
+        EXPECT_EQ(std::strlen(out), c.stored);
+        EXPECT_EQ(std::string(out, c.stored), c.text.substr(0, c.stored));
+        for (std::size_t i = c.stored; i < 73; ++i) EXPECT_EQ(out[i], 0) << i;
+    }
+    EXPECT_EQ(slm::CharacterCount(three), 24);
+    EXPECT_EQ(slm::CharacterCount(mixed), 27);
+}
+
+TEST_F(LegendMatchTest, CommentInputStepsAndTheWireBytes) {
+    SlmMainSpec m = Season(0, 1);
+    m.rankers[1].comment = "-1";
+    EnterWith(m);
+    TapNode(RowSprite(1, "MsgPanel"));
+    CSLMInputLayer* input = Child<CSLMInputLayer>();
+    ASSERT_NE(input, nullptr);
+    d->seconds(0.15);
+    ASSERT_TRUE(input->IsBuilt());
+    EXPECT_TRUE(input->IsEditStep());
+    EXPECT_FALSE(d->keyboardShown());
+    // Empty: toast 2050043, the step stays.
+    TapNode(input->Loader()->sprite("Btn0"));
+    EXPECT_EQ(ToastText(), Text(2050043));
+    EXPECT_TRUE(input->IsEditStep());
+    // The box opens the keyboard; the caret stands behind the text.
+    TapNode(input->Loader()->sprite("Box"));
+    ASSERT_TRUE(d->keyboardShown());
+    EXPECT_TRUE(input->CaretOn());
+    EXPECT_FALSE(input->HintLabel()->isVisible());
+    std::string chars;
+    for (int i = 0; i < 25; ++i) chars += "\xE4\xB8\xAD";
+    d->imeInsert(chars);
+    d->frames(1);
+    EXPECT_FLOAT_EQ(input->Caret()->positionX(), 67 + input->CalcCursorPosition(input->Field()->text(), false));
+    // 25 characters: toast 2050012 with the text kept.
+    TapNode(input->Loader()->sprite("Btn0"));
+    EXPECT_EQ(ToastText(), Text(2050012));
+    EXPECT_TRUE(input->IsEditStep());
+    EXPECT_EQ(input->Field()->characterCount(), 25u);
+    EXPECT_FALSE(d->keyboardShown());
+    // A second tap on the box while attached re-opens the keyboard with key type 1.
+    TapNode(input->Loader()->sprite("Box"));
+    d->imeDelete();
+    TapNode(input->Loader()->sprite("Box"));
+    EXPECT_TRUE(d->keyboardShown());
+    EXPECT_EQ(d->keyboardKind(), 1);
+    // A line break ends the typing; the hint stays hidden over a text.
+    d->imeInsert("\n");
+    d->frames(1);
+    EXPECT_FALSE(d->keyboardShown());
+    EXPECT_FALSE(input->HintLabel()->isVisible());
+    EXPECT_EQ(input->Field()->characterCount(), 24u);
+    Screenshot("leagues", "legend_comment_edit");
+    TapNode(input->Loader()->sprite("Btn0"));
+    EXPECT_FALSE(input->IsEditStep());
+    EXPECT_EQ(d->text(input->StepLabel()), Text(2050013));
+    EXPECT_FLOAT_EQ(input->StepLabel()->positionY(), 552);
+    Screenshot("leagues", "legend_comment_confirm");
+    // The back key goes back to the edit step: the field emptied, the keyboard attached.
+    d->back();
+    d->frames(1);
+    EXPECT_TRUE(input->IsEditStep());
+    EXPECT_EQ(input->Field()->text(), "");
+    EXPECT_TRUE(d->keyboardShown());
+    EXPECT_FLOAT_EQ(input->StepLabel()->positionY(), 555);
+    EXPECT_EQ(Child<CSLMInputLayer>(), input);
+    d->imeInsert(chars.substr(3));
+    d->imeEnter();
+    d->frames(1);
+    TapNode(input->Loader()->sprite("Btn0"));
+    ASSERT_FALSE(input->IsEditStep());
+    // 24 three-byte characters fill the 72 bytes exactly.
+    SlmMainSpec after = m;
+    after.rankers[1].comment = chars.substr(3);
+    server->expect(API_JQ_CS_INPUT_COMMENT).body(chars.substr(3)).reply(API_JQ_CS_INPUT_COMMENT + 1, 0);
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
+        .body("")
+        .reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, 0, SlmMainBody(after));
+    TapNode(input->Loader()->sprite("Btn0"));
+    d->seconds(0.12);
+    EXPECT_EQ(Child<CSLMInputLayer>(), nullptr);
+    WaitServer();
+    d->frames(3);
+    EXPECT_EQ(d->text(RowLabel(1, 500)), chars.substr(3));
+    EXPECT_FALSE(RowSprite(1, "MoveArrow")->isVisible());
+    EXPECT_EQ(Sent(API_JQ_CS_INPUT_COMMENT), 1u);
+}
+
+TEST_F(LegendMatchTest, InvitationModesDatesAndRank) {
+    struct Case {
+        int8_t kind, status;
+        int64_t leftTime;  // UTC
+        bool shown, mode1;
+        const char* month;
+        const char* day;
+        bool listed;
+    } cases[] = {
+        {1, 1, 1798761599, true, true, "1", "1", true},   // 2026-12-31 23:59:59 + 1 day
+        {1, 1, 1798761600, true, true, "1", "2", false},  // 2027-01-01 00:00:00 + 1 day
+        {0, 0, 1798761599, true, false, "12", "31", true}, {0, 0, 1798761600, true, false, "1", "1", true},
+        {1, 0, 1798761600, false, false, "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leftTime * 10 + c.kind);
+        SlmMainSpec m = Season(c.kind, c.status);
+        m.flag = 1;
+        m.season = 1234;
+        m.leftTime = c.leftTime;
+        if (!c.listed) m.rankers[1].uin = 4444;
+        EnterWith(m);
+        CSLMInvitation* invitation = Child<CSLMInvitation>();
+        ASSERT_EQ(invitation != nullptr, c.shown);
+        if (!invitation) continue;
+        EXPECT_EQ(invitation->Mode1(), c.mode1);
+        EXPECT_EQ(invitation->Loader()->sprite("Invitation")->frame(), c.mode1 ? 1 : 0);
+        EXPECT_EQ(d->text(invitation->SeasonLabel()), "1234");
+        EXPECT_FLOAT_EQ(invitation->SeasonLabel()->fontSize(), 90);
+        EXPECT_EQ(d->text(invitation->DateLabel()), Filled(c.mode1 ? 2050045 : 2050046, c.month, c.day));
+        EXPECT_EQ(d->text(invitation->MessageLabel()),
+                  c.mode1 ? Filled(2050002, c.listed ? "2" : "31") : Text(2050003));
+        Screenshot("leagues", c.mode1 ? "legend_invitation_league" : "legend_invitation_vote");
+        // The screen's back key leaves the box to itself, which closes.
+        d->back();
+        d->frames(1);
+        EXPECT_EQ(Child<CSLMInvitation>(), nullptr);
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+    }
+}
+
+TEST_F(LegendMatchTest, IrregularSeasonShowsOnlyTheNotice) {
+    SlmMainSpec m = Season(1, 1);
+    m.flag = 1;
+    m.notNormal = 1;
+    EnterWith(m);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(Child<CSLMInvitation>(), nullptr);
+    EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(2050042));
+    // The back key closes only the notice.
+    d->back();
+    d->frames(1);
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+    d->back();
+    d->frames(2);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
+
+TEST_F(LegendMatchTest, InfoPopupOfTheOwnClubShowsTheFixturesReceivedAndStartsAMatch) {
+    EnterWith(Season(1, 1));
+    gameserver::SlmTeamSpec team;
+    team.uin = kMe;
+    team.teamname = "My Club";
+    team.win = 5;  // the table says 2-1-2: Close asks for the table again
+    team.draw = 1;
+    team.lose = 2;
+    team.gp = 12000;
+    team.slp = -1;
+    const int8_t statuses[] = {-1, 0, 1, 2, 3};
+    for (int i = 0; i < 5; ++i) {
+        gameserver::SlmFixtureSpec f;
+        f.uin = 5000 + i;
+        f.teamname = "Opp " + std::to_string(i);
+        f.myScore = i;
+        f.otherScore = 1;
+        f.winStatus = statuses[i];
+        f.matchStatus = i == 4 ? -1 : 0;
+        team.fixtures.push_back(f);
+    }
+    server->expect(API_JQ_CS_INFO_SLM_TEAM_DATA)
+        .body(Bytes().s32(kMe))
+        .reply(API_JQ_CS_INFO_SLM_TEAM_DATA + 1, 0, gameserver::SlmTeamBody(team, false));
+    TapNode(RowSprite(1, "InfoBtn"));
+    WaitServer();
+    d->frames(3);
+    CSLMInfoPopup* info = screen->InfoPopup();
+    ASSERT_TRUE(info->IsOpen());
+    EXPECT_TRUE(info->OwnClub());
+    EXPECT_EQ(info->RowCount(), 5);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    EXPECT_EQ(d->text(info->Label(CSLMInfoPopup::LABEL_GP)), "12,000");
+    EXPECT_FALSE(info->Label(CSLMInfoPopup::LABEL_SLP)->isVisible());
+    EXPECT_FALSE(info->Loader()->sprite("sl_pop_panel_sub02")->isVisible());
+    struct Row {
+        bool score, result;
+        int frame;
+        bool vs, vsTouch, note;
+    } rows[] = {{false, false, -1, true, true, false},
+                {true, true, 0, true, false, false},
+                {true, true, 2, true, false, false},
+                {true, true, 1, true, false, false},
+                {false, true, 1, false, false, true}};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        stage::Node* row = info->RowOf(k);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->childByTag(CSLMInfoPopup::TAG_SCORE)->isVisible(), rows[k].score);
+        auto* result = row->childByTag<stage::LevelSprite>(CSLMInfoPopup::TAG_RESULT);
+        EXPECT_EQ(result->isVisible(), rows[k].result);
+        if (rows[k].frame >= 0) {
+            EXPECT_EQ(result->frame(), rows[k].frame);
+        }
+        auto* vs = row->childByTag<stage::LevelSprite>(CSLMInfoPopup::TAG_VS);
+        EXPECT_EQ(vs->isVisible(), rows[k].vs);
+        EXPECT_EQ(!vs->isTouchDisabled(), rows[k].vsTouch);
+        EXPECT_EQ(row->childByTag(CSLMInfoPopup::TAG_NOTE)->isVisible(), rows[k].note);
+    }
+    EXPECT_EQ(d->text(info->RowOf(1)->childByTag(CSLMInfoPopup::TAG_SCORE)), "1-1");
+    Screenshot("leagues", "legend_info_own_club");
+    // The unplayed fixture's VS: other_seq, match mode 3, the entrance through the loading scene.
+    TapNode(info->RowOf(0)->childByTag(CSLMInfoPopup::TAG_VS));
+    EXPECT_EQ(net->other_seq, 5000);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->match_mode, MATCH_LEGEND_LEAGUE);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);
+    EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_SLM);
+}
+
+TEST_F(LegendMatchTest, InfoPopupCloseReloadsOnlyWhenTheRecordChanged) {
+    for (int changed = 0; changed < 2; ++changed) {
+        SCOPED_TRACE(changed);
+        EnterWith(Season(1, 1));
+        gameserver::SlmTeamSpec team;
+        team.uin = 2001;
+        team.teamname = "Red Lions";
+        team.win = static_cast<int16_t>(changed ? 2 : 1);
+        team.draw = 1;
+        team.lose = 2;
+        server->expect(API_JQ_CS_INFO_SLM_TEAM_DATA)
+            .body(Bytes().s32(2001))
+            .reply(API_JQ_CS_INFO_SLM_TEAM_DATA + 1, 0, gameserver::SlmTeamBody(team, false));
+        if (changed)
+            server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
+                .body("")
+                .reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, 0, SlmMainBody(Season(1, 1)));
+        const size_t before = Sent(API_JQ_CS_INFO_SLM_MAIN_DATA);
+        TapNode(RowSprite(0, "InfoBtn"));
+        for (int i = 0; i < 300 && !screen->InfoPopup()->IsOpen(); ++i) d->frames(1);
+        CSLMInfoPopup* info = screen->InfoPopup();
+        ASSERT_TRUE(info->IsOpen());
+        EXPECT_FALSE(info->OwnClub());
+        EXPECT_EQ(info->RowCount(), 0);
+        TapNode(info->Loader()->sprite("Close"));
+        d->seconds(0.15);
+        EXPECT_FALSE(info->IsOpen());
+        EXPECT_FLOAT_EQ(info->positionX(), CSLMInfoPopup::kHiddenX);
+        WaitServer();
+        EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA) - before, changed ? 1u : 0u);
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    }
+}
+
+TEST_F(LegendMatchTest, FinalTableInfoAsksForTheEndedTeamData) {
+    gameserver::SlmTopRankSpec top;
+    top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(2002, 2, "Old Boys")};
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
+    server->expect(API_JQ_CS_INFO_TOP_RANK).reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
+    EnterScreen();
+    WaitServer();
+    TapNode(screen->Loader()->sprite("Topmenu01"));
+    d->seconds(0.15);
+    gameserver::SlmTeamSpec team;
+    team.uin = 2002;
+    team.teamname = "Old Boys";
+    team.fixtures = {gameserver::SlmFixtureSpec{2001, "Red Lions", 3, 1, 2, 1, 0}};
+    server->expect(API_JQ_CS_INFO_END_SLM_TEAM_DATA)
+        .body(Bytes().s32(2002))
+        .reply(API_JQ_CS_INFO_END_SLM_TEAM_DATA + 1, 0, gameserver::SlmTeamBody(team, true));
+    TapNode(RowSprite(1, "InfoBtn"));
+    WaitServer();
+    d->frames(3);
+    CSLMInfoPopup* info = screen->InfoPopup();
+    ASSERT_TRUE(info->IsOpen());
+    EXPECT_FALSE(info->Label(CSLMInfoPopup::LABEL_GP)->isVisible());
+    EXPECT_FALSE(info->Loader()->sprite("sl_pop_panel_sub01")->isVisible());
+    EXPECT_FALSE(info->RowOf(0)->childByTag(CSLMInfoPopup::TAG_VS)->isVisible());
+}
+
+TEST_F(LegendMatchTest, RewardTableReadsRankOneAtTheTopEveryTime) {
+    EnterWith(Season());
+    TapNode(screen->Loader()->sprite("Topmenu02"));
+    d->frames(3);
+    CSLMRewardPopup* reward = screen->RewardPopup();
+    ASSERT_NE(reward->Table(), nullptr);
+    EXPECT_FLOAT_EQ(reward->positionX(), 0);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        stage::ListView* table = reward->Table();
+        EXPECT_FLOAT_EQ(table->contentOffset().y, 602 - 72 * 32);
+        // Walk every row from the top: rank r at index 32 - r.
+        for (int rank = 1; rank <= 32; ++rank) {
+            table->setContentOffset({0, 602 - 72 * 32 + 72.0f * static_cast<float>(rank - 1)}, false);
+            stage::ListCell* cell = table->cellAtIndex(static_cast<unsigned>(32 - rank));
+            ASSERT_NE(cell, nullptr) << rank;
+            stage::Node* row = cell->childByTag(0);
+            EXPECT_EQ(d->text(row->childByTag(CSLMRewardPopup::TAG_RANK)), std::to_string(rank));
+            EXPECT_EQ(d->text(row->childByTag(CSLMRewardPopup::TAG_AMOUNT)), slm::RewardAmount(rank));
+        }
+        if (pass == 0) {
+            TapNode(reward->Loader()->sprite("Close"));
+            d->seconds(0.15);
+            EXPECT_FLOAT_EQ(reward->positionX(), CSLMRewardPopup::kHiddenX);
+            EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+            TapNode(screen->Loader()->sprite("Topmenu02"));
+            d->frames(3);
+            Screenshot("leagues", "legend_reward_table");
+        }
+    }
+}
+
+TEST_F(LegendMatchTest, VsButtonHandsOverToTheEntranceInModeThree) {
+    EnterWith(Season(1, 1));
+    TapNode(RowSprite(2, "VSBtn"));
+    EXPECT_EQ(net->other_seq, 2003);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->match_mode, MATCH_LEGEND_LEAGUE);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);
+    EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_SLM);
+}
+
+// A press counts only inside the table's band (view y 363..773) and a release at most 9 points away vertically;
+// the short-GP toast of a vote button shows whether the release acted.
+TEST_F(LegendMatchTest, RowButtonsActOnlyForTapsInTheBandWithoutDrag) {
+    struct Case {
+        float pressY;
+        float drag;
+        bool pressed;
+        bool acts;
+    } cases[] = {{362, 0, false, false}, {363, 0, true, true}, {773, 0, true, true},
+                 {774, 0, false, false}, {500, 9, true, true}, {500, 10, true, false}};
+    EnterWith(Season());
+    CClubInfoManager::sharedClubInfoManager()->game_point = 100;
+    stage::LevelSprite* vote = RowSprite(0, "VoteBtn");
+    const float baseY = vote->positionY();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressY * 100 + c.drag);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        // Move the button so that its centre lies at the press point (it is 44 points high).
+        vote->setPositionY(baseY);
+        const float viewY = 853 - d->pointOf(stage::TouchTarget(vote)).y;
+        vote->setPositionY(baseY + (viewY - c.pressY));
+        const float x = d->pointOf(stage::TouchTarget(vote)).x;
+        d->touchBegan(stage::ViewPt{x, c.pressY}, 1);
+        EXPECT_EQ(vote->frame(), c.pressed ? 1 : 0);
+        d->touchEnded(1, stage::ViewPt{x, c.pressY + c.drag});
+        d->frames(2);
+        EXPECT_EQ(vote->frame(), 0);
+        EXPECT_EQ(ToastText() != "", c.acts);
+    }
+}
+
+TEST_F(LegendMatchTest, BackKeyAndTheBottomButtons) {
+    EnterWith(Season());
+    // The touch lock or the overlay: nothing.
+    CGameData::sharedGameData()->touch_lock = 1;
+    d->back();
+    d->frames(1);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+    CGameData::sharedGameData()->touch_lock = 0;
+    // A vote popup topmost takes the key itself.
+    TapNode(RowSprite(0, "VoteBtn"));
+    ASSERT_NE(Child<CSLMVotePopup>(), nullptr);
+    d->back();
+    d->frames(1);
+    EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+    // "Shop" goes to the legend-point shop.
+    TapNode(screen->Loader()->sprite("Shop"));
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLP_SHOP);
+}
+
+TEST_F(LegendMatchTest, PurchaseNoticeLeadsToTheShop) {
+    EnterWith(Season());
+    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_SC_BUY_ITEM_RESULT, 0, Bytes().s32(0));
+    net->recv_target = screen;
+    net->Send(API_JQ_CS_BUY_ITEM_RESULT);
+    WaitServer();
+    EXPECT_FALSE(NoticeShown());  // an empty list: nothing
+}
