@@ -76,7 +76,7 @@ struct GridCard {
     void TitleStep() const {
         stage::LevelSprite* title = S("Title");
         if (row.Title == -1) {
-            Shown(title, false);
+            if (!variant.keepLaidOut) Shown(title, false);
         } else {
             Frame(title, row.Title);
             Shown(title, true);
@@ -129,7 +129,7 @@ struct GridCard {
             level->setString(Format("Lv.%d", item.item_level_limit));
             level->setVisible(true);
             Shown(S("Block"), true);
-        } else {
+        } else if (!variant.keepLaidOut) {
             if (stage::Node* level = main->childByTag(variant.levelTag)) level->setVisible(false);
             Shown(S("Lock"), false);
             Shown(S("Block"), false);
@@ -166,6 +166,27 @@ struct GridCard {
                 } else {
                     HideMarks();
                     CountBonusStep();
+                    if (row.SubImage1 == -1) {
+                        Shown(S("Position"), false);
+                        Shown(S("Add"), false);
+                    } else {
+                        SubPictureStep();
+                    }
+                }
+                break;
+            case CardStep::Picture:
+                Frame(S("Item"), row.MainImage);
+                if (row.MainImage <= 7) Shown(S("BonusDia"), false);
+                break;
+            case CardStep::PackOrSub:
+                if (row.ShowCount == 0 && row.Class != -1) {
+                    PackStep();
+                    FullCount(item.item_count);
+                    Shown(S("Position"), false);
+                    Shown(S("Add"), false);
+                } else {
+                    HideMarks();
+                    FullCount(item.item_count);
                     if (row.SubImage1 == -1) {
                         Shown(S("Position"), false);
                         Shown(S("Add"), false);
@@ -277,15 +298,15 @@ void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSpri
     if (!card || !main) return;
     // Head.
     Frame(body, row.CardImage);
-    Frame(card->sprite("Item"), row.MainImage);
+    if (!variant.keepLaidOut) Frame(card->sprite("Item"), row.MainImage);
     stage::LevelSprite* icon = card->sprite("Icon");
     if (item.item_tag == -1) {
-        Shown(icon, false);
+        if (!variant.keepLaidOut) Shown(icon, false);
     } else {
         Frame(icon, item.item_tag);
         Shown(icon, true);
     }
-    Shown(card->sprite("BonusDia"), false);
+    if (!variant.keepLaidOut) Shown(card->sprite("BonusDia"), false);
     int baseBonus = 0;
     if (variant.baseBonus) {
         stage::LevelSprite* dbl = card->sprite("Double");

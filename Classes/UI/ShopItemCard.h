@@ -129,6 +129,8 @@ enum class CardStep : uint8_t {
     SubPicture,  // "Position" and "Add" by the sub-images
     PackTab0,    // grade mode (pack step, full count) or count mode with the sub-pictures (-1 hides them)
     PackTab1,    // Class -1: marks hidden and the title step; else pack step with "Title" hidden
+    Picture,     // "Item" frame MainImage; "BonusDia" hidden up to MainImage 7
+    PackOrSub,   // grade mode (pack step) or marks hidden with the sub-pictures; full count, no bonus
 };
 
 constexpr int kTabs = 5;
@@ -142,6 +144,9 @@ struct CardVariant {
     bool baseBonus;        // the head's double mark and shop bonus
     int levelTag;          // tag of the level label of the lock step
     bool popupClassTable;  // the pack step maps "Class" by the popup's table (42 has marks), else the grid's
+    // What the steps do not set is left as laid out: no "Item" frame and no "BonusDia" in the head, "Icon" kept
+    // for a product without badge, "Title" kept at -1, the lock marks kept on an unlocked card.
+    bool keepLaidOut = false;
 };
 
 // The item shop's tabs 0 to 4.
