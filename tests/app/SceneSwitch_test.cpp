@@ -90,6 +90,7 @@ constexpr int kBuiltScreens[] = {
     JQSCENE_SHOP,
     JQSCENE_SIMUL,
     JQSCENE_SLM,
+    JQSCENE_SLP_SHOP,
     JQSCENE_STRATEGY,
     JQSCENE_STRENGTHEN,
     JQSCENE_TITLE,
