@@ -49,6 +49,12 @@ public:
     // Moves the own club's starter records to their cards' new squad indexes after a swap.
     void SortRecordPlayer(const tagTeamInfo& team);
     void SetTouchLock(bool flag) { touch_lock = flag ? 1 : 0; }
+    // The elite-cup team copy from the own club: its settings and whole squad, boosts made, no position items.
+    void MakeEliteCupTeamInfo();
+    // The elite-cup team copy of a registered club: the own club's settings and starters under the registered
+    // names (PlayerList "Tran_CN" of each PlayerID) and at the registered spots of entries 1..10.
+    void MakeJoinedEliteCupTamInfo(const int32_t (&playerIds)[11], const int32_t (&posX)[11],
+                                   const int32_t (&posY)[11]);
     // Whole seconds until the rank-league start time on the server clock, never below 0.
     int GetLastRankingStartTime() const;
     // The free-memory figure decides low-memory mode; it is taken whole (64 bits), never cut to 32.
