@@ -1,10 +1,169 @@
 #pragma once
-// The elite world cup: the screen layer of CEliteWorldcupScene. It has no content in this build and enters empty.
+// The elite world cup: the screen layer of CEliteWorldcupScene. The game server runs the cup; the screen follows
+// its status (-1 to 10) with one page per status, a countdown to the next status on the server's clock, the
+// registration of the club's elite-cup team copy, the team setting on the management screen, a notice of the own
+// club's progress and the results of past days. Replies only record a state; CheckState acts on it the next frame.
+//
+// The sources follow the screen's parts: CEliteWorldcup.cpp the core (entering, requests, states, countdown,
+// buttons, notices), CEliteWorldcupSquad.cpp the squad view, CEliteWorldcupPages.cpp the page switch by status
+// with the title animation and the first-match notice.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CYkRecvTarget.h"
 #include "stage/Layer.h"
+#include "stage/TimelineReader.h"
 
-class CEliteWorldcup : public stage::Layer {
+namespace stage {
+class LevelBatch;
+class LevelLoader;
+class LevelSprite;
+class Sprite;
+class TextLabel;
+struct TouchRecord;
+}  // namespace stage
+
+struct tagEliteMain;
+
+class CEliteWorldcup : public stage::Layer, public CYkRecvTarget {
 public:
+    static constexpr int kSceneTag = 100;  // the screen's tag in its scene
+    static constexpr int kNoPage = 11;     // the current page before the first one
+    static constexpr int kPlayers = 11;
+    static constexpr int kHistoryDays = 30;
+
+    enum State : int32_t {
+        STATE_NO_RESULTS = -2,
+        STATE_FAILED = -1,
+        STATE_IDLE = 0,
+        STATE_JOIN_SENT = 1,
+        STATE_JOINED = 2,
+        STATE_TEAM_SENT = 3,
+        STATE_TEAM_IN = 4,
+        STATE_MAIN_SENT = 5,
+        STATE_HISTORY_IN = 6,
+        STATE_DAY_SENT = 7,
+        STATE_DAY_IN = 8,
+    };
+
+    // One row of the page switch: what a status puts up (title image, round text, the x of the round label,
+    // countdown label and "Timer"; a negative x leaves them where they are).
+    struct tagPageLook {
+        int status;
+        int title;
+        int roundText;  // text id; 0 leaves the round label as it is
+        int roundMark;  // text filling the round text's mark, 0 none
+        float roundX, timerLabelX, timerX;
+    };
+    static constexpr int kPages = 12;  // statuses -1 to 10
+    static const tagPageLook kPageLooks[kPages];
+    static const tagPageLook* FindPageLook(int status);
+
     // Autoreleased.
     static CEliteWorldcup* create();
+    ~CEliteWorldcup() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void draw() override;
+    void backPressed() override { keyBackClicked(); }
+    void keyBackClicked();
+
+    void OnNetReceive(int replyId) override;
+    void OnNetError(int cmd, int code) override;
+
+    void InitGUI();
+    void CheckState(float dt);
+    void UpdateTimer(float dt);
+    // The notice of the own club's progress (last_rank) at cup status `status`.
+    static std::string MakeNoticeMessage(int lastRank, int status);
+    std::string MakeNoticeMessage() const;
+
+    void EventJoinDown(stage::TouchRecord* record);
+    void EventJoinUp(stage::TouchRecord* record);
+    void EventJoinOKPopupUp(stage::TouchRecord* record);
+    void EventBackDown(stage::TouchRecord* record);
+    void EventBackUp(stage::TouchRecord* record);
+    void EventNoticePopupUp(stage::TouchRecord* record);
+    void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
+    void EventOpenOKPopup(float dt);
+
+    // ---- the squad view ----
+    void InitSquad();
+    void FadeInSquad(float dt);
+    void FadeOutSquad();
+
+    // ---- pages ----
+    void ResetEliteWorldcup(int status);
+    void PlayTitleCCB();
+    void InitFisrtMatch();
+
+    // For the suites.
+    int State() const { return m_nState; }
+    int CurrentPage() const { return m_nCurrentPage; }
+    int TitleIndex() const { return m_nTitleIndex; }
+    int SecondsLeft() const { return m_nSecondsLeft; }
+    int HistoryDay() const { return m_nHistoryDay; }
+    stage::LevelLoader* GetLoader() const { return m_pLoader; }
+    stage::Layer* MainLayer() const { return m_pMainLayer; }
+    stage::Layer* SquadLayer() const { return m_pSquadLayer; }
+    stage::Layer* FirstMatchLayer() const { return m_pFirstMatchLayer; }
+    stage::TextLabel* RoundLabel() const { return m_pRoundLabel; }
+    stage::TextLabel* TimerLabel() const { return m_pTimerLabel; }
+    stage::TextLabel* ResultLabel() const { return m_pResultLabel; }
+    stage::LevelSprite* PlayerSprite(int i) const { return m_pPlayer[i]; }
+    stage::TextLabel* NameLabel(int i) const { return m_pPlayerName[i]; }
+    stage::Node* TitleNode() const { return m_pTitleNode; }
+    const std::vector<std::string>& TitleList() const { return m_vTitleList; }
+
+private:
+    void BeginRequest(int state, int requestId);
+    void StartCountdown();
+    void StatusStep();
+    void ShowNotice();
+    void PayPositionItems();
+    void GoHome();
+    void SwitchTo(int scene);
+    void SetPageRound(const tagPageLook& look);
+    void ShowTimerRow(bool shown);
+    static int OwnClubPower();
+    static bool OverlayShown();
+    static bool Blocked();
+    static bool NoticeOpen();
+
+    stage::LevelLoader* m_pLoader = nullptr;  // owned: "Levels/EliteWorldcup.plhs"
+    stage::Layer* m_pMainLayer = nullptr;
+    stage::LevelBatch* m_pTableBatch = nullptr;
+    stage::Layer* m_pSquadLayer = nullptr;
+    stage::Layer* m_pBracketLayer = nullptr;
+    stage::Layer* m_pFirstMatchLayer = nullptr;
+    stage::LevelSprite* m_pBack = nullptr;
+    stage::LevelSprite* m_pBackTxt = nullptr;
+    stage::LevelSprite* m_pTeamSetting = nullptr;
+    stage::LevelSprite* m_pTeamSettingTxt = nullptr;
+    stage::LevelSprite* m_pJoin = nullptr;
+    stage::LevelSprite* m_pJoinTxt = nullptr;
+    stage::Sprite* m_pGround = nullptr;
+    stage::LevelSprite* m_pPlayer[kPlayers] = {};
+    stage::TextLabel* m_pPlayerName[kPlayers] = {};
+    stage::TextLabel* m_pRoundLabel = nullptr;
+    stage::TextLabel* m_pTimerLabel = nullptr;
+    stage::TextLabel* m_pResultLabel = nullptr;
+    stage::Node* m_pTitleNode = nullptr;
+    stage::TimelineReader* m_pTitleReader = nullptr;  // owned while the title animation exists
+    int32_t m_nSecondsLeft = 0;
+    int64_t m_nLastTick = 0;
+    int32_t m_nHistoryDay = 0;
+    int32_t m_nLastHistoryDay = kHistoryDays - 1;
+    int32_t m_nTitleIndex = 0;
+    bool m_bSquadBuilt = false;
+    bool m_bFirstMatchBuilt = false;
+    bool m_bSkipTitle = false;
+    bool m_bFirstData = false;  // the first main data has been handled (InitGUI ran or waits for the team)
+    std::vector<std::string> m_vTitleList;
+    int32_t m_nCurrentPage = kNoPage;
+    int32_t m_nState = STATE_IDLE;
+    tagEliteMain* m_pCupData = nullptr;
 };
