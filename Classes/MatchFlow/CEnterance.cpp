@@ -243,6 +243,8 @@ void CEnterance::onEnter() {
 }
 
 void CEnterance::onExit() {
+    // The open panel holds the shared touch lock; it goes with the screen.
+    if (m_bItemPanelOpen) CloseItemPanel();
     CGameData* data = Data();
     CClubInfoManager* club = Club();
     if (CTopUI* bar = CTopUI::m_Inst) {
