@@ -497,4 +497,70 @@ TEST_F(EnteranceItems, StartSendsThePurchaseBlock) {
     EXPECT_EQ(CGameData::sharedGameData()->my_match_team.gp_boost, 1);
 }
 
+// The friend road end to end --------------------------------------------------------------------------------------
+
+// Reply 1551: level, emblem, name, the club's numbers, eleven starters on a 4-3-3, rank-league emblem, VIP grade.
+std::string OtherClubReply(const std::string& name) {
+    Bytes b;
+    b.s32(12).s16(9).text(name, 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(1).s32(777);
+    b.s32(901).s32(902).s32(903).s32(904).s32(100).s32(5).s32(6).s32(7).s32(8);
+    const int32_t cards[] = {100101, 100102, 100103, 100104};
+    const int32_t spots[11] = {0, 417, 1017, 1617, 2217, 410, 1210, 2010, 403, 1303, 2203};
+    for (int i = 0; i < 11; ++i)
+        b.s32(cards[i % 4])
+            .s32(3)
+            .s32(spots[i])
+            .s32(0x105)
+            .s32(0x10004)
+            .s32(-1)
+            .s32(1000 + i)
+            .s32(2)
+            .s32(2)
+            .u8(1)
+            .s32(250)
+            .s32(3)
+            .s32(1)
+            .s32(2);
+    b.u8(2).s32(3);
+    return b.str();
+}
+
+TEST_F(EnteranceItems, TheFriendRoadBuysOneItemUsesOneAndTheBoostThenEntersTheMatch) {
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->Dia = 100;
+    Hold(1, 403020, 1);
+    Hold(2, 304000, 1);
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(77))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClubReply("Harbour Lions"));
+    ASSERT_NE(Open(MATCH_FRIEND, JQSCENE_FRIEND), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 1 && Idle(); }));
+    d->frames(2);
+    CGameData* data = CGameData::sharedGameData();
+    EXPECT_EQ(std::string(data->opp_match_team.team_name), "Harbour Lions");
+    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Harbour Lions");
+    // The opponent's marks sit on the names' line.
+    EXPECT_TRUE(entrance->m_pVipEmblem[1]->isVisible());
+    EXPECT_FLOAT_EQ(entrance->m_pVipEmblem[1]->position().y, 566);
+
+    Choose(POS_FW, 1);             // bought: 80 diamonds
+    Choose(POS_MF, 1);             // held
+    ASSERT_TRUE(Tap("BoostBox"));  // held
+    EXPECT_EQ(entrance->m_nSpendDia, 80);
+
+    server->expect(API_JQ_CS_BUY_POSIT_ITEM)
+        .body(Bytes().u8(2).s32(304000).u8(1).s32(400100).u8(2).s32(403020).u8(0).s32(0).u8(0).s32(0))
+        .reply(2309, 0, PurchaseReply(false, false));
+    server->expect(API_JQ_CS_START_MATCH_FRIEND).body(Bytes().s32(77)).reply(1555, 0, BallReply(4));
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{1550, 2308, 1554}));
+    // The match copies the board will play.
+    EXPECT_EQ(data->my_match_team.fw_item_seq, 403010);
+    EXPECT_EQ(data->my_match_team.mf_item_seq, 403020);
+    EXPECT_EQ(data->my_match_team.gp_boost, 1);
+    EXPECT_EQ(std::string(data->opp_match_team.team_name), "Harbour Lions");
+    Arrive(JQSCENE_SIMUL);
+}
+
 }  // namespace

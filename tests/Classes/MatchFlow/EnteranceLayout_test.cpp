@@ -177,14 +177,15 @@ TEST_F(EnteranceLayout, AnArrowDoesNothingWithThePanelOpenOrCloseToTheRankStart)
     // The arrow lies under the panel: the tap lands on the panel and the arrow stays.
     Tap("RightArrow");
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
+    // The panel's touch lock goes with a screen that leaves with it open.
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     Arrive(JQSCENE_ENTERANCE);
-    // The panel's touch lock went with the screen that left with it open.
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
 
     // The rank league: 2 s or less before the start the arrow shows its pressed frame and does nothing more.
     CGameData* data = CGameData::sharedGameData();
     data->MatchTeamInfo();
-    for (int64_t left : {2500, 1900}) {
+    for (int64_t left : {1900, 9000}) {
         SCOPED_TRACE(left);
         data->match_start_deadline = net->GetCurrentTimeServerTimeBase() + left + 1000;
         ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_ENTERANCE_SQUARD), nullptr);

@@ -96,6 +96,7 @@ public:
         CGameData* data = CGameData::sharedGameData();
         data->touch_lock = 0;
         data->tutorial_finished = 1;
+        data->match_start_deadline = 0;
         data->bgm_on = 1;
         data->fx_on = 1;
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
