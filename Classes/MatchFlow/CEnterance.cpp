@@ -525,6 +525,9 @@ void CEnterance::CheckState(float) {
             return;
         }
         CPopupNoticeTopUI::GetInstance()->ShowPopup(this, m_nErrorStringID, nullptr, kToastZ, kToastSeconds);
+        // The countdown's own start switched the button off; after a failed chain Start sends it again.
+        if (stage::LevelSprite* start = m_pLoader ? m_pLoader->findSprite("StartButton") : nullptr)
+            start->setTouchDisabled(false);
         return;
     }
     if (!m_bReplyDone) return;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "EnteranceStage.h"
+#include "UIKitHelpers.h"
 #include "stage/GlyphLabel.h"
 #include "stage/ScrollPane.h"
 
@@ -58,6 +59,28 @@ public:
     static int MatchCode(int line) { return CGameData::sharedGameData()->my_match_team.GetPositionItem(line); }
     static int OwnCode(int line) { return CClubInfoManager::sharedClubInfoManager()->my_team.GetPositionItem(line); }
 };
+
+// The item table: the equip effect digit of each card, and a shop row for each item that names its product.
+TEST_F(EnteranceItems, EveryCardHasItsEffectDigitAndAShopRowForBothLookups) {
+    constexpr int kEffect[4] = {5, 3, 2, 1};
+    constexpr int kLineDigit[4] = {0, 3, 2, 1};  // tens digit by slot: goalkeeper, defenders, midfielders, forwards
+    for (int slot = 0; slot < 4; ++slot)
+        for (int card = 0; card < 4; ++card) {
+            SCOPED_TRACE(testing::Message() << slot << "/" << card);
+            const int code = CEnterance::SlotItemCode(slot, card);
+            EXPECT_EQ(code / 1000 % 10, kEffect[card]);
+            EXPECT_EQ(code / 10 % 10, kLineDigit[slot]);
+            stage::Dict* byItem = uikit::FirstRow("GameData.sqlite", "ShopItem", "ItemID", std::to_string(code));
+            ASSERT_NE(byItem, nullptr);
+            EXPECT_EQ(byItem->getInt("ProductID"), CEnterance::SlotProductID(slot, card));
+            stage::Dict* byProduct = uikit::FirstRow("GameData.sqlite", "ShopItem", "ProductID",
+                                                     std::to_string(CEnterance::SlotProductID(slot, card)));
+            ASSERT_NE(byProduct, nullptr);
+            EXPECT_EQ(byProduct->getInt("ItemID"), code);
+        }
+    EXPECT_NE(uikit::FirstRow("GameData.sqlite", "ShopItem", "ProductID", "304000"), nullptr);
+    EXPECT_EQ(CEnterance::SlotItemCode(4, 0), 0);
+}
 
 // Taps -> promised sums, slot states, purchase block and both codes ----------------------------------------------
 

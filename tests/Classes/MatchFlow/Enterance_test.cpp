@@ -469,6 +469,24 @@ TEST_F(EnteranceSearch, GoingToTheBackgroundWhileSearchingCancels) {
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
 }
 
+// A failed purchase at the end of the countdown: the toast shows, Back stays hidden and Start sends the chain again.
+TEST_F(EnteranceSearch, AFailedStartAtZeroLetsStartSendTheChainAgain) {
+    CGameData* data = CGameData::sharedGameData();
+    data->MatchTeamInfo();
+    data->match_start_deadline = net->GetCurrentTimeServerTimeBase() + 1500;
+    server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, -21, PurchaseReply(false, false));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_ENTERANCE_SQUARD), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }, 600));
+    EXPECT_EQ(Toast(), GetStringData(7010035));
+    EXPECT_FALSE(entrance->m_pLoader->sprite("Back")->isVisible());
+    EXPECT_FALSE(entrance->m_pLoader->sprite("StartButton")->isTouchDisabled());
+    d->seconds(3.5);  // the toast closes after 3 s
+    server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2308, 2308}));
+}
+
 TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
     CGameData* data = CGameData::sharedGameData();
     const int64_t now = net->GetCurrentTimeServerTimeBase();
