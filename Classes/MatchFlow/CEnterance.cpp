@@ -129,7 +129,13 @@ CEnterance* CEnterance::create() {
 CEnterance::CEnterance() = default;
 
 CEnterance::~CEnterance() {
+    ReleaseItemCards();
     if (m_pLoader) m_pLoader->release();
+}
+
+void CEnterance::ReleaseItemCards() {
+    for (stage::LevelLoader* loader : m_vItemCardLoader) loader->release();
+    m_vItemCardLoader.clear();
 }
 
 // Tables -----------------------------------------------------------------------------------------------------------
@@ -212,7 +218,10 @@ void CEnterance::onEnter() {
 
     InitInfoLabel();
     InitGUI();
-    if (club->match_mode == MATCH_CHALLENGE_LEAGUE || fromSquad) FillGauges();
+    if (club->match_mode == MATCH_RANK_LEAGUE && fromSquad)
+        UpdateGUInInfoLabel();
+    else if (club->match_mode == MATCH_CHALLENGE_LEAGUE || fromSquad)
+        FillGauges();
 
     if (!fromSquad) schedule(&CEnterance::BGMSoundFadeOut);
 
@@ -226,15 +235,16 @@ void CEnterance::onEnter() {
     if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
 
     if (m_bSearching) {
-        for (int slot = 0; slot < 4; ++slot)
-            m_pLoader->sprite("ItemSlot" + std::to_string(slot))->setTouchDisabled(true);
-        m_pLoader->sprite("BoostBox")->setTouchDisabled(true);
+        for (stage::LevelSprite* box : m_pSlotBox) box->setTouchDisabled(true);
+        m_pBoostBox->setTouchDisabled(true);
         InitSearching();
     }
     if (club->match_mode == MATCH_RANK_LEAGUE && fromSquad) schedule(&CEnterance::UpdateEnterGame, 0.1);
 }
 
 void CEnterance::onExit() {
+    // The open panel holds the shared touch lock; it goes with the screen.
+    if (m_bItemPanelOpen) CloseItemPanel();
     CGameData* data = Data();
     CClubInfoManager* club = Club();
     if (CTopUI* bar = CTopUI::m_Inst) {
@@ -259,6 +269,7 @@ void CEnterance::onExit() {
     // A result still waiting behind the wait layer is not handed to a screen that has gone.
     if (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->m_pTarget == this)
         CNetProcessLayer::m_Inst->m_pTarget = nullptr;
+    ReleaseItemCards();
     if (m_pLoader) {
         m_pLoader->release();
         m_pLoader = nullptr;
@@ -288,42 +299,6 @@ void CEnterance::LeaveWithoutPlaying() {
     data->my_match_team.MakeEquipEffect();
 }
 
-// Layout -----------------------------------------------------------------------------------------------------------
-
-void CEnterance::InitGUI() {
-    for (const char* name : {"Back", "StartButton"}) {
-        stage::LevelSprite* button = m_pLoader->sprite(name);
-        button->onTouchBegan(this, &CEnterance::EventBottomButtonDown);
-        button->onTouchEnded(this, &CEnterance::EventBottomButtonUp);
-    }
-    stage::LevelSprite* fade = m_pLoader->sprite("FadeScreen");
-    fade->onTouchBegan(this, &CEnterance::EventFadeScreenDown);
-    fade->onTouchEnded(this, &CEnterance::EventFadeScreenUp);
-    fade->setVisible(false);
-    fade->setTouchDisabled(true);
-    for (int club = 0; club < 2; ++club)
-        for (int row = 0; row < 4; ++row) {
-            stage::LevelSprite* gauge = m_pLoader->sprite("Guage" + std::to_string(club) + "-" + std::to_string(row));
-            gauge->setAnchorPoint(stage::Point(0.0f, 0.5f));
-            gauge->setVisible(false);  // empty until the line power is known
-        }
-}
-
-void CEnterance::FillGauges() {
-    CGameData* data = Data();
-    m_fGaugeMax = GaugeScale(data->my_match_team, data->opp_match_team);
-    const tagTeamInfo* teams[2] = {&data->my_match_team, &data->opp_match_team};
-    for (int club = 0; club < 2; ++club)
-        for (int row = 0; row < 4; ++row) {
-            const int power = teams[club]->GetPower999ByPos(row);
-            stage::LevelSprite* gauge = m_pLoader->sprite("Guage" + std::to_string(club) + "-" + std::to_string(row));
-            const float width = GaugeWidth(power, m_fGaugeMax);
-            // An empty gauge is hidden rather than squeezed to nothing.
-            gauge->setVisible(width > 0);
-            if (width > 0) gauge->setScaleX(width / kGaugeWidth);
-        }
-}
-
 // Buttons ----------------------------------------------------------------------------------------------------------
 
 bool CEnterance::InputClosed() const {
@@ -342,9 +317,12 @@ void CEnterance::EventBottomButtonUp(stage::TouchRecord* record) {
     if (InputClosed()) return;
     stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
     if (!sprite) return;
+    // Only a touch that began on the button while input was open acts (a tap that closes the item panel lands
+    // on the dimmer and on whatever lies beneath it).
+    const bool pressed = sprite->frame() == 1;
     sprite->setFrame(0);
     if (stage::LevelSprite* text = m_pLoader->findSprite(sprite->name() + "Text")) text->setFrame(0);
-    if (!IsTouchInside(record)) return;
+    if (!pressed || !IsTouchInside(record)) return;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 
     const int mode = Mode();
@@ -431,9 +409,8 @@ void CEnterance::EventPopupButtonUp(stage::TouchRecord* record) {
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
     notice->DisablePopUp(false);
     if (!shop) return;
-    for (int slot = 0; slot < 4; ++slot)
-        if (stage::LevelSprite* box = m_pLoader->findSprite("ItemSlot" + std::to_string(slot)))
-            box->setTouchDisabled(true);
+    for (stage::LevelSprite* box : m_pSlotBox)
+        if (box) box->setTouchDisabled(true);
     Data()->scene_arg = kShopTabItems;
     SwitchTo(JQSCENE_SHOP);
 }
@@ -447,16 +424,6 @@ void CEnterance::EventFadeScreenUp(stage::TouchRecord*) {
         return;
     }
     CloseItemPanel();
-}
-
-void CEnterance::CloseItemPanel() {
-    if (stage::LevelSprite* fade = m_pLoader->findSprite("FadeScreen")) {
-        fade->setVisible(false);
-        fade->setTouchDisabled(true);
-    }
-    m_bItemPanelOpen = false;
-    m_nOpenSlot = -1;
-    Data()->SetTouchLock(false);
 }
 
 // The reply chain --------------------------------------------------------------------------------------------------
@@ -558,6 +525,9 @@ void CEnterance::CheckState(float) {
             return;
         }
         CPopupNoticeTopUI::GetInstance()->ShowPopup(this, m_nErrorStringID, nullptr, kToastZ, kToastSeconds);
+        // The countdown's own start switched the button off; after a failed chain Start sends it again.
+        if (stage::LevelSprite* start = m_pLoader ? m_pLoader->findSprite("StartButton") : nullptr)
+            start->setTouchDisabled(false);
         return;
     }
     if (!m_bReplyDone) return;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CYkRecvTarget.h"
 #include "stage/Layer.h"
@@ -16,6 +17,7 @@
 namespace stage {
 class LevelLoader;
 class LevelSprite;
+class ScrollPane;
 class Sprite;
 class TextLabel;
 struct TouchRecord;
@@ -104,6 +106,31 @@ public:
     static int StartRequestFor(int matchMode);
     // The rating the top bar shows for a team.
     static int TeamRating(const tagTeamInfo& team);
+    // Pre-match items: the item code and the shop product of card k (0..3) of slot s (a line of ePosition).
+    static int SlotItemCode(int slot, int card);
+    static int SlotProductID(int slot, int card);
+    static constexpr int kBoostItem = 304000;
+    static constexpr int kNoDiamondsText = 7010035;
+    static constexpr int kNoGPText = 1230009;
+    static constexpr int kCountSuffixText = 1170016;
+    // The title string of a match mode.
+    static int TitleStringFor(int matchMode);
+
+    // Item slots, the item panel and the boost box.
+    void InitItemCard();
+    void ResetItemCard(int slot);
+    void EventItemSlotDown(stage::TouchRecord* record);
+    void EventItemSlotUp(stage::TouchRecord* record);
+    void EventEquipDown(stage::TouchRecord* record);
+    void EventEquipUp(stage::TouchRecord* record);
+    void EventBoostBoxDown(stage::TouchRecord* record);
+    void EventBoostBoxUp(stage::TouchRecord* record);
+    // The arrows to the squad view (own squad on the left, the opponent's on the right).
+    void EventArrowButtonDown(stage::TouchRecord* record);
+    void EventArrowButtonUp(stage::TouchRecord* record);
+    // The opponent side and every gauge, once the opponent is known.
+    void UpdateGUInInfoLabel();
+
     // Scale of the line-power gauges for both teams, and one gauge's width under it.
     static float GaugeScale(const tagTeamInfo& own, const tagTeamInfo& opponent);
     static float GaugeWidth(int power, float scale);
@@ -142,6 +169,49 @@ public:
     stage::TextLabel* m_pStartCountLabel = nullptr;
     stage::TextLabel* m_pNameLabel[2] = {nullptr, nullptr};
     stage::TextLabel* m_pRankPointLabel[2] = {nullptr, nullptr};
+    // Item slots and boost box.
+    int m_nItemCode[4][4] = {};
+    int m_nProductID[4][4] = {};
+    int m_nItemPrice[4][4] = {};
+    int m_nItemMoney[4][4] = {};  // currency of each card as its shop row gives it (0 diamonds, 1 GP)
+    std::vector<int> m_vSlotInvenIdx[4];
+    int m_nChosenCard[4] = {-1, -1, -1, -1};
+    int m_nSlotMoney[4] = {-1, -1, -1, -1};  // currency of the slot's item to buy, -1 when nothing is to be bought
+    bool m_bOwnBoostItem = false;
+    int m_nBoostInvenIdx = -1;
+    int m_nBoostPrice = 0;
+    int m_nBoostMoney = 0;
+    int m_nSpendDia = 0;
+    int m_nSpendGP = 0;
+    std::vector<stage::LevelLoader*> m_vItemCardLoader;
+    stage::ScrollPane* m_pItemScroll = nullptr;
+    stage::LevelSprite* m_pItemPanel = nullptr;
+    stage::LevelSprite* m_pPanelArrow = nullptr;
+    stage::LevelSprite* m_pFadeScreen = nullptr;
+    stage::LevelSprite* m_pSlotBox[4] = {};
+    stage::LevelSprite* m_pSlotCircle[4] = {};
+    stage::LevelSprite* m_pSlotArrow[4] = {};
+    stage::LevelSprite* m_pSlotText[4] = {};
+    stage::LevelSprite* m_pPosiText[4] = {};
+    stage::LevelSprite* m_pSlotItemIcon[4] = {};
+    stage::LevelSprite* m_pSlotCardBack[4] = {};
+    stage::LevelSprite* m_pSlotCurrency[4] = {};
+    stage::LevelSprite* m_pBoostBox = nullptr;
+    stage::LevelSprite* m_pBooster = nullptr;
+    stage::LevelSprite* m_pBoostMsg = nullptr;
+    stage::LevelSprite* m_pBoostCardBack = nullptr;
+    stage::LevelSprite* m_pBoostCurrency = nullptr;
+    stage::LevelSprite* m_pVS = nullptr;
+    stage::LevelSprite* m_pLeftArrow = nullptr;
+    stage::LevelSprite* m_pRightArrow = nullptr;
+    stage::LevelSprite* m_pRankEmblem[2] = {nullptr, nullptr};
+    stage::LevelSprite* m_pVipEmblem[2] = {nullptr, nullptr};
+    stage::LevelSprite* m_pGauge[2][4] = {};
+    stage::TextLabel* m_pTitleLabel = nullptr;
+    stage::TextLabel* m_pLinePowerLabel[4] = {};
+    stage::TextLabel* m_pSlotPriceLabel[4] = {};
+    stage::TextLabel* m_pBoostPriceLabel = nullptr;
+    stage::TextLabel* m_pGaugeLabel[2][4] = {};
     tagUserInfo* m_pUserInfo = nullptr;
     tagTeamInfo* m_pBuyItem = nullptr;
     tagTeamInfo* m_pMyEquip = nullptr;
@@ -149,7 +219,25 @@ public:
 
 private:
     void InitGUI();
+    void InitItemGUI();
+    void ReleaseItemCards();
+    void InitBoostBox();
+    void RestoreSlots();
+    void ShowChosenOnSlot(int slot, int card, bool held);
+    void ClearSlot(int slot);
+    void RemoveChosenCard(int slot);
+    void ChooseCard(int slot, int card);
+    void AfterItemChange(int slot);
+    void OpenItemPanel(int slot);
+    void RefuseForMoney(int money);
+    void StopSlotArrow(int slot);
+    void BobSlotArrow(int slot);
+    int HeldCount(int list, int index) const;
+    int& Spend(int money);
+    int Holds(int money) const;
+    void PlaceMarks(int side, float y, bool ownClub);
     void FillGauges();
+    void FillGauge(int side, int row, int power);
     void StartChain(bool heldFlag);
     void SendStartRequest();
     void SwitchTo(int scene);

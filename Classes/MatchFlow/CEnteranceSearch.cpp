@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr const char* kCancelEvent = "event_match_cancled";
 constexpr int kRankStart = API_JQ_CS_START_RANK_LEAGUE_MATCH_V2;
 constexpr int kRankRetry = API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2;
@@ -56,41 +55,14 @@ CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
 }
 
-stage::TextLabel* MakeLabel(stage::Node* parent, const std::string& text, float size, stage::Point at) {
-    stage::TextLabel* label = stage::TextLabel::create(text, kFont, size);
-    label->setPosition(at);
-    parent->addChild(label, 6);
-    return label;
-}
-
 }  // namespace
 
 int CEnterance::s_nLastStartCount = -1;
 
-void CEnterance::InitInfoLabel() {
-    (void)kResetHooked;
-    stage::Node* main = m_pMainLayer ? static_cast<stage::Node*>(m_pMainLayer) : this;
-    m_pSearchCountLabel = MakeLabel(main, std::to_string(kSearchTicks) + m_strCountUnit, 28, stage::Point(285, 300));
-    m_pSearchCountLabel->setVisible(false);
-    m_pStartCountLabel = MakeLabel(main, "", 24, stage::Point(285, 690));
-    m_pStartCountLabel->setVisible(false);
-    const CGameData* data = Data();
-    const tagTeamInfo* teams[2] = {&data->my_match_team, &data->opp_match_team};
-    for (int side = 0; side < 2; ++side) {
-        m_pNameLabel[side] =
-            MakeLabel(main, teams[side]->team_name, 18, stage::Point(kFinalPlaces[side].x, kFinalNameY));
-        m_pRankPointLabel[side] = MakeLabel(main, "", 16, stage::Point(kFinalPlaces[side].x, 536));
-    }
-    m_pLeftEmblem = m_pLoader->sprite("EmblemOwn");
-    m_pRightEmblem = m_pLoader->sprite("EmblemOpp");
-    m_pCancelButton = m_pLoader->sprite("Cancel");
-    m_pCancelButton->setVisible(false);
-    m_pLoader->sprite("CancelText")->setVisible(false);
-}
-
 // Starting and sending ---------------------------------------------------------------------------------------------
 
 void CEnterance::InitSearching() {
+    (void)kResetHooked;
     if (CTopUI* bar = CTopUI::m_Inst) bar->setVisible(false);
     Data()->SetTouchLock(true);
     m_pSearchCountLabel->setVisible(true);
@@ -100,7 +72,6 @@ void CEnterance::InitSearching() {
         m_pNameLabel[side]->setPosition(stage::Point(kSearchPlaces[side].x, 419));
         m_pRankPointLabel[side]->setPosition(stage::Point(kSearchPlaces[side].x, 389));
     }
-    m_pNameLabel[1]->setString("");
     m_pCancelButton->setVisible(true);
     m_pCancelButton->setTouchDisabled(false);
     m_pCancelButton->onTouchBegan(this, &CEnterance::EventCancelButtonDown);
@@ -169,8 +140,7 @@ void CEnterance::MakeOppPlayer() {
         club->my_team.now_point = net->rank_main.now_point;
     }
     data->MatchTeamInfo();
-    m_pNameLabel[1]->setString(data->opp_match_team.team_name);
-    FillGauges();
+    UpdateGUInInfoLabel();
     if (CTopUI* bar = CTopUI::m_Inst) bar->SetBall(m_pUserInfo->ball_all, false);
 }
 
@@ -219,6 +189,8 @@ void CEnterance::FindTeam2() {
     for (int side = 0; side < 2; ++side) {
         m_pNameLabel[side]->runAction(fadeIn(0.5));
         m_pRankPointLabel[side]->runAction(fadeIn(0.5));
+        m_pRankEmblem[side]->runAction(fadeIn(0.5));
+        m_pVipEmblem[side]->runAction(fadeIn(0.5));
     }
     scheduleOnce(&CEnterance::FindTeam3, 0.5);
 }
@@ -248,8 +220,8 @@ void CEnterance::FindTeam4() {
         using namespace stage::act;
         bar->runAction(sequence({moveTo(0.5, stage::Point(p.x, p.y - 10)), moveTo(0.1, p)}));
     }
-    for (int slot = 0; slot < 4; ++slot) m_pLoader->sprite("ItemSlot" + std::to_string(slot))->setTouchDisabled(false);
-    m_pLoader->sprite("BoostBox")->setTouchDisabled(false);
+    for (stage::LevelSprite* box : m_pSlotBox) box->setTouchDisabled(false);
+    if (Club()->match_mode != MATCH_LEGEND_LEAGUE) m_pBoostBox->setTouchDisabled(false);
     // Back stays hidden while the start countdown shows.
     m_pLoader->sprite("Back")->setVisible(false);
     m_pLoader->sprite("BackText")->setVisible(false);

@@ -7,3 +7,10 @@ INSERT INTO StringData VALUES
   (1210027, 'You have already played this friend today.', 1),
   (2050050, 'This legend match cannot be started now.', 1),
   (991003, 'Your purchase has arrived. Open the shop to see it.', 0);
+
+-- The entrance's titles by match mode.
+INSERT INTO StringData VALUES
+  (7000013, 'Friend Match', 0),
+  (7000012, 'Rank League', 0),
+  (7000000, 'Challenge League', 0),
+  (7000014, 'Legend Match League', 0);

@@ -1,0 +1,173 @@
+#pragma once
+// The match entrance's test stage: the shared screen stage with two filled clubs, five balls, a login on the
+// scripted game server, and helpers to open the entrance in a mode, run frames, read the toast and the requests.
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "CClubInfoManager.h"
+#include "CEnterance.h"
+#include "CGameData.h"
+#include "CPopupMissionNoticeUI.h"
+#include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
+#include "CTopUI.h"
+#include "CUIKitSeams.h"
+#include "CYvNet.h"
+#include "GameStrings.h"
+#include "JQScene.h"
+#include "JQSceneState.h"
+#include "JqSound.h"
+#include "ModelTypes.h"
+#include "NetPacketIds.h"
+#include "NetTypes.h"
+#include "PacketsIds.h"
+#include "ScreenStage.h"
+#include "stage/Engine.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/Settings.h"
+#include "stage/Sound.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using gameserver::Bytes;
+
+constexpr int kItemPurchase = API_JQ_CS_BUY_POSIT_ITEM;
+constexpr int kItemSave = API_JQ_CS_UPDATE_POSIT_ITEM;
+
+inline tagPlayerInfo MakeCard(uint32_t serial, int position, int stat) {
+    tagPlayerInfo c = tagPlayerInfo::MakeBlank();
+    c.player_seq = serial;
+    c.player_id = static_cast<int>(5000 + serial);
+    c.player_position = position;
+    for (uint16_t& s : c.base_stat) s = static_cast<uint16_t>(stat);
+    c.player_condition = CONDITION_NORMAL;
+    c.CardCategory = 14;
+    std::snprintf(c.Tran_CN, sizeof(c.Tran_CN), "P%u", serial);
+    return c;
+}
+
+// Eleven starters on a 4-3-3 and seven substitutes, every stat `stat`.
+inline void FillTeam(tagTeamInfo& team, const char* name, int stat) {
+    team.ClearPlainPart();
+    std::snprintf(team.team_name, sizeof(team.team_name), "%s", name);
+    team.team_emblem = 7;
+    team.team_work = 100;
+    team.squad.clear();
+    team.boost_list.clear();
+    constexpr tagPoint kSpots[SPOT_COUNT] = {{4, 17},  {10, 17}, {16, 17}, {22, 17}, {4, 10},
+                                             {12, 10}, {20, 10}, {4, 3},   {13, 3},  {22, 3}};
+    for (int k = 0; k < SPOT_COUNT; ++k) team.spot[k] = kSpots[k];
+    constexpr int kSubs[7] = {POS_GK, POS_DF, POS_DF, POS_MF, POS_MF, POS_FW, POS_FW};
+    for (int i = 0; i < 18; ++i) {
+        int position = POS_GK;
+        if (i >= 1 && i <= 4) position = POS_DF;
+        if (i >= 5 && i <= 7) position = POS_MF;
+        if (i >= 8 && i <= 10) position = POS_FW;
+        if (i >= 11) position = kSubs[i - 11];
+        team.squad.push_back(MakeCard(static_cast<uint32_t>(1000 + i), position, stat));
+    }
+    team.captain_player_seq = 1000;
+    team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
+    team.MakeFormation();
+}
+
+// The item purchase reply: diamonds, GP, the two mission flags.
+inline std::string PurchaseReply(bool mission, bool daily) {
+    return Bytes().s32(100).s32(5000).u8(mission ? 1 : 0).u8(daily ? 1 : 0);
+}
+// A start reply that spends a ball: balls left, refill time.
+inline std::string BallReply(int balls) {
+    return Bytes().s32(balls).s64(1200);
+}
+inline std::string EmptyMissionList() {
+    return Bytes().s32(0);
+}
+
+class EnteranceStage : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->tutorial_finished = 1;
+        data->match_start_deadline = 0;
+        data->bgm_on = 1;
+        data->fx_on = 1;
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->AddStat.assign(16, 0);
+        club->StatEff = {80, 90, 100, 110, 120};
+        FillTeam(club->my_team, "Harbour City", 60);
+        FillTeam(club->opp_team, "Riverside", 70);
+        club->ball_all = 5;
+        club->ball_time = 1000;
+        club->episode_level = 3;
+        net->friend_list.clear();
+        net->match_friend_index = 0;
+        net->other_seq = 77;
+        stage::Sound::shared().setMusicVolume(1.0f);
+        server->standing(API_JQ_CS_PING, API_JQ_SC_PING, 0);
+        ConnectAndLogin();
+    }
+
+    // Enters the entrance in a mode, coming from `from` (a screen that needs no opponent request).
+    CEnterance* Open(int mode, int from = JQSCENE_HOME) {
+        CClubInfoManager::sharedClubInfoManager()->match_mode = mode;
+        CGameData* data = CGameData::sharedGameData();
+        data->prev_scene = from;
+        JQScene* scene = Enter(JQSCENE_ENTERANCE);
+        entrance = scene ? dynamic_cast<CEnterance*>(scene->GetScreenLayer()) : nullptr;
+        keepEntrance = stage::Ref<CEnterance>(entrance);  // read after its scene has gone
+        return entrance;
+    }
+
+    // Runs frames until the predicate holds (by default at most 6 s of engine time).
+    template <class F>
+    bool RunUntil(F pred, int frames = 360) {
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            d->frames(1);
+        }
+        return pred();
+    }
+
+    static int NextScene() { return CGameData::sharedGameData()->next_scene; }
+
+    // After a switch through the loading scene: runs until the loading scene has handed over to the target and
+    // the engine runs it, so that the next scene entered is not replaced under it.
+    void Arrive(int sceneId) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
+                       d->runningScene() == g_pJqScene;
+            },
+            3000))
+            << sceneId;
+    }
+
+    // The toast's text when one is up, "" otherwise.
+    static std::string Toast() {
+        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
+        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
+        return toast->m_pLabel->string();
+    }
+
+    std::vector<uint16_t> Requests() const {
+        std::vector<uint16_t> ids;
+        for (const gameserver::Frame& f : server->frames())
+            if (f.id != API_JQ_CS_LOGIN_V2 && f.id != API_JQ_CS_PING) ids.push_back(f.id);
+        return ids;
+    }
+
+    bool Idle() const { return net->m_nState == NET_STATE_IDLE; }
+
+    CEnterance* entrance = nullptr;
+    stage::Ref<CEnterance> keepEntrance;
+};
+
+}  // namespace
