@@ -2,7 +2,7 @@
 -- count look (without and with sub-pictures), a product sold once only, the items it delivers with their inventory
 -- lists (InvenCategory 1 to 3 and one outside them) and two packages (one of mixed contents, one all zero).
 
-ALTER TABLE ItemData ADD COLUMN InvenCategory INTEGER;
+-- "InvenCategory" is added by the legend-point shop's script, which runs before this one.
 INSERT INTO ItemData (ItemID, MainImage, Class, InvenCategory) VALUES
   (290001, 20, 0, 1),
   (290002, 21, 0, 2),

@@ -58,7 +58,7 @@ std::vector<tagInvenItem>& List(int tab) {
 constexpr int kPackClass2 = 402001;
 constexpr int kPackImage42 = 402042;
 constexpr int kPackImage43 = 402043;
-constexpr int kLockedPack = 402020;
+constexpr int kLockedPack = 409020;
 constexpr int kGkItem = 303100;
 constexpr int kDfItem = 303101;
 constexpr int kFwItem = 303103;
