@@ -34,7 +34,7 @@ struct tagMonthTabRow {
 };
 constexpr int kHiddenCaption = -2;
 
-constexpr tagMonthTabRow kMonthTabRows[] = {
+inline constexpr tagMonthTabRow kMonthTabRows[] = {
     {MONTH_VIEW_OFFER, 1, 0, 0, 262, 1310001, 212, 0},
     {MONTH_VIEW_OPEN, 1, 2, 0, 272, 1310003, 232, 1},
     {MONTH_VIEW_TAKEN, kUnchanged, 4, kUnchanged, 272, 1310003, 232, 0},
@@ -50,7 +50,7 @@ struct tagMonthPopupRow {
     int buttonCaption;
     bool priceShown;  // the price label and the sale marks
 };
-constexpr tagMonthPopupRow kMonthPopupRows[] = {
+inline constexpr tagMonthPopupRow kMonthPopupRows[] = {
     {MONTH_VIEW_OFFER, 395, 1310001, 355, 0, true},
     {MONTH_VIEW_OPEN, 375, 1310003, 335, 2, false},
     {MONTH_VIEW_TAKEN, 375, 1310003, 335, 4, false},

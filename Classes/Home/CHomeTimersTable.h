@@ -17,7 +17,7 @@ struct tagFreeDraw {
     int cardKind;         // sent as the draw's kind
     int itemId;           // the drawn item
 };
-constexpr tagFreeDraw kFreeDraws[2] = {
+inline constexpr tagFreeDraw kFreeDraws[2] = {
     {"55Lv_Card", "timer_receive_txt", "Slot0", "Slot0FX", 2, 221000},
     {"70Lv_Card", "timer_receive_txt_1", "Slot1", "Slot1FX", 1, 252000},
 };

@@ -147,9 +147,9 @@ void CPopupMonthItem::Show(stage::Node* target, const stage::TouchObserverFn& ca
     for (const char* name : {"Body", "Close", "Button"}) {
         stage::LevelSprite* s = GetLHSprite(name);
         if (!s) continue;
+        s->setSwallow(true);  // before the observers register
         s->onTouchBegan(this, &CPopupMonthItem::EventButtonDown);
         s->onTouchEnded(target, callback);
-        s->setSwallow(true);
     }
     using namespace stage::act;
     m_pContentLayer->stopAllActions();
