@@ -134,6 +134,9 @@ public:
     void CompleteBuyMonthItem();
     void EventCanelMonthItemPopup(stage::TouchRecord* record);
     void EventMonthItemCompletePopup(stage::TouchRecord* record);
+    // The month tab's buttons, reached through the attendance board's handlers.
+    void MonthItemButtonDown(stage::LevelSprite* sprite);
+    void MonthItemButtonUp(stage::TouchRecord* record);
 
     // ---- free-card timers and review ----
     void InitFreeTimer();

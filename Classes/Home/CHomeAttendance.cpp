@@ -376,6 +376,10 @@ void CHome::EventAttendaceDown(stage::TouchRecord* record) {
     if (!sprite) return;
     const std::string name = sprite->uniqueName();
     const bool monthTab = m_nMonthTab != 0;
+    if (name == "MonthButton" || name == "CancelButton") {
+        MonthItemButtonDown(sprite);
+        return;
+    }
     if (name == "Close" || name == "Tab0" || name == "Tab1") {
         SetFrameIfValid(sprite, 1);
     } else if (name == "Attendance" || name == "OKButton") {
@@ -409,7 +413,9 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
         return m_pMonthItemLoader ? m_pMonthItemLoader->layer("MAIN_LAYER") : nullptr;
     };
 
-    if (name == "Body0" || name == "Body") {
+    if (name == "MonthButton" || name == "CancelButton") {
+        MonthItemButtonUp(record);
+    } else if (name == "Body0" || name == "Body") {
         m_bButtonDown = 1;
     } else if (name == "Close") {
         sprite->setFrame(0);

@@ -102,7 +102,8 @@ public:
     std::vector<uint16_t> Sent() const {
         std::vector<uint16_t> ids;
         for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) ids.push_back(id);
+            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
+                ids.push_back(id);
         return ids;
     }
     const stage::TextLabel* BoardLabel(const std::string& text) const {

@@ -11,6 +11,7 @@
 #include "CPopupMainNoticeUI.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
+#include "HomeTestStage.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "JqSound.h"
@@ -121,6 +122,8 @@ TEST_F(HomeReset, TheNotificationResetsAndDisconnectsOnlyWhenAsked) {
 // loading scene 2 s later; with no home screen nothing of the home is touched.
 TEST_F(HomeReset, APortalLogoutOnTheHomeResetsAndReturnsToTheTitle) {
     loginwire::StandingPing(*server);
+    server->standing(API_JQ_CS_INFO_USER_FREE_LOT, API_JQ_CS_INFO_USER_FREE_LOT + 1, 0,
+                     HomeTestStage::QuietFreeDraws());
     ConnectAndLogin();
     CGameData* data = CGameData::sharedGameData();
     data->tutorial_finished = 1;

@@ -91,7 +91,8 @@ public:
     std::vector<uint16_t> Sent() const {
         std::vector<uint16_t> ids;
         for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) ids.push_back(id);
+            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
+                ids.push_back(id);
         return ids;
     }
     static int CountNodes(stage::Node* n) {
@@ -132,7 +133,14 @@ TEST_F(HomeStage, EnteringAttachesTheOverlaysAndTakesTheReceiveTargetAfterTheHub
     EXPECT_EQ(home->m_pPanelLayer->zOrder(), 100);
     EXPECT_EQ(CGameData::sharedGameData()->home_entered, 1);
     EXPECT_TRUE(home->m_pModeInfo->isTouchDisabled());
-    EXPECT_EQ(Sent(), std::vector<uint16_t>{}) << "entering sends nothing of its own";
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{}) << "entering sends nothing else of its own";
+    int freeDraws = 0;
+    for (const gameserver::Frame& f : server->frames())
+        if (f.id == API_JQ_CS_INFO_USER_FREE_LOT) {
+            ++freeDraws;
+            EXPECT_EQ(f.body, "");
+        }
+    EXPECT_EQ(freeDraws, 1) << "the free-draw record is asked for once on entry";
 }
 
 TEST_F(HomeStage, TwoEntriesLeaveTheSameNodesAndTheInputFreeAfterLeaving) {
@@ -495,7 +503,11 @@ TEST_F(HomeStage, TwoOverlappingRoadsBothEnd) {
     EXPECT_EQ(server->stepsLeft(), 0u) << "the confirmation's mission re-read went out";
     EXPECT_EQ(Sent(), (std::vector<uint16_t>{API_JQ_CS_BUY_MONTH_ITEM_RESULT, API_JQ_CS_GET_MONTH_ITEM,
                                              API_JQ_CS_INFO_MISSION}));
-    EXPECT_EQ(home->m_nMonthItemView, 2) << "the diamonds road was handled";
+    // Both roads were handled: today's diamonds (view 2), then the confirmation after its mission re-read, which
+    // announces the payment and shows the month item bought (view 1).
+    EXPECT_EQ(net->month_item_ev_check, 1);
+    EXPECT_EQ(home->m_nMonthItemView, 1);
+    EXPECT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow) << "the confirmation's box";
     EXPECT_TRUE(home->m_vecMissionRereads.empty());
 }
 

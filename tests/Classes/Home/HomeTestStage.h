@@ -15,6 +15,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "LoginWire.h"
+#include "PacketsIds.h"
 #include "ScreenStage.h"
 #include "stage/TextLabel.h"
 
@@ -48,9 +49,14 @@ public:
         CGameData::sharedGameData()->touch_lock = 0;
     }
 
-    // Logs in on the scripted server (keep-alives answered) and clears the login's mission flag.
+    // The free-draw record the home screen asks for on entry unless a test scripts its own: no free draw of
+    // either kind, the next ones in 10 minutes and in an hour.
+    static std::string QuietFreeDraws() { return gameserver::Bytes().s32(0).s64(3600).s32(0).s64(600); }
+    // Logs in on the scripted server (keep-alives and the free-draw record answered) and clears the login's
+    // mission flag.
     void Login(uint64_t serverSeconds = 1700000000) {
         loginwire::StandingPing(*server);
+        server->standing(API_JQ_CS_INFO_USER_FREE_LOT, API_JQ_CS_INFO_USER_FREE_LOT + 1, 0, QuietFreeDraws());
         ConnectAndLogin(serverSeconds);
         net->mission_flg = false;
     }
@@ -60,6 +66,8 @@ public:
         if (!scene) return nullptr;
         home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
         d->frames(2);
+        // The free-draw record asked for on entry arrives before the test looks.
+        for (int i = 0; i < 60 && home && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
         return home;
     }
     static std::string ToastText() {

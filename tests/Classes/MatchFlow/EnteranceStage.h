@@ -160,7 +160,8 @@ public:
     std::vector<uint16_t> Requests() const {
         std::vector<uint16_t> ids;
         for (const gameserver::Frame& f : server->frames())
-            if (f.id != API_JQ_CS_LOGIN_V2 && f.id != API_JQ_CS_PING) ids.push_back(f.id);
+            if (f.id != API_JQ_CS_LOGIN_V2 && f.id != API_JQ_CS_PING && f.id != API_JQ_CS_INFO_USER_FREE_LOT)
+                ids.push_back(f.id);  // the free-draw record is the home screen's own request on entry
         return ids;
     }
 

@@ -572,7 +572,7 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
     ASSERT_TRUE(UntilScene(JQSCENE_HOME, 4000)) << ::testing::PrintToString(server->ids());
     std::vector<uint16_t> sent;
     for (uint16_t id : server->ids())
-        if (id != API_JQ_CS_PING) sent.push_back(id);
+        if (id != API_JQ_CS_PING && id != API_JQ_CS_INFO_USER_FREE_LOT) sent.push_back(id);  // the home's own
     EXPECT_EQ(sent, road);
     EXPECT_EQ(server->stepsLeft(), 0u);
     // The home area's reset runs first (it restarts the tutorial), then the suite's observer logs the notice.
@@ -855,7 +855,10 @@ public:
         d->frames(5);
         EXPECT_EQ(server->stepsLeft(), 0u);
     }
-    std::vector<uint16_t> Sent() const { return Without(server->ids(), API_JQ_CS_PING); }
+    // The requests of the road (the home screen, once entered, asks for the free-draw record of its own).
+    std::vector<uint16_t> Sent() const {
+        return Without(Without(server->ids(), API_JQ_CS_PING), API_JQ_CS_INFO_USER_FREE_LOT);
+    }
     std::vector<gameserver::Frame> FramesOf(uint16_t id) const {
         std::vector<gameserver::Frame> out;
         for (const gameserver::Frame& f : server->frames())

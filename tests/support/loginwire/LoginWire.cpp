@@ -41,6 +41,7 @@ enum : uint16_t {
     kRankGift = 2054,
     kLegendGift = 2056,
     kEliteHistory = 3592,
+    kFreeLot = 3328,
     kRefreshPost = 540,
     kRefreshGiftBall = 1560,
     kRefreshFriendMatches = 1562,
@@ -211,6 +212,10 @@ bool ReplyTo(uint16_t requestId, const tagLoginAccount& a, uint16_t& replyId, in
         case kRefreshFriendMatches:
             body = Bytes().u8(0);
             return true;
+        case kFreeLot:
+            // one 70-level draw in two hours, one 55-level draw ready now
+            body = Bytes().s32(1).s64(7200).s32(1).s64(0);
+            return true;
         default:
             return false;
     }
@@ -232,7 +237,9 @@ void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount&
     for (uint16_t extra : {kRegUser, kSetPush, kRecommendName, kCreateTeam, kCreatePlayer, kUpdatePosition,
                            kUpdateFormation, kUpdateBoost, kUpdateKick, kUpdateStrategy,
                            // the home screen's minute refresh (then the elite-cup news and the month item)
-                           kRefreshPost, kRefreshGiftBall, kRefreshFriendMatches})
+                           kRefreshPost, kRefreshGiftBall, kRefreshFriendMatches,
+                           // and its free-draw record on entry
+                           kFreeLot})
         ids.push_back(extra);
     for (uint16_t id : ids) {
         uint16_t reply = 0;

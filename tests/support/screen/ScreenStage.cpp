@@ -12,6 +12,7 @@
 #include "MC_net.h"
 #include "NetSuite.h"
 #include "NetTypes.h"
+#include "PacketsIds.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Image.h"
@@ -46,6 +47,9 @@ void ScreenStage::SetUp() {
     data->login_data = nullptr;
 
     server = std::make_unique<gameserver::ScriptedGameServer>();
+    // The home screen asks for the free-draw record on every entry: no free draw, the next ones in an hour.
+    server->standing(API_JQ_CS_INFO_USER_FREE_LOT, API_JQ_CS_INFO_USER_FREE_LOT + 1, 0,
+                     gameserver::Bytes().s32(0).s64(3600).s32(0).s64(3600));
     net = CYvNet::getInstance();
     net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);
 }
