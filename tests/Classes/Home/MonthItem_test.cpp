@@ -173,6 +173,10 @@ TEST_F(MonthItemStage, TheOfferLeadsToTheShopsMonthTabAndTheAttendanceTabIgnores
     ASSERT_TRUE(TapTab("MonthButton"));
     EXPECT_EQ(data->scene_arg, 4);
     EXPECT_EQ(data->next_scene, JQSCENE_SHOP);
+    // The shop asks for its lists as it arrives.
+    server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, gameserver::Bytes().u16(0));
+    server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0,
+                     gameserver::Bytes().s32(0).zeros(72).u16(0).u16(0));
     d->seconds(1.0);
 
     ASSERT_NE(EnterOnMonthTab({1, 0}), nullptr);
