@@ -97,6 +97,18 @@ stage::Dict* ShopRow(const char* column, int value) {
     return uikit::FirstRow(kGameDb, kShopTable, column, uikit::Decimal(value));
 }
 
+// The shop row of a card: its item code, and its product (another product may carry the same item code).
+stage::Dict* CardRow(int itemCode, int productId) {
+    stage::Dict* where = stage::Dict::create();
+    where->setString("ItemID", uikit::Decimal(itemCode));
+    where->setString("ProductID", uikit::Decimal(productId));
+    stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, kShopTable, where, "rowid", true);
+    if (!rows || rows->empty()) return nullptr;
+    stage::Dict* row = rows->at<stage::Dict>(0);
+    if (!row || row->has("query_result")) return nullptr;
+    return row;
+}
+
 int RowInt(stage::Dict* row, const char* column) {
     return row && row->has(column) ? row->getInt(column) : 0;
 }
@@ -335,7 +347,7 @@ void CEnterance::RestoreSlots() {
         m_vSlotInvenIdx[s].clear();
         for (int k = 0; k < 4; ++k) {
             const int code = m_nItemCode[s][k];
-            stage::Dict* row = ShopRow("ItemID", code);
+            stage::Dict* row = CardRow(code, m_nProductID[s][k]);
             m_nItemMoney[s][k] = RowInt(row, "Money");
             int index = -1;
             for (std::size_t i = 0; i < held.size(); ++i)
@@ -384,7 +396,7 @@ void CEnterance::ClearSlot(int slot) {
 }
 
 void CEnterance::ShowChosenOnSlot(int slot, int card, bool held) {
-    stage::Dict* row = ShopRow("ItemID", m_nItemCode[slot][card]);
+    stage::Dict* row = CardRow(m_nItemCode[slot][card], m_nProductID[slot][card]);
     m_pSlotCardBack[slot]->setVisible(true);
     uikit::SetFrameClamped(m_pSlotItemIcon[slot], RowInt(row, "MainImage"));
     m_pSlotItemIcon[slot]->setVisible(true);
@@ -412,7 +424,7 @@ void CEnterance::ResetItemCard(int slot) {
     for (stage::LevelLoader* loader : m_vItemCardLoader) loader->sprite("Used")->setVisible(false);
     for (int j = 0; j < 4 && j < static_cast<int>(m_vItemCardLoader.size()); ++j) {
         stage::LevelLoader* loader = m_vItemCardLoader[static_cast<std::size_t>(j)];
-        stage::Dict* row = ShopRow("ItemID", m_nItemCode[slot][j]);
+        stage::Dict* row = CardRow(m_nItemCode[slot][j], m_nProductID[slot][j]);
         uikit::SetFrameClamped(loader->sprite("Body"), RowInt(row, "CardImage"));
         uikit::SetFrameClamped(loader->sprite("Item"), RowInt(row, "MainImage"));
         uikit::SetFrameClamped(loader->sprite("Position"), RowInt(row, "SubImage1"));

@@ -60,7 +60,7 @@ public:
     static int OwnCode(int line) { return CClubInfoManager::sharedClubInfoManager()->my_team.GetPositionItem(line); }
 };
 
-// The item table: the equip effect digit of each card, and a shop row for each item that names its product.
+// The item table: the equip effect digit of each card, and one shop row for each card's item and product.
 TEST_F(EnteranceItems, EveryCardHasItsEffectDigitAndAShopRowForBothLookups) {
     constexpr int kEffect[4] = {5, 3, 2, 1};
     constexpr int kLineDigit[4] = {0, 3, 2, 1};  // tens digit by slot: goalkeeper, defenders, midfielders, forwards
@@ -70,9 +70,12 @@ TEST_F(EnteranceItems, EveryCardHasItsEffectDigitAndAShopRowForBothLookups) {
             const int code = CEnterance::SlotItemCode(slot, card);
             EXPECT_EQ(code / 1000 % 10, kEffect[card]);
             EXPECT_EQ(code / 10 % 10, kLineDigit[slot]);
-            stage::Dict* byItem = uikit::FirstRow("GameData.sqlite", "ShopItem", "ItemID", std::to_string(code));
-            ASSERT_NE(byItem, nullptr);
-            EXPECT_EQ(byItem->getInt("ProductID"), CEnterance::SlotProductID(slot, card));
+            stage::Dict* where = stage::Dict::create();
+            where->setString("ItemID", std::to_string(code));
+            where->setString("ProductID", std::to_string(CEnterance::SlotProductID(slot, card)));
+            stage::Array* byItem = ZKSQLiteHelper::selectQuery("GameData.sqlite", "ShopItem", where);
+            ASSERT_TRUE(byItem && byItem->count() == 1);
+            EXPECT_FALSE(byItem->at<stage::Dict>(0)->has("query_result"));
             stage::Dict* byProduct = uikit::FirstRow("GameData.sqlite", "ShopItem", "ProductID",
                                                      std::to_string(CEnterance::SlotProductID(slot, card)));
             ASSERT_NE(byProduct, nullptr);
@@ -208,6 +211,19 @@ const ItemRow kItemRows[] = {
      {0, 0, 400110, 0},
      kNone,
      {-1, -1, 403020, -1},
+     0},
+    {"held_item_of_count_zero_bought_and_taken_off",
+     100,
+     0,
+     {{403020, 0}},
+     {{2, 1}, {2, 1}},
+     0,
+     0,
+     kNone,
+     kZero,
+     kZero,
+     kNone,
+     kNone,
      0},
     {"held_then_bought_on_the_same_slot",
      100,

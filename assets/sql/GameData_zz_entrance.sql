@@ -1,6 +1,8 @@
 -- Shop rows of the match entrance's pre-match items: the sixteen position items (card 0 to 3 of each line slot:
 -- 90, 80 and 60 diamonds, then 1,500 GP) and the GP boost 304000 (500 GP). Each row serves both lookups, by the
--- item code and by the product id. This script runs after the shop's, which adds the columns used here.
+-- item code with the product id, and by the product id alone. This script runs after every other area's (the
+-- shop's adds the columns used here; the items page's sample rows use some of these item codes for packs of its
+-- own, and stay the first rows found by item code alone).
 INSERT INTO ShopItem (ProductID, Market, "App ID", ItemID, RestrictionCnt, NameStringID, TextStringID, Count,
   Price, Money, MainImage, CardImage, Class, Title, Category, ShowCount, SubImage1, SubImage2, LevelLimit, Tag) VALUES
   (400170, -1, '', 405000, 0, -1, -1, 1, 90, 0, 20, 5, -1, -1, 0, 1, 0, 0, 0, -1),
