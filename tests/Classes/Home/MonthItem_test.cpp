@@ -165,20 +165,8 @@ TEST_F(MonthItemStage, TodaysDiamondsAreTakenWith1822) {
     EXPECT_EQ(home->m_nMonthTab, 0);
 }
 
-TEST_F(MonthItemStage, TheOfferLeadsToTheShopsMonthTabAndTheAttendanceTabIgnoresTheButtons) {
+TEST_F(MonthItemStage, TheAttendanceTabIgnoresTheButtonsAndTheOfferLeadsToTheShopsMonthTab) {
     Login();
-    ASSERT_NE(EnterOnMonthTab({0, 0}), nullptr);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = -1;
-    ASSERT_TRUE(TapTab("MonthButton"));
-    EXPECT_EQ(data->scene_arg, 4);
-    EXPECT_EQ(data->next_scene, JQSCENE_SHOP);
-    // The shop asks for its lists as it arrives.
-    server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, gameserver::Bytes().u16(0));
-    server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0,
-                     gameserver::Bytes().s32(0).zeros(72).u16(0).u16(0));
-    d->seconds(1.0);
-
     ASSERT_NE(EnterOnMonthTab({1, 0}), nullptr);
     ASSERT_TRUE(d->tap(stage::TouchTarget(home->AttendanceSprite("Tab0"))));
     EXPECT_EQ(home->m_nMonthTab, 0);
@@ -186,6 +174,18 @@ TEST_F(MonthItemStage, TheOfferLeadsToTheShopsMonthTabAndTheAttendanceTabIgnores
     home->MonthItemButtonDown(Tab("MonthButton"));
     EXPECT_EQ(Tab("MonthButton")->frame(), 0) << "on the attendance tab the month button does nothing";
     EXPECT_EQ(Sent().size(), sent);
+
+    ASSERT_NE(EnterOnMonthTab({0, 0}), nullptr);
+    CGameData* data = CGameData::sharedGameData();
+    data->scene_arg = -1;
+    // The shop asks for its lists as it arrives.
+    server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, gameserver::Bytes().u16(0));
+    server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0,
+                     gameserver::Bytes().s32(0).zeros(72).u16(0).u16(0));
+    ASSERT_TRUE(TapTab("MonthButton"));
+    EXPECT_EQ(data->scene_arg, 4);
+    EXPECT_EQ(data->next_scene, JQSCENE_SHOP);
+    d->seconds(1.0);
 }
 
 TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) {
