@@ -1,14 +1,9 @@
 -- Rows of the legend-point shop ("GameData.sqlite", after the item shop's script, whose ShopItem columns these
--- rows fill). Products 811xxx are player cards (their ItemID is a card id), 812xxx items, 830001 a package.
--- Items tell their inventory by "InvenCategory" (1 to 3; anything else is only announced).
+-- rows fill). Products 811xxx are player cards (their ItemID is a card id), 812xxx items, 830001 a package. The
+-- items are those of the ticket shop's rows, one per "InvenCategory" (1, 2, 3 and 5, which is only announced);
+-- the column that tells an item's inventory is added here, before the scripts that fill it.
 
 ALTER TABLE ItemData ADD COLUMN InvenCategory INTEGER;
-
-INSERT INTO ItemData (ItemID, MainImage, Class, InvenCategory) VALUES
-  (810101, 20, 0, 1),
-  (810102, 21, 0, 2),
-  (810103, 22, 0, 3),
-  (810104, 23, 0, 0);
 
 INSERT INTO ShopItem (ProductID, Market, "App ID", ItemID, RestrictionCnt, NameStringID, TextStringID, Count,
   Price, Money, MainImage, CardImage, Class, Title, Category, ShowCount, SubImage1, SubImage2, LevelLimit) VALUES
@@ -18,19 +13,19 @@ INSERT INTO ShopItem (ProductID, Market, "App ID", ItemID, RestrictionCnt, NameS
   (811003, -1, '', 100103, 3, 1810001, 1810002, 1, 1000000, 0, 0, 4, -1, 5, 0, 1, -1, 0, 0),
   (811004, -1, '', 100104, 0, 1810001, 1810002, 1, 999999, 0, 0, 5, -1, -1, 0, 1, -1, 0, 0),
   -- Items of every inventory category, a ball product, the grade marks and the sub-pictures.
-  (812001, -1, '', 810101, 0, 1810003, 1810004, 2, 100, 0, 20, 1, -1, -1, 0, 1, -1, 0, 0),
-  (812002, -1, '', 810102, 0, 1810003, 1810004, 5, 200, 0, 21, 1, -1, 2, 0, 1, -1, 0, 0),
-  (812003, -1, '', 810103, 3, 1810003, 1810004, 1, 300, 0, 22, 1, -1, -1, 0, 1, 3, 4, 0),
-  (812004, -1, '', 810104, 0, 1810003, 1810004, 1, 400, 0, 23, 1, -1, -1, 0, 1, -1, 0, 0),
-  (812005, -1, '', 810102, 0, 1810003, 1810004, 10, 500, 0, 7, 1, 42, -1, 0, 0, -1, 0, 0),
-  (812006, -1, '', 810102, 0, 1810003, 1810004, 10, 500, 0, 8, 1, 20, -1, 0, 0, -1, 0, 0),
-  (812007, -1, '', 810102, 0, 1810003, 1810004, 10, 500, 0, 8, 1, 45, -1, 0, 0, -1, 0, 0),
+  (812001, -1, '', 290001, 0, 1810003, 1810004, 2, 100, 0, 20, 1, -1, -1, 0, 1, -1, 0, 0),
+  (812002, -1, '', 290002, 0, 1810003, 1810004, 5, 200, 0, 21, 1, -1, 2, 0, 1, -1, 0, 0),
+  (812003, -1, '', 290003, 3, 1810003, 1810004, 1, 300, 0, 22, 1, -1, -1, 0, 1, 3, 4, 0),
+  (812004, -1, '', 290004, 0, 1810003, 1810004, 1, 400, 0, 23, 1, -1, -1, 0, 1, -1, 0, 0),
+  (812005, -1, '', 290002, 0, 1810003, 1810004, 10, 500, 0, 7, 1, 42, -1, 0, 0, -1, 0, 0),
+  (812006, -1, '', 290002, 0, 1810003, 1810004, 10, 500, 0, 8, 1, 20, -1, 0, 0, -1, 0, 0),
+  (812007, -1, '', 290002, 0, 1810003, 1810004, 10, 500, 0, 8, 1, 45, -1, 0, 0, -1, 0, 0),
   (812199, -1, '', 199000, 0, 1810005, 1810004, 10, 50, 0, 12, 3, -1, -1, 0, 1, -1, 0, 0),
   (830001, -1, '', 830001, 0, 1810006, 1810004, 1, 900, 0, 27, 3, -1, -1, 0, 1, -1, 0, 0);
 
 -- A package whose third content has no count.
 INSERT INTO PackageData VALUES
-  (830001, 1810006, 810101, 2, 3, 810102, 4, 3, 810103, 0, 3, 810104, 1, 3, 0, 0, 0);
+  (830001, 1810006, 290001, 2, 3, 290002, 4, 3, 290003, 0, 3, 290004, 1, 3, 0, 0, 0);
 
 INSERT INTO StringData VALUES
   (1810001, 'Legend card', 0),

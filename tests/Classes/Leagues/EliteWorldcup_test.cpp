@@ -11,6 +11,7 @@
 #include "CConnectLoadingUI.h"
 #include "CEliteWorldcup.h"
 #include "CGameData.h"
+#include "CManagement.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CYvNet.h"
@@ -431,4 +432,52 @@ TEST_F(EliteWorldcupScreen, PagesSetTheirTitleRoundTextAndCountdownRow) {
     cup->ResetEliteWorldcup(12);
     EXPECT_EQ(cup->CurrentPage(), 12);
     ASSERT_NE(cup->TitleNode(), nullptr);
+}
+
+TEST_F(EliteWorldcupScreen, TeamSettingEditsTheCopyOnTheHubAndJoinSendsTheEditedCopy) {
+    ScriptMain(Main(0));
+    EnterCup();
+    ASSERT_EQ(cup->CurrentPage(), 0);
+    d->tap(stage::TouchTarget(S("TeamSetting")));
+    cup = nullptr;  // the scene switch takes the screen away
+    for (int i = 0; i < 600 && !(CManagement::m_Inst && CManagement::m_Inst->isRunning() &&
+                                 g_pJqScene == d->runningScene() && !d->isTransition());
+         ++i)
+        d->frames(1);
+    ASSERT_NE(CManagement::m_Inst, nullptr);
+    EXPECT_TRUE(CManagement::IsEliteMode());
+    EXPECT_EQ(&CManagement::m_Inst->EditedTeam(), &CGameData::sharedGameData()->elite_cup_team);
+    // An edit on the hub: the attack strategy of the copy.
+    CGameData::sharedGameData()->elite_cup_team.team_strategy_attack = 3;
+
+    // Back on the hub returns to the cup, which asks for its data again.
+    ScriptMain(Main(0));
+    d->tap(stage::TouchTarget(CManagement::m_Inst->GetLoader()->findSprite("Back")));
+    JQScene* scene = nullptr;
+    for (int i = 0; i < 600; ++i) {
+        d->frames(1);
+        scene = g_pJqScene;
+        if (scene && scene->GetSceneState() == JQSCENE_ELITE_WORLDCUP && scene == d->runningScene() &&
+            !d->isTransition())
+            break;
+    }
+    ASSERT_NE(scene, nullptr);
+    cup = dynamic_cast<CEliteWorldcup*>(scene->childByTag(CEliteWorldcup::kSceneTag));
+    ASSERT_NE(cup, nullptr);
+    d->seconds(0.3);
+    ASSERT_EQ(cup->CurrentPage(), 0);
+    EXPECT_EQ(CGameData::sharedGameData()->elite_cup_team.team_strategy_attack, 3) << "the copy is kept";
+
+    server->expect(API_JQ_CS_REG_ELITE_CUP)
+        .check([](const gameserver::Frame& f) {
+            const std::string why = CopyBody(f);
+            if (!why.empty()) return why;
+            return S32(f.body, 16) == 3 ? std::string() : std::string("attack strategy");
+        })
+        .reply(API_JQ_CS_REG_ELITE_CUP + 1, 0, "");
+    Tap(S("Join"));
+    Tap(CPopupNoticeUI::GetInstance()->GetLHSprite("OK"));
+    d->seconds(0.3);
+    ExpectServerDone();
+    EXPECT_EQ(S("Join")->frame(), 2);
 }

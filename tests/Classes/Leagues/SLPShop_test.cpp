@@ -100,9 +100,9 @@ public:
         return {Card(811001, 100101), Card(811002, 100102, 1500), Card(811003, 100103, 1000000, 12)};
     }
     static std::vector<SlpProductSpec> SampleItems() {
-        return {Item(812001, 810101, 2),       Item(812002, 810102, 5, 200, 3), Item(812003, 810103, 1, 300),
-                Item(812004, 810104, 1, 400),  Item(812005, 810102, 10, 500),   Item(812006, 810102, 10, 500),
-                Item(812007, 810102, 10, 500), Item(812199, 199000, 10, 50),    Item(830001, 830001, 1, 900)};
+        return {Item(812001, 290001, 2),       Item(812002, 290002, 5, 200, 3), Item(812003, 290003, 1, 300),
+                Item(812004, 290004, 1, 400),  Item(812005, 290002, 10, 500),   Item(812006, 290002, 10, 500),
+                Item(812007, 290002, 10, 500), Item(812199, 199000, 10, 50),    Item(830001, 830001, 1, 900)};
     }
 
     // Enters the shop with the event list (first) and the normal list the server sends.
@@ -206,11 +206,11 @@ TEST_F(SLPShopScreen, EventListGoesBeforeTheNormalListAndTheGridsOpenOnTabZero) 
     server->expect(API_JQ_CS_INFO_SLP_EVENT_SHOP_LIST)
         .body("")
         .reply(API_JQ_CS_INFO_SLP_EVENT_SHOP_LIST + 1, 0,
-               SlpEventList({Card(811001, 100101), Item(812001, 810101, 2)}));
+               SlpEventList({Card(811001, 100101), Item(812001, 290001, 2)}));
     server->expect(API_JQ_CS_INFO_SLP_SHOP_LIST)
         .body("")
         .pause(std::chrono::milliseconds(50))
-        .reply(API_JQ_CS_INFO_SLP_SHOP_LIST + 1, 0, SlpNormalList({Card(811002, 100102), Item(812002, 810102, 5)}));
+        .reply(API_JQ_CS_INFO_SLP_SHOP_LIST + 1, 0, SlpNormalList({Card(811002, 100102), Item(812002, 290002, 5)}));
     JQScene* scene = Enter(JQSCENE_SLP_SHOP);
     ASSERT_NE(scene, nullptr);
     shop = dynamic_cast<CSLPShop*>(scene->childByTag(CSLPShop::kSceneTag));
@@ -274,7 +274,7 @@ TEST_F(SLPShopScreen, GridRowsPlacesAndScrollingFollowTheProductCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.products);
         std::vector<SlpProductSpec> items;
-        for (int i = 0; i < c.products; ++i) items.push_back(Item(812001, 810101, 2));
+        for (int i = 0; i < c.products; ++i) items.push_back(Item(812001, 290001, 2));
         EnterShop({}, items);
         EXPECT_EQ(CSLPShop::RowsOf(c.products), c.rows);
         ShowTab(1);
@@ -300,8 +300,8 @@ TEST_F(SLPShopScreen, GridRowsPlacesAndScrollingFollowTheProductCount) {
 TEST_F(SLPShopScreen, CardsTakeTheLegendPointLook) {
     CClubInfoManager::sharedClubInfoManager()->Level = 12;
     EnterShop({Card(811001, 100101, 500, 12), Card(811003, 100103, 1000000, 13)},
-              {Item(812001, 810101, 2), Item(812002, 810102, 5, 200, 3), Item(812003, 810103, 1, 1234567),
-               Item(812005, 810102, 10), Item(812006, 810102, 10), Item(812007, 810102, 10)});
+              {Item(812001, 290001, 2), Item(812002, 290002, 5, 200, 3), Item(812003, 290003, 1, 1234567),
+               Item(812005, 290002, 10), Item(812006, 290002, 10), Item(812007, 290002, 10)});
     struct Look {
         int tab, index;
         const char* price;
@@ -496,7 +496,7 @@ TEST_F(SLPShopScreen, APurchaseDeliversTheCardOnlyWhenTheReplyCarriedOne) {
 TEST_F(SLPShopScreen, ItemsGoIntoTheirInventoriesAndPackagesSkipEmptyContents) {
     EnterSample();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->inventory[1].push_back({1, 810102, 3});
+    club->inventory[1].push_back({1, 290002, 3});
     const struct {
         int index;
         int inventory;  // -1 none
@@ -534,7 +534,7 @@ TEST_F(SLPShopScreen, ItemsGoIntoTheirInventoriesAndPackagesSkipEmptyContents) {
     Buy(SlpBuyReply(3000, 0, 0, 20));
     EXPECT_EQ(Messages(), messages + 3);
     ASSERT_EQ(club->inventory[0].size(), 1u);
-    EXPECT_EQ(club->inventory[0][0].item_seq, 810101);
+    EXPECT_EQ(club->inventory[0][0].item_seq, 290001);
     EXPECT_EQ(club->inventory[0][0].item_count, 2);
     EXPECT_EQ(club->inventory[0][0].db_seq, 830001);
     ASSERT_EQ(club->inventory[1].size(), 1u);
@@ -544,8 +544,8 @@ TEST_F(SLPShopScreen, ItemsGoIntoTheirInventoriesAndPackagesSkipEmptyContents) {
 }
 
 TEST_F(SLPShopScreen, ALimitedProductLeavesTheGridAtItsLimitAndTheLaterCardsMoveUp) {
-    EnterShop({}, {Item(812001, 810101, 2), Item(812003, 810103, 1, 300), Item(812004, 810104, 1),
-                   Item(812002, 810102, 5), Item(812001, 810101, 2)});
+    EnterShop({}, {Item(812001, 290001, 2), Item(812003, 290003, 1, 300), Item(812004, 290004, 1),
+                   Item(812002, 290002, 5), Item(812001, 290001, 2)});
     ShowTab(1);
     const stage::Point places[] = {Main(1, 1)->position(), Main(1, 2)->position(), Main(1, 3)->position(),
                                    Main(1, 4)->position()};
@@ -621,7 +621,7 @@ TEST_F(SLPShopScreen, AnErrorOnThePurchasePollDoesNotEndTheListWait) {
     club->result_retry_count = 0;
     net->pay_retry_time = 1;
     server->standing(API_JQ_CS_BUY_ITEM_RESULT, API_JQ_CS_BUY_ITEM_RESULT + 1, -3);
-    EnterShop({Card(811001, 100101)}, {Item(812001, 810101, 2)});
+    EnterShop({Card(811001, 100101)}, {Item(812001, 290001, 2)});
     d->seconds(0.3);
     const auto ids = server->ids();
     EXPECT_NE(std::find(ids.begin(), ids.end(), API_JQ_CS_BUY_ITEM_RESULT), ids.end());
