@@ -12,8 +12,12 @@
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupMissionNoticeUI.h"
+#include "CPopupGiftUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPopupQMatchResultUI.h"
+#include "CPopupTeamInfo.h"
 #include "CPurchaseArrivedNotice.h"
+#include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
@@ -61,7 +65,10 @@ constexpr int kTextKakaoInvite = 6110004;
 constexpr int kTextKakaoMissing = 6110005;
 constexpr int kNoticeZ = 900;
 constexpr const char* kKakaoNotification = "IsKakaoAvailable";
-constexpr int kLowestMatchLevel = 5;  // a friend match needs a level above this
+constexpr int kLowestMatchLevel = 5;
+constexpr int kMostBalls = 1000;  // balls held plus received may not reach this
+constexpr int kTextTooManyBalls = 4050000;
+constexpr int kTextNoBallToday = 1210028;  // a friend match needs a level above this
 
 // The error texts of the screen's own replies; any other code of them shows kTextOtherError.
 struct ErrorText {
@@ -178,6 +185,23 @@ void CFriend::onEnter() {
 
     InitTab0();
     InitGUI();
+    if (!m_pQMatchPage) {
+        m_pQMatchPage = CPopupQMatchResultUI::create();
+        m_pQMatchPage->retain();
+        m_pQMatchPage->MakePopup(this, nullptr,
+                                 [this](stage::TouchRecord* record) { EventQMatchPopupButtonUp(record); });
+    }
+    if (!m_pGiftPage) {
+        m_pGiftPage = CPopupGiftUI::create();
+        m_pGiftPage->retain();
+        m_pGiftPage->MakePopup(this, nullptr, [this](stage::TouchRecord* record) { EventGiftPopupButtonUp(record); });
+    }
+    if (!m_pTeamInfoPopup) {
+        m_pTeamInfoPopup = CPopupTeamInfo::create();
+        m_pTeamInfoPopup->retain();
+        m_pTeamInfoPopup->MakePopup(this, nullptr,
+                                    [this](stage::TouchRecord* record) { EventTeamInfoPopupButtonUp(record); });
+    }
     CGameData* data = CGameData::sharedGameData();
     InitFirstTab(data->scene_arg >= 0 && data->scene_arg <= 3 ? data->scene_arg : 0);
 
@@ -210,6 +234,21 @@ void CFriend::onExit() {
     if (m_pTab0Loader) {
         m_pTab0Loader->release();
         m_pTab0Loader = nullptr;
+    }
+    if (m_pGiftPage) {
+        m_pGiftPage->release();
+        m_pGiftPage = nullptr;
+    }
+    if (m_pQMatchPage) {
+        m_pQMatchPage->release();
+        m_pQMatchPage = nullptr;
+    }
+    unschedule(&CFriend::CloseTeamInfoPopup);
+    if (m_pTeamInfoPopup) {
+        if (m_bPopupOpen) CGameData::sharedGameData()->SetTouchLock(false);
+        m_bPopupOpen = false;
+        m_pTeamInfoPopup->release();
+        m_pTeamInfoPopup = nullptr;
     }
     if (m_pFriendLoader) {
         m_pFriendLoader->release();
@@ -309,6 +348,7 @@ void CFriend::InitFirstTab(int tab) {
     m_pTab0Layer->setPositionX(kOffX);
     m_pHelpText->setVisible(false);
     CYvNet& net = Net();
+    if (tab == 1 || tab == 2) ShowPage(tab, true);
     if (tab == 1 && net.match_friend_list.empty()) {
         m_pHelpText->setFrame(1);
         m_pHelpText->setVisible(true);
@@ -349,6 +389,7 @@ void CFriend::RefreshTabInfo() {
     for (stage::LevelSprite* caption : m_pTabText) caption->setFrame(0);
     stage::LevelSprite* edit = m_pFriendLoader->sprite("EditBtn");
     stage::LevelSprite* editText = m_pFriendLoader->sprite("EditBtnText");
+    if (t == 1 || t == 2) ShowPage(t, true);
     if (t == 1 && net.match_friend_list.empty()) {
         m_pHelpText->setFrame(1);
         m_pHelpText->setVisible(true);
@@ -373,6 +414,7 @@ void CFriend::RefreshTabInfo() {
     if (t != m_nTab) {
         edit->setFrame(0);
         editText->setFrame(0);
+        if (m_nTab == 1 || m_nTab == 2) ShowPage(m_nTab, false);
         if (m_nTab == 0) {
             m_pTab0Layer->setVisible(false);
             m_pTab0Layer->setPositionX(kOffX);
@@ -575,14 +617,17 @@ void CFriend::Update(float) {
             if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
             break;
         case API_JQ_CS_GET_GIFT_BALL + 1:
+            if (m_pGiftPage) m_pGiftPage->SelectGetAll();
             CTopUI::GetInstance()->SetBall(CClubInfoManager::sharedClubInfoManager()->ball_all, false);
             if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
             break;
         case API_JQ_CS_GET_GIFT_MATCH_FRIEND + 1:
+            if (m_pQMatchPage) m_pQMatchPage->SelectGet();
             CTopUI::GetInstance()->SetGP(CClubInfoManager::sharedClubInfoManager()->game_point, false);
             if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
             break;
         case API_JQ_CS_INFO_OTHER + 1:
+            ShowOtherClub();
             if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
             break;
         default:
@@ -756,14 +801,103 @@ void CFriend::Act(int tag, const std::string& button) {
         net.delete_friend_index = k;
         m_nDeleteIndex = k;
         SendWithOverlay(API_JQ_CS_DELETE_FRIEND, false, false);
+    } else if (button == "Info") {
+        if (!known) return;
+        net.match_friend_index = -1;
+        net.other_seq = net.friend_list[static_cast<std::size_t>(k)].friend_seq;
+        SendWithOverlay(API_JQ_CS_INFO_OTHER, true, false);
     }
-    // "Info" opens the other club's popup, which this build does not have yet: no request.
+}
+
+// ---- the result pages -----------------------------------------------------------------------------------------
+
+void CFriend::ShowPage(int tab, bool show) {
+    if (tab == 1 && m_pQMatchPage) m_pQMatchPage->SetVisible(show);
+    if (tab == 2 && m_pGiftPage) m_pGiftPage->SetVisible(show);
+}
+
+void CFriend::EventGiftPopupButtonUp(stage::TouchRecord* record) {
+    PageButtonUp(record, "GetAllTXT", 2);
+}
+
+void CFriend::EventQMatchPopupButtonUp(stage::TouchRecord* record) {
+    PageButtonUp(record, "GetTXT", 1);
+}
+
+void CFriend::PageButtonUp(stage::TouchRecord* record, const char* getText, int tab) {
+    if (OverlayShown()) return;
+    stage::LevelSprite* sprite = record->levelSprite();
+    if (!sprite) return;
+    const bool close = sprite->uniqueName() == "CloseButton";
+    stage::LevelLoader* loader = tab == 2 ? (m_pGiftPage ? m_pGiftPage->GetLoader() : nullptr)
+                                          : (m_pQMatchPage ? m_pQMatchPage->GetLoader() : nullptr);
+    if (!loader) return;
+    sprite->setFrame(0);
+    if (stage::LevelSprite* caption = loader->sprite(close ? "CloseTXT" : getText)) caption->setFrame(0);
+    if (!IsTouchInside(record)) return;
+    JqPlaySound(kClick, false, 0);
+    if (close) {
+        ShowPage(tab, false);
+        m_bPopupOpen = false;
+        return;
+    }
+    CYvNet& net = Net();
+    if (tab == 1) {
+        SendWithOverlay(API_JQ_CS_GET_GIFT_MATCH_FRIEND, true, true);
+        return;
+    }
+    const int balls = CClubInfoManager::sharedClubInfoManager()->ball_all;
+    if (balls + static_cast<int>(net.gift_ball_list.size()) >= kMostBalls) {
+        Toast(kTextTooManyBalls);
+        return;
+    }
+    if (net.todayGetBall_count <= 0) {
+        Toast(kTextNoBallToday);
+        return;
+    }
+    SendWithOverlay(API_JQ_CS_GET_GIFT_BALL, true, true);
+}
+
+// ---- the other club's information popup ------------------------------------------------------------------------
+
+void CFriend::ShowOtherClub() {
+    CYvNet& net = Net();
+    net.MakeOppClubInfoFromRecvPlayerList();
+    CTeamManager* board = CTeamManager::GetInstance();
+    board->SetTeamInfoClub(&CClubInfoManager::sharedClubInfoManager()->opp_team, static_cast<eTypeSquad>(0), false,
+                           true);
+    board->ReloadData();
+    board->m_bLockTouch = true;
+    if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(true, net.other_level, false);
+    CGameData::sharedGameData()->SetTouchLock(true);
+    m_bPopupOpen = true;
+}
+
+void CFriend::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
+    stage::LevelSprite* sprite = record->levelSprite();
+    if (!sprite) return;
+    sprite->setFrame(0);
+    if (!IsTouchInside(record)) return;
+    JqPlaySound(kClick, false, 0);
+    if (sprite->uniqueName() == "Close") scheduleOnce(&CFriend::CloseTeamInfoPopup, 0.2);
+}
+
+void CFriend::CloseTeamInfoPopup(float) {
+    CGameData::sharedGameData()->SetTouchLock(false);
+    if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(false, 0, false);
+    m_bPopupOpen = false;
 }
 
 void CFriend::keyBackClicked() {
     const stage::Engine& engine = stage::Engine::shared();
     if (engine.runningScene() != g_pJqScene || !isRunning()) return;
     if (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning()) return;
+    if (m_bPopupOpen) {
+        // The back key closes the information popup only.
+        unschedule(&CFriend::CloseTeamInfoPopup);
+        CloseTeamInfoPopup(0);
+        return;
+    }
     GoHome();
 }
 

@@ -22,6 +22,9 @@ struct TouchRecord;
 }  // namespace stage
 
 class CFriendNode;
+class CPopupGiftUI;
+class CPopupQMatchResultUI;
+class CPopupTeamInfo;
 
 class CFriend : public stage::Layer, public stage::ScrollPaneDelegate, public CYkRecvTarget {
 public:
@@ -72,6 +75,12 @@ public:
     void EventBottomButtonDown(stage::TouchRecord* record);
     void EventBottomButtonUp(stage::TouchRecord* record);
 
+    // Releases of the two result pages' buttons (tab 2 gift balls, tab 1 friend-match results).
+    void EventGiftPopupButtonUp(stage::TouchRecord* record);
+    void EventQMatchPopupButtonUp(stage::TouchRecord* record);
+    // The other club's information popup: its buttons' releases, and its closing 0.2 s after "Close".
+    void EventTeamInfoPopupButtonUp(stage::TouchRecord* record);
+    void CloseTeamInfoPopup(float dt);
     void EventOpenOKPopup(float dt);
     void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
     // Observer of "IsKakaoAvailable": a dictionary whose "value" is "true" when KakaoTalk can be used.
@@ -85,6 +94,10 @@ public:
     stage::LevelLoader* GetLoader() const { return m_pFriendLoader; }
     stage::TextLabel* GiftBallLabel() const { return m_pGiftBallLabel; }
     stage::TextLabel* FriendCountLabel() const { return m_pFriendCountLabel; }
+    CPopupTeamInfo* GetTeamInfoPopup() const { return m_pTeamInfoPopup; }
+    CPopupGiftUI* GetGiftPage() const { return m_pGiftPage; }
+    CPopupQMatchResultUI* GetQMatchPage() const { return m_pQMatchPage; }
+    bool PopupOpen() const { return m_bPopupOpen; }
 
 private:
     bool OverlayShown() const;
@@ -99,6 +112,9 @@ private:
     void Act(int tag, const std::string& button);
     bool InBand(stage::TouchRecord* record, float low) const;
     void GoHome();
+    void ShowOtherClub();
+    void ShowPage(int tab, bool show);
+    void PageButtonUp(stage::TouchRecord* record, const char* getText, int tab);
     void AddRow(int i);
     void FillRow(CFriendNode* row, int k);
     bool EditOn() const;
@@ -128,6 +144,9 @@ private:
     int m_nNextTab = -1;
     int m_nDeleteIndex = -1;
     bool m_bPopupOpen = false;
+    CPopupTeamInfo* m_pTeamInfoPopup = nullptr;     // owned
+    CPopupGiftUI* m_pGiftPage = nullptr;            // owned
+    CPopupQMatchResultUI* m_pQMatchPage = nullptr;  // owned
     int m_nWaitingReply = 0;  // the reply of the screen's own request in flight (its mission refresh included), 0 none
     bool m_bScheduled = false;
 };

@@ -9,6 +9,8 @@
 #include "CFriendNode.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupTeamInfo.h"
+#include "CTeamManager.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -16,6 +18,7 @@
 #include "PacketsIds.h"
 #include "ScreenStage.h"
 #include "stage/Dict.h"
+#include "stage/GlyphLabel.h"
 #include "stage/JavaBridge.h"
 #include "stage/LevelLoader.h"
 #include "stage/NotificationCenter.h"
@@ -383,3 +386,106 @@ TEST_F(FriendStage, KakaoAnswerSendsTheFilledLinkOrShowsTheToast) {
 }
 
 }  // namespace
+
+// ---- the other club's information popup ------------------------------------------------------------------------
+
+namespace {
+
+// One starter of reply 1551: card, condition, spot, levels, skills, serial, position, class, captain skill.
+Bytes OtherStarter(int32_t cardId, int32_t seq, int32_t xy) {
+    return Bytes()
+        .s32(cardId)
+        .s32(3)
+        .s32(xy)
+        .s32(0x105)
+        .s32(0x10004)
+        .s32(-1)
+        .s32(seq)
+        .s32(2)
+        .s32(2)
+        .u8(1)
+        .s32(250)
+        .s32(3)
+        .s32(1)
+        .s32(2);
+}
+
+// Reply 1551 for a club of that level and name, without rank-league emblem (the wire's 255) or VIP grade.
+std::string OtherClub(int32_t level, const std::string& name) {
+    Bytes b;
+    b.s32(level).s16(3).text(name, 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(1).s32(777);
+    b.s32(901).s32(902).s32(903).s32(904).s32(100).s32(5).s32(6).s32(7).s32(8);
+    const int32_t cards[] = {100101, 100102, 100103, 100104};
+    const int32_t spots[11] = {0, 417, 1017, 1617, 2217, 410, 1210, 2010, 403, 1303, 2203};
+    for (int i = 0; i < 11; ++i) b.raw(OtherStarter(cards[i % 4], 1000 + i, spots[i]));
+    b.u8(255).s32(0);
+    return b.str();
+}
+
+}  // namespace
+
+TEST_F(FriendStage, InfoAsksTheFriendsClubAndOpensThePopupOverTheList) {
+    SetFriends(3);
+    EnterFriends(false);
+    CPopupTeamInfo* popup = m_friend->GetTeamInfoPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_pMainLayer, nullptr);
+    EXPECT_FALSE(popup->m_pMainLayer->isVisible());
+
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(5001))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(7, "Friend FC 1"));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(1)->GetLHSprite("Info"))));
+    Frames();
+    ExpectServerDone();
+    EXPECT_EQ(net->other_seq, 5001);
+    EXPECT_EQ(net->match_friend_index, -1);
+    EXPECT_TRUE(m_friend->PopupOpen());
+    EXPECT_TRUE(popup->m_pMainLayer->isVisible());
+    EXPECT_EQ(popup->NameLabel()->string(), "Friend FC 1");
+    EXPECT_EQ(popup->LevelLabel()->string(), "07");
+    EXPECT_TRUE(CTeamManager::GetInstance()->m_bLockTouch);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    EXPECT_FALSE(OverlayUp());
+    // Opened from the list: no add-friend or whisper button; the list does not take touches.
+    EXPECT_FALSE(popup->GetLHSprite("pop_btn")->isVisible());
+    EXPECT_FALSE(popup->GetLHSprite("pop_btn_1")->isVisible());
+    d->settle();
+    Screenshot("friends", "info_popup");
+
+    // The back key closes the popup only.
+    d->back();
+    Frames(2);
+    EXPECT_FALSE(m_friend->PopupOpen());
+    EXPECT_FALSE(popup->m_pMainLayer->isVisible());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_FRIEND);
+
+    // Again, closed by its button 0.2 s after the release.
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(5002))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(120, "Friend FC 2"));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(2)->GetLHSprite("Info"))));
+    Frames();
+    ExpectServerDone();
+    ASSERT_TRUE(m_friend->PopupOpen());
+    EXPECT_EQ(popup->LevelLabel()->string(), "120");
+    d->settle();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("Close"))));
+    EXPECT_TRUE(m_friend->PopupOpen());
+    d->seconds(0.25);
+    EXPECT_FALSE(m_friend->PopupOpen());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+TEST_F(FriendStage, AFailedInfoRequestShowsTheToastAndNoPopup) {
+    SetFriends(2);
+    EnterFriends(false);
+    server->expect(API_JQ_CS_INFO_OTHER).body(Bytes().s32(5000)).reply(API_JQ_CS_INFO_OTHER + 1, -9);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(0)->GetLHSprite("Info"))));
+    Frames();
+    ExpectServerDone();
+    EXPECT_FALSE(m_friend->PopupOpen());
+    EXPECT_EQ(ToastText(), GetStringData(993004));
+    EXPECT_FALSE(OverlayUp());
+}

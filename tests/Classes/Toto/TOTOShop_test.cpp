@@ -356,6 +356,32 @@ TEST_F(TOTOShop, DragSecondFingerAndBandAreNoTap) {
     EXPECT_NE(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
 }
 
+TEST_F(TOTOShop, ASecondFingerIsIgnoredAndCardsOutsideTheBandDoNotPress) {
+    std::vector<Product> products;
+    for (int i = 0; i < 9; ++i) products.push_back({281050, 290001, 1, 10 + i});
+    EnterWith(products);
+    // The bottom row lies below the band (view y above 774): a press there selects nothing.
+    EXPECT_GT(853 - Body(8)->parent()->convertToWorldSpace(Body(8)->position()).y, 774);
+    d->touchBegan(stage::TouchTarget(Body(8)));
+    EXPECT_EQ(shop->Selected(), -1);
+    EXPECT_FLOAT_EQ(Main(8)->scale(), 1.0f);
+    d->touchEnded(0);
+    d->frames(1);
+    EXPECT_FALSE(PopupOpen());
+    // One finger holds card 0; a second one on card 1 changes nothing, its release neither.
+    d->touchBegan(stage::TouchTarget(Body(0)), 0);
+    d->touchBegan(stage::TouchTarget(Body(1)), 1);
+    EXPECT_EQ(shop->Selected(), 0);
+    EXPECT_FLOAT_EQ(Main(1)->scale(), 1.0f);
+    d->touchEnded(1);
+    EXPECT_EQ(shop->Selected(), 0);
+    EXPECT_FALSE(PopupOpen());
+    d->touchEnded(0);
+    d->frames(2);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(shop->Selected(), 0);
+}
+
 // ---- buying ----------------------------------------------------------------------------------------------------
 
 TEST_F(TOTOShop, BuyChecksSquadRoomThenTickets) {
