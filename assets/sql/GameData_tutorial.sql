@@ -1,0 +1,30 @@
+-- Sample rows of the tutorial: the manager's balloon texts, one per talk of the guided tour. Rows already present
+-- are kept.
+
+INSERT OR IGNORE INTO StringData VALUES
+  (3000000, 'Welcome, manager! I will show you around your new club.', 0),
+  (3000001, 'These are the challenge-league stages.\nPick the first one.', 0),
+  (3000002, 'Choose your first opponent here.', 0),
+  (3000003, 'Well played! Let us head back.', 0),
+  (3000004, 'Your next opponents wait here.\nFirst, back to the club house.', 0),
+  (3000005, 'Missions give rewards. Claim them often!', 0),
+  (3000006, 'This is squad management.', 0),
+  (3000007, 'Swap players to change your line-up.', 0),
+  (3000008, 'Tap a player to see his details.', 0),
+  (3000009, 'Tutorial text 3000009', 0),
+  (3000010, 'Material cards make your player stronger.', 0),
+  (3000011, 'Tutorial text 3000011', 0),
+  (3000012, 'Pick the emblem of your club.', 0),
+  (3000013, 'Now give your club a name.', 0),
+  (3000014, 'Choose your first squad.', 0),
+  (3000015, 'Tutorial text 3000015', 0),
+  (3000016, 'Tutorial text 3000016', 0),
+  (3000017, 'A condition item restores a tired player.', 0),
+  (3000018, 'Boosts reward players who play well together.', 0),
+  (3000019, 'Strengthening done! Now try the potential.', 0),
+  (3000020, 'Potential training unlocks hidden talent.', 0),
+  (3000021, 'Great! Your player has grown.', 0),
+  (3000022, 'Strategy decides how your team plays.', 0),
+  (3000023, 'Tutorial text 3000023', 0),
+  (3000024, 'The help pages explain every screen.', 0),
+  (3000025, 'Last stop: your mailbox. Good luck, manager!', 0);
