@@ -18,7 +18,6 @@
 #include "CPopupSkillUI.h"
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
-#include "CScreenSeams.h"
 #include "CSettingScene.h"
 #include "CShopScene.h"
 #include "CTeamManager.h"
@@ -48,14 +47,9 @@
 #include "stage/Engine.h"
 #include "stage/View.h"
 
-const tagUnsetHook GameWiring::kHooksLeftUnset[] = {
-    {"CUISeams::ResetTutorial", "the tutorial (CTutorialManagerUI::ResetTutorial)"},
-    {"CUISeams::ResetTutorialLevel0", "the tutorial (CTutorialManagerUI::ResetTutorialLevel0)"},
-    {"CUIKitSeams::EnableTutorialLayer", "the tutorial overlay (CTutorialManagerUI)"},
-    {"CUIKitSeams::BlackScreenOut", "the tutorial overlay (CTutorialManagerUI)"},
-    {"CScreenSeams::TutorialSetNextStep", "the tutorial (CTutorialManagerUI::SetNextStep)"},
-};
-const std::size_t GameWiring::kHooksLeftUnsetCount = sizeof(kHooksLeftUnset) / sizeof(kHooksLeftUnset[0]);
+// Every hook's owner is built: none is left unset.
+const tagUnsetHook* const GameWiring::kHooksLeftUnset = nullptr;
+const std::size_t GameWiring::kHooksLeftUnsetCount = 0;
 
 namespace {
 
@@ -290,7 +284,6 @@ void GameWiring::InstallAll() {
     CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {
         CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
     });
-    CScreenSeams::Reset();  // the mailbox hook still waits for its owner
     // The account reset of the portal observers and the title reaches the home area's handler.
     CHomeScene::ObserveNotifications();
     // The engine's text inputs show and hide the soft keyboard through the Java shell.

@@ -19,6 +19,6 @@ class GameWiring {
 public:
     static void InstallAll();
 
-    static const tagUnsetHook kHooksLeftUnset[];
+    static const tagUnsetHook* const kHooksLeftUnset;  // kHooksLeftUnsetCount rows
     static const std::size_t kHooksLeftUnsetCount;
 };

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
@@ -37,7 +38,7 @@ class CPlayerCard;
 struct tagInvenItem;
 struct tagPlayerInfo;
 
-class CCardOpen : public stage::Layer, public stage::TimelineDelegate, public CYkRecvTarget {
+class CCardOpen : public stage::Layer, public stage::TimelineDelegate, public CYkRecvTarget, public CTutorialPackRole {
 public:
     enum eState {
         STATE_IDLE = 0,

@@ -8,6 +8,7 @@
 
 #include "CPlayerCard.h"
 #include "CPopupNoticeUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardOpenRules.h"
@@ -117,7 +118,7 @@ void CCardOpen::LoadItemAnimations() {
 
 void CCardOpen::InitConditionScene() {
     CGameData& data = Data();
-    if (!data.tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    if (!data.tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
     if (!m_bConditionSceneBuilt) BuildConditionNodes();
     m_nSquadSize = static_cast<int>(Club().my_team.squad.size());
     m_nSquadIndex = data.card_open_target;

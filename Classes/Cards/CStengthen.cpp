@@ -17,6 +17,7 @@
 #include "CPopupPlayerInfo.h"
 #include "CPopupSelectCardUI.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardDisplayText.h"
@@ -102,7 +103,7 @@ void CStengthen::onEnter() {
             ShowEffectLine();
         }
     }
-    if (!data.tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, 510);
+    if (!data.tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, 510);
     scheduleUpdate();
     CYvNet::getInstance()->recv_target = this;
 }

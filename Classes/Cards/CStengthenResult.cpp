@@ -16,6 +16,7 @@
 #include "CPopupPlayerInfo.h"
 #include "CPopupSelectCardUI.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardDisplayText.h"
@@ -386,7 +387,7 @@ void CStengthen::RemakeGrayCard() {
     m_nAniState = ANI_IDLE;
     m_bRemakeGray = false;
     BuildGrayCard();
-    if (!Data().tutorial_finished) CUIKitSeams::BlackScreenOut();
+    if (!Data().tutorial_finished) CTutorialManagerUI::GetInstance()->BlackScreenOut();
 }
 
 void CStengthen::update(float) {

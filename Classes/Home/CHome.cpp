@@ -7,6 +7,7 @@
 
 #include "CChatRole.h"
 #include "CPopupMissionNoticeUI.h"
+#include "CTutorialManagerUI.h"
 #include "R2X.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -214,7 +215,7 @@ void CHome::OpenFirstPopup() {
     switch (OpeningPopupFor(data->tutorial_finished != 0, data->home_attendance != 0, net->today_attend_status != 0,
                             m_sIsFirst)) {
         case OPENING_TUTORIAL:
-            CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+            CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
             break;
         case OPENING_MONTH_TAB:
             SetFrameIfValid(AttendanceSprite("Tab0"), 0);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "ChatRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
@@ -40,7 +41,11 @@ struct tagHomeTarget;
 }
 class CPlayerCard;
 
-class CHome : public stage::Layer, public CYkRecvTarget, public stage::TimelineDelegate, public CChatHostRole {
+class CHome : public stage::Layer,
+              public CYkRecvTarget,
+              public stage::TimelineDelegate,
+              public CChatHostRole,
+              public CTutorialHomeRole {
 public:
     static constexpr int kSceneTag = 100;
 
@@ -117,6 +122,9 @@ public:
     void TutorialFunc3();
     void TutorialFunc4();
     void TutorialFunc5();
+    // The mission popup's detail and close, as the tutorial asks for them.
+    void TutorialMissionShowSubPopup(int index) override;
+    void TutorialMissionDisablePopUp(bool busy) override;
 
     // ---- attendance board and its gift popup ----
     void InitAttendance();

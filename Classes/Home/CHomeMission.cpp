@@ -198,3 +198,11 @@ void CHome::TutorialFunc5() {
     m_pModeButton->scheduleUpdate();
     m_pModeButton->playAnimation();
 }
+
+void CHome::TutorialMissionShowSubPopup(int index) {
+    if (CPopupMissionUI::m_Inst) CPopupMissionUI::m_Inst->ShowSubPopup(index);
+}
+
+void CHome::TutorialMissionDisablePopUp(bool busy) {
+    if (CPopupMissionUI::m_Inst) CPopupMissionUI::m_Inst->DisablePopUp(busy);
+}

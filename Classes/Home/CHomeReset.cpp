@@ -11,6 +11,7 @@
 #include "CHome.h"
 #include "CHomeResetTable.h"
 #include "CPopupMailUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
 #include "JqSound.h"
@@ -75,7 +76,7 @@ void CHome::ResetUserSetting(bool disconnect) {
     data->push_on = 1;
     JqPlaySound(kResetMusic, true, SOUND_TYPE_BGM);
     club->episode_level = 1;
-    CUISeams::ResetTutorial();
+    CTutorialManagerUI::GetInstance()->ResetTutorial();
     CPopupMailUI::m_bReloadMail = true;
     if (disconnect) CYvNet::getInstance()->Disconnect(true);
 }

@@ -25,6 +25,7 @@
 #include "CScreenSeams.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqSound.h"
@@ -141,7 +142,7 @@ void CHome::EndMissionReread() {
             m_vecDeferredStates.push_back(mapped);
         }
     }
-    if (!CGameData::sharedGameData()->tutorial_finished) CScreenSeams::TutorialSetNextStep(4.5f);
+    if (!CGameData::sharedGameData()->tutorial_finished) CTutorialManagerUI::GetInstance()->SetNextStep(4.5f);
 }
 
 void CHome::SendWaiting(int state, int requestId, bool withBackground, bool flag) {

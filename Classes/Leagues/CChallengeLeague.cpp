@@ -15,6 +15,7 @@
 #include "CPurchaseArrivedNotice.h"
 #include "CPopupOpenChallenge.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "ChallengeStageRules.h"
@@ -198,7 +199,7 @@ void CChallengeLeague::onEnter() {
     if (club.episode_cleared) CPopupOpenChallenge::GetInstance()->ShowPopup(this, 1.0f, 500);
 
     CGameData* data = CGameData::sharedGameData();
-    if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, 510);
+    if (!data->tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, 510);
 
     if (data->prev_scene == JQSCENE_RESULT) {
         const int w = club.my_team.team_work;

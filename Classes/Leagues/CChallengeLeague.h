@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Layer.h"
 #include "stage/ScrollPane.h"
@@ -30,7 +31,10 @@ class TextLabel;
 struct TouchRecord;
 }  // namespace stage
 
-class CChallengeLeague : public stage::Layer, public stage::ScrollPaneDelegate, public CYkRecvTarget {
+class CChallengeLeague : public stage::Layer,
+                         public stage::ScrollPaneDelegate,
+                         public CYkRecvTarget,
+                         public CTutorialChallengeRole {
 public:
     enum eClaimState {
         CLAIM_IDLE = 0,

@@ -9,6 +9,7 @@
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "ChallengeStageRules.h"
 #include "GameStrings.h"
@@ -114,7 +115,8 @@ void CEpisode::onEnter() {
     CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
     InitGUI();
     InitEpisodeList();
-    if (!CGameData::sharedGameData()->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    if (!CGameData::sharedGameData()->tutorial_finished)
+        CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
 }
 
 void CEpisode::onExit() {

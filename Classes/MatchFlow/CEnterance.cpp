@@ -12,6 +12,7 @@
 #include "CPopupNoticeUI.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -232,7 +233,7 @@ void CEnterance::onEnter() {
     bar->InitTopUI(this, kTopBarZ);
     bar->SetPower999(TeamRating(data->my_match_team), false);
     bar->m_bTouchBlock = club->match_mode == MATCH_RANK_LEAGUE ? 1 : 0;
-    if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    if (!data->tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
 
     if (m_bSearching) {
         for (stage::LevelSprite* box : m_pSlotBox) box->setTouchDisabled(true);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Layer.h"
 
@@ -33,7 +34,7 @@ enum eEnteranceFlow {
     ENTERANCE_FAILED = 3,   // an error waits to be reported
 };
 
-class CEnterance : public stage::Layer, public CYkRecvTarget {
+class CEnterance : public stage::Layer, public CYkRecvTarget, public CTutorialEntranceRole {
 public:
     static constexpr int kClickSound = 2000;
     static constexpr int kEntranceMusic = 1001;

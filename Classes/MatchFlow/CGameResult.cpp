@@ -13,6 +13,7 @@
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -201,7 +202,7 @@ void CGameResult::onEnter() {
     ConsumeMatchItems();
     club->my_team.MakeEquipEffect();
     InitGPScroll();
-    if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    if (!data->tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
     schedule(&CGameResult::EnviromentSoundFadeOut);
 }

@@ -16,6 +16,7 @@
 #include "CRankTopInfoPopup.h"
 #include "CConnectLoadingUI.h"
 #include "CRankingListNode.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CTopUI.h"
 #include "CYvNet.h"
@@ -174,7 +175,7 @@ void CRanking::onEnter() {
     CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionZ);
     CYvNet::getInstance()->recv_target = this;
     CGameData* data = CGameData::sharedGameData();
-    if (!data->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    if (!data->tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
     const int teamwork = CClubInfoManager::sharedClubInfoManager()->my_team.team_work;
     if (data->prev_scene == JQSCENE_RESULT && rankrules::TeamworkNotice(teamwork)) {
         const stage::Text* t = stage::Text::create(Num(teamwork));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
 #include "stage/ScrollPane.h"
@@ -28,7 +29,7 @@ class CPopupChangeSkillUI;
 struct tagInvenItem;
 struct tagTeamInfo;
 
-class CItemEquip : public stage::Layer, public stage::ScrollPaneDelegate {
+class CItemEquip : public stage::Layer, public stage::ScrollPaneDelegate, public CTutorialItemsPageRole {
 public:
     static constexpr int kTabs = 3;
     static constexpr int kLines = 4;

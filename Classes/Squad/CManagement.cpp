@@ -12,6 +12,7 @@
 #include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CTraining.h"
+#include "CTutorialManagerUI.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "JqHelpers.h"
@@ -205,15 +206,18 @@ void CManagement::onEnter() {
     stage::Layer::onEnter();
     setKeypadEnabled(true);
     R2X::m_Inst.EnableDisplayLayer(this, 10);
-    // The tutorial overlay is attached here once it exists.
     CYvNet::getInstance()->recv_target = this;
     InitFirstTab(CGameData::sharedGameData()->scene_arg);
     HideFormationPreset();
+    if (!CGameData::sharedGameData()->tutorial_finished)
+        CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, CTutorialManagerUI::kTutorialZ);
 }
 
 void CManagement::onExit() {
     if (m_bExiting) return;  // the removal below runs the exit again
     m_bExiting = true;
+    if (CTutorialManagerUI::m_Inst && CTutorialManagerUI::m_Inst->parent() == this)
+        CTutorialManagerUI::m_Inst->DisableTutorialLayer();
     R2X::m_Inst.DisableDisplayLayer();
     // The touch owners go free: a touch whose end never came must not leave a group dead on the next visit.
     for (int& owner : m_nTouchOwner) owner = kNoTouch;
@@ -465,7 +469,10 @@ void CManagement::UpdateChangeTab() {
     if (m_nCurrentTab >= 0 && m_nCurrentTab != tab) HidePage(m_nCurrentTab);
     m_nCurrentTab = tab;
     CGameData::sharedGameData()->scene_arg = tab;
-    if (CGameData::sharedGameData()->tutorial_finished) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    if (CGameData::sharedGameData()->tutorial_finished)
+        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    else
+        CTutorialManagerUI::GetInstance()->SetNextStep(0);
     EndPresetMode();
 }
 
@@ -475,6 +482,37 @@ void CManagement::EndPresetMode() {
 }
 
 // Tutorial hooks ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The formation board as the tutorial sees it: the one board of the run.
+class BoardTutorialRole : public CTutorialBoardRole {
+public:
+    void TutorialFunc0() override {
+        if (CTeamManager::m_Inst) CTeamManager::m_Inst->TutorialFunc0();
+    }
+    void TutorialFunc1() override {
+        if (CTeamManager::m_Inst) CTeamManager::m_Inst->TutorialFunc1();
+    }
+    void TutorialFunc2() override {
+        if (CTeamManager::m_Inst) CTeamManager::m_Inst->TutorialFunc2();
+    }
+};
+
+}  // namespace
+
+CTutorialPlayersPageRole* CManagement::TutorialPlayersPage() {
+    return m_pPlayerManagement;
+}
+
+CTutorialItemsPageRole* CManagement::TutorialItemsPage() {
+    return m_pItemEquip;
+}
+
+CTutorialBoardRole* CManagement::TutorialBoard() {
+    static BoardTutorialRole board;
+    return CTeamManager::m_Inst ? &board : nullptr;
+}
 
 void CManagement::TutorialFunc0() {
     m_nCurrentTab = 2;

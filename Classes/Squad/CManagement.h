@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
@@ -32,7 +33,8 @@ struct tagTeamInfo;
 class CManagement : public stage::Layer,
                     public CYkRecvTarget,
                     public stage::ListViewDataSource,
-                    public stage::ListViewDelegate {
+                    public stage::ListViewDelegate,
+                    public CTutorialManagementRole {
 public:
     static constexpr int kTabs = 5;
     static constexpr int kNoTouch = -1;
@@ -117,6 +119,10 @@ public:
 
     void TutorialFunc0();
     void TutorialFunc1();
+    // The pages and the formation board the tutorial acts on.
+    CTutorialPlayersPageRole* TutorialPlayersPage() override;
+    CTutorialItemsPageRole* TutorialItemsPage() override;
+    CTutorialBoardRole* TutorialBoard() override;
 
     // Whether the squad being edited is the elite-cup copy (entered from the elite world cup).
     static bool IsEliteMode();

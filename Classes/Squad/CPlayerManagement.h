@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
@@ -30,7 +31,10 @@ struct TouchRecord;
 class CPlayerNode;
 struct tagTeamInfo;
 
-class CPlayerManagement : public stage::Layer, public stage::ScrollPaneDelegate, public CYkRecvTarget {
+class CPlayerManagement : public stage::Layer,
+                          public stage::ScrollPaneDelegate,
+                          public CYkRecvTarget,
+                          public CTutorialPlayersPageRole {
 public:
     static constexpr float kRowHeight = 59;
     static constexpr float kRowWidth = 474;

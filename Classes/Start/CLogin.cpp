@@ -10,6 +10,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
@@ -284,7 +285,7 @@ void CLogin::ShowSelectEmblem() {
     m_nStep = 1;
     m_pScrollCheck->setTouchDisabled(false);
     m_nState = STATE_EMBLEM;
-    CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
 }
 
 // ---- helpers ----
@@ -621,7 +622,7 @@ void CLogin::StartNaming() {
     m_pScrollCheck->setTouchDisabled(true);
     m_nStep = 2;
     m_pNameHint->setVisible(true);
-    CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
     m_pRecommend->setVisible(true);
     m_pRecommend->setTouchDisabled(false);
     ShowOverlay(true);

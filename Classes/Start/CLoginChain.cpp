@@ -10,6 +10,7 @@
 #include "CTeamManager.h"
 #include "CTesselSDK.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "ChannelManager.h"
@@ -288,7 +289,7 @@ void CLogin::ShowCompletion() {
     m_pNameHint->setVisible(false);
     m_nStep = 3;
     CGameData::sharedGameData()->tutorial_finished = 0;
-    CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
 }
 
 // ---- the first players ----

@@ -11,6 +11,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -401,7 +402,8 @@ void CSetting::onEnter() {
     CYvNet::getInstance()->recv_target = this;
     setKeypadEnabled(true);
     scheduleOnce(&CSetting::RecoveryScreen, 0.1);
-    if (!CGameData::sharedGameData()->tutorial_finished) CUIKitSeams::EnableTutorialLayer(this, kTutorialZ);
+    if (!CGameData::sharedGameData()->tutorial_finished)
+        CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
 }
 
 void CSetting::onExit() {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
@@ -26,7 +27,8 @@ struct TouchRecord;
 class CSetting : public stage::Layer,
                  public stage::ScrollPaneDelegate,
                  public stage::TextInputDelegate,
-                 public CYkRecvTarget {
+                 public CYkRecvTarget,
+                 public CTutorialSettingsRole {
 public:
     // Request states read by CheckState.
     enum eScreenState {

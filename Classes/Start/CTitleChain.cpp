@@ -12,6 +12,7 @@
 #include "CTitle.h"
 #include "CTopUI.h"
 #include "CTouchSwallowLayer.h"
+#include "CTutorialManagerUI.h"
 #include "CUISeams.h"
 #include "UserResetNotice.h"
 #include "CYvNet.h"
@@ -318,7 +319,7 @@ void CTitle::CheckState(float) {
         club->home_refresh_time = 0;
         if (club->Level == 1) {
             data->tutorial_finished = 0;
-            CUISeams::ResetTutorialLevel0();
+            CTutorialManagerUI::GetInstance()->ResetTutorialLevel0();
         } else {
             data->tutorial_finished = 1;
         }
@@ -334,7 +335,7 @@ void CTitle::CheckState(float) {
     data->bgm_on = data->fx_on = data->voice_on = 1;
     data->push_on = 1;
     club->episode_level = 1;
-    CUISeams::ResetTutorial();
+    CTutorialManagerUI::GetInstance()->ResetTutorial();
     m_state = State::Done;
     data->prev_scene = data->next_scene;
     data->next_scene = JQSCENE_LOGIN;

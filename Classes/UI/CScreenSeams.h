@@ -1,6 +1,5 @@
 #pragma once
-// Seams to the widgets screens reach but whose owners are not built yet: the tutorial's next step. Each hook is empty
-// until its owner installs it in GameWiring; an empty hook does nothing.
+// The mailbox's notifications that screens post and the home area observes.
 
 #include <functional>
 #include <string>
@@ -19,14 +18,6 @@ public:
     static constexpr const char* kMailReloadNeededNotification = "MailReloadNeeded";
 
 public:
-    struct Hooks {
-        // CTutorialManagerUI::SetNextStep (delay in seconds): the tutorial's next highlight.
-        std::function<void(float)> TutorialSetNextStep;
-    };
-    static Hooks& hooks();
-    static void Reset();
-
     // Posts kReloadMailListNotification.
     static void ReloadMailList();
-    static void TutorialSetNextStep(float delay);
 };

@@ -39,8 +39,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.ManagementHidePreset = [] {};
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
-    h.EnableTutorialLayer = [](stage::Node*, int) {};
-    h.BlackScreenOut = [] {};
     h.SetOpenedItem = [](int list, int index) {
         CUIKitSeams::kept().openedItemList = list;
         CUIKitSeams::kept().openedItemIndex = index;
@@ -179,14 +177,6 @@ void CUIKitSeams::ShopInitFirstTab(int tab) {
 
 void CUIKitSeams::EnteranceKeyBack(bool flag) {
     if (hooks().EnteranceKeyBack) hooks().EnteranceKeyBack(flag);
-}
-
-void CUIKitSeams::EnableTutorialLayer(stage::Node* parent, int z) {
-    if (hooks().EnableTutorialLayer) hooks().EnableTutorialLayer(parent, z);
-}
-
-void CUIKitSeams::BlackScreenOut() {
-    if (hooks().BlackScreenOut) hooks().BlackScreenOut();
 }
 
 void CUIKitSeams::SetOpenedItem(int list, int index) {

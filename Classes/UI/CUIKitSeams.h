@@ -84,9 +84,6 @@ public:
         std::function<void(int, int)> SetOpenedItem;
 
         // --- notice ticker, mission toast and tutorial overlay of the card screens ---
-        // CTutorialManagerUI::EnableTutorialLayer (parent, z) and CTutorialManagerUI::BlackScreenOut. Default: nothing.
-        std::function<void(stage::Node*, int)> EnableTutorialLayer;
-        std::function<void()> BlackScreenOut;
 
         // --- skill popup of the card screens (CPopupSkillUI) ---
         std::function<void(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler, bool touchLock, int z)>
@@ -150,9 +147,6 @@ public:
     static void ShopInitFirstTab(int tab);
     static void EnteranceKeyBack(bool flag);
     static void SetOpenedItem(int list, int index);
-
-    static void EnableTutorialLayer(stage::Node* parent, int z);
-    static void BlackScreenOut();
 
     static void ShowSkillRepairPopup(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler,
                                      bool touchLock, int z);

@@ -13,8 +13,6 @@ CUISeams::Hooks MakeDefaults() {
     h.SetPayRetryTime = [](int32_t s) { g_PayRetryTime = s; };
     h.CheckItemResult = [] {};
     h.AppDestroy = [] {};
-    h.ResetTutorial = [] {};
-    h.ResetTutorialLevel0 = [] {};
     return h;
 }
 
@@ -59,12 +57,4 @@ void CUISeams::CheckItemResult() {
 
 void CUISeams::AppDestroy() {
     if (hooks().AppDestroy) hooks().AppDestroy();
-}
-
-void CUISeams::ResetTutorial() {
-    if (hooks().ResetTutorial) hooks().ResetTutorial();
-}
-
-void CUISeams::ResetTutorialLevel0() {
-    if (hooks().ResetTutorialLevel0) hooks().ResetTutorialLevel0();
 }

@@ -24,10 +24,6 @@ public:
         std::function<void()> CheckItemResult;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
         std::function<void()> AppDestroy;
-        // CTutorialManagerUI::ResetTutorial: the tutorial restarts at club creation. Default: nothing.
-        std::function<void()> ResetTutorial;
-        // CTutorialManagerUI::ResetTutorialLevel0: the tutorial goes to its level 0. Default: nothing.
-        std::function<void()> ResetTutorialLevel0;
     };
 
     static Hooks& hooks();
@@ -41,6 +37,4 @@ public:
     static void SetPayRetryTime(int32_t seconds);
     static void CheckItemResult();
     static void AppDestroy();
-    static void ResetTutorial();
-    static void ResetTutorialLevel0();
 };

@@ -16,7 +16,6 @@
 #include "CModelSeams.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
-#include "CScreenSeams.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
@@ -48,8 +47,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUISeams, SetPayRetryTime),
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, AppDestroy),
-        HOOK(CUISeams, ResetTutorial),
-        HOOK(CUISeams, ResetTutorialLevel0),
         HOOK(CUIKitSeams, ConnectState),
         HOOK(CUIKitSeams, SetRecvTarget),
         HOOK(CUIKitSeams, RecvTarget),
@@ -71,8 +68,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, ShopInitFirstTab),
         HOOK(CUIKitSeams, EnteranceKeyBack),
         HOOK(CUIKitSeams, SetOpenedItem),
-        HOOK(CUIKitSeams, EnableTutorialLayer),
-        HOOK(CUIKitSeams, BlackScreenOut),
         HOOK(CUIKitSeams, ShowSkillRepairPopup),
         HOOK(CUIKitSeams, ShowChangeskillPopup),
         HOOK(CUIKitSeams, SkillIsAbleButton),
@@ -97,7 +92,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(PlatformSeams, NetState),
         HOOK(PlatformSeams, ShowPopupNetError),
         HOOK(PlatformSeams, NextBallSeconds),
-        HOOK(CScreenSeams, TutorialSetNextStep),
     };
     return rows;
 }
@@ -106,12 +100,11 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 9 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 32 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 7 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 30 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");
-static_assert(sizeof(CScreenSeams::Hooks) == 1 * kFn, "a CScreenSeams hook is missing from Rows()");
 
 void ResetAll() {
     CUISeams::Reset();

@@ -63,7 +63,6 @@ public:
         if (HasFatalFailure()) return;
         CHome::m_sIsFirst = true;  // no automatic showing unless a test asks for it
         CClubInfoManager::sharedClubInfoManager()->player_capacity = 40;
-        CScreenSeams::hooks().TutorialSetNextStep = [](float) {};
     }
 
     // Logs in, then sets the attendance record the board is built from.

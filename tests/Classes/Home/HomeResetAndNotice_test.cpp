@@ -9,6 +9,7 @@
 #include "CHome.h"
 #include "CPopupMailUI.h"
 #include "CPopupMainNoticeUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
 #include "HomeTestStage.h"
@@ -35,9 +36,15 @@ public:
     void SetUp() override {
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
-        CUISeams::hooks().ResetTutorial = [this] { ++tutorialResets; };
+        CTutorialManagerUI::GetInstance()->SetLevelAndStep(12, 3);
     }
-    int tutorialResets = 0;
+    // Whether the tutorial went back to club creation since the last ask.
+    static bool TutorialReset() {
+        CTutorialManagerUI* tutorial = CTutorialManagerUI::GetInstance();
+        const bool reset = tutorial->Level() == CTutorialManagerUI::kFirstLevel && tutorial->Step() == 0;
+        tutorial->SetLevelAndStep(12, 3);
+        return reset;
+    }
 };
 
 // Seeded keys -> what survives, in the store's own types.
@@ -98,7 +105,7 @@ TEST_F(HomeReset, TheResetKeepsTheDeviceKeysAndWipesTheClubs) {
     EXPECT_EQ(m_nNowBGMSoundIdx, 1000);
     EXPECT_TRUE(stage::Sound::shared().isMusicPlaying());
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->episode_level, 1);
-    EXPECT_EQ(tutorialResets, 1);
+    EXPECT_TRUE(TutorialReset());
     EXPECT_TRUE(CPopupMailUI::m_bReloadMail);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->my_team.squad.size(), 0u) << "the club is the empty default";
 }
@@ -110,11 +117,11 @@ TEST_F(HomeReset, TheNotificationResetsAndDisconnectsOnlyWhenAsked) {
     ConnectAndLogin();
     stage::Settings::shared().setString("id", "member");
     PostResetUserSetting(false);
-    EXPECT_EQ(tutorialResets, 1);
+    EXPECT_TRUE(TutorialReset());
     EXPECT_FALSE(stage::Settings::shared().has("id"));
     EXPECT_EQ(net->m_nState, NET_STATE_IDLE) << "the title goes on on the open connection";
     PostResetUserSetting(true);
-    EXPECT_EQ(tutorialResets, 2);
+    EXPECT_TRUE(TutorialReset());
     EXPECT_TRUE(server->waitHangup(1));
 }
 
@@ -132,7 +139,7 @@ TEST_F(HomeReset, APortalLogoutOnTheHomeResetsAndReturnsToTheTitle) {
     ASSERT_NE(scene, nullptr);
     d->frames(2);
     stage::NotificationCenter::shared().post("RQLogoutNotification");
-    EXPECT_EQ(tutorialResets, 1);
+    EXPECT_TRUE(TutorialReset());
     EXPECT_EQ(data->touch_lock, 1);
     d->seconds(1.9);
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_HOME);

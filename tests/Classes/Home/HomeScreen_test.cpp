@@ -21,6 +21,7 @@
 #include "CPopupNoticeUI.h"
 #include "CScreenSeams.h"
 #include "CTopUI.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -58,7 +59,6 @@ public:
         CGameData* data = CGameData::sharedGameData();
         data->scene_arg = -1;
         data->help_topic = -1;
-        CScreenSeams::hooks().TutorialSetNextStep = [this](float delay) { nextSteps.push_back(delay); };
     }
 
     stage::LevelSprite* Sprite(const std::string& name) const {
@@ -101,7 +101,11 @@ public:
         return c;
     }
 
-    std::vector<float> nextSteps;
+    // The tutorial's next step is pending (SetNextStep was called).
+    static bool NextStepPending() {
+        return CTutorialManagerUI::m_Inst &&
+               CTutorialManagerUI::m_Inst->isScheduled(&CTutorialManagerUI::NextStepReady);
+    }
 };
 
 // ---- entering and leaving -----------------------------------------------------------------------------------
@@ -312,13 +316,11 @@ TEST_F(HomeStage, TheOpeningPopupByTutorialMonthTabCheckInAndFirstShowing) {
     EXPECT_EQ(home->m_nMonthTab, 1);
     EXPECT_EQ(CGameData::sharedGameData()->home_attendance, 0);
     Enter(JQSCENE_SETTING);
-    std::vector<std::string> tutorial;
-    CUIKitSeams::hooks().EnableTutorialLayer = [&tutorial](stage::Node*, int z) {
-        tutorial.push_back("tutorial z " + std::to_string(z));
-    };
     CGameData::sharedGameData()->tutorial_finished = 0;
     ASSERT_NE(EnterHome(), nullptr);
-    EXPECT_EQ(tutorial, std::vector<std::string>{"tutorial z 510"});
+    ASSERT_NE(CTutorialManagerUI::m_Inst, nullptr);
+    EXPECT_EQ(CTutorialManagerUI::m_Inst->parent(), home);
+    EXPECT_EQ(CTutorialManagerUI::m_Inst->zOrder(), 510);
     EXPECT_FALSE(home->isScheduled(&CHome::ShowFirstAttendance));
 }
 
@@ -472,7 +474,7 @@ TEST_F(HomeStage, AFailedMissionListReReadEndsItsRoad) {
     ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
     EXPECT_FALSE(OverlayUp());
     EXPECT_EQ(home->m_nMonthItemView, 2) << "the diamonds road completed";
-    EXPECT_EQ(nextSteps, std::vector<float>{4.5f});
+    EXPECT_TRUE(NextStepPending()) << "the tutorial's next step after the mission list";
     home->keyBackClicked();  // the tutorial runs: the back key stays inert, but nothing hangs
     CGameData::sharedGameData()->tutorial_finished = 1;
     // The daily road likewise.

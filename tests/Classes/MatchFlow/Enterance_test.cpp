@@ -2,6 +2,7 @@
 // with its exact request bytes, the delay before the switch through the loading scene, the errors as top toasts,
 // the go-to-shop popup without balls, Back and the top bar's home button, leaving without playing after a failed
 // start, the line-power gauges and screenshots.
+#include "CTutorialManagerUI.h"
 #include "EnteranceStage.h"
 
 namespace {
@@ -501,18 +502,18 @@ TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
 }
 
 TEST_F(EnteranceStage, EnteringAttachesTheMissionToastAndBeforeTheTutorialItsOverlay) {
-    std::vector<std::pair<std::string, int>> calls;
-    const auto tutorial = CUIKitSeams::hooks().EnableTutorialLayer;
-    CUIKitSeams::hooks().EnableTutorialLayer = [&](stage::Node*, int z) { calls.emplace_back("tutorial", z); };
     CEnterance* screen = Open(MATCH_CHALLENGE_LEAGUE);
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(CPopupMissionNoticeUI::m_Inst, nullptr);
     EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->parent(), screen);
     EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->zOrder(), CPopupMissionNoticeUI::kBannerZ);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(!CTutorialManagerUI::m_Inst || CTutorialManagerUI::m_Inst->parent() != screen);
     Arrive(JQSCENE_ENTERANCE);
     CGameData::sharedGameData()->tutorial_finished = 0;
-    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"tutorial", 510}}));
-    CUIKitSeams::hooks().EnableTutorialLayer = tutorial;
+    CEnterance* again = Open(MATCH_CHALLENGE_LEAGUE);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(CTutorialManagerUI::m_Inst, nullptr);
+    EXPECT_EQ(CTutorialManagerUI::m_Inst->parent(), again);
+    EXPECT_EQ(CTutorialManagerUI::m_Inst->zOrder(), 510);
+    CTutorialManagerUI::m_Inst->DisableTutorialLayer();
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 
+#include "CTutorialManagerUI.h"
 #include "R2X.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -32,6 +33,7 @@
 #include "R2X.h"
 #include "ScreenStage.h"
 #include "stage/Clock.h"
+#include "stage/Dict.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/Http.h"
@@ -39,6 +41,7 @@
 #include "stage/JavaBridge.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
+#include "stage/Scheduler.h"
 #include "stage/Settings.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
@@ -70,9 +73,12 @@ class LoginStage : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
-        CUIKitSeams::hooks().EnableTutorialLayer = [this](stage::Node*, int z) {
-            log.push_back("tutorial " + std::to_string(z));
-        };
+        // The tutorial's club-creation balloons are passed at once (the tutorial's own suite plays them): the
+        // overlay leaves the screen in the frame after each attach, so the screen takes its touches.
+        stage::Scheduler::shared().scheduleUpdate(&tutorialPasser, 0, [](float) {
+            if (CTutorialManagerUI::m_Inst && CTutorialManagerUI::m_Inst->parent())
+                CTutorialManagerUI::m_Inst->DisableTutorialLayer();
+        });
         loginwire::StandingPing(*server);
         ConnectAndLogin(kServerSeconds);
         server->standing(API_JQ_CS_RECOMMEND_TEAM_NAME, API_JQ_SC_RECOMMEND_TEAM_NAME, 0,
@@ -91,6 +97,7 @@ public:
     CLogin* EnterLogin() {
         CGameData::sharedGameData()->touch_lock = 0;
         Enter(JQSCENE_LOGIN);
+        if (CTutorialManagerUI::m_Inst) CTutorialManagerUI::m_Inst->DisableTutorialLayer();  // its balloon passed
         return Screen();
     }
     CLogin* Screen() const {
@@ -181,9 +188,16 @@ public:
         loginwire::ScriptRoad(*server, account, loginwire::CreationChain(crash));
         Create(login, "Hilltop");
         ASSERT_TRUE(RunUntil([login] { return login->step() == 3; }, 3000)) << ::testing::PrintToString(Sent());
+        if (CTutorialManagerUI::m_Inst) CTutorialManagerUI::m_Inst->DisableTutorialLayer();  // its balloon passed
     }
 
     std::vector<std::string> log;
+    stage::Dict tutorialPasser;
+    // Attaches of the tutorial overlay so far: each reads a fresh arrow.
+    static int TutorialAttaches() {
+        const std::vector<std::string>& reads = stage::TimelineLibrary::shared().readLog();
+        return static_cast<int>(std::count(reads.begin(), reads.end(), "ccb/Tutorial/arrowani.ccbi"));
+    }
     tagLoginAccount account;
 };
 
@@ -274,7 +288,9 @@ TEST_F(LoginStage, TheFirstEmblemComesFromTheSeededClockWithItsPageMarkerAndDot)
     EXPECT_FLOAT_EQ(login->pageDot()->position().x, 230.0f + 18.0f * static_cast<float>(drawn / 9));
     const stage::Point box = d->find("Emblem" + std::to_string(drawn))->position();
     EXPECT_EQ(login->selectionMarker()->position(), box);
-    EXPECT_EQ(log, (std::vector<std::string>{"tutorial 510"}));
+    EXPECT_EQ(TutorialAttaches(), 1);
+    ASSERT_NE(CTutorialManagerUI::m_Inst, nullptr);
+    EXPECT_EQ(CTutorialManagerUI::m_Inst->zOrder(), 510);
     Screenshot("club", "step1_emblems");
 }
 
@@ -600,7 +616,7 @@ TEST_F(LoginStage, ANewClubIsCreatedWithItsPlayersAndTheRecommenderTravelsPadded
     EXPECT_EQ(sent, want);
     EXPECT_EQ(server->stepsLeft(), 0u);
     // The chat logs in on each club record: once after the creation, once after the players.
-    EXPECT_EQ(log, (std::vector<std::string>{"tutorial 510", "tutorial 510"}));
+    EXPECT_EQ(TutorialAttaches(), 2);
     EXPECT_EQ(R2X::m_Inst.LoginCalls(), 2);
     // An empty recommender: flag 0xFF and 64 zero bytes.
     EXPECT_EQ(CreateBody("X", 3, "").substr(68), std::string(1, '\xFF') + std::string(64, '\0'));

@@ -48,9 +48,6 @@ class SettingStage : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
-        CUIKitSeams::hooks().EnableTutorialLayer = [this](stage::Node*, int z) {
-            log.push_back("tutorial " + std::to_string(z));
-        };
         // The refilled post list is a notification the mailbox observes; the suite logs it.
         stage::NotificationCenter::shared().addObserver(
             &mailObserver, [this](stage::Object*) { log.push_back("mail reload"); },
@@ -65,7 +62,6 @@ public:
         stage::NotificationCenter::shared().removeObserver(&mailObserver, CScreenSeams::kReloadMailListNotification);
         ScreenStage::TearDown();
         CUIKitSeams::Reset();
-        CScreenSeams::Reset();
     }
     stage::Dict mailObserver;
 

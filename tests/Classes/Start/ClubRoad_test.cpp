@@ -9,6 +9,7 @@
 #include "CLogin.h"
 #include "CTitle.h"
 #include "CTitleScene.h"
+#include "CTutorialManagerUI.h"
 #include "CUISeams.h"
 #include "CYvNet.h"
 #include "ChannelManager.h"
@@ -22,6 +23,7 @@
 #include "stage/Dict.h"
 #include "stage/Http.h"
 #include "stage/Scene.h"
+#include "stage/Scheduler.h"
 #include "stage/Settings.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +43,12 @@ class ClubRoad : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
+        // The tutorial's club-creation balloons are passed at once (the tutorial's own suite plays them): the
+        // overlay leaves the screen in the frame after each attach, so the screen takes its touches.
+        stage::Scheduler::shared().scheduleUpdate(&tutorialPasser, 0, [](float) {
+            if (CTutorialManagerUI::m_Inst && CTutorialManagerUI::m_Inst->parent())
+                CTutorialManagerUI::m_Inst->DisableTutorialLayer();
+        });
         folder = (fs::temp_directory_path() / "club-road-XXXXXX").string();
         if (!mkdtemp(folder.data()))
             folder = (fs::temp_directory_path() / ("club-road-" + std::to_string(getpid()))).string();
@@ -85,6 +93,7 @@ public:
 
     std::string folder;
     std::unique_ptr<PatchServer> patch;
+    stage::Dict tutorialPasser;
 };
 
 TEST_F(ClubRoad, ANewUserGoesFromTheTitleThroughClubCreationToHome) {
@@ -133,7 +142,8 @@ TEST_F(ClubRoad, ANewUserGoesFromTheTitleThroughClubCreationToHome) {
 
     CLogin* screen = Login();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(Tap("Button1"));  // this emblem
+    if (CTutorialManagerUI::m_Inst) CTutorialManagerUI::m_Inst->DisableTutorialLayer();  // its balloon passed
+    ASSERT_TRUE(Tap("Button1"));                                                         // this emblem
     ASSERT_TRUE(RunUntil([screen] { return screen->state() == CLogin::STATE_NAMING; }));
     EXPECT_EQ(screen->nameField()->text(), account.proposed_name);
     ASSERT_TRUE(Tap("InputImage3"));
@@ -141,6 +151,7 @@ TEST_F(ClubRoad, ANewUserGoesFromTheTitleThroughClubCreationToHome) {
     d->imeEnter();
     ASSERT_TRUE(Tap("Button1"));  // create
     ASSERT_TRUE(RunUntil([screen] { return screen->step() == 3; })) << ::testing::PrintToString(server->ids());
+    if (CTutorialManagerUI::m_Inst) CTutorialManagerUI::m_Inst->DisableTutorialLayer();  // its balloon passed
     ASSERT_TRUE(Tap("OK"));
     ASSERT_TRUE(RunUntil([screen] { return screen->state() == CLogin::STATE_FIRST_PLAYERS; }));
     ASSERT_TRUE(Tap("Button1"));  // into the game
