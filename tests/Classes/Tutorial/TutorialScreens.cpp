@@ -50,6 +50,11 @@ int& LatencyCardIndex() {
     return index;
 }
 
+bool& ResultGoesBack() {
+    static bool goes = true;
+    return goes;
+}
+
 void RegisterScreens() {
     RegisterScreen<TestHome>(JQSCENE_HOME);
     RegisterScreen<TestEpisode>(JQSCENE_EPISODE);
@@ -125,7 +130,7 @@ void TestResult::onEnter() {
 
 void TestResult::Watch(float) {
     CTutorialManagerUI* overlay = CTutorialManagerUI::m_Inst;
-    if (m_left || !overlay || overlay->parent() == this || overlay->Level() != 11) return;
+    if (m_left || !ResultGoesBack() || !overlay || overlay->parent() == this || overlay->Level() != 11) return;
     m_left = true;
     Record("result.back");
     GoTo(JQSCENE_CHALLENGE);

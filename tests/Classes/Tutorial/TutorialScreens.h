@@ -16,6 +16,8 @@ namespace tutorialtest {
 std::vector<std::string>& Log();
 // The picker position the strengthen screen answers (0 by default).
 int& LatencyCardIndex();
+// Whether the result screen goes back to the challenge league once the tutorial has left it (true by default).
+bool& ResultGoesBack();
 
 // Registers every test screen for its scene id (the loading scene stays the product's).
 void RegisterScreens();

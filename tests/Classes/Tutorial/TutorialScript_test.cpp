@@ -139,6 +139,7 @@ const std::vector<Expect> kRows = {
 TEST_F(TutorialStage, EveryScriptRowOnItsScreen) {
     CTutorialManagerUI* t = Overlay();
     CGameData* data = CGameData::sharedGameData();
+    tutorialtest::ResultGoesBack() = false;  // each row enters its own screen
     std::size_t covered = 0;
     for (const Expect& e : kRows) {
         SCOPED_TRACE("level " + std::to_string(e.level) + " sub-step " + std::to_string(e.step));

@@ -20,6 +20,7 @@ void TutorialStage::SetUp() {
     tutorialtest::RegisterScreens();
     tutorialtest::Log().clear();
     tutorialtest::LatencyCardIndex() = 0;
+    tutorialtest::ResultGoesBack() = true;
     CGameData* data = CGameData::sharedGameData();
     data->tutorial_finished = 0;
     data->fx_on = 1;
