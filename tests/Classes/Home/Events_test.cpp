@@ -57,7 +57,6 @@ public:
         if (HasFatalFailure()) return;
         CHome::m_sIsFirst = true;
         net->today_attend_status = 0;  // the entry takes no decision of its own
-        CScreenSeams::hooks().TutorialSetNextStep = [](float) {};
         stage::Settings::shared().setInt("Event_Popup", 0);
     }
     CHome* EnterWith(const std::vector<const char*>& links) {

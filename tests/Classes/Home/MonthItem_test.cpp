@@ -42,7 +42,6 @@ public:
         if (HasFatalFailure()) return;
         CHome::m_sIsFirst = true;
         net->today_attend_status = 1;
-        CScreenSeams::hooks().TutorialSetNextStep = [](float) {};
     }
     // Logs in (once), sets the record and enters the home with the board open on its month tab.
     CHome* EnterOnMonthTab(Record r) {
