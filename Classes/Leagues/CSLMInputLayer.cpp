@@ -31,7 +31,6 @@ CSLMInputLayer* CSLMInputLayer::create() {
 }
 
 CSLMInputLayer::~CSLMInputLayer() {
-    if (m_pField) m_pField->setDelegate(nullptr);
     if (m_pLoader) m_pLoader->release();
 }
 
@@ -51,8 +50,13 @@ void CSLMInputLayer::onExit() {
         m_pField->detach();
         m_pField->setDelegate(nullptr);
     }
+    // The field and the labels are children of the layout's layer, which goes with the loader.
     if (m_pLoader) m_pLoader->release();
     m_pLoader = nullptr;
+    m_pMainLayer = nullptr;
+    m_pField = nullptr;
+    m_pMeasure = m_pCaret = m_pHint = m_pStep = nullptr;
+    m_bCaretOn = false;
     stage::Layer::onExit();
 }
 

@@ -9,6 +9,7 @@
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
+#include "CPopupTeamInfo.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
@@ -934,4 +935,76 @@ TEST_F(LegendMatchTest, PurchaseNoticeLeadsToTheShop) {
     net->Send(API_JQ_CS_BUY_ITEM_RESULT);
     WaitServer();
     EXPECT_FALSE(NoticeShown());  // an empty list: nothing
+}
+
+// In the vote phase a row's info button shows the club's squad in the other-club popup (1550 with the row's uin).
+TEST_F(LegendMatchTest, VotePhaseInfoShowsTheOtherClubPopup) {
+    EnterWith(Season());
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(2003))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(17, "Blue Hawks"));
+    TapNode(RowSprite(2, "InfoBtn"));
+    WaitServer();
+    d->frames(3);
+    EXPECT_EQ(net->other_seq, 2003);
+    ASSERT_TRUE(screen->TeamInfoShown());
+    CPopupTeamInfo* club = screen->TeamInfoPopup();
+    ASSERT_NE(club, nullptr);
+    EXPECT_TRUE(club->m_pMainLayer->isVisible());
+    EXPECT_EQ(net->other_level, 17);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    EXPECT_FALSE(OverlayShown());
+    Screenshot("leagues", "legend_other_club");
+    // The back key does nothing while it is up; its Close hides it 0.2 s later and frees the screen.
+    d->back();
+    d->frames(1);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+    TapNode(club->GetLHSprite("Close"));
+    d->seconds(0.25);
+    EXPECT_FALSE(screen->TeamInfoShown());
+    EXPECT_FALSE(club->m_pMainLayer->isVisible());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+// The comment input ignores its buttons and the back key while the touch lock is set or the overlay shows.
+TEST_F(LegendMatchTest, CommentInputDoesNothingWhileLockedOrWaiting) {
+    SlmMainSpec m = Season(0, 1);
+    m.rankers[1].comment = "-1";
+    EnterWith(m);
+    TapNode(RowSprite(1, "MsgPanel"));
+    CSLMInputLayer* input = Child<CSLMInputLayer>();
+    ASSERT_NE(input, nullptr);
+    d->seconds(0.15);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        if (way == 0)
+            CGameData::sharedGameData()->touch_lock = 1;
+        else
+            CConnectLoadingUI::GetInstance()->EnableConnectLayer(screen, true, 500);
+        TapNode(input->Loader()->sprite("Box"));
+        EXPECT_FALSE(d->keyboardShown());
+        TapNode(input->Loader()->sprite("Btn2"));
+        d->back();
+        d->frames(1);
+        EXPECT_EQ(Child<CSLMInputLayer>(), input);
+        CGameData::sharedGameData()->touch_lock = 0;
+        CConnectLoadingUI::m_Inst->DisableConnectLayer();
+    }
+    // Unlocked, "Btn2" closes it without a request.
+    TapNode(input->Loader()->sprite("Btn2"));
+    EXPECT_EQ(Child<CSLMInputLayer>(), nullptr);
+    EXPECT_EQ(Sent(API_JQ_CS_INPUT_COMMENT), 0u);
+}
+
+// Delivered purchases waiting: the purchase-arrived notice, whose OK leads to the item shop's tab 4.
+TEST_F(LegendMatchTest, DeliveredPurchasesOpenTheNoticeToTheShop) {
+    EnterWith(Season());
+    net->pay_info_list.push_back(tabPayInfo{});
+    screen->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
+    d->frames(2);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(991003));
+    TapNode(CPopupNoticeUI::m_Inst->m_pOK);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
+    net->pay_info_list.clear();
 }
