@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <functional>
-
 #include "CShopPresets.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
@@ -60,15 +58,6 @@ public:
     static constexpr int kFirstPurchaseItem = 10120;
     static constexpr const char* kPurchaseSuccess = "RossaPlusPurchaseSuccess";
     static constexpr const char* kPurchaseFail = "RossaPlusPurchaseFail";
-
-    // The hidden VIP shop child and its tab, reached through these until the VIP shop is built: make the child
-    // (the neutral one runs the pay check at once, as the child does once its list has arrived) and show it on
-    // tab 3 (`gradeChanged`: the VIP panel must be refreshed too).
-    struct VIPChildHooks {
-        std::function<CVIPShop*(CShop* shop)> create;
-        std::function<void(CVIPShop* child, bool gradeChanged)> showTab;
-    };
-    static VIPChildHooks& VIPHooks();
 
     // The shop's states (the state machine moves them; the grids only read them).
     enum State : int32_t {

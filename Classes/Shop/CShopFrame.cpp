@@ -71,26 +71,6 @@ int TrailingNumber(const std::string& name) {
 
 }  // namespace
 
-CShop::VIPChildHooks& CShop::VIPHooks() {
-    static VIPChildHooks hooks{[](CShop* shop) {
-                                   // The VIP shop of this build shows nothing and asks for no list: its list is
-                                   // "there" at once, so it ends the entry's overlay and runs the pay check as
-                                   // the child does once its list has arrived.
-                                   CVIPShop* child = CVIPShop::create();
-                                   shop->scheduleOnce(
-                                       "vip-list",
-                                       [shop](float) {
-                                           if (CConnectLoadingUI::m_Inst && !shop->PurchaseRoadBusy())
-                                               CConnectLoadingUI::m_Inst->DisableConnectLayer();
-                                           shop->StartPayCheck();
-                                       },
-                                       0);
-                                   return child;
-                               },
-                               [](CVIPShop*, bool) {}};
-    return hooks;
-}
-
 // ---- the layout ------------------------------------------------------------------------------------------------
 
 void CShop::InitShopUI(stage::Layer* layer) {
@@ -214,7 +194,8 @@ void CShop::InitFirstTab(int tab) {
             CYvNet* net = CYvNet::getInstance();
             const bool changed = net->vip_status;
             net->vip_status = false;
-            if (VIPHooks().showTab) VIPHooks().showTab(m_pVIPShop, changed);
+            if (changed) m_pVIPShop->RefreshPlayerVIPInfo();
+            m_pVIPShop->RefreshTotalBuyCashLabel();
         }
     }
     m_pTabText[tab]->setFrame(1);
@@ -453,9 +434,8 @@ bool CShop::Blocked() const {
 
 void CShop::EnsureVIPChild() {
     if (m_pVIPShop || !m_pShopLoader) return;
-    CVIPShop* child = VIPHooks().create ? VIPHooks().create(this) : nullptr;
-    if (!child) return;
-    child->retain();
+    CVIPShop* child = new CVIPShop();
+    child->setCallBackPayCheck(this, &CShop::StartPayCheck);
     child->setPositionX(kHiddenX);
     m_pShopLoader->layer("MAIN_LAYER")->addChild(child, kVIPChildZ);
     m_pVIPShop = child;

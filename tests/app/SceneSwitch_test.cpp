@@ -99,6 +99,7 @@ constexpr int kBuiltScreens[] = {
     JQSCENE_TOTO,
     JQSCENE_TOTO_SHOP,
     JQSCENE_TRAINING,
+    JQSCENE_VIP_SHOP,
 };
 // clang-format on
 

@@ -181,6 +181,9 @@ TEST_F(MonthItemStage, TheAttendanceTabIgnoresTheButtonsAndTheOfferLeadsToTheSho
     server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, gameserver::Bytes().u16(0));
     server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0,
                      gameserver::Bytes().s32(0).zeros(72).u16(0).u16(0));
+    // Then its VIP child asks for the VIP list.
+    server->standing(API_JQ_CS_INFO_VIP_SHOP_LIST, API_JQ_CS_INFO_VIP_SHOP_LIST + 1, 0,
+                     gameserver::Bytes().s16(0).s32(0).zeros(15).s16(0));
     ASSERT_TRUE(TapTab("MonthButton"));
     EXPECT_EQ(data->scene_arg, 4);
     EXPECT_EQ(data->next_scene, JQSCENE_SHOP);

@@ -13,6 +13,7 @@
 #include "CYvNet.h"
 #include "MC_net.h"
 #include "NetTypes.h"
+#include "PacketsIds.h"
 #include "CYvNet.h"
 #include "ScriptedGameServer.h"
 #include "ShopTestStage.h"
@@ -51,6 +52,12 @@ public:
         server = std::make_unique<gameserver::ScriptedGameServer>();
         net = CYvNet::getInstance();
         net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);
+        // The shop's VIP child asks for its list (here an empty one) once the shop's lists are in.
+        Bytes vipList;
+        vipList.s16(0).s32(0);
+        for (int g = 0; g < 15; ++g) vipList.s8(0);
+        vipList.s16(0);
+        server->standing(API_JQ_CS_INFO_VIP_SHOP_LIST, API_JQ_CS_INFO_VIP_SHOP_LIST + 1, 0, vipList.str());
         net->Connect(NET_LINK_NONE);
         d->seconds(CYkNetCore::kDispatchInterval);
         ASSERT_EQ(net->m_nState, NET_STATE_IDLE);

@@ -187,7 +187,7 @@ TEST_F(ShopPurchaseRoad, AGPPurchaseRefreshesBothMissionListsBeforeItIsDelivered
     EXPECT_EQ(shop->m_nState, CShop::STATE_IDLE);
     EXPECT_EQ(net->shop_item_list[1][1].item_restriction_count, 1);
     EXPECT_FALSE(OverlayShown());
-    EXPECT_EQ(Requests(), (std::vector<uint16_t>{1804, 1792, 1794, 534, 562}));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{1804, 1792, 1816, 1794, 534, 562}));
     ExpectServerDone();
 }
 

@@ -57,6 +57,28 @@ struct Product {
     int8_t tag = -1;
 };
 
+// One limited VIP benefit of the VIP list and purchase replies.
+struct VIPLimit {
+    int32_t benefit, left, limit;
+};
+// One product of the VIP list.
+struct VIPProduct {
+    int32_t seq, id, count, price;
+    int8_t tag = -1;
+};
+// The VIP list (1817): the limits, the total paid, the 15 package states (grade 1 first) and the products.
+inline std::string VIPList(const std::vector<VIPLimit>& limits = {}, int32_t paid = 0,
+                           const std::vector<int8_t>& states = {}, const std::vector<VIPProduct>& products = {}) {
+    Bytes b;
+    b.s16(static_cast<int64_t>(limits.size()));
+    for (const VIPLimit& l : limits) b.s32(l.benefit).s32(l.left).s32(l.limit);
+    b.s32(paid);
+    for (std::size_t g = 0; g < 15; ++g) b.s8(g < states.size() ? states[g] : 0);
+    b.s16(static_cast<int64_t>(products.size()));
+    for (const VIPProduct& p : products) b.s32(p.seq).s32(p.id).s32(p.count).s32(p.price).s8(p.tag);
+    return b.str();
+}
+
 // The event list (1805): every product, in order.
 inline std::string EventList(const std::vector<Product>& products) {
     Bytes b;
@@ -155,6 +177,8 @@ public:
         data->scene_arg = 0;
         ConnectAndLogin();
         server->standing(API_JQ_CS_PING, API_JQ_CS_PING + 1, 0);
+        // The shop's VIP child asks for its list once the shop's lists have arrived.
+        server->standing(API_JQ_CS_INFO_VIP_SHOP_LIST, API_JQ_CS_INFO_VIP_SHOP_LIST + 1, 0, VIPList());
         JniThreadSafeHelper::getInst();
         d->java().define(tesselsdk::CTesselSDK::kClass, "doPayment", kPaymentSignature,
                          [this](const std::vector<stage::JavaValue>& a) { return Pay(a); });

@@ -34,7 +34,9 @@ int CountBackgrounds(stage::Node* shop) {
 
 TEST_F(ShopScreen, EntryAsksForBothListsThenRebuildsATenthOfASecondAfterTheMainList) {
     EnterShop(4);
-    EXPECT_EQ(Requests(), (std::vector<uint16_t>{API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST}));
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST,
+                                                 API_JQ_CS_INFO_VIP_SHOP_LIST}))
+        << "the VIP child asks for its list once the shop's lists are in";
     EXPECT_EQ(shop->m_nState, CShop::STATE_IDLE);
     EXPECT_EQ(shop->m_nCurrentTab, 4);
     EXPECT_EQ(shop->m_vCardList[0].size(), 3u);
@@ -357,7 +359,7 @@ TEST_F(ShopScreen, TheMonthlyItemWaitingForItsConfirmationGoesHomeToTheAttendanc
     EXPECT_FALSE(ProductOpen());
     EXPECT_EQ(CGameData::sharedGameData()->home_attendance, 1);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
-    EXPECT_TRUE(Requests().size() == 2u) << "no request";
+    EXPECT_TRUE(Requests().size() == 3u) << "no request after the three lists";
 }
 
 TEST_F(ShopScreen, TheDoubleChanceCloseReturnsToTheProductAndNormalBuys) {

@@ -294,6 +294,9 @@ TEST_F(SettingStage, PendingPurchasesOnEnteringLeadToTheShopsTabFour) {
     // The shop asks for its lists as it enters.
     server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, Bytes().u16(0));
     server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0, Bytes().s32(0).zeros(72).u16(0).u16(0));
+    // Then its VIP child asks for the VIP list.
+    server->standing(API_JQ_CS_INFO_VIP_SHOP_LIST, API_JQ_CS_INFO_VIP_SHOP_LIST + 1, 0,
+                     Bytes().s16(0).s32(0).zeros(15).s16(0));
     d->seconds(1);
 }
 
