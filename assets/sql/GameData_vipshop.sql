@@ -79,3 +79,12 @@ INSERT INTO StringData VALUES
   (1330020, 'VIP product', 0),
   (1330021, 'A product for VIP members.', 0),
   (1330022, 'VIP package', 0);
+
+-- The contract shop's texts.
+INSERT INTO StringData VALUES
+  (2110001, 'Exchange your contracts for this product?', 0),
+  (2110002, 'You do not have enough contracts.', 1),
+  (2110003, 'This product can no longer be exchanged.', 1),
+  (2110004, 'This product is no longer on sale.', 1),
+  (2110005, 'Until #[]/#[]', 0),
+  (2110006, 'Until #[] #[]:#[]', 0);
