@@ -25,7 +25,6 @@
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "CManagement.h"
-#include "CManagementScreenRole.h"
 #include "CPlayerManagement.h"
 #include "CSquadRowsRole.h"
 #include "ChannelManager.h"
@@ -123,27 +122,8 @@ void InstallUIKitSeams() {
     h.DisableConnectLayer = [] {
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
     };
-    h.IsManagementScreen = [](stage::Node* node) { return dynamic_cast<CManagement*>(node) != nullptr; };
-    // The management hub, while it exists (the widgets only ask while it is their parent).
-    h.ManagementItemsAttached = [] { return CManagement::m_Inst && CManagement::m_Inst->IsItemsAttached(); };
     // The top bar's diamond button while the shop is the current scene.
     h.ShopInitFirstTab = [](int tab) { CShopScene::ShowFirstTab(tab); };
-    h.ManagementGoNextScene = [](int value) {
-        if (CManagement::m_Inst) CManagement::m_Inst->GoNextScene(value);
-    };
-    h.ManagementKeyBack = [] {
-        if (CManagement::m_Inst) CManagement::m_Inst->keyBackClicked();
-    };
-    h.ManagementRunUpdatePlayer = [](std::function<void()> action) {
-        if (CManagement::m_Inst)
-            CManagement::m_Inst->RunUpdatePlayer(std::move(action));
-        else if (action)
-            action();
-    };
-    h.ManagementPresetShown = [] { return CManagement::m_Inst && CManagement::m_Inst->IsPresetShown(); };
-    h.ManagementHidePreset = [] {
-        if (CManagement::m_Inst) CManagement::m_Inst->SetPresetHideRequest();
-    };
     h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
     h.SetOpenedItem = [](int list, int index) {
         CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(list, index);
@@ -243,19 +223,12 @@ void InstallPlatformSeams() {
     p.NextBallSeconds = [] { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; };
 }
 
-// The management screen's pages the shared widgets and the packet singleton reach: the own-players page reloads
-// after the player popup's changes and takes a row for each card that joined the squad; the items page refreshes
-// after an item was used.
-class ManagementPages : public CManagementScreenRole, public CSquadRowsRole {
+// The management screen's own-players page the packet singleton reaches: it takes a row for each card that joined
+// the squad. (The shared widgets find the management screen itself through its role.)
+class ManagementPages : public CSquadRowsRole {
 public:
-    void ReloadOwnPlayers() override {
-        if (CPlayerManagement* page = Page()) page->ReloadDate();
-    }
     void CardJoinedSquad() override {
         if (CPlayerManagement* page = Page()) page->AddPlayerNode();
-    }
-    void RefreshItem() override {
-        if (CManagement::m_Inst && CManagement::m_Inst->IsItemsAttached()) CManagement::m_Inst->RefreshItemsPage();
     }
 
 private:
@@ -273,7 +246,6 @@ void GameWiring::InstallAll() {
     static GameForPlatform gameForPlatform;
     PlatformGameRole::Install(&gameForPlatform);
     static ManagementPages managementPages;
-    CManagementScreenRole::Install(&managementPages);
     CSquadRowsRole::Install(&managementPages);
     InstallUISeams();
     InstallUIKitSeams();

@@ -323,16 +323,16 @@ void CPopupChangeSkillUI::EventPopupButtonUp(stage::TouchRecord* record) {
 // Replies ------------------------------------------------------------------------------------------------------------
 
 void CPopupChangeSkillUI::OnNetReceive(int replyId) {
-    const bool onManagement = CUIKitSeams::IsManagementScreen(parent());
+    CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent());
     if (replyId == API_JQ_CS_CHANGE_SKILL_ITEM + 1) {
-        uikit::RunAfter(this, kAfter, [this, onManagement] {
+        uikit::RunAfter(this, kAfter, [this, hub] {
             SuccessChangeSkill();
-            if (onManagement && CManagementScreenRole::Installed()) CManagementScreenRole::Installed()->RefreshItem();
+            if (hub) hub->RefreshItem();
         });
     } else if (replyId == API_JQ_CS_SKILL_RESTORE_ITEM + 1) {
-        uikit::RunAfter(this, kAfter, [this, onManagement] {
+        uikit::RunAfter(this, kAfter, [this, hub] {
             SuccessSkillRepair();
-            if (onManagement && CManagementScreenRole::Installed()) CManagementScreenRole::Installed()->RefreshItem();
+            if (hub) hub->RefreshItem();
         });
     }
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();

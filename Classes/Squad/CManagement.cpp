@@ -71,6 +71,14 @@ void CManagement::RefreshItemsPage() {
     if (m_pItemEquip) m_pItemEquip->RefreshItem();
 }
 
+void CManagement::RefreshItem() {
+    if (IsItemsAttached()) RefreshItemsPage();
+}
+
+void CManagement::ReloadOwnPlayers() {
+    if (m_pPlayerManagement) m_pPlayerManagement->ReloadDate();
+}
+
 stage::LevelSprite* CManagement::Sprite(const char* name) const {
     return m_pLoader ? m_pLoader->findSprite(name) : nullptr;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "CManagementScreenRole.h"
 #include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
@@ -31,6 +32,7 @@ class CTraining;
 struct tagTeamInfo;
 
 class CManagement : public stage::Layer,
+                    public CManagementScreenRole,
                     public CYkRecvTarget,
                     public stage::ListViewDataSource,
                     public stage::ListViewDelegate,
@@ -69,11 +71,11 @@ public:
     void OnNetError(int cmd, int code) override;
 
     // The device back key (and the top bar's emblem while the hub shows).
-    void keyBackClicked();
+    void keyBackClicked() override;
     // A leave request with a target (the top bar's ball button 1, the player popup's buttons 2 and 3).
-    void GoNextScene(int value);
+    void GoNextScene(int value) override;
     // Runs the action once the squad is saved (at once when the player list did not change).
-    void RunUpdatePlayer(std::function<void()> action);
+    void RunUpdatePlayer(std::function<void()> action) override;
     void ChangeScene();
 
     // Tabs.
@@ -104,8 +106,8 @@ public:
     void HideFormationPreset();
     void AnimationFormationPreset(bool show);
     bool IsAnimationFormationPreset() const;
-    bool IsPresetShown() const;
-    void SetPresetHideRequest() { m_bPresetHideRequest = true; }
+    bool IsPresetShown() const override;
+    void SetPresetHideRequest() override { m_bPresetHideRequest = true; }
     void EventPresetButtonDown(stage::TouchRecord* record);
     void EventPresetButtonUp(stage::TouchRecord* record);
     void EventSelectPresetButtonDown(stage::TouchRecord* record);
@@ -134,9 +136,13 @@ public:
     CTraining* GetTraining() const { return m_pTraining; }
     CStrategy* GetStrategy() const { return m_pStrategy; }
     // The items page is on the hub (a page was shown at least once).
-    bool IsItemsAttached() const;
+    bool IsItemsAttached() const override;
     // The items page's refresh after an item was used (the top bar, the player and skill popups).
     void RefreshItemsPage();
+    // The role's refresh: the items page's, while it is attached.
+    void RefreshItem() override;
+    // The own-players page's rows again, when the page exists.
+    void ReloadOwnPlayers() override;
     int CurrentTab() const { return m_nCurrentTab; }
     int RequestedTab() const { return m_nRequestTab; }
     bool IsLeaving() const { return m_bLeaving; }

@@ -5,6 +5,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CManagementScreenRole.h"
 #include "CPlayerCard.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupPlayerInfo.h"
@@ -177,11 +178,12 @@ void CTeamManager::SetShowFormation(bool on) {
 }
 
 bool CTeamManager::IsShowFormationPreset() {
-    return CUIKitSeams::IsManagementScreen(parent()) && CUIKitSeams::ManagementPresetShown();
+    CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent());
+    return hub && hub->IsPresetShown();
 }
 
 void CTeamManager::SetHideForamtionPreset() {
-    if (CUIKitSeams::IsManagementScreen(parent())) CUIKitSeams::ManagementHidePreset();
+    if (CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent())) hub->SetPresetHideRequest();
 }
 
 // ---- building -------------------------------------------------------------------------------------------------

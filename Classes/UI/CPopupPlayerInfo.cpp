@@ -6,6 +6,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "CManagementScreenRole.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "GameStrings.h"
@@ -165,7 +166,7 @@ int CPopupPlayerInfo::SelectedTab() const {
 }
 
 bool CPopupPlayerInfo::OnManagement() const {
-    return CUIKitSeams::IsManagementScreen(parent());
+    return CManagementScreenRole::FindFrom(parent()) != nullptr;
 }
 
 void CPopupPlayerInfo::onExit() {

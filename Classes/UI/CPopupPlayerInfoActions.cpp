@@ -209,8 +209,8 @@ void CPopupPlayerInfo::EventUsePopupUp(stage::TouchRecord* record) {
 }
 
 void CPopupPlayerInfo::ActSetCaptain() {
-    if (!OnManagement()) return;
-    CUIKitSeams::ManagementRunUpdatePlayer([this] { SendCaptainPacket(); });
+    if (CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent()))
+        hub->RunUpdatePlayer([this] { SendCaptainPacket(); });
 }
 
 void CPopupPlayerInfo::SendCaptainPacket() {
@@ -228,10 +228,11 @@ void CPopupPlayerInfo::ActConditionItem() {
     target.target_player_seq = ShownPlayer()->player_seq;
     target.skill_target = m_pPlayer;
     CUIKitSeams::HandPlayerInfoRequest(target);
-    if (data->next_scene == JQSCENE_MANAGEMENT)
-        CUIKitSeams::ManagementGoNextScene(2);
-    else
+    if (data->next_scene == JQSCENE_MANAGEMENT) {
+        if (CManagementScreenRole* hub = CManagementScreenRole::FindFromOrScreen(parent())) hub->GoNextScene(2);
+    } else {
         GoThroughLoading(JQSCENE_CARDOPEN);
+    }
 }
 
 void CPopupPlayerInfo::ActStrengthen() {
@@ -239,7 +240,7 @@ void CPopupPlayerInfo::ActStrengthen() {
     if (data->next_scene == JQSCENE_MANAGEMENT) {
         if (data->scene_arg == 0 || data->scene_arg == 1)
             data->scene_arg = data->scene_arg * 100000 + m_nPlayerIdx + 100000;
-        CUIKitSeams::ManagementGoNextScene(3);
+        if (CManagementScreenRole* hub = CManagementScreenRole::FindFromOrScreen(parent())) hub->GoNextScene(3);
     } else {
         data->scene_arg = m_nPlayerIdx + 100000;
         GoThroughLoading(JQSCENE_STRENGTHEN);
@@ -288,13 +289,12 @@ void CPopupPlayerInfo::SuccessLevelUp() {
     Refill(SelectedTab());
     if (CTopUI::m_Inst) CTopUI::m_Inst->SetGP(Club()->game_point, false);
     ShowResultNotice(kTextLevelUpDone);
-    if (OnManagement() && CUIKitSeams::ManagementItemsAttached()) {
-        uikit::RunAfter(this, kAfter, [] {
+    CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent());
+    if (hub && hub->IsItemsAttached()) {
+        uikit::RunAfter(this, kAfter, [hub] {
             CUIKitSeams::TeamManagerReloadData();
-            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) {
-                hub->ReloadOwnPlayers();
-                hub->RefreshItem();
-            }
+            hub->ReloadOwnPlayers();
+            hub->RefreshItem();
         });
     }
 }
@@ -304,10 +304,10 @@ void CPopupPlayerInfo::SuccessSetCaptain() {
     CUIKitSeams::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
     Refill(SelectedTab());
-    if (OnManagement()) {
-        uikit::RunAfter(this, kAfter, [] {
+    if (CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent())) {
+        uikit::RunAfter(this, kAfter, [hub] {
             CUIKitSeams::TeamManagerReloadData();
-            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) hub->ReloadOwnPlayers();
+            hub->ReloadOwnPlayers();
         });
     }
 }
@@ -323,10 +323,8 @@ void CPopupPlayerInfo::SuccessChangeSkill() {
         CTopUI::m_Inst->SetGP(Club()->game_point, false);
         CTopUI::m_Inst->SetDiamond(Club()->Dia, false);
     }
-    if (OnManagement() && CUIKitSeams::ManagementItemsAttached())
-        uikit::RunAfter(this, kAfter, [] {
-            if (CManagementScreenRole* hub = CManagementScreenRole::Installed()) hub->RefreshItem();
-        });
+    CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent());
+    if (hub && hub->IsItemsAttached()) uikit::RunAfter(this, kAfter, [hub] { hub->RefreshItem(); });
 }
 
 void CPopupPlayerInfo::SuccessSkillRepair() {

@@ -557,7 +557,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
                 data->prev_scene = JQSCENE_MANAGEMENT;
                 data->next_scene = JQSCENE_ELITE_WORLDCUP;
             }
-            CUIKitSeams::ManagementGoNextScene(1);
+            if (CManagementScreenRole* hub = CManagementScreenRole::FindFromOrScreen(parent())) hub->GoNextScene(1);
         } else {
             JQScene::GoThroughLoading(parent(), JQSCENE_SHOP);
             data->scene_arg = 4;
@@ -566,7 +566,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
         if (data->next_scene == JQSCENE_HOME) {
             return;
         } else if (data->next_scene == JQSCENE_MANAGEMENT) {
-            CUIKitSeams::ManagementKeyBack();
+            if (CManagementScreenRole* hub = CManagementScreenRole::FindFromOrScreen(parent())) hub->keyBackClicked();
         } else if (data->next_scene == JQSCENE_ENTERANCE) {
             CUIKitSeams::EnteranceKeyBack(true);
         } else {
@@ -620,8 +620,7 @@ void CTopUI::OnNetReceive(int replyId) {
         m_nBlockItemIdx = kNoEntry;
         uikit::RunAfter(this, 0.1, [this] {
             ResetInfo();
-            CManagementScreenRole* hub = CManagementScreenRole::Installed();
-            if (hub && CUIKitSeams::IsManagementScreen(parent())) hub->RefreshItem();
+            if (CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent())) hub->RefreshItem();
         });
     }
     CUIKitSeams::DisableConnectLayer();

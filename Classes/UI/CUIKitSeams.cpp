@@ -1,7 +1,5 @@
 #include "CUIKitSeams.h"
 
-#include "CManagementScreenRole.h"
-
 #include <utility>
 
 namespace {
@@ -27,16 +25,7 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.ConnectLayerShowing = [] { return CUIKitSeams::kept().connectLayerShowing; };
     h.EnableConnectLayer = [](stage::Node*, bool, int) { CUIKitSeams::kept().connectLayerShowing = true; };
     h.DisableConnectLayer = [] { CUIKitSeams::kept().connectLayerShowing = false; };
-    h.IsManagementScreen = [](stage::Node*) { return false; };
-    h.ManagementItemsAttached = [] { return false; };
-    h.ManagementGoNextScene = [](int) {};
-    h.ManagementKeyBack = [] {};
-    h.ManagementRunUpdatePlayer = [](std::function<void()> action) {
-        if (action) action();
-    };
     h.TeamManagerReloadData = [] {};
-    h.ManagementPresetShown = [] { return false; };
-    h.ManagementHidePreset = [] {};
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
     h.SetOpenedItem = [](int list, int index) {
@@ -124,51 +113,8 @@ void CUIKitSeams::DisableConnectLayer() {
     if (hooks().DisableConnectLayer) hooks().DisableConnectLayer();
 }
 
-bool CUIKitSeams::IsManagementScreen(stage::Node* node) {
-    return node && hooks().IsManagementScreen ? hooks().IsManagementScreen(node) : false;
-}
-
-bool CUIKitSeams::ManagementItemsAttached() {
-    return hooks().ManagementItemsAttached ? hooks().ManagementItemsAttached() : false;
-}
-
-void CUIKitSeams::ManagementGoNextScene(int kind) {
-    if (hooks().ManagementGoNextScene) hooks().ManagementGoNextScene(kind);
-}
-
-void CUIKitSeams::ManagementKeyBack() {
-    if (hooks().ManagementKeyBack) hooks().ManagementKeyBack();
-}
-
-void CUIKitSeams::ManagementRunUpdatePlayer(std::function<void()> action) {
-    if (hooks().ManagementRunUpdatePlayer)
-        hooks().ManagementRunUpdatePlayer(std::move(action));
-    else if (action)
-        action();
-}
-
 void CUIKitSeams::TeamManagerReloadData() {
     if (hooks().TeamManagerReloadData) hooks().TeamManagerReloadData();
-}
-
-bool CUIKitSeams::ManagementPresetShown() {
-    return hooks().ManagementPresetShown ? hooks().ManagementPresetShown() : false;
-}
-
-void CUIKitSeams::ManagementHidePreset() {
-    if (hooks().ManagementHidePreset) hooks().ManagementHidePreset();
-}
-
-namespace {
-CManagementScreenRole* g_managementRole = nullptr;
-}
-
-CManagementScreenRole* CManagementScreenRole::Installed() {
-    return g_managementRole;
-}
-
-void CManagementScreenRole::Install(CManagementScreenRole* role) {
-    g_managementRole = role;
 }
 
 void CUIKitSeams::ShopInitFirstTab(int tab) {

@@ -62,20 +62,8 @@ public:
         std::function<void(stage::Node*, bool, int)> EnableConnectLayer;
         std::function<void()> DisableConnectLayer;
 
-        // --- club management (CManagement and its pages, CTeamManager) ---
-        // Whether the node is the club management screen. Default false.
-        std::function<bool(stage::Node*)> IsManagementScreen;
-        // Whether the management screen's items page is attached. Default false.
-        std::function<bool()> ManagementItemsAttached;
-        std::function<void(int)> ManagementGoNextScene;
-        std::function<void()> ManagementKeyBack;
-        // Saves pending squad edits, then runs the action. Default: runs it at once.
-        std::function<void(std::function<void()>)> ManagementRunUpdatePlayer;
+        // --- club management (the formation board) ---
         std::function<void()> TeamManagerReloadData;
-        // The hub's formation-preset panel is shown (default false), and the board's request to hide it
-        // (default nothing).
-        std::function<bool()> ManagementPresetShown;
-        std::function<void()> ManagementHidePreset;
 
         // --- other screens ---
         std::function<void(int)> ShopInitFirstTab;   // CShop::InitFirstTab on the open shop
@@ -135,14 +123,7 @@ public:
     static void EnableConnectLayer(stage::Node* parent, bool showBackground, int z);
     static void DisableConnectLayer();
 
-    static bool IsManagementScreen(stage::Node* node);
-    static bool ManagementItemsAttached();
-    static void ManagementGoNextScene(int kind);
-    static void ManagementKeyBack();
-    static void ManagementRunUpdatePlayer(std::function<void()> action);
     static void TeamManagerReloadData();
-    static bool ManagementPresetShown();
-    static void ManagementHidePreset();
 
     static void ShopInitFirstTab(int tab);
     static void EnteranceKeyBack(bool flag);

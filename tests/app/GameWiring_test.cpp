@@ -57,14 +57,7 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, ConnectLayerShowing),
         HOOK(CUIKitSeams, EnableConnectLayer),
         HOOK(CUIKitSeams, DisableConnectLayer),
-        HOOK(CUIKitSeams, IsManagementScreen),
-        HOOK(CUIKitSeams, ManagementItemsAttached),
-        HOOK(CUIKitSeams, ManagementGoNextScene),
-        HOOK(CUIKitSeams, ManagementKeyBack),
-        HOOK(CUIKitSeams, ManagementRunUpdatePlayer),
         HOOK(CUIKitSeams, TeamManagerReloadData),
-        HOOK(CUIKitSeams, ManagementPresetShown),
-        HOOK(CUIKitSeams, ManagementHidePreset),
         HOOK(CUIKitSeams, ShopInitFirstTab),
         HOOK(CUIKitSeams, EnteranceKeyBack),
         HOOK(CUIKitSeams, SetOpenedItem),
@@ -101,7 +94,7 @@ const std::vector<HookRow>& Rows() {
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUISeams::Hooks) == 7 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 30 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 23 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");

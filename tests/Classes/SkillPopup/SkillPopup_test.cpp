@@ -16,6 +16,7 @@
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "CardStage.h"
+#include "StandInManagementScreen.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -220,10 +221,11 @@ TEST_F(SkillPopupTest, AChangeThatDidNotTakeShowsItsNotice) {
 
 TEST_F(SkillPopupTest, ThePlayerPopupsSkillButtonReachesTheRealPopup) {
     // The skill items are offered while the popup stands on the club management screen.
-    CUIKitSeams::hooks().IsManagementScreen = [this](stage::Node* n) { return n == host; };
+    StandInManagementScreen* hub = StandInManagementScreen::create();
+    host->addChild(hub);
     CGameData::sharedGameData()->next_scene = JQSCENE_MANAGEMENT;
     CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
-    info->InitPopup(host, true, true, 60);
+    info->InitPopup(hub, true, true, 60);
     info->SetPopupInfo(7, nullptr);
     ASSERT_TRUE(d->tap("UseSkillItem1"));
     ASSERT_NE(CPopupSkillUI::m_Inst, nullptr);

@@ -11,6 +11,7 @@
 #include "CPopupPlayerInfo.h"
 #include "CUIKitSeams.h"
 #include "GameStrings.h"
+#include "StandInManagementScreen.h"
 #include "TeamBoardStage.h"
 #include "stage/LevelSprite.h"
 #include "stage/ColorLayer.h"
@@ -20,6 +21,7 @@ namespace {
 
 class TeamBoardDrag : public TeamBoardStage {
 public:
+    StandInManagementScreen* hub = nullptr;  // the stand-in management screen of a case that needs one
     tagTeamInfo& Own() { return CClubInfoManager::sharedClubInfoManager()->my_team; }
     int IndexOf(const tagTeamInfo& team, uint32_t serial) {
         for (std::size_t i = 0; i < team.squad.size(); ++i)
@@ -319,10 +321,16 @@ TEST_F(TeamBoardDrag, RefusedPressesLeaveNoBusyFlagOrTouchBehind) {
          [](TeamBoardDrag& t) { t.Board()->m_bLockTouch = false; }},
         {"the preset panel shown", TYPE_SQUAD_MANAGEMENT, 5,
          [](TeamBoardDrag& t) {
-             CUIKitSeams::hooks().IsManagementScreen = [&t](stage::Node* n) { return n == t.scene->screen(); };
-             CUIKitSeams::hooks().ManagementPresetShown = [] { return true; };
+             t.hub = StandInManagementScreen::create();
+             t.hub->presetShown = true;
+             t.scene->screen()->addChild(t.hub);
+             t.Attach(TYPE_SQUAD_MANAGEMENT, nullptr, 1, true, 1, t.hub);
          },
-         [](TeamBoardDrag&) { CUIKitSeams::hooks().ManagementPresetShown = [] { return false; }; }},
+         [](TeamBoardDrag& t) {
+             t.Attach(TYPE_SQUAD_MANAGEMENT, nullptr, 1);
+             t.hub->removeFromParent();
+             t.hub = nullptr;
+         }},
         {"a player substituted out", TYPE_SQUAD_MATCH, 5,
          [](TeamBoardDrag&) { CGameData::sharedGameData()->applied_changes[0] = {1005}; },
          [](TeamBoardDrag&) { CGameData::sharedGameData()->applied_changes[0].clear(); }},

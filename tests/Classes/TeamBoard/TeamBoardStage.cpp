@@ -86,9 +86,10 @@ void TeamBoardStage::TearDown() {
     ScreenStage::TearDown();
 }
 
-CTeamManager* TeamBoardStage::Attach(eTypeSquad type, tagTeamInfo* team, int boostMode, bool editable, int z) {
+CTeamManager* TeamBoardStage::Attach(eTypeSquad type, tagTeamInfo* team, int boostMode, bool editable, int z,
+                                     stage::Node* parent) {
     CTeamManager* board = Board();
-    board->InitSquadUI(scene->screen(), 7, editable, type, team, boostMode, z);
+    board->InitSquadUI(parent ? parent : scene->screen(), 7, editable, type, team, boostMode, z);
     d->frames(1);
     return board;
 }

@@ -35,9 +35,9 @@ public:
     static void FillTeam(tagTeamInfo& team, int reserves = 0);
 
     CTeamManager* Board() { return CTeamManager::GetInstance(); }
-    // InitSquadUI on the screen layer with emblem 7, then one frame.
+    // InitSquadUI on the screen layer (or on `parent`) with emblem 7, then one frame.
     CTeamManager* Attach(eTypeSquad type, tagTeamInfo* team = nullptr, int boostMode = 1, bool editable = true,
-                         int z = 1);
+                         int z = 1, stage::Node* parent = nullptr);
     stage::Node* Body(int view);
     stage::Layer* Layer(int view);
     // The layer position that puts a view's body on a grid cell.

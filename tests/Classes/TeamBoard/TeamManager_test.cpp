@@ -7,6 +7,7 @@
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "TeamBoardStage.h"
+#include "StandInManagementScreen.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -311,16 +312,19 @@ TEST_F(TeamManagerTest, AnotherClubShownReadOnlyWithoutRebuilding) {
     EXPECT_TRUE(board->m_pSubPanel->isVisible());
 }
 
-TEST_F(TeamManagerTest, PresetPanelHooksOnlyOnTheManagementScreen) {
+TEST_F(TeamManagerTest, PresetPanelQuestionsOnlyOnTheManagementScreen) {
+    StandInManagementScreen* hub = StandInManagementScreen::create();
+    hub->presetShown = true;
+    scene->screen()->addChild(hub);
     CTeamManager* board = Attach(TYPE_SQUAD_MANAGEMENT);
-    int hides = 0;
-    CUIKitSeams::hooks().ManagementPresetShown = [] { return true; };
-    CUIKitSeams::hooks().ManagementHidePreset = [&hides] { ++hides; };
     EXPECT_FALSE(board->IsShowFormationPreset());
     board->SetHideForamtionPreset();
-    EXPECT_EQ(hides, 0);
-    CUIKitSeams::hooks().IsManagementScreen = [this](stage::Node* n) { return n == scene->screen(); };
+    EXPECT_EQ(hub->presetHideRequests, 0);
+    Attach(TYPE_SQUAD_MANAGEMENT, nullptr, 1, true, 1, hub);
     EXPECT_TRUE(board->IsShowFormationPreset());
     board->SetHideForamtionPreset();
-    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(hub->presetHideRequests, 1);
+    hub->presetShown = false;
+    EXPECT_FALSE(board->IsShowFormationPreset());
+    Attach(TYPE_SQUAD_MANAGEMENT);
 }

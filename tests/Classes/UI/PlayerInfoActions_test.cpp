@@ -31,13 +31,11 @@ public:
         for (int level = 0; level < 10; ++level) kept.skillUp.push_back({100 * (level + 1), level + 1});
         for (int level = 0; level < 5; ++level) kept.captainUp.push_back({1000 * (level + 1), 2 * (level + 1)});
         kept.cardCount[5000 + kCard] = 2;
-        CUIKitSeams::hooks().ManagementItemsAttached = [this] { return itemsAttached; };
-        CUIKitSeams::hooks().ManagementGoNextScene = [this](int kind) {
-            events.push_back("go:" + std::to_string(kind));
-        };
+        hub->onGoNextScene = [this](int kind) { events.push_back("go:" + std::to_string(kind)); };
         CUIKitSeams::hooks().TeamManagerReloadData = [this] { events.push_back("board"); };
-        ownPlayers.events = &events;
-        CManagementScreenRole::Install(&ownPlayers);
+        // The management screen as the popup sees it: its own-players page reloads, its items page refreshes.
+        hub->onReloadOwnPlayers = [this] { events.push_back("players"); };
+        hub->onRefreshItem = [this] { events.push_back("items"); };
         CUIKitSeams::hooks().SkillStartChange = [this](int s) { events.push_back("change:" + std::to_string(s)); };
         CUIKitSeams::hooks().SkillStartSkillRepair = [this] { events.push_back("repair"); };
         CUIKitSeams::hooks().SkillIsAbleButton = [this](int b) { return able[b]; };
@@ -64,19 +62,7 @@ public:
     }
     const tagPlayerInfoRequest& Request() const { return CUIKitSeams::kept().lastRequest; }
 
-    bool itemsAttached = false;
     bool able[3] = {true, true, true};
-    void TearDown() override {
-        CManagementScreenRole::Install(nullptr);
-        PlayerInfoStage::TearDown();
-    }
-
-    // The management screen as the popup sees it: its own-players page reloads, its items page refreshes.
-    struct OwnPlayers : CManagementScreenRole {
-        std::vector<std::string>* events = nullptr;
-        void ReloadOwnPlayers() override { events->push_back("players"); }
-        void RefreshItem() override { events->push_back("items"); }
-    } ownPlayers;
     std::vector<std::string> events;
 };
 
@@ -155,7 +141,7 @@ TEST_F(PlayerInfoActionsTest, ClosingTheConfirmationSendsNothing) {
 }
 
 TEST_F(PlayerInfoActionsTest, ALevelUpReplyRefillsTheSameTabAndTheTopBar) {
-    itemsAttached = true;
+    hub->itemsAttached = true;
     CPopupPlayerInfo* popup = Open();
     popup->SetCategory(0);
     ASSERT_TRUE(d->tap("LevelupBtn1"));
@@ -276,7 +262,7 @@ TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup) {
     card.player_second_skill = 101;
     CClubInfoManager::sharedClubInfoManager()->game_point = 1;
     CClubInfoManager::sharedClubInfoManager()->Dia = 2;
-    itemsAttached = true;
+    hub->itemsAttached = true;
     popup->OnNetReceive(1843);
     d->seconds(0.15);
     EXPECT_EQ(events, std::vector<std::string>{"change:101"});
@@ -307,7 +293,7 @@ TEST_F(PlayerInfoActionsTest, ARestoreWithoutTheItemSendsWithoutAnItemRecord) {
 
 TEST_F(PlayerInfoActionsTest, SetCaptainSavesTheSquadFirstThenSends) {
     std::function<void()> pending;
-    CUIKitSeams::hooks().ManagementRunUpdatePlayer = [&](std::function<void()> action) { pending = action; };
+    hub->onRunUpdatePlayer = [&](std::function<void()> action) { pending = action; };
     CPopupPlayerInfo* popup = Open();
     ASSERT_TRUE(d->tap("Category2"));
     ASSERT_EQ(popup->m_pCaptainBtn->frame(), 0);

@@ -381,7 +381,7 @@ TEST_F(PlayerInfoPopupTest, ManagementButtonsOnlyInClubManagement) {
         management = true;
         data->next_scene = c.next;
         data->prev_scene = c.prev;
-        Popup()->InitPopup(scene->screen(), c.showManage, true, 60);
+        Popup()->InitPopup(PopupParent(), c.showManage, true, 60);
         Popup()->SetPopupInfo(8, nullptr);
         for (const char* name : {"Button1", "Button2", "Button1Text", "Button2Text"})
             EXPECT_EQ(Sprite(name)->isVisible(), c.shown) << name;

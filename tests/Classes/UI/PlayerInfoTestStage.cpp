@@ -13,7 +13,8 @@
 void PlayerInfoStage::SetUp() {
     UiKitStage::SetUp();
     CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
-    h.IsManagementScreen = [this](stage::Node* n) { return management && scene && n == scene->screen(); };
+    hub = StandInManagementScreen::create();
+    hub->retain();
     const auto repair = h.ShowSkillRepairPopup;
     const auto change = h.ShowChangeskillPopup;
     h.ShowSkillRepairPopup = [this, repair](stage::Node* p, bool first, stage::TouchObserverFn fn, bool lock, int z) {
@@ -32,6 +33,21 @@ void PlayerInfoStage::SetUp() {
     h.SkillDisablePopUp = [this](bool) { ++skillCloses; };
 }
 
+void PlayerInfoStage::TearDown() {
+    hub->release();
+    hub = nullptr;
+    UiKitStage::TearDown();
+}
+
+stage::Node* PlayerInfoStage::PopupParent() {
+    if (!management) return scene->screen();
+    if (hub->parent() != scene->screen()) {
+        if (hub->parent()) hub->removeFromParent();
+        scene->screen()->addChild(hub);
+    }
+    return hub;
+}
+
 tagPlayerInfo& PlayerInfoStage::Card(int index) {
     return CClubInfoManager::sharedClubInfoManager()->my_team.squad[static_cast<std::size_t>(index)];
 }
@@ -40,7 +56,7 @@ CPopupPlayerInfo* PlayerInfoStage::OpenSquad(int index, bool inManagement, bool 
     management = inManagement;
     CGameData::sharedGameData()->next_scene = inManagement ? JQSCENE_MANAGEMENT : JQSCENE_HOME;
     CPopupPlayerInfo* popup = Popup();
-    popup->InitPopup(scene->screen(), showManage, true, 60);
+    popup->InitPopup(PopupParent(), showManage, true, 60);
     popup->SetPopupInfo(index, nullptr);
     return popup;
 }

@@ -43,7 +43,6 @@ public:
         const CUIKitSeams::Hooks stand = CUIKitSeams::hooks();
         GameWiring::InstallAll();
         CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
-        h.IsManagementScreen = stand.IsManagementScreen;
         h.ShowSkillRepairPopup = stand.ShowSkillRepairPopup;
         h.ShowChangeskillPopup = stand.ShowChangeskillPopup;
         h.SkillEventButtonUp = stand.SkillEventButtonUp;

@@ -13,6 +13,7 @@
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "UiKitStage.h"
+#include "StandInManagementScreen.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -293,13 +294,13 @@ TEST_F(TopBarTest, LevelGaugeTable) {
 TEST_F(TopBarTest, ButtonsActByScreen) {
     int shopTab = -1, goNext = -1, keyBack = 0, enteranceBack = 0;
     CUIKitSeams::hooks().ShopInitFirstTab = [&](int tab) { shopTab = tab; };
-    CUIKitSeams::hooks().ManagementGoNextScene = [&](int kind) { goNext = kind; };
-    CUIKitSeams::hooks().ManagementKeyBack = [&] { ++keyBack; };
     CUIKitSeams::hooks().EnteranceKeyBack = [&](bool) { ++enteranceBack; };
     struct Case {
         const char* button;
         int next, prev;
         int wantNext, wantPrev, wantArg, wantLoading, wantShopTab, wantGoNext, wantKeyBack, wantEnteranceBack;
+        // The management rows put the bar on a stand-in management screen, unless the screen is a plain one.
+        bool plainScreen = false;
     };
     const Case cases[] = {
         {"BallPlus", JQSCENE_SHOP, 6, JQSCENE_SHOP, 6, 0, 0, 4, -1, 0, 0},
@@ -309,14 +310,24 @@ TEST_F(TopBarTest, ButtonsActByScreen) {
         {"BallPlus", JQSCENE_RANKING, 6, JQSCENE_SHOP, JQSCENE_RANKING, 4, 1, -1, -1, 0, 0},
         {"Emblem", JQSCENE_HOME, 3, JQSCENE_HOME, 3, 0, 0, -1, -1, 0, 0},
         {"Emblem", JQSCENE_MANAGEMENT, 6, JQSCENE_MANAGEMENT, 6, 0, 0, -1, -1, 1, 0},
+        {"BallPlus", JQSCENE_MANAGEMENT, 6, JQSCENE_MANAGEMENT, 6, 0, 0, -1, -1, 0, 0, true},
+        {"Emblem", JQSCENE_MANAGEMENT, 6, JQSCENE_MANAGEMENT, 6, 0, 0, -1, -1, 0, 0, true},
         {"Emblem", JQSCENE_ENTERANCE, 6, JQSCENE_ENTERANCE, 6, 0, 0, -1, -1, 0, 1},
         {"Emblem", JQSCENE_MARKET, 6, JQSCENE_HOME, JQSCENE_MARKET, 0, 1, -1, -1, 0, 0},
     };
     CGameData* data = CGameData::sharedGameData();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.button << " on " << c.next);
+        SCOPED_TRACE(testing::Message() << c.button << " on " << c.next << (c.plainScreen ? " plain" : ""));
         KitScene* screen = EnterScene();
-        ASSERT_EQ(CTopUI::GetInstance()->InitTopUI(screen->screen(), 10), 1);
+        stage::Node* parent = screen->screen();
+        if (c.next == JQSCENE_MANAGEMENT && !c.plainScreen) {
+            StandInManagementScreen* hub = StandInManagementScreen::create();
+            hub->onGoNextScene = [&](int kind) { goNext = kind; };
+            hub->onKeyBack = [&] { ++keyBack; };
+            screen->screen()->addChild(hub);
+            parent = hub;
+        }
+        ASSERT_EQ(CTopUI::GetInstance()->InitTopUI(parent, 10), 1);
         data->next_scene = c.next;
         data->prev_scene = c.prev;
         data->scene_arg = 0;
