@@ -34,6 +34,7 @@
 #include "stage/Tintable.h"
 #include "stage/Touch.h"
 #include "stage/TouchObservers.h"
+#include "UIKitHelpers.h"
 
 namespace {
 
@@ -56,13 +57,6 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr int kPriceTag = shopcard::GRID_PRICE;
 constexpr float kSweepStep = 0.2f;
 constexpr float kSweepFirst = 1.0f;
-
-int TrailingNumber(const std::string& name) {
-    std::size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
-}
 
 void FadeIn(stage::Node* node) {
     auto* tint = dynamic_cast<stage::Tintable*>(node);
@@ -300,7 +294,7 @@ void CSLPShop::EventTabButtonDown(stage::TouchRecord* record) {
     if (Blocked() || OverlayShown()) return;
     stage::LevelSprite* sprite = record->levelSprite();
     if (!sprite) return;
-    const int n = TrailingNumber(sprite->uniqueName());
+    const int n = uikit::TrailingNumber(sprite->uniqueName());
     if (n < 0 || n >= kTabs) return;
     m_pTabText[n]->setFrame(1);
     m_bTabPressed = true;
@@ -311,7 +305,7 @@ void CSLPShop::EventTabButtonUp(stage::TouchRecord* record) {
     m_bTabPressed = false;
     stage::LevelSprite* sprite = record->levelSprite();
     if (!sprite) return;
-    const int n = TrailingNumber(sprite->uniqueName());
+    const int n = uikit::TrailingNumber(sprite->uniqueName());
     if (n < 0 || n >= kTabs || n == m_nCurrentTab) return;
     if (IsTouchInside(record)) {
         InitFirstTab(n);

@@ -24,6 +24,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Touch.h"
 #include "stage/TouchObservers.h"
+#include "UIKitHelpers.h"
 
 namespace {
 
@@ -45,13 +46,6 @@ std::string BodyName(int index) {
     char name[24];
     std::snprintf(name, sizeof name, "Body%d", index);
     return name;
-}
-
-int TrailingNumber(const std::string& name) {
-    std::size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
 }
 
 // The "SelectFX" sprite lying directly in the card layer.
@@ -216,7 +210,7 @@ void CSLPShop::EventItemCardDown(stage::TouchRecord* record) {
         layer->setScale(kPressScale);
         layer->setPosition({layer->positionX() + kPressDx, layer->positionY() + kPressDy});
     }
-    m_nSelectIndex = TrailingNumber(body->uniqueName());
+    m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
 }
 
 void CSLPShop::EventItemCardUp(stage::TouchRecord* record) {

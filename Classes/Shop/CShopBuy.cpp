@@ -29,6 +29,7 @@
 #include "stage/NotificationCenter.h"
 #include "stage/Touch.h"
 #include "stage/TouchObservers.h"
+#include "UIKitHelpers.h"
 
 namespace {
 
@@ -60,13 +61,6 @@ constexpr const char* kChooseFriendText = "선물을 보낼 친구를 선택하�
 
 // Products that deliver player cards: the squad must have room for their count.
 constexpr int32_t kCardProducts[] = {252030, 1252030};
-
-int TrailingNumber(const std::string& name) {
-    std::size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
-}
 
 CGameData* Data() {
     return CGameData::sharedGameData();
@@ -116,7 +110,7 @@ void CShop::EventItemCardDown(stage::TouchRecord* record) {
         layer->setScale(kPressScale);
         layer->setPosition({layer->positionX() + kPressDx, layer->positionY() + kPressDy});
     }
-    m_nSelectIndex = TrailingNumber(body->uniqueName());
+    m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
 }
 
 void CShop::EventItemCardUp(stage::TouchRecord* record) {

@@ -35,6 +35,7 @@
 #include "stage/NotificationCenter.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
+#include "UIKitHelpers.h"
 
 namespace {
 
@@ -62,13 +63,6 @@ std::string Numbered(const char* format, int n) {
 }
 
 // The number at the end of a sprite name such as "Tab3"; -1 when there is none.
-int TrailingNumber(const std::string& name) {
-    std::size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
-}
-
 }  // namespace
 
 // ---- the layout ------------------------------------------------------------------------------------------------
@@ -217,7 +211,7 @@ void CShop::EventTabButtonDown(stage::TouchRecord* record) {
     if (CGameData::sharedGameData()->touch_lock) return;
     stage::LevelSprite* sprite = record->levelSprite();
     if (!sprite) return;
-    const int tab = TrailingNumber(sprite->uniqueName());
+    const int tab = uikit::TrailingNumber(sprite->uniqueName());
     if (tab < 0 || tab >= kTabs) return;
     m_pTabText[tab]->setFrame(1);
     m_bTabPressed = 1;
@@ -228,7 +222,7 @@ void CShop::EventTabButtonUp(stage::TouchRecord* record) {
     m_bTabPressed = 0;
     stage::LevelSprite* sprite = record->levelSprite();
     if (!sprite) return;
-    const int tab = TrailingNumber(sprite->uniqueName());
+    const int tab = uikit::TrailingNumber(sprite->uniqueName());
     if (tab < 0 || tab >= kTabs || tab == m_nCurrentTab) return;
     if (IsTouchInside(record)) {
         InitFirstTab(tab);

@@ -24,6 +24,7 @@
 #include "stage/Touch.h"
 #include "stage/TouchObservers.h"
 #include "tagShopItem.h"
+#include "UIKitHelpers.h"
 
 namespace {
 
@@ -45,13 +46,6 @@ std::string BodyName(int index) {
     char name[24];
     std::snprintf(name, sizeof name, "Body%d", index);
     return name;
-}
-
-int TrailingNumber(const std::string& name) {
-    std::size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
 }
 
 void SetShown(stage::LevelLoader* card, const char* name, bool shown) {
@@ -272,7 +266,7 @@ void CVIPShop::EventItemCardDown(stage::TouchRecord* record) {
         layer->setScale(kPressScale);
         layer->setPosition({layer->positionX() + kPressDx, layer->positionY() + kPressDy});
     }
-    m_nSelectIndex = TrailingNumber(body->uniqueName());
+    m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
 }
 
 void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {

@@ -4,6 +4,7 @@
 // the game database, the "0.1 s later" calls the popups run as actions on themselves, and the popups' light streaks.
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,14 @@ inline void SetFrameClamped(stage::LevelSprite* sprite, int n) {
     if (!sprite || sprite->frameCount() <= 0) return;
     const int last = sprite->frameCount() - 1;
     sprite->setFrame(n < 0 ? 0 : (n > last ? last : n));
+}
+
+// The number a name ends with ("Body12" -> 12, the index of a product card or a tab); -1 when it ends with no digit.
+inline int TrailingNumber(const std::string& name) {
+    std::size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i == name.size()) return -1;
+    return std::atoi(name.c_str() + i);
 }
 
 inline std::string Decimal(long long value) {
