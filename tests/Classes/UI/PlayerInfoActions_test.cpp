@@ -122,7 +122,7 @@ TEST_F(PlayerInfoActionsTest, LevelUpChecksGpAndCardsBeforeSending) {
             EXPECT_EQ(popup->m_pUseItem, nullptr);
             ASSERT_TRUE(d->tap(NoticeButton("OK")));
             EXPECT_EQ(NoticeText(), "");
-            EXPECT_EQ(popup->parent(), scene->screen());  // the popup stays open
+            EXPECT_EQ(popup->parent(), hub);  // the popup stays open
         }
         popup->DisablePopup();
     }
@@ -344,7 +344,7 @@ TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagemen
         EXPECT_EQ(data->scene_arg, t.after) << t.before;
     }
     EXPECT_EQ(Clicks(), clicks);
-    EXPECT_EQ(popup->parent(), scene->screen());
+    EXPECT_EQ(popup->parent(), hub);
 }
 
 TEST_F(PlayerInfoActionsTest, PressedLooksOfTheButtons) {
