@@ -1,5 +1,6 @@
 #include "CFriend.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "CNetProcessLayer.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupMissionNoticeUI.h"
+#include "CPopupFriendAddUI.h"
+#include "CFriendAddNode.h"
 #include "CPopupGiftUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupQMatchResultUI.h"
@@ -30,6 +33,7 @@
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
 #include "stage/Actions.h"
+#include "stage/Array.h"
 #include "stage/Dict.h"
 #include "stage/Ease.h"
 #include "stage/Engine.h"
@@ -37,7 +41,9 @@
 #include "stage/LevelSprite.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Sprite.h"
+#include "stage/TextInput.h"
 #include "stage/TextLabel.h"
+#include "ZKSQLiteHelper.h"
 #include "stage/Touch.h"
 
 namespace {
@@ -69,6 +75,17 @@ constexpr int kLowestMatchLevel = 5;
 constexpr int kMostBalls = 1000;  // balls held plus received may not reach this
 constexpr int kTextTooManyBalls = 4050000;
 constexpr int kTextNoBallToday = 1210028;  // a friend match needs a level above this
+constexpr int kTextNoName = 1030009;
+constexpr int kTextSpaceAtEnd = 1030032;
+constexpr int kTextNameRefused = 1030033;
+constexpr int kTextOwnClub = 1210023;
+constexpr int kTextAlreadyFriend = 1210026;
+constexpr int kTextComputerClub = 1210017;
+constexpr int kTextInvited = 1210024;
+constexpr int kNameWeightMin = 4;
+constexpr int kNameWeightMax = 20;
+constexpr float kAddBandLow = 335;
+constexpr float kAddBandHigh = 773;
 
 // The error texts of the screen's own replies; any other code of them shows kTextOtherError.
 struct ErrorText {
@@ -102,6 +119,83 @@ bool IsOwnReply(int replyId) {
     for (int id : kOwnReplies)
         if (id == replyId) return true;
     return false;
+}
+
+// The club name's characters one code point at a time: ASCII letters, digits and the space, and Hangul
+// syllables, are allowed. The weight counts 1 per ASCII character and 2 per other character. Malformed UTF-8
+// is refused like a character that is not allowed.
+struct NameScan {
+    bool allowed = true;
+    int weight = 0;
+};
+
+NameScan ScanName(const std::string& name) {
+    NameScan scan;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        if (lead < 0x80) {
+            const bool ok = (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z') ||
+                            (lead >= '0' && lead <= '9') || lead == ' ';
+            if (!ok) scan.allowed = false;
+            scan.weight += 1;
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        uint32_t cp = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07u;
+        } else {
+            scan.allowed = false;
+            scan.weight += 2;
+            ++i;
+            continue;
+        }
+        bool wellFormed = i + static_cast<std::size_t>(extra) < name.size();
+        for (int k = 1; wellFormed && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(name[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) wellFormed = false;
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        if (!wellFormed) {
+            scan.allowed = false;
+            scan.weight += 2;
+            ++i;
+            continue;
+        }
+        if (cp < 0xAC00 || cp > 0xD7A3) scan.allowed = false;
+        scan.weight += 2;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return scan;
+}
+
+// A computer club of the sample data carries the name, in any case. A lookup that fails does not refuse: the
+// server decides.
+bool ComputerClubNamed(const std::string& name) {
+    stage::Array* rows = ZKSQLiteHelper::excute("SELECT ClubID FROM ClubData WHERE ClubName = ? COLLATE NOCASE", {name},
+                                                "GameData.sqlite");
+    if (!rows || rows->count() == 0) return false;
+    auto* first = rows->at<stage::Dict>(0);
+    return !(first && first->has("query_result"));
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
 }
 
 // The teamwork values after a match that earn the teamwork toast.
@@ -140,6 +234,8 @@ CFriend::CFriend() = default;
 CFriend::~CFriend() {
     // A late reply must not reach a screen that is gone.
     CYvNet::ForgetRecvTarget(this);
+    if (m_pFriendAddPage) m_pFriendAddPage->release();
+    m_pFriendAddPage = nullptr;
     for (CFriendNode* row : m_vecFriendNode) delete row;
     m_vecFriendNode.clear();
     if (m_pTab0Loader) m_pTab0Loader->release();
@@ -196,6 +292,12 @@ void CFriend::onEnter() {
         m_pGiftPage->retain();
         m_pGiftPage->MakePopup(this, nullptr, [this](stage::TouchRecord* record) { EventGiftPopupButtonUp(record); });
     }
+    if (!m_pFriendAddPage) {
+        m_pFriendAddPage = CPopupFriendAddUI::create();
+        m_pFriendAddPage->retain();
+        m_pFriendAddPage->MakePopup(this, nullptr,
+                                    [this](stage::TouchRecord* record) { EventFriendAddPopupButtonUp(record); });
+    }
     if (!m_pTeamInfoPopup) {
         m_pTeamInfoPopup = CPopupTeamInfo::create();
         m_pTeamInfoPopup->retain();
@@ -242,6 +344,10 @@ void CFriend::onExit() {
     if (m_pQMatchPage) {
         m_pQMatchPage->release();
         m_pQMatchPage = nullptr;
+    }
+    if (m_pFriendAddPage) {
+        m_pFriendAddPage->release();
+        m_pFriendAddPage = nullptr;
     }
     unschedule(&CFriend::CloseTeamInfoPopup);
     if (m_pTeamInfoPopup) {
@@ -348,7 +454,7 @@ void CFriend::InitFirstTab(int tab) {
     m_pTab0Layer->setPositionX(kOffX);
     m_pHelpText->setVisible(false);
     CYvNet& net = Net();
-    if (tab == 1 || tab == 2) ShowPage(tab, true);
+    if (tab >= 1 && tab <= 3) ShowPage(tab, true);
     if (tab == 1 && net.match_friend_list.empty()) {
         m_pHelpText->setFrame(1);
         m_pHelpText->setVisible(true);
@@ -389,7 +495,10 @@ void CFriend::RefreshTabInfo() {
     for (stage::LevelSprite* caption : m_pTabText) caption->setFrame(0);
     stage::LevelSprite* edit = m_pFriendLoader->sprite("EditBtn");
     stage::LevelSprite* editText = m_pFriendLoader->sprite("EditBtnText");
-    if (t == 1 || t == 2) ShowPage(t, true);
+    if (t >= 1 && t <= 3) ShowPage(t, true);
+    if (t == 3 && m_pFriendAddPage)
+        m_pFriendAddPage->RefreshPopup(this,
+                                       [this](stage::TouchRecord* record) { EventFriendAddPopupButtonUp(record); });
     if (t == 1 && net.match_friend_list.empty()) {
         m_pHelpText->setFrame(1);
         m_pHelpText->setVisible(true);
@@ -414,7 +523,7 @@ void CFriend::RefreshTabInfo() {
     if (t != m_nTab) {
         edit->setFrame(0);
         editText->setFrame(0);
-        if (m_nTab == 1 || m_nTab == 2) ShowPage(m_nTab, false);
+        if (m_nTab >= 1 && m_nTab <= 3) ShowPage(m_nTab, false);
         if (m_nTab == 0) {
             m_pTab0Layer->setVisible(false);
             m_pTab0Layer->setPositionX(kOffX);
@@ -574,8 +683,11 @@ void CFriend::OnNetError(int replyId, int code) {
     if (!IsOwnReply(replyId)) return;
     m_nNextTab = -1;
     int text = kTextOtherError;
-    for (const ErrorText& e : kErrorTexts)
-        if (e.replyId == replyId && e.code == code) text = e.textId;
+    for (const ErrorText& e : kErrorTexts) {
+        if (e.replyId != replyId || e.code != code) continue;
+        text = e.textId;
+        if (replyId == API_JQ_CS_INVITE_FRIEND + 1) EmptyNameField();
+    }
     RecordError(text);
     // A failed mission refresh does not undo the confirmed reply before it: the data model already holds its
     // effect, so the screen acts on it once the toast is up.
@@ -585,7 +697,8 @@ void CFriend::OnNetError(int replyId, int code) {
     if (missionRefresh && remembered) m_bRecvDone = true;
 }
 
-void CFriend::Update(float) {
+void CFriend::Update(float dt) {
+    if (m_nTab == 3 && m_pFriendAddPage) m_pFriendAddPage->Update(dt);
     if (m_bNetError) {
         m_bNetError = false;
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
@@ -596,10 +709,25 @@ void CFriend::Update(float) {
     m_bRecvDone = false;
     CYvNet& net = Net();
     switch (m_nRecvID) {
-        case API_JQ_CS_INVITE_FRIEND + 1:
-            RefreshTab3();
-            Toast(1210024);
+        case API_JQ_CS_INVITE_FRIEND + 1: {
+            const int index = net.add_friend_recommend_index;
+            const int count = m_pFriendAddPage ? m_pFriendAddPage->RecommendCount() : 0;
+            // The page's row p shows recommendation count - 1 - p.
+            const int p = count - 1 - index;
+            if (index < 0 || !m_pFriendAddPage || p < 0 || p >= static_cast<int>(m_pFriendAddPage->Rows().size())) {
+                RefreshTab3();
+            } else {
+                using namespace stage::act;
+                m_pFriendAddPage->Rows()[static_cast<std::size_t>(p)]->GetLayer()->runAction(
+                    sequence({easeExponentialIn(moveBy(0.2, stage::Point(800, 0))), delay(0.2),
+                              callFunc(this, &CFriend::RefreshTab3)}));
+            }
+            if (index >= 0 && index < static_cast<int>(net.recommend_list.size()))
+                net.recommend_list.erase(net.recommend_list.begin() + index);
+            net.add_friend_recommend_index = -1;
+            Toast(kTextInvited);
             break;
+        }
         case API_JQ_CS_DELETE_FRIEND + 1: {
             const int k = net.delete_friend_index;
             const int r = m_nFriendCount - 1 - k;
@@ -814,6 +942,7 @@ void CFriend::Act(int tag, const std::string& button) {
 void CFriend::ShowPage(int tab, bool show) {
     if (tab == 1 && m_pQMatchPage) m_pQMatchPage->SetVisible(show);
     if (tab == 2 && m_pGiftPage) m_pGiftPage->SetVisible(show);
+    if (tab == 3 && m_pFriendAddPage) m_pFriendAddPage->SetVisible(show, false);
 }
 
 void CFriend::EventGiftPopupButtonUp(stage::TouchRecord* record) {
@@ -921,4 +1050,92 @@ void CFriend::IsKakaoAvailable(stage::Object* object) {
     const std::string club = CClubInfoManager::sharedClubInfoManager()->my_team.team_name;
     std::string text = FillFirst(FillFirst(GetStringData(kTextKakaoInvite), club), club);
     PlatformBridge::sendKakaoLink(text, net.member_no, net.market_url, net.market_url);
+}
+
+// ---- the add-friend page ---------------------------------------------------------------------------------------
+
+void CFriend::EmptyNameField() {
+    if (m_pFriendAddPage && m_pFriendAddPage->TextField()) m_pFriendAddPage->TextField()->clearAndRefresh();
+}
+
+bool CFriend::CheckTextField(stage::TextInput* field, bool noMinimum) {
+    const std::string& name = field->text();
+    const NameScan scan = ScanName(name);
+    int refusal = 0;
+    if (!scan.allowed) {
+        refusal = kTextNameRefused;
+    } else if (!name.empty() && (name.front() == ' ' || name.back() == ' ')) {
+        refusal = kTextSpaceAtEnd;
+    } else if ((!noMinimum && scan.weight < kNameWeightMin) || scan.weight > kNameWeightMax) {
+        refusal = kTextNameRefused;
+    }
+    if (refusal == 0) return false;
+    Toast(refusal);
+    return true;
+}
+
+void CFriend::EventFriendAddPopupButtonUp(stage::TouchRecord* record) {
+    if (OverlayShown() || !m_pFriendAddPage) return;
+    stage::LevelSprite* sprite = record->levelSprite();
+    if (!sprite) return;
+    sprite->setFrame(0);
+    const std::string name = sprite->uniqueName();
+    if (name == "AddButton") {
+        InviteRecommended(record);
+        return;
+    }
+    if (!IsTouchInside(record)) return;
+    if (name == "SearchButton") {
+        SearchByName();
+        return;
+    }
+    if (name == "TXTBox") m_pFriendAddPage->EnableInputText();
+    JqPlaySound(kClick, false, 0);
+}
+
+void CFriend::SearchByName() {
+    stage::TextInput* field = m_pFriendAddPage->TextField();
+    const std::string name = field->text();
+    if (name.empty()) {
+        Toast(kTextNoName);
+        return;
+    }
+    if (CheckTextField(field, false)) return;
+    CYvNet& net = Net();
+    if (SameIgnoringCase(name, CClubInfoManager::sharedClubInfoManager()->my_team.team_name)) {
+        RecordError(kTextOwnClub);
+        field->clearAndRefresh();
+        field->detach();
+        return;
+    }
+    if (net.SetAddFriendName(name) == 0) {
+        RecordError(kTextAlreadyFriend);
+        field->clearAndRefresh();
+        field->detach();
+        return;
+    }
+    if (ComputerClubNamed(name)) {
+        Toast(kTextComputerClub);
+        return;
+    }
+    JqPlaySound(kClick, false, 0);
+    SendWithOverlay(API_JQ_CS_INVITE_FRIEND, true, false);
+    m_pFriendAddPage->SelectSearch();
+}
+
+void CFriend::InviteRecommended(stage::TouchRecord* record) {
+    const stage::Point at = record->touch->locationInView();
+    if (at.y < kAddBandLow || at.y > kAddBandHigh) return;
+    if (!IsTouchInside(record)) return;
+    if (std::abs(static_cast<int>(at.y - m_pFriendAddPage->TouchBegan().y)) > kTapSlop) return;
+    CYvNet& net = Net();
+    const int index = m_pFriendAddPage->RecommendCount() - 1 - record->levelSprite()->tag();
+    if (index < 0 || index >= static_cast<int>(net.recommend_list.size())) return;
+    JqPlaySound(kClick, false, 0);
+    if (net.SetAddFriendName(net.recommend_list[static_cast<std::size_t>(index)].friend_team_name) == 0) {
+        Toast(kTextAlreadyFriend);
+        return;
+    }
+    net.add_friend_recommend_index = index;
+    SendWithOverlay(API_JQ_CS_INVITE_FRIEND, false, false);
 }

@@ -15,6 +15,7 @@
 
 namespace stage {
 class LevelLoader;
+class TextInput;
 class Object;
 class LevelSprite;
 class TextLabel;
@@ -22,6 +23,7 @@ struct TouchRecord;
 }  // namespace stage
 
 class CFriendNode;
+class CPopupFriendAddUI;
 class CPopupGiftUI;
 class CPopupQMatchResultUI;
 class CPopupTeamInfo;
@@ -67,6 +69,8 @@ public:
     void RefreshTab3();
     void Update(float dt);
     void ProcessNowGBallAfterSendGiftBall();
+    // The club-name check of the add-friend page: true (and a toast shown) when the name is refused.
+    bool CheckTextField(stage::TextInput* field, bool noMinimum);
 
     void EventTabButtonDown(stage::TouchRecord* record);
     void EventTabButtonUp(stage::TouchRecord* record);
@@ -78,6 +82,8 @@ public:
     // Releases of the two result pages' buttons (tab 2 gift balls, tab 1 friend-match results).
     void EventGiftPopupButtonUp(stage::TouchRecord* record);
     void EventQMatchPopupButtonUp(stage::TouchRecord* record);
+    // Releases of the add-friend page's search button and text box and of every recommended row's "AddButton".
+    void EventFriendAddPopupButtonUp(stage::TouchRecord* record);
     // The other club's information popup: its buttons' releases, and its closing 0.2 s after "Close".
     void EventTeamInfoPopupButtonUp(stage::TouchRecord* record);
     void CloseTeamInfoPopup(float dt);
@@ -97,6 +103,7 @@ public:
     CPopupTeamInfo* GetTeamInfoPopup() const { return m_pTeamInfoPopup; }
     CPopupGiftUI* GetGiftPage() const { return m_pGiftPage; }
     CPopupQMatchResultUI* GetQMatchPage() const { return m_pQMatchPage; }
+    CPopupFriendAddUI* GetFriendAddPage() const { return m_pFriendAddPage; }
     bool PopupOpen() const { return m_bPopupOpen; }
 
 private:
@@ -116,6 +123,9 @@ private:
     void ShowPage(int tab, bool show);
     void PageButtonUp(stage::TouchRecord* record, const char* getText, int tab);
     void AddRow(int i);
+    void SearchByName();
+    void InviteRecommended(stage::TouchRecord* record);
+    void EmptyNameField();
     void FillRow(CFriendNode* row, int k);
     bool EditOn() const;
 
@@ -147,6 +157,7 @@ private:
     CPopupTeamInfo* m_pTeamInfoPopup = nullptr;     // owned
     CPopupGiftUI* m_pGiftPage = nullptr;            // owned
     CPopupQMatchResultUI* m_pQMatchPage = nullptr;  // owned
+    CPopupFriendAddUI* m_pFriendAddPage = nullptr;  // owned
     int m_nWaitingReply = 0;  // the reply of the screen's own request in flight (its mission refresh included), 0 none
     bool m_bScheduled = false;
 };
