@@ -59,6 +59,13 @@ sqlite3* ZKSQLiteCache::acquire(const std::string& path, std::string& error) {
         if (!conn) m_mutex.unlock();
         return conn;
     }
+    if (!m_pinned.empty() && path == m_pinned) {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->path != path) continue;
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return it->conn;
+        }
+    }
     struct stat st {};
     bool exists = ::stat(path.c_str(), &st) == 0;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {

@@ -35,6 +35,10 @@ public:
     // Held across several statements (a read batch): other threads' statements wait until the matching unlock.
     void lock() { m_mutex.lock(); }
     void unlock() { m_mutex.unlock(); }
+    // While a read batch holds the cache, its file is looked at once: acquire() hands back the connection kept for
+    // `path` without looking at the file again. Pinned and unpinned only under lock(); unpin before the batch ends.
+    void pin(const std::string& path) { m_pinned = path; }
+    void unpin() { m_pinned.clear(); }
     // Closes everything (tests, shutdown).
     void clear();
     std::size_t connectionCount() const { return m_entries.size(); }
@@ -52,6 +56,7 @@ private:
     Entry* entryOf(sqlite3* conn);
 
     bool m_enabled = true;
+    std::string m_pinned;        // the read batch's file, its identity checked at the batch's start
     std::list<Entry> m_entries;  // most recently used first
     std::recursive_mutex m_mutex;
 };

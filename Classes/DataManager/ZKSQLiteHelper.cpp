@@ -97,6 +97,14 @@ int firstRowInt(const std::string& db, const std::string& table, const std::stri
 
 ZKSQLiteHelper::FolderSource g_dataFolderSource = nullptr;
 
+// The read batch this thread holds: its database's name (empty: none) and the working copy resolved for it at
+// its start.
+struct HeldBatch {
+    std::string db;
+    std::string path;
+};
+thread_local HeldBatch t_batch;
+
 // SQLite results that say the file itself is damaged, not the statement.
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
@@ -227,11 +235,17 @@ RunOutcome runStatement(const std::string& path, const std::string& sql, const s
 
 stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
                                      const std::string& db) {
-    std::string path = resourcePath(db);
+    // Inside a read batch on this database the copy was resolved and checked once, at the batch's start.
+    const bool batched = !t_batch.db.empty() && t_batch.db == db;
+    std::string path = batched ? t_batch.path : resourcePath(db);
     stage::Array* result = nullptr;
     if (runStatement(path, sql, values, result) != RunOutcome::Damaged) return result;
     // The working copy is damaged: it is set aside or dropped, a fresh copy comes from the package, and the
-    // statement runs once more on it.
+    // statement runs once more on it. A batch on it looks at every file again from here on.
+    if (batched) {
+        t_batch.db.clear();
+        ZKSQLiteCache::shared().unpin();
+    }
     setAsideDamagedCopy(db, path);
     path = resourcePath(db);
     runStatement(path, sql, values, result);
@@ -384,16 +398,29 @@ ZKSQLiteReadBatch::ZKSQLiteReadBatch(const std::string& db) {
         return;
     }
     m_held = true;
+    if (!t_batch.db.empty() && t_batch.db == db) return;  // inside this thread's batch on it: already one read
     m_path = resourcePath(db);
     std::string error;
     sqlite3* conn = cache.acquire(m_path, error);
     if (!conn) return;
     m_open = sqlite3_get_autocommit(conn) != 0 && sqlite3_exec(conn, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     cache.finish(conn, nullptr);
+    // The outermost batch of this thread remembers its file: the statements inside it neither resolve the path
+    // nor look at the file again (the transaction holds the file as it was at the batch's start).
+    if (m_open && t_batch.db.empty()) {
+        t_batch = HeldBatch{db, m_path};
+        m_remembers = true;
+        cache.pin(m_path);
+    }
 }
 
 ZKSQLiteReadBatch::~ZKSQLiteReadBatch() {
     ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    if (m_remembers) {
+        // Ended with the file looked at again, as a statement would.
+        cache.unpin();
+        t_batch = HeldBatch{};
+    }
     if (m_open) {
         // The same connection, unless the file was replaced meanwhile (its connection closed, the transaction
         // with it); then there is nothing left to end.

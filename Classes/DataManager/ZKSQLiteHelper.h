@@ -71,7 +71,8 @@ public:
 };
 
 // ZKSQLiteReadBatch: while it lives, the statements this thread runs on one database share a single read
-// transaction (one file lock and one look at the file for the batch instead of one per statement); other threads'
+// transaction (one file lock and one look at the file for the batch instead of one per statement; the working
+// copy's path is resolved once, at its start); other threads'
 // statements wait for its end. With the connection cache off it does nothing, so every statement keeps its own
 // connection. For reads only: a write inside it would be committed only at the batch's end.
 class ZKSQLiteReadBatch {
@@ -83,8 +84,9 @@ public:
 
 private:
     std::string m_path;
-    bool m_held = false;  // the cache is locked for the batch
-    bool m_open = false;  // the transaction was begun
+    bool m_held = false;       // the cache is locked for the batch
+    bool m_open = false;       // the transaction was begun
+    bool m_remembers = false;  // this thread's outermost batch: its resolved file is remembered for its statements
 };
 
 // Path of a database file on the device; copies the packaged asset there the first time it is needed.

@@ -64,6 +64,8 @@ stage::Dict* CClubInfoManager::GetPlayerNameList(const char* playerId) const {
 }
 
 stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const {
+    // The card's six statements in one read of the catalogue (part of the caller's read when it holds one).
+    ZKSQLiteReadBatch batch(kGameDb);
     stage::Dict* row = FirstRow("Player", "CardID", cardId ? cardId : "");
     if (!row) return nullptr;
     stage::Dict* d = row->copy();

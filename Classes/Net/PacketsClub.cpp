@@ -325,31 +325,35 @@ void CPacketsClub::MakeClubInfoFromRecvPlayerList(int mode) {
     CClubInfoManager& club = Club();
     tagTeamInfo& team = club.my_team;
     team.squad.clear();
-    for (const tagPlayerInfo& r : net.recv_player_list) {
-        const std::string cardId = std::to_string(r.player_cardId);
-        tagPlayerInfo c = club.MakePlayerInfo(cardId.c_str(), 0);
-        if (c.player_cardId == 0) continue;  // no such card in the catalogue
-        c.player_seq = r.player_seq;
-        c.player_position = r.player_position;
-        c.player_condition = r.player_condition;
-        c.player_potenial = r.player_potenial;
-        c.player_card_class = r.player_card_class;
-        c.player_re_level = r.player_re_level;
-        c.player_key = static_cast<uint8_t>(r.player_key) == 255 ? int8_t{kNotPlaced} : r.player_key;
-        c.player_cardtype = r.player_cardtype;
-        c.player_attrib = r.player_attrib;
-        c.player_first_skill = r.player_first_skill;
-        c.player_second_skill = r.player_second_skill;
-        c.player_captain_skill = r.player_captain_skill;
-        c.player_first_skill_lv = r.player_first_skill_lv;
-        c.player_second_skill_lv = r.player_second_skill_lv;
-        c.player_captain_skill_lv = r.player_captain_skill_lv;
-        c.first_skill_try_count = r.first_skill_try_count;
-        c.second_skill_try_count = r.second_skill_try_count;
-        c.player_re_point = r.player_re_point;
-        c.limit_sale_player_cnt = r.limit_sale_player_cnt;
-        for (int p = 0; p < 3; ++p) c.preset_group[p] = r.preset_group[p];
-        team.squad.push_back(c);
+    {
+        // The squad's catalogue statements in one read of the catalogue.
+        ZKSQLiteReadBatch batch("GameData.sqlite");
+        for (const tagPlayerInfo& r : net.recv_player_list) {
+            const std::string cardId = std::to_string(r.player_cardId);
+            tagPlayerInfo c = club.MakePlayerInfo(cardId.c_str(), 0);
+            if (c.player_cardId == 0) continue;  // no such card in the catalogue
+            c.player_seq = r.player_seq;
+            c.player_position = r.player_position;
+            c.player_condition = r.player_condition;
+            c.player_potenial = r.player_potenial;
+            c.player_card_class = r.player_card_class;
+            c.player_re_level = r.player_re_level;
+            c.player_key = static_cast<uint8_t>(r.player_key) == 255 ? int8_t{kNotPlaced} : r.player_key;
+            c.player_cardtype = r.player_cardtype;
+            c.player_attrib = r.player_attrib;
+            c.player_first_skill = r.player_first_skill;
+            c.player_second_skill = r.player_second_skill;
+            c.player_captain_skill = r.player_captain_skill;
+            c.player_first_skill_lv = r.player_first_skill_lv;
+            c.player_second_skill_lv = r.player_second_skill_lv;
+            c.player_captain_skill_lv = r.player_captain_skill_lv;
+            c.first_skill_try_count = r.first_skill_try_count;
+            c.second_skill_try_count = r.second_skill_try_count;
+            c.player_re_point = r.player_re_point;
+            c.limit_sale_player_cnt = r.limit_sale_player_cnt;
+            for (int p = 0; p < 3; ++p) c.preset_group[p] = r.preset_group[p];
+            team.squad.push_back(c);
+        }
     }
     if (mode == 1)
         team.InitSort(net.first_new_player_cnt);

@@ -13,6 +13,7 @@
 #include "CPacketWriter.h"
 #include "PacketsLinks.h"
 #include "Rand.h"
+#include "ZKSQLiteHelper.h"
 
 namespace {
 
@@ -101,13 +102,17 @@ void CPacketsOtherClub::MakeOppClubInfoFromRecvPlayerList(CYvNet& net) {
     if (!club) return;
     tagTeamInfo& opp = club->opp_team;
     opp.squad.clear();
-    for (const tagPlayerInfo& rec : net.recv_player_list) {
-        char cardId[16];
-        std::snprintf(cardId, sizeof(cardId), "%d", rec.player_cardId);
-        tagPlayerInfo card = club->MakePlayerInfo(cardId, 0);
-        if (card.player_cardId == 0) continue;  // not in the catalogue: the opponent plays without him
-        CYvNet::ApplyServerValues(card, rec, CYvNet::SERVER_VALUES_OTHER_CLUB);
-        opp.squad.push_back(card);
+    {
+        // The squad's catalogue statements in one read of the catalogue.
+        ZKSQLiteReadBatch batch("GameData.sqlite");
+        for (const tagPlayerInfo& rec : net.recv_player_list) {
+            char cardId[16];
+            std::snprintf(cardId, sizeof(cardId), "%d", rec.player_cardId);
+            tagPlayerInfo card = club->MakePlayerInfo(cardId, 0);
+            if (card.player_cardId == 0) continue;  // not in the catalogue: the opponent plays without him
+            CYvNet::ApplyServerValues(card, rec, CYvNet::SERVER_VALUES_OTHER_CLUB);
+            opp.squad.push_back(card);
+        }
     }
     opp.MakeTeamInfo();
     int colours[kKitColours - 1];

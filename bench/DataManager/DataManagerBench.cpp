@@ -1,11 +1,12 @@
 // Hot paths of the data services: building a squad's card records from the catalogue through the query helper
-// (every statement opens its own connection), and reading cells of a binary table file.
+// and through the club manager's card builder, and reading cells of a binary table file.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "AssetSandbox.h"
+#include "CClubInfoManager.h"
 #include "GVXLLoader.h"
 #include "GameStrings.h"
 #include "GxlTextCompiler.h"
@@ -63,6 +64,37 @@ void BM_SquadOf100CardsFromCatalogue(benchmark::State& state) {
     ZKSQLiteCache::shared().setEnabled(true);
 }
 BENCHMARK(BM_SquadOf100CardsFromCatalogue)->ArgName("cache")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same squad through the club manager's card builder, as the squad builds run it (each card's statements in
+// one read). Argument 0: a fresh connection per statement; 1: the cache; 2: the cache and the whole squad in one
+// read batch (the squad builds of the player pages).
+void BM_SquadOf100CardsThroughTheClubManager(benchmark::State& state) {
+    AssetSandbox box(AssetSandbox::Root::Sample);
+    ZKSQLiteCache::shared().setEnabled(state.range(0) != 0);
+    stage::Array* ids = ZKSQLiteHelper::excute("SELECT CardID FROM Player ORDER BY rowid", {}, "GameData.sqlite");
+    std::vector<std::string> cards;
+    for (stage::Object* o : *ids) cards.push_back(static_cast<stage::Dict*>(o)->getString("CardID"));
+    stage::AutoreleasePool::drain();
+    const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    for (auto _ : state) {
+        {
+            std::unique_ptr<ZKSQLiteReadBatch> batch;
+            if (state.range(0) == 2) batch = std::make_unique<ZKSQLiteReadBatch>("GameData.sqlite");
+            for (int i = 0; i < 100; ++i)
+                benchmark::DoNotOptimize(club->MakePlayerInfo(cards[i % cards.size()].c_str(), 0));
+        }
+        stage::AutoreleasePool::drain();
+    }
+    state.counters["statements/squad"] = 1000;
+    state.SetItemsProcessed(state.iterations() * 100);
+    ZKSQLiteCache::shared().setEnabled(true);
+}
+BENCHMARK(BM_SquadOf100CardsThroughTheClubManager)
+    ->ArgName("cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TableFileCellReads(benchmark::State& state) {
     // A match-tuning sized table: 160 rows of eight numeric columns of every width and a text column.

@@ -420,6 +420,34 @@ TEST_P(ZKSQLiteHelperPath, AReadBatchAnswersAsSingleStatementsAndEndsItsTransact
     EXPECT_EQ(value("b"), "two");
 }
 
+TEST_P(ZKSQLiteHelperPath, ABatchLooksAtItsFileOnceAndEveryStatementAfterItLooksAgain) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('one');"));
+    ASSERT_TRUE(box.addDatabase("Other.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('other');"));
+    auto value = [](const char* db) {
+        Array* rows = ZKSQLiteHelper::selectQuery(db, "T", nullptr);
+        return rows ? rows->at<Dict>(0)->getString("v") : std::string("(failed)");
+    };
+    std::string replacement = box.writablePath() + "replacement.sqlite", error;
+    {
+        ZKSQLiteReadBatch batch("GameData.sqlite");
+        EXPECT_EQ(value("GameData.sqlite"), "one");
+        {
+            ZKSQLiteReadBatch inner("GameData.sqlite");  // part of the outer read
+            EXPECT_EQ(value("GameData.sqlite"), "one");
+        }
+        EXPECT_EQ(value("Other.sqlite"), "other") << "another database inside the batch is read as usual";
+        EXPECT_EQ(value("GameData.sqlite"), "one");
+        ASSERT_TRUE(assetbuild::SqliteScriptRunner::build("CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('two');",
+                                                          replacement, error));
+        fs::rename(replacement, box.workingCopy("GameData.sqlite"));
+    }
+    // A file put in place during the batch is the one read after it.
+    EXPECT_EQ(value("GameData.sqlite"), "two");
+    fs::remove(box.workingCopy("GameData.sqlite"));
+    EXPECT_EQ(value("GameData.sqlite"), "one") << "a removed copy comes again from the package";
+}
+
 // A file of the given bytes in place of a working copy.
 void putFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

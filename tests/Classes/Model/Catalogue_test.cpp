@@ -8,6 +8,9 @@
 #include "CRandScript.h"
 #include "ModelTestSupport.h"
 #include "Rand.h"
+#include "ZKSQLiteCache.h"
+#include "ZKSQLiteHelper.h"
+#include "stage/Array.h"
 #include "stage/Dict.h"
 #include "stage/Fixture.h"
 #include "stage/Sprite.h"
@@ -112,6 +115,49 @@ TEST_F(CatalogueTest, CardSpriteFallsBackToTheTemplateFace) {
     ASSERT_TRUE(stage::Fixture::loadText(R"({"missing": ["CardFace/7000.png", "CardFace/tmp.png"]})"));
     EXPECT_EQ(m->GetPlayerSprite(card("7000")), nullptr);
     stage::Fixture::clear();
+}
+
+// The fields a catalogue card fills, as one text (the record's padding is not compared).
+std::string CardFields(const tagPlayerInfo& c) {
+    std::string s = std::string(c.Tran_CN) + "|" + c.Category + "|" + c.Country_String + "|" + c.League_String + "|" +
+                    c.Club_String + "|" + c.face_image;
+    for (int v : {c.player_cardId, c.player_id, c.CardCategory, int(c.player_card_class), c.player_position,
+                  int(c.base_stat[0]), int(c.base_stat[1]), int(c.base_stat[2]), int(c.base_stat[3]), int(c.Country),
+                  int(c.League), int(c.Club), int(c.UniformNum), c.ImageCode, c.Image2, int(c.player_re_level),
+                  int(c.player_potenial), int(c.player_condition), int(c.player_key)})
+        s += "|" + std::to_string(v);
+    return s;
+}
+
+TEST_F(CatalogueTest, EveryCardIsTheSameRecordWithAndWithoutTheReadBatchOrTheCache) {
+    stage::Array* ids = ZKSQLiteHelper::excute("SELECT CardID FROM Player ORDER BY rowid", {}, "GameData.sqlite");
+    ASSERT_NE(ids, nullptr);
+    std::vector<std::string> cards{"424242", ""};  // no such card, no id
+    for (stage::Object* o : *ids) cards.push_back(static_cast<stage::Dict*>(o)->getString("CardID"));
+    ASSERT_GT(cards.size(), 50u);
+    auto squad = [&](int level) {
+        std::vector<std::string> out;
+        for (const std::string& id : cards) out.push_back(CardFields(m->MakePlayerInfo(id.c_str(), level)));
+        return out;
+    };
+    ZKSQLiteCache& cache = ZKSQLiteCache::shared();
+    for (int level : {0, 7}) {
+        SCOPED_TRACE(level);
+        cache.setEnabled(false);
+        const std::vector<std::string> fresh = squad(level);  // a connection per statement
+        cache.setEnabled(true);
+        const std::vector<std::string> cached = squad(level);
+        std::vector<std::string> batched;
+        {
+            ZKSQLiteReadBatch batch("GameData.sqlite");
+            batched = squad(level);
+        }
+        EXPECT_EQ(cached, fresh);
+        EXPECT_EQ(batched, fresh);
+        EXPECT_NE(fresh[2], fresh[0]) << "a real card differs from the missing one";
+    }
+    cache.setEnabled(true);
+    stage::AutoreleasePool::drain();
 }
 
 TEST_F(CatalogueTest, CardFromTheCatalogue) {
