@@ -316,9 +316,11 @@ void CEliteWorldcup::CheckState(float) {
             unschedule(&CEliteWorldcup::CheckState);
             m_nState = STATE_IDLE;
             ResetEliteWorldcup(m_pCupData->status_seq);
+            RefreshResult(m_nHistoryDay, false);
             break;
         case STATE_FAILED:
             if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
+            RestoreShownDay();
             unschedule(&CEliteWorldcup::CheckState);
             CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, kNetErrorText, nullptr, kToastZ,
                                                                      kToastSeconds);
@@ -334,7 +336,11 @@ void CEliteWorldcup::CheckState(float) {
                 net->elite_history.push_back(none);
             }
             m_nState = STATE_IDLE;
-            if (m_pCupData) ResetEliteWorldcup(m_pCupData->status_seq);
+            if (m_pCupData) {
+                InitResult(false);
+                ResetEliteWorldcup(m_pCupData->status_seq);
+                RefreshResult(m_nHistoryDay, true);
+            }
             break;
         default:
             break;

@@ -6,7 +6,8 @@
 //
 // The sources follow the screen's parts: CEliteWorldcup.cpp the core (entering, requests, states, countdown,
 // buttons, notices), CEliteWorldcupSquad.cpp the squad view, CEliteWorldcupPages.cpp the page switch by status
-// with the title animation and the first-match notice.
+// with the title animation and the first-match notice, CEliteWorldcupBrackets.cpp the groups, the bracket of 16 and
+// the final four, CEliteWorldcupResults.cpp the results page with the history of past days.
 
 #include <cstdint>
 #include <string>
@@ -95,6 +96,26 @@ public:
     void FadeInSquad(float dt);
     void FadeOutSquad();
 
+    // ---- the brackets ----
+    void Init32Match();
+    void FadeIn32Match(float dt);
+    void Init16Match();
+    void FadeIn16Match(float dt);
+    void RefreshMatch();
+    void Init2Match();
+    void FadeIn2Match(float dt);
+    void PutThirdPlaceMark();
+
+    // ---- results and history ----
+    void InitResult(bool fade);
+    void FadeInResult(float dt);
+    void RefreshResult(int day, bool noData);
+    void RefreshHistoryMatch();
+    void EventMatchInfoDown(stage::TouchRecord* record);
+    void EventMatchInfoUp(stage::TouchRecord* record);
+    void EventArrowDown(stage::TouchRecord* record);
+    void EventArrowUp(stage::TouchRecord* record);
+
     // ---- pages ----
     void ResetEliteWorldcup(int status);
     void PlayTitleCCB();
@@ -117,6 +138,20 @@ public:
     stage::TextLabel* NameLabel(int i) const { return m_pPlayerName[i]; }
     stage::Node* TitleNode() const { return m_pTitleNode; }
     const std::vector<std::string>& TitleList() const { return m_vTitleList; }
+    stage::LevelBatch* TableBatch() const { return m_pTableBatch; }
+    stage::Layer* GroupLayer() const { return m_pGroupLayer; }
+    stage::Layer* BracketLayer() const { return m_pBracketLayer; }
+    stage::Layer* FinalLayer() const { return m_pFinalLayer; }
+    stage::Layer* ResultLayer() const { return m_pResultLayer; }
+    stage::Layer* PodiumLayer() const { return m_pPodiumLayer; }
+    stage::Layer* ResultNoticeLayer() const { return m_pResultNoticeLayer; }
+    stage::LevelSprite* MatchInfoButton() const { return m_pMatchInfo; }
+    stage::LevelSprite* MatchInfoText() const { return m_pMatchInfoTxt; }
+    stage::LevelSprite* LeftArrow() const { return m_pLeftArrow; }
+    stage::LevelSprite* RightArrow() const { return m_pRightArrow; }
+    stage::LevelSprite* ThirdPlaceMark() const { return m_pThirdMark; }
+    bool BracketView() const { return m_bBracketView; }
+    stage::TimelineReader* TitleReader() const { return m_pTitleReader; }
 
 private:
     void BeginRequest(int state, int requestId);
@@ -127,6 +162,10 @@ private:
     void GoHome();
     void SwitchTo(int scene);
     void SetPageRound(const tagPageLook& look);
+    void SetArrowsTouchable(bool touchable);
+    void RestoreShownDay();
+    void ShowArrowsOfDay();
+    stage::LevelSprite* Emblem(int frame, stage::Node* parent);
     void ShowTimerRow(bool shown);
     static int OwnClubPower();
     static bool OverlayShown();
@@ -139,6 +178,16 @@ private:
     stage::Layer* m_pSquadLayer = nullptr;
     stage::Layer* m_pBracketLayer = nullptr;
     stage::Layer* m_pFirstMatchLayer = nullptr;
+    stage::Layer* m_pGroupLayer = nullptr;
+    stage::Layer* m_pFinalLayer = nullptr;
+    stage::Layer* m_pResultLayer = nullptr;
+    stage::Layer* m_pPodiumLayer = nullptr;
+    stage::Layer* m_pResultNoticeLayer = nullptr;
+    stage::LevelSprite* m_pMatchInfo = nullptr;
+    stage::LevelSprite* m_pMatchInfoTxt = nullptr;
+    stage::LevelSprite* m_pLeftArrow = nullptr;
+    stage::LevelSprite* m_pRightArrow = nullptr;
+    stage::LevelSprite* m_pThirdMark = nullptr;
     stage::LevelSprite* m_pBack = nullptr;
     stage::LevelSprite* m_pBackTxt = nullptr;
     stage::LevelSprite* m_pTeamSetting = nullptr;
@@ -160,6 +209,12 @@ private:
     int32_t m_nTitleIndex = 0;
     bool m_bSquadBuilt = false;
     bool m_bFirstMatchBuilt = false;
+    bool m_bGroupsBuilt = false;
+    bool m_bBracketBuilt = false;
+    bool m_bFinalBuilt = false;
+    bool m_bResultsBuilt = false;
+    bool m_bBracketView = false;
+    int32_t m_nShownDay = 0;  // the day the results page showed before a day request went out
     bool m_bSkipTitle = false;
     bool m_bFirstData = false;  // the first main data has been handled (InitGUI ran or waits for the team)
     std::vector<std::string> m_vTitleList;

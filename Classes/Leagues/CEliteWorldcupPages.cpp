@@ -111,6 +111,9 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
             m_pJoinTxt->setVisible(false);
             Shown(m_pSquadLayer, false);
             break;
+        case 3:
+            Shown(m_pGroupLayer, false);
+            break;
         case 4:
         case 6:
         case 7:
@@ -127,8 +130,14 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
                 }
             }
             break;
-        case 9:
+        case 8:
+            Shown(m_pFinalLayer, false);
+            break;
         case 10:
+            Shown(m_pResultNoticeLayer, false);
+            Shown(m_pResultLabel, false);
+            break;
+        case 9:
             Shown(m_pResultLabel, false);
             break;
         case -1:
@@ -175,6 +184,10 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
             m_pJoinTxt->setVisible(true);
             Shown(m_pRoundLabel, true);
             Shown(m_pTimerLabel, true);
+            if (m_bResultsBuilt) {
+                Shown(m_pResultLayer, false);
+                SetArrowsTouchable(false);
+            }
             CTopUI::GetInstance()->SetPower999(OwnClubPower(), false);
             InitSquad();
             break;
@@ -186,15 +199,46 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
             m_pJoinTxt->setFrame(joined ? 3 : 2);
             InitSquad();
             break;
+        case 3:
+            Init32Match();
+            break;
+        case 4:
+            Init16Match();
+            break;
+        case 5:
+        case 6:
+            Init16Match();
+            RefreshMatch();
+            break;
+        case 7:
+            Init2Match();
+            break;
+        case 8:
+            Init2Match();
+            PutThirdPlaceMark();
+            break;
         case 9:
         case 10:
+            // A results page taken down by a registration page gets its layer and arrows back.
+            if (m_bResultsBuilt) {
+                Shown(m_pResultLayer, true);
+                ShowArrowsOfDay();
+            }
+            InitResult(true);
+            RefreshResult(m_nHistoryDay, false);
             ShowTimerRow(false);
             Shown(m_pResultLabel, true);
-            PlayTitleCCB();
+            if (status == 9) {
+                Shown(m_pPodiumLayer, true);
+                Shown(m_pResultNoticeLayer, false);
+            } else {
+                Init16Match();
+                Shown(m_pSquadLayer, false);
+                Shown(m_pPodiumLayer, false);
+                Shown(m_pResultNoticeLayer, true);
+            }
             break;
         default:
-            // The bracket pages: the title plays with the labels set above.
-            PlayTitleCCB();
             break;
     }
 }

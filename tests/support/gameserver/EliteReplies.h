@@ -53,4 +53,24 @@ inline std::string EliteDay(const std::string& champion = "Champion FC") {
     return b.str();
 }
 
+// One day of results that gives the sixteen the reached values `reached` (1 to 4 places, 8 out in a quarter-final,
+// anything else out in the round of 16): the places and the quarter-final losers are named among the last eight by
+// their bracket names; entry `own` carries the name `ownName`.
+inline std::string EliteDayReached(const std::vector<int>& reached, int own = -1, const std::string& ownName = "") {
+    auto name = [&](int j) { return j == own ? ownName : "Club " + std::to_string(j); };
+    std::vector<int> places(4, -1);
+    std::vector<int> quarter;
+    for (int j = 0; j < 16 && j < static_cast<int>(reached.size()); ++j) {
+        if (reached[j] >= 1 && reached[j] <= 4) places[reached[j] - 1] = j;
+        if (reached[j] == 8) quarter.push_back(j);
+    }
+    Bytes b;
+    for (int i = 0; i < 8; ++i) {
+        const int j = i < 4 ? places[i] : (i - 4 < static_cast<int>(quarter.size()) ? quarter[i - 4] : -1);
+        b.s32(i < 4 ? i + 1 : 0).s32(20 + i).text(j >= 0 ? name(j) : "Other " + std::to_string(i), 64);
+    }
+    for (int j = 0; j < 16; ++j) b.s32(2000 + j).s32(30 + j).text(name(j), 64);
+    return b.str();
+}
+
 }  // namespace gameserver
