@@ -515,4 +515,10 @@ TEST_F(EliteWorldcupBrackets, TheResultsNoticeOfStatusTenAndTheRegistrationAfter
     EXPECT_TRUE(cup->LeftArrow()->isTouchDisabled());
     EXPECT_TRUE(cup->RightArrow()->isTouchDisabled());
     EXPECT_TRUE(cup->TimerLabel()->isVisible());
+    // The results of the next cup day bring the page and the day's arrows back.
+    cup->ResetEliteWorldcup(9);
+    EXPECT_TRUE(cup->ResultLayer()->isVisible());
+    EXPECT_TRUE(cup->PodiumLayer()->isVisible());
+    EXPECT_FALSE(cup->LeftArrow()->isTouchDisabled());
+    EXPECT_TRUE(cup->RightArrow()->isTouchDisabled());
 }
