@@ -142,9 +142,8 @@ void CVIPShop::onExit() {
     m_vShineList.clear();
     if (m_pListView) m_pListView->removeFromParent(true);
     m_pListView = nullptr;
-    if (m_pLoader) m_pLoader->release();
-    m_pLoader = nullptr;
-    // The panel's labels and emblem hang on this layer; a new entry builds them again.
+    // The panel's labels and emblem hang on this layer and on the level's main layer: they come down before the
+    // level goes with its loader. A new entry builds them again.
     for (stage::Node* n : std::initializer_list<stage::Node*>{m_pTotalChargeLabel, m_pConditionLabel, m_pPackPriceLabel,
                                                               m_pCaptionLabel, m_pEmblem, m_pEmblemGlow})
         if (n) n->removeFromParent(true);
@@ -155,6 +154,8 @@ void CVIPShop::onExit() {
     }
     m_pTotalChargeLabel = m_pConditionLabel = m_pPackPriceLabel = m_pCaptionLabel = nullptr;
     m_pEmblem = m_pEmblemGlow = nullptr;
+    if (m_pLoader) m_pLoader->release();
+    m_pLoader = nullptr;
     stage::Layer::onExit();
 }
 
