@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "CYvNet.h"
-#include "FriendPageRows.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -11,12 +10,14 @@
 
 namespace {
 
-constexpr const char* kLevelFile = "Levels/Popup_Friend_QMatch.plhs";
-constexpr const char* kTextFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr const char* kNumberFont = "fonts/arialbd.ttf";
 constexpr int kGiftWaiting = 1;  // gift status of a GP reward still to collect
 
+const CFriendResultPage::tagPageLook kLook = {"Levels/Popup_Friend_QMatch.plhs", "GetTXT", 651, 631, false};
+
 }  // namespace
+
+CPopupQMatchResultUI::CPopupQMatchResultUI() : CFriendResultPage(kLook) {}
 
 CPopupQMatchResultUI* CPopupQMatchResultUI::create() {
     auto* page = new CPopupQMatchResultUI();
@@ -24,56 +25,27 @@ CPopupQMatchResultUI* CPopupQMatchResultUI::create() {
     return page;
 }
 
-CPopupQMatchResultUI::~CPopupQMatchResultUI() {
-    if (m_pLoader) m_pLoader->release();
+void CPopupQMatchResultUI::MakeRowSprites(int row, char* name, std::size_t size) {
+    std::snprintf(name, size, "Result%d", row);
+    m_pResult[row] = m_pLoader->sprite(name);
+    std::snprintf(name, size, "Complete%d", row);
+    m_pComplete[row] = m_pLoader->sprite(name);
+    std::snprintf(name, size, "TxtShadow%d", row);
+    m_pShadow[row] = m_pLoader->sprite(name);
+    std::snprintf(name, size, "GP%d", row);
+    m_pGP[row] = m_pLoader->sprite(name);
 }
 
-bool CPopupQMatchResultUI::MakePopup(stage::Node* owner, void* world, stage::TouchObserverFn handler) {
-    if (m_pLoader || !owner) return false;
-    m_pLoader = stage::LevelLoader::create(kLevelFile);
-    m_pLoader->addObjects(owner, world);
-    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-    m_pMainLayer->setZOrder(-1);
-    m_pButton = m_pLoader->sprite("pop_btn");
-    m_pButton->onTouchBegan(this, &CPopupQMatchResultUI::EventButtonDown);
-    m_pButton->onTouchEnded(owner, std::move(handler));
-
-    char name[32];
-    for (int i = 0; i < kRows; ++i) {
-        const float d = friendpage::kRowStep * static_cast<float>(i);
-        std::snprintf(name, sizeof name, "Emblem%d", i);
-        m_pEmblem[i] = m_pLoader->sprite(name);
-        std::snprintf(name, sizeof name, "Result%d", i);
-        m_pResult[i] = m_pLoader->sprite(name);
-        std::snprintf(name, sizeof name, "Complete%d", i);
-        m_pComplete[i] = m_pLoader->sprite(name);
-        std::snprintf(name, sizeof name, "TxtShadow%d", i);
-        m_pShadow[i] = m_pLoader->sprite(name);
-        std::snprintf(name, sizeof name, "GP%d", i);
-        m_pGP[i] = m_pLoader->sprite(name);
-        m_pDate[i] = friendpage::RowLabel(m_pMainLayer, kTextFont, 14, {0, 0.5f}, {130, 651 + d});
-        m_pDate[i]->setColor({0, 228, 255});
-        m_pName[i] = friendpage::RowLabel(m_pMainLayer, kTextFont, 15, {0, 0.5f}, {130, 631 + d});
-        m_pScore[i] = friendpage::RowLabel(m_pMainLayer, kNumberFont, 36, {0, 0.5f}, {285, 641 + d});
-        m_pScore[i]->setVisible(true);
-        m_pAmount[i] = friendpage::RowLabel(m_pMainLayer, kNumberFont, 15, {0.5f, 0.5f}, {447, 638 + d});
-    }
-    SetVisible(false);
-    return true;
-}
-
-void CPopupQMatchResultUI::SetButton(bool enabled) {
-    const int frame = enabled ? 0 : 2;
-    m_pButton->setFrame(frame);
-    if (stage::LevelSprite* text = m_pLoader->sprite("GetTXT")) text->setFrame(frame);
-    m_pButton->setTouchDisabled(!enabled);
+void CPopupQMatchResultUI::MakeRowLabels(int row, float dy) {
+    m_pScore[row] = friendpage::RowLabel(m_pMainLayer, kNumberFont, 36, {0, 0.5f}, {285, 641 + dy});
+    m_pScore[row]->setVisible(true);
+    m_pAmount[row] = friendpage::RowLabel(m_pMainLayer, kNumberFont, 15, {0.5f, 0.5f}, {447, 638 + dy});
 }
 
 void CPopupQMatchResultUI::SetVisible(bool show) {
     if (!m_pLoader) return;
     if (!show) {
-        m_pMainLayer->setPositionX(friendpage::kHiddenX);
-        m_pMainLayer->setVisible(false);
+        ShowPage(false);
         return;
     }
     const std::vector<tagFriendMatchInfo>& list = CYvNet::getInstance()->match_friend_list;
@@ -104,8 +76,7 @@ void CPopupQMatchResultUI::SetVisible(bool show) {
         m_pComplete[i]->setVisible(!waiting);
     }
     SetButton(reward);
-    m_pMainLayer->setPositionX(0);
-    m_pMainLayer->setVisible(true);
+    ShowPage(true);
 }
 
 void CPopupQMatchResultUI::SelectGet() {
@@ -117,16 +88,4 @@ void CPopupQMatchResultUI::SelectGet() {
         m_pComplete[i]->setVisible(true);
     }
     SetButton(false);
-}
-
-void CPopupQMatchResultUI::EventButtonDown(stage::TouchRecord* record) {
-    stage::LevelSprite* sprite = record ? record->levelSprite() : nullptr;
-    if (!sprite) return;
-    sprite->setFrame(1);
-    const char* text = sprite->uniqueName() == "CloseButton" ? "CloseTXT" : "GetTXT";
-    if (stage::LevelSprite* caption = m_pLoader->sprite(text)) caption->setFrame(1);
-}
-
-stage::LevelSprite* CPopupQMatchResultUI::GetLHSprite(const std::string& name) const {
-    return m_pLoader ? m_pLoader->findSprite(name) : nullptr;
 }
