@@ -25,6 +25,7 @@
 #include "stage/Touch.h"
 #include "stage/TouchObservers.h"
 #include "UIKitHelpers.h"
+#include "ShopItemCard.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ constexpr int kPopupZ = 100;
 constexpr int kPlayerCardZ = 4;
 constexpr float kPlayerCardScale = 0.9f;
 constexpr stage::Point kPlayerCardPos{63, -620};
-constexpr float kPressScale = 0.9f;
-constexpr float kPressDx = 6;
-constexpr float kPressDy = 8;
 constexpr float kSweepStep = 0.2f;
 constexpr int kPauseMin = 5;
 constexpr int kPauseMax = 10;
@@ -206,10 +204,7 @@ void CSLPShop::EventItemCardDown(stage::TouchRecord* record) {
         own->setVisible(true);
         own->restartAnimation();
     }
-    if (layer) {
-        layer->setScale(kPressScale);
-        layer->setPosition({layer->positionX() + kPressDx, layer->positionY() + kPressDy});
-    }
+    shopcard::SetCardPressed(layer, true);
     m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
 }
 
@@ -224,10 +219,7 @@ void CSLPShop::EventItemCardUp(stage::TouchRecord* record) {
     }
     if (record->touch->id() != m_nTouchId) return;
     m_nTouchId = -1;
-    if (layer) {
-        layer->setPosition({layer->positionX() - kPressDx, layer->positionY() - kPressDy});
-        layer->setScale(1);
-    }
+    shopcard::SetCardPressed(layer, false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_ptTouchDown.y;
     if (up.y < kBandTop || up.y > kBandBottom || static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop ||

@@ -30,6 +30,7 @@
 #include "stage/Touch.h"
 #include "stage/TouchObservers.h"
 #include "UIKitHelpers.h"
+#include "ShopItemCard.h"
 
 namespace {
 
@@ -42,9 +43,6 @@ constexpr float kToastSeconds = 2.0f;
 constexpr float kCardBandTop = 149;  // below the list top
 constexpr float kCardBandBottom = 774;
 constexpr int kTapSlop = 9;
-constexpr float kPressScale = 0.9f;
-constexpr float kPressDx = 6;
-constexpr float kPressDy = 8;
 constexpr int kGiftItemFrames = 8;  // a card whose "Item" shows a frame below this may be a gift
 
 constexpr int kLevelText = 1230008;
@@ -106,10 +104,7 @@ void CShop::EventItemCardDown(stage::TouchRecord* record) {
             }
         }
     }
-    if (stage::Node* layer = body->parent()) {
-        layer->setScale(kPressScale);
-        layer->setPosition({layer->positionX() + kPressDx, layer->positionY() + kPressDy});
-    }
+    shopcard::SetCardPressed(body->parent(), true);
     m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
 }
 
@@ -129,10 +124,7 @@ void CShop::EventItemCardUp(stage::TouchRecord* record) {
     }
     if (record->touch->id() != m_nTouchId) return;
     m_nTouchId = -1;
-    if (layer) {
-        layer->setPosition({layer->positionX() - kPressDx, layer->positionY() - kPressDy});
-        layer->setScale(1);
-    }
+    shopcard::SetCardPressed(layer, false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_ptTouchDown.y;
     if (up.y < m_fListTop + kCardBandTop || up.y > kCardBandBottom ||

@@ -37,9 +37,6 @@ constexpr int kLevelTag = 150;
 constexpr int kPriceZ = 8;
 constexpr int kCountZ = 5;
 constexpr int kLevelZ = 20;
-constexpr float kPressScale = 0.9f;
-constexpr float kPressDx = 6;
-constexpr float kPressDy = 8;
 constexpr stage::Color3 kGrey{166, 166, 166};
 
 std::string BodyName(int index) {
@@ -262,10 +259,7 @@ void CVIPShop::EventItemCardDown(stage::TouchRecord* record) {
         fx->setVisible(true);
         fx->restartAnimation();
     }
-    if (layer) {
-        layer->setScale(kPressScale);
-        layer->setPosition({layer->positionX() + kPressDx, layer->positionY() + kPressDy});
-    }
+    shopcard::SetCardPressed(layer, true);
     m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
 }
 
@@ -280,10 +274,7 @@ void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {
     }
     if (record->touch->id() != m_nTouchId) return;
     m_nTouchId = -1;
-    if (layer) {
-        layer->setPosition({layer->positionX() - kPressDx, layer->positionY() - kPressDy});
-        layer->setScale(1);
-    }
+    shopcard::SetCardPressed(layer, false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_ptTouchDown.y;
     if (up.y < kBandTop || up.y > kBandBottom || (moved < 0 ? -moved : moved) >= kTapSlop) {

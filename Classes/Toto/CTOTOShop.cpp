@@ -62,8 +62,6 @@ constexpr int kTapSlop = 9;         // points a tap may move vertically
 constexpr float kGlintStep = 0.2f;
 constexpr float kGlintFirst = 1.0f;
 constexpr float kFadeSeconds = 0.3f;
-constexpr float kPressedScale = 0.9f;
-const stage::Point kPressedShift = {6, 8};
 
 const char* const kGameDb = "GameData.sqlite";
 
@@ -415,9 +413,7 @@ void CTOTOShop::EventItemCardDown(stage::TouchRecord* record) {
         fx->setVisible(true);
         fx->restartAnimation();
     }
-    stage::Layer* main = card->layer("MAIN_LAYER");
-    main->setScale(kPressedScale);
-    main->setPosition(main->position() + kPressedShift);
+    shopcard::SetCardPressed(card->layer("MAIN_LAYER"), true);
     m_nSelectIndex = index;
 }
 
@@ -433,9 +429,7 @@ void CTOTOShop::EventItemCardUp(stage::TouchRecord* record) {
     }
     if (record->touch->id() != m_nTouchId) return;
     m_nTouchId = -1;
-    stage::Layer* main = card->layer("MAIN_LAYER");
-    main->setPosition(main->position() - kPressedShift);
-    main->setScale(1.0f);
+    shopcard::SetCardPressed(card->layer("MAIN_LAYER"), false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_DownPoint.y;
     if (up.y < kBandTop || up.y > kBandBottom || static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop ||

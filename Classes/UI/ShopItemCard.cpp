@@ -10,6 +10,7 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "stage/Node.h"
 
 namespace shopcard {
 
@@ -346,6 +347,15 @@ void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSpri
     static constexpr CardVariant kHeadOnly = {
         {CardStep::None, CardStep::None, CardStep::None, CardStep::None}, kCostByPayKind, true, GRID_LEVEL, false};
     FillGridCard(card, main, body, item, row, tab >= 0 && tab < kTabs ? kTabVariants[tab] : kHeadOnly, context);
+}
+
+void SetCardPressed(stage::Node* layer, bool pressed) {
+    constexpr float kPressScale = 0.9f;
+    constexpr stage::Point kPressMove{6, 8};
+    if (!layer) return;
+    const float sign = pressed ? 1.0f : -1.0f;
+    layer->setPosition({layer->positionX() + sign * kPressMove.x, layer->positionY() + sign * kPressMove.y});
+    layer->setScale(pressed ? kPressScale : 1.0f);
 }
 
 }  // namespace shopcard

@@ -13,6 +13,7 @@
 
 namespace stage {
 class Layer;
+class Node;
 class LevelLoader;
 class LevelSprite;
 }  // namespace stage
@@ -180,5 +181,8 @@ void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSpri
 // The item shop's tab 0 to 4 (a tab outside them runs the head only).
 void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, const tagShopItem& item,
                   const ShopItemRow& row, int tab, const GridCardContext& context);
+
+// A grid card's pressed look: its layer shrinks to 0.9 and moves by (6, 8); released, it moves back at scale 1.
+void SetCardPressed(stage::Node* layer, bool pressed);
 
 }  // namespace shopcard
