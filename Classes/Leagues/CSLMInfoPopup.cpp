@@ -47,12 +47,6 @@ float ViewY(const stage::Touch* touch) {
     return h - touch->location().y;
 }
 
-std::string Comma(int v) {
-    char buf[100];
-    NumToCommaString(v, buf, sizeof buf);
-    return buf;
-}
-
 }  // namespace
 
 CSLMInfoPopup* CSLMInfoPopup::create() {
@@ -136,11 +130,11 @@ void CSLMInfoPopup::EnablePopup(int) {
     const bool gp = t.get_gp != -1;
     m_pLabels[LABEL_GP]->setVisible(gp);
     m_pLoader->sprite("sl_pop_panel_sub01")->setVisible(gp);
-    if (gp) m_pLabels[LABEL_GP]->setString(Comma(t.get_gp));
+    if (gp) m_pLabels[LABEL_GP]->setString(CommaString(t.get_gp));
     const bool slp = t.get_slp != -1;
     m_pLabels[LABEL_SLP]->setVisible(slp);
     m_pLoader->sprite("sl_pop_panel_sub02")->setVisible(slp);
-    if (slp) m_pLabels[LABEL_SLP]->setString(Comma(t.get_slp));
+    if (slp) m_pLabels[LABEL_SLP]->setString(CommaString(t.get_slp));
     m_bOwnClub = CClubInfoManager::sharedClubInfoManager()->user_seq == t.ranker_uin;
 
     setPositionX(0);

@@ -33,12 +33,6 @@ stage::Text* T(int v) {
     return stage::Text::create(std::to_string(v));
 }
 
-std::string Comma(int v) {
-    char buf[100];
-    NumToCommaString(v, buf, sizeof buf);
-    return buf;
-}
-
 }  // namespace
 
 CSLMResultPopup* CSLMResultPopup::create() {
@@ -111,8 +105,14 @@ void CSLMResultPopup::InitGUI() {
          true,
          {433, 501},
          {255, 156, 0}},
-        {LABEL_GP, Comma(w.get_gp) + " GP", kNumberFont, 18, false, {205, 278}, {255, 255, 255}},
-        {LABEL_SLP, Comma(w.get_slp) + " SLP", kNumberFont, 18, false, {gp ? 365.0f : 285.5f, 278}, {255, 255, 255}},
+        {LABEL_GP, CommaString(w.get_gp) + " GP", kNumberFont, 18, false, {205, 278}, {255, 255, 255}},
+        {LABEL_SLP,
+         CommaString(w.get_slp) + " SLP",
+         kNumberFont,
+         18,
+         false,
+         {gp ? 365.0f : 285.5f, 278},
+         {255, 255, 255}},
     };
     for (const Label& l : labels) {
         if (l.slot == LABEL_GP && !gp) continue;

@@ -113,12 +113,6 @@ int RowInt(stage::Dict* row, const char* column) {
     return row && row->has(column) ? row->getInt(column) : 0;
 }
 
-std::string Comma(int value) {
-    char buffer[32];
-    NumToCommaString(value, buffer, sizeof(buffer));
-    return buffer;
-}
-
 std::string CountText(int count) {
     return uikit::Decimal(count) + GetStringData(CEnterance::kCountSuffixText);
 }
@@ -280,7 +274,7 @@ void CEnterance::InitBoostBox() {
         m_nBoostPrice = RowInt(row, "Price");
         uikit::SetFrameClamped(m_pBoostCurrency, m_nBoostMoney);
         m_pBoostCurrency->setVisible(true);
-        m_pBoostPriceLabel->setString(Comma(m_nBoostPrice));
+        m_pBoostPriceLabel->setString(CommaString(m_nBoostPrice));
         m_pBuyItem->m_nBuyGPBoost = 0;
         m_pBuyItem->m_nBuyGPFlag = 0;
         // Without the item the boost starts off; a boost bought before a visit to the squad view is not kept either.
@@ -412,7 +406,7 @@ void CEnterance::ShowChosenOnSlot(int slot, int card, bool held) {
     } else {
         uikit::SetFrameClamped(m_pSlotCurrency[slot], m_nItemMoney[slot][card]);
         m_pSlotCurrency[slot]->setVisible(true);
-        m_pSlotPriceLabel[slot]->setString(Comma(m_nItemPrice[slot][card]));
+        m_pSlotPriceLabel[slot]->setString(CommaString(m_nItemPrice[slot][card]));
     }
     m_pSlotPriceLabel[slot]->setVisible(true);
 }
@@ -443,7 +437,7 @@ void CEnterance::ResetItemCard(int slot) {
             uikit::SetFrameClamped(cost, m_nItemMoney[slot][j]);
             cost->setVisible(true);
             m_nItemPrice[slot][j] = RowInt(row, "Price");
-            if (price) price->setString(Comma(m_nItemPrice[slot][j]));
+            if (price) price->setString(CommaString(m_nItemPrice[slot][j]));
         }
         if (j == m_nChosenCard[slot]) loader->sprite("Used")->setVisible(true);
     }
@@ -673,7 +667,7 @@ void CEnterance::ChooseCard(int slot, int card) {
     } else {
         uikit::SetFrameClamped(m_pSlotCurrency[slot], chosen->sprite("Cost")->frame());
         m_pSlotCurrency[slot]->setVisible(true);
-        m_pSlotPriceLabel[slot]->setString(Comma(m_nItemPrice[slot][card]));
+        m_pSlotPriceLabel[slot]->setString(CommaString(m_nItemPrice[slot][card]));
     }
     m_pSlotPriceLabel[slot]->setVisible(true);
     m_pLinePowerLabel[slot]->setColor(kLinePowerChosen);

@@ -45,12 +45,6 @@ std::string Format(const char* format, int value) {
     return text;
 }
 
-std::string Comma(int value) {
-    char text[50];
-    NumToCommaString(value, text, sizeof(text));
-    return text;
-}
-
 stage::TextLabel* MakeLabel(stage::Node* parent, const std::string& text, const char* font, float size,
                             stage::Point anchor, stage::Point at, int z = 0) {
     stage::TextLabel* label = stage::TextLabel::create(text, font, size);
@@ -153,7 +147,7 @@ void CGameResult::InitReward() {
         label->setVisible(false);
     }
     m_fGpCounter = static_cast<float>(m_pUserInfo->game_point - m_nGpGained);
-    m_pTotalGpLabel = MakeLabel(this, Comma(static_cast<int>(m_fGpCounter)), kFont, 20, {0.5f, 0.5f}, {319, 486});
+    m_pTotalGpLabel = MakeLabel(this, CommaString(static_cast<int>(m_fGpCounter)), kFont, 20, {0.5f, 0.5f}, {319, 486});
     m_pTotalGpLabel->setVisible(false);
     m_pLevelLabel = MakeLabel(this, Format("Lv.%d", m_pUserInfo->Level), kFont, 16, {1, 0.5f}, {150, 403});
     m_pLevelLabel->setVisible(false);
@@ -351,7 +345,7 @@ void CGameResult::ShowNowGP(float dt) {
         unschedule(stage::TimerKey(&CGameResult::ShowNowGP));
         scheduleOnce(&CGameResult::ShowShowEXP, 0);
     }
-    m_pTotalGpLabel->setString(Comma(static_cast<int>(m_fGpCounter)));
+    m_pTotalGpLabel->setString(CommaString(static_cast<int>(m_fGpCounter)));
 }
 
 void CGameResult::ShowShowEXP(float) {

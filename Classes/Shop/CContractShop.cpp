@@ -277,7 +277,7 @@ void CContractShop::CheckState(float) {
             bar->SetGP(m_pUser->game_point, false);
             bar->SetBall(m_pUser->ball_all, false);
             for (int k = 0; k < kKinds; ++k)
-                if (m_pCountLabel[k]) m_pCountLabel[k]->setString(vipshop::Comma(CountOf(k)));
+                if (m_pCountLabel[k]) m_pCountLabel[k]->setString(CommaString(CountOf(k)));
             RefreshCards();
             AddItem();
             ClosePopup();

@@ -75,12 +75,6 @@ void FillMark(std::string& text, const std::string& value) {
     if (mark != std::string::npos) text.replace(mark, 3, value);
 }
 
-std::string Comma(int value) {
-    char buffer[128];
-    NumToCommaString(value, buffer, sizeof buffer);
-    return buffer;
-}
-
 }  // namespace
 
 bool CShop::PurchaseRoadBusy() const {
@@ -402,7 +396,7 @@ void CShop::ShopBuyPaySuccs() {
                 if (inCashSet) {
                     std::string text = giftText;
                     FillMark(text, pay.chFriend_name);
-                    FillMark(text, Comma(count));
+                    FillMark(text, CommaString(count));
                     SetRemakeEnterLine(text);
                     m_strErrorText = text;
                     if (card) card->sprite("Double")->setVisible(false);

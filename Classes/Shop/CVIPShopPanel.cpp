@@ -151,7 +151,7 @@ void CVIPShop::ShowCurVIPInfo() {
     }
     m_pConditionLabel->setString(text);
     m_nPackPrice = row.Dia;
-    m_pPackPriceLabel->setString(vipshop::Comma(row.Dia));
+    m_pPackPriceLabel->setString(CommaString(row.Dia));
 
     stage::LevelSprite* buy = m_pLoader->sprite("Buy");
     stage::LevelSprite* caption = m_pLoader->sprite("BuyTxt");

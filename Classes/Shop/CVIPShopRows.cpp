@@ -66,12 +66,6 @@ std::string FillFirst(std::string text, const std::string& value) {
     return text;
 }
 
-std::string Comma(int value) {
-    char buffer[64];
-    NumToCommaString(value, buffer, sizeof buffer);
-    return buffer;
-}
-
 const BenefitTexts* TextsOf(int benefitId) {
     for (const BenefitTexts& t : kBenefitTexts)
         if (t.benefitId == benefitId) return &t;

@@ -25,8 +25,6 @@ int InvenCategoryOf(int itemId);
 
 // Replaces the first "#[]" of the text.
 std::string FillFirst(std::string text, const std::string& value);
-// The number with thousands commas.
-std::string Comma(int value);
 
 // The texts of a benefit id: its counters on the panel and its allowance at a grade (0: the bare "#[]").
 struct BenefitTexts {

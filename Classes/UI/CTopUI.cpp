@@ -84,12 +84,6 @@ CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
 }
 
-std::string CommaText(int value) {
-    char buffer[32];
-    NumToCommaString(value, buffer, sizeof(buffer));
-    return buffer;
-}
-
 stage::LevelSprite* BallIcon(stage::LevelLoader* loader, int index) {
     char name[16];
     std::snprintf(name, sizeof(name), "Ball%d", index);
@@ -307,8 +301,8 @@ int CTopUI::InitTopUI(stage::Node* parent, int z) {
         lock->setVisible(false);
     }
     // The shown values are what the labels say.
-    m_pDiamond->setString(CommaText(m_nDiamond));
-    m_pGP->setString(CommaText(m_nGP));
+    m_pDiamond->setString(CommaString(m_nDiamond));
+    m_pGP->setString(CommaString(m_nGP));
     return 1;
 }
 
@@ -338,9 +332,9 @@ void CTopUI::ResetInfo() {
     CClubInfoManager* club = Club();
     m_pTeamName->setString(club->my_team.team_name);
     m_nDiamond = club->Dia;
-    m_pDiamond->setString(CommaText(m_nDiamond));
+    m_pDiamond->setString(CommaString(m_nDiamond));
     m_nGP = club->game_point;
-    m_pGP->setString(CommaText(m_nGP));
+    m_pGP->setString(CommaString(m_nGP));
     SetBall(club->ball_all, false);
     SetLevel(club->Level);
     SetPower999(OwnTeamPower(), false);
@@ -403,14 +397,14 @@ void CTopUI::SetTeamwork(int teamwork, bool animate) {
 
 void CTopUI::SetDiamond(int diamonds, bool animate) {
     if (!m_pLoader) return;
-    m_pDiamond->setString(CommaText(diamonds));
+    m_pDiamond->setString(CommaString(diamonds));
     m_nDiamond = diamonds;
     if (animate) Pulse(m_pDiamond, kMoneyPulse);
 }
 
 void CTopUI::SetGP(int gp, bool animate) {
     if (!m_pLoader || gp == m_nGP) return;
-    m_pGP->setString(CommaText(gp));
+    m_pGP->setString(CommaString(gp));
     m_nGP = gp;
     if (animate) Pulse(m_pGP, kMoneyPulse);
 }

@@ -29,6 +29,12 @@ void NumToCommaString(int value, char* buffer, int size) {
     }
 }
 
+std::string CommaString(int value) {
+    char buffer[32];
+    NumToCommaString(value, buffer, sizeof(buffer));
+    return buffer;
+}
+
 void SetLHSpriteClip(stage::Sprite* sprite, int x, int y, bool flip, const stage::Rect* bounds, float width,
                      float height) {
     if (!sprite) return;

@@ -2,6 +2,8 @@
 // Small helpers shared by the screens: numbers with thousands separators for labels, gauge sprites narrowed
 // from one edge, and the "touch ended inside the button" test of every button handler.
 
+#include <string>
+
 #include "stage/Geometry.h"
 
 namespace stage {
@@ -12,6 +14,8 @@ struct TouchRecord;
 // Writes the value with a comma every three digits ("1,234,567"; a minus sign stays in front) into the buffer,
 // zero-filled over its size and always terminated; a text longer than size - 1 is cut. Nothing for size <= 0.
 void NumToCommaString(int value, char* buffer, int size);
+// The same as a string.
+std::string CommaString(int value);
 
 // Flips the sprite and anchors it at the right middle (flipped) or left middle, narrows its picture to `width`
 // when bounds are given and the size fits them (width not -1) or when the height is not -1, and places it.
