@@ -21,6 +21,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "JqSound.h"
+#include "MatchTeams.h"
 #include "ModelTypes.h"
 #include "NetPacketIds.h"
 #include "NetTypes.h"
@@ -40,41 +41,9 @@ using gameserver::Bytes;
 constexpr int kItemPurchase = API_JQ_CS_BUY_POSIT_ITEM;
 constexpr int kItemSave = API_JQ_CS_UPDATE_POSIT_ITEM;
 
-inline tagPlayerInfo MakeCard(uint32_t serial, int position, int stat) {
-    tagPlayerInfo c = tagPlayerInfo::MakeBlank();
-    c.player_seq = serial;
-    c.player_id = static_cast<int>(5000 + serial);
-    c.player_position = position;
-    for (uint16_t& s : c.base_stat) s = static_cast<uint16_t>(stat);
-    c.player_condition = CONDITION_NORMAL;
-    c.CardCategory = 14;
-    std::snprintf(c.Tran_CN, sizeof(c.Tran_CN), "P%u", serial);
-    return c;
-}
-
 // Eleven starters on a 4-3-3 and seven substitutes, every stat `stat`.
 inline void FillTeam(tagTeamInfo& team, const char* name, int stat) {
-    team.ClearPlainPart();
-    std::snprintf(team.team_name, sizeof(team.team_name), "%s", name);
-    team.team_emblem = 7;
-    team.team_work = 100;
-    team.squad.clear();
-    team.boost_list.clear();
-    constexpr tagPoint kSpots[SPOT_COUNT] = {{4, 17},  {10, 17}, {16, 17}, {22, 17}, {4, 10},
-                                             {12, 10}, {20, 10}, {4, 3},   {13, 3},  {22, 3}};
-    for (int k = 0; k < SPOT_COUNT; ++k) team.spot[k] = kSpots[k];
-    constexpr int kSubs[7] = {POS_GK, POS_DF, POS_DF, POS_MF, POS_MF, POS_FW, POS_FW};
-    for (int i = 0; i < 18; ++i) {
-        int position = POS_GK;
-        if (i >= 1 && i <= 4) position = POS_DF;
-        if (i >= 5 && i <= 7) position = POS_MF;
-        if (i >= 8 && i <= 10) position = POS_FW;
-        if (i >= 11) position = kSubs[i - 11];
-        team.squad.push_back(MakeCard(static_cast<uint32_t>(1000 + i), position, stat));
-    }
-    team.captain_player_seq = 1000;
-    team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
-    team.MakeFormation();
+    matchteams::FillTeam(team, {name, stat});
 }
 
 // The item purchase reply: diamonds, GP, the two mission flags.
