@@ -10,6 +10,7 @@
 #include "ZKSQLiteHelper.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
+#include "stage/Fixture.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
 #include "stage/Log.h"
@@ -23,7 +24,12 @@ void setUpFolders() {
     stage::FileUtils& files = stage::FileUtils::shared();
     const std::string assets =
         stage::JavaBridge::shared().callString(stage::JniHelper::kHelperClass, "getAssetsPath", "()Ljava/lang/String;");
-    if (!assets.empty()) files.setResourceRoot(assets);
+    if (!assets.empty()) {
+        files.setResourceRoot(assets);
+        // The stand-in engine's descriptions of the levels, sheets and timelines the package does not hold as
+        // files; a package with its real files has no such folder.
+        stage::Fixture::loadFolder(assets + "/layout");
+    }
     const std::string writable = PlatformBridge::shared()->getWritablePath();
     if (!writable.empty()) files.setWritablePath(writable);
     // "TempReposit.sqlite" lives in the application's data folder.

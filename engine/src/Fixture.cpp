@@ -1,5 +1,7 @@
 #include "stage/Fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -61,6 +63,19 @@ bool Fixture::load(const std::vector<std::string>& paths) {
         if (!merge(root, path)) ok = false;
     }
     return ok;
+}
+
+std::vector<std::string> Fixture::filesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool Fixture::loadFolder(const std::string& folder) {
+    return load(filesIn(folder));
 }
 
 bool Fixture::loadText(const std::string& json) {

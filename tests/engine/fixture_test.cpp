@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "stage/Fixture.h"
@@ -97,3 +98,24 @@ TEST_F(FixtureTest, BadInputIsReportedAndTheRestStillCounts) {
 }
 
 }  // namespace
+
+// A folder of descriptions (as packaged with the assets): its ".json" files in name order, so "b" overrides "a"
+// whatever order the directory lists them in; other files are no descriptions; an absent folder describes nothing.
+TEST_F(FixtureTest, AFolderLoadsItsJsonFilesInNameOrder) {
+    file("b_over.json", R"({ "images": { "a.png": [2, 2] } })");
+    file("a_base.json", R"({ "images": { "a.png": [1, 1], "only.png": [5, 6] } })");
+    file("notes.txt", "not a description");
+    const std::vector<std::string> files = Fixture::filesIn(tmp.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], dir + "a_base.json");
+    EXPECT_EQ(files[1], dir + "b_over.json");
+
+    ASSERT_TRUE(Fixture::loadFolder(tmp.path()));
+    EXPECT_EQ(Fixture::imageSize("a.png")->width, 2);
+    EXPECT_EQ(Fixture::imageSize("only.png")->height, 6);
+
+    Fixture::clear();
+    EXPECT_TRUE(Fixture::filesIn(dir + "absent").empty());
+    EXPECT_TRUE(Fixture::loadFolder(dir + "absent"));
+    EXPECT_FALSE(Fixture::imageSize("a.png").has_value());
+}

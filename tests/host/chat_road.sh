@@ -30,7 +30,7 @@ pids+=($hostpid)
 exec 5> "$work/host.in"
 for i in $(seq 400); do grep -q "PlatformBridge::onLoginSuccess" "$work/host.log" && break; sleep 0.05; done
 sleep 1
-echo "tap 336 16" >&5
+echo "tap 285 553" >&5
 for i in $(seq 600); do grep -q "ticker: record of type 0" "$work/host.log" && break; sleep 0.05; done
 echo quit >&5
 wait "$hostpid" || true

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # login_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: the host on a fresh data folder against both local peers, one
-# tap on the title's start button (the placeholder the level kit makes on demand, at a fixed spot of a 569 x 853
-# screen): splash, patch, title, the login chain, the loading scene and the home scene; with the peer's account
+# tap on the title's start button (where the packaged layout puts it on a 569 x 853 screen): splash, patch, title, the login chain, the loading scene and the home scene; with the peer's account
 # without a club the road ends in club creation.
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
@@ -32,7 +31,7 @@ road() {  # road NAME PEER_ARGS... ; leaves the host's log in $work/NAME.log
   exec 5> "$work/$name.host.in"
   for i in $(seq 400); do grep -q "PlatformBridge::onLoginSuccess" "$work/$name.log" && break; sleep 0.05; done
   sleep 1
-  echo "tap 336 16" >&5
+  echo "tap 285 553" >&5
   for i in $(seq 400); do grep -qE "scene: (CHomeScene|CLoginScene)" "$work/$name.log" && break; sleep 0.05; done
   echo quit >&5
   wait "$hostpid" || true

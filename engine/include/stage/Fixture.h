@@ -27,6 +27,11 @@ public:
     static bool load(const std::vector<std::string>& paths);
     // The same from JSON text (tests build their fixtures in the test).
     static bool loadText(const std::string& json);
+    // The ".json" files of a folder in name order (so later names override earlier ones); empty when the folder
+    // does not exist.
+    static std::vector<std::string> filesIn(const std::string& folder);
+    // Loads filesIn(folder); true when every file was read (and for an absent folder, which describes nothing).
+    static bool loadFolder(const std::string& folder);
     static void clear();
 
     static std::optional<FixtureSize> imageSize(const std::string& name);

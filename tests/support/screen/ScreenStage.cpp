@@ -1,6 +1,5 @@
 #include "ScreenStage.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "AssetSandbox.h"
@@ -15,6 +14,7 @@
 #include "PacketsIds.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
+#include "stage/Fixture.h"
 #include "stage/Image.h"
 #include "stage/Scene.h"
 
@@ -24,12 +24,7 @@ constexpr float kDesignHeight = 853;
 }  // namespace
 
 std::vector<std::string> ScreenStage::LayoutFixtures() {
-    std::vector<std::string> files;
-    const std::filesystem::path dir = std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout";
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
+    return stage::Fixture::filesIn((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string());
 }
 
 void ScreenStage::SetUp() {
