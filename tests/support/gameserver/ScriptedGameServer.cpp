@@ -144,6 +144,11 @@ void ScriptedGameServer::standing(uint16_t requestId, uint16_t replyId, int8_t r
     m_standing[requestId] = MakeReply(replyId, result, body);
 }
 
+void ScriptedGameServer::answering(uint16_t requestId, Answer fn) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answers[requestId] = std::move(fn);
+}
+
 void ScriptedGameServer::standingAfter(uint16_t triggerId, uint16_t requestId, uint16_t replyId, int8_t result,
                                        const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -281,6 +286,7 @@ void ScriptedGameServer::serve(int fd) {
         Step step;
         bool scripted = false;
         std::string standingReply;
+        Answer answer;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.push_back(f);
@@ -296,6 +302,8 @@ void ScriptedGameServer::serve(int fd) {
                 step = m_steps.front();
                 m_steps.pop_front();
                 scripted = true;
+            } else if (auto a = m_answers.find(f.id); a != m_answers.end()) {
+                answer = a->second;
             } else {
                 auto it = m_standing.find(f.id);
                 if (it != m_standing.end()) standingReply = it->second;
@@ -303,6 +311,7 @@ void ScriptedGameServer::serve(int fd) {
         }
         m_cv.notify_all();
 
+        if (answer) standingReply = answer(f);
         if (!scripted) {
             if (!standingReply.empty()) {
                 if (!sendAll(fd, standingReply)) return;

@@ -66,7 +66,8 @@ struct Frame {
 
 class ScriptedGameServer {
 public:
-    using Check = std::function<std::string(const Frame&)>;  // "" when the request is right, else the complaint
+    using Check = std::function<std::string(const Frame&)>;   // "" when the request is right, else the complaint
+    using Answer = std::function<std::string(const Frame&)>;  // the whole reply frame (MakeReply) to a request
 
     // One step of the script and what it does, in order.
     class Step {
@@ -119,6 +120,10 @@ public:
     // one: a server whose records change once something was created.
     void standingAfter(uint16_t triggerId, uint16_t requestId, uint16_t replyId, int8_t result,
                        const std::string& body = std::string());
+    // Answers every request of this id that the script does not expect with what `fn` makes of it (called on the
+    // server's thread, never with the lock held): a server that keeps what it is told. Takes precedence over a
+    // standing answer of the same id.
+    void answering(uint16_t requestId, Answer fn);
     // Closes the connection as soon as it is accepted, before reading anything (count of connections to refuse).
     void dropNextConnections(int n);
 
@@ -151,6 +156,7 @@ private:
     bool m_stop = false;
     std::deque<Step> m_steps;
     std::map<uint16_t, std::string> m_standing;  // request id -> reply frame
+    std::map<uint16_t, Answer> m_answers;        // request id -> the reply maker
     std::vector<Frame> m_frames;
     std::vector<std::string> m_failures;
     int m_connections = 0;

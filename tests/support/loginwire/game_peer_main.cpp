@@ -1,8 +1,9 @@
 // game-peer: the local game server of scripts/run. It answers every request of the login chain and of club creation
 // by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
-// notices), in any order, and the keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line
-// per request with its id only (bodies carry tokens), and stops when its standing input closes or on SIGINT /
-// SIGTERM.
+// notices, the first challenge stage open), in any order, the requests of a challenge-league match (the ladder
+// keeps the scores reported; the balances stay as they were), and the keep-alive. It prints "game peer 127.0.0.1:PORT"
+// as its first line, then one line per request with its id only (bodies carry tokens), and stops when its standing
+// input closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
 //                             until club creation has made them)
 #include <signal.h>
@@ -12,9 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "LoginWire.h"
+#include "MatchRoadWire.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
 
     gameserver::ScriptedGameServer server;
     loginwire::ServeAccount(server, account);
+    // The sample ladder's first two stages (four and five clubs), the first one open.
+    loginwire::ServeChallengeMatch(server, account,
+                                   std::make_shared<loginwire::ChallengeLadder>(std::vector<int>{4, 5}, 1));
     std::printf("game peer %s\n", server.address().c_str());
     std::fflush(stdout);
     signal(SIGINT, OnSignal);

@@ -1,0 +1,146 @@
+#include "MatchRoadWire.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace loginwire {
+
+namespace {
+using gameserver::Bytes;
+
+enum : uint16_t {
+    kReportScore = 1280,
+    kStartStage = 1284,
+    kProgress = 1286,
+    kChanceTable = 2304,
+    kChancePrize = 2306,
+    kBuyPositItems = 2308,
+};
+
+constexpr int kRewardGp = 500;      // GP a report adds to the account's total
+constexpr int kTeamwork = 90;       // the club's team work after a match
+constexpr int kGpCard = 101000;     // the chance table's GP card
+constexpr int kPrizeItem = 140042;  // the chance table's item card, the one drawn
+constexpr int kPrizeSeq = 77;       // the prize's inventory record
+
+// The trophies of a score: by the goal difference, as the game counts them.
+int TrophiesOf(int own, int opp) {
+    const int d = own - opp;
+    return d >= 5 ? 3 : (d >= 3 ? 2 : (d >= 1 ? 1 : 0));
+}
+
+int32_t ReadS32(const std::string& body, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(body[at + static_cast<std::size_t>(i)]);
+    int32_t out;
+    std::memcpy(&out, &v, sizeof out);
+    return out;
+}
+
+int BallsAfterOne(const tagUserWire& u) {
+    return u.ball_all > 0 ? u.ball_all - 1 : 0;
+}
+}  // namespace
+
+ChallengeLadder::ChallengeLadder(std::vector<int> clubsPerStage, int open) {
+    for (int clubs : clubsPerStage) {
+        Stage s;
+        s.matches.resize(static_cast<std::size_t>(std::max(0, clubs)));
+        m_stages.push_back(s);
+    }
+    m_open = std::clamp(open, 0, static_cast<int>(m_stages.size()));
+}
+
+std::string ChallengeLadder::Progress() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Bytes b;
+    b.u16(static_cast<uint64_t>(m_open));
+    for (int s = 0; s < m_open; ++s) {
+        const Stage& stage = m_stages[static_cast<std::size_t>(s)];
+        b.u16(static_cast<uint64_t>(s)).u8(stage.cleared ? 1 : 0).u8(0).u8(0).u8(0).u16(stage.matches.size());
+        for (const Match& m : stage.matches) b.s16(m.own).s16(m.opp).u8(static_cast<uint64_t>(m.trophies)).s8(0);
+    }
+    return b;
+}
+
+int ChallengeLadder::Report(const std::string& body) {
+    if (body.size() < 17) return -1;
+    const int stage = ReadS32(body, 0);
+    const int place = ReadS32(body, 4) - (stage + 1) * 100 - 1;
+    const int own = ReadS32(body, 8);
+    const int opp = ReadS32(body, 12);
+    const bool cleared = body[16] != 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (stage < 0 || stage >= m_open) return -1;
+    Stage& s = m_stages[static_cast<std::size_t>(stage)];
+    if (place < 0 || place >= static_cast<int>(s.matches.size())) return -1;
+    Match& m = s.matches[static_cast<std::size_t>(place)];
+    m.own = own;
+    m.opp = opp;
+    m.trophies = std::max(m.trophies, TrophiesOf(own, opp));
+    if (cleared) {
+        s.cleared = true;
+        if (stage == m_open - 1 && m_open < static_cast<int>(m_stages.size())) ++m_open;
+    }
+    return m.trophies;
+}
+
+std::vector<uint16_t> ChallengeMatchRoad() {
+    return {kBuyPositItems, kStartStage, kReportScore, kProgress, kChanceTable, kChancePrize};
+}
+
+void ServeChallengeMatch(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                         std::shared_ptr<ChallengeLadder> ladder) {
+    const tagUserWire u = account.user;
+    // Nothing bought: the balances stand, no mission flags.
+    server.standing(kBuyPositItems, kBuyPositItems + 1, 0, Bytes().s32(u.dia).s32(u.gp).u8(0).u8(0));
+    // One ball spent.
+    server.standing(kStartStage, kStartStage + 1, 0, Bytes().s32(BallsAfterOne(u)).s64(u.ball_time));
+    server.answering(kReportScore, [ladder, u](const gameserver::Frame& f) {
+        const int trophies = ladder->Report(f.body);
+        if (trophies < 0) return gameserver::MakeReply(kReportScore + 1, -1);
+        return gameserver::MakeReply(kReportScore + 1, 0,
+                                     Bytes()
+                                         .u8(1)
+                                         .u8(static_cast<uint64_t>(trophies))
+                                         .s32(u.gp + kRewardGp)
+                                         .s64(static_cast<int64_t>(static_cast<uint32_t>(u.exp)) + 100)
+                                         .u8(0)
+                                         .s32(u.level)
+                                         .s32(kTeamwork)
+                                         .s32(BallsAfterOne(u))
+                                         .u8(0)
+                                         .u16(0)
+                                         .u8(0));
+    });
+    server.answering(kProgress, [ladder](const gameserver::Frame&) {
+        return gameserver::MakeReply(kProgress + 1, 0, ladder->Progress());
+    });
+    // Three cards: a player card, 250 GP and an item; the item is the one drawn.
+    Bytes table;
+    table.s32(u.dia).s32(20).s32(kPrizeItem).u8(0).s32(3);
+    table.s32(1).s32(account.cards.empty() ? 0 : account.cards.front().card_id).s32(1);
+    table.s32(2).s32(kGpCard).s32(250);
+    table.s32(2).s32(kPrizeItem).s32(1);
+    server.standing(kChanceTable, kChanceTable + 1, 0, table);
+    // The balances after the prize, then the item won: a new inventory record of one.
+    server.standing(kChancePrize, kChancePrize + 1, 0,
+                    Bytes()
+                        .s32(u.dia)
+                        .s32(u.gp + kRewardGp)
+                        .s32(BallsAfterOne(u))
+                        .s32(u.ticket)
+                        .s32(0)
+                        .s32(0)
+                        .s32(0)
+                        .s32(0)
+                        .u8(2)
+                        .s32(kPrizeSeq)
+                        .u8(1)
+                        .u8(0)
+                        .u8(2)
+                        .s32(kPrizeItem)
+                        .s32(1));
+}
+
+}  // namespace loginwire
