@@ -573,4 +573,17 @@ TEST_F(StrengthenTutorialRunTest, TheCardSlotHighlightFollowsThePickersAnswer) {
     }
 }
 
+TEST_F(StrengthenTutorialRunTest, TheRebuiltGrayCardTakesTheHighlightAwayWhileTheTutorialRuns) {
+    EnterAt(23, 0);
+    ASSERT_TRUE(WaitUnlocked());
+    ASSERT_TRUE(Overlay()->HoleSprite() && Overlay()->HoleSprite()->isVisible());
+    ASSERT_TRUE(Overlay()->ArrowNode()->isVisible());
+    screen->SetRermakeGrayCard();  // the return from the background
+    d->frames(1);
+    EXPECT_FALSE(screen->m_bRemakeGray);
+    EXPECT_FALSE(Overlay()->HoleSprite()->isVisible());
+    EXPECT_FALSE(Overlay()->ArrowNode()->isVisible());
+    EXPECT_EQ(Overlay()->parent(), screen);
+}
+
 }  // namespace
