@@ -467,6 +467,30 @@ void CPopupSelectCardUI::TutorialSelectLeftCard() {
         m_nTargetIndex = m_vecCardList[static_cast<std::size_t>(m_nSelectIndex)];
 }
 
+int CPopupSelectCardUI::GetTutorialLatencyCardIDX() const {
+    if (m_nMaterialIndex < 0) return 0;
+    // Only the views of the current listing count: a hidden view still remembers the card of an earlier one.
+    const std::size_t listed = std::min(m_vecCardList.size(), m_vecCardView.size());
+    for (std::size_t p = 0; p < listed; ++p)
+        if (m_vecViewIndex[p] == m_nMaterialIndex && m_vecCardView[p]->GetMainLayer()->isVisible())
+            return static_cast<int>(p);
+    return 0;
+}
+
+void CPopupSelectCardUI::TutorialFunc0() {
+    const int p = GetTutorialLatencyCardIDX();
+    CPlayerCard* view = ViewAt(p);
+    if (!view || !view->GetMainLayer()->isVisible() || p >= static_cast<int>(m_vecCardList.size())) return;
+    const int q = m_vecViewIndex[static_cast<std::size_t>(p)];
+    const bool chosen = std::find(m_vecMaterialList.begin(), m_vecMaterialList.end(), q) != m_vecMaterialList.end();
+    if (!chosen) {
+        if (static_cast<int>(m_vecMaterialList.size()) >= kMaxMaterials) return;  // a seventh, as a tap would
+        m_vecMaterialList.push_back(q);
+    }
+    view->SelectCard(true);
+    SetMaterialLabel();
+}
+
 void CPopupSelectCardUI::SetMaterialLabel() {
     if (!m_pMaterialLabel) return;
     char text[32];

@@ -85,6 +85,12 @@ public:
 
     // The highlighted list entry becomes the target (the automatic reselection after a result uses it too).
     void TutorialSelectLeftCard();
+    // The list position of the listed card that is the tutorial's card (m_nMaterialIndex); 0 when it is not
+    // listed.
+    int GetTutorialLatencyCardIDX() const;
+    // The tutorial's card becomes a chosen strength material: its view is marked and the material label counts
+    // it. A card already chosen stays chosen once.
+    void TutorialFunc0();
 
     // Handlers.
     void EventButtonDown(stage::TouchRecord* record);

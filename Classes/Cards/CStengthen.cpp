@@ -647,20 +647,23 @@ void CStengthen::EventStartButtonUp(stage::TouchRecord* record) {
     m_bBusy = true;
     Data().touch_lock = 1;
     JqPlaySound(kClickSound, false, 0);
-    if (m_nCategory == CATEGORY_POTENTIAL) {
-        StartUpgradeAni();
-        m_nResult = -1;
-        const tagPlayerInfo* t = SquadCard(m_pSelectCardUI->m_nTargetIndex);
-        const tagPlayerInfo* m = SquadCard(m_pSelectCardUI->m_nMaterialIndex);
-        CYvNet& req = *CYvNet::getInstance();
-        req.strengthen_player_seq = t ? static_cast<int32_t>(t->player_seq) : -1;
-        req.player_stuff_seq = m ? static_cast<int32_t>(m->player_seq) : -1;
-        req.money_flg = Club().game_point < m_nCost ? 1 : 0;
-        CYvNet::getInstance()->recv_target = this;
-        CYvNet::getInstance()->Send(API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER, true);
-    } else {
+    if (m_nCategory == CATEGORY_POTENTIAL)
+        SendPotential();
+    else
         StartCardCCBBuild();
-    }
+}
+
+void CStengthen::SendPotential() {
+    StartUpgradeAni();
+    m_nResult = -1;
+    const tagPlayerInfo* t = SquadCard(m_pSelectCardUI->m_nTargetIndex);
+    const tagPlayerInfo* m = SquadCard(m_pSelectCardUI->m_nMaterialIndex);
+    CYvNet& req = *CYvNet::getInstance();
+    req.strengthen_player_seq = t ? static_cast<int32_t>(t->player_seq) : -1;
+    req.player_stuff_seq = m ? static_cast<int32_t>(m->player_seq) : -1;
+    req.money_flg = Club().game_point < m_nCost ? 1 : 0;
+    req.recv_target = this;
+    req.Send(API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER, true);
 }
 
 void CStengthen::StartCardCCBBuild() {

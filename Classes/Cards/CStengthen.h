@@ -6,11 +6,13 @@
 // animations, the result popup, the removal of the used cards and the reselection of the target follow the
 // reply. The screen is the packet singleton's receive target while it is on the stage. Its code is split by
 // concern: the screen, its handlers and replies (CStengthen.cpp), the card display with the gauge, cost and rate
-// (CStengthenCards.cpp) and the result sequence (CStengthenResult.cpp).
+// (CStengthenCards.cpp), the result sequence (CStengthenResult.cpp) and the tutorial's steps, which do what the
+// user's taps would (CStengthenTutorial.cpp).
 
 #include <string>
 #include <vector>
 
+#include "CTutorialRoles.h"
 #include "CYkRecvTarget.h"
 #include "stage/Geometry.h"
 #include "stage/Layer.h"
@@ -31,7 +33,10 @@ class CPopupBuildResultUI;
 class CPopupSelectCardUI;
 struct tagPlayerInfo;
 
-class CStengthen : public stage::Layer, public stage::TimelineDelegate, public CYkRecvTarget {
+class CStengthen : public stage::Layer,
+                   public stage::TimelineDelegate,
+                   public CYkRecvTarget,
+                   public CTutorialStrengthenRole {
 public:
     enum eCategory { CATEGORY_STRENGTH = 0, CATEGORY_POTENTIAL = 1 };
     // m_nAniState: the result sequence.
@@ -123,6 +128,23 @@ public:
     // Closes a shown result the way the back key does.
     void CloseResultByBackKey();
 
+    // The tutorial's steps (the strength build, then the potential training).
+    void TutorialFunc0() override;
+    void TutorialFunc1() override;
+    void TutorialFunc2() override;
+    void TutorialFunc3() override;
+    void TutorialFunc4() override;
+    void TutorialFunc5() override;
+    void TutorialFunc6() override;
+    void TutorialFunc7() override;
+    void TutorialFunc8() override;
+    void TutorialFunc9() override;
+    void TutorialFunc10() override;
+    void TutorialFunc11() override;
+    void TutorialFunc12() override;
+    void TutorialFunc13() override;
+    int GetTutoLatencyCardIDX() override;
+
     // Read by tests.
     stage::LevelSprite* GetLHSprite(const std::string& name) const;
     stage::LevelLoader* GetLoader() const { return m_pLoader; }
@@ -189,6 +211,9 @@ private:
     void HideGauge();
     void SetInfoButton(const char* name, bool on);
     void ClosePicker(bool sound);
+    void TutorialOpenPicker(bool targetMode);
+    void TutorialPickTarget();
+    void SendPotential();
     void OpenPicker(bool targetMode);
     void PickerCancel(bool fromBackKey);
     void EraseUsedMaterials();
