@@ -17,11 +17,12 @@ enum : uint16_t {
     kBuyPositItems = 2308,
 };
 
-constexpr int kRewardGp = 500;      // GP a report adds to the account's total
-constexpr int kTeamwork = 90;       // the club's team work after a match
-constexpr int kGpCard = 101000;     // the chance table's GP card
-constexpr int kPrizeItem = 140042;  // the chance table's item card, the one drawn
-constexpr int kPrizeSeq = 77;       // the prize's inventory record
+constexpr int8_t kNoBallLeft = -24;  // the start refused: no ball left
+constexpr int kRewardGp = 500;       // GP a report adds to the account's total
+constexpr int kTeamwork = 90;        // the club's team work after a match
+constexpr int kGpCard = 101000;      // the chance table's GP card
+constexpr int kPrizeItem = 140042;   // the chance table's item card, the one drawn
+constexpr int kPrizeSeq = 77;        // the prize's inventory record
 
 // The trophies of a score: by the goal difference, as the game counts them.
 int TrophiesOf(int own, int opp) {
@@ -37,9 +38,6 @@ int32_t ReadS32(const std::string& body, std::size_t at) {
     return out;
 }
 
-int BallsAfterOne(const tagUserWire& u) {
-    return u.ball_all > 0 ? u.ball_all - 1 : 0;
-}
 }  // namespace
 
 ChallengeLadder::ChallengeLadder(std::vector<int> clubsPerStage, int open) {
@@ -90,57 +88,71 @@ std::vector<uint16_t> ChallengeMatchRoad() {
 }
 
 void ServeChallengeMatch(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
-                         std::shared_ptr<ChallengeLadder> ladder) {
+                         std::shared_ptr<ChallengeLadder> ladder, std::shared_ptr<PeerWallet> wallet) {
+    using gameserver::MakeReply;
     const tagUserWire u = account.user;
     // Nothing bought: the balances stand, no mission flags.
-    server.standing(kBuyPositItems, kBuyPositItems + 1, 0, Bytes().s32(u.dia).s32(u.gp).u8(0).u8(0));
-    // One ball spent.
-    server.standing(kStartStage, kStartStage + 1, 0, Bytes().s32(BallsAfterOne(u)).s64(u.ball_time));
-    server.answering(kReportScore, [ladder, u](const gameserver::Frame& f) {
+    server.answering(kBuyPositItems, [wallet](const gameserver::Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(kBuyPositItems + 1, 0, Bytes().s32(t.dia).s32(t.gp).u8(0).u8(0));
+    });
+    // One ball spent; none left is refused as the server does.
+    server.answering(kStartStage, [wallet, u](const gameserver::Frame&) {
+        if (!wallet->spendBall()) return MakeReply(kStartStage + 1, kNoBallLeft);
+        return MakeReply(kStartStage + 1, 0, Bytes().s32(wallet->totals().balls).s64(u.ball_time));
+    });
+    server.answering(kReportScore, [ladder, wallet, u](const gameserver::Frame& f) {
         const int trophies = ladder->Report(f.body);
-        if (trophies < 0) return gameserver::MakeReply(kReportScore + 1, -1);
-        return gameserver::MakeReply(kReportScore + 1, 0,
-                                     Bytes()
-                                         .u8(1)
-                                         .u8(static_cast<uint64_t>(trophies))
-                                         .s32(u.gp + kRewardGp)
-                                         .s64(static_cast<int64_t>(static_cast<uint32_t>(u.exp)) + 100)
-                                         .u8(0)
-                                         .s32(u.level)
-                                         .s32(kTeamwork)
-                                         .s32(BallsAfterOne(u))
-                                         .u8(0)
-                                         .u16(0)
-                                         .u8(0));
+        if (trophies < 0) return MakeReply(kReportScore + 1, -1);
+        wallet->addGp(kRewardGp);
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(kReportScore + 1, 0,
+                         Bytes()
+                             .u8(1)
+                             .u8(static_cast<uint64_t>(trophies))
+                             .s32(t.gp)
+                             .s64(static_cast<int64_t>(static_cast<uint32_t>(u.exp)) + 100)
+                             .u8(0)
+                             .s32(u.level)
+                             .s32(kTeamwork)
+                             .s32(t.balls)
+                             .u8(0)
+                             .u16(0)
+                             .u8(0));
     });
-    server.answering(kProgress, [ladder](const gameserver::Frame&) {
-        return gameserver::MakeReply(kProgress + 1, 0, ladder->Progress());
-    });
+    server.answering(kProgress,
+                     [ladder](const gameserver::Frame&) { return MakeReply(kProgress + 1, 0, ladder->Progress()); });
     // Three cards: a player card, 250 GP and an item; the item is the one drawn.
-    Bytes table;
-    table.s32(u.dia).s32(20).s32(kPrizeItem).u8(0).s32(3);
-    table.s32(1).s32(account.cards.empty() ? 0 : account.cards.front().card_id).s32(1);
-    table.s32(2).s32(kGpCard).s32(250);
-    table.s32(2).s32(kPrizeItem).s32(1);
-    server.standing(kChanceTable, kChanceTable + 1, 0, table);
+    const int32_t firstCard = account.cards.empty() ? 0 : account.cards.front().card_id;
+    server.answering(kChanceTable, [wallet, firstCard](const gameserver::Frame&) {
+        Bytes table;
+        table.s32(wallet->totals().dia).s32(20).s32(kPrizeItem).u8(0).s32(3);
+        table.s32(1).s32(firstCard).s32(1);
+        table.s32(2).s32(kGpCard).s32(250);
+        table.s32(2).s32(kPrizeItem).s32(1);
+        return MakeReply(kChanceTable + 1, 0, table);
+    });
     // The balances after the prize, then the item won: a new inventory record of one.
-    server.standing(kChancePrize, kChancePrize + 1, 0,
-                    Bytes()
-                        .s32(u.dia)
-                        .s32(u.gp + kRewardGp)
-                        .s32(BallsAfterOne(u))
-                        .s32(u.ticket)
-                        .s32(0)
-                        .s32(0)
-                        .s32(0)
-                        .s32(0)
-                        .u8(2)
-                        .s32(kPrizeSeq)
-                        .u8(1)
-                        .u8(0)
-                        .u8(2)
-                        .s32(kPrizeItem)
-                        .s32(1));
+    server.answering(kChancePrize, [wallet, u](const gameserver::Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(kChancePrize + 1, 0,
+                         Bytes()
+                             .s32(t.dia)
+                             .s32(t.gp)
+                             .s32(t.balls)
+                             .s32(u.ticket)
+                             .s32(0)
+                             .s32(0)
+                             .s32(0)
+                             .s32(0)
+                             .u8(2)
+                             .s32(kPrizeSeq)
+                             .u8(1)
+                             .u8(0)
+                             .u8(2)
+                             .s32(kPrizeItem)
+                             .s32(1));
+    });
 }
 
 }  // namespace loginwire

@@ -2,7 +2,7 @@
 // The replies of a challenge-league match after the login chain, for the local game peer: the items bought before
 // kick-off (none), the stage's start, the result report, the progress re-read and the chance card after it. The
 // ladder remembers what the reports said (scores, the better trophies of a match, a stage cleared opens the next);
-// balances are not kept: every report and prize answers with the same totals.
+// the wallet what a match costs (a ball) and pays (GP).
 
 #include <memory>
 #include <mutex>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LoginWire.h"
+#include "PeerWallet.h"
 #include "ScriptedGameServer.h"
 
 namespace loginwire {
@@ -47,8 +48,8 @@ private:
 std::vector<uint16_t> ChallengeMatchRoad();
 
 // Answers every request of the match road by its id, in any order, with the ladder keeping the reports (the
-// progress request of the login chain is answered from it too).
+// progress request of the login chain is answered from it too) and the wallet the balances.
 void ServeChallengeMatch(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
-                         std::shared_ptr<ChallengeLadder> ladder);
+                         std::shared_ptr<ChallengeLadder> ladder, std::shared_ptr<PeerWallet> wallet);
 
 }  // namespace loginwire

@@ -1,9 +1,10 @@
 // game-peer: the local game server of scripts/run. It answers every request of the login chain and of club creation
 // by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
 // notices, the first challenge stage open), in any order, the requests of a challenge-league match (the ladder
-// keeps the scores reported; the balances stay as they were), and the keep-alive. It prints "game peer 127.0.0.1:PORT"
-// as its first line, then one line per request with its id only (bodies carry tokens), and stops when its standing
-// input closes or on SIGINT / SIGTERM.
+// keeps the scores reported) and of the item shop (three products for diamonds and GP), both on one wallet, and the
+// keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its id only
+// (bodies carry tokens) and one per request it has no answer for, and stops when its standard input closes or on
+// SIGINT / SIGTERM.
 //   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
 //                             until club creation has made them)
 #include <signal.h>
@@ -18,6 +19,7 @@
 
 #include "LoginWire.h"
 #include "MatchRoadWire.h"
+#include "ShopWire.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -41,9 +43,11 @@ int main(int argc, char** argv) {
 
     gameserver::ScriptedGameServer server;
     loginwire::ServeAccount(server, account);
+    auto wallet = std::make_shared<loginwire::PeerWallet>(account.user);
     // The sample ladder's first two stages (four and five clubs), the first one open.
     loginwire::ServeChallengeMatch(server, account,
-                                   std::make_shared<loginwire::ChallengeLadder>(std::vector<int>{4, 5}, 1));
+                                   std::make_shared<loginwire::ChallengeLadder>(std::vector<int>{4, 5}, 1), wallet);
+    loginwire::ServeShop(server, loginwire::SampleShopProducts(), wallet);
     std::printf("game peer %s\n", server.address().c_str());
     std::fflush(stdout);
     signal(SIGINT, OnSignal);
@@ -56,10 +60,15 @@ int main(int argc, char** argv) {
     });
     stdinWatch.detach();
     std::size_t logged = 0;
+    std::size_t failed = 0;
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::vector<uint16_t> seen = server.ids();
         for (; logged < seen.size(); ++logged) std::fprintf(stderr, "game peer: request %u\n", seen[logged]);
+        // A request the peer has no answer for ends its connection; say which (its id, not its body).
+        const std::vector<std::string> failures = server.failures();
+        for (; failed < failures.size(); ++failed)
+            std::fprintf(stderr, "game peer: no answer: %.24s\n", failures[failed].c_str());
     }
     return 0;
 }

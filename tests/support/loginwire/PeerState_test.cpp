@@ -1,4 +1,5 @@
-// The local game peer's challenge ladder: what it keeps of the result reports and what the progress says after.
+// What the local game peer keeps between requests: the challenge ladder (the result reports and the progress
+// after them) and the wallet (prices taken, balls spent).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "MatchRoadWire.h"
+#include "PeerWallet.h"
 
 namespace {
 
@@ -55,6 +57,33 @@ TEST(ChallengeLadder, ReportsKeepScoresAndTheBetterTrophiesAndAClearedStageOpens
     // The last stage cleared opens nothing more.
     EXPECT_EQ(ladder.Report(Report(1, 203, 0, 2, true)), 0);
     EXPECT_EQ(ladder.Progress(), Progress({{true, {{1, 0, 2}, {5, 0, 3}}}, {true, {unplayed, unplayed, {0, 2, 0}}}}));
+}
+
+TEST(PeerWallet, APriceIsTakenOnlyInItsKindAndOnlyWhenTheBalanceCovers) {
+    tagUserWire user;
+    user.dia = 100;
+    user.gp = 50;
+    user.ball_all = 1;
+    loginwire::PeerWallet wallet(user);
+    struct Case {
+        const char* what;
+        int kind, price;
+        bool paid;
+        int dia, gp;  // after it
+    };
+    const Case cases[] = {
+        {"diamonds", 0, 60, true, 40, 50},         {"more diamonds than are left", 0, 41, false, 40, 50},
+        {"GP, all of it", 1, 50, true, 40, 0},     {"real money is not the wallet's", 2, 0, false, 40, 0},
+        {"a negative price", 0, -5, false, 40, 0}, {"the last diamonds", 0, 40, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wallet.pay(c.kind, c.price), c.paid) << c.what;
+        EXPECT_EQ(wallet.totals().dia, c.dia) << c.what;
+        EXPECT_EQ(wallet.totals().gp, c.gp) << c.what;
+    }
+    EXPECT_TRUE(wallet.spendBall());
+    EXPECT_FALSE(wallet.spendBall());
+    EXPECT_EQ(wallet.totals().balls, 0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// The account's balances as the local game peer keeps them between requests: what a purchase costs and a match
+// pays comes off and goes onto these, and every reply that carries totals reads them. Thread-safe (the server
+// answers on its own thread).
+
+#include <mutex>
+
+#include "ClubWire.h"
+
+namespace loginwire {
+
+class PeerWallet {
+public:
+    explicit PeerWallet(const tagUserWire& user) : m_dia(user.dia), m_gp(user.gp), m_balls(user.ball_all) {}
+
+    struct Totals {
+        int dia, gp, balls;
+    };
+    Totals totals() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {m_dia, m_gp, m_balls};
+    }
+    // Takes a price in diamonds (kind 0) or GP (kind 1); false, and nothing taken, when the balance is short or the
+    // kind is another.
+    bool pay(int kind, int price) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int* balance = kind == 0 ? &m_dia : (kind == 1 ? &m_gp : nullptr);
+        if (!balance || price < 0 || *balance < price) return false;
+        *balance -= price;
+        return true;
+    }
+    void addGp(int gp) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_gp += gp;
+    }
+    // One ball for a match; false when none is left.
+    bool spendBall() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_balls <= 0) return false;
+        --m_balls;
+        return true;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    int m_dia, m_gp, m_balls;
+};
+
+}  // namespace loginwire
