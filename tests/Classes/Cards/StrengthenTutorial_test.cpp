@@ -64,15 +64,55 @@ public:
         EnterStrengthen();
         CGameData::sharedGameData()->tutorial_finished = 0;
     }
+    // The step as the overlay calls it, through the screen's tutorial role.
     void Hook(int n) {
-        using Fn = void (CStengthen::*)();
-        static const Fn hooks[] = {
-            &CStengthen::TutorialFunc0,  &CStengthen::TutorialFunc1,  &CStengthen::TutorialFunc2,
-            &CStengthen::TutorialFunc3,  &CStengthen::TutorialFunc4,  &CStengthen::TutorialFunc5,
-            &CStengthen::TutorialFunc6,  &CStengthen::TutorialFunc7,  &CStengthen::TutorialFunc8,
-            &CStengthen::TutorialFunc9,  &CStengthen::TutorialFunc10, &CStengthen::TutorialFunc11,
-            &CStengthen::TutorialFunc12, &CStengthen::TutorialFunc13};
-        (screen->*hooks[n])();
+        CTutorialStrengthenRole* role = screen;
+        switch (n) {
+            case 0:
+                role->TutorialFunc0();
+                break;
+            case 1:
+                role->TutorialFunc1();
+                break;
+            case 2:
+                role->TutorialFunc2();
+                break;
+            case 3:
+                role->TutorialFunc3();
+                break;
+            case 4:
+                role->TutorialFunc4();
+                break;
+            case 5:
+                role->TutorialFunc5();
+                break;
+            case 6:
+                role->TutorialFunc6();
+                break;
+            case 7:
+                role->TutorialFunc7();
+                break;
+            case 8:
+                role->TutorialFunc8();
+                break;
+            case 9:
+                role->TutorialFunc9();
+                break;
+            case 10:
+                role->TutorialFunc10();
+                break;
+            case 11:
+                role->TutorialFunc11();
+                break;
+            case 12:
+                role->TutorialFunc12();
+                break;
+            case 13:
+                role->TutorialFunc13();
+                break;
+            default:
+                FAIL() << "no step " << n;
+        }
     }
     bool Marked(int p) {
         CPlayerCard* view = Picker()->ViewAt(p);
