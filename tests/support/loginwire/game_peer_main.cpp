@@ -1,8 +1,8 @@
 // game-peer: the local game server of scripts/run. It answers every request of the login chain and of club creation
 // by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
 // notices, the first challenge stage open), in any order, the requests of a challenge-league match (the ladder
-// keeps the scores reported) and of the item shop (three products for diamonds and GP), both on one wallet, and the
-// keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its id only
+// keeps the scores reported) and of the item shop (three products for diamonds and GP), both on one wallet, the main
+// data of the legend-match league, the elite cup and the rank league, and the keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its id only
 // (bodies carry tokens) and one per request it has no answer for, and stops when its standard input closes or on
 // SIGINT / SIGTERM.
 //   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "LoginWire.h"
+#include "LeaguesWire.h"
 #include "MatchRoadWire.h"
 #include "ShopWire.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     loginwire::ServeChallengeMatch(server, account,
                                    std::make_shared<loginwire::ChallengeLadder>(std::vector<int>{4, 5}, 1), wallet);
     loginwire::ServeShop(server, loginwire::SampleShopProducts(), wallet);
+    loginwire::ServeLeagues(server, account);
     std::printf("game peer %s\n", server.address().c_str());
     std::fflush(stdout);
     signal(SIGINT, OnSignal);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# leagues_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: the host on a fresh data folder against the local peers, into
+# the three leagues the mode button's panel offers besides the challenge, back home with the back key after each:
+# the legend-match league (its season in the vote phase), the elite cup (open for registration) and the rank league
+# (the account's standing and the rankings).
+set -euo pipefail
+host=$1 server=$2 peer=$3 folder=$4
+source "$(dirname "$0")/road_lib.sh"
+
+# home_again N: the back key, then the N-th arrival at home.
+home_again() {
+  echo back >&5
+  for i in $(seq 200); do [ "$(grep -c 'scene: CHomeScene$' "$work/host.log")" -ge "$1" ] && break; sleep 0.05; done
+  [ "$(grep -c 'scene: CHomeScene$' "$work/host.log")" -ge "$1" ] || fail "the back key did not lead home"
+  sleep 1.5
+}
+
+start_road 80
+arrive CHomeScene
+tap 509 72   # the attendance board's close button
+sleep 1
+tap 469 673  # the mode button: its panel
+sleep 1
+tap 355 512  # the legend-match league
+arrive CSLegendMatchScene
+home_again 2
+tap 469 673
+sleep 1
+tap 497 512  # the elite cup
+arrive CEliteWorldcupScene
+home_again 3
+tap 469 673
+sleep 1
+tap 212 512  # the rank league
+arrive CRankingScene
+end_road 2816 3584 3592 2068 2050 2052 2066
+echo "the road went through the legend-match league, the elite cup and the rank league"
