@@ -2,9 +2,10 @@
 // by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
 // notices, the first challenge stage open), in any order, the requests of a challenge-league match (the ladder
 // keeps the scores reported) and of the item shop (three products for diamonds and GP), both on one wallet, the main
-// data of the legend-match league, the elite cup and the rank league, and the keep-alive. It prints
-// "game peer 127.0.0.1:PORT" as its first line, then one line per request with its id only (bodies carry tokens) and
-// one per request it has no answer for, and stops when its standard input closes or on SIGINT / SIGTERM.
+// data of the legend-match league, the elite cup and the rank league, the friends screen's recommendations, and the
+// keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its id only
+// (bodies carry tokens) and one per request it has no answer for, and stops when its standard input closes or on
+// SIGINT / SIGTERM.
 //   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
 //                             until club creation has made them)
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "LoginWire.h"
+#include "FriendsWire.h"
 #include "LeaguesWire.h"
 #include "MatchRoadWire.h"
 #include "ShopWire.h"
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
                                    std::make_shared<loginwire::ChallengeLadder>(std::vector<int>{4, 5}, 1), wallet);
     loginwire::ServeShop(server, loginwire::SampleShopProducts(), wallet);
     loginwire::ServeLeagues(server, account);
+    loginwire::ServeFriends(server);
     std::printf("game peer %s\n", server.address().c_str());
     std::fflush(stdout);
     signal(SIGINT, OnSignal);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# leagues_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: the host on a fresh data folder against the local peers, into
-# the three leagues the mode button's panel offers besides the challenge, back home with the back key after each:
-# the legend-match league (its season in the vote phase), the elite cup (open for registration) and the rank league
-# (the account's standing and the rankings).
+# panels_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: the host on a fresh data folder against the local peers, into
+# the screens of the home's panels, back home with the back key after each: the three leagues the mode button's
+# panel offers besides the challenge (the legend-match league in its vote phase, the elite cup open for
+# registration, the rank league with the account's standing) and the friend panel's search page (three
+# recommendations).
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
@@ -15,7 +16,7 @@ home_again() {
   sleep 1.5
 }
 
-start_road 80
+start_road 100
 arrive CHomeScene
 tap 509 72   # the attendance board's close button
 sleep 1
@@ -33,5 +34,10 @@ tap 469 673
 sleep 1
 tap 212 512  # the rank league
 arrive CRankingScene
-end_road 2816 3584 3592 2068 2050 2052 2066
-echo "the road went through the legend-match league, the elite cup and the rank league"
+home_again 4
+tap 279 800  # the friend button: its panel
+sleep 1
+tap 497 522  # the search page
+arrive CFriendScene
+end_road 2816 3584 3592 2068 2050 2052 2066 1542 1560 1562
+echo "the road went through the legend-match league, the elite cup, the rank league and the friends"
