@@ -263,7 +263,7 @@ void CContractShop::CheckState(float) {
             }
             InitItemScroll();
             InitFirstTab(0);
-            srand48(static_cast<long>(stage::Clock::nowSeconds()));
+            SeedRand(static_cast<long>(stage::Clock::nowSeconds()));
             if (m_nCurrentTab == 0) m_vShineList = m_vCardList;
             schedule(&CContractShop::StartShopItemEffect, 0.2, stage::kRepeatForever, 1.0);
             break;

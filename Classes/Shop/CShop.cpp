@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -14,7 +13,6 @@
 #include "CYvNet.h"
 #include "ShopItemCard.h"
 #include "ShopItemRow.h"
-#include "stage/Clock.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -148,7 +146,7 @@ void CShop::InitItemScroll() {
         if (m_pBannerContainer) m_pBannerContainer->setVisible(true);
         if (m_pBannerLabel) m_pBannerLabel->setVisible(true);
         m_fListTop = kBannerHeight;
-        // The banner's own contents are filled by the banner check of the banner part of the screen.
+        CheckBannerItem();
     }
 
     shopcard::GridCardContext context;
@@ -205,10 +203,7 @@ void CShop::RefreshList(float) {
     InitGUI();
     EnsureVIPChild();
     InitFirstTab(CGameData::sharedGameData()->scene_arg);
-    srand48(static_cast<long>(stage::Clock::nowSeconds()));
-    m_vShineList.clear();
-    if (m_nCurrentTab >= 0 && m_nCurrentTab < kTabs) m_vShineList = m_vCardList[m_nCurrentTab];
-    schedule(&CShop::StartShopItemEffect, 0.2, stage::kRepeatForever, 1.0);
+    StartShineWalk();
 }
 
 void CShop::CheckRestrictionItem() {

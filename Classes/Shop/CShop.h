@@ -134,7 +134,7 @@ public:
     // While the result road runs (its presets, missions and crediting): purchases wait.
     bool ResultRoadBusy() const { return m_bResultRoad; }
 
-    // Left to the banner and delivery part of the screen (declared here, their bodies there).
+    // The banner, the shine and the deliveries of purchases paid with diamonds or GP (CShopBanner.cpp).
     void AddItem();
     void RealAddItem(int itemId);
     void CheckBannerItem();
@@ -142,6 +142,8 @@ public:
     void StartShopItemEffect(float dt);
     void EndShopItemEffect(float dt);
     void EventFriendGiftItemPopup(float dt);
+    // Seeds the random stream with the clock and starts the shine over the current tab, first after 1 s.
+    void StartShineWalk();
 
     // Rebuilds the five grids from the product lists; every list view hidden off screen, current tab -1.
     void InitItemScroll();
@@ -202,6 +204,8 @@ public:
     bool m_bPayCheckDue = false;    // a result report waits in the pay-info list for the state to be idle
     uint8_t m_nLockBeforeRoad = 0;  // the touch lock the result road found (and gives back at its end)
     std::string m_strLevelUpIcon;   // the picture the last VIP level-up animation showed
+    // The product a purchase reply delivers, taken before the limit check lets go of the selected card.
+    const tagShopItem* m_pDeliveredProduct = nullptr;
 
 private:
     // Takes the card of product i of the tab (reusing its loader) into the container; returns its loader.
@@ -220,6 +224,9 @@ private:
     bool DoubleChanceOpen() const;
     // The selected product of the current tab, null when none.
     tagShopItem* SelectedProduct();
+    // The product being delivered, else the selected one.
+    const tagShopItem* DeliveredProduct();
+    void CopyShineList();
     // Buying.
     void OpenProductPopup(stage::TouchRecord* record);
     void TryBuy();

@@ -217,11 +217,13 @@ void CShop::DeliverShopBuy() {
     bar->SetDiamond(club->Dia, true);
     bar->SetGP(club->game_point, true);
     bar->SetBall(club->ball_all, true);
+    m_pDeliveredProduct = SelectedProduct();
     if (club->buy_dia_check != 2) {
         if (tagShopItem* product = SelectedProduct()) ++product->item_restriction_count;
         CheckRestrictionItem();
     }
     AddItem();
+    m_pDeliveredProduct = nullptr;
     if (club->buy_dia_check == 2) club->buy_dia_check = 1;
     BackToIdle();
 }

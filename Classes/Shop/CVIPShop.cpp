@@ -24,6 +24,7 @@
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "PacketsIds.h"
+#include "Rand.h"
 #include "ShopItemRow.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Clock.h"
@@ -294,7 +295,7 @@ void CVIPShop::CheckState(float) {
             m_nBrowsedGrade = std::max(1, m_pUser->my_team.vip_grade);
             ShowCurVIPInfo();
             RefreshVIPShop();
-            srand48(static_cast<long>(stage::Clock::nowSeconds()));
+            SeedRand(static_cast<long>(stage::Clock::nowSeconds()));
             m_vShineList = m_vCardList;
             schedule(&CVIPShop::StartShopItemEffect, 0.2, stage::kRepeatForever, 1.0);
             if (m_pSelectorTarget && m_fnPayCheck) m_fnPayCheck();

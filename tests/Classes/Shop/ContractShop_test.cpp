@@ -375,3 +375,25 @@ TEST_F(ContractShop, TheExchangePopupDrawsCostsAndTheCardByItsRules) {
     EXPECT_FALSE(CPopupPlayerInfo::m_Inst && CPopupPlayerInfo::m_Inst->parent());
     popup->DisablePopUp(false);
 }
+
+// A player product's card in the exchange popup opens the player's information on the popup; the exchange popup
+// stays open under it.
+TEST_F(ContractShop, APlayerProductsCardOpensThePlayersInformation) {
+    EnterContracts(ContractList(10, 10, 10, 10, {{51, 500103, 1, 3, 0, 0, 2, 5}}));
+    CPopupExchangeItem* popup = CPopupExchangeItem::GetInstance();
+    Press(0);
+    ASSERT_TRUE(PopupOpen());
+    d->seconds(0.5);
+    EXPECT_FALSE(CPopupPlayerInfo::m_Inst && CPopupPlayerInfo::m_Inst->parent());
+    d->tap(stage::TouchTarget(popup->m_pCardLoader->findSprite("Body")));
+    d->frames(2);
+    CPopupPlayerInfo* info = CPopupPlayerInfo::m_Inst;
+    ASSERT_TRUE(info && info->parent());
+    EXPECT_EQ(info->parent(), popup);
+    EXPECT_EQ(info->ShownPlayer()->player_cardId, 500103);
+    EXPECT_EQ(info->ShownPlayer()->player_id, 31400);
+    EXPECT_TRUE(PopupOpen());
+    Screenshot("shop", "contract_player_info");
+    info->DisablePopup();
+    popup->DisablePopUp(false);
+}

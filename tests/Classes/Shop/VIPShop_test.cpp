@@ -9,6 +9,7 @@
 #include "CVIPShopRows.h"
 #include "CVIPShopScene.h"
 #include "JQSceneTable.h"
+#include "Rand.h"
 #include "stage/Engine.h"
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
@@ -509,4 +510,97 @@ TEST_F(VIPShop, SceneTwentySixRunsOnItsOwnAndSendsAnArrivedPurchaseToTheItemShop
     EXPECT_EQ(CGameData::sharedGameData()->prev_scene, JQSCENE_VIP_SHOP);
     net->pay_info_list.clear();
     CClubInfoManager::sharedClubInfoManager()->buy_seq_list.clear();
+}
+
+namespace {
+
+// A random stream that answers one value, set by the test.
+class FixedDraw : public CRandSource {
+public:
+    long Draw() override { return value; }
+    long value = 0;
+};
+
+}  // namespace
+
+// The highlight loop walks the six cards 0.2 s apart and rests for the pause the random stream draws (5 + draw
+// mod 6 whole seconds) before the next walk.
+TEST_F(VIPShop, TheHighlightLoopRestsForTheDrawnPause) {
+    FixedDraw draw;
+    SetRandSource(&draw);
+    EnterWithVIP(SampleList());
+    ASSERT_EQ(vip->m_vShineList.size(), 6u);
+    auto fx = [this](int i) { return vip->m_vCardList[static_cast<std::size_t>(i)]->findSprite("SelectFX"); };
+    auto shineOf = [this](stage::LevelSprite* sprite) {
+        for (int frame = 0; frame < 60 * 12 && !sprite->isVisible(); ++frame) d->frames(1);
+        EXPECT_TRUE(sprite->isVisible());
+        return d->now();
+    };
+    auto hideAll = [&] {
+        for (int i = 0; i < 6; ++i) fx(i)->setVisible(false);
+    };
+    hideAll();
+    const double first = shineOf(fx(0));
+    double last = first;
+    for (int i = 1; i < 6; ++i) last = shineOf(fx(i));
+    EXPECT_NEAR(last - first, 1.0, 0.03);
+    const struct {
+        long draw;
+        double pause;
+    } pauses[] = {{0, 5}, {5, 10}, {9, 8}};
+    // A pause is drawn when the walk before it ends: the value for the next one is set during the walk.
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(pauses[k].draw);
+        hideAll();
+        const double next = shineOf(fx(0));
+        EXPECT_NEAR(next - last, pauses[k].pause, 0.05);
+        if (k + 1 < 3) draw.value = pauses[k + 1].draw;
+        for (int i = 1; i < 6; ++i) last = shineOf(fx(i));
+    }
+    SetRandSource(nullptr);
+}
+
+// A second finger neither presses a card nor ends the first finger's press; once both are up, a press works again.
+TEST_F(VIPShop, ASecondFingerIsIgnoredUntilTheFirstIsReleased) {
+    EnterWithVIP(SampleList());
+    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(Body(0)), 1));
+    EXPECT_EQ(vip->m_nSelectIndex, 0);
+    d->touchBegan(stage::TouchTarget(Body(1)), 2);
+    EXPECT_EQ(vip->m_nSelectIndex, 0) << "the second finger presses nothing";
+    d->touchEnded(2);
+    Step();
+    EXPECT_FALSE(ProductOpen()) << "the second finger's release is no tap";
+    EXPECT_EQ(vip->m_nSelectIndex, 0);
+    d->touchEnded(1);
+    Step();
+    ASSERT_TRUE(ProductOpen());
+    EXPECT_EQ(vip->m_nTouchId, -1);
+    TapSprite(CPopupBuyItem::GetInstance()->GetLHSprite("Close"));
+    ASSERT_FALSE(ProductOpen());
+    EXPECT_EQ(vip->m_nSelectIndex, -1);
+    // The next press is taken by whichever finger makes it.
+    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(Body(1)), 2));
+    EXPECT_EQ(vip->m_nSelectIndex, 1);
+    d->touchEnded(2);
+    Step();
+    EXPECT_TRUE(ProductOpen());
+    ExpectServerDone();
+}
+
+// The 15 package states of the list, grade 1 first: a bought package disables "Buy" on its grade only.
+TEST_F(VIPShop, EachGradeShowsItsOwnPackageState) {
+    const std::vector<int8_t> states = {1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    CClubInfoManager::sharedClubInfoManager()->my_team.vip_grade = 1;
+    EnterWithVIP(SampleList(0, states));
+    stage::LevelSprite* buy = vip->m_pLoader->findSprite("Buy");
+    for (int grade = 1; grade <= 15; ++grade) {
+        SCOPED_TRACE(grade);
+        ASSERT_EQ(vip->m_nBrowsedGrade, grade);
+        const bool bought = states[static_cast<std::size_t>(grade - 1)] != 0;
+        EXPECT_EQ(buy->frame(), bought ? 2 : 0);
+        EXPECT_EQ(vip->m_pLoader->findSprite("BuyTxt")->frame(), bought ? 1 : 0);
+        TapPanel("Right");
+    }
+    EXPECT_EQ(vip->m_nBrowsedGrade, 1) << "round again";
+    ExpectServerDone();
 }
