@@ -13,8 +13,10 @@
 
 #include "CClubInfoManager.h"
 #include "CHome.h"
+#include "CLogin.h"
 #include "CManagement.h"
 #include "CPopupMissionUI.h"
+#include "CPopupNoticeTopUI.h"
 #include "CPopupPlayerInfo.h"
 #include "CTeamManager.h"
 #include "CGameData.h"
@@ -24,6 +26,7 @@
 #include "GameResultStage.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
+#include "LoginWire.h"
 #include "ModelTypes.h"
 #include "NetTypes.h"
 #include "PacketsIds.h"
@@ -340,4 +343,99 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRe
     EXPECT_EQ(t->Level(), 23);
     EXPECT_EQ(t->Step(), 1);
     EXPECT_EQ(data->tutorial_finished, 0);
+}
+
+namespace {
+
+// Club creation on the product's login screen, the game server answering as it does for an account without a club.
+class TutorialRealClubCreation : public ScreenStage {
+public:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        if (HasFatalFailure()) return;
+        account.has_club = false;
+        loginwire::ServeAccount(*server, account);
+        ConnectAndLogin(account.server_seconds);
+        CGameData* data = CGameData::sharedGameData();
+        data->touch_lock = 0;
+        data->home_attendance = 0;
+        // As the title leaves a new user: the tutorial at club creation.
+        CTutorialManagerUI::GetInstance()->ResetTutorial();
+    }
+    static CLogin* Login() {
+        return g_pJqScene && g_pJqScene->GetSceneState() == JQSCENE_LOGIN && g_pJqScene->childCount() > 0
+                   ? dynamic_cast<CLogin*>(g_pJqScene->childAt(0))
+                   : nullptr;
+    }
+    void TypeName(const std::string& name) {
+        ASSERT_TRUE(Tap("InputImage3"));
+        d->frames(15);  // the main layer's raise settles
+        ASSERT_TRUE(d->imeInsert(name));
+        d->frames(1);
+        d->imeEnter();
+        d->frames(15);
+    }
+    tagLoginAccount account;
+};
+
+}  // namespace
+
+// The three club-creation balloons on the real login screen, each passed with a touch, the club made between the
+// second and the third, and the home screen through the loading scene taking the tutorial on at its introduction.
+TEST_F(TutorialRealClubCreation, TheBalloonsOfTheThreeStagesThenTheHomeIntroduction) {
+    CTutorialManagerUI* t = CTutorialManagerUI::GetInstance();
+    CGameData* data = CGameData::sharedGameData();
+    Enter(JQSCENE_LOGIN);
+    std::vector<std::string> rows;
+    std::vector<int> scenes = {g_pJqScene->GetSceneState()};
+    bool named = false, created = false, showed = false, entered = false;
+    for (int frames = 0; frames < 60 * 60 && !HasFatalFailure(); ++frames) {
+        const int scene = g_pJqScene ? g_pJqScene->GetSceneState() : -1;
+        if (scene != scenes.back()) scenes.push_back(scene);
+        const bool settled = g_pJqScene && d->runningScene() == g_pJqScene && !d->isTransition();
+        if (scene == JQSCENE_HOME && t->parent() && t->Level() == 1) break;  // the introduction's balloon passed
+        CLogin* login = Login();
+        if (t->parent() && !t->IsTouchLocked() && t->parent()->isRunning() && settled) {
+            const tutorial::ScriptRow* row = tutorial::FindScriptRow(t->Level(), t->Step());
+            if (row && row->reached == Reached::Touch) {
+                rows.push_back(std::to_string(t->Level()) + "/" + std::to_string(t->Step()));
+                EXPECT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{kFadeTouchX, kFadeTouchY})));
+            }
+        } else if (!t->parent() && login && settled) {
+            // Between the balloons the screen is the user's: the emblem kept, a name typed, the club made, the
+            // first players shown, into the game.
+            if (t->Level() == -2 && login->state() == CLogin::STATE_EMBLEM) {
+                EXPECT_TRUE(Tap("Button1"));
+            } else if (t->Level() == -1 && login->state() == CLogin::STATE_NAMING && !named) {
+                named = true;
+                TypeName("Hilltop");
+                if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+                EXPECT_TRUE(Tap("Button1"));
+            } else if (t->Level() == 0 && login->step() == 3 && !showed) {
+                showed = true;
+                created = login->clubCreated();
+                EXPECT_TRUE(Tap("OK"));
+            } else if (t->Level() == 0 && login->state() == CLogin::STATE_FIRST_PLAYERS && !entered) {
+                entered = true;
+                EXPECT_TRUE(Tap("Button1"));
+            }
+        }
+        d->waitWorkers(1);
+        d->frames(1);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"-3/1", "-2/1", "-1/1"}));
+    EXPECT_EQ(scenes, (std::vector<int>{JQSCENE_LOGIN, JQSCENE_LOADING, JQSCENE_HOME}));
+    EXPECT_TRUE(named && created && showed && entered);
+    // The club was made once, with the typed name and the emblem shown; the tutorial goes on at the home.
+    int creations = 0;
+    for (const gameserver::Frame& f : server->frames())
+        if (f.id == API_JQ_CS_CREATE_TEAM) {
+            ++creations;
+            EXPECT_EQ(f.body.substr(0, 64), Bytes().text("Hilltop", 64).str());
+        }
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(data->tutorial_finished, 0);
+    ASSERT_NE(t->parent(), nullptr);
+    EXPECT_EQ(t->parent(), g_pJqScene->childByTag(CHome::kSceneTag));
+    EXPECT_EQ(t->Level(), 1);
 }
