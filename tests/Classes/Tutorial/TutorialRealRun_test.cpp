@@ -15,7 +15,9 @@
 #include "CHome.h"
 #include "CLogin.h"
 #include "CManagement.h"
+#include "CPopupMailUI.h"
 #include "CPopupMissionUI.h"
+#include "CSetting.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupPlayerInfo.h"
 #include "CTeamManager.h"
@@ -65,6 +67,16 @@ public:
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         for (std::size_t i = 0; i < club->my_team.squad.size(); ++i)
             club->my_team.squad[i].player_seq = static_cast<uint32_t>(kFirstSerial + i);
+        // The two tutorial cards a new club holds among its reserves (after the 18 placed cards): the strength
+        // build's and the potential training's material; their real player makes every card a potential target.
+        for (int i = 0; i < 2; ++i) {
+            tagPlayerInfo card = club->MakePlayerInfo("100118", 0);
+            card.player_seq = static_cast<uint32_t>(kFirstSerial + kTutorialCardEntry + i);
+            card.player_cardId = kTutorialCardId;
+            card.player_id = kTutorialPlayerId;
+            card.CardCategory = 1;
+            club->my_team.squad.push_back(card);
+        }
         club->Level = 1;
         club->Exp = 0;
         club->ball_all = 3;
@@ -98,7 +110,9 @@ public:
 
     static constexpr int kFirstSerial = 1000;
     static constexpr int kPackCard = 81001;
-    static constexpr int kSlotTenSerial = kFirstSerial + 8;  // the sample line-up's slot 10
+    static constexpr int kTutorialCardId = 20003139;
+    static constexpr int kTutorialCardEntry = 18;  // the first reserve
+    static constexpr int kTutorialPlayerId = 31380;
     static constexpr int kMission = 3001;
     static constexpr int kConditionPack = 100;
     static constexpr int kPackItem = 401002;
@@ -149,13 +163,13 @@ public:
                       .s32(2)
                       .s32(kPackCard)
                       .u8(0)
-                      .s32(2210)
-                      .u8(2)
+                      .s32(1704)
+                      .u8(3)
                       .s32(1)
-                      .s32(kSlotTenSerial)
+                      .s32(kFirstSerial + 10)
                       .u8(2)
                       .s32(0)
-                      .u8(2)
+                      .u8(3)
                       .s32(1))
             .reply(API_JQ_SC_UPDATE_POSITION_PLAYER, 0, Bytes().u8(0));
         // The boost records go with the same saving.
@@ -163,8 +177,20 @@ public:
         server->expect(API_JQ_CS_UPDATE_KICK_PLAYER).reply(API_JQ_SC_UPDATE_KICK_PLAYER, 0, Bytes().u8(0));
         // The condition item on squad entry 10.
         server->expect(API_JQ_CS_UPDATE_CONDITION_PLAYER)
-            .body(Bytes().s32(kFirstSerial + 10))
+            .body(Bytes().s32(kPackCard))
             .reply(API_JQ_SC_UPDATE_CONDITION_PLAYER, 0, Bytes().u8(0));
+        // The strength build of entry 10 with the first tutorial card; the potential training of entry 10 with the
+        // first listed material.
+        Bytes strength;
+        strength.s32(kPackCard).s32(kFirstSerial + kTutorialCardEntry);
+        for (int i = 0; i < 5; ++i) strength.s32(-1);
+        server->expect(API_JQ_CS_UPDATE_STRENGTH_PLAYER)
+            .body(strength.s8(0))
+            .reply(API_JQ_SC_UPDATE_STRENGTH_PLAYER, 0,
+                   Bytes().s8(1).s32(0).u16(1).s32(1101).s32(1102).u8(3).s32(900000).s32(40).s8(0).s8(0).s32(240));
+        server->expect(API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER)
+            .body(Bytes().s32(kPackCard).s32(kFirstSerial + kTutorialCardEntry + 1).s8(0))
+            .reply(API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER, 0, Bytes().s8(1).u8(4).s32(880000).s32(45).s8(0));
     }
     static constexpr uint16_t kOpenPack = API_JQ_CS_OPEN_PLAYER_CARD_ITEM_V2;
 
@@ -234,6 +260,8 @@ public:
             return CPopupPlayerInfo::m_Inst && hub && CPopupPlayerInfo::m_Inst->parent() == hub
                        ? ""
                        : "the player information of entry 10";
+        if (row == "24/1") return home && home->m_pManageMenuLayer->isVisible() ? "" : "the management panel is up";
+        if (row == "27/1") return CSetting::m_Inst && CSetting::m_Inst->currentTab() == 0 ? "" : "the help topics' tab";
         if (row == "21/1")
             return CTeamManager::m_Inst && CTeamManager::m_Inst->m_nSelectBoost == -1 ? ""
                                                                                       : "the boost marks cleared again";
@@ -243,10 +271,11 @@ public:
 
 }  // namespace
 
-// From the home introduction of a level-1 club to the strengthen screen: the home, the episode list, the challenge
-// league, the entrance, the match, the result, the league again, the home's mission claim, the management hub's
-// items page, a card pack, the own-players page and the board, the condition item, the boosts and the home again.
-TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRealScreens) {
+// From the home introduction of a level-1 club to the mailbox: the home, the episode list, the challenge league, the
+// entrance, the match, the result, the league again, the home's mission claim, the management hub's items page, a
+// card pack, the own-players page and the board, the condition item, the boosts, the strength build and the
+// potential training, the strategy page, the help topics and the home's end.
+TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheMailboxThroughTheRealScreens) {
     CTutorialManagerUI* t = Overlay();
     CGameData* data = CGameData::sharedGameData();
     const auto began = std::chrono::steady_clock::now();
@@ -256,9 +285,9 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRe
     std::vector<std::string> rows;  // every press and touch, as "level/step"
     std::vector<int> scenes = {SceneId()};
     std::string lastRow, checkedFor;
-    int frames = 0;
+    int frames = 0, repeats = 0;
     bool matchPlayed = false, resultDone = false, packDone = false;
-    while (frames < 60 * 200 && !HasFatalFailure()) {
+    while (frames < 60 * 300 && !HasFatalFailure() && !data->tutorial_finished) {
         if (SceneId() != scenes.back()) scenes.push_back(SceneId());
         if (t->parent() && !t->IsTouchLocked() && t->parent()->isRunning() && Settled()) {
             if (!lastRow.empty() && checkedFor != lastRow) {
@@ -270,6 +299,11 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRe
             const std::string at = RowName(t->Level(), t->Step());
             if (at == "2/0") Screenshot("tutorial", "real_home_mode_button");
             if (at == "19/10") Screenshot("tutorial", "real_board_player_info");
+            if (!rows.empty() && rows.back() == at && ++repeats > 3) {
+                ADD_FAILURE() << "the run stands still at " << at;
+                break;
+            }
+            if (rows.empty() || rows.back() != at) repeats = 0;
             if (row && row->reached == Reached::Press) {
                 rows.push_back(at);
                 lastRow = at;
@@ -282,7 +316,6 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRe
             }
         } else if (!t->parent() && Settled()) {
             // The parts of the road the tutorial leaves to the user.
-            if (SceneId() == JQSCENE_STRENGTHEN) break;
             if (SceneId() == JQSCENE_SIMUL && !matchPlayed) {
                 matchPlayed = true;
                 PlayToFullTime(MATCH_CHALLENGE_LEAGUE);
@@ -306,16 +339,18 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRe
     std::printf("[ real run ] %d frames (%.1f s on the test clock), %zu presses and touches, %.0f ms\n", frames,
                 frames / 60.0, rows.size(), ms);
 
-    // Every press and touch row up to the strengthen screen's first press, each once and in order.
-    EXPECT_EQ(rows, ScriptRows(1, 23, 1));
+    // Every press and touch row of the script from the home introduction on, each once and in order.
+    EXPECT_EQ(rows, ScriptRows(1, 28, 2));
     // Every switch through the loading scene (the match scene too).
-    const std::vector<int> road = {JQSCENE_HOME,      JQSCENE_LOADING,  JQSCENE_EPISODE,   JQSCENE_LOADING,
-                                   JQSCENE_CHALLENGE, JQSCENE_LOADING,  JQSCENE_ENTERANCE, JQSCENE_LOADING,
-                                   JQSCENE_SIMUL,     JQSCENE_RESULT,   JQSCENE_LOADING,   JQSCENE_CHALLENGE,
-                                   JQSCENE_LOADING,   JQSCENE_HOME,     JQSCENE_LOADING,   JQSCENE_MANAGEMENT,
-                                   JQSCENE_LOADING,   JQSCENE_CARDOPEN, JQSCENE_LOADING,   JQSCENE_MANAGEMENT,
-                                   JQSCENE_LOADING,   JQSCENE_CARDOPEN, JQSCENE_LOADING,   JQSCENE_MANAGEMENT,
-                                   JQSCENE_LOADING,   JQSCENE_HOME,     JQSCENE_LOADING,   JQSCENE_STRENGTHEN};
+    const std::vector<int> road = {
+        JQSCENE_HOME,       JQSCENE_LOADING,    JQSCENE_EPISODE,    JQSCENE_LOADING,    JQSCENE_CHALLENGE,
+        JQSCENE_LOADING,    JQSCENE_ENTERANCE,  JQSCENE_LOADING,    JQSCENE_SIMUL,      JQSCENE_RESULT,
+        JQSCENE_LOADING,    JQSCENE_CHALLENGE,  JQSCENE_LOADING,    JQSCENE_HOME,       JQSCENE_LOADING,
+        JQSCENE_MANAGEMENT, JQSCENE_LOADING,    JQSCENE_CARDOPEN,   JQSCENE_LOADING,    JQSCENE_MANAGEMENT,
+        JQSCENE_LOADING,    JQSCENE_CARDOPEN,   JQSCENE_LOADING,    JQSCENE_MANAGEMENT, JQSCENE_LOADING,
+        JQSCENE_HOME,       JQSCENE_LOADING,    JQSCENE_STRENGTHEN, JQSCENE_LOADING,    JQSCENE_HOME,
+        JQSCENE_LOADING,    JQSCENE_MANAGEMENT, JQSCENE_LOADING,    JQSCENE_HOME,       JQSCENE_LOADING,
+        JQSCENE_SETTING,    JQSCENE_LOADING,    JQSCENE_HOME};
     EXPECT_EQ(scenes, road);
     // The requests of the road, in order (the home's free-draw record on each entry).
     const std::vector<uint16_t> sent = {API_JQ_CS_INFO_USER_FREE_LOT,
@@ -333,16 +368,27 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheStrengthenScreenThroughTheRe
                                         API_JQ_CS_UPDATE_BOOST_TEAM_PM,
                                         API_JQ_CS_UPDATE_KICK_PLAYER,
                                         API_JQ_CS_UPDATE_CONDITION_PLAYER,
+                                        API_JQ_CS_INFO_USER_FREE_LOT,
+                                        API_JQ_CS_UPDATE_STRENGTH_PLAYER,
+                                        API_JQ_CS_UPDATE_LATENT_STRENGTH_PLAYER,
+                                        API_JQ_CS_INFO_USER_FREE_LOT,
+                                        API_JQ_CS_INFO_USER_FREE_LOT,
                                         API_JQ_CS_INFO_USER_FREE_LOT};
     EXPECT_EQ(Requests(), sent);
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_TRUE(matchPlayed && resultDone && packDone);
-    // The strengthen screen offers no tutorial role yet: its first press leaves the overlay off, the step kept.
-    EXPECT_EQ(SceneId(), JQSCENE_STRENGTHEN);
+    // The end on the home screen: the flag set, the overlay off, the mailbox open and the mode button's highlight
+    // looping.
+    ASSERT_EQ(data->tutorial_finished, 1);
     EXPECT_EQ(t->parent(), nullptr);
-    EXPECT_EQ(t->Level(), 23);
-    EXPECT_EQ(t->Step(), 1);
-    EXPECT_EQ(data->tutorial_finished, 0);
+    CHome* home = ScreenOf<CHome>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->m_strOpenPopup, "Mail");
+    ASSERT_NE(CPopupMailUI::m_Inst, nullptr);
+    EXPECT_EQ(CPopupMailUI::m_Inst->parent(), home);
+    EXPECT_TRUE(home->m_pModeButton->isAnimationPlaying());
+    d->frames(30);
+    Screenshot("tutorial", "real_end_mailbox");
 }
 
 namespace {
