@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -126,7 +127,18 @@ void CLogin::onExit() {
     if (net && net->recv_target == this) net->recv_target = nullptr;
     if (m_pLoader) m_pLoader->release();
     m_pLoader = nullptr;
+    if (!m_bClubCreated) SettleTutorial();
     stage::Layer::onExit();
+}
+
+void CLogin::SettleTutorial() {
+    CGameData* data = CGameData::sharedGameData();
+    if (CClubInfoManager::sharedClubInfoManager()->Level == 1) {
+        data->tutorial_finished = 0;
+        CTutorialManagerUI::GetInstance()->ResetTutorialLevel0();
+    } else {
+        data->tutorial_finished = 1;
+    }
 }
 
 // ---- building ----

@@ -174,6 +174,7 @@ public:
     int selectedInput() const { return m_nSelectedInput; }
     bool nameClearsOnTouch() const { return m_bNameClears; }
     bool crashFlag() const { return m_bCrash; }
+    bool clubCreated() const { return m_bClubCreated; }
     bool benchFollow() const { return m_bBenchFollow; }
     stage::TextInput* nameField() const { return m_pNameField; }
     stage::TextInput* recommenderField() const { return m_pRecommenderField; }
@@ -204,6 +205,8 @@ private:
     void CreateClub();
     void ShowCompletion();
     void EnterGame();
+    // Leaving without a club made here: the tutorial stands where the club's level puts it.
+    static void SettleTutorial();
     void MoveDot(int page, bool pop);
     void Send(int request, bool flag = false);
 
@@ -253,6 +256,7 @@ private:
     stage::Point m_pressPoint;
     bool m_bCrash = false;
     bool m_bBoardAttached = false;
+    bool m_bClubCreated = false;  // the club and its players exist: the completion step was shown
 
     int m_nDownloadItem = -1;
     std::vector<int> m_downloadList;

@@ -288,6 +288,7 @@ void CLogin::ShowCompletion() {
     m_pDateLabel->setVisible(true);
     m_pNameHint->setVisible(false);
     m_nStep = 3;
+    m_bClubCreated = true;
     CGameData::sharedGameData()->tutorial_finished = 0;
     CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
 }

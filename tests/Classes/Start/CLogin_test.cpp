@@ -825,3 +825,35 @@ TEST_F(LoginStage, TheBottomButtonEntersHomeThroughTheLoadingScene) {
         EXPECT_EQ(scene->GetSceneState(), JQSCENE_LOADING);
     }
 }
+
+// Leaving the screen: without a club made here the tutorial stands where the club's level puts it (the home
+// introduction for a level-1 club, finished otherwise); after the completion step it goes on from where it is.
+TEST_F(LoginStage, LeavingWithoutAClubSettlesTheTutorialByTheClubLevel) {
+    struct Case {
+        const char* name;
+        bool created;
+        int level;
+        int finishedAfter;
+        int tutorialLevelAfter;  // where the overlay stands after the leave
+    } cases[] = {
+        {"level 1, no club made", false, 1, 0, 0},
+        {"level 5, no club made", false, 5, 1, -2},
+        {"level 0, no club made", false, 0, 1, -2},
+        {"club made, level 1", true, 1, 0, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLogin* login = ToNaming();
+        if (c.created) RunToCompletion(login);
+        CTutorialManagerUI* tutorial = CTutorialManagerUI::GetInstance();
+        tutorial->SetLevelAndStep(-2, 1);
+        CClubInfoManager::sharedClubInfoManager()->Level = c.level;
+        CGameData::sharedGameData()->tutorial_finished = c.created ? 0 : 7;
+        EXPECT_EQ(login->clubCreated(), c.created);
+        stage::Ref<CLogin> keep(login);
+        login->removeFromParent();
+        EXPECT_EQ(CGameData::sharedGameData()->tutorial_finished, c.finishedAfter);
+        EXPECT_EQ(tutorial->Level(), c.tutorialLevelAfter);
+        EXPECT_EQ(tutorial->Step(), c.tutorialLevelAfter == 0 ? 0 : 1);
+    }
+}

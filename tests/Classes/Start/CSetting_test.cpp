@@ -10,6 +10,7 @@
 #include "CScreenSeams.h"
 #include "CSetting.h"
 #include "CSettingScene.h"
+#include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GLVCrypto.h"
@@ -546,4 +547,37 @@ TEST_F(SettingStage, TheCouponCursorStandsRightOfTheTextAndTypingWaitsForANotice
     ASSERT_TRUE(Tap("TabButton1"));
     EXPECT_FALSE(s->editing());
     EXPECT_FALSE(d->keyboardShown());
+}
+
+// ---- the tutorial ----
+
+// The overlay comes on the settings screen only while the tutorial runs; its help step opens the topic list; the
+// account switch's outcome on this screen (the scene's portal observers and the account reset they run) sends the
+// tutorial back to club creation.
+TEST_F(SettingStage, TheTutorialAttachesWhileItRunsAndTheAccountResetSendsItBack) {
+    CGameData* data = CGameData::sharedGameData();
+    CTutorialManagerUI* tutorial = CTutorialManagerUI::GetInstance();
+    for (int finished : {1, 0}) {
+        SCOPED_TRACE(finished);
+        data->tutorial_finished = static_cast<uint8_t>(finished);
+        tutorial->SetLevelAndStep(27, 0);
+        CSetting* s = Open(1);
+        EXPECT_EQ(tutorial->parent() == s, finished == 0);
+        if (finished) Leave();
+    }
+    EXPECT_EQ(tutorial->zOrder(), CTutorialManagerUI::kTutorialZ);
+    CSetting* s = CSetting::m_Inst;
+    EXPECT_EQ(s->currentTab(), 1);
+    s->TutorialFunc0();
+    EXPECT_EQ(s->currentTab(), 0);
+
+    tutorial->SetLevelAndStep(27, 2);
+    for (const char* event : {"RQLogoutNotification", "RQLoginFailNotification", "RQLoginSuccessNotification"}) {
+        SCOPED_TRACE(event);
+        tutorial->SetLevelAndStep(27, 2);
+        stage::NotificationCenter::shared().post(event, nullptr);
+        EXPECT_EQ(tutorial->Level(), CTutorialManagerUI::kFirstLevel);
+        EXPECT_EQ(tutorial->Step(), 0);
+        EXPECT_EQ(data->touch_lock, 1);
+    }
 }
