@@ -87,7 +87,8 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_nSpeedAbility(0),
       m_nDribbleAngle(0),
       m_pNameTag(nullptr),
-      m_pSprite(nullptr) {
+      m_pSprite(nullptr),
+      m_pAniCells(board->AniCells()) {
     m_nObjType = 1;
     if (CGameData* data = CGameData::sharedGameData()) m_pAniTable = data->ani_table.get();
     InitPlayerInfo();
@@ -247,15 +248,6 @@ void CJqPlayer::GetPosByFormation(int team, int slot) {
 
 // ---- motions ---------------------------------------------------------------------------------------------
 
-int CJqPlayer::GetAniVal(int motion, int column) const {
-    // The board keeps the table's cells; a missing or empty table reads 0 everywhere.
-    return m_pBoard->GetAniCell(motion, column);
-}
-
-int CJqPlayer::GetAniVal(int column) const {
-    return GetAniVal(m_nMotion, column);
-}
-
 void CJqPlayer::InitMotion(int motion, bool loop) {
     m_nCardState = motion == MOTION_SLIDING ? 100 : 0;
     m_nMotion = motion;
@@ -294,11 +286,6 @@ void CJqPlayer::SetSpeedAcc() {
 
 void CJqPlayer::SetSpeedTouch() {
     m_nSpeed = std::max(m_nSpeed * 7 >> 3, m_nInitSpeed);
-}
-
-int CJqPlayer::GetHPMov100() const {
-    const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - m_nStamina) * 0.5f / 3200.0f);
-    return std::max(f, 70);
 }
 
 void CJqPlayer::UpdateStamina() {
