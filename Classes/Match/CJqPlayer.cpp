@@ -298,7 +298,8 @@ void CJqPlayer::UpdateStamina() {
             m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
         }
         if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
-    } else {
+    } else if (m_nBurst < kFullBurst) {
+        // Recovery never takes the reserve down, so a full reserve stays full without working it out.
         int o = 100;
         for (const tagRecovery& r : kRecovery) {
             if (m_nStamina < r.below) {
@@ -347,17 +348,9 @@ bool CJqPlayer::IsGKCatchable() const {
     return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && m_pBall->m_nTouchTeam != m_nTeam;
 }
 
-bool CJqPlayer::IsVisible() const {
-    return m_pNode ? m_pNode->isVisible() : m_bShown;
-}
-
 void CJqPlayer::SetVisible(bool visible) {
     m_bShown = visible;
     if (m_pNode) m_pNode->setVisible(visible);
-}
-
-bool CJqPlayer::IsActive() const {
-    return IsVisible() && !m_bSentOff && m_nSlot <= 11;
 }
 
 bool CJqPlayer::IsBallOwner() const {

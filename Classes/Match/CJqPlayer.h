@@ -9,6 +9,7 @@
 #include "CFsmMgr.h"
 #include "CJqObject.h"
 #include "JqP3D.h"
+#include "stage/Node.h"
 
 #include <cstdint>
 
@@ -166,9 +167,9 @@ public:
     // Situation tests ----------------------------------------------------------------------------------------
     bool IsOffsidePlayer() const;
     bool IsGKCatchable() const;
-    // Visible, not sent off and on a pitch slot.
-    bool IsActive() const;
-    bool IsVisible() const;
+    // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step).
+    bool IsActive() const { return IsVisible() && !m_bSentOff && m_nSlot <= 11; }
+    bool IsVisible() const { return m_pNode ? m_pNode->isVisible() : m_bShown; }
     void SetVisible(bool visible);
     // This player touched the ball last.
     bool IsBallOwner() const;
