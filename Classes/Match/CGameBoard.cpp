@@ -181,6 +181,9 @@ void CGameBoard::InitTeamInfo() {
     m_fCamX = 0;
 }
 
+static_assert(CGameBoard::kAniRows == kAniTableRows && CGameBoard::kAniColumns == kAniTableColumns,
+              "the players read the board's motion table in line");
+
 void CGameBoard::LoadMotionTable(GVXLLoader* table) {
     for (int m = 0; m < kAniRows; ++m)
         for (int c = 0; c < kAniColumns; ++c) m_nAniCells[m][c] = table ? table->GetVal(c, m) : 0;

@@ -161,6 +161,9 @@ public:
     // Reads the motion table's cells once (null or an empty table: every cell 0). The board reads the match-data
     // singleton's table when it is built and when it enters the stage.
     void LoadMotionTable(GVXLLoader* table);
+    using AniRow = int[kAniColumns];
+    // The cells, a row per motion; the players read them in line.
+    const AniRow* AniCells() const { return m_nAniCells; }
     int GetAniCell(int motion, int column) const {
         return motion >= 0 && motion < kAniRows && column >= 0 && column < kAniColumns ? m_nAniCells[motion][column]
                                                                                        : 0;

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr uint32_t kCollisionPow = 230400;                // players nearer than 480 push each other apart
+constexpr uint32_t kCollisionPow = 230400;  // players nearer than 480 push each other apart
+constexpr int64_t kCollisionReach = 480;    // its square root
+static_assert(kCollisionReach * kCollisionReach == kCollisionPow, "the reach is the contact distance");
 constexpr int kFoulChance[6] = {95, 85, 75, 50, 35, 25};  // per cent by tackle angle / 31
 
 bool Eligible(const CJqPlayer* p) {
@@ -136,18 +138,48 @@ void CGameBoard::CollisionPlayer() {
     // change it); between contacts nothing else does, so every pair sees what it would look up itself.
     CJqPlayer* players[22];
     bool eligible[22];
+    int xs[22] = {};
+    int ys[22] = {};
+    // The eligible players by strip of 512 along x (more than the contact distance), a bit per player, the
+    // strips folded onto 64 entries: partners within reach along x stand in the same or a neighbouring strip.
+    uint32_t strips[64];
     const auto lookUp = [&] {
+        std::fill(strips, strips + 64, 0u);
         for (int k = 0; k < 22; ++k) {
             players[k] = m_pPlayer[k / 11][k % 11];
             eligible[k] = Eligible(players[k]);
+            if (!eligible[k]) continue;
+            xs[k] = players[k]->m_pPos->x;
+            ys[k] = players[k]->m_pPos->y;
+            strips[(xs[k] >> 9) & 63] |= 1u << k;
         }
+    };
+    // The partners after `from` in the pass's order that are near enough on both axes to be within the contact
+    // distance at all (farther than 480 along either axis, the squared distance is too large already): only
+    // they are measured, in the same order, so the contacts and the random numbers they draw are the same as
+    // when every pair is measured.
+    const auto nearAfter = [&](const CJqPlayer* p, int from) {
+        const int64_t px = p->m_pPos->x;
+        const int64_t py = p->m_pPos->y;
+        const int64_t c = px >> 9;
+        uint32_t candidates = (strips[(c - 1) & 63] | strips[c & 63] | strips[(c + 1) & 63]) & (~0u << from);
+        uint32_t mask = 0;
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int j = __builtin_ctz(candidates);
+            const int64_t dx = xs[j] - px;
+            const int64_t dy = ys[j] - py;
+            if (dx > -kCollisionReach && dx < kCollisionReach && dy > -kCollisionReach && dy < kCollisionReach)
+                mask |= 1u << j;
+        }
+        return mask;
     };
     lookUp();
     for (int i = 0; i < 22; ++i) {
         CJqPlayer* a = players[i];
         if (!eligible[i]) continue;
-        for (int j = i + 1; j < 22; ++j) {
-            if (!eligible[j]) continue;
+        for (uint32_t todo = nearAfter(a, i + 1); todo != 0;) {
+            const int j = __builtin_ctz(todo);
+            todo &= todo - 1;
             CJqPlayer* b = players[j];
             if (a->GetRangePow(b) >= kCollisionPow) continue;
             int sA = a->m_nPhysical;
@@ -180,6 +212,7 @@ void CGameBoard::CollisionPlayer() {
                     FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
             }
             lookUp();
+            todo = nearAfter(a, j + 1);
         }
     }
 }

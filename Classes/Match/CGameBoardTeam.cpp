@@ -173,7 +173,8 @@ void CGameBoard::UpdatePlayer(bool organize) {
             pv.m_nBallArea = GetPosArea(*ball.m_pPos, m_GameTeam[i].m_bDirection);
             if (!p->IsActive()) continue;
 
-            if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsAction() && !p->IsOpaque()) p->setFadeIn();
+            // The opacity is asked first: it is one read, the running actions a look-up.
+            if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsOpaque() && !p->IsAction()) p->setFadeIn();
 
             // Name tags and player cards follow the ball.
             const int g = ball.m_nTouchTeam;

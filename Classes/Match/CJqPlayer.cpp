@@ -87,7 +87,8 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_nSpeedAbility(0),
       m_nDribbleAngle(0),
       m_pNameTag(nullptr),
-      m_pSprite(nullptr) {
+      m_pSprite(nullptr),
+      m_pAniCells(board->AniCells()) {
     m_nObjType = 1;
     if (CGameData* data = CGameData::sharedGameData()) m_pAniTable = data->ani_table.get();
     InitPlayerInfo();
@@ -247,15 +248,6 @@ void CJqPlayer::GetPosByFormation(int team, int slot) {
 
 // ---- motions ---------------------------------------------------------------------------------------------
 
-int CJqPlayer::GetAniVal(int motion, int column) const {
-    // The board keeps the table's cells; a missing or empty table reads 0 everywhere.
-    return m_pBoard->GetAniCell(motion, column);
-}
-
-int CJqPlayer::GetAniVal(int column) const {
-    return GetAniVal(m_nMotion, column);
-}
-
 void CJqPlayer::InitMotion(int motion, bool loop) {
     m_nCardState = motion == MOTION_SLIDING ? 100 : 0;
     m_nMotion = motion;
@@ -296,11 +288,6 @@ void CJqPlayer::SetSpeedTouch() {
     m_nSpeed = std::max(m_nSpeed * 7 >> 3, m_nInitSpeed);
 }
 
-int CJqPlayer::GetHPMov100() const {
-    const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - m_nStamina) * 0.5f / 3200.0f);
-    return std::max(f, 70);
-}
-
 void CJqPlayer::UpdateStamina() {
     if (m_nMotion == MOTION_SPRINT) {
         double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
@@ -311,7 +298,8 @@ void CJqPlayer::UpdateStamina() {
             m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
         }
         if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
-    } else {
+    } else if (m_nBurst < kFullBurst) {
+        // Recovery never takes the reserve down, so a full reserve stays full without working it out.
         int o = 100;
         for (const tagRecovery& r : kRecovery) {
             if (m_nStamina < r.below) {
@@ -360,17 +348,9 @@ bool CJqPlayer::IsGKCatchable() const {
     return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && m_pBall->m_nTouchTeam != m_nTeam;
 }
 
-bool CJqPlayer::IsVisible() const {
-    return m_pNode ? m_pNode->isVisible() : m_bShown;
-}
-
 void CJqPlayer::SetVisible(bool visible) {
     m_bShown = visible;
     if (m_pNode) m_pNode->setVisible(visible);
-}
-
-bool CJqPlayer::IsActive() const {
-    return IsVisible() && !m_bSentOff && m_nSlot <= 11;
 }
 
 bool CJqPlayer::IsBallOwner() const {

@@ -9,6 +9,7 @@
 #include "CFsmMgr.h"
 #include "CJqObject.h"
 #include "JqP3D.h"
+#include "stage/Node.h"
 
 #include <cstdint>
 
@@ -116,6 +117,10 @@ enum eAniColumn {
     ANI_STEP_DIRECTION = 32,  // 0 the facing, 1 towards the ball, other values angle 0
 };
 
+// The motion table as the board keeps it: a row per motion, the columns the players read.
+constexpr int kAniTableRows = MOTION_COUNT;
+constexpr int kAniTableColumns = ANI_STEP_DIRECTION + 1;
+
 constexpr int kAniContactBit = 0x40;
 constexpr int kFullStamina = 320000;
 constexpr int kFullBurst = 3200;
@@ -138,9 +143,14 @@ public:
     void ChangeMotion(int motion, bool loop);
     bool IsEndAnimation() const { return m_nMotionFrm >= m_nMotionLen; }
     void DoAnimate();
-    // A cell of the current motion's row (0 outside the table).
-    int GetAniVal(int column) const;
-    int GetAniVal(int motion, int column) const;
+    // A cell of the current motion's row (0 outside the table). Read in line: the movement and the forecasts
+    // read several cells of every player in every step.
+    int GetAniVal(int column) const { return GetAniVal(m_nMotion, column); }
+    int GetAniVal(int motion, int column) const {
+        return motion >= 0 && motion < kAniTableRows && column >= 0 && column < kAniTableColumns
+                   ? m_pAniCells[motion][column]
+                   : 0;
+    }
 
     // Speeds and stamina -------------------------------------------------------------------------------------
     int GetInitSpeed() const { return m_nInitSpeed; }
@@ -148,14 +158,18 @@ public:
     void SetSpeedSlow();
     void SetSpeedAcc();
     void SetSpeedTouch();
-    int GetHPMov100() const;
+    // Per-cent pace left by the stamina, at least 70.
+    int GetHPMov100() const {
+        const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - m_nStamina) * 0.5f / 3200.0f);
+        return f > 70 ? f : 70;
+    }
 
     // Situation tests ----------------------------------------------------------------------------------------
     bool IsOffsidePlayer() const;
     bool IsGKCatchable() const;
-    // Visible, not sent off and on a pitch slot.
-    bool IsActive() const;
-    bool IsVisible() const;
+    // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step).
+    bool IsActive() const { return IsVisible() && !m_bSentOff && m_nSlot <= 11; }
+    bool IsVisible() const { return m_pNode ? m_pNode->isVisible() : m_bShown; }
     void SetVisible(bool visible);
     // This player touched the ball last.
     bool IsBallOwner() const;
@@ -330,10 +344,11 @@ private:
     bool IsBehindInScore() const;
     int SkillValue(int code) const;  // skill level x 100 when usable, else 0
 
-    stage::Node* m_pNode = nullptr;  // retained
-    bool m_bShown = true;            // visibility while no node is attached
-    int m_HomeKey[24] = {};          // inputs of the last home spot (GetDefaultPos), asked again in the same step
-    JqP3D m_HomeSpot;                // that home spot, valid while m_bHomeKnown
+    const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
+    stage::Node* m_pNode = nullptr;              // retained
+    bool m_bShown = true;                        // visibility while no node is attached
+    int m_HomeKey[24] = {};  // inputs of the last home spot (GetDefaultPos), asked again in the same step
+    JqP3D m_HomeSpot;        // that home spot, valid while m_bHomeKnown
     bool m_bHomeKnown = false;
     int m_HomeBaseKey[22] = {};  // the same inputs without the player's own position
     JqP3D m_HomeRef;             // reference point of the home spot for those inputs

@@ -192,13 +192,14 @@ bool CJqPlayer::DoAINearBallPlayer() {
 bool CJqPlayer::DoAIAttackNoneBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
-    const int away = Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360);
+    // The direction away from the ball is worked out only once the player is near enough to use it.
     if (pv.m_nBallArea == 0) {
         if (pv.m_nBallDist >= 2240) return false;
-        TraceTarget(away, true, 2, 0, true, 0);
+        TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), true, 2, 0, true, 0);
         return true;
     }
     if (pv.m_nBallDist >= 3840) return false;
+    const int away = Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360);
     if (Rand(1000) < 700) {
         if (away < 180)
             TraceTarget(90, true, 0, 6, true, 0);

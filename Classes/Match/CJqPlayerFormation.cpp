@@ -27,6 +27,14 @@ int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
+// The memo keys are compared on every call: all of their ints at once, without a branch or a library call.
+template <int N>
+bool SameKey(const int* a, const int* b) {
+    int diff = 0;
+    for (int k = 0; k < N; ++k) diff |= a[k] ^ b[k];
+    return diff == 0;
+}
+
 constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
 constexpr int kLastFrameColumn = 24;
 
@@ -77,13 +85,13 @@ JqP3D CJqPlayer::GetDefaultPos() {
                          static_cast<int>((tables[0] ^ tables[1] ^ tables[2]) >> 16 >> 16),
                          m_nTeam};
     const bool memo = state != GAME_KICKOFF;
-    if (memo && m_bHomeKnown && std::equal(key, key + 24, m_HomeKey)) return m_HomeSpot;
+    if (memo && m_bHomeKnown && SameKey<24>(key, m_HomeKey)) return m_HomeSpot;
 
     // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
     // inputs stay the same (a whole step, for most players) only that last part is worked out again.
     JqP3D ref;
     JqP3D spot;
-    if (memo && m_bHomeBaseKnown && std::equal(key + 2, key + 24, m_HomeBaseKey)) {
+    if (memo && m_bHomeBaseKnown && SameKey<22>(key + 2, m_HomeBaseKey)) {
         ref = m_HomeRef;
         spot = m_HomeBase;
     } else {
@@ -206,12 +214,26 @@ JqP3D CJqPlayer::GetPredictPos(int frames) const {
     // One heading for every step, moved as JqP3D::GetMovePos moves (truncated per step).
     const tagJqSinCosD h = JqHeadingSinCosD(m_nAngle);
     const int first = m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME;
+    // Every player forecasts himself in every step, so the loop is kept short: past the last frame column, and
+    // in frames whose step factor is 0, the step is 0 and moves nothing; a frame with the factor of the one
+    // before moves by the same step again.
+    const int* row = m_pAniCells[m_nMotion];
+    int lastFactor = -1;
+    int stepX = 0;
+    int stepY = 0;
     for (int i = 0; i < frames; ++i) {
         const int column = i + first;
-        const int s = column <= kLastFrameColumn ? GetAniVal(column) : 0;
-        const double d = hp * ((s & 15) * speed >> 2) / 100;
-        p.x += static_cast<int>(-d * h.s);
-        p.y += static_cast<int>(d * h.c);
+        if (column > kLastFrameColumn) break;
+        const int factor = column >= 0 ? row[column] & 15 : 0;
+        if (factor == 0) continue;
+        if (factor != lastFactor) {
+            const double d = hp * (factor * speed >> 2) / 100;
+            stepX = static_cast<int>(-d * h.s);
+            stepY = static_cast<int>(d * h.c);
+            lastFactor = factor;
+        }
+        p.x += stepX;
+        p.y += stepY;
     }
     return p;
 }

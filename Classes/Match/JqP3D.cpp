@@ -17,12 +17,6 @@ int JqP3D::GetAngle(const JqP3D& p) const {
     return static_cast<int>(static_cast<double>(deg) + 180.0);
 }
 
-JqP3D JqP3D::GetMovePos(int angle, int dist) const {
-    const tagJqSinCosD h = JqHeadingSinCosD(angle);
-    const double d = dist;
-    return JqP3D(x + static_cast<int>(-d * h.s), y + static_cast<int>(d * h.c), z);
-}
-
 tagJqP2D JqP3D::GetDD(bool useZ) const {
     const int px = (x >> 5) * 461 / 1050;
     const int py = ((y >> 5) - 680) * 461 / 1050;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "JqTrig.h"
+
 // A point on the plane in sub-units; GetDD also returns screen points in it.
 struct tagJqP2D {
     int32_t x;
@@ -61,8 +63,12 @@ public:
     }
     // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point).
     int GetAngle(const JqP3D& p) const;
-    // This point moved by dist along angle, z unchanged.
-    JqP3D GetMovePos(int angle, int dist) const;
+    // This point moved by dist along angle, z unchanged (in line: every move of every player goes through it).
+    JqP3D GetMovePos(int angle, int dist) const {
+        const tagJqSinCosD h = JqHeadingSinCosD(angle);
+        const double d = dist;
+        return JqP3D(x + static_cast<int>(-d * h.s), y + static_cast<int>(d * h.c), z);
+    }
     // Screen point relative to the projection origin; with useZ the height lifts it.
     tagJqP2D GetDD(bool useZ) const;
 

@@ -23,40 +23,10 @@ Projection& View() {
     return view;
 }
 
-int Abs(int v) {
-    return v < 0 ? -v : v;
-}
 }  // namespace
-
-tagJqP2D Jq2DPermil(int px, int py) {
-    // A left shift by 5 of the truncated pitch units; written as a product so negative values stay defined.
-    return tagJqP2D{px * 1050 / 1000 * 32, py * 680 / 1000 * 32};
-}
-
-JqP3D Jq2Dto3D(tagJqP2D p, int z) {
-    return JqP3D(p.x, p.y, z, false);
-}
-
-JqP3D Jq3DPermil(int px, int py) {
-    return Jq2Dto3D(Jq2DPermil(px, py), 0);
-}
 
 tagJqP2D JqDDPermil(int px, int py) {
     return Jq3DPermil(px, py).GetDD(true);
-}
-
-int GetPosArea(const JqP3D& p, bool side) {
-    int zone;
-    if (Abs(p.x) < 13440)
-        zone = 3;
-    else if (Abs(p.y) > 12928)
-        zone = 1;
-    else if (Abs(p.x) > 23008)
-        zone = 0;
-    else
-        zone = 2;
-    if (side == (p.x < 0)) zone = 7 - zone;
-    return zone;
 }
 
 tagJqP2D GetScreenPoint(int X, int Y, int Z) {

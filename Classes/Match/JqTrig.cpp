@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace jqtrig {
 
 tagJqSinCos Compute(int angle) {
     const float r = static_cast<float>(angle) * kJqDegToRad;
@@ -16,30 +16,19 @@ tagJqSinCosD ComputeD(int angle) {
     return tagJqSinCosD{std::sin(static_cast<double>(r)), std::cos(static_cast<double>(r))};
 }
 
-struct HeadingTable {
-    HeadingTable() {
-        for (int a = 0; a < 360; ++a) {
-            rows[a] = Compute(a);
-            rowsD[a] = ComputeD(a);
-        }
-    }
-    tagJqSinCos rows[360];
-    tagJqSinCosD rowsD[360];
-};
+std::atomic<const tagHeadingTable*> g_pTable{nullptr};
 
-const HeadingTable& Table() {
-    static const HeadingTable table;  // filled on first use
+const tagHeadingTable& FillTable() {
+    static const tagHeadingTable table = [] {
+        tagHeadingTable t;
+        for (int a = 0; a < 360; ++a) {
+            t.rows[a] = Compute(a);
+            t.rowsD[a] = ComputeD(a);
+        }
+        return t;
+    }();
+    g_pTable.store(&table, std::memory_order_release);
     return table;
 }
 
-}  // namespace
-
-tagJqSinCos JqHeadingSinCos(int angle) {
-    if (angle >= 0 && angle < 360) return Table().rows[angle];
-    return Compute(angle);
-}
-
-tagJqSinCosD JqHeadingSinCosD(int angle) {
-    if (angle >= 0 && angle < 360) return Table().rowsD[angle];
-    return ComputeD(angle);
-}
+}  // namespace jqtrig

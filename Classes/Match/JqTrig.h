@@ -3,6 +3,8 @@
 // precision (sinf, cosf), the moves of points in double precision (sin, cos of the same r). Headings 0..359 come
 // from tables filled with those same calls, so the values are exactly the computed ones.
 
+#include <atomic>
+
 struct tagJqSinCos {
     float s;  // sinf(r)
     float c;  // cosf(r)
@@ -13,5 +15,29 @@ struct tagJqSinCosD {
     double c;  // cos(double(r))
 };
 
-tagJqSinCos JqHeadingSinCos(int angle);
-tagJqSinCosD JqHeadingSinCosD(int angle);
+// The tables of headings 0..359, filled on first use. They are read in line because points move on every step;
+// a heading outside them is computed.
+namespace jqtrig {
+struct tagHeadingTable {
+    tagJqSinCos rows[360];
+    tagJqSinCosD rowsD[360];
+};
+extern std::atomic<const tagHeadingTable*> g_pTable;  // null until filled
+const tagHeadingTable& FillTable();
+tagJqSinCos Compute(int angle);
+tagJqSinCosD ComputeD(int angle);
+inline const tagHeadingTable& Table() {
+    const tagHeadingTable* t = g_pTable.load(std::memory_order_acquire);
+    return t ? *t : FillTable();
+}
+}  // namespace jqtrig
+
+inline tagJqSinCos JqHeadingSinCos(int angle) {
+    if (angle >= 0 && angle < 360) return jqtrig::Table().rows[angle];
+    return jqtrig::Compute(angle);
+}
+
+inline tagJqSinCosD JqHeadingSinCosD(int angle) {
+    if (angle >= 0 && angle < 360) return jqtrig::Table().rowsD[angle];
+    return jqtrig::ComputeD(angle);
+}

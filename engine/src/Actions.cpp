@@ -346,11 +346,13 @@ FiniteAction* RotateBy::reverse() const {
 
 void FadeTo::start(Node* target) {
     FiniteAction::start(target);
-    if (auto* tint = dynamic_cast<Tintable*>(target)) m_from = tint->opacity();
+    // The target's tint is looked up once here: update runs on every step of the fade.
+    m_tint = dynamic_cast<Tintable*>(target);
+    if (m_tint) m_from = m_tint->opacity();
 }
 
 void FadeTo::update(double t) {
-    auto* tint = dynamic_cast<Tintable*>(m_target);
+    Tintable* tint = m_target ? m_tint : nullptr;  // a stopped fade touches nothing
     if (!tint) return;
     if (t >= 1) {
         tint->setOpacity(m_to);

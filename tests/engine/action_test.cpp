@@ -90,6 +90,30 @@ TEST_F(ActionTest, SpawnLastsAsLongAsTheLongestChild) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
+// A fade keeps the tint of the node it was last started on; once stopped it touches nothing, and on a node
+// without a tint it does nothing at all.
+TEST_F(ActionTest, AFadeTintsTheNodeItWasLastStartedOnAndNothingOnceStopped) {
+    Sprite* other = Sprite::create();
+    scene->addChild(other);
+    FadeTo* fade = act::fadeOut(1.0);
+    fade->start(node);
+    fade->update(0.5);
+    EXPECT_EQ(node->opacity(), 127);
+    fade->start(other);
+    fade->update(0.25);
+    EXPECT_EQ(other->opacity(), 191);
+    EXPECT_EQ(node->opacity(), 127);
+    fade->stop();
+    fade->update(1);
+    EXPECT_EQ(other->opacity(), 191);
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    fade->start(plain);
+    fade->update(1);
+    EXPECT_EQ(other->opacity(), 191);
+    EXPECT_EQ(node->opacity(), 127);
+}
+
 TEST_F(ActionTest, ActionsOnANodeOffStageWaitAndCleanupStopsThem) {
     Ref<Sprite> loose = Sprite::create();
     loose->runAction(act::moveBy(0.1, Point(50, 0)));

@@ -10,6 +10,8 @@
 
 namespace stage {
 
+class Tintable;
+
 // ---- composites -------------------------------------------------------------------------------------------------
 
 // Children one after another; duration = sum.
@@ -156,6 +158,7 @@ public:
 private:
     std::uint8_t m_to, m_from = 255;
     Kind m_kind;
+    Tintable* m_tint = nullptr;  // the started target as a tint, null when it has none
 };
 
 class DelayTime : public IntervalAction {

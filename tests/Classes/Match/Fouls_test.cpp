@@ -204,4 +204,65 @@ TEST_F(FoulTest, CollisionSplitsTheOverlapByStrength) {
     }
 }
 
+// Only pairs nearer than 480 collide, whatever the direction between them; a push that brings a player within
+// reach of a partner later in the same pass collides with him in that pass.
+TEST_F(FoulTest, CollisionMeetsEveryPairWithinReachIncludingOnesAPushBringsNear) {
+    struct Case {
+        JqP3D offset;  // B from A
+        bool contact;
+    };
+    const Case cases[] = {{JqP3D(479, 0, 0), true},    {JqP3D(480, 0, 0), false},   {JqP3D(-479, 0, 0), true},
+                          {JqP3D(0, 479, 0), true},    {JqP3D(0, -480, 0), false},  {JqP3D(339, 339, 0), true},
+                          {JqP3D(340, 340, 0), false}, {JqP3D(-339, 339, 0), true}, {JqP3D(479, 479, 0), false}};
+    for (const Case& c : cases) {
+        ClearPitch();
+        CJqPlayer* a = P(0, 5);
+        CJqPlayer* b = P(1, 5);
+        a->m_nMotion = b->m_nMotion = 0;
+        const JqP3D atA(0, 0, 0);
+        const JqP3D atB = atA + c.offset;
+        *a->m_pPos = atA;
+        *b->m_pPos = atB;
+        // A contact slows both down to seven eighths (even where the overlap is too small to move them).
+        a->m_nSpeed = b->m_nSpeed = 8000;
+        board->CollisionPlayer();
+        EXPECT_EQ(a->m_nSpeed, c.contact ? 7000 : 8000) << c.offset.x << " " << c.offset.y;
+        EXPECT_EQ(b->m_nSpeed, c.contact ? 7000 : 8000) << c.offset.x << " " << c.offset.y;
+    }
+
+    // A (first in the pass) meets B and is pushed 28 to 40 toward C, who was 500 away: A meets C too.
+    ClearPitch();
+    CJqPlayer* a = P(0, 3);
+    CJqPlayer* b = P(0, 4);
+    CJqPlayer* c = P(1, 2);
+    for (CJqPlayer* p : {a, b, c}) {
+        p->m_nMotion = 0;
+        p->m_nPhysical = 700;
+    }
+    *a->m_pPos = JqP3D(0, 0, 0);
+    *b->m_pPos = JqP3D(400, 0, 0);
+    const JqP3D atC(-500, 0, 0);
+    *c->m_pPos = atC;
+    board->CollisionPlayer();
+    EXPECT_NE(*c->m_pPos, atC);
+    EXPECT_LT(c->m_pPos->x, -500);
+
+    // A row 300 apart of both sides' players, listed out of order: each meets his neighbours; the player 2000
+    // behind the row and the one 1000 beside it meet nobody.
+    ClearPitch();
+    const struct {
+        int team, slot, x, y;
+        bool contact;
+    } row[] = {{1, 9, 900, 0, true}, {0, 2, 0, 0, true},      {1, 3, 300, 0, true},
+               {0, 8, 600, 0, true}, {0, 6, -2000, 0, false}, {1, 6, 450, 1000, false}};
+    for (const auto& r : row) {
+        CJqPlayer* p = P(r.team, r.slot);
+        p->m_nMotion = 0;
+        *p->m_pPos = JqP3D(r.x, r.y, 0);
+        p->m_nSpeed = 8000;
+    }
+    board->CollisionPlayer();
+    for (const auto& r : row) EXPECT_EQ(P(r.team, r.slot)->m_nSpeed < 8000, r.contact) << r.team << " " << r.slot;
+}
+
 }  // namespace
