@@ -35,16 +35,12 @@ NetWire CPacketReader::IntTraced(const char* name, int width, bool isSigned, uns
     ++m_field;
     uint8_t bytes[8] = {};
     Take(bytes, width);
-    uint64_t bits = 0;
-    for (int i = 0; i < width; ++i) bits |= static_cast<uint64_t>(bytes[i]) << (8 * i);
-    if (isSigned && width < 8 && (bits >> (8 * width - 1)) & 1) bits |= ~uint64_t{0} << (8 * width);
-    NetWire w;
-    w.v = static_cast<int64_t>(bits);
+    const NetWire w = Load(bytes, width, isSigned);
     if (!(opt & (kFieldSecret | kFieldUntraced)) && m_trace) {
         if (isSigned)
             MC_knlPrintk("[%d] %s __ %lld\r\n", m_field, name, static_cast<long long>(w.v));
         else
-            MC_knlPrintk("[%d] %s __ %llu\r\n", m_field, name, static_cast<unsigned long long>(bits));
+            MC_knlPrintk("[%d] %s __ %llu\r\n", m_field, name, static_cast<unsigned long long>(w.v));
     }
     return w;
 }

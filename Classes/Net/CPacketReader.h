@@ -60,17 +60,27 @@ public:
     bool ShortRead() const { return m_short; }
     int Fields() const { return m_field; }
 
+    class Record;
+
 private:
     // A number field; with the trace off and the field whole inside the bytes it is read in place, inline.
     NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
         if (m_trace || width > m_size - m_pos) return IntTraced(name, width, isSigned, opt);
         ++m_field;
-        const uint8_t* p = m_data + m_pos;
-        uint64_t bits = 0;
-        for (int i = 0; i < width; ++i) bits |= static_cast<uint64_t>(p[i]) << (8 * i);
-        if (isSigned && width < 8 && (bits >> (8 * width - 1)) & 1) bits |= ~uint64_t{0} << (8 * width);
+        const NetWire w = Load(m_data + m_pos, width, isSigned);
         m_pos += width;
         m_offset += width;
+        return w;
+    }
+    // `width` bytes little-endian at p, sign- or zero-extended.
+    static NetWire Load(const uint8_t* p, int width, bool isSigned) {
+        uint64_t bits = 0;
+        for (int i = 0; i < width; ++i) bits |= static_cast<uint64_t>(p[i]) << (8 * i);
+        if (isSigned && width < 8) {
+            // Sign extension without a branch, so a caller keeping only the low bytes costs nothing for it.
+            const uint64_t sign = uint64_t{1} << (8 * width - 1);
+            bits = (bits ^ sign) - sign;
+        }
         NetWire w;
         w.v = static_cast<int64_t>(bits);
         return w;
@@ -87,4 +97,64 @@ private:
     int m_field = 0;
     bool m_short = false;
     bool m_trace;  // a trace listener was installed when the packet began
+};
+
+// One record of a list whose wire size is known (a card of a player page), its fields declared through it in
+// wire order, exactly as they would be through the reader. A long list costs one bounds check per record instead
+// of one per field: when the trace is off and the whole record lies inside the received bytes, the record starts
+// in place and its fields are read inline with nothing but a count of the bytes left in it, kept in a register
+// (the reader's own position is only brought up to date when the record closes). Otherwise (a trace listener, a
+// record cut short by the end of the body) every field takes the reader's checked road, with its trace line and
+// its zeros past the end. A field beyond the declared size closes the in-place part and takes the checked road
+// too, so a wrong size never reads outside the body. The reader itself is not used while a record is open.
+class CPacketReader::Record {
+public:
+    Record(CPacketReader& reader, int bytes) : m_reader(reader) {
+        if (!reader.m_trace && bytes > 0 && bytes <= reader.m_size - reader.m_pos) {
+            m_start = m_at = reader.m_data + reader.m_pos;
+            m_left = bytes;
+        }
+    }
+    ~Record() { Close(); }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    NetWire s8(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, true, opt); }
+    NetWire u8(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, false, opt); }
+    NetWire s16(const char* name, unsigned opt = kFieldPlain) { return Int(name, 2, true, opt); }
+    NetWire u16(const char* name, unsigned opt = kFieldPlain) { return Int(name, 2, false, opt); }
+    NetWire s32(const char* name, unsigned opt = kFieldPlain) { return Int(name, 4, true, opt); }
+    NetWire u32(const char* name, unsigned opt = kFieldPlain) { return Int(name, 4, false, opt); }
+    NetWire s64(const char* name, unsigned opt = kFieldPlain) { return Int(name, 8, true, opt); }
+    NetWire u64(const char* name, unsigned opt = kFieldPlain) { return Int(name, 8, false, opt); }
+    bool flag(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, false, opt).isSet(); }
+
+private:
+    NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
+        if (width <= m_left) {
+            const NetWire w = Load(m_at, width, isSigned);
+            m_at += width;
+            m_left -= width;
+            ++m_fields;
+            return w;
+        }
+        Close();
+        return m_reader.Int(name, width, isSigned, opt);
+    }
+    // Hands the fields read in place over to the reader; the rest of the record goes through the reader.
+    void Close() {
+        const int n = static_cast<int>(m_at - m_start);
+        m_reader.m_pos += n;
+        m_reader.m_offset += n;
+        m_reader.m_field += m_fields;
+        m_start = m_at = nullptr;
+        m_left = 0;
+        m_fields = 0;
+    }
+
+    CPacketReader& m_reader;
+    const uint8_t* m_start = nullptr;  // where the in-place part began
+    const uint8_t* m_at = nullptr;     // next byte read in place
+    int m_left = 0;                    // bytes the in-place part may still read; 0 on the checked road
+    int m_fields = 0;                  // fields read in place
 };

@@ -200,7 +200,7 @@ void CPacketsClub::API_JQ_SC_CREATE_PLAYER(CYvNet& net, CPacketReader&, int repl
 
 // Player pages -----------------------------------------------------------------------------------------------------
 
-void CPacketsClub::ReadPlayerRecord(CPacketReader& r, tagPlayerInfo& card) {
+void CPacketsClub::ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card) {
     card.player_seq = r.u32("player_seq");           // 0
     card.player_cardId = r.s32("player_cardId");     // 4
     card.player_id = r.s32("player_id");             // 8
@@ -220,7 +220,7 @@ void CPacketsClub::ReadPlayerRecord(CPacketReader& r, tagPlayerInfo& card) {
     card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");       // 42
 }
 
-void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int replyId) {
+void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& page, int replyId) {
     tagTeamInfo& team = Club().my_team;
     tagFormationSlot* slots = net.formation_slots;
     bool a = team.vip_grade > 0;  // preset 1 holds no line-up
@@ -230,11 +230,17 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
         net.recv_player_list.clear();
     }
 
-    const int n = r.count(r.s32("player_cnt"), kPlayerRecordBytes);
+    const int n = page.count(page.s32("player_cnt"), kPlayerRecordBytes);
     int k = 0;  // next preset-1 slot
     int j = 0;  // next preset-2 slot
+    // A page holds about 300 cards: each is copied once into the list from a blank made for the page and read
+    // there in place (not built aside and copied again: the large card record costs more to copy than all of
+    // its fields cost to read), as one record of known size whose bounds are checked once.
+    const tagPlayerInfo blank = tagPlayerInfo::MakeBlank();
     for (int i = 0; i < n; ++i) {
-        tagPlayerInfo card = tagPlayerInfo::MakeBlank();
+        net.recv_player_list.push_back(blank);
+        tagPlayerInfo& card = net.recv_player_list.back();
+        CPacketReader::Record r(page, kPlayerRecordBytes);
         ReadPlayerRecord(r, card);
         const int32_t xy2 = r.s32("player_xy2");    // 43
         const int32_t xy3 = r.s32("player_xy3");    // 47
@@ -273,10 +279,9 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& r, int repl
                 card.preset_group[2] = 2;
             }
         }
-        net.recv_player_list.push_back(card);
         ++net.player_id_count[card.player_id];
     }
-    net.first_new_player_cnt = r.u8("first_new_player_cnt");
+    net.first_new_player_cnt = page.u8("first_new_player_cnt");
 
     if (net.player_page == 1) {
         if (a) net.update_player_slot2 = true;

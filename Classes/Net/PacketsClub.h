@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CPacketReader.h"
 #include "tagPlayerInfo.h"
 
-class CPacketReader;
 class CPacketWriter;
 class CYvNet;
 
@@ -64,5 +64,5 @@ public:
 private:
     // The user record of 513 (old form) and 537.
     static void ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm);
-    static void ReadPlayerRecord(CPacketReader& r, tagPlayerInfo& card);
+    static void ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card);
 };

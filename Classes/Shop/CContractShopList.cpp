@@ -69,7 +69,8 @@ void SetFrame(stage::LevelLoader* card, const char* name, int frame) {
 
 std::string Two(int value) {
     char text[8];
-    std::snprintf(text, sizeof text, "%.2d", value);
+    // A value too wide for the field is cut to what fits, as the label has always shown it.
+    if (std::snprintf(text, sizeof text, "%.2d", value) < 0) text[0] = '\0';
     return text;
 }
 

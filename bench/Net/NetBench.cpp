@@ -1,7 +1,7 @@
 // Packet coding of the largest replies, declared with the codec as their parsers read them: a full player page
 // (as many 91-byte card records as the 28000-byte buffer holds) and the club record with a long chat login id;
 // with the trace off (as in the game) and with a trace listener; and one largest frame read whole over loopback by
-// the socket core.
+// the socket core. A card is one record of known size, as the player-page parser reads it.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -25,7 +25,7 @@ constexpr int kCardBytes = 91;
 // Header, result byte, count, trailing byte.
 constexpr int kPageCards = (kBuffer - 4 - 1 - 4 - 1) / kCardBytes;
 
-void WriteCard(CPacketWriter& w, int i) {
+void WriteCard(CPacketWriter::Record& w, int i) {
     w.s32("player_seq", 100000 + i);
     w.s32("player_cardId", 5000 + i);
     w.s32("player_id", 9000 + i % 50);
@@ -61,11 +61,14 @@ void BuildPage(CYkNetBuffer& b) {
     CPacketWriter w(b);
     w.s8("result", 0);
     w.s32("player_cnt", kPageCards);
-    for (int i = 0; i < kPageCards; ++i) WriteCard(w, i);
+    for (int i = 0; i < kPageCards; ++i) {
+        CPacketWriter::Record card(w, kCardBytes);
+        WriteCard(card, i);
+    }
     w.u8("first_new_player_cnt", 3);
 }
 
-void ReadCard(CPacketReader& r, tagPlayerInfo& c) {
+void ReadCard(CPacketReader::Record& r, tagPlayerInfo& c) {
     c.player_seq = r.s32("player_seq");
     c.player_cardId = r.s32("player_cardId");
     c.player_id = r.s32("player_id");
@@ -98,15 +101,17 @@ void ReadCard(CPacketReader& r, tagPlayerInfo& c) {
     c.second_skill_try_count = r.s32("second_skill_try_count").low8();
 }
 
-void ParsePage(const CYkNetBuffer& b, std::vector<tagPlayerInfo>& out) {
+// Out of line, so that a profile of the bench shows the page's parse as one function, as it is for the build.
+__attribute__((noinline)) void ParsePage(const CYkNetBuffer& b, std::vector<tagPlayerInfo>& out) {
     CPacketReader r(b.Data(), b.Used());
     r.s8("result");
     const int n = r.count(r.s32("player_cnt"), kCardBytes);
     out.clear();
+    const tagPlayerInfo blank = tagPlayerInfo::MakeBlank();
     for (int i = 0; i < n; ++i) {
-        tagPlayerInfo c = tagPlayerInfo::MakeBlank();
-        ReadCard(r, c);
-        out.push_back(c);
+        out.push_back(blank);
+        CPacketReader::Record card(r, kCardBytes);
+        ReadCard(card, out.back());
     }
     benchmark::DoNotOptimize(r.u8("first_new_player_cnt").v);
 }
@@ -202,6 +207,22 @@ void BM_MemcpyPlayerPage(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * b.Used());
 }
 BENCHMARK(BM_MemcpyPlayerPage);
+
+// What the parse writes besides the fields: a page's cards as blank model records in the list (each card record
+// is several times the size of its wire record), in the same run.
+void BM_BlankCardsPlayerPage(benchmark::State& state) {
+    std::vector<tagPlayerInfo> cards;
+    cards.reserve(kPageCards);
+    const tagPlayerInfo blank = tagPlayerInfo::MakeBlank();
+    for (auto _ : state) {
+        cards.clear();
+        for (int i = 0; i < kPageCards; ++i) cards.push_back(blank);
+        benchmark::DoNotOptimize(cards.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kPageCards * static_cast<int64_t>(sizeof(tagPlayerInfo)));
+}
+BENCHMARK(BM_BlankCardsPlayerPage);
 
 void BM_BuildClubRecord(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);

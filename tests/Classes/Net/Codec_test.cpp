@@ -1,7 +1,9 @@
 // The packet codec on its own: widths and byte order, texts, secrets kept off the trace, short and hostile bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -266,4 +268,197 @@ TEST(PacketTrace, NothingIsFormattedWithoutAListener) {
     MC_knlSetListener(nullptr, nullptr);
     EXPECT_FALSE(MC_knlTraceOn());
     MC_knlPrintk("%s", "dropped");  // no listener: nothing to observe, and no crash
+}
+
+namespace {
+
+// A record of every integer width (31 bytes), read field by field through the reader or through a record of a
+// declared size; the values, the reader's position and counters afterwards, and a trailing field.
+constexpr int kMixedRecordBytes = 1 + 1 + 2 + 2 + 4 + 4 + 8 + 8 + 1;
+
+struct MixedRead {
+    std::vector<int64_t> values;
+    int64_t offset = 0;
+    int remaining = 0, fields = 0;
+    bool shortRead = false;
+};
+
+template <class Fields>
+void ReadMixed(Fields& f, std::vector<int64_t>& out) {
+    out.push_back(f.s8("a").v);
+    out.push_back(f.u8("b").v);
+    out.push_back(f.s16("c").v);
+    out.push_back(f.u16("d").v);
+    out.push_back(f.s32("e").v);
+    out.push_back(f.u32("f").v);
+    out.push_back(f.s64("g").v);
+    out.push_back(f.u64("h").v);
+    out.push_back(f.flag("i") ? 1 : 0);
+}
+
+// `records` records, then one trailing byte; declared 0: no record objects, the reader's own fields.
+MixedRead ReadRecords(const std::string& body, int records, int declared) {
+    CPacketReader r = ReaderOf(body);
+    MixedRead got;
+    for (int i = 0; i < records; ++i) {
+        if (declared == 0) {
+            ReadMixed(r, got.values);
+        } else {
+            CPacketReader::Record rec(r, declared);
+            ReadMixed(rec, got.values);
+        }
+    }
+    got.values.push_back(r.u8("trailing").v);
+    got.offset = r.Offset();
+    got.remaining = r.Remaining();
+    got.fields = r.Fields();
+    got.shortRead = r.ShortRead();
+    return got;
+}
+
+std::string MixedBody(int records) {
+    Bytes b;
+    for (int i = 0; i < records; ++i)
+        b.s8(-1 - i)
+            .u8(200 + i)
+            .s16(-300 - i)
+            .u16(60000 + i)
+            .s32(-70000 - i)
+            .u32(0xF0000000u + i)
+            .s64(-5 - i)
+            .u64(0x8000000000000000ull + i)
+            .u8(i % 2);
+    return b.u8(0x7E).str();
+}
+
+}  // namespace
+
+TEST(PacketReader, RecordsReadAsTheirFieldsOverCutAndMisdeclaredBodies) {
+    // Three records and a trailing byte, cut at every length; the records declared at their size, smaller (the
+    // last fields go through the reader) and larger (a record needs more bytes to be read in place); with the
+    // trace off (in place when the record is present) and on (always through the reader).
+    const std::string whole = MixedBody(3);
+    const int declaredSizes[] = {kMixedRecordBytes, 5, kMixedRecordBytes + 9, 1};
+    for (bool trace : {false, true}) {
+        std::unique_ptr<TraceCapture> capture;
+        if (trace) capture = std::make_unique<TraceCapture>();
+        for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+            const std::string body = whole.substr(0, cut);
+            const MixedRead want = ReadRecords(body, 3, 0);
+            for (int declared : declaredSizes) {
+                const MixedRead got = ReadRecords(body, 3, declared);
+                const std::string what = "trace " + std::to_string(trace) + ", " + std::to_string(cut) +
+                                         " bytes, declared " + std::to_string(declared);
+                EXPECT_EQ(got.values, want.values) << what;
+                EXPECT_EQ(got.offset, want.offset) << what;
+                EXPECT_EQ(got.remaining, want.remaining) << what;
+                EXPECT_EQ(got.fields, want.fields) << what;
+                EXPECT_EQ(got.shortRead, want.shortRead) << what;
+            }
+        }
+    }
+    // The reference itself: the whole body reads back what was written.
+    const MixedRead all = ReadRecords(whole, 3, kMixedRecordBytes);
+    ASSERT_EQ(all.values.size(), 28u);
+    EXPECT_EQ(all.values[9 + 0], -2);
+    EXPECT_EQ(all.values[9 + 5], 0xF0000001ll);
+    EXPECT_EQ(static_cast<uint64_t>(all.values[9 + 7]), 0x8000000000000001ull);
+    EXPECT_EQ(all.values[27], 0x7E);
+    EXPECT_FALSE(all.shortRead);
+}
+
+TEST(PacketReader, RecordFieldsKeepTheirTraceLines) {
+    const std::string body = MixedBody(1);
+    std::vector<std::string> plain, through;
+    {
+        TraceCapture t;
+        ReadRecords(body, 1, 0);
+        plain = t.lines;
+    }
+    {
+        TraceCapture t;
+        ReadRecords(body, 1, kMixedRecordBytes);
+        through = t.lines;
+    }
+    EXPECT_EQ(through, plain);
+    EXPECT_TRUE(std::any_of(plain.begin(), plain.end(),
+                            [](const std::string& l) { return l.find("[5] e __ -70000") != std::string::npos; }));
+}
+
+namespace {
+
+template <class Fields>
+void WriteMixed(Fields& f, int i) {
+    f.s8("a", -1 - i);
+    f.u8("b", 200 + i);
+    f.s16("c", -300 - i);
+    f.u16("d", 60000 + i);
+    f.s32("e", -70000 - i);
+    f.u32("f", 0xF0000000u + i);
+    f.s64("g", -5 - i);
+    f.u64("h", 0x8000000000000000ull + i);
+    f.flag("i", i % 2 != 0);
+}
+
+struct MixedWrite {
+    std::string bytes;
+    int fields = 0;
+    bool overflowed = false;
+};
+
+// Three records and a trailing byte into a buffer of `capacity`; declared 0: the writer's own fields.
+MixedWrite WriteRecords(int capacity, int declared) {
+    CYkNetBuffer b(capacity);
+    CPacketWriter w(b);
+    for (int i = 0; i < 3; ++i) {
+        if (declared == 0) {
+            WriteMixed(w, i);
+        } else {
+            CPacketWriter::Record rec(w, declared);
+            WriteMixed(rec, i);
+        }
+    }
+    w.u8("trailing", 0x7E);
+    return MixedWrite{Written(b), w.Fields(), w.Overflowed()};
+}
+
+}  // namespace
+
+TEST(PacketWriter, RecordsWriteTheBytesOfTheirFieldsIntoEveryBufferSize) {
+    // The buffer too small at every length (fields that do not fit are dropped and flagged as they would be),
+    // the records declared at their size, smaller and larger, with the trace off and on.
+    const int total = 3 * kMixedRecordBytes + 1;
+    EXPECT_EQ(WriteRecords(total, 0).bytes, MixedBody(3)) << "the reference writes the wire form";
+    for (bool trace : {false, true}) {
+        std::unique_ptr<TraceCapture> capture;
+        if (trace) capture = std::make_unique<TraceCapture>();
+        for (int capacity = 0; capacity <= total + 2; ++capacity) {
+            const MixedWrite want = WriteRecords(capacity, 0);
+            for (int declared : {kMixedRecordBytes, 5, kMixedRecordBytes + 9, 1}) {
+                const MixedWrite got = WriteRecords(capacity, declared);
+                const std::string what = "trace " + std::to_string(trace) + ", capacity " + std::to_string(capacity) +
+                                         ", declared " + std::to_string(declared);
+                EXPECT_EQ(got.bytes, want.bytes) << what;
+                EXPECT_EQ(got.fields, want.fields) << what;
+                EXPECT_EQ(got.overflowed, want.overflowed) << what;
+            }
+        }
+    }
+}
+
+TEST(PacketWriter, RecordFieldsKeepTheirTraceLines) {
+    std::vector<std::string> plain, through;
+    {
+        TraceCapture t;
+        WriteRecords(200, 0);
+        plain = t.lines;
+    }
+    {
+        TraceCapture t;
+        WriteRecords(200, kMixedRecordBytes);
+        through = t.lines;
+    }
+    EXPECT_EQ(through, plain);
+    EXPECT_TRUE(std::any_of(plain.begin(), plain.end(),
+                            [](const std::string& l) { return l.find("[14] e __ -70001") != std::string::npos; }));
 }

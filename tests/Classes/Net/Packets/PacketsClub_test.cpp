@@ -4,6 +4,7 @@
 #include "PacketsStage.h"
 
 #include "CGameData.h"
+#include "MC_net.h"
 #include "PacketsClub.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
@@ -442,6 +443,83 @@ TEST_F(ClubPackets, NothingStoredYetReachesTheScreen) {
     EXPECT_EQ(target.events, (std::vector<std::string>{"error:537:-3", "error:517:-3"}));
     EXPECT_EQ(club().user_seq, 55) << "the parser does not run";
     EXPECT_EQ(net->m_nState, NET_STATE_IDLE) << "the connection stays open";
+}
+
+// What a player page leaves behind: every card field the page sets, the line-up slots of presets 1 and 2, the
+// trailing byte.
+std::vector<int64_t> PageOutcome() {
+    std::vector<int64_t> v;
+    for (const tagPlayerInfo& c : S().recv_player_list) {
+        v.insert(v.end(), {c.player_seq,
+                           c.player_cardId,
+                           c.player_id,
+                           c.player_position,
+                           c.player_key,
+                           c.preset_group[0],
+                           c.preset_group[1],
+                           c.preset_group[2],
+                           c.player_cardtype,
+                           c.player_attrib,
+                           c.player_condition,
+                           c.player_potenial,
+                           c.player_re_level,
+                           c.player_card_class,
+                           c.player_first_skill,
+                           c.player_second_skill,
+                           c.player_re_point,
+                           c.limit_sale_player_cnt,
+                           c.player_captain_skill,
+                           c.player_first_skill_lv,
+                           c.player_second_skill_lv,
+                           c.player_captain_skill_lv,
+                           c.first_skill_try_count,
+                           c.second_skill_try_count});
+    }
+    for (int k = 0; k < FORMATION_SLOT_COUNT; ++k) {
+        const tagFormationSlot& s = S().formation_slots[k];
+        v.insert(v.end(), {s.preset_seq[1], s.preset_xy[1], s.preset_seq[2], s.preset_xy[2]});
+    }
+    v.push_back(S().first_new_player_cnt);
+    return v;
+}
+
+TEST_F(ClubPackets, PagesReadTheSameWithTheTraceOnOrOff) {
+    // With the trace off a whole card is read in place, a card cut by the end of the reply field by field; with a
+    // trace listener every card goes field by field. Pages cut at every length give the same cards either way.
+    ConnectNow();
+    std::vector<tagPageCardWire> cards(3);
+    for (int i = 0; i < 3; ++i) {
+        cards[i].serial = 300 + i;
+        cards[i].player_id = 6000 + i;
+        cards[i].key = static_cast<uint8_t>(i);
+        cards[i].key2 = i == 1 ? 0 : 255;
+        cards[i].xy2 = i == 1 ? 1207 : -1;
+        cards[i].key3 = 0;
+        cards[i].xy3 = 1300 + i;
+        cards[i].captain_skill = i == 2 ? 0 : 250;
+        cards[i].levels[1] = 0x1F0 + i;
+    }
+    const std::string whole = Page(cards, 7).str();
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        std::vector<int64_t> outcome[2];
+        for (int trace = 0; trace < 2; ++trace) {
+            ResetState();
+            team().vip_grade = 2;
+            if (trace) MC_knlSetListener([](const char*, void*) {}, nullptr);
+            server->expect(API_JQ_CS_INFO_PLAYER).reply(API_JQ_SC_INFO_PLAYER, 0, whole.substr(0, cut));
+            net->Send(API_JQ_CS_INFO_PLAYER);
+            MC_knlSetListener(nullptr, nullptr);
+            outcome[trace] = PageOutcome();
+        }
+        EXPECT_EQ(outcome[0], outcome[1]);
+        if (cut == whole.size()) {
+            ASSERT_EQ(S().recv_player_list.size(), 3u);
+            EXPECT_EQ(S().recv_player_list[2].player_seq, 302u);
+            EXPECT_EQ(S().formation_slots[0].preset_seq[1], 301);
+            EXPECT_EQ(S().first_new_player_cnt, 7);
+        }
+    }
 }
 
 }  // namespace
