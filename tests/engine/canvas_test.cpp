@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "stage/Canvas.h"
+#include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
+#include "stage/GlyphLabel.h"
 #include "stage/Image.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -253,6 +255,197 @@ TEST_F(CanvasTest, DestinationAlphaMaskKeepsTheSourceWhereTheCanvasIsOpaque) {
     EXPECT_EQ(c->pixel(35, 35), 0u);  // outside the mask nothing remains
     EXPECT_EQ(c->stamps().back().blend, (BlendFunc{772, 0}));
     EXPECT_FALSE(s->texture()->isSmooth());
+}
+
+// Text painted from its kept coverage masks gives the very pixels of filling its glyph shapes one by one: for
+// every size, fractional place, scale, turn, opacity, colour and blend, over a background with partly clear
+// pixels, on first drawing and when the same line comes back moved by whole pixels (the kept mask reused).
+TEST_F(CanvasTest, TextFromMasksHasThePixelsOfItsGlyphShapes) {
+    // A background picture: a gradient with alpha falling off to the right.
+    std::vector<std::uint8_t> px(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = &px[(y * 64 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 4), p[1] = static_cast<std::uint8_t>(y * 4), p[2] = 90;
+            p[3] = static_cast<std::uint8_t>(255 - x * 4);
+        }
+    Image img;
+    ASSERT_TRUE(img.initWithPixels(64, 64, px, true));
+    ASSERT_TRUE(img.save(FileUtils::shared().resourceRoot() + "masks_back.png", true));
+
+    enum class Kind { Label, Glyphs, Placeholder, Clipped };
+    struct Case {
+        const char* what;
+        Kind kind;
+        const char* text;
+        float size, x, y, scale, rotation;
+        std::uint8_t opacity;
+        Color3 colour;
+        BlendFunc blend;
+    };
+    const BlendFunc over{770, 771}, premultiplied{1, 771}, add{770, 1}, addOne{1, 1}, dstIn{0, 770}, dstOut{0, 771},
+        multiply{774, 0}, copy{1, 0}, masked{772, 0};
+    const Color3 white{255, 255, 255}, gold{230, 180, 20}, dark{10, 20, 30};
+    const Case cases[] = {
+        {"plain 14", Kind::Label, "Stat line 7: 47", 14, 100, 60, 1, 0, 255, white, over},
+        {"odd size, half pixel", Kind::Label, "Player 19", 13, 100.5f, 60.5f, 1, 0, 255, gold, over},
+        {"small, quarter pixels", Kind::Label, "Lv. 12 +9", 10, 80.25f, 40.75f, 1, 0, 255, white, over},
+        {"large", Kind::Label, "SQUAD", 24, 100, 60, 1, 0, 255, dark, over},
+        {"outside the font", Kind::Label, "A\xea\xb0\x80Z~", 16, 90, 50, 1, 0, 255, white, over},
+        {"half opaque", Kind::Label, "Rating 88", 14, 101.3f, 59.6f, 1, 0, 128, gold, over},
+        {"nearly clear", Kind::Label, "Rating 88", 14, 100, 60, 1, 0, 3, white, over},
+        {"scaled down", Kind::Label, "2014 MF", 20, 99.7f, 61.1f, 0.3f, 0, 255, white, over},
+        {"scaled up", Kind::Label, "MF", 12, 100, 60, 3.5f, 0, 200, gold, over},
+        {"turned", Kind::Label, "Turned text", 14, 100, 60, 1, 30, 255, white, over},
+        {"turned and scaled", Kind::Label, "Aa", 18, 100.4f, 60.2f, 1.7f, -75, 180, gold, over},
+        {"premultiplied", Kind::Label, "over 1", 14, 100, 60, 1, 0, 200, gold, premultiplied},
+        {"additive", Kind::Label, "glow", 16, 100.5f, 60, 1, 0, 160, gold, add},
+        {"additive one", Kind::Label, "glow", 16, 100, 60.5f, 1, 0, 255, dark, addOne},
+        {"keep where opaque", Kind::Label, "keep", 16, 100, 60, 1, 0, 200, white, dstIn},
+        {"cut out", Kind::Label, "cut", 16, 100.5f, 60.5f, 1, 0, 255, white, dstOut},
+        {"multiply", Kind::Label, "dim", 16, 100, 60, 1, 0, 255, gold, multiply},
+        {"copy", Kind::Label, "copy", 16, 100.25f, 60, 1, 0, 140, gold, copy},
+        {"only where opaque", Kind::Label, "mask", 16, 100, 60, 1, 0, 255, white, masked},
+        {"bitmap font", Kind::Glyphs, "1234\n56", 0, 100, 60, 1, 0, 255, white, over},
+        {"bitmap font, moved and scaled", Kind::Glyphs, "789", 0, 100.5f, 60.25f, 0.6f, 10, 190, gold, over},
+        {"placeholder name", Kind::Placeholder, "Close", 0, 100, 60, 1, 0, 255, white, over},
+        {"in a clip", Kind::Clipped, "Clipped line", 14, 100.5f, 60, 1, 0, 255, white, over},
+    };
+    auto paint = [&](const Case& c, float dx, float dy, bool masks) {
+        Canvas::setReuseAcrossPasses(masks);
+        Canvas* cv = Canvas::create(200, 120);
+        cv->beginWithClear(0.2f, 0.3f, 0.4f, 0.5f);
+        Sprite* back = Sprite::create("masks_back.png");
+        back->setPosition(100, 60);
+        back->setScaleX(200.0f / 64);
+        back->setScaleY(120.0f / 64);
+        cv->drawNode(back);
+        Node* text = nullptr;
+        if (c.kind == Kind::Label || c.kind == Kind::Clipped) {
+            TextLabel* l = TextLabel::create(c.text, "font", c.size);
+            l->setColor(c.colour);
+            l->setOpacity(c.opacity);
+            l->setBlendFunc(c.blend);
+            text = l;
+        } else if (c.kind == Kind::Glyphs) {
+            GlyphLabel* g = GlyphLabel::create(c.text, "fonts/Absent.fnt");
+            g->setColor(c.colour);
+            g->setOpacity(c.opacity);
+            text = g;
+        } else {
+            text = LevelSprite::create(c.text, Size(60, 30));
+        }
+        text->setPosition(c.x + dx, c.y + dy);
+        text->setScale(c.scale);
+        text->setRotation(c.rotation);
+        if (c.kind == Kind::Clipped) {
+            // The clip moves with the line.
+            ClipArea* clip = ClipArea::create(Rect(60.3f, 50.5f, 70, 12));
+            text->setPosition(c.x, c.y);
+            clip->setPosition(dx, dy);
+            clip->addChild(text);
+            text = clip;
+        }
+        cv->drawNode(text);
+        cv->end();
+        Canvas::setReuseAcrossPasses(true);
+        return Ref<Image>(cv->newImage());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Point shift : {Point(0, 0), Point(-37, 21), Point(0, 0)}) {
+            const Ref<Image> shapes = paint(c, shift.x, shift.y, false);
+            const Ref<Image> masks = paint(c, shift.x, shift.y, true);
+            std::size_t differ = 0, ink = 0;
+            for (std::size_t i = 0; i < shapes->pixels().size(); ++i)
+                differ += shapes->pixels()[i] != masks->pixels()[i];
+            EXPECT_EQ(differ, 0u) << "shifted by " << shift.x << ", " << shift.y;
+            // The line left ink (the case tests something).
+            const Ref<Image> bare = paint(Case{c.what, Kind::Label, "", 1, 0, 0, 1, 0, 255, white, over}, 0, 0, true);
+            for (std::size_t i = 0; i < bare->pixels().size(); ++i) ink += bare->pixels()[i] != masks->pixels()[i];
+            EXPECT_GT(ink, 20u);
+        }
+    }
+}
+
+// A large sprite drawn scaled from its kept resampled pixels gives the pixels of resampling it afresh: for scales
+// up and down, flips, both filters and boxes partly off the canvas, over a background with partly clear pixels,
+// drawn twice; a picture that changes between passes (a canvas's own) shows its new pixels.
+TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
+    std::vector<std::uint8_t> px(40 * 44 * 4);
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* p = &px[(y * 40 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 6), p[1] = static_cast<std::uint8_t>(255 - y * 5);
+            p[2] = static_cast<std::uint8_t>((x * y) & 0xFF);
+            p[3] = x < 2 || y < 2 ? 0 : x < 5 ? 120 : 255;
+        }
+    Image img;
+    ASSERT_TRUE(img.initWithPixels(40, 44, px, true));
+    ASSERT_TRUE(img.save(FileUtils::shared().resourceRoot() + "scaled_panel.png", true));
+
+    struct Case {
+        const char* what;
+        float x, y, scaleX, scaleY;
+        bool flipX, flipY, smooth;
+    };
+    const Case cases[] = {
+        {"up 3.5", 100, 80, 3.5f, 3.5f, false, false, true},
+        {"up 5, down 4", 100, 80, 5, 4, false, false, true},
+        {"flipped", 100, 80, 3.5f, 3.5f, true, true, true},
+        {"pixelated", 100, 80, 3.5f, 3.5f, false, false, false},
+        {"off the left and bottom", 20, 10, 5, 5, false, false, true},
+        {"off the right and top", 190, 150, 4, 4.5f, false, false, true},
+        {"larger than the canvas", 100, 80, 10, 10, false, false, true},
+    };
+    auto paint = [&](const Case& c, bool reuse) {
+        Canvas::setReuseAcrossPasses(reuse);
+        Canvas* cv = Canvas::create(200, 160);
+        cv->beginWithClear(0.1f, 0.4f, 0.2f, 0.6f);
+        ColorLayer* half = ColorLayer::create(Color4{200, 30, 60, 90}, 100, 160);
+        cv->drawNode(half);
+        Sprite* s = Sprite::create("scaled_panel.png");
+        s->setPosition(c.x, c.y);
+        s->setScaleX(c.scaleX);
+        s->setScaleY(c.scaleY);
+        s->setFlipX(c.flipX);
+        s->setFlipY(c.flipY);
+        if (c.smooth)
+            s->texture()->setAntiAliasTexParameters();
+        else
+            s->texture()->setAliasTexParameters();
+        cv->drawNode(s);
+        cv->end();
+        Canvas::setReuseAcrossPasses(true);
+        return Ref<Image>(cv->newImage());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<Image> afresh = paint(c, false);
+        for (int pass = 0; pass < 2; ++pass) {
+            const Ref<Image> kept = paint(c, true);
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < afresh->pixels().size(); ++i)
+                differ += afresh->pixels()[i] != kept->pixels()[i];
+            EXPECT_EQ(differ, 0u) << "pass " << pass;
+        }
+    }
+
+    // A canvas's picture, shown scaled up on another canvas, changes colour between passes.
+    Canvas* source = Canvas::create(40, 40);
+    Canvas* shown = Canvas::create(200, 160);
+    Sprite* big = Sprite::createWithTexture(source->texture());
+    big->setPosition(100, 80);
+    big->setScale(3.5f);
+    for (const std::uint32_t colour : {kRed, kGreen, kBlue}) {
+        source->beginWithClear((colour >> 24) / 255.0f, ((colour >> 16) & 0xFF) / 255.0f,
+                               ((colour >> 8) & 0xFF) / 255.0f, 1);
+        source->end();
+        shown->beginWithClear(0, 0, 0, 1);
+        shown->drawNode(big);
+        shown->end();
+        EXPECT_EQ(shown->pixel(100, 80), colour);
+    }
 }
 
 }  // namespace

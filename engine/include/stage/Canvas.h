@@ -60,6 +60,11 @@ public:
     // One pixel as 0xRRGGBBAA, (0, 0) at the bottom-left; 0 outside.
     std::uint32_t pixel(int x, int y) const;
 
+    // Text is painted from coverage masks kept between passes, and a large scaled sprite from its resampled pixels,
+    // with the very pixels that drawing them afresh gives; false draws everything afresh (to compare the two). On
+    // by default, for every canvas.
+    static void setReuseAcrossPasses(bool on);
+
 private:
     bool init(int w, int h);
     void publish();
