@@ -121,9 +121,9 @@ double alphaOf(Node* n) {
     return t ? t->opacity() / 255.0 : 1.0;
 }
 
-// Whether text masks and resampled pictures are kept between passes (Painter::paintFromMask, paintScaled); off
-// draws everything afresh.
-bool g_reuse = true;
+// Whether the painter takes its shortcuts (Painter::paintFromMask, paintScaled, fillUniform); off draws everything
+// the plain way.
+bool g_shortcuts = true;
 
 // How far a character moves the pen: the label font's advance for a point size, or a bitmap font's fixed advance.
 struct TextAdvance {
@@ -299,7 +299,9 @@ PictureStore& pictureStore() {
 // The software painter of one canvas pass.
 class Painter {
 public:
-    Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps) : m_cr(cr), m_h(height), m_stamps(stamps) {
+    // `uniform`: whether every pixel of the canvas holds the same value; kept up to date while painting.
+    Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps, bool& uniform)
+        : m_cr(cr), m_h(height), m_uniform(uniform), m_stamps(stamps) {
         pictureStore().sweep();
     }
     Painter(const Painter&) = delete;
@@ -351,11 +353,17 @@ private:
         toNode(n);
         cairo_set_operator(m_cr, operatorFor(blendOf(n)));
         const double alpha = alphaOf(n);
+        const bool uniform = m_uniform;
+        m_uniform = false;
         if (auto* layer = dynamic_cast<ColorLayer*>(n)) {
             const Color3 c = layer->color();
             cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
-            cairo_rectangle(m_cr, 0, 0, s.width, s.height);
-            cairo_fill(m_cr);
+            if (g_shortcuts && uniform && fillUniform(s)) {
+                m_uniform = true;
+            } else {
+                cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+                cairo_fill(m_cr);
+            }
         } else if (auto* label = dynamic_cast<TextLabel*>(n)) {
             const float size = label->fontSize();
             const float lh = static_cast<float>(TextMetrics::lineHeight(size));
@@ -388,8 +396,44 @@ private:
             }
         } else if (auto* sprite = dynamic_cast<Sprite*>(n)) {
             paintSprite(sprite, s, alpha);
+        } else {
+            m_uniform = uniform;  // nothing drawn
         }
         cairo_restore(m_cr);
+    }
+
+    // A colour layer over the whole of a canvas whose pixels are all the same (as after a clear, under a dimmed
+    // back): every pixel becomes the same value, so the blend is worked out once, on one pixel by the same fill,
+    // and the canvas is filled with its result. False when the layer does not cover every pixel in full.
+    bool fillUniform(Size s) {
+        if (m_clips > 0) return false;
+        cairo_matrix_t m;
+        cairo_get_matrix(m_cr, &m);
+        if (m.xy != 0 || m.yx != 0) return false;
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+        const double x0 = std::min(m.x0, m.x0 + m.xx * s.width), x1 = std::max(m.x0, m.x0 + m.xx * s.width);
+        const double y0 = std::min(m.y0, m.y0 + m.yy * s.height), y1 = std::max(m.y0, m.y0 + m.yy * s.height);
+        if (!(x0 <= 0 && y0 <= 0 && x1 >= tw && y1 >= th)) return false;
+        cairo_surface_flush(target);
+        auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_surface_flush(one);
+        *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(one)) = data[0];
+        cairo_surface_mark_dirty(one);
+        cairo_t* cr = cairo_create(one);
+        cairo_set_operator(cr, cairo_get_operator(m_cr));
+        cairo_set_source(cr, cairo_get_source(m_cr));
+        cairo_rectangle(cr, 0, 0, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(one);
+        const std::uint32_t result = *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(one));
+        cairo_surface_destroy(one);
+        // A canvas's rows have no padding (four bytes a pixel).
+        std::fill_n(data, static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), result);
+        cairo_surface_mark_dirty(target);
+        return true;
     }
 
     void setColour(Color3 c, double alpha) {
@@ -402,7 +446,7 @@ private:
     // pixels of `pixel` points, filled in the current colour. Characters outside the font show as an outlined box.
     void paintLine(const std::string& line, float x, float top, float lineHeight, float pixel, TextAdvance advance) {
         const TextLine t{line, x, top - (lineHeight - pixel * pixelfont::kRows) / 2, pixel, advance};
-        if (!g_reuse || m_clips > 0 || !paintFromMask(t)) {
+        if (!g_shortcuts || m_clips > 0 || !paintFromMask(t)) {
             addLineShapes(m_cr, t);
             cairo_fill(m_cr);
         }
@@ -603,7 +647,7 @@ private:
             cairo_pattern_set_filter(pat, sprite->texture()->isSmooth() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
             // Edge pixels repeat outward, so the picture does not fade into its border.
             cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
-            if (!(g_reuse && alpha == 1.0 && paintScaled(img, pat, s))) paintPicture(m_cr, pat, s, alpha);
+            if (!(g_shortcuts && alpha == 1.0 && paintScaled(img, pat, s))) paintPicture(m_cr, pat, s, alpha);
             cairo_pattern_destroy(pat);
             return;
         }
@@ -632,6 +676,7 @@ private:
 
     cairo_t* m_cr;
     int m_h;
+    bool& m_uniform;
     int m_clips = 0;      // clip areas the painter is inside
     Color3 m_textColour;  // the colour text is painted in (the source set by setColour)
     double m_textAlpha = 1;
@@ -730,6 +775,7 @@ void Canvas::clear(float r, float g, float b, float a) {
     cairo_set_source_rgba(cr, r, g, b, a);
     cairo_paint(cr);
     cairo_destroy(cr);
+    m_uniform = true;
     if (!m_open) publish();
 }
 
@@ -743,7 +789,7 @@ void Canvas::drawNode(Node* node) {
     if (m_open) {
         keepPublished(false);
         cairo_t* cr = cairo_create(m_surface);
-        Painter(cr, m_h, m_stamps).paintTree(node);
+        Painter(cr, m_h, m_stamps, m_uniform).paintTree(node);
         cairo_destroy(cr);
     }
     node->visit();
@@ -760,8 +806,8 @@ bool Canvas::saveToFile(const std::string& name, Image::Format format) const {
     return img->save(FileUtils::shared().writablePath() + name, true, format);
 }
 
-void Canvas::setReuseAcrossPasses(bool on) {
-    g_reuse = on;
+void Canvas::setShortcuts(bool on) {
+    g_shortcuts = on;
 }
 
 std::uint32_t Canvas::pixel(int x, int y) const {

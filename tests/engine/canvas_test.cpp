@@ -312,7 +312,7 @@ TEST_F(CanvasTest, TextFromMasksHasThePixelsOfItsGlyphShapes) {
         {"in a clip", Kind::Clipped, "Clipped line", 14, 100.5f, 60, 1, 0, 255, white, over},
     };
     auto paint = [&](const Case& c, float dx, float dy, bool masks) {
-        Canvas::setReuseAcrossPasses(masks);
+        Canvas::setShortcuts(masks);
         Canvas* cv = Canvas::create(200, 120);
         cv->beginWithClear(0.2f, 0.3f, 0.4f, 0.5f);
         Sprite* back = Sprite::create("masks_back.png");
@@ -348,7 +348,7 @@ TEST_F(CanvasTest, TextFromMasksHasThePixelsOfItsGlyphShapes) {
         }
         cv->drawNode(text);
         cv->end();
-        Canvas::setReuseAcrossPasses(true);
+        Canvas::setShortcuts(true);
         return Ref<Image>(cv->newImage());
     };
     for (const Case& c : cases) {
@@ -399,7 +399,7 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
         {"larger than the canvas", 100, 80, 10, 10, false, false, true},
     };
     auto paint = [&](const Case& c, bool reuse) {
-        Canvas::setReuseAcrossPasses(reuse);
+        Canvas::setShortcuts(reuse);
         Canvas* cv = Canvas::create(200, 160);
         cv->beginWithClear(0.1f, 0.4f, 0.2f, 0.6f);
         ColorLayer* half = ColorLayer::create(Color4{200, 30, 60, 90}, 100, 160);
@@ -416,7 +416,7 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
             s->texture()->setAliasTexParameters();
         cv->drawNode(s);
         cv->end();
-        Canvas::setReuseAcrossPasses(true);
+        Canvas::setShortcuts(true);
         return Ref<Image>(cv->newImage());
     };
     for (const Case& c : cases) {
@@ -445,6 +445,64 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
         shown->drawNode(big);
         shown->end();
         EXPECT_EQ(shown->pixel(100, 80), colour);
+    }
+}
+
+// A colour layer over a canvas of one colour gives the pixels of filling it the plain way: for clear colours with
+// and without alpha, layer colours, opacities and blends, layers larger than the canvas or short of an edge, and
+// layers after something else was drawn (the canvas no longer of one colour).
+TEST_F(CanvasTest, ColourLayersOverACanvasOfOneColourMatchThePlainFill) {
+    struct Case {
+        const char* what;
+        float clear[4];
+        Color4 layer;
+        BlendFunc blend;
+        float x, y, w, h;
+        bool spriteFirst;
+    };
+    const BlendFunc over{770, 771}, add{770, 1}, dstOut{0, 771}, multiply{774, 0}, copy{1, 0}, masked{772, 0};
+    const Case cases[] = {
+        {"dimmed back", {15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1}, {0, 0, 0, 160}, over, 0, 0, 60, 50, false},
+        {"over a half clear canvas", {0.3f, 0.6f, 0.9f, 0.4f}, {200, 100, 50, 77}, over, 0, 0, 60, 50, false},
+        {"over a clear canvas", {0, 0, 0, 0}, {200, 100, 50, 201}, over, 0, 0, 60, 50, false},
+        {"opaque", {0.1f, 0.2f, 0.3f, 1}, {250, 240, 230, 255}, over, 0, 0, 60, 50, false},
+        {"larger than the canvas", {0.5f, 0.5f, 0.5f, 0.7f}, {20, 40, 60, 99}, over, -10.5f, -3.25f, 90, 70, false},
+        {"additive", {0.2f, 0.1f, 0.4f, 0.8f}, {90, 200, 10, 130}, add, 0, 0, 60, 50, false},
+        {"cut out", {0.2f, 0.1f, 0.4f, 0.8f}, {90, 200, 10, 130}, dstOut, 0, 0, 60, 50, false},
+        {"multiply", {0.7f, 0.6f, 0.4f, 1}, {90, 200, 10, 255}, multiply, 0, 0, 60, 50, false},
+        {"copy", {0.7f, 0.6f, 0.4f, 1}, {90, 200, 10, 90}, copy, 0, 0, 60, 50, false},
+        {"only where opaque", {0.7f, 0.6f, 0.4f, 0.5f}, {90, 200, 10, 200}, masked, 0, 0, 60, 50, false},
+        {"short of the right edge", {0.3f, 0.6f, 0.9f, 1}, {200, 100, 50, 77}, over, 0, 0, 59.5f, 50, false},
+        {"after a sprite", {0.3f, 0.6f, 0.9f, 1}, {200, 100, 50, 77}, over, 0, 0, 60, 50, true},
+    };
+    auto paint = [&](const Case& c, bool shortcuts) {
+        Canvas::setShortcuts(shortcuts);
+        Canvas* cv = Canvas::create(60, 50);
+        cv->beginWithClear(c.clear[0], c.clear[1], c.clear[2], c.clear[3]);
+        Node* root = Node::create();
+        if (c.spriteFirst) {
+            Sprite* s = quads();
+            s->setScale(0.5f);
+            root->addChild(s);
+        }
+        // Twice: the first fill leaves the canvas of one colour for the second.
+        for (int i = 0; i < 2; ++i) {
+            ColorLayer* l = ColorLayer::create(c.layer, c.w, c.h);
+            l->setPosition(c.x, c.y);
+            l->setBlendFunc(c.blend);
+            root->addChild(l);
+        }
+        cv->drawNode(root);
+        cv->end();
+        Canvas::setShortcuts(true);
+        return Ref<Image>(cv->newImage());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<Image> plain = paint(c, false), shortcut = paint(c, true);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < plain->pixels().size(); ++i) differ += plain->pixels()[i] != shortcut->pixels()[i];
+        EXPECT_EQ(differ, 0u);
     }
 }
 
