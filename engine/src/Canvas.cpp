@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -110,16 +111,31 @@ Image* imageOf(cairo_surface_t* s, bool glOrder) {
     return img;
 }
 
-BlendFunc blendOf(Node* n) {
-    if (auto* s = dynamic_cast<Sprite*>(n)) return s->blendFunc();
-    if (auto* c = dynamic_cast<ColorLayer*>(n)) return c->blendFunc();
-    return BlendFunc();
-}
+// What a node is to the painter, found once per node (the painter asks several times).
+struct NodeKind {
+    Sprite* sprite = nullptr;  // labels included
+    TextLabel* label = nullptr;
+    ColorLayer* layer = nullptr;
+    GlyphLabel* glyphs = nullptr;
+    ClipArea* clip = nullptr;
+    Tintable* tint = nullptr;
 
-double alphaOf(Node* n) {
-    auto* t = dynamic_cast<Tintable*>(n);
-    return t ? t->opacity() / 255.0 : 1.0;
-}
+    explicit NodeKind(Node* n) {
+        if ((sprite = dynamic_cast<Sprite*>(n))) {
+            label = dynamic_cast<TextLabel*>(sprite);
+            tint = sprite;
+        } else if ((layer = dynamic_cast<ColorLayer*>(n))) {
+            tint = layer;
+        } else if ((glyphs = dynamic_cast<GlyphLabel*>(n))) {
+            tint = glyphs;
+        } else {
+            clip = dynamic_cast<ClipArea*>(n);
+            tint = dynamic_cast<Tintable*>(n);
+        }
+    }
+    BlendFunc blend() const { return sprite ? sprite->blendFunc() : layer ? layer->blendFunc() : BlendFunc(); }
+    double alpha() const { return tint ? tint->opacity() / 255.0 : 1.0; }
+};
 
 // Whether the painter takes its shortcuts (Painter::paintFromMask, paintScaled, fillUniform); off draws everything
 // the plain way.
@@ -204,17 +220,21 @@ TextMaskStore& textMasks() {
 }
 
 // The pictures the painter draws from, as Cairo surfaces, kept between passes: each picture is converted once
-// (not on every pass that shows it), and a large sprite drawn scaled keeps its resampled pixels (see
+// (not on every pass that shows it), and a sprite drawn scaled keeps its resampled pixels (see
 // Painter::paintScaled). Each entry holds its picture, so the address stays its own; an entry whose picture
 // nobody else holds any more goes at the next pass.
 class PictureStore {
 public:
-    // A sprite's resampled pixels: a surface from the canvas's corner to the far corner of the sprite's box, clear
-    // outside the box.
-    struct Scaled {
-        Ref<Image> picture;
-        cairo_surface_t* surface = nullptr;
-        std::size_t bytes = 0;
+    // Device pixels [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    // Resampled pixels are kept on pages of a canvas's size, each sprite at its own place on the canvas, in a box
+    // no other kept sprite of the page shares (the page is clear around it).
+    struct Kept {
+        cairo_surface_t* page = nullptr;
+        Box box;
     };
 
     PictureStore() {
@@ -233,34 +253,49 @@ public:
         return m_surfaces.emplace(img, std::move(c)).first->second.surface;
     }
 
-    template <class Make>
-    cairo_surface_t* scaled(const std::string& key, Image* img, Make make) {
+    // The kept pixels under `key`, or null; `box` on a canvas of w x h pixels.
+    const Kept* findScaled(const std::string& key) const {
         auto it = m_scaled.find(key);
-        if (it != m_scaled.end()) return it->second.surface;
-        Scaled entry;
-        entry.picture = img;
-        entry.surface = make();
-        entry.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(entry.surface)) *
-                      static_cast<std::size_t>(cairo_image_surface_get_height(entry.surface));
-        if (m_scaledBytes + entry.bytes > kMaxScaledBytes) clearScaled();
-        m_scaledBytes += entry.bytes;
-        return m_scaled.emplace(key, std::move(entry)).first->second.surface;
+        return it == m_scaled.end() ? nullptr : &it->second.kept;
+    }
+    // A clear place for a new entry's box; its pixels are then drawn there by the caller.
+    const Kept& addScaled(const std::string& key, Image* img, int w, int h, const Box& box) {
+        std::vector<Page>& pages = m_pages[{w, h}];
+        Page* page = nullptr;
+        for (Page& p : pages)
+            if (std::none_of(p.boxes.begin(), p.boxes.end(), [&](const Box& b) { return b.meets(box); })) {
+                page = &p;
+                break;
+            }
+        if (!page) {
+            const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+            if (m_pageBytes + bytes > kMaxPageBytes) {
+                clearScaled();
+                return addScaled(key, img, w, h, box);
+            }
+            m_pageBytes += bytes;
+            std::vector<Page>& fresh = m_pages[{w, h}];
+            fresh.push_back(Page{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), {}});
+            page = &fresh.back();
+        }
+        page->boxes.push_back(box);
+        Scaled entry{Ref<Image>(img), Kept{page->surface, box}};
+        return m_scaled.emplace(key, std::move(entry)).first->second.kept;
     }
 
     // Drops what belongs to pictures no one else holds.
     void sweep() {
+        for (auto it = m_scaled.begin(); it != m_scaled.end();)
+            if (it->second.picture->refCount() <= 2) {  // this entry's and the converted surface's holds
+                release(it->second.kept);
+                it = m_scaled.erase(it);
+            } else {
+                ++it;
+            }
         for (auto it = m_surfaces.begin(); it != m_surfaces.end();)
             if (it->second.picture->refCount() == 1) {
                 cairo_surface_destroy(it->second.surface);
                 it = m_surfaces.erase(it);
-            } else {
-                ++it;
-            }
-        for (auto it = m_scaled.begin(); it != m_scaled.end();)
-            if (it->second.picture->refCount() <= 2) {  // the store's own two holds
-                m_scaledBytes -= it->second.bytes;
-                cairo_surface_destroy(it->second.surface);
-                it = m_scaled.erase(it);
             } else {
                 ++it;
             }
@@ -278,17 +313,47 @@ private:
         const std::uint8_t* pixels;  // the picture's pixels when converted
         cairo_surface_t* surface;
     };
-    static constexpr std::size_t kMaxScaledBytes = 16u << 20;
+    struct Scaled {
+        Ref<Image> picture;
+        Kept kept;
+    };
+    struct Page {
+        cairo_surface_t* surface;
+        std::vector<Box> boxes;  // the kept sprites' places
+    };
+    static constexpr std::size_t kMaxPageBytes = 32u << 20;
+
+    // The entry's place is cleared and free again.
+    void release(const Kept& kept) {
+        for (auto& size : m_pages)
+            for (Page& p : size.second) {
+                if (p.surface != kept.page) continue;
+                cairo_t* cr = cairo_create(p.surface);
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                cairo_rectangle(cr, kept.box.x0, kept.box.y0, kept.box.x1 - kept.box.x0, kept.box.y1 - kept.box.y0);
+                cairo_fill(cr);
+                cairo_destroy(cr);
+                for (auto b = p.boxes.begin(); b != p.boxes.end(); ++b)
+                    if (b->x0 == kept.box.x0 && b->y0 == kept.box.y0 && b->x1 == kept.box.x1 && b->y1 == kept.box.y1) {
+                        p.boxes.erase(b);
+                        break;
+                    }
+                return;
+            }
+    }
 
     void clearScaled() {
-        for (auto& entry : m_scaled) cairo_surface_destroy(entry.second.surface);
+        for (auto& size : m_pages)
+            for (Page& p : size.second) cairo_surface_destroy(p.surface);
+        m_pages.clear();
         m_scaled.clear();
-        m_scaledBytes = 0;
+        m_pageBytes = 0;
     }
 
     std::unordered_map<const Image*, Converted> m_surfaces;
     std::unordered_map<std::string, Scaled> m_scaled;
-    std::size_t m_scaledBytes = 0;
+    std::map<std::pair<int, int>, std::vector<Page>> m_pages;  // by canvas size
+    std::size_t m_pageBytes = 0;
 };
 
 PictureStore& pictureStore() {
@@ -311,27 +376,28 @@ public:
         if (!n->isVisible()) return;
         // The world point of the node's position (its anchor, or its corner when the anchor is ignored).
         const Point world = n->parent() ? n->parent()->convertToWorldSpace(n->position()) : n->position();
-        m_stamps.push_back({n, world, blendOf(n)});
+        const NodeKind kind(n);
+        m_stamps.push_back({n, world, kind.blend()});
         // A node scaled to nothing covers no pixel, nor does anything inside it; its singular matrix would also put
         // the painter into its error state and end the whole pass.
         const Affine w = n->nodeToWorldTransform();
         if (w.a * w.d - w.b * w.c == 0) return;
-        auto* clip = dynamic_cast<ClipArea*>(n);
+        ClipArea* clip = kind.clip;
         cairo_save(m_cr);
         if (clip) {
-            toNode(n);
+            toNode(w);
             const Rect r = clip->clipRect();
             cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
             cairo_identity_matrix(m_cr);
             cairo_clip(m_cr);
             ++m_clips;
         }
-        const bool glyphs = dynamic_cast<GlyphLabel*>(n) != nullptr;
+        const bool glyphs = kind.glyphs != nullptr;
         std::vector<Node*> kids = n->children();
         std::size_t i = 0;
         for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
             if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
-        paintSelf(n);
+        paintSelf(n, kind, w);
         for (; i < kids.size(); ++i)
             if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
         if (clip) --m_clips;
@@ -340,22 +406,22 @@ public:
 
 private:
     // User space = the node's own space (y up); the device is the canvas (y down).
-    void toNode(Node* n) {
-        const Affine w = n->nodeToWorldTransform();
+    void toNode(const Affine& w) {
         cairo_matrix_t m;
         cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
         cairo_set_matrix(m_cr, &m);
     }
 
-    void paintSelf(Node* n) {
+    // `world`: the node's world transform.
+    void paintSelf(Node* n, const NodeKind& kind, const Affine& world) {
         const Size s = n->contentSize();
         cairo_save(m_cr);
-        toNode(n);
-        cairo_set_operator(m_cr, operatorFor(blendOf(n)));
-        const double alpha = alphaOf(n);
+        toNode(world);
+        cairo_set_operator(m_cr, operatorFor(kind.blend()));
+        const double alpha = kind.alpha();
         const bool uniform = m_uniform;
         m_uniform = false;
-        if (auto* layer = dynamic_cast<ColorLayer*>(n)) {
+        if (ColorLayer* layer = kind.layer) {
             const Color3 c = layer->color();
             cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
             if (g_shortcuts && uniform && fillUniform(s)) {
@@ -364,7 +430,7 @@ private:
                 cairo_rectangle(m_cr, 0, 0, s.width, s.height);
                 cairo_fill(m_cr);
             }
-        } else if (auto* label = dynamic_cast<TextLabel*>(n)) {
+        } else if (TextLabel* label = kind.label) {
             const float size = label->fontSize();
             const float lh = static_cast<float>(TextMetrics::lineHeight(size));
             const float total = lh * static_cast<float>(label->lines().size());
@@ -381,7 +447,7 @@ private:
                 paintLine(line, x, top, lh, pixel, TextAdvance{size, 0});
                 top -= lh;
             }
-        } else if (auto* glyph = dynamic_cast<GlyphLabel*>(n)) {
+        } else if (GlyphLabel* glyph = kind.glyphs) {
             const float adv = static_cast<float>(glyph->advance());
             const float lh = static_cast<float>(glyph->lineHeight());
             setColour(glyph->color(), alpha);
@@ -394,7 +460,7 @@ private:
                 rest = rest.substr(lf + 1);
                 top -= lh;
             }
-        } else if (auto* sprite = dynamic_cast<Sprite*>(n)) {
+        } else if (Sprite* sprite = kind.sprite) {
             paintSprite(sprite, s, alpha);
         } else {
             m_uniform = uniform;  // nothing drawn
@@ -581,50 +647,54 @@ private:
         cairo_paint_with_alpha(cr, alpha);
     }
 
-    // A large opaque-drawn sprite whose picture is resampled (scaled) over a box of whole device pixels: the
-    // resampling is the costly part of drawing it, so its result is kept. The pixels are made by the very same
-    // drawing on a clear surface of the canvas's geometry (the same transform, box and extent, so the same
-    // samples), and blending them over the canvas is the blend the resampled drawing ends with: the pixels do not
-    // change. False when the sprite is drawn the ordinary way.
+    // A sprite drawn opaque with its picture resampled (scaled or turned): the resampling is the costly part of
+    // drawing it, so its result is kept. The pixels are made by the very same drawing, on a page of the canvas's
+    // size that is clear around the sprite's place (the same transform, box and extent, so the same samples and
+    // the same edge coverage), and blending them over the canvas is the blend the resampled drawing ends with:
+    // the pixels do not change. False when the sprite is drawn the ordinary way.
     bool paintScaled(Image* img, cairo_pattern_t* pat, Size s) {
         if (m_clips > 0 || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER) return false;
         cairo_matrix_t ctm, pm;
         cairo_get_matrix(m_cr, &ctm);
         cairo_pattern_get_matrix(pat, &pm);
-        if (ctm.xy != 0 || ctm.yx != 0) return false;
-        // The box in device pixels, whole at every edge.
-        const double bx0 = std::min(ctm.x0, ctm.x0 + ctm.xx * s.width),
-                     bx1 = std::max(ctm.x0, ctm.x0 + ctm.xx * s.width);
-        const double by0 = std::min(ctm.y0, ctm.y0 + ctm.yy * s.height),
-                     by1 = std::max(ctm.y0, ctm.y0 + ctm.yy * s.height);
-        for (double v : {bx0, bx1, by0, by1})
-            if (std::floor(v) != v) return false;
-        // Picture pixels per device pixel: one (a plain copy) is cheap, as is a small box.
-        const double sx = pm.xx / ctm.xx, sy = pm.yy / ctm.yy;
-        constexpr double kMinArea = 128 * 128;
-        if ((std::fabs(sx) == 1 && std::fabs(sy) == 1) || (bx1 - bx0) * (by1 - by0) < kMinArea) return false;
+        // A picture shown pixel for pixel is a plain copy, cheap as it is.
+        if (ctm.xy == 0 && ctm.yx == 0 && std::fabs(pm.xx / ctm.xx) == 1 && std::fabs(pm.yy / ctm.yy) == 1)
+            return false;
         cairo_surface_t* target = cairo_get_target(m_cr);
         const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-        const int x0 = std::max(0, static_cast<int>(bx0)), y0 = std::max(0, static_cast<int>(by0));
-        const int x1 = std::min(tw, static_cast<int>(bx1)), y1 = std::min(th, static_cast<int>(by1));
-        if (x0 >= x1 || y0 >= y1) return false;
         std::string key;
+        key.reserve(160);
         auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
         put(img), put(img->pixels().data()), put(tw), put(th), put(s.width), put(s.height);
         put(ctm), put(pm), put(cairo_pattern_get_filter(pat));
-        cairo_surface_t* kept = pictureStore().scaled(key, img, [&] {
-            cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1, y1);
-            cairo_t* cr = cairo_create(out);
+        const PictureStore::Kept* kept = pictureStore().findScaled(key);
+        if (!kept) {
+            // The box's device pixels, with one to spare around the edge's partly covered ones.
+            double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+            for (double ux : {0.0, static_cast<double>(s.width)})
+                for (double uy : {0.0, static_cast<double>(s.height)}) {
+                    double dx = ux, dy = uy;
+                    cairo_matrix_transform_point(&ctm, &dx, &dy);
+                    x0 = std::min(x0, dx), x1 = std::max(x1, dx), y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+                }
+            if (!(x1 > 0 && y1 > 0 && x0 < tw && y0 < th)) return false;  // off the canvas (or not a number)
+            PictureStore::Box box;
+            box.x0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+            box.y0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+            box.x1 = std::min(tw, static_cast<int>(std::ceil(x1)) + 1);
+            box.y1 = std::min(th, static_cast<int>(std::ceil(y1)) + 1);
+            kept = &pictureStore().addScaled(key, img, tw, th, box);
+            cairo_t* cr = cairo_create(kept->page);
             cairo_set_matrix(cr, &ctm);
             paintPicture(cr, pat, s, 1.0);
             cairo_destroy(cr);
-            cairo_surface_flush(out);
-            return out;
-        });
+            cairo_surface_flush(kept->page);
+        }
+        const PictureStore::Box& b = kept->box;
         cairo_save(m_cr);
         cairo_identity_matrix(m_cr);
-        cairo_set_source_surface(m_cr, kept, 0, 0);
-        cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_set_source_surface(m_cr, kept->page, 0, 0);
+        cairo_rectangle(m_cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
         cairo_fill(m_cr);
         cairo_restore(m_cr);
         return true;
