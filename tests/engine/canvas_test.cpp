@@ -388,6 +388,8 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
         const char* what;
         float x, y, scaleX, scaleY;
         bool flipX, flipY, smooth;
+        float rotation = 0;
+        int copies = 1;  // overlapping each other, a few pixels apart
     };
     const Case cases[] = {
         {"up 3.5", 100, 80, 3.5f, 3.5f, false, false, true},
@@ -397,6 +399,10 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
         {"off the left and bottom", 20, 10, 5, 5, false, false, true},
         {"off the right and top", 190, 150, 4, 4.5f, false, false, true},
         {"larger than the canvas", 100, 80, 10, 10, false, false, true},
+        {"small, at a fractional place", 50.3f, 40.7f, 0.3f, 0.35f, false, false, true},
+        {"turned", 100.5f, 80.25f, 2, 2, false, false, true, 30},
+        {"turned and pixelated", 90, 70, 1.5f, 2.5f, true, false, false, -100},
+        {"overlapping copies", 60.4f, 50.6f, 0.6f, 0.6f, false, false, true, 0, 6},
     };
     auto paint = [&](const Case& c, bool reuse) {
         Canvas::setShortcuts(reuse);
@@ -404,17 +410,22 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
         cv->beginWithClear(0.1f, 0.4f, 0.2f, 0.6f);
         ColorLayer* half = ColorLayer::create(Color4{200, 30, 60, 90}, 100, 160);
         cv->drawNode(half);
-        Sprite* s = Sprite::create("scaled_panel.png");
-        s->setPosition(c.x, c.y);
-        s->setScaleX(c.scaleX);
-        s->setScaleY(c.scaleY);
-        s->setFlipX(c.flipX);
-        s->setFlipY(c.flipY);
-        if (c.smooth)
-            s->texture()->setAntiAliasTexParameters();
-        else
-            s->texture()->setAliasTexParameters();
-        cv->drawNode(s);
+        Node* root = Node::create();
+        for (int i = 0; i < c.copies; ++i) {
+            Sprite* s = Sprite::create("scaled_panel.png");
+            s->setPosition(c.x + 7.3f * static_cast<float>(i), c.y + 3.1f * static_cast<float>(i));
+            s->setScaleX(c.scaleX);
+            s->setScaleY(c.scaleY);
+            s->setRotation(c.rotation);
+            s->setFlipX(c.flipX);
+            s->setFlipY(c.flipY);
+            if (c.smooth)
+                s->texture()->setAntiAliasTexParameters();
+            else
+                s->texture()->setAliasTexParameters();
+            root->addChild(s);
+        }
+        cv->drawNode(root);
         cv->end();
         Canvas::setShortcuts(true);
         return Ref<Image>(cv->newImage());
@@ -431,20 +442,27 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
         }
     }
 
-    // A canvas's picture, shown scaled up on another canvas, changes colour between passes.
+    // A canvas's picture, shown scaled up on another canvas, changes colour (partly clear) between passes: the
+    // new picture's pixels take the place of the old ones, nothing of them left.
     Canvas* source = Canvas::create(40, 40);
-    Canvas* shown = Canvas::create(200, 160);
     Sprite* big = Sprite::createWithTexture(source->texture());
-    big->setPosition(100, 80);
+    big->setPosition(100.5f, 80);
     big->setScale(3.5f);
-    for (const std::uint32_t colour : {kRed, kGreen, kBlue}) {
-        source->beginWithClear((colour >> 24) / 255.0f, ((colour >> 16) & 0xFF) / 255.0f,
-                               ((colour >> 8) & 0xFF) / 255.0f, 1);
-        source->end();
-        shown->beginWithClear(0, 0, 0, 1);
+    auto show = [&](bool shortcuts) {
+        Canvas::setShortcuts(shortcuts);
+        Canvas* shown = Canvas::create(200, 160);
+        shown->beginWithClear(0, 0, 0.5f, 1);
         shown->drawNode(big);
         shown->end();
-        EXPECT_EQ(shown->pixel(100, 80), colour);
+        Canvas::setShortcuts(true);
+        return Ref<Image>(shown->newImage());
+    };
+    const float colours[][4] = {{1, 0, 0, 0.5f}, {0, 1, 0, 0.25f}, {0, 0, 1, 0.75f}};
+    for (const auto& colour : colours) {
+        source->beginWithClear(colour[0], colour[1], colour[2], colour[3]);
+        source->end();
+        const Ref<Image> kept = show(true);
+        EXPECT_EQ(kept->pixels(), show(false)->pixels()) << colour[0] << colour[1] << colour[2];
     }
 }
 
