@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
+#include "stage/ResetRegistry.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 #include "stage/TextMetrics.h"
@@ -109,23 +111,263 @@ Image* imageOf(cairo_surface_t* s, bool glOrder) {
     return img;
 }
 
-BlendFunc blendOf(Node* n) {
-    if (auto* s = dynamic_cast<Sprite*>(n)) return s->blendFunc();
-    if (auto* c = dynamic_cast<ColorLayer*>(n)) return c->blendFunc();
-    return BlendFunc();
+// What a node is to the painter, found once per node (the painter asks several times).
+struct NodeKind {
+    Sprite* sprite = nullptr;  // labels included
+    TextLabel* label = nullptr;
+    ColorLayer* layer = nullptr;
+    GlyphLabel* glyphs = nullptr;
+    ClipArea* clip = nullptr;
+    Tintable* tint = nullptr;
+
+    explicit NodeKind(Node* n) {
+        if ((sprite = dynamic_cast<Sprite*>(n))) {
+            label = dynamic_cast<TextLabel*>(sprite);
+            tint = sprite;
+        } else if ((layer = dynamic_cast<ColorLayer*>(n))) {
+            tint = layer;
+        } else if ((glyphs = dynamic_cast<GlyphLabel*>(n))) {
+            tint = glyphs;
+        } else {
+            clip = dynamic_cast<ClipArea*>(n);
+            tint = dynamic_cast<Tintable*>(n);
+        }
+    }
+    BlendFunc blend() const { return sprite ? sprite->blendFunc() : layer ? layer->blendFunc() : BlendFunc(); }
+    double alpha() const { return tint ? tint->opacity() / 255.0 : 1.0; }
+};
+
+// Whether the painter takes its shortcuts (Painter::paintFromMask, paintScaled, fillUniform); off draws everything
+// the plain way.
+bool g_shortcuts = true;
+
+// How far a character moves the pen: the label font's advance for a point size, or a bitmap font's fixed advance.
+struct TextAdvance {
+    float size = 0;   // the label font's point size, when `fixed` is 0
+    float fixed = 0;  // points per character
+    float operator()(std::uint32_t cp) const {
+        return fixed > 0 ? fixed : static_cast<float>(TextMetrics::advance(cp, size));
+    }
+};
+
+// One line of pixel-font text: its left edge, the top of its glyphs (node space, y up) and its glyph pixel size.
+struct TextLine {
+    const std::string& text;
+    float x, glyphTop, pixel;
+    TextAdvance advance;
+};
+
+// The line's shapes as a path: one square per lit glyph pixel, an outlined box per character outside the font.
+void addLineShapes(cairo_t* cr, const TextLine& t) {
+    const float pixel = t.pixel, glyphTop = t.glyphTop;
+    float x = t.x;
+    for (std::uint32_t cp : TextMetrics::decode(t.text)) {
+        const float adv = t.advance(cp);
+        if (const std::uint8_t* g = pixelfont::glyph(cp)) {
+            for (int col = 0; col < pixelfont::kColumns; ++col)
+                for (int row = 0; row < pixelfont::kRows; ++row)
+                    if (g[col] & (1u << row))
+                        cairo_rectangle(cr, x + pixel * static_cast<float>(col),
+                                        glyphTop - pixel * static_cast<float>(row + 1), pixel, pixel);
+        } else {
+            const float l = x + pixel, r = x + adv - pixel, t2 = glyphTop - pixel, b = glyphTop - pixel * 7;
+            cairo_rectangle(cr, l, b, r - l, pixel);
+            cairo_rectangle(cr, l, t2 - pixel, r - l, pixel);
+            cairo_rectangle(cr, l, b, pixel, t2 - b);
+            cairo_rectangle(cr, r - pixel, b, pixel, t2 - b);
+        }
+        x += adv;
+    }
 }
 
-double alphaOf(Node* n) {
-    auto* t = dynamic_cast<Tintable*>(n);
-    return t ? t->opacity() / 255.0 : 1.0;
+// A line's coverage: alpha only, its corner (x, y) in device pixels from the whole-pixel part of the transform's
+// offset. No surface when the line covers nothing or is too large for a mask (`shapes`: it is filled as shapes).
+struct TextMask {
+    cairo_surface_t* surface = nullptr;
+    bool shapes = false;
+    int x = 0, y = 0;
+};
+
+// The masks of the lines drawn so far, by everything that shapes them: the text, its place and pixel size in the
+// node, the transform's linear part and the fraction of its offset. Shared by every canvas (they depend on
+// nothing else); past a bound the store starts over, so it never grows with what has been shown.
+class TextMaskStore {
+public:
+    TextMaskStore() {
+        ResetRegistry::onEngineReset("canvas-text", [this] { clear(); });
+    }
+    template <class Make>
+    TextMask* find(const std::string& key, Make make) {
+        auto it = m_masks.find(key);
+        if (it != m_masks.end()) return &it->second;
+        if (m_masks.size() >= kMaxMasks) clear();
+        return &m_masks.emplace(key, make()).first->second;
+    }
+    void clear() {
+        for (auto& entry : m_masks)
+            if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
+        m_masks.clear();
+    }
+
+private:
+    static constexpr std::size_t kMaxMasks = 4096;
+    std::unordered_map<std::string, TextMask> m_masks;
+};
+
+TextMaskStore& textMasks() {
+    static TextMaskStore* s = new TextMaskStore();
+    return *s;
+}
+
+// The pictures the painter draws from, as Cairo surfaces, kept between passes: each picture is converted once
+// (not on every pass that shows it), and a sprite drawn scaled keeps its resampled pixels (see
+// Painter::paintScaled). Each entry holds its picture, so the address stays its own; an entry whose picture
+// nobody else holds any more goes at the next pass.
+class PictureStore {
+public:
+    // Device pixels [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    // Resampled pixels are kept on pages of a canvas's size, each sprite at its own place on the canvas, in a box
+    // no other kept sprite of the page shares (the page is clear around it).
+    struct Kept {
+        cairo_surface_t* page = nullptr;
+        Box box;
+    };
+
+    PictureStore() {
+        ResetRegistry::onEngineReset("canvas-pictures", [this] { clear(); });
+    }
+
+    cairo_surface_t* surface(Image* img) {
+        auto it = m_surfaces.find(img);
+        if (it != m_surfaces.end() && it->second.pixels == img->pixels().data()) return it->second.surface;
+        if (it != m_surfaces.end()) {
+            // The same picture object filled again: its pixels are new.
+            cairo_surface_destroy(it->second.surface);
+            m_surfaces.erase(it);
+        }
+        Converted c{Ref<Image>(img), img->pixels().data(), surfaceOf(*img)};
+        return m_surfaces.emplace(img, std::move(c)).first->second.surface;
+    }
+
+    // The kept pixels under `key`, or null; `box` on a canvas of w x h pixels.
+    const Kept* findScaled(const std::string& key) const {
+        auto it = m_scaled.find(key);
+        return it == m_scaled.end() ? nullptr : &it->second.kept;
+    }
+    // A clear place for a new entry's box; its pixels are then drawn there by the caller.
+    const Kept& addScaled(const std::string& key, Image* img, int w, int h, const Box& box) {
+        std::vector<Page>& pages = m_pages[{w, h}];
+        Page* page = nullptr;
+        for (Page& p : pages)
+            if (std::none_of(p.boxes.begin(), p.boxes.end(), [&](const Box& b) { return b.meets(box); })) {
+                page = &p;
+                break;
+            }
+        if (!page) {
+            const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+            if (m_pageBytes + bytes > kMaxPageBytes) {
+                clearScaled();
+                return addScaled(key, img, w, h, box);
+            }
+            m_pageBytes += bytes;
+            std::vector<Page>& fresh = m_pages[{w, h}];
+            fresh.push_back(Page{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), {}});
+            page = &fresh.back();
+        }
+        page->boxes.push_back(box);
+        Scaled entry{Ref<Image>(img), Kept{page->surface, box}};
+        return m_scaled.emplace(key, std::move(entry)).first->second.kept;
+    }
+
+    // Drops what belongs to pictures no one else holds.
+    void sweep() {
+        for (auto it = m_scaled.begin(); it != m_scaled.end();)
+            if (it->second.picture->refCount() <= 2) {  // this entry's and the converted surface's holds
+                release(it->second.kept);
+                it = m_scaled.erase(it);
+            } else {
+                ++it;
+            }
+        for (auto it = m_surfaces.begin(); it != m_surfaces.end();)
+            if (it->second.picture->refCount() == 1) {
+                cairo_surface_destroy(it->second.surface);
+                it = m_surfaces.erase(it);
+            } else {
+                ++it;
+            }
+    }
+
+    void clear() {
+        clearScaled();
+        for (auto& entry : m_surfaces) cairo_surface_destroy(entry.second.surface);
+        m_surfaces.clear();
+    }
+
+private:
+    struct Converted {
+        Ref<Image> picture;
+        const std::uint8_t* pixels;  // the picture's pixels when converted
+        cairo_surface_t* surface;
+    };
+    struct Scaled {
+        Ref<Image> picture;
+        Kept kept;
+    };
+    struct Page {
+        cairo_surface_t* surface;
+        std::vector<Box> boxes;  // the kept sprites' places
+    };
+    static constexpr std::size_t kMaxPageBytes = 32u << 20;
+
+    // The entry's place is cleared and free again.
+    void release(const Kept& kept) {
+        for (auto& size : m_pages)
+            for (Page& p : size.second) {
+                if (p.surface != kept.page) continue;
+                cairo_t* cr = cairo_create(p.surface);
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                cairo_rectangle(cr, kept.box.x0, kept.box.y0, kept.box.x1 - kept.box.x0, kept.box.y1 - kept.box.y0);
+                cairo_fill(cr);
+                cairo_destroy(cr);
+                for (auto b = p.boxes.begin(); b != p.boxes.end(); ++b)
+                    if (b->x0 == kept.box.x0 && b->y0 == kept.box.y0 && b->x1 == kept.box.x1 && b->y1 == kept.box.y1) {
+                        p.boxes.erase(b);
+                        break;
+                    }
+                return;
+            }
+    }
+
+    void clearScaled() {
+        for (auto& size : m_pages)
+            for (Page& p : size.second) cairo_surface_destroy(p.surface);
+        m_pages.clear();
+        m_scaled.clear();
+        m_pageBytes = 0;
+    }
+
+    std::unordered_map<const Image*, Converted> m_surfaces;
+    std::unordered_map<std::string, Scaled> m_scaled;
+    std::map<std::pair<int, int>, std::vector<Page>> m_pages;  // by canvas size
+    std::size_t m_pageBytes = 0;
+};
+
+PictureStore& pictureStore() {
+    static PictureStore* s = new PictureStore();
+    return *s;
 }
 
 // The software painter of one canvas pass.
 class Painter {
 public:
-    Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps) : m_cr(cr), m_h(height), m_stamps(stamps) {}
-    ~Painter() {
-        for (auto& entry : m_surfaces) cairo_surface_destroy(entry.second.second);
+    // `uniform`: whether every pixel of the canvas holds the same value; kept up to date while painting.
+    Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps, bool& uniform)
+        : m_cr(cr), m_h(height), m_uniform(uniform), m_stamps(stamps) {
+        pictureStore().sweep();
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -134,52 +376,61 @@ public:
         if (!n->isVisible()) return;
         // The world point of the node's position (its anchor, or its corner when the anchor is ignored).
         const Point world = n->parent() ? n->parent()->convertToWorldSpace(n->position()) : n->position();
-        m_stamps.push_back({n, world, blendOf(n)});
+        const NodeKind kind(n);
+        m_stamps.push_back({n, world, kind.blend()});
         // A node scaled to nothing covers no pixel, nor does anything inside it; its singular matrix would also put
         // the painter into its error state and end the whole pass.
         const Affine w = n->nodeToWorldTransform();
         if (w.a * w.d - w.b * w.c == 0) return;
-        auto* clip = dynamic_cast<ClipArea*>(n);
+        ClipArea* clip = kind.clip;
         cairo_save(m_cr);
         if (clip) {
-            toNode(n);
+            toNode(w);
             const Rect r = clip->clipRect();
             cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
             cairo_identity_matrix(m_cr);
             cairo_clip(m_cr);
+            ++m_clips;
         }
-        const bool glyphs = dynamic_cast<GlyphLabel*>(n) != nullptr;
+        const bool glyphs = kind.glyphs != nullptr;
         std::vector<Node*> kids = n->children();
         std::size_t i = 0;
         for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
             if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
-        paintSelf(n);
+        paintSelf(n, kind, w);
         for (; i < kids.size(); ++i)
             if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
+        if (clip) --m_clips;
         cairo_restore(m_cr);
     }
 
 private:
     // User space = the node's own space (y up); the device is the canvas (y down).
-    void toNode(Node* n) {
-        const Affine w = n->nodeToWorldTransform();
+    void toNode(const Affine& w) {
         cairo_matrix_t m;
         cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
         cairo_set_matrix(m_cr, &m);
     }
 
-    void paintSelf(Node* n) {
+    // `world`: the node's world transform.
+    void paintSelf(Node* n, const NodeKind& kind, const Affine& world) {
         const Size s = n->contentSize();
         cairo_save(m_cr);
-        toNode(n);
-        cairo_set_operator(m_cr, operatorFor(blendOf(n)));
-        const double alpha = alphaOf(n);
-        if (auto* layer = dynamic_cast<ColorLayer*>(n)) {
+        toNode(world);
+        cairo_set_operator(m_cr, operatorFor(kind.blend()));
+        const double alpha = kind.alpha();
+        const bool uniform = m_uniform;
+        m_uniform = false;
+        if (ColorLayer* layer = kind.layer) {
             const Color3 c = layer->color();
             cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
-            cairo_rectangle(m_cr, 0, 0, s.width, s.height);
-            cairo_fill(m_cr);
-        } else if (auto* label = dynamic_cast<TextLabel*>(n)) {
+            if (g_shortcuts && uniform && fillUniform(s)) {
+                m_uniform = true;
+            } else {
+                cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+                cairo_fill(m_cr);
+            }
+        } else if (TextLabel* label = kind.label) {
             const float size = label->fontSize();
             const float lh = static_cast<float>(TextMetrics::lineHeight(size));
             const float total = lh * static_cast<float>(label->lines().size());
@@ -193,11 +444,10 @@ private:
                 float x = 0;
                 if (label->horizontalAlignment() == HAlign::Center) x = (s.width - w) / 2;
                 if (label->horizontalAlignment() == HAlign::Right) x = s.width - w;
-                paintLine(line, x, top, lh, pixel,
-                          [size](std::uint32_t cp) { return static_cast<float>(TextMetrics::advance(cp, size)); });
+                paintLine(line, x, top, lh, pixel, TextAdvance{size, 0});
                 top -= lh;
             }
-        } else if (auto* glyph = dynamic_cast<GlyphLabel*>(n)) {
+        } else if (GlyphLabel* glyph = kind.glyphs) {
             const float adv = static_cast<float>(glyph->advance());
             const float lh = static_cast<float>(glyph->lineHeight());
             setColour(glyph->color(), alpha);
@@ -205,53 +455,249 @@ private:
             std::string rest = glyph->string();
             for (;;) {
                 const std::size_t lf = rest.find('\n');
-                paintLine(rest.substr(0, lf), 0, top, lh, adv / 6, [adv](std::uint32_t) { return adv; });
+                paintLine(rest.substr(0, lf), 0, top, lh, adv / 6, TextAdvance{0, adv});
                 if (lf == std::string::npos) break;
                 rest = rest.substr(lf + 1);
                 top -= lh;
             }
-        } else if (auto* sprite = dynamic_cast<Sprite*>(n)) {
+        } else if (Sprite* sprite = kind.sprite) {
             paintSprite(sprite, s, alpha);
+        } else {
+            m_uniform = uniform;  // nothing drawn
         }
         cairo_restore(m_cr);
     }
 
+    // A colour layer over the whole of a canvas whose pixels are all the same (as after a clear, under a dimmed
+    // back): every pixel becomes the same value, so the blend is worked out once, on one pixel by the same fill,
+    // and the canvas is filled with its result. False when the layer does not cover every pixel in full.
+    bool fillUniform(Size s) {
+        if (m_clips > 0) return false;
+        cairo_matrix_t m;
+        cairo_get_matrix(m_cr, &m);
+        if (m.xy != 0 || m.yx != 0) return false;
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+        const double x0 = std::min(m.x0, m.x0 + m.xx * s.width), x1 = std::max(m.x0, m.x0 + m.xx * s.width);
+        const double y0 = std::min(m.y0, m.y0 + m.yy * s.height), y1 = std::max(m.y0, m.y0 + m.yy * s.height);
+        if (!(x0 <= 0 && y0 <= 0 && x1 >= tw && y1 >= th)) return false;
+        cairo_surface_flush(target);
+        auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_surface_flush(one);
+        *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(one)) = data[0];
+        cairo_surface_mark_dirty(one);
+        cairo_t* cr = cairo_create(one);
+        cairo_set_operator(cr, cairo_get_operator(m_cr));
+        cairo_set_source(cr, cairo_get_source(m_cr));
+        cairo_rectangle(cr, 0, 0, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(one);
+        const std::uint32_t result = *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(one));
+        cairo_surface_destroy(one);
+        // A canvas's rows have no padding (four bytes a pixel).
+        std::fill_n(data, static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), result);
+        cairo_surface_mark_dirty(target);
+        return true;
+    }
+
     void setColour(Color3 c, double alpha) {
+        m_textColour = c;
+        m_textAlpha = alpha;
         cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
     }
 
     // One line of text in the pixel font: its left edge at x, its cell's top at `top` (node space, y up), glyph
-    // pixels of `pixel` points. Characters outside the font show as an outlined box.
-    template <class Advance>
-    void paintLine(const std::string& line, float x, float top, float lineHeight, float pixel, Advance advance) {
-        const float glyphTop = top - (lineHeight - pixel * pixelfont::kRows) / 2;
-        for (std::uint32_t cp : TextMetrics::decode(line)) {
-            const float adv = advance(cp);
-            if (const std::uint8_t* g = pixelfont::glyph(cp)) {
-                for (int col = 0; col < pixelfont::kColumns; ++col)
-                    for (int row = 0; row < pixelfont::kRows; ++row)
-                        if (g[col] & (1u << row))
-                            cairo_rectangle(m_cr, x + pixel * static_cast<float>(col),
-                                            glyphTop - pixel * static_cast<float>(row + 1), pixel, pixel);
-            } else {
-                const float l = x + pixel, r = x + adv - pixel, t = glyphTop - pixel, b = glyphTop - pixel * 7;
-                cairo_rectangle(m_cr, l, b, r - l, pixel);
-                cairo_rectangle(m_cr, l, t - pixel, r - l, pixel);
-                cairo_rectangle(m_cr, l, b, pixel, t - b);
-                cairo_rectangle(m_cr, r - pixel, b, pixel, t - b);
-            }
-            x += adv;
+    // pixels of `pixel` points, filled in the current colour. Characters outside the font show as an outlined box.
+    void paintLine(const std::string& line, float x, float top, float lineHeight, float pixel, TextAdvance advance) {
+        const TextLine t{line, x, top - (lineHeight - pixel * pixelfont::kRows) / 2, pixel, advance};
+        if (!g_shortcuts || m_clips > 0 || !paintFromMask(t)) {
+            addLineShapes(m_cr, t);
+            cairo_fill(m_cr);
         }
-        cairo_fill(m_cr);
     }
 
-    // The picture as a Cairo surface, converted once per pass however many sprites show it (the pictures of a
-    // pass do not change while it paints; each is held until the pass ends, so its address stays its own).
-    cairo_surface_t* surfaceFor(Image* img) {
-        auto it = m_surfaces.find(img);
-        if (it == m_surfaces.end())
-            it = m_surfaces.emplace(img, std::make_pair(Ref<Image>(img), surfaceOf(*img))).first;
-        return it->second.second;
+    // Text from its coverage mask: the line's shapes are filled once into an alpha-only picture, which every later
+    // pass composites in one step instead of filling hundreds of small rectangles again. The mask is made under the
+    // same transform up to a whole-pixel shift, so its coverage is the one the fill would give, and compositing a
+    // coverage mask with a plain colour is the arithmetic of the fill itself: the pixels do not change. Inside a
+    // clip the fill is kept (the clip would cut the shapes before they are covered). False when the line is to be
+    // filled as shapes after all.
+    bool paintFromMask(const TextLine& t) {
+        cairo_matrix_t m;
+        cairo_get_matrix(m_cr, &m);
+        const double shiftX = std::floor(m.x0), shiftY = std::floor(m.y0);
+        std::string key;
+        key.reserve(t.text.size() + 80);
+        auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+        put(t.x), put(t.glyphTop), put(t.pixel), put(t.advance.fixed), put(t.advance.size);
+        put(m.xx), put(m.yx), put(m.xy), put(m.yy);
+        put(m.x0 - shiftX), put(m.y0 - shiftY);
+        key += t.text;
+        TextMask* mask = textMasks().find(key, [&] { return makeMask(t, m, shiftX, shiftY); });
+        if (mask->shapes) return false;
+        if (!mask->surface) return true;
+        const cairo_operator_t op = cairo_get_operator(m_cr);
+        if (op == CAIRO_OPERATOR_OVER && m_textAlpha == 1.0) {
+            blendOpaque(*mask, static_cast<int>(shiftX) + mask->x, static_cast<int>(shiftY) + mask->y);
+            return true;
+        }
+        // A copy is blended by the fill in its own way (as an opaque colour is, above); every other blend goes
+        // through the compositing that a mask does too.
+        if (op == CAIRO_OPERATOR_SOURCE) return false;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_mask_surface(m_cr, mask->surface, shiftX + mask->x, shiftY + mask->y);
+        cairo_restore(m_cr);
+        return true;
+    }
+
+    // An opaque colour over the canvas through the mask, straight into its pixels: as the fill blends an opaque
+    // colour, each channel becomes colour * coverage + canvas * (255 - coverage), each product over 255 rounded as
+    // ((t + 127) + ((t + 127) >> 8)) >> 8 (the canvas test holds the two side by side).
+    void blendOpaque(const TextMask& mask, int left, int top) {
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+        const int mw = cairo_image_surface_get_width(mask.surface), mh = cairo_image_surface_get_height(mask.surface);
+        const int x0 = std::max(0, left), y0 = std::max(0, top);
+        const int x1 = std::min(tw, left + mw), y1 = std::min(th, top + mh);
+        if (x0 >= x1 || y0 >= y1) return;
+        cairo_surface_flush(target);
+        unsigned char* data = cairo_image_surface_get_data(target);
+        const int stride = cairo_image_surface_get_stride(target);
+        const unsigned char* coverage = cairo_image_surface_get_data(mask.surface);
+        const int mstride = cairo_image_surface_get_stride(mask.surface);
+        const std::uint32_t colour = 0xFF000000u | (static_cast<std::uint32_t>(m_textColour.r) << 16) |
+                                     (static_cast<std::uint32_t>(m_textColour.g) << 8) | m_textColour.b;
+        // Two channels at a time (red and blue, alpha and green), each in its own 16 bits: a product with its
+        // rounding stays below 65536, so the lanes never mix, and the two terms of a channel add to at most 255.
+        auto mul2 = [](std::uint32_t lanes, std::uint32_t m) {
+            const std::uint32_t t = (lanes & 0x00FF00FFu) * m + 0x007F007Fu;
+            return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        };
+        const std::uint32_t colourRB = colour & 0x00FF00FFu, colourAG = (colour >> 8) & 0x00FF00FFu;
+        for (int y = y0; y < y1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            const unsigned char* cov = coverage + (y - top) * mstride - left;
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t m = cov[x];
+                if (m == 0) continue;
+                if (m == 255) {
+                    row[x] = colour;
+                    continue;
+                }
+                const std::uint32_t d = row[x];
+                row[x] = (mul2(colourRB, m) + mul2(d, 255 - m)) | ((mul2(colourAG, m) + mul2(d >> 8, 255 - m)) << 8);
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
+    }
+
+    // The line's coverage in an alpha-only picture over its device box, the box's corner relative to the whole
+    // pixel part of the transform's offset.
+    static TextMask makeMask(const TextLine& t, const cairo_matrix_t& m, double shiftX, double shiftY) {
+        // The box: the line's cell (every shape lies inside it), through the transform, with a pixel to spare.
+        float width = 0;
+        for (std::uint32_t cp : TextMetrics::decode(t.text)) width += t.advance(cp);
+        const double ux[2] = {t.x, t.x + width};
+        const double uy[2] = {t.glyphTop, t.glyphTop - t.pixel * pixelfont::kRows};
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (double px : ux)
+            for (double py : uy) {
+                double dx = px, dy = py;
+                cairo_matrix_transform_point(&m, &dx, &dy);
+                x0 = std::min(x0, dx), x1 = std::max(x1, dx), y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+            }
+        TextMask mask;
+        // A box past what a canvas holds (a label scaled up far, or off in the distance): drawn as shapes.
+        constexpr double kMaxSide = 4096;
+        if (!(x1 - x0 <= kMaxSide && y1 - y0 <= kMaxSide && std::fabs(x0 - shiftX) <= kMaxSide &&
+              std::fabs(y0 - shiftY) <= kMaxSide)) {
+            mask.shapes = true;
+            return mask;
+        }
+        const int left = static_cast<int>(std::floor(x0 - shiftX)) - 1,
+                  top = static_cast<int>(std::floor(y0 - shiftY)) - 1;
+        const int w = static_cast<int>(std::ceil(x1 - shiftX)) + 1 - left,
+                  h = static_cast<int>(std::ceil(y1 - shiftY)) + 1 - top;
+        mask.x = left;
+        mask.y = top;
+        if (width <= 0 || w <= 0 || h <= 0) return mask;
+        mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_t* cr = cairo_create(mask.surface);
+        // The same transform, moved by whole pixels so the box's corner is the mask's (0, 0).
+        cairo_matrix_t at = m;
+        at.x0 = m.x0 - shiftX - left;
+        at.y0 = m.y0 - shiftY - top;
+        cairo_set_matrix(cr, &at);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        addLineShapes(cr, t);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(mask.surface);
+        return mask;
+    }
+
+    // The picture pattern over the sprite's box (node space).
+    static void paintPicture(cairo_t* cr, cairo_pattern_t* pat, Size s, double alpha) {
+        cairo_set_source(cr, pat);
+        cairo_rectangle(cr, 0, 0, s.width, s.height);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+
+    // A sprite drawn opaque with its picture resampled (scaled or turned): the resampling is the costly part of
+    // drawing it, so its result is kept. The pixels are made by the very same drawing, on a page of the canvas's
+    // size that is clear around the sprite's place (the same transform, box and extent, so the same samples and
+    // the same edge coverage), and blending them over the canvas is the blend the resampled drawing ends with:
+    // the pixels do not change. False when the sprite is drawn the ordinary way.
+    bool paintScaled(Image* img, cairo_pattern_t* pat, Size s) {
+        if (m_clips > 0 || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER) return false;
+        cairo_matrix_t ctm, pm;
+        cairo_get_matrix(m_cr, &ctm);
+        cairo_pattern_get_matrix(pat, &pm);
+        // A picture shown pixel for pixel is a plain copy, cheap as it is.
+        if (ctm.xy == 0 && ctm.yx == 0 && std::fabs(pm.xx / ctm.xx) == 1 && std::fabs(pm.yy / ctm.yy) == 1)
+            return false;
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+        std::string key;
+        key.reserve(160);
+        auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+        put(img), put(img->pixels().data()), put(tw), put(th), put(s.width), put(s.height);
+        put(ctm), put(pm), put(cairo_pattern_get_filter(pat));
+        const PictureStore::Kept* kept = pictureStore().findScaled(key);
+        if (!kept) {
+            // The box's device pixels, with one to spare around the edge's partly covered ones.
+            double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+            for (double ux : {0.0, static_cast<double>(s.width)})
+                for (double uy : {0.0, static_cast<double>(s.height)}) {
+                    double dx = ux, dy = uy;
+                    cairo_matrix_transform_point(&ctm, &dx, &dy);
+                    x0 = std::min(x0, dx), x1 = std::max(x1, dx), y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+                }
+            if (!(x1 > 0 && y1 > 0 && x0 < tw && y0 < th)) return false;  // off the canvas (or not a number)
+            PictureStore::Box box;
+            box.x0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+            box.y0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+            box.x1 = std::min(tw, static_cast<int>(std::ceil(x1)) + 1);
+            box.y1 = std::min(th, static_cast<int>(std::ceil(y1)) + 1);
+            kept = &pictureStore().addScaled(key, img, tw, th, box);
+            cairo_t* cr = cairo_create(kept->page);
+            cairo_set_matrix(cr, &ctm);
+            paintPicture(cr, pat, s, 1.0);
+            cairo_destroy(cr);
+            cairo_surface_flush(kept->page);
+        }
+        const PictureStore::Box& b = kept->box;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_set_source_surface(m_cr, kept->page, 0, 0);
+        cairo_rectangle(m_cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        cairo_fill(m_cr);
+        cairo_restore(m_cr);
+        return true;
     }
 
     void paintSprite(Sprite* sprite, Size s, double alpha) {
@@ -259,7 +705,7 @@ private:
         Image* img = pictures::of(sprite->texture());
         const Rect r = sprite->textureRect();
         if (img && r.size.width > 0 && r.size.height > 0) {
-            cairo_surface_t* src = surfaceFor(img);
+            cairo_surface_t* src = pictureStore().surface(img);
             cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
             // User (node space, y up) to picture pixels (y down) over the shown rectangle, with the flips.
             const double kx = r.size.width / s.width, ky = r.size.height / s.height;
@@ -271,10 +717,7 @@ private:
             cairo_pattern_set_filter(pat, sprite->texture()->isSmooth() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
             // Edge pixels repeat outward, so the picture does not fade into its border.
             cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
-            cairo_set_source(m_cr, pat);
-            cairo_rectangle(m_cr, 0, 0, s.width, s.height);
-            cairo_clip(m_cr);
-            cairo_paint_with_alpha(m_cr, alpha);
+            if (!(g_shortcuts && alpha == 1.0 && paintScaled(img, pat, s))) paintPicture(m_cr, pat, s, alpha);
             cairo_pattern_destroy(pat);
             return;
         }
@@ -289,7 +732,7 @@ private:
         cairo_rectangle(m_cr, 0, 0, s.width, s.height);
         cairo_fill(m_cr);
         // The frame runs along the inside of the box (whole pixels when unscaled).
-        cairo_set_source_rgba(m_cr, 1, 1, 1, alpha);
+        setColour(Color3{255, 255, 255}, alpha);
         cairo_set_line_width(m_cr, 1);
         cairo_rectangle(m_cr, 0.5, 0.5, std::max(0.0f, s.width - 1), std::max(0.0f, s.height - 1));
         cairo_stroke(m_cr);
@@ -297,15 +740,17 @@ private:
             // The name in 10-point text, centred.
             const float w = static_cast<float>(TextMetrics::lineWidth(name, 10));
             const float lh = static_cast<float>(TextMetrics::lineHeight(10));
-            paintLine(name, (s.width - w) / 2, (s.height + lh) / 2, lh, 5.0f / 6,
-                      [](std::uint32_t cp) { return static_cast<float>(TextMetrics::advance(cp, 10)); });
+            paintLine(name, (s.width - w) / 2, (s.height + lh) / 2, lh, 5.0f / 6, TextAdvance{10, 0});
         }
     }
 
     cairo_t* m_cr;
     int m_h;
+    bool& m_uniform;
+    int m_clips = 0;      // clip areas the painter is inside
+    Color3 m_textColour;  // the colour text is painted in (the source set by setColour)
+    double m_textAlpha = 1;
     std::vector<CanvasStamp>& m_stamps;
-    std::unordered_map<const Image*, std::pair<Ref<Image>, cairo_surface_t*>> m_surfaces;
 };
 
 int g_canvasSerial = 0;
@@ -400,6 +845,7 @@ void Canvas::clear(float r, float g, float b, float a) {
     cairo_set_source_rgba(cr, r, g, b, a);
     cairo_paint(cr);
     cairo_destroy(cr);
+    m_uniform = true;
     if (!m_open) publish();
 }
 
@@ -413,7 +859,7 @@ void Canvas::drawNode(Node* node) {
     if (m_open) {
         keepPublished(false);
         cairo_t* cr = cairo_create(m_surface);
-        Painter(cr, m_h, m_stamps).paintTree(node);
+        Painter(cr, m_h, m_stamps, m_uniform).paintTree(node);
         cairo_destroy(cr);
     }
     node->visit();
@@ -428,6 +874,10 @@ Image* Canvas::newImage() const {
 bool Canvas::saveToFile(const std::string& name, Image::Format format) const {
     Ref<Image> img = Ref<Image>::adopt(imageOf(m_surface, false));
     return img->save(FileUtils::shared().writablePath() + name, true, format);
+}
+
+void Canvas::setShortcuts(bool on) {
+    g_shortcuts = on;
 }
 
 std::uint32_t Canvas::pixel(int x, int y) const {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "stage/Canvas.h"
+#include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
+#include "stage/GlyphLabel.h"
 #include "stage/Image.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -253,6 +255,273 @@ TEST_F(CanvasTest, DestinationAlphaMaskKeepsTheSourceWhereTheCanvasIsOpaque) {
     EXPECT_EQ(c->pixel(35, 35), 0u);  // outside the mask nothing remains
     EXPECT_EQ(c->stamps().back().blend, (BlendFunc{772, 0}));
     EXPECT_FALSE(s->texture()->isSmooth());
+}
+
+// Text painted from its kept coverage masks gives the very pixels of filling its glyph shapes one by one: for
+// every size, fractional place, scale, turn, opacity, colour and blend, over a background with partly clear
+// pixels, on first drawing and when the same line comes back moved by whole pixels (the kept mask reused).
+TEST_F(CanvasTest, TextFromMasksHasThePixelsOfItsGlyphShapes) {
+    // A background picture: a gradient with alpha falling off to the right.
+    std::vector<std::uint8_t> px(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = &px[(y * 64 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 4), p[1] = static_cast<std::uint8_t>(y * 4), p[2] = 90;
+            p[3] = static_cast<std::uint8_t>(255 - x * 4);
+        }
+    Image img;
+    ASSERT_TRUE(img.initWithPixels(64, 64, px, true));
+    ASSERT_TRUE(img.save(FileUtils::shared().resourceRoot() + "masks_back.png", true));
+
+    enum class Kind { Label, Glyphs, Placeholder, Clipped };
+    struct Case {
+        const char* what;
+        Kind kind;
+        const char* text;
+        float size, x, y, scale, rotation;
+        std::uint8_t opacity;
+        Color3 colour;
+        BlendFunc blend;
+    };
+    const BlendFunc over{770, 771}, premultiplied{1, 771}, add{770, 1}, addOne{1, 1}, dstIn{0, 770}, dstOut{0, 771},
+        multiply{774, 0}, copy{1, 0}, masked{772, 0};
+    const Color3 white{255, 255, 255}, gold{230, 180, 20}, dark{10, 20, 30};
+    const Case cases[] = {
+        {"plain 14", Kind::Label, "Stat line 7: 47", 14, 100, 60, 1, 0, 255, white, over},
+        {"odd size, half pixel", Kind::Label, "Player 19", 13, 100.5f, 60.5f, 1, 0, 255, gold, over},
+        {"small, quarter pixels", Kind::Label, "Lv. 12 +9", 10, 80.25f, 40.75f, 1, 0, 255, white, over},
+        {"large", Kind::Label, "SQUAD", 24, 100, 60, 1, 0, 255, dark, over},
+        {"outside the font", Kind::Label, "A\xea\xb0\x80Z~", 16, 90, 50, 1, 0, 255, white, over},
+        {"half opaque", Kind::Label, "Rating 88", 14, 101.3f, 59.6f, 1, 0, 128, gold, over},
+        {"nearly clear", Kind::Label, "Rating 88", 14, 100, 60, 1, 0, 3, white, over},
+        {"scaled down", Kind::Label, "2014 MF", 20, 99.7f, 61.1f, 0.3f, 0, 255, white, over},
+        {"scaled up", Kind::Label, "MF", 12, 100, 60, 3.5f, 0, 200, gold, over},
+        {"turned", Kind::Label, "Turned text", 14, 100, 60, 1, 30, 255, white, over},
+        {"turned and scaled", Kind::Label, "Aa", 18, 100.4f, 60.2f, 1.7f, -75, 180, gold, over},
+        {"premultiplied", Kind::Label, "over 1", 14, 100, 60, 1, 0, 200, gold, premultiplied},
+        {"additive", Kind::Label, "glow", 16, 100.5f, 60, 1, 0, 160, gold, add},
+        {"additive one", Kind::Label, "glow", 16, 100, 60.5f, 1, 0, 255, dark, addOne},
+        {"keep where opaque", Kind::Label, "keep", 16, 100, 60, 1, 0, 200, white, dstIn},
+        {"cut out", Kind::Label, "cut", 16, 100.5f, 60.5f, 1, 0, 255, white, dstOut},
+        {"multiply", Kind::Label, "dim", 16, 100, 60, 1, 0, 255, gold, multiply},
+        {"copy", Kind::Label, "copy", 16, 100.25f, 60, 1, 0, 140, gold, copy},
+        {"only where opaque", Kind::Label, "mask", 16, 100, 60, 1, 0, 255, white, masked},
+        {"bitmap font", Kind::Glyphs, "1234\n56", 0, 100, 60, 1, 0, 255, white, over},
+        {"bitmap font, moved and scaled", Kind::Glyphs, "789", 0, 100.5f, 60.25f, 0.6f, 10, 190, gold, over},
+        {"placeholder name", Kind::Placeholder, "Close", 0, 100, 60, 1, 0, 255, white, over},
+        {"in a clip", Kind::Clipped, "Clipped line", 14, 100.5f, 60, 1, 0, 255, white, over},
+    };
+    auto paint = [&](const Case& c, float dx, float dy, bool masks) {
+        Canvas::setShortcuts(masks);
+        Canvas* cv = Canvas::create(200, 120);
+        cv->beginWithClear(0.2f, 0.3f, 0.4f, 0.5f);
+        Sprite* back = Sprite::create("masks_back.png");
+        back->setPosition(100, 60);
+        back->setScaleX(200.0f / 64);
+        back->setScaleY(120.0f / 64);
+        cv->drawNode(back);
+        Node* text = nullptr;
+        if (c.kind == Kind::Label || c.kind == Kind::Clipped) {
+            TextLabel* l = TextLabel::create(c.text, "font", c.size);
+            l->setColor(c.colour);
+            l->setOpacity(c.opacity);
+            l->setBlendFunc(c.blend);
+            text = l;
+        } else if (c.kind == Kind::Glyphs) {
+            GlyphLabel* g = GlyphLabel::create(c.text, "fonts/Absent.fnt");
+            g->setColor(c.colour);
+            g->setOpacity(c.opacity);
+            text = g;
+        } else {
+            text = LevelSprite::create(c.text, Size(60, 30));
+        }
+        text->setPosition(c.x + dx, c.y + dy);
+        text->setScale(c.scale);
+        text->setRotation(c.rotation);
+        if (c.kind == Kind::Clipped) {
+            // The clip moves with the line.
+            ClipArea* clip = ClipArea::create(Rect(60.3f, 50.5f, 70, 12));
+            text->setPosition(c.x, c.y);
+            clip->setPosition(dx, dy);
+            clip->addChild(text);
+            text = clip;
+        }
+        cv->drawNode(text);
+        cv->end();
+        Canvas::setShortcuts(true);
+        return Ref<Image>(cv->newImage());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Point shift : {Point(0, 0), Point(-37, 21), Point(0, 0)}) {
+            const Ref<Image> shapes = paint(c, shift.x, shift.y, false);
+            const Ref<Image> masks = paint(c, shift.x, shift.y, true);
+            std::size_t differ = 0, ink = 0;
+            for (std::size_t i = 0; i < shapes->pixels().size(); ++i)
+                differ += shapes->pixels()[i] != masks->pixels()[i];
+            EXPECT_EQ(differ, 0u) << "shifted by " << shift.x << ", " << shift.y;
+            // The line left ink (the case tests something).
+            const Ref<Image> bare = paint(Case{c.what, Kind::Label, "", 1, 0, 0, 1, 0, 255, white, over}, 0, 0, true);
+            for (std::size_t i = 0; i < bare->pixels().size(); ++i) ink += bare->pixels()[i] != masks->pixels()[i];
+            EXPECT_GT(ink, 20u);
+        }
+    }
+}
+
+// A large sprite drawn scaled from its kept resampled pixels gives the pixels of resampling it afresh: for scales
+// up and down, flips, both filters and boxes partly off the canvas, over a background with partly clear pixels,
+// drawn twice; a picture that changes between passes (a canvas's own) shows its new pixels.
+TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
+    std::vector<std::uint8_t> px(40 * 44 * 4);
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* p = &px[(y * 40 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 6), p[1] = static_cast<std::uint8_t>(255 - y * 5);
+            p[2] = static_cast<std::uint8_t>((x * y) & 0xFF);
+            p[3] = x < 2 || y < 2 ? 0 : x < 5 ? 120 : 255;
+        }
+    Image img;
+    ASSERT_TRUE(img.initWithPixels(40, 44, px, true));
+    ASSERT_TRUE(img.save(FileUtils::shared().resourceRoot() + "scaled_panel.png", true));
+
+    struct Case {
+        const char* what;
+        float x, y, scaleX, scaleY;
+        bool flipX, flipY, smooth;
+        float rotation = 0;
+        int copies = 1;  // overlapping each other, a few pixels apart
+    };
+    const Case cases[] = {
+        {"up 3.5", 100, 80, 3.5f, 3.5f, false, false, true},
+        {"up 5, down 4", 100, 80, 5, 4, false, false, true},
+        {"flipped", 100, 80, 3.5f, 3.5f, true, true, true},
+        {"pixelated", 100, 80, 3.5f, 3.5f, false, false, false},
+        {"off the left and bottom", 20, 10, 5, 5, false, false, true},
+        {"off the right and top", 190, 150, 4, 4.5f, false, false, true},
+        {"larger than the canvas", 100, 80, 10, 10, false, false, true},
+        {"small, at a fractional place", 50.3f, 40.7f, 0.3f, 0.35f, false, false, true},
+        {"turned", 100.5f, 80.25f, 2, 2, false, false, true, 30},
+        {"turned and pixelated", 90, 70, 1.5f, 2.5f, true, false, false, -100},
+        {"overlapping copies", 60.4f, 50.6f, 0.6f, 0.6f, false, false, true, 0, 6},
+    };
+    auto paint = [&](const Case& c, bool reuse) {
+        Canvas::setShortcuts(reuse);
+        Canvas* cv = Canvas::create(200, 160);
+        cv->beginWithClear(0.1f, 0.4f, 0.2f, 0.6f);
+        ColorLayer* half = ColorLayer::create(Color4{200, 30, 60, 90}, 100, 160);
+        cv->drawNode(half);
+        Node* root = Node::create();
+        for (int i = 0; i < c.copies; ++i) {
+            Sprite* s = Sprite::create("scaled_panel.png");
+            s->setPosition(c.x + 7.3f * static_cast<float>(i), c.y + 3.1f * static_cast<float>(i));
+            s->setScaleX(c.scaleX);
+            s->setScaleY(c.scaleY);
+            s->setRotation(c.rotation);
+            s->setFlipX(c.flipX);
+            s->setFlipY(c.flipY);
+            if (c.smooth)
+                s->texture()->setAntiAliasTexParameters();
+            else
+                s->texture()->setAliasTexParameters();
+            root->addChild(s);
+        }
+        cv->drawNode(root);
+        cv->end();
+        Canvas::setShortcuts(true);
+        return Ref<Image>(cv->newImage());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<Image> afresh = paint(c, false);
+        for (int pass = 0; pass < 2; ++pass) {
+            const Ref<Image> kept = paint(c, true);
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < afresh->pixels().size(); ++i)
+                differ += afresh->pixels()[i] != kept->pixels()[i];
+            EXPECT_EQ(differ, 0u) << "pass " << pass;
+        }
+    }
+
+    // A canvas's picture, shown scaled up on another canvas, changes colour (partly clear) between passes: the
+    // new picture's pixels take the place of the old ones, nothing of them left.
+    Canvas* source = Canvas::create(40, 40);
+    Sprite* big = Sprite::createWithTexture(source->texture());
+    big->setPosition(100.5f, 80);
+    big->setScale(3.5f);
+    auto show = [&](bool shortcuts) {
+        Canvas::setShortcuts(shortcuts);
+        Canvas* shown = Canvas::create(200, 160);
+        shown->beginWithClear(0, 0, 0.5f, 1);
+        shown->drawNode(big);
+        shown->end();
+        Canvas::setShortcuts(true);
+        return Ref<Image>(shown->newImage());
+    };
+    const float colours[][4] = {{1, 0, 0, 0.5f}, {0, 1, 0, 0.25f}, {0, 0, 1, 0.75f}};
+    for (const auto& colour : colours) {
+        source->beginWithClear(colour[0], colour[1], colour[2], colour[3]);
+        source->end();
+        const Ref<Image> kept = show(true);
+        EXPECT_EQ(kept->pixels(), show(false)->pixels()) << colour[0] << colour[1] << colour[2];
+    }
+}
+
+// A colour layer over a canvas of one colour gives the pixels of filling it the plain way: for clear colours with
+// and without alpha, layer colours, opacities and blends, layers larger than the canvas or short of an edge, and
+// layers after something else was drawn (the canvas no longer of one colour).
+TEST_F(CanvasTest, ColourLayersOverACanvasOfOneColourMatchThePlainFill) {
+    struct Case {
+        const char* what;
+        float clear[4];
+        Color4 layer;
+        BlendFunc blend;
+        float x, y, w, h;
+        bool spriteFirst;
+    };
+    const BlendFunc over{770, 771}, add{770, 1}, dstOut{0, 771}, multiply{774, 0}, copy{1, 0}, masked{772, 0};
+    const Case cases[] = {
+        {"dimmed back", {15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1}, {0, 0, 0, 160}, over, 0, 0, 60, 50, false},
+        {"over a half clear canvas", {0.3f, 0.6f, 0.9f, 0.4f}, {200, 100, 50, 77}, over, 0, 0, 60, 50, false},
+        {"over a clear canvas", {0, 0, 0, 0}, {200, 100, 50, 201}, over, 0, 0, 60, 50, false},
+        {"opaque", {0.1f, 0.2f, 0.3f, 1}, {250, 240, 230, 255}, over, 0, 0, 60, 50, false},
+        {"larger than the canvas", {0.5f, 0.5f, 0.5f, 0.7f}, {20, 40, 60, 99}, over, -10.5f, -3.25f, 90, 70, false},
+        {"additive", {0.2f, 0.1f, 0.4f, 0.8f}, {90, 200, 10, 130}, add, 0, 0, 60, 50, false},
+        {"cut out", {0.2f, 0.1f, 0.4f, 0.8f}, {90, 200, 10, 130}, dstOut, 0, 0, 60, 50, false},
+        {"multiply", {0.7f, 0.6f, 0.4f, 1}, {90, 200, 10, 255}, multiply, 0, 0, 60, 50, false},
+        {"copy", {0.7f, 0.6f, 0.4f, 1}, {90, 200, 10, 90}, copy, 0, 0, 60, 50, false},
+        {"only where opaque", {0.7f, 0.6f, 0.4f, 0.5f}, {90, 200, 10, 200}, masked, 0, 0, 60, 50, false},
+        {"short of the right edge", {0.3f, 0.6f, 0.9f, 1}, {200, 100, 50, 77}, over, 0, 0, 59.5f, 50, false},
+        {"after a sprite", {0.3f, 0.6f, 0.9f, 1}, {200, 100, 50, 77}, over, 0, 0, 60, 50, true},
+    };
+    auto paint = [&](const Case& c, bool shortcuts) {
+        Canvas::setShortcuts(shortcuts);
+        Canvas* cv = Canvas::create(60, 50);
+        cv->beginWithClear(c.clear[0], c.clear[1], c.clear[2], c.clear[3]);
+        Node* root = Node::create();
+        if (c.spriteFirst) {
+            Sprite* s = quads();
+            s->setScale(0.5f);
+            root->addChild(s);
+        }
+        // Twice: the first fill leaves the canvas of one colour for the second.
+        for (int i = 0; i < 2; ++i) {
+            ColorLayer* l = ColorLayer::create(c.layer, c.w, c.h);
+            l->setPosition(c.x, c.y);
+            l->setBlendFunc(c.blend);
+            root->addChild(l);
+        }
+        cv->drawNode(root);
+        cv->end();
+        Canvas::setShortcuts(true);
+        return Ref<Image>(cv->newImage());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<Image> plain = paint(c, false), shortcut = paint(c, true);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < plain->pixels().size(); ++i) differ += plain->pixels()[i] != shortcut->pixels()[i];
+        EXPECT_EQ(differ, 0u);
+    }
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ public:
     // One pixel as 0xRRGGBBAA, (0, 0) at the bottom-left; 0 outside.
     std::uint32_t pixel(int x, int y) const;
 
+    // The painter's shortcuts: text from coverage masks kept between passes, a large scaled sprite from its kept
+    // resampled pixels, a colour layer over a canvas of one colour worked out on one pixel. They give the very
+    // pixels of drawing the plain way, which false goes back to (to compare the two). On by default, for every
+    // canvas.
+    static void setShortcuts(bool on);
+
 private:
     bool init(int w, int h);
     void publish();
@@ -77,6 +83,7 @@ private:
     Shown m_shown = Shown::InSurface;
     Ref<Image> m_picture;  // the texture's picture once converted
     bool m_open = false;
+    bool m_uniform = false;  // every pixel holds the same value (after a clear, until something else is drawn)
     std::vector<CanvasStamp> m_stamps;
     Texture* m_texture = nullptr;  // retained
     Sprite* m_sprite = nullptr;    // child
