@@ -70,8 +70,9 @@ stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const {
     ZKSQLiteReadBatch batch(kGameDb);
     stage::Dict* d = FirstRow("Player", "CardID", cardId ? cardId : "");
     if (!d) return nullptr;
-    // The row is the caller's own already (a fresh autoreleased dictionary of a fresh answer): filled in place.
-    if (stage::Dict* name = GetPlayerNameList(d->getString("PlayerID").c_str())) d->set("Tran_CN", name);
+    // The rows are the caller's own already (fresh autoreleased dictionaries of fresh answers): the card's row is
+    // filled in place and holds its name row itself, where GetPlayerNameList would hand out a copy.
+    if (stage::Dict* name = FirstRow("PlayerList", "PlayerID", d->getString("PlayerID"))) d->set("Tran_CN", name);
     // The four texts in one statement (each the text of the string id its text table holds for the card's value).
     static const std::vector<std::string> kTables = [] {
         std::vector<std::string> tables;
