@@ -68,10 +68,67 @@ void SetRemakeEnterLine(std::string& text) {
 }
 
 std::string GetStringData(int id) {
-    stage::Dict* row = firstRow(kGameDb, "StringData", "StringID", std::to_string(id));
-    std::string text = row ? row->getString("String") : std::string();
+    // The select firstRow() runs, read without building its rows: screens and card records look up many strings.
+    static const std::string kSql = "SELECT * FROM " + ZKSQLiteHelper::quoteName("StringData") + " WHERE " +
+                                    ZKSQLiteHelper::quoteName("StringID") + " = ? ORDER BY " +
+                                    ZKSQLiteHelper::quoteName("rowid") + " ASC";
+    std::string text = ZKSQLiteHelper::firstValue(kSql, {std::to_string(id)}, kGameDb, "String");
     SetRemakeEnterLine(text);
     return text;
+}
+
+namespace {
+
+// The select behind GetStringDataThroughIdTables: one result column per id table, each the first StringData row
+// (by rowid) whose StringID equals the id table's StringID as the road in the function reads it -- the decimal
+// prefix of its text (0 for none, clamped to 64 bits, as strtol), cut to the 32 bits of an int, and compared
+// as the bound text of that number is (`|| ''`: a text without affinity, like a bound value).
+std::string throughIdTablesSql(const std::vector<std::string>& tables) {
+    auto q = ZKSQLiteHelper::quoteName;
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::string stringId = "COALESCE((SELECT " + q("StringID") + " FROM " + q(tables[i]) + " WHERE " +
+                                     q("ID") + " = ?" + std::to_string(i + 1) + " ORDER BY " + q("rowid") +
+                                     " ASC LIMIT 1), 0)";
+        const std::string asInt = "(((CAST(CAST(" + stringId +
+                                  " AS TEXT) AS INTEGER) % 4294967296 + 6442450944) % "
+                                  "4294967296 - 2147483648) || '')";
+        if (i) sql += ", ";
+        sql += "(SELECT " + q("String") + " FROM " + q("StringData") + " WHERE " + q("StringID") + " = " + asInt +
+               " ORDER BY " + q("rowid") + " ASC LIMIT 1) AS " + q("t" + std::to_string(i));
+    }
+    return sql;
+}
+
+}  // namespace
+
+std::vector<std::string> GetStringDataThroughIdTables(const std::vector<std::string>& tables,
+                                                      const std::vector<std::string>& ids) {
+    std::vector<std::string> texts;
+    if (tables.size() != ids.size()) return texts;
+    // Fast path: one statement instead of two per text (a card record reads four texts this way). Its SQL is
+    // kept for the tables asked last, so the same tables reuse the same prepared statement.
+    thread_local std::vector<std::string> lastTables;
+    thread_local std::string lastSql;
+    thread_local std::vector<std::string> columns;
+    if (tables != lastTables) {
+        lastTables = tables;
+        lastSql = throughIdTablesSql(tables);
+        columns.clear();
+        for (std::size_t i = 0; i < tables.size(); ++i) columns.push_back("t" + std::to_string(i));
+    }
+    if (ZKSQLiteHelper::firstValues(lastSql, ids, kGameDb, columns, texts)) {
+        for (std::string& text : texts) SetRemakeEnterLine(text);
+        return texts;
+    }
+    // The statement failed (an id table or a column missing): each text by its own two lookups, which answer
+    // what they can.
+    texts.clear();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        stage::Dict* row = firstRow(kGameDb, tables[i].c_str(), "ID", ids[i]);
+        texts.push_back(GetStringData(row ? row->getInt("StringID") : 0));
+    }
+    return texts;
 }
 
 std::string ZKSQLiteHelper::GetStringDataWith(int id, std::initializer_list<const stage::Text*> texts) {

@@ -3,6 +3,7 @@
 // player sees is a StringData row of "GameData.sqlite"; code holds ids only. Engine thread only.
 
 #include <string>
+#include <vector>
 
 #include "stage/Geometry.h"
 #include "stage/Node.h"
@@ -10,6 +11,11 @@
 
 // Text of a string id: "\n" escapes become line breaks, "#[]" marks stay; empty when the id has no row.
 std::string GetStringData(int id);
+// Texts whose string ids are kept in id tables (a card's category, club, league and country): for each table
+// and id, GetStringData of the StringID of the table's first row (by rowid) with that ID, 0 without one.
+// Empty when the two lists differ in length.
+std::vector<std::string> GetStringDataThroughIdTables(const std::vector<std::string>& tables,
+                                                      const std::vector<std::string>& ids);
 // Turns every backslash-n pair into one line break, in place.
 void SetRemakeEnterLine(std::string& text);
 // The count with thousands commas, followed by the unit word (string 1170016) unless the item's MainImage is 39;

@@ -6,8 +6,11 @@ namespace {
 
 sqlite3* openFresh(const std::string& path, std::string& error) {
     sqlite3* conn = nullptr;
-    // No create flag: a missing copy must fail rather than leave an empty database in its place.
-    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE, nullptr);
+    // No create flag: a missing copy must fail rather than leave an empty database in its place. No per-call
+    // mutex inside SQLite: a connection is only ever used between acquire() and finish(), under the cache's own
+    // lock (or, with the cache off, by the one statement that opened it), so SQLite's lock around every column
+    // read would only cost time.
+    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
         sqlite3_close(conn);
@@ -51,7 +54,7 @@ ZKSQLiteCache::Entry* ZKSQLiteCache::entryOf(sqlite3* conn) {
     return nullptr;
 }
 
-sqlite3* ZKSQLiteCache::acquire(const std::string& path, std::string& error) {
+sqlite3* ZKSQLiteCache::acquire(const std::string& path, std::string& error, const struct stat* seen) {
     // Held until finish(): one statement at a time runs through the cache.
     m_mutex.lock();
     if (!m_enabled) {
@@ -67,7 +70,11 @@ sqlite3* ZKSQLiteCache::acquire(const std::string& path, std::string& error) {
         }
     }
     struct stat st {};
-    bool exists = ::stat(path.c_str(), &st) == 0;
+    bool exists = true;
+    if (seen)
+        st = *seen;
+    else
+        exists = ::stat(path.c_str(), &st) == 0;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->path != path) continue;
         if (exists && it->device == st.st_dev && it->inode == st.st_ino) {

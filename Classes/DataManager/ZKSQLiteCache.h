@@ -6,6 +6,7 @@
 // connections and re-prepares statements after a schema change.
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <list>
@@ -27,7 +28,8 @@ public:
     bool enabled() const { return m_enabled; }
 
     // A connection to `path` (opened read-write, never created); null with the SQLite message in `error`.
-    sqlite3* acquire(const std::string& path, std::string& error);
+    // `seen`, when given, is the file at `path` as the caller has just looked at it (saves looking again).
+    sqlite3* acquire(const std::string& path, std::string& error, const struct stat* seen = nullptr);
     // A prepared statement for `sql` on `conn`; null with the SQLite result code in `rc`.
     sqlite3_stmt* prepare(sqlite3* conn, const std::string& sql, int& rc);
     // Ends the use of both: the statement is reset and kept (or finalised), the connection kept (or closed).

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -27,15 +28,29 @@ bool bindAll(sqlite3_stmt* st, const std::vector<std::string>& values) {
     return true;
 }
 
+// The text of column c of the current row; false for NULL.
+bool columnText(sqlite3_stmt* st, int c, std::string& value) {
+    const int type = sqlite3_column_type(st, c);
+    if (type == SQLITE_NULL) return false;
+    if (type == SQLITE_INTEGER) {
+        // The decimal SQLite itself would give, written here: asking SQLite for the text of a whole number makes
+        // it allocate and format a copy inside the statement, for every number of every row.
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(st, c)).ptr;
+        value.assign(digits, end);
+        return true;
+    }
+    const unsigned char* text = sqlite3_column_text(st, c);
+    value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+    return true;
+}
+
 stage::Dict* rowDict(sqlite3_stmt* st) {
     stage::Dict* row = stage::Dict::create();
     int n = sqlite3_column_count(st);
+    std::string value;
     for (int c = 0; c < n; ++c) {
-        if (sqlite3_column_type(st, c) == SQLITE_NULL) continue;
-        const unsigned char* text = sqlite3_column_text(st, c);
-        int size = sqlite3_column_bytes(st, c);
-        row->set(sqlite3_column_name(st, c),
-                 stage::Text::create(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))));
+        if (columnText(st, c, value)) row->set(sqlite3_column_name(st, c), stage::Text::create(value));
     }
     return row;
 }
@@ -142,8 +157,8 @@ bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-bool stillChecked(const std::string& path) {
-    struct stat st {};
+// `st` is what the file at `path` was when it was looked at.
+bool stillChecked(const std::string& path, struct stat& st) {
     if (::stat(path.c_str(), &st) != 0) return false;
     std::lock_guard<std::mutex> lock(g_checkedMutex);
     auto it = g_checked.find(path);
@@ -188,13 +203,57 @@ namespace {
 
 enum class RunOutcome { Done, Failed, Damaged };
 
-// Runs one statement on the working copy at `path`; `result` is the rows (or the OK dictionary) when Done.
+// resourcePath(), also answering whether the one look at the file it took saw the copy it answers (`seen`);
+// false when it had to copy or set aside a file.
+std::string resolvePath(const std::string& name, struct stat& seen, bool& looked);
+
+// What a select's rows become. Every row is stepped through in either case, so a statement that fails on a later
+// row fails as a whole.
+// RowsSink: each row a dictionary; no row gives the OK dictionary.
+struct RowsSink {
+    stage::Array* rows = nullptr;
+    void start() { rows = stage::Array::create(); }
+    void row(sqlite3_stmt* st) { rows->add(rowDict(st)); }
+    void done() {
+        if (!rows->empty()) return;
+        stage::Dict* ok = stage::Dict::create();
+        ok->setString("query_result", "OK");
+        rows->add(ok);
+    }
+};
+
+// ValuesSink: only the texts that the first row's dictionary would hold under the given columns ("" for a column
+// it would not hold). A fast path for the lookups that read a few texts of one row (the game's strings, the card
+// texts): no dictionary, array or text object is made for them.
+struct ValuesSink {
+    const std::vector<std::string>& columns;
+    std::vector<std::string> values;
+    bool first = true;
+    void start() {
+        values.assign(columns.size(), std::string());
+        first = true;
+    }
+    void row(sqlite3_stmt* st) {
+        if (!first) return;
+        first = false;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            // The last column of that name that is not NULL, as a dictionary built from the row would keep it.
+            for (int c = sqlite3_column_count(st) - 1; c >= 0; --c) {
+                if (columns[i] == sqlite3_column_name(st, c) && columnText(st, c, values[i])) break;
+            }
+        }
+    }
+    void done() {}
+};
+
+// Runs one statement on the working copy at `path`, its rows into `sink`; Done when it ran to its end.
+// `seen`, when not null, is the file at `path` as it was just looked at.
+template <class Sink>
 RunOutcome runStatement(const std::string& path, const std::string& sql, const std::vector<std::string>& values,
-                        stage::Array*& result) {
-    result = nullptr;
+                        Sink& sink, const struct stat* seen = nullptr) {
     ZKSQLiteCache& cache = ZKSQLiteCache::shared();
     std::string error;
-    sqlite3* conn = cache.acquire(path, error);
+    sqlite3* conn = cache.acquire(path, error, seen);
     if (!conn) {
         std::fprintf(stderr, "open failed with status %s\n path = [%s]\n", error.c_str(), path.c_str());
         return error.find("not a database") != std::string::npos ? RunOutcome::Damaged : RunOutcome::Failed;
@@ -212,34 +271,32 @@ RunOutcome runStatement(const std::string& path, const std::string& sql, const s
         return isDamage(rc) ? RunOutcome::Damaged : RunOutcome::Failed;
     }
 
-    stage::Array* rows = stage::Array::create();
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) rows->add(rowDict(st));
+    sink.start();
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) sink.row(st);
     RunOutcome outcome = RunOutcome::Done;
     if (rc != SQLITE_DONE) {
         // A statement that stopped on an error (a constraint, a full disk) did not do its work.
         std::fprintf(stderr, "query failed with status %s\n path = [%s]\n", sqlite3_errmsg(conn), path.c_str());
         outcome = isDamage(rc) ? RunOutcome::Damaged : RunOutcome::Failed;
     } else {
-        if (rows->empty()) {
-            stage::Dict* ok = stage::Dict::create();
-            ok->setString("query_result", "OK");
-            rows->add(ok);
-        }
-        result = rows;
+        sink.done();
     }
     cache.finish(conn, st);
     return outcome;
 }
 
-}  // namespace
-
-stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
-                                     const std::string& db) {
+// Runs a statement on database `db`; true when it ran to its end.
+template <class Sink>
+bool runOnDatabase(const std::string& sql, const std::vector<std::string>& values, const std::string& db, Sink& sink) {
     // Inside a read batch on this database the copy was resolved and checked once, at the batch's start.
     const bool batched = !t_batch.db.empty() && t_batch.db == db;
-    std::string path = batched ? t_batch.path : resourcePath(db);
-    stage::Array* result = nullptr;
-    if (runStatement(path, sql, values, result) != RunOutcome::Damaged) return result;
+    // Otherwise the one look at the file that checks the copy also tells the cache whether its connection is
+    // still the file's.
+    struct stat seen {};
+    bool looked = false;
+    std::string path = batched ? t_batch.path : resolvePath(db, seen, looked);
+    const RunOutcome outcome = runStatement(path, sql, values, sink, looked ? &seen : nullptr);
+    if (outcome != RunOutcome::Damaged) return outcome == RunOutcome::Done;
     // The working copy is damaged: it is set aside or dropped, a fresh copy comes from the package, and the
     // statement runs once more on it. A batch on it looks at every file again from here on.
     if (batched) {
@@ -248,8 +305,33 @@ stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<s
     }
     setAsideDamagedCopy(db, path);
     path = resourcePath(db);
-    runStatement(path, sql, values, result);
-    return result;
+    return runStatement(path, sql, values, sink) == RunOutcome::Done;
+}
+
+}  // namespace
+
+stage::Array* ZKSQLiteHelper::excute(const std::string& sql, const std::vector<std::string>& values,
+                                     const std::string& db) {
+    RowsSink sink;
+    return runOnDatabase(sql, values, db, sink) ? sink.rows : nullptr;
+}
+
+std::string ZKSQLiteHelper::firstValue(const std::string& sql, const std::vector<std::string>& values,
+                                       const std::string& db, const std::string& column) {
+    std::vector<std::string> texts;
+    firstValues(sql, values, db, {column}, texts);
+    return texts[0];
+}
+
+bool ZKSQLiteHelper::firstValues(const std::string& sql, const std::vector<std::string>& values, const std::string& db,
+                                 const std::vector<std::string>& columns, std::vector<std::string>& texts) {
+    ValuesSink sink{columns, {}};
+    const bool ran = runOnDatabase(sql, values, db, sink);
+    if (ran)
+        texts = std::move(sink.values);
+    else
+        texts.assign(columns.size(), std::string());
+    return ran;
 }
 
 std::string ZKSQLiteHelper::clause(stage::Dict* dict, bool isWhere, std::vector<std::string>& values) {
@@ -399,12 +481,17 @@ ZKSQLiteReadBatch::ZKSQLiteReadBatch(const std::string& db) {
     }
     m_held = true;
     if (!t_batch.db.empty() && t_batch.db == db) return;  // inside this thread's batch on it: already one read
-    m_path = resourcePath(db);
+    struct stat seen {};
+    bool looked = false;
+    m_path = resolvePath(db, seen, looked);
     std::string error;
-    sqlite3* conn = cache.acquire(m_path, error);
+    sqlite3* conn = cache.acquire(m_path, error, looked ? &seen : nullptr);
     if (!conn) return;
-    m_open = sqlite3_get_autocommit(conn) != 0 && sqlite3_exec(conn, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    cache.finish(conn, nullptr);
+    // Kept prepared like any statement: a squad build begins and ends a read for every card.
+    int rc = SQLITE_OK;
+    sqlite3_stmt* begin = sqlite3_get_autocommit(conn) ? cache.prepare(conn, "BEGIN", rc) : nullptr;
+    m_open = begin && sqlite3_step(begin) == SQLITE_DONE;
+    cache.finish(conn, begin);
     // The outermost batch of this thread remembers its file: the statements inside it neither resolve the path
     // nor look at the file again (the transaction holds the file as it was at the batch's start).
     if (m_open && t_batch.db.empty()) {
@@ -416,30 +503,44 @@ ZKSQLiteReadBatch::ZKSQLiteReadBatch(const std::string& db) {
 
 ZKSQLiteReadBatch::~ZKSQLiteReadBatch() {
     ZKSQLiteCache& cache = ZKSQLiteCache::shared();
-    if (m_remembers) {
-        // Ended with the file looked at again, as a statement would.
-        cache.unpin();
-        t_batch = HeldBatch{};
-    }
     if (m_open) {
-        // The same connection, unless the file was replaced meanwhile (its connection closed, the transaction
-        // with it); then there is nothing left to end.
+        // The same connection (while the batch's file is still pinned, without looking at the file), unless it
+        // was closed meanwhile (the transaction with it); then there is nothing left to end.
         std::string error;
         if (sqlite3* conn = cache.acquire(m_path, error)) {
-            if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "COMMIT", nullptr, nullptr, nullptr);
-            cache.finish(conn, nullptr);
+            int rc = SQLITE_OK;
+            sqlite3_stmt* commit = sqlite3_get_autocommit(conn) ? nullptr : cache.prepare(conn, "COMMIT", rc);
+            if (commit) sqlite3_step(commit);
+            cache.finish(conn, commit);
         }
+    }
+    if (m_remembers) {
+        // The statements after the batch look at the file again.
+        cache.unpin();
+        t_batch = HeldBatch{};
     }
     if (m_held) cache.unlock();
 }
 
 std::string resourcePath(const std::string& name) {
+    struct stat seen {};
+    bool looked = false;
+    return resolvePath(name, seen, looked);
+}
+
+namespace {
+
+std::string resolvePath(const std::string& name, struct stat& seen, bool& looked) {
+    looked = false;
     const bool repository = name == "TempReposit.sqlite";
     stage::FileUtils& files = stage::FileUtils::shared();
     const std::string folder =
         repository ? ZKSQLiteHelper::dataFolder() : files.writablePath() + "Resources/data/SqliteDB/";
     const std::string path = folder + name;
-    if (stillChecked(path)) return path;
+    if (stillChecked(path, seen)) {
+        looked = true;
+        return path;
+    }
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         const bool whole = looksLikeDatabase(f);
         std::fclose(f);
@@ -470,3 +571,5 @@ std::string resourcePath(const std::string& name) {
     if (written != bytes.size() || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
     return path;
 }
+
+}  // namespace

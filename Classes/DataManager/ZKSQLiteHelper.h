@@ -20,6 +20,14 @@ public:
     // Runs one statement (a second statement in the text is ignored) with `values` bound as text in marker order.
     static stage::Array* excute(const std::string& sql, const std::vector<std::string>& values, const std::string& db);
 
+    // The text the first row's dictionary of excute(sql, values, db) would hold under `column`; "" when the
+    // statement fails, answers no row, or that value is NULL. For lookups of one text, without building the rows.
+    static std::string firstValue(const std::string& sql, const std::vector<std::string>& values, const std::string& db,
+                                  const std::string& column);
+    // The same for several columns, one text each in `texts`; false (all texts "") when the statement failed.
+    static bool firstValues(const std::string& sql, const std::vector<std::string>& values, const std::string& db,
+                            const std::vector<std::string>& columns, std::vector<std::string>& texts);
+
     static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where);
     // noCase: the last `where` entry compares without letter case.
     static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where, bool noCase);

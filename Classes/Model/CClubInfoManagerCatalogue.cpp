@@ -2,6 +2,7 @@
 #include "CClubInfoManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,17 +65,24 @@ stage::Dict* CClubInfoManager::GetPlayerNameList(const char* playerId) const {
 }
 
 stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const {
-    // The card's six statements in one read of the catalogue (part of the caller's read when it holds one).
+    // The card's three statements (its row, its footballer's name, its four texts) in one read of the catalogue
+    // (part of the caller's read when it holds one).
     ZKSQLiteReadBatch batch(kGameDb);
-    stage::Dict* row = FirstRow("Player", "CardID", cardId ? cardId : "");
-    if (!row) return nullptr;
-    stage::Dict* d = row->copy();
-    if (stage::Dict* name = GetPlayerNameList(d->getString("PlayerID").c_str())) d->set("Tran_CN", name);
-    for (const CardText& t : kCardTexts) {
-        stage::Dict* textRow = FirstRow(t.table, "ID", d->getString(t.column));
-        const int stringId = textRow ? textRow->getInt("StringID") : 0;
-        d->setString(t.key, GetStringData(stringId));
-    }
+    stage::Dict* d = FirstRow("Player", "CardID", cardId ? cardId : "");
+    if (!d) return nullptr;
+    // The rows are the caller's own already (fresh autoreleased dictionaries of fresh answers): the card's row is
+    // filled in place and holds its name row itself, where GetPlayerNameList would hand out a copy.
+    if (stage::Dict* name = FirstRow("PlayerList", "PlayerID", d->getString("PlayerID"))) d->set("Tran_CN", name);
+    // The four texts in one statement (each the text of the string id its text table holds for the card's value).
+    static const std::vector<std::string> kTables = [] {
+        std::vector<std::string> tables;
+        for (const CardText& t : kCardTexts) tables.push_back(t.table);
+        return tables;
+    }();
+    std::vector<std::string> ids;
+    for (const CardText& t : kCardTexts) ids.push_back(d->getString(t.column));
+    const std::vector<std::string> texts = GetStringDataThroughIdTables(kTables, ids);
+    for (std::size_t i = 0; i < std::size(kCardTexts); ++i) d->setString(kCardTexts[i].key, texts[i]);
     return d;
 }
 

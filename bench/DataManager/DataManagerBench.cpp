@@ -65,8 +65,8 @@ void BM_SquadOf100CardsFromCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_SquadOf100CardsFromCatalogue)->ArgName("cache")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The same squad through the club manager's card builder, as the squad builds run it (each card's statements in
-// one read). Argument 0: a fresh connection per statement; 1: the cache; 2: the cache and the whole squad in one
+// The same squad through the club manager's card builder, as the squad builds run it (each card's three statements
+// in one read). Argument 0: a fresh connection per statement; 1: the cache; 2: the cache and the whole squad in one
 // read batch (the squad builds of the player pages).
 void BM_SquadOf100CardsThroughTheClubManager(benchmark::State& state) {
     AssetSandbox box(AssetSandbox::Root::Sample);
@@ -85,7 +85,7 @@ void BM_SquadOf100CardsThroughTheClubManager(benchmark::State& state) {
         }
         stage::AutoreleasePool::drain();
     }
-    state.counters["statements/squad"] = 1000;
+    state.counters["statements/squad"] = 300;  // a card's row, its footballer's name, its four texts
     state.SetItemsProcessed(state.iterations() * 100);
     ZKSQLiteCache::shared().setEnabled(true);
 }

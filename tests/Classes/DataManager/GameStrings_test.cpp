@@ -47,6 +47,67 @@ TEST_F(GameStringsTest, LookupWithArgumentsTable) {
     for (const Case& k : cases) EXPECT_EQ(k.got, k.want) << k.what;
 }
 
+// The texts of string ids kept in id tables come from one statement; each must be what its two lookups give (the
+// id row's StringID read as a number, then that string), for every kind of value an id table may hold, with
+// both a typed and an untyped string-id column.
+TEST(GameStringsThroughIdTables, EveryTextIsWhatItsTwoLookupsGive) {
+    const char* const kIdRows = R"sql(
+CREATE TABLE Ids (ID INTEGER, StringID);
+INSERT INTO Ids VALUES (1, 300001), (2, 300001.0), (3, ' 7'), (4, '12abc'), (5, 1.5e20), (6, 4294967297),
+  (7, 2147483648), (8, '99999999999999999999'), (9, '+5'), (10, '0x10'), (11, x'3132'), (12, NULL), (13, -2.7),
+  (14, ''), (15, 3), (16, 8), (17, 1), (18, 1), (18, 7), (19, '7'), (20, -9223372036854775808), (21, 'x');
+INSERT INTO Ids VALUES ('t', 7);
+CREATE TABLE Typed (ID INTEGER, StringID INTEGER);
+INSERT INTO Typed VALUES (1, 7), (2, '5'), (3, 2147483647), (4, -2147483649);
+)sql";
+    const char* const kStrings = R"sql(
+INSERT INTO StringData VALUES (0, 'zero'), (1, 'one'), (1, 'second one'), (3, NULL), (5, 'five'), (7, 'seven'),
+  (8, 'a\nb'), (12, 'twelve'), (-1, 'minus one'), (-2, 'minus two'), (300001, 'regular'),
+  (-2147483648, 'int min'), (2147483647, 'int max'), ('7', 'seven as text');
+)sql";
+    const std::vector<std::string> ids = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12",
+                                          "13", "14", "15", "16", "17", "18", "19", "20", "21", "t",  "99", ""};
+    for (const char* stringColumn : {"StringID INTEGER", "StringID"}) {
+        SCOPED_TRACE(stringColumn);
+        AssetSandbox box(AssetSandbox::Root::Own);
+        ASSERT_TRUE(box.addDatabase("GameData.sqlite", std::string("CREATE TABLE StringData (") + stringColumn +
+                                                           ", String TEXT);" + kStrings + kIdRows))
+            << box.lastError();
+        // The two lookups of each text.
+        auto road = [](const char* table, const std::string& id) {
+            stage::Dict* where = stage::Dict::create();
+            where->setString("ID", id);
+            stage::Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", table, where, "rowid", true);
+            stage::Dict* row = rows ? rows->at<stage::Dict>(0) : nullptr;
+            return GetStringData(row ? row->getInt("StringID") : 0);
+        };
+        for (const char* table : {"Ids", "Typed"}) {
+            for (const std::string& id : ids) {
+                const std::vector<std::string> got = GetStringDataThroughIdTables({table}, {id});
+                ASSERT_EQ(got.size(), 1u);
+                EXPECT_EQ(got[0], road(table, id)) << table << " " << id;
+            }
+        }
+        // Several tables at once keep their places; a missing table answers through the lookups one by one.
+        // (Without a type the string-id column compares the bound text as text: no number finds its row.)
+        const bool typed = std::string(stringColumn) != "StringID";
+        const std::vector<std::string> four{"Ids", "Typed", "Ids", "Ids"};
+        const std::vector<std::string> values{"6", "3", "16", "19"};
+        const std::vector<std::string> want{typed ? "one" : "", typed ? "int max" : "", typed ? "a\nb" : "",
+                                            typed ? "seven" : "seven as text"};
+        EXPECT_EQ(GetStringDataThroughIdTables(four, values), want);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetStringDataThroughIdTables({"Ids", "Nope", "Typed"}, {"6", "1", "4"}),
+                  (std::vector<std::string>{want[0], road("Nope", "1"), want[1]}));
+        testing::internal::GetCapturedStderr();
+        if (typed) {
+            EXPECT_EQ(road("Nope", "1"), "zero");
+        }
+        EXPECT_TRUE(GetStringDataThroughIdTables({"Ids"}, {}).empty()) << "lists of different lengths";
+    }
+    stage::AutoreleasePool::drain();
+}
+
 TEST(SetRemakeEnterLine, EscapesTable) {
     const std::pair<const char*, const char*> cases[] = {
         {"a\\nb", "a\nb"}, {"\\n\\n", "\n\n"}, {"\\", "\\"}, {"a\\", "a\\"},

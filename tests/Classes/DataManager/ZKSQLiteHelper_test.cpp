@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "AssetSandbox.h"
 #include "SqliteScriptRunner.h"
@@ -303,6 +304,150 @@ TEST_P(ZKSQLiteHelperTest, ClauseTextsAndValues) {
               "WHERE (\"c\" = ? OR \"c\" = ? OR \"c\" = ?) AND (\"d\" = ?)");
     EXPECT_EQ(values, (std::vector<std::string>{"1", "", "2", ""}));
     EXPECT_EQ(ZKSQLiteHelper::quoteName("we\"ird"), "\"we\"\"ird\"");
+}
+
+// Numbers are written as text by the helper itself; every kind of value reads as SQLite's own text of it, and the
+// one-value lookup reads what the row's dictionary holds.
+TEST_P(ZKSQLiteHelperTest, ValuesReadAsSQLitesOwnTextAndOneValueLookupsAsTheRow) {
+    const char* const kValues[] = {
+        "0",
+        "-1",
+        "7",
+        "9223372036854775807",
+        "-9223372036854775808",
+        "1000000000000000",
+        "2.5",
+        "-0.125",
+        "1.0",
+        "1e300",
+        "'007'",
+        "'text'",
+        "''",
+        "x'41'",
+        "NULL",
+    };
+    for (const char* v : kValues) {
+        SCOPED_TRACE(v);
+        const std::string sql =
+            std::string("SELECT ") + v + " AS v, CAST(" + v + " AS TEXT) AS t, typeof(" + v + ") AS k";
+        Array* rows = ZKSQLiteHelper::excute(sql, {}, kDb);
+        ASSERT_NE(rows, nullptr);
+        Dict* row = rows->at<Dict>(0);
+        if (row->getString("k") == "null") {
+            EXPECT_FALSE(row->has("v"));
+        } else {
+            EXPECT_EQ(row->getString("v"), row->getString("t")) << row->getString("k");
+        }
+        EXPECT_EQ(ZKSQLiteHelper::firstValue(sql, {}, kDb, "v"), row->getString("v"));
+    }
+
+    struct Case {
+        const char* what;
+        const char* sql;
+        std::vector<std::string> values;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"the first row of several", "SELECT * FROM Cards WHERE Class = ? ORDER BY rowid DESC", {"2"}, "Name"},
+        {"a NULL value", "SELECT * FROM Cards WHERE CardID = ?", {"2"}, "Note"},
+        {"an empty text", "SELECT * FROM Cards WHERE CardID = ?", {"3"}, "Note"},
+        {"a real", "SELECT * FROM Cards WHERE CardID = ?", {"2"}, "Rate"},
+        {"no such column in the row", "SELECT * FROM Cards WHERE CardID = ?", {"1"}, "Nope"},
+        {"names are matched with their case", "SELECT * FROM Cards WHERE CardID = ?", {"1"}, "name"},
+        {"of two columns named alike the last", "SELECT Name AS n, Note AS n FROM Cards WHERE CardID = ?", {"1"}, "n"},
+        {"of two named alike the last not NULL", "SELECT Name AS n, Note AS n FROM Cards WHERE CardID = ?", {"2"}, "n"},
+        {"no row", "SELECT * FROM Cards WHERE CardID = ?", {"99"}, "Name"},
+    };
+    for (const Case& c : cases) {
+        Array* rows = ZKSQLiteHelper::excute(c.sql, c.values, kDb);
+        ASSERT_NE(rows, nullptr) << c.what;
+        EXPECT_EQ(ZKSQLiteHelper::firstValue(c.sql, c.values, kDb, c.column), rows->at<Dict>(0)->getString(c.column))
+            << c.what;
+    }
+    EXPECT_EQ(ZKSQLiteHelper::firstValue("SELECT * FROM Cards WHERE CardID = ?", {"1"}, kDb, "Name"), "Aldo");
+
+    // A failing statement answers nothing, also when it fails on a later row than the first.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZKSQLiteHelper::firstValue("SELECT * FROM Nope", {}, kDb, "v"), "");
+    EXPECT_EQ(ZKSQLiteHelper::firstValue("SELECT * FROM Cards WHERE CardID = ?", {}, kDb, "Name"), "");
+    const char* const kFailsOnRow4 =
+        "SELECT Name, CASE WHEN CardID = 4 THEN abs(-9223372036854775807 - 1) END AS x FROM Cards ORDER BY rowid";
+    EXPECT_EQ(ZKSQLiteHelper::firstValue(kFailsOnRow4, {}, kDb, "Name"), "");
+    EXPECT_EQ(ZKSQLiteHelper::excute(kFailsOnRow4, {}, kDb), nullptr);
+    testing::internal::GetCapturedStderr();
+}
+
+// With the cache a statement is prepared once and used again: every use must answer as a fresh statement would,
+// whatever the uses before it did.
+TEST_P(ZKSQLiteHelperTest, AStatementUsedAgainAnswersAsAFreshOne) {
+    const std::string byClass = "SELECT Name FROM Cards WHERE Class = ? AND CardID >= ? ORDER BY rowid";
+    const std::string failsOn =
+        "SELECT Name, CASE WHEN CardID = ? THEN abs(-9223372036854775807 - 1) END AS x "
+        "FROM Cards ORDER BY rowid";
+    testing::internal::CaptureStderr();
+    struct Use {
+        const std::string* sql;
+        std::vector<std::string> values;
+        bool ok;
+        std::vector<std::string> names;
+    };
+    const Use uses[] = {
+        {&byClass, {"2", "0"}, true, {"Ciro", ""}},
+        {&byClass, {"2", "4"}, true, {""}},
+        {&byClass, {"2"}, false, {}},  // too few values: fails, and the values of the use before do not stand in
+        {&byClass, {"1", "0"}, true, {"Bram"}},
+        {&failsOn, {"3"}, false, {}},                                    // stopped on its third row
+        {&failsOn, {"9"}, true, {"Aldo", "Bram", "Ciro", "Dario", ""}},  // from the first row again
+        {&failsOn, {"1"}, false, {}},
+        {&byClass, {"2", "0"}, true, {"Ciro", ""}},
+    };
+    for (const Use& u : uses) {
+        Array* rows = ZKSQLiteHelper::excute(*u.sql, u.values, kDb);
+        ASSERT_EQ(rows != nullptr, u.ok) << *u.sql << " " << u.values.size();
+        if (rows) {
+            EXPECT_EQ(column(rows, "Name"), u.names);
+        }
+    }
+
+    // A failed write leaves its statement usable: the same insert with other values goes in.
+    const std::string insert = "INSERT INTO Strict (Key, Value) VALUES (?, ?)";
+    EXPECT_EQ(ZKSQLiteHelper::excute(insert, {"1", "dup"}, kDb), nullptr);
+    EXPECT_EQ(ZKSQLiteHelper::excute(insert, {"2", "far too long a text"}, kDb), nullptr);
+    EXPECT_NE(ZKSQLiteHelper::excute(insert, {"2", "two"}, kDb), nullptr);
+    EXPECT_EQ(column(ZKSQLiteHelper::selectQuery(kDb, "Strict", nullptr), "Value"),
+              (std::vector<std::string>{"one", "two"}));
+
+    // A statement that could not be prepared is not remembered: once its table exists it runs.
+    const std::string later = "SELECT * FROM Later";
+    EXPECT_EQ(ZKSQLiteHelper::excute(later, {}, kDb), nullptr);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(box.workingCopy(kDb).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE Later (v TEXT); INSERT INTO Later VALUES ('here')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(column(ZKSQLiteHelper::excute(later, {}, kDb), "v"), (std::vector<std::string>{"here"}));
+    testing::internal::GetCapturedStderr();
+}
+
+// Statements from several threads at once: each answer is its own statement's (a connection is used by one
+// statement at a time). The one-value lookup makes no autoreleased objects, so it runs off the engine thread.
+TEST_P(ZKSQLiteHelperTest, StatementsFromSeveralThreadsAnswerEachTheirOwn) {
+    const std::vector<std::string> names{"Aldo", "Bram", "Ciro", "Dario", ""};
+    const std::string queries[] = {"SELECT * FROM Cards WHERE CardID = ?", "SELECT Name FROM Cards WHERE CardID = ?"};
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 150; ++i) {
+                const int card = (i + t) % 5 + 1;
+                if (ZKSQLiteHelper::firstValue(queries[i % 2], {std::to_string(card)}, kDb, "Name") != names[card - 1])
+                    ++wrong[t];
+            }
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 class ZKSQLiteHelperPath : public CacheMode {};
