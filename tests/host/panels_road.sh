@@ -11,8 +11,8 @@ source "$(dirname "$0")/road_lib.sh"
 # home_again N: the back key, then the N-th arrival at home.
 home_again() {
   echo back >&5
-  for i in $(seq 200); do [ "$(grep -c 'scene: CHomeScene$' "$work/host.log")" -ge "$1" ] && break; sleep 0.05; done
-  [ "$(grep -c 'scene: CHomeScene$' "$work/host.log")" -ge "$1" ] || fail "the back key did not lead home"
+  for i in $(seq 200); do [ "$(grep -c 'scene: CHomeScene$' "$run/host.log")" -ge "$1" ] && break; sleep 0.05; done
+  [ "$(grep -c 'scene: CHomeScene$' "$run/host.log")" -ge "$1" ] || fail "the back key did not lead home"
   sleep 1.5
 }
 

@@ -1,43 +1,65 @@
-# Sourced by the road scripts: the local game and patch peers and the host on a fresh data folder, the host's
-# standard input on descriptor 5, and the steps a road is made of. Needs host, server, peer and folder set.
+# Sourced by the road scripts: the local peers and the host on a fresh data folder, the host's standard input on
+# descriptor 5, and the steps a road is made of. Needs host, server, peer and folder set (and chat for a chat peer).
+# Each start_road makes a run folder of its own, $run: host.log, peer.err, chat.out.
 work=$(mktemp -d)
 pids=()
-trap 'exec 3>&- 4>&- 5>&- || true; for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+runs=0
+trap 'exec 3>&- 4>&- 5>&- 6>&- || true; for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
-# start_road SECONDS: the peers, then the host running at most SECONDS, logged in once the title's start button is
-# tapped.
+# start_road SECONDS [PEER_ARGS...]: the peers, then the host running at most SECONDS, logged in once the title's
+# start button is tapped.
 start_road() {
-  mkfifo "$work/peer.in" "$work/patch.in" "$work/host.in"
-  "$peer" < "$work/peer.in" > "$work/peer.out" 2> "$work/peer.err" &
+  local seconds=$1
+  shift
+  runs=$((runs + 1))
+  run=$work/run$runs
+  mkdir -p "$run"
+  mkfifo "$run/peer.in" "$run/patch.in" "$run/host.in"
+  "$peer" "$@" < "$run/peer.in" > "$run/peer.out" 2> "$run/peer.err" &
   pids+=($!)
-  exec 3> "$work/peer.in"
-  for i in $(seq 100); do grep -q "game peer" "$work/peer.out" 2>/dev/null && break; sleep 0.05; done
+  exec 3> "$run/peer.in"
+  local chat_args=()
+  if [ -n "${chat:-}" ]; then
+    mkfifo "$run/chat.in"
+    "$chat" --user chat-77 77 "Local Lions" < "$run/chat.in" > "$run/chat.out" &
+    pids+=($!)
+    exec 6> "$run/chat.in"
+    for i in $(seq 100); do grep -q "chat peer" "$run/chat.out" 2>/dev/null && break; sleep 0.05; done
+    chataddr=$(sed -n 's/^chat peer //p' "$run/chat.out")
+    [ -n "$chataddr" ] || { echo "no chat peer"; exit 1; }
+    chat_args=(--chat "$chataddr")
+  fi
+  for i in $(seq 100); do grep -q "game peer" "$run/peer.out" 2>/dev/null && break; sleep 0.05; done
   local game
-  game=$(sed -n 's/^game peer //p' "$work/peer.out")
+  game=$(sed -n 's/^game peer //p' "$run/peer.out")
   [ -n "$game" ] || { echo "no game peer"; exit 1; }
-  "$server" --folder "$folder" --game "$game" < "$work/patch.in" > "$work/patch.out" &
+  "$server" --folder "$folder" --game "$game" "${chat_args[@]}" < "$run/patch.in" > "$run/patch.out" &
   pids+=($!)
-  exec 4> "$work/patch.in"
-  for i in $(seq 100); do grep -q "patch server" "$work/patch.out" 2>/dev/null && break; sleep 0.05; done
-  export GAME_PATCH_SERVER=$(sed -n 's/^patch server //p' "$work/patch.out")
-  "$host" --seconds "$1" --width 569 --height 853 --data "$work/data" < "$work/host.in" > "$work/host.log" 2>&1 &
+  exec 4> "$run/patch.in"
+  for i in $(seq 100); do grep -q "patch server" "$run/patch.out" 2>/dev/null && break; sleep 0.05; done
+  export GAME_PATCH_SERVER=$(sed -n 's/^patch server //p' "$run/patch.out")
+  "$host" --seconds "$seconds" --width 569 --height 853 --data "$run/data" < "$run/host.in" > "$run/host.log" 2>&1 &
   hostpid=$!
   pids+=($hostpid)
-  exec 5> "$work/host.in"
-  for i in $(seq 400); do grep -q "PlatformBridge::onLoginSuccess" "$work/host.log" && break; sleep 0.05; done
+  exec 5> "$run/host.in"
+  for i in $(seq 400); do grep -q "PlatformBridge::onLoginSuccess" "$run/host.log" && break; sleep 0.05; done
   sleep 1
   echo "tap 285 553" >&5  # the title's start button
 }
 fail() {
   echo "$1"
-  cat "$work/host.log"
-  cat "$work/peer.err"
+  cat "$run/host.log"
+  cat "$run/peer.err"
   exit 1
+}
+# wait_for PATTERN: up to 30 s for the host's log to hold a line matching the extended pattern.
+wait_for() {
+  for i in $(seq 600); do grep -qE "$1" "$run/host.log" && return 0; sleep 0.05; done
+  return 1
 }
 # arrive SCENE: waits for the scene's line, then lets its entering settle.
 arrive() {
-  for i in $(seq 600); do grep -q "scene: $1\$" "$work/host.log" && break; sleep 0.05; done
-  grep -q "scene: $1\$" "$work/host.log" || fail "never reached $1"
+  wait_for "scene: $1\$" || fail "never reached $1"
   sleep 1.5
 }
 # press X Y: a press held for a moment, as a finger does on a list row or a card.
@@ -49,13 +71,18 @@ press() {
 tap() {
   echo "tap $1 $2" >&5
 }
-# end_road IDS...: the host told to quit; every request id given must have reached the game peer.
+# expect_log TEXT...: each text must stand in the host's log.
+expect_log() {
+  for line in "$@"; do grep -q -- "$line" "$run/host.log" || fail "missing \"$line\""; done
+}
+# end_road IDS...: the host told to quit; every request id given must have reached the game peer, and none may
+# have gone unanswered.
 end_road() {
   echo quit >&5
   wait "$hostpid" || true
-  exec 3>&- 4>&- 5>&-
+  exec 3>&- 4>&- 5>&- 6>&- || true
   for id in "$@"; do
-    grep -q "request $id\$" "$work/peer.err" || fail "request $id not seen"
+    grep -q "request $id\$" "$run/peer.err" || fail "request $id not seen"
   done
-  if grep -q "game peer: no answer" "$work/peer.err"; then fail "a request went unanswered"; fi
+  if grep -q "game peer: no answer" "$run/peer.err"; then fail "a request went unanswered"; fi
 }

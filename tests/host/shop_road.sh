@@ -18,8 +18,8 @@ press 103 245  # its first card: the product popup
 sleep 1.5
 tap 285 591  # the popup's buy button
 sleep 2
-echo "shot $work/bought.png" >&5
+echo "shot $run/bought.png" >&5
 sleep 1
 end_road 1804 1792 1816 1794
-[ -s "$work/bought.png" ] || fail "no picture of the purchase"
+[ -s "$run/bought.png" ] || fail "no picture of the purchase"
 echo "the road bought a product of the item shop with diamonds"
