@@ -125,6 +125,8 @@ public:
     void AutoSelectLeftCard();
     void SetRermakeGrayCard() { m_bRemakeGray = true; }
     void RemakeGrayCard();
+    // Takes the shown success or failure animation away (the failure's gray card with it); no animation after it.
+    void HideShownResult();
     // Closes a shown result the way the back key does.
     void CloseResultByBackKey();
 

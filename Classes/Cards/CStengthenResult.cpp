@@ -312,8 +312,7 @@ void CStengthen::EventResultPopupButtonUp(stage::TouchRecord* record) {
     JqPlaySound(kClickSound, false, 0);
 }
 
-void CStengthen::CloseResultByBackKey() {
-    m_pBuildResultUI->SelectOK();
+void CStengthen::HideShownResult() {
     if (m_nAniState == ANI_SUCCESS_SHOWN) {
         for (Reader* r : {&m_successDown, &m_success})
             if (r->root) r->root->setVisible(false);
@@ -322,6 +321,11 @@ void CStengthen::CloseResultByBackKey() {
         m_pGrayCard->GetMainLayer()->setVisible(false);
     }
     m_nAniState = ANI_IDLE;
+}
+
+void CStengthen::CloseResultByBackKey() {
+    m_pBuildResultUI->SelectOK();
+    HideShownResult();
     ReturnTargetHome(true);
     m_pSelectCardUI->ResetIndex(true);
     m_pBuildResultUI->SetVisible(false, m_nCategory, 0, false);

@@ -81,14 +81,7 @@ void CStengthen::TutorialFunc5() {
 
 // The strength result is cleared away; the target stays in its slot.
 void CStengthen::TutorialFunc6() {
-    if (m_nAniState == ANI_SUCCESS_SHOWN) {
-        for (Reader* r : {&m_successDown, &m_success})
-            if (r->root) r->root->setVisible(false);
-    } else if (m_nAniState == ANI_FAILURE_SHOWN) {
-        if (m_fail.root) m_fail.root->setVisible(false);
-        m_pGrayCard->GetMainLayer()->setVisible(false);
-    }
-    m_nAniState = ANI_IDLE;
+    HideShownResult();
     SetInfoButton("LeftInfo", true);
     m_pSelectCardUI->ResetIndex(true);
     ResetCardSlot();
