@@ -1,5 +1,6 @@
-// The tutorial through the product's own screens: a level-1 club as the title leaves it, the scripted game server
-// answering every screen's requests (exact bytes where the tutorial's own steps send them), the highlighted
+// The tutorial through the product's own screens, in two runs: club creation on the login screen for an account
+// without a club, and a level-1 club as the title leaves it from the home introduction to the mailbox. The scripted
+// game server answers every screen's requests (exact bytes where the tutorial's own steps send them), the highlighted
 // control's button item touched where a row is reached by a press and the full-screen item where by a touch, every
 // scene switch through the product's loading scene, and the parts of the road the tutorial leaves to the user (the
 // match, the result's card pick, a card pack's reveal) played as a user plays them.
@@ -155,9 +156,9 @@ public:
         server->expect(kOpenPack)
             .body(Bytes().s32(kPackItem).s8(0))
             .reply(kOpenPack + 1, 0, Bytes().s32(1).raw(card).u8(0).u8(0));
-        // Back on the line-up: the pack's card (first in the own-players list) took line-up slot 10, whose player
-        // went to the reserves; both entries as the squad's saving writes them (serial, group, spot, position,
-        // line-up number).
+        // Back on the line-up: the pack's card (first in the own-players list) took line-up slot 10 from squad
+        // entry 10, which went to the reserves; both entries as the squad's saving writes them (serial, group,
+        // spot, position, line-up number). From here on the pack's card is squad entry 10.
         server->expect(API_JQ_CS_UPDATE_POSITION_PLAYER)
             .body(Bytes()
                       .s32(2)
@@ -175,7 +176,7 @@ public:
         // The boost records go with the same saving.
         server->expect(API_JQ_CS_UPDATE_BOOST_TEAM_PM).reply(API_JQ_SC_UPDATE_BOOST_TEAM_PM, 0, Bytes().u8(0));
         server->expect(API_JQ_CS_UPDATE_KICK_PLAYER).reply(API_JQ_SC_UPDATE_KICK_PLAYER, 0, Bytes().u8(0));
-        // The condition item on squad entry 10.
+        // The condition item on squad entry 10, the pack's card.
         server->expect(API_JQ_CS_UPDATE_CONDITION_PLAYER)
             .body(Bytes().s32(kPackCard))
             .reply(API_JQ_SC_UPDATE_CONDITION_PLAYER, 0, Bytes().u8(0));
