@@ -541,6 +541,14 @@ std::string resolvePath(const std::string& name, struct stat& seen, bool& looked
         looked = true;
         return path;
     }
+    // One thread at a time reads, sets aside or copies a working copy: two first uses at once would both write the
+    // copy beside it, one truncating what the other had just put in place.
+    static std::mutex copying;
+    std::lock_guard<std::mutex> lock(copying);
+    if (stillChecked(path, seen)) {  // another thread made it meanwhile
+        looked = true;
+        return path;
+    }
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         const bool whole = looksLikeDatabase(f);
         std::fclose(f);
