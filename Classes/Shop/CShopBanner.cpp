@@ -2,6 +2,8 @@
 // contents of the banner package, the shine that walks over the cards of the current tab, and the delivery of a
 // bought product (package contents with their player cards, inventory items with their "new" marker, a card pack
 // opened at once on the card-opening screen).
+#include "CShop.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,7 +12,6 @@
 #include "CPlayerCard.h"
 #include "CPopupBuyItem.h"
 #include "CPopupGetItemUI.h"
-#include "CShop.h"
 #include "CShopBannerRules.h"
 #include "CVIPShopRows.h"
 #include "CYvNet.h"

@@ -71,6 +71,7 @@ class ShopBanner : public ShopScreenStage {
 public:
     void TearDown() override {
         SetRandSource(nullptr);
+        CGameData::sharedGameData()->scene_arg = 0;
         ShopScreenStage::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "CGameData.h"
 #include "CPopupSendGiftUI.h"
 #include "CShop.h"
 #include "GameWiring.h"
@@ -104,6 +105,7 @@ TEST_F(ShopListsTest, EventProductsFirstAndTheMainListsKindThreeOnTabZero) {
     // The shop asks for both lists again as it enters.
     server->expect(1804).body("").reply(1805, 0, eventList);
     server->expect(1792).body("").reply(1793, 0, mainList);
+    CGameData::sharedGameData()->scene_arg = 0;  // the shop opens on tab 0
     CShop* shop = CShop::GetInstance();
     scene->addChild(shop, 1);
     shop->LoadLayout();
