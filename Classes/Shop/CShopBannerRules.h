@@ -4,10 +4,6 @@
 // ribbon of a player-card content by its real player. The banner draws its cards by these rules only; the
 // product popup and the VIP and contract shops keep rules of their own.
 
-#include <cstddef>
-
-#include "stage/Geometry.h"
-
 namespace shopbanner {
 
 constexpr int kContents = 5;
