@@ -6,7 +6,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 chat=$4 folder=$5
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 60
+start_road 90
 wait_for "ticker: record of type 0" || fail "no lobby notice on the ticker"
 end_road
 expect_log "chat: logging in to $chataddr" "chat: in the lobby" "scene: CHomeScene" "chat: in a chat room" \

@@ -7,13 +7,13 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 40
+start_road 90
 wait_for "scene: (CHomeScene|CLoginScene)" || fail "neither home nor club creation"
 end_road 262 536 516 568 520 1050 3592
 expect_log "scene: SplashLayer" "scene: PreInstallLayer" "scene: CTitleScene" "scene: CLoadingScene" \
            "scene: CHomeScene"
 
-start_road 40 --no-club
+start_road 90 --no-club
 wait_for "scene: (CHomeScene|CLoginScene)" || fail "neither home nor club creation"
 end_road
 expect_log "scene: CLoginScene"

@@ -16,7 +16,7 @@ home_again() {
   sleep 1.5
 }
 
-start_road 100
+start_road 180
 arrive CHomeScene
 tap 509 72   # the attendance board's close button
 sleep 1

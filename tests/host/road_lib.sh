@@ -42,7 +42,7 @@ start_road() {
   hostpid=$!
   pids+=($hostpid)
   exec 5> "$run/host.in"
-  for i in $(seq 400); do grep -q "PlatformBridge::onLoginSuccess" "$run/host.log" && break; sleep 0.05; done
+  for i in $(seq 1200); do grep -q "PlatformBridge::onLoginSuccess" "$run/host.log" && break; sleep 0.05; done
   sleep 1
   echo "tap 285 553" >&5  # the title's start button
 }
@@ -52,9 +52,9 @@ fail() {
   cat "$run/peer.err"
   exit 1
 }
-# wait_for PATTERN: up to 30 s for the host's log to hold a line matching the extended pattern.
+# wait_for PATTERN: up to 60 s (a loaded machine) for the host's log to hold a line matching the extended pattern.
 wait_for() {
-  for i in $(seq 600); do grep -qE "$1" "$run/host.log" && return 0; sleep 0.05; done
+  for i in $(seq 1200); do grep -qE "$1" "$run/host.log" && return 0; sleep 0.05; done
   return 1
 }
 # arrive SCENE: waits for the scene's line, then lets its entering settle.

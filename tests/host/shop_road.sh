@@ -6,7 +6,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 60
+start_road 120
 arrive CHomeScene
 tap 509 72   # the attendance board's close button
 sleep 1

@@ -129,11 +129,13 @@ TEST_F(KeepAlive, GatewayPingsAreEchoedWithinTheWindow) {
     client_->resume();
     EXPECT_TRUE(ping_answered(3));
 
-    // A window of one second: answered now, no longer once the second has passed.
-    client_->pause(1);
+    // A window of two seconds: answered now, no longer once they have passed. The window counts whole seconds of
+    // the calendar clock, so it stays open at least one more second (a one-second window could close at once when
+    // the clock's second turns right after the pause).
+    client_->pause(2);
     EXPECT_TRUE(ping_answered(4));
     int64_t stamp = 100;
-    EXPECT_TRUE(WaitUntil([&] { return !ping_answered(++stamp); }, milliseconds(4000)));
+    EXPECT_TRUE(WaitUntil([&] { return !ping_answered(++stamp); }, milliseconds(5000)));
     // The window does not stop the supervision or the connection itself.
     EXPECT_EQ(Impl(client_)->get_state_safe(), BRXClientImpl::kStateConnected);
 }
