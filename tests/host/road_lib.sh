@@ -43,8 +43,14 @@ start_road() {
   pids+=($hostpid)
   exec 5> "$run/host.in"
   for i in $(seq 1200); do grep -q "PlatformBridge::onLoginSuccess" "$run/host.log" && break; sleep 0.05; done
-  sleep 1
-  echo "tap 285 553" >&5  # the title's start button
+  # The title's start button, again while the game peer has seen nothing: a tap before the title has settled its
+  # zones is not taken.
+  for attempt in $(seq 10); do
+    sleep 1
+    echo "tap 285 553" >&5
+    for i in $(seq 100); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
+  done
+  fail "the title's start button never logged in"
 }
 fail() {
   echo "$1"

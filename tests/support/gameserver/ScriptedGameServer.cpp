@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <cstdio>
+#include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -30,6 +31,14 @@ std::string MakeFrame(uint16_t id, const std::string& body) {
 
 std::string MakeReply(uint16_t id, int8_t result, const std::string& body) {
     return MakeFrame(id, Bytes().s8(result).raw(body).str());
+}
+
+int32_t S32At(const std::string& bytes, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    int32_t out;
+    std::memcpy(&out, &v, sizeof out);
+    return out;
 }
 
 std::string Hex(const std::string& bytes, std::size_t max) {

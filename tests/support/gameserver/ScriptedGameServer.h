@@ -56,6 +56,8 @@ std::string MakeFrame(uint16_t id, const std::string& body);
 std::string MakeReply(uint16_t id, int8_t result, const std::string& body = std::string());
 // Hex dump of at most `max` bytes, for failure messages.
 std::string Hex(const std::string& bytes, std::size_t max = 64);
+// The signed 32-bit little-endian number at `at` of a request body (which must hold its four bytes).
+int32_t S32At(const std::string& bytes, std::size_t at);
 
 // One frame read from the client.
 struct Frame {

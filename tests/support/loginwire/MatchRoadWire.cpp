@@ -1,7 +1,6 @@
 #include "MatchRoadWire.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace loginwire {
 
@@ -30,14 +29,6 @@ int TrophiesOf(int own, int opp) {
     return d >= 5 ? 3 : (d >= 3 ? 2 : (d >= 1 ? 1 : 0));
 }
 
-int32_t ReadS32(const std::string& body, std::size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(body[at + static_cast<std::size_t>(i)]);
-    int32_t out;
-    std::memcpy(&out, &v, sizeof out);
-    return out;
-}
-
 }  // namespace
 
 ChallengeLadder::ChallengeLadder(std::vector<int> clubsPerStage, int open) {
@@ -63,10 +54,10 @@ std::string ChallengeLadder::Progress() const {
 
 int ChallengeLadder::Report(const std::string& body) {
     if (body.size() < 17) return -1;
-    const int stage = ReadS32(body, 0);
-    const int place = ReadS32(body, 4) - (stage + 1) * 100 - 1;
-    const int own = ReadS32(body, 8);
-    const int opp = ReadS32(body, 12);
+    const int stage = gameserver::S32At(body, 0);
+    const int place = gameserver::S32At(body, 4) - (stage + 1) * 100 - 1;
+    const int own = gameserver::S32At(body, 8);
+    const int opp = gameserver::S32At(body, 12);
     const bool cleared = body[16] != 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (stage < 0 || stage >= m_open) return -1;

@@ -1,7 +1,5 @@
 #include "ShopWire.h"
 
-#include <cstring>
-
 namespace loginwire {
 
 namespace {
@@ -15,26 +13,9 @@ enum : uint16_t {
 };
 
 constexpr int8_t kRefused = -1;
-constexpr int kVIPGrades = 15;
 }  // namespace
 
-Bytes ShopProductList(const std::vector<tagShopProductWire>& products) {
-    Bytes b;
-    b.u16(products.size());
-    for (const tagShopProductWire& p : products)
-        b.s8(p.tab).s32(p.seq).s32(p.id).s32(p.count).s8(p.payKind).s32(p.price).s32(p.level).s32(0).s8(p.tag);
-    return b;
-}
-
-Bytes ShopMainList(const std::vector<int32_t>& cashSeqs, int32_t bannerItem) {
-    Bytes b;
-    b.s32(bannerItem).text("", 72).u16(cashSeqs.size());
-    for (int32_t seq : cashSeqs) b.s32(seq);
-    b.u16(0);
-    return b;
-}
-
-std::vector<tagShopProductWire> SampleShopProducts() {
+std::vector<shopwire::Product> SampleShopProducts() {
     return {
         {1, 150000, 150000, 10, 0, 500},
         {1, 150001, 150001, 10, 1, 5000},
@@ -42,24 +23,17 @@ std::vector<tagShopProductWire> SampleShopProducts() {
     };
 }
 
-void ServeShop(gameserver::ScriptedGameServer& server, std::vector<tagShopProductWire> products,
+void ServeShop(gameserver::ScriptedGameServer& server, std::vector<shopwire::Product> products,
                std::shared_ptr<PeerWallet> wallet) {
     using gameserver::MakeReply;
-    server.standing(kProductList, kProductList + 1, 0, ShopProductList(products));
-    server.standing(kMainList, kMainList + 1, 0, ShopMainList({}));
+    server.standing(kProductList, kProductList + 1, 0, shopwire::EventList(products));
+    server.standing(kMainList, kMainList + 1, 0, shopwire::MainList({}));
     // No limits, nothing paid, no package bought, no products.
-    Bytes vip;
-    vip.s16(0).s32(0);
-    for (int g = 0; g < kVIPGrades; ++g) vip.s8(0);
-    vip.s16(0);
-    server.standing(kVIPList, kVIPList + 1, 0, vip);
+    server.standing(kVIPList, kVIPList + 1, 0, shopwire::VIPList());
     server.answering(kBuy, [products, wallet](const gameserver::Frame& f) {
         if (f.body.size() < 4) return MakeReply(kBuy + 1, kRefused);
-        uint32_t raw = 0;
-        for (int i = 3; i >= 0; --i) raw = (raw << 8) | static_cast<unsigned char>(f.body[static_cast<std::size_t>(i)]);
-        int32_t seq;
-        std::memcpy(&seq, &raw, sizeof seq);
-        for (const tagShopProductWire& p : products) {
+        const int32_t seq = gameserver::S32At(f.body, 0);
+        for (const shopwire::Product& p : products) {
             if (p.seq != seq) continue;
             if (!wallet->pay(p.payKind, p.price)) break;
             const PeerWallet::Totals t = wallet->totals();
