@@ -94,8 +94,15 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
     InitPlayerInfo();
 }
 
+namespace {
+constexpr double kFadeSeconds = 0.5;
+constexpr std::size_t kFadedNodes = 5;  // the node, its body, shadow, marker and name tag
+}  // namespace
+
 CJqPlayer::~CJqPlayer() {
     if (m_pNode) m_pNode->release();
+    for (stage::Action* a : m_FadeIns) a->release();
+    for (stage::Action* a : m_FadeOuts) a->release();
 }
 
 void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body) {
@@ -104,6 +111,8 @@ void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body) {
     m_pNode = node;
     m_pSprite = body;
     if (m_pNode) m_pNode->setVisible(m_bShown);
+    // The fades are made with the node, so the first restart makes none either; the name tag comes later.
+    if (m_pNode) KeepFades(kFadedNodes);
 }
 
 // ---- binding ---------------------------------------------------------------------------------------------
@@ -363,16 +372,56 @@ bool CJqPlayer::HasBallInHands() const {
 
 // ---- node actions ----------------------------------------------------------------------------------------
 
+// The node and each child fade by themselves (opacity does not cascade). The fades are kept actions, made
+// once per player and run again at every restart, so organising a set piece makes no new objects. A kept fade
+// still running on its node starts over from the node's opacity at that moment, last in the run order: the same
+// as adding a new fade after it, since the newest fade steps last in a frame (so it sets the opacity) and ends
+// last.
+
+void CJqPlayer::KeepFades(std::size_t atLeast) {
+    const std::size_t nodes = std::max(atLeast, 1 + m_pNode->children().size());
+    m_FadeIns.reserve(nodes);
+    m_FadeOuts.reserve(nodes);
+    while (m_FadeIns.size() < nodes) {
+        m_FadeIns.push_back(stage::act::fadeIn(kFadeSeconds));
+        m_FadeIns.back()->retain();
+    }
+    while (m_FadeOuts.size() < nodes) {
+        m_FadeOuts.push_back(stage::act::fadeOut(kFadeSeconds));
+        m_FadeOuts.back()->retain();
+    }
+}
+
+void CJqPlayer::RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn) {
+    stage::Action* idle = nullptr;
+    for (stage::Action* a : kept) {
+        if (a->target() == node) {
+            node->rerunAction(a);
+            return;
+        }
+        if (!idle && !a->target()) idle = a;
+    }
+    if (!idle) {  // the node's children changed since the fades were kept
+        idle = fadeIn ? static_cast<stage::Action*>(stage::act::fadeIn(kFadeSeconds))
+                      : static_cast<stage::Action*>(stage::act::fadeOut(kFadeSeconds));
+        idle->retain();
+        kept.push_back(idle);
+    }
+    node->runAction(idle);
+}
+
 void CJqPlayer::setFadeIn() {
     if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11) return;
-    m_pNode->runAction(stage::act::fadeIn(0.5));
-    for (stage::Node* child : m_pNode->children()) child->runAction(stage::act::fadeIn(0.5));
+    KeepFades(0);
+    RunKeptFade(m_FadeIns, m_pNode, true);
+    for (stage::Node* child : m_pNode->children()) RunKeptFade(m_FadeIns, child, true);
 }
 
 void CJqPlayer::setFadeOut() {
     if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11) return;
-    m_pNode->runAction(stage::act::fadeOut(0.5));
-    for (stage::Node* child : m_pNode->children()) child->runAction(stage::act::fadeOut(0.5));
+    KeepFades(0);
+    RunKeptFade(m_FadeOuts, m_pNode, false);
+    for (stage::Node* child : m_pNode->children()) RunKeptFade(m_FadeOuts, child, false);
 }
 
 void CJqPlayer::stopAction() {

@@ -12,6 +12,7 @@
 #include "stage/Node.h"
 
 #include <cstdint>
+#include <vector>
 
 class CAnimationLayer;
 class CGameBoard;
@@ -24,6 +25,7 @@ struct tagSetPiece;
 struct tagPlayerInfo;
 
 namespace stage {
+class Action;
 class Node;
 class Sprite;
 class TextLabel;
@@ -347,6 +349,11 @@ private:
     const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
     stage::Node* m_pNode = nullptr;              // retained
     bool m_bShown = true;                        // visibility while no node is attached
+    // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
+    std::vector<stage::Action*> m_FadeIns;
+    std::vector<stage::Action*> m_FadeOuts;
+    void KeepFades(std::size_t atLeast);
+    void RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn);
     int m_HomeKey[24] = {};  // inputs of the last home spot (GetDefaultPos), asked again in the same step
     JqP3D m_HomeSpot;        // that home spot, valid while m_bHomeKnown
     bool m_bHomeKnown = false;

@@ -204,6 +204,13 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
+Action* Node::rerunAction(Action* action) {
+    if (!action) return nullptr;
+    Scheduler::shared().noteTarget(this, !m_running);
+    ActionManager::shared().rerun(action, this);
+    return action;
+}
+
 void Node::stopAllActions() {
     ActionManager::shared().removeAll(this);
 }

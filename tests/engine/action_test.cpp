@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "stage/ActionManager.h"
 #include "stage/Actions.h"
 #include "stage/Ease.h"
 #include "stage/Scene.h"
@@ -256,6 +258,164 @@ TEST_F(ActionTest, CopiesOfCompositesRunApartFromTheirOriginal) {
         EXPECT_EQ(node->scale(), other->scale()) << c.what;
         other->removeFromParent();
     }
+}
+
+// An action kept by its owner and run again with rerunAction must show what a new action added at that moment
+// shows, a still running one included: two sprites follow one script, one with new actions every time (the old
+// ones left running beside them), the other with kept ones.
+TEST_F(ActionTest, AKeptActionRunAgainShowsWhatAFreshActionWould) {
+    enum class Op { Out, In, Dim, Stop };
+    struct Event {
+        int frame;
+        Op op;
+        const char* what;
+    };
+    const Event script[] = {
+        {0, Op::Out, "fade out from opaque"},
+        {5, Op::In, "fade in while the fade out runs"},
+        {8, Op::Dim, "another fade after it"},
+        {10, Op::In, "the kept fade in again while it runs: it must step after the dimming one"},
+        {20, Op::Out, "the kept fade out again after it ended"},
+        {26, Op::Out, "and again while it runs"},
+        {40, Op::Stop, "stopped"},
+        {42, Op::In, "run again after a stop"},
+        {80, Op::Stop, "end"},
+    };
+    Sprite* fresh = node;
+    Sprite* kept = Sprite::create();
+    scene->addChild(kept);
+    Ref<FiniteAction> keptOut = act::fadeOut(0.3);
+    Ref<FiniteAction> keptIn = act::fadeIn(0.3);
+    std::size_t next = 0;
+    for (int frame = 0; frame <= 80; ++frame) {
+        for (; next < std::size(script) && script[next].frame == frame; ++next) {
+            switch (script[next].op) {
+                case Op::Out:
+                    fresh->runAction(act::fadeOut(0.3));
+                    kept->rerunAction(keptOut.get());
+                    break;
+                case Op::In:
+                    fresh->runAction(act::fadeIn(0.3));
+                    kept->rerunAction(keptIn.get());
+                    break;
+                case Op::Dim:
+                    fresh->runAction(act::fadeTo(0.2, 40));
+                    kept->runAction(act::fadeTo(0.2, 40));
+                    break;
+                case Op::Stop:
+                    fresh->stopAllActions();
+                    kept->stopAllActions();
+                    break;
+            }
+        }
+        d.frames(1);
+        const char* what = script[next - 1].what;
+        ASSERT_EQ(fresh->opacity(), kept->opacity()) << "frame " << frame << ", after: " << what;
+        ASSERT_EQ(fresh->numberOfRunningActions() > 0, kept->numberOfRunningActions() > 0)
+            << "frame " << frame << ", after: " << what;
+    }
+    // The script did move the opacity both ways.
+    EXPECT_EQ(kept->opacity(), 255);
+    EXPECT_EQ(keptIn->target(), nullptr);
+    EXPECT_EQ(keptOut->target(), nullptr);
+}
+
+// A kept action holds its target only while it runs, on one entry however often it is run again; running it on
+// another node leaves the first one; a plain runAction of a running action changes nothing.
+TEST_F(ActionTest, AKeptActionHoldsItsTargetOnlyWhileItRuns) {
+    Sprite* first = Sprite::create();
+    Sprite* second = Sprite::create();
+    first->retain();
+    second->retain();
+    scene->addChild(first);
+    scene->addChild(second);
+    d.frames(1);  // their autoreleases are over
+    const int firstRefs = first->refCount();
+    const int secondRefs = second->refCount();
+    const std::size_t before = ActionManager::shared().total();
+    Ref<FiniteAction> kept = act::moveBy(0.1, Point(50, 0));
+
+    first->rerunAction(kept.get());
+    d.frames(2);
+    for (int i = 0; i < 3; ++i) first->rerunAction(kept.get());  // starts over from where it stands
+    EXPECT_EQ(first->refCount(), firstRefs + 1);
+    EXPECT_EQ(first->numberOfRunningActions(), 1u);
+    EXPECT_EQ(ActionManager::shared().total(), before + 1);
+    const float from = first->positionX();
+    EXPECT_GT(from, 0);
+    first->runAction(kept.get());  // already running: left as it is
+    d.frames(6);
+    EXPECT_FLOAT_EQ(first->positionX(), from + 50);
+    EXPECT_EQ(first->numberOfRunningActions(), 0u);
+    EXPECT_EQ(first->refCount(), firstRefs);
+    EXPECT_EQ(kept->target(), nullptr);
+
+    // Stopped part-way, then run on the other node while it still runs on the first.
+    first->setPosition(0, 0);
+    first->rerunAction(kept.get());
+    d.frames(3);
+    first->stopAction(kept.get());
+    EXPECT_EQ(first->refCount(), firstRefs);
+    EXPECT_EQ(kept->target(), nullptr);
+    const float stoppedAt = first->positionX();
+    first->rerunAction(kept.get());
+    d.frames(1);
+    second->setPosition(0, 0);
+    second->rerunAction(kept.get());
+    EXPECT_EQ(kept->target(), second);
+    EXPECT_EQ(first->numberOfRunningActions(), 0u);
+    EXPECT_EQ(first->refCount(), firstRefs);
+    EXPECT_EQ(second->refCount(), secondRefs + 1);
+    EXPECT_EQ(ActionManager::shared().total(), before + 1);
+    d.frames(6);
+    EXPECT_GT(first->positionX(), stoppedAt);  // its one step on the first node stays
+    EXPECT_FLOAT_EQ(second->positionX(), 50);
+    EXPECT_EQ(second->refCount(), secondRefs);
+    EXPECT_EQ(ActionManager::shared().total(), before);
+
+    // Idle, the kept action keeps no node alive: the test holds the last reference once they leave the scene.
+    first->removeFromParent();
+    second->removeFromParent();
+    EXPECT_EQ(first->refCount(), 1);
+    EXPECT_EQ(second->refCount(), 1);
+    first->release();
+    second->release();
+}
+
+// Many targets with actions starting, stopping and ending in a mixed order: the count per node and the total
+// stay right while the entries are compacted and kept actions are run again around them.
+TEST_F(ActionTest, CountsStayRightAcrossManyTargetsAndReruns) {
+    std::vector<Sprite*> nodes;
+    std::vector<Ref<FiniteAction>> kept;
+    for (int i = 0; i < 40; ++i) {
+        Sprite* s = Sprite::create();
+        scene->addChild(s);
+        nodes.push_back(s);
+        kept.push_back(act::delay(0.05 * (1 + i % 4)));
+    }
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            if ((i + round) % 3 == 0) nodes[i]->runAction(act::delay(0.05));
+            nodes[i]->rerunAction(kept[i].get());
+            if ((i + round) % 5 == 0) nodes[i]->rerunAction(kept[i].get());
+        }
+        const auto stopped = [round](int i) { return i % 7 == round; };
+        for (int i = 0; i < 40; ++i)
+            if (stopped(i)) nodes[i]->stopAllActions();
+        std::size_t expected = 0;
+        for (int i = 0; i < 40; ++i) {
+            const std::size_t n = stopped(i) ? 0 : 1 + ((i + round) % 3 == 0 ? 1 : 0);
+            ASSERT_EQ(nodes[i]->numberOfRunningActions(), n) << "round " << round << " node " << i;
+            expected += n;
+        }
+        ASSERT_EQ(ActionManager::shared().total(), expected) << "round " << round;
+        d.frames(4);  // 0.067 s: the 0.05 s ones are over
+        for (int i = 0; i < 40; ++i)
+            ASSERT_EQ(nodes[i]->numberOfRunningActions(), i % 4 == 0 || stopped(i) ? 0u : 1u)
+                << "round " << round << " node " << i;
+        d.frames(12);
+    }
+    EXPECT_EQ(ActionManager::shared().total(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // t >= 1 lands exactly on the end values. Composites map time onto their children, so leftover time in a step
 // that crosses a child's end goes to the next child in the same step.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "stage/Object.h"
@@ -36,6 +37,11 @@ public:
 protected:
     Node* m_target = nullptr;  // set by start(); the action manager keeps it alive
     int m_tag = -1;
+
+private:
+    friend class ActionManager;
+    bool m_attached = false;  // the action manager runs it (an entry of its own, not finished nor stopped)
+    std::size_t m_entry = 0;  // that entry's place in the manager while attached
 };
 
 // An action with a duration (instant actions have 0).

@@ -125,6 +125,9 @@ public:
 
     // ---- actions (paused while the node is not running) ----
     Action* runAction(Action* action);
+    // Runs an action kept by its owner once more, from now: one still running on this node stops and starts over
+    // (start values captured again), last in the run order, as a new action added now would be.
+    Action* rerunAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
