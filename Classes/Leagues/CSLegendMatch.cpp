@@ -30,6 +30,7 @@
 #include "JqSound.h"
 #include "PacketsIds.h"
 #include "ZKSQLiteHelper.h"
+#include "stage/Clock.h"
 #include "stage/Actions.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
@@ -363,9 +364,7 @@ void CSLegendMatch::ReloadScene() {
         ZKSQLiteHelper::GetStringData(m_bVoteKind ? kTitleVote : kTitleMatch, T(Num(year)), T(Num(count))));
 
     if (m_bCurrentSeason) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
+        const std::tm local = stage::Clock::localTime();
         char clock[16];
         std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
         m_pTimeLabel->setString(clock);

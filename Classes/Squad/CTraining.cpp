@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -23,6 +22,7 @@
 #include "UIKitHelpers.h"
 #include "ZKSQLiteHelper.h"
 #include "findParent.h"
+#include "stage/Clock.h"
 #include "stage/Actions.h"
 #include "stage/Ease.h"
 #include "stage/LevelLoader.h"
@@ -165,7 +165,7 @@ void CTraining::onEnter() {
     m_nNextNet = -1;
     m_nShowTeamwork = CClubInfoManager::sharedClubInfoManager()->my_team.team_work;
     InitReset();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(stage::Clock::nowSeconds()));
     stage::TextureStore::shared().add("extensions/ptc_star.png");
     if (!m_pParticle) {
         m_pParticle = stage::ParticleSystem::create("extensions/pef_01.plist");

@@ -120,6 +120,7 @@ public:
         return line && line->positionX() == CPlayerCard::kSelectedX;
     }
     bool Shown(int view) {
+        if (view < 0 || view >= CStengthen::VIEW_COUNT) return false;
         CPlayerCard* v = screen->CardView(view);
         return screen->m_bCardShown[view] && v && v->GetMainLayer()->isVisible();
     }

@@ -103,7 +103,7 @@ TEST_F(EpisodeTest, RowsShowOpenAndLockedStagesForEachOpenCount) {
             ASSERT_NE(cell, nullptr);
             const bool open = n <= c.open;
             const std::string emblem = EmblemOf(cell);
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%.3d", n);
             EXPECT_NE(emblem.find(std::string("emblem") + number), std::string::npos) << emblem;
             EXPECT_EQ(emblem.find("Disable/") != std::string::npos, !open) << emblem;
