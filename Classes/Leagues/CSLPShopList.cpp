@@ -250,18 +250,11 @@ void CSLPShop::EventItemCardUp(stage::TouchRecord* record) {
 // ---- the shine sweep ---------------------------------------------------------------------------------------------
 
 void CSLPShop::StartShopItemEffect(float) {
-    if (m_vShineList.empty()) return;
+    // A list that shrank under the walk starts it again at its first card.
     if (m_nShineIndex < 0 || static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) m_nShineIndex = 0;
-    if (stage::LevelSprite* fx = m_vShineList[static_cast<std::size_t>(m_nShineIndex)]->sprite("SelectFX")) {
-        fx->setVisible(true);
-        fx->restartAnimation();
-    }
-    ++m_nShineIndex;
-    if (static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) {
-        m_nShineIndex = 0;
-        unschedule(&CSLPShop::StartShopItemEffect);
-        scheduleOnce(&CSLPShop::EndShopItemEffect, 0);
-    }
+    if (!shopcard::ShineStep(m_vShineList, m_nShineIndex)) return;
+    unschedule(&CSLPShop::StartShopItemEffect);
+    scheduleOnce(&CSLPShop::EndShopItemEffect, 0);
 }
 
 void CSLPShop::EndShopItemEffect(float) {

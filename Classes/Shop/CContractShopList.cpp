@@ -297,19 +297,9 @@ void CContractShop::InitFirstTab(int tab) {
 }
 
 void CContractShop::StartShopItemEffect(float) {
-    if (m_vShineList.empty()) return;
-    if (static_cast<std::size_t>(m_nShineIndex) < m_vShineList.size()) {
-        if (stage::LevelSprite* fx = m_vShineList[static_cast<std::size_t>(m_nShineIndex)]->findSprite("SelectFX")) {
-            fx->setVisible(true);
-            fx->restartAnimation();
-        }
-    }
-    ++m_nShineIndex;
-    if (static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) {
-        m_nShineIndex = 0;
-        unschedule(&CContractShop::StartShopItemEffect);
-        scheduleOnce(&CContractShop::EndShopItemEffect, 0);
-    }
+    if (!shopcard::ShineStep(m_vShineList, m_nShineIndex)) return;
+    unschedule(&CContractShop::StartShopItemEffect);
+    scheduleOnce(&CContractShop::EndShopItemEffect, 0);
 }
 
 void CContractShop::EndShopItemEffect(float) {

@@ -20,6 +20,7 @@
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "Rand.h"
+#include "ShopItemCard.h"
 #include "ShopItemRow.h"
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
@@ -224,18 +225,11 @@ void CShop::StartShineWalk() {
 }
 
 void CShop::StartShopItemEffect(float) {
-    if (m_vShineList.empty()) return;
+    // A list that shrank under the walk starts it again at its first card.
     if (m_nShineIndex < 0 || static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) m_nShineIndex = 0;
-    if (stage::LevelSprite* fx = m_vShineList[static_cast<std::size_t>(m_nShineIndex)]->findSprite("SelectFX")) {
-        fx->setVisible(true);
-        fx->restartAnimation();
-    }
-    ++m_nShineIndex;
-    if (static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) {
-        m_nShineIndex = 0;
-        unschedule(&CShop::StartShopItemEffect);
-        scheduleOnce(&CShop::EndShopItemEffect, 0);
-    }
+    if (!shopcard::ShineStep(m_vShineList, m_nShineIndex)) return;
+    unschedule(&CShop::StartShopItemEffect);
+    scheduleOnce(&CShop::EndShopItemEffect, 0);
 }
 
 void CShop::EndShopItemEffect(float) {

@@ -297,19 +297,9 @@ void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {
 }
 
 void CVIPShop::StartShopItemEffect(float) {
-    if (m_vShineList.empty()) return;
-    if (m_nShineIndex >= 0 && static_cast<std::size_t>(m_nShineIndex) < m_vShineList.size()) {
-        if (stage::LevelSprite* fx = m_vShineList[static_cast<std::size_t>(m_nShineIndex)]->findSprite("SelectFX")) {
-            fx->setVisible(true);
-            fx->restartAnimation();
-        }
-    }
-    ++m_nShineIndex;
-    if (static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) {
-        m_nShineIndex = 0;
-        unschedule(&CVIPShop::StartShopItemEffect);
-        scheduleOnce(&CVIPShop::EndShopItemEffect, 0);
-    }
+    if (!shopcard::ShineStep(m_vShineList, m_nShineIndex)) return;
+    unschedule(&CVIPShop::StartShopItemEffect);
+    scheduleOnce(&CVIPShop::EndShopItemEffect, 0);
 }
 
 void CVIPShop::EndShopItemEffect(float) {

@@ -361,19 +361,9 @@ void CTOTOShop::InitFirstTab(int tab) {
 // ---- the glint cycle -------------------------------------------------------------------------------------------
 
 void CTOTOShop::StartShopItemEffect(float) {
-    if (m_vShineList.empty()) return;
-    if (m_nShineIndex >= 0 && static_cast<std::size_t>(m_nShineIndex) < m_vShineList.size()) {
-        if (stage::LevelSprite* fx = m_vShineList[static_cast<std::size_t>(m_nShineIndex)]->sprite("SelectFX")) {
-            fx->setVisible(true);
-            fx->restartAnimation();
-        }
-    }
-    ++m_nShineIndex;
-    if (static_cast<std::size_t>(m_nShineIndex) >= m_vShineList.size()) {
-        m_nShineIndex = 0;
-        unschedule(&CTOTOShop::StartShopItemEffect);
-        scheduleOnce(&CTOTOShop::EndShopItemEffect, 0);
-    }
+    if (!shopcard::ShineStep(m_vShineList, m_nShineIndex)) return;
+    unschedule(&CTOTOShop::StartShopItemEffect);
+    scheduleOnce(&CTOTOShop::EndShopItemEffect, 0);
 }
 
 void CTOTOShop::EndShopItemEffect(float) {

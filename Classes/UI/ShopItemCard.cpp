@@ -358,4 +358,18 @@ void SetCardPressed(stage::Node* layer, bool pressed) {
     layer->setScale(pressed ? kPressScale : 1.0f);
 }
 
+bool ShineStep(const std::vector<stage::LevelLoader*>& cards, int32_t& index) {
+    if (cards.empty()) return false;
+    if (index >= 0 && static_cast<std::size_t>(index) < cards.size()) {
+        if (stage::LevelSprite* fx = cards[static_cast<std::size_t>(index)]->findSprite("SelectFX")) {
+            fx->setVisible(true);
+            fx->restartAnimation();
+        }
+    }
+    ++index;
+    if (static_cast<std::size_t>(index) < cards.size()) return false;
+    index = 0;
+    return true;
+}
+
 }  // namespace shopcard

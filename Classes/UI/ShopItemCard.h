@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/Geometry.h"
 
@@ -184,5 +185,10 @@ void FillGridCard(stage::LevelLoader* card, stage::Layer* main, stage::LevelSpri
 
 // A grid card's pressed look: its layer shrinks to 0.9 and moves by (6, 8); released, it moves back at scale 1.
 void SetCardPressed(stage::Node* layer, bool pressed);
+
+// One step of the shine that walks over a grid's cards: the card at `index` (when it is one of the list's) plays
+// its "SelectFX" from the start, and the index moves on. True when the walk has passed the last card (the index
+// is back at 0); false for an empty list, which is left as it is.
+bool ShineStep(const std::vector<stage::LevelLoader*>& cards, int32_t& index);
 
 }  // namespace shopcard
