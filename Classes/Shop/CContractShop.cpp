@@ -16,6 +16,7 @@
 #include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
 #include "CVIPShopRows.h"
 #include "CYvNet.h"
@@ -50,14 +51,12 @@ constexpr int kTopBarZ = 50;
 constexpr int kPopupZ = 100;
 constexpr int kGetItemZ = 200;
 constexpr int kOverlayZ = 500;
-constexpr int kArrivedZ = 900;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kTapSlop = 9;
 constexpr int kContractsShortText = 2110002;
 constexpr int kSquadFullText = 1090005;
 constexpr int kBallsFullText = 4050000;
-constexpr int kArrivedText = 991003;
 constexpr int kBallsLimit = 1000;
 constexpr stage::Color3 kRed{255, 0, 0};
 constexpr stage::Color3 kWhite{255, 255, 255};
@@ -524,25 +523,9 @@ void CContractShop::keyBackClicked() {
 }
 
 void CContractShop::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kArrivedText, this, &CContractShop::EventExistPuchaseNoticePopup,
-                                               true, kArrivedZ, false);
+    CPurchaseArrivedNotice::Show(this, &CContractShop::EventExistPuchaseNoticePopup);
 }
 
 void CContractShop::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (OverlayShown()) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    if (!sprite) return;
-    sprite->setFrame(0);
-    CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
-    if (sprite->uniqueName() == "OK") {
-        if (stage::LevelSprite* text = notice->GetLHSprite("OKText")) text->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    notice->DisablePopUp(false);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = 4;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_SHOP;
-    if (JQScene* scene = findParent<JQScene>(this)) scene->SetState(JQSCENE_LOADING);
-    JqPlaySound(kClick, false, 0);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }

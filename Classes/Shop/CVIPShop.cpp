@@ -13,6 +13,7 @@
 #include "CPopupGetItemUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPurchaseArrivedNotice.h"
 #include "CPopupSendGiftUI.h"
 #include "CShop.h"
 #include "CTopUI.h"
@@ -39,7 +40,6 @@ constexpr const char* kLevel = "Levels/VIPShop.plhs";
 constexpr int kClick = 2000;
 constexpr int kOverlayZ = 500;
 constexpr int kPopupZ = 100;
-constexpr int kArrivedZ = 900;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kBuyFailedText = 4050006;
@@ -47,8 +47,6 @@ constexpr int kLevelText = 1230008;
 constexpr int kBallsFullText = 4050000;
 constexpr int kSquadFullText = 1090005;
 constexpr int kDiamondsShortText = 7010035;
-constexpr int kArrivedText = 991003;
-constexpr int kShopTabAfterArrival = 4;
 constexpr int kPlayerCardType = 1;
 constexpr int kAnnouncedCardType = 4;
 constexpr int kBallsLimit = 1000;  // balls the user may hold, exclusive
@@ -501,25 +499,9 @@ void CVIPShop::EventNoticeCloseUp(stage::TouchRecord* record) {
 }
 
 void CVIPShop::EventOpenOKPopup(float) {
-    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kArrivedText, this, &CVIPShop::EventExistPuchaseNoticePopup, true,
-                                               kArrivedZ, false);
+    CPurchaseArrivedNotice::Show(this, &CVIPShop::EventExistPuchaseNoticePopup);
 }
 
 void CVIPShop::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
-    if (OverlayShown()) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    if (!sprite) return;
-    sprite->setFrame(0);
-    CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
-    if (sprite->uniqueName() == "OK") {
-        if (stage::LevelSprite* text = notice->GetLHSprite("OKText")) text->setFrame(0);
-    }
-    if (!IsTouchInside(record)) return;
-    notice->DisablePopUp(false);
-    CGameData* data = CGameData::sharedGameData();
-    data->scene_arg = kShopTabAfterArrival;
-    data->prev_scene = data->next_scene;
-    data->next_scene = JQSCENE_SHOP;
-    if (JQScene* scene = findParent<JQScene>(parent())) scene->SetState(JQSCENE_LOADING);
-    JqPlaySound(kClick, false, 0);
+    CPurchaseArrivedNotice::ButtonUp(this, record);
 }
