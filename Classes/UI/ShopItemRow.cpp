@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "ZKSQLiteHelper.h"
-#include "stage/Array.h"
+#include "UIKitHelpers.h"
 #include "stage/Dict.h"
 
 namespace {
@@ -12,13 +11,7 @@ constexpr const char* kGameDb = "GameData.sqlite";
 
 // The first row by rowid where the column equals the value; null for the no-row marker or a failed query.
 stage::Dict* FirstRow(const char* table, const char* column, int value) {
-    stage::Dict* where = stage::Dict::create();
-    where->setString(column, std::to_string(value));
-    stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, table, where, "rowid", true);
-    if (!rows || rows->empty()) return nullptr;
-    stage::Dict* row = rows->at<stage::Dict>(0);
-    if (!row || row->has("query_result")) return nullptr;
-    return row;
+    return uikit::FirstRow(kGameDb, table, column, std::to_string(value));
 }
 
 int IntOf(stage::Dict* row, const char* column) {
