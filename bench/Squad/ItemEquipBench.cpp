@@ -5,49 +5,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "AssetSandbox.h"
-#include "CClubInfoManager.h"
-#include "CGameData.h"
 #include "CItemEquip.h"
-#include "CManagement.h"
-#include "JQSceneState.h"
-#include "stage/Engine.h"
-#include "stage/Layer.h"
+#include "HubBenchStage.h"
+#include "stage/Fixture.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
-#include "stage/Scene.h"
-#include "stage/TestDriver.h"
 
 namespace {
 
 constexpr int kPerTab = 40;
 constexpr int kCodes[3][4] = {
     {402001, 402003, 402007, 402042}, {303100, 303101, 303102, 303103}, {305060, 305090, 306060, 307000}};
-
-void FillTeam(tagTeamInfo& team) {
-    team.ClearPlainPart();
-    team.team_work = 100;
-    team.squad.clear();
-    for (int i = 0; i < 22; ++i) {
-        tagPlayerInfo c = tagPlayerInfo::MakeBlank();
-        c.player_seq = 1000 + static_cast<uint32_t>(i);
-        c.player_id = 5000 + i;
-        c.player_position = i == 0 ? POS_GK : POS_MF;
-        for (uint16_t& s : c.base_stat) s = 70;
-        c.CardCategory = 14;
-        std::snprintf(c.Tran_CN, sizeof(c.Tran_CN), "P%d", i);
-        team.squad.push_back(c);
-    }
-    team.MakeFormation();
-    team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
-}
 
 void FillInventory() {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
@@ -58,37 +29,12 @@ void FillInventory() {
     }
 }
 
-std::vector<std::string> Fixtures() {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) + "/assets/layout"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::unique_ptr<stage::TestDriver> MakeDriver(const AssetSandbox& box) {
-    stage::DriverOptions options;
-    options.resourceRoot = box.resourceRoot();
-    options.fixtures = Fixtures();
-    auto d = std::make_unique<stage::TestDriver>(options);
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = JQSCENE_HOME;
-    data->scene_arg = 0;
-    data->tutorial_finished = 1;
-    data->touch_lock = 0;
-    FillTeam(CClubInfoManager::sharedClubInfoManager()->my_team);
+    auto d = hubbench::MakeDriver(box, stage::Fixture::filesIn(std::string(GAME_SOURCE_DIR) + "/assets/layout"), 0, 22);
+    tagTeamInfo& team = CClubInfoManager::sharedClubInfoManager()->my_team;
+    team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
     FillInventory();
     return d;
-}
-
-CManagement* AttachHub() {
-    stage::Scene* scene = stage::Scene::create();
-    stage::Engine::shared().runWithScene(scene);
-    stage::Layer* layer = stage::Layer::create();
-    scene->addChild(layer);
-    CManagement* hub = CManagement::GetInstance();
-    hub->InitManagementUI(layer);
-    return hub;
 }
 
 int Cards(CItemEquip* page) {
@@ -105,7 +51,7 @@ void BM_ItemsFirstEntry120(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto d = MakeDriver(box);
-        CManagement* hub = AttachHub();
+        CManagement* hub = hubbench::AttachHub();
         d->frames(1);
         stage::LevelSprite* tab = hub->GetLoader()->findSprite("TabButton2");
         state.ResumeTiming();
@@ -125,7 +71,7 @@ BENCHMARK(BM_ItemsFirstEntry120)->Unit(benchmark::kMillisecond);
 void BM_ItemsReEntry120(benchmark::State& state) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     auto d = MakeDriver(box);
-    CManagement* hub = AttachHub();
+    CManagement* hub = hubbench::AttachHub();
     d->frames(1);
     d->tap(stage::TouchTarget(hub->GetLoader()->findSprite("TabButton2")));
     d->frames(1);
@@ -143,7 +89,7 @@ BENCHMARK(BM_ItemsReEntry120)->Unit(benchmark::kMillisecond);
 void BM_ItemsTabSwitchNothingToSave(benchmark::State& state) {
     AssetSandbox box(AssetSandbox::Root::Sample);
     auto d = MakeDriver(box);
-    CManagement* hub = AttachHub();
+    CManagement* hub = hubbench::AttachHub();
     d->frames(1);
     stage::LevelSprite* tabs[2] = {hub->GetLoader()->findSprite("TabButton0"),
                                    hub->GetLoader()->findSprite("TabButton2")};
