@@ -586,8 +586,7 @@ void CChallengeLeague::EventExistPuchaseNoticePopup(stage::TouchRecord* record) 
 }
 
 void CChallengeLeague::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     if (CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown) return;
     if (!CGameData::sharedGameData()->tutorial_finished) return;
     if (m_pRewardPopup) {

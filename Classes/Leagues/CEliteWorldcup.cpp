@@ -521,8 +521,7 @@ void CEliteWorldcup::SwitchTo(int scene) {
 }
 
 void CEliteWorldcup::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     if (NoticeOpen()) {
         CPopupNoticeUI::GetInstance()->DisablePopUp(false);
         return;

@@ -346,8 +346,7 @@ void CSLPShop::SwitchTo(int scene) {
 }
 
 void CSLPShop::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     if (OverlayShown()) return;
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

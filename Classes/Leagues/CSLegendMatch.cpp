@@ -613,8 +613,7 @@ void CSLegendMatch::EventExistPuchaseNoticePopup(stage::TouchRecord* record) {
 }
 
 void CSLegendMatch::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     if (OverlayShown() || m_bTeamInfoShown) return;
     // A notice holds the touch lock itself while it is up: the topmost notice is closed first.
     const auto& kids = children();

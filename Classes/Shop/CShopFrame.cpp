@@ -276,8 +276,7 @@ void CShop::SwitchTo(int sceneId) {
 }
 
 void CShop::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     if (OverlayShown()) return;
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

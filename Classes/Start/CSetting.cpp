@@ -386,8 +386,7 @@ void CSetting::EventBottomButtonUp(stage::TouchRecord* touch) {
 }
 
 void CSetting::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     CGameData* data = CGameData::sharedGameData();
     if (!data->tutorial_finished || data->touch_lock) return;
     SwitchTo(JQSCENE_HOME);

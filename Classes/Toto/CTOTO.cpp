@@ -548,8 +548,7 @@ void CTOTO::SwitchScene(int scene) {
 }
 
 void CTOTO::keyBackClicked() {
-    const stage::Engine& engine = stage::Engine::shared();
-    if (engine.runningScene() != g_pJqScene || engine.isRunningSceneTransition()) return;
+    if (!JQScene::IsSettled()) return;
     if (OverlayShown()) return;
     // A message box holds the touch lock while it shows; the back key closes it first.
     const auto& kids = children();

@@ -216,6 +216,11 @@ void JQScene::GoThroughLoading(stage::Node* from, int sceneId) {
     scene->SetState(JQSCENE_LOADING);
 }
 
+bool JQScene::IsSettled() {
+    const stage::Engine& engine = stage::Engine::shared();
+    return engine.runningScene() == g_pJqScene && !engine.isRunningSceneTransition();
+}
+
 void JQScene::dumpTexture() {
     stage::Engine::shared().purgeCachedData();
     stage::TextureStore::shared().dump();

@@ -37,6 +37,8 @@ public:
     // from becomes the previous one, `sceneId` the next, and the scene holding `from` (else the running game scene)
     // switches to the loading state. Nothing happens when neither exists.
     static void GoThroughLoading(stage::Node* from, int sceneId);
+    // Whether the game's scene is the running one with no scene transition under way (when a back key may act).
+    static bool IsSettled();
     // Whether purchase results may be handed to this scene; a null scene counts as true.
     bool IsProcessItemResult() const { return IsProcessItemResult(this); }
     static bool IsProcessItemResult(const JQScene* scene);
