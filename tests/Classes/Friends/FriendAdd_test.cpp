@@ -17,6 +17,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "FriendSuiteStage.h"
 #include "ScreenStage.h"
 #include "stage/Ime.h"
 #include "stage/Layer.h"
@@ -41,24 +42,15 @@ private:
 
 const std::string kHangul10 = "가나다라마바사아자차";  // 10 syllables, weight 20
 
-class FriendAddStage : public ScreenStage {
+class FriendAddStage : public FriendSuiteStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
-        static_cast<CPacketsFriend::State&>(*net) = CPacketsFriend::State{};
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
+        ResetFriendState();
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->Level = 10;
         std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->next_scene = JQSCENE_FRIEND;
-        data->prev_scene = JQSCENE_HOME;
-        data->scene_arg = 3;
+        CGameData::sharedGameData()->scene_arg = 3;
         ConnectAndLogin();
         SetFriends(2);
     }

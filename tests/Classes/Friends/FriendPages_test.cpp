@@ -17,6 +17,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "FriendSuiteStage.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
@@ -28,23 +29,13 @@ namespace {
 
 using gameserver::Bytes;
 
-class FriendPages : public ScreenStage {
+class FriendPages : public FriendSuiteStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
-        static_cast<CPacketsFriend::State&>(*net) = CPacketsFriend::State{};
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
+        ResetFriendState();
         net->recommend_received = true;
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->Level = 10;
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->next_scene = JQSCENE_FRIEND;
-        data->prev_scene = JQSCENE_HOME;
         ConnectAndLogin();
     }
     void TearDown() override {

@@ -16,6 +16,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "FriendSuiteStage.h"
 #include "ScreenStage.h"
 #include "stage/Dict.h"
 #include "stage/GlyphLabel.h"
@@ -32,24 +33,15 @@ namespace {
 
 using gameserver::Bytes;
 
-class FriendStage : public ScreenStage {
+class FriendStage : public FriendSuiteStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
-        static_cast<CPacketsFriend::State&>(*net) = CPacketsFriend::State{};
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
+        ResetFriendState();
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->Level = 10;
         std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->next_scene = JQSCENE_FRIEND;
-        data->prev_scene = JQSCENE_HOME;
-        data->scene_arg = 0;
+        CGameData::sharedGameData()->scene_arg = 0;
         ConnectAndLogin();
     }
     void TearDown() override {
