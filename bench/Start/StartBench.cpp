@@ -1,10 +1,11 @@
 // start_bench: the resource patcher side by side with md5sum and curl, on files it makes, page cache warm.
-//   start_bench [--quick]
+//   start_bench [--quick] [verify|download|hash ...]   (no name: all three)
 // (1) the install worker's verification of a list against md5sum over the same files: a few large files
 //     (256 MiB in all) and 2,000 files of 4 KiB;
 // (2) the patcher downloading 2,000 files of 4 KiB from the local patch server, the engine's frames run back to
 //     back, against curl --parallel --parallel-max 31 fetching the same URLs into files;
 // (3) the time the engine thread spends hashing one 64 MiB body (the longest frame of such a download).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "CTitleScene.h"
 #include "CYvNet.h"
@@ -99,13 +101,28 @@ void Verification(const fs::path& root, const std::string& folder, const Json::V
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false;
+    std::vector<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            quick = true;
+        } else if (std::strcmp(argv[i], "verify") == 0 || std::strcmp(argv[i], "download") == 0 ||
+                   std::strcmp(argv[i], "hash") == 0) {
+            only.emplace_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "usage: start_bench [--quick] [verify|download|hash ...]\n");
+            return 2;
+        }
+    }
+    const auto wanted = [&](const char* part) {
+        return only.empty() || std::find(only.begin(), only.end(), part) != only.end();
+    };
     std::mt19937_64 rng(7);
     const fs::path root = fs::temp_directory_path() / "start_bench";
     fs::remove_all(root);
 
     // (1) verification
-    {
+    if (wanted("verify")) {
         const int big = 4;
         const std::size_t bigSize = (quick ? 8u : 64u) << 20;
         const Json::Value bigList = MakeFiles(root, "big", big, bigSize, rng);
@@ -116,7 +133,7 @@ int main(int argc, char** argv) {
     }
 
     // (2) download
-    {
+    if (wanted("download")) {
         StartStage stage;
         const int files = quick ? 500 : 2000;
         std::string config;
@@ -142,13 +159,21 @@ int main(int argc, char** argv) {
             stage.d->waitWorkers(2);
             stage.d->frames(1);
         }
+        // Frames run back to back, so their count says nothing of the time: the guard is a minute of wall time,
+        // and a download it stops is a failed run, not a figure.
         const Clock::time_point t = Clock::now();
         int frames = 0;
-        while (!dynamic_cast<CTitleScene*>(g_pJqScene) && frames < 1000000) {
+        while (!dynamic_cast<CTitleScene*>(g_pJqScene) && Since(t) < 60.0) {
             stage.d->frames(1);
             ++frames;
         }
         const double patcher = Since(t);
+        if (!dynamic_cast<CTitleScene*>(g_pJqScene)) {
+            std::fprintf(stderr, "download %d x 4 KiB: not finished after %.1f s (%d frames); no figure\n", files,
+                         patcher, frames);
+            fs::remove_all(root);
+            return 1;
+        }
         const double curl = Shell("curl --parallel --parallel-max 31 -s -K " + (root / "curl.cfg").string());
         std::printf(
             "download %d x 4 KiB        patcher %7.3f s in %d frames (%.1f s at 60 frames/s)   curl %7.3f s"
@@ -157,7 +182,7 @@ int main(int argc, char** argv) {
     }
 
     // (3) one 64 MiB body hashed on the engine thread
-    {
+    if (wanted("hash")) {
         const std::string body = RandomBytes(64u << 20, rng);
         const Clock::time_point t = Clock::now();
         const std::string md5 = ZKHttpHelper::getMD5(body);
