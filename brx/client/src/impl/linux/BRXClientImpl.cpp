@@ -683,9 +683,12 @@ bool BRXClientImpl::push_send_queue(const std::string& frame) {
     }
     std::unique_ptr<Req> req(
         new Req(static_cast<uint32_t>(frame.size()), reinterpret_cast<const uint8_t*>(frame.data())));
-    int32_t state = get_state_safe();
+    // The state is read under the state lock held together with the send lock, in the order the close takes
+    // them: a close cannot run between the check and the append, so a frame is either refused or queued on a
+    // connection whose close will drop it, never left behind for the next connection.
+    AutoLock state_lock(state_mutex_);
     AutoLock lock(send_mutex_);
-    if (state != kStateConnected || send_queue_.size() >= max_send_frames_) return false;
+    if (state_ != kStateConnected || send_queue_.size() >= max_send_frames_) return false;
     BRX_LOG_DEBUG("Successfully pushed contents message into send queue");
     send_queue_.push_back(std::move(req));
     return true;
