@@ -97,10 +97,10 @@ void InstallUIKitSeams() {
         net.level_up_kind = r.level_up_kind;
         net.level_up_player = r.skill_target;
         net.level_up_card_item = r.used_item;
-        net.skill_player = r.skill_target;
+        net.skill_player_seq = r.skill_target ? r.skill_target->player_seq : 0;
         net.is_first_skill = r.skill_slot_flag == 1;
         net.use_item_kind = static_cast<int8_t>(r.use_kind);
-        net.use_inven_item = r.used_item;
+        net.use_inven_db_seq = r.used_item ? r.used_item->db_seq : -1;
     };
     h.CardCountOf = [](int playerId) {
         const auto& counts = Net().player_id_count;

@@ -1,6 +1,7 @@
 #include "ZKHttpHelper.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "GLVCrypto.h"
 #include "RetainSwap.h"
@@ -148,6 +149,27 @@ void ZKHttpHelper::cancelAllRequest() {
             f->release();
         }
         m_errorPool->removeLast();
+    }
+}
+
+void ZKHttpHelper::cancelRequestsFor(const stage::Object* target) {
+    if (!target) return;
+    if (m_requestPool)
+        for (stage::Object* o : *m_requestPool)
+            if (http_callfunc* f = functorOf(static_cast<stage::HttpRequest*>(o)); f && f->target() == target)
+                f->setCanceled(true);  // deleted when its completion arrives
+    if (!m_errorPool) return;
+    std::vector<stage::HttpRequest*> gone;
+    for (stage::Object* o : *m_errorPool) {
+        auto* copy = static_cast<stage::HttpRequest*>(o);
+        if (http_callfunc* f = functorOf(copy); f && f->target() == target) gone.push_back(copy);
+    }
+    for (stage::HttpRequest* copy : gone) {
+        // Never sent: nothing else would delete its functor.
+        http_callfunc* f = functorOf(copy);
+        copy->setUserData(nullptr);
+        f->release();
+        m_errorPool->remove(copy);
     }
 }
 

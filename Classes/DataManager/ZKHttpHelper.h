@@ -41,6 +41,10 @@ public:
     void onHttpRequestCompleted(stage::Node* sender, stage::HttpResponse* response);
     // Cancels the functors of every pooled request and empties both pools.
     void cancelAllRequest();
+    // Cancels the functors that call `target` back, in flight or parked, and leaves every other request alone.
+    // The functors do not retain their target: an object that may go while its requests run calls this as it
+    // goes, so that no completion reaches it afterwards.
+    void cancelRequestsFor(const stage::Object* target);
 
     static Json::Value charBufToJson(const std::string& text);
     static std::string jsonToCharBuf(const Json::Value& value);

@@ -105,8 +105,23 @@ void CPacketsItem::API_JQ_SC_CHANGE_PLAYER_POSITION(CYvNet& net, CPacketReader& 
     net.NotifyReceive(replyId);
 }
 
+tagPlayerInfo* CPacketsItem::SkillPlayer(const CYvNet& net) {
+    if (net.skill_player_seq == 0) return nullptr;
+    for (tagPlayerInfo& card : CPacketsLinks::Club()->my_team.squad)
+        if (card.player_seq == net.skill_player_seq) return &card;
+    return nullptr;
+}
+
+tagInvenItem* CPacketsItem::UseInvenItem(const CYvNet& net) {
+    if (net.use_inven_db_seq < 0) return nullptr;
+    for (std::vector<tagInvenItem>& tab : CPacketsLinks::Club()->inventory)
+        for (tagInvenItem& item : tab)
+            if (item.db_seq == net.use_inven_db_seq) return &item;
+    return nullptr;
+}
+
 void CPacketsItem::API_JQ_CS_SKILL_RESTORE_ITEM(CYvNet& net, CPacketWriter& w) {
-    w.s32("player_seq", net.skill_player ? static_cast<int32_t>(net.skill_player->player_seq) : 0);
+    w.s32("player_seq", static_cast<int32_t>(net.skill_player_seq));
     w.s8("skill_kind", net.is_first_skill ? 0 : 1);
 }
 
@@ -118,15 +133,16 @@ void CPacketsItem::API_JQ_CS_CHANGE_SKILL_ITEM(CYvNet& net, CPacketWriter& w) {
 void CPacketsItem::ReadSkills(CYvNet& net, CPacketReader& r) {
     const int16_t first = static_cast<int16_t>(r.s32("player_First_Skill").low16());
     const int16_t second = static_cast<int16_t>(r.s32("player_Second_Skill").low16());
-    if (net.skill_player) {
-        net.skill_player->player_first_skill = first;
-        net.skill_player->player_second_skill = second;
+    if (tagPlayerInfo* card = SkillPlayer(net)) {
+        card->player_first_skill = first;
+        card->player_second_skill = second;
     }
 }
 
 void CPacketsItem::API_JQ_SC_SKILL_RESTORE_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     ReadSkills(net, r);
-    if (net.use_inven_item && net.use_inven_item->item_count > 0) --net.use_inven_item->item_count;
+    tagInvenItem* item = UseInvenItem(net);
+    if (item && item->item_count > 0) --item->item_count;
     net.NotifyReceive(replyId);
 }
 
@@ -134,13 +150,13 @@ void CPacketsItem::API_JQ_SC_CHANGE_SKILL_ITEM(CYvNet& net, CPacketReader& r, in
     ReadSkills(net, r);
     CPacketsLinks::SetBalanceOnly(BAL_GP, r.s32("Gp"));
     net.item = r.s32("item");
-    if (net.use_item_kind == 1 && net.use_inven_item) net.use_inven_item->item_count = net.item;
+    if (tagInvenItem* item = UseInvenItem(net); net.use_item_kind == 1 && item) item->item_count = net.item;
     CPacketsLinks::SetBalance(BAL_DIA, r.s32("Dia"));
     const uint8_t firstTries = r.s32("first_skill_try_count").low8();
     const uint8_t secondTries = r.s32("second_skill_try_count").low8();
-    if (net.skill_player) {
-        net.skill_player->first_skill_try_count = firstTries;
-        net.skill_player->second_skill_try_count = secondTries;
+    if (tagPlayerInfo* card = SkillPlayer(net)) {
+        card->first_skill_try_count = firstTries;
+        card->second_skill_try_count = secondTries;
     }
     net.skill_succ_flg = static_cast<int8_t>(r.s32("skill_succ_flg").low8());
     net.NotifyReceive(replyId);

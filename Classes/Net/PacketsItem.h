@@ -34,17 +34,23 @@ public:
 
     // The members of these packets (part of the packet singleton).
     struct State {
-        tagPlayerInfo* skill_player = nullptr;   // card of the skill request, in the own squad; not owned
-        bool is_first_skill = false;             // the skill request acts on the first skill
-        int8_t use_item_kind = 0;                // payment choice of a skill change: 0, 1 (the item) or 2
-        tagInvenItem* use_inven_item = nullptr;  // the item the skill request spends; not owned
-        int32_t item = 0;                        // that item's count after a skill change
-        int8_t skill_succ_flg = 0;               // 1 when the last skill change succeeded
-        int player_position = 0;                 // new position of the card; its low byte is sent
+        // The card of the skill request and the item it spends are held by their keys, not by pointers into the
+        // squad and the inventory: a reply that rebuilds either list (the inventory's 531, say) may arrive while
+        // the request waits in the queue, and the skill reply then finds the card and the item again by key.
+        uint32_t skill_player_seq = 0;  // serial of the card in the own squad; 0 none
+        bool is_first_skill = false;    // the skill request acts on the first skill
+        int8_t use_item_kind = 0;       // payment choice of a skill change: 0, 1 (the item) or 2
+        int32_t use_inven_db_seq = -1;  // server row (db_seq) of the inventory item the request spends; -1 none
+        int32_t item = 0;               // that item's count after a skill change
+        int8_t skill_succ_flg = 0;      // 1 when the last skill change succeeded
+        int player_position = 0;        // new position of the card; its low byte is sent
     };
 
 private:
     static void QueueOpenedCard(CYvNet& net, CPacketReader& r);
-    // The skills of the two skill replies into skill_player.
+    // The card and the item of the skill request, found by their keys now; null when gone.
+    static tagPlayerInfo* SkillPlayer(const CYvNet& net);
+    static tagInvenItem* UseInvenItem(const CYvNet& net);
+    // The skills of the two skill replies into the skill request's card.
     static void ReadSkills(CYvNet& net, CPacketReader& r);
 };

@@ -266,10 +266,11 @@ tagInvenItem* CPopupChangeSkillUI::UseItem() const {
 void CPopupChangeSkillUI::Send(int id, int useKind) {
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    net->skill_player = m_pSelectPlayer;
+    net->skill_player_seq = m_pSelectPlayer ? m_pSelectPlayer->player_seq : 0;
     net->is_first_skill = CPopupSkillUI::GetInstance()->m_bFirstSkill;
     net->use_item_kind = static_cast<int8_t>(useKind);
-    net->use_inven_item = UseItem();
+    const tagInvenItem* item = UseItem();
+    net->use_inven_db_seq = item ? item->db_seq : -1;
     net->Send(static_cast<uint16_t>(id), false);
 }
 

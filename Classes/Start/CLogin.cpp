@@ -21,6 +21,7 @@
 #include "PacketsClub.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "ZKHttpHelper.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
 #include "stage/Clock.h"
@@ -80,6 +81,8 @@ CLogin* CLogin::create() {
 }
 
 CLogin::~CLogin() {
+    // Its picture and document requests call it back without holding it: none may arrive after it went.
+    ZKHttpHelper::sharedZKHttpHelper()->cancelRequestsFor(this);
     CYvNet* net = CYvNet::Peek();
     if (net && net->recv_target == this) net->recv_target = nullptr;
     if (m_pLoader) m_pLoader->release();

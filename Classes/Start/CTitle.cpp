@@ -24,6 +24,7 @@
 #include "PacketsPurchase.h"
 #include "PlatformBridge.h"
 #include "XBPushAndPurchaseManager.h"
+#include "ZKHttpHelper.h"
 #include "stage/Actions.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
@@ -107,6 +108,8 @@ CTitle* CTitle::create() {
 }
 
 CTitle::~CTitle() {
+    // Its picture and document requests call it back without holding it: none may arrive after it went.
+    ZKHttpHelper::sharedZKHttpHelper()->cancelRequestsFor(this);
     CYvNet::ForgetRecvTarget(this);
     for (stage::LevelLoader*& l : m_zoneNodes) Release(l);
     Release(m_pickerLoader);

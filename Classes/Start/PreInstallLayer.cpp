@@ -114,6 +114,8 @@ bool PreInstallLayer::init() {
 }
 
 PreInstallLayer::~PreInstallLayer() {
+    // Its picture and document requests call it back without holding it: none may arrive after it went.
+    ZKHttpHelper::sharedZKHttpHelper()->cancelRequestsFor(this);
     // The time-outs follow the live patch layer: only the last one to go sets those of the later screens.
     if (--s_liveLayers <= 0) {
         s_liveLayers = 0;

@@ -30,6 +30,7 @@
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
+#include "http_callfunc.h"
 #include "stage/Array.h"
 #include "UserResetNotice.h"
 #include "stage/Dict.h"
@@ -800,6 +801,45 @@ TEST_F(TitleTest, ChangedNoticesAreFetchedLastFirstAndAFailureResumesFromThePopu
         if (r.find("/n/") != std::string::npos) fetched.push_back(r);
     EXPECT_EQ(fetched, (std::vector<std::string>{"GET /n/main_c.png", "GET /n/c.png", "GET /n/gone.png",
                                                  "GET /n/main_a.png", "GET /n/a.png"}));
+}
+
+// A title that goes while a notice picture is on its way (its scene replaced mid-chain): the picture's request
+// no longer calls it back, and its completion arrives on nothing.
+TEST_F(TitleTest, ATitleThatGoesMidPictureIsNeverCalledBack) {
+    const std::string png = Picture(stage::Image::Format::Png, 8, 6);
+    LoopbackGate gate;
+    patch->hook = [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.rfind("/n/", 0) != 0) return false;
+        gate.hold();
+        res.set_content(png, "image/png");
+        return true;
+    };
+    LoadZones();
+    KnownUser();
+    const std::string base = patch->base();
+    account.notices = {{base + "/n/a.png", base + "/n/main_a.png", 10}};
+    loginwire::ScriptRoad(*server, account, loginwire::NormalRoad(false));
+    const stage::Object* gone = EnterTitle();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Tap("pop_btn04"));
+    // Frames that do not wait for the held transfer (the stage's own frames wait for every worker).
+    const auto frame = [] { stage::Engine::shared().frame(stage::Engine::kFrameMicros); };
+    for (int i = 0; i < 3000 && gate.maxHolding() < 1; ++i) frame();
+    ASSERT_EQ(gate.maxHolding(), 1);
+    stage::Engine::shared().replaceScene(stage::Scene::create());
+    frame();
+    frame();
+    ASSERT_EQ(Title(), nullptr);
+    int live = 0;
+    for (stage::Object* o : *ZKHttpHelper::sharedZKHttpHelper()->getRequestPool()) {
+        auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
+        if (f && f->target() == gone && !f->getCanceled()) ++live;
+    }
+    EXPECT_EQ(live, 0);
+    gate.open();
+    ASSERT_TRUE(stage::Http::shared().waitIdle(10));
+    d->frames(10);
+    EXPECT_FALSE(fs::exists(stage::FileUtils::shared().writablePath() + "Notice_Main_00.png"));
 }
 
 // ---- branches of the chain ----

@@ -14,6 +14,7 @@
 #include "JQScene.h"
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
+#include "http_callfunc.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
 #include "stage/LevelLoader.h"
@@ -176,6 +177,35 @@ TEST_F(PreInstallTest, AtMost31InFlightAndOneMorePerWrittenFile) {
         std::snprintf(name, sizeof name, "Resources/pack/f%02d.dat", i);
         EXPECT_TRUE(stage.WritableExists(name)) << name;
     }
+}
+
+// A patch layer that goes while its downloads are held (its scene replaced): the requests in flight no longer
+// call it back, and their completions arrive on nothing.
+TEST_F(PreInstallTest, ALayerThatGoesMidDownloadIsNeverCalledBack) {
+    AddFiles(5);
+    stage.server->fileGate = &gate;
+    Start();
+    ASSERT_TRUE(stage.RunUntil([] { return Live() && Live()->state() == PreInstallLayer::State::Downloading; }));
+    ASSERT_TRUE(gate.waitHolding(5));
+    const stage::Object* gone = Live();
+    stage.d->runScene(stage::Scene::create());
+    stage.Frames(2);
+    ASSERT_EQ(Live(), nullptr);
+    const auto callsTheGoneLayer = [&] {
+        int n = 0;
+        for (stage::Object* o : *ZKHttpHelper::sharedZKHttpHelper()->getRequestPool()) {
+            auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
+            if (f && f->target() == gone && !f->getCanceled()) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(callsTheGoneLayer(), 0);
+    const std::size_t lines = stage.d->logLines().size();
+    gate.open();
+    ASSERT_TRUE(stage::Http::shared().waitIdle(10));
+    stage.Frames(10);
+    for (std::size_t i = lines; i < stage.d->logLines().size(); ++i)
+        EXPECT_EQ(stage.d->logLines()[i].find("patch"), std::string::npos) << stage.d->logLines()[i];
 }
 
 TEST_F(PreInstallTest, PercentagesFollowTheSavedBytes) {

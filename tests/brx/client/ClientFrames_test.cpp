@@ -162,6 +162,38 @@ TEST_F(ClientFrames, EnvelopesOpenToAnyDepth) {
     EXPECT_EQ(log_.size(), 3u);  // CONNECT and the two room messages
 }
 
+// Envelopes nested as deep as the largest frame holds (20,000 levels of 19 bytes around a room message): built
+// from the inside out, prefixes and suffixes laid once, so the frame costs its length to make.
+std::string NestedEnvelopes(int depth, const std::string& innermost) {
+    std::vector<uint32_t> lengths(static_cast<size_t>(depth));
+    uint32_t inner = static_cast<uint32_t>(innermost.size());
+    for (int level = depth - 1; level >= 0; --level) {
+        lengths[static_cast<size_t>(level)] = inner;
+        inner += 4 + 7 + 7 + 1;  // header, server_type field, the inner frame's field header, the stop byte
+    }
+    std::string out;
+    out.reserve(inner);
+    for (int level = 0; level < depth; ++level) {
+        out += Unhex("00 02 00 0c 08 00 01 00 00 00 02 0b 00 02");
+        out += LengthWord(lengths[static_cast<size_t>(level)]);
+    }
+    out += innermost;
+    out.append(static_cast<size_t>(depth), '\0');
+    return out;
+}
+
+TEST_F(ClientFrames, EnvelopesNestedAsDeepAsTheLargestFrameOpen) {
+    connect(peer_);
+    const std::string frame = NestedEnvelopes(20000, RoomInner("deepest"));
+    ASSERT_LE(frame.size() + 4, 524288u);
+    peer_.send_raw(RealtimePeer::wire_frame(2, 12, frame.substr(4)));
+    ASSERT_TRUE(log_.wait_message(kForwardFromRoomContents, 1, milliseconds(8000)));
+    EXPECT_EQ(
+        dynamic_cast<const ForwardFromRoomContents*>(log_.messages(kForwardFromRoomContents)[0])->contents_message,
+        "deepest");
+    EXPECT_EQ(log_.count(ERR_RECV), 0u);
+}
+
 TEST_F(ClientFrames, BadFramesEndTheConnectionWithAnErrorEvent) {
     struct Case {
         const char* name;

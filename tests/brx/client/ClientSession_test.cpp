@@ -4,7 +4,9 @@
 
 #include <dirent.h>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
 #include "ClientTestSupport.h"
 #include "RealtimePeer.h"
@@ -230,6 +232,48 @@ TEST_F(ClientSession, RedirectedLoginReconnectsWithTheRememberedLogin) {
     ASSERT_TRUE(log_.wait_count(ERR_CONNECT, 3));
     EXPECT_EQ(log_.first(ERR_CONNECT)->error()->code, ECONNREFUSED);
     EXPECT_EQ(log_.count(DISCONNECT), 0u);
+}
+
+// A frame the caller sends while the connection closes goes with that connection: it never reaches the next
+// server. One thread sends without pause while the engine's thread closes and connects again to another peer;
+// the next peer's first frame must be the one sent after the new connect. The window is a few instructions
+// wide, so the round is repeated.
+TEST_F(ClientSession, FramesSentDuringACloseNeverReachTheNextServer) {
+    RealtimePeer second;
+    RealtimePeer* peers[2] = {&peer_, &second};
+    for (RealtimePeer* p : peers) p->set_answering(false);  // no echoes: only this client's frames count
+    size_t disconnects = 0;
+    for (int round = 0; round < 100; ++round) {
+        RealtimePeer& from = *peers[round % 2];
+        RealtimePeer& to = *peers[(round + 1) % 2];
+        if (round == 0) connect();
+        const size_t sent = from.frames().size();
+        std::atomic<bool> sending{true};
+        std::thread sender([&] {
+            ForwardToRoomContents say;
+            say.contents_message = "$chat$late";
+            while (sending.load()) client_->send(say);
+        });
+        ASSERT_TRUE(from.wait_frames(sent + 1));
+        client_->close(false);
+        ASSERT_TRUE(log_.wait_count(DISCONNECT, ++disconnects));
+        ASSERT_TRUE(WaitUntil([&] { return state() == 0; }));
+        sending = false;
+        sender.join();
+
+        const size_t accepted = to.connection_count();
+        const size_t before = to.frames().size();
+        ASSERT_TRUE(client_->connect("127.0.0.1", to.port()));
+        ASSERT_TRUE(log_.wait_count(CONNECT, static_cast<size_t>(round) + 2));
+        ASSERT_TRUE(to.wait_connections(accepted + 1));
+        ReqVersion marker;
+        marker.request_key = 100000 + round;
+        ASSERT_TRUE(client_->send(marker));
+        ASSERT_TRUE(to.wait_frames(before + 1));
+        const std::vector<PeerFrame> got = to.frames();
+        ASSERT_EQ(got[before].category, 1) << "round " << round << ": a frame of the closed connection came first";
+        ASSERT_EQ(got[before].type, 1) << "round " << round;
+    }
 }
 
 TEST_F(ClientSession, AnswersWithErrorsAreDeliveredExceptTheRedirect) {

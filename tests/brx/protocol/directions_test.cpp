@@ -210,9 +210,17 @@ TEST(ProtocolDirections, CategoryConstantsAndMessageTypes) {
         categories.emplace_back(d.category, d.categoryName);
         expectNumbered(*d.types, d.typeNames);
     }
-    // The directions above are exactly the categories, 1 to 8 and 100 to 112.
+    // The directions above are exactly the categories, 1 to 8 and 100 to 112: the numbers on the wire, written
+    // out here so that a wrong number in both the constants and the enum cannot pass.
     expectTable(bp::_MessageCategory_VALUES_TO_NAMES, categories);
-    EXPECT_EQ(bp::_MessageCategory_VALUES_TO_NAMES.size(), 21u);
+    expectTable(bp::_MessageCategory_VALUES_TO_NAMES,
+                {{1, "kClientToUserGateway"}, {2, "kUserGatewayToClient"},  {3, "kClientToLobby"},
+                 {4, "kLobbyToClient"},       {5, "kClientToRoom"},         {6, "kRoomToClient"},
+                 {7, "kClientToWebGateway"},  {8, "kWebGatewayToClient"},   {100, "kUserGatewayToRoom"},
+                 {101, "kRoomToUserGateway"}, {102, "kUserGatewayToLobby"}, {103, "kLobbyToUserGateway"},
+                 {104, "kToWebGateway"},      {105, "kWebGatewayTo"},       {106, "kToPresence"},
+                 {107, "kPresenceTo"},        {108, "kToRoomManager"},      {109, "kRoomManagerTo"},
+                 {110, "kToUserGateway"},     {111, "kUserGatewayTo"},      {112, "kAppToApp"}});
 
     // rossa_logic names the kinds of BrxWgMessage, not frames.
     expectNumbered(bp::rossa_logic::_MessageType_VALUES_TO_NAMES, {"kAdmin", "kContentsLogic"});

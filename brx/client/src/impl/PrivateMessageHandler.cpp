@@ -101,10 +101,65 @@ bool PrivateMessageHandler::handle_pong_message(const std::string& frame, BRXCli
 }
 
 bool PrivateMessageHandler::handle_forward_message(const std::string& frame, std::string* inner) {
-    boost::shared_ptr<pgc::ForwardMessage> envelope;
-    if (!Serializer::deserialize(frame, envelope)) return false;
-    *inner = envelope->enveloped_message;
+    uint32_t offset = 0;
+    uint32_t length = 0;
+    if (!forward_range(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<uint32_t>(frame.size()), &offset,
+                       &length))
+        return false;
+    inner->assign(frame, offset, length);
     return true;
+}
+
+// The envelope's fields are walked as its generated reader would (both are required; a field seen twice counts
+// as its last), but the inner frame is only located, not copied: a frame of envelopes nested to any depth is then
+// opened in time linear in its length.
+bool PrivateMessageHandler::forward_range(const uint8_t* frame, uint32_t size, uint32_t* offset, uint32_t* length) {
+    using apache::thrift::protocol::TType;
+    constexpr uint32_t kHeader = Serializer::kHeaderBytes;
+    if (!frame || size < kHeader || size - kHeader > Serializer::kMaxFrameBytes) return false;
+    const uint32_t body_size = size - kHeader;
+    const int32_t limit = body_size > 0 ? static_cast<int32_t>(body_size) : 1;
+    auto config =
+        std::make_shared<apache::thrift::TConfiguration>(Serializer::kMaxFrameBytes, Serializer::kMaxFrameBytes);
+    try {
+        auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>(
+            const_cast<uint8_t*>(frame + kHeader), body_size, apache::thrift::transport::TMemoryBuffer::OBSERVE,
+            config);
+        buffer->updateKnownMessageSize(body_size);
+        apache::thrift::protocol::TBinaryProtocol protocol(buffer, limit, limit, false, true);
+        std::string name;
+        TType type;
+        int16_t id;
+        bool have_server_type = false;
+        bool have_inner = false;
+        protocol.readStructBegin(name);
+        for (;;) {
+            protocol.readFieldBegin(name, type, id);
+            if (type == apache::thrift::protocol::T_STOP) break;
+            if (id == 1 && type == apache::thrift::protocol::T_I32) {
+                int32_t server_type;
+                protocol.readI32(server_type);
+                have_server_type = true;
+            } else if (id == 2 && type == apache::thrift::protocol::T_STRING) {
+                int32_t n;
+                protocol.readI32(n);
+                if (n < 0 || static_cast<uint32_t>(n) > buffer->available_read()) return false;
+                *offset = kHeader + (body_size - buffer->available_read());
+                *length = static_cast<uint32_t>(n);
+                buffer->consume(static_cast<uint32_t>(n));
+                have_inner = true;
+            } else {
+                protocol.skip(type);
+            }
+            protocol.readFieldEnd();
+        }
+        protocol.readStructEnd();
+        return have_server_type && have_inner;
+    } catch (const apache::thrift::TException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool PrivateMessageHandler::handle_client_log_level_message(const std::string& frame, BRXClientImpl* client) {

@@ -39,6 +39,9 @@ public:
     static bool handle_ping_message(const std::string& frame, BRXClientImpl* client);
     static bool handle_pong_message(const std::string& frame, BRXClientImpl* client);
     static bool handle_forward_message(const std::string& frame, std::string* inner);
+    // Where a forward envelope's inner frame lies within the envelope's own bytes (frame: header and body), read
+    // in place without copying it; false when the envelope is not a well-formed forward message.
+    static bool forward_range(const uint8_t* frame, uint32_t size, uint32_t* offset, uint32_t* length);
     static bool handle_client_log_level_message(const std::string& frame, BRXClientImpl* client);
 };
 

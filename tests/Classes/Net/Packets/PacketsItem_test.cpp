@@ -88,42 +88,75 @@ TEST_F(ItemPackets, UnplacedCardsEnterAsNotPlacedAndTheEliteCopyFollowsAWholeClu
     }
 }
 
+// The skill card and the item it spends are looked up by serial and server row when the reply arrives, so they
+// are found in the squad and the inventory as those lists stand then.
 TEST_F(ItemPackets, SkillRestoreAndChange) {
-    tagPlayerInfo card = tagPlayerInfo::MakeBlank();
-    card.player_seq = 501;
-    tagInvenItem item{1, 305090, 3};
-    net->skill_player = &card;
-    net->use_inven_item = &item;
+    tagPlayerInfo squadCard = tagPlayerInfo::MakeBlank();
+    squadCard.player_seq = 501;
+    club->my_team.squad.assign(1, squadCard);
+    club->inventory[2].assign(1, tagInvenItem{1, 305090, 3});
+    const auto card = [&]() -> tagPlayerInfo& { return club->my_team.squad.at(0); };
+    const auto item = [&]() -> tagInvenItem& { return club->inventory[2].at(0); };
+    net->skill_player_seq = 501;
+    net->use_inven_db_seq = 1;
     net->is_first_skill = false;
     EXPECT_EQ(Build(1840), Bytes().s32(501).s8(1).str());
     ASSERT_TRUE(Reply(1841, Bytes().s32(12).s32(65535)));
-    EXPECT_EQ(card.player_first_skill, 12);
-    EXPECT_EQ(card.player_second_skill, -1);
-    EXPECT_EQ(item.item_count, 2);
-    item.item_count = 0;
+    EXPECT_EQ(card().player_first_skill, 12);
+    EXPECT_EQ(card().player_second_skill, -1);
+    EXPECT_EQ(item().item_count, 2);
+    item().item_count = 0;
     ASSERT_TRUE(Reply(1841, Bytes().s32(12).s32(13)));
-    EXPECT_EQ(item.item_count, 0);  // never below nothing
+    EXPECT_EQ(item().item_count, 0);  // never below nothing
 
     struct Case {
         int8_t kind;
         int32_t countAfter;
     };
     for (const Case c : {Case{1, 4}, Case{0, 9}, Case{2, 9}}) {
-        item.item_count = 9;
+        item().item_count = 9;
         net->use_item_kind = c.kind;
         net->is_first_skill = true;
         EXPECT_EQ(Build(1842), Bytes().s32(501).s8(0).s8(c.kind).str());
         club->Dia = 100;
         ASSERT_TRUE(Reply(1843, Bytes().s32(0x10021).s32(22).s32(777).s32(4).s32(80).s32(0x102).s32(3).s32(1)));
-        EXPECT_EQ(item.item_count, c.countAfter) << int(c.kind);
+        EXPECT_EQ(item().item_count, c.countAfter) << int(c.kind);
         EXPECT_EQ(net->item, 4);
-        EXPECT_EQ(card.player_first_skill, 0x21);
-        EXPECT_EQ(card.first_skill_try_count, 2);
-        EXPECT_EQ(card.second_skill_try_count, 3);
+        EXPECT_EQ(card().player_first_skill, 0x21);
+        EXPECT_EQ(card().first_skill_try_count, 2);
+        EXPECT_EQ(card().second_skill_try_count, 3);
         EXPECT_EQ(club->game_point, 777);
         EXPECT_EQ(CPacketsLinks::Change(BAL_DIA), -20);
         EXPECT_EQ(net->skill_succ_flg, 1);
     }
+}
+
+// An inventory reply that rebuilds the lists between a skill request and its reply (the request waited in the
+// queue behind 530): the reply lowers the item's new record, found by its server row, and writes nothing freed.
+TEST_F(ItemPackets, ASkillReplyAfterTheInventoryWasRebuiltFindsTheItemAgain) {
+    tagPlayerInfo squadCard = tagPlayerInfo::MakeBlank();
+    squadCard.player_seq = 502;
+    club->my_team.squad.assign(1, squadCard);
+    club->inventory[2].assign(1, tagInvenItem{7, 305090, 3});
+    net->skill_player_seq = 502;
+    net->use_inven_db_seq = 7;
+    net->is_first_skill = true;
+    // 531: two items, the skill item now second in its tab with 5 left.
+    Bytes inventory;
+    inventory.s32(2);
+    inventory.s32(6).u8(1).u8(0).u8(2).s32(305080).s32(1);
+    inventory.s32(7).u8(1).u8(0).u8(2).s32(305090).s32(5);
+    ASSERT_TRUE(Reply(531, inventory));
+    ASSERT_EQ(club->inventory[2].size(), 2u);
+    ASSERT_TRUE(Reply(1841, Bytes().s32(14).s32(15)));
+    EXPECT_EQ(club->inventory[2][1].item_count, 4);
+    EXPECT_EQ(club->inventory[2][0].item_count, 1);
+    EXPECT_EQ(club->my_team.squad[0].player_first_skill, 14);
+
+    // The card gone from the squad (a squad rebuild without it): nothing is written, the item is still spent.
+    club->my_team.squad.clear();
+    ASSERT_TRUE(Reply(1841, Bytes().s32(16).s32(17)));
+    EXPECT_EQ(club->inventory[2][1].item_count, 3);
 }
 
 TEST_F(ItemPackets, TeamWorkBlockLastsADayOfServerTime) {

@@ -645,14 +645,29 @@ bool BRXClientImpl::fetch_recv_data() {
     return true;
 }
 
-bool BRXClientImpl::dispatch_frame(std::string frame) {
+bool BRXClientImpl::dispatch_frame(std::string outer) {
+    // A forward envelope's inner frame is a range of the envelope's bytes, already unscrambled: the levels are
+    // opened in place, and only the innermost frame is taken out as a frame of its own.
+    uint32_t begin = 0;
+    uint32_t size = static_cast<uint32_t>(outer.size());
     for (;;) {
         // An empty inner frame carries nothing; one too short for its header is malformed.
-        if (frame.size() < kHeaderBytes) return frame.empty();
-        int16_t category, type;
-        MessageAssorter::make_message_category_and_type(frame, &category, &type);
+        if (size < kHeaderBytes) return size == 0;
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(outer.data()) + begin;
+        const int16_t category = static_cast<int16_t>((bytes[0] << 8) | bytes[1]);
+        const int16_t type = static_cast<int16_t>((bytes[2] << 8) | bytes[3]);
         AnsMessageType kind = kNone;
-        if (MessageAssorter::make_answer_message_type(category, type, &kind)) {
+        const bool answer_kind = MessageAssorter::make_answer_message_type(category, type, &kind);
+        if (!answer_kind && PrivateMessageHandler::is_forward_message(category, type)) {
+            uint32_t offset = 0;
+            uint32_t length = 0;
+            if (!PrivateMessageHandler::forward_range(bytes, size, &offset, &length)) return false;
+            begin += offset;
+            size = length;
+            continue;
+        }
+        const std::string frame = begin == 0 && size == outer.size() ? std::move(outer) : outer.substr(begin, size);
+        if (answer_kind) {
             Error error;
             Answer* answer = BRXConvertUtil::answer_deserialize_from_buffer(frame, kind, &error, *this);
             if (!answer) return false;
@@ -665,12 +680,8 @@ bool BRXClientImpl::dispatch_frame(std::string frame) {
             events_.push_back(event);  // the event lock is held by handle_recv
             return true;
         }
-        std::string inner;
-        PrivateMessageResult result =
-            PrivateMessageHandler::handle_private_message(frame, category, type, this, &inner);
-        if (result == kPrivateBadFrame) return false;
-        if (result == kPrivateHandled || inner.empty()) return true;
-        frame.swap(inner);  // an envelope: go on with its inner frame, already unscrambled
+        std::string inner;  // forwards were opened above: nothing comes back here
+        return PrivateMessageHandler::handle_private_message(frame, category, type, this, &inner) != kPrivateBadFrame;
     }
 }
 
@@ -683,9 +694,12 @@ bool BRXClientImpl::push_send_queue(const std::string& frame) {
     }
     std::unique_ptr<Req> req(
         new Req(static_cast<uint32_t>(frame.size()), reinterpret_cast<const uint8_t*>(frame.data())));
-    int32_t state = get_state_safe();
+    // The state is read under the state lock held together with the send lock, in the order the close takes
+    // them: a close cannot run between the check and the append, so a frame is either refused or queued on a
+    // connection whose close will drop it, never left behind for the next connection.
+    AutoLock state_lock(state_mutex_);
     AutoLock lock(send_mutex_);
-    if (state != kStateConnected || send_queue_.size() >= max_send_frames_) return false;
+    if (state_ != kStateConnected || send_queue_.size() >= max_send_frames_) return false;
     BRX_LOG_DEBUG("Successfully pushed contents message into send queue");
     send_queue_.push_back(std::move(req));
     return true;
