@@ -64,7 +64,7 @@ using tutorial::Reached;
 // script step that the tap runs). Most are found by their unique name among the shown nodes of the running scene;
 // the rows, cards and icons the screens build themselves have a finder of their own.
 enum class Find {
-    Named,           // the shown node of that name (the overlay's own nodes left out)
+    Named,           // the one shown node of that name (the overlay's own nodes left out)
     EpisodeStage1,   // the episode list's row of the first stage
     LeagueClub0,     // the challenge league's row of its first club ("Node")
     FirstMission,    // the mission list's row of the first record ("ms_panel")
@@ -390,13 +390,15 @@ public:
         return row ? stage::Point(row->bx, row->by) : stage::Point(-1, -1);
     }
 
-    stage::Node* NamedControl(const char* name, int index) const {
-        int seen = 0;
+    // The one shown node of a name (the overlay's own nodes left out); null when none or several are shown.
+    stage::Node* NamedControl(const char* name) const {
+        stage::Node* found = nullptr;
         for (stage::Node* n : d->findAll(name, g_pJqScene)) {
             if (!Shown(n) || Within(n, Overlay())) continue;
-            if (seen++ == index) return n;
+            if (found) return nullptr;
+            found = n;
         }
-        return nullptr;
+        return found;
     }
 
     stage::Node* ControlOf(const Highlight& h) const {
@@ -406,7 +408,7 @@ public:
         CPlayerManagement* players = hub ? hub->GetPlayerManagement() : nullptr;
         switch (h.find) {
             case Find::Named:
-                return NamedControl(h.name, h.index);
+                return NamedControl(h.name);
             case Find::EpisodeStage1: {
                 CEpisode* episode = ScreenOf<CEpisode>();
                 stage::ListCell* cell =
@@ -510,7 +512,7 @@ public:
         if (!h) return "no control listed for the row";
         const stage::Point at = ButtonAtFor(Overlay()->Level(), Overlay()->Step());
         stage::Node* control = ControlOf(*h);
-        if (!control) return std::string(h->what) + " is not on the screen";
+        if (!control) return std::string(h->what) + " is not on the screen, or not once";
         const stage::Rect r = control->worldBoundingBox();
         const bool holds = r.containsPoint(at);
         if (holds == !h->clash) return "";
