@@ -233,6 +233,10 @@ void CTeamManager::InitGUI() {
             card->MakePlayerCard(this, POS_FW, 0, 2, 1, "dummy", "40", 0, at, 0, nullptr, 0, 1);
             card->GetMainLayer()->setVisible(false);
         }
+        // A layer scales about its centre by default; the views scale about their bottom-left corner, the
+        // corner SetPlayerCardScale's shift (y + 853 - scale * 853) is written for, so that a smaller card keeps
+        // its top edge and its centre line where the full-size card has them.
+        card->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
         stage::LevelSprite* body = card->GetLHSprite("CardBody");
         const stage::Size size = body->contentSize();
         auto* overlay = stage::ColorLayer::create(kOverlayColour, size.width, size.height);

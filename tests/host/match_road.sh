@@ -11,15 +11,15 @@ start_road 150
 arrive CHomeScene
 tap 509 72   # the attendance board's close button
 sleep 1
-tap 469 673  # the mode button: its panel
+tap 498 791  # the mode button: its panel
 sleep 1
-tap 70 512   # the panel's challenge league
+tap 100 661  # the panel's challenge league
 arrive CEpisodeScene
 press 285 172  # stage 1
 arrive CChallengeLeagueScene
 press 300 305  # its first club
 arrive CEnteranceScene
-tap 285 775  # the start button
+tap 285 791  # the start button
 arrive CSimulScene
 end_road 1286 2308 1284
 echo "the road reached kick-off of a challenge-league match"

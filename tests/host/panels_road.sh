@@ -20,19 +20,19 @@ start_road 180
 arrive CHomeScene
 tap 509 72   # the attendance board's close button
 sleep 1
-tap 469 673  # the mode button: its panel
+tap 498 791  # the mode button: its panel
 sleep 1
-tap 355 512  # the legend-match league
+tap 346 661  # the legend-match league
 arrive CSLegendMatchScene
 home_again 2
-tap 469 673
+tap 498 791
 sleep 1
-tap 497 512  # the elite cup
+tap 469 661  # the elite cup
 arrive CEliteWorldcupScene
 home_again 3
-tap 469 673
+tap 498 791
 sleep 1
-tap 212 512  # the rank league
+tap 223 661  # the rank league
 arrive CRankingScene
 home_again 4
 tap 279 800  # the friend button: its panel

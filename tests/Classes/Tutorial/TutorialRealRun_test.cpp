@@ -7,13 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <utility>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "CChallengeLeague.h"
 #include "CClubInfoManager.h"
+#include "CEpisode.h"
+#include "CEpisodeTableViewCell.h"
 #include "CHome.h"
+#include "CItemEquip.h"
+#include "CLeagueNode.h"
+#include "CPlayerCard.h"
+#include "CPlayerManagement.h"
+#include "CPopupSelectCardUI.h"
+#include "CStengthen.h"
+#include "CTopUI.h"
 #include "CLogin.h"
 #include "CManagement.h"
 #include "CPopupMailUI.h"
@@ -33,7 +46,9 @@
 #include "ModelTypes.h"
 #include "NetTypes.h"
 #include "PacketsIds.h"
+#include "stage/Canvas.h"
 #include "stage/Engine.h"
+#include "stage/ListView.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Menu.h"
@@ -44,6 +59,140 @@ namespace {
 
 using gameserver::Bytes;
 using tutorial::Reached;
+
+// Where the user is asked to tap: the control each highlight opens, by the press row the highlight leads to (the
+// script step that the tap runs). Most are found by their unique name among the shown nodes of the running scene;
+// the rows, cards and icons the screens build themselves have a finder of their own.
+enum class Find {
+    Named,           // the one shown node of that name (the overlay's own nodes left out)
+    EpisodeStage1,   // the episode list's row of the first stage
+    LeagueClub0,     // the challenge league's row of its first club ("Node")
+    FirstMission,    // the mission list's row of the first record ("ms_panel")
+    MissionClose,    // the mission popup's own close button
+    TopEmblem,       // the top bar's club emblem, which leads home
+    FirstPack,       // the items page's first card of its first list ("Body")
+    PlayersRow,      // the own-players page's row of list index `index` ("Bar")
+    PlayersButton,   // that row's list button ("ListButton")
+    BoardCard,       // the formation board's card view `index` ("CardBody")
+    FirstBoost,      // the board's first boost icon
+    PickerCard,      // the card picker's card at list position `index` ("CardBody")
+    PickerTutorial,  // the card picker's card at the position it names for the tutorial's card
+};
+
+struct Highlight {
+    const char* row;   // the press row, "level/step"
+    const char* what;  // the control, as the script step names it
+    Find find;
+    const char* name;
+    int index;
+    // Set where a position a Part states keeps the control away from the staging's point; the run then checks
+    // that the clash still stands, so that a later layout that resolves it drops the entry.
+    const char* clash;
+};
+
+constexpr const char* kStrengthCardsClash =
+    "the strengthen screen's card views stand where the strengthen screen's rules put them, and their slots lie "
+    "under them";
+
+// clang-format off
+constexpr Highlight kHighlights[] = {
+    {"2/0",   "the mode button",                              Find::Named,         "Mode",           0, nullptr},
+    {"3/0",   "the mode panel's challenge league",            Find::Named,         "League0",        0, nullptr},
+    {"3/3",   "the first stage of the episode list",          Find::EpisodeStage1, nullptr,          0, nullptr},
+    {"4/2",   "the first club of the stage",                  Find::LeagueClub0,   nullptr,          0, nullptr},
+    {"5/1",   "the entrance's start button",                  Find::Named,         "StartButton",    0, nullptr},
+    {"11/2",  "the top bar's emblem (home)",                  Find::TopEmblem,     nullptr,          0, nullptr},
+    {"12/1",  "the home's mission entry",                     Find::Named,         "Mission",        0, nullptr},
+    {"12/2",  "the first mission's row",                      Find::FirstMission,  nullptr,          0, nullptr},
+    {"12/3",  "the mission detail's claim button",            Find::Named,         "GetButton",      0, nullptr},
+    {"12/4",  "the mission popup's close button",             Find::MissionClose,  nullptr,          0, nullptr},
+    {"12/6",  "the club-management entry",                    Find::Named,         "Team",           0, nullptr},
+    {"12/7",  "the management panel's items button",          Find::Named,         "Item",           0, nullptr},
+    {"17/1",  "the first card pack of the items page",        Find::FirstPack,     nullptr,          0, nullptr},
+    {"19/2",  "the own-players tab",                          Find::Named,         "TabButton1",     0, nullptr},
+    {"19/3",  "the bottom row of the own players",            Find::PlayersRow,    nullptr,          0, nullptr},
+    {"19/4",  "the list button of list row 10",               Find::PlayersButton, nullptr,         10, nullptr},
+    {"19/6",  "the formation board's tab",                    Find::Named,         "TabButton0",     0, nullptr},
+    {"19/9",  "the card of starter 10",                       Find::BoardCard,     nullptr,         10, nullptr},
+    {"19/10", "the player information's condition button",    Find::Named,         "Button1",        0, nullptr},
+    {"20/1",  "the condition screen's start button",          Find::Named,         "StartButton",    0, nullptr},
+    {"20/3",  "the condition screen's back button",           Find::Named,         "Back",           0, nullptr},
+    {"21/1",  "the first boost icon",                         Find::FirstBoost,    nullptr,          0, nullptr},
+    {"21/3",  "the management screen's back button",          Find::Named,         "Back",           0, nullptr},
+    {"22/1",  "the home's strengthen entry",                  Find::Named,         "Enhance",        0, nullptr},
+    {"23/1",  "the strength target slot",                     Find::Named,         "TR_LeftSelect",  0, kStrengthCardsClash},
+    {"23/2",  "the picker's card 10",                         Find::PickerCard,    nullptr,         10, nullptr},
+    {"23/3",  "the first strength material slot",             Find::Named,         "tr_material_small", 0, kStrengthCardsClash},
+    {"23/4",  "the picker's tutorial card",                   Find::PickerTutorial, nullptr,         0, nullptr},
+    {"23/5",  "the picker's OK button",                       Find::Named,         "OKButton",       0, nullptr},
+    {"23/7",  "the strengthen start button",                  Find::Named,         "UpStartButton",  0,
+     "the start button carries the cost label the strengthen screen writes at (393.5, 114)"},
+    {"23/8",  "the build result's OK button",                 Find::Named,         "OKButton",       0, nullptr},
+    {"23/10", "the potential tab",                            Find::Named,         "Tab1",           0, nullptr},
+    {"23/11", "the potential target slot",                    Find::Named,         "LeftSelect",     0, kStrengthCardsClash},
+    {"23/12", "the picker's card 10",                         Find::PickerCard,    nullptr,         10, nullptr},
+    {"23/13", "the potential material slot",                  Find::Named,         "RightSelect",    0, kStrengthCardsClash},
+    {"23/14", "the picker's first card",                      Find::PickerCard,    nullptr,          0, nullptr},
+    {"23/16", "the strengthen start button",                  Find::Named,         "UpStartButton",  0,
+     "the start button carries the cost label the strengthen screen writes at (393.5, 114)"},
+    {"23/17", "the potential result's OK button",             Find::Named,         "OKButton",       0, nullptr},
+    {"23/19", "the strengthen screen's back button",          Find::Named,         "Back",           0, nullptr},
+    {"24/1",  "the club-management entry",                    Find::Named,         "Team",           0, nullptr},
+    {"24/2",  "the management panel's strategy button",       Find::Named,         "Strategy",       0, nullptr},
+    {"25/1",  "the strategy page's pitch",                    Find::Named,         "Ground1",        0, nullptr},
+    {"25/3",  "the management screen's back button",          Find::Named,         "Back",           0, nullptr},
+    {"26/1",  "the home's settings button",                   Find::Named,         "Menu",           0, nullptr},
+    {"27/1",  "the settings' help tab",                       Find::Named,         "TabButton0",     0, nullptr},
+    {"27/3",  "the top bar's emblem (home)",                  Find::TopEmblem,     nullptr,          0, nullptr},
+    {"28/2",  "the home's mail entry",                        Find::Named,         "Mail",           0, nullptr},
+};
+// clang-format on
+
+const Highlight* HighlightOf(const std::string& row) {
+    for (const Highlight& h : kHighlights)
+        if (row == h.row) return &h;
+    return nullptr;
+}
+
+// Shown: the node and every parent visible.
+bool Shown(const stage::Node* node) {
+    for (const stage::Node* n = node; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+bool Within(const stage::Node* node, const stage::Node* ancestor) {
+    for (const stage::Node* n = node; n; n = n->parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+// The union of the world boxes of a node's shown parts that have a size.
+stage::Rect DrawnBox(const stage::Node* node) {
+    stage::Rect out;
+    if (!node->isVisible()) return out;
+    const stage::Rect own = node->worldBoundingBox();
+    auto empty = [](const stage::Rect& r) { return r.size.width <= 0 || r.size.height <= 0; };
+    if (!empty(own)) out = own;
+    for (const stage::Node* child : node->children()) {
+        const stage::Rect c = DrawnBox(child);
+        if (empty(c)) continue;
+        if (empty(out)) {
+            out = c;
+            continue;
+        }
+        const float x0 = std::min(out.minX(), c.minX()), y0 = std::min(out.minY(), c.minY());
+        const float x1 = std::max(out.maxX(), c.maxX()), y1 = std::max(out.maxY(), c.maxY());
+        out = stage::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+std::string Text(const stage::Rect& r) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof(buffer), "(%.1f, %.1f)-(%.1f, %.1f)", r.minX(), r.minY(), r.maxX(), r.maxY());
+    return buffer;
+}
 
 constexpr float kFadeTouchX = 20;  // inside the full-screen item, away from every highlighted control
 constexpr float kFadeTouchY = 840;
@@ -101,8 +250,9 @@ public:
         CTutorialManagerUI::GetInstance()->ResetTutorialLevel0();
         server->standing(API_JQ_CS_INFO_USER_FREE_LOT, API_JQ_CS_INFO_USER_FREE_LOT + 1, 0,
                          Bytes().s32(0).s64(3600).s32(0).s64(600));
-        // One mission to claim, a card pack on the items page's first list, condition items among the others.
-        net->mission_list = {tabMissionInfo{1, kMission, 5}};
+        // Three missions, the first one to claim (the list shows the first record at its bottom, under the other
+        // two), a card pack on the items page's first list, condition items among the others.
+        net->mission_list = {tabMissionInfo{1, kMission, 5}, tabMissionInfo{0, 3002, 2}, tabMissionInfo{0, 3003, 3}};
         club->inventory[0] = {{1000, kPackItem, 1}};
         club->inventory[2] = {{1001, kConditionItem, 5}};
         club->player_capacity = 40;
@@ -217,6 +367,159 @@ public:
     }
 
     static CTutorialManagerUI* Overlay() { return CTutorialManagerUI::GetInstance(); }
+
+    // The staging row a press row is reached through: the level 1 row, the level 2 row (the mode panel), else the
+    // row of the sub-step before (the card-slot row by the point its touch button took).
+    const tutorial::StagingRow* StagingRowFor(int level, int step) const {
+        if (level == 2) return &tutorial::kLevelOneRow;
+        if (level == 3 && step == 0) return &tutorial::kLevelTwoRow;
+        const stage::Node* menu = Overlay()->ButtonMenu();
+        for (int card : {-1, 0, 1}) {
+            const tutorial::StagingRow* row = tutorial::FindStagingRow(level, step - 1, card);
+            if (row && (card < 0 || menu->position() == stage::Point(row->bx, row->by))) return row;
+        }
+        return nullptr;
+    }
+    // Its "Button at" point; the level 2 row keeps the point the script step gave the touch button.
+    stage::Point ButtonAtFor(int level, int step) const {
+        if (level == 3 && step == 0) {
+            for (const tutorial::Action& a : tutorial::FindScriptRow(2, 0)->actions)
+                if (a.op == tutorial::Op::MoveButton) return {a.x, a.y};
+        }
+        const tutorial::StagingRow* row = StagingRowFor(level, step);
+        return row ? stage::Point(row->bx, row->by) : stage::Point(-1, -1);
+    }
+
+    // The one shown node of a name (the overlay's own nodes left out); null when none or several are shown.
+    stage::Node* NamedControl(const char* name) const {
+        stage::Node* found = nullptr;
+        for (stage::Node* n : d->findAll(name, g_pJqScene)) {
+            if (!Shown(n) || Within(n, Overlay())) continue;
+            if (found) return nullptr;
+            found = n;
+        }
+        return found;
+    }
+
+    stage::Node* ControlOf(const Highlight& h) const {
+        CManagement* hub = SceneOf(JQSCENE_MANAGEMENT) ? CManagement::m_Inst : nullptr;
+        CStengthen* strengthen = ScreenOf<CStengthen>();
+        CPopupSelectCardUI* picker = strengthen ? strengthen->Picker() : nullptr;
+        CPlayerManagement* players = hub ? hub->GetPlayerManagement() : nullptr;
+        switch (h.find) {
+            case Find::Named:
+                return NamedControl(h.name);
+            case Find::EpisodeStage1: {
+                CEpisode* episode = ScreenOf<CEpisode>();
+                stage::ListCell* cell =
+                    episode ? episode->GetTableView()->cellAtIndex(static_cast<unsigned>(episode->GetRowCount() - 1))
+                            : nullptr;
+                return cell ? cell->childByTag(CEpisodeTableViewCell::TAG_PANEL) : nullptr;
+            }
+            case Find::LeagueClub0: {
+                CChallengeLeague* league = ScreenOf<CChallengeLeague>();
+                if (!league || league->GetClubRows().empty()) return nullptr;
+                return league->GetClubRows().back()->GetSprite("Node");
+            }
+            case Find::FirstMission: {
+                stage::Node* row = CPopupMissionUI::m_Inst ? CPopupMissionUI::m_Inst->RowAt(0, 0) : nullptr;
+                return row ? row->childByTag(CPopupMissionUI::kPanelTag) : nullptr;
+            }
+            case Find::MissionClose: {
+                // The detail's own close button is not shown any more once its reward is claimed.
+                if (!CPopupMissionUI::m_Inst) return nullptr;
+                for (stage::Node* n : d->findAll("Close", CPopupMissionUI::m_Inst))
+                    if (Shown(n)) return n;
+                return nullptr;
+            }
+            case Find::TopEmblem:
+                return CTopUI::m_Inst && CTopUI::m_Inst->GetLoader() ? CTopUI::m_Inst->GetLoader()->sprite("Emblem")
+                                                                     : nullptr;
+            case Find::FirstPack: {
+                stage::LevelLoader* pack = hub && hub->GetItemEquip() ? hub->GetItemEquip()->CardLoader(0, 0) : nullptr;
+                return pack ? pack->sprite("Body") : nullptr;
+            }
+            case Find::PlayersRow:
+            case Find::PlayersButton: {
+                stage::LevelLoader* row = players ? players->RowLoader(h.index) : nullptr;
+                return row ? row->sprite(h.find == Find::PlayersRow ? "Bar" : "ListButton") : nullptr;
+            }
+            case Find::BoardCard:
+                return CTeamManager::m_Inst ? CTeamManager::m_Inst->m_pPlayerCard[h.index]->GetLHSprite("CardBody")
+                                            : nullptr;
+            case Find::FirstBoost: {
+                CTeamManager* board = CTeamManager::m_Inst;
+                if (!board || !board->m_pBoostList) return nullptr;
+                for (stage::Node* n : d->findAll("BoostIcon", board->m_pBoostList))
+                    if (Shown(n)) return n;
+                return nullptr;
+            }
+            case Find::PickerCard:
+            case Find::PickerTutorial: {
+                const int p = h.find == Find::PickerCard ? h.index : picker ? picker->GetTutorialLatencyCardIDX() : -1;
+                CPlayerCard* card = picker ? picker->ViewAt(p) : nullptr;
+                return card ? card->GetLHSprite("CardBody") : nullptr;
+            }
+        }
+        return nullptr;
+    }
+
+    // The screen as the user sees it: the clear middle of the hole lies on the control and shows it undimmed
+    // (the same pixel as without the overlay), a far corner of the screen is dimmed, and the arrow stands over the
+    // control's column on the side its scale says (above when upright, below when mirrored). "" when so.
+    std::string HoleAndArrowFault(const std::string& row) const {
+        const Highlight* h = HighlightOf(row);
+        stage::Node* control = h ? ControlOf(*h) : nullptr;
+        const tutorial::StagingRow* staged = StagingRowFor(Overlay()->Level(), Overlay()->Step());
+        if (!control || !staged) return "no control or staging row";
+        const stage::Rect r = control->worldBoundingBox();
+        const stage::Point hole(staged->cornerX + staged->sx * kHoleImage / 2,
+                                staged->cornerY - staged->sy * kHoleImage / 2);
+        if (!r.containsPoint(hole))
+            return "the hole's middle " + Text(stage::Rect(hole, {0, 0})) + " is off " + Text(r);
+        const stage::Point corner(hole.x < kDesignW / 2 ? kDesignW - 5 : 5, hole.y < kDesignH / 2 ? kDesignH - 5 : 5);
+        uint32_t with[2], without[2];
+        for (uint32_t* out : {with, without}) {
+            Overlay()->setVisible(out == with);
+            stage::Canvas* canvas = stage::Canvas::create(kDesignW, kDesignH);
+            canvas->beginWithClear(0, 0, 0, 1);
+            canvas->drawNode(stage::Engine::shared().runningScene());
+            canvas->end();
+            out[0] = canvas->pixel(static_cast<int>(hole.x), static_cast<int>(hole.y));
+            out[1] = canvas->pixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
+        }
+        Overlay()->setVisible(true);
+        if (with[0] != without[0]) return "the hole's middle is dimmed";
+        if (Brightness(with[1]) >= Brightness(without[1])) return "the far corner is not dimmed";
+        stage::Node* arrow = Overlay()->ArrowNode();
+        const stage::Rect drawn = DrawnBox(arrow);
+        const bool column = drawn.maxX() >= r.minX() && drawn.minX() <= r.maxX();
+        const bool side = arrow->scaleY() > 0 ? drawn.midY() >= r.midY() : drawn.midY() <= r.midY();
+        if (!column || !side) return "the arrow at " + Text(drawn) + " does not point at " + Text(r);
+        return "";
+    }
+    static int Brightness(uint32_t rgba) {
+        return ((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF);
+    }
+    static constexpr float kHoleImage = 128;  // "whitehole.png": clear inside an ellipse around its middle
+    static constexpr float kDesignW = 569;
+    static constexpr float kDesignH = 853;
+
+    // The highlight of a press row lies on the control the row's step expects: the control is shown and its
+    // on-screen rectangle holds the staging's point (or, for a stated clash, still does not). "" when so.
+    std::string HighlightFault(const std::string& row) const {
+        const Highlight* h = HighlightOf(row);
+        if (!h) return "no control listed for the row";
+        const stage::Point at = ButtonAtFor(Overlay()->Level(), Overlay()->Step());
+        stage::Node* control = ControlOf(*h);
+        if (!control) return std::string(h->what) + " is not on the screen, or not once";
+        const stage::Rect r = control->worldBoundingBox();
+        const bool holds = r.containsPoint(at);
+        if (holds == !h->clash) return "";
+        char point[48];
+        std::snprintf(point, sizeof(point), "(%.0f, %.0f)", at.x, at.y);
+        return std::string(h->what) + " at " + Text(r) + (holds ? " now holds " : " misses ") + point;
+    }
     int SceneId() const { return g_pJqScene ? g_pJqScene->GetSceneState() : -1; }
     bool Settled() const { return g_pJqScene && d->runningScene() == g_pJqScene && !d->isTransition(); }
 
@@ -283,6 +586,13 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheMailboxThroughTheRealScreens
     ScriptTheRoad();
     Enter(JQSCENE_HOME);
 
+    // Rows whose highlight is photographed: the mode button, the mode panel's challenge league, the management
+    // panel's items button, the player information's condition button and the home's settings button.
+    const std::pair<const char*, const char*> kShots[] = {{"2/0", "real_home_mode_button"},
+                                                          {"3/0", "real_mode_panel_league0"},
+                                                          {"12/7", "real_manage_panel_items"},
+                                                          {"19/10", "real_board_player_info"},
+                                                          {"26/1", "real_home_settings_button"}};
     std::vector<std::string> rows;  // every press and touch, as "level/step"
     std::vector<int> scenes = {SceneId()};
     std::string lastRow, checkedFor;
@@ -298,8 +608,11 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheMailboxThroughTheRealScreens
             }
             const tutorial::ScriptRow* row = tutorial::FindScriptRow(t->Level(), t->Step());
             const std::string at = RowName(t->Level(), t->Step());
-            if (at == "2/0") Screenshot("tutorial", "real_home_mode_button");
-            if (at == "19/10") Screenshot("tutorial", "real_board_player_info");
+            for (const auto& shot : kShots) {
+                if (at != shot.first) continue;
+                EXPECT_EQ(HoleAndArrowFault(at), "") << at;
+                EXPECT_FALSE(Screenshot("tutorial", shot.second).empty());
+            }
             if (!rows.empty() && rows.back() == at && ++repeats > 3) {
                 ADD_FAILURE() << "the run stands still at " << at;
                 break;
@@ -308,6 +621,7 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheMailboxThroughTheRealScreens
             if (row && row->reached == Reached::Press) {
                 rows.push_back(at);
                 lastRow = at;
+                EXPECT_EQ(HighlightFault(at), "") << at;
                 EXPECT_TRUE(t->ArrowNode() && t->ArrowNode()->isVisible()) << at;
                 EXPECT_TRUE(TouchButton()) << at;
             } else if (row && row->reached == Reached::Touch) {
