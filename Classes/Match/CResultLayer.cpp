@@ -89,7 +89,15 @@ CResultLayer* CResultLayer::create() {
 }
 
 CResultLayer::~CResultLayer() {
+    for (Notice& n : m_Notice) ReleaseNoticeSlides(n);
     if (m_pLoader) m_pLoader->release();
+}
+
+void CResultLayer::ReleaseNoticeSlides(Notice& n) {
+    for (stage::Action*& a : n.slide) {
+        if (a) a->release();
+        a = nullptr;
+    }
 }
 
 int CResultLayer::NoticeFrame(int kind) {
@@ -197,7 +205,10 @@ void CResultLayer::Release() {
     for (stage::TextLabel*& l : m_pGoalLabel) l = nullptr;
     for (stage::LevelSprite*& p : m_pChangePicture) p = nullptr;
     for (stage::TextLabel*& l : m_pChangeLabel) l = nullptr;
-    for (Notice& n : m_Notice) n = Notice{};
+    for (Notice& n : m_Notice) {
+        ReleaseNoticeSlides(n);
+        n = Notice{};
+    }
     m_pStreak = nullptr;
     m_Queue.clear();
     m_bGoalShown = m_bChangeShown = m_bReserveShown = false;
@@ -342,12 +353,19 @@ void CResultLayer::ShowNoticePanel(bool side, int kind, const char* name) {
     const float sign = s == 0 ? 1.0f : -1.0f;
     const float margin = (engine.windowSize().width - engine.visibleSize().width) * 0.5f;
     const float dx = static_cast<float>(static_cast<int>(sign * (n.picture->contentSize().width + 4 + margin)));
+    if (!n.slide[0] || n.dx != dx) {
+        ReleaseNoticeSlides(n);
+        n.dx = dx;
+        for (stage::Action*& a : n.slide) {
+            a = stage::act::sequence({ElasticMove(kNoticeSlide, stage::Point(dx, 0)), stage::act::delay(kNoticeHold),
+                                      ElasticMove(kNoticeSlide, stage::Point(-dx, 0))});
+            a->retain();
+        }
+    }
     for (int k = 0; k < 4; ++k) {
         stage::Node* node = NoticeNode(s, k);
         node->setPosition(n.home[k]);
-        node->runAction(
-            stage::act::sequence({ElasticMove(kNoticeSlide, stage::Point(dx, 0)), stage::act::delay(kNoticeHold),
-                                  ElasticMove(kNoticeSlide, stage::Point(-dx, 0))}));
+        node->rerunAction(n.slide[k]);
     }
 }
 

@@ -103,6 +103,10 @@ private:
         stage::LevelSprite* text = nullptr;     // strategy text picture
         stage::TextLabel* name = nullptr;       // player name
         stage::Point home[4];                   // panel, picture, text, name
+        // Each element's slide in, hold and slide back, kept (retained) and run again by every notice of the
+        // side while the slide distance stays the same.
+        stage::Action* slide[4] = {};
+        float dx = 0;
     };
 
     void Build();
@@ -112,6 +116,7 @@ private:
     void StopChange();
     void StopGoal();
     void StopNotice(int side);
+    void ReleaseNoticeSlides(Notice& n);
     stage::Node* NoticeNode(int side, int k) const;
     stage::Node* ChangeNode(int k) const;
 

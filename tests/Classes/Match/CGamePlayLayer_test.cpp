@@ -497,4 +497,29 @@ TEST_F(PlayLayerOnLayoutTest, ALineTakesTheNodesOfTheLineItPushesOut) {
     EXPECT_EQ(static_cast<stage::LevelSprite*>(play->CommentaryAt(0).iconNode)->uniqueName(), "game_noti_yellowcard");
 }
 
+TEST_F(PlayLayerOnLayoutTest, ACardNoticeRunsItsKeptSlidesAgain) {
+    CResultLayer* overlay = play->m_pResultLayer;
+    ASSERT_NE(overlay->NoticePanel(0), nullptr) << "the overlay built its level on entering";
+    // The first notice of a side makes its slides; later ones of that side run them again.
+    overlay->ShowNoticePanel(true, 3, "Booked Player");
+    Run(0.1);
+    long allocations = 0;
+    constexpr int kNotices = 10;
+    for (int i = 0; i < kNotices; ++i) {
+        const long before = AllocationCount();
+        overlay->ShowNoticePanel(true, i % 2 ? 3 : 4, i % 2 ? "Booked Player" : "Sent Off Player");
+        allocations += AllocationCount() - before;
+        Run(0.1);
+        EXPECT_EQ(overlay->NoticeName(0)->string(), i % 2 ? "Booked Player" : "Sent Off Player");
+    }
+    EXPECT_LE(allocations, 2 * kNotices) << "about the name's text only";
+    // Still the whole slide each time: in by the picture's width + 4, held, back home.
+    overlay->ShowNoticePanel(true, 3, "Booked Player");
+    EXPECT_EQ(overlay->NoticePanel(0)->position().x, -102.0f) << "from home";
+    Run(0.3);
+    EXPECT_FLOAT_EQ(overlay->NoticePanel(0)->position().x, -102.0f + 204);
+    Run(2.2);
+    EXPECT_FLOAT_EQ(overlay->NoticePanel(0)->position().x, -102.0f);
+}
+
 }  // namespace
