@@ -12,6 +12,10 @@
 #include "CGamePlayLayer.h"
 #include "GVXLLoader.h"
 #include "stage/Actions.h"
+#include "stage/Engine.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/ScrollPane.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
@@ -50,7 +54,29 @@ constexpr const char* kPlaceholders[NAME_SLOT_COUNT] = {
 constexpr float kPanelWidth = 569;
 constexpr float kLinePitch = 40;  // 60 - 20
 constexpr float kContentHeight = 9 * kLinePitch - kLinePitch / 2;
+constexpr float kViewHeight = 9 * kLinePitch;
 constexpr double kSlide = 0.15;
+
+// The icons by EventRow::icon: sprite, batch and sheet, scale.
+struct IconRow {
+    const char* sprite;
+    const char* batch;
+    const char* sheet;
+    float scale;
+};
+constexpr IconRow kIcons[5] = {
+    {"", "", "", 1.0f},
+    {"common_ball", "TopUI_Back1", "TopUI.pshs", 1.0f},
+    {"gp_shoe", "GP_POPUP", "Gameplay_popup.pshs", 1.0f},
+    {"game_noti_yellowcard", "GP_POPUP", "Gameplay_popup.pshs", 0.6f},
+    {"game_noti_redcard", "GP_POPUP", "Gameplay_popup.pshs", 0.6f},
+};
+
+// Half the screen's visible width (the panel's width while no view is set).
+float HalfVisibleWidth() {
+    const float visible = stage::Engine::shared().visibleSize().width;
+    return (visible > 0 ? visible : kPanelWidth) / 2;
+}
 
 }  // namespace
 
@@ -108,6 +134,43 @@ EventRow RowOf(int event) {
 
 }  // namespace commentary
 
+// One node's slide of 0.15 s, kept with the node and aimed again for every move, so that a line that moves
+// allocates no action: to a point, or by a distance from where the node stands when it starts.
+class CCommentarySlide : public stage::IntervalAction {
+public:
+    CCommentarySlide() : stage::IntervalAction(commentary::kSlide) {}
+    void AimTo(stage::Point to) {
+        m_to = to;
+        m_relative = false;
+    }
+    void AimBy(stage::Point delta) {
+        m_delta = delta;
+        m_relative = true;
+    }
+    void start(stage::Node* target) override {
+        stage::IntervalAction::start(target);
+        m_from = target->position();
+        if (m_relative) m_to = stage::Point(m_from.x + m_delta.x, m_from.y + m_delta.y);
+    }
+    void update(double t) override {
+        if (!m_target) return;
+        const float f = static_cast<float>(t);
+        m_target->setPosition(
+            t >= 1 ? m_to : stage::Point(m_from.x + (m_to.x - m_from.x) * f, m_from.y + (m_to.y - m_from.y) * f));
+    }
+    Object* clone() const override {
+        auto* copy = new CCommentarySlide();
+        copy->m_to = m_to;
+        copy->m_delta = m_delta;
+        copy->m_relative = m_relative;
+        return copy;
+    }
+
+private:
+    stage::Point m_from, m_to, m_delta;
+    bool m_relative = false;
+};
+
 std::string CGamePlayLayer::GetConversionCommantary(const std::string& text) const {
     std::string out = text;
     for (int slot = 0; slot < NAME_SLOT_COUNT; ++slot) {
@@ -120,15 +183,61 @@ std::string CGamePlayLayer::GetConversionCommantary(const std::string& text) con
 }
 
 void CGamePlayLayer::InitCommentary() {
-    if (m_pCommentaryContent) m_pCommentaryContent->removeFromParent(true);
-    m_pCommentaryContent = stage::Node::create();
+    for (int k = 0; k < m_nLines; ++k) RecycleCommentaryNodes(m_Line[k]);
+    if (m_pCommentaryClip) m_pCommentaryClip->removeFromParent(true);
+    // The panel's clip view hangs below its backdrop: nine line pitches high, its top half a pitch above the
+    // content's top line.
+    m_pCommentaryBack = m_pLoader ? m_pLoader->sprite("gp_msgpanel_blue") : nullptr;
+    const stage::Point back = m_pCommentaryBack ? m_pCommentaryBack->position() : stage::Point(0, 0);
+    m_pCommentaryContent = stage::Layer::create();
     m_pCommentaryContent->setName("commentary");
     m_pCommentaryContent->setContentSize(stage::Size(commentary::kPanelWidth, commentary::kContentHeight));
-    m_pCommentaryContent->setPosition(0, 0);
-    addChild(m_pCommentaryContent, 3);
+    m_pCommentaryClip =
+        stage::ScrollPane::create(stage::Size(commentary::kPanelWidth, commentary::kViewHeight), m_pCommentaryContent);
+    m_pCommentaryClip->setContentSize(m_pCommentaryContent->contentSize());
+    m_pCommentaryClip->setTouchEnabled(false);
+    m_pCommentaryClip->setClippingToBounds(true);
+    m_pCommentaryClip->setPosition(back.x - commentary::kPanelWidth / 2,
+                                   back.y - commentary::kViewHeight + commentary::kLinePitch / 2 - 105);
+    addChild(m_pCommentaryClip, 3);
     for (CommentaryLine& line : m_Line) line = CommentaryLine{};
     m_nLines = 0;
     m_nLastCommentary = kLastEventAtStart;
+}
+
+void CGamePlayLayer::RecycleCommentaryNodes(CommentaryLine& line) {
+    struct Part {
+        stage::Node* node;
+        CCommentarySlide* slide;
+        std::vector<PooledNode>* pool;
+    };
+    const int icon = line.iconKind >= 1 && line.iconKind <= 4 ? line.iconKind : 0;
+    const Part parts[3] = {{line.label, line.slide[0], &m_FreeLabels},
+                           {line.iconNode, line.slide[1], &m_FreeIcons[icon]},
+                           {line.separatorNode, line.slide[2], &m_FreeSeparators}};
+    for (const Part& part : parts) {
+        if (!part.node) continue;
+        part.node->stopAllActions();
+        part.node->removeFromParent(true);
+        part.pool->push_back(PooledNode{part.node, part.slide});
+    }
+    line.label = nullptr;
+    line.iconNode = line.separatorNode = nullptr;
+    for (CCommentarySlide*& slide : line.slide) slide = nullptr;
+}
+
+void CGamePlayLayer::ReleaseCommentaryNodes() {
+    for (PooledNode& n : m_AllCommentaryNodes) {
+        n.node->stopAllActions();
+        n.node->release();
+        n.slide->release();
+    }
+    m_AllCommentaryNodes.clear();
+    m_FreeLabels.clear();
+    m_FreeSeparators.clear();
+    for (std::vector<PooledNode>& pool : m_FreeIcons) pool.clear();
+    for (CommentaryLine& line : m_Line) line = CommentaryLine{};
+    m_nLines = 0;
 }
 
 int CGamePlayLayer::DrawCommentaryRow(int count) {
@@ -142,26 +251,54 @@ void CGamePlayLayer::AddCommentaryNodes(CommentaryLine& line) {
     const float cw = commentary::kPanelWidth;
     const float top = commentary::kContentHeight;
     const float d = line.side == 0 ? -1.0f : 1.0f;
-    const float half = cw / 2;  // visible width of the panel's screen strip
-    if (line.icon) {
-        stage::Sprite* icon = stage::Sprite::create();
-        icon->setName("commentary_icon");
-        icon->setTag(240);
-        icon->setPosition(cw / 2 + d * (half - 25 + cw), top);
-        m_pCommentaryContent->addChild(icon, 3);
-        icon->runAction(stage::act::moveBy(commentary::kSlide, stage::Point(-d * cw, 0)));
-        line.iconNode = icon;
+    const float half = commentary::HalfVisibleWidth();
+
+    // A node of the pool, or a new one the pool keeps from then on.
+    auto take = [this](std::vector<PooledNode>& pool, const auto& make) {
+        if (!pool.empty()) {
+            const PooledNode n = pool.back();
+            pool.pop_back();
+            return n;
+        }
+        PooledNode n{make(), new CCommentarySlide()};
+        n.node->retain();
+        m_AllCommentaryNodes.push_back(n);
+        ++m_nCommentaryNodesMade;
+        return n;
+    };
+
+    const int iconKind = line.iconKind >= 1 && line.iconKind <= 4 ? line.iconKind : 0;
+    if (line.icon && iconKind != 0 && m_pLoader) {
+        const commentary::IconRow& art = commentary::kIcons[iconKind];
+        const PooledNode n = take(m_FreeIcons[iconKind], [this, &art]() -> stage::Node* {
+            stage::LevelSprite* icon = m_pLoader->newSprite(art.sprite, art.batch, art.sheet, nullptr);
+            icon->setScale(art.scale);
+            return icon;
+        });
+        n.node->setTag(240);
+        n.node->setPosition(cw / 2 + d * (half - 25 + cw), top);
+        m_pCommentaryContent->addChild(n.node, 3);
+        n.slide->AimBy(stage::Point(-d * cw, 0));
+        n.node->rerunAction(n.slide);
+        line.iconNode = n.node;
+        line.slide[1] = n.slide;
     }
-    if (line.separator) {
-        stage::Sprite* sep = stage::Sprite::create();
-        sep->setName("gp_txtline");
+    if (line.separator && m_pLoader) {
+        const PooledNode n = take(m_FreeSeparators, [this]() -> stage::Node* {
+            return m_pLoader->newSprite("gp_txtline", "GP_GAMEPLAY", "Gameplay.pshs", nullptr);
+        });
+        auto* sep = static_cast<stage::Sprite*>(n.node);
         sep->setTag(260);
         sep->setFlipX(line.side == 1);
         sep->setPosition(cw / 2, top - 20);
         m_pCommentaryContent->addChild(sep, 3);
         line.separatorNode = sep;
+        line.slide[2] = n.slide;
     }
-    stage::TextLabel* label = stage::TextLabel::create(line.text, "fonts/DFYuanW7-GBK.ttf", 18);
+    const PooledNode n =
+        take(m_FreeLabels, []() -> stage::Node* { return stage::TextLabel::create("", "fonts/DFYuanW7-GBK.ttf", 18); });
+    auto* label = static_cast<stage::TextLabel*>(n.node);
+    label->setString(line.text);
     label->setTag(200);
     label->setHorizontalAlignment(line.side == 0 ? stage::HAlign::Left : stage::HAlign::Right);
     label->setAnchorPoint(stage::Point(line.side == 0 ? 0.0f : 1.0f, 0.5f));
@@ -170,9 +307,10 @@ void CGamePlayLayer::AddCommentaryNodes(CommentaryLine& line) {
     const bool coloured = line.colour != commentary::kWhite;
     label->setPosition(cw / 2 + d * (half - (line.icon ? 30.0f : 10.0f) + cw), top);
     m_pCommentaryContent->addChild(label, 3);
-    label->runAction(
-        stage::act::moveTo(commentary::kSlide, stage::Point(cw / 2 + d * (half - (coloured ? 20.0f : 10.0f)), top)));
+    n.slide->AimTo(stage::Point(cw / 2 + d * (half - (coloured ? 20.0f : 10.0f)), top));
+    label->rerunAction(n.slide);
     line.label = label;
+    line.slide[0] = n.slide;
 }
 
 void CGamePlayLayer::SetCommentary(int screenSide, int minute, int second, int code, int emblem) {
@@ -204,14 +342,13 @@ void CGamePlayLayer::SetCommentary(int screenSide, int minute, int second, int c
     line.event = code;
     line.colour = row.colour;
     line.icon = row.icon != 0;
+    line.iconKind = row.icon;
     const bool joined = code == MSG_GOAL && previous == MSG_ASSIST;
     line.height = joined ? 25 : 50;
     line.separator = !joined;
 
     if (m_nLines == kCommentaryLines) {
-        CommentaryLine& oldest = m_Line[kCommentaryLines - 1];
-        for (stage::Node* n : {static_cast<stage::Node*>(oldest.label), oldest.iconNode, oldest.separatorNode})
-            if (n) n->removeFromParent(true);
+        RecycleCommentaryNodes(m_Line[kCommentaryLines - 1]);  // the new line takes the oldest one's nodes
     } else {
         ++m_nLines;
     }
@@ -222,20 +359,30 @@ void CGamePlayLayer::SetCommentary(int screenSide, int minute, int second, int c
     AddCommentaryNodes(m_Line[0]);
 
     // Older lines move down by the new line's height (or straight to their targets when the last slide runs).
+    const float cw = commentary::kPanelWidth;
+    const float half = commentary::HalfVisibleWidth();
     float target = commentary::kContentHeight;
     for (int k = 1; k < m_nLines; ++k) {
         target -= static_cast<float>(m_Line[k - 1].height);
         CommentaryLine& older = m_Line[k];
-        for (stage::Node* n : {static_cast<stage::Node*>(older.label), older.iconNode, older.separatorNode}) {
-            if (!n) continue;
-            n->setTag(n == older.label ? 200 + k : n == older.iconNode ? 240 + k : 260 + k);
+        const float d = older.side == 0 ? -1.0f : 1.0f;
+        const bool coloured = older.colour != commentary::kWhite;
+        stage::Node* nodes[3] = {older.label, older.iconNode, older.separatorNode};
+        for (int j = 0; j < 3; ++j) {
+            stage::Node* n = nodes[j];
+            if (!n || !older.slide[j]) continue;
+            n->setTag((j == 0 ? 200 : j == 1 ? 240 : 260) + k);
             if (sliding) {
                 n->stopAllActions();
-                const float y = n == older.separatorNode ? target - 20 : target;
-                n->runAction(stage::act::moveTo(commentary::kSlide, stage::Point(n->position().x, y)));
+                // The text 20 or 10 points inside by colour, the icon 25 points inside, the separator centred.
+                const float x = j == 0   ? cw / 2 + d * (half - (coloured ? 20.0f : 10.0f))
+                                : j == 1 ? cw / 2 + d * (half - 25)
+                                         : cw / 2;
+                older.slide[j]->AimTo(stage::Point(x, j == 2 ? target - 20 : target));
             } else {
-                n->runAction(stage::act::moveBy(commentary::kSlide, stage::Point(0, -static_cast<float>(line.height))));
+                older.slide[j]->AimBy(stage::Point(0, -static_cast<float>(line.height)));
             }
+            n->rerunAction(older.slide[j]);
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "stage/ScrollPane.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
@@ -29,6 +30,9 @@ constexpr const char* kInGameLevel = "Levels/GAMEPLAY/GamePlayInGame.plhs";
 constexpr const char* kSheet = "Gameplay.pshs";
 constexpr const char* kGaugeAnim = "gp_shareguage";
 constexpr const char* kGaugeFont = "fonts/arialbd.ttf";
+constexpr const char* kRankPicture = "Images/rank_ppl_01.png";
+constexpr int kOverlayZ = 1;
+const stage::Size kBannerStripSize(569, 114);
 // Kit pictures in the order of the clubs' kit index; the gauge parts take the same frame numbers.
 constexpr const char* kKitNames[] = {
     "game/player_blue.png",   "game/player_line02.png", "game/player_black.png",
@@ -49,9 +53,12 @@ CGamePlayLayer::CGamePlayLayer()
       m_pAlarmLayer(CResultAlarmLayer::create()),
       m_pStrategyLayer(CStrategyLayer::create()),
       m_pReplayMarker(nullptr) {
-    addChild(m_pAniLayer, 10);
-    addChild(m_pResultLayer, 20);
-    addChild(m_pStrategyLayer, 30);
+    // The level first: the commentary panel is placed from its backdrop.
+    LoadLevel();
+    InitCommentary();
+    AddRankPicture();
+    BuildBanners();
+    BuildHudCards();
     // The user's own club's stored strategy; a change in the match writes only the board's copy.
     int stored[4] = {1, 1, 1, 1};
     if (CClubInfoManager* clubs = CClubInfoManager::sharedClubInfoManager()) {
@@ -63,12 +70,28 @@ CGamePlayLayer::CGamePlayLayer()
     }
     m_pStrategyLayer->InitStrategy(stored[0], stored[1], stored[2], stored[3], true, 4);
     m_pStrategyLayer->registerSetStrategyObserver(this, &CGamePlayLayer::changeStrategy);
+    addChild(m_pStrategyLayer, 30);
+    // The overlay panels sit over the pitch, under the commentary and the cards.
+    m_pResultLayer->setPosition(0, 0);
+    addChild(m_pResultLayer, kOverlayZ);
+    addChild(m_pAniLayer, 10);
     addChild(m_pAlarmLayer, 40);
-    InitCommentary();
-    BuildHudCards();
     BuildPossessionGauge();
-    BuildBanners();
     schedule(&CGamePlayLayer::updateHPGauge, 0);
+}
+
+void CGamePlayLayer::LoadLevel() {
+    m_pLoader = stage::LevelLoader::create(kInGameLevel);
+    m_pLoader->addObjects(this);
+    if (stage::Node* main = m_pLoader->layer("MAIN_LAYER")) main->setPosition(0, 0);
+}
+
+void CGamePlayLayer::AddRankPicture() {
+    m_pRankPicture = stage::Sprite::create(kRankPicture);
+    if (!m_pRankPicture) return;
+    m_pRankPicture->setPosition(285, 428);
+    m_pRankPicture->setScale(1.2f);
+    addChild(m_pRankPicture, 3);
 }
 
 void CGamePlayLayer::onEnter() {
@@ -83,6 +106,7 @@ CGamePlayLayer::~CGamePlayLayer() {
         card = nullptr;
     }
     ReleaseBanners();
+    ReleaseCommentaryNodes();
     if (m_pLoader) m_pLoader->release();
 }
 
@@ -90,6 +114,9 @@ void CGamePlayLayer::onExit() {
     unschedule(stage::TimerKey(&CGamePlayLayer::updateHPGauge));
     for (stage::Node* card : m_pCardNode)
         if (card) card->stopAllActions();
+    for (int k = 0; k < m_nLines; ++k)
+        for (stage::Node* n : {static_cast<stage::Node*>(m_Line[k].label), m_Line[k].iconNode, m_Line[k].separatorNode})
+            if (n) n->stopAllActions();
     for (Banner& b : m_Banner)
         if (b.root) b.root->stopAllActions();
     stage::Layer::onExit();
@@ -116,8 +143,6 @@ void CGamePlayLayer::BuildHudCards() {
 
 void CGamePlayLayer::BuildPossessionGauge() {
     const stage::Size win = stage::Engine::shared().visibleSize();
-    m_pLoader = stage::LevelLoader::create(kInGameLevel);
-    m_pLoader->addObjects(this);
     m_pShareBack = m_pLoader->sprite("gp_share_back");
     m_pShareBlue = m_pLoader->newSprite("gp_share_blue", kGaugeAnim, kSheet, this);
     m_pShareBlue->prepareAnimation(kGaugeAnim, kSheet);
@@ -272,11 +297,16 @@ void CGamePlayLayer::BuildBanners() {
     static constexpr const char* kFiles[BANNER_COUNT] = {"ccb/GamePPL/ppl_goal.ccbi", "ccb/GamePPL/ppl_kickoff.ccbi",
                                                          "ccb/GamePPL/ppl_yellowcard.ccbi",
                                                          "ccb/GamePPL/ppl_redcard.ccbi"};
-    m_pBannerStrip = stage::Node::create();
+    // A clip view that does not scroll: a banner shows only inside its strip.
+    m_pBannerStrip = stage::Layer::create();
     m_pBannerStrip->setName("banner_strip");
-    m_pBannerStrip->setContentSize(stage::Size(569, 114));
-    m_pBannerStrip->setPosition(0, 371);
-    addChild(m_pBannerStrip, 3);
+    m_pBannerStrip->setContentSize(kBannerStripSize);
+    m_pBannerClip = stage::ScrollPane::create(kBannerStripSize, m_pBannerStrip);
+    m_pBannerClip->setContentSize(kBannerStripSize);
+    m_pBannerClip->setTouchEnabled(false);
+    m_pBannerClip->setClippingToBounds(true);
+    m_pBannerClip->setPosition(0, 371);
+    addChild(m_pBannerClip, 3);
     for (int k = 0; k < BANNER_COUNT; ++k) {
         Banner& b = m_Banner[k];
         b.reader = stage::TimelineReader::create();

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/Layer.h"
 #include "stage/TimelineReader.h"
 
 class CAnimationLayer;
+class CCommentarySlide;
 class CGameBoard;
 class CJqPlayer;
 class CPlayerCard;
@@ -22,6 +24,7 @@ class CStrategyLayer;
 namespace stage {
 class LevelLoader;
 class LevelSprite;
+class ScrollPane;
 class Sprite;
 class TextLabel;
 }  // namespace stage
@@ -96,7 +99,11 @@ public:
     void EndBanner();
     void sequenceCompleted(const std::string& name) override;
     static constexpr double kBannerSeconds = 1.0;  // the banner files' timelines (a file that is absent: 1.0 s)
+    // The banner strip's content node (holds the banner that plays) and its clip view.
     stage::Node* BannerStrip() const { return m_pBannerStrip; }
+    stage::ScrollPane* BannerClip() const { return m_pBannerClip; }
+    // The picture "Images/rank_ppl_01.png" over the banner strip.
+    stage::Sprite* RankPicture() const { return m_pRankPicture; }
     stage::Node* BannerRoot(int kind) const { return kind >= 0 && kind < BANNER_COUNT ? m_Banner[kind].root : nullptr; }
     stage::LevelSprite* BannerEmblem(int kind) const {
         return kind >= 0 && kind < BANNER_COUNT ? m_Banner[kind].emblem : nullptr;
@@ -143,14 +150,21 @@ public:
         uint32_t colour = 0xFFFFFF;
         bool icon = false;
         bool separator = true;
-        stage::TextLabel* label = nullptr;  // held by the panel's content node
+        int iconKind = 0;                   // commentary::EventRow::icon
+        stage::TextLabel* label = nullptr;  // in the panel's content node, owned by the layer's node pool
         stage::Node* iconNode = nullptr;
         stage::Node* separatorNode = nullptr;
+        CCommentarySlide* slide[3] = {};  // the reusable slides of the label, the icon and the separator
     };
     int CommentaryCount() const { return m_nLines; }
     // slot 0 = newest.
     const CommentaryLine& CommentaryAt(int slot) const { return m_Line[slot]; }
     stage::Node* CommentaryPanel() const { return m_pCommentaryContent; }
+    // The panel's clip view and the backdrop it is placed from.
+    stage::ScrollPane* CommentaryClip() const { return m_pCommentaryClip; }
+    stage::LevelSprite* CommentaryBack() const { return m_pCommentaryBack; }
+    // Nodes the commentary has made so far: a line takes the nodes the oldest line gave back.
+    int CommentaryNodesMade() const { return m_nCommentaryNodesMade; }
     // The commentary's own row draws (kept off the match stream, so a match plays the same with or without texts).
     void SeedCommentary(uint32_t seed) { m_nCommentarySeed = seed; }
     // Rebinds the pitch players of the pending substitutions to their incoming cards.
@@ -189,6 +203,11 @@ private:
     void BuildBanners();
     void ReleaseBanners();
     void AddCommentaryNodes(CommentaryLine& line);
+    // A line's nodes go back to the pool, off the panel.
+    void RecycleCommentaryNodes(CommentaryLine& line);
+    void ReleaseCommentaryNodes();
+    void LoadLevel();
+    void AddRankPicture();
 
     void BuildPossessionGauge();
     void BuildHudCards();
@@ -209,11 +228,24 @@ private:
         stage::LevelSprite* emblem = nullptr;     // in the root's tree
     };
     Banner m_Banner[BANNER_COUNT];
-    stage::Node* m_pBannerStrip = nullptr;  // child of this layer: holds the banner that plays
-    IGamePlayHud* m_pHud = nullptr;         // not owned
+    stage::ScrollPane* m_pBannerClip = nullptr;  // child of this layer
+    stage::Node* m_pBannerStrip = nullptr;       // the clip's content node: holds the banner that plays
+    stage::Sprite* m_pRankPicture = nullptr;     // child of this layer
+    IGamePlayHud* m_pHud = nullptr;              // not owned
     bool m_bBannerPlaying = false;
     CommentaryLine m_Line[kCommentaryLines];
     int m_nLines = 0;
-    stage::Node* m_pCommentaryContent = nullptr;  // child of this layer
+    stage::ScrollPane* m_pCommentaryClip = nullptr;   // child of this layer
+    stage::Node* m_pCommentaryContent = nullptr;      // the clip's content node: the lines
+    stage::LevelSprite* m_pCommentaryBack = nullptr;  // "gp_msgpanel_blue" of the level
+    // Nodes of lines no longer shown, by kind: text labels, separators and the icons by icon kind 1..4. Every
+    // pooled or shown node holds one reference of this layer, released when the layer goes.
+    struct PooledNode {
+        stage::Node* node = nullptr;
+        CCommentarySlide* slide = nullptr;  // owned
+    };
+    std::vector<PooledNode> m_FreeLabels, m_FreeSeparators, m_FreeIcons[5];
+    std::vector<PooledNode> m_AllCommentaryNodes;
+    int m_nCommentaryNodesMade = 0;
     uint32_t m_nCommentarySeed = 1;
 };

@@ -1,8 +1,10 @@
 // The play layer on a real board entered by the headless driver: the commentary (speed filter, rows, colours,
-// heights, sides, the eight-line limit, placeholders, and headline formatting that reads no name as a format),
-// substitutions applied at the restart, the possession share, card slots, banners and strategy changes.
+// heights, sides, the eight-line limit, placeholders, and headline formatting that reads no name as a format; on
+// the sample layout its icons, separators and clip view, and lines that reuse the nodes of the line they push
+// out), substitutions applied at the restart, the possession share, card slots, banners and strategy changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,9 +14,16 @@
 #include "CJqPlayer.h"
 #include "CMatchDriver.h"
 #include "CMatchSeams.h"
+#include "AllocationCount.h"
 #include "CResultLayer.h"
 #include "MatchTestSupport.h"
+#include "stage/Canvas.h"
+#include "stage/Fixture.h"
+#include "stage/Image.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
 #include "stage/Scheduler.h"
+#include "stage/ScrollPane.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -299,6 +308,218 @@ TEST_F(PlayLayerTest, HiddenLayerPausesTheMatch) {
     play->SetDisable(true);
     for (int i = 0; i < 50; ++i) driver->Tick();
     EXPECT_GT(board->m_nPeriodFrm, frame);
+}
+
+// The same on the sample layout of the match levels and sheets (the rest of the suite plays on the defaults).
+class PlayLayerOnLayoutTest : public PlayLayerTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            stage::Fixture::loadFolder((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string()));
+        PlayLayerTest::SetUp();
+        board->pauseSchedulerAndActions();  // the panel's own slides only: the match raises no lines meanwhile
+    }
+    void TearDown() override {
+        PlayLayerTest::TearDown();
+        stage::Fixture::clear();
+        stage::LevelLoader::clearDocumentCache();
+        stage::LevelLoader::clearSheetCache();
+    }
+    // Runs the engine's phase for the given seconds, 0.02 s at a time.
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) stage::Scheduler::shared().tick(20000);
+    }
+    static constexpr float kTop = 340;  // the content's top line
+};
+
+TEST_F(PlayLayerOnLayoutTest, ThePanelIsAClipViewPlacedFromItsBackdropAndTheBannerStripAnother) {
+    // The backdrop comes from the level (loaded first), not from an on-demand stand-in.
+    stage::LevelSprite* back = play->CommentaryBack();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->uniqueName(), "gp_msgpanel_blue");
+    EXPECT_EQ(back->position(), stage::Point(284.5f, 428));
+    stage::ScrollPane* clip = play->CommentaryClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->viewSize(), stage::Size(569, 360));
+    EXPECT_EQ(clip->contentSize(), stage::Size(569, 340));
+    EXPECT_EQ(clip->position(), stage::Point(284.5f - 284.5f, 428 - 360 + 20 - 105));
+    EXPECT_EQ(clip->zOrder(), 3);
+    EXPECT_EQ(clip->parent(), play);
+    EXPECT_TRUE(clip->isClippingToBounds());
+    EXPECT_FALSE(clip->isTouchEnabled());
+    EXPECT_EQ(play->CommentaryPanel(), clip->container());
+
+    stage::ScrollPane* strip = play->BannerClip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->viewSize(), stage::Size(569, 114));
+    EXPECT_EQ(strip->position(), stage::Point(0, 371));
+    EXPECT_EQ(strip->zOrder(), 3);
+    EXPECT_TRUE(strip->isClippingToBounds());
+    EXPECT_FALSE(strip->isTouchEnabled());
+    EXPECT_EQ(play->BannerStrip(), strip->container());
+    // The kick-off banner of the set-up plays inside the strip.
+    ASSERT_TRUE(play->IsBannerPlaying());
+    EXPECT_EQ(play->BannerRoot(CGamePlayLayer::BANNER_KICKOFF)->parent(), play->BannerStrip());
+
+    // The picture over the strip, and the overlay panels over the pitch at (0, 0), z 1.
+    stage::Sprite* picture = play->RankPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->position(), stage::Point(285, 428));
+    EXPECT_FLOAT_EQ(picture->scale(), 1.2f);
+    EXPECT_EQ(picture->zOrder(), 3);
+    EXPECT_EQ(picture->parent(), play);
+    EXPECT_EQ(play->m_pResultLayer->parent(), play);
+    EXPECT_EQ(play->m_pResultLayer->zOrder(), 1);
+    EXPECT_EQ(play->m_pResultLayer->position(), stage::Point(0, 0));
+}
+
+TEST_F(PlayLayerOnLayoutTest, HeadlinesCarryTheirIconsAndLinesTheirSeparators) {
+    struct Case {
+        int side, event;
+        const char* icon;
+        const char* sheet;
+        float scale;
+        stage::Color3 colour;
+    };
+    const Case cases[] = {
+        {0, 1, "gp_shoe", "Gameplay_popup.pshs", 1.0f, {24, 100, 153}},
+        {0, 0, "common_ball", "TopUI.pshs", 1.0f, {0, 192, 255}},
+        {1, 16, "game_noti_yellowcard", "Gameplay_popup.pshs", 0.6f, {255, 234, 0}},
+        {1, 17, "game_noti_redcard", "Gameplay_popup.pshs", 0.6f, {255, 0, 0}},
+        {0, 21, nullptr, nullptr, 1.0f, {255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        play->EndBanner();
+        play->SetCommentary(c.side, 30, 5, c.event, 4);
+        const CGamePlayLayer::CommentaryLine& line = play->CommentaryAt(0);
+        Run(0.2);
+        // The text ends 20 points inside its edge when coloured, 10 when white; the icon 25 points inside.
+        const bool white = c.colour == stage::Color3{255, 255, 255};
+        const float inside = white ? 10 : 20;
+        EXPECT_EQ(line.label->color(), c.colour) << c.event;
+        EXPECT_FLOAT_EQ(line.label->positionX(), c.side == 0 ? inside : 569 - inside) << c.event;
+        EXPECT_EQ(line.label->tag(), 200);
+        if (c.icon) {
+            auto* icon = dynamic_cast<stage::LevelSprite*>(line.iconNode);
+            ASSERT_NE(icon, nullptr) << c.event;
+            EXPECT_EQ(icon->uniqueName(), c.icon);
+            EXPECT_EQ(icon->sheetFile(), c.sheet);
+            EXPECT_FLOAT_EQ(icon->scale(), c.scale) << c.event;
+            EXPECT_EQ(icon->tag(), 240);
+            EXPECT_EQ(icon->position(), stage::Point(c.side == 0 ? 25 : 569 - 25, kTop)) << c.event;
+        } else {
+            EXPECT_EQ(line.iconNode, nullptr);
+        }
+        // The joined goal line (0 after its assist 1) has no separator; every other line has "gp_txtline".
+        if (c.event == 0) {
+            EXPECT_EQ(line.separatorNode, nullptr);
+            continue;
+        }
+        auto* separator = dynamic_cast<stage::LevelSprite*>(line.separatorNode);
+        ASSERT_NE(separator, nullptr) << c.event;
+        EXPECT_EQ(separator->uniqueName(), "gp_txtline");
+        EXPECT_EQ(separator->sheetFile(), "Gameplay.pshs");
+        EXPECT_EQ(separator->isFlipX(), c.side == 1) << c.event;
+        EXPECT_EQ(separator->position(), stage::Point(569.0f / 2, kTop - 20));
+    }
+    // Older lines went down by the heights of the lines above them; the joined goal line is 25 high.
+    const float expected[5] = {kTop, kTop - 50, kTop - 100, kTop - 150, kTop - 175};
+    for (int k = 0; k < play->CommentaryCount(); ++k) {
+        EXPECT_FLOAT_EQ(play->CommentaryAt(k).label->positionY(), expected[k]) << k;
+        EXPECT_EQ(play->CommentaryAt(k).label->tag(), 200 + k);
+        if (play->CommentaryAt(k).iconNode) {
+            EXPECT_EQ(play->CommentaryAt(k).iconNode->tag(), 240 + k);
+        }
+    }
+
+    // The panel as a player sees it, with the icons: the band with its picture and the lines below it (the
+    // pitch, the cards and the strategy panel are left out of this picture).
+    stage::Canvas* canvas = stage::Canvas::create(569, 853);
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    for (stage::Node* n :
+         std::initializer_list<stage::Node*>{play->CommentaryBack(), play->RankPicture(), play->CommentaryClip()})
+        canvas->drawNode(n);
+    canvas->end();
+    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "match";
+    std::filesystem::create_directories(dir);
+    stage::Image* image = canvas->newImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->save((dir / "commentary_icons.png").string(), true));
+    // The icons were drawn inside the panel's clip.
+    int iconStamps = 0;
+    for (const stage::CanvasStamp& stamp : canvas->stamps())
+        for (int k = 0; k < play->CommentaryCount(); ++k)
+            if (stamp.node == play->CommentaryAt(k).iconNode) ++iconStamps;
+    EXPECT_EQ(iconStamps, 4);
+}
+
+TEST_F(PlayLayerOnLayoutTest, ALineTakesTheNodesOfTheLineItPushesOut) {
+    // Fill the panel, then keep adding lines: at most the nodes of the first eight lines are ever made.
+    for (int i = 0; i < 8; ++i) {
+        play->SetCommentary(i % 2, 1, 0, 3, 0);
+        Run(0.2);
+    }
+    const int made = play->CommentaryNodesMade();
+    EXPECT_EQ(made, 16) << "a text and a separator per white line";
+    long allocations = 0;
+    constexpr int kLines = 24;
+    for (int i = 0; i < kLines; ++i) {
+        const long before = AllocationCount();
+        play->SetCommentary(i % 2, 1, 0, i % 4 == 0 ? 20 : 3, 0);
+        allocations += AllocationCount() - before;
+        if (i % 3 != 2) Run(0.2);  // every third line comes while the last one still slides in
+        EXPECT_EQ(play->CommentaryPanel()->children().size(), 16u);
+    }
+    EXPECT_EQ(play->CommentaryNodesMade(), made);
+    // A line's own text is about all it allocates now (a node of its own and its slides took some 24).
+    EXPECT_LE(allocations, 2 * kLines);
+    // The reused nodes sit where their slots say, with their slots' tags.
+    Run(0.2);
+    float y = kTop;
+    for (int k = 0; k < play->CommentaryCount(); ++k) {
+        const CGamePlayLayer::CommentaryLine& line = play->CommentaryAt(k);
+        EXPECT_FLOAT_EQ(line.label->positionY(), y) << k;
+        EXPECT_FLOAT_EQ(line.label->positionX(), line.side == 0 ? 10 : 559) << k;
+        EXPECT_EQ(line.label->string(), line.text);
+        EXPECT_EQ(line.label->tag(), 200 + k);
+        ASSERT_NE(line.separatorNode, nullptr);
+        EXPECT_FLOAT_EQ(line.separatorNode->positionY(), y - 20) << k;
+        EXPECT_EQ(line.separatorNode->tag(), 260 + k);
+        y -= static_cast<float>(line.height);
+    }
+    // Headline lines take icons of their own kind from the pool too: a second yellow card makes no new icon.
+    play->EndBanner();
+    play->SetCommentary(0, 2, 0, 16, 0);
+    const int withIcon = play->CommentaryNodesMade();
+    for (int i = 0; i < 8; ++i) play->SetCommentary(0, 2, 0, 3, 0);
+    play->SetCommentary(1, 3, 0, 16, 0);
+    EXPECT_EQ(play->CommentaryNodesMade(), withIcon);
+    EXPECT_EQ(static_cast<stage::LevelSprite*>(play->CommentaryAt(0).iconNode)->uniqueName(), "game_noti_yellowcard");
+}
+
+TEST_F(PlayLayerOnLayoutTest, ACardNoticeRunsItsKeptSlidesAgain) {
+    CResultLayer* overlay = play->m_pResultLayer;
+    ASSERT_NE(overlay->NoticePanel(0), nullptr) << "the overlay built its level on entering";
+    // The first notice of a side makes its slides; later ones of that side run them again.
+    overlay->ShowNoticePanel(true, 3, "Booked Player");
+    Run(0.1);
+    long allocations = 0;
+    constexpr int kNotices = 10;
+    for (int i = 0; i < kNotices; ++i) {
+        const long before = AllocationCount();
+        overlay->ShowNoticePanel(true, i % 2 ? 3 : 4, i % 2 ? "Booked Player" : "Sent Off Player");
+        allocations += AllocationCount() - before;
+        Run(0.1);
+        EXPECT_EQ(overlay->NoticeName(0)->string(), i % 2 ? "Booked Player" : "Sent Off Player");
+    }
+    EXPECT_LE(allocations, 2 * kNotices) << "about the name's text only";
+    // Still the whole slide each time: in by the picture's width + 4, held, back home.
+    overlay->ShowNoticePanel(true, 3, "Booked Player");
+    EXPECT_EQ(overlay->NoticePanel(0)->position().x, -102.0f) << "from home";
+    Run(0.3);
+    EXPECT_FLOAT_EQ(overlay->NoticePanel(0)->position().x, -102.0f + 204);
+    Run(2.2);
+    EXPECT_FLOAT_EQ(overlay->NoticePanel(0)->position().x, -102.0f);
 }
 
 }  // namespace
