@@ -524,6 +524,7 @@ void CEnterance::CheckState(float) {
             m_nErrorReply == kRankSearchReply || m_nErrorReply == kRankPollReply || m_nErrorReply == kRankCancelReply;
         if (rankReply && m_nErrorCode == kCodeNoBalls) {
             m_nSearchState = -2;
+            if (m_pSearchAni) m_pSearchAni->stopAllActions();
             unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
             m_pUserInfo->ball_all = 0;
             if (CTopUI* bar = CTopUI::m_Inst) bar->SetBall(0, false);

@@ -386,6 +386,7 @@ void CEnterance::EventCancelButtonUp(stage::TouchRecord* record) {
 }
 
 void CEnterance::SlideCancelAway() {
+    if (m_pSearchAni) m_pSearchAni->stopAllActions();
     m_pCancelButton->setTouchDisabled(true);
     using namespace stage::act;
     for (stage::Node* node :
