@@ -333,6 +333,8 @@ TEST_F(EnteranceStage, Screenshots) {
     } rows[] = {{MATCH_FRIEND, "entrance_friend"},
                 {MATCH_RANK_LEAGUE, "entrance_rank"},
                 {MATCH_LEGEND_LEAGUE, "entrance_legend"}};
+    // Back from the squad view: the entrance's earlier visit made the match copies.
+    CGameData::sharedGameData()->MatchTeamInfo();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_NE(Open(r.mode, JQSCENE_ENTERANCE_SQUARD), nullptr);
