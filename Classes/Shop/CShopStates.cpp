@@ -24,6 +24,7 @@
 #include "CPopupSendGiftUI.h"
 #include "CScreenSeams.h"
 #include "CTopUI.h"
+#include "CVIPShop.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
@@ -482,13 +483,14 @@ void CShop::ShopBuyPaySuccs() {
     if (club->buy_dia_check == 2 && m_nState == STATE_IDLE) ClaimFirstPurchase();
 }
 
-// Every popup of the shop holds the touch lock while it is open; a closing double-chance popup holds what its close
-// will write.
+// Every popup of the shop holds the touch lock while it is open, and so does the VIP page while its own request
+// runs; a closing double-chance popup holds what its close will write.
 uint8_t CShop::LockOfScreen() const {
     const bool heldByPopup = (CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent()) ||
                              (CPopupSendGiftUI::m_Inst && CPopupSendGiftUI::m_Inst->parent()) ||
                              (CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
     if (heldByPopup) return 1;
+    if (m_pVIPShop && m_pVIPShop->isRunning() && m_pVIPShop->m_nState != CVIPShop::STATE_IDLE) return 1;
     if (DoubleChanceOpen()) return !m_pDoubleBuyPopup->m_bClosing || m_pDoubleBuyPopup->m_bTouchLockValue ? 1 : 0;
     return 0;
 }
