@@ -253,8 +253,10 @@ void CHome::EventCanelMonthItemPopup(stage::TouchRecord* record) {
         CYvNet& net = *CYvNet::getInstance();
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kConnectZ);
         m_nReplyState = kWaitingForCancel;
-        // The cancel of the monthly item: its number, unless the record has none.
-        net.cancel_exact_seq = false;
+        // The cancel of the monthly item goes out with the record's number exactly. Without one the request
+        // falls back to the pending monthly number, never to the last ordinary purchase (it may be a paid
+        // purchase still waiting for its delivery).
+        net.cancel_exact_seq = net.month_item_seq != -1;
         if (net.month_item_seq != -1) net.Buy_seq = net.month_item_seq;
         if (!isScheduled(&CHome::CheckState)) schedule(&CHome::CheckState, 0);
         net.Send(API_JQ_CS_BUY_ITEM_CANCEL);

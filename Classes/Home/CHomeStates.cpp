@@ -275,6 +275,9 @@ void CHome::OnNetError(int replyId, int code) {
         case API_JQ_CS_INFO_MONTH_ITEM + 1:
         case API_JQ_CS_REFRESH_INFO_GIFT_BALL + 1:
         case API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST + 1:
+        // The last link of the minute refresh ends its chain as the other links do: left waiting, the overlay
+        // would stay up and every button, the back key and the next refresh would wait for ever.
+        case API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP + 1:
             StoreState(replyId, 14);
             break;
         case API_JQ_CS_INVITE_REVIEW + 1:

@@ -266,6 +266,7 @@ void CEnterance::onExit() {
 
     unschedule(stage::TimerKey(&CEnterance::UpdateEnterGame));
     unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+    if (m_bSearching) ReleaseSearchAnimations();
     CYvNet::ForgetRecvTarget(this);
     // A result still waiting behind the wait layer is not handed to a screen that has gone.
     if (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->m_pTarget == this)
@@ -275,6 +276,10 @@ void CEnterance::onExit() {
         m_pLoader->release();
         m_pLoader = nullptr;
         m_pMainLayer = nullptr;
+        // The search screen's pieces lived on that layer.
+        m_pBackgroundImage = nullptr;
+        m_pSearchBack = nullptr;
+        m_pSearchShadow[0] = m_pSearchShadow[1] = nullptr;
     }
     stage::Layer::onExit();
 }
@@ -519,6 +524,7 @@ void CEnterance::CheckState(float) {
             m_nErrorReply == kRankSearchReply || m_nErrorReply == kRankPollReply || m_nErrorReply == kRankCancelReply;
         if (rankReply && m_nErrorCode == kCodeNoBalls) {
             m_nSearchState = -2;
+            if (m_pSearchAni) m_pSearchAni->stopAllActions();
             unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
             m_pUserInfo->ball_all = 0;
             if (CTopUI* bar = CTopUI::m_Inst) bar->SetBall(0, false);

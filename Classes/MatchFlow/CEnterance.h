@@ -21,6 +21,7 @@ class LevelSprite;
 class ScrollPane;
 class Sprite;
 class TextLabel;
+class TimelineReader;
 struct TouchRecord;
 }  // namespace stage
 struct tagTeamInfo;
@@ -132,6 +133,19 @@ public:
     // The opponent side and every gauge, once the opponent is known.
     void UpdateGUInInfoLabel();
 
+    // Where the mark rule puts a club's name and marks beside the name's base x (an emblem the rule leaves alone
+    // keeps its x); whether each mark shows.
+    struct tagMarkPlaces {
+        bool rankShown = false;
+        bool vipShown = false;
+        float nameX = 0;
+        float rankX = 0;
+        float vipX = 0;
+    };
+    tagMarkPlaces MarkPlacesFor(int side, float base) const;
+    // The greyed colour of the arrows close to the rank-league start.
+    static constexpr int kArrowGrey = 100;
+
     // Scale of the line-power gauges for both teams, and one gauge's width under it.
     static float GaugeScale(const tagTeamInfo& own, const tagTeamInfo& opponent);
     static float GaugeWidth(int power, float scale);
@@ -164,6 +178,17 @@ public:
     float m_fGaugeMax = kGaugeMargin;
     stage::Sprite* m_pStartBall = nullptr;
     stage::LevelSprite* m_pCancelButton = nullptr;
+    // The search screen: its three animations and their readers (owned from the search's start until the found
+    // club's final places, or until the screen leaves), its panel, the two shadows and the background picture.
+    stage::Node* m_pSearchAni = nullptr;
+    stage::Node* m_pSearchBackAni = nullptr;
+    stage::Node* m_pMainBackAni = nullptr;
+    stage::TimelineReader* m_pSearchAniReader = nullptr;
+    stage::TimelineReader* m_pSearchBackAniReader = nullptr;
+    stage::TimelineReader* m_pMainBackAniReader = nullptr;
+    stage::LevelSprite* m_pSearchBack = nullptr;
+    stage::LevelSprite* m_pSearchShadow[2] = {nullptr, nullptr};
+    stage::Sprite* m_pBackgroundImage = nullptr;
     stage::LevelSprite* m_pLeftEmblem = nullptr;
     stage::LevelSprite* m_pRightEmblem = nullptr;
     stage::TextLabel* m_pSearchCountLabel = nullptr;
@@ -236,7 +261,8 @@ private:
     int HeldCount(int list, int index) const;
     int& Spend(int money);
     int Holds(int money) const;
-    void PlaceMarks(int side, float y, bool ownClub);
+    void PlaceMarks(int side, float y);
+    void PlaceMarksAt(int side, float base, float y);
     void FillGauges();
     void FillGauge(int side, int row, int power);
     void StartChain(bool heldFlag);
@@ -251,4 +277,6 @@ private:
     void HandleSearchReply();
     void SlideCancelAway();
     void LeaveAfterCancel();
+    stage::Node* ReadSearchAnimation(const char* file, stage::TimelineReader*& reader);
+    void ReleaseSearchAnimations();
 };

@@ -198,7 +198,7 @@ void CEnterance::InitGUI() {
         m_pVipEmblem[side]->prepareAnimation("TopUI_VIPEmblem", kTopSheet);
         m_pRankEmblem[side]->setPosition(stage::Point(kBaseX[side], kNameY));
         m_pVipEmblem[side]->setPosition(stage::Point(kBaseX[side], kNameY));
-        PlaceMarks(side, kNameY, side == 0);
+        PlaceMarks(side, kNameY);
         if (m_bSearching) {
             m_pRankEmblem[side]->setOpacity(0);
             m_pVipEmblem[side]->setOpacity(0);
@@ -207,37 +207,60 @@ void CEnterance::InitGUI() {
 }
 
 // The mark rule: the rank emblem left of the name, the VIP mark between them, the name moved right to make room.
-void CEnterance::PlaceMarks(int side, float y, bool ownClub) {
+// The own club's rank emblem stays hidden while a season reward waits to be shown.
+CEnterance::tagMarkPlaces CEnterance::MarkPlacesFor(int side, float base) const {
+    tagMarkPlaces places;
     const tagTeamInfo& team = side == 0 ? Data()->my_match_team : Data()->opp_match_team;
+    const stage::TextLabel* name = m_pNameLabel[side];
+    const stage::LevelSprite* rank = m_pRankEmblem[side];
+    const stage::LevelSprite* vip = m_pVipEmblem[side];
+    if (!name || !rank || !vip) return places;
+    const float left = base - name->contentSize().width / 2;
+    places.nameX = base;
+    places.rankX = rank->position().x;
+    places.vipX = vip->position().x;
+    places.rankShown = team.rank_league_emblem != -1;
+    if (places.rankShown && side == 0) {
+        XBPushAndPurchaseManager* alarms = XBPushAndPurchaseManager::getInstance();
+        places.rankShown = !(alarms && alarms->IsSameAlarmRankEmbleData(-1));
+    }
+    places.vipShown = team.vip_grade >= 1;
+    if (places.rankShown && places.vipShown) {
+        places.vipX = left - kMarkGap + 12;
+        places.rankX = places.vipX - 20;
+        places.nameX = base + 22;
+    } else if (places.rankShown) {
+        places.rankX = left - kMarkGap;
+        places.nameX = base + 10;
+    } else if (places.vipShown) {
+        places.vipX = left - kMarkGap;
+        places.nameX = base + 10;
+    }
+    return places;
+}
+
+void CEnterance::PlaceMarks(int side, float y) {
+    PlaceMarksAt(side, kBaseX[side], y);
+}
+
+void CEnterance::PlaceMarksAt(int side, float base, float y) {
     stage::TextLabel* name = m_pNameLabel[side];
     stage::LevelSprite* rank = m_pRankEmblem[side];
     stage::LevelSprite* vip = m_pVipEmblem[side];
     if (!name || !rank || !vip) return;
-    const float base = kBaseX[side];
-    const float w = name->contentSize().width;
-    bool showRank = team.rank_league_emblem != -1;
-    if (showRank && ownClub) {
-        XBPushAndPurchaseManager* alarms = XBPushAndPurchaseManager::getInstance();
-        showRank = !(alarms && alarms->IsSameAlarmRankEmbleData(-1));
-    }
-    rank->setVisible(showRank);
-    if (showRank) {
+    const tagTeamInfo& team = side == 0 ? Data()->my_match_team : Data()->opp_match_team;
+    const tagMarkPlaces places = MarkPlacesFor(side, base);
+    rank->setVisible(places.rankShown);
+    if (places.rankShown) {
         uikit::SetFrameClamped(rank, team.rank_league_emblem);
-        rank->setPosition(stage::Point(base - w / 2 - kMarkGap, y));
-        name->setPositionX(base + 10);
+        rank->setPosition(stage::Point(places.rankX, y));
     }
-    const bool showVip = team.vip_grade >= 1;
-    vip->setVisible(showVip);
-    if (!showVip) return;
-    uikit::SetFrameClamped(vip, team.vip_grade - 1);
-    if (showRank) {
-        vip->setPosition(stage::Point(rank->position().x + 12, y));
-        rank->setPositionX(vip->position().x - 20);
-        name->setPositionX(name->position().x + 12);
-    } else {
-        vip->setPosition(stage::Point(base - w / 2 - kMarkGap, y));
-        name->setPositionX(base + 10);
+    vip->setVisible(places.vipShown);
+    if (places.vipShown) {
+        uikit::SetFrameClamped(vip, team.vip_grade - 1);
+        vip->setPosition(stage::Point(places.vipX, y));
     }
+    name->setPositionX(places.nameX);
 }
 
 // Gauges -----------------------------------------------------------------------------------------------------------
@@ -278,7 +301,7 @@ void CEnterance::UpdateGUInInfoLabel() {
     m_pNameLabel[1]->setString(data->opp_match_team.team_name);
     if (mode != MATCH_CHALLENGE_LEAGUE) {
         m_pNameLabel[1]->setPositionX(kBaseX[1]);
-        PlaceMarks(1, kFoundY, false);
+        PlaceMarks(1, kFoundY);
         const bool finalLine =
             mode == MATCH_FRIEND || mode == MATCH_LEGEND_LEAGUE || data->prev_scene == JQSCENE_ENTERANCE_SQUARD;
         if (finalLine) {

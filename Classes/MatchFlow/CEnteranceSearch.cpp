@@ -22,11 +22,14 @@
 #include "Rand.h"
 #include "findParent.h"
 #include "stage/Actions.h"
+#include "stage/Ease.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ResetRegistry.h"
 #include "stage/TextLabel.h"
+#include "stage/TimelineReader.h"
 
 namespace {
 
@@ -36,14 +39,20 @@ constexpr int kRankRetry = API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2;
 constexpr int kRankCancel = API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH;
 constexpr int kUnrankedPoints = 1500;
 constexpr float kFinalNameY = 566;
-
-// Where each club's name, point label and emblem end up.
-struct tagClubPlace {
-    float x;
-    float emblemX;
-};
-constexpr tagClubPlace kFinalPlaces[2] = {{165, 165}, {405, 405}};
-constexpr tagClubPlace kSearchPlaces[2] = {{145, 145}, {424, 424}};
+constexpr float kSearchNameY = 419;
+constexpr float kFinalPointY = 536;
+constexpr float kFinalX[2] = {165, 405};   // both clubs' names and points in their final places
+constexpr float kSearchX[2] = {145, 424};  // ... during the search
+constexpr float kEaseRate = 2;
+constexpr int kSearchZ = 5;           // the search animations on the main layer
+constexpr int kBackgroundZ = 4;       // the search's background picture
+constexpr int kAboveBackgroundZ = 6;  // what the search shows over its background
+constexpr const char* kSearchFolder = "ccb/Searching";
+constexpr const char* kSearchBackFile = "search_backani.ccbi";
+constexpr const char* kMainBackFile = "mainback_ani.ccbi";
+constexpr const char* kSearchAniFile = "searchani_01.ccbi";
+constexpr const char* kBackgroundFile = "Background_Image0.png";
+constexpr const char* kDefaultTimeline = "Default Timeline";
 
 const bool kResetHooked = (stage::ResetRegistry::onReset([] { CEnterance::s_nLastStartCount = -1; }), true);
 
@@ -66,12 +75,47 @@ void CEnterance::InitSearching() {
     if (CTopUI* bar = CTopUI::m_Inst) bar->setVisible(false);
     Data()->SetTouchLock(true);
     m_pSearchCountLabel->setVisible(true);
+
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.addSearchPath(kSearchFolder);
+    m_pSearchBackAni = ReadSearchAnimation(kSearchBackFile, m_pSearchBackAniReader);
+    m_pMainBackAni = ReadSearchAnimation(kMainBackFile, m_pMainBackAniReader);
+    m_pSearchAni = ReadSearchAnimation(kSearchAniFile, m_pSearchAniReader);
+    files.removeSearchPath(kSearchFolder);
+
+    m_pLoader->sprite("RankTitle")->setVisible(true);
+    m_pLoader->sprite("SearchingMsg")->setVisible(true);
+    m_pSearchBack = m_pLoader->sprite("SearchBack1");
+    m_pSearchBack->setVisible(true);
+    if (!m_pBackgroundImage) {
+        m_pBackgroundImage = stage::Sprite::create(kBackgroundFile);
+        if (m_pBackgroundImage) {
+            const stage::Size window = stage::Engine::shared().windowSize();
+            m_pBackgroundImage->setPosition(stage::Point(window.width / 2, window.height / 2));
+            m_pMainLayer->addChild(m_pBackgroundImage, kBackgroundZ);
+        }
+    }
+    if (m_pBackgroundImage) m_pBackgroundImage->setVisible(true);
+    for (int side = 0; side < 2; ++side) {
+        m_pSearchShadow[side] = m_pLoader->sprite("SearchShadow" + std::to_string(side));
+        m_pSearchShadow[side]->setVisible(false);
+    }
+    // The clubs' emblems, names and marks stand over the search's background.
+    for (stage::Node* node : {static_cast<stage::Node*>(m_pLeftEmblem), static_cast<stage::Node*>(m_pRightEmblem),
+                              static_cast<stage::Node*>(m_pVS), static_cast<stage::Node*>(m_pRankEmblem[0]),
+                              static_cast<stage::Node*>(m_pRankEmblem[1]), static_cast<stage::Node*>(m_pVipEmblem[0]),
+                              static_cast<stage::Node*>(m_pVipEmblem[1])})
+        if (node && node->parent() == m_pMainLayer) m_pMainLayer->reorderChild(node, kAboveBackgroundZ);
+
     m_pLeftEmblem->setPosition(stage::Point(-355, 506));
     m_pRightEmblem->setPosition(stage::Point(924, 506));
+    m_pVS->setPositionY(498);
     for (int side = 0; side < 2; ++side) {
-        m_pNameLabel[side]->setPosition(stage::Point(kSearchPlaces[side].x, 419));
-        m_pRankPointLabel[side]->setPosition(stage::Point(kSearchPlaces[side].x, 389));
+        m_pNameLabel[side]->setPosition(stage::Point(kSearchX[side], kSearchNameY));
+        m_pRankPointLabel[side]->setPosition(stage::Point(kSearchX[side], 389));
     }
+    PlaceMarksAt(0, kSearchX[0], kSearchNameY);
+
     m_pCancelButton->setVisible(true);
     m_pCancelButton->setTouchDisabled(false);
     m_pCancelButton->onTouchBegan(this, &CEnterance::EventCancelButtonDown);
@@ -82,6 +126,31 @@ void CEnterance::InitSearching() {
     stopAllActions();
     using namespace stage::act;
     runAction(sequence({delay(0.1), callFunc(this, &CEnterance::SendSearchingPacket)}));
+}
+
+// One search animation: read with its own reader, its default timeline running, on the main layer where the file
+// puts it.
+stage::Node* CEnterance::ReadSearchAnimation(const char* file, stage::TimelineReader*& reader) {
+    if (!reader) {
+        reader = stage::TimelineReader::create();
+        reader->retain();
+    }
+    stage::Node* node = reader->read(file, this);
+    if (!node) return nullptr;
+    if (stage::TimelineManager* manager = reader->animationManager()) manager->run(kDefaultTimeline);
+    m_pMainLayer->addChild(node, kSearchZ);
+    return node;
+}
+
+void CEnterance::ReleaseSearchAnimations() {
+    for (stage::Node** node : {&m_pSearchAni, &m_pSearchBackAni, &m_pMainBackAni}) {
+        if (*node) (*node)->removeFromParent(true);
+        *node = nullptr;
+    }
+    for (stage::TimelineReader** reader : {&m_pSearchAniReader, &m_pSearchBackAniReader, &m_pMainBackAniReader}) {
+        if (*reader) (*reader)->release();
+        *reader = nullptr;
+    }
 }
 
 void CEnterance::SendSearchingPacket() {
@@ -153,11 +222,20 @@ void CEnterance::UpdateSearching(float) {
     using namespace stage::act;
     if (m_nSearchState == 2 || m_nSearchState == 3) {
         unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
+        if (m_pSearchAni) m_pSearchAni->stopAllActions();
         m_pCancelButton->setTouchDisabled(true);
-        m_pSearchCountLabel->runAction(fadeOut(1.0));
-        m_pCancelButton->runAction(fadeOut(1.0));
-        m_pLoader->sprite("CancelText")->runAction(fadeOut(1.0));
-        runAction(sequence({delay(0.7), callFunc(this, &CEnterance::FindTeam1)}));
+        for (stage::Node* node :
+             {static_cast<stage::Node*>(m_pSearchCountLabel), static_cast<stage::Node*>(m_pLoader->sprite("RankTitle")),
+              static_cast<stage::Node*>(m_pLoader->sprite("SearchingMsg")), static_cast<stage::Node*>(m_pCancelButton),
+              static_cast<stage::Node*>(m_pLoader->sprite("CancelText"))})
+            node->runAction(fadeOut(1.0));
+        // The searching animation dips, then flies off the top; the found club comes in after it.
+        if (m_pSearchAni)
+            m_pSearchAni->runAction(sequence({easeInOut(moveBy(0.5, stage::Point(0, -100)), kEaseRate),
+                                              easeInOut(moveBy(0.2, stage::Point(0, 800)), kEaseRate),
+                                              callFunc(this, &CEnterance::FindTeam1)}));
+        else
+            runAction(sequence({delay(0.7), callFunc(this, &CEnterance::FindTeam1)}));
         return;
     }
     if (m_nSearchTick >= kSearchTicks) {
@@ -174,6 +252,15 @@ void CEnterance::FindTeam1() {
                                        moveTo(0.1, stage::Point(145, 506))}));
     m_pRightEmblem->runAction(sequence({moveTo(0.1, stage::Point(414, 506)), moveTo(0.1, stage::Point(434, 506)),
                                         moveTo(0.1, stage::Point(424, 506)), callFunc(this, &CEnterance::FindTeam2)}));
+    const float bounce[2][3] = {{155, 135, 145}, {414, 434, 424}};
+    for (int side = 0; side < 2; ++side) {
+        stage::LevelSprite* shadow = m_pSearchShadow[side];
+        if (!shadow) continue;
+        shadow->setVisible(true);
+        shadow->runAction(
+            sequence({moveTo(0.1, stage::Point(bounce[side][0], 335)), moveTo(0.1, stage::Point(bounce[side][1], 335)),
+                      moveTo(0.1, stage::Point(bounce[side][2], 335))}));
+    }
 }
 
 void CEnterance::FindTeam2() {
@@ -197,22 +284,36 @@ void CEnterance::FindTeam2() {
 
 void CEnterance::FindTeam3(float) {
     using namespace stage::act;
-    m_pLeftEmblem->runAction(moveTo(0.2, stage::Point(165, 653)));
-    m_pRightEmblem->runAction(moveTo(0.2, stage::Point(405, 653)));
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_pBackgroundImage), static_cast<stage::Node*>(m_pSearchBack),
+          static_cast<stage::Node*>(m_pSearchShadow[0]), static_cast<stage::Node*>(m_pSearchShadow[1])})
+        if (node) node->runAction(fadeOut(0.5));
+    const auto slide = [](stage::Node* node, stage::Point to) {
+        if (node) node->runAction(easeOut(moveTo(0.2, to), kEaseRate));
+    };
+    slide(m_pLeftEmblem, stage::Point(165, 653));
+    slide(m_pRightEmblem, stage::Point(405, 653));
+    slide(m_pVS, stage::Point(285, 645));
     for (int side = 0; side < 2; ++side) {
-        m_pNameLabel[side]->runAction(moveTo(0.2, stage::Point(kFinalPlaces[side].x, kFinalNameY)));
-        m_pRankPointLabel[side]->runAction(moveTo(0.2, stage::Point(kFinalPlaces[side].x, 536)));
+        const tagMarkPlaces places = MarkPlacesFor(side, kFinalX[side]);
+        slide(m_pNameLabel[side], stage::Point(places.nameX, kFinalNameY));
+        slide(m_pRankEmblem[side], stage::Point(places.rankX, kFinalNameY));
+        slide(m_pVipEmblem[side], stage::Point(places.vipX, kFinalNameY));
     }
-    runAction(sequence({delay(0.2), callFunc(this, &CEnterance::FindTeam4)}));
+    m_pRankPointLabel[0]->runAction(easeOut(moveTo(0.2, stage::Point(kFinalX[0], kFinalPointY)), kEaseRate));
+    m_pRankPointLabel[1]->runAction(sequence({easeOut(moveTo(0.2, stage::Point(kFinalX[1], kFinalPointY)), kEaseRate),
+                                              callFunc(this, &CEnterance::FindTeam4)}));
 }
 
 void CEnterance::FindTeam4() {
     CGameData* data = Data();
     data->SetTouchLock(false);
     for (int side = 0; side < 2; ++side) {
-        m_pNameLabel[side]->setPosition(stage::Point(kFinalPlaces[side].x, kFinalNameY));
-        m_pRankPointLabel[side]->setPosition(stage::Point(kFinalPlaces[side].x, 536));
+        m_pNameLabel[side]->setPositionY(kFinalNameY);
+        PlaceMarksAt(side, kFinalX[side], kFinalNameY);
+        m_pRankPointLabel[side]->setPosition(stage::Point(kFinalX[side], kFinalPointY));
     }
+    ReleaseSearchAnimations();
     if (CTopUI* bar = CTopUI::m_Inst) {
         const stage::Point p = bar->position();
         bar->setPositionY(p.y + 300);
@@ -235,6 +336,12 @@ void CEnterance::UpdateEnterGame(float) {
     JQScene* owner = findParent<JQScene>(this);
     if (!owner || owner != stage::Engine::shared().runningScene()) return;
     const int s = Data()->GetLastRankingStartTime();
+    // Below 3 seconds the arrows refuse touches: they turn grey.
+    if (s <= 2) {
+        const stage::Color3 grey{kArrowGrey, kArrowGrey, kArrowGrey};
+        m_pLeftArrow->setColor(grey);
+        m_pRightArrow->setColor(grey);
+    }
     if (s != s_nLastStartCount) {
         m_nStartCount = s;
         m_pStartCountLabel->setString(std::to_string(s) + m_strCountUnit);
@@ -279,6 +386,7 @@ void CEnterance::EventCancelButtonUp(stage::TouchRecord* record) {
 }
 
 void CEnterance::SlideCancelAway() {
+    if (m_pSearchAni) m_pSearchAni->stopAllActions();
     m_pCancelButton->setTouchDisabled(true);
     using namespace stage::act;
     for (stage::Node* node :

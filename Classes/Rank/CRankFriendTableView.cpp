@@ -50,7 +50,10 @@ CRankFriendTableView::~CRankFriendTableView() {
 
 void CRankFriendTableView::onEnter() {
     stage::Layer::onEnter();
-    if (m_pTable) return;
+    if (!m_pTable) BuildTable();
+}
+
+void CRankFriendTableView::BuildTable() {
     m_pTable = stage::ListView::create(this, m_size);
     m_pTable->setDirection(stage::ScrollDirection::Vertical);
     m_pTable->setPosition(m_position);
@@ -74,6 +77,17 @@ unsigned CRankFriendTableView::numberOfCellsInTableView(stage::ListView*) {
 }
 
 void CRankFriendTableView::tableCellTouched(stage::ListView*, stage::ListCell*) {}
+
+// A new table for the new count, opened at its top as a table built with it would be.
+void CRankFriendTableView::Refill(int rows) {
+    m_nRows = rows < 0 ? 0 : rows;
+    if (!m_pTable) return;  // built with this count on entering the stage
+    m_pTable->removeFromParent(true);
+    m_pTable = nullptr;
+    for (stage::LevelLoader* loader : m_vLoaders) loader->release();
+    m_vLoaders.clear();
+    BuildTable();
+}
 
 void CRankFriendTableView::SetTableOffset(float y) {
     if (m_pTable) m_pTable->setContentOffset({0, y}, false);

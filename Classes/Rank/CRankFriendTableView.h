@@ -1,8 +1,9 @@
 #pragma once
 // The friends' ranking inside the rank league screen's ranking window: the user's friends and the user's own club
 // by points, a medal for the first three places and a number for the others, the emblem (the own club's hops),
-// the grade, the name (the own club's in blue) and the points. The row count is fixed when the table is built;
-// a row whose record no longer exists in the friend list shows an empty row. Touching a row does nothing; the
+// the grade, the name (the own club's in blue) and the points. The row count is set when the table is built and
+// again whenever the screen refills it from a new friend list; a row whose record no longer exists in the friend
+// list shows an empty row. Touching a row does nothing; the
 // table sends no request. Engine thread only.
 
 #include <vector>
@@ -35,6 +36,8 @@ public:
     void scrollViewDidZoom(stage::ScrollPane*) override {}
 
     void SetTableOffset(float y);
+    // Takes a new row count and builds the table anew.
+    void Refill(int rows);
     void RefreshNode(stage::ListCell* cell, unsigned idx);
 
     stage::ListView* Table() const { return m_pTable; }
@@ -42,6 +45,7 @@ public:
 
 private:
     stage::ListCell* BuildNode(unsigned idx);
+    void BuildTable();
 
     std::vector<stage::LevelLoader*> m_vLoaders;
     stage::ListView* m_pTable = nullptr;

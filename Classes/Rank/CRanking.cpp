@@ -410,6 +410,11 @@ void CRanking::EventBottomButtonUp(stage::TouchRecord* record) {
     }
 }
 
+void CRanking::RefillFriendTable() {
+    m_bFriendRowsDue = false;
+    if (m_pFriendTable) m_pFriendTable->Refill(static_cast<int>(CYvNet::getInstance()->m_vRankLeagueFriend.size()));
+}
+
 void CRanking::EventRankDown(stage::TouchRecord* record) {
     if (Busy()) return;
     record->levelSprite()->setFrame(1);
@@ -431,6 +436,7 @@ void CRanking::EventRankUp(stage::TouchRecord* record) {
         m_bPopupOpen = true;
         data->SetTouchLock(true);
     } else if (b->name() == "Button1") {
+        RefillFriendTable();
         OpenWindow(m_pWindowLoader);
         m_pFriendTable->setPositionX(0);
         m_pFriendTable->setVisible(true);

@@ -133,6 +133,7 @@ public:
 
 private:
     bool Busy() const;
+    void RefillFriendTable();
     bool WindowOpen(stage::LevelLoader* loader) const;
     void OpenWindow(stage::LevelLoader* loader);
     void CloseWindow(stage::LevelLoader* loader);
@@ -173,7 +174,8 @@ private:
     stage::Node* m_pLightEffect = nullptr;
     stage::TimelineReader* m_pLightReader = nullptr;
     bool m_bPopupOpen = false;
-    bool m_bMatchClosed = false;  // today's matches are used up
+    bool m_bMatchClosed = false;    // today's matches are used up
+    bool m_bFriendRowsDue = false;  // a new friend list waits for the friends' table
     int m_nLegendPage = 0;
     int m_nLegendLastPage = -1;
     int m_nLegendState = LEGEND_IDLE;

@@ -114,6 +114,7 @@ void CRanking::OnRanking() {
 void CRanking::OnNetReceive(int replyId) {
     CYvNet& net = Net();
     switch (replyId) {
+        case API_JQ_SC_INFO_USER:
         case API_JQ_CS_INFO_USER_V2 + kReply:
             net.recv_target = this;
             net.Send(API_JQ_CS_INFO_TEAM, false);
@@ -131,6 +132,7 @@ void CRanking::OnNetReceive(int replyId) {
             net.Send(API_JQ_CS_INFO_RANK_LEAGUE_RANKING, true);
             break;
         case API_JQ_CS_INFO_RANK_LEAGUE_RANKING + kReply:
+            m_bFriendRowsDue = true;
             OnRanking();
             break;
         case API_JQ_CS_INFO_RANK_LEAGUE_LEGEND + kReply:
@@ -189,6 +191,9 @@ void CRanking::draw() {
     stage::Layer::draw();
     // A transition draws the screen before it enters the stage: the state words wait for the layout.
     if (!m_pLoader || !isRunning()) return;
+    // The friends' table takes the rows of the list the ranking reply filled (it may come after the table was
+    // built, over later frames).
+    if (m_bFriendRowsDue) RefillFriendTable();
     if (m_nToastTextId != 0) {
         if (m_nToastTextId == 2030060) {
             stage::LevelSprite* match = m_pLoader->sprite("Match");

@@ -200,10 +200,9 @@ public:
     CPopupDoubleBuyItem* m_pDoubleBuyPopup = nullptr;       // owned, made on first need
     CVIPShop* m_pVIPShop = nullptr;                         // made when the lists arrive, released on exit
 
-    bool m_bResultRoad = false;     // the result road has started (presets, missions, crediting)
-    bool m_bPayCheckDue = false;    // a result report waits in the pay-info list for the state to be idle
-    uint8_t m_nLockBeforeRoad = 0;  // the touch lock the result road found (and gives back at its end)
-    std::string m_strLevelUpIcon;   // the picture the last VIP level-up animation showed
+    bool m_bResultRoad = false;    // the result road has started (presets, missions, crediting)
+    bool m_bPayCheckDue = false;   // a result report waits in the pay-info list for the state to be idle
+    std::string m_strLevelUpIcon;  // the picture the last VIP level-up animation showed
     // The product a purchase reply delivers, taken before the limit check lets go of the selected card.
     const tagShopItem* m_pDeliveredProduct = nullptr;
 
@@ -246,5 +245,7 @@ private:
     void ResultReport();
     void CreditLater();
     void ReleaseSelection();
+    // The touch lock the popups on screen hold.
+    uint8_t LockOfScreen() const;
     void BackToIdle();
 };

@@ -94,8 +94,8 @@ void CShop::EventItemCardDown(stage::TouchRecord* record) {
     }
     if (m_nTouchId != -1) return;
     m_nTouchId = record->touch->id();
-    stage::Node* card = body->parent() ? body->parent()->parent() : nullptr;
-    if (card) {
+    // The glow is the body's sibling on the card's main layer.
+    if (stage::Node* card = body->parent()) {
         for (stage::Node* child : card->children()) {
             auto* fx = dynamic_cast<stage::LevelSprite*>(child);
             if (fx && fx->uniqueName() == "SelectFX") {

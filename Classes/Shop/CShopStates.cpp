@@ -24,6 +24,7 @@
 #include "CPopupSendGiftUI.h"
 #include "CScreenSeams.h"
 #include "CTopUI.h"
+#include "CVIPShop.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
@@ -313,7 +314,6 @@ void CShop::ResultReport() {
         return;
     }
     m_bResultRoad = true;
-    m_nLockBeforeRoad = CGameData::sharedGameData()->touch_lock;
     CGameData::sharedGameData()->touch_lock = 1;
     if (net->vip_status && net->prev_vip_grade <= 1 && m_presets.Begin()) return;
     MissionStepOrCredit();
@@ -328,7 +328,6 @@ void CShop::StartPayCheck() {
         return;
     }
     m_bResultRoad = true;
-    m_nLockBeforeRoad = CGameData::sharedGameData()->touch_lock;
     CGameData::sharedGameData()->touch_lock = 1;
     if (net->mission_flg) {
         net->recv_target = this;
@@ -473,14 +472,27 @@ void CShop::ShopBuyPaySuccs() {
     }
     EnsureVIPChild();
 
-    // The crediting is over: purchases may start again.
+    // The crediting is over: purchases may start again. The lock is what the screen now shows: the crediting may
+    // have taken away the popup that held it when the road began.
     if (m_bResultRoad) {
         m_bResultRoad = false;
-        CGameData::sharedGameData()->touch_lock = animating ? 1 : m_nLockBeforeRoad;
+        CGameData::sharedGameData()->touch_lock = animating ? 1 : LockOfScreen();
     } else if (animating) {
         CGameData::sharedGameData()->touch_lock = 1;
     }
     if (club->buy_dia_check == 2 && m_nState == STATE_IDLE) ClaimFirstPurchase();
+}
+
+// Every popup of the shop holds the touch lock while it is open, and so does the VIP page while its own request
+// runs; a closing double-chance popup holds what its close will write.
+uint8_t CShop::LockOfScreen() const {
+    const bool heldByPopup = (CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent()) ||
+                             (CPopupSendGiftUI::m_Inst && CPopupSendGiftUI::m_Inst->parent()) ||
+                             (CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
+    if (heldByPopup) return 1;
+    if (m_pVIPShop && m_pVIPShop->isRunning() && m_pVIPShop->m_nState != CVIPShop::STATE_IDLE) return 1;
+    if (DoubleChanceOpen()) return !m_pDoubleBuyPopup->m_bClosing || m_pDoubleBuyPopup->m_bTouchLockValue ? 1 : 0;
+    return 0;
 }
 
 // The crediting lets go of the pressed card, but not of the product an open product popup still offers (its

@@ -7,6 +7,7 @@
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CItemEquip.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPlayerManagement.h"
 #include "CStrategy.h"
 #include "CTeamManager.h"
@@ -217,6 +218,8 @@ void CManagement::onEnter() {
     CYvNet::getInstance()->recv_target = this;
     InitFirstTab(CGameData::sharedGameData()->scene_arg);
     HideFormationPreset();
+    // Missions the save chain's re-read brings are announced on the hub itself.
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, CPopupMissionNoticeUI::kBannerZ);
     if (!CGameData::sharedGameData()->tutorial_finished)
         CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, CTutorialManagerUI::kTutorialZ);
 }

@@ -24,6 +24,7 @@
 #include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
+#include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
@@ -643,6 +644,45 @@ TEST_F(HomeStage, TheMonthItemIsNotReReadOnTheSameServerDayAndAFailedLinkEndsSil
     EXPECT_FALSE(home->isScheduled(&CHome::RefreshInfo));
 }
 
+// A failed link of the minute refresh ends the chain silently wherever it fails, the last one (the elite-cup news)
+// included: the overlay goes, the buttons answer again and the next minute runs the chain anew.
+TEST_F(HomeStage, AFailedLinkOfTheMinuteRefreshLeavesTheHomeUsable) {
+    const uint16_t chain[] = {API_JQ_CS_INFO_REFRESH_COUPON_POST, API_JQ_CS_REFRESH_INFO_GIFT_BALL,
+                              API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST, API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP};
+    const std::string good[] = {Bytes().s32(0), Bytes().s32(0).s32(7), Bytes().u8(0), Bytes().s32(0).s32(-1)};
+    Login();
+    for (std::size_t failing = 0; failing < 4; ++failing) {
+        SCOPED_TRACE(chain[failing]);
+        CClubInfoManager::sharedClubInfoManager()->home_refresh_time = static_cast<int32_t>(stage::Clock::nowSeconds());
+        ASSERT_NE(EnterHome(), nullptr);
+        const std::size_t before = Sent().size();
+        for (std::size_t link = 0; link <= failing; ++link) {
+            if (link < failing)
+                server->expect(chain[link]).body("").reply(chain[link] + 1, 0, good[link]);
+            else
+                server->expect(chain[link]).body("").reply(chain[link] + 1, -5);
+        }
+        d->seconds(62);
+        ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+        EXPECT_EQ(Sent().size(), before + failing + 1);
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        EXPECT_FALSE(OverlayUp());
+        EXPECT_EQ(ToastText(), "");
+        EXPECT_FALSE(NoticeUp());
+        // The next minute sends the whole chain again.
+        ScriptMinuteChain(*server);
+        d->seconds(62);
+        ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+        EXPECT_EQ(Sent().size(), before + failing + 5);
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        // And the buttons lead on.
+        ASSERT_TRUE(TapSprite("Button1"));
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RANKING);
+        CGameData::sharedGameData()->next_scene = JQSCENE_HOME;
+        CGameData::sharedGameData()->prev_scene = JQSCENE_LOADING;
+    }
+}
+
 // The account the local game peer serves (the login road's replies, the minute refresh among them): after the
 // login the home refreshes every minute against it, and the navigation still leads on.
 TEST_F(HomeStage, TheServedAccountKeepsTheHomeLiveEveryMinute) {
@@ -944,6 +984,33 @@ TEST_F(HomeStage, IdleHomeScreenshot) {
     net->gift_ball_list.assign(2, tagFriendBallInfo{});
     ASSERT_NE(EnterHome(), nullptr);
     d->seconds(1);
+    // What the picture shows: the idle home with its controls, the two waiting gift balls on the gift box, the
+    // unranked club's 1500 points, the toast that the chat (no chat server here) is not available, and nothing
+    // else over it (no overlay, box or panel).
+    const auto onScreen = [](stage::Node* node) {
+        for (; node; node = node->parent())
+            if (!node->isVisible()) return false;
+        return true;
+    };
+    for (const char* control : {"Button0", "Button1", "Button2", "Team", "Enhance", "Friend", "Shop", "Mission", "Mail",
+                                "GiftBox", "Attendance", "Mode"}) {
+        stage::Node* node = std::string(control) == "Mode" ? home->m_pModeButton : Sprite(control);
+        if (!node) node = d->find(control, home);
+        ASSERT_NE(node, nullptr) << control;
+        EXPECT_TRUE(onScreen(node)) << control;
+    }
+    ASSERT_NE(home->m_pGiftBallCountLabel, nullptr);
+    EXPECT_TRUE(onScreen(home->m_pGiftBallCountLabel));
+    EXPECT_EQ(home->m_pGiftBallCountLabel->string(), "2");
+    ASSERT_NE(home->m_pRankPointLabel, nullptr);
+    EXPECT_TRUE(onScreen(home->m_pRankPointLabel));
+    EXPECT_EQ(home->m_pRankPointLabel->string().rfind("1500", 0), 0u) << home->m_pRankPointLabel->string();
+    EXPECT_FALSE(home->m_pFadeScreen->isVisible());
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(ToastText(), GetStringData(993009));
+    EXPECT_EQ(home->m_strOpenPopup, "");
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
     EXPECT_NE(Screenshot("home", "home_idle"), "");
 }
 

@@ -190,33 +190,62 @@ TEST_F(MonthItemStage, TheAttendanceTabIgnoresTheButtonsAndTheOfferLeadsToTheSho
     d->seconds(1.0);
 }
 
+// The cancel names the monthly record's own number exactly, even when another monthly payment is pending; without
+// a record number it falls back to the pending monthly number, never to the last ordinary purchase.
 TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) {
+    struct Row {
+        const char* name;
+        int recordNumber;                 // the monthly record's number (-1: none)
+        uint32_t sent;                    // the number 1832 carries
+        uint32_t monthSeqAfter;           // the pending monthly number after reply 1833
+        std::vector<uint32_t> openAfter;  // the purchases still waiting for delivery
+    };
+    const Row rows[] = {
+        {"the record's number", 5120, 5120, 4411, {9000}},
+        {"no record number", -1, 4411, 0, {5120, 9000}},
+    };
     Login();
-    ASSERT_NE(EnterOnMonthTab({2, 0}), nullptr);
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->MonthSeq = 4411;  // after the entry, whose free-draw reply would confirm it
-    net->month_item_seq = 4411;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        club->MonthSeq = 0;  // nothing pending to confirm on entry
+        club->buy_seq_list.clear();
+        ASSERT_NE(EnterOnMonthTab({2, 0}), nullptr);
+        // After the entry, whose free-draw reply would confirm a pending payment.
+        club->MonthSeq = 4411;
+        club->buy_seq_list = {5120, 9000};
+        net->Buy_seq = 9000;  // the last ordinary purchase
+        net->month_item_seq = row.recordNumber;
 
-    ASSERT_TRUE(TapTab("CancelButton"));
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->zOrder(), 1000);
-    ASSERT_TRUE(d->tap(stage::TouchTarget(Box()->GetLHSprite("Close"))));
-    EXPECT_EQ(Box(), nullptr) << "Close only closes";
-    EXPECT_TRUE(Sent().empty());
+        const std::size_t before = Sent().size();
+        ASSERT_TRUE(TapTab("CancelButton"));
+        ASSERT_NE(Box(), nullptr);
+        EXPECT_EQ(Box()->zOrder(), 1000);
+        ASSERT_TRUE(d->tap(stage::TouchTarget(Box()->GetLHSprite("Close"))));
+        EXPECT_EQ(Box(), nullptr) << "Close only closes";
+        EXPECT_EQ(Sent().size(), before);
 
-    server->expect(API_JQ_CS_BUY_ITEM_CANCEL).body(Bytes().s32(4411)).reply(API_JQ_CS_BUY_ITEM_CANCEL + 1, 0);
-    ASSERT_TRUE(TapTab("CancelButton"));
-    ASSERT_NE(Box(), nullptr);
-    ASSERT_TRUE(d->tap(stage::TouchTarget(Box()->GetLHSprite("OK"))));
-    EXPECT_TRUE(OverlayUp());
-    ASSERT_TRUE(UntilIdle());
-    EXPECT_EQ(server->stepsLeft(), 0u);
-    EXPECT_EQ(club->MonthSeq, 0) << "the pending number is forgotten";
-    EXPECT_EQ(net->month_item_check, 0);
-    EXPECT_EQ(home->m_nMonthItemView, 0);
-    EXPECT_TRUE(Tab("MonthButton")->isVisible());
-    EXPECT_FALSE(Tab("CancelButton")->isVisible());
-    EXPECT_EQ(Detail(), "300 diamonds now and 10 every day");
+        server->expect(API_JQ_CS_BUY_ITEM_CANCEL)
+            .body(Bytes().s32(static_cast<int32_t>(row.sent)))
+            .reply(API_JQ_CS_BUY_ITEM_CANCEL + 1, 0);
+        ASSERT_TRUE(TapTab("CancelButton"));
+        ASSERT_NE(Box(), nullptr);
+        ASSERT_TRUE(d->tap(stage::TouchTarget(Box()->GetLHSprite("OK"))));
+        EXPECT_TRUE(OverlayUp());
+        ASSERT_TRUE(UntilIdle());
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+        EXPECT_EQ(Sent().size(), before + 1);
+        EXPECT_EQ(club->MonthSeq, row.monthSeqAfter);
+        EXPECT_EQ(club->buy_seq_list, row.openAfter);
+        EXPECT_EQ(net->month_item_check, 0);
+        EXPECT_EQ(home->m_nMonthItemView, 0);
+        EXPECT_TRUE(Tab("MonthButton")->isVisible());
+        EXPECT_FALSE(Tab("CancelButton")->isVisible());
+        EXPECT_EQ(Detail(), "300 diamonds now and 10 every day");
+    }
+    club->buy_seq_list.clear();
+    club->MonthSeq = 0;
 }
 
 // Reply 1821: diamonds, days left, mission flag, VIP-changed flag, VIP level.

@@ -216,6 +216,34 @@ TEST_F(EnteranceLayout, Screenshots) {
     club->my_team.mf_item_seq = 403020;
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
     d->frames(2);
+    // What the picture shows: the challenge title; the own name moved right of both its marks (rank emblem 2,
+    // VIP mark of grade 3), the opponent's VIP mark of grade 1; the held midfield item on slot 2 with its count
+    // and the slot's line power in white; the gauges filled with each line's power.
+    EXPECT_EQ(entrance->m_pTitleLabel->string(), GetStringData(7000000));
+    const float w = entrance->m_pNameLabel[0]->contentSize().width;
+    EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
+    EXPECT_FLOAT_EQ(entrance->m_pNameLabel[0]->position().x, 165 + 22);
+    EXPECT_TRUE(entrance->m_pRankEmblem[0]->isVisible());
+    EXPECT_EQ(entrance->m_pRankEmblem[0]->frame(), 2);
+    EXPECT_FLOAT_EQ(entrance->m_pRankEmblem[0]->position().x, 165 - w / 2 - 10);
+    EXPECT_TRUE(entrance->m_pVipEmblem[0]->isVisible());
+    EXPECT_EQ(entrance->m_pVipEmblem[0]->frame(), 2);
+    EXPECT_FLOAT_EQ(entrance->m_pVipEmblem[0]->position().x, 165 - w / 2 + 10);
+    EXPECT_TRUE(entrance->m_pVipEmblem[1]->isVisible());
+    EXPECT_EQ(entrance->m_pVipEmblem[1]->frame(), 0);
+    EXPECT_EQ(entrance->m_nChosenCard[2], 1);
+    EXPECT_TRUE(entrance->m_pSlotItemIcon[2]->isVisible());
+    EXPECT_TRUE(entrance->m_pSlotPriceLabel[2]->isVisible());
+    EXPECT_EQ(entrance->m_pSlotPriceLabel[2]->string(), "2" + GetStringData(CEnterance::kCountSuffixText));
+    EXPECT_TRUE(entrance->m_pLinePowerLabel[2]->color() == (stage::Color3{255, 255, 255}));
+    for (int slot : {0, 1, 3}) EXPECT_FALSE(entrance->m_pSlotPriceLabel[slot]->isVisible()) << slot;
+    const CGameData* data = CGameData::sharedGameData();
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(entrance->m_pGaugeLabel[0][row]->string(),
+                  std::to_string(data->my_match_team.GetPower999ByPos(3 - row)));
+        EXPECT_EQ(entrance->m_pGaugeLabel[1][row]->string(),
+                  std::to_string(data->opp_match_team.GetPower999ByPos(3 - row)));
+    }
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge_marks_item"), "");
     club->inventory[1].clear();
 }

@@ -333,9 +333,32 @@ TEST_F(EnteranceStage, Screenshots) {
     } rows[] = {{MATCH_FRIEND, "entrance_friend"},
                 {MATCH_RANK_LEAGUE, "entrance_rank"},
                 {MATCH_LEGEND_LEAGUE, "entrance_legend"}};
+    // Back from the squad view: the entrance's earlier visit made the match copies.
+    CGameData::sharedGameData()->MatchTeamInfo();
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
         ASSERT_NE(Open(r.mode, JQSCENE_ENTERANCE_SQUARD), nullptr);
         d->frames(2);
+        // What each picture shows: the mode's title and both clubs' names; in the rank league their points and the
+        // countdown's plate in place of Back; in the legend match league no boost box.
+        const bool rank = r.mode == MATCH_RANK_LEAGUE;
+        EXPECT_EQ(entrance->m_pTitleLabel->string(), GetStringData(CEnterance::TitleStringFor(r.mode)));
+        EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
+        EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Riverside");
+        EXPECT_EQ(entrance->m_pRankPointLabel[0] != nullptr, rank);
+        if (rank) {
+            EXPECT_TRUE(entrance->m_pRankPointLabel[0]->isVisible());
+            EXPECT_TRUE(entrance->m_pRankPointLabel[1]->isVisible());
+        }
+        EXPECT_EQ(entrance->m_pLoader->sprite("Back")->isVisible(), !rank);
+        EXPECT_EQ(entrance->m_pLoader->sprite("Timerback")->isVisible(), rank);
+        EXPECT_EQ(entrance->m_pBoostBox->isVisible(), r.mode != MATCH_LEGEND_LEAGUE);
+        EXPECT_TRUE(entrance->m_pLoader->sprite("StartButton")->isVisible());
+        EXPECT_TRUE(CTopUI::m_Inst->isVisible());
+        // The search's own pieces never show outside the search.
+        for (const char* search : {"RankTitle", "SearchingMsg", "SearchBack1", "Cancel"})
+            EXPECT_FALSE(entrance->m_pLoader->sprite(search)->isVisible()) << search;
+        EXPECT_EQ(entrance->m_pSearchAni, nullptr);
         EXPECT_NE(Screenshot("matchflow", r.name), "");
     }
 }
@@ -384,7 +407,31 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072}));
     EXPECT_EQ(std::string(CGameData::sharedGameData()->opp_match_team.team_name), "Riverside Rovers");
     EXPECT_EQ(CGameData::sharedGameData()->opp_match_team.now_grade, 2);  // held as the wire grade minus 1
+    // The search screen: its title and message, its panel over the background picture, the three animations,
+    // the countdown and Cancel; the emblems parked off screen until the found-team sequence.
+    for (const char* shown : {"RankTitle", "SearchingMsg", "SearchBack1", "Cancel", "CancelText"})
+        EXPECT_TRUE(entrance->m_pLoader->sprite(shown)->isVisible()) << shown;
+    ASSERT_NE(entrance->m_pBackgroundImage, nullptr);
+    EXPECT_TRUE(entrance->m_pBackgroundImage->isVisible());
+    for (stage::Node* animation : {entrance->m_pSearchAni, entrance->m_pSearchBackAni, entrance->m_pMainBackAni}) {
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->parent(), entrance->m_pMainLayer);
+    }
+    EXPECT_FALSE(entrance->m_pSearchShadow[0]->isVisible());
+    EXPECT_FLOAT_EQ(entrance->m_pLeftEmblem->position().x, -355);
+    EXPECT_FLOAT_EQ(entrance->m_pRightEmblem->position().x, 924);
+    EXPECT_FLOAT_EQ(entrance->m_pVS->position().y, 498);
+    const float searchY = entrance->m_pSearchAni->position().y;
     Screenshot("matchflow", "rank_search");
+
+    // The next tick: the searching animation dips 100 points and flies off the top, the search's texts fade.
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_pSearchAni && entrance->m_pSearchAni->numberOfRunningActions(); }));
+    d->seconds(0.5);
+    ASSERT_NE(entrance->m_pSearchAni, nullptr);
+    EXPECT_NEAR(entrance->m_pSearchAni->position().y, searchY - 100, 4.0);
+    d->seconds(0.19);
+    ASSERT_NE(entrance->m_pSearchAni, nullptr);
+    EXPECT_GT(entrance->m_pSearchAni->position().y, searchY + 600);
 
     // The next tick plays the found-team sequence; then the countdown runs on the server clock.
     ASSERT_TRUE(RunUntil([&] { return CGameData::sharedGameData()->match_start_deadline != 0; }));
@@ -396,6 +443,20 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     const int left = std::atoi(entrance->m_pStartCountLabel->string().c_str());
     EXPECT_TRUE(left == 48 || left == 49) << left;
     EXPECT_EQ(entrance->m_pRankPointLabel[0]->string(), "1600 " + GetStringData(1070008));
+    // The found club in its place: the search's pieces faded or removed, the emblems and VS at the top.
+    EXPECT_EQ(entrance->m_pSearchAni, nullptr);
+    EXPECT_EQ(entrance->m_pSearchBackAni, nullptr);
+    EXPECT_EQ(entrance->m_pMainBackAni, nullptr);
+    for (const char* faded : {"RankTitle", "SearchingMsg", "Cancel"})
+        EXPECT_EQ(entrance->m_pLoader->sprite(faded)->opacity(), 0) << faded;
+    EXPECT_EQ(entrance->m_pBackgroundImage->opacity(), 0);
+    EXPECT_EQ(entrance->m_pSearchBack->opacity(), 0);
+    EXPECT_EQ(entrance->m_pSearchShadow[1]->opacity(), 0);
+    EXPECT_EQ(entrance->m_pLeftEmblem->position(), stage::Point(165, 653));
+    EXPECT_EQ(entrance->m_pRightEmblem->position(), stage::Point(405, 653));
+    EXPECT_EQ(entrance->m_pVS->position(), stage::Point(285, 645));
+    EXPECT_TRUE(entrance->m_pStartCountLabel->isVisible());
+    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Riverside Rovers");
     Screenshot("matchflow", "rank_found_countdown");
 
     server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));
@@ -498,6 +559,126 @@ TEST_F(EnteranceSearch, TheStartCountdownReadsTheServerClock) {
     for (const auto& r : rows) {
         data->match_start_deadline = r.deadline;
         EXPECT_EQ(data->GetLastRankingStartTime(), r.seconds) << r.deadline - now;
+    }
+}
+
+// The marks beside both names during the search and in the final places, by the mark rule: each club's name moves
+// right to make room for its rank emblem and VIP mark, which stand 12 and 20 points further left on the name's line.
+struct SearchMarks {
+    bool rank;
+    bool vip;
+    float nameShift;  // name x - base
+    float rankAt;     // emblem x - (base - w / 2)
+    float vipAt;      // mark x - (base - w / 2)
+};
+constexpr SearchMarks kNoMarks{false, false, 0, 0, 0};
+constexpr SearchMarks kRankOnly{true, false, 10, -2, 0};
+constexpr SearchMarks kVipOnly{false, true, 10, 0, -2};
+constexpr SearchMarks kBothMarks{true, true, 22, -10, 10};
+
+struct SearchMarkRow {
+    const char* name;
+    SearchMarks own;
+    SearchMarks opp;
+};
+void PrintTo(const SearchMarkRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class EnteranceSearchMarks : public EnteranceSearch, public ::testing::WithParamInterface<SearchMarkRow> {
+public:
+    // The club's name and shown marks at base x and the line y.
+    void ExpectMarks(int side, const SearchMarks& want, float base, float y) {
+        SCOPED_TRACE(side);
+        stage::TextLabel* name = entrance->m_pNameLabel[side];
+        const float left = base - name->contentSize().width / 2;
+        EXPECT_FLOAT_EQ(name->position().x, base + want.nameShift);
+        EXPECT_FLOAT_EQ(name->position().y, y);
+        stage::LevelSprite* rank = entrance->m_pRankEmblem[side];
+        stage::LevelSprite* vip = entrance->m_pVipEmblem[side];
+        EXPECT_EQ(rank->isVisible(), want.rank);
+        EXPECT_EQ(vip->isVisible(), want.vip);
+        if (want.rank) {
+            EXPECT_FLOAT_EQ(rank->position().x, left + want.rankAt);
+            EXPECT_FLOAT_EQ(rank->position().y, y);
+            EXPECT_EQ(rank->frame(), 2);
+        }
+        if (want.vip) {
+            EXPECT_FLOAT_EQ(vip->position().x, left + want.vipAt);
+            EXPECT_FLOAT_EQ(vip->position().y, y);
+            EXPECT_EQ(vip->frame(), 2);
+        }
+    }
+};
+
+TEST_P(EnteranceSearchMarks, StandBesideTheNamesDuringTheSearchAndInTheFinalPlaces) {
+    const SearchMarkRow& row = GetParam();
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->my_team.rank_league_emblem = row.own.rank ? 2 : -1;
+    club->my_team.vip_grade = row.own.vip ? 3 : 0;
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).body("").reply(2071, 0, SearchStartReply(1, 4242));
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(4242))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0,
+               OtherClubReply("Harbour Lions", row.opp.rank ? 2 : -1, row.opp.vip ? 3 : 0));
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    // While searching the own club stands left of the middle, its marks beside it on the search line.
+    EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
+    ExpectMarks(0, row.own, 145, 419);
+    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "??????");
+    if (row.own.rank && row.own.vip) Screenshot("matchflow", "rank_search_marks");
+
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return CGameData::sharedGameData()->match_start_deadline != 0; }));
+    d->frames(2);
+    EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
+    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Harbour Lions");
+    ExpectMarks(0, row.own, 165, 566);
+    ExpectMarks(1, row.opp, 405, 566);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_FLOAT_EQ(entrance->m_pRankPointLabel[side]->position().x, side == 0 ? 165 : 405);
+        EXPECT_FLOAT_EQ(entrance->m_pRankPointLabel[side]->position().y, 536);
+        EXPECT_EQ(entrance->m_pNameLabel[side]->opacity(), 255);
+    }
+    if (row.own.rank && row.own.vip) {
+        d->seconds(0.7);  // the top bar's drop
+        EXPECT_TRUE(CTopUI::m_Inst->isVisible());
+        EXPECT_FLOAT_EQ(CTopUI::m_Inst->position().y, 0);
+        Screenshot("matchflow", "rank_found_marks");
+    }
+    EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 1550}));
+}
+
+const SearchMarkRow kSearchMarkRows[] = {
+    {"own_none_opp_both", kNoMarks, kBothMarks},
+    {"own_rank_opp_vip", kRankOnly, kVipOnly},
+    {"own_vip_opp_rank", kVipOnly, kRankOnly},
+    {"own_both_opp_none", kBothMarks, kNoMarks},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rule, EnteranceSearchMarks, ::testing::ValuesIn(kSearchMarkRows),
+                         [](const ::testing::TestParamInfo<SearchMarkRow>& p) { return std::string(p.param.name); });
+
+// Below 3 seconds before the start the arrows refuse touches, and the countdown greys them.
+TEST_F(EnteranceSearch, TheCountdownGreysTheArrowsAtTwoSeconds) {
+    CGameData* data = CGameData::sharedGameData();
+    data->MatchTeamInfo();
+    const struct {
+        int64_t left;  // ms before the start
+        stage::Color3 colour;
+    } rows[] = {{3500, {255, 255, 255}}, {2500, {100, 100, 100}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.left);
+        data->match_start_deadline = net->GetCurrentTimeServerTimeBase() + 60000;
+        ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_ENTERANCE_SQUARD), nullptr);
+        data->match_start_deadline = net->GetCurrentTimeServerTimeBase() + r.left + 250;
+        d->seconds(0.25);
+        EXPECT_EQ(data->GetLastRankingStartTime(), static_cast<int>(r.left / 1000));
+        EXPECT_EQ(entrance->m_pStartCountLabel->string(), std::to_string(r.left / 1000) + GetStringData(2030054));
+        EXPECT_TRUE(entrance->m_pLeftArrow->color() == r.colour);
+        EXPECT_TRUE(entrance->m_pRightArrow->color() == r.colour);
+        if (r.left < 3000) Screenshot("matchflow", "rank_countdown_grey_arrows");
+        Arrive(JQSCENE_ENTERANCE);
     }
 }
 

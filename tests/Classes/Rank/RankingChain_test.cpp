@@ -10,6 +10,7 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupRankResultUI.h"
 #include "CPopupRankingGiftUI.h"
+#include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
 #include "CRanking.h"
 #include "CRankTopInfoPopup.h"
@@ -193,6 +194,44 @@ TEST_F(RankingChain, SeasonChangeRunsTheRefreshChainAndRequestsTheReward) {
     EXPECT_EQ(s->LegendState(), CRanking::LEGEND_IDLE);
 }
 
+// A user record in either form (513, or 537 of the newer request) reaching the screen starts the refresh chain:
+// club, mailbox, main data and ranking, which then reload the screen.
+TEST_F(RankingChain, EitherUserRecordStartsTheRefreshChain) {
+    const struct {
+        uint16_t request;
+        bool newForm;
+    } rows[] = {{512, false}, {536, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.request);
+        rankwire::Main m;
+        ScriptEntry(m, true);
+        net->m_vRankLeagueLegend.clear();
+        CRanking* s = EnterRank(20);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(server->stepsLeft(), 0u);
+        const std::size_t before = Ids().size();
+        tagUserWire user;
+        user.rank_gift = 0;  // no season reward waits
+        server->expect(r.request).reply(r.request + 1, 0, UserRecord(user, r.newForm));
+        server->expect(516).body("").reply(517, 0, ClubRecord(tagClubWire{}));
+        server->expect(522).body("").reply(523, 0, Bytes().s32(0));
+        server->expect(2068).body(Bytes().u8(2)).reply(2069, 0, rankwire::MainBody(m));
+        server->expect(2050).reply(2051, 0, rankwire::RankingBody(rankwire::TopThree(), {}));
+        net->recv_target = s;
+        net->Send(r.request, false);
+        d->frames(20);
+        const std::vector<uint16_t> all = Ids();
+        EXPECT_EQ(std::vector<uint16_t>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+                  (std::vector<uint16_t>{r.request, 516, 522, 2068, 2050}));
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+        EXPECT_FALSE(CRanking::RankReload()) << "the ranking reply took the reload";
+        EXPECT_EQ(s->LegendState(), CRanking::LEGEND_IDLE);
+        CGameData::sharedGameData()->prev_scene = JQSCENE_HOME;
+        Enter(JQSCENE_HOME);
+    }
+}
+
 TEST_F(RankingChain, PurchaseResultOpensTheNoticeOnlyWithDeliveries) {
     rankwire::Main m;
     ScriptEntry(m, true);
@@ -324,9 +363,23 @@ TEST_F(RankingChain, TeamworkNoticeOnlyAfterAMatchResult) {
 
 // Windows and the back key ------------------------------------------------------------------------------------------
 
+// The names the friends' table shows, top row first.
+std::vector<std::string> FriendRows(CRanking* s) {
+    std::vector<std::string> names;
+    CRankFriendTableView* table = s->FriendTable();
+    for (int i = 0; i < table->Rows(); ++i) {
+        stage::ListCell* cell = table->Table()->cellAtIndex(static_cast<unsigned>(i));
+        stage::Node* row = cell ? cell->childByTag(0) : nullptr;
+        auto* name = row ? row->childByTag<stage::TextLabel>(CRankFriendTableView::kNameTag) : nullptr;
+        names.push_back(name && name->isVisible() ? name->string() : "");
+    }
+    return names;
+}
+
 TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {
     rankwire::Main m;
     ScriptEntry(m, true);
+    net->m_vRankLeagueFriend.clear();  // the first visit of the run: no friend list yet
     CRanking* s = EnterRank(20);
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(Tap("Button0"));
@@ -348,6 +401,15 @@ TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {
     d->seconds(0.25);
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
     ASSERT_TRUE(Tap("Button1"));
+    // The friends' table shows the list the ranking reply brought: the friend and the own club, by points.
+    ASSERT_EQ(net->m_vRankLeagueFriend.size(), 2u);
+    EXPECT_EQ(s->FriendTable()->Rows(), 2);
+    EXPECT_TRUE(s->FriendTable()->isVisible());
+    std::vector<std::string> rows = FriendRows(s);
+    std::vector<std::string> clubs = {"Friend", CClubInfoManager::sharedClubInfoManager()->my_team.team_name};
+    std::sort(rows.begin(), rows.end());
+    std::sort(clubs.begin(), clubs.end());
+    EXPECT_EQ(rows, clubs);
     ScreenStage::Screenshot("rank", "ranking_window");
     CGameData::sharedGameData()->SetTouchLock(false);
     d->back();
@@ -355,6 +417,35 @@ TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {
     EXPECT_FALSE(s->WindowLoader()->layer("MAIN_LAYER")->isVisible());
     d->back();
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
+
+// Each visit's table has the rows of that visit's list, not of the list an earlier visit left.
+TEST_F(RankingChain, TheFriendsTableTakesEachVisitsList) {
+    const std::vector<std::vector<rankwire::Club>> visits = {
+        {{21, "Ann", 2, 800}},
+        {{22, "Ben", 3, 900}, {23, "Cy", 2, 700}, {24, "Dee", 1, 600}},
+    };
+    net->m_vRankLeagueFriend.clear();
+    for (const auto& friends : visits) {
+        SCOPED_TRACE(friends.size());
+        rankwire::Main m;
+        server->expect(2068).body(Bytes().u8(2)).reply(2069, 0, rankwire::MainBody(m));
+        server->expect(2050).body("").reply(2051, 0, rankwire::RankingBody(rankwire::TopThree(), friends));
+        net->m_vRankLeagueLegend.assign(1, std::vector<tagRankLeagueLegend>(3));  // a page is loaded
+        CRanking* s = EnterRank(20);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(server->stepsLeft(), 0u);
+        // The friends and the own club.
+        EXPECT_EQ(s->FriendTable()->Rows(), static_cast<int>(friends.size() + 1));
+        std::vector<std::string> names = FriendRows(s);
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> want = {CClubInfoManager::sharedClubInfoManager()->my_team.team_name};
+        for (const rankwire::Club& c : friends) want.push_back(c.name);
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(names, want);
+        CGameData::sharedGameData()->prev_scene = JQSCENE_HOME;
+        Enter(JQSCENE_HOME);
+    }
 }
 
 TEST_F(RankingChain, OlderArrowAsksForTheSeasonBeforeAndMinus3EndsTheHistory) {

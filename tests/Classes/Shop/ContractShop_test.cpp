@@ -165,6 +165,7 @@ TEST_F(ContractShop, TheListShowsCostsLimitsAndButtonsByTheUsersCounts) {
 // The end of the sale on a pinned zone (UTC): hidden 15 days or more away, the date, the hour in red within 23 hours
 // (past ends too), "AM 00" at 00:30, "PM 12" at 12:05, "PM 01" at 13:05.
 TEST_F(ContractShop, TimeLabelsFollowTheEndOfTheSale) {
+    d->setTimeZone("UTC");  // the labels read the local clock: the zone is this test's own, not the runner's
     const int64_t midnight = 1799971200;  // 2027-01-15 00:00 UTC
     const struct {
         int64_t end, now;

@@ -16,6 +16,7 @@
 #include "CPlayerManagement.h"
 #include "CPopupPlayerInfo.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeUI.h"
 #include "CStrategy.h"
 #include "CTeamManager.h"
@@ -30,6 +31,8 @@
 #include "SquadTables.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "stage/Settings.h"
+#include "stage/TextLabel.h"
 
 using gameserver::Bytes;
 
@@ -319,6 +322,33 @@ TEST_F(ManagementStage, SaveChainSendsEveryChangedPartInOrderFromThePreviousRepl
         // Back to a plain running scene for the next row.
         Enter(JQSCENE_LOADING);
     }
+}
+
+// A mission the save chain's re-read brings is announced on the hub, where the user is.
+TEST_F(ManagementStage, AMissionOfTheSaveChainIsAnnouncedOnTheHub) {
+    stage::Settings::shared().setInt("MS_3001", 0);
+    CManagement* hub = EnterHub(2);
+    ASSERT_NE(hub, nullptr);
+    CPopupMissionNoticeUI* banner = CPopupMissionNoticeUI::GetInstance();
+    EXPECT_EQ(banner->parent(), hub);
+    EXPECT_EQ(banner->zOrder(), CPopupMissionNoticeUI::kBannerZ);
+    Edit(ITEMS);
+    server->expect(1030).body(ItemsBody()).reply(1031, 0, Bytes().u8(1));
+    // Mission 3001 has newly appeared (status 0).
+    server->expect(534).body("").reply(535, 0, Bytes().s32(1).s8(0).s32(3001).s32(0));
+    Tab(0);
+    Pump();
+    EXPECT_EQ(server->stepsLeft(), 0u);
+    EXPECT_EQ(hub->CurrentTab(), 0);
+    d->seconds(CPopupMissionNoticeUI::kDelay + 0.05);
+    ASSERT_EQ(banner->parent(), hub);
+    stage::Node* shown = banner->AnimationNode(CPopupMissionNoticeUI::ANI_NEW);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(d->text(banner->TitleLabel(CPopupMissionNoticeUI::ANI_NEW)), "First wins");
+    EXPECT_EQ(d->text(banner->ContentLabel(CPopupMissionNoticeUI::ANI_NEW)), "Win 5 matches");
+    EXPECT_EQ(stage::Settings::shared().getInt("MS_3001"), 1);
+    Screenshot("squad", "management_mission_toast");
 }
 
 TEST_F(ManagementStage, AnErrorMidChainStopsItAndTheNextChainSendsTheRest) {

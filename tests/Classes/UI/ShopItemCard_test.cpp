@@ -111,8 +111,9 @@ TEST(ShopItemCardRules, GridTagBonusInUnsignedArithmetic) {
         {33, 4, 3},
         {110, 3, 0},
         {110, -1, 0},
-        // A negative count wraps: the card has always drawn it from its unsigned value.
-        {-110, 4, static_cast<uint32_t>((static_cast<uint32_t>(-110) * 100u / 110u) * 10u / 100u)},
+        // A negative count is read unsigned (4294967186) and its product with 100 wraps to 4294956296, which
+        // gives 39045057 before and 3904505 after the percentage.
+        {-110, 4, 3904505u},
     };
     for (const auto& c : cases) EXPECT_EQ(GridTagBonus(c.count, c.tag), c.bonus) << c.count << "/" << c.tag;
 }
