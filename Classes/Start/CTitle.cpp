@@ -684,6 +684,11 @@ void CTitle::EventTableErrorUp(stage::TouchRecord* touch) {
     s->setUniqueName("finish");  // a second touch-up does nothing
     if (m_popupOkText) m_popupOkText->setFrame(0);
     stage::log("match tables damaged: the resource patch runs again");
+    // The installed resources are not what their version says: the patch fetches the server's resource list again
+    // (a list kept from an older version may not name the table) and checks every file against it.
+    stage::Settings& settings = stage::Settings::shared();
+    settings.remove(PreInstallLayer::kVersionKey);
+    settings.flush();
     // As at the program's start: no game scene while the patch runs; the patch's finish sets the new title.
     g_pJqScene = nullptr;
     stage::Scene* scene = stage::Scene::create();

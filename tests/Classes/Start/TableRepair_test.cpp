@@ -21,6 +21,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Scene.h"
+#include "stage/Settings.h"
 #include "stage/TextLabel.h"
 #include "stage/TimelineReader.h"
 
@@ -95,8 +96,14 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
         if (e["PATH"].asString() + "/" + e["NAME"].asString() == "Resources/" + table)
             listed = e["HASH"].asString() == PatchServer::Md5Hex(whole);
     EXPECT_TRUE(listed) << table << " is not in the sample patch as packaged";
-    // A copy on the device cut to half, found before the packaged one.
+    // A copy on the device cut to half, found before the packaged one, on a device whose installed version is the
+    // server's and whose resource list, kept from an older version, does not name the table.
     stage.AddWritable("Resources/" + table, whole.substr(0, whole.size() / 2));
+    Json::Value older(Json::arrayValue);
+    for (const Json::Value& e : PatchServer::ResourceList(stage.folder))
+        if (e["NAME"].asString() != fs::path(table).filename().string()) older.append(e);
+    stage.AddWritable("list_resource.json", Json::FastWriter().write(older));
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, stage.server->version);
 
     auto* scene = new CTitleScene();
     g_pJqScene = scene;
@@ -130,6 +137,7 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
     stage.Frames(3);
 
     EXPECT_EQ(stage.ReadWritable("Resources/" + table), whole) << "the patch fetched the table again";
+    EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), stage.server->version);
     title = RunningTitle();
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->tableError());
