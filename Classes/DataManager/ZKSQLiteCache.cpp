@@ -10,7 +10,9 @@ sqlite3* openFresh(const std::string& path, std::string& error) {
     // mutex inside SQLite: a connection is only ever used between acquire() and finish(), under the cache's own
     // lock (or, with the cache off, by the one statement that opened it), so SQLite's lock around every column
     // read would only cost time.
-    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const bool readOnly = path.rfind(ZKSQLiteCache::kReadOnlyPrefix, 0) == 0;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path.c_str(), &conn, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
         sqlite3_close(conn);

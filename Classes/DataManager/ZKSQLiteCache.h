@@ -27,7 +27,11 @@ public:
     void setEnabled(bool on);
     bool enabled() const { return m_enabled; }
 
-    // A connection to `path` (opened read-write, never created); null with the SQLite message in `error`.
+    // A path beginning with this is an SQLite URI of a file that is only read ("file:<path>?mode=ro").
+    static constexpr const char* kReadOnlyPrefix = "file:";
+
+    // A connection to `path` (opened read-write, never created; a read-only URI opened read-only); null with the
+    // SQLite message in `error`.
     // `seen`, when given, is the file at `path` as the caller has just looked at it (saves looking again).
     sqlite3* acquire(const std::string& path, std::string& error, const struct stat* seen = nullptr);
     // A prepared statement for `sql` on `conn`; null with the SQLite result code in `rc`.

@@ -184,6 +184,47 @@ void forgetChecked(const std::string& path) {
     g_checked.erase(path);
 }
 
+// Working copies that could not be made, by the path they were to have, with what is read in their place: the
+// packaged database itself, opened read-only. Kept for the run, so the package is not read again for every
+// statement and the log says it once.
+std::mutex g_packagedMutex;
+std::unordered_map<std::string, std::string> g_packaged;
+
+std::string packagedInstead(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_packagedMutex);
+    auto it = g_packaged.find(path);
+    return it == g_packaged.end() ? std::string() : it->second;
+}
+
+// The packaged asset opened read-only in place of the working copy at `path`; the path itself when the package
+// keeps no plain file to open.
+std::string readPackagedInstead(const std::string& asset, const std::string& path) {
+    stage::FileUtils& files = stage::FileUtils::shared();
+    if (!files.isFileOnDisk(asset)) {
+        std::fprintf(stderr, "database %s cannot be written and the package holds no file to read instead\n",
+                     path.c_str());
+        return path;
+    }
+    const std::string packaged = files.fullPath(asset);
+    // A URI, so that SQLite neither writes to the package nor leaves a journal beside it.
+    std::string uri = ZKSQLiteCache::kReadOnlyPrefix;
+    for (char c : packaged) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro";
+    std::lock_guard<std::mutex> lock(g_packagedMutex);
+    if (g_packaged.emplace(path, uri).second)
+        std::fprintf(stderr, "database %s cannot be written: reading the packaged %s read-only\n", path.c_str(),
+                     packaged.c_str());
+    return uri;
+}
+
 }  // namespace
 
 std::string ZKSQLiteHelper::quoteName(const std::string& name) {
@@ -549,6 +590,8 @@ std::string resolvePath(const std::string& name, struct stat& seen, bool& looked
         looked = true;
         return path;
     }
+    const std::string asset = "data/SqliteDB/" + name;
+    if (std::string instead = packagedInstead(path); !instead.empty()) return instead;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         const bool whole = looksLikeDatabase(f);
         std::fclose(f);
@@ -559,7 +602,6 @@ std::string resolvePath(const std::string& name, struct stat& seen, bool& looked
         setAsideDamagedCopy(name, path);
     }
 
-    const std::string asset = "data/SqliteDB/" + name;
     std::vector<std::uint8_t> bytes = files.readAll(asset);
     if (bytes.empty()) {
         // Nothing to copy: leave no empty file behind, so a later call still finds the asset once it exists.
@@ -573,10 +615,13 @@ std::string resolvePath(const std::string& name, struct stat& seen, bool& looked
     // Written beside the target and renamed, so an interrupted copy never looks like a database.
     const std::string tmp = path + ".part";
     FILE* out = std::fopen(tmp.c_str(), "wb");
-    if (!out) return path;
+    if (!out) return readPackagedInstead(asset, path);
     std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), out);
     bool closed = std::fclose(out) == 0;
-    if (written != bytes.size() || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+    if (written != bytes.size() || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return readPackagedInstead(asset, path);
+    }
     return path;
 }
 

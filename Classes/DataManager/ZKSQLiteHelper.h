@@ -97,7 +97,9 @@ private:
     bool m_remembers = false;  // this thread's outermost batch: its resolved file is remembered for its statements
 };
 
-// Path of a database file on the device; copies the packaged asset there the first time it is needed.
+// Path of a database file on the device; copies the packaged asset there the first time it is needed. When that
+// copy cannot be written (a folder that cannot be made or written), the packaged database is read in its place,
+// read-only, for the rest of the run: an SQLite URI of the package file (said once on standard error).
 std::string resourcePath(const std::string& name);
 // A working copy found damaged: the repository's (the user's own records) is renamed to the first free
 // "<path>.damaged[.N]" and never deleted; a package database's copy is removed. Either way the next

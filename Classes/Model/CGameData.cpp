@@ -71,7 +71,12 @@ bool CGameData::LoadXlsData() {
             if (loader->Create(t.path, true) != 0)
                 stage::log("match tables: %s failed to load (error %d)", t.path, loader->GetError());
         }
-        if (t.required && loader->GetY() <= 0) playable = false;
+        if (t.required && loader->GetY() <= 0) {
+            playable = false;
+            // Not kept: the next call loads the file again, after the patch has fetched a whole copy. The match
+            // code reads a table that is not there as empty.
+            loader.reset();
+        }
     }
     return playable;
 }

@@ -33,7 +33,8 @@ public:
     int Create();
     // Loads the five match table files that are not loaded yet. A table that fails is logged with its file and the
     // loader's error code; the answer is false while any table a match plays by (motion, formation positions, game
-    // values, strategy) is not loaded, and a match must not start then.
+    // values, strategy) is not loaded, and a match must not start then. Such a table's loader is not kept, so the
+    // next call loads the file again (a repaired copy after the patch); the commentary keeps its empty loader.
     bool LoadXlsData();
     // Match copies of the user's club (starters and bench) and of the opponent from the club manager.
     void MatchTeamInfo();

@@ -23,6 +23,7 @@
 #include "JqSound.h"
 #include "PacketsPurchase.h"
 #include "PlatformBridge.h"
+#include "PreInstallLayer.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
 #include "stage/Actions.h"
@@ -33,6 +34,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
+#include "stage/Scene.h"
 #include "stage/ScrollPane.h"
 #include "stage/Settings.h"
 #include "stage/Sprite.h"
@@ -127,7 +129,7 @@ void CTitle::onEnter() {
     Release(m_pickerLoader);
 
     CGameData* data = CGameData::sharedGameData();
-    data->LoadXlsData();
+    m_tableError = !data->LoadXlsData();
     CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
     notice->ShowPopup(this, std::string(), &CTitle::EventNoticePopup, false, 100);
     notice->DisablePopUp(false);
@@ -149,6 +151,14 @@ void CTitle::onEnter() {
     m_crash = settings.getBool("AppErrToast", false);
     JqPlaySound(kTitleMusic, true, SOUND_TYPE_BGM);
     CClubInfoManager::sharedClubInfoManager()->episode_level = EpisodeLevelOf(settings.getInt("EpisodeLevel", 1));
+
+    if (m_tableError) {
+        // A match would freeze on the table that failed: no login, no match. The patch verifies every file and
+        // fetches the damaged one again; its finish opens a fresh title, which loads the table again.
+        hideOverlay();
+        showErrorPopup(GetStringData(kTextTableDamaged), &CTitle::EventTableErrorUp, true);
+        return;
+    }
 
     XBPushAndPurchaseManager* shop = XBPushAndPurchaseManager::getInstance();
     shop->LoadPurchaseSetData();
@@ -604,9 +614,10 @@ void CTitle::dropErrorPopup() {
     m_popupOk = m_popupOkText = nullptr;
 }
 
-void CTitle::showErrorPopup(const std::string& text, void (CTitle::*handler)(stage::TouchRecord*)) {
+void CTitle::showErrorPopup(const std::string& text, void (CTitle::*handler)(stage::TouchRecord*), bool compact) {
     dropErrorPopup();
-    DownloadErrorPopup p = DownloadErrorPopup::Show(this, text, DownloadErrorPopup::Layout::Normal);
+    DownloadErrorPopup p = DownloadErrorPopup::Show(
+        this, text, compact ? DownloadErrorPopup::Layout::Compact : DownloadErrorPopup::Layout::Normal);
     m_errorPopup = p.loader;
     m_errorLayer = p.layer;
     m_popupOk = p.ok;
@@ -666,6 +677,26 @@ void CTitle::EventButtonUp(stage::TouchRecord* touch) {
         if (loader) loader->release();
         if (layer) layer->removeFromParent();
     }));
+}
+
+void CTitle::EventTableErrorUp(stage::TouchRecord* touch) {
+    stage::LevelSprite* s = touch->levelSprite();
+    if (!s) return;
+    s->setFrame(0);
+    if (s->uniqueName() != "OK") return;
+    s->setUniqueName("finish");  // a second touch-up does nothing
+    if (m_popupOkText) m_popupOkText->setFrame(0);
+    stage::log("match tables damaged: the resource patch runs again");
+    // The installed resources are not what their version says: the patch fetches the server's resource list again
+    // (a list kept from an older version may not name the table) and checks every file against it.
+    stage::Settings& settings = stage::Settings::shared();
+    settings.remove(PreInstallLayer::kVersionKey);
+    settings.flush();
+    // As at the program's start: no game scene while the patch runs; the patch's finish sets the new title.
+    g_pJqScene = nullptr;
+    stage::Scene* scene = stage::Scene::create();
+    if (PreInstallLayer* patch = PreInstallLayer::create("")) scene->addChild(patch);
+    stage::Engine::shared().replaceScene(scene);
 }
 
 void CTitle::EventButtonForceUp(stage::TouchRecord* touch) {

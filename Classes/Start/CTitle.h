@@ -44,6 +44,8 @@ public:
     static constexpr int kTextPictureFailed = 993006;
     static constexpr int kTextZoneClosed = 993016;
     static constexpr int kTextLoginRefused = 991014;
+    // A match table that failed to load: the damaged-download text; OK runs the resource patch again.
+    static constexpr int kTextTableDamaged = 991015;
     static constexpr int kTitleMusic = 1000;
     static constexpr int kClickSound = 2000;
     static constexpr int kOverlayZ = 500;
@@ -81,7 +83,10 @@ public:
     void EventNoticePopup(stage::TouchRecord* touch);
     void EventNoticeCloseUp(stage::TouchRecord* touch);
     // The download-error popup with the text; without a handler its OK runs EventButtonUp.
-    void showErrorPopup(const std::string& text, void (CTitle::*handler)(stage::TouchRecord*) = nullptr);
+    void showErrorPopup(const std::string& text, void (CTitle::*handler)(stage::TouchRecord*) = nullptr,
+                        bool compact = false);
+    // OK of the damaged-table popup: the patch scene replaces the title and verifies every file again.
+    void EventTableErrorUp(stage::TouchRecord* touch);
     void showErrorForceUpdatePopup(const std::string& text);
     void SetReloadScene();
     void RecoveryScreen(float dt);
@@ -123,6 +128,7 @@ public:
     bool loginFailed() const { return m_loginFailed; }
     bool noZone() const { return m_noZone; }
     bool downloadError() const { return m_downloadError; }
+    bool tableError() const { return m_tableError; }
     const std::map<std::string, std::string>& clubNames() const { return m_clubNames; }
     const std::vector<int>& downloadList() const { return m_downloadList; }
     stage::Layer* pickerLayer() const { return m_pickerLayer; }
@@ -182,6 +188,7 @@ private:
     bool m_chainDone = false;
     bool m_clubExists = false;
     bool m_downloadError = false;
+    bool m_tableError = false;  // a match table failed to load: the title went no further
     bool m_loginFailed = false;
     bool m_crash = false;
     bool m_checkRunning = false;

@@ -8,6 +8,7 @@
 #include "SqliteScriptRunner.h"
 #include "ZKSQLiteCache.h"
 #include "ZKSQLiteHelper.h"
+#include "stage/FileUtils.h"
 #include <sqlite3.h>
 
 namespace fs = std::filesystem;
@@ -712,3 +713,51 @@ TEST(ZKSQLiteCache, KeepsOnlyAFewConnections) {
 }
 
 }  // namespace
+
+// A working copy that cannot be made (its folder lies under a regular file, which no one, root included, can turn
+// into a folder): the packaged database is read in its place, read-only, and the log says so once.
+TEST_P(ZKSQLiteHelperPath, UnwritableFolderReadsThePackagedDatabaseReadOnly) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("GameData.sqlite", "CREATE TABLE T (v TEXT); INSERT INTO T VALUES ('packaged');"));
+    ASSERT_TRUE(box.addDatabase("TempReposit.sqlite", "CREATE TABLE AlarmSet (type TEXT, seq TEXT);"));
+    const std::string plain = box.writablePath() + "plain-file";
+    std::ofstream(plain) << "not a folder";
+    stage::FileUtils::shared().setWritablePath(plain + "/writable/");
+    static std::string folder;
+    folder = plain + "/data/";
+    ZKSQLiteHelper::setDataFolderSource([] { return folder; });
+    const std::string package = box.resourceRoot() + "data/SqliteDB/";
+    const auto packageBytes = [&](const char* name) {
+        std::ifstream in(package + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string gameBefore = packageBytes("GameData.sqlite");
+    const std::string repositoryBefore = packageBytes("TempReposit.sqlite");
+
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "T", nullptr);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->at<Dict>(0)->getString("v"), "packaged");
+        EXPECT_EQ(ZKSQLiteHelper::firstValue("SELECT v FROM T", {}, "GameData.sqlite", "v"), "packaged");
+        // Writes fail (and say so) instead of changing the package.
+        EXPECT_FALSE(ZKSQLiteHelper::updateQuery("GameData.sqlite", "T", dictOf({{"v", "changed"}}), nullptr));
+        EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)));
+        EXPECT_FALSE(
+            ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ZKSQLiteHelper::setDataFolderSource(nullptr);
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("cannot be written: reading the packaged"), 2u) << log;
+    EXPECT_EQ(count(package + "GameData.sqlite read-only"), 1u) << log;
+    EXPECT_EQ(count(package + "TempReposit.sqlite read-only"), 1u) << log;
+    EXPECT_EQ(packageBytes("GameData.sqlite"), gameBefore);
+    EXPECT_EQ(packageBytes("TempReposit.sqlite"), repositoryBefore);
+    EXPECT_FALSE(fs::exists(package + "GameData.sqlite-journal"));
+}

@@ -155,7 +155,9 @@ TEST(MatchGolden, WithoutMotionsTheMatchNeverGetsGoing) {
         EXPECT_EQ(r.passes[0] + r.passes[1], 0);
         EXPECT_EQ(r.shots[0] + r.shots[1], 0);
     }
-    // The driver itself refuses to play without the tables.
+    // The driver itself refuses to play without the tables. A table that failed is not kept (the next load tries
+    // the file again), so the empty one is put back first.
+    data->ani_table = std::make_unique<GVXLLoader>();
     o.requireTables = true;
     {
         CMatchDriver refused(o);

@@ -186,7 +186,7 @@ TEST(GameDataSubstitutions, RecordsFollowTheirPlayers) {
     for (int i = 0; i < 18; ++i) EXPECT_EQ(h.player_record[0][i].m_nPass, i);
 }
 
-TEST(GameDataTables, LoadedOnce) {
+TEST(GameDataTables, LoadedOnceAndAFailedTableAgainOnTheNextCall) {
     AssetSandbox box(AssetSandbox::Root::Own);
     ASSERT_TRUE(box.addTable("data/XlsAniTable.dat", "gxl 1\ncolumn step u8\ncolumn time s16\nrow 1 20\nrow 2 -30\n"))
         << box.lastError();
@@ -195,34 +195,52 @@ TEST(GameDataTables, LoadedOnce) {
     stage::LogCapture::shared().clear();
     EXPECT_FALSE(g.LoadXlsData()) << "a match cannot play without its formation, value and strategy tables";
     EXPECT_EQ(stage::LogCapture::shared().count("data/XlsFormPos.dat failed to load"), 1u);
-    ASSERT_TRUE(g.ani_table && g.form_pos_table && g.game_value_table && g.strategy_table && g.commentary_table);
+    ASSERT_TRUE(g.ani_table);
     EXPECT_EQ(g.ani_table->GetY(), 2);
     EXPECT_EQ(g.ani_table->GetVal(1, 1), -30);
-    EXPECT_NE(g.form_pos_table->GetError(), 0) << "a missing file leaves an empty loader";
+    EXPECT_FALSE(g.form_pos_table || g.game_value_table || g.strategy_table) << "a failed match table is not kept";
+    ASSERT_TRUE(g.commentary_table) << "the commentary keeps its empty loader: a match plays without it";
+    EXPECT_NE(g.commentary_table->GetError(), 0);
 
     GVXLLoader* ani = g.ani_table.get();
-    GVXLLoader* form = g.form_pos_table.get();
-    ASSERT_TRUE(box.addTable("data/XlsFormPos.dat", "gxl 1\ncolumn x u8\nrow 5\n")) << box.lastError();
-    g.LoadXlsData();
-    EXPECT_EQ(g.ani_table.get(), ani);
-    EXPECT_EQ(g.form_pos_table.get(), form) << "a present loader is kept";
-    EXPECT_EQ(g.form_pos_table->GetY(), 0);
+    GVXLLoader* commentary = g.commentary_table.get();
+    const char* const kOneRow = "gxl 1\ncolumn x u8\nrow 5\n";
+    for (const char* f : {"data/XlsFormPos.dat", "data/XlsGameValue.dat", "data/XlsStrategy.dat"})
+        ASSERT_TRUE(box.addTable(f, kOneRow)) << box.lastError();
+    ASSERT_TRUE(box.addTable("data/XlsCommentary.dat", kOneRow)) << box.lastError();
+    stage::LogCapture::shared().clear();
+    EXPECT_TRUE(g.LoadXlsData()) << "the repaired tables load on the next call";
+    EXPECT_EQ(stage::LogCapture::shared().count("failed to load"), 0u);
+    EXPECT_EQ(g.ani_table.get(), ani) << "a loaded table is kept";
+    EXPECT_EQ(g.commentary_table.get(), commentary) << "a present loader is kept";
+    ASSERT_TRUE(g.form_pos_table && g.game_value_table && g.strategy_table);
+    EXPECT_EQ(g.form_pos_table->GetVal(0, 0), 5);
+    EXPECT_EQ(g.commentary_table->GetY(), 0);
+
+    // Loaded once: a later change of a loaded file is not read again.
+    ASSERT_TRUE(box.addFile("data/XlsStrategy.dat", "cut"));
+    EXPECT_TRUE(g.LoadXlsData());
+    EXPECT_EQ(g.strategy_table->GetVal(0, 0), 5);
 }
 
-TEST(GameDataTables, ADamagedTableIsReportedAndTheMatchCannotStart) {
+TEST(GameDataTables, ADamagedTableIsReportedAndTheMatchCannotStartUntilItIsWholeAgain) {
     const char* const kTable = "gxl 1\ncolumn a u8\nrow 1\n";
     const char* const kFiles[] = {"data/XlsAniTable.dat", "data/XlsFormPos.dat", "data/XlsGameValue.dat",
                                   "data/XlsStrategy.dat"};
+    using Member = std::unique_ptr<GVXLLoader> CGameData::*;
     struct Case {
         const char* damaged;  // this file's bytes are cut or wrong, or none
         const char* bytes;
-        bool playable;
+        Member member;
         const char* logged;
     };
     const Case cases[] = {
-        {nullptr, "", true, nullptr},
-        {"data/XlsAniTable.dat", "GXL\x01\x00", false, "data/XlsAniTable.dat failed to load (error 4)"},
-        {"data/XlsStrategy.dat", "not a table", false, "data/XlsStrategy.dat failed to load (error 3)"},
+        {nullptr, "", nullptr, nullptr},
+        {"data/XlsAniTable.dat", "GXL\x01\x00", &CGameData::ani_table, "data/XlsAniTable.dat failed to load (error 4)"},
+        {"data/XlsFormPos.dat", "", &CGameData::form_pos_table, "data/XlsFormPos.dat failed to load"},
+        {"data/XlsGameValue.dat", "GXL", &CGameData::game_value_table, "data/XlsGameValue.dat failed to load"},
+        {"data/XlsStrategy.dat", "not a table", &CGameData::strategy_table,
+         "data/XlsStrategy.dat failed to load (error 3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damaged ? c.damaged : "whole");
@@ -236,12 +254,20 @@ TEST(GameDataTables, ADamagedTableIsReportedAndTheMatchCannotStart) {
         CGameData g;
         g.Create();
         stage::LogCapture::shared().clear();
-        EXPECT_EQ(g.LoadXlsData(), c.playable);
-        if (c.logged) {
-            EXPECT_EQ(stage::LogCapture::shared().count(c.logged), 1u);
-        }
+        EXPECT_EQ(g.LoadXlsData(), c.damaged == nullptr);
         // The commentary table is missing in every case: reported, but a match still plays without it.
         EXPECT_EQ(stage::LogCapture::shared().count("data/XlsCommentary.dat failed to load"), 1u);
+        if (!c.damaged) continue;
+        EXPECT_EQ(stage::LogCapture::shared().count(c.logged), 1u);
+        EXPECT_FALSE(g.*c.member);
+        // Still damaged: reported again, still no match.
+        EXPECT_FALSE(g.LoadXlsData());
+        EXPECT_EQ(stage::LogCapture::shared().count(c.logged), 2u);
+        // A whole copy in its place (as the patch writes it): the next call loads it and the match can start.
+        ASSERT_TRUE(box.addTable(c.damaged, kTable)) << box.lastError();
+        EXPECT_TRUE(g.LoadXlsData());
+        ASSERT_TRUE(g.*c.member);
+        EXPECT_EQ((g.*c.member)->GetVal(0, 0), 1);
     }
 }
 

@@ -1,0 +1,32 @@
+-- Texts of the resource patch, the server list, the reconnection, the loading tips and the player card's
+-- popups that no other script holds ("GameData.sqlite", after the base script). "#[]" marks the places the
+-- code fills in order.
+INSERT INTO StringData VALUES
+  (991001, 'The download server is under maintenance (day #[], #[]:#[]). Please try again later.', 1),
+  (991002, 'There is not enough free space on the device for the game data. Free some space and tap OK.', 1),
+  (991015, 'A game data file is damaged. Tap OK to download it again.', 1),
+  (993008, 'The connection was lost. Tap OK to try again.', 1),
+  (993012, 'The server list could not be read. Tap OK to try again.', 1),
+  (993013, 'The server list names no zone. Tap OK to try again.', 1),
+  (993014, 'The server list has no servers for this device. Tap OK to try again.', 1),
+  (993015, 'No zone answered. Check the connection and tap OK to try again.', 1),
+  (1010012, 'Opens at level ', 1),
+  (1010013, 'Locked', 1),
+  (1010014, 'Empty slot', 1),
+  (1170064, 'Release #[] cards?', 1),
+  (1170065, 'A Gold or Legend card is among them.', 1),
+  (1170082, 'Level up for #[] GP and #[] level-up cards?', 1),
+  (1170085, 'Not enough level-up cards.', 1),
+  (1170089, 'The skill levelled up.', 1),
+  (6050001, 'Tip: a full squad of fit players wins more matches.', 1),
+  (6050002, 'Tip: the strategy you pick before kick-off shapes how your team plays.', 1),
+  (6050003, 'Tip: players of one club or one country together earn stat bonuses.', 1),
+  (6050004, 'Tip: tired players lose power; rest them or use a condition item.', 1),
+  (6050005, 'Tip: level up your best cards to raise their stats.', 1),
+  (6050006, 'Tip: finish the daily missions for extra rewards.', 1),
+  (6050007, 'Tip: friends can play friendly matches against your club.', 1),
+  (6050008, 'Tip: the elite cup opens to the strongest clubs of the season.', 1),
+  (6050009, 'Tip: scouted cards can be sold on the transfer market.', 1),
+  (6050010, 'Tip: a captain with high leadership lifts the whole team.', 1),
+  (6050011, 'Tip: check the mailbox for gifts and rewards.', 1),
+  (6070006, 'The match is about to begin...', 1);

@@ -1,0 +1,159 @@
+// A match table damaged on the device: the title goes no further than the damaged-download notice, its OK runs the
+// resource patch again against the local patch server on the sample patch folder, the patch's check finds the
+// damaged copy and fetches it again, and the fresh title loads the whole table and goes on to the login.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "CGameData.h"
+#include "CTitle.h"
+#include "CTitleScene.h"
+#include "CYvNet.h"
+#include "GVXLLoader.h"
+#include "JQScene.h"
+#include "PreInstallLayer.h"
+#include "StartStage.h"
+#include "ZKHttpHelper.h"
+#include "stage/Engine.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/Log.h"
+#include "stage/Scene.h"
+#include "stage/Settings.h"
+#include "stage/TextLabel.h"
+#include "stage/TimelineReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+CTitle* RunningTitle() {
+    auto* scene = dynamic_cast<CTitleScene*>(stage::Engine::shared().runningScene());
+    return scene ? dynamic_cast<CTitle*>(scene->childByTag(CTitleScene::kLayerTag)) : nullptr;
+}
+
+PreInstallLayer* RunningPatch() {
+    stage::Scene* s = stage::Engine::shared().runningScene();
+    PreInstallLayer* found = nullptr;
+    if (s && !dynamic_cast<CTitleScene*>(s))
+        for (stage::Node* n : s->children())
+            if (auto* p = dynamic_cast<PreInstallLayer*>(n)) found = p;
+    return found;
+}
+
+std::string PopupText(stage::LevelLoader* popup) {
+    if (!popup) return "";
+    for (stage::Node* n : popup->layer("MAIN_LAYER")->children())
+        if (auto* l = dynamic_cast<stage::TextLabel*>(n)) return l->string();
+    return "";
+}
+
+constexpr const char* kTables[] = {"data/XlsAniTable.dat", "data/XlsFormPos.dat", "data/XlsGameValue.dat",
+                                   "data/XlsStrategy.dat"};
+
+class TableRepair : public ::testing::TestWithParam<const char*> {
+protected:
+    TableRepair() : stage(false) {
+        stage::TimelineLibrary::shared().setDurationOverride(0.05);
+        // The sample patch folder as the patch server's.
+        fs::copy(std::string(GAME_SOURCE_DIR) + "/assets/patch", stage.folder,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        stage.StartServer();
+        CYvNet* net = CYvNet::getInstance();
+        net->force_update = 0;
+        net->file_server = stage.server->primary();
+        net->file_server_fallback = stage.server->fallback();
+        // The package holds the whole tables the game is built with.
+        for (const char* t : kTables) stage.box->addFile(t, ReadFile(AssetSandbox::sampleRoot() + t));
+        // The process starts with no table loaded (the instance lives for the whole suite).
+        CGameData* data = CGameData::sharedGameData();
+        for (auto* loader : {&data->ani_table, &data->form_pos_table, &data->game_value_table, &data->strategy_table,
+                             &data->commentary_table})
+            loader->reset();
+    }
+    ~TableRepair() override {
+        ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
+        stage::TimelineLibrary::shared().setDurationOverride(-1);
+    }
+
+    StartStage stage;
+};
+
+TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch) {
+    const std::string table = GetParam();
+    const std::string whole = ReadFile(AssetSandbox::sampleRoot() + table);
+    ASSERT_GT(whole.size(), 8u);
+    // The sample patch lists the table as it is packaged.
+    bool listed = false;
+    for (const Json::Value& e : PatchServer::ResourceList(stage.folder))
+        if (e["PATH"].asString() + "/" + e["NAME"].asString() == "Resources/" + table)
+            listed = e["HASH"].asString() == PatchServer::Md5Hex(whole);
+    EXPECT_TRUE(listed) << table << " is not in the sample patch as packaged";
+    // A copy on the device cut to half, found before the packaged one, on a device whose installed version is the
+    // server's and whose resource list, kept from an older version, does not name the table.
+    stage.AddWritable("Resources/" + table, whole.substr(0, whole.size() / 2));
+    Json::Value older(Json::arrayValue);
+    for (const Json::Value& e : PatchServer::ResourceList(stage.folder))
+        if (e["NAME"].asString() != fs::path(table).filename().string()) older.append(e);
+    stage.AddWritable("list_resource.json", Json::FastWriter().write(older));
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, stage.server->version);
+
+    auto* scene = new CTitleScene();
+    g_pJqScene = scene;
+    scene->LoadResources();
+    stage.d->runScene(scene);
+    scene->release();
+    stage.Frames(3);
+
+    CTitle* title = RunningTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->tableError());
+    EXPECT_TRUE(stage.d->logContains(table + " failed to load"));
+    EXPECT_EQ(title->state(), CTitle::State::Created) << "no login while a match table is damaged";
+    ASSERT_NE(title->errorPopup(), nullptr);
+    EXPECT_EQ(PopupText(title->errorPopup()), StageText(991015));
+    EXPECT_FALSE(StageText(991015).empty());
+    stage::LevelSprite* ok = title->errorPopup()->findSprite("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FLOAT_EQ(ok->scale(), 0.8f) << "the compact layout of the damaged-download notice";
+    if (table == "data/XlsAniTable.dat") {
+        stage.Frames(20);  // the pop-in settles
+        EXPECT_FALSE(stage.Shot("title_match_table_damaged").empty());
+    }
+    EXPECT_FALSE(CGameData::sharedGameData()->LoadXlsData()) << "a match started now would freeze";
+
+    stage.d->tap(ok);
+    stage.Frames(1);
+    EXPECT_NE(RunningPatch(), nullptr) << "OK runs the resource patch";
+    EXPECT_EQ(g_pJqScene, nullptr);
+    ASSERT_TRUE(stage.RunUntil([] { return RunningTitle() != nullptr; }));
+    stage.Frames(3);
+
+    EXPECT_EQ(stage.ReadWritable("Resources/" + table), whole) << "the patch fetched the table again";
+    EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), stage.server->version);
+    title = RunningTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->tableError());
+    EXPECT_EQ(title->errorPopup(), nullptr);
+    EXPECT_EQ(title->state(), CTitle::State::WaitingLogin) << "the title goes on to the login";
+    CGameData* data = CGameData::sharedGameData();
+    for (GVXLLoader* t : {data->ani_table.get(), data->form_pos_table.get(), data->game_value_table.get(),
+                          data->strategy_table.get()}) {
+        ASSERT_NE(t, nullptr);
+        EXPECT_GT(t->GetY(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMatchTable, TableRepair, ::testing::ValuesIn(kTables),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return fs::path(param.param).stem().string();
+                         });
+
+}  // namespace
