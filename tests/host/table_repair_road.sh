@@ -69,15 +69,15 @@ done
 arrive CHomeScene
 tap 509 72   # the attendance board's close button
 sleep 1
-tap 469 673  # the mode button: its panel
+tap 498 791  # the mode button: its panel
 sleep 1
-tap 70 512   # the panel's challenge league
+tap 100 661  # the panel's challenge league
 arrive CEpisodeScene
 press 285 172  # stage 1
 arrive CChallengeLeagueScene
 press 300 305  # its first club
 arrive CEnteranceScene
-tap 285 775  # the start button
+tap 285 791  # the start button
 arrive CSimulScene
 # A match that plays: two pictures of the pitch three seconds apart differ.
 sleep 2
