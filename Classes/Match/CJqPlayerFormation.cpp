@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "CGameBoard.h"
 #include "CGameData.h"
@@ -41,11 +42,6 @@ constexpr int kLastFrameColumn = 24;
 }  // namespace
 
 JqP3D CJqPlayer::GetDefaultPos() {
-    CGameData* data = CGameData::sharedGameData();
-    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
-    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
-    GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
-
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const int state = m_pBoard->m_eState;
@@ -54,44 +50,43 @@ JqP3D CJqPlayer::GetDefaultPos() {
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
 
     // The spot is asked for several times in one step (bookkeeping, the last rule, marking): the same inputs
-    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time.
+    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time. The inputs are
+    // the positions, the formation diagram's spot (its two floats as they are stored), the small fields one byte
+    // each in two ints (every one of them fits its byte), and the match tables' load stamp instead of the tables.
     const tagProcessValue& pv = *m_pProcess;
-    const uintptr_t tables[3] = {reinterpret_cast<uintptr_t>(formPos), reinterpret_cast<uintptr_t>(gameValue),
-                                 reinterpret_cast<uintptr_t>(strategy)};
-    const int spotX = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) : 0;
-    const int spotY = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) : 0;
-    const int key[24] = {m_pPos->x,
-                         m_pPos->y,
-                         ball.m_pPos->x,
-                         ball.m_pPos->y,
-                         ball.m_pPos->z,
-                         ball.m_nTouchTeam,
-                         ball.m_bHeld,
-                         ball.m_nPeakZ,
-                         state,
-                         m_pSetPiece->m_nKind,
-                         pv.m_bOwnBall,
-                         pv.m_BallPredPos.x,
-                         pv.m_BallPredPos.y,
-                         pv.m_BallPredPos.z,
-                         dir,
-                         match * 4 + attack,
-                         m_nSlot * 8 + m_nRole,
-                         spotX,
-                         spotY,
-                         static_cast<int>(tables[0]),
-                         static_cast<int>(tables[1]),
-                         static_cast<int>(tables[2]),
-                         static_cast<int>((tables[0] ^ tables[1] ^ tables[2]) >> 16 >> 16),
-                         m_nTeam};
+    const CGameData* data = CGameData::sharedGameData();
+    int spotBits[2] = {0, 0};
+    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT) std::memcpy(spotBits, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 8);
+    const int small0 =
+        (state & 0xFF) | (m_pSetPiece->m_nKind & 0xFF) << 8 | (ball.m_nTouchTeam & 0xFF) << 16 | (match & 0xFF) << 24;
+    const int small1 = (attack & 0xFF) | (m_nSlot & 0xFF) << 8 | (m_nRole & 0xFF) << 16 | (m_nTeam & 0xF) << 24 |
+                       dir << 28 | ball.m_bHeld << 29 | pv.m_bOwnBall << 30;
+    const int key[kHomeKeySize] = {m_pPos->x,
+                                   m_pPos->y,
+                                   ball.m_pPos->x,
+                                   ball.m_pPos->y,
+                                   ball.m_pPos->z,
+                                   ball.m_nPeakZ,
+                                   pv.m_BallPredPos.x,
+                                   pv.m_BallPredPos.y,
+                                   pv.m_BallPredPos.z,
+                                   spotBits[0],
+                                   spotBits[1],
+                                   small0,
+                                   small1,
+                                   data ? static_cast<int>(data->table_stamp) : -1};
     const bool memo = state != GAME_KICKOFF;
-    if (memo && m_bHomeKnown && SameKey<24>(key, m_HomeKey)) return m_HomeSpot;
+    if (memo && m_bHomeKnown && SameKey<kHomeKeySize>(key, m_HomeKey)) return m_HomeSpot;
+
+    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
+    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
+    GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
 
     // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
     // inputs stay the same (a whole step, for most players) only that last part is worked out again.
     JqP3D ref;
     JqP3D spot;
-    if (memo && m_bHomeBaseKnown && SameKey<22>(key + 2, m_HomeBaseKey)) {
+    if (memo && m_bHomeBaseKnown && SameKey<kHomeKeySize - 2>(key + 2, m_HomeBaseKey)) {
         ref = m_HomeRef;
         spot = m_HomeBase;
     } else {
@@ -148,7 +143,7 @@ JqP3D CJqPlayer::GetDefaultPos() {
         const int y = lateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
         spot = Jq3DPermil(x, y);
         if (memo) {
-            std::copy(key + 2, key + 24, m_HomeBaseKey);
+            std::copy(key + 2, key + kHomeKeySize, m_HomeBaseKey);
             m_HomeRef = ref;
             m_HomeBase = spot;
         }
@@ -179,7 +174,7 @@ JqP3D CJqPlayer::GetDefaultPos() {
     }
     spot.z = 0;
     if (memo) {
-        std::copy(key, key + 24, m_HomeKey);
+        std::copy(key, key + kHomeKeySize, m_HomeKey);
         m_HomeSpot = spot;
     }
     m_bHomeKnown = memo;
