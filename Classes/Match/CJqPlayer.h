@@ -362,4 +362,11 @@ private:
     JqP3D m_HomeRef;                           // reference point of the home spot for those inputs
     JqP3D m_HomeBase;  // the home spot before its pull toward the ball, valid while m_bHomeBaseKnown
     bool m_bHomeBaseKnown = false;
+    int m_HomeDiagramKey[6] = {};  // zone and small inputs of the diagram's place below
+    int m_nHomeDiagramX = 0;       // the diagram's place shifted by the tables, per mille along, before the cap
+    int m_nHomeLateral = 0;        // and across
+    bool m_bHomeDiagramKnown = false;
+    int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
+    int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
+    bool m_bHomePullKnown = false;
 };

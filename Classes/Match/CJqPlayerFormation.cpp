@@ -104,31 +104,41 @@ JqP3D CJqPlayer::GetDefaultPos() {
             zone = GetPosArea(m_pProcess->m_BallPredPos, dir);
         }
 
-        int x;
-        int lateral;
-        if (m_nSlot == 0) {
-            // 2. The keeper stays on his goal line.
-            x = dir ? -980 : 980;
-            lateral = 0;
-        } else {
-            // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
-            lateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
-            float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
-            if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
-                shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
-            int forward;
-            if (state == GAME_KICKOFF) {
-                forward = -100;
-            } else if (state == GAME_GOALKICK) {
-                forward = ownBall ? 0 : -20;
+        // 2.-5. The diagram's place shifted by the tables depends on the zone and the small inputs only (not on
+        // where in the zone the ball is), so it is kept while those stay the same.
+        const int diagramKey[6] = {zone, small0, small1, spotBits[0], spotBits[1], key[kHomeKeySize - 1]};
+        if (!m_bHomeDiagramKnown || !SameKey<6>(diagramKey, m_HomeDiagramKey)) {
+            if (m_nSlot == 0) {
+                // 2. The keeper stays on his goal line.
+                m_nHomeDiagramX = dir ? -980 : 980;
+                m_nHomeLateral = 0;
             } else {
-                if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
-                    shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
-                const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
-                forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+                // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
+                m_nHomeLateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
+                float shift =
+                    static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
+                if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
+                    shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
+                int forward;
+                if (state == GAME_KICKOFF) {
+                    forward = -100;
+                } else if (state == GAME_GOALKICK) {
+                    forward = ownBall ? 0 : -20;
+                } else {
+                    if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
+                        shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
+                    const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
+                    forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+                }
+                const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
+                m_nHomeDiagramX = dir ? x : -x;
             }
-            x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
-            if (!dir) x = -x;
+            std::copy(diagramKey, diagramKey + 6, m_HomeDiagramKey);
+            m_bHomeDiagramKnown = true;
+        }
+        int x = m_nHomeDiagramX;
+        const int lateral = m_nHomeLateral;
+        if (m_nSlot != 0) {
             // Without the ball nobody waits beyond the ball deep in the other half.
             if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
                 const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
@@ -151,7 +161,16 @@ JqP3D CJqPlayer::GetDefaultPos() {
     }
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), Cell(strategy, attack, 0) * 32);
+    if (state == GAME_INPLAY) {
+        // The pull's length, by the attack choice and the tables.
+        const int pullKey[2] = {attack, key[kHomeKeySize - 1]};
+        if (!m_bHomePullKnown || !SameKey<2>(pullKey, m_HomePullKey)) {
+            m_nHomePull = Cell(strategy, attack, 0) * 32;
+            std::copy(pullKey, pullKey + 2, m_HomePullKey);
+            m_bHomePullKnown = true;
+        }
+        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
+    }
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
     if (state == GAME_KICKOFF) {
