@@ -250,8 +250,12 @@ CGameBoard* CGamePlayLayer::CreateBoard() {
             r.m_nPossession = kPossessionSeed;
             for (int32_t& third : r.m_nThird) third = kThirdSeed;
         }
-        data->pending_changes[0].clear();
-        data->pending_changes[1].clear();
+        // A match starts with no substitution reserved or made; the lists of the last match stay readable by
+        // its result screen until this point.
+        for (int club = 0; club < 2; ++club) {
+            data->pending_changes[club].clear();
+            data->applied_changes[club].clear();
+        }
     }
     stage::Node* holder = stage::Node::create();
     addChild(holder, 0);

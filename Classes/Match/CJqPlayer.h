@@ -354,11 +354,19 @@ private:
     std::vector<stage::Action*> m_FadeOuts;
     void KeepFades(std::size_t atLeast);
     void RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn);
-    int m_HomeKey[24] = {};  // inputs of the last home spot (GetDefaultPos), asked again in the same step
-    JqP3D m_HomeSpot;        // that home spot, valid while m_bHomeKnown
+    static constexpr int kHomeKeySize = 14;
+    int m_HomeKey[kHomeKeySize] = {};  // inputs of the last home spot (GetDefaultPos), asked again in the same step
+    JqP3D m_HomeSpot;                  // that home spot, valid while m_bHomeKnown
     bool m_bHomeKnown = false;
-    int m_HomeBaseKey[22] = {};  // the same inputs without the player's own position
-    JqP3D m_HomeRef;             // reference point of the home spot for those inputs
-    JqP3D m_HomeBase;            // the home spot before its pull toward the ball, valid while m_bHomeBaseKnown
+    int m_HomeBaseKey[kHomeKeySize - 2] = {};  // the same inputs without the player's own position
+    JqP3D m_HomeRef;                           // reference point of the home spot for those inputs
+    JqP3D m_HomeBase;  // the home spot before its pull toward the ball, valid while m_bHomeBaseKnown
     bool m_bHomeBaseKnown = false;
+    int m_HomeDiagramKey[6] = {};  // zone and small inputs of the diagram's place below
+    int m_nHomeDiagramX = 0;       // the diagram's place shifted by the tables, per mille along, before the cap
+    int m_nHomeLateral = 0;        // and across
+    bool m_bHomeDiagramKnown = false;
+    int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
+    int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
+    bool m_bHomePullKnown = false;
 };

@@ -457,8 +457,9 @@ int CJqPlayer::ApplyPass(int motion) {
     if (!throwIn) m_pBoard->NowPlaySound(2019, false, 0);
 
     // 16. Commentary.
+    // An outfield pass in open play from the attacked half gets the lane and flank comment of the ball's spot.
     const bool keeper = m_nSlot == 0;
-    const bool wide = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= 3;
+    const bool attackingHalf = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= 3;
     if (cross && GetPosArea(*m_pPos, dir) == 7) {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
         m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
@@ -467,11 +468,17 @@ int CJqPlayer::ApplyPass(int motion) {
             m_pBoard->NowPlaySound(10141 + Rand(3), false, 2);
         } else if (!keeper && Rand(100) < 50) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS);
-            if (!wide) m_pBoard->NowPlaySound(10246 + Rand(3), false, 2);
+            if (attackingHalf)
+                m_pBoard->PlayMoveBallMentSound();
+            else
+                m_pBoard->NowPlaySound(10246 + Rand(3), false, 2);
         }
     } else {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS_THROUGH);
-        if (!wide) m_pBoard->NowPlaySound(cross ? 10261 + Rand(3) : 10246 + Rand(3), false, 2);
+        if (attackingHalf)
+            m_pBoard->PlayMoveBallMentSound();
+        else
+            m_pBoard->NowPlaySound(cross ? 10261 + Rand(3) : 10246 + Rand(3), false, 2);
     }
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "CGameBoard.h"
 #include "CGameData.h"
@@ -41,11 +42,6 @@ constexpr int kLastFrameColumn = 24;
 }  // namespace
 
 JqP3D CJqPlayer::GetDefaultPos() {
-    CGameData* data = CGameData::sharedGameData();
-    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
-    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
-    GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
-
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const int state = m_pBoard->m_eState;
@@ -54,44 +50,43 @@ JqP3D CJqPlayer::GetDefaultPos() {
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
 
     // The spot is asked for several times in one step (bookkeeping, the last rule, marking): the same inputs
-    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time.
+    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time. The inputs are
+    // the positions, the formation diagram's spot (its two floats as they are stored), the small fields one byte
+    // each in two ints (every one of them fits its byte), and the match tables' load stamp instead of the tables.
     const tagProcessValue& pv = *m_pProcess;
-    const uintptr_t tables[3] = {reinterpret_cast<uintptr_t>(formPos), reinterpret_cast<uintptr_t>(gameValue),
-                                 reinterpret_cast<uintptr_t>(strategy)};
-    const int spotX = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) : 0;
-    const int spotY = m_nSlot > 0 ? m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) : 0;
-    const int key[24] = {m_pPos->x,
-                         m_pPos->y,
-                         ball.m_pPos->x,
-                         ball.m_pPos->y,
-                         ball.m_pPos->z,
-                         ball.m_nTouchTeam,
-                         ball.m_bHeld,
-                         ball.m_nPeakZ,
-                         state,
-                         m_pSetPiece->m_nKind,
-                         pv.m_bOwnBall,
-                         pv.m_BallPredPos.x,
-                         pv.m_BallPredPos.y,
-                         pv.m_BallPredPos.z,
-                         dir,
-                         match * 4 + attack,
-                         m_nSlot * 8 + m_nRole,
-                         spotX,
-                         spotY,
-                         static_cast<int>(tables[0]),
-                         static_cast<int>(tables[1]),
-                         static_cast<int>(tables[2]),
-                         static_cast<int>((tables[0] ^ tables[1] ^ tables[2]) >> 16 >> 16),
-                         m_nTeam};
+    const CGameData* data = CGameData::sharedGameData();
+    int spotBits[2] = {0, 0};
+    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT) std::memcpy(spotBits, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 8);
+    const int small0 =
+        (state & 0xFF) | (m_pSetPiece->m_nKind & 0xFF) << 8 | (ball.m_nTouchTeam & 0xFF) << 16 | (match & 0xFF) << 24;
+    const int small1 = (attack & 0xFF) | (m_nSlot & 0xFF) << 8 | (m_nRole & 0xFF) << 16 | (m_nTeam & 0xF) << 24 |
+                       dir << 28 | ball.m_bHeld << 29 | pv.m_bOwnBall << 30;
+    const int key[kHomeKeySize] = {m_pPos->x,
+                                   m_pPos->y,
+                                   ball.m_pPos->x,
+                                   ball.m_pPos->y,
+                                   ball.m_pPos->z,
+                                   ball.m_nPeakZ,
+                                   pv.m_BallPredPos.x,
+                                   pv.m_BallPredPos.y,
+                                   pv.m_BallPredPos.z,
+                                   spotBits[0],
+                                   spotBits[1],
+                                   small0,
+                                   small1,
+                                   data ? static_cast<int>(data->table_stamp) : -1};
     const bool memo = state != GAME_KICKOFF;
-    if (memo && m_bHomeKnown && SameKey<24>(key, m_HomeKey)) return m_HomeSpot;
+    if (memo && m_bHomeKnown && SameKey<kHomeKeySize>(key, m_HomeKey)) return m_HomeSpot;
+
+    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
+    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
+    GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
 
     // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
     // inputs stay the same (a whole step, for most players) only that last part is worked out again.
     JqP3D ref;
     JqP3D spot;
-    if (memo && m_bHomeBaseKnown && SameKey<22>(key + 2, m_HomeBaseKey)) {
+    if (memo && m_bHomeBaseKnown && SameKey<kHomeKeySize - 2>(key + 2, m_HomeBaseKey)) {
         ref = m_HomeRef;
         spot = m_HomeBase;
     } else {
@@ -109,31 +104,41 @@ JqP3D CJqPlayer::GetDefaultPos() {
             zone = GetPosArea(m_pProcess->m_BallPredPos, dir);
         }
 
-        int x;
-        int lateral;
-        if (m_nSlot == 0) {
-            // 2. The keeper stays on his goal line.
-            x = dir ? -980 : 980;
-            lateral = 0;
-        } else {
-            // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
-            lateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
-            float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
-            if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
-                shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
-            int forward;
-            if (state == GAME_KICKOFF) {
-                forward = -100;
-            } else if (state == GAME_GOALKICK) {
-                forward = ownBall ? 0 : -20;
+        // 2.-5. The diagram's place shifted by the tables depends on the zone and the small inputs only (not on
+        // where in the zone the ball is), so it is kept while those stay the same.
+        const int diagramKey[6] = {zone, small0, small1, spotBits[0], spotBits[1], key[kHomeKeySize - 1]};
+        if (!m_bHomeDiagramKnown || !SameKey<6>(diagramKey, m_HomeDiagramKey)) {
+            if (m_nSlot == 0) {
+                // 2. The keeper stays on his goal line.
+                m_nHomeDiagramX = dir ? -980 : 980;
+                m_nHomeLateral = 0;
             } else {
-                if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
-                    shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
-                const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
-                forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+                // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
+                m_nHomeLateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
+                float shift =
+                    static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
+                if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
+                    shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
+                int forward;
+                if (state == GAME_KICKOFF) {
+                    forward = -100;
+                } else if (state == GAME_GOALKICK) {
+                    forward = ownBall ? 0 : -20;
+                } else {
+                    if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
+                        shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
+                    const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
+                    forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+                }
+                const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
+                m_nHomeDiagramX = dir ? x : -x;
             }
-            x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
-            if (!dir) x = -x;
+            std::copy(diagramKey, diagramKey + 6, m_HomeDiagramKey);
+            m_bHomeDiagramKnown = true;
+        }
+        int x = m_nHomeDiagramX;
+        const int lateral = m_nHomeLateral;
+        if (m_nSlot != 0) {
             // Without the ball nobody waits beyond the ball deep in the other half.
             if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
                 const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
@@ -148,7 +153,7 @@ JqP3D CJqPlayer::GetDefaultPos() {
         const int y = lateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
         spot = Jq3DPermil(x, y);
         if (memo) {
-            std::copy(key + 2, key + 24, m_HomeBaseKey);
+            std::copy(key + 2, key + kHomeKeySize, m_HomeBaseKey);
             m_HomeRef = ref;
             m_HomeBase = spot;
         }
@@ -156,7 +161,16 @@ JqP3D CJqPlayer::GetDefaultPos() {
     }
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), Cell(strategy, attack, 0) * 32);
+    if (state == GAME_INPLAY) {
+        // The pull's length, by the attack choice and the tables.
+        const int pullKey[2] = {attack, key[kHomeKeySize - 1]};
+        if (!m_bHomePullKnown || !SameKey<2>(pullKey, m_HomePullKey)) {
+            m_nHomePull = Cell(strategy, attack, 0) * 32;
+            std::copy(pullKey, pullKey + 2, m_HomePullKey);
+            m_bHomePullKnown = true;
+        }
+        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
+    }
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
     if (state == GAME_KICKOFF) {
@@ -179,7 +193,7 @@ JqP3D CJqPlayer::GetDefaultPos() {
     }
     spot.z = 0;
     if (memo) {
-        std::copy(key, key + 24, m_HomeKey);
+        std::copy(key, key + kHomeKeySize, m_HomeKey);
         m_HomeSpot = spot;
     }
     m_bHomeKnown = memo;

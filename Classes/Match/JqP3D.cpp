@@ -5,16 +5,94 @@
 #include "JqTrig.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr float kRadToDeg = 57.29578018f;  // float(180 / pi)
+
+// The whole degree of a direction without the arc tangent, where it is certain. The direction is folded into
+// the first eighth of the circle, r = min(|dx|, |dy|) / max(|dx|, |dy|), and r is placed between the tangents of
+// two whole degrees by a bucket table and one comparison. A direction within kMargin degrees of a whole degree,
+// on an axis or a diagonal, or with coordinates beyond kExactLimit (where the floats of the single-precision
+// computation are no longer exact integers) is left to that computation: its rounding (a few units in the last
+// place of the degrees, about 1e-5) is far inside the margin, so both give the same whole degree.
+constexpr int kBuckets = 512;
+constexpr double kMargin = 1e-3;      // degrees
+constexpr int kExactLimit = 1 << 22;  // |coordinate| below which every float of the computation is exact
+
+struct tagOctantTable {
+    double tanOf[46];         // tan(k degrees), k = 0..45
+    double lo[45];            // tan(k + kMargin)
+    double hi[45];            // tan(k + 1 - kMargin)
+    uint8_t start[kBuckets];  // whole degrees of atan(i / kBuckets)
+};
+
+const tagOctantTable& OctantTable() {
+    static const tagOctantTable table = [] {
+        tagOctantTable t{};
+        const double rad = 3.14159265358979323846 / 180.0;
+        for (int k = 0; k <= 45; ++k) t.tanOf[k] = std::tan(k * rad);
+        t.tanOf[45] = 1.0;
+        for (int k = 0; k < 45; ++k) {
+            t.lo[k] = std::tan((k + kMargin) * rad);
+            t.hi[k] = std::tan((k + 1 - kMargin) * rad);
+        }
+        for (int i = 0; i < kBuckets; ++i) {
+            int k = 0;
+            while (k < 44 && t.tanOf[k + 1] <= static_cast<double>(i) / kBuckets) ++k;
+            t.start[i] = static_cast<uint8_t>(k);
+        }
+        return t;
+    }();
+    return table;
+}
+
+inline bool Exact(int v) {
+    return v > -kExactLimit && v < kExactLimit;
+}
 }  // namespace
 
-int JqP3D::GetAngle(const JqP3D& p) const {
+int JqAngleAtan2(const JqP3D& from, const JqP3D& to) {
     // Degrees in single precision (so that the four axis directions come out whole), then the half turn added.
-    const float rad = std::atan2(static_cast<float>(p.x - x), static_cast<float>(y) - static_cast<float>(p.y));
+    const float rad =
+        std::atan2(static_cast<float>(to.x - from.x), static_cast<float>(from.y) - static_cast<float>(to.y));
     const float deg = rad * kRadToDeg;
     return static_cast<int>(static_cast<double>(deg) + 180.0);
+}
+
+int JqP3D::GetAngle(const JqP3D& p) const {
+    if (!Exact(x) || !Exact(y) || !Exact(p.x) || !Exact(p.y)) return JqAngleAtan2(*this, p);
+    // The arc tangent's two arguments, as the single-precision definition takes them.
+    const int a = p.x - x;
+    const int b = y - p.y;
+    const int aa = a < 0 ? -a : a;
+    const int ab = b < 0 ? -b : b;
+    if (a == 0 || b == 0 || aa == ab) return JqAngleAtan2(*this, p);
+    const bool steep = aa < ab;  // folded angle t = atan(aa / ab), else 90 - atan(ab / aa)
+    const double r = steep ? static_cast<double>(aa) / ab : static_cast<double>(ab) / aa;
+    const tagOctantTable& t = OctantTable();
+    int k = t.start[static_cast<int>(r * kBuckets)];
+    if (r >= t.tanOf[k + 1]) ++k;
+    if (!(r > t.lo[k] && r < t.hi[k])) return JqAngleAtan2(*this, p);
+    // The octant angle lies strictly inside (k, k + 1). The result is floor(base + sign x angle), with the
+    // angle of the quadrant alpha = t or 90 - t, and the result 180 + alpha, 180 - alpha, 360 - alpha or alpha
+    // by the signs of a and b.
+    int base, sign;
+    if (b > 0) {
+        base = 180;
+        sign = a > 0 ? 1 : -1;
+    } else if (a > 0) {
+        base = 360;
+        sign = -1;
+    } else {
+        base = 0;
+        sign = 1;
+    }
+    if (!steep) {
+        base += sign * 90;
+        sign = -sign;
+    }
+    return sign > 0 ? base + k : base - k - 1;
 }
 
 tagJqP2D JqP3D::GetDD(bool useZ) const {

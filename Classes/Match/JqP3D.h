@@ -61,7 +61,8 @@ public:
     uint32_t GetRange(const JqP3D& p) const {
         return static_cast<uint32_t>(std::sqrt(static_cast<float>(SquaredGroundRange(p))));
     }
-    // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point).
+    // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point): the
+    // whole degree of JqAngleAtan2, decided without the arc tangent where that is certain.
     int GetAngle(const JqP3D& p) const;
     // This point moved by dist along angle, z unchanged (in line: every move of every player goes through it).
     JqP3D GetMovePos(int angle, int dist) const {
@@ -87,3 +88,7 @@ private:
     // Truncates towards zero; a division by zero gives 0 instead of stopping the program.
     static int Div(int a, int b) { return b == 0 ? 0 : a / b; }
 };
+
+// The direction from one point to another by its single-precision definition: atan2f of (to.x - from.x,
+// from.y - to.y) in degrees (float), plus the half turn, truncated.
+int JqAngleAtan2(const JqP3D& from, const JqP3D& to);

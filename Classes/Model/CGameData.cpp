@@ -37,6 +37,7 @@ int CGameData::Create() {
     game_value_table.reset();
     strategy_table.reset();
     commentary_table.reset();
+    ++table_stamp;
     prev_scene = -1;
     next_scene = 0;
     scene_arg = 0;
@@ -67,6 +68,7 @@ bool CGameData::LoadXlsData() {
     for (const TableFile& t : kTables) {
         std::unique_ptr<GVXLLoader>& loader = this->*t.member;
         if (!loader) {
+            ++table_stamp;
             loader = std::make_unique<GVXLLoader>();
             if (loader->Create(t.path, true) != 0)
                 stage::log("match tables: %s failed to load (error %d)", t.path, loader->GetError());

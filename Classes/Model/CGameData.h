@@ -66,6 +66,9 @@ public:
     std::unique_ptr<GVXLLoader> game_value_table;  // data/XlsGameValue.dat
     std::unique_ptr<GVXLLoader> strategy_table;    // data/XlsStrategy.dat
     std::unique_ptr<GVXLLoader> commentary_table;  // data/XlsCommentary.dat
+    // Bumped whenever the match tables above are loaded or dropped (and by whoever replaces one): what the match
+    // works out from their cells is kept only while it stays the same.
+    uint32_t table_stamp = 0;
     tagTeamInfo my_match_team;
     tagTeamInfo opp_match_team;
     tagTeamInfo elite_cup_team;

@@ -49,8 +49,12 @@ public:
     TableSwap(std::unique_ptr<GVXLLoader> CGameData::*slot, std::unique_ptr<GVXLLoader> table)
         : m_pSlot(slot), m_pSaved(std::move(CGameData::sharedGameData()->*slot)) {
         CGameData::sharedGameData()->*slot = std::move(table);
+        ++CGameData::sharedGameData()->table_stamp;
     }
-    ~TableSwap() { CGameData::sharedGameData()->*m_pSlot = std::move(m_pSaved); }
+    ~TableSwap() {
+        CGameData::sharedGameData()->*m_pSlot = std::move(m_pSaved);
+        ++CGameData::sharedGameData()->table_stamp;
+    }
     TableSwap(const TableSwap&) = delete;
     TableSwap& operator=(const TableSwap&) = delete;
 

@@ -115,6 +115,20 @@ TEST_F(FormationTest, AtKickOffEverySpotIsOutsideTheCircleInTheOwnHalf) {
     }
 }
 
+TEST_F(FormationTest, AKeptSpotFollowsATableLoad) {
+    // The fixture plays without the three tables; loading them must move a spot that was kept without them.
+    CJqPlayer& p = *P(0, 6);
+    *p.m_pPos = JqP3D(-4000, 3000, 0);
+    const JqP3D without = p.GetDefaultPos();
+    ASSERT_EQ(p.GetDefaultPos(), without);
+    ASSERT_TRUE(CGameData::sharedGameData()->LoadXlsData());
+    CJqPlayer fresh(board, 0, 6, 6);
+    *fresh.m_pPos = *p.m_pPos;
+    const JqP3D loaded = fresh.GetDefaultPos();
+    EXPECT_NE(loaded, without) << "the sample tables shift the spot";
+    EXPECT_EQ(p.GetDefaultPos(), loaded);
+}
+
 TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould) {
     // The spot is kept between questions with the same inputs; every input that moves it must be seen.
     m_pFormPos.reset();

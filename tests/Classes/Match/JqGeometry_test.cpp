@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -64,6 +65,50 @@ TEST(JqP3D, GetAngleAlongTheAxes) {
                  {JqP3D(0, 0, 0), 180},   {JqP3D(-100, 100, 0), 45}, {JqP3D(0, 100, 900), 360}};
     for (const auto& c : cases) EXPECT_EQ(c.want, o.GetAngle(c.to)) << c.to.x << "," << c.to.y;
     EXPECT_EQ(270, JqP3D(-500, 40, 0).GetAngle(JqP3D(-400, 40, 0))) << "relative to the start point";
+}
+
+// GetAngle decides most directions without the arc tangent; it must give the single-precision definition's
+// degree everywhere: over a grid of integer offsets, and next to every whole-degree boundary at short, pitch and
+// far distances (the far ones beyond the coordinates whose floats are exact).
+TEST(JqP3D, GetAngleEqualsTheSinglePrecisionDefinition) {
+    long checked = 0;
+    auto same = [&checked](const JqP3D& from, const JqP3D& to) {
+        ++checked;
+        const int fast = from.GetAngle(to);
+        const int ref = JqAngleAtan2(from, to);
+        if (fast == ref) return true;
+        ADD_FAILURE() << "from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << "): " << fast
+                      << " instead of " << ref;
+        return false;
+    };
+    const JqP3D origins[] = {JqP3D(0, 0, 0), JqP3D(-33600, 21760, 0), JqP3D(12345, -6789, 77)};
+    for (const JqP3D& o : origins) {
+        const int reach = o.x == 0 ? 300 : 60;
+        for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy)
+                if (!same(o, JqP3D(o.x + dx, o.y + dy, 0))) return;
+    }
+    // Pitch-sized offsets, coarse.
+    for (int dx = -67200; dx <= 67200; dx += 331)
+        for (int dy = -43520; dy <= 43520; dy += 257)
+            if (!same(JqP3D(0, 0, 0), JqP3D(dx, dy, 0))) return;
+    // Around every boundary: the degree changes where atan2(a, b) = k - 180 degrees, a = to.x - from.x and
+    // b = from.y - to.y.
+    const double rad = 3.14159265358979323846 / 180.0;
+    const double radii[] = {50, 1000, 33600, 70000, 3000000, 6000000};
+    for (int k = 0; k <= 360; ++k) {
+        for (double r : radii) {
+            const double phi = (k - 180) * rad;
+            const int a = static_cast<int>(std::lround(r * std::sin(phi)));
+            const int b = static_cast<int>(std::lround(r * std::cos(phi)));
+            for (int ex = -2; ex <= 2; ++ex)
+                for (int ey = -2; ey <= 2; ++ey) {
+                    const JqP3D from(ey * 7, -ey * 3, 0);
+                    if (!same(from, JqP3D(from.x + a + ex, from.y - b + ey, 0))) return;
+                }
+        }
+    }
+    EXPECT_GT(checked, 500000);
 }
 
 TEST(JqP3D, GetMovePosTruncatesASineJustBelowOne) {

@@ -3,7 +3,15 @@
 // states play.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "CGameBoard.h"
+#include "CJqBall.h"
+#include "CMatchDriver.h"
+#include "CMatchSeams.h"
 #include "CRandScript.h"
+#include "JqPitch.h"
 #include "RulesFixture.h"
 
 using matchtest::RulesTest;
@@ -107,41 +115,62 @@ TEST_F(SoundTest, QuietMomentComments) {
     }
 }
 
-TEST_F(SoundTest, PassCommentsByLaneAndFlank) {
-    struct Case {
+// The pass comments come from the passes of real matches: at normal speed every lane and flank set is heard,
+// each clip at the moment a pass was just struck (the ball's touch lock of a pass), in open play, with the ball in
+// the half the passing side attacks and in the lane of its set; at skip speed none is heard.
+TEST(SoundMatch, PassCommentsByLaneAndFlank) {
+    struct Heard {
+        int clip;
         JqP3D ball;
-        bool attacksPlus;
-        std::vector<long> draws;
-        int clip;  // 0: none
+        bool attacksPlus;  // the passing side's direction
+        int touchLock;
+        int kind;
     };
-    const Case cases[] = {
-        {JqP3D(5000, 0, 0), true, {19, 2}, 10158},
-        {JqP3D(5000, 13056, 0), true, {20, 1}, 10197},
-        {JqP3D(5000, 16320, 0), true, {20, 0}, 10223},  // +y flank of a side attacking +x
-        {JqP3D(5000, -16320, 0), true, {20, 0}, 10210},
-        {JqP3D(-5000, -16320, 0), false, {20, 0}, 10223},   // mirrored for a side attacking -x
-        {JqP3D(5000, 16321, 0), true, {20, 40, 0}, 10223},  // wide: six times in ten the flank set
-        {JqP3D(5000, 16321, 0), true, {20, 39, 2}, 10235},  // else the wing set
-        {JqP3D(-5000, 0, 0), true, {}, 0},                  // own half: nothing
+    // The five sets: any lane; central; the flank on the passer's right or left of the attack; the wing.
+    constexpr int kSets[5] = {10156, 10196, 10210, 10223, 10233};
+    auto setOf = [&kSets](int id) {
+        for (int k = 0; k < 5; ++k)
+            if (id >= kSets[k] && id < kSets[k] + 3) return k;
+        return -1;
     };
-    for (const Case& c : cases) {
-        played.clear();
-        board->m_nMentWait = 0;
-        board->m_GameTeam[0].m_bDirection = c.attacksPlus;
-        *Ball().m_pPos = c.ball;
-        Ball().m_nTouchTeam = 0;
-        CRandScript draws;
-        for (long d : c.draws) draws.Add(d);
-        draws.Add(0);  // the cooldown draw of the clip
-        board->PlayMoveBallMentSound();
-        EXPECT_EQ(Ids(), c.clip == 0 ? std::vector<int>() : std::vector<int>({c.clip})) << c.ball.x << " " << c.ball.y;
+    auto play = [&setOf](long seed, int speed) {
+        std::vector<Heard> heard;
+        CMatchDriver::Options o;
+        o.seed = seed;
+        o.speed = speed;
+        o.requireTables = false;
+        CMatchDriver driver(o);
+        EXPECT_TRUE(driver.SetUp());
+        CGameBoard* board = driver.board();
+        CMatchSeams::hooks().PlaySound = [&heard, &setOf, board](int id, bool, int) {
+            if (setOf(id) < 0) return 1;
+            const CJqBall& ball = *board->m_pBall;
+            heard.push_back({id, *ball.m_pPos, board->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection, ball.m_nTouchLock,
+                             board->m_SetPiece.m_nKind});
+            return 1;
+        };
+        EXPECT_TRUE(driver.Run().finished) << seed;
+        return heard;
+    };
+
+    int perSet[5] = {};
+    // Two seeds that between them reach every set (the wing set needs a pass from near the touch line).
+    for (long seed : {21L, 23L}) {
+        for (const Heard& h : play(seed, 0)) {
+            const int set = setOf(h.clip);
+            ++perSet[set];
+            const int ay = std::abs(h.ball.y);
+            EXPECT_EQ(h.touchLock, 6) << h.clip << ": only a pass just struck comments";
+            EXPECT_EQ(h.kind, SETPIECE_NONE) << h.clip;
+            EXPECT_LT(GetPosArea(h.ball, h.attacksPlus), 4) << h.clip << " at x " << h.ball.x;
+            // The lane of the set: any, central, either flank relative to the attack, the wing.
+            const bool lane[5] = {true, ay <= 13056, ay > 13056 && h.attacksPlus == (h.ball.y < 0),
+                                  ay > 13056 && h.attacksPlus != (h.ball.y < 0), ay >= 16321};
+            EXPECT_TRUE(lane[set]) << h.clip << " at y " << h.ball.y << " attacking +x " << h.attacksPlus;
+        }
     }
-    // Nothing while a restart is pending.
-    played.clear();
-    board->m_SetPiece.m_nKind = SETPIECE_CORNER;
-    *Ball().m_pPos = JqP3D(5000, 0, 0);
-    board->PlayMoveBallMentSound();
-    EXPECT_TRUE(played.empty());
+    for (int k = 0; k < 5; ++k) EXPECT_GT(perSet[k], 0) << "no clip of the set from " << kSets[k];
+    EXPECT_TRUE(play(1, 2).empty()) << "skip speed speaks no pass comment";
 }
 
 TEST_F(SoundTest, ReserveSoundIsSilentInTheResultOnlyMode) {

@@ -517,6 +517,8 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
     JQScene* loading = JQSceneTable::Create(JQSCENE_LOADING);
     ASSERT_NE(loading, nullptr);
     g_pJqScene = loading;
+    // The loading scene seeds the match from the clock's second: this one plays a match with shots on target.
+    d->setWallClock(1700000007);
     loading->runScene();
     loading->autorelease();
     CGameMainLayer* hud = nullptr;
