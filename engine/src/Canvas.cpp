@@ -485,6 +485,15 @@ private:
             if (label->verticalAlignment() == VAlign::Bottom) top = total;
             setColour(label->color(), alpha);
             const float pixel = static_cast<float>(TextMetrics::advance('a', size)) / 6;
+            // Text past the label's box is cut, as the device draws the label into a texture of that size.
+            bool past = total > s.height;
+            for (const std::string& line : label->lines())
+                past = past || static_cast<float>(TextMetrics::lineWidth(line, size)) > s.width;
+            if (past) {
+                cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+                cairo_clip(m_cr);
+            }
+            m_cutText = past;
             for (const std::string& line : label->lines()) {
                 const float w = static_cast<float>(TextMetrics::lineWidth(line, size));
                 float x = 0;
@@ -493,6 +502,7 @@ private:
                 paintLine(line, x, top, lh, pixel, TextAdvance{size, 0});
                 top -= lh;
             }
+            m_cutText = false;
         } else if (GlyphLabel* glyph = kind.glyphs) {
             const float adv = static_cast<float>(glyph->advance());
             const float lh = static_cast<float>(glyph->lineHeight());
@@ -558,7 +568,7 @@ private:
     // pixels of `pixel` points, filled in the current colour. Characters outside the font show as an outlined box.
     void paintLine(const std::string& line, float x, float top, float lineHeight, float pixel, TextAdvance advance) {
         const TextLine t{line, x, top - (lineHeight - pixel * pixelfont::kRows) / 2, pixel, advance};
-        if (!g_shortcuts || !paintFromMask(t)) {
+        if (!g_shortcuts || m_cutText || !paintFromMask(t)) {
             addLineShapes(m_cr, t);
             cairo_fill(m_cr);
         }
@@ -871,6 +881,7 @@ private:
     PictureStore::Box m_canvas;  // the whole canvas
     PictureStore::Box m_box;     // where the painter may draw: the canvas cut by the scissors it is inside
     Node* m_root = nullptr;      // the tree of the pass
+    bool m_cutText = false;      // a label's text is cut to its box (filled as shapes under the clip)
     // Device boxes of the pass's real text (found at the first placeholder name) and of the names drawn so far.
     std::vector<PictureStore::Box> m_textBoxes;
     bool m_textFound = false;

@@ -49,12 +49,15 @@ Box BoxOf(const stage::Node* n, const stage::Rect& local) {
     return {r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height};
 }
 
-// The text's ink box in the label's own space: its lines as the canvas lays them out.
+// The text's ink box in the label's own space: its glyphs as the canvas lays them out, cut to the label's box (the
+// device draws a label into a texture of that size).
 stage::Rect TextBox(const stage::TextLabel* label) {
     const stage::Size s = label->contentSize();
     const float size = label->fontSize();
     const float lh = static_cast<float>(stage::TextMetrics::lineHeight(size));
     const float total = lh * static_cast<float>(label->lines().size());
+    // Glyphs are 8 pixels of a sixth of the advance tall, centred in each line's cell.
+    const float glyphs = 8 * static_cast<float>(stage::TextMetrics::advance('a', size)) / 6, pad = (lh - glyphs) / 2;
     float top = s.height;
     if (label->verticalAlignment() == stage::VAlign::Center) top = s.height - (s.height - total) / 2;
     if (label->verticalAlignment() == stage::VAlign::Bottom) top = total;
@@ -68,8 +71,10 @@ stage::Rect TextBox(const stage::TextLabel* label) {
         left = std::min(left, x);
         right = std::max(right, x + w);
     }
-    if (right <= left) return stage::Rect();
-    return stage::Rect(left, top - total, right - left, total);
+    const float x0 = std::max(0.0f, left), x1 = std::min(s.width, right);
+    const float y0 = std::max(0.0f, top - total + pad), y1 = std::min(s.height, top - pad);
+    if (x1 <= x0 || y1 <= y0) return stage::Rect();
+    return stage::Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 std::string NameOf(stage::Node* n) {

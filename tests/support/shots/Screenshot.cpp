@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -40,8 +41,10 @@ std::string Write(const std::string& area, const std::string& name, const ShotOp
     canvas->end();
     stage::Canvas::setPlaceholderNames(names);
 
+    // LAYOUT_CHECK_ALL=1 in the environment reports the accepted faults too (to review the table).
+    const bool all = std::getenv("LAYOUT_CHECK_ALL") != nullptr;
     for (const LayoutFault& fault : CheckLayout(running, kScreenWidth, kScreenHeight))
-        if (!IsAccepted(area, name, fault))
+        if (all || !IsAccepted(area, name, fault))
             ADD_FAILURE() << "layout of " << area << "/" << name << ": " << Describe(fault);
 
     const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / area;
