@@ -215,6 +215,15 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
             const Item& a = *shown[i].item;
             const Item& b = *shown[j].item;
             if (!shown[i].seen.overlaps(shown[j].seen, kSliver)) continue;
+            // The later text on a panel that hides the earlier one where they meet (a popup's text over the screen
+            // below it) does not lie over it.
+            const Box common = shown[i].seen.meet(shown[j].seen);
+            bool parted = false;
+            for (const Item& p : items)
+                if (!p.label && p.opaque && p.order > a.order && p.order < b.order &&
+                    common.inside(p.box.meet(p.clip), 0))
+                    parted = true;
+            if (parted) continue;
             if (a.text == b.text && std::fabs(a.box.x0 - b.box.x0) <= kShadow &&
                 std::fabs(a.box.y0 - b.box.y0) <= kShadow)
                 continue;  // a drop shadow

@@ -5,7 +5,7 @@
 //  - it is cut by the scissor of a clipping ancestor (partly inside, partly outside),
 //  - it is cut by the screen's edge (a label parked wholly off the screen is not shown and does not count),
 //  - its text meets the text of another shown label (a copy of the same text a few pixels off, a drop shadow, is
-//    not a fault),
+//    not a fault, nor is a later text on an opaque panel that hides the earlier one where they meet),
 //  - an opaque piece painted above it (a picture or colour layer at full opacity, of the label's own screen or
 //    popup) covers part of it, unless the piece lies wholly inside the label's text box (a caption or icon).
 // A screen or popup is the nearest full-screen layer above a node; the pieces of a later one hide what they cover

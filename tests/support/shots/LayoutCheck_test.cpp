@@ -125,6 +125,24 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              Text(s, "Title", 200, 400);
          },
          {}},
+        {"a popup's text on its window over a screen's label",
+         [](Layer* s) {
+             Text(s, "1500 pts", 200, 400);
+             Layer* popup = Layer::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Body", 300, 400, 160, 100);
+             Text(popup, "Quit the game?", 300, 400);
+         },
+         {}},
+        {"a popup's text over a screen's label beside its window",
+         [](Layer* s) {
+             Text(s, "1500 pts", 200, 400);
+             Layer* popup = Layer::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Body", 300, 300, 160, 100);
+             Text(popup, "Quit the game?", 240, 400);
+         },
+         {"overlap 1500 pts/Quit the game?"}},
         {"a popup over the screen",
          [](Layer* s) {
              Text(s, "Harbour City", 100, 600);
