@@ -789,6 +789,9 @@ private:
             name = sprite->texture()->key();
             name = name.substr(name.find_last_of('/') + 1);
         }
+        // A sprite that never asked for a picture (no texture, no name: an empty stand-in for an animation file, a
+        // fallback node) has nothing to show.
+        if (name.empty() && !sprite->texture()) return;
         const PanelColours colours(name, sprite->color());
         cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
         cairo_matrix_t m;

@@ -259,6 +259,17 @@ TEST_F(CanvasTest, MissingImagesDrawAWireframePanelAtTheirScreenSize) {
             EXPECT_EQ(nameInk, 0);
         }
     }
+    // A sprite that never asked for a picture (no texture, no name) shows nothing.
+    {
+        Canvas* c = Canvas::create(20, 20);
+        c->beginWithClear(0, 0, 0, 1);
+        Sprite* empty = Sprite::create();
+        empty->setContentSize(Size(20, 20));
+        empty->setPosition(10, 10);
+        c->drawNode(empty);
+        c->end();
+        EXPECT_EQ(Ink(c, 0, 0, 20, 20, kBack), 0);
+    }
     // Neighbouring pieces of other names differ in colour.
     Canvas* c = Canvas::create(200, 100);
     c->beginWithClear(0, 0, 0, 1);

@@ -6,8 +6,10 @@ namespace shots {
 // The rows "found by the layout check, not mended yet" are faults of the sample layouts and screens still to be
 // mended; they stay listed so that every other fault fails its test.
 const AcceptedFault kAcceptedFaults[] = {
+    {"chat", "*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
     {"friends", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
+    {"friends", "*", "overlap", "Friends:   /*", "*", "the friend count stands in the gap its caption leaves for it"},
     {"home", "*", "covered", "*", "Body",
      "the attendance gift popup opens on the board's own layer: the board's labels under its window are hidden as "
      "under a popup"},
@@ -44,10 +46,7 @@ const AcceptedFault kAcceptedFaults[] = {
     {"cards", "*", "covered", "Fabio Hollis", "", "found by the layout check, not mended yet"},
     {"cards", "*", "covered", "Gus Ivers", "", "found by the layout check, not mended yet"},
     {"cards", "*", "covered", "Hugo Janek", "", "found by the layout check, not mended yet"},
-    {"chat", "*", "edge", " to a new potential!", "", "found by the layout check, not mended yet"},
-    {"chat", "*", "edge", "Great news! ", "", "found by the layout check, not mended yet"},
     {"chat", "*", "overlap", "Say something", "|", "found by the layout check, not mended yet"},
-    {"friends", "*", "overlap", "Friends:   /*", "*", "found by the layout check, not mended yet"},
     {"home", "*", "covered", "*", "", "found by the layout check, not mended yet"},
     {"home", "*", "covered", "* days", "*.png", "found by the layout check, not mended yet"},
     {"home", "*", "covered", "* days", "CardBody", "found by the layout check, not mended yet"},
@@ -57,7 +56,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "*", "edge", "Bram Kessel", "", "found by the layout check, not mended yet"},
     {"home", "*", "overlap", "+*", "Check in on seven days for the grand gift",
      "found by the layout check, not mended yet"},
-    {"leagues", "*", "covered", "*,*", "sl_pop_panel_sub*", "found by the layout check, not mended yet"},
     {"leagues", "*", "covered", "The first elite world cup starts soon.", "sg_noticebox",
      "found by the layout check, not mended yet"},
     {"leagues", "*", "edge", "Your club misses you. Come back for a match!", "",
