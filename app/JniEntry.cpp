@@ -8,6 +8,7 @@
 #include "GameApplication.h"
 #include "ScreenWatch.h"
 #include "ZKSQLiteHelper.h"
+#include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
@@ -77,6 +78,11 @@ JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeSetShotFolder(JNIE
     const char* path = folder ? env->GetStringUTFChars(folder, nullptr) : nullptr;
     ScreenWatch::SetShotFolder(path ? path : "");
     if (path) env->ReleaseStringUTFChars(folder, path);
+}
+
+// The host's "names off" / "names on": placeholder panels without or with their names, in every later frame.
+JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeSetPlaceholderNames(JNIEnv*, jclass, jboolean on) {
+    stage::Canvas::setPlaceholderNames(on == JNI_TRUE);
 }
 
 }  // extern "C"

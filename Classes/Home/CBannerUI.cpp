@@ -11,6 +11,11 @@ CBannerUI* CBannerUI::create() {
     return strip;
 }
 
+bool CBannerUI::drawClip(stage::Rect& world) const {
+    world = m_ClippingRect;
+    return true;
+}
+
 void CBannerUI::visit() {
     stage::GlRecord& gl = stage::GlRecord::shared();
     gl.enableScissor(m_ClippingRect);

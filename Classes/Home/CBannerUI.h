@@ -24,6 +24,8 @@ public:
     void draw() override { stage::Layer::draw(); }
     // Draws the strip with the scissor test on the window.
     void visit() override;
+    // The window, in screen points.
+    bool drawClip(stage::Rect& world) const override;
 
     // Places the banner right of the others; a sprite is scaled to exactly one window.
     void AddBanner(stage::Node* banner);

@@ -368,13 +368,8 @@ void CPlayerCard::EffectStar() {
                               scaleTo(0.1, 0.9f), scaleTo(0.1, 1.1f), scaleTo(0.1, 1.0f)}));
 }
 
-void CPlayerCard::visit() {
-    if (!m_bClipping || !m_pMainLayer) {
-        stage::Layer::visit();
-        return;
-    }
-    if (!isVisible()) return;
-
+bool CPlayerCard::drawClip(stage::Rect& world) const {
+    if (!m_bClipping || !m_pMainLayer) return false;
     const float s = m_pMainLayer->scale();
     const float height = kCardHeight * s;
     const float containerY = parent() ? static_cast<float>(static_cast<int>(parent()->positionY())) : 0.0f;
@@ -391,11 +386,20 @@ void CPlayerCard::visit() {
         skip = std::min(bottom - y, height);
         shown = height - skip;
     }
-    if (shown <= 0) return;
+    // A card wholly outside the band shows nothing: an empty rectangle.
+    world = stage::Rect(m_pMainLayer->positionX() - s * kCardHalfWidth,
+                        skip + y - (kScreenHeight - s * kScreenHeight + (s == 1.0f ? 0.0f : height / 2)),
+                        s * kCardWidth, std::max(0.0f, shown));
+    return true;
+}
 
-    const stage::Rect clip(m_pMainLayer->positionX() - s * kCardHalfWidth,
-                           skip + y - (kScreenHeight - s * kScreenHeight + (s == 1.0f ? 0.0f : height / 2)),
-                           s * kCardWidth, shown);
+void CPlayerCard::visit() {
+    stage::Rect clip;
+    if (!drawClip(clip)) {
+        stage::Layer::visit();
+        return;
+    }
+    if (!isVisible() || clip.size.height <= 0) return;
     stage::GlRecord::shared().enableScissor(clip);
     stage::Layer::visit();
     stage::GlRecord::shared().disableScissor();

@@ -73,6 +73,8 @@ public:
 
     // The clipping of a card in a list; any other card is visited as a plain node.
     void visit() override;
+    // The band of the list the card is cut to, while it clips (empty when it lies wholly outside).
+    bool drawClip(stage::Rect& world) const override;
 
     // "Strength" frame of a strengthen level: 0..3 -> 0, 4..6 -> 1, 7..9 -> 2, 10..12 -> 3, 13 and up -> 4.
     static int StrengthFrameOf(int strengthenLevel);

@@ -1,6 +1,7 @@
 // Software frames of the canvas (clear, paint the tree, hand the frame over as the canvas's picture) for two
 // trees of a screen's size: a list of 20 cards (348 nodes: per card a frame picture, nine small pictures of one
-// shared sheet and six text lines) and a popup (41 nodes: a dimmed back, a panel, 14 pictures and 25 text lines).
+// shared sheet and six text lines), a popup (41 nodes: a dimmed back, a panel, 14 pictures and 25 text lines) and
+// a list view of 20 rows of placeholder cards (pictures missing from the assets) inside a clipping pane.
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,10 @@
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
 #include "stage/Image.h"
+#include "stage/LevelSprite.h"
 #include "stage/Node.h"
 #include "stage/Scene.h"
+#include "stage/ScrollPane.h"
 #include "stage/Sprite.h"
 #include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
@@ -96,6 +99,33 @@ stage::Node* Popup() {
     return root;
 }
 
+// A scroll pane of 500 x 600 at (35, 150) holding 20 rows of 80 points: per row a placeholder panel, four
+// placeholder icons and three text lines; the rows past the view are cut by its scissor.
+stage::Node* PlaceholderList() {
+    stage::Node* root = stage::Node::create();
+    stage::ScrollPane* pane = stage::ScrollPane::create(stage::Size(500, 600), nullptr);
+    pane->setPosition(35, 150);
+    pane->setContentSize(stage::Size(500, 1600));
+    root->addChild(pane);
+    for (int r = 0; r < 20; ++r) {
+        stage::Node* row = stage::Node::create();
+        row->setPosition(250, 40.0f + 80.0f * static_cast<float>(r));
+        pane->addChild(row);
+        stage::LevelSprite* panel =
+            stage::LevelSprite::create("ListPanel" + std::to_string(r % 3), stage::Size(480, 74));
+        row->addChild(panel);
+        for (int i = 0; i < 4; ++i) {
+            stage::LevelSprite* icon = stage::LevelSprite::create("Icon" + std::to_string(i), stage::Size(40, 40));
+            icon->setPosition(-200.0f + 50.0f * static_cast<float>(i), 0);
+            row->addChild(icon);
+        }
+        Text(row, "Player " + std::to_string(r), 14, 60, 15);
+        Text(row, std::to_string(60 + r), 20, 190, 0);
+        Text(row, "Lv. " + std::to_string(r), 10, 60, -15);
+    }
+    return root;
+}
+
 void Frame(benchmark::State& state, stage::Node* (*build)()) {
     stage::TestDriver d;
     stage::Scene* scene = stage::Scene::create();
@@ -123,5 +153,10 @@ void BM_PopupFrame(benchmark::State& state) {
     Frame(state, Popup);
 }
 BENCHMARK(BM_PopupFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PlaceholderListFrame(benchmark::State& state) {
+    Frame(state, PlaceholderList);
+}
+BENCHMARK(BM_PlaceholderListFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

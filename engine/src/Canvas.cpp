@@ -11,7 +11,6 @@
 
 #include "PixelFont.h"
 #include "Pictures.h"
-#include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
@@ -117,7 +116,6 @@ struct NodeKind {
     TextLabel* label = nullptr;
     ColorLayer* layer = nullptr;
     GlyphLabel* glyphs = nullptr;
-    ClipArea* clip = nullptr;
     Tintable* tint = nullptr;
 
     explicit NodeKind(Node* n) {
@@ -129,7 +127,6 @@ struct NodeKind {
         } else if ((glyphs = dynamic_cast<GlyphLabel*>(n))) {
             tint = glyphs;
         } else {
-            clip = dynamic_cast<ClipArea*>(n);
             tint = dynamic_cast<Tintable*>(n);
         }
     }
@@ -140,6 +137,33 @@ struct NodeKind {
 // Whether the painter takes its shortcuts (Painter::paintFromMask, paintScaled, fillUniform); off draws everything
 // the plain way.
 bool g_shortcuts = true;
+// Whether placeholder panels carry their names.
+bool g_placeholderNames = true;
+constexpr float kNameSize = 12;  // points; one glyph pixel is one screen pixel
+
+// A placeholder panel's colours, 0..1: a dark fill whose hue comes from the name (so the white text of the real
+// labels reads over it and a dimming piece still dims), a lighter border and name, all under the node's tint.
+struct PanelColours {
+    double fill[3], edge[3];
+    Color3 text;
+    PanelColours(const std::string& name, Color3 tint) {
+        std::uint32_t h = 2166136261u;  // FNV-1a
+        for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+        const double hue = static_cast<double>(h % 360) / 60, value = 0.30 + static_cast<double>((h >> 12) % 16) / 100;
+        const double tints[3] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0};
+        hsv(hue, 0.45, value, tints, fill);
+        hsv(hue, 0.30, 0.80, tints, edge);
+        text = Color3{static_cast<std::uint8_t>(std::lround(edge[0] * 255)),
+                      static_cast<std::uint8_t>(std::lround(edge[1] * 255)),
+                      static_cast<std::uint8_t>(std::lround(edge[2] * 255))};
+    }
+    static void hsv(double hue, double sat, double value, const double tint[3], double out[3]) {
+        const double c = value * sat, x = c * (1 - std::fabs(std::fmod(hue, 2) - 1)), low = value - c;
+        const int sector = static_cast<int>(hue) % 6;
+        const double rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+        for (int k = 0; k < 3; ++k) out[k] = (rgb[sector][k] + low) * tint[k];
+    }
+};
 
 // How far a character moves the pen: the label font's advance for a point size, or a bitmap font's fixed advance.
 struct TextAdvance {
@@ -229,6 +253,11 @@ public:
     struct Box {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        bool holds(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+        // The common part (empty when they do not meet: x1 <= x0 or y1 <= y0).
+        Box meet(const Box& o) const {
+            return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        }
     };
     // Resampled pixels are kept on pages of a canvas's size, each sprite at its own place on the canvas, in a box
     // no other kept sprite of the page shares (the page is clear around it).
@@ -368,6 +397,13 @@ public:
     Painter(cairo_t* cr, int height, std::vector<CanvasStamp>& stamps, bool& uniform)
         : m_cr(cr), m_h(height), m_uniform(uniform), m_stamps(stamps) {
         pictureStore().sweep();
+        m_box = m_canvas = {0, 0, cairo_image_surface_get_width(cairo_get_target(cr)), height};
+    }
+
+    // The whole pass over one tree.
+    void paint(Node* root) {
+        m_root = root;
+        paintTree(root);
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -382,15 +418,18 @@ public:
         // the painter into its error state and end the whole pass.
         const Affine w = n->nodeToWorldTransform();
         if (w.a * w.d - w.b * w.c == 0) return;
-        ClipArea* clip = kind.clip;
+        // A node that cuts its subtree's drawing (the scissor of its visit) narrows the box the painter may draw
+        // in; the box is in whole pixels, as a scissor is.
+        Rect scissor;
+        const bool clip = n->drawClip(scissor);
+        const PictureStore::Box outer = m_box;
         cairo_save(m_cr);
         if (clip) {
-            toNode(w);
-            const Rect r = clip->clipRect();
-            cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+            m_box = m_box.meet(deviceBox(scissor));
             cairo_identity_matrix(m_cr);
+            cairo_rectangle(m_cr, m_box.x0, m_box.y0, std::max(0, m_box.x1 - m_box.x0),
+                            std::max(0, m_box.y1 - m_box.y0));
             cairo_clip(m_cr);
-            ++m_clips;
         }
         const bool glyphs = kind.glyphs != nullptr;
         std::vector<Node*> kids = n->children();
@@ -400,7 +439,7 @@ public:
         paintSelf(n, kind, w);
         for (; i < kids.size(); ++i)
             if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) paintTree(kids[i]);
-        if (clip) --m_clips;
+        m_box = outer;
         cairo_restore(m_cr);
     }
 
@@ -410,6 +449,13 @@ private:
         cairo_matrix_t m;
         cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
         cairo_set_matrix(m_cr, &m);
+    }
+
+    // A world rectangle (y up) in whole device pixels (y down), each edge at its nearest pixel boundary.
+    PictureStore::Box deviceBox(const Rect& r) const {
+        auto px = [](float v) { return static_cast<int>(std::lround(std::max(-1e6f, std::min(1e6f, v)))); };
+        return {px(r.origin.x), m_h - px(r.origin.y + r.size.height), px(r.origin.x + r.size.width),
+                m_h - px(r.origin.y)};
     }
 
     // `world`: the node's world transform.
@@ -439,6 +485,15 @@ private:
             if (label->verticalAlignment() == VAlign::Bottom) top = total;
             setColour(label->color(), alpha);
             const float pixel = static_cast<float>(TextMetrics::advance('a', size)) / 6;
+            // Text past the label's box is cut, as the device draws the label into a texture of that size.
+            bool past = total > s.height;
+            for (const std::string& line : label->lines())
+                past = past || static_cast<float>(TextMetrics::lineWidth(line, size)) > s.width;
+            if (past) {
+                cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+                cairo_clip(m_cr);
+            }
+            m_cutText = past;
             for (const std::string& line : label->lines()) {
                 const float w = static_cast<float>(TextMetrics::lineWidth(line, size));
                 float x = 0;
@@ -447,6 +502,7 @@ private:
                 paintLine(line, x, top, lh, pixel, TextAdvance{size, 0});
                 top -= lh;
             }
+            m_cutText = false;
         } else if (GlyphLabel* glyph = kind.glyphs) {
             const float adv = static_cast<float>(glyph->advance());
             const float lh = static_cast<float>(glyph->lineHeight());
@@ -472,7 +528,7 @@ private:
     // back): every pixel becomes the same value, so the blend is worked out once, on one pixel by the same fill,
     // and the canvas is filled with its result. False when the layer does not cover every pixel in full.
     bool fillUniform(Size s) {
-        if (m_clips > 0) return false;
+        if (!m_box.holds(m_canvas)) return false;
         cairo_matrix_t m;
         cairo_get_matrix(m_cr, &m);
         if (m.xy != 0 || m.yx != 0) return false;
@@ -512,7 +568,7 @@ private:
     // pixels of `pixel` points, filled in the current colour. Characters outside the font show as an outlined box.
     void paintLine(const std::string& line, float x, float top, float lineHeight, float pixel, TextAdvance advance) {
         const TextLine t{line, x, top - (lineHeight - pixel * pixelfont::kRows) / 2, pixel, advance};
-        if (!g_shortcuts || m_clips > 0 || !paintFromMask(t)) {
+        if (!g_shortcuts || m_cutText || !paintFromMask(t)) {
             addLineShapes(m_cr, t);
             cairo_fill(m_cr);
         }
@@ -521,9 +577,8 @@ private:
     // Text from its coverage mask: the line's shapes are filled once into an alpha-only picture, which every later
     // pass composites in one step instead of filling hundreds of small rectangles again. The mask is made under the
     // same transform up to a whole-pixel shift, so its coverage is the one the fill would give, and compositing a
-    // coverage mask with a plain colour is the arithmetic of the fill itself: the pixels do not change. Inside a
-    // clip the fill is kept (the clip would cut the shapes before they are covered). False when the line is to be
-    // filled as shapes after all.
+    // coverage mask with a plain colour is the arithmetic of the fill itself: the pixels do not change. A scissor
+    // cuts whole pixels, from the mask as from the fill. False when the line is to be filled as shapes after all.
     bool paintFromMask(const TextLine& t) {
         cairo_matrix_t m;
         cairo_get_matrix(m_cr, &m);
@@ -560,8 +615,8 @@ private:
         cairo_surface_t* target = cairo_get_target(m_cr);
         const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
         const int mw = cairo_image_surface_get_width(mask.surface), mh = cairo_image_surface_get_height(mask.surface);
-        const int x0 = std::max(0, left), y0 = std::max(0, top);
-        const int x1 = std::min(tw, left + mw), y1 = std::min(th, top + mh);
+        const int x0 = std::max({0, left, m_box.x0}), y0 = std::max({0, top, m_box.y0});
+        const int x1 = std::min({tw, left + mw, m_box.x1}), y1 = std::min({th, top + mh, m_box.y1});
         if (x0 >= x1 || y0 >= y1) return;
         cairo_surface_flush(target);
         unsigned char* data = cairo_image_surface_get_data(target);
@@ -653,7 +708,7 @@ private:
     // the same edge coverage), and blending them over the canvas is the blend the resampled drawing ends with:
     // the pixels do not change. False when the sprite is drawn the ordinary way.
     bool paintScaled(Image* img, cairo_pattern_t* pat, Size s) {
-        if (m_clips > 0 || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER) return false;
+        if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER) return false;
         cairo_matrix_t ctm, pm;
         cairo_get_matrix(m_cr, &ctm);
         cairo_pattern_get_matrix(pat, &pm);
@@ -721,33 +776,119 @@ private:
             cairo_pattern_destroy(pat);
             return;
         }
-        // No picture: a framed placeholder with the sprite's name (or its file).
+        paintPlaceholder(sprite, s, alpha);
+    }
+
+    // A picture missing from the assets, as a wireframe panel over its on-screen rectangle: a flat fill in a colour
+    // of its name (neighbouring pieces differ) under the node's tint and opacity, a one-pixel border, and the name
+    // in screen-sized text where it fits. Nothing of it scales with the node, so a band stretched wide stays a thin
+    // band, and the name never lies over real text nor over another name.
+    void paintPlaceholder(Sprite* sprite, Size s, double alpha) {
         std::string name = sprite->name();
         if (name.empty() && sprite->texture()) {
             name = sprite->texture()->key();
             name = name.substr(name.find_last_of('/') + 1);
         }
+        // A sprite that never asked for a picture (no texture, no name: an empty stand-in for an animation file, a
+        // fallback node) has nothing to show.
+        if (name.empty() && !sprite->texture()) return;
+        const PanelColours colours(name, sprite->color());
         cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_rgba(m_cr, 0.5, 0.5, 0.5, 0.35 * alpha);
-        cairo_rectangle(m_cr, 0, 0, s.width, s.height);
-        cairo_fill(m_cr);
-        // The frame runs along the inside of the box (whole pixels when unscaled).
-        setColour(Color3{255, 255, 255}, alpha);
-        cairo_set_line_width(m_cr, 1);
-        cairo_rectangle(m_cr, 0.5, 0.5, std::max(0.0f, s.width - 1), std::max(0.0f, s.height - 1));
-        cairo_stroke(m_cr);
-        if (!name.empty()) {
-            // The name in 10-point text, centred.
-            const float w = static_cast<float>(TextMetrics::lineWidth(name, 10));
-            const float lh = static_cast<float>(TextMetrics::lineHeight(10));
-            paintLine(name, (s.width - w) / 2, (s.height + lh) / 2, lh, 5.0f / 6, TextAdvance{10, 0});
+        cairo_matrix_t m;
+        cairo_get_matrix(m_cr, &m);
+        if (m.xy != 0 || m.yx != 0) {
+            // Turned: the quad as it lies, its border a pixel wide on the screen.
+            cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+            cairo_identity_matrix(m_cr);
+            cairo_set_source_rgba(m_cr, colours.fill[0], colours.fill[1], colours.fill[2], alpha);
+            cairo_fill_preserve(m_cr);
+            cairo_set_source_rgba(m_cr, colours.edge[0], colours.edge[1], colours.edge[2], alpha);
+            cairo_set_line_width(m_cr, 1);
+            cairo_stroke(m_cr);
+            return;
         }
+        // The on-screen box in whole pixels, at least one pixel across each way.
+        const double ax = m.x0, bx = m.x0 + m.xx * s.width, ay = m.y0, by = m.y0 + m.yy * s.height;
+        PictureStore::Box b{
+            static_cast<int>(std::lround(std::min(ax, bx))), static_cast<int>(std::lround(std::min(ay, by))),
+            static_cast<int>(std::lround(std::max(ax, bx))), static_cast<int>(std::lround(std::max(ay, by)))};
+        b.x1 = std::max(b.x1, b.x0 + 1);
+        b.y1 = std::max(b.y1, b.y0 + 1);
+        const int bw = b.x1 - b.x0, bh = b.y1 - b.y0;
+        cairo_identity_matrix(m_cr);
+        if (bw <= 2 || bh <= 2) {
+            // A band a pixel or two thick is all border.
+            cairo_set_source_rgba(m_cr, colours.edge[0], colours.edge[1], colours.edge[2], alpha);
+            cairo_rectangle(m_cr, b.x0, b.y0, bw, bh);
+            cairo_fill(m_cr);
+            return;
+        }
+        cairo_set_source_rgba(m_cr, colours.fill[0], colours.fill[1], colours.fill[2], alpha);
+        cairo_rectangle(m_cr, b.x0 + 1, b.y0 + 1, bw - 2, bh - 2);
+        cairo_fill(m_cr);
+        cairo_set_source_rgba(m_cr, colours.edge[0], colours.edge[1], colours.edge[2], alpha);
+        cairo_set_line_width(m_cr, 1);
+        cairo_rectangle(m_cr, b.x0 + 0.5, b.y0 + 0.5, bw - 1, bh - 1);
+        cairo_stroke(m_cr);
+        if (g_placeholderNames && !name.empty() && alpha > 0) paintName(name, b, colours, alpha);
+    }
+
+    // The name centred in the panel's box in the 12-point pixel font (one glyph pixel per screen pixel), where it
+    // fits with a pixel to spare, lies wholly in the drawing box and meets no real text of the pass and no name
+    // drawn before it.
+    void paintName(const std::string& name, const PictureStore::Box& panel, const PanelColours& colours, double alpha) {
+        constexpr int kCell = pixelfont::kRows + 4;  // the name's cell height
+        const int tw = static_cast<int>(TextMetrics::lineWidth(name, kNameSize));
+        const int bw = panel.x1 - panel.x0, bh = panel.y1 - panel.y0;
+        if (tw + 4 > bw || kCell + 2 > bh) return;
+        const int x0 = panel.x0 + (bw - tw) / 2, y0 = panel.y0 + (bh - kCell) / 2;
+        const PictureStore::Box box{x0, y0, x0 + tw, y0 + kCell};
+        if (!m_box.holds(box)) return;
+        findText();
+        for (const PictureStore::Box& t : m_textBoxes)
+            if (t.meets(box)) return;
+        for (const PictureStore::Box& t : m_names)
+            if (t.meets(box)) return;
+        m_names.push_back(box);
+        // Screen pixels with y up, as the line painter takes them.
+        cairo_matrix_t up;
+        cairo_matrix_init(&up, 1, 0, 0, -1, 0, m_h);
+        cairo_set_matrix(m_cr, &up);
+        setColour(colours.text, alpha);
+        paintLine(name, static_cast<float>(x0), static_cast<float>(m_h - y0), kCell, 1, TextAdvance{kNameSize, 0});
+    }
+
+    // The device boxes of the pass's shown text, found once (only passes with placeholder names need them).
+    void findText() {
+        if (m_textFound) return;
+        m_textFound = true;
+        if (m_root) addText(m_root);
+    }
+    void addText(Node* n) {
+        if (!n->isVisible()) return;
+        bool text = false;
+        if (auto* label = dynamic_cast<TextLabel*>(n))
+            text = label->opacity() > 0 && !label->string().empty();
+        else if (auto* glyphs = dynamic_cast<GlyphLabel*>(n))
+            text = glyphs->opacity() > 0 && !glyphs->string().empty();
+        if (text) {
+            const Size s = n->contentSize();
+            m_textBoxes.push_back(deviceBox(n->nodeToWorldTransform().apply(Rect(0, 0, s.width, s.height))));
+        }
+        for (Node* kid : n->children()) addText(kid);
     }
 
     cairo_t* m_cr;
     int m_h;
     bool& m_uniform;
-    int m_clips = 0;      // clip areas the painter is inside
+    PictureStore::Box m_canvas;  // the whole canvas
+    PictureStore::Box m_box;     // where the painter may draw: the canvas cut by the scissors it is inside
+    Node* m_root = nullptr;      // the tree of the pass
+    bool m_cutText = false;      // a label's text is cut to its box (filled as shapes under the clip)
+    // Device boxes of the pass's real text (found at the first placeholder name) and of the names drawn so far.
+    std::vector<PictureStore::Box> m_textBoxes;
+    bool m_textFound = false;
+    std::vector<PictureStore::Box> m_names;
     Color3 m_textColour;  // the colour text is painted in (the source set by setColour)
     double m_textAlpha = 1;
     std::vector<CanvasStamp>& m_stamps;
@@ -859,7 +1000,7 @@ void Canvas::drawNode(Node* node) {
     if (m_open) {
         keepPublished(false);
         cairo_t* cr = cairo_create(m_surface);
-        Painter(cr, m_h, m_stamps, m_uniform).paintTree(node);
+        Painter(cr, m_h, m_stamps, m_uniform).paint(node);
         cairo_destroy(cr);
     }
     node->visit();
@@ -878,6 +1019,14 @@ bool Canvas::saveToFile(const std::string& name, Image::Format format) const {
 
 void Canvas::setShortcuts(bool on) {
     g_shortcuts = on;
+}
+
+void Canvas::setPlaceholderNames(bool on) {
+    g_placeholderNames = on;
+}
+
+bool Canvas::placeholderNames() {
+    return g_placeholderNames;
 }
 
 std::uint32_t Canvas::pixel(int x, int y) const {

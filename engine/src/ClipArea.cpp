@@ -12,13 +12,20 @@ ClipArea* ClipArea::create(const Rect& clip) {
     return c;
 }
 
+bool ClipArea::drawClip(Rect& world) const {
+    if (!m_on) return false;
+    world = nodeToWorldTransform().apply(m_clip);
+    return true;
+}
+
 void ClipArea::visit() {
     if (!isVisible()) return;
-    if (!m_on) {
+    Rect clip;
+    if (!drawClip(clip)) {
         Node::visit();
         return;
     }
-    GlRecord::shared().enableScissor(nodeToWorldTransform().apply(m_clip));
+    GlRecord::shared().enableScissor(clip);
     Node::visit();
     GlRecord::shared().disableScissor();
 }

@@ -207,10 +207,17 @@ void ScrollPane::touchCancelled(Touch* touch) {
     if (dragged) relocate();
 }
 
+bool ScrollPane::drawClip(Rect& world) const {
+    if (!m_clipping) return false;
+    world = worldBoundingBox();
+    return true;
+}
+
 void ScrollPane::visit() {
     if (!isVisible()) return;
-    const bool clip = m_clipping;
-    if (clip) GlRecord::shared().enableScissor(worldBoundingBox());
+    Rect box;
+    const bool clip = drawClip(box);
+    if (clip) GlRecord::shared().enableScissor(box);
     Layer::visit();
     if (clip) GlRecord::shared().disableScissor();
 }

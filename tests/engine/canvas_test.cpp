@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "stage/Image.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
+#include "stage/ScrollPane.h"
 #include "stage/Sprite.h"
 #include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
@@ -152,26 +155,189 @@ TEST_F(CanvasTest, SpritesDrawTheirImageWithTransformAndOpacity) {
     }
 }
 
-TEST_F(CanvasTest, MissingImagesDrawAFramedPlaceholderAndLabelsDrawText) {
+// Counts the pixels of a box [x0, x1) x [y0, y1) that differ from `background`.
+int Ink(const Canvas* c, int x0, int y0, int x1, int y1, std::uint32_t background) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ink += c->pixel(x, y) != background;
+    return ink;
+}
+
+// The brightness of a pixel (sum of its colour channels).
+int Light(std::uint32_t rgba) {
+    return static_cast<int>((rgba >> 24) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
+}
+
+// A missing picture is a panel over its on-screen box: an opaque fill of its name's colour inside a one-pixel
+// border, its opacity and tint kept, nothing stretched with the node's scale, and its name only where it fits,
+// never over real text or another name, and not at all with names off.
+TEST_F(CanvasTest, MissingImagesDrawAWireframePanelAtTheirScreenSize) {
+    constexpr std::uint32_t kBack = 0x000000FF;
+    struct Case {
+        const char* what;
+        const char* name;
+        Size size;
+        float scaleX, scaleY;
+        std::uint8_t opacity;
+        Color3 tint;
+        bool label;  // a real label over the panel's centre
+        bool names;
+    };
+    const Color3 white{255, 255, 255};
+    const Case cases[] = {
+        {"plain", "Close", {80, 40}, 1, 1, 255, white, false, true},
+        {"stretched band", "pop_win_line", {1, 2}, 60, 1, 255, white, false, true},
+        {"scaled up", "Close", {8, 4}, 10, 10, 255, white, false, true},
+        {"dimming", "FadeScreen", {80, 40}, 1, 1, 102, white, false, true},
+        {"tinted black", "FadeScreen", {80, 40}, 1, 1, 255, Color3{0, 0, 0}, false, true},
+        {"under a label", "Close", {80, 40}, 1, 1, 255, white, true, true},
+        {"names off", "Close", {80, 40}, 1, 1, 255, white, false, false},
+        {"too small for its name", "AVeryLongPlaceholderName", {80, 40}, 1, 1, 255, white, false, true},
+    };
+    auto draw = [](const Case& k, bool names) {
+        Canvas::setPlaceholderNames(names);
+        Canvas* c = Canvas::create(200, 100);
+        c->beginWithClear(0, 0, 0, 1);
+        Node* root = Node::create();
+        // A dimming or darkened panel shows over something light.
+        if (k.opacity < 255 || k.tint.r == 0) root->addChild(ColorLayer::create({255, 255, 255, 255}, 200, 100));
+        LevelSprite* s = LevelSprite::create(k.name, k.size);
+        s->setPosition(100, 50);
+        s->setScaleX(k.scaleX);
+        s->setScaleY(k.scaleY);
+        s->setOpacity(k.opacity);
+        s->setColor(k.tint);
+        root->addChild(s);
+        if (k.label) {
+            TextLabel* l = TextLabel::create("OK", "font", 12);
+            l->setPosition(100, 50);
+            root->addChild(l);
+        }
+        c->drawNode(root);
+        c->end();
+        Canvas::setPlaceholderNames(true);
+        return c;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Canvas* c = draw(k, k.names);
+        if (k.label) {
+            // The name gives way to the label: the picture is the one without names.
+            const Canvas* bare = draw(k, false);
+            EXPECT_EQ(Ref<Image>(c->newImage())->pixels(), Ref<Image>(bare->newImage())->pixels());
+        }
+        const int w = static_cast<int>(std::lround(k.size.width * k.scaleX));
+        const int h = static_cast<int>(std::lround(k.size.height * k.scaleY));
+        const int x0 = 100 - w / 2, y0 = 50 - h / 2;
+        const std::uint32_t back = k.opacity < 255 || k.tint.r == 0 ? kWhite : kBack;
+        // Exactly the on-screen box is covered: nothing spills a pixel out of it, its corners are in.
+        EXPECT_EQ(Ink(c, 0, 0, 200, 100, back), w * h);
+        EXPECT_NE(c->pixel(x0, y0), back);
+        EXPECT_NE(c->pixel(x0 + w - 1, y0 + h - 1), back);
+        if (h <= 2) continue;  // a thin band: all border
+        const std::uint32_t edge = c->pixel(x0, y0 + h / 2), inside = c->pixel(x0 + 2, y0 + 2);
+        if (k.tint.r != 0) {
+            EXPECT_EQ(c->pixel(x0 + w - 1, y0 + 1), edge) << "the border is one screen pixel all round";
+            EXPECT_NE(c->pixel(x0 + 1, y0 + 2), edge) << "and no wider, at any scale";
+        }
+        EXPECT_EQ(inside & 0xFF, 0xFFu) << "the fill is opaque";
+        if (k.opacity < 255) {
+            EXPECT_LT(Light(inside), Light(kWhite) * 8 / 10) << "a dimming piece still dims";
+        }
+        if (k.tint.r == 0) {
+            EXPECT_EQ(inside, kBack) << "the tint applies to the fill";
+        }
+        // The name: ink in the centre row band other than the fill, only when it fits and nothing covers it.
+        int nameInk = 0;
+        for (int y = 44; y < 56; ++y)
+            for (int x = x0 + 2; x < x0 + w - 2; ++x) nameInk += c->pixel(x, y) != inside && c->pixel(x, y) != edge;
+        const bool named =
+            k.names && !k.label && std::string(k.name).size() * 6 + 4 <= static_cast<std::size_t>(w) && k.tint.r != 0;
+        if (named) {
+            EXPECT_GT(nameInk, 20);
+        } else if (!k.label) {
+            EXPECT_EQ(nameInk, 0);
+        }
+    }
+    // A sprite that never asked for a picture (no texture, no name) shows nothing.
+    {
+        Canvas* c = Canvas::create(20, 20);
+        c->beginWithClear(0, 0, 0, 1);
+        Sprite* empty = Sprite::create();
+        empty->setContentSize(Size(20, 20));
+        empty->setPosition(10, 10);
+        c->drawNode(empty);
+        c->end();
+        EXPECT_EQ(Ink(c, 0, 0, 20, 20, kBack), 0);
+    }
+    // Neighbouring pieces of other names differ in colour.
     Canvas* c = Canvas::create(200, 100);
     c->beginWithClear(0, 0, 0, 1);
-    LevelSprite* s = LevelSprite::create("Close", Size(80, 40));
-    s->setPosition(50, 50);  // (10..90, 30..70)
-    c->drawNode(s);
-    TextLabel* l = TextLabel::create("WWWW", "font", 20);
-    l->setPosition(150, 50);
-    c->drawNode(l);
+    for (int i = 0; i < 2; ++i) {
+        LevelSprite* s = LevelSprite::create(i ? "Mission" : "Mail", Size(40, 40));
+        s->setPosition(50 + 60 * i, 50);
+        c->drawNode(s);
+    }
     c->end();
-    EXPECT_EQ(c->pixel(10, 50), kWhite);  // the frame's left edge
-    const std::uint32_t inside = c->pixel(20, 60);
-    EXPECT_NE(inside, 0x000000FFu);  // filled, not background
-    EXPECT_NE(inside, kWhite);
-    // Some pixels of the label's box carry ink.
-    int ink = 0;
-    for (int y = 40; y < 60; ++y)
-        for (int x = 130; x < 170; ++x)
-            if (c->pixel(x, y) != 0x000000FFu) ++ink;
-    EXPECT_GT(ink, 10);
+    EXPECT_NE(c->pixel(40, 40), c->pixel(100, 40));
+}
+
+// Every kind of node whose visit records a scissor cuts the canvas's drawing to the same rectangle: a child drawn
+// across the clip's edge leaves ink inside it and none outside.
+TEST_F(CanvasTest, NodesThatRecordAScissorCutTheirSubtreeOnTheCanvas) {
+    struct Case {
+        const char* what;
+        std::function<Node*(Node* child)> clip;  // the clipping node over (20..120, 20..70), holding the child
+    };
+    const Case cases[] = {
+        {"clip area",
+         [](Node* child) {
+             ClipArea* clip = ClipArea::create(Rect(0, 0, 100, 50));
+             clip->setPosition(20, 20);
+             child->setPosition(child->positionX() - 20, child->positionY() - 20);
+             clip->addChild(child);
+             return static_cast<Node*>(clip);
+         }},
+        {"scroll pane",
+         [](Node* child) {
+             ScrollPane* pane = ScrollPane::create(Size(100, 50), nullptr);
+             pane->setPosition(20, 20);
+             child->setPosition(child->positionX() - 20, child->positionY() - 20);
+             pane->addChild(child);
+             return static_cast<Node*>(pane);
+         }},
+        {"nested: the inner clip inside the outer",
+         [](Node* child) {
+             ClipArea* outer = ClipArea::create(Rect(20, 20, 100, 50));
+             ClipArea* inner = ClipArea::create(Rect(0, 0, 300, 300));
+             inner->addChild(child);
+             outer->addChild(inner);
+             return static_cast<Node*>(outer);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Canvas* c = Canvas::create(200, 100);
+        c->beginWithClear(0, 0, 0, 1);
+        // A red bar from x 0 to 200 across the clip, and a label that starts inside and runs out of it.
+        ColorLayer* bar = ColorLayer::create({255, 0, 0, 255}, 200, 10);
+        bar->setPosition(0, 40);
+        Node* holder = Node::create();
+        holder->addChild(bar);
+        TextLabel* l = TextLabel::create("WWWWWWWWWWWW", "font", 20);
+        l->setAnchorPoint(Point(0, 0));
+        l->setPosition(60, 60);
+        holder->addChild(l);
+        c->drawNode(k.clip(holder));
+        c->end();
+        EXPECT_EQ(c->pixel(20, 45), kRed);
+        EXPECT_EQ(c->pixel(119, 45), kRed);
+        EXPECT_EQ(c->pixel(19, 45), 0x000000FFu);
+        EXPECT_EQ(c->pixel(120, 45), 0x000000FFu);
+        EXPECT_GT(Ink(c, 60, 60, 120, 70, 0x000000FFu), 20) << "the label inside the clip";
+        EXPECT_EQ(Ink(c, 120, 50, 200, 100, 0x000000FFu), 0) << "and nothing of it outside";
+        EXPECT_EQ(Ink(c, 0, 70, 200, 100, 0x000000FFu), 0);
+    }
 }
 
 // A reader of a canvas's texture sees the frame of its last end(), also while the next pass is being drawn (with or

@@ -49,5 +49,10 @@ out=$( (echo help; echo quit) | timeout 60 "$host" --data "$work/data" --assets 
 if ! grep -q "shot FILE          a PNG of the running scene" <<< "$out"; then
   echo "FAIL [help]"; echo "$out" | tail -5; fail=1
 fi
+# names off / on switch the placeholder names; another word is refused.
+out=$( (echo names off; echo names on; echo names sideways; echo quit) | timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
+if ! grep -q "\[host\] names off" <<< "$out" || ! grep -q "\[host\] names on" <<< "$out" || ! grep -q "bad command: names sideways" <<< "$out"; then
+  echo "FAIL [names]"; echo "$out" | tail -5; fail=1
+fi
 [[ $fail == 0 ]] && echo "every bad argument refused with its reason"
 exit $fail

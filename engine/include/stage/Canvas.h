@@ -1,7 +1,9 @@
 #pragma once
 // A render texture with a real RGBA pixel buffer. While open (begin ... end), drawNode(n) draws n's subtree in
-// software with Cairo: a sprite as its image (or, when there is no image, a framed placeholder labelled with its
-// name), labels as text, colour layers as fills; visibility, z order, anchor, scale, rotation and opacity apply.
+// software with Cairo: a sprite as its image (or, when there is no image, a flat panel over its on-screen
+// rectangle with a one-pixel border and its name where it fits), labels as text, colour layers as fills;
+// visibility, z order, anchor, scale, rotation and opacity apply, and a node's scissor (Node::drawClip) cuts its
+// subtree as on the device.
 // Every node drawn while open is also recorded as a stamp (node, world position, blend). The canvas's texture
 // holds the picture upside down, as a GL render target does, so its sprite is flipped vertically; the picture a
 // reader of the texture sees is the one of the last end(), converted from the pixel buffer on its first read.
@@ -65,6 +67,10 @@ public:
     // pixels of drawing the plain way, which false goes back to (to compare the two). On by default, for every
     // canvas.
     static void setShortcuts(bool on);
+    // Whether a picture missing from the assets shows its name on its panel (where it fits); on by default, for
+    // every canvas.
+    static void setPlaceholderNames(bool on);
+    static bool placeholderNames();
 
 private:
     bool init(int w, int h);

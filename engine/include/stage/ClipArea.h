@@ -15,6 +15,7 @@ public:
     bool isClipping() const { return m_on; }
     void setClipping(bool on) { m_on = on; }
     void visit() override;
+    bool drawClip(Rect& world) const override;
 
 private:
     Rect m_clip;

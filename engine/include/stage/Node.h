@@ -97,6 +97,12 @@ public:
     // Skips an invisible subtree; otherwise children with z < 0, draw(), then children with z >= 0.
     virtual void visit();
     virtual void draw() {}
+    // The rectangle (world space) this node's visit cuts its subtree's drawing to with the scissor test; false for a
+    // node that does not clip. A canvas cuts its software drawing to the same rectangle, so the two agree.
+    virtual bool drawClip(Rect& world) const {
+        (void)world;
+        return false;
+    }
 
     // ---- scheduling (paused while the node is not running) ----
     void scheduleUpdate() { scheduleUpdateWithPriority(0); }

@@ -83,6 +83,8 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
     void visit() override;
+    // The pane's view rectangle while it clips.
+    bool drawClip(Rect& world) const override;
     void onExit() override;
 
 protected:

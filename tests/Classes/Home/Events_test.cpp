@@ -13,6 +13,7 @@
 #include "CYvNet.h"
 #include "HomeTestStage.h"
 #include "JQSceneState.h"
+#include "stage/Canvas.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
 #include "stage/GlRecord.h"
@@ -322,6 +323,20 @@ TEST_F(EventStage, TheBannerStripSlidesAndRepeatsItsOrder) {
     for (std::size_t i = 0; i + 1 < log.size(); ++i)
         if (log[i].on && log[i].rect.origin.x == 10 && log[i].rect.size.width == 300 && !log[i + 1].on) around = true;
     EXPECT_TRUE(around) << "the scissor is on the window around the visit";
+    // The software picture of the strip is cut to the same window: moved so that the first banner lies across the
+    // window's left edge, the banners leave ink inside it and none beside it.
+    strip->setPosition(-890, 250);
+    stage::Canvas* canvas = stage::Canvas::create(569, 853);
+    canvas->beginWithClear(0, 0, 0, 1);
+    canvas->drawNode(strip);
+    canvas->end();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 853; ++y)
+        for (int x = 0; x < 569; ++x)
+            if (canvas->pixel(x, y) != 0x000000FFu) ++(x >= 10 && x < 310 && y >= 200 && y < 300 ? inside : outside);
+    EXPECT_GT(inside, 300 * 100 / 2);
+    EXPECT_EQ(outside, 0);
+    strip->setPosition(-900, 0);
 
     CBannerUI* single = CBannerUI::create();
     single->setClippingRect(stage::Rect(0, 0, 300, 100));

@@ -14,11 +14,10 @@
 #include "JQSceneTable.h"
 #include "PreInstallLayer.h"
 #include "ZKHttpHelper.h"
-#include "stage/Canvas.h"
+#include "Screenshot.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/Http.h"
-#include "stage/Image.h"
 #include "stage/JniHelper.h"
 #include "stage/Scene.h"
 #include "stage/Settings.h"
@@ -154,17 +153,5 @@ bool StartStage::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 std::string StartStage::Shot(const std::string& name) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas = stage::Canvas::create(569, 853);
-    if (!running || !canvas) return "";
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    const fs::path dir = fs::path(GAME_BINARY_DIR) / "screenshots" / "start";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    const std::string path = (dir / (name + ".png")).string();
-    stage::Image* image = canvas->newImage();
-    if (!image || !image->save(path, true)) return "";
-    return path;
+    return shots::Write("start", name);
 }

@@ -5,6 +5,7 @@
 #include "CPlayerCard.h"
 #include "CPlayerNode.h"
 #include "UiKitStage.h"
+#include "stage/Canvas.h"
 #include "stage/GlRecord.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -282,6 +283,25 @@ TEST_F(PlayerCardTest, ClippedCardsCutThemselvesToTheClipLines) {
     EXPECT_NEAR(r.origin.y, 882 - (853 - 0.8f * 853 + 44), 1e-3);
     EXPECT_NEAR(r.size.width, 0.8f * 77, 1e-3);
     EXPECT_NEAR(r.size.height, 88, 1e-3);
+    // The software picture is cut to the same rectangle: the card drawn clipped leaves no ink outside it, drawn
+    // whole it does.
+    auto inkOutside = [&] {
+        stage::Canvas* canvas = stage::Canvas::create(569, 1300);
+        canvas->beginWithClear(0, 0, 0, 1);
+        canvas->drawNode(container);
+        canvas->end();
+        int outside = 0;
+        for (int y = 0; y < 1300; ++y)
+            for (int x = 0; x < 569; ++x)
+                if (canvas->pixel(x, y) != 0x000000FFu && !(x >= r.origin.x - 1 && x < r.origin.x + r.size.width + 1 &&
+                                                            y >= r.origin.y - 1 && y < r.origin.y + r.size.height + 1))
+                    ++outside;
+        return outside;
+    };
+    EXPECT_EQ(inkOutside(), 0);
+    card->SetScissor(false, 1000, 600);
+    EXPECT_GT(inkOutside(), 0);
+    card->SetScissor(true, 1000, 600);
 
     // A clipped card leaves its container when it ends.
     cards.clear();

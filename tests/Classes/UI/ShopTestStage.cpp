@@ -1,7 +1,6 @@
 #include "ShopTestStage.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -12,10 +11,9 @@
 #include "CYvNet.h"
 #include "tagFriendRecords.h"
 #include "tagShopItem.h"
-#include "stage/Canvas.h"
+#include "Screenshot.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
-#include "stage/Image.h"
 #include "stage/LevelSprite.h"
 #include "stage/TouchObservers.h"
 
@@ -87,19 +85,7 @@ void ShopTestStage::TearDown() {
 }
 
 std::string ShopTestStage::Screenshot(const std::string& name) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas = stage::Canvas::create(569, 853);
-    if (!running || !canvas) return "";
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "shop";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string path = (dir / (name + ".png")).string();
-    stage::Image* image = canvas->newImage();
-    if (!image || !image->save(path, true)) return "";
-    return path;
+    return shots::Write("shop", name);
 }
 
 stage::Point ShopTestStage::CentreOf(stage::Node* node) {

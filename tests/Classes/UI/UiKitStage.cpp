@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,10 +12,9 @@
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
 #include "JQSceneTable.h"
-#include "stage/Canvas.h"
+#include "Screenshot.h"
 #include "stage/Engine.h"
 #include "stage/Fixture.h"
-#include "stage/Image.h"
 
 int KitLoadingScene::s_nRuns = 0;
 
@@ -227,17 +225,5 @@ void UiKitStage::AddFixture(const std::string& json) {
 }
 
 std::string UiKitStage::Screenshot(const std::string& name) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas = stage::Canvas::create(569, 853);
-    if (!running || !canvas) return "";
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "ui_kit";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string path = (dir / (name + ".png")).string();
-    stage::Image* image = canvas->newImage();
-    if (!image || !image->save(path, true)) return "";
-    return path;
+    return shots::Write("ui_kit", name);
 }

@@ -1,5 +1,7 @@
 #include "ScreenStage.h"
 
+#include "Screenshot.h"
+
 #include <filesystem>
 
 #include "AssetSandbox.h"
@@ -12,16 +14,9 @@
 #include "NetSuite.h"
 #include "NetTypes.h"
 #include "PacketsIds.h"
-#include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Fixture.h"
-#include "stage/Image.h"
 #include "stage/Scene.h"
-
-namespace {
-constexpr float kDesignWidth = 569;
-constexpr float kDesignHeight = 853;
-}  // namespace
 
 std::vector<std::string> ScreenStage::LayoutFixtures() {
     return stage::Fixture::filesIn((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string());
@@ -89,17 +84,7 @@ bool ScreenStage::Tap(const std::string& name) {
 }
 
 std::string ScreenStage::Screenshot(const std::string& area, const std::string& name) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas = stage::Canvas::create(kDesignWidth, kDesignHeight);
-    if (!running || !canvas) return "";
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / area;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string path = (dir / (name + ".png")).string();
-    stage::Image* image = canvas->newImage();
-    if (!image || !image->save(path, true)) return "";
-    return path;
+    shots::ShotOptions options;
+    options.names = m_placeholderNames;
+    return shots::Write(area, name, options);
 }

@@ -35,11 +35,16 @@ public:
     // Taps the node of that name in the running scene; false when no handler took the touch. A name that no node
     // has fails the test.
     bool Tap(const std::string& name);
-    // Draws the running scene (design size) and writes <binary dir>/screenshots/<area>/<name>.png; the path, or ""
-    // when it could not be written.
+    // Draws the running scene (design size), checks its layout (a fault fails the test) and writes
+    // <binary dir>/screenshots/<area>/<name>.png; the path, or "" when it could not be written.
     std::string Screenshot(const std::string& area, const std::string& name);
+    // Whether placeholder panels of later screenshots carry their names (on at first).
+    void ShowPlaceholderNames(bool on) { m_placeholderNames = on; }
 
     std::unique_ptr<stage::TestDriver> d;
     std::unique_ptr<gameserver::ScriptedGameServer> server;
     CYvNet* net = nullptr;
+
+private:
+    bool m_placeholderNames = true;
 };

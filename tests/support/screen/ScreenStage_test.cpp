@@ -3,6 +3,8 @@
 #include "ScreenStage.h"
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "CNetErrorPopups.h"
 #include "CYvNet.h"
@@ -10,6 +12,7 @@
 #include "JQSceneState.h"
 #include "NetTypes.h"
 #include "stage/Engine.h"
+#include "stage/Image.h"
 
 namespace {
 
@@ -29,6 +32,28 @@ TEST_F(ScreenStageTest, EntersASceneOnTheProductsWiringLogsInAndTakesAScreenshot
     const std::string path = Screenshot("screen_stage", "home_empty");
     ASSERT_NE(path, "");
     EXPECT_TRUE(std::filesystem::exists(path));
+    // Beside it, the note of the test that took it, for the contact sheet.
+    std::ifstream note(std::filesystem::path(path).parent_path() / ".home_empty.test");
+    std::string program, suite, test;
+    std::getline(note, program);
+    std::getline(note, suite);
+    std::getline(note, test);
+    EXPECT_EQ(program, "screenstage_tests");
+    EXPECT_EQ(suite, "ScreenStageTest");
+    EXPECT_EQ(test, "EntersASceneOnTheProductsWiringLogsInAndTakesAScreenshot");
+
+    // With the stage's names off the same screen loses the names of its placeholder panels, and only them.
+    ShowPlaceholderNames(false);
+    const std::string bare = Screenshot("screen_stage", "home_empty_no_names");
+    ShowPlaceholderNames(true);
+    stage::Image named, unnamed;
+    ASSERT_TRUE(named.initWithFile(path));
+    ASSERT_TRUE(unnamed.initWithFile(bare));
+    ASSERT_EQ(named.pixels().size(), unnamed.pixels().size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < named.pixels().size(); ++i) differ += named.pixels()[i] != unnamed.pixels()[i];
+    EXPECT_GT(differ, 100u);
+    EXPECT_LT(differ, named.pixels().size() / 20);
 }
 
 }  // namespace

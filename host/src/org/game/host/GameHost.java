@@ -36,7 +36,7 @@ public final class GameHost {
         "  --shots DIR   a numbered PNG after every scene switch and every popup that opens",
         "  --trace       print every call the core makes into Java",
         "commands on standard input (device pixels, y down):",
-        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | text WORD | pause | resume | shot FILE | help | quit");
+        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | text WORD | pause | resume | shot FILE | names off|on | help | quit");
     private static final String COMMANDS = String.join("\n",
         "commands (device pixels, y down):",
         "  tap X Y            a touch down and up at one point",
@@ -45,6 +45,7 @@ public final class GameHost {
         "  text WORD          WORD typed into the text field holding the keyboard",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
+        "  names off|on       placeholder pictures without or with their names",
         "  help               this list",
         "  quit               stop the host");
     private static final int EXIT_USAGE = 2;
@@ -334,6 +335,14 @@ public final class GameHost {
                     String file = line.substring(4).trim();
                     if (file.isEmpty()) throw new ArrayIndexOutOfBoundsException();
                     return () -> log("shot " + file + (StageRenderer.nativeShot(file) ? "" : " failed"));
+                }
+                case "names": {
+                    String mode = w[1];
+                    if (!mode.equals("on") && !mode.equals("off")) throw new ArrayIndexOutOfBoundsException();
+                    return () -> {
+                        StageRenderer.nativeSetPlaceholderNames(mode.equals("on"));
+                        log("names " + mode);
+                    };
                 }
                 case "help": return () -> log(COMMANDS);
                 case "quit": return () -> stop("quit");

@@ -17,6 +17,8 @@ public final class StageRenderer {
     public static native boolean nativeShot(String file);
     /** A numbered picture after every scene switch and popup into the folder (empty: none). */
     public static native void nativeSetShotFolder(String folder);
+    /** Whether pictures missing from the assets show their names on their panels. */
+    public static native void nativeSetPlaceholderNames(boolean on);
     public static native boolean nativeTouchesBegin(int id, float x, float y);
     public static native boolean nativeTouchesMove(int id, float x, float y);
     public static native boolean nativeTouchesEnd(int id, float x, float y);

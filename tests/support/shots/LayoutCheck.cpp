@@ -1,0 +1,254 @@
+#include "LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <fnmatch.h>
+
+#include "LayoutAccepted.h"
+#include "stage/ColorLayer.h"
+#include "stage/GlyphLabel.h"
+#include "stage/Layer.h"
+#include "stage/Node.h"
+#include "stage/ScrollPane.h"
+#include "stage/Sprite.h"
+#include "stage/TextLabel.h"
+#include "stage/TextMetrics.h"
+#include "stage/Texture.h"
+
+namespace shots {
+
+namespace {
+
+// Boxes in screen points, x0 <= x1 and y0 <= y1 when not empty.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    Box meet(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    // Inside `o` give or take `slack` points on each side.
+    bool inside(const Box& o, float slack) const {
+        return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
+    }
+    // They share more than a sliver: at least `min` points each way.
+    bool overlaps(const Box& o, float min) const {
+        const Box m = meet(o);
+        return m.x1 - m.x0 >= min && m.y1 - m.y0 >= min;
+    }
+    stage::Rect rect() const { return stage::Rect(x0, y0, x1 - x0, y1 - y0); }
+};
+
+constexpr float kSlack = 1;   // points a box may pass an edge by (rounding of whole pixels)
+constexpr float kSliver = 2;  // points two boxes must share each way to count as meeting
+constexpr float kShadow = 3;  // points a copy of a text may be offset by and still be its shadow
+
+Box BoxOf(const stage::Node* n, const stage::Rect& local) {
+    const stage::Rect r = n->nodeToWorldTransform().apply(local);
+    return {r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height};
+}
+
+// The text's ink box in the label's own space: its glyphs as the canvas lays them out, cut to the label's box (the
+// device draws a label into a texture of that size).
+stage::Rect TextBox(const stage::TextLabel* label) {
+    const stage::Size s = label->contentSize();
+    const float size = label->fontSize();
+    const float lh = static_cast<float>(stage::TextMetrics::lineHeight(size));
+    const float total = lh * static_cast<float>(label->lines().size());
+    // Glyphs are 8 pixels of a sixth of the advance tall, centred in each line's cell.
+    const float glyphs = 8 * static_cast<float>(stage::TextMetrics::advance('a', size)) / 6, pad = (lh - glyphs) / 2;
+    float top = s.height;
+    if (label->verticalAlignment() == stage::VAlign::Center) top = s.height - (s.height - total) / 2;
+    if (label->verticalAlignment() == stage::VAlign::Bottom) top = total;
+    float left = s.width, right = 0;
+    for (const std::string& line : label->lines()) {
+        const float w = static_cast<float>(stage::TextMetrics::lineWidth(line, size));
+        if (w <= 0) continue;
+        float x = 0;
+        if (label->horizontalAlignment() == stage::HAlign::Center) x = (s.width - w) / 2;
+        if (label->horizontalAlignment() == stage::HAlign::Right) x = s.width - w;
+        left = std::min(left, x);
+        right = std::max(right, x + w);
+    }
+    const float x0 = std::max(0.0f, left), x1 = std::min(s.width, right);
+    const float y0 = std::max(0.0f, top - total + pad), y1 = std::min(s.height, top - pad);
+    if (x1 <= x0 || y1 <= y0) return stage::Rect();
+    return stage::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+std::string NameOf(stage::Node* n) {
+    if (!n->name().empty()) return n->name();
+    if (auto* s = dynamic_cast<stage::Sprite*>(n))
+        if (s->texture()) {
+            const std::string& key = s->texture()->key();
+            return key.substr(key.find_last_of('/') + 1);
+        }
+    return "";
+}
+
+struct Item {
+    stage::Node* node;
+    Box box;      // drawn box
+    Box clip;     // the scissors of its ancestors
+    int order;    // paint order
+    bool label;   // text, else a piece
+    bool opaque;  // a piece at full opacity, blended over
+    const stage::Node* group;
+    std::string text;
+};
+
+class Walker {
+public:
+    Walker(float w, float h) : m_screen{0, 0, w, h} {}
+
+    void walk(stage::Node* n, Box clip, const stage::Node* group) {
+        if (!n->isVisible()) return;
+        const stage::Affine t = n->nodeToWorldTransform();
+        if (t.a * t.d - t.b * t.c == 0) return;
+        stage::Rect scissor;
+        if (n->drawClip(scissor))
+            clip = clip.meet({scissor.origin.x, scissor.origin.y, scissor.origin.x + scissor.size.width,
+                              scissor.origin.y + scissor.size.height});
+        std::vector<stage::Node*> kids = n->children();
+        std::size_t i = 0;
+        const stage::Node* inner = groupOf(n, group);
+        const bool glyphs = dynamic_cast<stage::GlyphLabel*>(n) != nullptr;
+        for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+            if (!(glyphs && stage::GlyphLabel::isGlyph(kids[i]))) walk(kids[i], clip, inner);
+        add(n, clip, group);
+        for (; i < kids.size(); ++i)
+            if (!(glyphs && stage::GlyphLabel::isGlyph(kids[i]))) walk(kids[i], clip, inner);
+    }
+
+    std::vector<Item> items;
+
+private:
+    // A full-screen layer (not a scroll pane) starts a screen or popup of its own.
+    const stage::Node* groupOf(stage::Node* n, const stage::Node* group) const {
+        if (!dynamic_cast<stage::Layer*>(n) || dynamic_cast<stage::ScrollPane*>(n)) return group;
+        const stage::Size s = n->contentSize();
+        if (s.width * n->scaleX() >= m_screen.x1 && s.height * n->scaleY() >= m_screen.y1) return n;
+        return group;
+    }
+
+    void add(stage::Node* n, const Box& clip, const stage::Node* group) {
+        const stage::Size s = n->contentSize();
+        Item it{n, {}, clip, static_cast<int>(items.size()), false, false, group, ""};
+        if (auto* label = dynamic_cast<stage::TextLabel*>(n)) {
+            if (label->opacity() == 0 || label->string().empty()) return;
+            const stage::Rect r = TextBox(label);
+            if (r.size.width <= 0) return;
+            it.box = BoxOf(n, r);
+            it.label = true;
+            it.text = label->string();
+        } else if (auto* glyphs = dynamic_cast<stage::GlyphLabel*>(n)) {
+            if (glyphs->opacity() == 0 || glyphs->string().empty()) return;
+            it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
+            it.label = true;
+            it.text = glyphs->string();
+        } else if (auto* sprite = dynamic_cast<stage::Sprite*>(n)) {
+            const stage::BlendFunc b = sprite->blendFunc();
+            it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
+            it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
+        } else if (auto* layer = dynamic_cast<stage::ColorLayer*>(n)) {
+            const stage::BlendFunc b = layer->blendFunc();
+            it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
+            it.opaque = layer->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
+        } else {
+            return;
+        }
+        if (it.box.empty() && !it.label) return;
+        items.push_back(it);
+    }
+
+    Box m_screen;
+};
+
+bool Matches(const char* pattern, const std::string& value) {
+    return fnmatch(pattern, value.c_str(), 0) == 0;
+}
+
+}  // namespace
+
+std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float height) {
+    std::vector<LayoutFault> faults;
+    if (!root) return faults;
+    const Box screen{0, 0, width, height};
+    Walker walker(width, height);
+    walker.walk(root, {-1e9f, -1e9f, 1e9f, 1e9f}, nullptr);
+    const std::vector<Item>& items = walker.items;
+
+    // The labels shown, with what is seen of each.
+    struct Shown {
+        const Item* item;
+        Box seen;
+    };
+    std::vector<Shown> shown;
+    for (const Item& l : items) {
+        if (!l.label) continue;
+        const Box seen = l.box.meet(l.clip).meet(screen);
+        if (seen.empty()) continue;  // scrolled out of its clip, or parked off the screen
+        // Wholly under one opaque piece painted above it: hidden (the label of a screen under a popup).
+        bool hidden = false;
+        for (const Item& p : items)
+            if (!p.label && p.opaque && p.order > l.order && seen.inside(p.box.meet(p.clip), 0)) {
+                hidden = true;
+                if (p.group == l.group) faults.push_back({"covered", l.text, NameOf(p.node), l.box.rect()});
+                break;
+            }
+        if (hidden) continue;
+        shown.push_back({&l, seen});
+        if (!l.box.inside(l.clip, kSlack))
+            faults.push_back({"clip", l.text, "", l.box.rect()});
+        else if (!l.box.inside(screen, kSlack))
+            faults.push_back({"edge", l.text, "", l.box.rect()});
+        for (const Item& p : items) {
+            if (p.label || !p.opaque || p.order <= l.order || p.group != l.group) continue;
+            const Box cover = p.box.meet(p.clip);
+            if (!cover.overlaps(seen, kSliver) || cover.inside(l.box, kSlack)) continue;
+            faults.push_back({"covered", l.text, NameOf(p.node), l.box.rect()});
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Item& a = *shown[i].item;
+            const Item& b = *shown[j].item;
+            if (!shown[i].seen.overlaps(shown[j].seen, kSliver)) continue;
+            // The later text on a panel that hides the earlier one where they meet (a popup's text over the screen
+            // below it) does not lie over it.
+            const Box common = shown[i].seen.meet(shown[j].seen);
+            bool parted = false;
+            for (const Item& p : items)
+                if (!p.label && p.opaque && p.order > a.order && p.order < b.order &&
+                    common.inside(p.box.meet(p.clip), 0))
+                    parted = true;
+            if (parted) continue;
+            if (a.text == b.text && std::fabs(a.box.x0 - b.box.x0) <= kShadow &&
+                std::fabs(a.box.y0 - b.box.y0) <= kShadow)
+                continue;  // a drop shadow
+            faults.push_back({"overlap", a.text, b.text, a.box.rect()});
+        }
+    return faults;
+}
+
+std::string Describe(const LayoutFault& f) {
+    char where[96];
+    std::snprintf(where, sizeof where, " at (%.0f, %.0f %.0f x %.0f)", f.box.origin.x, f.box.origin.y, f.box.size.width,
+                  f.box.size.height);
+    std::string text = f.kind + ": \"" + f.label + "\"";
+    if (!f.other.empty()) text += (f.kind == "overlap" ? " over \"" : " by \"") + f.other + "\"";
+    return text + where;
+}
+
+bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+    for (std::size_t i = 0; i < kAcceptedFaultCount; ++i) {
+        const AcceptedFault& a = kAcceptedFaults[i];
+        if (Matches(a.area, area) && Matches(a.shot, shot) && a.kind == fault.kind && Matches(a.label, fault.label) &&
+            Matches(a.other, fault.other))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace shots

@@ -1,0 +1,175 @@
+// The layout check over small trees: each kind of fault is found, and what a screen legitimately does (rows
+// scrolled out of their clip, labels parked off the screen, drop shadows, captions on a button, a popup over a
+// screen) is not a fault.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LayoutCheck.h"
+#include "stage/ClipArea.h"
+#include "stage/ColorLayer.h"
+#include "stage/Layer.h"
+#include "stage/LevelSprite.h"
+#include "stage/Scene.h"
+#include "stage/ScrollPane.h"
+#include "stage/TestDriver.h"
+#include "stage/TextLabel.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float kW = 569, kH = 853;
+
+TextLabel* Text(Node* parent, const std::string& text, float x, float y, int z = 0) {
+    TextLabel* l = TextLabel::create(text, "font", 20);  // 10 points a character, 25 high
+    l->setPosition(x, y);
+    parent->addChild(l, z, -1);
+    return l;
+}
+
+LevelSprite* Piece(Node* parent, const std::string& name, float x, float y, float w, float h, int z = 0) {
+    LevelSprite* s = LevelSprite::create(name, Size(w, h));
+    s->setPosition(x, y);
+    parent->addChild(s, z, -1);
+    return s;
+}
+
+// "kind label/other" of each fault, in order.
+std::vector<std::string> Faults(Node* root) {
+    std::vector<std::string> out;
+    for (const shots::LayoutFault& f : shots::CheckLayout(root, kW, kH))
+        out.push_back(f.kind + " " + f.label + (f.other.empty() ? "" : "/" + f.other));
+    return out;
+}
+
+TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
+    TestDriver d;
+    struct Case {
+        const char* what;
+        std::function<void(Layer* screen)> build;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a label in the open", [](Layer* s) { Text(s, "Squad", 200, 400); }, {}},
+        {"cut by its clip",
+         [](Layer* s) {
+             ClipArea* clip = ClipArea::create(Rect(100, 100, 200, 200));
+             s->addChild(clip);
+             Text(clip, "Row", 110, 200);
+         },
+         {"clip Row"}},
+        {"cut by a scroll pane",
+         [](Layer* s) {
+             ScrollPane* pane = ScrollPane::create(Size(200, 100), nullptr);
+             pane->setPosition(100, 100);
+             s->addChild(pane);
+             Text(pane, "Row 3", 100, 5);
+         },
+         {"clip Row 3"}},
+        {"a row scrolled wholly out of its clip",
+         [](Layer* s) {
+             ClipArea* clip = ClipArea::create(Rect(100, 100, 200, 200));
+             s->addChild(clip);
+             Text(clip, "Row", 200, 40);
+         },
+         {}},
+        {"cut by the screen edge", [](Layer* s) { Text(s, "Harbour City", 560, 400); }, {"edge Harbour City"}},
+        {"parked far off the screen",
+         [](Layer* s) {
+             Text(s, "Parked", 2000, 400);
+             Text(s, "Below", 200, -1000);
+         },
+         {}},
+        {"two labels over each other",
+         [](Layer* s) {
+             Text(s, "RankEmblem", 200, 400);
+             Text(s, "Harbour City", 230, 405);
+         },
+         {"overlap RankEmblem/Harbour City"}},
+        {"a drop shadow",
+         [](Layer* s) {
+             Text(s, "100", 200, 400);
+             Text(s, "100", 202, 398);
+         },
+         {}},
+        {"covered in part by a piece above it",
+         [](Layer* s) {
+             Text(s, "Title", 200, 400);
+             Piece(s, "Card", 230, 400, 60, 60, 1);
+         },
+         {"covered Title/Card"}},
+        {"wholly under a window piece of its own screen",
+         [](Layer* s) {
+             Text(s, "Reward 1", 280, 400);
+             Piece(s, "Body0", 280, 400, 480, 40, 1);
+         },
+         {"covered Reward 1/Body0"}},
+        {"a caption inside it",
+         [](Layer* s) {
+             Text(s, "Coins 300", 200, 400);
+             Piece(s, "coin", 160, 400, 12, 12, 1);
+         },
+         {}},
+        {"under a piece that is not opaque",
+         [](Layer* s) {
+             Text(s, "Title", 200, 400);
+             Piece(s, "FadeScreen", 284, 426, 569, 853, 1)->setOpacity(102);
+         },
+         {}},
+        {"a piece below it",
+         [](Layer* s) {
+             Piece(s, "Panel", 200, 400, 300, 100, -1);
+             Text(s, "Title", 200, 400);
+         },
+         {}},
+        {"a popup's text on its window over a screen's label",
+         [](Layer* s) {
+             Text(s, "1500 pts", 200, 400);
+             Layer* popup = Layer::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Body", 300, 400, 160, 100);
+             Text(popup, "Quit the game?", 300, 400);
+         },
+         {}},
+        {"a popup's text over a screen's label beside its window",
+         [](Layer* s) {
+             Text(s, "1500 pts", 200, 400);
+             Layer* popup = Layer::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Body", 300, 300, 160, 100);
+             Text(popup, "Quit the game?", 240, 400);
+         },
+         {"overlap 1500 pts/Quit the game?"}},
+        {"a popup over the screen",
+         [](Layer* s) {
+             Text(s, "Harbour City", 100, 600);
+             Text(s, "Squad", 284, 426);
+             Layer* popup = Layer::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Window", 284, 426, 300, 300);
+             ColorLayer* edge = ColorLayer::create({0, 0, 0, 255}, 120, 20);
+             edge->setPosition(60, 590);
+             popup->addChild(edge);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        Layer* screen = Layer::create();
+        scene->addChild(screen);
+        c.build(screen);
+        EXPECT_EQ(Faults(scene), c.faults);
+    }
+}
+
+TEST(LayoutCheck, AcceptedFaultsMatchByAreaShotKindAndTexts) {
+    const shots::LayoutFault f{"overlap", "a", "b", Rect()};
+    EXPECT_FALSE(shots::IsAccepted("home", "main", f));
+    EXPECT_FALSE(shots::IsAccepted("", "", shots::LayoutFault{"", "", "", Rect()}));
+}
+
+}  // namespace
