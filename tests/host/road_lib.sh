@@ -91,4 +91,5 @@ end_road() {
     grep -q "request $id\$" "$run/peer.err" || fail "request $id not seen"
   done
   if grep -q "game peer: no answer" "$run/peer.err"; then fail "a request went unanswered"; fi
+  if grep -q "query failed" "$run/host.log"; then fail "a database query failed"; fi
 }
