@@ -1,11 +1,18 @@
 // What the local game peer keeps between requests: the challenge ladder (the result reports and the progress
-// after them) and the wallet (prices taken, balls spent).
+// after them), the wallet (prices taken, balls spent) and the club that club creation made; and its refusal of
+// what it cannot serve, on a connection that stays up.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "LoginWire.h"
 #include "MatchRoadWire.h"
 #include "PeerWallet.h"
 
@@ -84,6 +91,118 @@ TEST(PeerWallet, APriceIsTakenOnlyInItsKindAndOnlyWhenTheBalanceCovers) {
     EXPECT_TRUE(wallet.spendBall());
     EXPECT_FALSE(wallet.spendBall());
     EXPECT_EQ(wallet.totals().balls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A bare client of the game protocol on loopback: one request, its reply frame (id, result byte, body).
+class WireClient {
+public:
+    explicit WireClient(uint16_t port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~WireClient() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    struct Reply {
+        uint16_t id = 0;
+        int result = 0;
+        std::string body;
+    };
+    // False when the connection is gone.
+    bool ask(uint16_t id, const std::string& body, Reply& reply) {
+        const std::string frame = gameserver::MakeFrame(id, body);
+        if (m_fd < 0 || ::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
+            return false;
+        unsigned char header[4];
+        if (!readExact(reinterpret_cast<char*>(header), 4)) return false;
+        const std::size_t length = header[0] | (header[1] << 8);
+        reply.id = static_cast<uint16_t>(header[2] | (header[3] << 8));
+        if (length < 5) return false;
+        std::string rest(length - 4, '\0');
+        if (!readExact(&rest[0], rest.size())) return false;
+        reply.result = static_cast<int8_t>(rest[0]);
+        reply.body = rest.substr(1);
+        return true;
+    }
+
+private:
+    bool readExact(char* p, std::size_t n) {
+        while (n > 0) {
+            const ssize_t got = ::recv(m_fd, p, n, 0);
+            if (got <= 0) return false;
+            p += got;
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+    int m_fd = -1;
+};
+
+TEST(GamePeer, KeepsTheClubThatCreationMadeAndRefusesWhatItCannotServeOnAConnectionThatStaysUp) {
+    tagLoginAccount account;
+    account.has_club = false;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeAccount(server, account);
+    std::vector<uint16_t> refused;
+    std::mutex refusedMutex;
+    loginwire::RefuseTheRest(server, [&](uint16_t id) {
+        std::lock_guard<std::mutex> lock(refusedMutex);
+        refused.push_back(id);
+    });
+    WireClient client(server.port());
+    WireClient::Reply r;
+
+    // Before creation the club is not stored.
+    ASSERT_TRUE(client.ask(516, "", r));
+    EXPECT_EQ(r.id, 517);
+    EXPECT_EQ(r.result, -3);
+    // Creation with a name of its own and emblem 7; the club read after it carries both.
+    ASSERT_TRUE(client.ask(514, Bytes().text("Riverside Rovers", 64).s32(7).s8(-1).text("", 64), r));
+    EXPECT_EQ(r.id, 515);
+    EXPECT_EQ(r.result, 0);
+    ASSERT_TRUE(client.ask(516, "", r));
+    EXPECT_EQ(r.result, 0);
+    tagClubWire expected = account.club;
+    expected.name = "Riverside Rovers";
+    expected.emblem = 7;
+    EXPECT_EQ(r.body, ClubRecord(expected).str());
+
+    // A request with no answer here (a friend invitation) is refused with -8, and the same connection answers on.
+    for (uint16_t id : {uint16_t{1538}, uint16_t{4000}}) {
+        ASSERT_TRUE(client.ask(id, Bytes().text("Eastfield", 64), r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        EXPECT_EQ(r.result, loginwire::kNotServed);
+        EXPECT_EQ(r.body, "");
+    }
+    ASSERT_TRUE(client.ask(36864, "", r));
+    EXPECT_EQ(r.id, 36865);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    std::lock_guard<std::mutex> lock(refusedMutex);
+    EXPECT_EQ(refused, (std::vector<uint16_t>{1538, 4000}));
+}
+
+// The suites' server keeps failing on what nobody scripted: without a fallback the request is a failure and the
+// connection ends.
+TEST(GamePeer, WithoutTheRefusalAnUnexpectedRequestStillFailsAndEndsTheConnection) {
+    gameserver::ScriptedGameServer server;
+    loginwire::StandingPing(server);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    EXPECT_FALSE(client.ask(1538, Bytes().text("Eastfield", 64), r));
+    ASSERT_EQ(server.failures().size(), 1u);
+    EXPECT_NE(server.failures()[0].find("unexpected request 1538"), std::string::npos);
 }
 
 }  // namespace
