@@ -9,11 +9,11 @@ source "$(dirname "$0")/road_lib.sh"
 
 start_road 150
 arrive CHomeScene
-tap 509 72   # the attendance board's close button
-sleep 1
-tap 469 673  # the mode button: its panel
-sleep 1
-tap 70 512   # the panel's challenge league
+tap_name Close    # the attendance board's close button
+arrive CHomeScene
+tap_name Mode     # the mode button: its panel
+arrive CHomeScene
+tap_name League0  # the panel's challenge league
 arrive CEpisodeScene
 press 285 172  # stage 1
 arrive CChallengeLeagueScene

@@ -31,6 +31,7 @@ public final class GameHost {
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
     private static final int EXIT_WAIT = 3;
     private static final double WAIT_SECONDS = 60;
+    private static final int SETTLE_FRAMES = 30;
     private static final String USAGE = String.join("\n",
         "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--trace]",
         "  --seconds N   stop after N seconds (default: run until appDestroy, quit or Ctrl-C)",
@@ -65,7 +66,11 @@ public final class GameHost {
     private volatile boolean paused;
     // The running scene's names once it has settled ("" while it has not), read after every frame.
     private volatile String settled = "";
+    // The frame from which the running scene has stayed settled (it went unsettled before it), and the frames run.
+    private volatile long settledSince;
+    private volatile long frameCount;
     private volatile boolean waitFailed;
+    private volatile boolean waiting;  // a wait is under way (a stop now fails it)
     private long frames;
 
     private double seconds = -1;
@@ -207,7 +212,7 @@ public final class GameHost {
         String reason = stopReason.get();
         if ("Ctrl-C".equals(reason)) return 130;
         if ("SIGTERM".equals(reason)) return 143;
-        return waitFailed ? EXIT_WAIT : 0;
+        return waitFailed || waiting ? EXIT_WAIT : 0;
     }
 
     /**
@@ -252,7 +257,10 @@ public final class GameHost {
             if (!paused) {
                 StageRenderer.nativeRender();
                 ++frames;
-                settled = HostWatch.nativeSettledScene();
+                String now = HostWatch.nativeSettledScene();
+                if (now.isEmpty() || !now.equals(settled)) settledSince = frames;
+                settled = now;
+                frameCount = frames;
             }
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
@@ -328,6 +336,7 @@ public final class GameHost {
             log("bad command: " + String.join(" ", w) + " (wait SCENE [SECONDS])");
             return;
         }
+        waiting = true;
         // The commands given before it have run first.
         CountDownLatch before = new CountDownLatch(1);
         input.add(before::countDown);
@@ -336,11 +345,14 @@ public final class GameHost {
         try {
             while (stopReason.get() == null && !before.await(50, TimeUnit.MILLISECONDS)) {
             }
-            // A scene settled before the commands above ran does not count.
-            Thread.sleep(2 * FRAME_NANOS / 1_000_000);
+            // The scene must stay settled for the settling frames from here on: what the commands above set off
+            // (a popup closing after its animation) has had its time to show.
+            final long from = frameCount;
             while (stopReason.get() == null && System.nanoTime() < end) {
-                if (List.of(settled.split(" ")).contains(w[1])) {
+                if (List.of(settled.split(" ")).contains(w[1])
+                    && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
                     log(String.format(Locale.ROOT, "wait %s: settled after %.1f s", w[1], (System.nanoTime() - start) / 1e9));
+                    waiting = false;
                     return;
                 }
                 Thread.sleep(20);
@@ -349,6 +361,7 @@ public final class GameHost {
             Thread.currentThread().interrupt();
         }
         waitFailed = true;
+        waiting = false;
         String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
         log("wait " + w[1] + ": failed after " + formatSeconds(limit) + " s (" + running + ")");
     }
