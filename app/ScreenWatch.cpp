@@ -63,15 +63,22 @@ bool ChainVisible(const stage::Node* n) {
     return true;
 }
 
-// The visible children of the scene and of its layers: a popup that opens adds one of them or shows it.
+// The visible nodes near the top of the scene: a popup that opens adds one of them or shows it. The scene's
+// children and theirs count whatever their size; one level further down only a node that covers a quarter of the
+// screen (a popup inside a screen's frame, not one more card of a list).
+void AddShown(const stage::Node* n, int depth, std::vector<const stage::Node*>& top) {
+    constexpr float kPopupArea = GameApplication::kDesignWidth * GameApplication::kDesignHeight / 4;
+    for (const stage::Node* c : n->children()) {
+        if (!c->isVisible() || !c->isRunning()) continue;
+        const stage::Rect box = c->worldBoundingBox();
+        if (depth < 2 || box.size.width * box.size.height >= kPopupArea) top.push_back(c);
+        if (depth < 2) AddShown(c, depth + 1, top);
+    }
+}
+
 std::vector<const stage::Node*> ShownTop(stage::Scene* scene) {
     std::vector<const stage::Node*> top;
-    for (stage::Node* child : scene->children()) {
-        if (!child->isVisible()) continue;
-        top.push_back(child);
-        for (stage::Node* grand : child->children())
-            if (grand->isVisible()) top.push_back(grand);
-    }
+    AddShown(scene, 0, top);
     return top;
 }
 

@@ -1,6 +1,6 @@
 // What the local game peer keeps between requests: the challenge ladder (the result reports and the progress
-// after them), the wallet (prices taken, balls spent) and the club that club creation made; and its refusal of
-// what it cannot serve, on a connection that stays up.
+// after them), the wallet (prices taken, balls spent), the club that club creation made and what the player does on
+// the hub; and its refusal of what it cannot serve, on a connection that stays up.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GamePeer.h"
 #include "LoginWire.h"
 #include "MatchRoadWire.h"
 #include "PeerWallet.h"
@@ -203,6 +204,89 @@ TEST(GamePeer, WithoutTheRefusalAnUnexpectedRequestStillFailsAndEndsTheConnectio
     EXPECT_FALSE(client.ask(1538, Bytes().text("Eastfield", 64), r));
     ASSERT_EQ(server.failures().size(), 1u);
     EXPECT_NE(server.failures()[0].find("unexpected request 1538"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What the peer keeps across requests on the hub's screens: each case is a request and what a later request shows.
+TEST(GamePeer, KeepsWhatThePlayerDidOnTheHubForTheRun) {
+    tagLoginAccount account;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    auto squadSize = [&] { return gameserver::S32At(ask(568, "").body, 0); };
+
+    // The market: a purchase takes its price off the GP and adds the card; the offer is gone from the list.
+    const std::string offers = ask(2560, "").body;
+    ASSERT_GE(offers.size(), 8u);
+    const int32_t firstOffer = gameserver::S32At(offers, 4);
+    const int32_t price = gameserver::S32At(offers, 8);
+    EXPECT_EQ(squadSize(), 18);
+    EXPECT_EQ(ask(2574, Bytes().s32(firstOffer)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.gp - price);
+    EXPECT_EQ(squadSize(), 19);
+    EXPECT_EQ(gameserver::S32At(ask(2560, "").body, 0), gameserver::S32At(offers, 0) - 1);
+    EXPECT_EQ(ask(2574, Bytes().s32(firstOffer)).result, loginwire::kNotServed);
+
+    // A sale takes the card out of the squad into the own sales; taking it back returns it.
+    EXPECT_EQ(ask(2566, Bytes().s32(18).s32(4000)).result, 0);
+    EXPECT_EQ(squadSize(), 18);
+    EXPECT_EQ(gameserver::S32At(ask(2568, "").body, 0), 1);
+    EXPECT_EQ(ask(2572, Bytes().s32(18)).result, 0);
+    EXPECT_EQ(squadSize(), 19);
+    EXPECT_EQ(gameserver::S32At(ask(2568, "").body, 0), 0);
+
+    // Releasing two cards; a pack adds one.
+    EXPECT_EQ(ask(1048, Bytes().s32(2).s32(17).s32(16)).result, 0);
+    EXPECT_EQ(squadSize(), 17);
+    EXPECT_EQ(ask(1834, Bytes().s32(401002).s8(0)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 1);
+    EXPECT_EQ(squadSize(), 18);
+
+    // Strengthening raises the card's level and uses up its materials.
+    EXPECT_EQ(ask(1062, Bytes().s32(1).s32(15).s32(14).u8(0)).result, 0);
+    EXPECT_EQ(static_cast<unsigned char>(r.body[5]), 2u);  // the level after it, from 1
+    EXPECT_EQ(squadSize(), 16);
+    EXPECT_EQ(ask(1062, Bytes().s32(14).u8(0)).result, loginwire::kNotServed);  // a material is gone
+
+    // A friend invited by name stays in the friend list; the own club and a second invitation are refused.
+    EXPECT_EQ(gameserver::S32At(ask(1536, "").body, 0) & 0xffff, 0);
+    EXPECT_EQ(ask(1538, Bytes().text("Eastfield", 64)).result, 0);
+    EXPECT_EQ(ask(1538, Bytes().text("Eastfield", 64)).result, loginwire::kNotServed);
+    EXPECT_EQ(ask(1538, Bytes().text(account.club.name, 64)).result, loginwire::kNotServed);
+    const std::string friends = ask(1536, "").body;
+    EXPECT_EQ(friends[0], 1);
+    EXPECT_EQ(friends.substr(10, 9), "Eastfield");
+
+    // A TOTO bet takes its tickets once; its cancel gives them back.
+    EXPECT_EQ(ask(3074, Bytes().s32(11).s8(1).s32(2)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.ticket - 2);
+    EXPECT_EQ(ask(3074, Bytes().s32(11).s8(2).s32(1)).result, loginwire::kNotServed);
+    EXPECT_EQ(ask(3074, Bytes().s32(12).s8(1).s32(99)).result, loginwire::kNotServed);  // more than held
+    EXPECT_EQ(ask(3078, Bytes().s32(11)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.ticket);
+
+    // The day's check-in once; the board shows it checked. The elite cup shows the registration.
+    EXPECT_EQ(ask(558, "").body[0], 0);
+    EXPECT_EQ(ask(560, "").result, 0);
+    EXPECT_EQ(ask(560, "").result, loginwire::kNotServed);
+    EXPECT_EQ(ask(558, "").body[0], 1);
+    EXPECT_EQ(ask(3584, "").body[0], 0);
+    EXPECT_EQ(ask(3586, Bytes().s32(2).s32(4).s32(4)).result, 0);
+    EXPECT_EQ(ask(3584, "").body[0], 1);
+
+    // The user record carries the balances as they stand.
+    const std::string user = ask(536, "").body;
+    EXPECT_EQ(gameserver::S32At(user, 20), account.user.gp - price);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
 }  // namespace
