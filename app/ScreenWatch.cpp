@@ -119,10 +119,10 @@ void Settled(stage::Scene* scene) {
         g_watch->sceneShot = true;
         if (name != "CLoadingScene") Numbered(name);
     } else {
-        // A node shown since the last settled frame is a popup; the newest names the picture.
+        // A node shown since the last settled frame is a popup; the outermost one names the picture.
         const stage::Node* opened = nullptr;
         for (const stage::Node* n : top)
-            if (!g_watch->shownTop.count(n)) opened = n;
+            if (!opened && !g_watch->shownTop.count(n)) opened = n;
         if (opened && name != "CLoadingScene") Numbered(name + "-" + ClassName(opened));
     }
     g_watch->shownTop = std::set<const stage::Node*>(top.begin(), top.end());
