@@ -1,8 +1,8 @@
-// game-peer: the local game server of scripts/run. It answers every request of the login chain and of club creation
-// by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
-// notices, the first challenge stage open), in any order, the requests of a challenge-league match (the ladder
-// keeps the scores reported) and of the item shop (three products for diamonds and GP), both on one wallet, the main
-// data of the legend-match league, the elite cup and the rank league, the friends screen's recommendations, and the
+// game-peer: the local game server of scripts/run. It answers every request of the game's packet table by its id,
+// in any order, for the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
+// notices, the first challenge stage open): the login chain and club creation (the club keeps the name it was made
+// with), a challenge-league match (the ladder keeps the scores reported), the item shop (three products for
+// diamonds and GP), the leagues, the friends and the hub's other screens (see GamePeer.h), all on one wallet, and the
 // keep-alive. A request it has no answer for gets the refusal -8, which the screens show as a failed request; the
 // connection stays up. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its
 // id and its name in the game's packet table (never its body: bodies carry tokens) and one per refusal, and stops
