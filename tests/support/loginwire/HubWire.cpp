@@ -64,6 +64,7 @@ struct HubState {
     int8_t trainingSlot = 0;
     int32_t teamWork = 80;
     int32_t buySeq = 500;
+    int32_t packs = 2;  // card packs of the sample catalogue held (item 402001)
 
     tagPageCardWire* card(int32_t serial) {
         for (tagPageCardWire& c : squad)
@@ -441,6 +442,7 @@ void ServeMarket(gameserver::ScriptedGameServer& server, std::shared_ptr<HubStat
 void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& account, std::shared_ptr<HubState> hub,
                 std::shared_ptr<PeerWallet> wallet) {
     enum : uint16_t {
+        kInventory = 530,
         kOpenPack = 1796,
         kBuyRequest = 1800,
         kBuyResult = 1802,
@@ -462,9 +464,22 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
         kTeamWorkItem = 1844,
     };
     server.standing(kOpenPack, ReplyOf(kOpenPack), 0, Bytes().u8(0).u8(0));
-    // A pack gives one card of the sample catalogue, new in the squad.
+    // The inventory: the login chain's position item and the card packs still held.
+    server.answering(kInventory, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        auto record = [](int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count) {
+            return Bytes().s32(dbSeq).u8(1).u8(0).u8(kind).s32(itemSeq).s32(count);
+        };
+        Bytes b;
+        b.s32(hub->packs > 0 ? 2 : 1).raw(record(31, 2, 302000, 4));
+        if (hub->packs > 0) b.raw(record(32, 0, 402001, hub->packs));
+        return MakeReply(ReplyOf(kInventory), 0, b);
+    });
+    // A pack gives one card of the sample catalogue, new in the squad, and is used up.
     server.answering(kOpenPackV2, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
+        if (hub->packs <= 0) return MakeReply(ReplyOf(kOpenPackV2), kNotServed);
+        --hub->packs;
         static const int32_t kCards[] = {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108};
         const int32_t cardId = kCards[hub->nextSerial % 8];
         const int32_t serial = hub->addCard(cardId, 2);
