@@ -3,6 +3,7 @@
 
 #include <jni.h>
 
+#include <string>
 #include <thread>
 
 #include "GameApplication.h"
@@ -83,6 +84,31 @@ JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeSetShotFolder(JNIE
 // The host's "names off" / "names on": placeholder panels without or with their names, in every later frame.
 JNIEXPORT void JNICALL Java_org_stage_lib_StageRenderer_nativeSetPlaceholderNames(JNIEnv*, jclass, jboolean on) {
     stage::Canvas::setPlaceholderNames(on == JNI_TRUE);
+}
+
+// The host's driving: whether the running scene has settled, where a named node is, design points to device pixels
+// and the scene ids (see ScreenWatch). Render thread (the engine thread); they only read.
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeSettledScene(JNIEnv* env, jclass) {
+    return env->NewStringUTF(ScreenWatch::SettledScene().c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeLocate(JNIEnv* env, jclass, jstring name, jint nth) {
+    const char* text = name ? env->GetStringUTFChars(name, nullptr) : nullptr;
+    const std::string where = ScreenWatch::Locate(text ? text : "", nth);
+    if (text) env->ReleaseStringUTFChars(name, text);
+    return env->NewStringUTF(where.c_str());
+}
+
+JNIEXPORT jfloatArray JNICALL Java_org_game_host_HostWatch_nativeToDevice(JNIEnv* env, jclass, jfloat x, jfloat y) {
+    float device[2];
+    if (!ScreenWatch::ToDevice(x, y, device[0], device[1])) return nullptr;
+    jfloatArray out = env->NewFloatArray(2);
+    if (out) env->SetFloatArrayRegion(out, 0, 2, device);
+    return out;
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeScenes(JNIEnv* env, jclass) {
+    return env->NewStringUTF(ScreenWatch::SceneList().c_str());
 }
 
 }  // extern "C"

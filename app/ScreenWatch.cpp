@@ -2,14 +2,23 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <typeinfo>
+#include <vector>
 
+#include "CYvNet.h"
 #include "GameApplication.h"
+#include "JQScene.h"
+#include "JniThreadSafeHelper.h"
+#include "JQSceneTable.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
+#include "stage/Http.h"
 #include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
@@ -17,14 +26,24 @@
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
 #include "stage/Transition.h"
+#include "stage/View.h"
 
 namespace {
 
 struct Watch : stage::Object {
-    stage::Scene* lastScene = nullptr;  // not retained: compared only
-    std::size_t lastNodes = 0;
+    // Not retained: compared only, with its name (a new scene may take the address of the one it replaced).
+    stage::Scene* lastScene = nullptr;
+    std::string lastName;
     std::string folder;
     int shots = 0;
+    // What the last frame looked like, and for how many frames it has stayed so.
+    double signature = -1;
+    int still = 0;
+    bool settled = false;
+    std::string settledWords;  // what SettledScene answers, set by the frame that found it settled
+    // The scene's picture is taken once it first settles; after it, one of every popup that opens.
+    bool sceneShot = false;
+    std::set<const stage::Node*> shownTop;  // not retained: compared only
 };
 
 Watch* g_watch = nullptr;  // for the run
@@ -38,11 +57,51 @@ std::string ClassName(const stage::Object* o) {
     return name;
 }
 
-// Children of the scene and of its layers: a popup that opens adds to one of them.
-std::size_t TopNodes(stage::Scene* scene) {
-    std::size_t n = scene->children().size();
-    for (stage::Node* child : scene->children()) n += child->children().size();
-    return n;
+bool ChainVisible(const stage::Node* n) {
+    for (; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// The visible nodes near the top of the scene: a popup that opens adds one of them or shows it. The scene's
+// children and theirs count whatever their size; one level further down only a node that covers a quarter of the
+// screen (a popup inside a screen's frame, not one more card of a list).
+void AddShown(const stage::Node* n, int depth, std::vector<const stage::Node*>& top) {
+    constexpr float kPopupArea = GameApplication::kDesignWidth * GameApplication::kDesignHeight / 4;
+    for (const stage::Node* c : n->children()) {
+        if (!c->isVisible() || !c->isRunning()) continue;
+        const stage::Rect box = c->worldBoundingBox();
+        if (depth < 2 || box.size.width * box.size.height >= kPopupArea) top.push_back(c);
+        if (depth < 2) AddShown(c, depth + 1, top);
+    }
+}
+
+std::vector<const stage::Node*> ShownTop(stage::Scene* scene) {
+    std::vector<const stage::Node*> top;
+    AddShown(scene, 0, top);
+    return top;
+}
+
+// A figure that changes when nodes come or go and when they show or hide. Motion does not count: the screens keep
+// animations running for good (banners, pulsing buttons); a popup's entrance ends within the settling frames.
+void Sum(const stage::Node* n, double& sig) {
+    for (const stage::Node* c : n->children()) {
+        if (!c->isRunning()) continue;
+        sig += c->isVisible() ? 3.0 : 1.0;
+        Sum(c, sig);
+    }
+}
+
+// A request of the game connection, an HTTP transfer or a platform answer still waits to go out or for its reply. The
+// game connection is asked only on a game scene, whose base has made its object already (the watch makes nothing).
+bool NetBusy(stage::Scene* scene) {
+    const stage::Http& http = stage::Http::shared();
+    if (!http.idle() || http.pendingCompletions() != 0) return true;
+    // The platform's answers (the SDK login) wait for their delivery to the engine thread.
+    if (JniThreadSafeHelper::getInst()->pendingCount() != 0) return true;
+    if (!dynamic_cast<JQScene*>(scene)) return false;
+    CYvNet* net = CYvNet::getInstance();
+    return net && (!net->cmd_queue.empty() || net->m_bReadPending);
 }
 
 void Numbered(const std::string& what) {
@@ -53,20 +112,70 @@ void Numbered(const std::string& what) {
     if (ScreenWatch::SaveShot(path)) stage::log("shot %s", path.c_str());
 }
 
+void Settled(stage::Scene* scene) {
+    const std::vector<const stage::Node*> top = ShownTop(scene);
+    const std::string name = ScreenWatch::SceneName();
+    if (!g_watch->sceneShot) {
+        g_watch->sceneShot = true;
+        if (name != "CLoadingScene") Numbered(name);
+    } else {
+        // A node shown since the last settled frame is a popup; the outermost one names the picture.
+        const stage::Node* opened = nullptr;
+        for (const stage::Node* n : top)
+            if (!opened && !g_watch->shownTop.count(n)) opened = n;
+        if (opened && name != "CLoadingScene") Numbered(name + "-" + ClassName(opened));
+    }
+    g_watch->shownTop = std::set<const stage::Node*>(top.begin(), top.end());
+}
+
 void Tick(float) {
     stage::Scene* scene = stage::Engine::shared().runningScene();
-    if (!scene || dynamic_cast<stage::Transition*>(scene)) return;
-    const std::size_t nodes = TopNodes(scene);
-    if (scene != g_watch->lastScene) {
-        g_watch->lastScene = scene;
-        g_watch->lastNodes = nodes;
-        const std::string name = ScreenWatch::SceneName();
-        stage::log("scene: %s", name.c_str());
-        Numbered(name);
+    if (!scene || dynamic_cast<stage::Transition*>(scene)) {
+        g_watch->still = 0;
+        g_watch->settled = false;
         return;
     }
-    if (nodes > g_watch->lastNodes) Numbered("popup");
-    g_watch->lastNodes = nodes;
+    const std::string name = ScreenWatch::SceneName();
+    if (scene != g_watch->lastScene || name != g_watch->lastName) {
+        g_watch->lastScene = scene;
+        g_watch->lastName = name;
+        g_watch->sceneShot = false;
+        g_watch->shownTop.clear();
+        g_watch->still = 0;
+        g_watch->settled = false;
+        stage::log("scene: %s", name.c_str());
+    }
+    double sig = 0;
+    Sum(scene, sig);
+    if (sig != g_watch->signature || NetBusy(scene)) {
+        g_watch->signature = sig;
+        g_watch->still = 0;
+        g_watch->settled = false;
+        return;
+    }
+    if (++g_watch->still < ScreenWatch::kSettleFrames || g_watch->settled) return;
+    g_watch->settled = true;
+    g_watch->settledWords = name;
+    if (auto* game = dynamic_cast<JQScene*>(scene)) {
+        const int id = JQSceneTable::IdOf(*game);
+        if (const JQSceneTable::Row* row = JQSceneTable::Find(id))
+            g_watch->settledWords += std::string(" ") + row->name + " " + std::to_string(id);
+    }
+    Settled(scene);
+}
+
+void Collect(stage::Node* n, const std::string& name, std::vector<stage::Node*>& out) {
+    for (stage::Node* c : n->children()) {
+        if (!c->isRunning()) continue;
+        if (c->name() == name) out.push_back(c);
+        Collect(c, name, out);
+    }
+}
+
+// GL points (y up) to design points from the top left.
+void ToTopLeft(const stage::Point& gl, float& x, float& y) {
+    x = gl.x;
+    y = GameApplication::kDesignHeight - gl.y;
 }
 
 }  // namespace
@@ -93,6 +202,64 @@ std::string ScreenWatch::SceneName() {
     const std::string name = ClassName(scene);
     if (name == "stage::Scene" && !scene->children().empty()) return ClassName(scene->children()[0]);
     return name;
+}
+
+std::string ScreenWatch::SettledScene() {
+    // The scene may have been switched after the watch's turn in this frame: it counts from its own turn on.
+    if (!g_watch || !g_watch->settled || stage::Engine::shared().runningScene() != g_watch->lastScene) return "";
+    return g_watch->settledWords;
+}
+
+std::string ScreenWatch::Locate(const std::string& name, int nth) {
+    stage::Scene* scene = stage::Engine::shared().runningScene();
+    if (!scene || dynamic_cast<stage::Transition*>(scene)) return "no running scene (a transition is under way)";
+    std::vector<stage::Node*> all;
+    Collect(scene, name, all);
+    if (all.empty()) return "no node named " + name + " on " + SceneName();
+    stage::Node* pick = nullptr;
+    if (nth >= 0) {
+        if (static_cast<std::size_t>(nth) >= all.size())
+            return std::to_string(all.size()) + " nodes named " + name + ", no #" + std::to_string(nth);
+        pick = all[static_cast<std::size_t>(nth)];
+    } else if (all.size() == 1) {
+        pick = all[0];
+    } else {
+        // As the suites pick: of several, the one shown with its centre on the screen.
+        const stage::Rect screen(stage::Engine::shared().visibleOrigin(), stage::Engine::shared().visibleSize());
+        std::vector<stage::Node*> shown;
+        for (stage::Node* n : all)
+            if (ChainVisible(n) && screen.containsPoint(n->worldBoundingBox().center())) shown.push_back(n);
+        if (shown.size() != 1)
+            return std::to_string(all.size()) + " nodes named " + name + " (" + std::to_string(shown.size()) +
+                   " shown): tap " + name + " N picks the N-th, from 0";
+        pick = shown[0];
+    }
+    float x = 0, y = 0;
+    ToTopLeft(pick->worldBoundingBox().center(), x, y);
+    char out[64];
+    std::snprintf(out, sizeof out, "%.1f %.1f", x, y);
+    return out;
+}
+
+bool ScreenWatch::ToDevice(float x, float y, float& deviceX, float& deviceY) {
+    stage::View* view = stage::Engine::shared().view();
+    if (!view) return false;
+    // The inverse of the view's own device-to-design step: p = design * scale + offset.
+    const stage::Point offset = view->viewportOffset();
+    deviceX = x * view->scaleX() + offset.x;
+    deviceY = y * view->scaleY() + offset.y;
+    return true;
+}
+
+std::string ScreenWatch::SceneList() {
+    std::string out;
+    const JQSceneTable::Row* rows = JQSceneTable::Rows();
+    for (int id = 0; id < JQSCENE_COUNT; ++id) {
+        out += std::to_string(rows[id].id) + " " + rows[id].name;
+        if (!JQSceneTable::IsRegistered(rows[id].id)) out += " (no class)";
+        out += "\n";
+    }
+    return out;
 }
 
 bool ScreenWatch::SaveShot(const std::string& path) {

@@ -1,12 +1,19 @@
 #pragma once
-// What the desktop host shows of the running game: one log line per scene switch naming the scene, a PNG of the
-// running scene on request (drawn by the engine's canvas), and, when a folder is set, a numbered picture after
-// every scene switch and every popup that opens. Engine thread only.
+// What the desktop host shows of the running game and how it reaches in: one log line per scene switch naming the
+// scene; a PNG of the running scene on request (drawn by the engine's canvas); when a folder is set, a numbered
+// picture of every scene once it has settled and of every popup that opens (the loading scene is skipped); whether
+// the running scene has settled (no transition, no request waiting for its reply, no node come, gone, shown or
+// hidden for half a second); the screen point of a named node; the scene ids the factory knows. Points are design
+// points with the origin at the top left, the pixels of the pictures; the view's letterbox transform turns them into
+// device pixels. Engine thread only.
 
 #include <string>
 
 class ScreenWatch {
 public:
+    // Frames with nothing changed before a scene counts as settled.
+    static constexpr int kSettleFrames = 30;
+
     // Starts watching (the application's launch).
     static void Install();
     // A PNG of the running scene at the design size; false when there is none or the file cannot be written.
@@ -16,4 +23,14 @@ public:
     // The name of the running scene as the switch line gives it: the scene's class, or for a plain scene the
     // class of its first layer.
     static std::string SceneName();
+    // When the running scene has settled, the words it answers to: its class as the switch line names it, then
+    // for a game scene its id's name and number ("CHomeScene JQSCENE_HOME 6"); empty while it has not.
+    static std::string SettledScene();
+    // The centre of the running scene's node of that name, in design points from the top left ("X Y"), or why
+    // there is none: no such node, or several (nth >= 0 picks one, in tree order).
+    static std::string Locate(const std::string& name, int nth);
+    // A design point (from the top left) in device pixels, through the view's letterbox transform.
+    static bool ToDevice(float x, float y, float& deviceX, float& deviceY);
+    // One line per scene id: "ID NAME", with "(no class)" for an id the factory left without a screen.
+    static std::string SceneList();
 };

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # host_arguments.sh HOST ASSETS: arguments and folders the host cannot run with end at once with a one-line reason
-# and a non-zero exit; SIGTERM is reported as itself; "help" on standard input lists the commands.
+# and a non-zero exit (a flag in the place of a value included); --help succeeds; SIGTERM is reported as itself;
+# the commands on standard input: help lists them, an unknown one gets one line, scenes lists the ids, a wait that
+# fails sets the exit status.
 set -euo pipefail
 host=$1 assets=$2
 work=$(mktemp -d)
@@ -15,6 +17,8 @@ cases=(
   "--seconds -1|2|--seconds takes a number of seconds, 0 or more (got -1)"
   "--seconds NaN|2|--seconds takes a number of seconds, 0 or more (got NaN)"
   "--seconds|2|--seconds needs a value"
+  "--data --trace|2|--data needs a value"
+  "--shots --seconds 5|2|--shots needs a value"
   "--width 0|2|--width takes a whole number of pixels from 1 to 16384 (got 0)"
   "--height x|2|--height takes a whole number of pixels from 1 to 16384 (got x)"
   "--bogus|2|unknown argument --bogus"
@@ -44,11 +48,28 @@ if [[ $got != 143 ]] || ! grep -q "stopped (SIGTERM)" "$work/term.log"; then
   echo "FAIL [SIGTERM]: exit $got"; tail -3 "$work/term.log"; fail=1
 fi
 
-# help lists the commands.
-out=$( (echo help; echo quit) | timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
-if ! grep -q "shot FILE          a PNG of the running scene" <<< "$out"; then
-  echo "FAIL [help]"; echo "$out" | tail -5; fail=1
-fi
+# --help prints the usage on standard output and succeeds; no folder is made from the flags.
+set +e
+out=$(cd "$work" && timeout 60 "$host" --help 2> /dev/null)
+got=$?
+set -e
+if [[ $got != 0 ]] || ! grep -q "^usage: game-host" <<< "$out"; then echo "FAIL [--help]: exit $got"; fail=1; fi
+if [ -e "$work/--trace" ]; then echo "FAIL: a folder named --trace"; fail=1; fi
+
+# help lists the commands; an unknown command gets one line; scenes lists the scene ids; a wait that cannot be met
+# fails with its reason and makes the exit status 3.
+set +e
+out=$( (echo help; echo bogus now; echo scenes; echo "wait CNoSuchScene 1"; echo quit) |
+       timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
+got=$?
+set -e
+for want in "shot FILE          a PNG of the running scene" "tap NAME \[N\]" "wait SCENE \[S\]" \
+            "^\[host\] unknown command: bogus (help lists the commands)$" "^6 JQSCENE_HOME$" "^30 JQSCENE_ELITE_WORLDCUP$" \
+            "^\[host\] wait CNoSuchScene: failed after 1 s"; do
+  if ! grep -q -- "$want" <<< "$out"; then echo "FAIL [commands]: missing $want"; fail=1; fi
+done
+if [[ $(grep -c "bogus" <<< "$out") != 1 ]]; then echo "FAIL [commands]: the unknown command took more than a line"; fail=1; fi
+if [[ $got != 3 ]]; then echo "FAIL [commands]: exit $got after a failed wait (want 3)"; fail=1; fi
 # names off / on switch the placeholder names; another word is refused.
 out=$( (echo names off; echo names on; echo names sideways; echo quit) | timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
 if ! grep -q "\[host\] names off" <<< "$out" || ! grep -q "\[host\] names on" <<< "$out" || ! grep -q "bad command: names sideways" <<< "$out"; then

@@ -9,17 +9,17 @@ source "$(dirname "$0")/road_lib.sh"
 
 start_road 150
 arrive CHomeScene
-tap 509 72   # the attendance board's close button
-sleep 1
-tap 498 791  # the mode button: its panel
-sleep 1
-tap 100 661  # the panel's challenge league
+tap_name Close    # the attendance board's close button
+arrive CHomeScene
+tap_name Mode     # the mode button: its panel
+arrive CHomeScene
+tap_name League0  # the panel's challenge league
 arrive CEpisodeScene
 press 285 172  # stage 1
 arrive CChallengeLeagueScene
 press 300 305  # its first club
 arrive CEnteranceScene
-tap 285 791  # the start button
+tap_name StartButton  # the start button
 arrive CSimulScene
 end_road 1286 2308 1284
 echo "the road reached kick-off of a challenge-league match"

@@ -1,6 +1,8 @@
 # Sourced by the road scripts: the local peers and the host on a fresh data folder, the host's standard input on
-# descriptor 5, and the steps a road is made of. Needs host, server, peer and folder set (and chat for a chat peer).
-# Each start_road makes a run folder of its own, $run: host.log, peer.err, chat.out.
+# descriptor 5, and the steps a road is made of, most of them the host's own commands (wait for a settled scene,
+# tap a node by name). Needs host, server, peer and folder set (and chat for a chat peer; shots for a folder that
+# keeps the host's pictures of every settled screen and popup). Each start_road makes a run folder of its own,
+# $run: host.log, peer.err, chat.out, shots/.
 work=$(mktemp -d)
 pids=()
 runs=0
@@ -16,6 +18,7 @@ start_road() {
   mkdir -p "$run"
   mkfifo "$run/peer.in" "$run/patch.in" "$run/host.in"
   "$peer" "$@" < "$run/peer.in" > "$run/peer.out" 2> "$run/peer.err" &
+  waits=0
   pids+=($!)
   exec 3> "$run/peer.in"
   local chat_args=()
@@ -38,18 +41,15 @@ start_road() {
   exec 4> "$run/patch.in"
   for i in $(seq 100); do grep -q "patch server" "$run/patch.out" 2>/dev/null && break; sleep 0.05; done
   export GAME_PATCH_SERVER=$(sed -n 's/^patch server //p' "$run/patch.out")
-  "$host" --seconds "$seconds" --width 569 --height 853 --data "$run/data" < "$run/host.in" > "$run/host.log" 2>&1 &
+  "$host" --seconds "$seconds" --width 569 --height 853 --data "$run/data" --shots "$run/shots" < "$run/host.in" \
+    > "$run/host.log" 2>&1 &
   hostpid=$!
   pids+=($hostpid)
   exec 5> "$run/host.in"
-  for i in $(seq 1200); do grep -q "PlatformBridge::onLoginSuccess" "$run/host.log" && break; sleep 0.05; done
-  # The title's start button, again while the game peer has seen nothing: a tap before the title has settled its
-  # zones is not taken.
-  for attempt in $(seq 10); do
-    sleep 1
-    echo "tap 285 553" >&5
-    for i in $(seq 100); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
-  done
+  # The title's start button once the title has settled (its zones known).
+  host_wait CTitleScene 60 || fail "the title never settled"
+  echo "tap pop_btn04" >&5
+  for i in $(seq 600); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
   fail "the title's start button never logged in"
 }
 fail() {
@@ -63,10 +63,25 @@ wait_for() {
   for i in $(seq 1200); do grep -qE "$1" "$run/host.log" && return 0; sleep 0.05; done
   return 1
 }
-# arrive SCENE: waits for the scene's line, then lets its entering settle.
+# host_wait SCENE [SECONDS]: the host's own wait (the commands after it are held); false when it failed.
+waits=0
+host_wait() {
+  waits=$((waits + 1))
+  echo "wait $1 ${2:-60}" >&5
+  for i in $(seq $((${2:-60} * 20 + 200))); do
+    [ "$(grep -c '^\[host\] wait ' "$run/host.log")" -ge "$waits" ] && break
+    sleep 0.05
+  done
+  grep '^\[host\] wait ' "$run/host.log" | sed -n "${waits}p" | grep -q ": settled after"
+}
+# arrive SCENE: the scene runs and has settled.
 arrive() {
-  wait_for "scene: $1\$" || fail "never reached $1"
-  sleep 1.5
+  host_wait "$1" 60 || fail "never reached $1 settled"
+}
+# tap_name NAME [N]: the node of that name on the running scene (the N-th of several); the running scene settles
+# again after it.
+tap_name() {
+  echo "tap $*" >&5
 }
 # press X Y: a press held for a moment, as a finger does on a list row or a card.
 press() {
@@ -88,7 +103,14 @@ end_road() {
   wait "$hostpid" || true
   exec 3>&- 4>&- 5>&- 6>&- || true
   for id in "$@"; do
-    grep -q "request $id\$" "$run/peer.err" || fail "request $id not seen"
+    grep -qE "request $id( |\$)" "$run/peer.err" || fail "request $id not seen"
   done
   if grep -q "game peer: no answer" "$run/peer.err"; then fail "a request went unanswered"; fi
+  if grep -q "query failed" "$run/host.log"; then fail "a database query failed"; fi
+  if grep -q "no node named" "$run/host.log"; then fail "a tap named no node"; fi
+  if [ -n "${shots:-}" ] && [ -d "$run/shots" ]; then mkdir -p "$shots" && for f in "$run/shots"/*.png; do cp "$f" "$shots/$(basename "$0" .sh)-$runs-$(basename "$f")"; done; fi
+}
+# expect_shots NAME...: the host took a picture whose file name holds each name.
+expect_shots() {
+  for name in "$@"; do ls "$run/shots" | grep -qF -- "$name" || fail "no picture of $name"; done
 }

@@ -8,18 +8,18 @@ source "$(dirname "$0")/road_lib.sh"
 
 start_road 120
 arrive CHomeScene
-tap 509 72   # the attendance board's close button
-sleep 1
-tap 389 800  # the shop button
+tap_name Close  # the attendance board's close button
+arrive CHomeScene
+tap_name Shop   # the shop button
 arrive CShopScene
 tap 188 112  # the second tab: diamonds and GP
-sleep 1.5
+arrive CShopScene
 press 103 245  # its first card: the product popup
-sleep 1.5
+arrive CShopScene
 tap 285 591  # the popup's buy button
-sleep 2
+arrive CShopScene
 echo "shot $run/bought.png" >&5
-sleep 1
 end_road 1804 1792 1816 1794
+expect_shots CShopScene.png CShopScene-
 [ -s "$run/bought.png" ] || fail "no picture of the purchase"
 echo "the road bought a product of the item shop with diamonds"

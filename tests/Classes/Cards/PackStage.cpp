@@ -5,8 +5,7 @@
 #include "CGameData.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
-
-using gameserver::Bytes;
+#include "PackReplies.h"
 
 void PackStage::SetUp() {
     CardStage::SetUp();
@@ -19,28 +18,11 @@ void PackStage::SetUp() {
 }
 
 std::string PackStage::CardRecord(int serial, int cardId, int playerId, int grade, int position) {
-    return Bytes()
-        .s32(serial)
-        .s32(cardId)
-        .s32(playerId)
-        .u8(position)
-        .u8(3)
-        .u8(0)
-        .u8(0)
-        .u8(2)
-        .s32(1)
-        .s32(1)
-        .s32(0)
-        .u8(grade)
-        .u8(0);
+    return gameserver::PackCardRecord(serial, cardId, playerId, grade, position);
 }
 
 std::string PackStage::OpenReply(const std::vector<std::string>& cards, int mission, int daily) {
-    Bytes b;
-    b.s32(static_cast<int64_t>(cards.size()));
-    for (const std::string& c : cards) b.raw(c);
-    b.u8(mission).u8(daily);
-    return b;
+    return gameserver::PackOpenReply(cards, mission, daily);
 }
 
 void PackStage::SelectRecord(int list, int item, int count, int before) {

@@ -153,63 +153,21 @@ void MarketStage::ExpectServerDone() {
 }
 
 Bytes MarketStage::OfferBytes(const tagOfferSpec& o) {
-    return Bytes()
-        .s32(o.serial)
-        .s32(o.price)
-        .s32(o.cardId)
-        .s32(5001)
-        .s32(14)
-        .u8(1)
-        .u8(3)
-        .u8(2)
-        .s32(3)
-        .s32(77)
-        .s32(71)
-        .s32(72)
-        .s32(73)
-        .s32(74)
-        .s32(o.level)
-        .s32(o.firstSkill)
-        .s32(o.secondSkill)
-        .s8(o.saleCount);
+    return gameserver::MarketOfferBytes(o);
 }
 
 std::string MarketStage::OfferList(const std::vector<tagOfferSpec>& offers) {
-    Bytes b;
-    b.s32(static_cast<int64_t>(offers.size()));
-    for (const tagOfferSpec& o : offers) b.raw(OfferBytes(o));
-    return b.str();
+    return gameserver::MarketOfferList(offers);
 }
 
 std::string MarketStage::OwnSaleList(const std::vector<std::pair<int, tagOfferSpec>>& sales, int32_t got, int32_t fee) {
-    Bytes b;
-    b.s32(static_cast<int64_t>(sales.size()));
-    for (const auto& s : sales) b.s32(s.first).raw(OfferBytes(s.second)).s32(got).s32(fee);
-    return b.str();
+    return gameserver::MarketOwnSaleList(sales, got, fee);
 }
 
 std::string MarketStage::BoughtBody(int32_t gp, int32_t serial, int32_t cardId) {
-    return Bytes()
-        .s32(gp)
-        .s32(serial)
-        .s32(cardId)
-        .s32(5001)
-        .u8(3)
-        .u8(2)
-        .u8(0)
-        .u8(0)
-        .u8(2)
-        .s32(3)
-        .s32(77)
-        .s32(0)
-        .u8(1)
-        .s32(-1)
-        .s32(-1)
-        .s32(0)
-        .u8(3)
-        .str();
+    return gameserver::MarketBoughtBody(gp, serial, cardId);
 }
 
 std::string MarketStage::PriceRange(int32_t fee, int32_t maxPrice, int32_t minPrice, int32_t marketPrice) {
-    return Bytes().s32(fee).s32(maxPrice).s32(minPrice).s32(marketPrice).str();
+    return gameserver::MarketPriceRange(fee, maxPrice, minPrice, marketPrice);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The stage of the market suites, on the shared screen stage (test driver, sample assets, layout fixtures, the
 // product's wiring, the scripted game server) with the packet singleton logged in, a squad made from the sample
-// catalogue, and the market entered through its scene with a scripted list of recommended offers. Builders for
-// the market's wire records and a software screenshot of the running scene.
+// catalogue, and the market entered through its scene with a scripted list of recommended offers. The market's
+// wire records (built by the shared market replies) and a software screenshot of the running scene.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "CMarket.h"
 #include "CYvNet.h"
+#include "MarketReplies.h"
 #include "ScreenStage.h"
 #include "ScriptedGameServer.h"
 #include "stage/TestDriver.h"
@@ -23,16 +24,8 @@ namespace stage {
 class LevelSprite;
 }
 
-// One offer as the lists carry it.
-struct tagOfferSpec {
-    int32_t serial;
-    int32_t price;
-    int32_t cardId = 100101;
-    int32_t level = 0;
-    int32_t firstSkill = -1;
-    int32_t secondSkill = -1;
-    int8_t saleCount = 3;
-};
+// One offer as the lists carry it (the shared market replies' record).
+using tagOfferSpec = gameserver::MarketOfferSpec;
 
 class MarketStage : public ScreenStage {
 public:

@@ -153,6 +153,19 @@ void ScriptedGameServer::standing(uint16_t requestId, uint16_t replyId, int8_t r
     m_standing[requestId] = MakeReply(replyId, result, body);
 }
 
+bool ScriptedGameServer::answers(uint16_t requestId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_standing.count(requestId) || m_answers.count(requestId)) return true;
+    for (const Change& c : m_after)
+        if (c.request == requestId) return true;
+    return false;
+}
+
+void ScriptedGameServer::fallback(Answer fn) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fallback = std::move(fn);
+}
+
 void ScriptedGameServer::answering(uint16_t requestId, Answer fn) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_answers[requestId] = std::move(fn);
@@ -315,7 +328,10 @@ void ScriptedGameServer::serve(int fd) {
                 answer = a->second;
             } else {
                 auto it = m_standing.find(f.id);
-                if (it != m_standing.end()) standingReply = it->second;
+                if (it != m_standing.end())
+                    standingReply = it->second;
+                else
+                    answer = m_fallback;
             }
         }
         m_cv.notify_all();

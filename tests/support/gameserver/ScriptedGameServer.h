@@ -3,8 +3,8 @@
 // endian). Each request is checked against the next step of the script (its id, and its body when the step gives
 // one) and the step's actions run: reply frames, raw bytes (garbage, a header alone), pauses, a cut in the middle
 // of a frame, a close. Standing replies answer ids outside the script (the keep-alive). A request that matches no
-// step is recorded as a failure and the connection is closed. Everything that touches a socket runs on the
-// server's thread; the test reads the records through the locked accessors.
+// step is recorded as a failure and the connection is closed, unless a fallback answers it. Everything that touches a
+// socket runs on the server's thread; the test reads the records through the locked accessors.
 #pragma once
 
 #include <chrono>
@@ -126,8 +126,16 @@ public:
     // server's thread, never with the lock held): a server that keeps what it is told. Takes precedence over a
     // standing answer of the same id.
     void answering(uint16_t requestId, Answer fn);
+    // Answers every request that nothing else answers with what `fn` makes of it, in place of recording a failure
+    // and closing the connection: a server that stays up for whatever comes (the local game peer). The suites set
+    // none, so an unexpected request still fails them.
+    void fallback(Answer fn);
     // Closes the connection as soon as it is accepted, before reading anything (count of connections to refuse).
     void dropNextConnections(int n);
+
+    // Whether a request of this id that the script does not expect has an answer (standing, answering or one that
+    // changes later); the fallback does not count.
+    bool answers(uint16_t requestId) const;
 
     // Records (locked copies).
     std::vector<Frame> frames() const;
@@ -159,6 +167,7 @@ private:
     std::deque<Step> m_steps;
     std::map<uint16_t, std::string> m_standing;  // request id -> reply frame
     std::map<uint16_t, Answer> m_answers;        // request id -> the reply maker
+    Answer m_fallback;
     std::vector<Frame> m_frames;
     std::vector<std::string> m_failures;
     int m_connections = 0;

@@ -1,5 +1,9 @@
 #include "LoginWire.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
 using gameserver::Bytes;
 
 namespace {
@@ -49,6 +53,31 @@ enum : uint16_t {
 };
 
 constexpr int8_t kNothingStored = -3;
+constexpr std::size_t kNameWidth = 64;
+
+// The club that club creation made (thread-safe: the server answers on its own thread).
+class MadeClub {
+public:
+    explicit MadeClub(tagClubWire base) : m_club(std::move(base)) {}
+    // The creation request: the name (64 bytes, NUL-padded), then the emblem.
+    void create(const std::string& body) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::string field = body.substr(0, std::min(body.size(), kNameWidth));
+        m_club.name = field.substr(0, field.find('\0'));
+        if (body.size() >= kNameWidth + 4) m_club.emblem = gameserver::S32At(body, kNameWidth);
+        m_made = true;
+    }
+    bool club(tagClubWire& out) const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        out = m_club;
+        return m_made;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    tagClubWire m_club;
+    bool m_made = false;
+};
 
 Bytes ItemRecord(int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count) {
     return Bytes().s32(dbSeq).u8(1).u8(0).u8(kind).s32(itemSeq).s32(count);
@@ -250,11 +279,28 @@ void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount&
     if (!account.has_club) {
         tagLoginAccount created = account;
         created.has_club = true;
-        server.standingAfter(kCreateTeam, kInfoTeam, kInfoTeam + 1, 0, ClubRecord(created.club));
+        // The club is the one club creation asked for: its name and emblem, kept for the run.
+        auto made = std::make_shared<MadeClub>(account.club);
+        server.answering(kCreateTeam, [made](const gameserver::Frame& f) {
+            made->create(f.body);
+            return gameserver::MakeReply(kCreateTeam + 1, 0);
+        });
+        server.answering(kInfoTeam, [made](const gameserver::Frame&) {
+            tagClubWire club;
+            if (!made->club(club)) return gameserver::MakeReply(kInfoTeam + 1, kNothingStored);
+            return gameserver::MakeReply(kInfoTeam + 1, 0, ClubRecord(club));
+        });
         server.standing(kInfoPlayer, kInfoPlayer + 1, kNothingStored);
         server.standingAfter(kCreatePlayer, kInfoPlayer, kInfoPlayer + 1, 0, Page(created.cards));
     }
     StandingPing(server);
+}
+
+void RefuseTheRest(gameserver::ScriptedGameServer& server, std::function<void(uint16_t)> refused) {
+    server.fallback([refused](const gameserver::Frame& f) {
+        if (refused) refused(f.id);
+        return gameserver::MakeReply(static_cast<uint16_t>(f.id + 1), kNotServed);
+    });
 }
 
 void StandingPing(gameserver::ScriptedGameServer& server) {

@@ -5,6 +5,7 @@
 // by the local game peer, which answers each request by its id.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct tagLoginAccount {
 
 namespace loginwire {
 
+// The result of a request the local game peer cannot serve.
+constexpr int8_t kNotServed = -8;
+
 // Request ids of the chain's normal road, in order (25 requests; the players come in one page).
 std::vector<uint16_t> NormalRoad(bool crashReport);
 // Request ids of club creation's data chain after the player list, in order (the squad saved, then the lists the
@@ -55,6 +59,10 @@ void ScriptRoad(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
 // way). An account without a club answers the club and the player list with -3 until the club (514) and the
 // players (518) have been created.
 void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount& account);
+
+// Answers every request nothing else answers with the refusal kNotServed (the local game peer's way: its
+// connection stays up); `refused` hears each such id on the server's thread.
+void RefuseTheRest(gameserver::ScriptedGameServer& server, std::function<void(uint16_t)> refused);
 
 // The keep-alive answer of every connection.
 void StandingPing(gameserver::ScriptedGameServer& server);

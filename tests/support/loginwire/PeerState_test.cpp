@@ -1,11 +1,19 @@
 // What the local game peer keeps between requests: the challenge ladder (the result reports and the progress
-// after them) and the wallet (prices taken, balls spent).
+// after them), the wallet (prices taken, balls spent), the club that club creation made and what the player does on
+// the hub; and its refusal of what it cannot serve, on a connection that stays up.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "GamePeer.h"
+#include "LoginWire.h"
 #include "MatchRoadWire.h"
 #include "PeerWallet.h"
 
@@ -84,6 +92,201 @@ TEST(PeerWallet, APriceIsTakenOnlyInItsKindAndOnlyWhenTheBalanceCovers) {
     EXPECT_TRUE(wallet.spendBall());
     EXPECT_FALSE(wallet.spendBall());
     EXPECT_EQ(wallet.totals().balls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A bare client of the game protocol on loopback: one request, its reply frame (id, result byte, body).
+class WireClient {
+public:
+    explicit WireClient(uint16_t port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~WireClient() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    struct Reply {
+        uint16_t id = 0;
+        int result = 0;
+        std::string body;
+    };
+    // False when the connection is gone.
+    bool ask(uint16_t id, const std::string& body, Reply& reply) {
+        const std::string frame = gameserver::MakeFrame(id, body);
+        if (m_fd < 0 || ::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
+            return false;
+        unsigned char header[4];
+        if (!readExact(reinterpret_cast<char*>(header), 4)) return false;
+        const std::size_t length = header[0] | (header[1] << 8);
+        reply.id = static_cast<uint16_t>(header[2] | (header[3] << 8));
+        if (length < 5) return false;
+        std::string rest(length - 4, '\0');
+        if (!readExact(&rest[0], rest.size())) return false;
+        reply.result = static_cast<int8_t>(rest[0]);
+        reply.body = rest.substr(1);
+        return true;
+    }
+
+private:
+    bool readExact(char* p, std::size_t n) {
+        while (n > 0) {
+            const ssize_t got = ::recv(m_fd, p, n, 0);
+            if (got <= 0) return false;
+            p += got;
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+    int m_fd = -1;
+};
+
+TEST(GamePeer, KeepsTheClubThatCreationMadeAndRefusesWhatItCannotServeOnAConnectionThatStaysUp) {
+    tagLoginAccount account;
+    account.has_club = false;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeAccount(server, account);
+    std::vector<uint16_t> refused;
+    std::mutex refusedMutex;
+    loginwire::RefuseTheRest(server, [&](uint16_t id) {
+        std::lock_guard<std::mutex> lock(refusedMutex);
+        refused.push_back(id);
+    });
+    WireClient client(server.port());
+    WireClient::Reply r;
+
+    // Before creation the club is not stored.
+    ASSERT_TRUE(client.ask(516, "", r));
+    EXPECT_EQ(r.id, 517);
+    EXPECT_EQ(r.result, -3);
+    // Creation with a name of its own and emblem 7; the club read after it carries both.
+    ASSERT_TRUE(client.ask(514, Bytes().text("Riverside Rovers", 64).s32(7).s8(-1).text("", 64), r));
+    EXPECT_EQ(r.id, 515);
+    EXPECT_EQ(r.result, 0);
+    ASSERT_TRUE(client.ask(516, "", r));
+    EXPECT_EQ(r.result, 0);
+    tagClubWire expected = account.club;
+    expected.name = "Riverside Rovers";
+    expected.emblem = 7;
+    EXPECT_EQ(r.body, ClubRecord(expected).str());
+
+    // A request with no answer here (a friend invitation) is refused with -8, and the same connection answers on.
+    for (uint16_t id : {uint16_t{1538}, uint16_t{4000}}) {
+        ASSERT_TRUE(client.ask(id, Bytes().text("Eastfield", 64), r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        EXPECT_EQ(r.result, loginwire::kNotServed);
+        EXPECT_EQ(r.body, "");
+    }
+    ASSERT_TRUE(client.ask(36864, "", r));
+    EXPECT_EQ(r.id, 36865);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    std::lock_guard<std::mutex> lock(refusedMutex);
+    EXPECT_EQ(refused, (std::vector<uint16_t>{1538, 4000}));
+}
+
+// The suites' server keeps failing on what nobody scripted: without a fallback the request is a failure and the
+// connection ends.
+TEST(GamePeer, WithoutTheRefusalAnUnexpectedRequestStillFailsAndEndsTheConnection) {
+    gameserver::ScriptedGameServer server;
+    loginwire::StandingPing(server);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    EXPECT_FALSE(client.ask(1538, Bytes().text("Eastfield", 64), r));
+    ASSERT_EQ(server.failures().size(), 1u);
+    EXPECT_NE(server.failures()[0].find("unexpected request 1538"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What the peer keeps across requests on the hub's screens: each case is a request and what a later request shows.
+TEST(GamePeer, KeepsWhatThePlayerDidOnTheHubForTheRun) {
+    tagLoginAccount account;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    auto squadSize = [&] { return gameserver::S32At(ask(568, "").body, 0); };
+
+    // The market: a purchase takes its price off the GP and adds the card; the offer is gone from the list.
+    const std::string offers = ask(2560, "").body;
+    ASSERT_GE(offers.size(), 8u);
+    const int32_t firstOffer = gameserver::S32At(offers, 4);
+    const int32_t price = gameserver::S32At(offers, 8);
+    EXPECT_EQ(squadSize(), 18);
+    EXPECT_EQ(ask(2574, Bytes().s32(firstOffer)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.gp - price);
+    EXPECT_EQ(squadSize(), 19);
+    EXPECT_EQ(gameserver::S32At(ask(2560, "").body, 0), gameserver::S32At(offers, 0) - 1);
+    EXPECT_EQ(ask(2574, Bytes().s32(firstOffer)).result, loginwire::kNotServed);
+
+    // A sale takes the card out of the squad into the own sales; taking it back returns it.
+    EXPECT_EQ(ask(2566, Bytes().s32(18).s32(4000)).result, 0);
+    EXPECT_EQ(squadSize(), 18);
+    EXPECT_EQ(gameserver::S32At(ask(2568, "").body, 0), 1);
+    EXPECT_EQ(ask(2572, Bytes().s32(18)).result, 0);
+    EXPECT_EQ(squadSize(), 19);
+    EXPECT_EQ(gameserver::S32At(ask(2568, "").body, 0), 0);
+
+    // Releasing two cards; a pack adds one.
+    EXPECT_EQ(ask(1048, Bytes().s32(2).s32(17).s32(16)).result, 0);
+    EXPECT_EQ(squadSize(), 17);
+    EXPECT_EQ(ask(1834, Bytes().s32(401002).s8(0)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 1);
+    EXPECT_EQ(squadSize(), 18);
+
+    // Strengthening raises the card's level and uses up its materials.
+    EXPECT_EQ(ask(1062, Bytes().s32(1).s32(15).s32(14).u8(0)).result, 0);
+    EXPECT_EQ(static_cast<unsigned char>(r.body[5]), 2u);  // the level after it, from 1
+    EXPECT_EQ(squadSize(), 16);
+    EXPECT_EQ(ask(1062, Bytes().s32(14).u8(0)).result, loginwire::kNotServed);  // a material is gone
+
+    // A friend invited by name stays in the friend list; the own club and a second invitation are refused.
+    EXPECT_EQ(gameserver::S32At(ask(1536, "").body, 0) & 0xffff, 0);
+    EXPECT_EQ(ask(1538, Bytes().text("Eastfield", 64)).result, 0);
+    EXPECT_EQ(ask(1538, Bytes().text("Eastfield", 64)).result, loginwire::kNotServed);
+    EXPECT_EQ(ask(1538, Bytes().text(account.club.name, 64)).result, loginwire::kNotServed);
+    const std::string friends = ask(1536, "").body;
+    EXPECT_EQ(friends[0], 1);
+    EXPECT_EQ(friends.substr(10, 9), "Eastfield");
+
+    // A TOTO bet takes its tickets once; its cancel gives them back.
+    EXPECT_EQ(ask(3074, Bytes().s32(11).s8(1).s32(2)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.ticket - 2);
+    EXPECT_EQ(ask(3074, Bytes().s32(11).s8(2).s32(1)).result, loginwire::kNotServed);
+    EXPECT_EQ(ask(3074, Bytes().s32(12).s8(1).s32(99)).result, loginwire::kNotServed);  // more than held
+    EXPECT_EQ(ask(3078, Bytes().s32(11)).result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.ticket);
+
+    // The day's check-in once; the board shows it checked. The elite cup shows the registration.
+    EXPECT_EQ(ask(558, "").body[0], 0);
+    EXPECT_EQ(ask(560, "").result, 0);
+    EXPECT_EQ(ask(560, "").result, loginwire::kNotServed);
+    EXPECT_EQ(ask(558, "").body[0], 1);
+    EXPECT_EQ(ask(3584, "").body[0], 0);
+    EXPECT_EQ(ask(3586, Bytes().s32(2).s32(4).s32(4)).result, 0);
+    EXPECT_EQ(ask(3584, "").body[0], 1);
+
+    // The user record carries the balances as they stand.
+    const std::string user = ask(536, "").body;
+    EXPECT_EQ(gameserver::S32At(user, 20), account.user.gp - price);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
 }  // namespace

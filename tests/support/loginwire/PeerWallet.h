@@ -11,7 +11,8 @@ namespace loginwire {
 
 class PeerWallet {
 public:
-    explicit PeerWallet(const tagUserWire& user) : m_dia(user.dia), m_gp(user.gp), m_balls(user.ball_all) {}
+    explicit PeerWallet(const tagUserWire& user)
+        : m_dia(user.dia), m_gp(user.gp), m_balls(user.ball_all), m_tickets(user.ticket) {}
 
     struct Totals {
         int dia, gp, balls;
@@ -33,6 +34,21 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_gp += gp;
     }
+    // TOTO tickets: a bet takes them (false, nothing taken, when short), a win or a cancel gives them back.
+    int tickets() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_tickets;
+    }
+    bool spendTickets(int n) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (n <= 0 || m_tickets < n) return false;
+        m_tickets -= n;
+        return true;
+    }
+    void addTickets(int n) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tickets += n;
+    }
     // One ball for a match; false when none is left.
     bool spendBall() {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -43,7 +59,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    int m_dia, m_gp, m_balls;
+    int m_dia, m_gp, m_balls, m_tickets;
 };
 
 }  // namespace loginwire

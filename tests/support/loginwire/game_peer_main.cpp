@@ -1,11 +1,12 @@
-// game-peer: the local game server of scripts/run. It answers every request of the login chain and of club creation
-// by its id with the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
-// notices, the first challenge stage open), in any order, the requests of a challenge-league match (the ladder
-// keeps the scores reported) and of the item shop (three products for diamonds and GP), both on one wallet, the main
-// data of the legend-match league, the elite cup and the rank league, the friends screen's recommendations, and the
-// keep-alive. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its id only
-// (bodies carry tokens) and one per request it has no answer for, and stops when its standard input closes or on
-// SIGINT / SIGTERM.
+// game-peer: the local game server of scripts/run. It answers every request of the game's packet table by its id,
+// in any order, for the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
+// notices, the first challenge stage open): the login chain and club creation (the club keeps the name it was made
+// with), a challenge-league match (the ladder keeps the scores reported), the item shop (three products for
+// diamonds and GP), the leagues, the friends and the hub's other screens (see GamePeer.h), all on one wallet, and the
+// keep-alive. A request it has no answer for gets the refusal -8, which the screens show as a failed request; the
+// connection stays up. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its
+// id and its name in the game's packet table (never its body: bodies carry tokens) and one per refusal, and stops
+// when its standard input closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
 //                             until club creation has made them)
 #include <signal.h>
@@ -16,16 +17,34 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <thread>
 
+#include "CPacketTable.h"
+#include "GamePeer.h"
 #include "LoginWire.h"
-#include "FriendsWire.h"
-#include "LeaguesWire.h"
-#include "MatchRoadWire.h"
-#include "ShopWire.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
+
+// Requests answered with the refusal, for the log (the server's thread adds, the main thread takes).
+class Refusals {
+public:
+    void add(uint16_t id) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ids.push_back(id);
+    }
+    std::vector<uint16_t> take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_ids, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<uint16_t> m_ids;
+};
 void OnSignal(int) {
     g_stop = true;
 }
@@ -45,14 +64,9 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 
     gameserver::ScriptedGameServer server;
-    loginwire::ServeAccount(server, account);
-    auto wallet = std::make_shared<loginwire::PeerWallet>(account.user);
-    // The sample ladder's first two stages (four and five clubs), the first one open.
-    loginwire::ServeChallengeMatch(server, account,
-                                   std::make_shared<loginwire::ChallengeLadder>(std::vector<int>{4, 5}, 1), wallet);
-    loginwire::ServeShop(server, loginwire::SampleShopProducts(), wallet);
-    loginwire::ServeLeagues(server, account);
-    loginwire::ServeFriends(server);
+    loginwire::ServeGamePeer(server, account);
+    auto refused = std::make_shared<Refusals>();
+    loginwire::RefuseTheRest(server, [refused](uint16_t id) { refused->add(id); });
     std::printf("game peer %s\n", server.address().c_str());
     std::fflush(stdout);
     signal(SIGINT, OnSignal);
@@ -69,7 +83,12 @@ int main(int argc, char** argv) {
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::vector<uint16_t> seen = server.ids();
-        for (; logged < seen.size(); ++logged) std::fprintf(stderr, "game peer: request %u\n", seen[logged]);
+        for (; logged < seen.size(); ++logged) {
+            const tagPacketRow* row = CPacketTable::FindRequest(seen[logged]);
+            std::fprintf(stderr, "game peer: request %u %s\n", seen[logged], row ? row->name : "(not in the table)");
+        }
+        for (uint16_t id : refused->take())
+            std::fprintf(stderr, "game peer: refused %u with %d (no answer here)\n", id, loginwire::kNotServed);
         // A request the peer has no answer for ends its connection; say which (its id, not its body).
         const std::vector<std::string> failures = server.failures();
         for (; failed < failures.size(); ++failed)

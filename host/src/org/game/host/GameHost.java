@@ -17,6 +17,8 @@ import java.util.List;
 import java.util.Locale;
 import java.util.Map;
 import java.util.concurrent.ConcurrentLinkedQueue;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicReference;
 
 /**
@@ -27,22 +29,30 @@ import java.util.concurrent.atomic.AtomicReference;
  */
 public final class GameHost {
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
+    private static final int EXIT_WAIT = 3;
+    private static final double WAIT_SECONDS = 60;
+    private static final int SETTLE_FRAMES = 30;
     private static final String USAGE = String.join("\n",
         "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--trace]",
         "  --seconds N   stop after N seconds (default: run until appDestroy, quit or Ctrl-C)",
-        "  --width W, --height H   the screen in device pixels (default 1080 x 1920)",
+        "  --width W, --height H   the surface in device pixels (default 1080 x 1920)",
         "  --data DIR    data root holding the application folder (default $XDG_DATA_HOME or ~/.local/share)",
         "  --assets DIR  the packaged assets (default: the build's sample assets)",
-        "  --shots DIR   a numbered PNG after every scene switch and every popup that opens",
+        "  --shots DIR   a numbered PNG of every scene once it has settled and of every popup that opens",
         "  --trace       print every call the core makes into Java",
-        "commands on standard input (device pixels, y down):",
-        "  tap X Y | down ID X Y | move ID X Y | up ID X Y | back | text WORD | pause | resume | shot FILE | names off|on | help | quit");
+        "  --help        this text",
+        "Commands come one a line on standard input (\"help\" lists them); points are design points from the top",
+        "left (569 x 853, the pixels of every picture) whatever the surface size. The log is on standard error.");
     private static final String COMMANDS = String.join("\n",
-        "commands (device pixels, y down):",
+        "commands (points: design points from the top left, the pixels of the pictures):",
         "  tap X Y            a touch down and up at one point",
+        "  tap NAME [N]       the same on the centre of the running scene's node of that name (N: the N-th of several)",
         "  down ID X Y, move ID X Y, up ID X Y   one finger's touch, by id",
         "  back               the back key",
         "  text WORD          WORD typed into the text field holding the keyboard",
+        "  wait SCENE [S]     hold the next commands until SCENE (its class, id or id's name) runs and has settled,",
+        "                     at most S seconds (default " + (int) WAIT_SECONDS + "); a wait that fails makes the exit status " + EXIT_WAIT,
+        "  scenes             the scene ids the game knows",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
         "  names off|on       placeholder pictures without or with their names",
@@ -55,6 +65,13 @@ public final class GameHost {
     private final ConcurrentLinkedQueue<Runnable> input = new ConcurrentLinkedQueue<>();
     private final AtomicReference<String> stopReason = new AtomicReference<>();
     private volatile boolean paused;
+    // The running scene's names once it has settled ("" while it has not), read after every frame.
+    private volatile String settled = "";
+    // The frame from which the running scene has stayed settled (it went unsettled before it), and the frames run.
+    private volatile long settledSince;
+    private volatile long frameCount;
+    private volatile boolean waitFailed;
+    private volatile boolean waiting;  // a wait is under way (a stop now fails it)
     private long frames;
 
     private double seconds = -1;
@@ -68,8 +85,12 @@ public final class GameHost {
     public static void main(String[] args) throws Exception {
         GameHost host = new GameHost();
         String problem = host.parse(args);
+        if ("".equals(problem)) {
+            System.out.println(USAGE);
+            System.exit(0);
+        }
         if (problem != null) {
-            if (!problem.isEmpty()) System.err.println("game-host: " + problem);
+            System.err.println("game-host: " + problem);
             System.err.println(USAGE);
             System.exit(EXIT_USAGE);
         }
@@ -81,10 +102,11 @@ public final class GameHost {
         System.exit(host.run());
     }
 
+    /** The host's lines go where the game's log goes: standard error. */
     static void log(String line) {
-        synchronized (System.out) {
-            System.out.println("[host] " + line);
-            System.out.flush();
+        synchronized (System.err) {
+            System.err.println("[host] " + line);
+            System.err.flush();
         }
     }
 
@@ -100,7 +122,8 @@ public final class GameHost {
             if (!a.equals("--seconds") && !a.equals("--width") && !a.equals("--height") && !a.equals("--data")
                 && !a.equals("--assets") && !a.equals("--shots"))
                 return "unknown argument " + a;
-            if (i + 1 >= args.length) return a + " needs a value";
+            // A flag in the place of the value is a value left out (--data --trace would make a folder "--trace").
+            if (i + 1 >= args.length || args[i + 1].startsWith("--")) return a + " needs a value";
             String v = args[++i];
             switch (a) {
                 case "--seconds":
@@ -190,7 +213,7 @@ public final class GameHost {
         String reason = stopReason.get();
         if ("Ctrl-C".equals(reason)) return 130;
         if ("SIGTERM".equals(reason)) return 143;
-        return 0;
+        return waitFailed || waiting ? EXIT_WAIT : 0;
     }
 
     /**
@@ -235,6 +258,10 @@ public final class GameHost {
             if (!paused) {
                 StageRenderer.nativeRender();
                 ++frames;
+                String now = HostWatch.nativeSettledScene();
+                if (now.isEmpty() || !now.equals(settled)) settledSince = frames;
+                settled = now;
+                frameCount = frames;
             }
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
@@ -281,7 +308,13 @@ public final class GameHost {
         Thread console = new Thread(() -> {
             try (BufferedReader in = new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8))) {
                 String line;
-                while ((line = in.readLine()) != null) {
+                while ((line = in.readLine()) != null && stopReason.get() == null) {
+                    String[] w = line.trim().split("\\s+");
+                    // A wait holds the commands after it on this thread; the render thread runs on.
+                    if (w[0].equals("wait")) {
+                        waitFor(w);
+                        continue;
+                    }
                     Runnable cmd = command(line.trim());
                     if (cmd != null) input.add(cmd);
                 }
@@ -293,18 +326,69 @@ public final class GameHost {
         console.start();
     }
 
+    /** wait SCENE [SECONDS]: until the running scene answers to SCENE and has settled, or the time is up. */
+    private void waitFor(String[] w) {
+        double limit = WAIT_SECONDS;
+        try {
+            if (w.length < 2 || w.length > 3) throw new NumberFormatException();
+            if (w.length == 3) limit = Double.parseDouble(w[2]);
+            if (!(limit >= 0) || Double.isInfinite(limit)) throw new NumberFormatException();
+        } catch (NumberFormatException e) {
+            log("bad command: " + String.join(" ", w) + " (wait SCENE [SECONDS])");
+            return;
+        }
+        waiting = true;
+        // The commands given before it have run first.
+        CountDownLatch before = new CountDownLatch(1);
+        input.add(before::countDown);
+        final long start = System.nanoTime();
+        final long end = start + (long) (limit * 1e9);
+        try {
+            while (stopReason.get() == null && !before.await(50, TimeUnit.MILLISECONDS)) {
+            }
+            // The scene must stay settled for the settling frames from here on: what the commands above set off
+            // (a popup closing after its animation) has had its time to show.
+            final long from = frameCount;
+            while (stopReason.get() == null && System.nanoTime() < end) {
+                if (List.of(settled.split(" ")).contains(w[1])
+                    && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
+                    log(String.format(Locale.ROOT, "wait %s: settled after %.1f s", w[1], (System.nanoTime() - start) / 1e9));
+                    waiting = false;
+                    return;
+                }
+                Thread.sleep(20);
+            }
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        waitFailed = true;
+        waiting = false;
+        String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
+        log("wait " + w[1] + ": failed after " + formatSeconds(limit) + " s (" + running + ")");
+    }
+
     private Runnable command(String line) {
         if (line.isEmpty()) return null;
         String[] w = line.split("\\s+");
         try {
             switch (w[0]) {
                 case "tap": {
+                    if (w.length >= 2 && !isNumber(w[1])) {
+                        String name = w[1];
+                        int nth = w.length > 2 ? Integer.parseInt(w[2]) : -1;
+                        return () -> {
+                            String at = HostWatch.nativeLocate(name, nth);
+                            String[] xy = at.split(" ");
+                            if (xy.length != 2 || !isNumber(xy[0])) {
+                                log("tap " + name + ": " + at);
+                                return;
+                            }
+                            log("tap " + name + " at " + at + (tapAt(Float.parseFloat(xy[0]), Float.parseFloat(xy[1]))
+                                                                ? " claimed" : " not claimed"));
+                        };
+                    }
                     float x = Float.parseFloat(w[1]), y = Float.parseFloat(w[2]);
-                    return () -> {
-                        boolean claimed = StageRenderer.nativeTouchesBegin(0, x, y);
-                        StageRenderer.nativeTouchesEnd(0, x, y);
-                        log("tap " + x + " " + y + (claimed ? " claimed" : " not claimed"));
-                    };
+                    return () -> log("tap " + x + " " + y + (tapAt(x, y) ? " claimed" : " not claimed"));
                 }
                 case "down": return touch("down", w, StageRenderer::nativeTouchesBegin);
                 case "move": return touch("move", w, StageRenderer::nativeTouchesMove);
@@ -344,10 +428,11 @@ public final class GameHost {
                         log("names " + mode);
                     };
                 }
+                case "scenes": return () -> log("scene ids:\n" + HostWatch.nativeScenes().stripTrailing());
                 case "help": return () -> log(COMMANDS);
                 case "quit": return () -> stop("quit");
                 default:
-                    log("unknown command: " + line + "\n" + USAGE);
+                    log("unknown command: " + w[0] + " (help lists the commands)");
                     return null;
             }
         } catch (ArrayIndexOutOfBoundsException | NumberFormatException e) {
@@ -363,6 +448,28 @@ public final class GameHost {
     private static Runnable touch(String name, String[] w, TouchEntry entry) {
         int id = Integer.parseInt(w[1]);
         float x = Float.parseFloat(w[2]), y = Float.parseFloat(w[3]);
-        return () -> log(name + " " + id + " " + x + " " + y + (entry.call(id, x, y) ? " claimed" : ""));
+        return () -> {
+            float[] d = HostWatch.nativeToDevice(x, y);
+            boolean claimed = d != null && entry.call(id, d[0], d[1]);
+            log(name + " " + id + " " + x + " " + y + (claimed ? " claimed" : ""));
+        };
+    }
+
+    /** A touch down and up at a design point, through the platform's touch entry in device pixels. */
+    private static boolean tapAt(float x, float y) {
+        float[] d = HostWatch.nativeToDevice(x, y);
+        if (d == null) return false;
+        boolean claimed = StageRenderer.nativeTouchesBegin(0, d[0], d[1]);
+        StageRenderer.nativeTouchesEnd(0, d[0], d[1]);
+        return claimed;
+    }
+
+    private static boolean isNumber(String s) {
+        try {
+            Float.parseFloat(s);
+            return true;
+        } catch (NumberFormatException e) {
+            return false;
+        }
     }
 }

@@ -1,0 +1,726 @@
+#include "HubWire.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EliteReplies.h"
+#include "LegendReplies.h"
+#include "MarketReplies.h"
+#include "PackReplies.h"
+#include "SLPShopReplies.h"
+#include "TotoReplies.h"
+
+namespace loginwire {
+
+namespace {
+
+using gameserver::Bytes;
+using gameserver::Frame;
+using gameserver::MakeReply;
+using gameserver::S32At;
+
+constexpr std::size_t kNameWidth = 64;
+constexpr int8_t kNothingStored = -3;
+
+// The reply to a request: its id + 1.
+uint16_t ReplyOf(uint16_t request) {
+    return static_cast<uint16_t>(request + 1);
+}
+
+int32_t S32Or(const std::string& body, std::size_t at, int32_t otherwise) {
+    return body.size() >= at + 4 ? S32At(body, at) : otherwise;
+}
+
+std::string TextAt(const std::string& body, std::size_t at, std::size_t width) {
+    if (body.size() <= at) return "";
+    const std::string field = body.substr(at, std::min(width, body.size() - at));
+    return field.substr(0, field.find('\0'));
+}
+
+// Everything the player changes on the hub's screens, for the run. One lock: the server answers on its own thread.
+struct HubState {
+    std::mutex mutex;
+    std::vector<tagPageCardWire> squad;
+    int32_t nextSerial = 1000;
+    bool squadMade = true;  // false until club creation made the players
+    struct Friend {
+        int32_t seq;
+        std::string name;
+        int16_t emblem;
+        bool ballSent = false;
+    };
+    std::vector<Friend> friends;
+    int32_t nextFriend = 3001;
+    std::vector<gameserver::MarketOfferSpec> offers;
+    std::vector<std::pair<int, gameserver::MarketOfferSpec>> ownSales;  // (status, offer); status 1: sold
+    std::map<int32_t, tagPageCardWire> onSale;                          // the squad cards put up, by serial
+    std::vector<gameserver::TotoMatchSpec> toto;
+    bool attended = false;
+    bool eliteJoined = false;
+    int8_t trainingSlot = 0;
+    int32_t teamWork = 80;
+    int32_t buySeq = 500;
+    int32_t packs = 2;  // card packs of the sample catalogue held (item 402001)
+
+    tagPageCardWire* card(int32_t serial) {
+        for (tagPageCardWire& c : squad)
+            if (c.serial == serial) return &c;
+        return nullptr;
+    }
+    // A new card of the catalogue in the squad's reserves; its serial.
+    int32_t addCard(int32_t cardId, uint8_t position) {
+        tagPageCardWire c;
+        c.serial = nextSerial++;
+        c.card_id = cardId;
+        c.player_id = 5000 + cardId % 100;
+        c.position = position;
+        c.key = c.key2 = c.key3 = 1;
+        c.re_level = 1;
+        squad.push_back(c);
+        return c.serial;
+    }
+    void remove(int32_t serial) {
+        squad.erase(
+            std::remove_if(squad.begin(), squad.end(), [&](const tagPageCardWire& c) { return c.serial == serial; }),
+            squad.end());
+    }
+};
+
+std::string FriendRecord(const HubState::Friend& f, bool listForm, int32_t rank) {
+    Bytes b;
+    if (listForm) b.s32(rank);
+    b.s32(f.seq).text(f.name, kNameWidth).s16(f.emblem).s8(f.ballSent ? 1 : 0).s8(0).s32(3).s32(1).s32(2);
+    if (listForm) return b.s8(2).s32(1);
+    return b.s8(2).s32(1400).u8(0).s8(2).s32(1);
+}
+
+void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState> hub,
+                std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t {
+        kCreatePlayer = 518,
+        kInfoPlayer = 520,
+        kPlayerCheck = 568,
+        kUpdatePositItem = 1030,
+        kStrength = 1040,
+        kCondition = 1046,
+        kOut = 1048,
+        kLatent = 1060,
+        kStrengthV2 = 1062,
+        kCaptain = 1064,
+        kSkillUp = 1066,
+        kChangePosition = 1798,
+        kLatentCheckEvent = 2310,
+        kLatentCheck = 2312,
+        kLatentChange = 2314,
+    };
+    server.answering(kCreatePlayer, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        hub->squadMade = true;
+        return MakeReply(ReplyOf(kCreatePlayer), 0);
+    });
+    server.answering(kInfoPlayer, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        if (!hub->squadMade) return MakeReply(ReplyOf(kInfoPlayer), kNothingStored);
+        return MakeReply(ReplyOf(kInfoPlayer), 0, Page(hub->squad));
+    });
+    server.answering(kPlayerCheck, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kPlayerCheck), 0, Bytes().s32(static_cast<int64_t>(hub->squad.size())).s32(1));
+    });
+    for (uint16_t id : {kUpdatePositItem, kCondition, kCaptain}) server.standing(id, ReplyOf(id), 0);
+    // Strengthening: the card goes one level up, the materials leave the squad.
+    for (uint16_t id : {kStrength, kStrengthV2}) {
+        server.answering(id, [hub, wallet, id](const Frame& f) {
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            tagPageCardWire* c = hub->card(S32Or(f.body, 0, -1));
+            if (!c) return MakeReply(ReplyOf(id), kNotServed);
+            c->re_level = std::min(c->re_level + 1, 10);
+            const tagPageCardWire done = *c;
+            for (std::size_t at = 4; at + 4 < f.body.size(); at += 4) hub->remove(S32At(f.body, at));
+            const PeerWallet::Totals t = wallet->totals();
+            Bytes b;
+            b.u8(1)
+                .s32(done.re_point)
+                .u16(static_cast<uint64_t>(done.re_level))
+                .s32(done.skills[0])
+                .s32(done.skills[1]);
+            b.u8(static_cast<uint64_t>(done.potential & 0xff)).s32(t.gp).s32(t.dia).u8(0);
+            if (id == kStrength) b.u8(0).s32(done.captain_skill);
+            return MakeReply(ReplyOf(id), 0, b);
+        });
+    }
+    server.answering(kLatent, [wallet](const Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kLatent), 0, Bytes().u8(1).u8(3).s32(t.gp).s32(t.dia).u8(0));
+    });
+    server.answering(kSkillUp, [hub, wallet](const Frame& f) {
+        const PeerWallet::Totals t = wallet->totals();
+        const int32_t serial = f.body.size() >= 5 ? S32At(f.body, 1) : 0;
+        return MakeReply(ReplyOf(kSkillUp), 0, Bytes().s32(t.gp).s32(serial).s32(3).s32(3).s32(1));
+    });
+    // Releasing: the cards leave the squad; the balance after it.
+    server.answering(kOut, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t n = S32Or(f.body, 0, 0);
+        for (int32_t i = 0; i < n; ++i) hub->remove(S32Or(f.body, 4 + 4 * static_cast<std::size_t>(i), -1));
+        return MakeReply(ReplyOf(kOut), 0, Bytes().s32(wallet->totals().gp));
+    });
+    server.answering(kChangePosition, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        if (tagPageCardWire* c = hub->card(S32Or(f.body, 0, -1)))
+            if (f.body.size() >= 5) c->position = static_cast<uint8_t>(f.body[4]);
+        return MakeReply(ReplyOf(kChangePosition), 0, Bytes().u8(0));
+    });
+    server.standing(kLatentCheckEvent, ReplyOf(kLatentCheckEvent), 0, Bytes().s8(0));
+    server.standing(kLatentCheck, ReplyOf(kLatentCheck), 0, Bytes().s32(0));
+    server.standing(kLatentChange, ReplyOf(kLatentChange), 0, Bytes().s8(0).u8(0));
+}
+
+void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                   std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t {
+        kLoginOld = 256,
+        kRegUserOld = 258,
+        kAddressList = 268,
+        kInfoUser = 512,
+        kReadPost = 524,
+        kEndMission = 526,
+        kUserV2 = 536,
+        kCoupon = 538,
+        kReview = 542,
+        kUserUin = 544,
+        kEventCoupon = 548,
+        kAttend = 558,
+        kAttendCheck = 560,
+        kEndDaily = 564,
+        kManage = 768,
+        kManageItem = 770,
+        kTrainingStart = 1032,
+        kTrainingNow = 1034,
+        kTrainingEnd = 1036,
+        kTrainingCancel = 1038,
+        kTrainingInfo = 1058,
+        kChallengeReward = 1282,
+        kRegDisplay = 36870,
+    };
+    const tagUserWire user = account.user;
+    server.standing(kLoginOld, ReplyOf(kLoginOld), 0, Bytes().u64(account.server_seconds).s32(30).s32(5));
+    for (uint16_t id : {kRegUserOld, kAddressList, kReview, kUserUin, kRegDisplay}) server.standing(id, ReplyOf(id), 0);
+    // The user record with the balances as they stand now.
+    for (uint16_t id : {kInfoUser, kUserV2}) {
+        server.answering(id, [user, wallet, id](const Frame&) {
+            tagUserWire now = user;
+            const PeerWallet::Totals t = wallet->totals();
+            now.dia = t.dia;
+            now.gp = t.gp;
+            now.ball_all = t.balls;
+            now.ticket = wallet->tickets();
+            return MakeReply(ReplyOf(id), 0, UserRecord(now, id == kUserV2));
+        });
+    }
+    // No coupon of the sample account is valid.
+    for (uint16_t id : {kCoupon, kEventCoupon}) server.standing(id, ReplyOf(id), -1);
+    // The mailbox is empty: a read takes nothing.
+    server.standing(kReadPost, ReplyOf(kReadPost), 0, Bytes().s32(0).u8(0));
+    server.standing(kEndMission, ReplyOf(kEndMission), 0, Bytes().u8(0));
+    server.standing(kEndDaily, ReplyOf(kEndDaily), 0, Bytes().u8(0));
+    // Today's check-in, once: the board shows it checked afterwards.
+    server.answering(kAttend, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int checked = hub->attended ? 1 : 0;
+        return MakeReply(ReplyOf(kAttend), 0, Bytes().u8(checked).u16(1 + checked).s32(1).s8(0).s32(500).s32(1));
+    });
+    server.answering(kAttendCheck, [hub, wallet](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        if (hub->attended) return MakeReply(ReplyOf(kAttendCheck), kNotServed);
+        hub->attended = true;
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kAttendCheck), 0, Bytes().s32(t.dia).s32(t.gp).s32(t.balls).u8(0).u8(0));
+    });
+    server.standing(kManage, ReplyOf(kManage), 0, Bytes().s32(0));
+    server.standing(kManageItem, ReplyOf(kManageItem), 0, Bytes().s32(0));
+    // Team-work training: one slot, running from its start until it is ended or cancelled.
+    server.answering(kTrainingInfo, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kTrainingInfo), 0, Bytes().s8(hub->trainingSlot).u64(hub->trainingSlot ? 3600 : 0));
+    });
+    server.answering(kTrainingStart, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        hub->trainingSlot = 1;
+        return MakeReply(ReplyOf(kTrainingStart), 0);
+    });
+    server.answering(kTrainingCancel, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        hub->trainingSlot = 0;
+        return MakeReply(ReplyOf(kTrainingCancel), 0);
+    });
+    for (uint16_t id : {kTrainingNow, kTrainingEnd}) {
+        server.answering(id, [hub, wallet, id](const Frame&) {
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            hub->trainingSlot = 0;
+            hub->teamWork = std::min(hub->teamWork + 10, 100);
+            Bytes b;
+            b.s32(hub->teamWork).s16(10);
+            if (id == kTrainingNow)
+                b.s32(wallet->totals().dia);
+            else
+                b.u8(0);
+            return MakeReply(ReplyOf(id), 0, b.u8(0));
+        });
+    }
+    server.answering(kChallengeReward, [wallet](const Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kChallengeReward), 0, Bytes().s32(t.dia).s32(t.gp).s32(t.balls).s8(0).u8(0));
+    });
+}
+
+void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                     std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t {
+        kList = 1536,
+        kInvite = 1538,
+        kDelete = 1540,
+        kSendBall = 1546,
+        kGetBall = 1548,
+        kOther = 1550,
+        kMatches = 1552,
+        kStartMatch = 1554,
+        kEndMatch = 1556,
+        kMatchGift = 1558,
+    };
+    const std::string own = account.club.name;
+    const int32_t level = account.user.level;
+    server.answering(kList, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        Bytes b;
+        b.s16(static_cast<int64_t>(hub->friends.size()));
+        int32_t rank = 1;
+        int sent = 0;
+        for (const HubState::Friend& f : hub->friends) {
+            b.raw(FriendRecord(f, true, rank++));
+            sent += f.ballSent ? 1 : 0;
+        }
+        return MakeReply(ReplyOf(kList), 0, b.s32(30).s32(10).s32(sent));
+    });
+    // An invitation by name makes that club a friend at once; the own club and a friend already listed are refused.
+    server.answering(kInvite, [hub, own](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const std::string name = TextAt(f.body, 0, kNameWidth);
+        const bool listed = std::any_of(hub->friends.begin(), hub->friends.end(),
+                                        [&](const HubState::Friend& x) { return x.name == name; });
+        if (name.empty() || name == own || listed) return MakeReply(ReplyOf(kInvite), kNotServed);
+        hub->friends.push_back({hub->nextFriend++, name, static_cast<int16_t>(1 + hub->friends.size() % 6)});
+        return MakeReply(ReplyOf(kInvite), 0, FriendRecord(hub->friends.back(), false, 0));
+    });
+    server.answering(kDelete, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t seq = S32Or(f.body, 0, -1);
+        hub->friends.erase(std::remove_if(hub->friends.begin(), hub->friends.end(),
+                                          [&](const HubState::Friend& x) { return x.seq == seq; }),
+                           hub->friends.end());
+        return MakeReply(ReplyOf(kDelete), 0);
+    });
+    server.answering(kSendBall, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t seq = S32Or(f.body, 0, -1);
+        int sent = 0;
+        for (HubState::Friend& x : hub->friends) {
+            if (x.seq == seq) x.ballSent = true;
+            sent += x.ballSent ? 1 : 0;
+        }
+        return MakeReply(ReplyOf(kSendBall), 0, Bytes().u8(0).s32(sent).u8(0));
+    });
+    server.answering(kGetBall, [wallet](const Frame&) {
+        return MakeReply(ReplyOf(kGetBall), 0, Bytes().u8(0).s32(wallet->totals().balls).u8(0).s32(0));
+    });
+    server.answering(kOther, [hub, level](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t seq = S32Or(f.body, 0, -1);
+        std::string name = "Harbour City";
+        for (const HubState::Friend& x : hub->friends)
+            if (x.seq == seq) name = x.name;
+        return MakeReply(ReplyOf(kOther), 0, gameserver::SlmOtherClubBody(level, name));
+    });
+    server.standing(kMatches, ReplyOf(kMatches), 0, Bytes().u8(0));
+    server.answering(kStartMatch, [wallet](const Frame&) {
+        if (!wallet->spendBall()) return MakeReply(ReplyOf(kStartMatch), kNotServed);
+        return MakeReply(ReplyOf(kStartMatch), 0, Bytes().s32(wallet->totals().balls).s64(0));
+    });
+    server.answering(kEndMatch, [wallet, level](const Frame&) {
+        wallet->addGp(300);
+        const PeerWallet::Totals t = wallet->totals();
+        Bytes b;
+        b.s32(0).s32(t.gp).s32(50).s8(0).s32(level).s32(80).s32(t.balls).u8(0).text("", 32).s32(0).s8(0).u16(0).u8(0);
+        return MakeReply(ReplyOf(kEndMatch), 0, b);
+    });
+    server.answering(kMatchGift, [wallet](const Frame&) {
+        return MakeReply(ReplyOf(kMatchGift), 0, Bytes().s32(wallet->totals().gp).s32(0));
+    });
+}
+
+void ServeMarket(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState> hub,
+                 std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t {
+        kRecommend = 2560,
+        kSearch = 2562,
+        kPriceRange = 2564,
+        kSell = 2566,
+        kOwnSales = 2568,
+        kCollect = 2570,
+        kTakeBack = 2572,
+        kBuy = 2574,
+        kUseFreeLot = 3330,
+    };
+    for (uint16_t id : {kRecommend, kSearch}) {
+        server.answering(id, [hub, id](const Frame&) {
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            return MakeReply(ReplyOf(id), 0, gameserver::MarketOfferList(hub->offers));
+        });
+    }
+    server.standing(kPriceRange, ReplyOf(kPriceRange), 0, gameserver::MarketPriceRange(100, 50000, 500, 3000));
+    // A purchase takes the price off the GP and puts the card into the squad; the offer is gone.
+    server.answering(kBuy, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t serial = S32Or(f.body, 0, -1);
+        auto it = std::find_if(hub->offers.begin(), hub->offers.end(),
+                               [&](const gameserver::MarketOfferSpec& o) { return o.serial == serial; });
+        if (it == hub->offers.end() || !wallet->pay(1, it->price)) return MakeReply(ReplyOf(kBuy), kNotServed);
+        const int32_t cardId = it->cardId;
+        hub->offers.erase(it);
+        const int32_t own = hub->addCard(cardId, 1);
+        return MakeReply(ReplyOf(kBuy), 0, gameserver::MarketBoughtBody(wallet->totals().gp, own, cardId));
+    });
+    // A sale: the card leaves the squad and waits among the own sales; the next look at them finds it sold.
+    server.answering(kSell, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t serial = S32Or(f.body, 0, -1);
+        tagPageCardWire* c = hub->card(serial);
+        if (!c) return MakeReply(ReplyOf(kSell), kNotServed);
+        hub->onSale[serial] = *c;
+        hub->ownSales.push_back({0, {serial, S32Or(f.body, 4, 1000), c->card_id}});
+        hub->remove(serial);
+        return MakeReply(ReplyOf(kSell), 0, Bytes().s32(wallet->totals().gp));
+    });
+    server.answering(kOwnSales, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kOwnSales), 0, gameserver::MarketOwnSaleList(hub->ownSales, 9000, 1000));
+    });
+    server.answering(kCollect, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t serial = S32Or(f.body, 0, -1);
+        auto it = std::find_if(
+            hub->ownSales.begin(), hub->ownSales.end(),
+            [&](const std::pair<int, gameserver::MarketOfferSpec>& s) { return s.second.serial == serial; });
+        if (it == hub->ownSales.end()) return MakeReply(ReplyOf(kCollect), kNotServed);
+        const int32_t got = it->second.price * 9 / 10;
+        hub->ownSales.erase(it);
+        hub->onSale.erase(serial);
+        wallet->addGp(got);
+        return MakeReply(ReplyOf(kCollect), 0, Bytes().s32(wallet->totals().gp).s32(got).s32(it->second.price - got));
+    });
+    server.answering(kTakeBack, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t serial = S32Or(f.body, 0, -1);
+        auto it = hub->onSale.find(serial);
+        if (it == hub->onSale.end()) return MakeReply(ReplyOf(kTakeBack), kNotServed);
+        hub->squad.push_back(it->second);
+        hub->onSale.erase(it);
+        hub->ownSales.erase(std::remove_if(hub->ownSales.begin(), hub->ownSales.end(),
+                                           [&](const std::pair<int, gameserver::MarketOfferSpec>& s) {
+                                               return s.second.serial == serial;
+                                           }),
+                            hub->ownSales.end());
+        return MakeReply(ReplyOf(kTakeBack), 0, Bytes().u32(static_cast<uint32_t>(serial)).s32(3).u8(2));
+    });
+    server.standing(kUseFreeLot, ReplyOf(kUseFreeLot), 0, Bytes().u8(0).u8(0));
+}
+
+void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& account, std::shared_ptr<HubState> hub,
+                std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t {
+        kInventory = 530,
+        kOpenPack = 1796,
+        kBuyRequest = 1800,
+        kBuyResult = 1802,
+        kSlpList = 1810,
+        kSlpBuy = 1812,
+        kSlpEventList = 1814,
+        kMonthRequest = 1818,
+        kMonthResult = 1820,
+        kMonthGet = 1822,
+        kVipBuy = 1824,
+        kTicketList = 1826,
+        kTicketBuy = 1828,
+        kBuyCancel = 1832,
+        kOpenPackV2 = 1834,
+        kContractList = 1836,
+        kContractBuy = 1838,
+        kSkillRestore = 1840,
+        kSkillChange = 1842,
+        kTeamWorkItem = 1844,
+    };
+    server.standing(kOpenPack, ReplyOf(kOpenPack), 0, Bytes().u8(0).u8(0));
+    // The inventory: the login chain's position item and the card packs still held.
+    server.answering(kInventory, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        auto record = [](int32_t dbSeq, uint8_t kind, int32_t itemSeq, int32_t count) {
+            return Bytes().s32(dbSeq).u8(1).u8(0).u8(kind).s32(itemSeq).s32(count);
+        };
+        Bytes b;
+        b.s32(hub->packs > 0 ? 2 : 1).raw(record(31, 2, 302000, 4));
+        if (hub->packs > 0) b.raw(record(32, 0, 402001, hub->packs));
+        return MakeReply(ReplyOf(kInventory), 0, b);
+    });
+    // A pack gives one card of the sample catalogue, new in the squad, and is used up.
+    server.answering(kOpenPackV2, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        if (hub->packs <= 0) return MakeReply(ReplyOf(kOpenPackV2), kNotServed);
+        --hub->packs;
+        static const int32_t kCards[] = {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108};
+        const int32_t cardId = kCards[hub->nextSerial % 8];
+        const int32_t serial = hub->addCard(cardId, 2);
+        return MakeReply(
+            ReplyOf(kOpenPackV2), 0,
+            gameserver::PackOpenReply({gameserver::PackCardRecord(serial, cardId, 5000 + cardId % 100, 2, 2)}));
+    });
+    server.answering(kBuyRequest, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kBuyRequest), 0, Bytes().s32(hub->buySeq++));
+    });
+    server.answering(kBuyResult, [wallet](const Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kBuyResult), 0, Bytes().s32(t.dia).s32(t.gp).u8(0).s32(0).s32(0));
+    });
+    for (uint16_t id : {kBuyCancel, kTeamWorkItem, kSkillRestore}) server.standing(id, ReplyOf(id), 0);
+    server.standing(kSlpList, ReplyOf(kSlpList), 0, gameserver::SlpNormalList({}));
+    server.standing(kSlpEventList, ReplyOf(kSlpEventList), 0, gameserver::SlpEventList({}));
+    server.answering(kSlpBuy, [wallet, account](const Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kSlpBuy), 0, gameserver::SlpBuyReply(account.user.slp, t.dia, t.gp, t.balls));
+    });
+    server.answering(kMonthRequest, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kMonthRequest), 0, Bytes().s32(hub->buySeq++));
+    });
+    server.answering(kMonthResult, [wallet](const Frame&) {
+        return MakeReply(ReplyOf(kMonthResult), 0, Bytes().s32(wallet->totals().dia).s32(30).u8(0));
+    });
+    server.answering(kMonthGet, [wallet](const Frame&) {
+        return MakeReply(ReplyOf(kMonthGet), 0, Bytes().s32(wallet->totals().dia).u8(0));
+    });
+    server.standing(kVipBuy, ReplyOf(kVipBuy), 0, Bytes().u8(0).u8(0).s32(0));
+    server.standing(kTicketList, ReplyOf(kTicketList), 0, Bytes().u16(0));
+    server.answering(kTicketBuy, [wallet](const Frame&) {
+        return MakeReply(ReplyOf(kTicketBuy), 0, Bytes().s32(wallet->tickets()).u8(0).s32(0));
+    });
+    const tagUserWire user = account.user;
+    Bytes contracts;
+    for (int32_t c : user.contracts) contracts.s32(c);
+    server.standing(kContractList, ReplyOf(kContractList), 0, Bytes().raw(contracts).u16(0));
+    server.standing(kContractBuy, ReplyOf(kContractBuy), 0, Bytes().u8(0).raw(contracts).s32(0).s32(0));
+    server.answering(kSkillChange, [wallet](const Frame&) {
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kSkillChange), 0, Bytes().s32(t.gp).s32(0).s32(t.dia).s32(1).s32(1).s32(1));
+    });
+}
+
+void ServeToto(gameserver::ScriptedGameServer& server, const tagLoginAccount& account, std::shared_ptr<HubState> hub,
+               std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t { kMain = 3072, kBet = 3074, kCollect = 3076, kCancel = 3078 };
+    (void)account;
+    server.answering(kMain, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kMain), 0, gameserver::TotoMatchList(hub->toto));
+    });
+    // A bet takes the tickets and marks the match; a cancel gives them back; a finished match won pays double.
+    server.answering(kBet, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t play = S32Or(f.body, 0, -1);
+        const int8_t kind = f.body.size() >= 5 ? static_cast<int8_t>(f.body[4]) : 0;
+        const int32_t tickets = S32Or(f.body, 5, 0);
+        for (gameserver::TotoMatchSpec& m : hub->toto) {
+            if (m.playSeq != play || m.betTickets != 0 || m.status != 0) continue;
+            if (!wallet->spendTickets(tickets)) break;
+            m.betKind = kind;
+            m.betTickets = tickets;
+            return MakeReply(ReplyOf(kBet), 0, gameserver::TicketBalance(wallet->tickets()));
+        }
+        return MakeReply(ReplyOf(kBet), kNotServed);
+    });
+    server.answering(kCancel, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t play = S32Or(f.body, 0, -1);
+        for (gameserver::TotoMatchSpec& m : hub->toto) {
+            if (m.playSeq != play || m.betTickets == 0) continue;
+            wallet->addTickets(m.betTickets);
+            m.betTickets = 0;
+            m.betKind = 0;
+            return MakeReply(ReplyOf(kCancel), 0, gameserver::TicketBalance(wallet->tickets()));
+        }
+        return MakeReply(ReplyOf(kCancel), kNotServed);
+    });
+    server.answering(kCollect, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t play = S32Or(f.body, 0, -1);
+        for (gameserver::TotoMatchSpec& m : hub->toto) {
+            if (m.playSeq != play || m.betTickets == 0 || m.status == 0) continue;
+            wallet->addTickets(m.betTickets * 2);
+            m.betTickets = 0;
+            m.status = 3;
+            return MakeReply(ReplyOf(kCollect), 0, gameserver::TicketBalance(wallet->tickets()));
+        }
+        return MakeReply(ReplyOf(kCollect), kNotServed);
+    });
+}
+
+void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                      std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet) {
+    enum : uint16_t {
+        kRankCancel = 2060,
+        kRankStart = 2070,
+        kRankRetry = 2072,
+        kRankEnd = 2074,
+        kRankTime = 2076,
+        kRankDaily = 2078,
+        kVote = 2818,
+        kComment = 2820,
+        kSlmTeam = 2822,
+        kSlmStart = 2824,
+        kSlmEnd = 2826,
+        kTopRank = 2828,
+        kSlmReward = 2830,
+        kSlmEndTeam = 2832,
+        kEliteMain = 3584,
+        kEliteRegister = 3586,
+        kEliteTeam = 3588,
+        kEliteHistory = 3590,
+    };
+    const tagUserWire user = account.user;
+    const std::string club = account.club.name;
+    const int64_t now = static_cast<int64_t>(account.server_seconds);
+    server.answering(kRankStart, [wallet, user](const Frame&) {
+        if (!wallet->spendBall()) return MakeReply(ReplyOf(kRankStart), kNotServed);
+        Bytes b;
+        b.s32(0).s32(9001).s32(2001).u8(user.grade).s32(user.rank_point).s32(wallet->totals().balls).s64(0);
+        return MakeReply(ReplyOf(kRankStart), 0, b.s32(user.rank_count).u8(0));
+    });
+    server.standing(kRankRetry, ReplyOf(kRankRetry), 0, Bytes().s32(0).s32(2002).u8(user.grade).s32(user.rank_point));
+    server.answering(kRankCancel, [wallet, user](const Frame&) {
+        return MakeReply(ReplyOf(kRankCancel), 0, Bytes().s32(wallet->totals().balls).s32(user.rank_count));
+    });
+    server.answering(kRankEnd, [wallet, user](const Frame&) {
+        wallet->addGp(500);
+        const PeerWallet::Totals t = wallet->totals();
+        Bytes b;
+        b.s32(t.gp).s64(user.exp).s8(0).s32(user.level).s32(80).s32(t.balls).u8(user.grade).u8(user.grade);
+        b.s32(user.rank_point + 20).s32(user.rank_point + 20).s32(50).s32(1).s32(0).s32(100).s32(1).u8(0).s32(10);
+        return MakeReply(ReplyOf(kRankEnd), 0, b.s32(0).u16(0).u8(0));
+    });
+    server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(1).s64(5 * 3600));
+    server.standing(kRankDaily, ReplyOf(kRankDaily), 0, Bytes().s32(user.rank_count));
+
+    // The legend-match league: a vote costs nothing here, the club pages are the sample's.
+    server.answering(kVote,
+                     [wallet](const Frame&) { return MakeReply(ReplyOf(kVote), 0, Bytes().s32(wallet->totals().gp)); });
+    server.standing(kComment, ReplyOf(kComment), 0);
+    gameserver::SlmTeamSpec team;
+    team.uin = 2001;
+    team.teamname = "Harbour City";
+    team.win = 4;
+    team.draw = 1;
+    team.lose = 2;
+    team.nowPoint = 13;
+    team.fixtures = {{2003, "Valley Athletic", 3, 2, 1, 1, 1}, {user.user_seq, club, 2, 0, 0, -1, 0}};
+    server.standing(kSlmTeam, ReplyOf(kSlmTeam), 0, gameserver::SlmTeamBody(team, false));
+    server.standing(kSlmEndTeam, ReplyOf(kSlmEndTeam), 0, gameserver::SlmTeamBody(team, true));
+    gameserver::SlmTopRankSpec top;
+    top.leftTime = 5 * 3600;
+    for (int16_t rank = 1; rank <= 3; ++rank) {
+        gameserver::SlmRankerSpec r;
+        r.uin = rank == 2 ? user.user_seq : 2000 + rank;
+        r.rank = rank;
+        r.teamname = rank == 2 ? club : (rank == 1 ? "Harbour City" : "Valley Athletic");
+        r.nowPoint = static_cast<int16_t>(20 - 3 * rank);
+        top.rankers.push_back(r);
+    }
+    server.standing(kTopRank, ReplyOf(kTopRank), 0, gameserver::SlmTopRankBody(top));
+    gameserver::SlmRewardSpec reward;
+    reward.teamname = club;
+    server.standing(kSlmReward, ReplyOf(kSlmReward), 0, gameserver::SlmRewardBody(reward));
+    server.answering(kSlmStart, [wallet](const Frame&) {
+        if (!wallet->spendBall()) return MakeReply(ReplyOf(kSlmStart), kNotServed);
+        const PeerWallet::Totals t = wallet->totals();
+        return MakeReply(ReplyOf(kSlmStart), 0, Bytes().s32(t.balls).s64(0));
+    });
+    server.answering(kSlmEnd, [wallet](const Frame&) {
+        wallet->addGp(400);
+        return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(80).s32(wallet->totals().gp));
+    });
+
+    // The elite cup: open for registration until the account registers, then its registered squad.
+    server.answering(kEliteMain, [hub, now](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        gameserver::EliteMainSpec elite;
+        elite.joined = hub->eliteJoined ? 1 : 0;
+        elite.limitTime = 5 * 3600;
+        elite.serverTime = now;
+        return MakeReply(ReplyOf(kEliteMain), 0, gameserver::EliteMain(elite));
+    });
+    server.answering(kEliteRegister, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        hub->eliteJoined = true;
+        return MakeReply(ReplyOf(kEliteRegister), 0);
+    });
+    server.answering(kEliteTeam, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        std::vector<int32_t> ids, xy;
+        for (const tagPageCardWire& c : hub->squad) {
+            if (c.key != 0 || ids.size() >= 11) continue;
+            ids.push_back(c.player_id);
+            xy.push_back(c.xy2 < 0 ? 0 : c.xy2);
+        }
+        return MakeReply(ReplyOf(kEliteTeam), 0, gameserver::MyEliteTeam(7200, ids, xy));
+    });
+    server.standing(kEliteHistory, ReplyOf(kEliteHistory), 0, gameserver::EliteDay("Harbour City"));
+}
+
+}  // namespace
+
+void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+              std::shared_ptr<PeerWallet> wallet) {
+    auto hub = std::make_shared<HubState>();
+    hub->squad = account.cards;
+    hub->squadMade = account.has_club;
+    // The market's offers: four cards of the sample catalogue.
+    hub->offers = {{7001, 2500, 200101, 1}, {7002, 4000, 200102, 2}, {7003, 6500, 200103, 3}, {7004, 12000, 200104, 5}};
+    // The TOTO: two matches open for bets, one finished that the account did not bet on.
+    gameserver::TotoMatchSpec open1, open2, done;
+    open1.playSeq = 11;
+    open1.team1 = "Harbour City";
+    open1.team2 = "Valley Athletic";
+    open2.playSeq = 12;
+    open2.team1 = "Eastfield";
+    open2.team2 = account.club.name;
+    open2.secondsLeft = 7200;
+    done.playSeq = 10;
+    done.team1 = "Northgate Rovers";
+    done.team2 = "Riverside";
+    done.score1 = 2;
+    done.score2 = 1;
+    done.secondsLeft = 0;
+    done.status = 2;
+    hub->toto = {open1, open2, done};
+    ServeSquad(server, hub, wallet);
+    ServeClubDays(server, account, hub, wallet);
+    ServeFriendsHub(server, account, hub, wallet);
+    ServeMarket(server, hub, wallet);
+    ServeShops(server, account, hub, wallet);
+    ServeToto(server, account, hub, wallet);
+    ServeLeagueRoads(server, account, hub, wallet);
+}
+
+}  // namespace loginwire
