@@ -85,6 +85,7 @@ CPlayerCard::~CPlayerCard() {
     if (m_pLoader) {
         m_pLoader->release();
         m_pLoader = nullptr;
+        m_pGaugeBack = m_pGauge = nullptr;
     }
 }
 
@@ -210,8 +211,10 @@ int CPlayerCard::MakePlayerCard(stage::Node* parent, int position, int grade, in
 
     SetFrames(position, grade, condition);
 
-    stage::LevelSprite* gauge = m_pLoader->sprite("Gauge");
-    m_pLoader->sprite("GaugeBack")->setVisible(false);
+    m_pGaugeBack = m_pLoader->sprite("GaugeBack");
+    m_pGauge = m_pLoader->sprite("Gauge");
+    stage::LevelSprite* gauge = m_pGauge;
+    m_pGaugeBack->setVisible(false);
     gauge->setVisible(false);
     uikit::SetFrameIfValid(gauge, 1);
     m_rtGaugeLow = RectOf(gauge);
@@ -269,8 +272,8 @@ void CPlayerCard::RefreshCard(int position, int grade, int condition, int stars,
     m_nSelectX = kHiddenX;
     SetFrames(position, grade, condition);
 
-    m_pLoader->sprite("GaugeBack")->setVisible(false);
-    m_pLoader->sprite("Gauge")->setVisible(false);
+    m_pGaugeBack->setVisible(false);
+    m_pGauge->setVisible(false);
     m_pPotential->setVisible(false);
     m_pCaptain->setVisible(false);
 
@@ -308,8 +311,8 @@ void CPlayerCard::SetHPGuage(int value, int maximum) {
         m_nGaugeValue = value;
         m_nGaugeMax = maximum;
     }
-    stage::LevelSprite* back = m_pLoader->sprite("GaugeBack");
-    stage::LevelSprite* gauge = m_pLoader->sprite("Gauge");
+    stage::LevelSprite* back = m_pGaugeBack;
+    stage::LevelSprite* gauge = m_pGauge;
     back->setVisible(true);
     gauge->setVisible(true);
     gauge->setAnchorPoint(stage::Point(0.0f, 0.5f));
@@ -326,8 +329,8 @@ void CPlayerCard::SetHPGuage(int value, int maximum) {
 
 void CPlayerCard::NoVisibleHPGuage() {
     if (!m_pLoader) return;
-    m_pLoader->sprite("GaugeBack")->setVisible(false);
-    m_pLoader->sprite("Gauge")->setVisible(false);
+    m_pGaugeBack->setVisible(false);
+    m_pGauge->setVisible(false);
 }
 
 void CPlayerCard::SelectCard(bool selected) {

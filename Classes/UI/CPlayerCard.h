@@ -95,6 +95,8 @@ public:
     stage::LevelSprite* m_pCancelBtn = nullptr;
     stage::LevelSprite* m_pPotential = nullptr;
     stage::LevelSprite* m_pCaptain = nullptr;
+    stage::LevelSprite* m_pGaugeBack = nullptr;  // found once with the loader: the match sets the gauge every tick
+    stage::LevelSprite* m_pGauge = nullptr;
     stage::Sprite* m_pFace = nullptr;                // child of the main layer, made once from "CardFace/tmp.png"
     stage::Node* m_pEffect[2] = {nullptr, nullptr};  // grade highlights; no operation makes them
     int m_nEffectFlag[2] = {0, 0};
