@@ -553,6 +553,8 @@ void CFriend::FillRow(CFriendNode* row, int k) {
     row->GetLHSprite("Emblem")->setFrame(f.friend_emblem);
     for (const char* name : {"Info", "BallButton", "VS", "DeleteBtn"})
         row->GetLHSprite(name)->setTag(kButtonTagBase + k);
+    // A row hidden when the list shrank had its buttons disabled; shown again, its club can be opened.
+    row->GetLHSprite("Info")->setTouchDisabled(false);
 }
 
 void CFriend::RefreshTab0() {
