@@ -260,6 +260,7 @@ void CFriend::onEnter() {
     stage::Layer::onEnter();
     const stage::Size win = stage::Engine::shared().windowSize();
     stage::Sprite* background = stage::Sprite::create("common_background.png");
+    if (!background) background = stage::Sprite::create();
     background->setName("common_background");
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background, -100);
