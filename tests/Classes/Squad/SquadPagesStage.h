@@ -92,12 +92,7 @@ public:
         data->prev_scene = JQSCENE_HOME;
         data->scene_arg = 0;
         ConnectAndLogin();
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->player_capacity = 99;  // the squad limit of VIP 0
-        // No training running: the cases that need one set it.
-        club->training_active = 0;
-        club->training_kind = -1;
-        club->training_end = 0;
+        CClubInfoManager::sharedClubInfoManager()->player_capacity = 99;  // the squad limit of VIP 0
         squadpages::FillTeam(squadpages::Team(), 18);
         // The real-player card counts the login would hold for that squad.
         net->player_id_count.clear();

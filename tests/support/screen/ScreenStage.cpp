@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "AssetSandbox.h"
+#include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
@@ -40,6 +41,13 @@ void ScreenStage::SetUp() {
     data->prev_scene = -1;
     data->next_scene = 0;
     data->login_data = nullptr;
+    // A run starts with no team-work training: a case that left one running (or finished, to be announced on the
+    // next screen) would toast over the next case's screen.
+    if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) {
+        club->training_active = 0;
+        club->training_kind = -1;
+        club->training_end = 0;
+    }
 
     server = std::make_unique<gameserver::ScriptedGameServer>();
     // The home screen asks for the free-draw record on every entry: no free draw, the next ones in an hour.
