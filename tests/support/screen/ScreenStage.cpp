@@ -9,6 +9,7 @@
 #include "GameWiring.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
+#include "JniThreadSafeHelper.h"
 #include "MC_net.h"
 #include "NetSuite.h"
 #include "NetTypes.h"
@@ -35,6 +36,10 @@ void ScreenStage::SetUp() {
     options.workersBeforeFrames = true;  // the loading scene's decodes arrive by frame count, not by thread speed
     d = std::make_unique<stage::TestDriver>(options);
     GameWiring::InstallAll();
+    // Java-thread results a case left queued (a store's late answer) belong to that case's run: they are handed
+    // over now, before this case builds anything that would take them.
+    if (JniThreadSafeHelper::_inst && JniThreadSafeHelper::_inst->pendingCount() > 0)
+        JniThreadSafeHelper::_inst->scheduler(0);
     MC_netSetTimeoutMs(kTimeoutMs);
 
     CGameData* data = CGameData::sharedGameData();
