@@ -464,6 +464,8 @@ void CChattingUI::CloseChattingLayer() {
         m_pSecretList->removeAllChildren(true);
     }
     if (m_pCardPicker) {
+        // An open picker holds the touch lock; it goes with the picker.
+        if (m_pCardPicker->IsShown()) m_pCardPicker->SetVisible(false, false, 0);
         m_pCardPicker->removeFromParent(true);
         m_pCardPicker->release();
         m_pCardPicker = nullptr;

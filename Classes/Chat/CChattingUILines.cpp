@@ -214,7 +214,7 @@ void CChattingUI::NoticeContent(stage::Node* line, const std::string& recordText
             stage::TextLabel* red = Label(Slice(t, p3 + 10, p4), kRed);
             place(red, static_cast<float>(x), 0);
             x += static_cast<int>(Width(red));
-            stage::TextLabel* card = CardLabel(index, GradeColour(d.byGrade));
+            stage::TextLabel* card = CardLabel(index, kWhite);
             place(card, static_cast<float>(x), 0);
             x += static_cast<int>(Width(card));
             if (static_cast<float>(x) >= kWrapLimit) {

@@ -260,6 +260,7 @@ void CFriend::onEnter() {
     stage::Layer::onEnter();
     const stage::Size win = stage::Engine::shared().windowSize();
     stage::Sprite* background = stage::Sprite::create("common_background.png");
+    if (!background) background = stage::Sprite::create();
     background->setName("common_background");
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background, -100);
@@ -553,6 +554,8 @@ void CFriend::FillRow(CFriendNode* row, int k) {
     row->GetLHSprite("Emblem")->setFrame(f.friend_emblem);
     for (const char* name : {"Info", "BallButton", "VS", "DeleteBtn"})
         row->GetLHSprite(name)->setTag(kButtonTagBase + k);
+    // A row hidden when the list shrank had its buttons disabled; shown again, its club can be opened.
+    row->GetLHSprite("Info")->setTouchDisabled(false);
 }
 
 void CFriend::RefreshTab0() {

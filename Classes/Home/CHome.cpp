@@ -92,6 +92,7 @@ void CHome::onEnter() {
 
     const stage::Size win = stage::Engine::shared().windowSize();
     m_pBackground = stage::Sprite::create("home_background.png");
+    if (!m_pBackground) m_pBackground = stage::Sprite::create();
     m_pBackground->setPosition(win.width / 2, win.height / 2);
     m_pBackground->setScale(2.0f);
     addChild(m_pBackground, -10);
@@ -589,6 +590,7 @@ stage::Sprite* CHome::MaskedSpriteWithSprite(stage::Sprite* texture, stage::Spri
     canvas->drawNode(texture);
     canvas->end();
     stage::Sprite* result = stage::Sprite::createWithTexture(canvas->texture());
+    if (!result) return nullptr;
     result->setFlipY(true);
     return result;
 }

@@ -174,6 +174,7 @@ void CMarket::InitGUI() {
 
     stage::FileUtils::shared().addSearchPath("Images");
     m_pBanner = stage::Sprite::create("Market_Banner.png");
+    if (!m_pBanner) m_pBanner = stage::Sprite::create();
     m_pBanner->setName("Market_Banner");
     m_pBanner->setPosition(284, 598);
     m_pMainLayer->addChild(m_pBanner);

@@ -547,6 +547,7 @@ void CEnterance::CheckState(float) {
         }
         stage::FileUtils::shared().addSearchPath("Images");
         m_pStartBall = stage::Sprite::create("start_ball.png");
+        if (!m_pStartBall) m_pStartBall = stage::Sprite::create();
         m_pStartBall->setPosition(stage::Point(285, 78));
         addChild(m_pStartBall, kStartBallZ);
         using namespace stage::act;

@@ -76,11 +76,13 @@ void CManagerHome::onEnter() {
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
     m_pPicture = stage::Sprite::create(PicturePath(m_nSelected, m_nCostume[m_nSelected]));
+    if (!m_pPicture) m_pPicture = stage::Sprite::create();
     m_pPicture->setPosition(kPicturePoint);
     m_pPicture->setOpacity(0);
     m_pPicture->runAction(stage::act::sequence({stage::act::delay(0.5), stage::act::fadeIn(1.0)}));
     m_pMainLayer->addChild(m_pPicture, 5);
     m_pSilhouette = stage::Sprite::create(PicturePath(m_nSelected, 0));
+    if (!m_pSilhouette) m_pSilhouette = stage::Sprite::create();
     m_pSilhouette->setPosition(kPicturePoint);
     m_pSilhouette->setVisible(false);
     m_pMainLayer->addChild(m_pSilhouette, 6);

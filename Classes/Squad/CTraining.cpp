@@ -173,9 +173,11 @@ void CTraining::onEnter() {
         m_pParticle->setVisible(false);
         m_pMain->addChild(m_pParticle, 11);
         m_pWhite = stage::Sprite::create("extensions/panel_white.png");
+        if (!m_pWhite) m_pWhite = stage::Sprite::create();
         m_pWhite->setVisible(false);
         m_pMain->addChild(m_pWhite, 10);
         m_pGain = stage::Sprite::create("extensions/tw0.png");
+        if (!m_pGain) m_pGain = stage::Sprite::create();
         m_pGain->setVisible(false);
         m_pMain->addChild(m_pGain, 12);
     }

@@ -171,6 +171,7 @@ void CLoading::InitGUI() {
     }
     addChild(m_label, 10);
     stage::Sprite* picture = stage::Sprite::create(m_picture);
+    if (!picture) picture = stage::Sprite::create();  // an unreadable picture leaves the text alone
     const stage::Size win = stage::Engine::shared().windowSize();
     picture->setPosition(win.width / 2, win.height / 2);
     addChild(picture, 0);

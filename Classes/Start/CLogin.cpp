@@ -98,6 +98,7 @@ void CLogin::onEnter() {
 
     const stage::Size win = stage::Engine::shared().visibleSize();
     stage::Sprite* back = stage::Sprite::create("log_background.png");
+    if (!back) back = stage::Sprite::create();
     back->setPosition(win.width / 2, win.height / 2);
     back->setScale(2);
     addChild(back, 0);

@@ -233,6 +233,7 @@ void CTitle::InitGUI() {
 
     const stage::Size win = stage::Engine::shared().visibleSize();
     m_dim = stage::Sprite::create("Background_Image0.png");
+    if (!m_dim) m_dim = stage::Sprite::create();
     m_dim->setPosition(win.width / 2, win.height / 2);
     m_dim->setScale(2);
     m_dim->setColor(stage::Color3{0, 0, 0});
@@ -245,6 +246,8 @@ void CTitle::InitGUI() {
     stage::Layer* main = m_titleLoader->layer("MAIN_LAYER");
     m_schedulePicture = stage::Sprite::create("InspectSchedule.png");
     m_workingPicture = stage::Sprite::create("Inspect.png");
+    if (!m_schedulePicture) m_schedulePicture = stage::Sprite::create();
+    if (!m_workingPicture) m_workingPicture = stage::Sprite::create();
     for (stage::Sprite* s : {m_schedulePicture, m_workingPicture}) {
         s->setPosition(284.5f, 426.5f);
         s->setVisible(false);

@@ -92,6 +92,7 @@ void PreInstallLayer::fileVerifyFinishChecker(float) {
         m_checkNode = nullptr;
     }
     stage::Sprite* message = stage::Sprite::create("Images/loading_msg22.png");
+    if (!message) message = stage::Sprite::create();
     message->setAnchorPoint(stage::Point(0, 0.5f));
     message->setPosition(55, message->contentSize().height / 2 + 10);
     addChild(message, 100);
@@ -272,6 +273,7 @@ void PreInstallLayer::buildLoopAnimation() {
         kv.flush();
         if (stage::Node* child = m_loopNode->childByTag(kFirstDownTag)) {
             stage::Sprite* first = stage::Sprite::create("Images/vantreel_txt02.png");
+            if (!first) first = stage::Sprite::create();
             first->setPosition(child->position());
             const int z = child->zOrder();
             child->removeFromParent();
@@ -284,6 +286,7 @@ void PreInstallLayer::runEffect(stage::Sprite* digit) {
     stage::Node* holder = digit->parent();
     if (!holder) return;
     stage::Sprite* pulse = stage::Sprite::createWithTexture(digit->texture());
+    if (!pulse) return;
     pulse->setVisible(false);
     pulse->setPosition(digit->position());
     pulse->setScale(0.5f);

@@ -52,6 +52,7 @@ bool SplashLayer::init() {
 void SplashLayer::ShowLogo() {
     const stage::Size win = stage::Engine::shared().windowSize();
     stage::Sprite* logo = stage::Sprite::create(kLogo);
+    if (!logo) logo = stage::Sprite::create();  // the splash still ends after its fade
     logo->setPosition(win.width / 2, win.height / 2);
     logo->setOpacity(0);
     logo->runAction(
@@ -114,6 +115,7 @@ void SplashLayer::showToast(stage::Object* payload) {
     std::snprintf(name, sizeof name, "Images/toastpop_%02d.png", dict->getInt("value"));
     const stage::Size win = stage::Engine::shared().windowSize();
     stage::Sprite* toast = stage::Sprite::create(name);
+    if (!toast) return;  // an unreadable toast picture shows nothing
     toast->setPosition(win.width * 0.5f, win.height * 0.15f);
     toast->setOpacity(0);
     toast->runAction(stage::act::sequence({stage::act::fadeIn(0.3), stage::act::delay(4.0), stage::act::fadeOut(0.3),

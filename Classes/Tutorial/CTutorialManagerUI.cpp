@@ -145,6 +145,9 @@ void CTutorialManagerUI::InitTutorial(stage::Node* layer, int z) {
     m_pFadeMenu = stage::Menu::create();
     m_pFadeMenu->setPosition(kCentre);
     m_pFadeItem = stage::ImageItem::create(kFadeImage, kFadeImage, "", this, &CTutorialManagerUI::EventTouchFadeScreen);
+    if (!m_pFadeItem)
+        m_pFadeItem = stage::ImageItem::create(stage::Sprite::create(), nullptr, nullptr, this,
+                                               [this](stage::Object* s) { EventTouchFadeScreen(s); });
     m_pFadeItem->setOpacity(0);
     m_pFadeItem->setScale(kFadeItemScale);
     m_pFadeMenu->addItem(m_pFadeItem);
@@ -153,21 +156,27 @@ void CTutorialManagerUI::InitTutorial(stage::Node* layer, int z) {
     m_pButtonMenu = stage::Menu::create();
     m_pButtonMenu->setPosition(kButtonParked);
     m_pButtonItem = stage::ImageItem::create(kFadeImage, kFadeImage, "", this, &CTutorialManagerUI::EventTouchButton);
+    if (!m_pButtonItem)
+        m_pButtonItem = stage::ImageItem::create(stage::Sprite::create(), nullptr, nullptr, this,
+                                                 [this](stage::Object* s) { EventTouchButton(s); });
     m_pButtonItem->setOpacity(0);
     m_pButtonMenu->addItem(m_pButtonItem);
     m_pTouchLayer->addChild(m_pButtonMenu, kButtonMenuZ);
 
     m_pFadeSprite = stage::Sprite::create(kFadeImage, stage::Rect(0, 0, 1280, 1280));
+    if (!m_pFadeSprite) m_pFadeSprite = stage::Sprite::create();
     m_pFadeSprite->setPosition(kCentre);
     m_pFadeSprite->setColor(stage::Color3{0, 0, 0});
     m_pFadeSprite->setOpacity(static_cast<std::uint8_t>(m_fFadeOpacity));
     m_pTouchLayer->addChild(m_pFadeSprite);
 
     m_pManagerSprite = stage::Sprite::create(kManagerImage);
+    if (!m_pManagerSprite) m_pManagerSprite = stage::Sprite::create();
     m_pManagerSprite->setPosition(kManagerAway);
     m_pTouchLayer->addChild(m_pManagerSprite);
 
     m_pBalloonSprite = stage::Sprite::create(kBalloonImage);
+    if (!m_pBalloonSprite) m_pBalloonSprite = stage::Sprite::create();
     m_pBalloonSprite->setPosition(kBalloonAt);
     m_pTouchLayer->addChild(m_pBalloonSprite);
 

@@ -27,6 +27,12 @@ protected:
         return R2X::m_Inst.ChattingUI();
     }
     stage::Node* LastLine(stage::Node* list) { return list->children().back(); }
+    // The label of that tag on a line, null when it has none.
+    static stage::TextLabel* Tagged(stage::Node* line, int tag) {
+        for (stage::Node* n : line->children())
+            if (n->tag() == tag) return dynamic_cast<stage::TextLabel*>(n);
+        return nullptr;
+    }
     // The emblem of a line, "" when it has none.
     std::string Emblem(stage::Node* line) {
         for (stage::Node* n : line->children()) {
@@ -243,10 +249,9 @@ TEST_F(ChatLinesTest, CardLinksAndNoticesKeepTheirRecordsAndOpenTheCard) {
     EXPECT_EQ(host->labels.back(), "[World] Tigers : Ciro Dallan");
     // A grade outside the table takes grade 0's colour.
     ui->MakeChattingString(User{"12", "Tigers"}, "4071/Tigers/100101/3/5/1/7/2/9/4/250/1/7", kWhite, 1, nullptr);
-    for (stage::Node* n : LastLine(ui->ChatList())->children())
-        if (n->tag() == -100001) {
-            EXPECT_EQ(static_cast<stage::TextLabel*>(n)->color(), (stage::Color3{170, 170, 170}));
-        }
+    stage::TextLabel* outside = Tagged(LastLine(ui->ChatList()), -100001);
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(outside->color(), (stage::Color3{170, 170, 170}));
     // Touching the card opens the player popup with the record's fields.
     ASSERT_TRUE(d->tap(card));
     ASSERT_NE(CPopupPlayerInfo::m_Inst, nullptr);
@@ -263,6 +268,28 @@ TEST_F(ChatLinesTest, CardLinksAndNoticesKeepTheirRecordsAndOpenTheCard) {
         }
     EXPECT_EQ(stars, 3);
     EXPECT_EQ(ui->DisplayInfos().size(), 3u);
+    // Type 1 and type 2 show the card name white and underlined, whatever the card's grade (3 here: red).
+    for (const char* body : {"51/Tigers/100102/0/5/1/7/2/9/4/250/1/3", "52/Tigers/100103/3/5/1/7/2/9/4/250/1/3"}) {
+        SCOPED_TRACE(body);
+        ui->MakeChattingString(User{"-1", "[System] "}, body, kYellow, 0, nullptr);
+        const int tag = -(100000 + static_cast<int>(ui->DisplayInfos().size()) - 1);
+        stage::TextLabel* name = Tagged(LastLine(ui->ChatList()), tag);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->color(), kWhite);
+        EXPECT_TRUE(name->underline());
+    }
+    // The type-2 line: the fixed pieces in yellow, the club white, the red piece, then the card right after it.
+    stage::Node* draw = LastLine(ui->ChatList());
+    EXPECT_EQ(Texts(draw), (std::vector<std::string>{"[Notice] ", "Lucky draw! ", "Tigers", " opened ",
+                                                     "a rare card: ", "Ciro Dallan"}));
+    const std::vector<stage::Node*>& parts = draw->children();
+    ASSERT_EQ(parts.size(), 6u);
+    for (size_t i : {1, 3}) EXPECT_EQ(static_cast<stage::TextLabel*>(parts[i])->color(), kYellow) << i;
+    EXPECT_EQ(static_cast<stage::TextLabel*>(parts[2])->color(), kWhite);
+    auto* red = static_cast<stage::TextLabel*>(parts[4]);
+    EXPECT_EQ(red->color(), kRed);
+    EXPECT_FLOAT_EQ(parts[5]->positionX(), red->positionX() + red->contentSize().width);
+    EXPECT_FLOAT_EQ(parts[5]->positionY(), red->positionY());
     // '4/64/2' shows both fixed texts inside 2120022.
     ui->MakeChattingString(User{"-1", "[System] "}, "54/64/2", kYellow, 0, nullptr);
     std::string shown;

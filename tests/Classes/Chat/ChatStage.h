@@ -15,6 +15,7 @@
 #include "CChatRole.h"
 #include "CChattingUI.h"
 #include "CClubInfoManager.h"
+#include "CGameData.h"
 #include "ChatPeer.h"
 #include "ChatRoles.h"
 #include "R2X.h"
@@ -40,6 +41,8 @@ public:
     void SetUp() override {
         ScreenStage::SetUp();
         R2X::m_Inst.Reset();
+        // A case that ended over an open popup left its touch lock behind.
+        CGameData::sharedGameData()->touch_lock = 0;
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Lions");
         club->my_team.vip_grade = 7;

@@ -260,3 +260,24 @@ TEST_F(ChattingUITest, ACardLinkIsSentFromThePickerAndTheButtonWaitsThirtySecond
     ASSERT_NE(CPopupNoticeTopUI::m_Inst->m_pLabel, nullptr);
     EXPECT_EQ(CPopupNoticeTopUI::m_Inst->m_pLabel->string(), "Link a card again in 18 s");
 }
+
+TEST_F(ChattingUITest, LeavingTheHomeOverAnOpenPickerFreesTheTouches) {
+    CChattingUI* ui = InRoom();
+    ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
+    ASSERT_NE(ui->CardPicker(), nullptr);
+    ASSERT_TRUE(ui->CardPicker()->IsShown());
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    // The home screen goes: the window and its picker leave the screen, and so does the picker's lock.
+    R2X::m_Inst.DisableChattingLayer();
+    EXPECT_EQ(ui->parent(), nullptr);
+    EXPECT_EQ(ui->CardPicker(), nullptr);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    // Back on the home screen the card button opens the picker again.
+    ASSERT_TRUE(Pump([] { return ChatState() == r4x::client::ver_01::R4X_LOBBY; }));
+    R2X::m_Inst.EnableChattingLayer(host, 500, false);
+    ASSERT_TRUE(Pump([] { return ChatState() == r4x::client::ver_01::R4X_ROOM; }));
+    d->frames(20);
+    ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
+    ASSERT_NE(ui->CardPicker(), nullptr);
+    EXPECT_TRUE(ui->CardPicker()->IsShown());
+}

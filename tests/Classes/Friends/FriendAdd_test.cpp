@@ -120,22 +120,6 @@ public:
     }
     bool Search() { return d->tap(stage::TouchTarget(m_page->GetLHSprite("SearchButton"))); }
 
-    static Bytes InviteReply(int seq, const std::string& name, bool missionFlag = false) {
-        return Bytes()
-            .s32(seq)
-            .text(name, 64)
-            .s16(4)
-            .s8(0)
-            .s8(3)
-            .s32(0)
-            .s32(0)
-            .s32(0)
-            .s8(1)
-            .s32(100)
-            .u8(missionFlag ? 1 : 0)
-            .s8(-1)
-            .s32(0);
-    }
     static std::string ToastText() {
         CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
         if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";

@@ -7,6 +7,8 @@
 #include "CConnectLoadingUI.h"
 #include "CFriend.h"
 #include "CFriendNode.h"
+#include "CFriendAddNode.h"
+#include "CPopupFriendAddUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupTeamInfo.h"
@@ -480,4 +482,56 @@ TEST_F(FriendStage, AFailedInfoRequestShowsTheToastAndNoPopup) {
     EXPECT_FALSE(m_friend->PopupOpen());
     EXPECT_EQ(ToastText(), GetStringData(993004));
     EXPECT_FALSE(OverlayUp());
+}
+
+// A row hidden when the list shrank and shown again when it grew (a deletion, then an invitation in the same
+// visit) opens its club like any other.
+TEST_F(FriendStage, ARowShownAgainAfterTheListShrankAndGrewOpensItsClub) {
+    SetFriends(3);
+    tagFriendRecommendListInfo club;
+    std::snprintf(club.friend_team_name, sizeof(club.friend_team_name), "%s", "New Town");
+    net->recommend_list = {club};
+    EnterFriends(false);
+    ASSERT_EQ(m_friend->Rows().size(), 3u);
+    CFriendNode* reused = m_friend->Rows()[2];
+    ASSERT_TRUE(Tap("EditBtn"));
+    server->expect(API_JQ_CS_DELETE_FRIEND).body(Bytes().s32(5001)).reply(API_JQ_CS_DELETE_FRIEND + 1, 0);
+    ASSERT_TRUE(TapRowButton(1, "DeleteBtn"));
+    Frames(60);
+    ASSERT_TRUE(Tap("EditBtn"));
+    Frames(2);
+    EXPECT_FALSE(reused->GetLayer()->isVisible());
+
+    ASSERT_TRUE(Tap("Tab3"));
+    Frames(2);
+    CPopupFriendAddUI* page = m_friend->GetFriendAddPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->RecommendCount(), 1);
+    server->expect(API_JQ_CS_INVITE_FRIEND)
+        .body(Bytes().text("New Town", 64))
+        .reply(API_JQ_CS_INVITE_FRIEND + 1, 0, InviteReply(8100, "New Town"));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(page->Rows()[0]->GetLHSprite("AddButton"))));
+    Frames(60);
+    ASSERT_EQ(net->friend_list.size(), 3u);
+    ClearToast();
+    ASSERT_TRUE(Tap("Tab0"));
+    Frames(2);
+    ExpectServerDone();
+    ASSERT_EQ(m_friend->Rows().size(), 3u);
+    EXPECT_TRUE(reused->GetLayer()->isVisible());
+    for (CFriendNode* row : m_friend->Rows()) EXPECT_FALSE(row->GetLHSprite("Info")->isTouchDisabled());
+    EXPECT_EQ(RowOf(2)->NameLabel()->string(), "New Town");
+    d->settle();
+    Screenshot("friends", "tab0_row_shown_again");
+
+    // The reused row shows friend 0 (rows run newest first); its "Info" asks for that club.
+    ASSERT_EQ(RowOf(0), reused);
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(5000))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(7, "Friend FC 0"));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(reused->GetLHSprite("Info"))));
+    Frames();
+    ExpectServerDone();
+    EXPECT_TRUE(m_friend->PopupOpen());
+    EXPECT_EQ(m_friend->GetTeamInfoPopup()->NameLabel()->string(), "Friend FC 0");
 }

@@ -2,6 +2,8 @@
 // What the friends screen's suites share: the shared screen stage with the friend packet state back to its start,
 // no mission flags, a level-10 own club, and the game data of a user on the way from home to the friends screen.
 
+#include <string>
+
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CYvNet.h"
@@ -11,6 +13,23 @@
 
 class FriendSuiteStage : public ScreenStage {
 protected:
+    // The 1539 reply that adds the club as a friend.
+    static gameserver::Bytes InviteReply(int seq, const std::string& name, bool missionFlag = false) {
+        return gameserver::Bytes()
+            .s32(seq)
+            .text(name, 64)
+            .s16(4)
+            .s8(0)
+            .s8(3)
+            .s32(0)
+            .s32(0)
+            .s32(0)
+            .s8(1)
+            .s32(100)
+            .u8(missionFlag ? 1 : 0)
+            .s8(-1)
+            .s32(0);
+    }
     // Called by a suite's SetUp after the screen stage's own and before logging in.
     void ResetFriendState() {
         static_cast<CPacketsFriend::State&>(*net) = CPacketsFriend::State{};

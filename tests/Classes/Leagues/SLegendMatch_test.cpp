@@ -484,6 +484,9 @@ TEST_F(LegendMatchTest, SeasonResultWithoutGpShowsTheLegendPointsAlone) {
 }
 
 TEST_F(LegendMatchTest, CountdownAndTheTimedRefreshOnTheServerClock) {
+    // The device's clock reads 22:13 UTC, 07:13 in a zone nine hours ahead.
+    d->setTimeZone("KST-9");
+    d->setWallClock(1699999980);  // 2023-11-14 22:13:00 UTC
     EnterWith(Season());
     const std::string localClock = d->text(screen->TimeLabel());
     auto now = [this] { return net->GetCurrentTimeServerTimeBase() / 1000; };
@@ -520,7 +523,7 @@ TEST_F(LegendMatchTest, CountdownAndTheTimedRefreshOnTheServerClock) {
     d->seconds(1.0);
     WaitServer();
     EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA), 2u);
-    EXPECT_NE(localClock, "");
+    EXPECT_EQ(localClock, "07:13") << "the entry shows the device's local time, hours and minutes";
 }
 
 TEST(LegendMatchRules, CountdownFinalTimeLeftAndTheRewardTable) {

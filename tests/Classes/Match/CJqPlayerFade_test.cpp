@@ -24,6 +24,9 @@ class PlayerFadeTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
+        // Actions earlier cases left running (no driver resets the engine here) would move the action manager's
+        // growth into the counted stretch.
+        stage::ActionManager::shared().clear();
         player = P(0, 7);
         shown = MakeTree();
         player->AttachNode(shown, static_cast<stage::Sprite*>(shown->childAt(0)));

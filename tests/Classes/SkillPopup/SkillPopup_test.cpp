@@ -88,6 +88,24 @@ TEST_F(SkillPopupTest, ListsTheCardsTheItemFits) {
     Screenshot("skill_list");
 }
 
+// The tabs: squad order, strengthen level, power, and the players' Korean names (6009, 6007, 6006 in the sample
+// catalogue, against both their ids and their display names), which the item list shows in rows from the top.
+TEST_F(SkillPopupTest, TheNameTabOrdersByTheKoreanNames) {
+    OpenList(false, true);
+    ASSERT_EQ(list->m_vecCardList, (std::vector<int>{6, 7, 9}));
+    ASSERT_EQ(Card(6).player_id, 6006);
+    ASSERT_TRUE(d->tap(list->GetLHSprite("Sort3")));
+    EXPECT_EQ(list->m_vecCardList, (std::vector<int>{9, 7, 6}));
+    EXPECT_EQ(list->GetLHSprite("Sort3")->frame(), 1);
+    EXPECT_EQ(list->GetLHSprite("Sort0")->frame(), 0);
+    EXPECT_EQ(list->Grid().Entries(), (std::vector<int>{9, 7, 6})) << "the rows shown";
+    d->frames(10);
+    Screenshot("skill_list_by_name");
+    // Back to the squad order.
+    ASSERT_TRUE(d->tap(list->GetLHSprite("Sort0")));
+    EXPECT_EQ(list->m_vecCardList, (std::vector<int>{6, 7, 9}));
+}
+
 TEST_F(SkillPopupTest, SilverChangeOffersGpAndSendsTheChange) {
     OpenList(false, true);
     ASSERT_TRUE(TapCard(1));  // card 7, Silver: 4000 GP at change count 0

@@ -12,6 +12,7 @@
 #include "StartStage.h"
 #include "stage/Engine.h"
 #include "stage/Scene.h"
+#include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 #include "stage/Texture.h"
 #include "stage/TextureStore.h"
@@ -126,6 +127,20 @@ TEST_F(LoadingTest, AMissingPictureStillSwitches) {
     Enter(JQSCENE_LOGIN);
     ASSERT_TRUE(stage.RunUntil([] { return RunningId() == JQSCENE_LOGIN; }, 200));
     stage::TextureStore::shared().setStrict(false);
+}
+
+// A loading picture that cannot be read (a damaged file in the writable folder) leaves the tip on its own.
+TEST_F(LoadingTest, AnUnreadablePictureLeavesTheTipAndStillSwitches) {
+    stage.AddWritable("Resources/loading_match.png", "not a picture");
+    ASSERT_EQ(stage::Sprite::create("loading_match.png"), nullptr);
+    CLoading* loading = Enter(JQSCENE_SIMUL);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->picture(), "loading_match.png");
+    EXPECT_EQ(loading->tipLabel()->string(), StageText(6070006));
+    EXPECT_TRUE(loading->tipLabel()->isVisible());
+    stage.Shot("loading_unreadable_picture");
+    stage.Frames(1);
+    EXPECT_EQ(RunningId(), JQSCENE_SIMUL);
 }
 
 TEST_F(LoadingTest, TipsAreReadOnce) {

@@ -161,6 +161,23 @@ TEST_F(SplashTest, ToastsShowWhileTheLogoIsUp) {
         EXPECT_EQ(Toast(n, "Images/toastpop_07.png"), nullptr);
 }
 
+// Damaged logo and toast pictures in the writable folder: the toast shows nothing and the splash still hands over.
+TEST_F(SplashTest, UnreadableLogoAndToastPicturesDoNotStopTheSplash) {
+    stage.AddWritable(std::string("Resources/") + SplashLayer::kLogo, "not a picture");
+    stage.AddWritable("Resources/Images/toastpop_07.png", "not a picture");
+    ASSERT_EQ(stage::Sprite::create(SplashLayer::kLogo), nullptr);
+    ASSERT_EQ(stage::Sprite::create("Images/toastpop_07.png"), nullptr);
+    stage.StartServer();
+    SplashLayer* splash = Start();
+    auto* payload = stage::Dict::create();
+    payload->setString("value", "7");
+    stage::NotificationCenter::shared().post(SplashLayer::kToastNotification, payload);
+    stage.Frames(1);
+    EXPECT_EQ(Toast(splash, "Images/toastpop_07.png"), nullptr);
+    ASSERT_TRUE(stage.RunUntil([] { return OnPatch(); }));
+    EXPECT_TRUE(stage.d->logContains("Finish SplashScreen"));
+}
+
 TEST_F(SplashTest, FromTheSplashThroughTheSampleDownloadToTheTitle) {
     namespace fs = std::filesystem;
     fs::copy(std::string(GAME_SOURCE_DIR) + "/assets/patch", stage.folder,

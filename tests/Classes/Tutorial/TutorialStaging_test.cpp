@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,84 @@ const stage::Point kSentinel(-77, -88);
 constexpr float kSentinelScale = 7;
 
 std::string RowName(const tutorial::StagingRow& row) {
+    char name[64];
+    std::snprintf(name, sizeof(name), "level %d from %d card %d", row.level, row.from, row.card);
+    return name;
+}
+
+// What each highlight row puts on the screen, as the tutorial's design gives it (written out here, not read from
+// the product's table): arrow x - ox and y + k oy (k: how often the device's y offset counts, and its sign), the
+// arrow's vertical scale (0: left as the script set it), the touch button's centre and scale (false: left alone),
+// the hole area, the hole image's scale and where its top-left corner lands.
+struct ShownRow {
+    int level, from, card;
+    bool arrowAt;
+    float ax, ay;
+    int oyTimes, arrowScaleY;
+    bool buttonAt;
+    float bx, by;
+    bool buttonScale;
+    float bsx, bsy;
+    float w, h;
+    float sx, sy;
+    float cornerX, cornerY;
+};
+
+// clang-format off
+constexpr ShownRow kShown[] = {
+    // level from card  arrow         k  sy    button         scale            area        hole scale   corner
+    {1, tutorial::kAnyStep, -1, true, 447, 90, 1, 0, true, 478, 54, false, 0, 0, 1280, 1280, 1.1f, 1.1f, 409.3f, 127.7f},
+    {2, tutorial::kAnyStep, -1, false, 0, 0, 0, 0, false, 0, 0, false, 0, 0, 1280, 1280, 1.1f, 1.3f, 49.6f, 274.6f},
+    {3, 2, -1, true, 254, 560, -2, -1, true, 288, 682, true, 7.4f, 2.4f, 1280, 1280, 4.8f, 1.6f, -15, 783.2f},
+    {4, 1, -1, true, 254, 440, -1, -1, true, 285, 546, true, 7.8f, 1.6f, 1280, 1280, 4.8f, 1.1f, -17.4f, 616.1f},
+    {5, 0, -1, true, 254, 60, 1, 1, true, 285, 42, true, 3.5f, 1.2f, 1280, 1280, 2.4f, 1, 133.8f, 104},
+    {11, 1, -1, true, 50, 720, -2, -1, true, 78, 807, true, 1.3f, 1.3f, 1280, 1280, 0.75f, 0.75f, 31.5f, 860.8f},
+    {12, 0, -1, true, 148, 265, -2, 1, true, 180, 240, true, 1.5f, 1.8f, 1280, 1280, 0.9f, 1.1f, 121.7f, 309.2f},
+    {12, 1, -1, true, 254, 370, -2, -1, true, 285, 460, true, 6.8f, 1.4f, 1280, 1280, 4.34f, 0.9f, 11.6f, 517.1f},
+    {12, 2, -1, true, 254, 280, 1, 1, true, 285, 266, true, 2.5f, 1, 1280, 1280, 1.7f, 0.7f, 177.9f, 311.1f},
+    {12, 3, -1, true, 449, 630, -2, -1, true, 479, 720, true, 1.1f, 1.1f, 1480, 1780, 0.7f, 0.5f, 435.1f, 752},
+    {12, 5, -1, true, 51, 90, 1, 1, true, 82, 44, true, 1.4f, 1.8f, 1280, 1280, 0.9f, 1, 24.9f, 119},
+    {12, 6, -1, true, 254, 210, 1, 1, true, 287, 182, true, 1.6f, 1.7f, 1280, 1280, 1, 1.1f, 224, 252},
+    {17, 0, -1, true, 79, 330, -2, -1, true, 108, 502, true, 2.1f, 3.6f, 1280, 1280, 1.3f, 2.3f, 26.3f, 648.8f},
+    {19, 1, -1, true, 160, 645, -2, -1, true, 190, 738, true, 1.4f, 0.9f, 1280, 1480, 0.9f, 0.6f, 132.9f, 777.8f},
+    {19, 2, -1, true, 254, 120, 1, 1, true, 285, 107, true, 7.5f, 0.9f, 1480, 1780, 4.8f, 0.6f, -18.8f, 145.4f},
+    {19, 3, -1, true, 450, 590, 1, 1, true, 481, 580, true, 1.1f, 0.8f, 1480, 1780, 0.7f, 0.5f, 436.9f, 611},
+    {19, 5, -1, true, 64, 650, -2, -1, true, 93, 738, true, 1.5f, 0.8f, 1480, 1780, 0.9f, 0.49f, 36.6f, 770.5f},
+    {19, 8, -1, true, 335, 675, 1, 1, true, 365, 630, true, 1.5f, 2.1f, 1480, 1280, 0.9f, 1.25f, 309.3f, 710.5f},
+    {19, 9, -1, true, 147, 160, 1, 1, true, 178, 140, true, 3.5f, 1.5f, 1480, 1780, 2.15f, 0.8f, 42.1f, 191.2f},
+    {20, 0, -1, true, 254, 70, 1, 1, true, 285, 50, true, 3.4f, 1.4f, 1480, 1780, 2.18f, 0.9f, 147.7f, 106.7f},
+    {20, 2, -1, true, 53, 75, 1, 1, true, 86, 45, true, 1.4f, 1.4f, 1480, 1780, 0.8f, 0.8f, 32.2f, 95.2f},
+    {21, 0, -1, true, 93, 120, 1, 1, true, 123, 104, true, 1, 1, 1480, 1480, 0.6f, 0.6f, 85.2f, 143},
+    {21, 2, -1, true, 70, 60, 1, 1, true, 102, 40, true, 1.3f, 1.2f, 1480, 1480, 0.8f, 0.7f, 50.6f, 82.9f},
+    {22, 0, -1, true, 127, 85, 1, 1, true, 160, 45, true, 1.4f, 1.8f, 1480, 1480, 0.85f, 1.1f, 105.7f, 113.4f},
+    {23, 0, -1, true, 79, 475, 1, 1, true, 110, 425, true, 2, 2.6f, 1480, 1480, 1.1f, 1.5f, 39.7f, 515},
+    {23, 1, -1, true, 306, 280, 1, 1, true, 338, 245, true, 1.5f, 2.1f, 1480, 1480, 0.9f, 1.25f, 279.6f, 324.2f},
+    {23, 2, -1, true, 243, 505, 1, 1, true, 274, 462, true, 1.5f, 2, 1480, 1480, 0.9f, 1.2f, 217.5f, 539.6f},
+    {23, 3, 0, true, 106, 580, 1, 1, true, 135, 545, true, 1.5f, 2.1f, 1480, 1480, 0.9f, 1.25f, 79.8f, 624.2f},
+    {23, 3, 1, true, 206, 580, 1, 1, true, 236, 545, true, 1.5f, 2.1f, 1480, 1480, 0.9f, 1.25f, 179.7f, 624.2f},
+    {23, 4, -1, true, 253, 70, 1, 1, true, 285, 40, true, 2.7f, 1.5f, 1480, 1480, 1.8f, 1, 171.6f, 108},
+    {23, 6, -1, true, 254, 60, 1, 1, true, 285, 35, true, 4, 1.5f, 1480, 1480, 2.4f, 0.9f, 136.2f, 94.1f},
+    {23, 7, -1, true, 254, 175, -2, -1, true, 285, 270, true, 3, 1.3f, 1480, 1480, 1.75f, 0.75f, 174.4f, 316.2f},
+    {23, 9, -1, true, 370, 620, -2, -1, true, 403, 705, true, 3.8f, 1.2f, 1480, 1480, 2.4f, 0.6f, 251.4f, 742.4f},
+    {23, 10, -1, true, 159, 465, 1, 1, true, 190, 405, true, 2, 2.6f, 1480, 1480, 1.1f, 1.5f, 120, 503},
+    {23, 11, -1, true, 306, 280, 1, 1, true, 338, 245, true, 1.5f, 2.1f, 1480, 1480, 0.9f, 1.25f, 279.6f, 324.2f},
+    {23, 12, -1, true, 349, 460, 1, 1, true, 382, 414, true, 1.8f, 2.4f, 1480, 1480, 1.1f, 1.5f, 311.4f, 506},
+    {23, 13, -1, true, 106, 580, 1, 1, true, 135, 545, true, 1.5f, 2.1f, 1480, 1480, 0.9f, 1.25f, 79.8f, 624.2f},
+    {23, 15, -1, true, 254, 60, 1, 1, true, 285, 35, true, 4, 1.5f, 1480, 1480, 2.4f, 0.9f, 136.2f, 94.1f},
+    {23, 16, -1, true, 254, 175, -2, -1, true, 285, 270, true, 3, 1.3f, 1480, 1480, 1.75f, 0.75f, 174.4f, 316.2f},
+    {23, 18, -1, true, 70, 62, 1, 1, true, 102, 40, true, 1.3f, 1.2f, 1480, 1480, 0.8f, 0.7f, 50.6f, 82.2f},
+    {24, 0, -1, true, 51, 90, 1, 1, true, 82, 44, true, 1.4f, 1.8f, 1280, 1280, 0.9f, 1, 24.9f, 119},
+    {24, 1, -1, true, 434, 210, 2, 1, true, 467, 182, true, 1.6f, 1.7f, 1280, 1280, 1, 1.1f, 401, 252},
+    {25, 0, -1, true, 254, 300, -2, 1, true, 285, 200, true, 7.7f, 3.9f, 1480, 1480, 4.9f, 2.3f, -26.2f, 347.5f},
+    {25, 2, -1, true, 70, 62, 1, 1, true, 102, 40, true, 1.3f, 1.2f, 1480, 1480, 0.8f, 0.7f, 50.6f, 82.2f},
+    {26, 0, -1, true, 180, 615, -2, -1, true, 210, 716, true, 1.1f, 1.2f, 1480, 1480, 0.65f, 0.7f, 169.9f, 760.5f},
+    {27, 0, -1, true, 62, 645, -2, -1, true, 93, 736, true, 1.5f, 0.9f, 1700, 1700, 0.85f, 0.5f, 39.3f, 768},
+    {27, 2, -1, true, 50, 720, -2, -1, true, 78, 807, true, 1.3f, 1.3f, 1280, 1280, 0.75f, 0.75f, 31.5f, 860.8f},
+    {28, 1, -1, true, 60, 625, -2, -1, true, 90, 715, true, 1.2f, 1.4f, 1480, 1480, 0.65f, 0.7f, 48.4f, 760.5f},
+};
+// clang-format on
+
+std::string RowName(const ShownRow& row) {
     char name[64];
     std::snprintf(name, sizeof(name), "level %d from %d card %d", row.level, row.from, row.card);
     return name;
@@ -72,6 +151,7 @@ struct Offsets {
 void StageEveryRow(TutorialStage& stage, const Offsets o, bool pixels);
 
 TEST_F(TutorialStage, EveryStagingRowPlacesArrowButtonAndOneHole) {
+    EXPECT_EQ(std::size(kShown), tutorial::kStagingRows) << "the product stages no row beyond these";
     StageEveryRow(*this, Offsets{"", 0, 0}, true);
 }
 
@@ -90,7 +170,7 @@ void StageEveryRow(TutorialStage& stage, const Offsets o, bool pixels) {
         d->frames(1);
         ASSERT_EQ(t->OffsetX(), o.ox);
         stage::Canvas* screen = stage::Canvas::create(kDesignW, kDesignH);
-        for (const tutorial::StagingRow& row : tutorial::kStaging) {
+        for (const ShownRow& row : kShown) {
             SCOPED_TRACE(RowName(row));
             tutorialtest::LatencyCardIndex() = row.card < 0 ? 0 : row.card;
             t->ArrowNode()->setPosition(kSentinel);
@@ -158,7 +238,7 @@ void StageEveryRow(TutorialStage& stage, const Offsets o, bool pixels) {
         }
     }
     std::printf("[ staging ] one row: slowest %.1f ms, mean %.1f ms over %zu rows\n", slowest,
-                total / static_cast<double>(tutorial::kStagingRows), tutorial::kStagingRows);
+                total / static_cast<double>(std::size(kShown)), std::size(kShown));
 }
 
 TEST_F(TutorialStage, TheLevelChangesOfTheStaging) {

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "AssetSandbox.h"
+#include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
+#include "JniThreadSafeHelper.h"
 #include "MC_net.h"
 #include "NetSuite.h"
 #include "NetTypes.h"
@@ -29,12 +31,23 @@ void ScreenStage::SetUp() {
     options.workersBeforeFrames = true;  // the loading scene's decodes arrive by frame count, not by thread speed
     d = std::make_unique<stage::TestDriver>(options);
     GameWiring::InstallAll();
+    // Java-thread results a case left queued (a store's late answer) belong to that case's run: they are handed
+    // over now, before this case builds anything that would take them.
+    if (JniThreadSafeHelper::_inst && JniThreadSafeHelper::_inst->pendingCount() > 0)
+        JniThreadSafeHelper::_inst->scheduler(0);
     MC_netSetTimeoutMs(kTimeoutMs);
 
     CGameData* data = CGameData::sharedGameData();
     data->prev_scene = -1;
     data->next_scene = 0;
     data->login_data = nullptr;
+    // A run starts with no team-work training: a case that left one running (or finished, to be announced on the
+    // next screen) would toast over the next case's screen.
+    if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) {
+        club->training_active = 0;
+        club->training_kind = -1;
+        club->training_end = 0;
+    }
 
     server = std::make_unique<gameserver::ScriptedGameServer>();
     // The home screen asks for the free-draw record on every entry: no free draw, the next ones in an hour.
