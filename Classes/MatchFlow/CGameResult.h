@@ -304,6 +304,13 @@ private:
     void AttachBoard(int club);
     void SetExpBar(int experience);
     void LevelStep();
+    // The steps of InitGUI.
+    void InitScoreBoard();
+    void InitClubNames();
+    void InitWindow();
+    void InitChangeList();
+    void InitThirdArrows();
+    void InitLaneArrows();
     void ShowArrow(tagArrow& arrow, float value, bool lane);
     void HideArrow(tagArrow& arrow);
     const tagTeamInfo& ShownTeam() const;

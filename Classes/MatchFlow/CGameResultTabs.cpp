@@ -110,9 +110,23 @@ void CGameResult::MakeShares() {
 // Layout ------------------------------------------------------------------------------------------------------------
 
 void CGameResult::InitGUI() {
-    CGameData* data = CGameData::sharedGameData();
-    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    // The score board: both scores, the club emblems (a touch shows that club's board) and Next.
+    InitScoreBoard();
+    // The club names under it, each with the emblems it carries.
+    InitClubNames();
+    // The window's fixed parts: the background, its slow drift, the tab buttons and the starters' value labels,
+    // which the tabs fill.
+    InitWindow();
+    // The substitution list, up to three rows.
+    InitChangeList();
+    // The statistics tab's arrows: possession by third for both clubs, then the attacks by lane.
+    InitThirdArrows();
+    InitLaneArrows();
+    RefreshTeamInfo();
+}
 
+void CGameResult::InitScoreBoard() {
+    CGameData* data = CGameData::sharedGameData();
     for (int i = 0; i < 2; ++i) {
         m_pScoreLabel[i] = stage::TextLabel::create("", kFont, 50);
         m_pScoreLabel[i]->setPosition(i == 0 ? 240 : 332, 773);
@@ -136,8 +150,12 @@ void CGameResult::InitGUI() {
     next->setSwallow(true);  // buttons above the board take their touches alone
     next->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
     next->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
+}
 
-    // Club names, with the rank and VIP emblems moved to the left of the name.
+// Club names, with the rank and VIP emblems moved to the left of the name; the user's rank emblem is left out
+// while the push markers hold the rank emblem marker -1.
+void CGameResult::InitClubNames() {
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     const tagTeamInfo* named[2] = {&club->my_team, &club->opp_team};
     struct tagNamePlaces {
         float plain, withOne, withBoth;
@@ -176,7 +194,9 @@ void CGameResult::InitGUI() {
         }
         m_pNameLabel[i]->setPosition(nameX, 736);
     }
+}
 
+void CGameResult::InitWindow() {
     if (stage::Sprite* back = stage::Sprite::create("common_background.png")) {
         back->setPosition(kWindowWidth / 2, kWindowHeight / 2);
         addChild(back, -100);
@@ -197,8 +217,11 @@ void CGameResult::InitGUI() {
         m_pStarterLabel[i]->setVisible(false);
         m_pMainLayer->addChild(m_pStarterLabel[i], kLabelZ);
     }
+}
 
-    // The substitution list.
+// The substitution list: its title sits above the last shown row, and of the three rows only as many show as
+// changes were made.
+void CGameResult::InitChangeList() {
     if (m_nChangeCount > 0) {
         stage::LevelSprite* title = m_pLoader->sprite("ChangeTitle");
         title->setPositionY(26.0f * m_nChangeCount + 97);
@@ -223,8 +246,12 @@ void CGameResult::InitGUI() {
         SetShown(m_pChangeName[k], shown);
         SetShown(m_pChangeValue[k], shown);
     }
+}
 
-    // Possession arrows: the user's on the left, the opponent's mirrored on the right.
+// Possession by third: the user's arrows on the left, the opponent's mirrored on the right, each a tail, a
+// stretching body and a head, with the six thirds' share labels beside them and both clubs' possession under
+// them.
+void CGameResult::InitThirdArrows() {
     for (int side = 0; side < 2; ++side) {
         const bool mirrored = side == 1;
         for (int row = 0; row < 3; ++row) {
@@ -255,6 +282,10 @@ void CGameResult::InitGUI() {
         m_pThirdLabel[i]->setVisible(false);
         m_pMainLayer->addChild(m_pThirdLabel[i], kArrowLabelZ);
     }
+}
+
+// The attacks by lane: one upward arrow per lane (left, centre, right) with its picture and share label.
+void CGameResult::InitLaneArrows() {
     for (int c = 0; c < 3; ++c) {
         const tagLaneColumn& col = kLaneColumns[c];
         tagArrow& a = m_LaneArrow[c];
@@ -276,7 +307,6 @@ void CGameResult::InitGUI() {
         m_pLaneLabel[c]->setVisible(false);
         m_pMainLayer->addChild(m_pLaneLabel[c], kArrowLabelZ);
     }
-    RefreshTeamInfo();
 }
 
 // Tabs --------------------------------------------------------------------------------------------------------------
