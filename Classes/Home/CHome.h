@@ -40,6 +40,7 @@ namespace home {
 struct tagHomeTarget;
 }
 class CPlayerCard;
+struct tagAttendItem;
 
 class CHome : public stage::Layer,
               public CYkRecvTarget,
@@ -128,6 +129,11 @@ public:
 
     // ---- attendance board and its gift popup ----
     void InitAttendance();
+    // The steps of InitAttendance.
+    void AddAttendanceDay(stage::Layer* main, int dayIndex, bool checked);
+    void AddAttendanceReward(stage::Layer* main, stage::LevelSprite* item, int dayIndex, const tagAttendItem& reward,
+                             stage::Point at, stage::Color3 colour);
+    void LoadAttendanceEffect();
     void ShowFirstAttendance(float dt);
     void EventAttendaceDown(stage::TouchRecord* record);
     void EventAttendaceUp(stage::TouchRecord* record);

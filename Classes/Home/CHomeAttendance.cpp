@@ -254,89 +254,14 @@ void CHome::InitAttendance() {
     m_nAttendanceDay = net.month_attend_count;
     const int done = DaysDone(net.month_attend_count, checked);
 
-    char name[48];
-    for (int i = 0; i < kDays; ++i) {
-        const int d = i + 1;
-        const tagAttendItem r = RewardAt(net.attend_item_list, i);
-        const eDayState state = DayStateOf(i, net.month_attend_count, checked);
-        const stage::Color3 colour = kStateColours[state];
-
-        std::snprintf(name, sizeof name, "at_box01_%d", d);
-        if (stage::LevelSprite* box = AttendanceSprite(name)) {
-            box->onTouchBegan(this, &CHome::EventAttendaceDown);
-            box->onTouchEnded(this, &CHome::EventAttendaceUp);
-            if (state != DAY_FUTURE) SetFrameIfValid(box, state);
-            box->setTag(BoxTag(i, state));
-        }
-        std::snprintf(name, sizeof name, "at_popup_stampmark_%d", d);
-        stage::LevelSprite* stamp = AttendanceSprite(name);
-        SetShown(stamp, StampShown(state, checked));
-        const stage::Point p = stamp ? stamp->position() : stage::Point(0, 0);
-
-        std::snprintf(name, sizeof name, "Item_%d", d);
-        stage::LevelSprite* item = AttendanceSprite(name);
-        const int seq = r.attendance_indemn_item_seq;
-        if (r.attendance_indemn_item_type == REWARD_TYPE_CARD) {
-            SetShown(item, false);
-            const tagPlayerInfo player =
-                CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(uikit::Decimal(seq).c_str(), 0);
-            CPlayerCard* card = new CPlayerCard();
-            card->MakePlayerCard(main, player.player_position, player.player_card_class, player.player_condition,
-                                 player.player_potenial, player.Tran_CN, uikit::Decimal(player.GetPowerCmp(false)), 0,
-                                 stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
-            SetShown(card->GetLHSprite("Shadow"), false);
-            stage::Layer* root = card->GetMainLayer();
-            root->setPosition(p.x, p.y - 717);
-            root->setScale(0.9f);
-            main->reorderChild(root, 1);
-            m_vecRewardCards.push_back(card);
-        } else if (r.attendance_indemn_item_type == REWARD_TYPE_ITEM) {
-            stage::Point at = NameLabelAt(i);
-            float size = 15;
-            stage::Color3 nameColour = colour;
-            if (d < kDays) {
-                if (item) {
-                    item->setVisible(true);
-                    SetFrameIfValid(item, seq == kGameMoneyItem ? GameMoneyFrame(r.attendance_indemn_item_num)
-                                                                : IntColumn(ItemRow(seq), "MainImage"));
-                }
-            } else {
-                SetShown(item, false);
-                if (!m_pItemCardLoader) {
-                    m_pItemCardLoader = stage::LevelLoader::create(shopcard::kCardLevel);  // released by onExit
-                    m_pItemCardLoader->addObjects(main);
-                }
-                stage::Layer* cardLayer = m_pItemCardLoader->layer("MAIN_LAYER");
-                cardLayer->setPosition(p.x - 61, p.y - 89);
-                cardLayer->setVisible(true);
-                main->reorderChild(cardLayer, 1);
-                FillSeventhDayCard(m_pItemCardLoader, cardLayer, r);
-                at = kSeventhNameAt;
-                size = 24;
-                nameColour = kSeventhNameColour;
-            }
-            Label(Format("%s X%d", ItemName(seq), r.attendance_indemn_item_num), size, main, 1, at, nameColour);
-        } else {
-            SetShown(item, false);
-        }
-        Label(ReplaceMark(GetStringData(kTextDayCaption), d), 15, main, 1, CaptionAt(i), colour);
-    }
+    // One box per day: its state's frame and touch, the stamp of a day taken, the reward and the caption.
+    for (int i = 0; i < kDays; ++i) AddAttendanceDay(main, i, checked);
 
     Label(GetStringData(kTextSeventhCaption), 15, main, 1, kSeventhCaptionAt,
           done == kDays - 1 ? kSeventhCaptionToday : kSeventhCaptionOther);
 
-    stage::FileUtils& files = stage::FileUtils::shared();
-    files.addSearchPath(kEffectPath);
-    m_pAttendanceEffectReader = stage::TimelineReader::create();
-    m_pAttendanceEffectReader->retain();
-    m_pAttendanceEffectNode = m_pAttendanceEffectReader->read(kEffectFile);
-    if (m_pAttendanceEffectReader->animationManager()) m_pAttendanceEffectReader->animationManager()->run(kTimeline);
-    if (m_pAttendanceEffectNode) {
-        m_pAttendanceEffectNode->setPositionX(0);
-        addChild(m_pAttendanceEffectNode, kEffectZ);
-        m_pAttendanceEffectNode->setVisible(false);
-    }
-    files.removeSearchPath(kEffectPath);
+    // The board's effect, hidden until the board opens on the seventh day.
+    LoadAttendanceEffect();
 
     Label(GetStringData(kTextBoardNote), 15, main, 2, kBoardNoteAt, kBoardNoteColour);
 
@@ -352,6 +277,101 @@ void CHome::InitAttendance() {
     RunShineLine(AttendanceSprite("ELine1"), kLineStart[1], kLineMove[1]);
 
     InitMonthItem();
+}
+
+// A day's box of the board. The box's tag carries its index and state for the touch handlers; a future day keeps
+// the level's own frame.
+void CHome::AddAttendanceDay(stage::Layer* main, int i, bool checked) {
+    CYvNet& net = *CYvNet::getInstance();
+    char name[48];
+    const int d = i + 1;
+    const tagAttendItem r = RewardAt(net.attend_item_list, i);
+    const eDayState state = DayStateOf(i, net.month_attend_count, checked);
+    const stage::Color3 colour = kStateColours[state];
+
+    std::snprintf(name, sizeof name, "at_box01_%d", d);
+    if (stage::LevelSprite* box = AttendanceSprite(name)) {
+        box->onTouchBegan(this, &CHome::EventAttendaceDown);
+        box->onTouchEnded(this, &CHome::EventAttendaceUp);
+        if (state != DAY_FUTURE) SetFrameIfValid(box, state);
+        box->setTag(BoxTag(i, state));
+    }
+    std::snprintf(name, sizeof name, "at_popup_stampmark_%d", d);
+    stage::LevelSprite* stamp = AttendanceSprite(name);
+    SetShown(stamp, StampShown(state, checked));
+    const stage::Point p = stamp ? stamp->position() : stage::Point(0, 0);
+
+    std::snprintf(name, sizeof name, "Item_%d", d);
+    stage::LevelSprite* item = AttendanceSprite(name);
+    AddAttendanceReward(main, item, i, r, p, colour);
+    Label(ReplaceMark(GetStringData(kTextDayCaption), d), 15, main, 1, CaptionAt(i), colour);
+}
+
+// The day's reward at its stamp's place: a player card, an item picture with its name and count (the seventh
+// day an item card of its own, larger), or nothing for another kind.
+void CHome::AddAttendanceReward(stage::Layer* main, stage::LevelSprite* item, int i, const tagAttendItem& r,
+                                stage::Point p, stage::Color3 colour) {
+    const int d = i + 1;
+    const int seq = r.attendance_indemn_item_seq;
+    if (r.attendance_indemn_item_type == REWARD_TYPE_CARD) {
+        SetShown(item, false);
+        const tagPlayerInfo player =
+            CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(uikit::Decimal(seq).c_str(), 0);
+        CPlayerCard* card = new CPlayerCard();
+        card->MakePlayerCard(main, player.player_position, player.player_card_class, player.player_condition,
+                             player.player_potenial, player.Tran_CN, uikit::Decimal(player.GetPowerCmp(false)), 0,
+                             stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
+        SetShown(card->GetLHSprite("Shadow"), false);
+        stage::Layer* root = card->GetMainLayer();
+        root->setPosition(p.x, p.y - 717);
+        root->setScale(0.9f);
+        main->reorderChild(root, 1);
+        m_vecRewardCards.push_back(card);
+    } else if (r.attendance_indemn_item_type == REWARD_TYPE_ITEM) {
+        stage::Point at = NameLabelAt(i);
+        float size = 15;
+        stage::Color3 nameColour = colour;
+        if (d < kDays) {
+            if (item) {
+                item->setVisible(true);
+                SetFrameIfValid(item, seq == kGameMoneyItem ? GameMoneyFrame(r.attendance_indemn_item_num)
+                                                            : IntColumn(ItemRow(seq), "MainImage"));
+            }
+        } else {
+            SetShown(item, false);
+            if (!m_pItemCardLoader) {
+                m_pItemCardLoader = stage::LevelLoader::create(shopcard::kCardLevel);  // released by onExit
+                m_pItemCardLoader->addObjects(main);
+            }
+            stage::Layer* cardLayer = m_pItemCardLoader->layer("MAIN_LAYER");
+            cardLayer->setPosition(p.x - 61, p.y - 89);
+            cardLayer->setVisible(true);
+            main->reorderChild(cardLayer, 1);
+            FillSeventhDayCard(m_pItemCardLoader, cardLayer, r);
+            at = kSeventhNameAt;
+            size = 24;
+            nameColour = kSeventhNameColour;
+        }
+        Label(Format("%s X%d", ItemName(seq), r.attendance_indemn_item_num), size, main, 1, at, nameColour);
+    } else {
+        SetShown(item, false);
+    }
+}
+
+// The board's effect is read from its own folder, which leaves the search path again once it is read.
+void CHome::LoadAttendanceEffect() {
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.addSearchPath(kEffectPath);
+    m_pAttendanceEffectReader = stage::TimelineReader::create();
+    m_pAttendanceEffectReader->retain();
+    m_pAttendanceEffectNode = m_pAttendanceEffectReader->read(kEffectFile);
+    if (m_pAttendanceEffectReader->animationManager()) m_pAttendanceEffectReader->animationManager()->run(kTimeline);
+    if (m_pAttendanceEffectNode) {
+        m_pAttendanceEffectNode->setPositionX(0);
+        addChild(m_pAttendanceEffectNode, kEffectZ);
+        m_pAttendanceEffectNode->setVisible(false);
+    }
+    files.removeSearchPath(kEffectPath);
 }
 
 void CHome::ShowFirstAttendance(float) {
