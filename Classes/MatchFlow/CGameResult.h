@@ -311,6 +311,11 @@ private:
     void InitChangeList();
     void InitThirdArrows();
     void InitLaneArrows();
+    // The steps of ShowTrophy.
+    void EndTrophySteps();
+    void ShowNextTrophy();
+    void ShowFriendRecord();
+    void ShowRankChange();
     void ShowArrow(tagArrow& arrow, float value, bool lane);
     void HideArrow(tagArrow& arrow);
     const tagTeamInfo& ShownTeam() const;
