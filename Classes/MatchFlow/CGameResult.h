@@ -311,6 +311,11 @@ private:
     void InitChangeList();
     void InitThirdArrows();
     void InitLaneArrows();
+    // The steps of RefreshTeamInfo.
+    void RefreshStarterValues(bool cardTab);
+    void RefreshChangeRows();
+    void ShowThirdShares();
+    void ShowLaneShares();
     // The steps of ShowTrophy.
     void EndTrophySteps();
     void ShowNextTrophy();
