@@ -162,6 +162,11 @@ private:
     void GoHome();
     void SwitchTo(int scene);
     void SetPageRound(const tagPageLook& look);
+    // The steps of InitResult.
+    void BuildMatchInfoButton();
+    void BuildDayPicker();
+    void BuildPodium();
+    void BuildResultNotice();
     // The steps of ResetEliteWorldcup.
     void TakeDownPage(int page, bool joined);
     void PutUpPage(int status, bool joined);
