@@ -137,6 +137,10 @@ public:
     void ShowFirstAttendance(float dt);
     void EventAttendaceDown(stage::TouchRecord* record);
     void EventAttendaceUp(stage::TouchRecord* record);
+    // The steps of EventAttendaceUp.
+    void CloseAttendanceBoard();
+    void AttendanceCheckInUp(stage::LevelSprite* sprite, stage::TouchRecord* record);
+    void AttendanceTabUp(stage::LevelSprite* sprite, stage::TouchRecord* record, int tab);
     void OpenNoticePopup(int dayIndex);
     void EventOpenNoticePopup(float dt);
     void EventNoticeCloseUp(stage::TouchRecord* record);

@@ -419,20 +419,6 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
     const bool monthTab = m_nMonthTab != 0;
     CYvNet& net = *CYvNet::getInstance();
     auto click = [] { JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT); };
-    auto closeBoard = [this] {
-        m_strOpenPopup.clear();
-        m_bPopupOpen = 0;
-        SetShown(m_pFadeScreen, false);
-        m_nMonthTab = 0;
-        if (m_pPopupParentLayer) RunPanelClose(m_pPopupParentLayer, true);
-        CGameData::sharedGameData()->SetTouchLock(false);
-        SetShown(m_pAttendanceEffectNode, false);
-        JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
-    };
-    auto monthMain = [this]() -> stage::Layer* {
-        return m_pMonthItemLoader ? m_pMonthItemLoader->layer("MAIN_LAYER") : nullptr;
-    };
-
     if (name == "MonthButton" || name == "CancelButton") {
         MonthItemButtonUp(record);
     } else if (name == "Body0" || name == "Body") {
@@ -440,37 +426,18 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
     } else if (name == "Close") {
         sprite->setFrame(0);
         if (!IsTouchInside(record)) return;
-        closeBoard();
+        CloseAttendanceBoard();
         if (stage::LevelSprite* s = AttendanceSprite("Attendance")) s->setTouchDisabled(false);
         if (m_pEventUI) m_pEventUI->CheckEventPopup(this);
     } else if (name == "Attendance") {
         if (monthTab || net.today_attend_status == 1) return;
-        sprite->setFrame(0);
-        SetFrameIfValid(AttendanceSprite("AttendanceText"), 0);
-        if (!IsTouchInside(record)) return;
-        click();
-        // One card arrives today: it needs a free place in the squad (the seventh day's card is not checked).
-        const tagAttendItem today = RewardAt(net.attend_item_list, m_nAttendanceDay);
-        if (m_nAttendanceDay <= 5 && today.attendance_indemn_item_type == REWARD_TYPE_CARD) {
-            CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-            if (static_cast<int>(club->my_team.squad.size()) + 1 > club->player_capacity) {
-                Toast(kTextSquadFull, kErrorToastZ);
-                return;
-            }
-        }
-        const int old = m_nAttendanceDay;
-        m_nAttendanceDay = old + 1;
-        if (old <= kDays - 1) {
-            SendWaiting(kWaitingForCheckIn, API_JQ_CS_ATTEND_CHECK_V2, true, true);
-        } else {
-            m_nAttendanceDay = kDays;
-        }
+        AttendanceCheckInUp(sprite, record);
     } else if (name == "OKButton") {
         if (monthTab) return;
         sprite->setFrame(0);
         SetFrameIfValid(AttendanceSprite("OKText"), 0);
         if (!IsTouchInside(record)) return;
-        closeBoard();
+        CloseAttendanceBoard();
         if (m_pEventUI) m_pEventUI->CheckEventPopup(this);
     } else if (name.compare(0, 8, "at_box01") == 0) {
         if (monthTab) return;
@@ -478,39 +445,69 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
         if (!IsTouchInside(record)) return;
         click();
         OpenNoticePopup(name.back() - '0' - 1);
-    } else if (name == "Tab0") {
-        if (!monthTab) {
-            sprite->setFrame(1);
-            return;
-        }
-        if (!IsTouchInside(record)) {
-            sprite->setFrame(0);
-            return;
-        }
-        click();
-        if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
-            s->setTouchDisabled(false);
-        SetFrameIfValid(sprite, 1);
-        SetFrameIfValid(AttendanceSprite("Tab1"), 0);
-        m_nMonthTab = 0;
-        if (stage::Layer* month = monthMain()) month->setPositionX(kOffX);
-    } else if (name == "Tab1") {
-        if (monthTab) {
-            sprite->setFrame(1);
-            return;
-        }
-        if (!IsTouchInside(record)) {
-            sprite->setFrame(0);
-            return;
-        }
-        click();
-        if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
-            s->setTouchDisabled(true);
-        SetFrameIfValid(AttendanceSprite("Tab0"), 0);
-        SetFrameIfValid(sprite, 1);
-        m_nMonthTab = 1;
-        if (stage::Layer* month = monthMain()) month->setPositionX(0);
+    } else if (name == "Tab0" || name == "Tab1") {
+        AttendanceTabUp(sprite, record, name == "Tab1" ? 1 : 0);
     }
+}
+
+// Closing the board hands the touches back and leaves it on the attendance tab.
+void CHome::CloseAttendanceBoard() {
+    m_strOpenPopup.clear();
+    m_bPopupOpen = 0;
+    SetShown(m_pFadeScreen, false);
+    m_nMonthTab = 0;
+    if (m_pPopupParentLayer) RunPanelClose(m_pPopupParentLayer, true);
+    CGameData::sharedGameData()->SetTouchLock(false);
+    SetShown(m_pAttendanceEffectNode, false);
+    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+}
+
+// Today's check-in: sent unless the day's card finds the squad full; past the seventh day only the count moves.
+void CHome::AttendanceCheckInUp(stage::LevelSprite* sprite, stage::TouchRecord* record) {
+    CYvNet& net = *CYvNet::getInstance();
+    sprite->setFrame(0);
+    SetFrameIfValid(AttendanceSprite("AttendanceText"), 0);
+    if (!IsTouchInside(record)) return;
+    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    // One card arrives today: it needs a free place in the squad (the seventh day's card is not checked).
+    const tagAttendItem today = RewardAt(net.attend_item_list, m_nAttendanceDay);
+    if (m_nAttendanceDay <= 5 && today.attendance_indemn_item_type == REWARD_TYPE_CARD) {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        if (static_cast<int>(club->my_team.squad.size()) + 1 > club->player_capacity) {
+            Toast(kTextSquadFull, kErrorToastZ);
+            return;
+        }
+    }
+    const int old = m_nAttendanceDay;
+    m_nAttendanceDay = old + 1;
+    if (old <= kDays - 1) {
+        SendWaiting(kWaitingForCheckIn, API_JQ_CS_ATTEND_CHECK_V2, true, true);
+    } else {
+        m_nAttendanceDay = kDays;
+    }
+}
+
+// A tab touched: the tab shown stays pressed; the other one swaps the attendance page and the month item page,
+// and the page's check-in or OK button takes touches only on the attendance page.
+void CHome::AttendanceTabUp(stage::LevelSprite* sprite, stage::TouchRecord* record, int tab) {
+    const bool monthTab = m_nMonthTab != 0;
+    if (monthTab == (tab == 1)) {
+        sprite->setFrame(1);
+        return;
+    }
+    if (!IsTouchInside(record)) {
+        sprite->setFrame(0);
+        return;
+    }
+    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    CYvNet& net = *CYvNet::getInstance();
+    if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
+        s->setTouchDisabled(tab == 1);
+    SetFrameIfValid(AttendanceSprite(tab == 1 ? "Tab0" : "Tab1"), 0);
+    SetFrameIfValid(sprite, 1);
+    m_nMonthTab = tab;
+    if (stage::Layer* month = m_pMonthItemLoader ? m_pMonthItemLoader->layer("MAIN_LAYER") : nullptr)
+        month->setPositionX(tab == 1 ? 0 : kOffX);
 }
 
 // ---- the gift popup ------------------------------------------------------------------------------------------
