@@ -304,6 +304,11 @@ private:
     void AttachBoard(int club);
     void SetExpBar(int experience);
     void LevelStep();
+    // What CheckState does on each recorded state.
+    void ShowLegendOK();
+    void TakeBalanceChange();
+    void StartRedeal();
+    void LeaveForPrize();
     // The steps of InitGUI.
     void InitScoreBoard();
     void InitClubNames();
