@@ -168,78 +168,105 @@ stage::Sprite* CEventUI::PictureOr(const std::string& path, bool* usedFallback) 
 void CEventUI::InitEvent() {
     setTouchMode(stage::TouchMode::OneByOne);
     registerTouch();
+
+    // The list and the popup are built once; a later InitEvent only rewires and shows them.
+    if (!m_pListLoader) BuildBannerList();
+    if (!m_pPopupLoader) BuildPicturePopup();
+
+    // Every opening registers the buttons' and banners' touches again.
+    WireEventTouches();
+
+    // The list starts at its first banner, and the popup shows the first picture notice.
+    m_pListView->setViewSize(stage::Size(569, kListViewHeight));
+    m_pListView->setContentSize(stage::Size(569, m_fListHeight));
+    m_pListView->setContentOffset(stage::Point(0, -(m_fListHeight - kListViewHeight)), true);
+
+    if (!m_mapPopupOrder.empty()) SettingMainBannerImg(m_mapPopupOrder.begin()->first);
+
+    // The layer opens on the popup by itself, or on the list rising from below when the event icon opened it.
+    ShowOpeningView();
+    m_pListView->setTouchEnabled(!m_bPopupMode);
+    m_pPictureView->setTouchEnabled(m_bPopupMode);
+}
+
+// The banner list: a scroll pane over the backdrop, each notice's banner picture with a hidden hit sprite named
+// after its index on top, so that touches find the notice.
+void CEventUI::BuildBannerList() {
+    const std::vector<tagNoticeInfo>& notices = Notices();
+    const int n = static_cast<int>(notices.size());
+    stage::Sprite* backdrop = stage::Sprite::create(kBackdrop);
+    m_pListLoader = stage::LevelLoader::create(kListLevel);  // released by the destructor
+    m_pListLoader->addObjects(this);
+    m_pListMainLayer = m_pListLoader->layer("MAIN_LAYER");
+    m_pListView = stage::ScrollPane::create(stage::Size(569, kListViewHeight));
+    m_pListView->setDirection(stage::ScrollDirection::Vertical);
+    m_pListView->setPosition(0, 10);
+    m_pListView->setDelegate(this);
+    m_pListMainLayer->addChild(m_pListView, 0);
+    if (backdrop) {
+        backdrop->setPosition(284.5f, 426.5f);
+        backdrop->setScaleY(30);
+        m_pListMainLayer->addChild(backdrop, -10);
+    }
+    reorderChild(m_pListMainLayer, 1);
+
+    stage::LevelSprite* hitTemplate = m_pListLoader->sprite("banner");
+    hitTemplate->setVisible(false);
+    hitTemplate->setTouchDisabled(true);
+    char name[32];
+    for (int i = 0; i < n; ++i) {
+        const float y = BannerY(i, n);
+        if (stage::Sprite* picture = PictureOr(NoticeFile("Notice_%02d.png", i), nullptr)) {
+            picture->setAnchorPoint(stage::Point(0, 0));
+            picture->setScaleX(kBannerWidth / static_cast<float>(picture->texture()->pixelWidth()));
+            picture->setScaleY(kBannerHeight / static_cast<float>(picture->texture()->pixelHeight()));
+            picture->setPosition(kBannerX, y);
+            m_pListView->addChild(picture, 1, -1);
+        }
+        std::snprintf(name, sizeof name, "banner%d", i);
+        stage::LevelSprite* hit = m_pListLoader->createSprite("banner", m_pListView);
+        hit->setUniqueName(name);
+        hit->setTag(i);
+        hit->setAnchorPoint(stage::Point(0, 0));
+        hit->setPosition(kBannerX, y);
+        hit->setVisible(false);
+        m_vecBanners.push_back(hit);
+    }
+    m_fListHeight = ListHeight(n);
+}
+
+// The picture popup over a dimmer, with its picture pane; the picture notices are numbered in list order, since
+// the popup steps through those alone.
+void CEventUI::BuildPicturePopup() {
     const std::vector<tagNoticeInfo>& notices = Notices();
     const int n = static_cast<int>(notices.size());
     const stage::Size win = stage::Engine::shared().windowSize();
-
-    if (!m_pListLoader) {
-        stage::Sprite* backdrop = stage::Sprite::create(kBackdrop);
-        m_pListLoader = stage::LevelLoader::create(kListLevel);  // released by the destructor
-        m_pListLoader->addObjects(this);
-        m_pListMainLayer = m_pListLoader->layer("MAIN_LAYER");
-        m_pListView = stage::ScrollPane::create(stage::Size(569, kListViewHeight));
-        m_pListView->setDirection(stage::ScrollDirection::Vertical);
-        m_pListView->setPosition(0, 10);
-        m_pListView->setDelegate(this);
-        m_pListMainLayer->addChild(m_pListView, 0);
-        if (backdrop) {
-            backdrop->setPosition(284.5f, 426.5f);
-            backdrop->setScaleY(30);
-            m_pListMainLayer->addChild(backdrop, -10);
-        }
-        reorderChild(m_pListMainLayer, 1);
-
-        stage::LevelSprite* hitTemplate = m_pListLoader->sprite("banner");
-        hitTemplate->setVisible(false);
-        hitTemplate->setTouchDisabled(true);
-        char name[32];
-        for (int i = 0; i < n; ++i) {
-            const float y = BannerY(i, n);
-            if (stage::Sprite* picture = PictureOr(NoticeFile("Notice_%02d.png", i), nullptr)) {
-                picture->setAnchorPoint(stage::Point(0, 0));
-                picture->setScaleX(kBannerWidth / static_cast<float>(picture->texture()->pixelWidth()));
-                picture->setScaleY(kBannerHeight / static_cast<float>(picture->texture()->pixelHeight()));
-                picture->setPosition(kBannerX, y);
-                m_pListView->addChild(picture, 1, -1);
-            }
-            std::snprintf(name, sizeof name, "banner%d", i);
-            stage::LevelSprite* hit = m_pListLoader->createSprite("banner", m_pListView);
-            hit->setUniqueName(name);
-            hit->setTag(i);
-            hit->setAnchorPoint(stage::Point(0, 0));
-            hit->setPosition(kBannerX, y);
-            hit->setVisible(false);
-            m_vecBanners.push_back(hit);
-        }
-        m_fListHeight = ListHeight(n);
+    m_pDimmer = stage::Sprite::create(kBackdrop);
+    m_pPopupLayer = stage::Layer::create();
+    addChild(m_pPopupLayer, 2);
+    if (m_pDimmer) {
+        m_pDimmer->setPosition(win.width / 2, win.height / 2);
+        m_pDimmer->setScaleX(20);
+        m_pDimmer->setScaleY(30);
+        m_pDimmer->setColor(stage::Color3{0, 0, 0});
+        m_pDimmer->setOpacity(150);
+        m_pPopupLayer->addChild(m_pDimmer, 2);
     }
+    m_pPopupLoader = stage::LevelLoader::create(kPopupLevel);  // released by the destructor
+    m_pPopupLoader->addObjects(m_pPopupLayer);
+    m_pPopupMainLayer = m_pPopupLoader->layer("MAIN_LAYER");
+    m_pPopupLayer->reorderChild(m_pPopupMainLayer, 3);
+    m_pPopupLoader->sprite("chat_close_btn")->setUniqueName("Popup_Close_btn");
+    m_pPictureView = stage::ScrollPane::create(stage::Size(kPictureWidth, kPictureViewHeight));
+    m_pPictureView->setDirection(stage::ScrollDirection::Vertical);
+    m_pPictureView->setPosition(70, 137);
+    m_pPopupMainLayer->addChild(m_pPictureView, 0);
+    int position = 0;
+    for (int i = 0; i < n; ++i)
+        if (!IsLinkNotice(notices[static_cast<std::size_t>(i)].link_url)) m_mapPopupOrder[i] = position++;
+}
 
-    if (!m_pPopupLoader) {
-        m_pDimmer = stage::Sprite::create(kBackdrop);
-        m_pPopupLayer = stage::Layer::create();
-        addChild(m_pPopupLayer, 2);
-        if (m_pDimmer) {
-            m_pDimmer->setPosition(win.width / 2, win.height / 2);
-            m_pDimmer->setScaleX(20);
-            m_pDimmer->setScaleY(30);
-            m_pDimmer->setColor(stage::Color3{0, 0, 0});
-            m_pDimmer->setOpacity(150);
-            m_pPopupLayer->addChild(m_pDimmer, 2);
-        }
-        m_pPopupLoader = stage::LevelLoader::create(kPopupLevel);  // released by the destructor
-        m_pPopupLoader->addObjects(m_pPopupLayer);
-        m_pPopupMainLayer = m_pPopupLoader->layer("MAIN_LAYER");
-        m_pPopupLayer->reorderChild(m_pPopupMainLayer, 3);
-        m_pPopupLoader->sprite("chat_close_btn")->setUniqueName("Popup_Close_btn");
-        m_pPictureView = stage::ScrollPane::create(stage::Size(kPictureWidth, kPictureViewHeight));
-        m_pPictureView->setDirection(stage::ScrollDirection::Vertical);
-        m_pPictureView->setPosition(70, 137);
-        m_pPopupMainLayer->addChild(m_pPictureView, 0);
-        int position = 0;
-        for (int i = 0; i < n; ++i)
-            if (!IsLinkNotice(notices[static_cast<std::size_t>(i)].link_url)) m_mapPopupOrder[i] = position++;
-    }
-
+void CEventUI::WireEventTouches() {
     for (const char* name : {"Popup_Close_btn", "q_evenpopup_check", "rs_nextarrow_1", "rs_nextarrow"}) {
         stage::LevelSprite* s = m_pPopupLoader->sprite(name);
         s->onTouchBegan(this, &CEventUI::EventPopupDown);
@@ -253,13 +280,9 @@ void CEventUI::InitEvent() {
     stage::LevelSprite* close = m_pListLoader->sprite("chat_close_btn");
     close->onTouchBegan(this, &CEventUI::EventDown);
     close->onTouchEnded(this, &CEventUI::EventUp);
+}
 
-    m_pListView->setViewSize(stage::Size(569, kListViewHeight));
-    m_pListView->setContentSize(stage::Size(569, m_fListHeight));
-    m_pListView->setContentOffset(stage::Point(0, -(m_fListHeight - kListViewHeight)), true);
-
-    if (!m_mapPopupOrder.empty()) SettingMainBannerImg(m_mapPopupOrder.begin()->first);
-
+void CEventUI::ShowOpeningView() {
     using namespace stage::act;
     if (m_bPopupMode) {
         OpenPopupAnimation();
@@ -280,8 +303,6 @@ void CEventUI::InitEvent() {
         m_pPopupMainLayer->setVisible(false);
         if (m_pDimmer) m_pDimmer->setVisible(false);
     }
-    m_pListView->setTouchEnabled(!m_bPopupMode);
-    m_pPictureView->setTouchEnabled(m_bPopupMode);
 }
 
 void CEventUI::OpenPopupAnimation() {

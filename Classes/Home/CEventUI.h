@@ -106,6 +106,11 @@ public:
 private:
     static bool Inert();
     void OpenPopupAnimation();
+    // The steps of InitEvent.
+    void BuildBannerList();
+    void BuildPicturePopup();
+    void WireEventTouches();
+    void ShowOpeningView();
     void LeaveHome();
     // The picture of a file, else the fallback; null when neither has pixels to scale by.
     static stage::Sprite* PictureOr(const std::string& path, bool* usedFallback);

@@ -40,6 +40,7 @@ namespace home {
 struct tagHomeTarget;
 }
 class CPlayerCard;
+struct tagAttendItem;
 
 class CHome : public stage::Layer,
               public CYkRecvTarget,
@@ -128,9 +129,18 @@ public:
 
     // ---- attendance board and its gift popup ----
     void InitAttendance();
+    // The steps of InitAttendance.
+    void AddAttendanceDay(stage::Layer* main, int dayIndex, bool checked);
+    void AddAttendanceReward(stage::Layer* main, stage::LevelSprite* item, int dayIndex, const tagAttendItem& reward,
+                             stage::Point at, stage::Color3 colour);
+    void LoadAttendanceEffect();
     void ShowFirstAttendance(float dt);
     void EventAttendaceDown(stage::TouchRecord* record);
     void EventAttendaceUp(stage::TouchRecord* record);
+    // The steps of EventAttendaceUp.
+    void CloseAttendanceBoard();
+    void AttendanceCheckInUp(stage::LevelSprite* sprite, stage::TouchRecord* record);
+    void AttendanceTabUp(stage::LevelSprite* sprite, stage::TouchRecord* record, int tab);
     void OpenNoticePopup(int dayIndex);
     void EventOpenNoticePopup(float dt);
     void EventNoticeCloseUp(stage::TouchRecord* record);

@@ -254,89 +254,14 @@ void CHome::InitAttendance() {
     m_nAttendanceDay = net.month_attend_count;
     const int done = DaysDone(net.month_attend_count, checked);
 
-    char name[48];
-    for (int i = 0; i < kDays; ++i) {
-        const int d = i + 1;
-        const tagAttendItem r = RewardAt(net.attend_item_list, i);
-        const eDayState state = DayStateOf(i, net.month_attend_count, checked);
-        const stage::Color3 colour = kStateColours[state];
-
-        std::snprintf(name, sizeof name, "at_box01_%d", d);
-        if (stage::LevelSprite* box = AttendanceSprite(name)) {
-            box->onTouchBegan(this, &CHome::EventAttendaceDown);
-            box->onTouchEnded(this, &CHome::EventAttendaceUp);
-            if (state != DAY_FUTURE) SetFrameIfValid(box, state);
-            box->setTag(BoxTag(i, state));
-        }
-        std::snprintf(name, sizeof name, "at_popup_stampmark_%d", d);
-        stage::LevelSprite* stamp = AttendanceSprite(name);
-        SetShown(stamp, StampShown(state, checked));
-        const stage::Point p = stamp ? stamp->position() : stage::Point(0, 0);
-
-        std::snprintf(name, sizeof name, "Item_%d", d);
-        stage::LevelSprite* item = AttendanceSprite(name);
-        const int seq = r.attendance_indemn_item_seq;
-        if (r.attendance_indemn_item_type == REWARD_TYPE_CARD) {
-            SetShown(item, false);
-            const tagPlayerInfo player =
-                CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(uikit::Decimal(seq).c_str(), 0);
-            CPlayerCard* card = new CPlayerCard();
-            card->MakePlayerCard(main, player.player_position, player.player_card_class, player.player_condition,
-                                 player.player_potenial, player.Tran_CN, uikit::Decimal(player.GetPowerCmp(false)), 0,
-                                 stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
-            SetShown(card->GetLHSprite("Shadow"), false);
-            stage::Layer* root = card->GetMainLayer();
-            root->setPosition(p.x, p.y - 717);
-            root->setScale(0.9f);
-            main->reorderChild(root, 1);
-            m_vecRewardCards.push_back(card);
-        } else if (r.attendance_indemn_item_type == REWARD_TYPE_ITEM) {
-            stage::Point at = NameLabelAt(i);
-            float size = 15;
-            stage::Color3 nameColour = colour;
-            if (d < kDays) {
-                if (item) {
-                    item->setVisible(true);
-                    SetFrameIfValid(item, seq == kGameMoneyItem ? GameMoneyFrame(r.attendance_indemn_item_num)
-                                                                : IntColumn(ItemRow(seq), "MainImage"));
-                }
-            } else {
-                SetShown(item, false);
-                if (!m_pItemCardLoader) {
-                    m_pItemCardLoader = stage::LevelLoader::create(shopcard::kCardLevel);  // released by onExit
-                    m_pItemCardLoader->addObjects(main);
-                }
-                stage::Layer* cardLayer = m_pItemCardLoader->layer("MAIN_LAYER");
-                cardLayer->setPosition(p.x - 61, p.y - 89);
-                cardLayer->setVisible(true);
-                main->reorderChild(cardLayer, 1);
-                FillSeventhDayCard(m_pItemCardLoader, cardLayer, r);
-                at = kSeventhNameAt;
-                size = 24;
-                nameColour = kSeventhNameColour;
-            }
-            Label(Format("%s X%d", ItemName(seq), r.attendance_indemn_item_num), size, main, 1, at, nameColour);
-        } else {
-            SetShown(item, false);
-        }
-        Label(ReplaceMark(GetStringData(kTextDayCaption), d), 15, main, 1, CaptionAt(i), colour);
-    }
+    // One box per day: its state's frame and touch, the stamp of a day taken, the reward and the caption.
+    for (int i = 0; i < kDays; ++i) AddAttendanceDay(main, i, checked);
 
     Label(GetStringData(kTextSeventhCaption), 15, main, 1, kSeventhCaptionAt,
           done == kDays - 1 ? kSeventhCaptionToday : kSeventhCaptionOther);
 
-    stage::FileUtils& files = stage::FileUtils::shared();
-    files.addSearchPath(kEffectPath);
-    m_pAttendanceEffectReader = stage::TimelineReader::create();
-    m_pAttendanceEffectReader->retain();
-    m_pAttendanceEffectNode = m_pAttendanceEffectReader->read(kEffectFile);
-    if (m_pAttendanceEffectReader->animationManager()) m_pAttendanceEffectReader->animationManager()->run(kTimeline);
-    if (m_pAttendanceEffectNode) {
-        m_pAttendanceEffectNode->setPositionX(0);
-        addChild(m_pAttendanceEffectNode, kEffectZ);
-        m_pAttendanceEffectNode->setVisible(false);
-    }
-    files.removeSearchPath(kEffectPath);
+    // The board's effect, hidden until the board opens on the seventh day.
+    LoadAttendanceEffect();
 
     Label(GetStringData(kTextBoardNote), 15, main, 2, kBoardNoteAt, kBoardNoteColour);
 
@@ -352,6 +277,101 @@ void CHome::InitAttendance() {
     RunShineLine(AttendanceSprite("ELine1"), kLineStart[1], kLineMove[1]);
 
     InitMonthItem();
+}
+
+// A day's box of the board. The box's tag carries its index and state for the touch handlers; a future day keeps
+// the level's own frame.
+void CHome::AddAttendanceDay(stage::Layer* main, int i, bool checked) {
+    CYvNet& net = *CYvNet::getInstance();
+    char name[48];
+    const int d = i + 1;
+    const tagAttendItem r = RewardAt(net.attend_item_list, i);
+    const eDayState state = DayStateOf(i, net.month_attend_count, checked);
+    const stage::Color3 colour = kStateColours[state];
+
+    std::snprintf(name, sizeof name, "at_box01_%d", d);
+    if (stage::LevelSprite* box = AttendanceSprite(name)) {
+        box->onTouchBegan(this, &CHome::EventAttendaceDown);
+        box->onTouchEnded(this, &CHome::EventAttendaceUp);
+        if (state != DAY_FUTURE) SetFrameIfValid(box, state);
+        box->setTag(BoxTag(i, state));
+    }
+    std::snprintf(name, sizeof name, "at_popup_stampmark_%d", d);
+    stage::LevelSprite* stamp = AttendanceSprite(name);
+    SetShown(stamp, StampShown(state, checked));
+    const stage::Point p = stamp ? stamp->position() : stage::Point(0, 0);
+
+    std::snprintf(name, sizeof name, "Item_%d", d);
+    stage::LevelSprite* item = AttendanceSprite(name);
+    AddAttendanceReward(main, item, i, r, p, colour);
+    Label(ReplaceMark(GetStringData(kTextDayCaption), d), 15, main, 1, CaptionAt(i), colour);
+}
+
+// The day's reward at its stamp's place: a player card, an item picture with its name and count (the seventh
+// day an item card of its own, larger), or nothing for another kind.
+void CHome::AddAttendanceReward(stage::Layer* main, stage::LevelSprite* item, int i, const tagAttendItem& r,
+                                stage::Point p, stage::Color3 colour) {
+    const int d = i + 1;
+    const int seq = r.attendance_indemn_item_seq;
+    if (r.attendance_indemn_item_type == REWARD_TYPE_CARD) {
+        SetShown(item, false);
+        const tagPlayerInfo player =
+            CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(uikit::Decimal(seq).c_str(), 0);
+        CPlayerCard* card = new CPlayerCard();
+        card->MakePlayerCard(main, player.player_position, player.player_card_class, player.player_condition,
+                             player.player_potenial, player.Tran_CN, uikit::Decimal(player.GetPowerCmp(false)), 0,
+                             stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
+        SetShown(card->GetLHSprite("Shadow"), false);
+        stage::Layer* root = card->GetMainLayer();
+        root->setPosition(p.x, p.y - 717);
+        root->setScale(0.9f);
+        main->reorderChild(root, 1);
+        m_vecRewardCards.push_back(card);
+    } else if (r.attendance_indemn_item_type == REWARD_TYPE_ITEM) {
+        stage::Point at = NameLabelAt(i);
+        float size = 15;
+        stage::Color3 nameColour = colour;
+        if (d < kDays) {
+            if (item) {
+                item->setVisible(true);
+                SetFrameIfValid(item, seq == kGameMoneyItem ? GameMoneyFrame(r.attendance_indemn_item_num)
+                                                            : IntColumn(ItemRow(seq), "MainImage"));
+            }
+        } else {
+            SetShown(item, false);
+            if (!m_pItemCardLoader) {
+                m_pItemCardLoader = stage::LevelLoader::create(shopcard::kCardLevel);  // released by onExit
+                m_pItemCardLoader->addObjects(main);
+            }
+            stage::Layer* cardLayer = m_pItemCardLoader->layer("MAIN_LAYER");
+            cardLayer->setPosition(p.x - 61, p.y - 89);
+            cardLayer->setVisible(true);
+            main->reorderChild(cardLayer, 1);
+            FillSeventhDayCard(m_pItemCardLoader, cardLayer, r);
+            at = kSeventhNameAt;
+            size = 24;
+            nameColour = kSeventhNameColour;
+        }
+        Label(Format("%s X%d", ItemName(seq), r.attendance_indemn_item_num), size, main, 1, at, nameColour);
+    } else {
+        SetShown(item, false);
+    }
+}
+
+// The board's effect is read from its own folder, which leaves the search path again once it is read.
+void CHome::LoadAttendanceEffect() {
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.addSearchPath(kEffectPath);
+    m_pAttendanceEffectReader = stage::TimelineReader::create();
+    m_pAttendanceEffectReader->retain();
+    m_pAttendanceEffectNode = m_pAttendanceEffectReader->read(kEffectFile);
+    if (m_pAttendanceEffectReader->animationManager()) m_pAttendanceEffectReader->animationManager()->run(kTimeline);
+    if (m_pAttendanceEffectNode) {
+        m_pAttendanceEffectNode->setPositionX(0);
+        addChild(m_pAttendanceEffectNode, kEffectZ);
+        m_pAttendanceEffectNode->setVisible(false);
+    }
+    files.removeSearchPath(kEffectPath);
 }
 
 void CHome::ShowFirstAttendance(float) {
@@ -399,20 +419,6 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
     const bool monthTab = m_nMonthTab != 0;
     CYvNet& net = *CYvNet::getInstance();
     auto click = [] { JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT); };
-    auto closeBoard = [this] {
-        m_strOpenPopup.clear();
-        m_bPopupOpen = 0;
-        SetShown(m_pFadeScreen, false);
-        m_nMonthTab = 0;
-        if (m_pPopupParentLayer) RunPanelClose(m_pPopupParentLayer, true);
-        CGameData::sharedGameData()->SetTouchLock(false);
-        SetShown(m_pAttendanceEffectNode, false);
-        JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
-    };
-    auto monthMain = [this]() -> stage::Layer* {
-        return m_pMonthItemLoader ? m_pMonthItemLoader->layer("MAIN_LAYER") : nullptr;
-    };
-
     if (name == "MonthButton" || name == "CancelButton") {
         MonthItemButtonUp(record);
     } else if (name == "Body0" || name == "Body") {
@@ -420,37 +426,18 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
     } else if (name == "Close") {
         sprite->setFrame(0);
         if (!IsTouchInside(record)) return;
-        closeBoard();
+        CloseAttendanceBoard();
         if (stage::LevelSprite* s = AttendanceSprite("Attendance")) s->setTouchDisabled(false);
         if (m_pEventUI) m_pEventUI->CheckEventPopup(this);
     } else if (name == "Attendance") {
         if (monthTab || net.today_attend_status == 1) return;
-        sprite->setFrame(0);
-        SetFrameIfValid(AttendanceSprite("AttendanceText"), 0);
-        if (!IsTouchInside(record)) return;
-        click();
-        // One card arrives today: it needs a free place in the squad (the seventh day's card is not checked).
-        const tagAttendItem today = RewardAt(net.attend_item_list, m_nAttendanceDay);
-        if (m_nAttendanceDay <= 5 && today.attendance_indemn_item_type == REWARD_TYPE_CARD) {
-            CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-            if (static_cast<int>(club->my_team.squad.size()) + 1 > club->player_capacity) {
-                Toast(kTextSquadFull, kErrorToastZ);
-                return;
-            }
-        }
-        const int old = m_nAttendanceDay;
-        m_nAttendanceDay = old + 1;
-        if (old <= kDays - 1) {
-            SendWaiting(kWaitingForCheckIn, API_JQ_CS_ATTEND_CHECK_V2, true, true);
-        } else {
-            m_nAttendanceDay = kDays;
-        }
+        AttendanceCheckInUp(sprite, record);
     } else if (name == "OKButton") {
         if (monthTab) return;
         sprite->setFrame(0);
         SetFrameIfValid(AttendanceSprite("OKText"), 0);
         if (!IsTouchInside(record)) return;
-        closeBoard();
+        CloseAttendanceBoard();
         if (m_pEventUI) m_pEventUI->CheckEventPopup(this);
     } else if (name.compare(0, 8, "at_box01") == 0) {
         if (monthTab) return;
@@ -458,39 +445,69 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
         if (!IsTouchInside(record)) return;
         click();
         OpenNoticePopup(name.back() - '0' - 1);
-    } else if (name == "Tab0") {
-        if (!monthTab) {
-            sprite->setFrame(1);
-            return;
-        }
-        if (!IsTouchInside(record)) {
-            sprite->setFrame(0);
-            return;
-        }
-        click();
-        if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
-            s->setTouchDisabled(false);
-        SetFrameIfValid(sprite, 1);
-        SetFrameIfValid(AttendanceSprite("Tab1"), 0);
-        m_nMonthTab = 0;
-        if (stage::Layer* month = monthMain()) month->setPositionX(kOffX);
-    } else if (name == "Tab1") {
-        if (monthTab) {
-            sprite->setFrame(1);
-            return;
-        }
-        if (!IsTouchInside(record)) {
-            sprite->setFrame(0);
-            return;
-        }
-        click();
-        if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
-            s->setTouchDisabled(true);
-        SetFrameIfValid(AttendanceSprite("Tab0"), 0);
-        SetFrameIfValid(sprite, 1);
-        m_nMonthTab = 1;
-        if (stage::Layer* month = monthMain()) month->setPositionX(0);
+    } else if (name == "Tab0" || name == "Tab1") {
+        AttendanceTabUp(sprite, record, name == "Tab1" ? 1 : 0);
     }
+}
+
+// Closing the board hands the touches back and leaves it on the attendance tab.
+void CHome::CloseAttendanceBoard() {
+    m_strOpenPopup.clear();
+    m_bPopupOpen = 0;
+    SetShown(m_pFadeScreen, false);
+    m_nMonthTab = 0;
+    if (m_pPopupParentLayer) RunPanelClose(m_pPopupParentLayer, true);
+    CGameData::sharedGameData()->SetTouchLock(false);
+    SetShown(m_pAttendanceEffectNode, false);
+    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+}
+
+// Today's check-in: sent unless the day's card finds the squad full; past the seventh day only the count moves.
+void CHome::AttendanceCheckInUp(stage::LevelSprite* sprite, stage::TouchRecord* record) {
+    CYvNet& net = *CYvNet::getInstance();
+    sprite->setFrame(0);
+    SetFrameIfValid(AttendanceSprite("AttendanceText"), 0);
+    if (!IsTouchInside(record)) return;
+    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    // One card arrives today: it needs a free place in the squad (the seventh day's card is not checked).
+    const tagAttendItem today = RewardAt(net.attend_item_list, m_nAttendanceDay);
+    if (m_nAttendanceDay <= 5 && today.attendance_indemn_item_type == REWARD_TYPE_CARD) {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        if (static_cast<int>(club->my_team.squad.size()) + 1 > club->player_capacity) {
+            Toast(kTextSquadFull, kErrorToastZ);
+            return;
+        }
+    }
+    const int old = m_nAttendanceDay;
+    m_nAttendanceDay = old + 1;
+    if (old <= kDays - 1) {
+        SendWaiting(kWaitingForCheckIn, API_JQ_CS_ATTEND_CHECK_V2, true, true);
+    } else {
+        m_nAttendanceDay = kDays;
+    }
+}
+
+// A tab touched: the tab shown stays pressed; the other one swaps the attendance page and the month item page,
+// and the page's check-in or OK button takes touches only on the attendance page.
+void CHome::AttendanceTabUp(stage::LevelSprite* sprite, stage::TouchRecord* record, int tab) {
+    const bool monthTab = m_nMonthTab != 0;
+    if (monthTab == (tab == 1)) {
+        sprite->setFrame(1);
+        return;
+    }
+    if (!IsTouchInside(record)) {
+        sprite->setFrame(0);
+        return;
+    }
+    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    CYvNet& net = *CYvNet::getInstance();
+    if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
+        s->setTouchDisabled(tab == 1);
+    SetFrameIfValid(AttendanceSprite(tab == 1 ? "Tab0" : "Tab1"), 0);
+    SetFrameIfValid(sprite, 1);
+    m_nMonthTab = tab;
+    if (stage::Layer* month = m_pMonthItemLoader ? m_pMonthItemLoader->layer("MAIN_LAYER") : nullptr)
+        month->setPositionX(tab == 1 ? 0 : kOffX);
 }
 
 // ---- the gift popup ------------------------------------------------------------------------------------------

@@ -162,6 +162,16 @@ private:
     void GoHome();
     void SwitchTo(int scene);
     void SetPageRound(const tagPageLook& look);
+    // The steps of InitResult.
+    void BuildMatchInfoButton();
+    void BuildDayPicker();
+    void BuildPodium();
+    void BuildResultNotice();
+    // The steps of ResetEliteWorldcup.
+    void TakeDownPage(int page, bool joined);
+    void PutUpPage(int status, bool joined);
+    void PutUpRegistration(bool joined);
+    void PutUpResults(int status);
     void SetArrowsTouchable(bool touchable);
     void RestoreShownDay();
     void ShowArrowsOfDay();

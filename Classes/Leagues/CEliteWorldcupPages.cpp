@@ -91,8 +91,23 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
     if (status == m_nCurrentPage) return;
     const bool joined = m_pCupData && m_pCupData->Joinded == 1;
 
-    // Take down the page shown.
-    switch (m_nCurrentPage) {
+    // Take down the page shown, so that nothing of it stays on top of the next one.
+    TakeDownPage(m_nCurrentPage, joined);
+
+    // The new status's title, round text and countdown row places come from its row of the page looks.
+    m_nCurrentPage = status;
+    const tagPageLook* look = FindPageLook(status);
+    if (!look) return;  // a status the screen does not know puts up nothing
+    m_nTitleIndex = look->title;
+    SetPageRound(*look);
+
+    // Put up the page of the status.
+    PutUpPage(status, joined);
+}
+
+// What each page hides when the cup moves on; a registration page taken down leaves its buttons greyed.
+void CEliteWorldcup::TakeDownPage(int page, bool joined) {
+    switch (page) {
         case 0:
             m_pJoin->setTouchDisabled(true);
             m_pJoin->setFrame(2);
@@ -148,14 +163,11 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
         default:
             break;
     }
+}
 
-    m_nCurrentPage = status;
-    const tagPageLook* look = FindPageLook(status);
-    if (!look) return;  // a status the screen does not know puts up nothing
-    m_nTitleIndex = look->title;
-    SetPageRound(*look);
-
-    // Put up the page of the status.
+// What each status puts up: the first-match notice, the registration and squad pages, the groups, the bracket
+// of 16, the final rounds, or the results.
+void CEliteWorldcup::PutUpPage(int status, bool joined) {
     switch (status) {
         case -1:
             ShowTimerRow(false);
@@ -165,31 +177,7 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
             Shown(m_pFirstMatchLayer, true);
             break;
         case 0:
-            if (joined) {
-                m_pJoin->setTouchDisabled(true);
-                m_pJoin->setFrame(2);
-                m_pJoinTxt->setFrame(3);
-                m_pTeamSetting->setTouchDisabled(true);
-                m_pTeamSetting->setVisible(false);
-                m_pTeamSettingTxt->setVisible(false);
-            } else {
-                m_pJoin->setTouchDisabled(false);
-                m_pJoin->setFrame(0);
-                m_pJoinTxt->setFrame(0);
-                m_pTeamSetting->setTouchDisabled(false);
-                m_pTeamSetting->setVisible(true);
-                m_pTeamSettingTxt->setVisible(true);
-            }
-            m_pJoin->setVisible(true);
-            m_pJoinTxt->setVisible(true);
-            Shown(m_pRoundLabel, true);
-            Shown(m_pTimerLabel, true);
-            if (m_bResultsBuilt) {
-                Shown(m_pResultLayer, false);
-                SetArrowsTouchable(false);
-            }
-            CTopUI::GetInstance()->SetPower999(OwnClubPower(), false);
-            InitSquad();
+            PutUpRegistration(joined);
             break;
         case 1:
         case 2:
@@ -219,27 +207,63 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
             break;
         case 9:
         case 10:
-            // A results page taken down by a registration page gets its layer and arrows back.
-            if (m_bResultsBuilt) {
-                Shown(m_pResultLayer, true);
-                ShowArrowsOfDay();
-            }
-            InitResult(true);
-            RefreshResult(m_nHistoryDay, false);
-            ShowTimerRow(false);
-            Shown(m_pResultLabel, true);
-            if (status == 9) {
-                Shown(m_pPodiumLayer, true);
-                Shown(m_pResultNoticeLayer, false);
-            } else {
-                Init16Match();
-                Shown(m_pSquadLayer, false);
-                Shown(m_pPodiumLayer, false);
-                Shown(m_pResultNoticeLayer, true);
-            }
+            PutUpResults(status);
             break;
         default:
             break;
+    }
+}
+
+// The registration page: Join and the team setting are open until the club has joined, greyed after; a results
+// page shown before it gives up its layer and arrows.
+void CEliteWorldcup::PutUpRegistration(bool joined) {
+    if (joined) {
+        m_pJoin->setTouchDisabled(true);
+        m_pJoin->setFrame(2);
+        m_pJoinTxt->setFrame(3);
+        m_pTeamSetting->setTouchDisabled(true);
+        m_pTeamSetting->setVisible(false);
+        m_pTeamSettingTxt->setVisible(false);
+    } else {
+        m_pJoin->setTouchDisabled(false);
+        m_pJoin->setFrame(0);
+        m_pJoinTxt->setFrame(0);
+        m_pTeamSetting->setTouchDisabled(false);
+        m_pTeamSetting->setVisible(true);
+        m_pTeamSettingTxt->setVisible(true);
+    }
+    m_pJoin->setVisible(true);
+    m_pJoinTxt->setVisible(true);
+    Shown(m_pRoundLabel, true);
+    Shown(m_pTimerLabel, true);
+    if (m_bResultsBuilt) {
+        Shown(m_pResultLayer, false);
+        SetArrowsTouchable(false);
+    }
+    CTopUI::GetInstance()->SetPower999(OwnClubPower(), false);
+    InitSquad();
+}
+
+// The results pages: the day's results with the countdown row hidden, then the podium (status 9) or the result
+// notice over the bracket of 16 (status 10).
+void CEliteWorldcup::PutUpResults(int status) {
+    // A results page taken down by a registration page gets its layer and arrows back.
+    if (m_bResultsBuilt) {
+        Shown(m_pResultLayer, true);
+        ShowArrowsOfDay();
+    }
+    InitResult(true);
+    RefreshResult(m_nHistoryDay, false);
+    ShowTimerRow(false);
+    Shown(m_pResultLabel, true);
+    if (status == 9) {
+        Shown(m_pPodiumLayer, true);
+        Shown(m_pResultNoticeLayer, false);
+    } else {
+        Init16Match();
+        Shown(m_pSquadLayer, false);
+        Shown(m_pPodiumLayer, false);
+        Shown(m_pResultNoticeLayer, true);
     }
 }
 

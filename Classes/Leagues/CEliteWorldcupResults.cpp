@@ -124,6 +124,18 @@ void CEliteWorldcup::InitResult(bool fade) {
     m_pResultNoticeLayer = stage::Layer::create();
     m_pResultLayer->addChild(m_pResultNoticeLayer);
 
+    // The match info button, the shown day with its arrows, the podium of status 9 and the notice of status 10.
+    BuildMatchInfoButton();
+    BuildDayPicker();
+    BuildPodium();
+    BuildResultNotice();
+
+    m_bResultsBuilt = true;
+    if (fade) scheduleOnce(&CEliteWorldcup::FadeInResult, 0);
+}
+
+// The match info button over the results, its caption hidden until a day's results are shown.
+void CEliteWorldcup::BuildMatchInfoButton() {
     m_pMatchInfo = m_pLoader->newSprite("gs_small_btn", kCommon, kSheet, m_pMainLayer);
     m_pMatchInfo->onTouchBegan(this, &CEliteWorldcup::EventMatchInfoDown);
     m_pMatchInfo->onTouchEnded(this, &CEliteWorldcup::EventMatchInfoUp);
@@ -133,7 +145,10 @@ void CEliteWorldcup::InitResult(bool fade) {
     m_pMatchInfoTxt->prepareAnimation("CUP_ResultInfoTxt", kSheet);
     m_pMatchInfoTxt->setPosition({268, 668});
     m_pMatchInfoTxt->setVisible(false);
+}
 
+// The date of the shown day between its two arrows; the right one starts off, as the newest day shows first.
+void CEliteWorldcup::BuildDayPicker() {
     stage::LevelSprite* dateBack = m_pLoader->newSprite("sg_result_dateback", kCommon, kSheet, m_pResultLayer);
     dateBack->setPosition({285, 542});
     Transparent(dateBack);
@@ -161,7 +176,11 @@ void CEliteWorldcup::InitResult(bool fade) {
             m_pRightArrow = arrow;
         }
     }
+}
 
+// The podium: effects and ribbon behind the winner's large emblem and name, the second and third places smaller
+// under their place captions.
+void CEliteWorldcup::BuildPodium() {
     for (int tag = 11; tag <= 12; ++tag) {
         stage::LevelSprite* effect = m_pLoader->newSprite("sg_result_effect", kCommon, kSheet, nullptr);
         effect->setPosition({285, 364});
@@ -198,7 +217,10 @@ void CEliteWorldcup::InitResult(bool fade) {
                                         place == 2 ? stage::Point{194, 255} : stage::Point{373, 255}, m_pPodiumLayer);
         label->setColor(kBlue);
     }
+}
 
+// The notice that no results are there yet, between its two boxes.
+void CEliteWorldcup::BuildResultNotice() {
     stage::LevelSprite* left = m_pLoader->newSprite("sg_noticebox", kCommon, kSheet, m_pResultNoticeLayer);
     left->setPosition({96, 311});
     Transparent(left);
@@ -211,9 +233,6 @@ void CEliteWorldcup::InitResult(bool fade) {
     Transparent(icon);
     m_pResultNoticeLayer->addChild(icon, 0, kNoticeIconTag);
     Label(GetStringData(kNoResultsText), 20, {285, 260}, m_pResultNoticeLayer);
-
-    m_bResultsBuilt = true;
-    if (fade) scheduleOnce(&CEliteWorldcup::FadeInResult, 0);
 }
 
 void CEliteWorldcup::FadeInResult(float) {

@@ -139,6 +139,10 @@ private:
 
     void InitGUI();
     void InitReset();
+    // The steps of RefreshNode, one table row each.
+    void ShowRowPanel(stage::LevelLoader* loader, const tagSlmRanker& row, bool own);
+    void ArmRowButtons(stage::LevelLoader* loader, const tagSlmRanker& row, bool own, int status);
+    void FillRowTexts(stage::LevelLoader* loader, const tagSlmRanker& row);
     void FirstInLater(float dt);
     void DeferredReload(float dt);
     void DeferredOtherTeam(float dt);

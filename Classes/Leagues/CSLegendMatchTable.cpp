@@ -148,6 +148,14 @@ void CSLegendMatch::RefreshNode(stage::ListCell* cell, unsigned idx) {
     const int status = Net().slm_main.slm_status;
     const bool own = IsOwnClub(*row);
 
+    // The row's panel (the own club's lit and banded, in a season the user voted in also a row of vote status 0),
+    // then its buttons, which follow the season, the league's kind and its status, then its texts.
+    ShowRowPanel(loader, *row, own);
+    ArmRowButtons(loader, *row, own, status);
+    FillRowTexts(loader, *row);
+}
+
+void CSLegendMatch::ShowRowPanel(stage::LevelLoader* loader, const tagSlmRanker& row, bool own) {
     stage::LevelSprite* panel = loader->sprite("Panel");
     stage::LevelSprite* mine = loader->sprite("PanelMine");
     stage::LevelSprite* band = loader->sprite("Band");
@@ -157,7 +165,7 @@ void CSLegendMatch::RefreshNode(stage::ListCell* cell, unsigned idx) {
         mine->scheduleUpdate();
         band->setVisible(true);
         band->setFrame(0);
-    } else if (m_bCurrentSeason && m_bVoted && row->vote_status == 0) {
+    } else if (m_bCurrentSeason && m_bVoted && row.vote_status == 0) {
         panel->setVisible(false);
         mine->setVisible(true);
         band->setVisible(true);
@@ -167,7 +175,14 @@ void CSLegendMatch::RefreshNode(stage::ListCell* cell, unsigned idx) {
         mine->setVisible(false);
         band->setVisible(false);
     }
-    loader->sprite("Emblem")->setFrame(row->emblem);
+    loader->sprite("Emblem")->setFrame(row.emblem);
+}
+
+// The row's buttons, wired again on every refresh: the club info always; in this season's vote league the vote
+// button (closed in status 1, else showing the user's vote) and, in status 1, the own club's comment arrow while
+// it has no comment; in this season's match league VS in status 1 against another club whose match is open; in a
+// past season nothing more.
+void CSLegendMatch::ArmRowButtons(stage::LevelLoader* loader, const tagSlmRanker& row, bool own, int status) {
     stage::LevelSprite* arrow = loader->sprite("MoveArrow");
     arrow->setVisible(false);
 
@@ -188,12 +203,12 @@ void CSLegendMatch::RefreshNode(stage::ListCell* cell, unsigned idx) {
             Arm(vote, false, false);
         } else if (m_bVoted) {
             Arm(vote, true, false);
-            vote->setFrame(row->vote_status == -1 ? 3 : 2);
+            vote->setFrame(row.vote_status == -1 ? 3 : 2);
         } else {
             Arm(vote, true, true);
             vote->setFrame(0);
         }
-        if (status == 1 && own && std::strcmp(row->comment, "-1") == 0 && arrow->numberOfRunningActions() == 0) {
+        if (status == 1 && own && std::strcmp(row.comment, "-1") == 0 && arrow->numberOfRunningActions() == 0) {
             msg->setTouchDisabled(false);
             arrow->setVisible(true);
             using namespace stage::act;
@@ -204,9 +219,9 @@ void CSLegendMatch::RefreshNode(stage::ListCell* cell, unsigned idx) {
         }
     } else if (m_bCurrentSeason) {
         Arm(vote, false, false);
-        if (status == 1 && !own && (row->match_status == 0 || row->match_status == 1)) {
-            Arm(vs, true, row->match_status == 0);
-            vs->setFrame(row->match_status == 0 ? 0 : 2);
+        if (status == 1 && !own && (row.match_status == 0 || row.match_status == 1)) {
+            Arm(vs, true, row.match_status == 0);
+            vs->setFrame(row.match_status == 0 ? 0 : 2);
         } else {
             Arm(vs, false, false);
         }
@@ -214,32 +229,36 @@ void CSLegendMatch::RefreshNode(stage::ListCell* cell, unsigned idx) {
         Arm(vs, false, false);
         Arm(vote, false, false);
     }
+}
 
+// Rank, name, the record (or league points) and the points (or votes) of the league's kind, and the comment,
+// dimmed when the club has none.
+void CSLegendMatch::FillRowTexts(stage::LevelLoader* loader, const tagSlmRanker& row) {
     stage::Layer* layer = loader->layer("MAIN_LAYER");
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%d", row->rank);
+    std::snprintf(buf, sizeof buf, "%d", row.rank);
     layer->childByTag<stage::TextLabel>(TAG_RANK)->setString(buf);
-    layer->childByTag<stage::TextLabel>(TAG_NAME)->setString(row->teamname);
+    layer->childByTag<stage::TextLabel>(TAG_NAME)->setString(row.teamname);
     auto* record = layer->childByTag<stage::TextLabel>(TAG_RECORD);
     auto* points = layer->childByTag<stage::TextLabel>(TAG_POINTS);
     auto T = [](const std::string& s) { return stage::Text::create(s); };
     if (m_bCurrentSeason && m_bVoteKind) {
-        record->setString(std::to_string(row->rank_league_point) + GetStringData(kPointUnit));
-        points->setString(ZKSQLiteHelper::GetStringData(kVotesText, T(Padded(row->vote_count))));
+        record->setString(std::to_string(row.rank_league_point) + GetStringData(kPointUnit));
+        points->setString(ZKSQLiteHelper::GetStringData(kVotesText, T(Padded(row.vote_count))));
     } else {
-        record->setString(ZKSQLiteHelper::GetStringData(kRecordText, T(Padded(row->win)), T(Padded(row->draw)),
-                                                        T(Padded(row->lose))));
-        points->setString(ZKSQLiteHelper::GetStringData(kPointsText, T(Padded(row->now_point))));
+        record->setString(
+            ZKSQLiteHelper::GetStringData(kRecordText, T(Padded(row.win)), T(Padded(row.draw)), T(Padded(row.lose))));
+        points->setString(ZKSQLiteHelper::GetStringData(kPointsText, T(Padded(row.now_point))));
     }
     points->setPositionX(319.5f);
     auto* comment = layer->childByTag<stage::TextLabel>(TAG_COMMENT);
     comment->setColor({126, 211, 255});
-    if (std::strcmp(row->comment, "-1") == 0) {
+    if (std::strcmp(row.comment, "-1") == 0) {
         comment->setOpacity(128);
         comment->setString(GetStringData(kNoComment));
     } else {
         comment->setOpacity(255);
-        comment->setString(row->comment);
+        comment->setString(row.comment);
     }
 }
 

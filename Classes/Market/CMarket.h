@@ -254,6 +254,11 @@ private:
     void SaveOffset(int which);
     int CurrentOffset() const;
     void RemoveBoughtOffer();
+    // What CheckState does on the larger replies.
+    void ShowPriceRange();
+    void ShowSearchResults();
+    void FinishRegistration();
+    void FinishPurchase();
     void ActOnError();
     bool Blocked() const;  // touch block or touch lock
     bool OverlayShown() const;

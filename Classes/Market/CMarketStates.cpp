@@ -112,29 +112,12 @@ void CMarket::CheckState(float) {
             break;
         case MARKET_STATE_PRICE:
             StateHead();
-            if (m_nTab != 2) break;  // the reply came late: the price range waits for the next tap
-            ShowRegiStep(1);
-            m_pRegiStepBar->childByTag(2)->setVisible(true);
-            static_cast<stage::LevelSprite*>(m_pRegiStepBar->childByTag(2))->setTouchDisabled(false);
-            m_pRegiStepBar->childByTag(4)->setVisible(true);
-            m_pRegiStepBar->childByTag(5)->setVisible(true);
-            SetRegiPlayer();
+            ShowPriceRange();
             break;
-        case MARKET_STATE_SEARCH: {
+        case MARKET_STATE_SEARCH:
             StateHead();
-            CompleteOffers(CMarketNet::SearchList());
-            m_pResultHeader->setPositionX(0);
-            const int rows = ListSize(MARKET_LIST_SEARCH);
-            m_nSavedOffset[MARKET_OFFSET_SEARCH2] = CMarketRules::BaseOffset(MARKET_LIST_SEARCH, kViewSearch, rows);
-            if (m_nTab != 1 || m_nSearchStep != 2) break;
-            m_nRowCount = rows;
-            if (rows == 0)
-                ShowEmptyText(1);
-            else
-                HideEmptyText();
-            PresentList(MARKET_LIST_SEARCH, kViewSearch, -1);
+            ShowSearchResults();
             break;
-        }
         case MARKET_STATE_OWN_SALES:
             StateHead();
             CompleteOffers(CMarketNet::OwnSales());
@@ -143,26 +126,10 @@ void CMarket::CheckState(float) {
             if (m_nRowCount == 0) ShowEmptyText(3);
             PresentList(MARKET_LIST_OWN_SALE, kViewOwnSale, m_nSavedOffset[MARKET_OFFSET_TAB3]);
             break;
-        case MARKET_STATE_REGISTERED: {
+        case MARKET_STATE_REGISTERED:
             StateHead();
-            std::vector<tagPlayerInfo>& squad = CClubInfoManager::sharedClubInfoManager()->my_team.squad;
-            if (m_nRegiIndex >= 0 && static_cast<std::size_t>(m_nRegiIndex) < squad.size())
-                squad.erase(squad.begin() + m_nRegiIndex);
-            m_nRegiIndex = 0;
-            RefreshHeader();
-            CTopUI::GetInstance()->SetGP(CClubInfoManager::sharedClubInfoManager()->game_point, true);
-            ShowRegiStep(0);
-            // The step bar starts again: the price step is hidden until the next price range.
-            static_cast<stage::LevelSprite*>(m_pRegiStepBar->childByTag(2))->setTouchDisabled(true);
-            for (int tag : {2, 4, 5}) m_pRegiStepBar->childByTag(tag)->setVisible(false);
-            m_nSavedOffset[MARKET_OFFSET_TAB3] = -1;
-            if (m_nTab == 2) {
-                m_nTab = 0;
-                ShowTab(2, false);
-            }
-            Toast(1270013);
+            FinishRegistration();
             break;
-        }
         case MARKET_STATE_CANCELLED:
             CMarketNet::GetCardOpenPlayer();
             RefreshHeader();
@@ -175,28 +142,10 @@ void CMarket::CheckState(float) {
             CPopupGetItemUI::GetInstance()->AddMessage(0, 1, 101000, CMarketNet::GPChange());
             SendRequest(MARKET_STATE_WAIT_OWN_SALES, API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER, false);
             break;
-        case MARKET_STATE_BOUGHT: {
+        case MARKET_STATE_BOUGHT:
             StateHead();
-            CMarketNet::SetBuySequence(-1);
-            const int index = CMarketNet::GetCardOpenPlayer();
-            RefreshHeader();
-            CTopUI::GetInstance()->SetGP(CClubInfoManager::sharedClubInfoManager()->game_point, true);
-            if (m_nTab == 0 || (m_nTab == 1 && m_nSearchStep == 2)) {
-                RemoveBoughtOffer();
-                const eMarketList list = m_nTab == 0 ? MARKET_LIST_RECOMMEND : MARKET_LIST_SEARCH;
-                m_nRowCount = ListSize(list);
-                if (m_nRowCount == 0)
-                    ShowEmptyText(m_nTab == 0 ? 0 : 1);
-                else
-                    HideEmptyText();
-                PresentList(list, m_nTab == 0 ? kViewRecommend : kViewSearch,
-                            m_nSavedOffset[m_nTab == 0 ? MARKET_OFFSET_TAB0 : MARKET_OFFSET_SEARCH2]);
-            } else {
-                EnableTouch(0);
-            }
-            if (index >= 0) CPopupGetItemUI::GetInstance()->AddMessage(1, 100, index, 1);
+            FinishPurchase();
             break;
-        }
         case MARKET_STATE_ERROR:
             StateHead();
             ActOnError();
@@ -204,6 +153,75 @@ void CMarket::CheckState(float) {
         default:
             break;
     }
+}
+
+// The price range arrived: the registration's price step opens, if the tab is still the registration's.
+void CMarket::ShowPriceRange() {
+    if (m_nTab != 2) return;  // the reply came late: the price range waits for the next tap
+    ShowRegiStep(1);
+    m_pRegiStepBar->childByTag(2)->setVisible(true);
+    static_cast<stage::LevelSprite*>(m_pRegiStepBar->childByTag(2))->setTouchDisabled(false);
+    m_pRegiStepBar->childByTag(4)->setVisible(true);
+    m_pRegiStepBar->childByTag(5)->setVisible(true);
+    SetRegiPlayer();
+}
+
+// The search results arrived: kept with the list's base offset, and shown at once while the search tab shows its
+// results step.
+void CMarket::ShowSearchResults() {
+    CompleteOffers(CMarketNet::SearchList());
+    m_pResultHeader->setPositionX(0);
+    const int rows = ListSize(MARKET_LIST_SEARCH);
+    m_nSavedOffset[MARKET_OFFSET_SEARCH2] = CMarketRules::BaseOffset(MARKET_LIST_SEARCH, kViewSearch, rows);
+    if (m_nTab != 1 || m_nSearchStep != 2) return;
+    m_nRowCount = rows;
+    if (rows == 0)
+        ShowEmptyText(1);
+    else
+        HideEmptyText();
+    PresentList(MARKET_LIST_SEARCH, kViewSearch, -1);
+}
+
+// A player was put on sale: he leaves the squad, the top bar shows the GP left, and the registration starts again.
+void CMarket::FinishRegistration() {
+    std::vector<tagPlayerInfo>& squad = CClubInfoManager::sharedClubInfoManager()->my_team.squad;
+    if (m_nRegiIndex >= 0 && static_cast<std::size_t>(m_nRegiIndex) < squad.size())
+        squad.erase(squad.begin() + m_nRegiIndex);
+    m_nRegiIndex = 0;
+    RefreshHeader();
+    CTopUI::GetInstance()->SetGP(CClubInfoManager::sharedClubInfoManager()->game_point, true);
+    ShowRegiStep(0);
+    // The step bar starts again: the price step is hidden until the next price range.
+    static_cast<stage::LevelSprite*>(m_pRegiStepBar->childByTag(2))->setTouchDisabled(true);
+    for (int tag : {2, 4, 5}) m_pRegiStepBar->childByTag(tag)->setVisible(false);
+    m_nSavedOffset[MARKET_OFFSET_TAB3] = -1;
+    if (m_nTab == 2) {
+        m_nTab = 0;
+        ShowTab(2, false);
+    }
+    Toast(1270013);
+}
+
+// A player was bought: he joins the squad, his offer leaves the list shown, and the new player is announced.
+void CMarket::FinishPurchase() {
+    CMarketNet::SetBuySequence(-1);
+    const int index = CMarketNet::GetCardOpenPlayer();
+    RefreshHeader();
+    CTopUI::GetInstance()->SetGP(CClubInfoManager::sharedClubInfoManager()->game_point, true);
+    if (m_nTab == 0 || (m_nTab == 1 && m_nSearchStep == 2)) {
+        RemoveBoughtOffer();
+        const eMarketList list = m_nTab == 0 ? MARKET_LIST_RECOMMEND : MARKET_LIST_SEARCH;
+        m_nRowCount = ListSize(list);
+        if (m_nRowCount == 0)
+            ShowEmptyText(m_nTab == 0 ? 0 : 1);
+        else
+            HideEmptyText();
+        PresentList(list, m_nTab == 0 ? kViewRecommend : kViewSearch,
+                    m_nSavedOffset[m_nTab == 0 ? MARKET_OFFSET_TAB0 : MARKET_OFFSET_SEARCH2]);
+    } else {
+        EnableTouch(0);
+    }
+    if (index >= 0) CPopupGetItemUI::GetInstance()->AddMessage(1, 100, index, 1);
 }
 
 void CMarket::InitTab0() {

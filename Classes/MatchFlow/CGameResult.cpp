@@ -426,6 +426,8 @@ void CGameResult::OfferLeave() {
 
 // The display states ----------------------------------------------------------------------------------------------
 
+// Replies only record a state; a later frame acts on it once (the chance states only once the chance panel was
+// seen) and stops watching.
 void CGameResult::CheckState(float) {
     const auto handled = [this] {
         if (CConnectLoadingUI* overlay = CConnectLoadingUI::m_Inst) overlay->DisableConnectLayer();
@@ -440,96 +442,114 @@ void CGameResult::CheckState(float) {
             break;
         case RESULT_LEGEND_DONE:
             handled();
-            m_nState = RESULT_IDLE;
-            for (const char* name : {"OK", "OKText"}) {
-                stage::LevelSprite* sprite = Sprite(name);
-                if (!sprite) continue;
-                if (sprite->uniqueName() == "OK") {
-                    sprite->setSwallow(true);  // buttons above the board take their touches alone
-                    sprite->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
-                    sprite->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
-                }
-                sprite->setVisible(true);
-                sprite->setOpacity(0);
-                sprite->runAction(stage::act::fadeIn(0.5));
-            }
-            if (m_bHelpActive) ShowVantreelHelp(0);
+            ShowLegendOK();
             break;
-        case RESULT_CHANCE_READY: {
+        case RESULT_CHANCE_READY:
             if (!m_bChanceSeen) break;
             handled();
-            const tagBalanceChange& change = CPacketsReward::change();
-            m_nExpGained = change.Exp;
-            m_nExpBefore = m_pUserInfo->Exp - m_nExpGained;
-            m_LevelSpan = result::LevelSpanOf(m_pUserInfo->Level, &result::LevelExpFromDatabase);
-            m_nGpGained = change.game_point;
-            m_nBoosterShare = m_bBoosterUsed ? static_cast<int>(m_nGpGained * 0.5) : 0;
-            if (m_pPriceLabel) m_pPriceLabel->setString("x" + Decimal(CPacketsChance::table().retry_dia));
-            FillScore();
-            if (m_bHelpActive) ShowVantreelHelp(0);
+            TakeBalanceChange();
             break;
-        }
-        case RESULT_REDRAW_READY: {
+        case RESULT_REDRAW_READY:
             if (!m_bChanceSeen) break;
             handled();
-            if (m_pPriceLabel) m_pPriceLabel->setString("x" + Decimal(CPacketsChance::table().retry_dia));
-            m_nPickPhase = PICK_REDRAWN;
-            if (m_pDealNode) static_cast<stage::Node*>(m_pDealNode)->removeFromParent();
-            if (m_pRetryButton) m_pRetryButton->setTouchDisabled(true);
-            if (m_pRetryPanel)
-                m_pRetryPanel->runAction(stage::act::easeIn(stage::act::moveTo(0.2, stage::Point(0, -300)), 2));
-            for (int p = 0; p < 3; ++p) {
-                if (p < static_cast<int>(m_PickCards.size()) && m_PickCards[p] && m_PickCards[p]->GetMainLayer())
-                    m_PickCards[p]->GetMainLayer()->runAction(
-                        stage::act::sequence({stage::act::delay(0.6), stage::act::scaleTo(0.05, 0.0f, 1.5f)}));
-                if (m_pItemFace[p])
-                    m_pItemFace[p]->runAction(
-                        stage::act::sequence({stage::act::delay(0.6), stage::act::scaleTo(0.05, 0.0f, 1.0f)}));
-            }
-            if (m_nSelectedCard >= 0 && m_pCardLoader[m_nSelectedCard]) {
-                for (const char* name : {"SelectFX", "Select"})
-                    if (stage::LevelSprite* s = m_pCardLoader[m_nSelectedCard]->findSprite(name)) s->setVisible(false);
-            }
-            m_nSelectedCard = -1;
-            if (CTopUI* bar = CTopUI::m_Inst) bar->SetDiamond(m_pUserInfo->Dia, false);
-            if (m_pDiamondLabel) {
-                char text[50];
-                NumToCommaString(m_pUserInfo->Dia, text, sizeof(text));
-                m_pDiamondLabel->setString(text);
-            }
-            m_nPickStep = PICK_STEP_REDEAL;
-            scheduleOnce(&CGameResult::ShowRemixCard, 0.65);
+            StartRedeal();
             break;
-        }
-        case RESULT_PRIZE_READY: {
+        case RESULT_PRIZE_READY:
             if (!m_bChanceSeen) break;
             handled();
-            const tagChanceCardInfo& table = CPacketsChance::table();
-            const int chosen =
-                m_nSelectedCard >= 0 ? m_PositionMap[static_cast<std::size_t>(m_nSelectedCard)] : table.chosen_index;
-            if (chosen >= 0 && chosen < tagChanceCardInfo::kRows && table.rows[chosen].item_type == 1) {
-                CClubInfoManager* club = Club();
-                if (static_cast<int>(club->my_team.squad.size()) >= club->player_capacity) {
-                    const tagPlayerInfo player = club->MakePlayerInfo(Decimal(table.rows[chosen].item_id).c_str(), 0);
-                    std::string text = GetStringData(kSquadFullText);
-                    ReplaceMarker(text, player.Tran_CN);
-                    CPopupNoticeTopUI::GetInstance()->ShowPopup<CGameResult>(this, text, 0, nullptr, kToastZ,
-                                                                             kToastSeconds);
-                }
-                CYvNet::getInstance()->GetCardOpenPlayer();
-            }
-            if (stage::LevelSprite* next = Sprite("Next")) {
-                next->setTouchDisabled(true);
-                next->setVisible(false);
-            }
-            if (stage::LevelSprite* text = Sprite("NextText")) text->setVisible(false);
-            if (m_pRetryButton) m_pRetryButton->setTouchDisabled(true);
-            scheduleOnce(&CGameResult::ChangeRewardScreen, 0.5);
+            LeaveForPrize();
             break;
-        }
         default:
             break;
     }
+}
+
+// The legend league's result is stored: OK fades in and leads on.
+void CGameResult::ShowLegendOK() {
+    m_nState = RESULT_IDLE;
+    for (const char* name : {"OK", "OKText"}) {
+        stage::LevelSprite* sprite = Sprite(name);
+        if (!sprite) continue;
+        if (sprite->uniqueName() == "OK") {
+            sprite->setSwallow(true);  // buttons above the board take their touches alone
+            sprite->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
+            sprite->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
+        }
+        sprite->setVisible(true);
+        sprite->setOpacity(0);
+        sprite->runAction(stage::act::fadeIn(0.5));
+    }
+    if (m_bHelpActive) ShowVantreelHelp(0);
+}
+
+// The chance table arrived with the match's balance change: the experience and GP the reward panel counts up,
+// the retry price, and the score panel.
+void CGameResult::TakeBalanceChange() {
+    const tagBalanceChange& change = CPacketsReward::change();
+    m_nExpGained = change.Exp;
+    m_nExpBefore = m_pUserInfo->Exp - m_nExpGained;
+    m_LevelSpan = result::LevelSpanOf(m_pUserInfo->Level, &result::LevelExpFromDatabase);
+    m_nGpGained = change.game_point;
+    m_nBoosterShare = m_bBoosterUsed ? static_cast<int>(m_nGpGained * 0.5) : 0;
+    if (m_pPriceLabel) m_pPriceLabel->setString("x" + Decimal(CPacketsChance::table().retry_dia));
+    FillScore();
+    if (m_bHelpActive) ShowVantreelHelp(0);
+}
+
+// A redraw was paid: the dealt cards and the retry panel go, the diamonds show what is left, and the cards are
+// dealt again.
+void CGameResult::StartRedeal() {
+    if (m_pPriceLabel) m_pPriceLabel->setString("x" + Decimal(CPacketsChance::table().retry_dia));
+    m_nPickPhase = PICK_REDRAWN;
+    if (m_pDealNode) static_cast<stage::Node*>(m_pDealNode)->removeFromParent();
+    if (m_pRetryButton) m_pRetryButton->setTouchDisabled(true);
+    if (m_pRetryPanel) m_pRetryPanel->runAction(stage::act::easeIn(stage::act::moveTo(0.2, stage::Point(0, -300)), 2));
+    for (int p = 0; p < 3; ++p) {
+        if (p < static_cast<int>(m_PickCards.size()) && m_PickCards[p] && m_PickCards[p]->GetMainLayer())
+            m_PickCards[p]->GetMainLayer()->runAction(
+                stage::act::sequence({stage::act::delay(0.6), stage::act::scaleTo(0.05, 0.0f, 1.5f)}));
+        if (m_pItemFace[p])
+            m_pItemFace[p]->runAction(
+                stage::act::sequence({stage::act::delay(0.6), stage::act::scaleTo(0.05, 0.0f, 1.0f)}));
+    }
+    if (m_nSelectedCard >= 0 && m_pCardLoader[m_nSelectedCard]) {
+        for (const char* name : {"SelectFX", "Select"})
+            if (stage::LevelSprite* s = m_pCardLoader[m_nSelectedCard]->findSprite(name)) s->setVisible(false);
+    }
+    m_nSelectedCard = -1;
+    if (CTopUI* bar = CTopUI::m_Inst) bar->SetDiamond(m_pUserInfo->Dia, false);
+    if (m_pDiamondLabel) {
+        char text[50];
+        NumToCommaString(m_pUserInfo->Dia, text, sizeof(text));
+        m_pDiamondLabel->setString(text);
+    }
+    m_nPickStep = PICK_STEP_REDEAL;
+    scheduleOnce(&CGameResult::ShowRemixCard, 0.65);
+}
+
+// The prize is granted: a player card that finds the squad full is announced, a received card joins the squad,
+// and the reward screen follows with Next and the retry closed.
+void CGameResult::LeaveForPrize() {
+    const tagChanceCardInfo& table = CPacketsChance::table();
+    const int chosen =
+        m_nSelectedCard >= 0 ? m_PositionMap[static_cast<std::size_t>(m_nSelectedCard)] : table.chosen_index;
+    if (chosen >= 0 && chosen < tagChanceCardInfo::kRows && table.rows[chosen].item_type == 1) {
+        CClubInfoManager* club = Club();
+        if (static_cast<int>(club->my_team.squad.size()) >= club->player_capacity) {
+            const tagPlayerInfo player = club->MakePlayerInfo(Decimal(table.rows[chosen].item_id).c_str(), 0);
+            std::string text = GetStringData(kSquadFullText);
+            ReplaceMarker(text, player.Tran_CN);
+            CPopupNoticeTopUI::GetInstance()->ShowPopup<CGameResult>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+        }
+        CYvNet::getInstance()->GetCardOpenPlayer();
+    }
+    if (stage::LevelSprite* next = Sprite("Next")) {
+        next->setTouchDisabled(true);
+        next->setVisible(false);
+    }
+    if (stage::LevelSprite* text = Sprite("NextText")) text->setVisible(false);
+    if (m_pRetryButton) m_pRetryButton->setTouchDisabled(true);
+    scheduleOnce(&CGameResult::ChangeRewardScreen, 0.5);
 }
 
 void CGameResult::FillScore() {

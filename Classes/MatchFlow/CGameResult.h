@@ -304,6 +304,28 @@ private:
     void AttachBoard(int club);
     void SetExpBar(int experience);
     void LevelStep();
+    // What CheckState does on each recorded state.
+    void ShowLegendOK();
+    void TakeBalanceChange();
+    void StartRedeal();
+    void LeaveForPrize();
+    // The steps of InitGUI.
+    void InitScoreBoard();
+    void InitClubNames();
+    void InitWindow();
+    void InitChangeList();
+    void InitThirdArrows();
+    void InitLaneArrows();
+    // The steps of RefreshTeamInfo.
+    void RefreshStarterValues(bool cardTab);
+    void RefreshChangeRows();
+    void ShowThirdShares();
+    void ShowLaneShares();
+    // The steps of ShowTrophy.
+    void EndTrophySteps();
+    void ShowNextTrophy();
+    void ShowFriendRecord();
+    void ShowRankChange();
     void ShowArrow(tagArrow& arrow, float value, bool lane);
     void HideArrow(tagArrow& arrow);
     const tagTeamInfo& ShownTeam() const;

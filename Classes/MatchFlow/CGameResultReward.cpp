@@ -403,71 +403,95 @@ void CGameResult::ShowEXP(float dt) {
     schedule(&CGameResult::ShowTrophy, 0.3);
 }
 
+// One step of the reward panel's last part, every 0.3 s: a trophy of a match that is neither a rank nor a friend
+// match, or the friend record, or the rank change once; when no step is left, the level-up popup or the end.
 void CGameResult::ShowTrophy(float) {
     if (m_nTrophySteps <= 0) {
-        unschedule(stage::TimerKey(&CGameResult::ShowTrophy));
-        if (m_bLevelUpSeen) {
-            if (!m_pLevelUpPopup) {
-                m_pLevelUpPopup = CPopupLevelUpUI::create();
-                m_pLevelUpPopup->retain();
-            }
-            m_pLevelUpPopup->MakePopup(this, nullptr, m_pUserInfo->Level - 1, m_nBallsBefore, m_nShownTeamwork,
-                                       &CGameResult::EndLevelUpPopUP);
-        } else {
-            scheduleOnce(&CGameResult::ShowEnd, 0);
-        }
+        EndTrophySteps();
         return;
     }
-    CGameData* data = CGameData::sharedGameData();
     if (!m_bRank && m_nMatchMode != MATCH_FRIEND) {
-        const int t = std::max(0, std::min(2, m_nOldTrophies));
-        if (m_pTrophyFx) {
-            m_pTrophyFx->setPositionX(kTrophyX[t]);
-            m_pTrophyFx->setVisible(true);
-            m_pTrophyFx->restartAnimation();
-        }
-        if (stage::LevelSprite* trophy = Sprite(Format("TR%d", m_nOldTrophies))) {
-            trophy->setVisible(true);
-            trophy->setScale(1.2f);
-            trophy->runAction(Pop());
-        }
-        if (stage::LevelSprite* fx = Sprite(Format("TRFX%d", m_nOldTrophies))) {
-            fx->setVisible(true);
-            fx->setScale(1.2f);
-            fx->runAction(stage::act::spawn({stage::act::fadeOut(0.4), Pop()}));
-        }
-        ++m_nOldTrophies;
-        JqPlaySound(2032, false, SOUND_TYPE_EFFECT);
-        --m_nTrophySteps;
+        ShowNextTrophy();
         return;
     }
     if (m_nMatchMode == MATCH_FRIEND) {
-        ShowSprite(Sprite("FriendInfo"), true);
-        const int own = data->team_record[0].m_nGoal;
-        const int opp = data->team_record[1].m_nGoal;
-        const int outcome = own > opp ? 0 : (own == opp ? 1 : 2);
-        CYvNet* net = CYvNet::getInstance();
-        const int index = net->match_friend_index;
-        const tagFriendListInfo* f = index >= 0 && index < static_cast<int>(net->friend_list.size())
-                                         ? &net->friend_list[static_cast<std::size_t>(index)]
-                                         : nullptr;
-        const int values[3] = {f ? f->match_win : 0, f ? f->match_draw : 0, f ? f->match_lose : 0};
-        for (int i = 0; i < 3; ++i) {
-            m_pRecordLabel[i]->setString(Format("%d", values[i]));
-            m_pRecordLabel[i]->setVisible(true);
-        }
-        stage::TextLabel* label = m_pRecordLabel[outcome];
-        label->setScale(3.0f);
-        label->setOpacity(0);
-        label->runAction(
-            stage::act::spawn({stage::act::fadeIn(0.3),
-                               stage::act::sequence({stage::act::scaleTo(0.2, 0.8f), stage::act::scaleTo(0.2, 1.1f),
-                                                     stage::act::scaleTo(0.1, 1.0f)})}));
-        JqPlaySound(2002, false, SOUND_TYPE_EFFECT);
-        --m_nTrophySteps;
+        ShowFriendRecord();
         return;
     }
+    // A rank match shows its change once; 100 marks it started while the point count runs.
     if (!m_bRank || m_nTrophySteps == 100) return;
+    ShowRankChange();
+}
+
+// The steps are over: the level-up popup when the match raised the level, else the end right away.
+void CGameResult::EndTrophySteps() {
+    unschedule(stage::TimerKey(&CGameResult::ShowTrophy));
+    if (m_bLevelUpSeen) {
+        if (!m_pLevelUpPopup) {
+            m_pLevelUpPopup = CPopupLevelUpUI::create();
+            m_pLevelUpPopup->retain();
+        }
+        m_pLevelUpPopup->MakePopup(this, nullptr, m_pUserInfo->Level - 1, m_nBallsBefore, m_nShownTeamwork,
+                                   &CGameResult::EndLevelUpPopUP);
+    } else {
+        scheduleOnce(&CGameResult::ShowEnd, 0);
+    }
+}
+
+// The next trophy pops up with its own effect, and the shared effect moves to it (to the third's place for any
+// later one).
+void CGameResult::ShowNextTrophy() {
+    const int t = std::max(0, std::min(2, m_nOldTrophies));
+    if (m_pTrophyFx) {
+        m_pTrophyFx->setPositionX(kTrophyX[t]);
+        m_pTrophyFx->setVisible(true);
+        m_pTrophyFx->restartAnimation();
+    }
+    if (stage::LevelSprite* trophy = Sprite(Format("TR%d", m_nOldTrophies))) {
+        trophy->setVisible(true);
+        trophy->setScale(1.2f);
+        trophy->runAction(Pop());
+    }
+    if (stage::LevelSprite* fx = Sprite(Format("TRFX%d", m_nOldTrophies))) {
+        fx->setVisible(true);
+        fx->setScale(1.2f);
+        fx->runAction(stage::act::spawn({stage::act::fadeOut(0.4), Pop()}));
+    }
+    ++m_nOldTrophies;
+    JqPlaySound(2032, false, SOUND_TYPE_EFFECT);
+    --m_nTrophySteps;
+}
+
+// A friend match: the record against the friend, the count of this match's outcome popping in.
+void CGameResult::ShowFriendRecord() {
+    CGameData* data = CGameData::sharedGameData();
+    ShowSprite(Sprite("FriendInfo"), true);
+    const int own = data->team_record[0].m_nGoal;
+    const int opp = data->team_record[1].m_nGoal;
+    const int outcome = own > opp ? 0 : (own == opp ? 1 : 2);
+    CYvNet* net = CYvNet::getInstance();
+    const int index = net->match_friend_index;
+    const tagFriendListInfo* f = index >= 0 && index < static_cast<int>(net->friend_list.size())
+                                     ? &net->friend_list[static_cast<std::size_t>(index)]
+                                     : nullptr;
+    const int values[3] = {f ? f->match_win : 0, f ? f->match_draw : 0, f ? f->match_lose : 0};
+    for (int i = 0; i < 3; ++i) {
+        m_pRecordLabel[i]->setString(Format("%d", values[i]));
+        m_pRecordLabel[i]->setVisible(true);
+    }
+    stage::TextLabel* label = m_pRecordLabel[outcome];
+    label->setScale(3.0f);
+    label->setOpacity(0);
+    label->runAction(stage::act::spawn(
+        {stage::act::fadeIn(0.3), stage::act::sequence({stage::act::scaleTo(0.2, 0.8f), stage::act::scaleTo(0.2, 1.1f),
+                                                        stage::act::scaleTo(0.1, 1.0f)})}));
+    JqPlaySound(2002, false, SOUND_TYPE_EFFECT);
+    --m_nTrophySteps;
+}
+
+// A rank match: the new grade's box (flashing when the grade changed, with the sound of a rise or a fall), the
+// points counting up or down to the new figure, and the change with its arrow.
+void CGameResult::ShowRankChange() {
     m_nTrophySteps = 100;
     int sound = 2002;
     if (m_nOldGrade != m_nNewGrade) {

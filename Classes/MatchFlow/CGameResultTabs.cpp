@@ -110,9 +110,23 @@ void CGameResult::MakeShares() {
 // Layout ------------------------------------------------------------------------------------------------------------
 
 void CGameResult::InitGUI() {
-    CGameData* data = CGameData::sharedGameData();
-    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    // The score board: both scores, the club emblems (a touch shows that club's board) and Next.
+    InitScoreBoard();
+    // The club names under it, each with the emblems it carries.
+    InitClubNames();
+    // The window's fixed parts: the background, its slow drift, the tab buttons and the starters' value labels,
+    // which the tabs fill.
+    InitWindow();
+    // The substitution list, up to three rows.
+    InitChangeList();
+    // The statistics tab's arrows: possession by third for both clubs, then the attacks by lane.
+    InitThirdArrows();
+    InitLaneArrows();
+    RefreshTeamInfo();
+}
 
+void CGameResult::InitScoreBoard() {
+    CGameData* data = CGameData::sharedGameData();
     for (int i = 0; i < 2; ++i) {
         m_pScoreLabel[i] = stage::TextLabel::create("", kFont, 50);
         m_pScoreLabel[i]->setPosition(i == 0 ? 240 : 332, 773);
@@ -136,8 +150,12 @@ void CGameResult::InitGUI() {
     next->setSwallow(true);  // buttons above the board take their touches alone
     next->onTouchBegan(this, &CGameResult::EventBottomButtonDown);
     next->onTouchEnded(this, &CGameResult::EventBottomButtonUp);
+}
 
-    // Club names, with the rank and VIP emblems moved to the left of the name.
+// Club names, with the rank and VIP emblems moved to the left of the name; the user's rank emblem is left out
+// while the push markers hold the rank emblem marker -1.
+void CGameResult::InitClubNames() {
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     const tagTeamInfo* named[2] = {&club->my_team, &club->opp_team};
     struct tagNamePlaces {
         float plain, withOne, withBoth;
@@ -176,7 +194,9 @@ void CGameResult::InitGUI() {
         }
         m_pNameLabel[i]->setPosition(nameX, 736);
     }
+}
 
+void CGameResult::InitWindow() {
     if (stage::Sprite* back = stage::Sprite::create("common_background.png")) {
         back->setPosition(kWindowWidth / 2, kWindowHeight / 2);
         addChild(back, -100);
@@ -197,8 +217,11 @@ void CGameResult::InitGUI() {
         m_pStarterLabel[i]->setVisible(false);
         m_pMainLayer->addChild(m_pStarterLabel[i], kLabelZ);
     }
+}
 
-    // The substitution list.
+// The substitution list: its title sits above the last shown row, and of the three rows only as many show as
+// changes were made.
+void CGameResult::InitChangeList() {
     if (m_nChangeCount > 0) {
         stage::LevelSprite* title = m_pLoader->sprite("ChangeTitle");
         title->setPositionY(26.0f * m_nChangeCount + 97);
@@ -223,8 +246,12 @@ void CGameResult::InitGUI() {
         SetShown(m_pChangeName[k], shown);
         SetShown(m_pChangeValue[k], shown);
     }
+}
 
-    // Possession arrows: the user's on the left, the opponent's mirrored on the right.
+// Possession by third: the user's arrows on the left, the opponent's mirrored on the right, each a tail, a
+// stretching body and a head, with the six thirds' share labels beside them and both clubs' possession under
+// them.
+void CGameResult::InitThirdArrows() {
     for (int side = 0; side < 2; ++side) {
         const bool mirrored = side == 1;
         for (int row = 0; row < 3; ++row) {
@@ -255,6 +282,10 @@ void CGameResult::InitGUI() {
         m_pThirdLabel[i]->setVisible(false);
         m_pMainLayer->addChild(m_pThirdLabel[i], kArrowLabelZ);
     }
+}
+
+// The attacks by lane: one upward arrow per lane (left, centre, right) with its picture and share label.
+void CGameResult::InitLaneArrows() {
     for (int c = 0; c < 3; ++c) {
         const tagLaneColumn& col = kLaneColumns[c];
         tagArrow& a = m_LaneArrow[c];
@@ -276,7 +307,6 @@ void CGameResult::InitGUI() {
         m_pLaneLabel[c]->setVisible(false);
         m_pMainLayer->addChild(m_pLaneLabel[c], kArrowLabelZ);
     }
-    RefreshTeamInfo();
 }
 
 // Tabs --------------------------------------------------------------------------------------------------------------
@@ -316,12 +346,37 @@ void CGameResult::HideArrow(tagArrow& a) {
 }
 
 void CGameResult::RefreshTeamInfo() {
-    CGameData* data = CGameData::sharedGameData();
     CTeamManager* board = CTeamManager::m_Inst;
-    const tagTeamInfo& team = ShownTeam();
-    const tagRecordPlayer* records = data->player_record[m_nShownClub];
     const bool cardTab = m_nTab == RESULT_TAB_GOALS || m_nTab == RESULT_TAB_PASSES || m_nTab == RESULT_TAB_BOOKINGS;
 
+    // The starters' cards show on the card tabs only, each with the tab's value of its player.
+    RefreshStarterValues(cardTab);
+    if (cardTab) {
+        // The substitutes' rows under the board, with the same value.
+        RefreshChangeRows();
+        if (board) board->ShowSquardInfo(true);
+    } else if (m_nTab == RESULT_TAB_THIRDS) {
+        ShowThirdShares();
+        if (board) board->ShowSquardInfo(false);
+    } else if (m_nTab == RESULT_TAB_LANES) {
+        ShowLaneShares();
+        if (board) board->ShowSquardInfo(false);
+    }
+
+    // The starter values stand over their cards.
+    for (int i = 0; i < kStarters; ++i) {
+        stage::Layer* layer = board ? board->CardLayer(i) : nullptr;
+        if (!layer) continue;
+        const stage::Point at = layer->position();
+        m_pStarterLabel[i]->setPosition(at.x, at.y + 0.75f * kWindowHeight - 105);
+    }
+}
+
+// The goals, the pass rate or the bookings of each starter, as the tab asks.
+void CGameResult::RefreshStarterValues(bool cardTab) {
+    CGameData* data = CGameData::sharedGameData();
+    CTeamManager* board = CTeamManager::m_Inst;
+    const tagRecordPlayer* records = data->player_record[m_nShownClub];
     for (int i = 0; i < kStarters; ++i) {
         stage::Layer* layer = board ? board->CardLayer(i) : nullptr;
         SetShown(layer, cardTab);
@@ -339,85 +394,85 @@ void CGameResult::RefreshTeamInfo() {
             }
         }
     }
+}
 
-    if (cardTab) {
-        const std::vector<int32_t>& applied = data->applied_changes[m_nShownClub];
-        m_nChangeCount = static_cast<int>(std::min<std::size_t>(applied.size(), 3));
-        stage::LevelSprite* title = m_pLoader->sprite("ChangeTitle");
-        title->setVisible(m_nChangeCount > 0);
-        if (m_nChangeCount > 0) title->setPositionY(26.0f * m_nChangeCount + 97);
-        for (int k = 0; k < 3; ++k) {
-            const bool shown = k < m_nChangeCount;
-            stage::LevelSprite* panel = m_pLoader->sprite(Format("CH_Panel%d", k));
-            stage::LevelSprite* icon = m_pLoader->sprite(Format("CH_Posi%d", k));
-            stage::LevelSprite* booking = m_pLoader->sprite(Format("Card%d", k));
-            panel->setVisible(shown);
-            icon->setVisible(shown);
-            m_pChangeName[k]->setVisible(shown);
-            m_pChangeValue[k]->setVisible(shown && m_nTab != RESULT_TAB_BOOKINGS);
-            if (!shown) continue;
-            int found = -1;
-            for (int s = kStarters; s < static_cast<int>(team.squad.size()); ++s)
-                if (static_cast<int32_t>(team.squad[static_cast<std::size_t>(s)].player_seq) == applied[k]) found = s;
-            // Every card tab writes the names and lines, so a club switch never shows the other club's list.
-            if (found >= 0) {
-                const tagPlayerInfo& p = team.squad[static_cast<std::size_t>(found)];
-                m_pChangeName[k]->setString(p.Tran_CN);
-                icon->setFrame(p.player_position);
-            } else {
-                m_pChangeName[k]->setString("");
-                icon->setFrame(3);
-            }
-            const tagRecordPlayer* r = found >= 0 && found < SQUAD_MATCH_SIZE ? &records[found] : nullptr;
-            if (m_nTab == RESULT_TAB_GOALS) {
-                m_pChangeValue[k]->setString(r ? Format("%d", r->m_nGoal) : "0/0");
-            } else if (m_nTab == RESULT_TAB_PASSES) {
-                m_pChangeValue[k]->setString(r ? Format("%d%%", result::PassRate(r->m_nPass, r->m_nPassSuccess))
-                                               : "10%");
-            } else {
-                const bool booked = r && (r->m_nYellow > 0 || r->m_nRed > 0);
-                booking->setVisible(booked);
-                if (booked) booking->setFrame(r->m_nRed > 0 ? 1 : 0);
-            }
+// The shown club's substitutions, up to three rows: the player who came on, his line, and the tab's value (a
+// booking mark on the bookings tab).
+void CGameResult::RefreshChangeRows() {
+    CGameData* data = CGameData::sharedGameData();
+    const tagTeamInfo& team = ShownTeam();
+    const tagRecordPlayer* records = data->player_record[m_nShownClub];
+    const std::vector<int32_t>& applied = data->applied_changes[m_nShownClub];
+    m_nChangeCount = static_cast<int>(std::min<std::size_t>(applied.size(), 3));
+    stage::LevelSprite* title = m_pLoader->sprite("ChangeTitle");
+    title->setVisible(m_nChangeCount > 0);
+    if (m_nChangeCount > 0) title->setPositionY(26.0f * m_nChangeCount + 97);
+    for (int k = 0; k < 3; ++k) {
+        const bool shown = k < m_nChangeCount;
+        stage::LevelSprite* panel = m_pLoader->sprite(Format("CH_Panel%d", k));
+        stage::LevelSprite* icon = m_pLoader->sprite(Format("CH_Posi%d", k));
+        stage::LevelSprite* booking = m_pLoader->sprite(Format("Card%d", k));
+        panel->setVisible(shown);
+        icon->setVisible(shown);
+        m_pChangeName[k]->setVisible(shown);
+        m_pChangeValue[k]->setVisible(shown && m_nTab != RESULT_TAB_BOOKINGS);
+        if (!shown) continue;
+        int found = -1;
+        for (int s = kStarters; s < static_cast<int>(team.squad.size()); ++s)
+            if (static_cast<int32_t>(team.squad[static_cast<std::size_t>(s)].player_seq) == applied[k]) found = s;
+        // Every card tab writes the names and lines, so a club switch never shows the other club's list.
+        if (found >= 0) {
+            const tagPlayerInfo& p = team.squad[static_cast<std::size_t>(found)];
+            m_pChangeName[k]->setString(p.Tran_CN);
+            icon->setFrame(p.player_position);
+        } else {
+            m_pChangeName[k]->setString("");
+            icon->setFrame(3);
         }
-        if (board) board->ShowSquardInfo(true);
-    } else if (m_nTab == RESULT_TAB_THIRDS) {
-        for (int i = 0; i < 6; ++i) {
-            const float v =
-                i < 3 ? m_Thirds.own[static_cast<std::size_t>(i)] : m_Thirds.opponent[static_cast<std::size_t>(i - 3)];
-            ShowArrow(m_Thirdarrow[i], v, false);
-            m_pThirdLabel[i]->setString(Percent(v));
+        const tagRecordPlayer* r = found >= 0 && found < SQUAD_MATCH_SIZE ? &records[found] : nullptr;
+        if (m_nTab == RESULT_TAB_GOALS) {
+            m_pChangeValue[k]->setString(r ? Format("%d", r->m_nGoal) : "0/0");
+        } else if (m_nTab == RESULT_TAB_PASSES) {
+            m_pChangeValue[k]->setString(r ? Format("%d%%", result::PassRate(r->m_nPass, r->m_nPassSuccess)) : "10%");
+        } else {
+            const bool booked = r && (r->m_nYellow > 0 || r->m_nRed > 0);
+            booking->setVisible(booked);
+            if (booked) booking->setFrame(r->m_nRed > 0 ? 1 : 0);
         }
-        m_pThirdLabel[6]->setString(Percent(static_cast<float>(m_Thirds.possession)));
-        m_pThirdLabel[7]->setString(Percent(static_cast<float>(100 - m_Thirds.possession)));
-        for (stage::GlyphLabel* label : m_pThirdLabel) label->setVisible(true);
-        if (stage::LevelBatch* batch = m_pLoader->batch("Tab_2")) batch->setVisible(true);
-        if (board) board->ShowSquardInfo(false);
-    } else if (m_nTab == RESULT_TAB_LANES) {
-        m_Lanes = result::LaneShares(data->team_record[m_nShownClub].m_nFlank);
-        for (int c = 0; c < 3; ++c) {
-            const float v = m_Lanes[static_cast<std::size_t>(c)];
-            const float x = kLaneColumns[c].x;
-            m_pLaneLabel[c]->setString(Percent(v));
-            ShowArrow(m_LaneArrow[c], v, true);
-            if (m_pLanePicture[c]) {
-                m_pLanePicture[c]->setPosition(x, 238);
-                m_pLanePicture[c]->runAction(stage::act::moveTo(0.2, stage::Point(x, 238 + 5 * v)));
-                m_pLanePicture[c]->setVisible(true);
-            }
-            m_pLaneLabel[c]->setPosition(x, 215);
-            m_pLaneLabel[c]->runAction(stage::act::moveTo(0.2, stage::Point(x, 215 + 5 * v)));
-            m_pLaneLabel[c]->setVisible(true);
-        }
-        if (board) board->ShowSquardInfo(false);
     }
+}
 
-    // The starter values stand over their cards.
-    for (int i = 0; i < kStarters; ++i) {
-        stage::Layer* layer = board ? board->CardLayer(i) : nullptr;
-        if (!layer) continue;
-        const stage::Point at = layer->position();
-        m_pStarterLabel[i]->setPosition(at.x, at.y + 0.75f * kWindowHeight - 105);
+// The thirds tab: both clubs' shares by third as arrows and labels, and the possession of each.
+void CGameResult::ShowThirdShares() {
+    for (int i = 0; i < 6; ++i) {
+        const float v =
+            i < 3 ? m_Thirds.own[static_cast<std::size_t>(i)] : m_Thirds.opponent[static_cast<std::size_t>(i - 3)];
+        ShowArrow(m_Thirdarrow[i], v, false);
+        m_pThirdLabel[i]->setString(Percent(v));
+    }
+    m_pThirdLabel[6]->setString(Percent(static_cast<float>(m_Thirds.possession)));
+    m_pThirdLabel[7]->setString(Percent(static_cast<float>(100 - m_Thirds.possession)));
+    for (stage::GlyphLabel* label : m_pThirdLabel) label->setVisible(true);
+    if (stage::LevelBatch* batch = m_pLoader->batch("Tab_2")) batch->setVisible(true);
+}
+
+// The lanes tab: the shown club's attacks by lane, each arrow, picture and label rising with its share.
+void CGameResult::ShowLaneShares() {
+    CGameData* data = CGameData::sharedGameData();
+    m_Lanes = result::LaneShares(data->team_record[m_nShownClub].m_nFlank);
+    for (int c = 0; c < 3; ++c) {
+        const float v = m_Lanes[static_cast<std::size_t>(c)];
+        const float x = kLaneColumns[c].x;
+        m_pLaneLabel[c]->setString(Percent(v));
+        ShowArrow(m_LaneArrow[c], v, true);
+        if (m_pLanePicture[c]) {
+            m_pLanePicture[c]->setPosition(x, 238);
+            m_pLanePicture[c]->runAction(stage::act::moveTo(0.2, stage::Point(x, 238 + 5 * v)));
+            m_pLanePicture[c]->setVisible(true);
+        }
+        m_pLaneLabel[c]->setPosition(x, 215);
+        m_pLaneLabel[c]->runAction(stage::act::moveTo(0.2, stage::Point(x, 215 + 5 * v)));
+        m_pLaneLabel[c]->setVisible(true);
     }
 }
 

@@ -115,6 +115,14 @@ public:
 
 private:
     int32_t CountOf(int kind) const;
+    // The steps of InitItemScroll, one product card each.
+    void ShowPlayerFace(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, int itemId);
+    static void ShowPackageFace(stage::LevelLoader* card, stage::LevelSprite* body);
+    static void ShowItemFace(stage::LevelLoader* card, stage::LevelSprite* body, const tagContShopItem& item);
+    static void AddCountAndLimit(stage::LevelLoader* card, stage::Layer* main, const tagContShopItem& item);
+    bool AddCostRow(stage::LevelLoader* card, stage::Layer* main, const tagContShopItem& item);
+    void AddExchangeButton(stage::LevelLoader* card, stage::Layer* main, int index, bool affordable);
+    static void AddSaleEnd(stage::Layer* main, const tagContShopItem& item, int64_t now);
     void RefreshCards();
     void LeaveForHome();
     void ClosePopup();

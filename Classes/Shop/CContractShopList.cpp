@@ -119,6 +119,8 @@ void CContractShop::InitItemScroll() {
     container->setTag(0);
     const int64_t now = stage::Clock::nowSeconds();
 
+    // One card per product, the first at the top: its background strip, then the card level laid over it with
+    // the costs' own sprites hidden, since this list draws its cost row itself.
     for (int i = 0; i < n; ++i) {
         const tagContShopItem& item = (*m_pProducts)[static_cast<std::size_t>(i)];
         stage::LevelSprite* back = m_pLoader->sprite("ListBack")->duplicate();
@@ -136,136 +138,24 @@ void CContractShop::InitItemScroll() {
         card->sprite("Body")->setUniqueName("Body" + std::to_string(i));
         stage::LevelSprite* body = card->findSprite("Body" + std::to_string(i));
 
-        if (IsPlayerCard(item.item_id)) {
-            const tagPlayerInfo player =
-                CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(std::to_string(item.item_id).c_str(), 0);
-            body->setFrame(player.player_card_class + 2);
-            SetFrame(card, "Title", kPlayerTitleFrame);
-            SetShown(card, "Title", true);
-            auto* widget = new CPlayerCard();
-            char power[16];
-            std::snprintf(power, sizeof power, "%d", player.GetPowerCmp(false));
-            widget->MakePlayerCard(main, player.player_position, player.player_card_class, player.player_condition,
-                                   player.player_potenial, player.Tran_CN, power, player.player_re_level, {0, 0},
-                                   player.CardCategory, player.face_image[0] ? player.face_image : nullptr, 0, 1.0f);
-            if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
-            if (stage::Layer* layer = widget->GetMainLayer()) {
-                layer->setPosition(63, -620);
-                layer->setScale(0.9f);
-                layer->setZOrder(kPlayerCardZ);
-            }
-            m_vPlayerCards.push_back(widget);
-        } else if (PackageRow::ByPackage(item.item_id).found) {
-            body->setFrame(kPackageBody);
-            SetFrame(card, "Item", kPackageItem);
-            for (const char* name : {"Title", "Grade", "Scout", "Position", "Add"}) SetShown(card, name, false);
-        } else {
-            const ShopItemRow row = ShopItemRow::ByItem(item.item_id);
-            body->setFrame(item.item_id == shopcard::kGameMoneyProduct ? 0 : row.CardImage);
-            int itemFrame = row.MainImage;
-            if (item.item_id == shopcard::kGameMoneyProduct)
-                itemFrame = GameMoneyFrameOf(item.item_count);
-            else if (item.item_id == kMonthItem)
-                itemFrame = 1;
-            SetFrame(card, "Item", itemFrame);
-            if (row.Title != -1) {
-                SetFrame(card, "Title", row.Title);
-                SetShown(card, "Title", true);
-            }
-            if (row.ShowCount == 0 && row.Class != -1) {
-                const shopcard::ClassMarks marks = shopcard::PopupClassMarks(row.Class);
-                SetShown(card, "Grade", marks.gradeShown);
-                if (marks.gradeShown) SetFrame(card, "Grade", marks.gradeFrame);
-                SetFrame(card, "Scout", marks.scoutFrame);
-                SetShown(card, "Scout", true);
-                SetShown(card, "Position", false);
-                SetShown(card, "Add", false);
-            } else {
-                SetShown(card, "Grade", false);
-                SetShown(card, "Scout", false);
-                const bool sub = row.SubImage1 != -1;
-                SetShown(card, "Position", sub);
-                SetShown(card, "Add", sub);
-                if (sub) {
-                    SetFrame(card, "Position", row.SubImage1);
-                    SetFrame(card, "Add", row.SubImage2);
-                }
-            }
-        }
-        char count[24];
-        std::snprintf(count, sizeof count, "X%d", item.item_count);
-        stage::GlyphLabel* countLabel = stage::GlyphLabel::create(count, shopcard::kCountFont);
-        countLabel->setAnchorPoint({1, 0.5f});
-        countLabel->setPosition(112, 24);
-        countLabel->setScale(0.7f);
-        main->addChild(countLabel, kLabelZ);
+        // What the product gives decides the card's face: the game database knows player cards and packages,
+        // everything else is an item row.
+        if (IsPlayerCard(item.item_id))
+            ShowPlayerFace(card, main, body, item.item_id);
+        else if (PackageRow::ByPackage(item.item_id).found)
+            ShowPackageFace(card, body);
+        else
+            ShowItemFace(card, body, item);
 
-        stage::LevelSprite* panel = card->newSprite("ex_left_exchange_panel", "ex_left_exchange_panel", kSheet, main);
-        panel->setPosition(270, 133);
-        stage::TextLabel* limit =
-            stage::TextLabel::create(item.limit_indem_item_count == -1 ? std::string("\xE2\x88\x9E")
-                                                                       : std::to_string(item.limit_indem_item_count),
-                                     kBoldFont, 20);
-        limit->setPosition(321, 137);
-        limit->setTag(kLimitTag);
-        main->addChild(limit, kLabelZ);
-
-        bool affordable = item.limit_indem_item_count != 0;
-        int costs = 0;
-        for (int k = 0; k < kKinds; ++k) costs += CostOf(item, k) != 0;
-        const float start = CostRowStart(costs);
-        int slot = 0;
-        for (int k : kDisplayOrder) {
-            const int32_t cost = CostOf(item, k);
-            if (cost == 0) continue;
-            stage::TextLabel* label = stage::TextLabel::create(std::to_string(cost), kBoldFont, 20);
-            label->setAnchorPoint({1, 0.5f});
-            label->setTag(kCostTag + k);
-            if (CountOf(k) < cost) {
-                label->setColor(kRed);
-                affordable = false;
-            }
-            const float x = start + 70.0f * static_cast<float>(slot);
-            label->setPosition(x, 95);
-            main->addChild(label, kLabelZ);
-            stage::LevelSprite* icon = card->newSprite("ex_contract_01_small", "CS_Contract", kSheet, main);
-            icon->setFrame(k);
-            icon->setPosition(x + 15, 95);
-            ++slot;
-        }
-
-        stage::LevelSprite* button = card->newSprite("ex_exchange_btn", "CS_ChangeBtn", kSheet, main);
-        button->setPosition(275, 43);
-        button->setUniqueName(std::to_string(i));
-        button->onTouchBegan(this, &CContractShop::EventExchangeDown);
-        button->onTouchEnded(this, &CContractShop::EventExchangeUp);
-        button->setTag(kButtonTag);
-        stage::LevelSprite* caption = card->newSprite("ex_exchange_txt", "CS_ChangeBtnTxt", kSheet, main);
-        caption->setPosition(275, 43);
-        caption->setTag(kCaptionTag);
-        if (!affordable) {
-            button->setTouchDisabled(true);
-            button->setFrame(2);
-            caption->setFrame(2);
-        }
-
-        stage::TextLabel* time = stage::TextLabel::create("", kFont, 16);
-        time->setPosition(270, 170);
-        time->setTag(kTimeTag);
-        time->setVisible(false);
-        main->addChild(time);
-        const TimeLabel shown = TimeLabelOf(item.left_item_time, now);
-        if (shown.shown) {
-            time->setVisible(true);
-            time->setString(shown.text);
-            if (shown.red) {
-                time->setColor(kRed);
-                time->runAction(stage::act::repeatForever(stage::act::blink(3.0, 1)));
-            }
-        }
+        AddCountAndLimit(card, main, item);
+        const bool affordable = AddCostRow(card, main, item);
+        AddExchangeButton(card, main, i, affordable);
+        AddSaleEnd(main, item, now);
         m_vCardList.push_back(card);
     }
 
+    // The list scrolls vertically inside its band and starts at the first product; it stays off screen until
+    // a tab shows it, and a list of fewer than three cards fits and does not scroll.
     m_pListView = stage::ScrollPane::create({kViewWidth, kViewHeight}, container);
     m_pListView->setDirection(stage::ScrollDirection::Vertical);
     m_pListView->setPosition({0, 80});
@@ -275,6 +165,159 @@ void CContractShop::InitItemScroll() {
     m_pListView->setVisible(false);
     addChild(m_pListView, kListZ);
     if (n < 3) m_pListView->setTouchEnabled(false);
+}
+
+// A player card product shows the player's own card (class, position, condition, potential, power and face)
+// in the card's body, without its shadow; the widget is kept so that leaving frees it.
+void CContractShop::ShowPlayerFace(stage::LevelLoader* card, stage::Layer* main, stage::LevelSprite* body, int itemId) {
+    const tagPlayerInfo player =
+        CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(std::to_string(itemId).c_str(), 0);
+    body->setFrame(player.player_card_class + 2);
+    SetFrame(card, "Title", kPlayerTitleFrame);
+    SetShown(card, "Title", true);
+    auto* widget = new CPlayerCard();
+    char power[16];
+    std::snprintf(power, sizeof power, "%d", player.GetPowerCmp(false));
+    widget->MakePlayerCard(main, player.player_position, player.player_card_class, player.player_condition,
+                           player.player_potenial, player.Tran_CN, power, player.player_re_level, {0, 0},
+                           player.CardCategory, player.face_image[0] ? player.face_image : nullptr, 0, 1.0f);
+    if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
+    if (stage::Layer* layer = widget->GetMainLayer()) {
+        layer->setPosition(63, -620);
+        layer->setScale(0.9f);
+        layer->setZOrder(kPlayerCardZ);
+    }
+    m_vPlayerCards.push_back(widget);
+}
+
+// A package shows the one package picture and none of the item marks.
+void CContractShop::ShowPackageFace(stage::LevelLoader* card, stage::LevelSprite* body) {
+    body->setFrame(kPackageBody);
+    SetFrame(card, "Item", kPackageItem);
+    for (const char* name : {"Title", "Grade", "Scout", "Position", "Add"}) SetShown(card, name, false);
+}
+
+// An item shows its row's pictures: GP by the amount, the month item its own frame, a title when the row has
+// one, and either the class marks of an item that has a class and no count, or the row's two sub pictures.
+void CContractShop::ShowItemFace(stage::LevelLoader* card, stage::LevelSprite* body, const tagContShopItem& item) {
+    const ShopItemRow row = ShopItemRow::ByItem(item.item_id);
+    body->setFrame(item.item_id == shopcard::kGameMoneyProduct ? 0 : row.CardImage);
+    int itemFrame = row.MainImage;
+    if (item.item_id == shopcard::kGameMoneyProduct)
+        itemFrame = GameMoneyFrameOf(item.item_count);
+    else if (item.item_id == kMonthItem)
+        itemFrame = 1;
+    SetFrame(card, "Item", itemFrame);
+    if (row.Title != -1) {
+        SetFrame(card, "Title", row.Title);
+        SetShown(card, "Title", true);
+    }
+    if (row.ShowCount == 0 && row.Class != -1) {
+        const shopcard::ClassMarks marks = shopcard::PopupClassMarks(row.Class);
+        SetShown(card, "Grade", marks.gradeShown);
+        if (marks.gradeShown) SetFrame(card, "Grade", marks.gradeFrame);
+        SetFrame(card, "Scout", marks.scoutFrame);
+        SetShown(card, "Scout", true);
+        SetShown(card, "Position", false);
+        SetShown(card, "Add", false);
+    } else {
+        SetShown(card, "Grade", false);
+        SetShown(card, "Scout", false);
+        const bool sub = row.SubImage1 != -1;
+        SetShown(card, "Position", sub);
+        SetShown(card, "Add", sub);
+        if (sub) {
+            SetFrame(card, "Position", row.SubImage1);
+            SetFrame(card, "Add", row.SubImage2);
+        }
+    }
+}
+
+// The count the product gives ("X3") and, on its panel, the exchanges left, -1 meaning no limit.
+void CContractShop::AddCountAndLimit(stage::LevelLoader* card, stage::Layer* main, const tagContShopItem& item) {
+    char count[24];
+    std::snprintf(count, sizeof count, "X%d", item.item_count);
+    stage::GlyphLabel* countLabel = stage::GlyphLabel::create(count, shopcard::kCountFont);
+    countLabel->setAnchorPoint({1, 0.5f});
+    countLabel->setPosition(112, 24);
+    countLabel->setScale(0.7f);
+    main->addChild(countLabel, kLabelZ);
+
+    stage::LevelSprite* panel = card->newSprite("ex_left_exchange_panel", "ex_left_exchange_panel", kSheet, main);
+    panel->setPosition(270, 133);
+    stage::TextLabel* limit = stage::TextLabel::create(
+        item.limit_indem_item_count == -1 ? std::string("\xE2\x88\x9E") : std::to_string(item.limit_indem_item_count),
+        kBoldFont, 20);
+    limit->setPosition(321, 137);
+    limit->setTag(kLimitTag);
+    main->addChild(limit, kLabelZ);
+}
+
+// The cost row: one label and contract icon per kind the product costs, centred under the card in display
+// order; a cost above what the club holds is red. Returns whether the club can exchange the product now (it
+// holds every cost and exchanges are left).
+bool CContractShop::AddCostRow(stage::LevelLoader* card, stage::Layer* main, const tagContShopItem& item) {
+    bool affordable = item.limit_indem_item_count != 0;
+    int costs = 0;
+    for (int k = 0; k < kKinds; ++k) costs += CostOf(item, k) != 0;
+    const float start = CostRowStart(costs);
+    int slot = 0;
+    for (int k : kDisplayOrder) {
+        const int32_t cost = CostOf(item, k);
+        if (cost == 0) continue;
+        stage::TextLabel* label = stage::TextLabel::create(std::to_string(cost), kBoldFont, 20);
+        label->setAnchorPoint({1, 0.5f});
+        label->setTag(kCostTag + k);
+        if (CountOf(k) < cost) {
+            label->setColor(kRed);
+            affordable = false;
+        }
+        const float x = start + 70.0f * static_cast<float>(slot);
+        label->setPosition(x, 95);
+        main->addChild(label, kLabelZ);
+        stage::LevelSprite* icon = card->newSprite("ex_contract_01_small", "CS_Contract", kSheet, main);
+        icon->setFrame(k);
+        icon->setPosition(x + 15, 95);
+        ++slot;
+    }
+    return affordable;
+}
+
+// The exchange button carries the product's index as its name, for the touch handlers; a product the club
+// cannot exchange shows it greyed and untouchable.
+void CContractShop::AddExchangeButton(stage::LevelLoader* card, stage::Layer* main, int index, bool affordable) {
+    stage::LevelSprite* button = card->newSprite("ex_exchange_btn", "CS_ChangeBtn", kSheet, main);
+    button->setPosition(275, 43);
+    button->setUniqueName(std::to_string(index));
+    button->onTouchBegan(this, &CContractShop::EventExchangeDown);
+    button->onTouchEnded(this, &CContractShop::EventExchangeUp);
+    button->setTag(kButtonTag);
+    stage::LevelSprite* caption = card->newSprite("ex_exchange_txt", "CS_ChangeBtnTxt", kSheet, main);
+    caption->setPosition(275, 43);
+    caption->setTag(kCaptionTag);
+    if (!affordable) {
+        button->setTouchDisabled(true);
+        button->setFrame(2);
+        caption->setFrame(2);
+    }
+}
+
+// The end of the sale, shown only within 15 days of it: the date, or within 23 hours the hour, red and blinking.
+void CContractShop::AddSaleEnd(stage::Layer* main, const tagContShopItem& item, int64_t now) {
+    stage::TextLabel* time = stage::TextLabel::create("", kFont, 16);
+    time->setPosition(270, 170);
+    time->setTag(kTimeTag);
+    time->setVisible(false);
+    main->addChild(time);
+    const TimeLabel shown = TimeLabelOf(item.left_item_time, now);
+    if (shown.shown) {
+        time->setVisible(true);
+        time->setString(shown.text);
+        if (shown.red) {
+            time->setColor(kRed);
+            time->runAction(stage::act::repeatForever(stage::act::blink(3.0, 1)));
+        }
+    }
 }
 
 void CContractShop::InitFirstTab(int tab) {

@@ -276,27 +276,66 @@ void CPopupExchangeItem::CheckContractInfo() {
 
 void CPopupExchangeItem::RefreshItemCard(int itemId) {
     stage::LevelLoader* card = m_pCardLoader;
-    auto* count = m_pCardLayer->childByTag<stage::GlyphLabel>(kCountTag);
-    auto* bonus = m_pCardLayer->childByTag<stage::TextLabel>(kBonusTag);
     auto* level = m_pCardLayer->childByTag<stage::TextLabel>(kLevelTag);
     stage::LevelSprite* body = card->sprite("Body");
     body->setTouchDisabled(true);
     Shown(m_pPlayerCardLayer, false);
     char text[24];
+    // A package shows the one package picture, none of the item marks and its count.
     if (PackageRow::ByPackage(itemId).found) {
-        Frame(body, kPackageBody);
-        Frame(card->sprite("Item"), kPackageItem);
-        Shown(card->sprite("Item"), true);
-        for (const char* name : {"Title", "Grade", "Scout", "BonusDia", "Position", "Add", "Lock", "Block"})
-            Shown(card->sprite(name), false);
-        Shown(bonus, false);
-        std::snprintf(text, sizeof text, "X%d", m_nCount);
-        count->setString(text);
-        count->setVisible(true);
-        Shown(level, false);
+        ShowPackageFace();
         return;
     }
     const ShopItemRow row = ShopItemRow::ByItem(itemId);
+    // The item's pictures: GP by the amount, the month item its own frame, and the badge's icon.
+    ShowItemPictures(row, itemId);
+    Shown(card->sprite("BonusDia"), false);
+    Shown(card->sprite("Double"), false);
+    const int shopBonus = row.MainImage <= 7 ? ShopBonusCount(itemId) : 0;
+    Shown(card->sprite("Cost"), false);
+    Shown(card->sprite("CostBack"), false);
+    if (row.Title == -1) {
+        Shown(card->sprite("Title"), false);
+    } else {
+        Frame(card->sprite("Title"), row.Title);
+        Shown(card->sprite("Title"), true);
+    }
+    // A classed item shows its class marks and count; any other item its count less the bonus, the bonus beside
+    // it, and its sub pictures.
+    ShowItemMarks(row, shopBonus);
+    // A product above the club's level is locked, with the level it needs.
+    const bool locked = CClubInfoManager::sharedClubInfoManager()->Level < row.LevelLimit;
+    Shown(card->sprite("Lock"), locked);
+    Shown(card->sprite("Block"), locked);
+    Shown(level, locked);
+    if (locked) {
+        std::snprintf(text, sizeof text, "Lv.%d", row.LevelLimit);
+        level->setString(text);
+    }
+}
+
+void CPopupExchangeItem::ShowPackageFace() {
+    stage::LevelLoader* card = m_pCardLoader;
+    auto* count = m_pCardLayer->childByTag<stage::GlyphLabel>(kCountTag);
+    auto* bonus = m_pCardLayer->childByTag<stage::TextLabel>(kBonusTag);
+    auto* level = m_pCardLayer->childByTag<stage::TextLabel>(kLevelTag);
+    stage::LevelSprite* body = card->sprite("Body");
+    char text[24];
+    Frame(body, kPackageBody);
+    Frame(card->sprite("Item"), kPackageItem);
+    Shown(card->sprite("Item"), true);
+    for (const char* name : {"Title", "Grade", "Scout", "BonusDia", "Position", "Add", "Lock", "Block"})
+        Shown(card->sprite(name), false);
+    Shown(bonus, false);
+    std::snprintf(text, sizeof text, "X%d", m_nCount);
+    count->setString(text);
+    count->setVisible(true);
+    Shown(level, false);
+}
+
+void CPopupExchangeItem::ShowItemPictures(const ShopItemRow& row, int itemId) {
+    stage::LevelLoader* card = m_pCardLoader;
+    stage::LevelSprite* body = card->sprite("Body");
     Frame(body, itemId == shopcard::kGameMoneyProduct ? 0 : row.CardImage);
     stage::LevelSprite* item = card->sprite("Item");
     item->setVisible(true);
@@ -313,17 +352,14 @@ void CPopupExchangeItem::RefreshItemCard(int itemId) {
     stage::LevelSprite* icon = card->sprite("Icon");
     Shown(icon, m_nBadge != -1);
     if (m_nBadge != -1) Frame(icon, m_nBadge);
-    Shown(card->sprite("BonusDia"), false);
-    Shown(card->sprite("Double"), false);
-    int shopBonus = row.MainImage <= 7 ? ShopBonusCount(itemId) : 0;
-    Shown(card->sprite("Cost"), false);
-    Shown(card->sprite("CostBack"), false);
-    if (row.Title == -1) {
-        Shown(card->sprite("Title"), false);
-    } else {
-        Frame(card->sprite("Title"), row.Title);
-        Shown(card->sprite("Title"), true);
-    }
+}
+
+// The shop bonus and, with a badge, its percentage of the count make the bonus shown.
+void CPopupExchangeItem::ShowItemMarks(const ShopItemRow& row, int shopBonus) {
+    stage::LevelLoader* card = m_pCardLoader;
+    auto* count = m_pCardLayer->childByTag<stage::GlyphLabel>(kCountTag);
+    auto* bonus = m_pCardLayer->childByTag<stage::TextLabel>(kBonusTag);
+    char text[24];
     if (row.ShowCount == 0 && row.Class != -1) {
         const shopcard::ClassMarks marks = shopcard::PopupClassMarks(row.Class);
         Shown(card->sprite("Grade"), marks.gradeShown);
@@ -368,14 +404,6 @@ void CPopupExchangeItem::RefreshItemCard(int itemId) {
             Frame(card->sprite("Position"), row.SubImage1);
             Frame(card->sprite("Add"), row.SubImage2);
         }
-    }
-    const bool locked = CClubInfoManager::sharedClubInfoManager()->Level < row.LevelLimit;
-    Shown(card->sprite("Lock"), locked);
-    Shown(card->sprite("Block"), locked);
-    Shown(level, locked);
-    if (locked) {
-        std::snprintf(text, sizeof text, "Lv.%d", row.LevelLimit);
-        level->setString(text);
     }
 }
 

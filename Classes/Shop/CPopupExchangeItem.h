@@ -18,6 +18,7 @@ struct TouchRecord;
 }  // namespace stage
 
 class CPlayerCard;
+struct ShopItemRow;
 
 class CPopupExchangeItem : public stage::Layer {
 public:
@@ -84,6 +85,10 @@ public:
     int m_nBadge = -1;
 
 private:
+    // The steps of RefreshItemCard.
+    void ShowPackageFace();
+    void ShowItemPictures(const ShopItemRow& row, int itemId);
+    void ShowItemMarks(const ShopItemRow& row, int shopBonus);
     void Show(stage::Node* parent, int index, int id, int count, int badge, bool player, const CPopupHandler& handler,
               bool touchLock, int z);
     static bool Blocked();

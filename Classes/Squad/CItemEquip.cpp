@@ -245,10 +245,69 @@ void CItemEquip::BuildTab(int tab) {
     m_pScroll[tab] = view;
 }
 
+namespace {
+
+void ShowCardFace(stage::LevelLoader* loader, stage::Layer* main, const tagInvenItem& item, const stage::Dict* row) {
+    stage::LevelSprite* icon = loader->sprite("Icon");
+    const bool fresh = XBPushAndPurchaseManager::getInstance()->IsAlarmItemSeq(item.item_seq);
+    icon->setVisible(fresh);
+    if (fresh) uikit::SetFrameIfValid(icon, 0);
+    stage::LevelSprite* body = loader->sprite("Body");
+    uikit::SetFrameIfValid(body, Column(row, "CardImage"));
+    const uint32_t userLevel = static_cast<uint32_t>(CClubInfoManager::sharedClubInfoManager()->Level);
+    if (userLevel < static_cast<uint32_t>(Column(row, "Level"))) {
+        uikit::SetFrameIfValid(body, kLockedBodyFrame);
+        loader->sprite("Lock")->setVisible(true);
+        stage::TextLabel* lock = stage::TextLabel::create(kLockText, kLabelFont, kLockFontSize);
+        lock->setPosition(kLockLabelX, kLockLabelY);
+        main->addChild(lock, kLabelZ);
+    }
+    uikit::SetFrameIfValid(loader->sprite("Item"), Column(row, "MainImage"));
+    loader->sprite("Cost")->setVisible(false);
+    stage::TextLabel* count = stage::TextLabel::create(CountText(item.item_count, GetStringData(kCountSuffixText)),
+                                                       kLabelFont, kCountFontSize);
+    count->setPosition(kCountLabelX, kCountLabelY);
+    main->addChild(count, kLabelZ, kCountLabelTag);
+}
+
+// A card pack shows its class badge (grade and scout marks), and its title when its body is the locked one.
+void ShowPackMarks(stage::LevelLoader* loader, const stage::Dict* row, stage::LevelSprite* grade,
+                   stage::LevelSprite* title) {
+    const int packClass = Column(row, "Class");
+    if (packClass != kNoClass) {
+        if (const ClassBadgeRow* badge = ClassBadgeOf(packClass)) {
+            grade->setVisible(badge->gradeShown);
+            if (badge->gradeShown) uikit::SetFrameIfValid(grade, badge->gradeScale * packClass + badge->gradeAdd);
+            stage::LevelSprite* scout = loader->sprite("Scout");
+            uikit::SetFrameIfValid(scout, badge->scoutScale * packClass + badge->scoutAdd);
+            scout->setVisible(true);
+        }
+    }
+    if (Column(row, "CardImage") == kLockedBodyFrame) {
+        title->setPositionY(kTitleY);
+        uikit::SetFrameIfValid(title, Column(row, "Title"));
+        title->setVisible(true);
+    }
+}
+
+void ShowItemTitle(const stage::Dict* row, stage::LevelSprite* title) {
+    const int titleFrame = Column(row, "Title");
+    if (titleFrame != -1) {
+        title->setPositionY(kTitleY);
+        uikit::SetFrameIfValid(title, titleFrame);
+        title->setVisible(true);
+    }
+}
+
+}  // namespace
+
 void CItemEquip::BuildCard(int tab, int i, stage::Node* container, int rows, const tagInvenItem& item) {
     const float x0 = CardX(i % kPerRow);
     const float yb = RowBottom(i / kPerRow, rows);
     const stage::Point at{x0 + kButtonDx, yb + kButtonDy};
+    // The card's three buttons at one place (the card, its use or equip text, its buy text), shown by tab: buy
+    // where the club holds none (never for a position item), and an unusable held item's card neither shown nor
+    // touchable.
     auto button = [&](const char* image, const char* anim, int tag) {
         stage::LevelSprite* s = m_pLoader->newSprite(image, kButtonImage, kButtonSheet, nullptr);
         s->prepareAnimation(anim, kButtonSheet);
@@ -280,6 +339,7 @@ void CItemEquip::BuildCard(int tab, int i, stage::Node* container, int rows, con
             break;
     }
 
+    // The card level under the buttons, kept per tab for the count and icon updates.
     stage::LevelLoader* loader = stage::LevelLoader::createFromCache(kCardLevelFile);
     loader->addObjects(container);
     stage::Layer* main = loader->layer("MAIN_LAYER");
@@ -288,70 +348,43 @@ void CItemEquip::BuildCard(int tab, int i, stage::Node* container, int rows, con
     m_CardLoaders[tab].push_back(loader);
 
     const stage::Dict* row = uikit::FirstRow(kGameDb, "ShopItem", "ItemID", uikit::Decimal(item.item_seq));
-    stage::LevelSprite* icon = loader->sprite("Icon");
-    const bool fresh = XBPushAndPurchaseManager::getInstance()->IsAlarmItemSeq(item.item_seq);
-    icon->setVisible(fresh);
-    if (fresh) uikit::SetFrameIfValid(icon, 0);
-    stage::LevelSprite* body = loader->sprite("Body");
-    uikit::SetFrameIfValid(body, Column(row, "CardImage"));
-    const uint32_t userLevel = static_cast<uint32_t>(CClubInfoManager::sharedClubInfoManager()->Level);
-    if (userLevel < static_cast<uint32_t>(Column(row, "Level"))) {
-        uikit::SetFrameIfValid(body, kLockedBodyFrame);
-        loader->sprite("Lock")->setVisible(true);
-        stage::TextLabel* lock = stage::TextLabel::create(kLockText, kLabelFont, kLockFontSize);
-        lock->setPosition(kLockLabelX, kLockLabelY);
-        main->addChild(lock, kLabelZ);
-    }
-    uikit::SetFrameIfValid(loader->sprite("Item"), Column(row, "MainImage"));
-    loader->sprite("Cost")->setVisible(false);
-    stage::TextLabel* count = stage::TextLabel::create(CountText(item.item_count, GetStringData(kCountSuffixText)),
-                                                       kLabelFont, kCountFontSize);
-    count->setPosition(kCountLabelX, kCountLabelY);
-    main->addChild(count, kLabelZ, kCountLabelTag);
+    // What every tab's card shows: the new-item mark, the body (locked below the item's level), the picture and
+    // the count.
+    ShowCardFace(loader, main, item, row);
 
     stage::LevelSprite* grade = loader->sprite("Grade");
     // The card level also serves the shop; the title shows here only where the item names one.
     stage::LevelSprite* title = loader->sprite("Title");
     title->setVisible(false);
+    // Then the marks of the tab: a pack's class, a position item's line and whether it is equipped, another
+    // item's title.
     if (tab == 0) {
-        const int packClass = Column(row, "Class");
-        if (packClass != kNoClass) {
-            if (const ClassBadgeRow* badge = ClassBadgeOf(packClass)) {
-                grade->setVisible(badge->gradeShown);
-                if (badge->gradeShown) uikit::SetFrameIfValid(grade, badge->gradeScale * packClass + badge->gradeAdd);
-                stage::LevelSprite* scout = loader->sprite("Scout");
-                uikit::SetFrameIfValid(scout, badge->scoutScale * packClass + badge->scoutAdd);
-                scout->setVisible(true);
-            }
-        }
-        if (Column(row, "CardImage") == kLockedBodyFrame) {
-            title->setPositionY(kTitleY);
-            uikit::SetFrameIfValid(title, Column(row, "Title"));
-            title->setVisible(true);
-        }
+        ShowPackMarks(loader, row, grade, title);
     } else if (tab == 1) {
         grade->setVisible(false);
-        const int line = Column(row, "SubImage1");
-        stage::LevelSprite* position = loader->sprite("Position");
-        uikit::SetFrameIfValid(position, line);
-        position->setVisible(true);
-        stage::LevelSprite* add = loader->sprite("Add");
-        uikit::SetFrameIfValid(add, Column(row, "SubImage2"));
-        add->setVisible(true);
-        if (line >= 0 && line < kLines && m_pEditedTeam && item.item_seq == LineItem(*m_pEditedTeam, line)) {
-            m_nEquipped[line] = i;
-            loader->sprite("Used")->setVisible(true);
-            card->setFrame(kFrameNormal);
-            uikit::SetFrameIfValid(action, kFrameEquipped);
-        }
+        ShowLineMarks(loader, row, i, item, card, action);
     } else {
         grade->setVisible(false);
-        const int titleFrame = Column(row, "Title");
-        if (titleFrame != -1) {
-            title->setPositionY(kTitleY);
-            uikit::SetFrameIfValid(title, titleFrame);
-            title->setVisible(true);
-        }
+        ShowItemTitle(row, title);
+    }
+}
+
+// A position item shows its line and the line's add mark; the item equipped on its line of the edited team is
+// marked used, and its line remembers the card.
+void CItemEquip::ShowLineMarks(stage::LevelLoader* loader, const stage::Dict* row, int i, const tagInvenItem& item,
+                               stage::LevelSprite* card, stage::LevelSprite* action) {
+    const int line = Column(row, "SubImage1");
+    stage::LevelSprite* position = loader->sprite("Position");
+    uikit::SetFrameIfValid(position, line);
+    position->setVisible(true);
+    stage::LevelSprite* add = loader->sprite("Add");
+    uikit::SetFrameIfValid(add, Column(row, "SubImage2"));
+    add->setVisible(true);
+    if (line >= 0 && line < kLines && m_pEditedTeam && item.item_seq == LineItem(*m_pEditedTeam, line)) {
+        m_nEquipped[line] = i;
+        loader->sprite("Used")->setVisible(true);
+        card->setFrame(kFrameNormal);
+        uikit::SetFrameIfValid(action, kFrameEquipped);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "stage/ScrollPane.h"
 
 namespace stage {
+class Dict;
 class LevelLoader;
 class LevelSprite;
 class Node;
@@ -89,6 +90,9 @@ public:
 private:
     void BuildTab(int tab);
     void BuildCard(int tab, int i, stage::Node* container, int rows, const tagInvenItem& item);
+    // A step of BuildCard: the position item tab's marks.
+    void ShowLineMarks(stage::LevelLoader* loader, const stage::Dict* row, int i, const tagInvenItem& item,
+                       stage::LevelSprite* card, stage::LevelSprite* action);
     void SetCountLabel(int tab, int i, int count, const std::string& suffix);
     void BindCard(int tab, int i);
     void HideIconWhenEmpty(int tab, int i);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "TeamBoardRules.h"
 #include "stage/Geometry.h"
@@ -30,6 +31,7 @@ class Touch;
 
 class CPlayerCard;
 struct tagPlayerInfo;
+struct tagPoint;
 struct tagTeamInfo;
 
 // What the board is used for; it decides the strip, the substitutes and which views take touches.
@@ -193,6 +195,13 @@ private:
     void ShowInfo(int view, bool show, int frame);
     void ClearSelection();
     void ResortStep();
+    // The steps of SetFormation's card animation: a card's move from one place to another.
+    struct tagCardMove {
+        int from, to;
+        bool newcomer;
+    };
+    std::vector<tagCardMove> FormationMoves(const uint32_t* oldSerial, const tagPoint* oldSpot) const;
+    void RunFormationMoves(const std::vector<tagCardMove>& moves, double d);
     void SetTopBarPower();
     stage::Node* PopupParent() const;
     void ShowToast(int textId);

@@ -63,11 +63,19 @@ void CTeamManager::SetFormation(int index, bool animate) {
         return;
     }
 
-    struct Move {
-        int from, to;
-        bool newcomer;
-    };
-    std::vector<Move> moves;
+    // Every starter card whose place or spot changed moves there; a card whose player left the starters is
+    // refilled with one who came in, rising from below the screen.
+    RunFormationMoves(FormationMoves(oldSerial, oldSpot), d);
+    ClearSelection();
+}
+
+// The card moves from the line-up before the change (each starter's serial, the spots) to the current one: a
+// starter still on the pitch moves to its new place when the place or its spot changed, and the card of a starter
+// who left takes the first free place as a newcomer.
+std::vector<CTeamManager::tagCardMove> CTeamManager::FormationMoves(const uint32_t* oldSerial,
+                                                                    const tagPoint* oldSpot) const {
+    const tagTeamInfo& team = *m_pTeamInfo;
+    std::vector<tagCardMove> moves;
     bool taken[kStarters] = {};
     bool left[kStarters] = {};
     for (int a = 0; a < kStarters; ++a) {
@@ -92,11 +100,17 @@ void CTeamManager::SetFormation(int index, bool animate) {
         taken[b] = true;
         moves.push_back({a, b, true});
     }
+    return moves;
+}
 
+// Each move runs d seconds apart, the last listed first: a newcomer drops below the screen at a random column, is
+// refilled and rises to its place; another card waits, is refilled and moves.
+void CTeamManager::RunFormationMoves(const std::vector<tagCardMove>& moves, double d) {
     using namespace stage::act;
+    const tagTeamInfo& team = *m_pTeamInfo;
     const int n = static_cast<int>(moves.size());
     for (int p = 0; p < n; ++p) {
-        const Move& m = moves[static_cast<std::size_t>(p)];
+        const tagCardMove& m = moves[static_cast<std::size_t>(p)];
         stage::Layer* layer = CardLayer(m.from);
         const teamboard::BoardPoint target =
             m.to == 0 ? teamboard::kGoalkeeperPoint
@@ -127,7 +141,6 @@ void CTeamManager::SetFormation(int index, bool animate) {
         layer->stopAllActions();
         layer->runAction(sequence(steps));
     }
-    ClearSelection();
 }
 
 void CTeamManager::RefreshPlayer(stage::Node* node, void* data) {

@@ -311,6 +311,80 @@ void CTOTO::ApplyBetMark(stage::LevelLoader* panel, const tagTOTOInfo& match) {
     check->setVisible(true);
 }
 
+namespace {
+
+// The tags 0 to 3 of a panel's layer: emblem and name of club 1, then of club 2.
+void AddMatchTeams(stage::Layer* main, const tagTOTOInfo& m) {
+    stage::Node* flag1 = EmblemSprite(m.team_1_emblem);
+    flag1->setPosition({114, 55});
+    main->addChild(flag1, 0, 0);
+    stage::TextLabel* name1 =
+        stage::TextLabel::create(m.team_1_name, "fonts/DFYuanW7-GBK.ttf", 14, {90, 16}, stage::HAlign::Center);
+    name1->setPosition({114, 15});
+    main->addChild(name1, 0, 1);
+    stage::Node* flag2 = EmblemSprite(m.team_2_emblem);
+    flag2->setPosition({344, 55});
+    main->addChild(flag2, 0, 2);
+    stage::TextLabel* name2 =
+        stage::TextLabel::create(m.team_2_name, "fonts/DFYuanW7-GBK.ttf", 14, {90, 16}, stage::HAlign::Center);
+    name2->setPosition({344, 15});
+    main->addChild(name2, 0, 3);
+}
+
+// The tags 4 to 7: the betting time left (only while bets are open), the score (once the match has one; it
+// replaces "VS"), the penalty score when there was a shoot-out, and the ticket count that the bet mark fills.
+void AddMatchLabels(stage::LevelLoader* panel, stage::Layer* main, const tagTOTOInfo& m) {
+    stage::TextLabel* time = Label("", "fonts/arialbd.ttf", 16);
+    time->setColor({80, 195, 255});
+    time->setPosition({240, 25});
+    main->addChild(time, 0, 4);
+    if (m.status == 0) {
+        time->setString(toto::TimeLeftText(m.left_batting_time));
+    } else {
+        time->setVisible(false);
+        panel->sprite("TimeBack")->setVisible(false);
+        panel->sprite("Timer")->setVisible(false);
+    }
+
+    stage::TextLabel* score = Label("", "fonts/arialbd.ttf", 34);
+    score->setPosition({229, 58});
+    main->addChild(score, 0, 5);
+    if (m.status == 0 || m.status == 1 || m.status == 4) {
+        score->setVisible(false);
+    } else {
+        char text[48];
+        std::snprintf(text, sizeof text, "%d - %d", m.team_1_score, m.team_2_score);
+        score->setString(text);
+        panel->sprite("VS")->setVisible(false);
+    }
+
+    const std::string penaltyText = toto::PenaltyText(m.team_1_penalty_score, m.team_2_penalty_score);
+    stage::TextLabel* penalty = Label(penaltyText, "fonts/arialbd.ttf", 16);
+    penalty->setPosition({229, 25});
+    penalty->setVisible(!penaltyText.empty());
+    main->addChild(penalty, 0, 6);
+
+    stage::TextLabel* tickets = Label("", "fonts/arialbd.ttf", 16);
+    tickets->setAnchorPoint({0, 0.5f});
+    tickets->setPosition({443, 105});
+    main->addChild(tickets, 0, 7);
+}
+
+// The date bar that closes a day's group, tags 100 and 101 of the group's layer.
+void AddDateHeader(stage::LevelLoader* panel, stage::Layer* groupLayer, const tagTOTOInfo& m, float offset) {
+    stage::LevelSprite* header = panel->newSprite("tt_timebar", "TOTO_Image0", "ToTo.pshs", nullptr);
+    header->setPosition({284.5f, offset + 139});
+    groupLayer->addChild(header, 0, 100);
+    char date[48];
+    std::snprintf(date, sizeof date, "%d/ %.2d/ %.2d", m.yaer, m.month, m.day);
+    stage::TextLabel* label = Label(date, "fonts/DFYuanW7-GBK.ttfBD", 14);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition({83, offset + 139});
+    groupLayer->addChild(label, 0, 101);
+}
+
+}  // namespace
+
 void CTOTO::InitScroll() {
     const std::vector<tagTOTOInfo>& list = *m_pList;
     const std::vector<int> ends = toto::GroupEnds(list);
@@ -324,6 +398,7 @@ void CTOTO::InitScroll() {
     stage::Layer* groupLayer = nullptr;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const tagTOTOInfo& m = list[i];
+        // Each day's matches share a layer, and a new day leaves the room of its date bar.
         if (!groupLayer) {
             groupLayer = stage::Layer::create();
             container->addChild(groupLayer);
@@ -337,55 +412,10 @@ void CTOTO::InitScroll() {
         main->setTag(static_cast<int>(i));
         main->setPosition({0, offset + main->positionY()});
 
-        stage::Node* flag1 = EmblemSprite(m.team_1_emblem);
-        flag1->setPosition({114, 55});
-        main->addChild(flag1, 0, 0);
-        stage::TextLabel* name1 =
-            stage::TextLabel::create(m.team_1_name, "fonts/DFYuanW7-GBK.ttf", 14, {90, 16}, stage::HAlign::Center);
-        name1->setPosition({114, 15});
-        main->addChild(name1, 0, 1);
-        stage::Node* flag2 = EmblemSprite(m.team_2_emblem);
-        flag2->setPosition({344, 55});
-        main->addChild(flag2, 0, 2);
-        stage::TextLabel* name2 =
-            stage::TextLabel::create(m.team_2_name, "fonts/DFYuanW7-GBK.ttf", 14, {90, 16}, stage::HAlign::Center);
-        name2->setPosition({344, 15});
-        main->addChild(name2, 0, 3);
-
-        stage::TextLabel* time = Label("", "fonts/arialbd.ttf", 16);
-        time->setColor({80, 195, 255});
-        time->setPosition({240, 25});
-        main->addChild(time, 0, 4);
-        if (m.status == 0) {
-            time->setString(toto::TimeLeftText(m.left_batting_time));
-        } else {
-            time->setVisible(false);
-            panel->sprite("TimeBack")->setVisible(false);
-            panel->sprite("Timer")->setVisible(false);
-        }
-
-        stage::TextLabel* score = Label("", "fonts/arialbd.ttf", 34);
-        score->setPosition({229, 58});
-        main->addChild(score, 0, 5);
-        if (m.status == 0 || m.status == 1 || m.status == 4) {
-            score->setVisible(false);
-        } else {
-            char text[48];
-            std::snprintf(text, sizeof text, "%d - %d", m.team_1_score, m.team_2_score);
-            score->setString(text);
-            panel->sprite("VS")->setVisible(false);
-        }
-
-        const std::string penaltyText = toto::PenaltyText(m.team_1_penalty_score, m.team_2_penalty_score);
-        stage::TextLabel* penalty = Label(penaltyText, "fonts/arialbd.ttf", 16);
-        penalty->setPosition({229, 25});
-        penalty->setVisible(!penaltyText.empty());
-        main->addChild(penalty, 0, 6);
-
-        stage::TextLabel* tickets = Label("", "fonts/arialbd.ttf", 16);
-        tickets->setAnchorPoint({0, 0.5f});
-        tickets->setPosition({443, 105});
-        main->addChild(tickets, 0, 7);
+        // The match's two clubs, emblem over name, then its labels by the match's status.
+        AddMatchTeams(main, m);
+        AddMatchLabels(panel, main, m);
+        // The club's bet, and the panel's button whose look follows the match and the bet.
         ApplyBetMark(panel, m);
 
         stage::LevelSprite* button = panel->sprite("Button");
@@ -395,16 +425,9 @@ void CTOTO::InitScroll() {
         ApplyButtonLook(panel, m, false);
         if (!LookOf(m)) button->setTouchDisabled(true);
 
+        // The day's last match closes its group with the date bar, just above its panel.
         if (group < ends.size() && ends[group] == static_cast<int>(i)) {
-            stage::LevelSprite* header = panel->newSprite("tt_timebar", "TOTO_Image0", "ToTo.pshs", nullptr);
-            header->setPosition({284.5f, offset + 139});
-            groupLayer->addChild(header, 0, 100);
-            char date[48];
-            std::snprintf(date, sizeof date, "%d/ %.2d/ %.2d", m.yaer, m.month, m.day);
-            stage::TextLabel* label = Label(date, "fonts/DFYuanW7-GBK.ttfBD", 14);
-            label->setAnchorPoint({0, 0.5f});
-            label->setPosition({83, offset + 139});
-            groupLayer->addChild(label, 0, 101);
+            AddDateHeader(panel, groupLayer, m, offset);
             ++group;
             groupLayer = nullptr;
         }

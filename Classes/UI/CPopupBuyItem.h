@@ -17,6 +17,7 @@ class TextLabel;
 }  // namespace stage
 
 class CPlayerCard;
+struct ShopItemRow;
 
 class CPopupBuyItem : public stage::Layer {
 public:
@@ -135,6 +136,12 @@ public:
     CPlayerCard* m_pContentPlayerCard[kContents] = {};  // owned
 
 private:
+    // The steps of RefreshItemCard.
+    void ShowItemFace(const ShopItemRow& row, int id, bool showOnly);
+    int ShowDoubleMark(const ShopItemRow& row, int id, bool showOnly);
+    void ShowItemPrice(const ShopItemRow& row, bool showOnly);
+    void ShowItemMarks(const ShopItemRow& row, bool showOnly, int shopBonus);
+
     enum class Mode {
         Single,   // ShowSinglePopup
         Player,   // ShowPlayerPopup

@@ -97,6 +97,42 @@ const char* FaceOf(const tagPlayerInfo& info) {
 void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
     const ShopItemRow row = showOnly ? ShopItemRow::ByItem(id) : ShopItemRow::ByProduct(id);
     stage::LevelLoader* card = m_pCardLoader;
+
+    // The card's pictures; the badge icon gives way to the double mark of a shop bonus.
+    ShowItemFace(row, id, showOnly);
+    const int shopBonus = ShowDoubleMark(row, id, showOnly);
+    // The price and its currency, or, when the card only shows an item, its count.
+    ShowItemPrice(row, showOnly);
+
+    // The item's title, and the note under the popup's title for the products that carry one.
+    stage::LevelSprite* title = card->sprite("Title");
+    if (row.Title == -1) {
+        Shown(title, false);
+    } else {
+        Frame(title, row.Title);
+        Shown(title, true);
+    }
+
+    bool note = false;
+    for (int product : kNoteProducts) note = note || id == product;
+    m_pTitleLabel->setPosition(285, note ? 375 : 360);
+    Shown(m_pNoteLabel, note);
+
+    // A classed item shows its class marks and count, any other item its count with its bonus and its sub
+    // pictures.
+    ShowItemMarks(row, showOnly, shopBonus);
+
+    // A product above the club's level is locked, with the level it needs.
+    auto* level = m_pCardLayer->childByTag<stage::TextLabel>(TAG_LEVEL);
+    const bool locked = !showOnly && UserLevel() < static_cast<uint32_t>(row.LevelLimit);
+    Shown(card->sprite("Lock"), locked);
+    Shown(card->sprite("Block"), locked);
+    if (locked) level->setString(Format("Lv.%d", row.LevelLimit));
+    Shown(level, locked);
+}
+
+void CPopupBuyItem::ShowItemFace(const ShopItemRow& row, int id, bool showOnly) {
+    stage::LevelLoader* card = m_pCardLoader;
     const bool gameMoney = id == shopcard::kGameMoneyProduct;
 
     stage::LevelSprite* body = card->sprite("Body");
@@ -112,7 +148,12 @@ void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
         Frame(icon, m_nBadge);
         Shown(icon, true);
     }
+}
 
+// Returns the shop bonus of the product (0 when the card only shows an item or the item cannot carry one).
+int CPopupBuyItem::ShowDoubleMark(const ShopItemRow& row, int id, bool showOnly) {
+    stage::LevelLoader* card = m_pCardLoader;
+    stage::LevelSprite* icon = card->sprite("Icon");
     Shown(card->sprite("BonusDia"), false);
     int shopBonus = 0;
     stage::LevelSprite* dbl = card->sprite("Double");
@@ -127,7 +168,11 @@ void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
             Shown(dbl, false);
         }
     }
+    return shopBonus;
+}
 
+void CPopupBuyItem::ShowItemPrice(const ShopItemRow& row, bool showOnly) {
+    stage::LevelLoader* card = m_pCardLoader;
     auto* price = m_pCardLayer->childByTag<stage::TextLabel>(TAG_PRICE);
     stage::LevelSprite* cost = card->sprite("Cost");
     if (showOnly) {
@@ -143,20 +188,10 @@ void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
         price->setString(shopcard::PriceText(row.Money, m_nPrice));
         price->setPosition(shopcard::PriceX(m_nPrice), 24);
     }
+}
 
-    stage::LevelSprite* title = card->sprite("Title");
-    if (row.Title == -1) {
-        Shown(title, false);
-    } else {
-        Frame(title, row.Title);
-        Shown(title, true);
-    }
-
-    bool note = false;
-    for (int product : kNoteProducts) note = note || id == product;
-    m_pTitleLabel->setPosition(285, note ? 375 : 360);
-    Shown(m_pNoteLabel, note);
-
+void CPopupBuyItem::ShowItemMarks(const ShopItemRow& row, bool showOnly, int shopBonus) {
+    stage::LevelLoader* card = m_pCardLoader;
     auto* count = m_pCardLayer->childByTag<stage::GlyphLabel>(TAG_COUNT);
     auto* bonusLabel = m_pCardLayer->childByTag<stage::TextLabel>(TAG_BONUS);
     if (row.ShowCount == 0 && row.Class != -1) {
@@ -190,13 +225,6 @@ void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
             Shown(card->sprite("Add"), true);
         }
     }
-
-    auto* level = m_pCardLayer->childByTag<stage::TextLabel>(TAG_LEVEL);
-    const bool locked = !showOnly && UserLevel() < static_cast<uint32_t>(row.LevelLimit);
-    Shown(card->sprite("Lock"), locked);
-    Shown(card->sprite("Block"), locked);
-    if (locked) level->setString(Format("Lv.%d", row.LevelLimit));
-    Shown(level, locked);
 }
 
 void CPopupBuyItem::RefreshPlayerCard(int id, bool showOnly) {
