@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CClubInfoManager.h"
-#include "CUISeams.h"
+#include "CYvNet.h"
 #include "JQSceneTable.h"
 #include "SceneStage.h"
 #include "stage/Clock.h"
@@ -26,7 +26,7 @@ protected:
         club->result_retry_interval = 10;
         CClubInfoManager::sharedClubInfoManager()->result_retry_count = 5;
         stamp = static_cast<int32_t>(stage::Clock::nowSeconds());
-        CUISeams::SetPayRetryTime(stamp);
+        CYvNet::getInstance()->pay_retry_time = stamp;
     }
     // Seconds after the stamp at which each request went out.
     std::vector<int64_t> SendTimes() const {
@@ -52,7 +52,7 @@ TEST_F(PurchaseResendTest, FiveFastTriesThenEverySixtySeconds) {
     }
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, 0);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_interval, 60);
-    EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 188);
+    EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, stamp + 188);
 }
 
 TEST_F(PurchaseResendTest, WhatIsSentAndWhere) {
@@ -89,16 +89,16 @@ TEST_F(PurchaseResendTest, WhatIsSentAndWhere) {
         EXPECT_EQ(ids, c.sent);
         EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, c.triesLeft);
         if (c.triesLeft == 4)
-            EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 11) << "the due check restamps the clock";
+            EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, stamp + 11) << "the due check restamps the clock";
         else
-            EXPECT_EQ(CUISeams::PayRetryTime(), stamp);
+            EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, stamp);
     }
 }
 
 TEST_F(PurchaseResendTest, UnstampedClockSendsNothing) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
-    CUISeams::SetPayRetryTime(0);
+    CYvNet::getInstance()->pay_retry_time = 0;
     s.d->seconds(70);
     EXPECT_TRUE(s.sent.empty());
 }
@@ -106,10 +106,10 @@ TEST_F(PurchaseResendTest, UnstampedClockSendsNothing) {
 TEST_F(PurchaseResendTest, ClockInTheFutureCountsAsElapsed) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
-    CUISeams::SetPayRetryTime(stamp + 3600);  // the device clock moved back an hour
+    CYvNet::getInstance()->pay_retry_time = stamp + 3600;  // the device clock moved back an hour
     s.d->frames(1);
     ASSERT_EQ(s.sent.size(), 1u);
-    EXPECT_EQ(CUISeams::PayRetryTime(), s.sent[0].wall) << "restamped with the present";
+    EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, s.sent[0].wall) << "restamped with the present";
 }
 
 TEST_F(PurchaseResendTest, HeldRequestDefersTheResend) {

@@ -33,10 +33,6 @@ TEST_F(Seams, TheyReachThePacketSingleton) {
     net->send_ready = true;
     CUISeams::UpdatePing();
     EXPECT_TRUE(net->cmd_queue.empty());
-
-    CUISeams::SetPayRetryTime(1234);
-    EXPECT_EQ(net->pay_retry_time, 1234);
-    EXPECT_EQ(CUISeams::PayRetryTime(), 1234);
 }
 
 // The hand-over on scene entry follows the delivered purchases waiting to be credited (pay_info_list), not the
