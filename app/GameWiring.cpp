@@ -7,6 +7,7 @@
 #include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
+#include "CHubPrebuildRole.h"
 #include "CChatRole.h"
 #include "CHomeScene.h"
 #include "CMatchSeams.h"
@@ -39,6 +40,7 @@
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
 #include "stage/Engine.h"
+#include "stage/Layer.h"
 #include "stage/View.h"
 
 // Every hook's owner is built: none is left unset.
@@ -200,6 +202,19 @@ private:
     }
 };
 
+// The home screen builds the management hub ahead of its first visit: once, under a holder layer on the home
+// screen, detached again afterwards.
+class ManagementPrebuild : public CHubPrebuildRole {
+public:
+    void PrebuildOnce(stage::Node* host) override {
+        if (CManagement::m_Inst || !host) return;
+        stage::Layer* holder = stage::Layer::create();
+        host->addChild(holder);
+        CManagement::GetInstance()->InitManagementUI(holder);
+        holder->removeFromParent(true);
+    }
+};
+
 }  // namespace
 
 void GameWiring::InstallAll() {
@@ -210,6 +225,8 @@ void GameWiring::InstallAll() {
     PlatformGameRole::Install(&gameForPlatform);
     static ManagementPages managementPages;
     CSquadRowsRole::Install(&managementPages);
+    static ManagementPrebuild managementPrebuild;
+    CHubPrebuildRole::Install(&managementPrebuild);
     InstallUISeams();
     InstallUIKitSeams();
     InstallModelSeams();
