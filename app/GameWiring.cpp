@@ -58,18 +58,10 @@ int NetState() {
     return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
 }
 
-// The scene base reaches the packet singleton, and the notice popup's and the touch-swallowing layer's quit the
-// platform bridge.
+// The scene base's hand-over of delivered purchases reaches the packet singleton, and the notice popup's and the
+// touch-swallowing layer's quit the platform bridge.
 void InstallUISeams() {
     CUISeams::Hooks& ui = CUISeams::hooks();
-    ui.UpdatePing = [] {
-        if (CYvNet* net = CYvNet::Peek()) net->updatePing();
-    };
-    ui.Send = [](unsigned short id, bool flag) { Net().Send(id, flag); };
-    ui.HeldRequestId = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net && net->m_nState == NET_STATE_WAITING ? static_cast<int>(CYvNet::last_send_cmd) : -1;
-    };
     ui.CheckItemResult = [] {
         if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
     };

@@ -4,9 +4,6 @@ namespace {
 
 CUISeams::Hooks MakeDefaults() {
     CUISeams::Hooks h;
-    h.UpdatePing = [] {};
-    h.Send = [](unsigned short, bool) {};
-    h.HeldRequestId = [] { return -1; };
     h.CheckItemResult = [] {};
     h.AppDestroy = [] {};
     return h;
@@ -21,18 +18,6 @@ CUISeams::Hooks& CUISeams::hooks() {
 
 void CUISeams::Reset() {
     hooks() = MakeDefaults();
-}
-
-void CUISeams::UpdatePing() {
-    if (hooks().UpdatePing) hooks().UpdatePing();
-}
-
-void CUISeams::Send(unsigned short id, bool flag) {
-    if (hooks().Send) hooks().Send(id, flag);
-}
-
-int CUISeams::HeldRequestId() {
-    return hooks().HeldRequestId ? hooks().HeldRequestId() : -1;
 }
 
 void CUISeams::CheckItemResult() {

@@ -140,7 +140,7 @@ void JQScene::draw() {
     if (data && data->home_entered) {
         if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) club->ProcessTeamworkInfo(screen);
     }
-    CUISeams::UpdatePing();
+    if (CYvNet* net = CYvNet::Peek()) net->updatePing();
     ResendPurchaseResults(state);
 }
 
@@ -156,7 +156,7 @@ void JQScene::ResendPurchaseResults(int state) {
     // Unsigned on purpose: a stamp in the future (the device clock moved back) counts as long past.
     const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(stamp);
     if (!(elapsed > static_cast<uint32_t>(club->result_retry_interval))) return;
-    if (CUISeams::HeldRequestId() != -1) return;
+    if (net->m_nState == NET_STATE_WAITING) return;  // a request still waits for its reply
     if (!IsProcessItemResult()) return;
 
     int32_t& tries = club->result_retry_count;
@@ -170,9 +170,9 @@ void JQScene::ResendPurchaseResults(int state) {
 
     // A monthly-item result goes out only from the home scene; elsewhere its due check just uses up a try.
     if (state == JQSCENE_HOME && club->MonthSeq != 0)
-        CUISeams::Send(API_JQ_CS_BUY_MONTH_ITEM_RESULT, false);
+        net->Send(API_JQ_CS_BUY_MONTH_ITEM_RESULT, false);
     else if (!club->buy_seq_list.empty())
-        CUISeams::Send(API_JQ_CS_BUY_ITEM_RESULT, false);
+        net->Send(API_JQ_CS_BUY_ITEM_RESULT, false);
 }
 
 bool JQScene::OnPortalEvent() {
