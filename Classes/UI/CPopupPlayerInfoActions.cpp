@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kClickSound = 2000;
 constexpr int kLevelUpCard = 310000;
-constexpr int kOtherItems = 2;  // inventory list of the items used here
 
 // Requests and their replies.
 constexpr unsigned short kSelectCaptain = 1064;
@@ -102,7 +101,7 @@ void HandOverCard(CYvNet& net, uint32_t targetSeq, tagPlayerInfo* card) {
 }  // namespace
 
 tagInvenItem* CPopupPlayerInfo::OtherItemAt(int index) {
-    std::vector<tagInvenItem>& items = Club()->inventory[kOtherItems];
+    std::vector<tagInvenItem>& items = Club()->inventory[INVEN_TAB_OTHER];
     if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
     return &items[static_cast<std::size_t>(index)];
 }
@@ -174,10 +173,10 @@ void CPopupPlayerInfo::EventLevelUpButtonUp(stage::TouchRecord* record) {
         const int kind = m_nLvUpKind;
         if (Club()->game_point - m_nLvUpGP[kind] < 0) {
             RunAfterTenth(&CPopupPlayerInfo::FailSkillLvPacketByGP);
-        } else if (!(Club()->GetInvenItemCnt(kOtherItems, kLevelUpCard) > m_nLvUpCard[kind])) {
+        } else if (!(Club()->GetInvenItemCnt(INVEN_TAB_OTHER, kLevelUpCard) > m_nLvUpCard[kind])) {
             // Enough means more cards than the cost, not as many.
             RunAfterTenth(&CPopupPlayerInfo::FailSkillLvPacketByItem);
-        } else if (tagInvenItem* cards = OtherItemAt(Club()->GetInvenItemIndex(kOtherItems, kLevelUpCard))) {
+        } else if (tagInvenItem* cards = OtherItemAt(Club()->GetInvenItemIndex(INVEN_TAB_OTHER, kLevelUpCard))) {
             m_pUseItem = cards;
             SendRequest(kSkillLevelUp, 0);
         }
@@ -232,7 +231,7 @@ void CPopupPlayerInfo::ActConditionItem() {
     CGameData* data = CGameData::sharedGameData();
     data->card_open_class = 100;
     data->card_open_target = m_nPlayerIdx;
-    CUIKitSeams::SetOpenedItem(kOtherItems, Club()->GetConditionItemIndex());
+    CUIKitSeams::SetOpenedItem(INVEN_TAB_OTHER, Club()->GetConditionItemIndex());
     CYvNet& net = *CYvNet::getInstance();
     HandOverCard(net, ShownPlayer()->player_seq, m_pPlayer);
     net.level_up_kind = 0;

@@ -608,7 +608,7 @@ void CTopUI::SendBlockTeamwork() {
 void CTopUI::OnNetReceive(int replyId) {
     if (replyId == kBlockReply) {
         // The entry is found again by its index; a list rebuilt meanwhile no longer holds it there.
-        std::vector<tagInvenItem>& others = Club()->inventory[2];
+        std::vector<tagInvenItem>& others = Club()->inventory[INVEN_TAB_OTHER];
         if (m_nBlockItemIdx >= 0 && m_nBlockItemIdx < static_cast<int>(others.size())) {
             tagInvenItem& item = others[static_cast<std::size_t>(m_nBlockItemIdx)];
             if (item.item_seq == kBlockItemCode && item.item_count > 0) --item.item_count;
