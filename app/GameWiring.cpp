@@ -7,6 +7,7 @@
 #include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
+#include "CHubPrebuildRole.h"
 #include "CChatRole.h"
 #include "CHomeScene.h"
 #include "CMatchSeams.h"
@@ -31,12 +32,7 @@
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
-#include "PacketsClub.h"
-#include "PacketsGrowth.h"
-#include "PacketsManage.h"
 #include "PacketsMission.h"
-#include "PacketsSquad.h"
-#include "PacketsTraining.h"
 #include "PlatformBridge.h"
 #include "PlatformGameRole.h"
 #include "PlatformSeams.h"
@@ -44,6 +40,7 @@
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
 #include "stage/Engine.h"
+#include "stage/Layer.h"
 #include "stage/View.h"
 
 // Every hook's owner is built: none is left unset.
@@ -61,60 +58,20 @@ int NetState() {
     return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
 }
 
-// The scene base and the shared popups reach the packet singleton and the platform bridge.
+// The scene base's hand-over of delivered purchases reaches the packet singleton, and the notice popup's and the
+// touch-swallowing layer's quit the platform bridge.
 void InstallUISeams() {
     CUISeams::Hooks& ui = CUISeams::hooks();
-    ui.UpdatePing = [] {
-        if (CYvNet* net = CYvNet::Peek()) net->updatePing();
-    };
-    ui.Send = [](unsigned short id, bool flag) { Net().Send(id, flag); };
-    ui.HeldRequestId = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net && net->m_nState == NET_STATE_WAITING ? static_cast<int>(CYvNet::last_send_cmd) : -1;
-    };
-    ui.GetPayRetryTime = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net ? net->pay_retry_time : int32_t{0};
-    };
-    ui.SetPayRetryTime = [](int32_t seconds) { Net().pay_retry_time = seconds; };
     ui.CheckItemResult = [] {
         if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
     };
     ui.AppDestroy = [] { PlatformBridge::appDestroy(); };
 }
 
-// The shared widgets (top bar, player information popup) reach the packet singleton, its packet groups, the
-// connecting overlay, the screens that exist and the push manager.
+// The shared widgets (top bar, player information popup) reach the connecting overlay, the screens that exist
+// and the skill popup of the card screens.
 void InstallUIKitSeams() {
     CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
-    h.ConnectState = [] { return Net().m_nState; };
-    h.SetRecvTarget = [](CYkRecvTarget* t) { Net().recv_target = t; };
-    h.RecvTarget = [] { return Net().recv_target; };
-    h.GetBlockTimeTeamwork = [] { return static_cast<int>(CPacketsTraining::GetBlockTimeTeamwork()); };
-    h.HandPlayerInfoRequest = [](const tagPlayerInfoRequest& r) {
-        CYvNet& net = Net();
-        net.player_seq = static_cast<int32_t>(r.target_player_seq);
-        net.level_up_kind = r.level_up_kind;
-        net.level_up_player = r.skill_target;
-        net.level_up_card_item = r.used_item;
-        net.skill_player_seq = r.skill_target ? r.skill_target->player_seq : 0;
-        net.is_first_skill = r.skill_slot_flag == 1;
-        net.use_item_kind = static_cast<int8_t>(r.use_kind);
-        net.use_inven_db_seq = r.used_item ? r.used_item->db_seq : -1;
-    };
-    h.CardCountOf = [](int playerId) {
-        const auto& counts = Net().player_id_count;
-        const auto it = counts.find(playerId);
-        return it == counts.end() ? -1 : it->second;
-    };
-    h.SkillUpTable = [](bool captain) -> const std::vector<tagSkillUpCost>& {
-        static std::vector<tagSkillUpCost> table;
-        table.clear();
-        const CYvNet& state = Net();
-        for (const tagSkillUpData& row : captain ? state.captain_skill_up_data : state.skill_up_data)
-            table.push_back({row.gp, row.lv_up_card});
-        return table;
-    };
     h.ConnectLayerShowing = [] { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; };
     h.EnableConnectLayer = [](stage::Node* parent, bool back, int z) {
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, back, z);
@@ -237,6 +194,19 @@ private:
     }
 };
 
+// The home screen builds the management hub ahead of its first visit: once, under a holder layer on the home
+// screen, detached again afterwards.
+class ManagementPrebuild : public CHubPrebuildRole {
+public:
+    void PrebuildOnce(stage::Node* host) override {
+        if (CManagement::m_Inst || !host) return;
+        stage::Layer* holder = stage::Layer::create();
+        host->addChild(holder);
+        CManagement::GetInstance()->InitManagementUI(holder);
+        holder->removeFromParent(true);
+    }
+};
+
 }  // namespace
 
 void GameWiring::InstallAll() {
@@ -247,6 +217,8 @@ void GameWiring::InstallAll() {
     PlatformGameRole::Install(&gameForPlatform);
     static ManagementPages managementPages;
     CSquadRowsRole::Install(&managementPages);
+    static ManagementPrebuild managementPrebuild;
+    CHubPrebuildRole::Install(&managementPrebuild);
     InstallUISeams();
     InstallUIKitSeams();
     InstallModelSeams();

@@ -14,7 +14,7 @@
 #include "CEventUI.h"
 #include "CGameData.h"
 #include "CHomeLayout.h"
-#include "CManagement.h"
+#include "CHubPrebuildRole.h"
 #include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupMailUI.h"
@@ -146,12 +146,7 @@ void CHome::onEnter() {
         SetShown(m_pAttendanceNew, false);
     }
 
-    if (!CManagement::m_Inst) {
-        stage::Layer* holder = stage::Layer::create();
-        addChild(holder);
-        CManagement::GetInstance()->InitManagementUI(holder);
-        holder->removeFromParent(true);
-    }
+    if (CHubPrebuildRole* hub = CHubPrebuildRole::Installed()) hub->PrebuildOnce(this);
     R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
 
     if (!m_pTeamInfoPopup) {

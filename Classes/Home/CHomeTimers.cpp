@@ -202,9 +202,9 @@ void CHome::EventFreeTimerUp(stage::TouchRecord* record) {
         CGameData::sharedGameData()->card_open_class =
             PackKindOf(row ? row->getInt("MainImage") : 0, row ? row->getInt("Class") : 0);
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->inventory[0].push_back(tagInvenItem{0, draw->itemId, 1});
+        club->inventory[INVEN_TAB_PACKS].push_back(tagInvenItem{0, draw->itemId, 1});
         // The pack screen spends the record in use; the drawn one is that record, so none is left behind.
-        club->SetSelectedInvenItem(0, static_cast<int>(club->inventory[0].size()) - 1);
+        club->SetSelectedInvenItem(INVEN_TAB_PACKS, static_cast<int>(club->inventory[INVEN_TAB_PACKS].size()) - 1);
         net.SetUseItemID(draw->itemId);
         JQScene::GoThroughLoading(this, JQSCENE_CARDOPEN);
         Click();

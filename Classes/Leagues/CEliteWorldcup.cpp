@@ -477,7 +477,7 @@ void CEliteWorldcup::PayPositionItems() {
                             &club->my_team.fw_item_seq};
     for (int line = 0; line < 4; ++line) {
         if (items[line] == -1) continue;
-        for (tagInvenItem& held : club->inventory[0]) {
+        for (tagInvenItem& held : club->inventory[INVEN_TAB_PACKS]) {
             if (held.item_seq != items[line]) continue;
             held.item_count = held.item_count > kPositionItemPrice ? held.item_count - kPositionItemPrice : 0;
             if (held.item_count <= 0) *equipped[line] = -1;

@@ -1,7 +1,7 @@
 // The elite world cup's page switch: what each cup status takes down and puts up (the squad view, the title
 // image, the round text and the places of the countdown row), the title animation and the first-match notice.
-// The bracket and results pages of statuses 3 to 10 are not built in this version: those statuses set their
-// title, round text and labels only.
+// Statuses 3 to 8 put up the brackets (the 32 drawn clubs, the bracket of 16, the final four with the third-place
+// mark; CEliteWorldcupBrackets.cpp), statuses 9 and 10 the results page of a cup day (CEliteWorldcupResults.cpp).
 #include "CEliteWorldcup.h"
 
 #include "CClubInfoManager.h"

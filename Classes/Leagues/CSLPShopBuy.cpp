@@ -191,7 +191,7 @@ void CSLPShop::RealAddPackItem(int itemId, int count) {
     std::vector<tagInvenItem>* inventory = CClubInfoManager::sharedClubInfoManager()->inventory;
     const int category = CategoryOf(itemId);
     if (category == 1) {
-        Merge(inventory[0], entry);
+        Merge(inventory[INVEN_TAB_PACKS], entry);
         getItem->AddMessage(1, 0, itemId, count);
     } else if (category == 2 || category == 3) {
         MarkNewItem(itemId);

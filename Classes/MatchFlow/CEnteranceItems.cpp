@@ -37,7 +37,6 @@ constexpr int kMoneyGP = 1;
 constexpr int kFlagBuy = 1;
 constexpr int kFlagHeld = 2;
 constexpr int kPositionList = 1;  // inventory list of the position items
-constexpr int kOtherList = 2;     // inventory list of the other items (the GP boost)
 constexpr int kCardLayerTag = 502;
 constexpr int kCardPriceTag = 503;
 constexpr float kSlotArrowY = 308;
@@ -250,7 +249,7 @@ void CEnterance::InitBoostBox() {
     tagTeamInfo& own = *m_pMyEquip;
     m_nBoostInvenIdx = -1;
     m_bOwnBoostItem = false;
-    const std::vector<tagInvenItem>& others = Club()->inventory[kOtherList];
+    const std::vector<tagInvenItem>& others = Club()->inventory[INVEN_TAB_OTHER];
     for (std::size_t i = 0; i < others.size(); ++i)
         if (others[i].item_seq == kBoostItem && others[i].item_count > 0) {
             m_nBoostInvenIdx = static_cast<int>(i);
@@ -258,7 +257,7 @@ void CEnterance::InitBoostBox() {
         }
     if (m_nBoostInvenIdx >= 0) {
         m_bOwnBoostItem = true;
-        m_pBoostPriceLabel->setString(CountText(HeldCount(kOtherList, m_nBoostInvenIdx)));
+        m_pBoostPriceLabel->setString(CountText(HeldCount(INVEN_TAB_OTHER, m_nBoostInvenIdx)));
         if (own.gp_boost) {
             uikit::SetFrameIfValid(m_pBooster, 1);
             uikit::SetFrameIfValid(m_pBoostMsg, 1);

@@ -286,7 +286,7 @@ void CGameResult::ConsumeMatchItems() {
     if (m_nMatchMode != MATCH_LEGEND_LEAGUE && team.gp_boost) {
         m_bBoosterUsed = true;
         bool kept = false;
-        for (tagInvenItem& item : club->inventory[2]) {
+        for (tagInvenItem& item : club->inventory[INVEN_TAB_OTHER]) {
             if (item.item_seq != kBoosterItem) continue;
             if (item.item_count > 0) {
                 --item.item_count;
@@ -299,7 +299,7 @@ void CGameResult::ConsumeMatchItems() {
     int32_t* equipped[4] = {&team.gk_item_seq, &team.df_item_seq, &team.mf_item_seq, &team.fw_item_seq};
     for (int32_t* code : equipped) {
         if (*code == -1) continue;
-        for (tagInvenItem& item : club->inventory[1]) {
+        for (tagInvenItem& item : club->inventory[INVEN_TAB_EQUIPMENT]) {
             if (item.item_seq != *code || item.item_count <= 0) continue;
             if (--item.item_count == 0) *code = -1;
             break;

@@ -22,7 +22,6 @@ constexpr int kSkillRestoreSecond = 305090;
 constexpr int kSkillChangeFirst = 306060;
 constexpr int kSkillChangeSecond = 306090;
 constexpr int kTeamworkBlockItem = 307000;
-constexpr int kEtcTab = 2;
 
 constexpr int kTrainingNoticeText = 1170061;
 constexpr float kTrainingNoticeSeconds = 2.0f;
@@ -148,22 +147,22 @@ int CClubInfoManager::GetPortenRate(int grade, int materialGrade) const {
 }
 
 int CClubInfoManager::GetInvenItemCnt(int tab, int code) const {
-    if (tab < 0 || tab > 2) return -1;
+    if (tab < 0 || tab >= INVEN_TAB_COUNT) return -1;
     const int i = FindItem(inventory[tab], code, true);
     return i < 0 ? -1 : inventory[tab][i].item_count;
 }
 
 int CClubInfoManager::GetInvenItemIndex(int tab, int code) const {
-    if (tab < 0 || tab > 2) return -1;
+    if (tab < 0 || tab >= INVEN_TAB_COUNT) return -1;
     return FindItem(inventory[tab], code, true);
 }
 
 int CClubInfoManager::GetConditionItemIndex() const {
-    return FindItem(inventory[kEtcTab], kConditionItem, false);
+    return FindItem(inventory[INVEN_TAB_OTHER], kConditionItem, false);
 }
 
 tagInvenItem* CClubInfoManager::SelectedInvenItem() {
-    if (selected_inven_list < 0 || selected_inven_list > 2 || selected_inven_index < 0) return nullptr;
+    if (selected_inven_list < 0 || selected_inven_list >= INVEN_TAB_COUNT || selected_inven_index < 0) return nullptr;
     std::vector<tagInvenItem>& list = inventory[selected_inven_list];
     if (static_cast<std::size_t>(selected_inven_index) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(selected_inven_index)];
@@ -171,22 +170,22 @@ tagInvenItem* CClubInfoManager::SelectedInvenItem() {
 
 int CClubInfoManager::GetEtcIvenConditionItemNum() const {
     int sum = 0;
-    for (const tagInvenItem& item : inventory[kEtcTab]) {
+    for (const tagInvenItem& item : inventory[INVEN_TAB_OTHER]) {
         if (item.item_seq == kConditionItem) sum += item.item_count;
     }
     return sum;
 }
 
 int CClubInfoManager::GetSkillRestoreItemIndex(bool first) const {
-    return FindItem(inventory[kEtcTab], first ? kSkillRestoreFirst : kSkillRestoreSecond, true);
+    return FindItem(inventory[INVEN_TAB_OTHER], first ? kSkillRestoreFirst : kSkillRestoreSecond, true);
 }
 
 int CClubInfoManager::GetChangeSkillItemIndex(bool first) const {
-    return FindItem(inventory[kEtcTab], first ? kSkillChangeFirst : kSkillChangeSecond, true);
+    return FindItem(inventory[INVEN_TAB_OTHER], first ? kSkillChangeFirst : kSkillChangeSecond, true);
 }
 
 int CClubInfoManager::GetBlockTeamworkItemIndex() const {
-    return FindItem(inventory[kEtcTab], kTeamworkBlockItem, true);
+    return FindItem(inventory[INVEN_TAB_OTHER], kTeamworkBlockItem, true);
 }
 
 void CClubInfoManager::SetTeamworkInfo(int kind, int seconds) {

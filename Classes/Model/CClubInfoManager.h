@@ -131,9 +131,9 @@ public:
     int32_t episode_clear_count = 0;  // 1-based highest stage the user may play
     uint8_t episode_cleared = 0;      // a stage was cleared by the last score report
 
-    std::vector<tagInvenItem> inventory[3];  // by inventory tab
-    int32_t selected_inven_list = 0;         // the inventory selection: list 0..2
-    int32_t selected_inven_index = -1;       // and index in it, -1 none
+    std::vector<tagInvenItem> inventory[INVEN_TAB_COUNT];  // by inventory tab (eInvenTab)
+    int32_t selected_inven_list = 0;                       // the inventory selection: list 0..2
+    int32_t selected_inven_index = -1;                     // and index in it, -1 none
 
     // Match and snapshots -------------------------------------------------------------------------------------
     int32_t match_mode = MATCH_FRIEND;                     // eMatchMode

@@ -11,6 +11,13 @@ struct tagChallengeInfo {
     int32_t episode_trophy_num = 0;  // trophies earned against it, 0..3
     int8_t contract_check_flg = 0;
     int32_t club_seq = 0;  // "ClubSeq" of the stage-club table, filled by the challenge-league screen
+
+    // The trophies a result earns against a stage's club, by the goal difference: 3 from five goals up, 2 from
+    // three, 1 from one, none for a draw or a loss.
+    static int TrophiesOf(int ownGoals, int opponentGoals) {
+        const int d = ownGoals - opponentGoals;
+        return d >= 5 ? 3 : (d >= 3 ? 2 : (d >= 1 ? 1 : 0));
+    }
 };
 
 struct tagCEpisodeInfo {

@@ -226,6 +226,11 @@ public:
     // Received cards ---------------------------------------------------------------------------------------------
     std::deque<tagPlayerInfo> received_cards;    // waiting to be moved into the squad, wire order
     std::map<int32_t, int32_t> player_id_count;  // real-player id -> cards of the user showing him
+    // Cards of the user showing this real player; -1 when the map has no entry.
+    int CardCountOf(int32_t playerId) const {
+        const auto it = player_id_count.find(playerId);
+        return it == player_id_count.end() ? -1 : it->second;
+    }
 
 private:
     void SchedulePopupStep(int which, double delay);

@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr int kInventoryTabs = 3;
-
-}  // namespace
-
-namespace {
-
 // The first 30 bytes both card records share: serial, ids, placement, condition, latent, strengthen level, grade.
 void ReadCardHead(CPacketReader& r, tagPlayerInfo& card) {
     card.player_seq = r.s32("player_seq");
@@ -84,7 +78,7 @@ void CYvNet::QueueReceivedCard(const tagPlayerInfo& card) {
 }
 
 bool CYvNet::MergeReceivedItem(const tagReceivedItem& item) {
-    if (item.item_kind >= kInventoryTabs) return false;
+    if (item.item_kind >= INVEN_TAB_COUNT) return false;
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     if (!club) return false;
     std::vector<tagInvenItem>& tab = club->inventory[item.item_kind];

@@ -41,11 +41,6 @@ const tagRewardKind CPacketsChallenge::kStageRewards[] = {
 };
 const std::size_t CPacketsChallenge::kStageRewardCount = sizeof(kStageRewards) / sizeof(kStageRewards[0]);
 
-int CPacketsChallenge::TrophiesOf(int ownGoals, int opponentGoals) {
-    const int d = ownGoals - opponentGoals;
-    return d >= 5 ? 3 : (d >= 3 ? 2 : (d >= 1 ? 1 : 0));
-}
-
 tagCEpisodeInfo* CPacketsChallenge::CurrentStage() {
     CClubInfoManager& club = Club();
     const int32_t e = club.episode_level - 1;
@@ -82,7 +77,7 @@ void CPacketsChallenge::API_JQ_CS_UPDATE_RESULT_CH_SCORE(CYvNet& net, CPacketWri
 
     // A weaker win never lowers the trophies of a match.
     if (match) {
-        const int t = TrophiesOf(own, opp);
+        const int t = tagChallengeInfo::TrophiesOf(own, opp);
         if (t > match->episode_trophy_num) {
             stage->trophy_sum += t - match->episode_trophy_num;
             match->episode_trophy_num = t;

@@ -31,8 +31,6 @@ public:
     static const tagRewardKind kStageRewards[];
     static const std::size_t kStageRewardCount;
 
-    // Trophies a result earns: 1 for a win by 1 or 2, 2 by 3 or 4, 3 by 5 or more, else none.
-    static int TrophiesOf(int ownGoals, int opponentGoals);
     // The stage being played and its current match, null when the indexes name none.
     static tagCEpisodeInfo* CurrentStage();
     static tagChallengeInfo* CurrentMatch();

@@ -315,7 +315,7 @@ void CPacketsClub::API_JQ_SC_INFO_USER_INVEN(CYvNet& net, CPacketReader& r, int 
         tagReceivedItem item{};
         CYvNet::ReadReceivedItem(r, item);
         // A kind that names no tab is dropped.
-        if (item.item_kind < 3)
+        if (item.item_kind < INVEN_TAB_COUNT)
             club.inventory[item.item_kind].push_back(tagInvenItem{item.db_seq, item.item_seq, item.item_count});
     }
     // The contracts of the last user record, mirrored once: an entry the server listed takes the count.

@@ -79,7 +79,7 @@ void CPacketsGrowth::API_JQ_CS_SKILL_LEVEL_UP(CYvNet& net, CPacketWriter& w) {
     net.level_up_sent_seq = net.level_up_player ? net.level_up_player->player_seq : 0;
     net.level_up_sent_item_index = -1;
     net.level_up_sent_item_seq = 0;
-    const std::vector<tagInvenItem>& tab = Club().inventory[2];
+    const std::vector<tagInvenItem>& tab = Club().inventory[INVEN_TAB_OTHER];
     for (std::size_t i = 0; i < tab.size(); ++i) {
         if (&tab[i] == net.level_up_card_item) {
             net.level_up_sent_item_index = static_cast<int32_t>(i);
@@ -171,7 +171,7 @@ void CPacketsGrowth::API_JQ_SC_UPDATE_LATENT_STRENGTH_PLAYER(CYvNet& net, CPacke
 void CPacketsGrowth::API_JQ_SC_SKILL_LEVEL_UP(CYvNet& net, CPacketReader& r, int replyId) {
     CPacketsReward::SetBalance(BALANCE_GP, r.s32("Gp"), true);
     const int32_t cards = r.s32("level_up_card");
-    std::vector<tagInvenItem>& tab = Club().inventory[2];
+    std::vector<tagInvenItem>& tab = Club().inventory[INVEN_TAB_OTHER];
     const int32_t at = net.level_up_sent_item_index;
     if (at >= 0 && static_cast<std::size_t>(at) < tab.size() &&
         tab[static_cast<std::size_t>(at)].item_seq == net.level_up_sent_item_seq)

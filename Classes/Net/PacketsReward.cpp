@@ -57,7 +57,7 @@ CClubInfoManager& Club() {
 
 // Index in tab 2 of the first entry with the item id, -1 when none.
 int FindTab2(int32_t itemSeq) {
-    const std::vector<tagInvenItem>& tab = Club().inventory[2];
+    const std::vector<tagInvenItem>& tab = Club().inventory[INVEN_TAB_OTHER];
     for (std::size_t i = 0; i < tab.size(); ++i)
         if (tab[i].item_seq == itemSeq) return static_cast<int>(i);
     return -1;
@@ -102,9 +102,9 @@ void CPacketsReward::MergeContractItem(ePacketsBalance b, int32_t count) {
     if (item == 0) return;
     const int at = FindTab2(item);
     if (at >= 0)
-        Club().inventory[2][static_cast<std::size_t>(at)].item_count = count;
+        Club().inventory[INVEN_TAB_OTHER][static_cast<std::size_t>(at)].item_count = count;
     else
-        Club().inventory[2].push_back(tagInvenItem{0, item, count});
+        Club().inventory[INVEN_TAB_OTHER].push_back(tagInvenItem{0, item, count});
 }
 
 void CPacketsReward::SyncContractItem(ePacketsBalance b, int32_t count) {
@@ -112,9 +112,9 @@ void CPacketsReward::SyncContractItem(ePacketsBalance b, int32_t count) {
     if (item == 0) return;
     const int at = FindTab2(item);
     if (at >= 0)
-        Club().inventory[2][static_cast<std::size_t>(at)].item_count = count;
+        Club().inventory[INVEN_TAB_OTHER][static_cast<std::size_t>(at)].item_count = count;
     else if (count != 0)
-        Club().inventory[2].push_back(tagInvenItem{0, item, count});
+        Club().inventory[INVEN_TAB_OTHER].push_back(tagInvenItem{0, item, count});
 }
 
 void CPacketsReward::SyncAllContracts() {

@@ -282,7 +282,7 @@ void CShop::RealAddItem(int itemId) {
     switch (vipshop::InvenCategoryOf(itemId)) {
         case kCardPackCategory: {
             CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-            const std::vector<tagInvenItem>& packs = club->inventory[0];
+            const std::vector<tagInvenItem>& packs = club->inventory[INVEN_TAB_PACKS];
             int slot = 0;
             for (std::size_t i = 0; i < packs.size(); ++i) {
                 if (packs[i].item_seq != shownId) continue;
@@ -292,7 +292,7 @@ void CShop::RealAddItem(int itemId) {
             ApplyScrollRule(false);
             if (CPopupBuyItem::m_Inst) CPopupBuyItem::m_Inst->DisablePopUp(false);
             const ShopItemRow row = product ? ShopItemRow::ByProduct(product->item_seq) : ShopItemRow::ByItem(itemId);
-            club->SetSelectedInvenItem(0, slot);
+            club->SetSelectedInvenItem(INVEN_TAB_PACKS, slot);
             CYvNet::getInstance()->SetUseItemID(shownId);
             CGameData* data = CGameData::sharedGameData();
             data->card_open_class = CardOpenKind(row.MainImage, row.Class);

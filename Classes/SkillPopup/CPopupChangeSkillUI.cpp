@@ -258,7 +258,7 @@ void CPopupChangeSkillUI::EventListUp(stage::TouchRecord* record) {
 }
 
 tagInvenItem* CPopupChangeSkillUI::UseItem() const {
-    std::vector<tagInvenItem>& list = Club().inventory[2];
+    std::vector<tagInvenItem>& list = Club().inventory[INVEN_TAB_OTHER];
     if (m_nUseItemIndex < 0 || static_cast<std::size_t>(m_nUseItemIndex) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(m_nUseItemIndex)];
 }

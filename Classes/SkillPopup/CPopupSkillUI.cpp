@@ -161,7 +161,8 @@ bool CPopupSkillUI::ShowChangeskillPopup(stage::Node* parent, tagPlayerInfo* pla
     if (grade <= 1) {
         SetPrice(0, uikit::Decimal(gp), skillrules::PriceRed(club.game_point, gp));
     } else {
-        const int held = club.GetInvenItemCnt(2, firstSkill ? skillrules::kChangeFirst : skillrules::kChangeSecond);
+        const int held =
+            club.GetInvenItemCnt(INVEN_TAB_OTHER, firstSkill ? skillrules::kChangeFirst : skillrules::kChangeSecond);
         SetPrice(1, ItemPriceText(firstSkill, items), skillrules::PriceRed(held, items));
         SetPrice(2, uikit::Decimal(dia), skillrules::PriceRed(club.Dia, dia));
     }
@@ -189,7 +190,8 @@ void CPopupSkillUI::ShowSkillRepairPopup(stage::Node* parent, bool firstSkill, s
     m_bFirstSkill = firstSkill;
     Attach(parent, z, busy, handler);
     LayOutButtons(false, 0, handler);
-    const int held = Club().GetInvenItemCnt(2, firstSkill ? skillrules::kRestoreFirst : skillrules::kRestoreSecond);
+    const int held =
+        Club().GetInvenItemCnt(INVEN_TAB_OTHER, firstSkill ? skillrules::kRestoreFirst : skillrules::kRestoreSecond);
     SetPrice(0, ItemPriceText(firstSkill, 1), skillrules::RestoreRed(held));
     uikit::SetFrameIfValid(m_pLoader->sprite("pi_skillicon_01"), kRestoreIconFrame);
     m_pNameLabel->setString(GetStringData(firstSkill ? kTextFirstRestored : kTextSecondRestored));

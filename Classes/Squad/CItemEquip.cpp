@@ -418,7 +418,7 @@ void CItemEquip::InitReset() {
     }
     const std::string suffix = GetStringData(kCountSuffixText);
     if (!elite) {
-        const std::vector<tagInvenItem>& packs = List(0);
+        const std::vector<tagInvenItem>& packs = List(INVEN_TAB_PACKS);
         for (int i = 0; i < static_cast<int>(m_CardLoaders[0].size()) && i < static_cast<int>(packs.size()); ++i) {
             const int count = packs[static_cast<std::size_t>(i)].item_count;
             BindCard(0, i);
@@ -428,7 +428,7 @@ void CItemEquip::InitReset() {
         }
     }
     m_pNoItem->setVisible(elite || !HasCountAboveZero(0));
-    const std::vector<tagInvenItem>& positions = List(1);
+    const std::vector<tagInvenItem>& positions = List(INVEN_TAB_EQUIPMENT);
     for (int i = 0; i < static_cast<int>(m_CardLoaders[1].size()) && i < static_cast<int>(positions.size()); ++i) {
         const int count = positions[static_cast<std::size_t>(i)].item_count;
         if (count <= 0) continue;
@@ -438,7 +438,7 @@ void CItemEquip::InitReset() {
         SetCountLabel(1, i, count, suffix);
     }
     if (!elite) {
-        const std::vector<tagInvenItem>& others = List(2);
+        const std::vector<tagInvenItem>& others = List(INVEN_TAB_OTHER);
         for (int i = 0; i < static_cast<int>(m_CardLoaders[2].size()) && i < static_cast<int>(others.size()); ++i) {
             const tagInvenItem& item = others[static_cast<std::size_t>(i)];
             BindCard(2, i);

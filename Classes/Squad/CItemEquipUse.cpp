@@ -127,10 +127,10 @@ void CItemEquip::EventItemButtonUp(stage::TouchRecord* record) {
 }
 
 void CItemEquip::OpenPack(int i) {
-    const int code = List(0)[static_cast<std::size_t>(i)].item_seq;
+    const int code = List(INVEN_TAB_PACKS)[static_cast<std::size_t>(i)].item_seq;
     CGameData* data = CGameData::sharedGameData();
     data->card_open_class = PackKind(PackColumn(code, "MainImage"), PackColumn(code, "Class"));
-    CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(0, i);
+    CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(INVEN_TAB_PACKS, i);
     CYvNet::getInstance()->SetUseItemID(PackColumn(code, "ItemID"));
     JQScene::GoThroughLoading(this, JQSCENE_CARDOPEN);
 }
@@ -158,14 +158,14 @@ void CItemEquip::EquipPositionItem(int i) {
         loader->sprite("Used")->setVisible(true);
         if (action) uikit::SetFrameIfValid(action, kFrameEquipped);
         m_nEquipped[line] = i;
-        SetLineItem(team, line, List(1)[static_cast<std::size_t>(i)].item_seq);
+        SetLineItem(team, line, List(INVEN_TAB_EQUIPMENT)[static_cast<std::size_t>(i)].item_seq);
     }
     team.SortFormationPos(false);
     CTopUI::GetInstance()->SetPower999(team.GetPower999(), true);
 }
 
 void CItemEquip::UseOtherItem(int i) {
-    const int code = List(2)[static_cast<std::size_t>(i)].item_seq;
+    const int code = List(INVEN_TAB_OTHER)[static_cast<std::size_t>(i)].item_seq;
     switch (code) {
         case kBlockItem: {
             CYvNet* net = CYvNet::getInstance();

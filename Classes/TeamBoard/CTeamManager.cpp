@@ -10,7 +10,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupPlayerInfo.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
+#include "CYvNet.h"
 #include "JQSceneState.h"
 #include "JqSound.h"
 #include "JqStaticInstance.h"
@@ -228,7 +228,7 @@ void CTeamManager::InitGUI() {
                                  p.player_potenial, p.Tran_CN, Decimal(team.GetPlayerPower(i, STAT_TYPE_POSITION, -1)),
                                  p.player_re_level, at, p.CardCategory, p.face_image, 0, 1);
             card->m_pCaptain->setVisible(p.player_seq == team.captain_player_seq);
-            if (m_bEditable) card->SetShowPotential(CUIKitSeams::CardCountOf(p.player_id) > 1);
+            if (m_bEditable) card->SetShowPotential(CYvNet::getInstance()->CardCountOf(p.player_id) > 1);
         } else {
             card->MakePlayerCard(this, POS_FW, 0, 2, 1, "dummy", "40", 0, at, 0, nullptr, 0, 1);
             card->GetMainLayer()->setVisible(false);
@@ -305,7 +305,7 @@ void CTeamManager::FillCard(int view, int entry, bool hidePower) {
                       p.CardCategory, p.face_image, bonus, 1);
     if (stage::TextLabel* power = card->GetLabel(CPlayerCard::TAG_POWER)) power->setVisible(!hidePower);
     card->m_pCaptain->setVisible(p.player_seq == team.captain_player_seq);
-    card->SetShowPotential(m_bEditable && CUIKitSeams::CardCountOf(p.player_id) > 1);
+    card->SetShowPotential(m_bEditable && CYvNet::getInstance()->CardCountOf(p.player_id) > 1);
     if (m_bSubPanel) reorderChild(card->GetMainLayer(), entry < kStarters ? 0 : 2);
 }
 

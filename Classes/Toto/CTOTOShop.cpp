@@ -520,7 +520,7 @@ void CTOTOShop::RealAddPackItem(int itemCode, int count) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     const int category = InvenCategoryOf(itemCode);
     if (category == 1) {
-        if (!m_bReplyFiledItems) totoshop::MergeInto(club->inventory[0], item->item_seq, itemCode, count);
+        if (!m_bReplyFiledItems) totoshop::MergeInto(club->inventory[INVEN_TAB_PACKS], item->item_seq, itemCode, count);
         CPopupGetItemUI::GetInstance()->AddMessage(1, 0, itemCode, count);
         return;
     }

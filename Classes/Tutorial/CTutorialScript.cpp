@@ -24,7 +24,6 @@ const stage::Point kManagerBounce(412, 197);
 const stage::Point kManagerAway(412, -500);
 constexpr int kLastClubCreationLevel = 0;  // levels -3 to 0 keep the fade screen's visibility in a talk
 constexpr int kConditionTarget = 10;       // squad entry 10, the last outfield starter
-constexpr int kOtherItemsList = 2;
 constexpr int kConditionPackKind = 100;
 
 template <class R>
@@ -297,7 +296,7 @@ void CTutorialManagerUI::PrepareConditionItem() {
     CGameData* data = CGameData::sharedGameData();
     const int index = club->GetConditionItemIndex();
     data->card_open_target = kConditionTarget;
-    club->SetSelectedInvenItem(kOtherItemsList, index);
+    club->SetSelectedInvenItem(INVEN_TAB_OTHER, index);
     data->card_open_class = kConditionPackKind;
     const auto& squad = club->my_team.squad;
     CYvNet::getInstance()->player_seq =

@@ -8,7 +8,7 @@
 #include "CGameData.h"
 #include "CManagementScreenRole.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
+#include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JqHelpers.h"
@@ -381,7 +381,7 @@ void CPopupPlayerInfo::SetPopup(tagPlayerInfo* player) {
     if (m_bShowManage) {
         stage::LevelSprite* strengthen = m_pLoader->sprite("Button2");
         stage::LevelSprite* caption = m_pLoader->sprite("Button2Text");
-        if (CUIKitSeams::CardCountOf(p->player_id) < 2) {
+        if (CYvNet::getInstance()->CardCountOf(p->player_id) < 2) {
             strengthen->setTouchDisabled(true);
             strengthen->setFrame(2);
             caption->setFrame(2);

@@ -10,7 +10,7 @@
 #include "CTopUI.h"
 #include "CManagementScreenRole.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
+#include "CYvNet.h"
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kClickSound = 2000;
 constexpr int kLevelUpCard = 310000;
-constexpr int kOtherItems = 2;  // inventory list of the items used here
 
 // Requests and their replies.
 constexpr unsigned short kSelectCaptain = 1064;
@@ -91,10 +90,18 @@ CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
 }
 
+// The card a request is about, on the packet singleton: the serial the request names and the squad card its
+// skill replies write into.
+void HandOverCard(CYvNet& net, uint32_t targetSeq, tagPlayerInfo* card) {
+    net.player_seq = static_cast<int32_t>(targetSeq);
+    net.level_up_player = card;
+    net.skill_player_seq = card ? card->player_seq : 0;
+}
+
 }  // namespace
 
 tagInvenItem* CPopupPlayerInfo::OtherItemAt(int index) {
-    std::vector<tagInvenItem>& items = Club()->inventory[kOtherItems];
+    std::vector<tagInvenItem>& items = Club()->inventory[INVEN_TAB_OTHER];
     if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
     return &items[static_cast<std::size_t>(index)];
 }
@@ -123,24 +130,25 @@ void CPopupPlayerInfo::MakeLvUpData() {
     for (const Skill& s : skills) {
         if (s.skill < 0 || s.level == s.maxLevel) continue;
         // A level the table has no row for costs nothing (the costs stay 0).
-        tagSkillUpCost cost;
-        CUIKitSeams::SkillUpCost(s.captain, s.level, cost);
+        const CYvNet& net = *CYvNet::getInstance();
+        const std::vector<tagSkillUpData>& table = s.captain ? net.captain_skill_up_data : net.skill_up_data;
+        if (s.level < 0 || s.level >= static_cast<int>(table.size())) continue;
+        const tagSkillUpData& cost = table[static_cast<std::size_t>(s.level)];
         m_nLvUpGP[s.kind] = cost.gp;
-        m_nLvUpCard[s.kind] = cost.cards;
+        m_nLvUpCard[s.kind] = cost.lv_up_card;
     }
 }
 
 void CPopupPlayerInfo::SendRequest(unsigned short id, int useKind) {
-    tagPlayerInfoRequest request;
-    request.target_player_seq = m_pPlayer ? m_pPlayer->player_seq : 0;
-    request.skill_target = m_pPlayer;
-    request.level_up_kind = static_cast<uint8_t>(m_nLvUpKind);
-    request.skill_slot_flag = static_cast<uint8_t>(CUIKitSeams::SkillSlotFlag());
-    request.use_kind = static_cast<uint8_t>(useKind);
-    request.used_item = m_pUseItem;
-    CUIKitSeams::SetRecvTarget(this);
-    CUIKitSeams::HandPlayerInfoRequest(request);
-    CUISeams::Send(id, false);
+    CYvNet& net = *CYvNet::getInstance();
+    HandOverCard(net, m_pPlayer ? m_pPlayer->player_seq : 0, m_pPlayer);
+    net.level_up_kind = static_cast<uint8_t>(m_nLvUpKind);
+    net.is_first_skill = CUIKitSeams::SkillSlotFlag() == 1;
+    net.use_item_kind = static_cast<int8_t>(useKind);
+    net.level_up_card_item = m_pUseItem;
+    net.use_inven_db_seq = m_pUseItem ? m_pUseItem->db_seq : -1;
+    net.recv_target = this;
+    net.Send(id, false);
 }
 
 void CPopupPlayerInfo::ActLevelUp(bool firstButton) {
@@ -165,10 +173,10 @@ void CPopupPlayerInfo::EventLevelUpButtonUp(stage::TouchRecord* record) {
         const int kind = m_nLvUpKind;
         if (Club()->game_point - m_nLvUpGP[kind] < 0) {
             RunAfterTenth(&CPopupPlayerInfo::FailSkillLvPacketByGP);
-        } else if (!(Club()->GetInvenItemCnt(kOtherItems, kLevelUpCard) > m_nLvUpCard[kind])) {
+        } else if (!(Club()->GetInvenItemCnt(INVEN_TAB_OTHER, kLevelUpCard) > m_nLvUpCard[kind])) {
             // Enough means more cards than the cost, not as many.
             RunAfterTenth(&CPopupPlayerInfo::FailSkillLvPacketByItem);
-        } else if (tagInvenItem* cards = OtherItemAt(Club()->GetInvenItemIndex(kOtherItems, kLevelUpCard))) {
+        } else if (tagInvenItem* cards = OtherItemAt(Club()->GetInvenItemIndex(INVEN_TAB_OTHER, kLevelUpCard))) {
             m_pUseItem = cards;
             SendRequest(kSkillLevelUp, 0);
         }
@@ -223,11 +231,14 @@ void CPopupPlayerInfo::ActConditionItem() {
     CGameData* data = CGameData::sharedGameData();
     data->card_open_class = 100;
     data->card_open_target = m_nPlayerIdx;
-    CUIKitSeams::SetOpenedItem(kOtherItems, Club()->GetConditionItemIndex());
-    tagPlayerInfoRequest target;
-    target.target_player_seq = ShownPlayer()->player_seq;
-    target.skill_target = m_pPlayer;
-    CUIKitSeams::HandPlayerInfoRequest(target);
+    CUIKitSeams::SetOpenedItem(INVEN_TAB_OTHER, Club()->GetConditionItemIndex());
+    CYvNet& net = *CYvNet::getInstance();
+    HandOverCard(net, ShownPlayer()->player_seq, m_pPlayer);
+    net.level_up_kind = 0;
+    net.is_first_skill = false;
+    net.use_item_kind = 0;
+    net.level_up_card_item = nullptr;
+    net.use_inven_db_seq = -1;
     if (data->next_scene == JQSCENE_MANAGEMENT) {
         if (CManagementScreenRole* hub = CManagementScreenRole::FindFromOrScreen(parent())) hub->GoNextScene(2);
     } else {

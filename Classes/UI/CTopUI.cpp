@@ -13,8 +13,9 @@
 #include "CManagementScreenRole.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
+#include "PacketsTraining.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
+#include "CYvNet.h"
 #include "JQScene.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
@@ -375,7 +376,7 @@ void CTopUI::SetPower999(int power, bool animate) {
 void CTopUI::RefreshBlockIndicator(bool fullOpacity) {
     stage::LevelSprite* lock = m_pLoader->sprite("teamwork_lock");
     lock->stopAllActions();
-    const int seconds = CUIKitSeams::GetBlockTimeTeamwork();
+    const int seconds = static_cast<int>(CPacketsTraining::GetBlockTimeTeamwork());
     if (seconds > 0) {
         if (fullOpacity) lock->setOpacity(255);
         lock->setVisible(true);
@@ -598,15 +599,16 @@ int CTopUI::UseBlockItem() {
 }
 
 void CTopUI::SendBlockTeamwork() {
-    if (!parent() || CUIKitSeams::ConnectState() != 2 || CUIKitSeams::ConnectLayerShowing()) return;
-    CUIKitSeams::SetRecvTarget(this);
-    CUISeams::Send(kBlockRequest, false);
+    CYvNet* net = CYvNet::getInstance();
+    if (!parent() || net->m_nState != NET_STATE_IDLE || CUIKitSeams::ConnectLayerShowing()) return;
+    net->recv_target = this;
+    net->Send(kBlockRequest, false);
 }
 
 void CTopUI::OnNetReceive(int replyId) {
     if (replyId == kBlockReply) {
         // The entry is found again by its index; a list rebuilt meanwhile no longer holds it there.
-        std::vector<tagInvenItem>& others = Club()->inventory[2];
+        std::vector<tagInvenItem>& others = Club()->inventory[INVEN_TAB_OTHER];
         if (m_nBlockItemIdx >= 0 && m_nBlockItemIdx < static_cast<int>(others.size())) {
             tagInvenItem& item = others[static_cast<std::size_t>(m_nBlockItemIdx)];
             if (item.item_seq == kBlockItemCode && item.item_count > 0) --item.item_count;

@@ -6,22 +6,6 @@ namespace {
 
 CUIKitSeams::Hooks MakeDefaults() {
     CUIKitSeams::Hooks h;
-    h.ConnectState = [] { return 0; };
-    h.SetRecvTarget = [](CYkRecvTarget* t) { CUIKitSeams::kept().recvTarget = t; };
-    h.RecvTarget = [] { return CUIKitSeams::kept().recvTarget; };
-    h.GetBlockTimeTeamwork = [] { return 0; };
-    h.HandPlayerInfoRequest = [](const tagPlayerInfoRequest& r) {
-        CUIKitSeams::kept().lastRequest = r;
-        ++CUIKitSeams::kept().handedRequests;
-    };
-    h.CardCountOf = [](int playerId) {
-        const auto& counts = CUIKitSeams::kept().cardCount;
-        const auto it = counts.find(playerId);
-        return it == counts.end() ? -1 : it->second;
-    };
-    h.SkillUpTable = [](bool captain) -> const std::vector<tagSkillUpCost>& {
-        return captain ? CUIKitSeams::kept().captainUp : CUIKitSeams::kept().skillUp;
-    };
     h.ConnectLayerShowing = [] { return CUIKitSeams::kept().connectLayerShowing; };
     h.EnableConnectLayer = [](stage::Node*, bool, int) { CUIKitSeams::kept().connectLayerShowing = true; };
     h.DisableConnectLayer = [] { CUIKitSeams::kept().connectLayerShowing = false; };
@@ -66,39 +50,6 @@ CUIKitSeams::Kept& CUIKitSeams::kept() {
 void CUIKitSeams::Reset() {
     kept() = Kept();
     hooks() = MakeDefaults();
-}
-
-int CUIKitSeams::ConnectState() {
-    return hooks().ConnectState ? hooks().ConnectState() : 0;
-}
-
-void CUIKitSeams::SetRecvTarget(CYkRecvTarget* target) {
-    if (hooks().SetRecvTarget) hooks().SetRecvTarget(target);
-}
-
-CYkRecvTarget* CUIKitSeams::RecvTarget() {
-    return hooks().RecvTarget ? hooks().RecvTarget() : nullptr;
-}
-
-int CUIKitSeams::GetBlockTimeTeamwork() {
-    return hooks().GetBlockTimeTeamwork ? hooks().GetBlockTimeTeamwork() : 0;
-}
-
-void CUIKitSeams::HandPlayerInfoRequest(const tagPlayerInfoRequest& request) {
-    if (hooks().HandPlayerInfoRequest) hooks().HandPlayerInfoRequest(request);
-}
-
-int CUIKitSeams::CardCountOf(int playerId) {
-    return hooks().CardCountOf ? hooks().CardCountOf(playerId) : -1;
-}
-
-bool CUIKitSeams::SkillUpCost(bool captain, int level, tagSkillUpCost& cost) {
-    cost = tagSkillUpCost();
-    if (!hooks().SkillUpTable || level < 0) return false;
-    const std::vector<tagSkillUpCost>& table = hooks().SkillUpTable(captain);
-    if (level >= static_cast<int>(table.size())) return false;
-    cost = table[static_cast<std::size_t>(level)];
-    return true;
 }
 
 bool CUIKitSeams::ConnectLayerShowing() {

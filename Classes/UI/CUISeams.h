@@ -1,25 +1,17 @@
 #pragma once
-// Seams to the subsystems the scene framework and the shared popups call but that are built elsewhere: the chat
-// bridge's tick, the packet singleton (queue pump, send, held request, purchase re-send clock, the hand-over of
-// delivered purchases), the platform bridge's quitting, and what the title's
-// login chain asks of the tutorial.
-// Each hook has a neutral default; the owning subsystem installs its own when it is built, and tests script them.
+// The seams of the scene base and the shared popups that their suites still script: the hand-over of delivered
+// purchases on scene entry (the scene-base suite counts the scene base's calls, including the scenes where the
+// packet singleton then hands nothing over), and quitting the application (the notice popup's suites go on after
+// the quit on the same stage, and the bridge's own quit ends the engine under them). Everything else the scene
+// base and the widgets need of the packet singleton they call directly.
+// Each hook has a neutral default; the wiring installs the packet singleton's and the bridge's calls, and tests
+// script them.
 
-#include <cstdint>
 #include <functional>
 
 class CUISeams {
 public:
     struct Hooks {
-        // CYvNet::updatePing: sends the head of the request queue and the keep-alive. Default: nothing.
-        std::function<void()> UpdatePing;
-        // CYvNet::Send (packet id, flag). Default: nothing.
-        std::function<void(unsigned short, bool)> Send;
-        // CYvNet's held request id, -1 when no request waits for its reply. Default -1.
-        std::function<int()> HeldRequestId;
-        // CYvNet::pay_retry_time (seconds since 1970, 0 = never). Default: a value owned by the seam.
-        std::function<int32_t()> GetPayRetryTime;
-        std::function<void(int32_t)> SetPayRetryTime;
         // CYvNet::CheckItemResult: hands delivered purchases to the receive target. Default: nothing.
         std::function<void()> CheckItemResult;
         // PlatformBridge::appDestroy: background hook, end of the director, the shell finishes. Default: nothing.
@@ -27,14 +19,9 @@ public:
     };
 
     static Hooks& hooks();
-    // Every hook back to its default (the seam's own values zeroed).
+    // Every hook back to its default.
     static void Reset();
 
-    static void UpdatePing();
-    static void Send(unsigned short id, bool flag);
-    static int HeldRequestId();
-    static int32_t PayRetryTime();
-    static void SetPayRetryTime(int32_t seconds);
     static void CheckItemResult();
     static void AppDestroy();
 };

@@ -7,6 +7,8 @@
 #include "CGameData.h"
 #include "PlatformBridge.h"
 #include "CUISeams.h"
+#include "CYvNet.h"
+#include "PacketsIds.h"
 #include "UserResetNotice.h"
 #include "JQSceneTable.h"
 #include "JqSound.h"
@@ -31,11 +33,9 @@ constexpr const char* kLogoutNotification = "RQLogoutNotification";
 
 constexpr double kLoginDelaySeconds = 2.0;
 
-// Purchase-result re-sends: intervals in seconds and the requests.
+// Purchase-result re-sends: intervals in seconds.
 constexpr int32_t kFastRetryInterval = 10;
 constexpr int32_t kSlowRetryInterval = 60;
-constexpr unsigned short API_JQ_CS_BUY_ITEM_RESULT = 1802;
-constexpr unsigned short API_JQ_CS_BUY_MONTH_ITEM_RESULT = 1820;
 
 void PurgeIfLowMemory() {
     CGameData* data = CGameData::sharedGameData();
@@ -140,7 +140,7 @@ void JQScene::draw() {
     if (data && data->home_entered) {
         if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) club->ProcessTeamworkInfo(screen);
     }
-    CUISeams::UpdatePing();
+    if (CYvNet* net = CYvNet::Peek()) net->updatePing();
     ResendPurchaseResults(state);
 }
 
@@ -148,13 +148,15 @@ void JQScene::ResendPurchaseResults(int state) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     if (!club) return;
     if (club->buy_seq_list.empty() && club->MonthSeq == 0) return;
-    const int32_t stamp = CUISeams::PayRetryTime();
+    CYvNet* net = CYvNet::Peek();
+    if (!net) return;
+    const int32_t stamp = net->pay_retry_time;
     if (stamp == 0) return;
     const int32_t now = static_cast<int32_t>(stage::Clock::nowSeconds());
     // Unsigned on purpose: a stamp in the future (the device clock moved back) counts as long past.
     const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(stamp);
     if (!(elapsed > static_cast<uint32_t>(club->result_retry_interval))) return;
-    if (CUISeams::HeldRequestId() != -1) return;
+    if (net->m_nState == NET_STATE_WAITING) return;  // a request still waits for its reply
     if (!IsProcessItemResult()) return;
 
     int32_t& tries = club->result_retry_count;
@@ -164,13 +166,13 @@ void JQScene::ResendPurchaseResults(int state) {
     } else {
         club->result_retry_interval = kSlowRetryInterval;
     }
-    CUISeams::SetPayRetryTime(now);
+    net->pay_retry_time = now;
 
     // A monthly-item result goes out only from the home scene; elsewhere its due check just uses up a try.
     if (state == JQSCENE_HOME && club->MonthSeq != 0)
-        CUISeams::Send(API_JQ_CS_BUY_MONTH_ITEM_RESULT, false);
+        net->Send(API_JQ_CS_BUY_MONTH_ITEM_RESULT, false);
     else if (!club->buy_seq_list.empty())
-        CUISeams::Send(API_JQ_CS_BUY_ITEM_RESULT, false);
+        net->Send(API_JQ_CS_BUY_ITEM_RESULT, false);
 }
 
 bool JQScene::OnPortalEvent() {

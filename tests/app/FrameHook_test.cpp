@@ -1,5 +1,6 @@
-// The per-frame hook of the current scene: its order (chat tick, team-work refresh, queue pump, purchase
-// re-send) and where it stops (no screen layer, the loading scene, a screen not yet running).
+// The per-frame hook of the current scene: its order (chat tick, team-work refresh, the packet singleton's queue
+// pump against the scripted game server, purchase re-send) and where it stops (no screen layer, the loading scene,
+// a screen not yet running).
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -43,6 +44,7 @@ int Count(const std::vector<std::string>& log, const std::string& what) {
 
 class FrameHookTest : public ::testing::Test {
 protected:
+    void SetUp() override { s.Connect(); }
     void TearDown() override {
         // Only the hooks this suite scripts go back; the toast's own hook stays installed.
         CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
@@ -55,7 +57,7 @@ protected:
 TEST_F(FrameHookTest, ScreenSceneTicksChatThenPumpsEveryFrame) {
     s.Start(JQSCENE_MARKET);
     s.d->frames(3);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "ping", "chat", "ping", "chat", "ping"}));
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat", "ping", "chat", "ping", "chat", "ping"}));
 }
 
 TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet) {
@@ -72,12 +74,12 @@ TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet
     club->training_end = 5000;
 
     s.d->frames(1);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "ping"})) << "nothing without the home flag";
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat", "ping"})) << "nothing without the home flag";
 
-    s.log.clear();
+    s.ClearLog();
     CGameData::sharedGameData()->home_entered = 1;
     s.d->frames(2);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "alarm:Training", "ping", "chat", "ping"}));
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat", "alarm:Training", "ping", "chat", "ping"}));
     // The finished training's notice shows as a toast on the screen layer.
     CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
     ASSERT_NE(toast, nullptr);
@@ -92,7 +94,7 @@ TEST_F(FrameHookTest, LoadingSceneOnlyTicksChat) {
     // The loading screen would switch to its target at once; it stays for these frames.
     loading->GetScreenLayer()->unscheduleAll();
     s.d->frames(4);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "chat", "chat", "chat"}));
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat", "chat", "chat", "chat"}));
 }
 
 TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns) {
@@ -101,16 +103,16 @@ TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns) {
     // 30 frames of fade: the first half draws the running market, the second the home scene, not yet running.
     std::vector<int> pings;
     for (int i = 0; i < 30; ++i) {
-        s.log.clear();
+        s.ClearLog();
         s.d->frames(1);
-        EXPECT_EQ(Count(s.log, "chat"), 1) << "frame " << i;
-        pings.push_back(Count(s.log, "ping"));
+        EXPECT_EQ(Count(s.Log(), "chat"), 1) << "frame " << i;
+        pings.push_back(Count(s.Log(), "ping"));
     }
     EXPECT_EQ(std::count(pings.begin(), pings.begin() + 15, 1), 15);
     EXPECT_EQ(std::count(pings.begin() + 15, pings.end(), 0), 15);
-    s.log.clear();
+    s.ClearLog();
     s.d->frames(2);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"check", "chat", "ping", "chat", "ping"}))
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"check", "chat", "ping", "chat", "ping"}))
         << "the home screen runs from the frame the fade ends";
 }
 
@@ -118,11 +120,11 @@ TEST_F(FrameHookTest, SceneWithoutScreenLayerOnlyTicksChat) {
     JQScene* market = s.Start(JQSCENE_MARKET);
     market->addChild(stage::Node::create(), -1);  // child 0 is now a plain node
     s.d->frames(2);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat", "chat"}));
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat", "chat"}));
     market->removeAllChildren();
-    s.log.clear();
+    s.ClearLog();
     s.d->frames(1);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"chat"}));
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat"}));
 }
 
 TEST_F(FrameHookTest, EnteringHandsOverDeliveredPurchasesExceptInTheShop) {

@@ -40,20 +40,8 @@ struct HookRow {
 
 const std::vector<HookRow>& Rows() {
     static const std::vector<HookRow> rows = {
-        HOOK(CUISeams, UpdatePing),
-        HOOK(CUISeams, Send),
-        HOOK(CUISeams, HeldRequestId),
-        HOOK(CUISeams, GetPayRetryTime),
-        HOOK(CUISeams, SetPayRetryTime),
         HOOK(CUISeams, CheckItemResult),
         HOOK(CUISeams, AppDestroy),
-        HOOK(CUIKitSeams, ConnectState),
-        HOOK(CUIKitSeams, SetRecvTarget),
-        HOOK(CUIKitSeams, RecvTarget),
-        HOOK(CUIKitSeams, GetBlockTimeTeamwork),
-        HOOK(CUIKitSeams, HandPlayerInfoRequest),
-        HOOK(CUIKitSeams, CardCountOf),
-        HOOK(CUIKitSeams, SkillUpTable),
         HOOK(CUIKitSeams, ConnectLayerShowing),
         HOOK(CUIKitSeams, EnableConnectLayer),
         HOOK(CUIKitSeams, DisableConnectLayer),
@@ -93,8 +81,8 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 7 * kFn, "a CUISeams hook is missing from Rows()");
-static_assert(sizeof(CUIKitSeams::Hooks) == 23 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUISeams::Hooks) == 2 * kFn, "a CUISeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 16 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");

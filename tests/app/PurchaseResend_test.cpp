@@ -1,6 +1,6 @@
 // Re-sending unconfirmed purchase results from the per-frame hook: the 10-second and 60-second schedule, the
 // conditions tested in order, the monthly-item result of the home scene, a clock in the future, and the scenes
-// that take purchase results.
+// that take purchase results. The packet singleton is not connected: the re-sends wait in its queue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CClubInfoManager.h"
-#include "CUISeams.h"
+#include "CYvNet.h"
 #include "JQSceneTable.h"
 #include "SceneStage.h"
 #include "stage/Clock.h"
@@ -26,12 +26,12 @@ protected:
         club->result_retry_interval = 10;
         CClubInfoManager::sharedClubInfoManager()->result_retry_count = 5;
         stamp = static_cast<int32_t>(stage::Clock::nowSeconds());
-        CUISeams::SetPayRetryTime(stamp);
+        CYvNet::getInstance()->pay_retry_time = stamp;
     }
     // Seconds after the stamp at which each request went out.
-    std::vector<int64_t> SendTimes() const {
+    std::vector<int64_t> SendTimes() {
         std::vector<int64_t> out;
-        for (const SentRequest& r : s.sent) out.push_back(r.wall - stamp);
+        for (const SentRequest& r : s.Sent()) out.push_back(r.wall - stamp);
         return out;
     }
 
@@ -46,13 +46,13 @@ TEST_F(PurchaseResendTest, FiveFastTriesThenEverySixtySeconds) {
     // More whole seconds than the interval must pass: 11 apart while tries last (the sixth still uses the
     // interval the fifth set), then 61.
     EXPECT_EQ(SendTimes(), (std::vector<int64_t>{11, 22, 33, 44, 55, 66, 127, 188}));
-    for (const SentRequest& r : s.sent) {
+    for (const SentRequest& r : s.Sent()) {
         EXPECT_EQ(r.id, 1802);
         EXPECT_FALSE(r.flag);
     }
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, 0);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_interval, 60);
-    EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 188);
+    EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, stamp + 188);
 }
 
 TEST_F(PurchaseResendTest, WhatIsSentAndWhere) {
@@ -80,48 +80,48 @@ TEST_F(PurchaseResendTest, WhatIsSentAndWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s.Start(c.scene);
-        s.sent.clear();
+        s.ClearSent();
         CClubInfoManager::sharedClubInfoManager()->match_mode = c.matchMode;
         StartPayment(c.pending, c.month);
         s.d->seconds(12);
         std::vector<unsigned short> ids;
-        for (const SentRequest& r : s.sent) ids.push_back(r.id);
+        for (const SentRequest& r : s.Sent()) ids.push_back(r.id);
         EXPECT_EQ(ids, c.sent);
         EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, c.triesLeft);
         if (c.triesLeft == 4)
-            EXPECT_EQ(CUISeams::PayRetryTime(), stamp + 11) << "the due check restamps the clock";
+            EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, stamp + 11) << "the due check restamps the clock";
         else
-            EXPECT_EQ(CUISeams::PayRetryTime(), stamp);
+            EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, stamp);
     }
 }
 
 TEST_F(PurchaseResendTest, UnstampedClockSendsNothing) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
-    CUISeams::SetPayRetryTime(0);
+    CYvNet::getInstance()->pay_retry_time = 0;
     s.d->seconds(70);
-    EXPECT_TRUE(s.sent.empty());
+    EXPECT_TRUE(s.Sent().empty());
 }
 
 TEST_F(PurchaseResendTest, ClockInTheFutureCountsAsElapsed) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
-    CUISeams::SetPayRetryTime(stamp + 3600);  // the device clock moved back an hour
+    CYvNet::getInstance()->pay_retry_time = stamp + 3600;  // the device clock moved back an hour
     s.d->frames(1);
-    ASSERT_EQ(s.sent.size(), 1u);
-    EXPECT_EQ(CUISeams::PayRetryTime(), s.sent[0].wall) << "restamped with the present";
+    ASSERT_EQ(s.Sent().size(), 1u);
+    EXPECT_EQ(CYvNet::getInstance()->pay_retry_time, s.Sent()[0].wall) << "restamped with the present";
 }
 
 TEST_F(PurchaseResendTest, HeldRequestDefersTheResend) {
     s.Start(JQSCENE_MARKET);
     StartPayment({77}, 0);
-    s.heldRequest = 1024;
+    s.HoldRequest(1024);
     s.d->seconds(30);
-    EXPECT_TRUE(s.sent.empty());
+    EXPECT_TRUE(s.Sent().empty());
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->result_retry_count, 5);
-    s.heldRequest = -1;
+    s.HoldRequest(-1);
     s.d->frames(1);
-    EXPECT_EQ(s.sent.size(), 1u) << "due since long: goes out at the next frame";
+    EXPECT_EQ(s.Sent().size(), 1u) << "due since long: goes out at the next frame";
 }
 
 TEST_F(PurchaseResendTest, ScenesThatTakePurchaseResults) {

@@ -1,6 +1,7 @@
 #include "SceneStage.h"
 
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -9,6 +10,11 @@
 #include "CGameData.h"
 #include "GameWiring.h"
 #include "CUISeams.h"
+#include "CYvNet.h"
+#include "MC_net.h"
+#include "NetPacketIds.h"
+#include "PacketsIds.h"
+#include "ShopReplies.h"
 #include "JQSceneTable.h"
 #include "UserResetNotice.h"
 #include "stage/Dict.h"
@@ -33,16 +39,10 @@ SceneStage::SceneStage() {
     d = std::make_unique<stage::TestDriver>(options);
 
     GameWiring::InstallAll();
-    chatLog.log = &log;
+    chatLog.stage = this;
     CChatRole::Install(&chatLog);
-    CUISeams::Reset();
+    CYvNet::getInstance()->cmd_queue.clear();
     CUISeams::Hooks& h = CUISeams::hooks();
-    h.UpdatePing = [this] { log.push_back("ping"); };
-    h.Send = [this](unsigned short id, bool flag) {
-        log.push_back("send:" + std::to_string(id));
-        sent.push_back({id, flag, stage::Clock::nowSeconds()});
-    };
-    h.HeldRequestId = [this] { return heldRequest; };
     h.CheckItemResult = [this] {
         log.push_back("check");
         ++checks;
@@ -85,9 +85,91 @@ SceneStage::SceneStage() {
 }
 
 SceneStage::~SceneStage() {
-    d.reset();
+    d.reset();  // the packet singleton goes before its server
     CChatRole::Install(nullptr);
     CUISeams::Reset();
+    if (server) {
+        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+        server.reset();
+        MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
+    }
+}
+
+void SceneStage::Connect() {
+    server = std::make_unique<gameserver::ScriptedGameServer>();
+    server->standing(API_JQ_CS_PING, API_JQ_SC_PING, 0);
+    // What the screens ask for on entry: the market's recommended offers (none), the free draws (none left), the
+    // item shop's products, main list and VIP list (none).
+    server->standing(API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST, API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST, 0,
+                     gameserver::Bytes().s32(0));
+    server->standing(API_JQ_CS_INFO_USER_FREE_LOT, API_JQ_CS_INFO_USER_FREE_LOT + 1, 0,
+                     gameserver::Bytes().s32(0).s64(0).s32(0).s64(0));
+    server->standing(API_JQ_CS_INFO_EVENT_SHOP_LIST, API_JQ_CS_INFO_EVENT_SHOP_LIST + 1, 0, shopwire::EventList({}));
+    server->standing(API_JQ_CS_INFO_SHOP_LIST, API_JQ_CS_INFO_SHOP_LIST + 1, 0, shopwire::MainList({}));
+    server->standing(API_JQ_CS_INFO_VIP_SHOP_LIST, API_JQ_CS_INFO_VIP_SHOP_LIST + 1, 0, shopwire::VIPList());
+    MC_netSetTimeoutMs(250);
+    CYvNet* net = CYvNet::getInstance();
+    net->SetServerList(server->address().c_str(), "", "", -1);
+    net->Connect(NET_LINK_NONE);
+    d->seconds(CYkNetCore::kDispatchInterval);
+    ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+}
+
+void SceneStage::ChatLog::OnFrame() {
+    stage->Observe();
+    stage->m_frameWall = stage::Clock::nowSeconds();
+    stage->log.push_back("chat");
+    CYvNet* net = CYvNet::getInstance();
+    if (stage->server && !stage->m_pingQueued && net->cmd_queue.empty()) {
+        net->cmd_queue.push_back(tagCMDInfo{API_JQ_CS_PING, 0});
+        stage->m_pingQueued = true;
+        stage->m_seen = net->cmd_queue.size();
+    }
+}
+
+void SceneStage::Observe() {
+    CYvNet* net = CYvNet::getInstance();
+    if (m_pingQueued && net->cmd_queue.empty()) {
+        log.push_back("ping");
+        m_pingQueued = false;
+        m_seen = 0;
+    }
+    if (m_seen > net->cmd_queue.size()) m_seen = net->cmd_queue.size();
+    for (; m_seen < net->cmd_queue.size(); ++m_seen) {
+        const tagCMDInfo& cmd = net->cmd_queue[m_seen];
+        m_sent.push_back({cmd.id, cmd.flag != 0, m_frameWall});
+    }
+}
+
+const std::vector<std::string>& SceneStage::Log() {
+    Observe();
+    return log;
+}
+
+void SceneStage::ClearLog() {
+    Observe();
+    log.clear();
+}
+
+const std::vector<SentRequest>& SceneStage::Sent() {
+    Observe();
+    return m_sent;
+}
+
+void SceneStage::ClearSent() {
+    Observe();
+    m_sent.clear();
+}
+
+void SceneStage::HoldRequest(int id) {
+    CYvNet* net = CYvNet::getInstance();
+    if (id == -1) {
+        net->m_nState = m_stateBeforeHold;
+        return;
+    }
+    m_stateBeforeHold = net->m_nState;
+    net->m_nState = NET_STATE_WAITING;
+    CYvNet::last_send_cmd = static_cast<uint16_t>(id);
 }
 
 JQScene* SceneStage::Start(int state) {
@@ -97,7 +179,8 @@ JQScene* SceneStage::Start(int state) {
     scene->autorelease();
     CGameData::sharedGameData()->next_scene = state;
     Settle();
-    log.clear();
+    ClearLog();
+    ClearSent();
     flurry.clear();
     checks = 0;
     return scene;

@@ -1,8 +1,11 @@
 #pragma once
 // A stage with every scene class registered: the driver on the sample assets with the kit's layout fixture, the
-// seams of the scene base recorded (analytics events, sends with their wall time, chat ticks, pumps, hand-overs
-// of delivered purchases, account resets) into one ordered log, and the data model's fields the spine reads put
-// back to their start values.
+// product's wiring, what the scene base does recorded (analytics events, chat ticks, hand-overs of delivered
+// purchases, account resets, and with Connect the packet singleton's queue pumps) into one ordered log, the
+// requests it hands the packet singleton with their wall time, and the data model's fields the spine reads put
+// back to their start values. Unconnected, the packet singleton keeps every request in its queue; connected to
+// the scripted game server on loopback, the chat tick queues a keep-alive each frame and the log shows "ping"
+// once the scene base's pump has sent it.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "CChatRole.h"
 #include "JQScene.h"
+#include "ScriptedGameServer.h"
 #include "stage/Dict.h"
 #include "stage/TestDriver.h"
 
@@ -31,22 +35,40 @@ public:
     // Runs frames until the running scene is the current scene (at most two seconds); the frames run.
     int Settle();
 
-    // Events since the last Clear: "chat", "ping", "send:<id>", "check", "reset:<flag>", "flurry:<name>".
-    std::vector<std::string> log;
-    // The chat's per-frame pump, logged as "chat".
+    // Connects the packet singleton to the stage's scripted game server, which answers the keep-alive.
+    void Connect();
+    // Events so far: "chat", "ping", "check", "reset:<flag>", "flurry:<name>".
+    const std::vector<std::string>& Log();
+    void ClearLog();
+    // The requests that reached the packet singleton's queue, with the wall time of the frame that queued them.
+    const std::vector<SentRequest>& Sent();
+    void ClearSent();
+    // Holds a request of this id waiting for its reply on the packet singleton (-1: none).
+    void HoldRequest(int id);
+
+    std::vector<std::string> log;  // read through Log(); events of the frame under way may follow
+    // The chat's per-frame pump, logged as "chat"; it also notes what the scene base's previous frame did.
     struct ChatLog : CChatRole {
-        std::vector<std::string>* log = nullptr;
-        void OnFrame() override { log->push_back("chat"); }
+        SceneStage* stage = nullptr;
+        void OnFrame() override;
         bool ChatWindowVisible() const override { return false; }
     } chatLog;
     std::vector<std::string> flurry;
-    std::vector<SentRequest> sent;
-    int heldRequest = -1;
     int checks = 0;
     int resets = 0;
     stage::Dict resetObserver;  // the identity of the stage's reset observer
 
     std::unique_ptr<stage::TestDriver> d;
+    std::unique_ptr<gameserver::ScriptedGameServer> server;
+
+private:
+    // Takes in what the packet singleton's queue shows since the last look.
+    void Observe();
+    std::vector<SentRequest> m_sent;
+    std::size_t m_seen = 0;     // queue entries already taken in
+    bool m_pingQueued = false;  // the chat tick queued a keep-alive the pump has not sent yet
+    int64_t m_frameWall = 0;    // wall time of the frame under way
+    int m_stateBeforeHold = -1;
 };
 
 // The demangled class name of an object.

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "stage/FakeJavaBackend.h"
 #include "stage/JavaBridge.h"
 #include "stage/Log.h"
 

@@ -5,7 +5,8 @@ An include fails when it reaches an area on the same or a higher level, a privat
 another area by a relative path; when a header name belongs to more than one area; when a folder under Classes/
 is missing from the map; when an include reaches an area that is not among the area's CMake dependencies (direct
 or through other areas), or an area's CMakeLists.txt names an area on its own or a higher level as a dependency.
-Listed pending includes are allowed, and a pending line that no longer matches fails.
+Listed pending includes are allowed, and a pending line that no longer matches fails. The layer table of
+Classes/README.md must name every area of the map once, on its level, and no other.
 Usage: check_layers.py SOURCE_DIR [LAYERS_FILE] [--expect FILE]; exits 1 with one line per fault. With
 --expect, it passes when the faults are exactly the lines of FILE (the check's own test over a fixture tree).
 """
@@ -99,6 +100,42 @@ def header_key(area, rel):
     return os.path.basename(inside)
 
 
+TABLE_ROW = re.compile(r"^\|\s*(\d+)\s*\|([^|]*)\|")
+TABLE_NAME = re.compile(r"`([A-Za-z0-9_]+)/`")
+TOP_FOLDERS = ("engine", "platform", "app")
+
+
+def check_readme(root, areas, faults):
+    """The layer table of Classes/README.md against the map: each row's level and the folders (`Name/`) its area
+    column names."""
+    path = os.path.join(root, "Classes", "README.md")
+    if not os.path.exists(path):
+        return
+    rel = os.path.relpath(path, root)
+    seen = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            m = TABLE_ROW.match(line)
+            if not m:
+                continue
+            level = int(m.group(1))
+            for name in TABLE_NAME.findall(m.group(2)):
+                area = name if name in TOP_FOLDERS else f"Classes/{name}"
+                where = f"{rel}:{number}"
+                if area not in areas:
+                    faults.append(f"{where}: the layer table names {area}, which the map does not")
+                elif area in seen:
+                    faults.append(f"{where}: the layer table names {area} twice")
+                else:
+                    seen[area] = level
+                    if areas[area].level != level:
+                        faults.append(
+                            f"{where}: the layer table puts {area} at level {level}, the map at {areas[area].level}"
+                        )
+    for area in sorted(set(areas) - set(seen)):
+        faults.append(f"{rel}: the layer table leaves out {area} (level {areas[area].level})")
+
+
 def main():
     args = sys.argv[1:]
     expect = None
@@ -109,6 +146,8 @@ def main():
     root = os.path.abspath(args[0] if args else ".")
     table = args[1] if len(args) > 1 else os.path.join(root, "tests", "tree", "layers.txt")
     areas, pending, faults = read_map(table)
+
+    check_readme(root, areas, faults)
 
     classes = os.path.join(root, "Classes")
     for name in sorted(os.listdir(classes)):

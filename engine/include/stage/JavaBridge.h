@@ -1,6 +1,7 @@
 #pragma once
 // The seam to the Java side: static Java methods keyed by (class, method, JNI signature), called through a
-// backend. The real backend calls through JNI; FakeJavaBackend is the test table. A missing method returns the
+// backend. The real backend calls through JNI; FakeJavaBackend (stage/FakeJavaBackend.h, in the test driver's
+// library) is the test table. A missing method returns the
 // neutral default (0, false, empty string, nothing for void) and calls nothing. Usable from any thread: it
 // touches no engine objects.
 
@@ -98,46 +99,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::shared_ptr<JavaBackend> m_backend;
-};
-
-// One call that reached the fake backend.
-struct JavaCallRecord {
-    JavaMethod method;
-    std::vector<JavaValue> args;
-    bool found = false;  // false: the method was removed (nothing called)
-};
-
-// The test backend: a table of handlers, a call recorder and a switch that removes methods. A method without a
-// handler exists and returns the neutral default, unless strict mode is on (then only methods with a handler
-// exist). A removed method is missing whatever the table says.
-class FakeJavaBackend : public JavaBackend {
-public:
-    using Handler = std::function<JavaValue(const std::vector<JavaValue>& args)>;
-
-    void define(const std::string& cls, const std::string& method, const std::string& signature, Handler fn);
-    void removeMethod(const std::string& cls, const std::string& method, const std::string& signature);
-    void restoreMethod(const std::string& cls, const std::string& method, const std::string& signature);
-    void setStrict(bool strict);
-
-    std::vector<JavaCallRecord> calls() const;
-    // Calls that reached an existing method of that name (any class and signature), in order.
-    std::vector<JavaCallRecord> callsTo(const std::string& method) const;
-    void clearCalls();
-    // Table, removals, strict mode and records emptied.
-    void reset();
-
-    bool hasMethod(const JavaMethod& m) override;
-    bool callStatic(const JavaMethod& m, const JavaSignature& sig, const std::vector<JavaValue>& args,
-                    JavaValue& result) override;
-
-private:
-    bool existsLocked(const JavaMethod& m) const;
-
-    mutable std::mutex m_mutex;
-    std::map<JavaMethod, Handler> m_handlers;
-    std::set<JavaMethod> m_removed;
-    bool m_strict = false;
-    std::vector<JavaCallRecord> m_calls;
 };
 
 }  // namespace stage

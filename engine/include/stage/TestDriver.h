@@ -12,13 +12,13 @@
 
 #include "stage/Geometry.h"
 #include "stage/Http.h"
+#include "stage/FakeJavaBackend.h"
 #include "stage/Log.h"
 #include "stage/Sound.h"
 #include "stage/View.h"
 
 namespace stage {
 
-class FakeJavaBackend;
 class Node;
 class Scene;
 

@@ -17,6 +17,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "ScriptedRand.h"
 #include "FriendSuiteStage.h"
 #include "ScreenStage.h"
 #include "stage/Ime.h"
@@ -30,15 +31,6 @@
 namespace {
 
 using gameserver::Bytes;
-
-// Draws 0, 1, 2, ... so that the placeholders' levels and emblems can be told apart.
-class CountingRand : public CRandSource {
-public:
-    long Draw() override { return m_next++; }
-
-private:
-    long m_next = 0;
-};
 
 const std::string kHangul10 = "가나다라마바사아자차";  // 10 syllables, weight 20
 
@@ -315,7 +307,8 @@ TEST_F(FriendAddStage, RowsFollowTheRecommendationCount) {
 
 // Before the first refill the page shows ten placeholder rows with drawn levels and emblems and no names.
 TEST_F(FriendAddStage, PlaceholderRowsTakeTheirLevelsAndEmblemsFromTheRandomStream) {
-    CountingRand source;
+    // Draws 0, 1, 2, ... so that the placeholders' levels and emblems can be told apart.
+    ScriptedRand source = ScriptedRand::Counting();
     SetRandSource(&source);
     EnterFriends(0);
     ASSERT_EQ(m_page->Rows().size(), 10u);

@@ -8,6 +8,7 @@
 
 #include "MatchTestSupport.h"
 #include "Rand.h"
+#include "ScriptedRand.h"
 #include "tagProcessValue.h"
 #include "tagRestart.h"
 
@@ -18,18 +19,7 @@ namespace aitest {
 constexpr long kAlways = 0;
 constexpr long kNever = 999999999;
 
-class ConstRand : public CRandSource {
-public:
-    explicit ConstRand(long value) : m_nValue(value), m_pPrevious(SetRandSource(this)) {}
-    ~ConstRand() override { SetRandSource(m_pPrevious); }
-    ConstRand(const ConstRand&) = delete;
-    ConstRand& operator=(const ConstRand&) = delete;
-    long Draw() override { return m_nValue; }
-
-private:
-    long m_nValue;
-    CRandSource* m_pPrevious;
-};
+using ConstRand = ::InstalledRand;
 
 // Text of a table of s16 cells, rows given in order.
 inline std::string CellTableText(int columns, const std::vector<std::vector<int>>& rows) {

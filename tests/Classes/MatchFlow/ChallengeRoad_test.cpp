@@ -113,7 +113,7 @@ TEST_F(ChallengeRoad, AMatchFromTheLeagueScreenReportsItsScoreAndOpensTheNextSta
     PlayToFullTime(MATCH_CHALLENGE_LEAGUE);
     const int own = data->team_record[0].m_nGoal;
     const int opp = data->team_record[1].m_nGoal;
-    const int trophies = CPacketsChallenge::TrophiesOf(own, opp);
+    const int trophies = tagChallengeInfo::TrophiesOf(own, opp);
     ASSERT_GE(trophies, 1) << own << ":" << opp << " (the seeded match changed)";
 
     // The result: the report with the match's own score and the cleared byte, then the progress re-read, which

@@ -14,6 +14,7 @@
 #include "PacketsChance.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "ScriptedRand.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -21,13 +22,6 @@
 namespace {
 
 using namespace resultstage;
-
-class FixedDraws : public CRandSource {
-public:
-    explicit FixedDraws(long v) : value(v) {}
-    long Draw() override { return value; }
-    long value;
-};
 
 class ResultPick : public ResultStage {
 public:
@@ -44,7 +38,7 @@ public:
         ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
     }
     stage::LevelSprite* Face(int p, const char* name) const { return screen->m_pCardLoader[p]->findSprite(name); }
-    FixedDraws draws{0};
+    ScriptedRand draws{{0}};
 };
 
 const std::vector<tagCard> kTable = {{1, 100101, 1}, {2, 101000, 250}, {2, 140042, 1}};
@@ -58,7 +52,7 @@ TEST_F(ResultPick, TheTouchedCardWinsAndTheOtherPrizesFollowTheDrawnOrder) {
     const Row rows[] = {{0, 1, {0, 2, 1}}, {1, 1, {1, 2, 0}}, {0, 0, {2, 0, 1}}, {1, 2, {1, 0, 2}}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.touched * 10 + r.draw);
-        draws.value = r.draw;
+        draws.Set(r.draw);
         SetRandSource(&draws);
         OpenTable(140042, kTable);
         EXPECT_EQ(CPacketsChance::table().chosen_index, 2);
@@ -88,7 +82,7 @@ TEST_F(ResultPick, TheTouchedCardWinsAndTheOtherPrizesFollowTheDrawnOrder) {
 }
 
 TEST_F(ResultPick, TheDealIgnoresNextThenNextOpensARandomCard) {
-    draws.value = 4;  // the random position: 4 mod 3 = 1
+    draws.Set(4);  // the random position: 4 mod 3 = 1
     SetRandSource(&draws);
     OpenTable(140042, kTable);
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));

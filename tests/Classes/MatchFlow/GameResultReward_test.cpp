@@ -14,6 +14,7 @@
 #include "ModelTypes.h"
 #include "PacketsIds.h"
 #include "Rand.h"
+#include "ScriptedRand.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -227,14 +228,6 @@ TEST_F(ResultReward, RankPointsCountOrShowZeroAndEnd) {
     }
 }
 
-// A scripted draw for the help text's rules.
-class FixedDraws : public CRandSource {
-public:
-    explicit FixedDraws(long v) : value(v) {}
-    long Draw() override { return value; }
-    long value;
-};
-
 TEST_F(ResultReward, HelpCharacterOnlyAfterAMatchNotWonAndItsTextByTheRules) {
     struct Row {
         const char* name;
@@ -264,7 +257,7 @@ TEST_F(ResultReward, HelpCharacterOnlyAfterAMatchNotWonAndItsTextByTheRules) {
             data->player_record[1][i].m_nPass = 10;
             data->player_record[1][i].m_nPassSuccess = r.oppPassesKept;
         }
-        FixedDraws draws(r.draw);
+        ScriptedRand draws({r.draw});
         CRandSource* previous = SetRandSource(&draws);
         server->expect(API_JQ_CS_END_MATCH_FRIEND).reply(API_JQ_CS_END_MATCH_FRIEND + 1, 0, FriendEnd({}));
         server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)

@@ -5,7 +5,6 @@
 
 #include "CClubInfoManager.h"
 #include "CModelSeams.h"
-#include "CUISeams.h"
 #include "JQScene.h"
 #include "PacketsIds.h"
 #include "PlatformSeams.h"
@@ -20,23 +19,18 @@ TEST_F(Seams, TheyReachThePacketSingleton) {
     server->standing(API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, 0);
     ConnectNow();
     EXPECT_EQ(PlatformSeams::NetState(), NET_STATE_IDLE);
-    EXPECT_EQ(CUISeams::HeldRequestId(), -1);
     Login(1700000000);
     EXPECT_EQ(CModelSeams::ServerTimeMs(), net->GetCurrentTimeServerTimeBase());
     EXPECT_EQ(CModelSeams::ServerTimeMs(), 1700000000000);
 
-    CUISeams::Send(API_JQ_CS_NOTICE, false);
+    net->Send(API_JQ_CS_NOTICE, false);
     EXPECT_EQ(server->ids().back(), API_JQ_CS_NOTICE);
     net->send_ready = false;
-    CUISeams::Send(API_JQ_CS_NOTICE, true);
+    net->Send(API_JQ_CS_NOTICE, true);
     EXPECT_EQ(net->cmd_queue.size(), 1u);
     net->send_ready = true;
-    CUISeams::UpdatePing();
+    net->updatePing();
     EXPECT_TRUE(net->cmd_queue.empty());
-
-    CUISeams::SetPayRetryTime(1234);
-    EXPECT_EQ(net->pay_retry_time, 1234);
-    EXPECT_EQ(CUISeams::PayRetryTime(), 1234);
 }
 
 // The hand-over on scene entry follows the delivered purchases waiting to be credited (pay_info_list), not the

@@ -9,6 +9,7 @@
 #include "CPopupGetItemUI.h"
 #include "CPopupPlayerInfo.h"
 #include "JQSceneTable.h"
+#include "StubLoadingScene.h"
 #include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
 
@@ -52,14 +53,6 @@ std::string ExchangeReply(int32_t low, int32_t middle, int32_t high, int32_t spe
         .s32(0)
         .str();
 }
-
-class StubLoadingScene : public JQScene {
-public:
-    void runScene() override {
-        addChild(stage::Layer::create());
-        stage::Engine::shared().replaceScene(this);
-    }
-};
 
 class ContractShop : public ShopScreenStage {
 public:

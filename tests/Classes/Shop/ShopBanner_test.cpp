@@ -14,6 +14,7 @@
 #include "CShopBannerRules.h"
 #include "CTopUI.h"
 #include "Rand.h"
+#include "ScriptedRand.h"
 #include "ShopScreenStage.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
@@ -139,21 +140,6 @@ public:
 
 private:
     std::size_t m_heldFrom = 0;
-};
-
-// A scripted random stream: every draw answers the next value, then the last again.
-class ScriptedDraws : public CRandSource {
-public:
-    explicit ScriptedDraws(std::vector<long> v) : m_values(std::move(v)) {}
-    long Draw() override {
-        const long v = m_values[m_next < m_values.size() ? m_next : m_values.size() - 1];
-        ++m_next;
-        return v;
-    }
-
-private:
-    std::vector<long> m_values;
-    std::size_t m_next = 0;
 };
 
 }  // namespace
@@ -497,7 +483,7 @@ TEST_F(ShopBanner, TheLastPurchaseOfALimitedProductIsStillAnnounced) {
 
 TEST_F(ShopBanner, TheShineWalksTheTabCardByCardThenRestsForASeededPause) {
     // Draws 0, 5 and 3 give pauses of 5, 10 and 8 s.
-    ScriptedDraws draws({0, 5, 3});
+    ScriptedRand draws({0, 5, 3});
     SetRandSource(&draws);
     EnterWithBanner(1, 0);  // tab 1: four cards; tab 0: three
     ASSERT_EQ(shop->m_nCurrentTab, 1);

@@ -10,6 +10,8 @@
 #include "CVIPShopScene.h"
 #include "JQSceneTable.h"
 #include "Rand.h"
+#include "ScriptedRand.h"
+#include "StubLoadingScene.h"
 #include "stage/Engine.h"
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
@@ -43,15 +45,6 @@ std::string VIPBuyReply(int32_t dia, int32_t gp, int32_t balls, const std::vecto
 std::string VIPBuyRequest(int32_t seq, int8_t kind) {
     return Bytes().s32(seq).s8(kind).str();
 }
-
-// Stands in for the loading scene: a switch to it is only recorded.
-class StubLoadingScene : public JQScene {
-public:
-    void runScene() override {
-        addChild(stage::Layer::create());
-        stage::Engine::shared().replaceScene(this);
-    }
-};
 
 // Counts the pay-check callback.
 struct PayCheckCounter : stage::Object {
@@ -512,21 +505,10 @@ TEST_F(VIPShop, SceneTwentySixRunsOnItsOwnAndSendsAnArrivedPurchaseToTheItemShop
     CClubInfoManager::sharedClubInfoManager()->buy_seq_list.clear();
 }
 
-namespace {
-
-// A random stream that answers one value, set by the test.
-class FixedDraw : public CRandSource {
-public:
-    long Draw() override { return value; }
-    long value = 0;
-};
-
-}  // namespace
-
 // The highlight loop walks the six cards 0.2 s apart and rests for the pause the random stream draws (5 + draw
 // mod 6 whole seconds) before the next walk.
 TEST_F(VIPShop, TheHighlightLoopRestsForTheDrawnPause) {
-    FixedDraw draw;
+    ScriptedRand draw({0});
     SetRandSource(&draw);
     EnterWithVIP(SampleList());
     ASSERT_EQ(vip->m_vShineList.size(), 6u);
@@ -554,7 +536,7 @@ TEST_F(VIPShop, TheHighlightLoopRestsForTheDrawnPause) {
         hideAll();
         const double next = shineOf(fx(0));
         EXPECT_NEAR(next - last, pauses[k].pause, 0.05);
-        if (k + 1 < 3) draw.value = pauses[k + 1].draw;
+        if (k + 1 < 3) draw.Set(pauses[k + 1].draw);
         for (int i = 1; i < 6; ++i) last = shineOf(fx(i));
     }
     SetRandSource(nullptr);

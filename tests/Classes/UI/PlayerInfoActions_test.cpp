@@ -13,6 +13,7 @@
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
+#include "CYvNet.h"
 #include "PlayerInfoTestStage.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -27,10 +28,12 @@ class PlayerInfoActionsTest : public PlayerInfoStage {
 public:
     void SetUp() override {
         PlayerInfoStage::SetUp();
-        auto& kept = CUIKitSeams::kept();
-        for (int level = 0; level < 10; ++level) kept.skillUp.push_back({100 * (level + 1), level + 1});
-        for (int level = 0; level < 5; ++level) kept.captainUp.push_back({1000 * (level + 1), 2 * (level + 1)});
-        kept.cardCount[5000 + kCard] = 2;
+        CYvNet& net = *CYvNet::getInstance();
+        for (int level = 0; level < 10; ++level)
+            net.skill_up_data.push_back({static_cast<int8_t>(level), 100 * (level + 1), level + 1});
+        for (int level = 0; level < 5; ++level)
+            net.captain_skill_up_data.push_back({static_cast<int8_t>(level), 1000 * (level + 1), 2 * (level + 1)});
+        net.player_id_count[5000 + kCard] = 2;
         hub->onGoNextScene = [this](int kind) { events.push_back("go:" + std::to_string(kind)); };
         CUIKitSeams::hooks().TeamManagerReloadData = [this] { events.push_back("board"); };
         // The management screen as the popup sees it: its own-players page reloads, its items page refreshes.
@@ -60,7 +63,26 @@ public:
     stage::TouchTarget NoticeButton(const char* name) {
         return stage::TouchTarget::named(name, CPopupNoticeUI::m_Inst);
     }
-    const tagPlayerInfoRequest& Request() const { return CUIKitSeams::kept().lastRequest; }
+    // What the popup handed the packet singleton for its last request.
+    struct HandedOver {
+        uint32_t target_player_seq;
+        tagPlayerInfo* skill_target;
+        uint8_t level_up_kind;
+        uint8_t skill_slot_flag;  // 1 first skill, 0 second
+        int8_t use_kind;
+        tagInvenItem* used_item;
+    };
+    static HandedOver Request() {
+        const CYvNet& net = *CYvNet::getInstance();
+        EXPECT_EQ(net.skill_player_seq, net.level_up_player ? net.level_up_player->player_seq : 0u);
+        EXPECT_EQ(net.use_inven_db_seq, net.level_up_card_item ? net.level_up_card_item->db_seq : -1);
+        return {static_cast<uint32_t>(net.player_seq),
+                net.level_up_player,
+                net.level_up_kind,
+                static_cast<uint8_t>(net.is_first_skill ? 1 : 0),
+                net.use_item_kind,
+                net.level_up_card_item};
+    }
 
     bool able[3] = {true, true, true};
     std::vector<std::string> events;
@@ -91,7 +113,7 @@ TEST_F(PlayerInfoActionsTest, LevelUpChecksGpAndCardsBeforeSending) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sent.clear();
+        ClearSent();
         CClubInfoManager::sharedClubInfoManager()->game_point = c.gp;
         if (c.cards < 0)
             Items({{2, 305060, 1}});
@@ -109,14 +131,14 @@ TEST_F(PlayerInfoActionsTest, LevelUpChecksGpAndCardsBeforeSending) {
         EXPECT_EQ(Clicks(), clicks + 2);
         EXPECT_EQ(NoticeText(), "");
         if (c.sent) {
-            ASSERT_EQ(sent, std::vector<unsigned short>{1066});
+            ASSERT_EQ(Sent(), std::vector<unsigned short>{1066});
             EXPECT_EQ(Request().level_up_kind, c.kind);
             EXPECT_EQ(Request().skill_target, &Card(kCard));
             EXPECT_EQ(Request().used_item, Item(1));
             EXPECT_EQ(popup->m_pUseItem, Item(1));
-            EXPECT_EQ(CUIKitSeams::RecvTarget(), static_cast<CYkRecvTarget*>(popup));
+            EXPECT_EQ(CYvNet::getInstance()->recv_target, static_cast<CYkRecvTarget*>(popup));
         } else {
-            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(Sent().empty());
             d->seconds(0.15);
             EXPECT_EQ(NoticeText(), c.refusal);
             EXPECT_EQ(popup->m_pUseItem, nullptr);
@@ -136,7 +158,7 @@ TEST_F(PlayerInfoActionsTest, ClosingTheConfirmationSendsNothing) {
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_EQ(NoticeText(), "");
     d->seconds(0.2);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(NoticeText(), "");
 }
 
@@ -146,7 +168,7 @@ TEST_F(PlayerInfoActionsTest, ALevelUpReplyRefillsTheSameTabAndTheTopBar) {
     popup->SetCategory(0);
     ASSERT_TRUE(d->tap("LevelupBtn1"));
     ASSERT_TRUE(d->tap(NoticeButton("OK")));
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(Sent().size(), 1u);
 
     // What the reply parser has written before the popup hears of it.
     Card(kCard).player_first_skill_lv = 4;
@@ -204,7 +226,7 @@ TEST_F(PlayerInfoActionsTest, ErrorCodesOfTheFourRequests) {
         // Errors never refill the popup.
         EXPECT_EQ(popup->GetLabel(P::LABEL_NAME)->string(), "Player 1009");
     }
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup) {
@@ -223,7 +245,7 @@ TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup) {
     const int clicks = Clicks();
     ASSERT_TRUE(d->tap("Skill0"));
     EXPECT_EQ(Clicks(), clicks + 1);
-    ASSERT_EQ(sent, std::vector<unsigned short>{1840});
+    ASSERT_EQ(Sent(), std::vector<unsigned short>{1840});
     EXPECT_EQ(Request().skill_slot_flag, 1);
     EXPECT_EQ(Request().use_kind, 0);
     EXPECT_EQ(Request().used_item, Item(1));
@@ -238,14 +260,14 @@ TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup) {
     EXPECT_EQ(popup->m_pUseItem, nullptr);
 
     // The second slot holds a skill: a change, paid with diamonds or refused per pay button.
-    sent.clear();
+    ClearSent();
     events.clear();
     able[0] = false;
     ASSERT_TRUE(d->tap("UseSkillItem1"));
     EXPECT_EQ(lastSkillPopup, "change");
     EXPECT_EQ(popup->m_pUseItem, Item(5));  // 306090 for the second slot
     ASSERT_TRUE(d->tap("Skill0"));
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(skillCloses, 1);  // the restore and its reply closed nothing; this refusal closes it
     d->seconds(0.15);
     EXPECT_EQ(NoticeText(), "Not enough GP.");
@@ -253,7 +275,7 @@ TEST_F(PlayerInfoActionsTest, RestoreAndChangeGoThroughTheSkillPopup) {
 
     ASSERT_TRUE(d->tap("UseSkillItem1"));
     ASSERT_TRUE(d->tap("Skill2"));
-    ASSERT_EQ(sent, std::vector<unsigned short>{1842});
+    ASSERT_EQ(Sent(), std::vector<unsigned short>{1842});
     EXPECT_EQ(Request().skill_slot_flag, 0);
     EXPECT_EQ(Request().use_kind, 2);
     EXPECT_EQ(Request().used_item, Item(5));
@@ -280,7 +302,7 @@ TEST_F(PlayerInfoActionsTest, ARestoreWithoutTheItemSendsWithoutAnItemRecord) {
     ASSERT_TRUE(d->tap("UseSkillItem1"));
     EXPECT_EQ(popup->m_pUseItem, nullptr);  // 305090 is held with count 0
     ASSERT_TRUE(d->tap("Skill0"));
-    ASSERT_EQ(sent, std::vector<unsigned short>{1840});
+    ASSERT_EQ(Sent(), std::vector<unsigned short>{1840});
     EXPECT_EQ(Request().used_item, nullptr);
     EXPECT_EQ(Request().skill_slot_flag, 0);
     // Skill1 in the restore choice pays with the item; a refused one says so.
@@ -299,11 +321,11 @@ TEST_F(PlayerInfoActionsTest, SetCaptainSavesTheSquadFirstThenSends) {
     ASSERT_EQ(popup->m_pCaptainBtn->frame(), 0);
     ASSERT_TRUE(d->tap("iv_btn"));
     EXPECT_EQ(popup->m_pCaptainBtnText->frame(), 0);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     ASSERT_TRUE(static_cast<bool>(pending));
     pending();  // the save chain has ended
     EXPECT_TRUE(CUIKitSeams::kept().connectLayerShowing);
-    ASSERT_EQ(sent, std::vector<unsigned short>{1064});
+    ASSERT_EQ(Sent(), std::vector<unsigned short>{1064});
     EXPECT_EQ(Request().target_player_seq, Card(kCard).player_seq);
 
     // The reply has stored the new captain.
@@ -333,7 +355,7 @@ TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagemen
     EXPECT_EQ(CUIKitSeams::kept().openedItemIndex, 4);  // the condition item's record
     EXPECT_EQ(Request().target_player_seq, Card(kCard).player_seq);
     EXPECT_EQ(Clicks(), clicks);  // the management screen's road plays no click
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
 
     const struct { int before, after; } tabs[] = {{0, kCard + 100000}, {1, 100000 + kCard + 100000}, {300007, 300007}};
     for (const auto& t : tabs) {

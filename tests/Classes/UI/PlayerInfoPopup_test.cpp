@@ -8,6 +8,7 @@
 #include "CGameData.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
+#include "CYvNet.h"
 #include "PlayerInfoTestStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
@@ -390,14 +391,14 @@ TEST_F(PlayerInfoPopupTest, ManagementButtonsOnlyInClubManagement) {
 }
 
 TEST_F(PlayerInfoPopupTest, StrengthenButtonNeedsASecondCardOfThePlayer) {
-    CUIKitSeams::kept().cardCount[5008] = 1;
+    CYvNet::getInstance()->player_id_count[5008] = 1;
     CPopupPlayerInfo* popup = OpenSquad(8, true);
     EXPECT_FALSE(popup->m_pPotential->isVisible());
     EXPECT_EQ(Sprite("Button2")->frame(), 2);
     EXPECT_EQ(Sprite("Button2Text")->frame(), 2);
     EXPECT_TRUE(Sprite("Button2")->isTouchDisabled());
 
-    CUIKitSeams::kept().cardCount[5008] = 2;
+    CYvNet::getInstance()->player_id_count[5008] = 2;
     popup->SetPopupInfo(8, nullptr);
     EXPECT_TRUE(popup->m_pPotential->isVisible());
     EXPECT_TRUE(popup->m_pPotential->isAnimationPlaying());

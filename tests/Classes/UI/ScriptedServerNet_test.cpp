@@ -1,7 +1,7 @@
 // The player information popup's skill and captain requests and the top bar's team-work block request against
 // the scripted game server on loopback, through the real packet singleton: the request bodies the popup's values
 // produce, the replies the parsers apply before the widgets hear of them, and the error codes the packet layer
-// routes back to them. The wiring of the kit's seams to the packet singleton is the one the game installs.
+// routes back to them, on the product's wiring.
 
 #include <string>
 #include <vector>
@@ -200,7 +200,7 @@ TEST_F(ScriptedServerTest, TeamWorkBlockRequestAndReply) {
     Exchange();
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->inventory[2][3].item_count, 1);
     EXPECT_TRUE(bar->GetLHSprite("teamwork_lock")->isVisible());
-    EXPECT_GT(CUIKitSeams::GetBlockTimeTeamwork(), 0);
+    EXPECT_GT(CPacketsTraining::GetBlockTimeTeamwork(), 0);
     // An error reply forgets the pending item and changes nothing else.
     server->expect(1844).reply(1845, -30);
     EXPECT_EQ(bar->UseBlockItem(), 0);

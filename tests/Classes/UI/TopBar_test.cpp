@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "XBPushAndPurchaseManager.h"
 #include "CChatRole.h"
@@ -12,6 +14,8 @@
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
+#include "CYvNet.h"
+#include "ScriptedGameServer.h"
 #include "UiKitStage.h"
 #include "StandInManagementScreen.h"
 #include "stage/GlyphLabel.h"
@@ -21,6 +25,8 @@
 #include "stage/TextLabel.h"
 
 namespace {
+
+using gameserver::ScriptedGameServer;
 
 class TopBarTest : public UiKitStage {
 public:
@@ -397,10 +403,13 @@ TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing) {
 
 TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {
     Club()->inventory[2] = {{1, 305060, 2}, {2, 307000, 0}, {3, 307000, 3}};
-    int connectState = 2;
-    int blockSeconds = 0;
-    CUIKitSeams::hooks().ConnectState = [&] { return connectState; };
-    CUIKitSeams::hooks().GetBlockTimeTeamwork = [&] { return blockSeconds; };
+    // The packet singleton connected to the scripted game server on loopback.
+    ScriptedGameServer server;
+    CYvNet* net = CYvNet::getInstance();
+    net->SetServerList(server.address().c_str(), "", "", -1);
+    net->Connect(NET_LINK_NONE);
+    d->seconds(CYkNetCore::kDispatchInterval);
+    ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
     CTopUI* bar = Attach();
 
     ASSERT_TRUE(d->tap("common_up_shadow"));
@@ -409,17 +418,22 @@ TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {
     EXPECT_EQ(notice->parent(), scene->screen());
     EXPECT_EQ(notice->m_pLabel->string(), "Use a team-work block item?");
     EXPECT_EQ(bar->m_nBlockItemIdx, 2);  // the first entry with a count
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(server.ids().empty());
 
+    // The reply (read within the send) sets a 24-hour block and hides the connecting overlay that is up while
+    // the request waits; 0.1 s later the bar shows the block.
+    server.expect(1844)
+        .body("")
+        .check([](const gameserver::Frame&) {
+            CUIKitSeams::kept().connectLayerShowing = true;  // the client waits in its read meanwhile
+            return std::string();
+        })
+        .reply(1845, 0);
     ASSERT_TRUE(d->tap("OK"));
     EXPECT_FALSE(notice->m_bShow);
-    ASSERT_EQ(sent, std::vector<unsigned short>{1844});
-    EXPECT_EQ(CUIKitSeams::RecvTarget(), static_cast<CYkRecvTarget*>(bar));
-
-    // The reply has set a 24-hour block; 0.1 s later the bar shows it.
-    blockSeconds = 86400;
-    CUIKitSeams::kept().connectLayerShowing = true;
-    bar->OnNetReceive(1845);
+    EXPECT_EQ(server.ids(), std::vector<uint16_t>{1844});
+    EXPECT_EQ(net->recv_target, static_cast<CYkRecvTarget*>(bar));
+    EXPECT_EQ(server.stepsLeft(), 0u);
     EXPECT_FALSE(CUIKitSeams::kept().connectLayerShowing);
     EXPECT_EQ(Club()->inventory[2][2].item_count, 2);
     EXPECT_EQ(bar->m_nBlockItemIdx, CTopUI::kNoEntry);
@@ -437,16 +451,20 @@ TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {
     Club()->inventory[2] = {{2, 307000, 0}};
     EXPECT_EQ(bar->UseBlockItem(), -1);
     Club()->inventory[2] = {{2, 307000, 1}};
-    connectState = 3;
+    net->Disconnect(false);
+    ASSERT_NE(net->m_nState, NET_STATE_IDLE);
     EXPECT_EQ(bar->UseBlockItem(), 0);
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(server.ids().size(), 1u);
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(bar->m_nBlockItemIdx, 0);  // still pending
     bar->OnNetError(1845, -30);
     EXPECT_EQ(bar->m_nBlockItemIdx, CTopUI::kNoEntry);
+    d.reset();  // the packet singleton goes before its server
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
 TEST_F(TopBarTest, BlockIndicatorOnTheFirstFrameAfterAttachingFadesAtTheBlocksEnd) {
-    CUIKitSeams::hooks().GetBlockTimeTeamwork = [] { return 2; };
+    CYvNet::getInstance()->left_team_work_item_time = 2;  // no server clock yet: the seconds left
     CTopUI* bar = Attach();
     d->frames(1);
     stage::LevelSprite* lock = bar->GetLHSprite("teamwork_lock");

@@ -11,6 +11,7 @@
 #include "CModelSeams.h"
 #include "CUIKitSeams.h"
 #include "CUISeams.h"
+#include "CYvNet.h"
 #include "JQSceneTable.h"
 #include "Screenshot.h"
 #include "stage/Engine.h"
@@ -184,7 +185,6 @@ void UiKitStage::SetUp() {
     CUISeams::Reset();
     CUIKitSeams::Reset();
     CModelSeams::Reset();
-    CUISeams::hooks().Send = [this](unsigned short id, bool) { sent.push_back(id); };
     JQSceneTable::Clear();
     JQSceneTable::Register(
         JQSCENE_LOADING, []() -> JQScene* { return new KitLoadingScene(); }, typeid(KitLoadingScene));
@@ -218,6 +218,16 @@ KitScene* UiKitStage::EnterScene() {
     next->autorelease();
     d->frames(1);
     return next;
+}
+
+std::vector<unsigned short> UiKitStage::Sent() {
+    std::vector<unsigned short> ids;
+    for (const tagCMDInfo& cmd : CYvNet::getInstance()->cmd_queue) ids.push_back(cmd.id);
+    return ids;
+}
+
+void UiKitStage::ClearSent() {
+    CYvNet::getInstance()->cmd_queue.clear();
 }
 
 void UiKitStage::AddFixture(const std::string& json) {

@@ -2,7 +2,8 @@
 // The stage of the UI kit's suites: a resource root with small game and balance databases (texts, level table,
 // skills, shop items, a few catalogue cards), the driver with the kit's layout fixtures, a running scene of the
 // scene base with a plain screen layer, a stand-in loading scene that records the scene switches, the club
-// manager filled with a small club, and the seams scripted to record what the widgets hand over.
+// manager filled with a small club, the seams scripted to record what the widgets hand over, and the packet
+// singleton unconnected (its queue keeps the requests the widgets send).
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,10 @@ public:
     std::unique_ptr<AssetSandbox> box;
     std::unique_ptr<stage::TestDriver> d;
     KitScene* scene = nullptr;
-    std::vector<unsigned short> sent;  // ids handed to CUISeams::Send
+    // The request ids the widgets handed the packet singleton: the stage's singleton is not connected, so they
+    // wait in its queue.
+    static std::vector<unsigned short> Sent();
+    static void ClearSent();
 };
 
 // The kit's layout fixture files in the source tree.

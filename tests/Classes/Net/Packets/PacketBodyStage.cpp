@@ -2,13 +2,11 @@
 
 #include "GameWiring.h"
 #include "CUISeams.h"
-#include "CGameData.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYkNetBuffer.h"
 #include "PacketsLinks.h"
 #include "CPacketTable.h"
-#include "PacketsReward.h"
 #include "PacketsStage.h"
 
 void PacketBodyStage::SetUp() {
@@ -19,14 +17,8 @@ void PacketBodyStage::SetUp() {
     net->recv_target = &target;
     club = CClubInfoManager::sharedClubInfoManager();
     ASSERT_NE(club, nullptr);
-    club->InitMyClubInfo();
-    for (auto& tab : club->inventory) tab.clear();
-    club->opp_team = tagTeamInfo();
-    club->result_retry_interval = 0;
-    CGameData::sharedGameData()->elite_cup_team = tagTeamInfo();
+    ResetPacketState(net);
     CPacketsLinks::Reset();
-    CPacketsReward::Reset();
-    ResetGroupMembers(*net);
 }
 
 void PacketBodyStage::TearDown() {

@@ -1,7 +1,10 @@
 #pragma once
-// The stage of the packet suites: the engine's test driver on the sample assets, the packet singleton with a
-// recording receive target, the club manager back to a fresh club, and helpers that build a request body or hand
-// a reply body (after its result byte) to the parser the way the packet table does.
+// PacketBodyStage, the stage of the packet suites that need no connection: the engine's test driver on the sample
+// assets, the packet singleton unconnected with a recording receive target, and helpers that build a request
+// body or hand a reply body (after its result byte) straight to its parser the way the packet table does.
+// (PacketsStage, beside it, runs the exchanges against a scripted game server on loopback.) Both start from
+// ResetPacketState; this one also leaves the squad-rows role uninstalled, so a card joining the squad reaches no
+// management page.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "PacketsIds.h"
 #include "Rand.h"
 #include "ScriptedGameServer.h"
+#include "ScriptedRand.h"
 #include "stage/TestDriver.h"
 
 using gameserver::Bytes;
@@ -27,17 +31,6 @@ public:
     void OnNetError(int cmd, int code) override { errors.push_back({cmd, code}); }
     std::vector<int> received;
     std::vector<std::pair<int, int>> errors;
-};
-
-// Draws scripted in order (then 0).
-class ScriptedRand : public CRandSource {
-public:
-    explicit ScriptedRand(std::vector<long> draws) : m_draws(std::move(draws)) {}
-    long Draw() override { return m_next < m_draws.size() ? m_draws[m_next++] : 0; }
-
-private:
-    std::vector<long> m_draws;
-    std::size_t m_next = 0;
 };
 
 class PacketBodyStage : public ::testing::Test {

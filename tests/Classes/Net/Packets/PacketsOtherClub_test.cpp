@@ -87,7 +87,7 @@ TEST_F(OtherClub, OpponentSquadFromTheCatalogue) {
     ASSERT_TRUE(Reply(1551, OtherBody(90, 2, 2)));
     club->my_team.uniform_color = 3;
     for (long draw = 0; draw < 8; ++draw) {
-        ScriptedRand rand({draw});
+        ScriptedRand rand({draw}, 0);
         SetRandSource(&rand);
         net->MakeOppClubInfoFromRecvPlayerList();
         SetRandSource(nullptr);

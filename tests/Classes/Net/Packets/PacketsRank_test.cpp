@@ -142,7 +142,7 @@ TEST_F(RankPackets, StartRepliesAndTheComputerOpponent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedRand rand({c.draw});
+        ScriptedRand rand({c.draw}, 0);
         SetRandSource(&rand);
         net->top_rankers.clear();
         for (int32_t point : c.top) {

@@ -87,10 +87,17 @@ void PacketsStage::TearDown() {
 }
 
 void PacketsStage::ResetState() {
+    ResetPacketState(net);
+    target.events.clear();
+    target.onReceive = nullptr;
+    target.onError = nullptr;
+}
+
+void ResetPacketState(CYvNet* net) {
     CPacketsChance::Reset();
     CPacketsReward::Reset();
     if (CYvNet* singleton = CYvNet::Peek()) ResetGroupMembers(*singleton);
-    CClubInfoManager& c = club();
+    CClubInfoManager& c = *CClubInfoManager::sharedClubInfoManager();
     c.InitMyClubInfo();
     for (auto& tab : c.inventory) tab.clear();
     c.episode_list.clear();
@@ -102,7 +109,9 @@ void PacketsStage::ResetState() {
     c.training_end = 0;
     c.match_mode = MATCH_FRIEND;
     c.opp_team = tagTeamInfo();
+    c.result_retry_interval = 0;
     CGameData* g = CGameData::sharedGameData();
+    g->elite_cup_team = tagTeamInfo();
     g->team_record[0] = tagRecordTeam{};
     g->team_record[1] = tagRecordTeam{};
     g->push_on = 0;
@@ -116,9 +125,6 @@ void PacketsStage::ResetState() {
         net->cmd_queue.clear();
         net->link_type = NET_LINK_NONE;
     }
-    target.events.clear();
-    target.onReceive = nullptr;
-    target.onError = nullptr;
 }
 
 void PacketsStage::ConnectNow() {

@@ -1,9 +1,11 @@
 #pragma once
-// The stage of the packet suites: the engine's test driver on the sample assets (catalogue and balance tables),
-// a scripted game server on loopback, the packet singleton connected to it with a receive target that records
-// what reaches it, and every packet group's members, the user block, the own club, the inventory and the
-// challenge ladder back at their start values. A case table runs one exchange per row: inputs, the golden
-// request body, the scripted reply, then the row's checks.
+// PacketsStage, the stage of the packet suites that go over the wire: the engine's test driver on the sample assets
+// (catalogue and balance tables), a scripted game server on loopback, the packet singleton connected to it with a
+// receive target that records what reaches it, and every packet group's members, the user block, the own club,
+// the inventory and the challenge ladder back at their start values. A case table runs one exchange per row:
+// inputs, the golden request body, the scripted reply, then the row's checks. (PacketBodyStage, beside it, has no
+// connection: it builds request bodies and hands reply bodies straight to the parsers.) Both start from
+// ResetPacketState.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,11 @@ public:
 
 // Every packet group's members of the singleton back to their start values.
 void ResetGroupMembers(CYvNet& net);
+// What both packet stages put back before and after each test: the chance and reward groups' own state, every
+// packet group's members (while the singleton exists), the own club with its inventory, episodes, training and
+// match mode, the elite cup's team, the game data's team records and push flag, and `net`'s (when given) queue,
+// received cards, card counts, mission flags, purchase re-send clock and link.
+void ResetPacketState(CYvNet* net);
 
 // A received card record (31 bytes).
 Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId, uint8_t position = 1, uint8_t key = 2,

@@ -1,0 +1,35 @@
+#include "LeagueRulesStage.h"
+
+#include <filesystem>
+
+#include "AssetSandbox.h"
+#include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "stage/Fixture.h"
+
+namespace {
+
+// Builds the shared club manager and game data once, against the sample assets, before any test runs.
+class SampleModelEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        AssetSandbox box(AssetSandbox::Root::Sample);
+        ASSERT_NE(CClubInfoManager::sharedClubInfoManager(), nullptr);
+        ASSERT_NE(CGameData::sharedGameData(), nullptr);
+    }
+};
+
+const ::testing::Environment* const g_Env = ::testing::AddGlobalTestEnvironment(new SampleModelEnvironment);
+
+}  // namespace
+
+void LeagueRulesStage::SetUp() {
+    stage::DriverOptions options;
+    options.resourceRoot = AssetSandbox::sampleRoot();
+    options.fixtures = stage::Fixture::filesIn((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string());
+    d = std::make_unique<stage::TestDriver>(options);
+}
+
+void LeagueRulesStage::TearDown() {
+    d.reset();
+}
