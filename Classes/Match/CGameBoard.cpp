@@ -682,13 +682,14 @@ void CGameBoard::draw() {
         return stage::Point(static_cast<float>(p.x), static_cast<float>(p.y));
     };
     stage::GlRecord& gl = stage::GlRecord::shared();
-    gl.drawSolidPoly({ground(xo, 21760), ground(xl, 21760), ground(xl, -21760), ground(xo, -21760)},
-                     stage::Color4F{1.0f, 0.3f, 0.0f, 0.3f});
+    gl.drawSolidPoly(
+        {ground(xo, kJqTouchLineY), ground(xl, kJqTouchLineY), ground(xl, -kJqTouchLineY), ground(xo, -kJqTouchLineY)},
+        stage::Color4F{1.0f, 0.3f, 0.0f, 0.3f});
     gl.setLineWidth(2);
     gl.setDrawColor(stage::Color4F{145 / 255.0f, 41 / 255.0f, 0, 1});
-    gl.drawLine(ground(xo, 21760), ground(xo, -21760));
+    gl.drawLine(ground(xo, kJqTouchLineY), ground(xo, -kJqTouchLineY));
     gl.setDrawColor(stage::Color4F{1, 1, 1, 1});
-    gl.drawLine(ground(xl, 21760), ground(xl, -21760));
+    gl.drawLine(ground(xl, kJqTouchLineY), ground(xl, -kJqTouchLineY));
     gl.setLineWidth(1);
 }
 

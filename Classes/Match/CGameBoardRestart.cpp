@@ -481,7 +481,7 @@ void CGameBoard::InitThrowing() {
         ax = static_cast<float>(b.x - 6720);
         bxz = static_cast<float>(b.x + 1664);
     } else if (b.x <= -26881) {
-        ax = -33600.0f;
+        ax = static_cast<float>(-kJqGoalLineX);
         bxz = -25216.0f;
     } else {
         ax = 20160.0f;

@@ -34,6 +34,11 @@ int Goals(tagRecordTeam* r) {
     return r ? r->m_nGoal : 0;
 }
 
+// A ball past a goal line between the posts and under the bar is in the goal.
+bool InGoalMouth(const JqP3D& p) {
+    return std::abs(p.x) > kJqGoalLineX && p.y > -kJqPostY && p.y < kJqPostY && p.z < kJqBarZ;
+}
+
 }  // namespace
 
 // ---- clock -----------------------------------------------------------------------------------------------
@@ -157,7 +162,7 @@ void CGameBoard::EnterGoal() {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = m_Process;
     const int parity = m_nPeriod & 1;
-    m_nGoalTeam = ball.m_pPos->x >= 33600 ? parity : 1 - parity;
+    m_nGoalTeam = ball.m_pPos->x >= kJqGoalLineX ? parity : 1 - parity;
     const int scoring = m_nGoalTeam;
     const int conceding = scoring ^ 1;
     m_nGoalScorer = ball.m_nTouchTeam == scoring ? ball.m_nTouchIdx : m_GameTeam[scoring].m_nNearIdx;
@@ -404,8 +409,8 @@ void CGameBoard::DoLogicInGame() {
     for (int sub = 0; sub < 2; ++sub) {
         if (idle()) {
             const JqP3D next = ball.GetPredictMovePos(1);
-            if (std::abs(next.x) > 33600) {
-                ball.StickMove(next.x <= 33600 ? -33601 : 33601);
+            if (std::abs(next.x) > kJqGoalLineX) {
+                ball.StickMove(next.x <= kJqGoalLineX ? -(kJqGoalLineX + 1) : kJqGoalLineX + 1);
                 if (ball.CheckGoalpost()) {
                     InitShootingPosInfo();
                     NowPlaySound(2022, false, 0);
@@ -419,21 +424,21 @@ void CGameBoard::DoLogicInGame() {
         if (m_SetPiece.m_nKind != SETPIECE_NONE || m_SetPiece.m_nWait > 0) continue;
         const JqP3D& p = *ball.m_pPos;
         if (m_SetPiece.m_nTeam >= 0 && m_SetPiece.m_nTaker >= 0) {
-            if ((std::abs(p.x) > 33599 || std::abs(p.y) >= 21760) && ball.m_nSpeed != 0) continue;
+            if ((std::abs(p.x) > kJqGoalLineX - 1 || std::abs(p.y) >= kJqTouchLineY) && ball.m_nSpeed != 0) continue;
             m_SetPiece.m_nTeam = -1;
             m_SetPiece.m_nTaker = -1;
         }
-        if (std::abs(p.x) > 33600 && p.y > -3232 && p.y < 3232 && p.z < 2240) {
+        if (InGoalMouth(p)) {
             DoAniPlayer();
             SetState(GAME_GOAL);
             return;
         }
-        if (std::abs(p.y) > 21760) {
+        if (std::abs(p.y) > kJqTouchLineY) {
             SetState(GAME_THROWIN);
             return;
         }
-        if (std::abs(p.x) > 33600) {
-            const int defending = p.x < -33600 ? (m_nPeriod & 1) : 1 - (m_nPeriod & 1);
+        if (std::abs(p.x) > kJqGoalLineX) {
+            const int defending = p.x < -kJqGoalLineX ? (m_nPeriod & 1) : 1 - (m_nPeriod & 1);
             SetState(ball.m_nTouchTeam == defending ? GAME_CORNERKICK : GAME_GOALKICK);
             return;
         }

@@ -281,7 +281,7 @@ void CGameBoard::UpdatePlayer(bool organize) {
             const int s1 = m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0;
             show = (s0 == s1 || s0 + 1 == s1) ? true : Rand(100) < 50;
         }
-        if (std::abs(pv.m_ShotGoalPos.y) < 3232 && std::abs(pv.m_ShotGoalPos.z) < 2240 && show) {
+        if (std::abs(pv.m_ShotGoalPos.y) < kJqPostY && std::abs(pv.m_ShotGoalPos.z) < kJqBarZ && show) {
             NowPlaySound(pv.m_bKeeperAniHeader ? 10140 : 10129 + Rand(4), false, 2);
             if (m_pAniLayer)
                 m_pAniLayer->StartAnimationShoot(m_GameTeam[side].m_bDirection, side == 1, pv.m_bKeeperAniHeader, -1);

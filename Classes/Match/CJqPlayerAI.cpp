@@ -32,6 +32,9 @@ uint32_t RootOf(uint32_t pow) {
     return static_cast<uint32_t>(std::sqrt(static_cast<float>(pow)));
 }
 
+// A free attacker in the attacked box turns away from the ball only this near to it.
+constexpr int kTurnFromBallDist = 2240;
+
 // The shot-chance table: per mille by distance band (rows) and angle band (columns); -1 never.
 constexpr int kShotBands = 5;
 constexpr uint32_t kShotDistance[kShotBands] = {10080, 13440, 15136, 18496, 21856};
@@ -194,7 +197,7 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer() {
     if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     // The direction away from the ball is worked out only once the player is near enough to use it.
     if (pv.m_nBallArea == 0) {
-        if (pv.m_nBallDist >= 2240) return false;
+        if (pv.m_nBallDist >= kTurnFromBallDist) return false;
         TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), true, 2, 0, true, 0);
         return true;
     }

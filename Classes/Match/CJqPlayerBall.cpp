@@ -628,7 +628,7 @@ void CJqPlayer::ApplyKick(bool) {
     ball.m_nTouchLock = 6;
 
     // 8. The followed shot of the keeper cut-scene.
-    if (std::abs(pv.m_ShotGoalPos.y) <= 3232 && std::abs(pv.m_ShotGoalPos.z) <= 2240) {
+    if (std::abs(pv.m_ShotGoalPos.y) <= kJqPostY && std::abs(pv.m_ShotGoalPos.z) <= kJqBarZ) {
         pv.m_nKeeperAniTeam = m_nTeam;
         pv.m_nKeeperAniIdx = m_nSlot;
     }
@@ -903,7 +903,7 @@ void CJqPlayer::CheckDribble(int wantAngle) {
         }
         if (wideCarrier) {
             const int y = ((Rand(15) * 680 + 54400) / 100) * 32;
-            const JqP3D corner(dir ? 33600 : -33600, m_pPos->y < 1 ? -y : y, 0);
+            const JqP3D corner(dir ? kJqGoalLineX : -kJqGoalLineX, m_pPos->y < 1 ? -y : y, 0);
             w = Mod(m_pPos->GetAngle(corner), 360);
         }
         m_nDribbleAngle = w;
