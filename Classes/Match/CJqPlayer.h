@@ -329,6 +329,28 @@ private:
     int RunRateFloor() const;
     void UpdateStamina();
     int HandleBall(int cell);
+    // Steps of choosing a receiver, passing, kicking and dribbling.
+    struct tagReceiverSearch;
+    int CountOppMidfielders() const;
+    void ScoreReceiver(const tagReceiverSearch& q, int i, int& score, bool& valid);
+    CJqPlayer* PassReceiver(int motion, bool kickoff, bool throwIn, int a0, int p0, int& r, int& mode, int& dR);
+    void BoxFreeze(const JqP3D& rp);
+    JqP3D PassTargetPoint(const JqP3D& rp, int mode, int dR, int& curve);
+    int PassAimAndError(const JqP3D& target, int kind, int mode, int dR, int curve, bool& cross, int& spread);
+    void PassFacing(int motion, int g);
+    int PassFinalAngle(int kind, int g, int C);
+    void PassKick(bool cross, int mode, int dR, int curve, int g, int h, int P);
+    void PassCommentary(int kind, bool cross, int mode, int zp);
+    void KickClearance(int B, int M);
+    int ShotDeviatedAngle(int t, int f, int B, int M);
+    void KickShot(int B, int M);
+    void HardToHoldFrames(int ownMain, int M);
+    void KeeperQuickReaction();
+    void KickCommentary();
+    bool ControlArrivingBall();
+    int DribbleWantAngle(bool& wideCarrier);
+    int OpponentsNearBall(SSAngle (&near)[11]) const;
+    int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
     void KeeperCutScene();
     void CarryBall();
     void PlaceNode();
