@@ -351,6 +351,13 @@ private:
     int DribbleWantAngle(bool& wideCarrier);
     int OpponentsNearBall(SSAngle (&near)[11]) const;
     int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
+    // Steps of the AI's decision on the ball.
+    enum class eCarrierChoice { Head, Kick, Pass, Keep };
+    int UrgeToPlay(bool carrier, uint32_t front);
+    bool ShotChance(int ang, uint32_t dg);
+    eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
+    bool BallWithinReach();
+    void CarrierPlays(uint32_t front);
     void KeeperCutScene();
     void CarryBall();
     void PlaceNode();
