@@ -358,6 +358,11 @@ private:
     eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
     bool BallWithinReach();
     void CarrierPlays(uint32_t front);
+    // Steps of the home spot.
+    int HomeReferenceZone(JqP3D& ref) const;
+    void HomeDiagramPlace(const int (&diagramKey)[6]);
+    int HoldBehindBall(int x) const;
+    int HomePull(int attack, int stamp);
     void KeeperCutScene();
     void CarryBall();
     void PlaceNode();
