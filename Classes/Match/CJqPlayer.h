@@ -363,6 +363,13 @@ private:
     void HomeDiagramPlace(const int (&diagramKey)[6]);
     int HoldBehindBall(int x) const;
     int HomePull(int attack, int stamp);
+    // Steps of entering and running the player's states.
+    void StartStateMotion(int motion);
+    void InitMoveState(int p1, int p2, int p3, int p4);
+    void InitKickState(int p1, int p2);
+    void InitThrowingState(int p1);
+    void SetFlight(bool hold, int vz, int gravity, int rate);
+    void KeeperStateLogic(bool end);
     void KeeperCutScene();
     void CarryBall();
     void PlaceNode();
