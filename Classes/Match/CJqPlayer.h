@@ -370,6 +370,10 @@ private:
     void InitThrowingState(int p1);
     void SetFlight(bool hold, int vz, int gravity, int rate);
     void KeeperStateLogic(bool end);
+    // Steps of playing the ball at the feet.
+    int ControlChance();
+    void ShoulderCharge();
+    bool TryStepOver();
     void KeeperCutScene();
     void CarryBall();
     void PlaceNode();
