@@ -365,6 +365,9 @@ private:
     int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
     void StartStateMotion(int motion);
+    void InitStandState(int p1, int p2);
+    void InitRobbedState(int p1);
+    void InitSlidingState();
     void InitMoveState(int p1, int p2, int p3, int p4);
     void InitKickState(int p1, int p2);
     void InitThrowingState(int p1);

@@ -107,6 +107,34 @@ void CJqPlayer::StartStateMotion(int motion) {
         ChangeMotion(motion, true);
 }
 
+// Standing: p2 holds the player, p1 commits him; he stands at full pace.
+void CJqPlayer::InitStandState(int p1, int p2) {
+    if (p2 != 0)
+        m_nHoldMode = 1;
+    else if (p1 != 0)
+        m_nHoldMode = 2;
+    ChangeMotion(MOTION_STAND, true);
+    m_nRunRate = 200;
+}
+
+// Robbed of the ball: knocked over sideways (p1), else the soft stumble.
+void CJqPlayer::InitRobbedState(int p1) {
+    if (p1 != 0) {
+        StartStateMotion(MOTION_ROBBED);
+        if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 45, 225));
+    } else {
+        StartStateMotion(MOTION_ROBBED_SOFT);
+    }
+}
+
+// A sliding tackle: the body turned along the slide, with its sound.
+void CJqPlayer::InitSlidingState() {
+    SetSpeedStart();
+    StartStateMotion(MOTION_SLIDING);
+    if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
+    m_pBoard->NowPlaySound(2021, false, 0);
+}
+
 // A move: the dash of the message, the hold mode it asks for (a held player stays held), the move lock, and the
 // run (a keeper with the ball carries it, a player with a sprint left in him sprints when asked).
 void CJqPlayer::InitMoveState(int p1, int p2, int p3, int p4) {
@@ -170,12 +198,7 @@ void CJqPlayer::InitFSMLogic() {
 
     switch (m_nState) {
         case PLAYER_STAND:
-            if (p2 != 0)
-                m_nHoldMode = 1;
-            else if (p1 != 0)
-                m_nHoldMode = 2;
-            ChangeMotion(MOTION_STAND, true);
-            m_nRunRate = 200;
+            InitStandState(p1, p2);
             break;
         case PLAYER_MOVE:
             InitMoveState(p1, p2, p3, p4);
@@ -191,18 +214,10 @@ void CJqPlayer::InitFSMLogic() {
             StartStateMotion(p1 != 0 ? MOTION_TOUCH_HIGH : MOTION_TOUCH);
             break;
         case PLAYER_ROBBED:
-            if (p1 != 0) {
-                StartStateMotion(MOTION_ROBBED);
-                if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 45, 225));
-            } else {
-                StartStateMotion(MOTION_ROBBED_SOFT);
-            }
+            InitRobbedState(p1);
             break;
         case PLAYER_SLIDING:
-            SetSpeedStart();
-            StartStateMotion(MOTION_SLIDING);
-            if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
-            m_pBoard->NowPlaySound(2021, false, 0);
+            InitSlidingState();
             break;
         case PLAYER_THROWING:
             InitThrowingState(p1);
