@@ -329,6 +329,8 @@ private:
     int RunRateFloor() const;
     void UpdateStamina();
     int HandleBall(int cell);
+    // The steps below are defined, and called, only in the file of the function they belong to; those marked
+    // inline run for every player in every step, so that the compiler may fold them into their callers.
     // Steps of choosing a receiver, passing, kicking and dribbling.
     struct tagReceiverSearch;
     int CountOppMidfielders() const;
@@ -353,22 +355,22 @@ private:
     int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
     // Steps of the AI's decision on the ball.
     enum class eCarrierChoice { Head, Kick, Pass, Keep };
-    int UrgeToPlay(bool carrier, uint32_t front);
+    inline int UrgeToPlay(bool carrier, uint32_t front);
     bool ShotChance(int ang, uint32_t dg);
     eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
     bool BallWithinReach();
     void CarrierPlays(uint32_t front);
     // Steps of the home spot.
-    int HomeReferenceZone(JqP3D& ref) const;
-    void HomeDiagramPlace(const int (&diagramKey)[6]);
-    int HoldBehindBall(int x) const;
-    int HomePull(int attack, int stamp);
+    inline int HomeReferenceZone(JqP3D& ref) const;
+    inline void HomeDiagramPlace(const int (&diagramKey)[6]);
+    inline int HoldBehindBall(int x) const;
+    inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
-    void StartStateMotion(int motion);
+    inline void StartStateMotion(int motion);
     void InitStandState(int p1, int p2);
     void InitRobbedState(int p1);
     void InitSlidingState();
-    void InitMoveState(int p1, int p2, int p3, int p4);
+    inline void InitMoveState(int p1, int p2, int p3, int p4);
     void InitKickState(int p1, int p2);
     void InitThrowingState(int p1);
     void SetFlight(bool hold, int vz, int gravity, int rate);
