@@ -189,6 +189,89 @@ void CGameBoard::LoadMotionTable(GVXLLoader* table) {
         for (int c = 0; c < kAniColumns; ++c) m_nAniCells[m][c] = table ? table->GetVal(c, m) : 0;
 }
 
+// The clock and periods of a new match, and the match-long fields every period starts from. A challenge-league
+// match runs its clock faster.
+void CGameBoard::ResetClock(int mode) {
+    m_nMatchKind = 0;
+    m_nPeriod = 0;
+    m_fClockRate = mode == MATCH_CHALLENGE_LEAGUE ? 1.3f : 0.8f;
+    m_nPeriodFrm = 0;
+    m_nAddedMin = 1;
+    m_nEndGrace = 0;
+    m_bAddedSound = false;
+    m_nGoalTeam = 1;
+    m_nGoalScorer = -1;
+    m_nMentEffect = -1;
+    m_nMentWait = 0;
+    m_bTouchSkillOn = false;
+    m_nRunFacing = -1;
+    m_nCardMemory[0] = m_nCardMemory[1] = -1;
+    m_nBoxFreeze[0] = m_nBoxFreeze[1] = 0;
+    m_nLogicSteps = 0;
+    m_bMatchOver = false;
+}
+
+// The power difference: each side's average power of the eleven, scaled by its teamwork factor.
+void CGameBoard::SetPowerDifference() {
+    int power[2];
+    for (int t = 0; t < 2; ++t) {
+        const tagTeamInfo& info = m_GameTeam[t].m_Info;
+        int sum = 0;
+        for (int s = 0; s < SQUAD_STARTERS; ++s) sum += info.GetPlayerPower(s, STAT_TYPE_POSITION, -1);
+        power[t] = sum / SQUAD_STARTERS * (100 - (100 - info.team_work) / 2) / 100;
+    }
+    m_nPowerDiff = power[0] - power[1];
+    m_bAssist = false;
+}
+
+// Assisted first matches: the first unplayed match of the first challenge episode, and the first rank-league
+// match, are played with the own side given the edge.
+void CGameBoard::AssistFirstMatches(const CClubInfoManager* club, int mode) {
+    bool assist = false;
+    if (club && mode == MATCH_CHALLENGE_LEAGUE && club->episode_level == 1 && !club->episode_list.empty()) {
+        const std::vector<tagChallengeInfo>& clubs = club->episode_list[0].matches;
+        const int i = club->episode_match_index;
+        assist = i >= 0 && i < static_cast<int>(clubs.size()) && clubs[i].episode_my_score == -1 &&
+                 clubs[i].episode_ai_score == -1;
+    } else if (mode == MATCH_RANK_LEAGUE) {
+        const CYvNet* net = CYvNet::Peek();
+        assist = net && net->first_rank_league;
+    }
+    if (assist) {
+        m_bAssist = true;
+        m_nPowerDiff = 20;
+    }
+}
+
+// The speed band the players' speeds are mapped into: the average, lowest and highest speed of the own match
+// squad and the other side's eleven, a band of 20 either side of the middle, and whether the fastest or slowest
+// stand far off it.
+void CGameBoard::SetSpeedBand() {
+    m_nSpeedAvg = m_nSpeedMin = m_nSpeedMax = 0;
+    m_fSpeedMid = m_fSpeedLow = m_fSpeedHigh = 0;
+    m_bSpeedWideHigh = m_bSpeedWideLow = false;
+    const tagTeamInfo& own = m_GameTeam[0].m_Info;
+    const tagTeamInfo& opp = m_GameTeam[1].m_Info;
+    if (own.squad.size() < SQUAD_MATCH_SIZE || opp.squad.size() < SQUAD_STARTERS) return;
+    int sum = 0, lowest = 10000, highest = 0;
+    const auto take = [&](const tagTeamInfo& info, int index) {
+        const int s = info.GetPlayerStat(index, STAT_SPEED, STAT_TYPE_TEAMWORK, -1);
+        sum += s;
+        lowest = std::min(lowest, s);
+        highest = std::max(highest, s);
+    };
+    for (int i = 0; i < SQUAD_MATCH_SIZE; ++i) take(own, i);
+    for (int i = 0; i < SQUAD_STARTERS; ++i) take(opp, i);
+    m_nSpeedAvg = sum / 29;
+    m_nSpeedMin = lowest;
+    m_nSpeedMax = highest;
+    m_fSpeedMid = static_cast<float>(static_cast<int>(m_nSpeedAvg * 0.5) + 50);
+    m_fSpeedLow = m_fSpeedMid - 20;
+    m_fSpeedHigh = m_fSpeedMid + 20;
+    m_bSpeedWideHigh = highest - m_nSpeedAvg > 20;
+    m_bSpeedWideLow = m_nSpeedAvg - lowest > 20;
+}
+
 void CGameBoard::onEnter() {
     stage::Layer::onEnter();
     InitTeamInfo();
@@ -213,76 +296,16 @@ void CGameBoard::onEnter() {
     }
 
     // 4. Clock and periods.
-    m_nMatchKind = 0;
-    m_nPeriod = 0;
-    m_fClockRate = mode == MATCH_CHALLENGE_LEAGUE ? 1.3f : 0.8f;
-    m_nPeriodFrm = 0;
-    m_nAddedMin = 1;
-    m_nEndGrace = 0;
-    m_bAddedSound = false;
-    m_nGoalTeam = 1;
-    m_nGoalScorer = -1;
-    m_nMentEffect = -1;
-    m_nMentWait = 0;
-    m_bTouchSkillOn = false;
-    m_nRunFacing = -1;
-    m_nCardMemory[0] = m_nCardMemory[1] = -1;
-    m_nBoxFreeze[0] = m_nBoxFreeze[1] = 0;
-    m_nLogicSteps = 0;
-    m_bMatchOver = false;
+    ResetClock(mode);
 
-    // 5. Power difference: average power of the eleven, scaled by the teamwork factor.
-    int power[2];
-    for (int t = 0; t < 2; ++t) {
-        const tagTeamInfo& info = m_GameTeam[t].m_Info;
-        int sum = 0;
-        for (int s = 0; s < SQUAD_STARTERS; ++s) sum += info.GetPlayerPower(s, STAT_TYPE_POSITION, -1);
-        power[t] = sum / SQUAD_STARTERS * (100 - (100 - info.team_work) / 2) / 100;
-    }
-    m_nPowerDiff = power[0] - power[1];
-    m_bAssist = false;
+    // 5. Power difference.
+    SetPowerDifference();
 
     // 6. Assisted first matches.
-    bool assist = false;
-    if (club && mode == MATCH_CHALLENGE_LEAGUE && club->episode_level == 1 && !club->episode_list.empty()) {
-        const std::vector<tagChallengeInfo>& clubs = club->episode_list[0].matches;
-        const int i = club->episode_match_index;
-        assist = i >= 0 && i < static_cast<int>(clubs.size()) && clubs[i].episode_my_score == -1 &&
-                 clubs[i].episode_ai_score == -1;
-    } else if (mode == MATCH_RANK_LEAGUE) {
-        const CYvNet* net = CYvNet::Peek();
-        assist = net && net->first_rank_league;
-    }
-    if (assist) {
-        m_bAssist = true;
-        m_nPowerDiff = 20;
-    }
+    AssistFirstMatches(club, mode);
 
     // 7. The speed band the players' speeds are mapped into.
-    m_nSpeedAvg = m_nSpeedMin = m_nSpeedMax = 0;
-    m_fSpeedMid = m_fSpeedLow = m_fSpeedHigh = 0;
-    m_bSpeedWideHigh = m_bSpeedWideLow = false;
-    const tagTeamInfo& own = m_GameTeam[0].m_Info;
-    const tagTeamInfo& opp = m_GameTeam[1].m_Info;
-    if (own.squad.size() >= SQUAD_MATCH_SIZE && opp.squad.size() >= SQUAD_STARTERS) {
-        int sum = 0, lowest = 10000, highest = 0;
-        const auto take = [&](const tagTeamInfo& info, int index) {
-            const int s = info.GetPlayerStat(index, STAT_SPEED, STAT_TYPE_TEAMWORK, -1);
-            sum += s;
-            lowest = std::min(lowest, s);
-            highest = std::max(highest, s);
-        };
-        for (int i = 0; i < SQUAD_MATCH_SIZE; ++i) take(own, i);
-        for (int i = 0; i < SQUAD_STARTERS; ++i) take(opp, i);
-        m_nSpeedAvg = sum / 29;
-        m_nSpeedMin = lowest;
-        m_nSpeedMax = highest;
-        m_fSpeedMid = static_cast<float>(static_cast<int>(m_nSpeedAvg * 0.5) + 50);
-        m_fSpeedLow = m_fSpeedMid - 20;
-        m_fSpeedHigh = m_fSpeedMid + 20;
-        m_bSpeedWideHigh = highest - m_nSpeedAvg > 20;
-        m_bSpeedWideLow = m_nSpeedAvg - lowest > 20;
-    }
+    SetSpeedBand();
 
     // 8.-12. Set-piece record, pitch, balls, posts and shirts.
     InitSetPiece();
@@ -682,13 +705,14 @@ void CGameBoard::draw() {
         return stage::Point(static_cast<float>(p.x), static_cast<float>(p.y));
     };
     stage::GlRecord& gl = stage::GlRecord::shared();
-    gl.drawSolidPoly({ground(xo, 21760), ground(xl, 21760), ground(xl, -21760), ground(xo, -21760)},
-                     stage::Color4F{1.0f, 0.3f, 0.0f, 0.3f});
+    gl.drawSolidPoly(
+        {ground(xo, kJqTouchLineY), ground(xl, kJqTouchLineY), ground(xl, -kJqTouchLineY), ground(xo, -kJqTouchLineY)},
+        stage::Color4F{1.0f, 0.3f, 0.0f, 0.3f});
     gl.setLineWidth(2);
     gl.setDrawColor(stage::Color4F{145 / 255.0f, 41 / 255.0f, 0, 1});
-    gl.drawLine(ground(xo, 21760), ground(xo, -21760));
+    gl.drawLine(ground(xo, kJqTouchLineY), ground(xo, -kJqTouchLineY));
     gl.setDrawColor(stage::Color4F{1, 1, 1, 1});
-    gl.drawLine(ground(xl, 21760), ground(xl, -21760));
+    gl.drawLine(ground(xl, kJqTouchLineY), ground(xl, -kJqTouchLineY));
     gl.setLineWidth(1);
 }
 

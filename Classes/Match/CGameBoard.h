@@ -19,6 +19,7 @@
 #include "tagRestart.h"
 
 class CAnimationLayer;
+class CClubInfoManager;
 class CGamePlayLayer;
 class CJqBall;
 class CJqPlayer;
@@ -254,6 +255,31 @@ private:
     void StepSetPiece();
     void StepKickOff();
     void BallSubStep();
+    // Steps of a new match.
+    void ResetClock(int mode);
+    void SetPowerDifference();
+    void AssistFirstMatches(const CClubInfoManager* club, int mode);
+    void SetSpeedBand();
+    // Steps of the players' update; the inline one runs for every player in every step and is only called in
+    // its own file, so that the compiler may fold it into its caller.
+    inline void FollowBallLabels(int state, int i, int j, CJqPlayer* p);
+    bool BallLockedFor(int state, bool organize, const CJqPlayer& p) const;
+    void PassCompletion(int i, int j);
+    void ShotCutScene();
+    // Steps of entering a state.
+    void ShowPlayerCard(int side, int slot, bool force, bool animate);
+    void EnterKickOff();
+    void AwardGoalKick();
+    void AwardThrowIn();
+    void EnterFoul();
+    void EnterOffside();
+    // Steps of organising a restart.
+    void PlaceOnHomeSpots(int side, int (&stamina)[2][SQUAD_STARTERS]);
+    void SettleAfterWarmUp(const int (&stamina)[2][SQUAD_STARTERS], const CJqPlayer* taker);
+    void TakeRestart(int side, bool attacksPlusX, CJqPlayer* taker);
+    void DrawMissingReceivers(int side);
+    void ThrowInRunZones(int side, const JqP3D& b, bool plusX);
+    void MarkThrowInReceivers(int side);
     float WindowWidth() const;
     float WindowHeight() const;
 

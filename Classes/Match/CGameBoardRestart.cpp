@@ -165,16 +165,11 @@ int CGameBoard::GetPenaltyKicker(int side) {
 
 // ---- organisation ----------------------------------------------------------------------------------------
 
-void CGameBoard::OrganizeSetPiece() {
-    tagSetPiece& sp = m_SetPiece;
-    const int side = sp.m_nTeam & 1;
-    sp.m_nTeam = side;
-    if (sp.m_nTaker < 0 || sp.m_nTaker > 10 || !GetPlayer(side, sp.m_nTaker))
-        sp.m_nTaker = m_eState == GAME_GOALKICK ? 0 : GetSFreeKicker(side);
+// Everybody on his home spot, standing and with his state machine cleared; at a penalty nobody but the taker and
+// the keepers inside the area. stamina keeps what each player had, for the warm-up costs none.
+void CGameBoard::PlaceOnHomeSpots(int side, int (&stamina)[2][SQUAD_STARTERS]) {
+    const tagSetPiece& sp = m_SetPiece;
     const bool attacksPlusX = m_GameTeam[side].m_bDirection;
-
-    // 1. Everybody on his home spot; at a penalty nobody but the taker and the keepers inside the area.
-    int stamina[2][SQUAD_STARTERS] = {};
     for (int t = 0; t < 2; ++t) {
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
             CJqPlayer* p = m_pPlayer[t][s];
@@ -193,15 +188,11 @@ void CGameBoard::OrganizeSetPiece() {
             }
         }
     }
+}
 
-    // 2. The warm-up: the players walk to the places their restart rules give them.
-    for (int i = 0; i < kWarmUpSteps; ++i) {
-        CheckTeamInfo();
-        UpdatePlayer(true);
-    }
-
-    // 3-4. The warm-up costs no stamina; nobody crowds the taker.
-    CJqPlayer* taker = GetPlayer(side, sp.m_nTaker);
+// After the warm-up: the stamina back as it was, the AI waits ended, everybody at full pace; the players fade in
+// (not in a result-only match) and nobody crowds the taker.
+void CGameBoard::SettleAfterWarmUp(const int (&stamina)[2][SQUAD_STARTERS], const CJqPlayer* taker) {
     const bool fade = !IsResultOnly();
     for (int t = 0; t < 2; ++t) {
         for (int s = 0; s < SQUAD_STARTERS; ++s) {
@@ -224,21 +215,13 @@ void CGameBoard::OrganizeSetPiece() {
             }
         }
     }
+}
 
-    // 5. The ball on the spot, at the taker's feet.
+// The restart of the state: the set-piece kind and its wait, the placement of the kind (goal kick, corner,
+// throw-in, free kick, penalty), and its record, notice and comment. Corners and throw-ins have no offside.
+void CGameBoard::TakeRestart(int side, bool attacksPlusX, CJqPlayer* taker) {
+    tagSetPiece& sp = m_SetPiece;
     CJqBall& ball = *m_pBall;
-    ball.Init();
-    *ball.m_pPos = sp.m_Spot;
-    ball.m_pPos->z = 0;
-    Force(side, sp.m_nTaker, 0, 0, 0, 0, false);
-    ball.m_pPos->x = std::clamp(ball.m_pPos->x, -kJqGoalLineX, kJqGoalLineX);
-    ball.m_pPos->y = std::clamp(ball.m_pPos->y, -kJqTouchLineY, kJqTouchLineY);
-    if (taker) {
-        *taker->m_pPos = sp.m_Spot;
-        taker->m_pPos->z = 0;
-    }
-
-    // 6. The restart of the state.
     m_bNoOffside = 0;
     switch (m_eState) {
         case GAME_GOALKICK:
@@ -294,6 +277,45 @@ void CGameBoard::OrganizeSetPiece() {
         default:
             break;
     }
+}
+
+void CGameBoard::OrganizeSetPiece() {
+    tagSetPiece& sp = m_SetPiece;
+    const int side = sp.m_nTeam & 1;
+    sp.m_nTeam = side;
+    if (sp.m_nTaker < 0 || sp.m_nTaker > 10 || !GetPlayer(side, sp.m_nTaker))
+        sp.m_nTaker = m_eState == GAME_GOALKICK ? 0 : GetSFreeKicker(side);
+    const bool attacksPlusX = m_GameTeam[side].m_bDirection;
+
+    // 1. Everybody on his home spot; at a penalty nobody but the taker and the keepers inside the area.
+    int stamina[2][SQUAD_STARTERS] = {};
+    PlaceOnHomeSpots(side, stamina);
+
+    // 2. The warm-up: the players walk to the places their restart rules give them.
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        CheckTeamInfo();
+        UpdatePlayer(true);
+    }
+
+    // 3-4. The warm-up costs no stamina; nobody crowds the taker.
+    CJqPlayer* taker = GetPlayer(side, sp.m_nTaker);
+    SettleAfterWarmUp(stamina, taker);
+
+    // 5. The ball on the spot, at the taker's feet, inside the pitch.
+    CJqBall& ball = *m_pBall;
+    ball.Init();
+    *ball.m_pPos = sp.m_Spot;
+    ball.m_pPos->z = 0;
+    Force(side, sp.m_nTaker, 0, 0, 0, 0, false);
+    ball.m_pPos->x = std::clamp(ball.m_pPos->x, -kJqGoalLineX, kJqGoalLineX);
+    ball.m_pPos->y = std::clamp(ball.m_pPos->y, -kJqTouchLineY, kJqTouchLineY);
+    if (taker) {
+        *taker->m_pPos = sp.m_Spot;
+        taker->m_pPos->z = 0;
+    }
+
+    // 6. The restart of the state.
+    TakeRestart(side, attacksPlusX, taker);
 
     // 7. A taker the placement left away from the ball gets it back at his feet.
     taker = GetPlayer(side, sp.m_nTaker);
@@ -431,20 +453,11 @@ void CGameBoard::FreeKickDefWall(int team, const signed char* defenceRow, int ce
     member->SwitchFSM(PLAYER_WALL);
 }
 
-void CGameBoard::InitThrowing() {
-    tagSetPiece& sp = m_SetPiece;
-    const int side = sp.m_nTeam & 1;
-    const int other = side ^ 1;
-    const bool plusX = m_GameTeam[side].m_bDirection;
-    const JqP3D b = *m_pBall->m_pPos;
+namespace {
 
-    // 1. The throwing side closes in on the touch line.
-    for (int s = 1; s < SQUAD_STARTERS; ++s) {
-        CJqPlayer* p = m_pPlayer[side][s];
-        if (p && s != sp.m_nTaker) p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
-    }
-
-    // 2. Zone of the ball from the thrower's view.
+// The zone of the ball b from the thrower's view (the side attacking +x when plusX): 3 in the middle third, 2 the
+// centre and 0 the box end of its attacking third, 1 out wide there; 4 to 7 the same in its own half.
+int ThrowInZone(const JqP3D& b, bool plusX) {
     int zone;
     if (std::abs(b.x) < 10080)
         zone = 3;
@@ -453,15 +466,14 @@ void CGameBoard::InitThrowing() {
     else
         zone = 1;
     if (plusX == (b.x < 0)) zone = 7 - zone;
+    return zone;
+}
 
-    // 3. The two receivers: a forward and a midfielder up the pitch, a midfielder and a defender elsewhere.
-    sp.m_nPlayerA = sp.m_nPlayerB = -1;
-    const int lineA = zone <= 2 ? 3 : 2;
-    const int lineB = zone <= 2 ? 2 : 1;
-    GetPosNearRangePow(side, b, &sp.m_nPlayerA, sp.m_nTaker, true, lineA, false, false);
-    GetPosNearRangePow(side, b, &sp.m_nPlayerB, sp.m_nTaker, true, lineB, false, false);
+}  // namespace
 
-    // 4. A receiver not found is drawn, the lower slots the likelier.
+// A receiver not found is drawn from the side's eligible players, the lower slots the likelier.
+void CGameBoard::DrawMissingReceivers(int side) {
+    tagSetPiece& sp = m_SetPiece;
     for (int* receiver : {&sp.m_nPlayerA, &sp.m_nPlayerB}) {
         if (*receiver >= 0) continue;
         const int otherReceiver = receiver == &sp.m_nPlayerA ? sp.m_nPlayerB : sp.m_nPlayerA;
@@ -473,15 +485,20 @@ void CGameBoard::InitThrowing() {
             }
         }
     }
+}
 
-    // 5. Run zones and start points.
+// The run zones of the two receivers beside the ball b along the touch line, set by where the ball is (near a
+// goal line both inside the pitch) and swapped for the side attacking +x; each receiver starts inside his zone
+// facing the ball.
+void CGameBoard::ThrowInRunZones(int side, const JqP3D& b, bool plusX) {
+    tagSetPiece& sp = m_SetPiece;
     float ax, bxz;
     bool bFromEnd = false;
     if (std::abs(b.x) < 26881) {
         ax = static_cast<float>(b.x - 6720);
         bxz = static_cast<float>(b.x + 1664);
     } else if (b.x <= -26881) {
-        ax = -33600.0f;
+        ax = static_cast<float>(-kJqGoalLineX);
         bxz = -25216.0f;
     } else {
         ax = 20160.0f;
@@ -515,12 +532,13 @@ void CGameBoard::InitThrowing() {
     };
     start(sp.m_nPlayerA, sp.m_rcZoneA, false);
     start(sp.m_nPlayerB, sp.m_rcZoneB, bFromEnd);
+}
 
-    // 6. The other side shifts the same way.
-    for (int s = 1; s < SQUAD_STARTERS; ++s)
-        if (CJqPlayer* p = m_pPlayer[other][s]) p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
-
-    // 7-8. A marker on each receiver.
+// A marker on each receiver: the other side's nearest player to each (a different one for the second), placed on
+// him and facing him.
+void CGameBoard::MarkThrowInReceivers(int side) {
+    tagSetPiece& sp = m_SetPiece;
+    const int other = side ^ 1;
     sp.m_nMarkA = sp.m_nMarkB = -1;
     const CJqPlayer* ra = sp.m_nPlayerA >= 0 ? GetPlayer(side, sp.m_nPlayerA) : nullptr;
     const CJqPlayer* rb = sp.m_nPlayerB >= 0 ? GetPlayer(side, sp.m_nPlayerB) : nullptr;
@@ -532,6 +550,43 @@ void CGameBoard::InitThrowing() {
         PlaceMarker(d, receiver);
         d->FaceTarget(*receiver->m_pPos);
     }
+}
+
+void CGameBoard::InitThrowing() {
+    tagSetPiece& sp = m_SetPiece;
+    const int side = sp.m_nTeam & 1;
+    const int other = side ^ 1;
+    const bool plusX = m_GameTeam[side].m_bDirection;
+    const JqP3D b = *m_pBall->m_pPos;
+
+    // 1. The throwing side closes in on the touch line.
+    for (int s = 1; s < SQUAD_STARTERS; ++s) {
+        CJqPlayer* p = m_pPlayer[side][s];
+        if (p && s != sp.m_nTaker) p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
+    }
+
+    // 2. Zone of the ball from the thrower's view.
+    const int zone = ThrowInZone(b, plusX);
+
+    // 3. The two receivers: a forward and a midfielder up the pitch, a midfielder and a defender elsewhere.
+    sp.m_nPlayerA = sp.m_nPlayerB = -1;
+    const int lineA = zone <= 2 ? 3 : 2;
+    const int lineB = zone <= 2 ? 2 : 1;
+    GetPosNearRangePow(side, b, &sp.m_nPlayerA, sp.m_nTaker, true, lineA, false, false);
+    GetPosNearRangePow(side, b, &sp.m_nPlayerB, sp.m_nTaker, true, lineB, false, false);
+
+    // 4. A receiver not found is drawn, the lower slots the likelier.
+    DrawMissingReceivers(side);
+
+    // 5. Run zones and start points.
+    ThrowInRunZones(side, b, plusX);
+
+    // 6. The other side shifts the same way.
+    for (int s = 1; s < SQUAD_STARTERS; ++s)
+        if (CJqPlayer* p = m_pPlayer[other][s]) p->m_pPos->y = ThrowInShift(p->m_pPos->y, b.y);
+
+    // 7-8. A marker on each receiver.
+    MarkThrowInReceivers(side);
 }
 
 void CGameBoard::InitCornerkcik() {

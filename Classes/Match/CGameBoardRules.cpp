@@ -48,7 +48,7 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
     if (power > 0) {
         m_bTouchSkillOn = m_SetPiece.m_nKind == SETPIECE_FREEKICK;
         const JqP3D& p = *ball.m_pPos;
-        if (m_eState == GAME_INPLAY && std::abs(p.x) <= 33599 && std::abs(p.y) < 21760) {
+        if (m_eState == GAME_INPLAY && std::abs(p.x) <= kJqGoalLineX - 1 && std::abs(p.y) < kJqTouchLineY) {
             m_SetPiece.m_nTeam = -1;
             m_SetPiece.m_nTaker = -1;
         }
@@ -117,7 +117,7 @@ void CGameBoard::PredictShootingPosInfo() {
         scratch.Update(true, true);
         consider(step);
         if (scratch.m_nSpeed < 32) break;
-        if (std::abs(scratch.m_pPos->x) >= 33601) {
+        if (std::abs(scratch.m_pPos->x) >= kJqGoalLineX + 1) {
             pv.m_ShotGoalPos = *scratch.m_pPos;
             break;
         }

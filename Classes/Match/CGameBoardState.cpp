@@ -34,6 +34,11 @@ int Goals(tagRecordTeam* r) {
     return r ? r->m_nGoal : 0;
 }
 
+// A ball past a goal line between the posts and under the bar is in the goal.
+bool InGoalMouth(const JqP3D& p) {
+    return std::abs(p.x) > kJqGoalLineX && p.y > -kJqPostY && p.y < kJqPostY && p.z < kJqBarZ;
+}
+
 }  // namespace
 
 // ---- clock -----------------------------------------------------------------------------------------------
@@ -49,89 +54,117 @@ int CGameBoard::GetClockSeconds() const {
 
 // ---- entering a state ------------------------------------------------------------------------------------
 
+// The player card of a player on the pitch, when the play layer shows cards.
+void CGameBoard::ShowPlayerCard(int side, int slot, bool force, bool animate) {
+    if (m_pPlayLayer && GetPlayer(side, slot)) m_pPlayLayer->SetPlayerCard(side, GetPlayer(side, slot), force, animate);
+}
+
+// A kick-off: the side that conceded last (the away side at the start) kicks off; the period's players are set,
+// the cards of the kicker and the other side's nearest player come up, and the replay starts afresh.
+void CGameBoard::EnterKickOff() {
+    const CJqBall& ball = *m_pBall;
+    const int kicker = 1 - m_nGoalTeam;
+    if (m_pPlayLayer) m_pPlayLayer->SetPPLKickOffAni(kicker);
+    m_eState = GAME_KICKOFF;
+    InitPeriod(kicker);
+    CheckTeamInfo();
+    ShowPlayerCard(ball.m_nTouchTeam, ball.m_nTouchIdx, false, false);
+    const int other = (ball.m_nTouchTeam & 1) ^ 1;
+    ShowPlayerCard(other, m_GameTeam[other].m_nNearIdx, false, false);
+    InitReplayFrms();
+}
+
+// A goal kick: the keeper of the side that did not touch the ball last takes it from the corner of the goal area
+// on the ball's side; a shot that went wide gets its comment, the cut-scene follow ends.
+void CGameBoard::AwardGoalKick() {
+    CJqBall& ball = *m_pBall;
+    m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
+    ball.m_nTouchTeam = m_SetPiece.m_nTeam;
+    m_SetPiece.m_nTaker = 0;
+    m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 895, SignOf(ball.m_pPos->y) * 272);
+    if (m_Process.m_ShotNearPos.x != 0)
+        NowPlaySound(10072 + Rand(2), false, 2);
+    else if (Rand(3) != 0)
+        NowPlaySound(10104 + Rand(2), false, 2);
+    NowPlaySound(2023, false, 0);
+    SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_OUT);
+    m_Process.m_nKeeperAniTeam = m_Process.m_nKeeperAniIdx = -1;
+    m_Process.m_bKeeperAni = 0;
+}
+
+// A throw-in: to the side that did not touch the ball last, taken where it left the pitch by the nearest player
+// of that side short of the forwards.
+void CGameBoard::AwardThrowIn() {
+    CJqBall& ball = *m_pBall;
+    m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
+    ball.m_nTouchTeam = m_SetPiece.m_nTeam;
+    int taker = -1;
+    GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos, &taker, -1, true, POS_FW, true, false);
+    m_SetPiece.m_nTaker = taker;
+    m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
+}
+
+// A foul: every player's AI wait ends, the foul notice names the fouling player and the whistle blows.
+void CGameBoard::EnterFoul() {
+    for (auto& side : m_pPlayer)
+        for (int s = 0; s < SQUAD_STARTERS; ++s)
+            if (side[s] && side[s]->IsActive()) side[s]->m_nAIWait = 0;
+    const int fouling = 1 - m_SetPiece.m_nTeam;
+    if (m_pResultLayer)
+        m_pResultLayer->ShowNoticePanel(m_GameTeam[fouling & 1].m_bDirection, NOTICE_FOUL,
+                                        GetPlayerName(fouling, m_SetPiece.m_nPlayerA));
+    SetEventMsg(fouling, m_SetPiece.m_nPlayerA, MSG_FOUL);
+    NowPlaySound(10082 + Rand(3), false, 2);
+    NowPlaySound(2023, false, 2);
+}
+
+// An offside: the offside notice names the player who stood offside and his card comes up; no card for a foul.
+void CGameBoard::EnterOffside() {
+    m_nFoulCard = 0;
+    NowPlaySound(10108 + Rand(2), false, 2);
+    const int offside = 1 - m_SetPiece.m_nTeam;
+    if (m_pResultLayer)
+        m_pResultLayer->ShowNoticePanel(m_GameTeam[offside & 1].m_bDirection, NOTICE_OFFSIDE,
+                                        GetPlayerName(offside, m_SetPiece.m_nPlayerA));
+    ShowPlayerCard(offside, m_SetPiece.m_nPlayerA, true, false);
+    NowPlaySound(2023, false, 2);
+}
+
 void CGameBoard::SetState(int state) {
     const int previous = m_eState;
     m_nStateFrm = 0;
     CJqBall& ball = *m_pBall;
-    const auto card = [this](int side, int slot, bool force, bool animate) {
-        if (m_pPlayLayer && GetPlayer(side, slot))
-            m_pPlayLayer->SetPlayerCard(side, GetPlayer(side, slot), force, animate);
-    };
     switch (state) {
-        case GAME_KICKOFF: {
-            const int kicker = 1 - m_nGoalTeam;
-            if (m_pPlayLayer) m_pPlayLayer->SetPPLKickOffAni(kicker);
-            m_eState = GAME_KICKOFF;
-            InitPeriod(kicker);
-            CheckTeamInfo();
-            card(ball.m_nTouchTeam, ball.m_nTouchIdx, false, false);
-            const int other = (ball.m_nTouchTeam & 1) ^ 1;
-            card(other, m_GameTeam[other].m_nNearIdx, false, false);
-            InitReplayFrms();
+        case GAME_KICKOFF:
+            EnterKickOff();
             break;
-        }
         case GAME_GOAL:
             EnterGoal();
             break;
         case GAME_GOALKICK:
-            m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
-            ball.m_nTouchTeam = m_SetPiece.m_nTeam;
-            m_SetPiece.m_nTaker = 0;
-            m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 895, SignOf(ball.m_pPos->y) * 272);
-            if (m_Process.m_ShotNearPos.x != 0)
-                NowPlaySound(10072 + Rand(2), false, 2);
-            else if (Rand(3) != 0)
-                NowPlaySound(10104 + Rand(2), false, 2);
-            NowPlaySound(2023, false, 0);
-            SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_OUT);
-            m_Process.m_nKeeperAniTeam = m_Process.m_nKeeperAniIdx = -1;
-            m_Process.m_bKeeperAni = 0;
+            AwardGoalKick();
             break;
         case GAME_CORNERKICK:
             m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
             ball.m_nTouchTeam = m_SetPiece.m_nTeam;
             m_SetPiece.m_nTaker = GetconnerKicker(m_SetPiece.m_nTeam);
             m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 995, SignOf(ball.m_pPos->y) * 995);
-            card(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
+            ShowPlayerCard(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
             break;
-        case GAME_THROWIN: {
-            m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
-            ball.m_nTouchTeam = m_SetPiece.m_nTeam;
-            int taker = -1;
-            GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos, &taker, -1, true, POS_FW, true, false);
-            m_SetPiece.m_nTaker = taker;
-            m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
+        case GAME_THROWIN:
+            AwardThrowIn();
             break;
-        }
         case GAME_FREEKICK:
             SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_FREEKICK);
-            card(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
+            ShowPlayerCard(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
             NowPlaySound(10120, false, 2);
             break;
-        case GAME_FOUL: {
-            for (auto& side : m_pPlayer)
-                for (int s = 0; s < SQUAD_STARTERS; ++s)
-                    if (side[s] && side[s]->IsActive()) side[s]->m_nAIWait = 0;
-            const int fouling = 1 - m_SetPiece.m_nTeam;
-            if (m_pResultLayer)
-                m_pResultLayer->ShowNoticePanel(m_GameTeam[fouling & 1].m_bDirection, NOTICE_FOUL,
-                                                GetPlayerName(fouling, m_SetPiece.m_nPlayerA));
-            SetEventMsg(fouling, m_SetPiece.m_nPlayerA, MSG_FOUL);
-            NowPlaySound(10082 + Rand(3), false, 2);
-            NowPlaySound(2023, false, 2);
+        case GAME_FOUL:
+            EnterFoul();
             break;
-        }
-        case GAME_OFFSIDE: {
-            m_nFoulCard = 0;
-            NowPlaySound(10108 + Rand(2), false, 2);
-            const int offside = 1 - m_SetPiece.m_nTeam;
-            if (m_pResultLayer)
-                m_pResultLayer->ShowNoticePanel(m_GameTeam[offside & 1].m_bDirection, NOTICE_OFFSIDE,
-                                                GetPlayerName(offside, m_SetPiece.m_nPlayerA));
-            card(offside, m_SetPiece.m_nPlayerA, true, false);
-            NowPlaySound(2023, false, 2);
+        case GAME_OFFSIDE:
+            EnterOffside();
             break;
-        }
         case GAME_PENALTYKICK:
             NowPlaySound(10113 + Rand(2), false, 2);
             SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_PENALTY);
@@ -142,6 +175,7 @@ void CGameBoard::SetState(int state) {
         default:
             break;
     }
+    // Open play resuming after a restart brings on the substitutions made while the ball was dead.
     InitShootingPosInfo();
     if (state == GAME_INPLAY &&
         (previous == GAME_KICKOFF || previous == GAME_GOALKICK || previous == GAME_CORNERKICK ||
@@ -157,7 +191,7 @@ void CGameBoard::EnterGoal() {
     CJqBall& ball = *m_pBall;
     tagProcessValue& pv = m_Process;
     const int parity = m_nPeriod & 1;
-    m_nGoalTeam = ball.m_pPos->x >= 33600 ? parity : 1 - parity;
+    m_nGoalTeam = ball.m_pPos->x >= kJqGoalLineX ? parity : 1 - parity;
     const int scoring = m_nGoalTeam;
     const int conceding = scoring ^ 1;
     m_nGoalScorer = ball.m_nTouchTeam == scoring ? ball.m_nTouchIdx : m_GameTeam[scoring].m_nNearIdx;
@@ -404,8 +438,8 @@ void CGameBoard::DoLogicInGame() {
     for (int sub = 0; sub < 2; ++sub) {
         if (idle()) {
             const JqP3D next = ball.GetPredictMovePos(1);
-            if (std::abs(next.x) > 33600) {
-                ball.StickMove(next.x <= 33600 ? -33601 : 33601);
+            if (std::abs(next.x) > kJqGoalLineX) {
+                ball.StickMove(next.x <= kJqGoalLineX ? -(kJqGoalLineX + 1) : kJqGoalLineX + 1);
                 if (ball.CheckGoalpost()) {
                     InitShootingPosInfo();
                     NowPlaySound(2022, false, 0);
@@ -419,21 +453,21 @@ void CGameBoard::DoLogicInGame() {
         if (m_SetPiece.m_nKind != SETPIECE_NONE || m_SetPiece.m_nWait > 0) continue;
         const JqP3D& p = *ball.m_pPos;
         if (m_SetPiece.m_nTeam >= 0 && m_SetPiece.m_nTaker >= 0) {
-            if ((std::abs(p.x) > 33599 || std::abs(p.y) >= 21760) && ball.m_nSpeed != 0) continue;
+            if ((std::abs(p.x) > kJqGoalLineX - 1 || std::abs(p.y) >= kJqTouchLineY) && ball.m_nSpeed != 0) continue;
             m_SetPiece.m_nTeam = -1;
             m_SetPiece.m_nTaker = -1;
         }
-        if (std::abs(p.x) > 33600 && p.y > -3232 && p.y < 3232 && p.z < 2240) {
+        if (InGoalMouth(p)) {
             DoAniPlayer();
             SetState(GAME_GOAL);
             return;
         }
-        if (std::abs(p.y) > 21760) {
+        if (std::abs(p.y) > kJqTouchLineY) {
             SetState(GAME_THROWIN);
             return;
         }
-        if (std::abs(p.x) > 33600) {
-            const int defending = p.x < -33600 ? (m_nPeriod & 1) : 1 - (m_nPeriod & 1);
+        if (std::abs(p.x) > kJqGoalLineX) {
+            const int defending = p.x < -kJqGoalLineX ? (m_nPeriod & 1) : 1 - (m_nPeriod & 1);
             SetState(ball.m_nTouchTeam == defending ? GAME_CORNERKICK : GAME_GOALKICK);
             return;
         }

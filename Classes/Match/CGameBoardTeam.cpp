@@ -158,6 +158,104 @@ unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, int* out
     return best;
 }
 
+// Name tags and player cards follow the ball: the carrier's tag shows and his card comes up, his team-mates' tags
+// hide; on the other side only the nearest player's card comes up. Keepers keep theirs.
+void CGameBoard::FollowBallLabels(int state, int i, int j, CJqPlayer* p) {
+    const CJqBall& ball = *m_pBall;
+    const int g = ball.m_nTouchTeam;
+    if ((g != 0 && g != 1) || j == 0) return;
+    if (i == g) {
+        if (j == ball.m_nTouchIdx) {
+            if (p->m_pNameTag && !p->m_pNameTag->isVisible()) p->m_pNameTag->setVisible(true);
+            if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p))
+                m_pPlayLayer->SetPlayerCard(i, p, false, false);
+        } else if (p->m_pNameTag) {
+            p->m_pNameTag->setVisible(false);
+        }
+    } else if (j != m_GameTeam[i].m_nNearIdx) {
+        if (p->m_pNameTag) p->m_pNameTag->setVisible(false);
+    } else if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p)) {
+        m_pPlayLayer->SetPlayerCard(i, p, false, false);
+    }
+}
+
+// Whether player p may not handle the ball in this step (state as the step began): while the board organises, outside
+// open play (but at a kick-off), while the ball is locked to its owner or held, during the first seconds of a throw-in
+// and while a set piece waits.
+bool CGameBoard::BallLockedFor(int state, bool organize, const CJqPlayer& p) const {
+    const CJqBall& ball = *m_pBall;
+    bool hold;
+    if (organize)
+        hold = true;
+    else if (state != GAME_INPLAY)
+        hold = true;
+    else
+        hold = (ball.m_nTouchLock > 0 && p.IsBallOwner()) ? true : ball.m_bHeld;
+    if (state == GAME_KICKOFF) hold = false;
+    if (state != GAME_THROWIN) {
+        if (m_SetPiece.m_nKind == SETPIECE_THROWIN) {
+            if (m_nStateFrm <= 119) hold = true;
+        } else if (m_SetPiece.m_nKind != SETPIECE_NONE && m_SetPiece.m_nWait > 0) {
+            hold = true;
+        }
+    } else if (m_nStateFrm <= 119) {
+        hold = true;
+    }
+    if (organize) hold = true;
+    return hold;
+}
+
+// Player j of side i played the ball: a pass counts as completed when the next player of the passing side plays
+// it, and the assist code ages; the other side's touch ends the pass and the assist.
+void CGameBoard::PassCompletion(int i, int j) {
+    tagProcessValue& pv = m_Process;
+    const bool passer = pv.m_nPassTeam == i && pv.m_nPassIdx == j;
+    if (pv.m_nPassTeam == m_pBall->m_nTouchTeam) {
+        if (pv.m_nPassIdx != -1 && !passer) {
+            if (const CJqPlayer* from = GetPlayer(pv.m_nPassTeam, pv.m_nPassIdx))
+                if (from->m_pRecord) ++from->m_pRecord->m_nPassSuccess;
+            pv.m_nPassIdx = -1;
+        }
+        pv.m_nAssistCode = pv.m_nAssistCode > 100 ? pv.m_nAssistCode - 100 : -1;
+    } else {
+        pv.m_nPassIdx = -1;
+        pv.m_nAssistCode = -1;
+    }
+}
+
+// The shot cut-scene of a followed shot on target: a header always, the other side's shot three times in ten,
+// the own side's when level or a goal behind (else half the time). A shot off target, or one not shown, gets the
+// plain comment and ends the follow.
+void CGameBoard::ShotCutScene() {
+    tagProcessValue& pv = m_Process;
+    const int side = pv.m_nKeeperAniTeam & 1;
+    bool show;
+    if (pv.m_bKeeperAniHeader) {
+        show = true;
+    } else if (side == 1) {
+        show = Rand(100) < 30;
+    } else {
+        const int s0 = m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0;
+        const int s1 = m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0;
+        show = (s0 == s1 || s0 + 1 == s1) ? true : Rand(100) < 50;
+    }
+    if (std::abs(pv.m_ShotGoalPos.y) < kJqPostY && std::abs(pv.m_ShotGoalPos.z) < kJqBarZ && show) {
+        NowPlaySound(pv.m_bKeeperAniHeader ? 10140 : 10129 + Rand(4), false, 2);
+        if (m_pAniLayer)
+            m_pAniLayer->StartAnimationShoot(m_GameTeam[side].m_bDirection, side == 1, pv.m_bKeeperAniHeader, -1);
+        if (m_pPlayLayer) {
+            m_pPlayLayer->SetPlayerCard(side, GetPlayer(side, pv.m_nKeeperAniIdx), true, false);
+            m_pPlayLayer->SetPlayerCard(side ^ 1, GetPlayer(side ^ 1, 0), true, false);
+        }
+        pv.m_bKeeperAni = 1;
+    } else {
+        NowPlaySound(10126, false, 2);
+        pv.m_bKeeperAni = 0;
+        pv.m_nKeeperAniTeam = -1;
+        pv.m_nKeeperAniIdx = -1;
+    }
+}
+
 void CGameBoard::UpdatePlayer(bool organize) {
     tagProcessValue& pv = m_Process;
     CJqBall& ball = *m_pBall;
@@ -177,67 +275,19 @@ void CGameBoard::UpdatePlayer(bool organize) {
             if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsOpaque() && !p->IsAction()) p->setFadeIn();
 
             // Name tags and player cards follow the ball.
-            const int g = ball.m_nTouchTeam;
-            if (g == 0 || g == 1) {
-                if (i == g) {
-                    if (j != 0) {
-                        if (j == ball.m_nTouchIdx) {
-                            if (p->m_pNameTag && !p->m_pNameTag->isVisible()) p->m_pNameTag->setVisible(true);
-                            if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p))
-                                m_pPlayLayer->SetPlayerCard(i, p, false, false);
-                        } else if (p->m_pNameTag) {
-                            p->m_pNameTag->setVisible(false);
-                        }
-                    }
-                } else if (j != 0) {
-                    if (j != m_GameTeam[i].m_nNearIdx) {
-                        if (p->m_pNameTag) p->m_pNameTag->setVisible(false);
-                    } else if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p)) {
-                        m_pPlayLayer->SetPlayerCard(i, p, false, false);
-                    }
-                }
-            }
+            FollowBallLabels(state, i, j, p);
 
             p->DoLogic(organize || state == GAME_INPLAY);
 
-            // Whether this player may handle the ball in this step.
-            bool hold;
-            if (organize)
-                hold = true;
-            else if (state != GAME_INPLAY)
-                hold = true;
-            else
-                hold = (ball.m_nTouchLock > 0 && p->IsBallOwner()) ? true : ball.m_bHeld;
-            if (state == GAME_KICKOFF) hold = false;
-            if (state != GAME_THROWIN) {
-                if (m_SetPiece.m_nKind == SETPIECE_THROWIN) {
-                    if (m_nStateFrm <= 119) hold = true;
-                } else if (m_SetPiece.m_nKind != SETPIECE_NONE && m_SetPiece.m_nWait > 0) {
-                    hold = true;
-                }
-            } else if (m_nStateFrm <= 119) {
-                hold = true;
-            }
-            if (organize) hold = true;
+            // Whether this player may handle the ball in this step; the corner taker may stand outside the pitch.
+            const bool hold = BallLockedFor(state, organize, *p);
             const bool cornerTaker =
                 m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i && m_SetPiece.m_nTaker == j;
             const bool clamp = state != GAME_PERIODEND && !cornerTaker;
 
             const int result = p->Update(!hold, clamp, m_bFirstStep);
             if (result > 0) {
-                const bool passer = pv.m_nPassTeam == i && pv.m_nPassIdx == j;
-                if (pv.m_nPassTeam == ball.m_nTouchTeam) {
-                    // The pass counts as completed when the next player of the side plays the ball.
-                    if (pv.m_nPassIdx != -1 && !passer) {
-                        if (const CJqPlayer* from = GetPlayer(pv.m_nPassTeam, pv.m_nPassIdx))
-                            if (from->m_pRecord) ++from->m_pRecord->m_nPassSuccess;
-                        pv.m_nPassIdx = -1;
-                    }
-                    pv.m_nAssistCode = pv.m_nAssistCode > 100 ? pv.m_nAssistCode - 100 : -1;
-                } else {
-                    pv.m_nPassIdx = -1;
-                    pv.m_nAssistCode = -1;
-                }
+                PassCompletion(i, j);
                 if (state == GAME_INPLAY && m_nStateFrm >= 61) played = true;
             }
             if (!m_bTouchSkillOn && p->m_bTouchSkill) p->m_bTouchSkill = false;
@@ -269,32 +319,6 @@ void CGameBoard::UpdatePlayer(bool organize) {
 
     // The shot cut-scene of a followed shot on target.
     if (pv.m_bKeeperAni == 2 && pv.m_nKeeperAniTeam == ball.m_nTouchTeam && pv.m_nKeeperAniIdx == ball.m_nTouchIdx &&
-        pv.m_ShotGoalPos.x != 0) {
-        const int side = pv.m_nKeeperAniTeam & 1;
-        bool show;
-        if (pv.m_bKeeperAniHeader) {
-            show = true;
-        } else if (side == 1) {
-            show = Rand(100) < 30;
-        } else {
-            const int s0 = m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0;
-            const int s1 = m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0;
-            show = (s0 == s1 || s0 + 1 == s1) ? true : Rand(100) < 50;
-        }
-        if (std::abs(pv.m_ShotGoalPos.y) < 3232 && std::abs(pv.m_ShotGoalPos.z) < 2240 && show) {
-            NowPlaySound(pv.m_bKeeperAniHeader ? 10140 : 10129 + Rand(4), false, 2);
-            if (m_pAniLayer)
-                m_pAniLayer->StartAnimationShoot(m_GameTeam[side].m_bDirection, side == 1, pv.m_bKeeperAniHeader, -1);
-            if (m_pPlayLayer) {
-                m_pPlayLayer->SetPlayerCard(side, GetPlayer(side, pv.m_nKeeperAniIdx), true, false);
-                m_pPlayLayer->SetPlayerCard(side ^ 1, GetPlayer(side ^ 1, 0), true, false);
-            }
-            pv.m_bKeeperAni = 1;
-        } else {
-            NowPlaySound(10126, false, 2);
-            pv.m_bKeeperAni = 0;
-            pv.m_nKeeperAniTeam = -1;
-            pv.m_nKeeperAniIdx = -1;
-        }
-    }
+        pv.m_ShotGoalPos.x != 0)
+        ShotCutScene();
 }

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kPostRadiusPow = 25600;  // 160 sub-units around a post
-constexpr int kPostMaxZ = 2240;        // a ball above the bar passes over the posts
+constexpr int kPostMaxZ = kJqBarZ;     // a ball above the bar passes over the posts
 constexpr int kDropZ = 2560;           // a falling ball below this height can be met: the drop point
 constexpr int kPredictSteps = 150;
 constexpr int kSurroundX = 36960;  // the prediction ends when the ball leaves the surround

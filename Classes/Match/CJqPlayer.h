@@ -329,6 +329,56 @@ private:
     int RunRateFloor() const;
     void UpdateStamina();
     int HandleBall(int cell);
+    // The steps below are defined, and called, only in the file of the function they belong to; those marked
+    // inline run for every player in every step, so that the compiler may fold them into their callers.
+    // Steps of choosing a receiver, passing, kicking and dribbling.
+    struct tagReceiverSearch;
+    int CountOppMidfielders() const;
+    void ScoreReceiver(const tagReceiverSearch& q, int i, int& score, bool& valid);
+    CJqPlayer* PassReceiver(int motion, bool kickoff, bool throwIn, int a0, int p0, int& r, int& mode, int& dR);
+    void BoxFreeze(const JqP3D& rp);
+    JqP3D PassTargetPoint(const JqP3D& rp, int mode, int dR, int& curve);
+    int PassAimAndError(const JqP3D& target, int kind, int mode, int dR, int curve, bool& cross, int& spread);
+    void PassFacing(int motion, int g);
+    int PassFinalAngle(int kind, int g, int C);
+    void PassKick(bool cross, int mode, int dR, int curve, int g, int h, int P);
+    void PassCommentary(int kind, bool cross, int mode, int zp);
+    void KickClearance(int B, int M);
+    int ShotDeviatedAngle(int t, int f, int B, int M);
+    void KickShot(int B, int M);
+    void HardToHoldFrames(int ownMain, int M);
+    void KeeperQuickReaction();
+    void KickCommentary();
+    bool ControlArrivingBall();
+    int DribbleWantAngle(bool& wideCarrier);
+    int OpponentsNearBall(SSAngle (&near)[11]) const;
+    int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
+    // Steps of the AI's decision on the ball.
+    enum class eCarrierChoice { Head, Kick, Pass, Keep };
+    inline int UrgeToPlay(bool carrier, uint32_t front);
+    bool ShotChance(int ang, uint32_t dg);
+    eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
+    bool BallWithinReach();
+    void CarrierPlays(uint32_t front);
+    // Steps of the home spot.
+    inline int HomeReferenceZone(JqP3D& ref) const;
+    inline void HomeDiagramPlace(const int (&diagramKey)[6]);
+    inline int HoldBehindBall(int x) const;
+    inline int HomePull(int attack, int stamp);
+    // Steps of entering and running the player's states.
+    inline void StartStateMotion(int motion);
+    void InitStandState(int p1, int p2);
+    void InitRobbedState(int p1);
+    void InitSlidingState();
+    inline void InitMoveState(int p1, int p2, int p3, int p4);
+    void InitKickState(int p1, int p2);
+    void InitThrowingState(int p1);
+    void SetFlight(bool hold, int vz, int gravity, int rate);
+    void KeeperStateLogic(bool end);
+    // Steps of playing the ball at the feet.
+    int ControlChance();
+    void ShoulderCharge();
+    bool TryStepOver();
     void KeeperCutScene();
     void CarryBall();
     void PlaceNode();

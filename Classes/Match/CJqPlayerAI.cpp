@@ -32,6 +32,9 @@ uint32_t RootOf(uint32_t pow) {
     return static_cast<uint32_t>(std::sqrt(static_cast<float>(pow)));
 }
 
+// A free attacker in the attacked box turns away from the ball only this near to it.
+constexpr int kTurnFromBallDist = 2240;
+
 // The shot-chance table: per mille by distance band (rows) and angle band (columns); -1 never.
 constexpr int kShotBands = 5;
 constexpr uint32_t kShotDistance[kShotBands] = {10080, 13440, 15136, 18496, 21856};
@@ -194,7 +197,7 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer() {
     if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     // The direction away from the ball is worked out only once the player is near enough to use it.
     if (pv.m_nBallArea == 0) {
-        if (pv.m_nBallDist >= 2240) return false;
+        if (pv.m_nBallDist >= kTurnFromBallDist) return false;
         TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), true, 2, 0, true, 0);
         return true;
     }
@@ -377,11 +380,149 @@ void CJqPlayer::HoldCaughtBall() {
 
 // ---- the action on the ball ------------------------------------------------------------------------------
 
+// The urge to play the ball, per mille: the carrier's urge grows as opponents close in front of him and as the
+// ball nears a goal line (a little when the keeper holds it); a keeper with the ball in his hands, the last line
+// under the match strategy deep in the own half, and the centre in front of the attacked box set their own.
+int CJqPlayer::UrgeToPlay(bool carrier, uint32_t front) {
+    const tagProcessValue& pv = *m_pProcess;
+    int U = 0;
+    if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
+    if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
+    if (!carrier) {
+        // No urge needed.
+    } else if (!m_pBoard->IsGKCatched()) {
+        const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
+        if (X > 99750)
+            U += 1000;
+        else if (X > 94500)
+            U += 800;
+        else if (X > 89250)
+            U += 600;
+        else if (X > 84000)
+            U += 350;
+        else if (pv.m_nBallArea == 0)
+            U += 125;
+    } else {
+        U += 10;
+    }
+    const int match = m_pMyTeam->m_Info.team_strategy_match;
+    if (match == 0 && pv.m_nBallArea > 4 && m_nLine == 1)
+        U = 500;
+    else if (match == 1 && pv.m_nBallArea > 4 && m_nRole == 4)
+        U = 500;
+    if (pv.m_nBallArea == 2) U = 1000;
+    return U;
+}
+
+// The shot chance from the shot-chance table at the ball's angle band and distance band to the attacked goal (a
+// forward reads his own row); skills 70 and 110 raise it at their distances.
+bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
+    const float f70 = IsAbleSkill(70) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
+    const float f110 = IsAbleSkill(110) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
+    const int band = AngleBand(ang);
+    int row = -1;
+    for (int i = 0; i < kShotBands; ++i) {
+        if (dg < kShotDistance[i]) {
+            row = i;
+            break;
+        }
+    }
+    if (band < 0 || row < 0) return false;
+    const int value = m_nLine == 3 ? kShotForward[row][band] : kShotOther[row][band];
+    if (value < 0) return false;
+    const float factor = row == 0 ? f70 : (row == 2 || row == 3 ? f110 : 1.0f);
+    return static_cast<float>(Rand(1000)) < factor * static_cast<float>(value);
+}
+
+// The carrier's choice: a high ball is headed; otherwise the zone draws between a kick and a pass (a penalty is
+// kicked, a keeper always kicks), a shot chance makes it a shot, and in open play a pass under pressure is marked
+// pressed while a free carrier near the goal keeps the ball unless a good passer draws a pass.
+CJqPlayer::eCarrierChoice CJqPlayer::CarrierChoice(uint32_t front, bool& pressed) {
+    const tagSetPiece& sp = *m_pSetPiece;
+    const tagProcessValue& pv = *m_pProcess;
+    const CJqBall& ball = *m_pBall;
+    const JqP3D goal = AttackedGoal();
+    const int ga = Mod(ball.m_pPos->GetAngle(goal), 180);
+    const int ang = std::abs(ga - 90);
+    const uint32_t dg = ball.m_pPos->GetRange(goal);
+    pressed = false;
+    if (pv.m_BallPredPos.z >= 640) return eCarrierChoice::Head;
+    eCarrierChoice action = sp.m_nKind == SETPIECE_PENALTY ? eCarrierChoice::Kick : eCarrierChoice::Pass;
+    if (pv.m_nBallArea == 7) {
+        if (Rand(1000) < 800) action = eCarrierChoice::Kick;
+    } else if (pv.m_nBallArea == 6) {
+        action = eCarrierChoice::Kick;
+    } else if (pv.m_nBallArea == 5) {
+        if (Rand(1000) < 400) action = eCarrierChoice::Kick;
+    } else if (pv.m_nBallArea == 0) {
+        if (Rand(1000) < 925) action = eCarrierChoice::Kick;
+    }
+    if (m_nLine == 0) return eCarrierChoice::Kick;
+    if (ShotChance(ang, dg)) return eCarrierChoice::Kick;
+    if (sp.m_nKind == SETPIECE_NONE && action == eCarrierChoice::Pass) {
+        if (front < 17305601u) {
+            pressed = true;
+        } else if (dg < 21856) {
+            if (ang < 60)
+                action = eCarrierChoice::Keep;
+            else
+                action = Rand(1000) < static_cast<int>(std::pow(m_nPass / 100.0, 3.0)) ? eCarrierChoice::Pass
+                                                                                       : eCarrierChoice::Keep;
+        } else {
+            action = eCarrierChoice::Keep;
+        }
+    }
+    return action;
+}
+
+// The ball must come within reach in the next steps: the scratch ball runs on for four seconds and must meet the
+// player's predicted run from the second second on. An unreachable ball near him is chased.
+bool CJqPlayer::BallWithinReach() {
+    const tagProcessValue& pv = *m_pProcess;
+    CJqBall& ball = *m_pBall;
+    CJqBall& scratch = *m_pBoard->GetScratchBall();
+    scratch.Init();
+    scratch = ball;
+    bool reachable = false;
+    for (int i = 0; i < 4 * g_nFrmRate; ++i) {
+        scratch.Update(true, true);
+        if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479) reachable = true;
+    }
+    if (!reachable && !ball.m_bHeld && ball.GetRange(this) < 800) TraceTarget(pv.m_BallReachPos, false, 2, 3, true, 0);
+    return reachable;
+}
+
+// The carrier plays: his choice, once the ball is within reach (set pieces other than a throw-in or goal kick
+// need not wait for it), and not while a keeper holds it.
+void CJqPlayer::CarrierPlays(uint32_t front) {
+    const tagSetPiece& sp = *m_pSetPiece;
+    bool pressed;
+    const eCarrierChoice action = CarrierChoice(front, pressed);
+    if (sp.m_nKind != SETPIECE_FREEKICK && sp.m_nKind != SETPIECE_CORNER && sp.m_nKind != SETPIECE_PENALTY &&
+        !BallWithinReach())
+        return;
+    if (m_nLine == 0 && HasBallInHands()) return;
+    switch (action) {
+        case eCarrierChoice::Head:
+            if (m_pProcess->m_nBallArea != 0) SwitchFSM(PLAYER_JUMP);
+            break;
+        case eCarrierChoice::Kick:
+            SwitchFSM(PLAYER_KICK, m_nAngle);
+            break;
+        case eCarrierChoice::Pass: {
+            const bool underPressure = pressed && Rand(100) >= StrategyCell(6, m_pMyTeam->m_Info.team_strategy_pass);
+            SwitchFSM(PLAYER_PASS, 0, underPressure ? 2 : 0);
+            break;
+        }
+        case eCarrierChoice::Keep:
+            break;
+    }
+}
+
 void CJqPlayer::DoAction() {
     const tagSetPiece& sp = *m_pSetPiece;
     tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
-    const bool dir = m_pMyTeam->m_bDirection;
     const int other = m_nTeam ^ 1;
 
     // 1. A keeper watching a shot only defends.
@@ -393,32 +534,7 @@ void CJqPlayer::DoAction() {
         const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
         const uint32_t front =
             carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true) : UINT32_MAX;
-        int U = 0;
-        if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
-        if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
-        if (!carrier) {
-            // No urge needed.
-        } else if (!m_pBoard->IsGKCatched()) {
-            const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
-            if (X > 99750)
-                U += 1000;
-            else if (X > 94500)
-                U += 800;
-            else if (X > 89250)
-                U += 600;
-            else if (X > 84000)
-                U += 350;
-            else if (pv.m_nBallArea == 0)
-                U += 125;
-        } else {
-            U += 10;
-        }
-        const int match = m_pMyTeam->m_Info.team_strategy_match;
-        if (match == 0 && pv.m_nBallArea > 4 && m_nLine == 1)
-            U = 500;
-        else if (match == 1 && pv.m_nBallArea > 4 && m_nRole == 4)
-            U = 500;
-        if (pv.m_nBallArea == 2) U = 1000;
+        const int U = UrgeToPlay(carrier, front);
 
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
@@ -430,7 +546,8 @@ void CJqPlayer::DoAction() {
             return;
         }
 
-        // 7.-9. Whether to play the ball now.
+        // 7.-9. Whether to play the ball now: the urge draws a kick at a ball low enough; an outfield player who
+        // draws none (and a keeper out of his box) only defends. The other side's ball is tackled for.
         bool kick = false;
         if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
         if ((m_nSlot != 0 || pv.m_nBallArea == 7) && !kick) {
@@ -446,95 +563,7 @@ void CJqPlayer::DoAction() {
             if (ball.m_nTouchIdx != m_nSlot) return;
 
             // 10. The carrier's choice.
-            enum { HEAD, KICK, PASS, KEEP } action;
-            const JqP3D goal = AttackedGoal();
-            const int ga = Mod(ball.m_pPos->GetAngle(goal), 180);
-            const int ang = std::abs(ga - 90);
-            const uint32_t dg = ball.m_pPos->GetRange(goal);
-            bool pressed = false;
-            if (pv.m_BallPredPos.z >= 640) {
-                action = HEAD;
-            } else {
-                action = sp.m_nKind == SETPIECE_PENALTY ? KICK : PASS;
-                if (pv.m_nBallArea == 7) {
-                    if (Rand(1000) < 800) action = KICK;
-                } else if (pv.m_nBallArea == 6) {
-                    action = KICK;
-                } else if (pv.m_nBallArea == 5) {
-                    if (Rand(1000) < 400) action = KICK;
-                } else if (pv.m_nBallArea == 0) {
-                    if (Rand(1000) < 925) action = KICK;
-                }
-                const float f70 = IsAbleSkill(70) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
-                const float f110 = IsAbleSkill(110) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
-                if (m_nLine == 0) {
-                    action = KICK;
-                } else {
-                    bool shot = false;
-                    const int band = AngleBand(ang);
-                    int row = -1;
-                    for (int i = 0; i < kShotBands; ++i) {
-                        if (dg < kShotDistance[i]) {
-                            row = i;
-                            break;
-                        }
-                    }
-                    if (band >= 0 && row >= 0) {
-                        const int value = m_nLine == 3 ? kShotForward[row][band] : kShotOther[row][band];
-                        if (value >= 0) {
-                            const float factor = row == 0 ? f70 : (row == 2 || row == 3 ? f110 : 1.0f);
-                            shot = static_cast<float>(Rand(1000)) < factor * static_cast<float>(value);
-                        }
-                    }
-                    if (shot) {
-                        action = KICK;
-                    } else if (sp.m_nKind == SETPIECE_NONE && action == PASS) {
-                        if (front < 17305601u) {
-                            pressed = true;
-                        } else if (dg < 21856) {
-                            if (ang < 60)
-                                action = KEEP;
-                            else
-                                action = Rand(1000) < static_cast<int>(std::pow(m_nPass / 100.0, 3.0)) ? PASS : KEEP;
-                        } else {
-                            action = KEEP;
-                        }
-                    }
-                }
-            }
-            // The ball must come within reach in the next steps.
-            if (sp.m_nKind != SETPIECE_FREEKICK && sp.m_nKind != SETPIECE_CORNER && sp.m_nKind != SETPIECE_PENALTY) {
-                CJqBall& scratch = *m_pBoard->GetScratchBall();
-                scratch.Init();
-                scratch = ball;
-                bool reachable = false;
-                for (int i = 0; i < 4 * g_nFrmRate; ++i) {
-                    scratch.Update(true, true);
-                    if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479) reachable = true;
-                }
-                if (!reachable) {
-                    if (!ball.m_bHeld && ball.GetRange(this) < 800)
-                        TraceTarget(pv.m_BallReachPos, false, 2, 3, true, 0);
-                    return;
-                }
-            }
-            if (m_nLine == 0 && HasBallInHands()) return;
-            switch (action) {
-                case HEAD:
-                    if (pv.m_nBallArea != 0) SwitchFSM(PLAYER_JUMP);
-                    break;
-                case KICK:
-                    SwitchFSM(PLAYER_KICK, m_nAngle);
-                    break;
-                case PASS: {
-                    const bool underPressure =
-                        pressed && Rand(100) >= StrategyCell(6, m_pMyTeam->m_Info.team_strategy_pass);
-                    SwitchFSM(PLAYER_PASS, 0, underPressure ? 2 : 0);
-                    break;
-                }
-                case KEEP:
-                    break;
-            }
+            CarrierPlays(front);
             return;
         }
     }
@@ -544,7 +573,6 @@ void CJqPlayer::DoAction() {
         KeeperSmother();
     else
         SlidingTackle();
-    (void)dir;
 }
 
 void CJqPlayer::KeeperSmother() {

@@ -41,11 +41,120 @@ constexpr int kLastFrameColumn = 24;
 
 }  // namespace
 
+namespace {
+
+// At a kick-off everybody keeps out of the centre circle and in his own half: a spot in the other half is moved
+// a few metres back over the half-way line, and a spot inside the circle is pushed out along its way from the
+// centre.
+void KeepOutOfCentreCircle(JqP3D& spot, bool dir) {
+    const JqP3D centre(0, 0, 0);
+    uint32_t r = centre.GetRange(spot);
+    const bool otherHalf = dir ? spot.x > 0 : spot.x <= 0;
+    if (r < kKickOffCircle || otherHalf) {
+        int retreat = dir ? 90 : 270;
+        if (otherHalf) {
+            const int back = (Rand(15) + 7) * 32;
+            spot.x = dir ? -back : back;
+            r = centre.GetRange(spot);
+        }
+        if (r > 32) retreat = centre.GetAngle(spot);
+        if (r < kKickOffCircle)
+            spot = centre.GetMovePos(retreat, kKickOffCircle);
+        else
+            spot = spot.GetMovePos(retreat, kKickOffCircle);
+    }
+}
+
+}  // namespace
+
+// The reference point and zone of the home spot: the centre's zone while the ball is dead or held, the corner
+// spot at a corner, else the ball's zone (the predicted landing zone of a high ball). ref becomes the point the
+// spot is later drawn toward.
+int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
+    const CJqBall& ball = *m_pBall;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int state = m_pBoard->m_eState;
+    ref = *ball.m_pPos;
+    if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld)
+        return GetPosArea(JqP3D(0, 0, 0), dir);
+    if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
+        ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
+        return GetPosArea(ref, dir);
+    }
+    if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) return GetPosArea(ref, dir);
+    return GetPosArea(m_pProcess->m_BallPredPos, dir);
+}
+
+// The diagram's place shifted by the tables: the keeper stays on his goal line; a field player takes his spot on
+// the formation diagram, moved up or back by the formation and match tables for the zone, the possession and the
+// match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
+// on where in the zone the ball is), so it is kept while those stay the same.
+void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[6]) {
+    if (m_bHomeDiagramKnown && SameKey<6>(diagramKey, m_HomeDiagramKey)) return;
+    const CGameData* data = CGameData::sharedGameData();
+    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
+    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int state = m_pBoard->m_eState;
+    const bool ownBall = m_pBall->m_nTouchTeam == m_nTeam;
+    const int match = m_pMyTeam->m_Info.team_strategy_match;
+    const int attack = m_pMyTeam->m_Info.team_strategy_attack;
+    const int zone = diagramKey[0];
+    if (m_nSlot == 0) {
+        // The keeper stays on his goal line.
+        m_nHomeDiagramX = dir ? -980 : 980;
+        m_nHomeLateral = 0;
+    } else {
+        // Field players: the spot on the formation diagram shifted by the tables.
+        m_nHomeLateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
+        float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
+        if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
+            shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
+        int forward;
+        if (state == GAME_KICKOFF) {
+            forward = -100;
+        } else if (state == GAME_GOALKICK) {
+            forward = ownBall ? 0 : -20;
+        } else {
+            if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
+                shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
+            const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
+            forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
+        }
+        const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
+        m_nHomeDiagramX = dir ? x : -x;
+    }
+    std::copy(diagramKey, diagramKey + 6, m_HomeDiagramKey);
+    m_bHomeDiagramKnown = true;
+}
+
+// Without the ball nobody waits beyond the ball deep in the other half: a field player's place x (per mille) past
+// the ball is brought back to just beyond it, or to the edge of the deep zone.
+int CJqPlayer::HoldBehindBall(int x) const {
+    if (m_nSlot == 0 || m_pProcess->m_bOwnBall || std::abs(x) <= 685) return x;
+    const int bx = (m_pBall->m_pPos->x >> 5) * 1000 / 1050;
+    if (bx < x) return std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
+    return 685 * SignOf(x);
+}
+
+// The length of the pull toward the ball in play, by the attack choice and the tables; kept while those stay the
+// same.
+int CJqPlayer::HomePull(int attack, int stamp) {
+    const int pullKey[2] = {attack, stamp};
+    if (!m_bHomePullKnown || !SameKey<2>(pullKey, m_HomePullKey)) {
+        const CGameData* data = CGameData::sharedGameData();
+        GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
+        m_nHomePull = Cell(strategy, attack, 0) * 32;
+        std::copy(pullKey, pullKey + 2, m_HomePullKey);
+        m_bHomePullKnown = true;
+    }
+    return m_nHomePull;
+}
+
 JqP3D CJqPlayer::GetDefaultPos() {
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const int state = m_pBoard->m_eState;
-    const bool ownBall = ball.m_nTouchTeam == m_nTeam;
     const int match = m_pMyTeam->m_Info.team_strategy_match;
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
 
@@ -78,10 +187,6 @@ JqP3D CJqPlayer::GetDefaultPos() {
     const bool memo = state != GAME_KICKOFF;
     if (memo && m_bHomeKnown && SameKey<kHomeKeySize>(key, m_HomeKey)) return m_HomeSpot;
 
-    GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
-    GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
-    GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
-
     // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
     // inputs stay the same (a whole step, for most players) only that last part is worked out again.
     JqP3D ref;
@@ -91,66 +196,15 @@ JqP3D CJqPlayer::GetDefaultPos() {
         spot = m_HomeBase;
     } else {
         // 1. Reference point and zone.
-        ref = *ball.m_pPos;
-        int zone;
-        if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld) {
-            zone = GetPosArea(JqP3D(0, 0, 0), dir);
-        } else if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
-            ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
-            zone = GetPosArea(ref, dir);
-        } else if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) {
-            zone = GetPosArea(ref, dir);
-        } else {
-            zone = GetPosArea(m_pProcess->m_BallPredPos, dir);
-        }
+        const int zone = HomeReferenceZone(ref);
 
-        // 2.-5. The diagram's place shifted by the tables depends on the zone and the small inputs only (not on
-        // where in the zone the ball is), so it is kept while those stay the same.
+        // 2.-5. The diagram's place shifted by the tables, then held behind the ball.
         const int diagramKey[6] = {zone, small0, small1, spotBits[0], spotBits[1], key[kHomeKeySize - 1]};
-        if (!m_bHomeDiagramKnown || !SameKey<6>(diagramKey, m_HomeDiagramKey)) {
-            if (m_nSlot == 0) {
-                // 2. The keeper stays on his goal line.
-                m_nHomeDiagramX = dir ? -980 : 980;
-                m_nHomeLateral = 0;
-            } else {
-                // 3.-5. Field players: the spot on the formation diagram shifted by the tables.
-                m_nHomeLateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
-                float shift =
-                    static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
-                if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
-                    shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
-                int forward;
-                if (state == GAME_KICKOFF) {
-                    forward = -100;
-                } else if (state == GAME_GOALKICK) {
-                    forward = ownBall ? 0 : -20;
-                } else {
-                    if (state == GAME_INPLAY && static_cast<int>(shift) != 0)
-                        shift -= 10.0f * static_cast<float>(SignOf(static_cast<int>(shift)));
-                    const int base = Cell(gameValue, 0, 78 + 8 * ((ownBall ? 0 : 1) + (2 - match) * 2) + zone);
-                    forward = static_cast<int>(static_cast<float>(base * 1050 / 100) + shift * 1050.0f / 100.0f);
-                }
-                const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
-                m_nHomeDiagramX = dir ? x : -x;
-            }
-            std::copy(diagramKey, diagramKey + 6, m_HomeDiagramKey);
-            m_bHomeDiagramKnown = true;
-        }
-        int x = m_nHomeDiagramX;
-        const int lateral = m_nHomeLateral;
-        if (m_nSlot != 0) {
-            // Without the ball nobody waits beyond the ball deep in the other half.
-            if (!m_pProcess->m_bOwnBall && std::abs(x) > 685) {
-                const int bx = (ball.m_pPos->x >> 5) * 1000 / 1050;
-                if (bx < x)
-                    x = std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
-                else
-                    x = 685 * SignOf(x);
-            }
-        }
+        HomeDiagramPlace(diagramKey);
+        const int x = HoldBehindBall(m_nHomeDiagramX);
 
         // 6. Across: the diagram's lateral place and a little of the ball's side.
-        const int y = lateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
+        const int y = m_nHomeLateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
         spot = Jq3DPermil(x, y);
         if (memo) {
             std::copy(key + 2, key + kHomeKeySize, m_HomeBaseKey);
@@ -161,36 +215,10 @@ JqP3D CJqPlayer::GetDefaultPos() {
     }
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) {
-        // The pull's length, by the attack choice and the tables.
-        const int pullKey[2] = {attack, key[kHomeKeySize - 1]};
-        if (!m_bHomePullKnown || !SameKey<2>(pullKey, m_HomePullKey)) {
-            m_nHomePull = Cell(strategy, attack, 0) * 32;
-            std::copy(pullKey, pullKey + 2, m_HomePullKey);
-            m_bHomePullKnown = true;
-        }
-        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
-    }
+    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(attack, key[kHomeKeySize - 1]));
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
-    if (state == GAME_KICKOFF) {
-        const JqP3D centre(0, 0, 0);
-        uint32_t r = centre.GetRange(spot);
-        const bool otherHalf = dir ? spot.x > 0 : spot.x <= 0;
-        if (r < kKickOffCircle || otherHalf) {
-            int retreat = dir ? 90 : 270;
-            if (otherHalf) {
-                const int back = (Rand(15) + 7) * 32;
-                spot.x = dir ? -back : back;
-                r = centre.GetRange(spot);
-            }
-            if (r > 32) retreat = centre.GetAngle(spot);
-            if (r < kKickOffCircle)
-                spot = centre.GetMovePos(retreat, kKickOffCircle);
-            else
-                spot = spot.GetMovePos(retreat, kKickOffCircle);
-        }
-    }
+    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);
     spot.z = 0;
     if (memo) {
         std::copy(key, key + kHomeKeySize, m_HomeKey);

@@ -99,6 +99,95 @@ void CJqPlayer::SetGKReach() {
         m_nGKReach = static_cast<int>(m_pBall->GetRange(this));
 }
 
+// Locomotion keeps its running cycle; every other state starts its motion from the first frame.
+void CJqPlayer::StartStateMotion(int motion) {
+    if (motion == m_nMotion)
+        InitMotion(motion, true);
+    else
+        ChangeMotion(motion, true);
+}
+
+// Standing: p2 holds the player, p1 commits him; he stands at full pace.
+void CJqPlayer::InitStandState(int p1, int p2) {
+    if (p2 != 0)
+        m_nHoldMode = 1;
+    else if (p1 != 0)
+        m_nHoldMode = 2;
+    ChangeMotion(MOTION_STAND, true);
+    m_nRunRate = 200;
+}
+
+// Robbed of the ball: knocked over sideways (p1), else the soft stumble.
+void CJqPlayer::InitRobbedState(int p1) {
+    if (p1 != 0) {
+        StartStateMotion(MOTION_ROBBED);
+        if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 45, 225));
+    } else {
+        StartStateMotion(MOTION_ROBBED_SOFT);
+    }
+}
+
+// A sliding tackle: the body turned along the slide, with its sound.
+void CJqPlayer::InitSlidingState() {
+    SetSpeedStart();
+    StartStateMotion(MOTION_SLIDING);
+    if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
+    m_pBoard->NowPlaySound(2021, false, 0);
+}
+
+// A move: the dash of the message, the hold mode it asks for (a held player stays held), the move lock, and the
+// run (a keeper with the ball carries it, a player with a sprint left in him sprints when asked).
+void CJqPlayer::InitMoveState(int p1, int p2, int p3, int p4) {
+    SetSpeedStart();
+    m_nDashRate = p4;
+    if (p2 == 1 && p1 == 0)
+        m_nHoldMode = 2;
+    else if (m_nHoldMode != 1)
+        m_nHoldMode = 0;
+    m_bMoveLock = p3 == 1;
+    if (m_nLine == 0 && HasBallInHands())
+        ChangeMotion(MOTION_GK_CARRY, true);
+    else if (p1 != 0 && m_nBurst > 639)
+        ChangeMotion(MOTION_SPRINT, true);
+    else
+        ChangeMotion(MOTION_RUN, true);
+}
+
+// A kick toward angle p1: a field player kicking well off the line to the attacked goal turns his body into it;
+// p2 asks for the strong kick.
+void CJqPlayer::InitKickState(int p1, int p2) {
+    SetSpeedStart();
+    const JqP3D goalLine = Jq3DPermil(m_pMyTeam->m_bDirection ? 1050 : -1050, 0);
+    const int t = AngDis(p1, Mod(m_pPos->GetAngle(goalLine), 360));
+    if (m_nSlot != 0 && t > 60)
+        StartStateMotion(MOTION_KICK_LEFT);
+    else if (m_nSlot != 0 && t < -60)
+        StartStateMotion(MOTION_KICK_RIGHT);
+    else
+        StartStateMotion(p2 != 0 ? MOTION_KICK_STRONG : MOTION_KICK);
+}
+
+// A throw-in: the thrower holds the ball over his head until asked to throw (p1), and throws when a pass can be
+// made; otherwise he keeps holding it.
+void CJqPlayer::InitThrowingState(int p1) {
+    if (p1 != 0 && ApplyPass(MOTION_PASS) != 0) {
+        StartStateMotion(MOTION_THROWIN);
+        BallRelease();
+    } else {
+        StartStateMotion(MOTION_THROWIN_HOLD);
+        BallCatch();
+    }
+}
+
+// A flight (jump, punch or dive): the climb, the slowdown per step and the horizontal step of the message; hold
+// commits the player.
+void CJqPlayer::SetFlight(bool hold, int vz, int gravity, int rate) {
+    if (hold) m_nHoldMode = 2;
+    m_nSpeedZ = vz;
+    m_nGravity = gravity;
+    m_nDiveRate = rate;
+}
+
 void CJqPlayer::InitFSMLogic() {
     if (!m_pCurMsg) return;
     const tagFSMMsg& msg = *m_pCurMsg;
@@ -106,140 +195,81 @@ void CJqPlayer::InitFSMLogic() {
     const int p2 = msg.m_nParam2;
     const int p3 = msg.m_nParam3;
     const int p4 = msg.m_nParam4;
-    // Locomotion keeps its running cycle; every other state starts its motion from the first frame.
-    const auto start = [this](int motion) {
-        if (motion == m_nMotion)
-            InitMotion(motion, true);
-        else
-            ChangeMotion(motion, true);
-    };
 
     switch (m_nState) {
         case PLAYER_STAND:
-            if (p2 != 0)
-                m_nHoldMode = 1;
-            else if (p1 != 0)
-                m_nHoldMode = 2;
-            ChangeMotion(MOTION_STAND, true);
-            m_nRunRate = 200;
+            InitStandState(p1, p2);
             break;
         case PLAYER_MOVE:
-            SetSpeedStart();
-            m_nDashRate = p4;
-            if (p2 == 1 && p1 == 0)
-                m_nHoldMode = 2;
-            else if (m_nHoldMode != 1)
-                m_nHoldMode = 0;
-            m_bMoveLock = p3 == 1;
-            if (m_nLine == 0 && HasBallInHands())
-                ChangeMotion(MOTION_GK_CARRY, true);
-            else if (p1 != 0 && m_nBurst > 639)
-                ChangeMotion(MOTION_SPRINT, true);
-            else
-                ChangeMotion(MOTION_RUN, true);
+            InitMoveState(p1, p2, p3, p4);
             break;
         case PLAYER_PASS:
             SetSpeedStart();
-            start(p1 != 0 ? MOTION_PASS_HIGH : MOTION_PASS);
+            StartStateMotion(p1 != 0 ? MOTION_PASS_HIGH : MOTION_PASS);
             break;
-        case PLAYER_KICK: {
-            SetSpeedStart();
-            const JqP3D goalLine = Jq3DPermil(m_pMyTeam->m_bDirection ? 1050 : -1050, 0);
-            const int t = AngDis(p1, Mod(m_pPos->GetAngle(goalLine), 360));
-            if (m_nSlot != 0 && t > 60)
-                start(MOTION_KICK_LEFT);
-            else if (m_nSlot != 0 && t < -60)
-                start(MOTION_KICK_RIGHT);
-            else
-                start(p2 != 0 ? MOTION_KICK_STRONG : MOTION_KICK);
+        case PLAYER_KICK:
+            InitKickState(p1, p2);
             break;
-        }
         case PLAYER_TOUCH:
-            start(p1 != 0 ? MOTION_TOUCH_HIGH : MOTION_TOUCH);
+            StartStateMotion(p1 != 0 ? MOTION_TOUCH_HIGH : MOTION_TOUCH);
             break;
         case PLAYER_ROBBED:
-            if (p1 != 0) {
-                start(MOTION_ROBBED);
-                if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 45, 225));
-            } else {
-                start(MOTION_ROBBED_SOFT);
-            }
+            InitRobbedState(p1);
             break;
         case PLAYER_SLIDING:
-            SetSpeedStart();
-            start(MOTION_SLIDING);
-            if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
-            m_pBoard->NowPlaySound(2021, false, 0);
+            InitSlidingState();
             break;
         case PLAYER_THROWING:
-            if (p1 == 0) {
-                start(MOTION_THROWIN_HOLD);
-                BallCatch();
-            } else if (ApplyPass(MOTION_PASS) != 0) {
-                start(MOTION_THROWIN);
-                BallRelease();
-            } else {
-                start(MOTION_THROWIN_HOLD);
-                BallCatch();
-            }
+            InitThrowingState(p1);
             break;
         case PLAYER_JUMP:
         case PLAYER_AIRBORNE:
-            if (p2 != 0) m_nHoldMode = 2;
-            m_nSpeedZ = p2;
-            m_nGravity = p3;
-            m_nDiveRate = p4;
-            start(MOTION_JUMP);
+            SetFlight(p2 != 0, p2, p3, p4);
+            StartStateMotion(MOTION_JUMP);
             break;
         case PLAYER_ONESHOT:
             SetSpeedStart();
-            start(MOTION_FREEKICK);
+            StartStateMotion(MOTION_FREEKICK);
             break;
         case PLAYER_GK_PUNCHING:
-            if (p2 != 0) m_nHoldMode = 2;
-            m_nSpeedZ = p2;
-            m_nGravity = p3;
-            m_nDiveRate = p4;
-            start(MOTION_GK_PUNCH);
+            SetFlight(p2 != 0, p2, p3, p4);
+            StartStateMotion(MOTION_GK_PUNCH);
             SetGKReach();
             break;
         case PLAYER_GK_DIVING:
-            if (p1 != 0) m_nHoldMode = 2;
-            m_nSpeedZ = p2;
-            m_nGravity = p3;
-            m_nDiveRate = p4;
+            SetFlight(p1 != 0, p2, p3, p4);
             m_nAIWait = 0;
-            start(MOTION_GK_DIVE);
+            StartStateMotion(MOTION_GK_DIVE);
             SetGKReach();
             break;
         case PLAYER_DRIBBLE:
-            start(p1 != 0 ? MOTION_DRIBBLE_A : MOTION_DRIBBLE_B);
+            StartStateMotion(p1 != 0 ? MOTION_DRIBBLE_A : MOTION_DRIBBLE_B);
             break;
         case PLAYER_GK_BALLACT: {
             static constexpr int kMotions[4] = {MOTION_GK_BALL_A, MOTION_GK_BALL_C, MOTION_GK_HOLD, MOTION_GK_BALL_B};
-            start(kMotions[p1 & 3]);
+            StartStateMotion(kMotions[p1 & 3]);
             break;
         }
         case PLAYER_GK_BALLSUPPLY:
-            start(p1 == 0 ? MOTION_GK_KICKOUT : MOTION_GK_THROW);
+            StartStateMotion(p1 == 0 ? MOTION_GK_KICKOUT : MOTION_GK_THROW);
             m_pBall->m_nHoldLen = 0;
             break;
         case PLAYER_WALL:
             FaceTarget(*m_pBall->m_pPos);
             m_nHoldMode = 1;
-            start(MOTION_WALL_A + Rand(2));
+            StartStateMotion(MOTION_WALL_A + Rand(2));
             break;
         case PLAYER_BOARD_MOTION:
-            if (p1 >= MOTION_BOARD_FIRST && p1 <= MOTION_BOARD_LAST) start(p1);
+            if (p1 >= MOTION_BOARD_FIRST && p1 <= MOTION_BOARD_LAST) StartStateMotion(p1);
             break;
         case PLAYER_CELEBRATE:
-            start(p1 == 2 || p1 == 4 ? MOTION_CELEBRATE_B : MOTION_CELEBRATE_A);
+            StartStateMotion(p1 == 2 || p1 == 4 ? MOTION_CELEBRATE_B : MOTION_CELEBRATE_A);
             break;
         case PLAYER_STEPOVER:
             InitFSM_PLAYER_STEPOVER();
             break;
         case PLAYER_TURN:
-            if (std::abs(AngDis(m_nAngle, p1)) > 90) start(MOTION_TURN);
+            if (std::abs(AngDis(m_nAngle, p1)) > 90) StartStateMotion(MOTION_TURN);
             break;
         default:
             break;
@@ -260,6 +290,56 @@ void CJqPlayer::PassFollowUp() {
     }
     FaceAngle(AttackAngle(), true);
     SwitchFSM(PLAYER_MOVE, 1, 0, 1);
+}
+
+// The keeper's own states at the end of their motion: a punch ends standing (or, from the punch's follow-up, moving
+// on with the punch told), a dive ends moving on with the dive told (or standing, when it did not reach its end
+// motion), the ball actions run on to the release, and the ball supply plays the ball out and then stands.
+void CJqPlayer::KeeperStateLogic(bool end) {
+    switch (m_nState) {
+        case PLAYER_GK_PUNCHING:
+            if (m_nGravity > 0 || !end) break;
+            if (m_nMotion == MOTION_GK_PUNCH) {
+                InitFSM();
+                SwitchFSM(PLAYER_STAND, 1);
+            } else {
+                m_nGKReach = 0;
+                m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_PUNCH);
+                SwitchFSM(PLAYER_MOVE, 1);
+            }
+            break;
+        case PLAYER_GK_DIVING:
+            if (!end) break;
+            if (m_nMotion == MOTION_GK_DIVE_END) {
+                m_nGKReach = 0;
+                SwitchFSM(PLAYER_MOVE);
+                m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_DIVE);
+            } else {
+                SwitchFSM(PLAYER_STAND);
+            }
+            break;
+        case PLAYER_GK_BALLACT:
+            if (m_nMotion == MOTION_GK_HOLD || !end) break;
+            if (m_nMotion == MOTION_GK_BALL_B) {
+                m_nHoldMode = 0;
+                SwitchFSM(PLAYER_STAND, 1, 1);
+            } else {
+                SwitchFSM(PLAYER_GK_BALLACT, 2);
+            }
+            break;
+        case PLAYER_GK_BALLSUPPLY:
+            if (!end) break;
+            if (m_nMotion == MOTION_GK_KICKOUT || m_nMotion == MOTION_GK_THROW) {
+                ChangeMotion(m_nMotion == MOTION_GK_KICKOUT ? MOTION_GK_KICKOUT_END : MOTION_GK_THROW_END, true);
+                ApplyPass(MOTION_PASS);
+                BallRelease();
+            } else {
+                SwitchFSM(PLAYER_STAND, 1);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void CJqPlayer::DoFSMLogic() {
@@ -310,47 +390,13 @@ void CJqPlayer::DoFSMLogic() {
             }
             break;
         case PLAYER_GK_PUNCHING:
-            if (m_nGravity > 0 || !end) break;
-            if (m_nMotion == MOTION_GK_PUNCH) {
-                InitFSM();
-                SwitchFSM(PLAYER_STAND, 1);
-            } else {
-                m_nGKReach = 0;
-                m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_PUNCH);
-                SwitchFSM(PLAYER_MOVE, 1);
-            }
-            break;
         case PLAYER_GK_DIVING:
-            if (!end) break;
-            if (m_nMotion == MOTION_GK_DIVE_END) {
-                m_nGKReach = 0;
-                SwitchFSM(PLAYER_MOVE);
-                m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_DIVE);
-            } else {
-                SwitchFSM(PLAYER_STAND);
-            }
+        case PLAYER_GK_BALLACT:
+        case PLAYER_GK_BALLSUPPLY:
+            KeeperStateLogic(end);
             break;
         case PLAYER_DRIBBLE:
             if (end) SwitchFSM(PLAYER_STAND, 1);
-            break;
-        case PLAYER_GK_BALLACT:
-            if (m_nMotion == MOTION_GK_HOLD || !end) break;
-            if (m_nMotion == MOTION_GK_BALL_B) {
-                m_nHoldMode = 0;
-                SwitchFSM(PLAYER_STAND, 1, 1);
-            } else {
-                SwitchFSM(PLAYER_GK_BALLACT, 2);
-            }
-            break;
-        case PLAYER_GK_BALLSUPPLY:
-            if (!end) break;
-            if (m_nMotion == MOTION_GK_KICKOUT || m_nMotion == MOTION_GK_THROW) {
-                ChangeMotion(m_nMotion == MOTION_GK_KICKOUT ? MOTION_GK_KICKOUT_END : MOTION_GK_THROW_END, true);
-                ApplyPass(MOTION_PASS);
-                BallRelease();
-            } else {
-                SwitchFSM(PLAYER_STAND, 1);
-            }
             break;
         case PLAYER_BOARD_MOTION:
             if (end && (m_nMotion == 44 || m_nMotion == 46 || m_nMotion == 48)) ChangeMotion(m_nMotion + 1, true);

@@ -24,7 +24,7 @@ bool CJqPlayer::DoAIGoalKeeper() {
     const CJqBall& ball = *m_pBall;
     const JqP3D& goalPos = pv.m_ShotGoalPos;
     if (goalPos.x != 0 && ball.m_nTouchTeam != m_nTeam && std::abs(goalPos.y) < 5184 && std::abs(goalPos.z) < 3584 &&
-        std::abs(ball.m_pPos->x) < 33600 && std::abs(ball.m_pPos->y) < 21760) {
+        std::abs(ball.m_pPos->x) < kJqGoalLineX && std::abs(ball.m_pPos->y) < kJqTouchLineY) {
         const JqP3D near = pv.m_ShotNearPos;
         if (near.x == 0) {
             TraceTarget(*ball.m_pPos, false, 0, 0, true, 0);

@@ -151,12 +151,10 @@ void CJqPlayer::PlaceNode() {
     }
 }
 
-int CJqPlayer::HandleBall(int cell) {
-    CJqBall& ball = *m_pBall;
-    const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
-    const uint32_t reach = (m_nLine == 0 && shotPredicted) ? 960 : 480;
-    if (ball.GetRange(this) >= reach) return -1;
-
+// The chance per cent to control a ball at the feet: by its height over the player's feet in three classes (skill
+// 140 raises the reach), read from the motion's table. 0 or less when it cannot be controlled at all.
+int CJqPlayer::ControlChance() {
+    const CJqBall& ball = *m_pBall;
     int hv = 40;
     if (m_bTouchSkill) hv = static_cast<int>(static_cast<float>(m_nMain * 40 / 1300) * GetSkillLv(140) + 40.0f);
     const int h = (ball.m_pPos->z >> 5) - (m_pPos->z >> 5);
@@ -168,11 +166,51 @@ int CJqPlayer::HandleBall(int cell) {
     else if (h < hv)
         heightClass = 2;
     else
-        return -1;
+        return 0;
+    return GetAniVal(ANI_CONTROL_LOW + heightClass);
+}
 
-    const int chance = GetAniVal(ANI_CONTROL_LOW + heightClass);
+// The shoulder charge: a running player meeting the other side's carrier within reach of the ball wins it on the
+// stronger physical draw; the carrier is knocked off it and the ball nudged on.
+void CJqPlayer::ShoulderCharge() {
+    const CJqBall& ball = *m_pBall;
+    CJqPlayer* owner = m_pBoard->GetPlayer(ball.m_nTouchTeam, ball.m_nTouchIdx);
+    if (!owner || ball.GetRangePow(owner) >= kTackleRangePow) return;
+    const int mine = Rand(m_nPhysical - 100);
+    const int theirs = Rand(owner->m_nPhysical - 100);
+    if (mine > theirs) {
+        owner->SwitchFSM(PLAYER_ROBBED, 0);
+        const int power = Rand(128);
+        const int lift = Rand(96);
+        m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, power, lift, 0, false);
+    }
+}
+
+// The step-over: a runner with skill 50 and a low ball at his feet may draw it when an opponent is neither on him
+// nor far away. Returns true when he starts it.
+bool CJqPlayer::TryStepOver() {
+    if (m_pProcess->m_BallPredPos.z >= 640 || m_pBall->GetRange(this) >= 480 || !IsAbleSkill(50)) return false;
+    const float stepChance =
+        std::min(static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
+    if (!(static_cast<float>(Rand(100)) < stepChance)) return false;
+    const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1, false, false);
+    if (near < 1632u * 1632u || near >= 4800u * 4800u) return false;
+    InitFSM();
+    SwitchFSM(PLAYER_STEPOVER);
+    m_pBoard->NowPlaySound(10269 + Rand(3), false, 2);
+    return true;
+}
+
+int CJqPlayer::HandleBall(int cell) {
+    CJqBall& ball = *m_pBall;
+    const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
+    const uint32_t reach = (m_nLine == 0 && shotPredicted) ? 960 : 480;
+    if (ball.GetRange(this) >= reach) return -1;
+
+    // The control draw: a keeper of the weaker side diving at a shot may fumble it outright; a ball that is hard to
+    // hold always gets away.
+    const int chance = ControlChance();
     if (chance <= 0) return -1;
-
     bool failed = false;
     if (m_nSlot == 0 && (m_nMotion == MOTION_GK_DIVE || m_nMotion == MOTION_GK_PUNCH) && shotPredicted) {
         const int d = m_pBoard->m_nPowerDiff;
@@ -185,6 +223,7 @@ int CJqPlayer::HandleBall(int cell) {
         return -3;
     }
 
+    // Between contact frames the ball only stays at the feet.
     const int motion = m_nMotion;
     if ((cell & kAniContactBit) == 0) {
         if (motion == MOTION_STEPOVER) {
@@ -198,19 +237,7 @@ int CJqPlayer::HandleBall(int cell) {
     }
 
     // A contact frame: this motion plays the ball.
-    if ((motion == MOTION_RUN || motion == MOTION_SPRINT) && ball.m_nTouchTeam != m_nTeam) {
-        CJqPlayer* owner = m_pBoard->GetPlayer(ball.m_nTouchTeam, ball.m_nTouchIdx);
-        if (owner && ball.GetRangePow(owner) < kTackleRangePow) {
-            const int mine = Rand(m_nPhysical - 100);
-            const int theirs = Rand(owner->m_nPhysical - 100);
-            if (mine > theirs) {
-                owner->SwitchFSM(PLAYER_ROBBED, 0);
-                const int power = Rand(128);
-                const int lift = Rand(96);
-                m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, power, lift, 0, false);
-            }
-        }
-    }
+    if ((motion == MOTION_RUN || motion == MOTION_SPRINT) && ball.m_nTouchTeam != m_nTeam) ShoulderCharge();
     m_pMyTeam->m_nReceiverIdx = -1;
     m_pOppTeam->m_nReceiverIdx = -1;
 
@@ -218,22 +245,7 @@ int CJqPlayer::HandleBall(int cell) {
         const bool skip = m_nSlot != 0 && Rand(100) > 49;
         if (!skip && ball.m_nSpeed > 32) CheckDribble(-1);
     } else if (motion == MOTION_RUN || motion == MOTION_SPRINT) {
-        bool stepOver = false;
-        if (m_pProcess->m_BallPredPos.z < 640 && ball.GetRange(this) < 480 && IsAbleSkill(50)) {
-            const float stepChance =
-                std::min(static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
-            if (static_cast<float>(Rand(100)) < stepChance) {
-                const uint32_t near =
-                    m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1, false, false);
-                if (near >= 1632u * 1632u && near < 4800u * 4800u) {
-                    InitFSM();
-                    SwitchFSM(PLAYER_STEPOVER);
-                    m_pBoard->NowPlaySound(10269 + Rand(3), false, 2);
-                    stepOver = true;
-                }
-            }
-        }
-        if (!stepOver) CheckDribble(-1);
+        if (!TryStepOver()) CheckDribble(-1);
     } else if (motion == MOTION_STEPOVER) {
         CheckDribble(-1);
         ball.m_nTouchLock = 4;
