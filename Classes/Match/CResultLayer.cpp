@@ -230,7 +230,13 @@ stage::Node* CResultLayer::NoticeNode(int side, int k) const {
 }
 
 stage::Node* CResultLayer::ChangeNode(int k) const {
-    return k < CHANGE_PICTURES ? static_cast<stage::Node*>(m_pChangePicture[k]) : m_pChangeLabel[k - CHANGE_PICTURES];
+    // One list of the panel's pictures then its labels (indexing the two arrays by one running number in a loop
+    // makes the optimiser see an index past the pictures that the test never lets through).
+    static_assert(CHANGE_PICTURES == 4 && CHANGE_LABELS == 2, "the list below names every node of the panel");
+    stage::Node* const nodes[CHANGE_PICTURES + CHANGE_LABELS] = {m_pChangePicture[0], m_pChangePicture[1],
+                                                                 m_pChangePicture[2], m_pChangePicture[3],
+                                                                 m_pChangeLabel[0],   m_pChangeLabel[1]};
+    return k >= 0 && k < CHANGE_PICTURES + CHANGE_LABELS ? nodes[k] : nullptr;
 }
 
 void CResultLayer::InitGoalPanel(bool show) {
