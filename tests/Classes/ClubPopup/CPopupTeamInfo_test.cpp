@@ -14,6 +14,7 @@
 #include "CTeamManager.h"
 #include "CYkRecvTarget.h"
 #include "CYvNet.h"
+#include "OtherClubReplies.h"
 #include "PacketsIds.h"
 #include "ScreenStage.h"
 #include "stage/GlyphLabel.h"
@@ -27,37 +28,10 @@ namespace {
 
 using gameserver::Bytes;
 
-// One starter of reply 1551: card, condition, spot, levels, skills, serial, position, class, captain skill.
-Bytes Starter(int32_t cardId, int32_t seq, int32_t xy) {
-    return Bytes()
-        .s32(cardId)
-        .s32(3)
-        .s32(xy)
-        .s32(0x105)
-        .s32(0x10004)
-        .s32(-1)
-        .s32(seq)
-        .s32(2)
-        .s32(2)
-        .u8(1)
-        .s32(250)
-        .s32(3)
-        .s32(1)
-        .s32(2);
-}
-
 // Reply 1551 for a club of that level, name, emblem, teamwork, rank-league emblem byte and VIP grade.
 std::string OtherBody(int32_t level, const std::string& name, int16_t emblem, int32_t teamWork, uint8_t rankEmblem,
                       uint8_t vip) {
-    Bytes b;
-    b.s32(level).s16(emblem).text(name, 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(1).s32(777);
-    b.s32(901).s32(902).s32(903).s32(904).s32(teamWork).s32(5).s32(6).s32(7).s32(8);
-    const int32_t cards[] = {100101, 100102, 100103, 100104};
-    // A 4-3-3 in the formation grid (x * 100 + y), the keeper on code 0.
-    const int32_t spots[11] = {0, 417, 1017, 1617, 2217, 410, 1210, 2010, 403, 1303, 2203};
-    for (int i = 0; i < 11; ++i) b.raw(Starter(cards[i % 4], 1000 + i, spots[i]));
-    b.u8(rankEmblem).s32(vip);
-    return b.str();
+    return otherclubwire::Reply({level, emblem, name, 1, teamWork, rankEmblem, vip});
 }
 
 // Reply 1539: the new friend record and the mission flag.

@@ -19,6 +19,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "FriendSuiteStage.h"
+#include "OtherClubReplies.h"
 #include "ScreenStage.h"
 #include "stage/Dict.h"
 #include "stage/GlyphLabel.h"
@@ -385,35 +386,9 @@ TEST_F(FriendStage, KakaoAnswerSendsTheFilledLinkOrShowsTheToast) {
 
 namespace {
 
-// One starter of reply 1551: card, condition, spot, levels, skills, serial, position, class, captain skill.
-Bytes OtherStarter(int32_t cardId, int32_t seq, int32_t xy) {
-    return Bytes()
-        .s32(cardId)
-        .s32(3)
-        .s32(xy)
-        .s32(0x105)
-        .s32(0x10004)
-        .s32(-1)
-        .s32(seq)
-        .s32(2)
-        .s32(2)
-        .u8(1)
-        .s32(250)
-        .s32(3)
-        .s32(1)
-        .s32(2);
-}
-
 // Reply 1551 for a club of that level and name, without rank-league emblem (the wire's 255) or VIP grade.
 std::string OtherClub(int32_t level, const std::string& name) {
-    Bytes b;
-    b.s32(level).s16(3).text(name, 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(1).s32(777);
-    b.s32(901).s32(902).s32(903).s32(904).s32(100).s32(5).s32(6).s32(7).s32(8);
-    const int32_t cards[] = {100101, 100102, 100103, 100104};
-    const int32_t spots[11] = {0, 417, 1017, 1617, 2217, 410, 1210, 2010, 403, 1303, 2203};
-    for (int i = 0; i < 11; ++i) b.raw(OtherStarter(cards[i % 4], 1000 + i, spots[i]));
-    b.u8(255).s32(0);
-    return b.str();
+    return otherclubwire::Reply({level, 3, name, 1, 100, 255, 0});
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ModelTypes.h"
 #include "NetPacketIds.h"
 #include "NetTypes.h"
+#include "OtherClubReplies.h"
 #include "PacketsIds.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
@@ -58,31 +59,13 @@ inline std::string EmptyMissionList() {
     return Bytes().s32(0);
 }
 
-// Reply 1551: level, emblem, name, the club's numbers, eleven starters on a 4-3-3, rank-league emblem (-1 none),
-// VIP grade.
+// Reply 1551: level 12, emblem 9, the name, eleven starters on a 4-3-3, rank-league emblem (-1 none), VIP grade.
 inline std::string OtherClubReply(const std::string& name, int rankEmblem = 2, int vip = 3) {
-    Bytes b;
-    b.s32(12).s16(9).text(name, 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(1).s32(777);
-    b.s32(901).s32(902).s32(903).s32(904).s32(100).s32(5).s32(6).s32(7).s32(8);
-    const int32_t cards[] = {100101, 100102, 100103, 100104};
-    const int32_t spots[11] = {0, 417, 1017, 1617, 2217, 410, 1210, 2010, 403, 1303, 2203};
-    for (int i = 0; i < 11; ++i)
-        b.s32(cards[i % 4])
-            .s32(3)
-            .s32(spots[i])
-            .s32(0x105)
-            .s32(0x10004)
-            .s32(-1)
-            .s32(1000 + i)
-            .s32(2)
-            .s32(2)
-            .u8(1)
-            .s32(250)
-            .s32(3)
-            .s32(1)
-            .s32(2);
-    b.s8(static_cast<int8_t>(rankEmblem)).s32(vip);
-    return b.str();
+    otherclubwire::Club c;
+    c.name = name;
+    c.rankEmblem = static_cast<uint8_t>(rankEmblem);
+    c.vip = vip;
+    return otherclubwire::Reply(c);
 }
 
 class EnteranceStage : public ScreenStage {

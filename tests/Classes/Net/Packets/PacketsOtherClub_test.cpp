@@ -1,6 +1,7 @@
 // Another user's club: the header and starters into the opponent club, and the opponent squad built from the
 // catalogue in a kit colour of its own.
 #include "CModelSeams.h"
+#include "OtherClubReplies.h"
 #include "PacketsLinks.h"
 #include "PacketBodyStage.h"
 #include "PacketsClub.h"
@@ -9,31 +10,11 @@ namespace {
 
 class OtherClub : public PacketBodyStage {};
 
-Bytes Starter(int32_t cardId, int32_t seq, int32_t xy) {
-    return Bytes()
-        .s32(cardId)
-        .s32(3)
-        .s32(xy)
-        .s32(0x105)
-        .s32(0x10004)
-        .s32(-1)
-        .s32(seq)
-        .s32(2)
-        .s32(2)
-        .u8(1)
-        .s32(250)
-        .s32(3)
-        .s32(1)
-        .s32(2);
-}
-
 std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1) {
-    Bytes b;
-    b.s32(31).s16(0x107).text("Rivals", 64).s32(0).s32(0).u8(1).u8(2).u8(3).u8(4).s32(grade).s32(777);
-    b.s32(901).s32(902).s32(903).s32(904).s32(teamWork).s32(5).s32(6).s32(7).s32(8);
+    Bytes b = otherclubwire::Header(31, 0x107, "Rivals", grade, teamWork);
     const int32_t cards[] = {100101, 100102, 100103, 100104};
     for (int i = 0; i < 11; ++i)
-        b.raw(Starter(i == missingAt ? 999999 : cards[i % 4], 1000 + i, i == 0 ? 0 : 100 * i + 5));
+        b.raw(otherclubwire::Starter(i == missingAt ? 999999 : cards[i % 4], 1000 + i, i == 0 ? 0 : 100 * i + 5));
     b.u8(3).s32(2);
     return b.str();
 }
