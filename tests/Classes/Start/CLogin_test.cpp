@@ -32,6 +32,8 @@
 #include "Rand.h"
 #include "R2X.h"
 #include "ScreenStage.h"
+#include "ZKHttpHelper.h"
+#include "http_callfunc.h"
 #include "stage/Clock.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
@@ -736,6 +738,44 @@ TEST_F(LoginStage, NoticeJobsRunLastFirstAndAGonePictureDoesNotStopTheChain) {
     EXPECT_EQ(login->state(), CLogin::STATE_CHAIN_DONE);
     std::error_code ec;
     fs::remove(png, ec);
+}
+
+// A login screen that goes while a notice picture is on its way (its scene replaced mid-chain): the picture's
+// request no longer calls it back, and its completion arrives on nothing.
+TEST_F(LoginStage, ALoginScreenThatGoesMidPictureIsNeverCalledBack) {
+    LoopbackHttp http;
+    LoopbackGate gate;
+    http.server().Get("/m0", [&gate](const httplib::Request&, httplib::Response& res) {
+        gate.hold();
+        res.set_content("<html>held</html>", "text/html");
+    });
+    ASSERT_TRUE(http.start());
+    const std::string base = http.url("");
+    account.notices = {{base + "/b0", base + "/m0", 100}};
+    CLogin* login = ToNaming();
+    const stage::Object* gone = login;
+    ScriptNewClub("Hilltop", login->emblem());
+    loginwire::ScriptRoad(*server, account, loginwire::CreationChain(false));
+    Create(login, "Hilltop");
+    // Frames that do not wait for the held transfer (the stage's own frames wait for every worker).
+    const auto frame = [] { stage::Engine::shared().frame(stage::Engine::kFrameMicros); };
+    for (int i = 0; i < 3000 && gate.maxHolding() < 1; ++i) frame();
+    ASSERT_EQ(gate.maxHolding(), 1);
+    stage::Engine::shared().replaceScene(stage::Scene::create());
+    frame();
+    frame();
+    int live = 0;
+    for (stage::Object* o : *ZKHttpHelper::sharedZKHttpHelper()->getRequestPool()) {
+        auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
+        if (f && f->target() == gone && !f->getCanceled()) ++live;
+    }
+    EXPECT_EQ(live, 0);
+    gate.open();
+    ASSERT_TRUE(stage::Http::shared().waitIdle(10));
+    d->frames(10);
+    const std::vector<uint16_t> sent = Sent();
+    // The chain goes on from the picture's handler only: with the screen gone, the friend list is never asked.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), API_JQ_CS_INFO_FRIEND_LIST), 0) << ::testing::PrintToString(sent);
 }
 
 // ---- the created club and its first players ----
