@@ -386,6 +386,9 @@ void CHome::InitMenuList() {
     stage::LevelSprite* scout = loader->sprite("Scout");
     scout->setUniqueName("FreeTimer");
     wire("FreeTimer");
+    // The market entry acts through the same two handlers (its locked frame and its toast are theirs); nothing
+    // else on the hub opens the transfer market.
+    wire("Market");
 }
 
 int home::MissionMarkFrame(const std::vector<int>& markers, const std::vector<int>& dailyFirstBytes) {

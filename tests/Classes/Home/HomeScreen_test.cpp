@@ -949,9 +949,7 @@ TEST_F(HomeStage, TheMarketOpensAboveLevelNine) {
         CClubInfoManager::sharedClubInfoManager()->Level = level;
         ClearToast();
         ASSERT_NE(EnterHome(), nullptr);
-        stage::LevelSprite* market = Sprite("Market");
-        market->onTouchBegan(home, &CHome::EventMenuListDown);
-        market->onTouchEnded(home, &CHome::EventMenuListUp);
+        stage::LevelSprite* market = Sprite("Market");  // wired by the screen itself
         ASSERT_TRUE(d->touchBegan(stage::TouchTarget(market)));
         EXPECT_EQ(market->frame(), level <= 9 ? 2 : 1);
         d->touchEnded(0, stage::TouchTarget(market));

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# market_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: the host on a fresh data folder against the local peers, into the
+# transfer market from home (the attendance board closed, the market button of a level-12 club): the game peer
+# answers the recommended offers, which the market's first tab lists.
+set -euo pipefail
+host=$1 server=$2 peer=$3 folder=$4
+source "$(dirname "$0")/road_lib.sh"
+
+start_road 120
+arrive CHomeScene
+tap_name Close   # the attendance board's close button
+arrive CHomeScene
+tap_name Market  # the market button
+arrive CMarketScene
+echo "shot $run/offers.png" >&5
+end_road 2560
+[ -s "$run/offers.png" ] || fail "no picture of the offers"
+echo "the road opened the transfer market on its recommended offers"
