@@ -24,22 +24,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static stage::TestDriver* driver = fuzz_game::Start();
-    static const bool entered = [] {
+    static stage::Layer* home = [] {
         stage::Scene* scene = stage::Scene::create();
         stage::Layer* layer = stage::Layer::create();
         scene->addChild(layer);
         driver->runScene(scene);
         driver->frames(1);
         R2X::m_Inst.EnableDisplayLayer(layer, 10);
-        R2X::m_Inst.EnableChattingLayer(layer, 0, false);
-        R2X::m_Inst.on_room_enter_success();
-        return true;
+        return layer;
     }();
-    (void)entered;
     if (size < 3) return 0;
-    // The window and the ticker stay for the run, as in a chat room (the window keeps its last 150 lines); the
-    // ticker's queue starts empty for each input.
+    // Each input meets a chat room just entered, as after leaving the home screen and coming back: the window
+    // (made once) empty, the ticker's queue empty.
     R2X& chat = R2X::m_Inst;
+    chat.DisableChattingLayer();
+    chat.EnableChattingLayer(home, 0, false);
+    chat.on_room_enter_success();
     chat.DisplayQueue().clear();
     stage::LogCapture::shared().clear();
     const int road = data[0] & 7;
