@@ -11,8 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string folder = [] {
-        char tmpl[] = "/tmp/settings_fuzz_XXXXXX";
-        const char* made = mkdtemp(tmpl);
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/settings_fuzz_XXXXXX";
+        const char* made = mkdtemp(pattern.data());
         return std::string(made ? made : "/tmp") + "/";
     }();
     {

@@ -1,6 +1,8 @@
 #include "PacketsClub.h"
 #include "PacketsPurchase.h"
 
+#include <limits>
+
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPacketReader.h"
@@ -128,7 +130,9 @@ void CPacketsClub::ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm) {
     }
     // Seconds left of the team-work block, held as its end on the server clock.
     int64_t block = r.s64("left_team_work_item_time");  // 92 (old 71)
-    if (block != kNoTeamWorkBlock) block += net.GetCurrentTimeServerTimeBase() / 1000;
+    // A time left beyond the clock's range ends the block at the range's end, never wraps into the past.
+    if (block != kNoTeamWorkBlock && __builtin_add_overflow(block, net.GetCurrentTimeServerTimeBase() / 1000, &block))
+        block = std::numeric_limits<int64_t>::max();
     net.left_team_work_item_time = block;
 
     // Purchases whose delivery is still to be confirmed; a later monthly entry overwrites an earlier one.

@@ -1,6 +1,8 @@
 // The legend-match league.
 #include "PacketsLegend.h"
 
+#include <limits>
+
 #include "CPacketTable.h"
 #include "CYvNet.h"
 #include "PacketsIds.h"
@@ -104,7 +106,8 @@ void CPacketsLegend::API_JQ_SC_TAKE_VOTE(CYvNet& net, CPacketReader& r, int repl
     CPacketsLinks::SetBalance(BAL_GP, r.s32("Gp"));
     if (tagSlmRanker* k = ChosenRanker(net)) {
         k->vote_status = 0;
-        ++k->vote_count;
+        // The count came from the server: at the top of its range it stays there.
+        if (k->vote_count < std::numeric_limits<int32_t>::max()) ++k->vote_count;
     }
     net.NotifyReceive(replyId);
 }

@@ -369,6 +369,9 @@ void PreInstallLayer::fail(const std::string& text, bool compact) {
 void PreInstallLayer::dropPopup() {
     if (m_popup) m_popup->release();
     m_popup = nullptr;
+    // A popup replaced by a later one takes its layer along; else every popup would leave an empty layer.
+    if (m_popupLayer) m_popupLayer->removeFromParent();
+    m_popupLayer = nullptr;
     m_ok = m_okText = nullptr;
 }
 
@@ -378,6 +381,7 @@ void PreInstallLayer::buildPopup(const std::string& text, bool compact, bool for
     DownloadErrorPopup p = DownloadErrorPopup::Show(
         this, text, compact ? DownloadErrorPopup::Layout::Compact : DownloadErrorPopup::Layout::Normal);
     m_popup = p.loader;
+    m_popupLayer = p.layer;
     m_ok = p.ok;
     m_okText = p.okText;
     m_ok->onTouchBegan(this, &PreInstallLayer::EventButtonDown);

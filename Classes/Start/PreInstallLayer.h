@@ -132,5 +132,6 @@ private:
     stage::LevelSprite* m_ok = nullptr;
     stage::LevelSprite* m_okText = nullptr;
     stage::LevelLoader* m_popup = nullptr;  // owned
+    stage::Layer* m_popupLayer = nullptr;   // the popup's own layer, a child while the popup shows
     std::list<stage::Sprite*> m_effects;    // pulse copies, oldest first (children of the digits' parent)
 };

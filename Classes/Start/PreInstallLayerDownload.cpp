@@ -284,7 +284,8 @@ void PreInstallLayer::buildLoopAnimation() {
 
 void PreInstallLayer::runEffect(stage::Sprite* digit) {
     stage::Node* holder = digit->parent();
-    if (!holder) return;
+    // A digit without a picture (its placeholder had none, or its figure's picture did not load) has no pulse.
+    if (!holder || !digit->texture()) return;
     stage::Sprite* pulse = stage::Sprite::createWithTexture(digit->texture());
     if (!pulse) return;
     pulse->setVisible(false);

@@ -497,4 +497,43 @@ TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) 
     EXPECT_TRUE(stage::Settings::shared().getString(PreInstallLayer::kVersionKey).empty());
 }
 
+TEST_F(PreInstallTest, APopupReplacedOnTheSameLayerTakesItsLayerAlong) {
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path != "/patch/list_resource.json") return false;
+        res.set_content(R"({"TYPE":"DATA"})", "application/json");
+        return true;
+    };
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    PreInstallLayer* layer = Live();
+    const std::size_t children = layer->childCount();
+    // The same answer again on this layer, as a retried list would bring it: one popup stays, not one per failure.
+    for (int i = 0; i < 3; ++i) {
+        auto* pack = new ZKMessagePack();
+        pack->body = R"({"TYPE":"DATA"})";
+        pack->succeed = true;
+        pack->responseCode = 200;
+        layer->getResourceInfoListCallback(nullptr, pack);
+    }
+    stage.Frames(1);
+    EXPECT_EQ(layer->childCount(), children);
+    EXPECT_EQ(PopupText(layer), StageText(993004));
+}
+
+TEST_F(PreInstallTest, DigitsWithoutAPictureGetNoPulse) {
+    AddFiles(1);
+    stage.server->fileGate = &gate;
+    PreInstallLayer* layer = Start();
+    ASSERT_TRUE(stage.RunUntil([&] { return layer->state() == PreInstallLayer::State::Downloading; }));
+    ASSERT_TRUE(FramesUntil([&] { return layer->digitSprites().size() == 3; }));
+    // As digits look whose pictures did not load: the random pulses and a new figure keep running without one.
+    for (stage::Sprite* digit : layer->digitSprites()) digit->setTexture(nullptr);
+    const std::size_t children = layer->digitSprites()[0]->parent()->childCount();
+    stage.Frames(60);
+    EXPECT_EQ(layer->digitSprites()[0]->parent()->childCount(), children);
+    EXPECT_EQ(layer->state(), PreInstallLayer::State::Downloading);
+    gate.open();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // User, club and player-list packets: golden requests and scripted replies for each, then the rules of the user
 // record, the club record, the paged download with its preset bookkeeping, and the inventory.
+#include <limits>
+
 #include "ClubWire.h"
 #include "PacketsStage.h"
 
@@ -236,6 +238,15 @@ TEST_F(ClubPackets, PendingPurchasesAndTheBlockTime) {
         }
         // 3600 s left at server time 1,700,000,000 s: the block ends at 1,700,003,600.
         EXPECT_EQ(S().left_team_work_item_time, 1700003600);
+    }
+
+    // A time left at the top of the range keeps the block to the range's end instead of wrapping into the past.
+    for (const int64_t left : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max() - 1699999999}) {
+        tagUserWire u;
+        u.block = left;
+        server->expect(API_JQ_CS_INFO_USER_V2).reply(API_JQ_SC_INFO_USER_V2, 0, UserRecord(u, true));
+        net->Send(API_JQ_CS_INFO_USER_V2);
+        EXPECT_EQ(S().left_team_work_item_time, std::numeric_limits<int64_t>::max()) << left;
     }
 
     // A count that promises more entries than the reply holds reads only those present.

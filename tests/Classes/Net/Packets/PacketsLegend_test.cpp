@@ -1,5 +1,7 @@
 // The legend-match league: the table with its optional bytes, votes, fixtures, the final table, the reward, and
 // counts larger than the tables.
+#include <limits>
+
 #include "PacketsLinks.h"
 #include "PacketBodyStage.h"
 #include "PacketsClub.h"
@@ -58,6 +60,9 @@ TEST_F(LegendPackets, VoteAndComment) {
     EXPECT_EQ(net->slm_main.rankers[2].vote_count, 6);
     EXPECT_EQ(net->slm_main.rankers[2].vote_status, 0);
     EXPECT_EQ(CPacketsLinks::Change(BAL_GP), -10000);
+    net->slm_main.rankers[2].vote_count = std::numeric_limits<int32_t>::max();  // as a table may announce it
+    ASSERT_TRUE(Reply(2819, Bytes().s32(10000)));
+    EXPECT_EQ(net->slm_main.rankers[2].vote_count, std::numeric_limits<int32_t>::max());
     net->slm_ranker_index = 3;  // beyond the clubs of the table
     EXPECT_EQ(Build(2818), Bytes().s32(0).str());
     ASSERT_TRUE(Reply(2819, Bytes().s32(9000)));

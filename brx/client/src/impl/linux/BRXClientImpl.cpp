@@ -574,6 +574,10 @@ void BRXClientImpl::initialize_logger(const std::string& level_name) {
 
 bool BRXClientImpl::handle_recv() {
     if (!recv()) return false;
+    return dispatch_received();
+}
+
+bool BRXClientImpl::dispatch_received() {
     if (recv_buffer_->size() == 0) return true;
     AutoLock lock(event_mutex_);
     return fetch_recv_data();

@@ -102,7 +102,12 @@ public:
     // Frame input and output (I/O thread, except push_send_queue).
     bool handle_recv();
     bool recv();
+    // Dispatches every whole frame that the receive buffer holds, under the event lock; false for a frame that
+    // cannot be taken (the connection then closes). What a socket read appended to the buffer ends here.
+    bool dispatch_received();
     bool fetch_recv_data();
+    // The receive buffer: the socket read appends to it in place.
+    BRXBufferLinux* receive_buffer() { return recv_buffer_; }
     bool handle_send();
     bool send_complete(bool& failed);
     bool send();

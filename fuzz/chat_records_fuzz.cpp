@@ -1,0 +1,104 @@
+// The chat records above the wire layer on hostile text: one message of the chat server goes through the
+// game's routing (chat lines and whispers to the window, notices to the window or the ticker queue) with the
+// chat window open or hidden, and the text is also read as the chat body (kind, grade, content, notice) and as
+// a display record with its card (the card link's player, the marked notice). The ticker then runs two seconds
+// of the engine clock over what was queued.
+// Input: byte 0 the road (low 3 bits) and the window's visibility (bit 3); bytes 1-2 the message's age in
+// seconds (little-endian); then "sender id\nsender name\ntarget id\ntarget name\ntext" (missing fields empty).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzGame.h"
+#include "CChattingUI.h"
+#include "ChatBody.h"
+#include "ChatCard.h"
+#include "DisplayInfo.h"
+#include "R2X.h"
+#include "stage/Clock.h"
+#include "stage/Layer.h"
+#include "stage/Log.h"
+#include "stage/Scene.h"
+#include "stage/TestDriver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static stage::TestDriver* driver = fuzz_game::Start();
+    static stage::Layer* home = [] {
+        stage::Scene* scene = stage::Scene::create();
+        stage::Layer* layer = stage::Layer::create();
+        scene->addChild(layer);
+        driver->runScene(scene);
+        driver->frames(1);
+        R2X::m_Inst.EnableDisplayLayer(layer, 10);
+        return layer;
+    }();
+    if (size < 3) return 0;
+    // Each input meets a chat room just entered, as after leaving the home screen and coming back: the window
+    // (made once) empty, the ticker's queue empty.
+    R2X& chat = R2X::m_Inst;
+    chat.DisableChattingLayer();
+    chat.EnableChattingLayer(home, 0, false);
+    chat.on_room_enter_success();
+    chat.DisplayQueue().clear();
+    stage::LogCapture::shared().clear();
+    const int road = data[0] & 7;
+    if (CChattingUI* window = chat.ChattingUI()) window->setVisible((data[0] & 8) != 0);
+    const int age = data[1] | (data[2] << 8);
+
+    std::vector<std::string> fields;
+    const std::string rest(reinterpret_cast<const char*>(data) + 3, size - 3);
+    std::size_t from = 0;
+    while (fields.size() < 4) {
+        const std::size_t nl = rest.find('\n', from);
+        if (nl == std::string::npos) break;
+        fields.push_back(rest.substr(from, nl - from));
+        from = nl + 1;
+    }
+    const std::string text = rest.substr(std::min(from, rest.size()));
+    fields.resize(4);
+    const R2X::User sender{fields[0], fields[1]}, target{fields[2], fields[3]};
+    R2X::Msg msg;
+    msg.number = static_cast<int>(stage::Clock::nowSeconds() - age);
+    msg.text = text;
+
+    switch (road) {
+        case 0:
+            chat.on_chat_msg_in_room(sender, msg);
+            break;
+        case 1:
+            chat.on_friend_chat_msg_in_room(sender, target, msg);
+            break;
+        case 2:
+            chat.on_gameserver_msg_in_lobby(msg);
+            break;
+        case 3:
+            chat.on_gameserver_msg_in_room(msg);
+            break;
+        case 4:
+            chat.on_system_msg_in_room(msg);
+            break;
+        case 5:
+            chat.on_system_lobbymsg_in_room(msg);
+            break;
+        case 6:
+            chat.on_system_msg_in_lobby(msg);
+            break;
+        default:
+            chat.on_send_msg_in_room_fail(msg, age, text);
+            break;
+    }
+
+    int grade = 0;
+    chatbody::Kind(text);
+    chatbody::Grade(text, grade);
+    chatbody::Content(text);
+    chatbody::NoticeBody(text);
+    const Display_Info record(text);
+    if (record.IsValid()) {
+        chatcard::CardOf(record);
+        chatcard::MarkedNotice(record);
+    }
+    for (int i = 0; i < 4; ++i) driver->step(0.5);
+    return 0;
+}

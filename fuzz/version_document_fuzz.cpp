@@ -1,0 +1,48 @@
+// The patch server's version document (list_info.json) on hostile JSON: the patch layer reads its "VERSION",
+// compares it with the version it keeps and either verifies the resource lists it holds or fetches a new list
+// (the fetch goes to a closed local port). One layer serves the inputs until a verify takes it off the screen,
+// as one layer reads the document again on its retry road.
+// Input: the kept version, a zero byte, the document (without a zero byte the whole input is the document).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "FuzzGame.h"
+#include "PreInstallLayer.h"
+#include "ZKMessagePack.h"
+#include "stage/Log.h"
+#include "stage/Object.h"
+#include "stage/Scene.h"
+#include "stage/Settings.h"
+#include "stage/TestDriver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static stage::TestDriver* driver = [] {
+        auto* d = fuzz_game::Start();
+        return d;
+    }();
+    static stage::Ref<PreInstallLayer> layer;
+    if (!layer || !layer->isRunning()) {
+        stage::Scene* scene = stage::Scene::create();
+        layer.reset(PreInstallLayer::create("http://127.0.0.1:9/vl/CHINA_TEST/"));
+        if (!layer) return 0;
+        scene->addChild(layer.get());
+        driver->runScene(scene);
+        driver->settle();
+    }
+    stage::LogCapture::shared().clear();
+    const char* text = reinterpret_cast<const char*>(data);
+    const void* zero = std::memchr(data, 0, size);
+    const std::size_t cut = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : 0;
+    if (zero) stage::Settings::shared().setString(PreInstallLayer::kVersionKey, std::string(text, cut));
+    auto* pack = new ZKMessagePack();
+    pack->body = zero ? std::string(text + cut + 1, size - cut - 1) : std::string(text, size);
+    pack->url = "http://127.0.0.1:9/vl/CHINA_TEST/list_info.json";
+    pack->succeed = true;
+    pack->responseCode = 200;
+    layer->getVersionStringCallback(nullptr, pack);
+    driver->settle();
+    driver->frames(1);
+    return 0;
+}
