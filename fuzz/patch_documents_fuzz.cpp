@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzGame.h"
+#include "PatchLayer.h"
 #include "ChannelManager.h"
 #include "PreInstallLayer.h"
 #include "ZKHttpHelper.h"
@@ -23,15 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto* d = fuzz_game::Start();
         return d;
     }();
-    static stage::Ref<PreInstallLayer> layer;
-    if (!layer || !layer->isRunning()) {
-        stage::Scene* scene = stage::Scene::create();
-        layer.reset(PreInstallLayer::create("http://127.0.0.1:9/vl/CHINA_TEST/"));
-        if (!layer) return 0;
-        scene->addChild(layer.get());
-        driver->runScene(scene);
-        driver->settle();
-    }
+    PreInstallLayer* layer = fuzz_game::LivePatchLayer(driver);
+    if (!layer) return 0;
     stage::LogCapture::shared().clear();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Json::Value json = ZKHttpHelper::charBufToJson(text);

@@ -24,6 +24,7 @@
 #include "CUISeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
+#include "GoneScreens.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "LoginWire.h"
@@ -33,7 +34,6 @@
 #include "R2X.h"
 #include "ScreenStage.h"
 #include "ZKHttpHelper.h"
-#include "http_callfunc.h"
 #include "stage/Clock.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"
@@ -757,19 +757,13 @@ TEST_F(LoginStage, ALoginScreenThatGoesMidPictureIsNeverCalledBack) {
     ScriptNewClub("Hilltop", login->emblem());
     loginwire::ScriptRoad(*server, account, loginwire::CreationChain(false));
     Create(login, "Hilltop");
-    // Frames that do not wait for the held transfer (the stage's own frames wait for every worker).
-    const auto frame = [] { stage::Engine::shared().frame(stage::Engine::kFrameMicros); };
+    const auto frame = gonescreens::FrameWithoutWaiting;
     for (int i = 0; i < 3000 && gate.maxHolding() < 1; ++i) frame();
     ASSERT_EQ(gate.maxHolding(), 1);
     stage::Engine::shared().replaceScene(stage::Scene::create());
     frame();
     frame();
-    int live = 0;
-    for (stage::Object* o : *ZKHttpHelper::sharedZKHttpHelper()->getRequestPool()) {
-        auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
-        if (f && f->target() == gone && !f->getCanceled()) ++live;
-    }
-    EXPECT_EQ(live, 0);
+    EXPECT_EQ(gonescreens::LiveCallbacksTo(gone), 0);
     gate.open();
     ASSERT_TRUE(stage::Http::shared().waitIdle(10));
     d->frames(10);

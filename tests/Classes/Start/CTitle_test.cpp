@@ -19,6 +19,7 @@
 #include "CYvNet.h"
 #include "ChannelManager.h"
 #include "GameStrings.h"
+#include "GoneScreens.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "JqSound.h"
@@ -30,7 +31,6 @@
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
-#include "http_callfunc.h"
 #include "stage/Array.h"
 #include "UserResetNotice.h"
 #include "stage/Dict.h"
@@ -822,20 +822,14 @@ TEST_F(TitleTest, ATitleThatGoesMidPictureIsNeverCalledBack) {
     const stage::Object* gone = EnterTitle();
     ASSERT_TRUE(Settled());
     ASSERT_TRUE(Tap("pop_btn04"));
-    // Frames that do not wait for the held transfer (the stage's own frames wait for every worker).
-    const auto frame = [] { stage::Engine::shared().frame(stage::Engine::kFrameMicros); };
+    const auto frame = gonescreens::FrameWithoutWaiting;
     for (int i = 0; i < 3000 && gate.maxHolding() < 1; ++i) frame();
     ASSERT_EQ(gate.maxHolding(), 1);
     stage::Engine::shared().replaceScene(stage::Scene::create());
     frame();
     frame();
     ASSERT_EQ(Title(), nullptr);
-    int live = 0;
-    for (stage::Object* o : *ZKHttpHelper::sharedZKHttpHelper()->getRequestPool()) {
-        auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
-        if (f && f->target() == gone && !f->getCanceled()) ++live;
-    }
-    EXPECT_EQ(live, 0);
+    EXPECT_EQ(gonescreens::LiveCallbacksTo(gone), 0);
     gate.open();
     ASSERT_TRUE(stage::Http::shared().waitIdle(10));
     d->frames(10);

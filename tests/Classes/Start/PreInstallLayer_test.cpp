@@ -11,10 +11,10 @@
 #include "CTitleScene.h"
 #include "CYvNet.h"
 #include "GLVInstallAsync.h"
+#include "GoneScreens.h"
 #include "JQScene.h"
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
-#include "http_callfunc.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
 #include "stage/LevelLoader.h"
@@ -191,15 +191,7 @@ TEST_F(PreInstallTest, ALayerThatGoesMidDownloadIsNeverCalledBack) {
     stage.d->runScene(stage::Scene::create());
     stage.Frames(2);
     ASSERT_EQ(Live(), nullptr);
-    const auto callsTheGoneLayer = [&] {
-        int n = 0;
-        for (stage::Object* o : *ZKHttpHelper::sharedZKHttpHelper()->getRequestPool()) {
-            auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
-            if (f && f->target() == gone && !f->getCanceled()) ++n;
-        }
-        return n;
-    };
-    EXPECT_EQ(callsTheGoneLayer(), 0);
+    EXPECT_EQ(gonescreens::LiveCallbacksTo(gone), 0);
     const std::size_t lines = stage.d->logLines().size();
     gate.open();
     ASSERT_TRUE(stage::Http::shared().waitIdle(10));
