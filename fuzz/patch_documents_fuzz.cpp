@@ -20,10 +20,7 @@
 #include "stage/TestDriver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static stage::TestDriver* driver = [] {
-        auto* d = fuzz_game::Start();
-        return d;
-    }();
+    static stage::TestDriver* driver = fuzz_game::Start();
     PreInstallLayer* layer = fuzz_game::LivePatchLayer(driver);
     if (!layer) return 0;
     stage::LogCapture::shared().clear();

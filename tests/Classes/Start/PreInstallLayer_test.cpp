@@ -84,6 +84,15 @@ protected:
         }
     }
 
+    // The resource list answered with one object where an array belongs.
+    void ServeAnObjectForTheList() {
+        stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+            if (req.path != "/patch/list_resource.json") return false;
+            res.set_content(R"({"TYPE":"DATA"})", "application/json");
+            return true;
+        };
+    }
+
     LoopbackGate gate;  // outlives the stage and its server
     StartStage stage;
 };
@@ -477,11 +486,7 @@ TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOutAndItsOverlay) {
 
 TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) {
     stage.AddWritable("list_resource.json", "[]");
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path != "/patch/list_resource.json") return false;
-        res.set_content(R"({"TYPE":"DATA"})", "application/json");
-        return true;
-    };
+    ServeAnObjectForTheList();
     Start();
     ASSERT_TRUE(WaitPopup());
     EXPECT_EQ(PopupText(Live()), StageText(993004));
@@ -490,11 +495,7 @@ TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) 
 }
 
 TEST_F(PreInstallTest, APopupReplacedOnTheSameLayerTakesItsLayerAlong) {
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path != "/patch/list_resource.json") return false;
-        res.set_content(R"({"TYPE":"DATA"})", "application/json");
-        return true;
-    };
+    ServeAnObjectForTheList();
     Start();
     ASSERT_TRUE(WaitPopup());
     PreInstallLayer* layer = Live();
