@@ -2,14 +2,17 @@
 // The game as the harnesses that drive it start it: the test driver (engine thread, engine clock, a writable
 // folder of its own), the game's wiring, and the built sample assets as the resource root, so that replies and
 // documents that read texts, tables or the game databases read the real sample files. At the run's end the
-// transfers still under way are waited for and delivered, so that the leak check at exit sees no completion
-// that the run merely did not wait for.
+// transfers still under way are waited for and delivered, and the frame's autorelease pool drained, so that the
+// leak check at exit sees no completion or pooled object that the run merely did not wait for. The HTTP client
+// and the pool are made before that exit handler is registered: statics end in the reverse order of their
+// making, so the handler runs while both still stand.
 #include <cstdlib>
 
 #include "GameSampleAssets.h"
 #include "GameWiring.h"
 #include "stage/FileUtils.h"
 #include "stage/Http.h"
+#include "stage/Object.h"
 #include "stage/TestDriver.h"
 
 namespace fuzz_game {
@@ -18,11 +21,14 @@ inline stage::TestDriver* Start() {
     auto* driver = new stage::TestDriver();
     stage::FileUtils::shared().setResourceRoot(GAME_SAMPLE_ASSET_DIR);
     GameWiring::InstallAll();
+    stage::Http::shared();
+    stage::AutoreleasePool::pending();
     std::atexit([] {
         stage::Http& http = stage::Http::shared();
         http.waitIdle(30);
         while (http.pump()) {
         }
+        stage::AutoreleasePool::drain();
     });
     return driver;
 }
