@@ -7,7 +7,7 @@
 
 #include "CClubInfoManager.h"
 #include "CardDisplayText.h"
-#include "CardStage.h"
+#include "LightStage.h"
 #include "StrengthenRules.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST(StrengthenRules, DisplayTextFieldsAndTheNameGuard) {
     EXPECT_EQ(carddisplay::MakeDisplayText(1, longName, {1}).size(), carddisplay::kFieldBytes - 1);
 }
 
-class StrengthenTables : public CardStage {};
+class StrengthenTables : public LightStage {};
 
 TEST_F(StrengthenTables, CostFactorsAndBoundedReads) {
     const CClubInfoManager& club = *CClubInfoManager::sharedClubInfoManager();

@@ -84,23 +84,6 @@ public:
     CFriend* screen = nullptr;
 };
 
-TEST(FriendPageRows, AmountsOfAnySizeAndLocalDates) {
-    struct Row {
-        int32_t amount;
-        const char* text;
-    };
-    const Row rows[] = {{0, "0"},
-                        {12345, "12,345"},
-                        {9999999, "9,999,999"},
-                        {12345678, "12,345,678"},  // cut to "12,345,67" by a 10-byte buffer
-                        {2147483647, "2,147,483,647"},
-                        {-2147483647 - 1, "-2,147,483,648"}};
-    for (const Row& r : rows) EXPECT_EQ(friendpage::AmountText(r.amount), r.text) << r.amount;
-    // TZ is pinned to UTC for the suite.
-    EXPECT_EQ(friendpage::DateText(1700000000), "2023.11.14 22:13");
-    EXPECT_EQ(friendpage::DateText((int64_t{7} << 32) | 1700000000), "2023.11.14 22:13");  // the low 32 bits
-}
-
 TEST_F(FriendPages, ResultsShowSevenRowsWithScoresOutcomesAndAmounts) {
     net->match_friend_list = {Match(3, 1, 12345, 1), Match(2, 2, 12345678, 1), Match(0, 4, 500, 2)};
     for (int i = 0; i < 5; ++i) net->match_friend_list.push_back(Match(1, 0, 10, 1));

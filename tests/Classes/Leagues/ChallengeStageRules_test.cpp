@@ -10,7 +10,7 @@
 #include "ChallengeStageRules.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
-#include "LeagueRulesStage.h"
+#include "LightStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -38,7 +38,7 @@ TEST(ChallengeStageRules, TierCountAndClaimability) {
     EXPECT_EQ(challenge::MatchRecord(nullptr, 0), nullptr);
 }
 
-class ChallengeSampleTest : public LeagueRulesStage {};
+class ChallengeSampleTest : public LightStage {};
 
 TEST_F(ChallengeSampleTest, SampleStagesHoldZeroToThreeTiersAndAMissingRowReadsEmpty) {
     struct Case {

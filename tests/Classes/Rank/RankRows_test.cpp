@@ -1,6 +1,6 @@
 // The rank rows on the test clock and the hall-of-fame table: the count from 0 with rolling digits, the badge and
 // its flash, fade or slide of a neighbour, the placeholder panel, rows without a grade; the hall of fame's
-// placeholders, missing places, emblem-less places and the grade names and colours.
+// placeholders, missing places and emblem-less places.
 #include "CClubInfoManager.h"
 #include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
@@ -195,15 +195,6 @@ TEST_F(HonorTable, PlaceholdersPagesAndGrades) {
     EXPECT_EQ(Label(CRankHonorTableView::kNameTag)->string(), "----");
     table->SetTitle(3);
     EXPECT_EQ(table->Title()->string(), "Hall of fame 2025 season 11");
-}
-
-TEST(HonorGrades, NamesAndColours) {
-    const char* names[] = {"Rookie", "Amateur", "Semi Pro", "Pro", "World Class", "LEGEND"};
-    for (int g = 0; g < 6; ++g) EXPECT_STREQ(CRankHonorTableView::GradeName(g), names[g]);
-    EXPECT_STREQ(CRankHonorTableView::GradeName(6), "Rookie");
-    EXPECT_STREQ(CRankHonorTableView::GradeName(-1), "Rookie");
-    EXPECT_EQ(CRankHonorTableView::GradeColor(5).r, 255);
-    EXPECT_EQ(CRankHonorTableView::GradeColor(5).g, 42);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The rank league's small rules as tables: season period, hall-of-fame seasons and request fields, the teamwork
-// notice, the minutes until the league opens, the gold icon frames, the grade and emblem tests and the ties.
+// notice, the minutes until the league opens, the gold icon frames, the grade and emblem tests and the ties; the
+// hall of fame's grade names and colours.
 #include <gtest/gtest.h>
 
+#include "CRankHonorTableView.h"
 #include "RankRules.h"
 
 using namespace rankrules;
@@ -104,3 +106,16 @@ TEST(RankRules, TiedTopClubsShareAPlace) {
         }
     }
 }
+
+namespace {
+
+TEST(HonorGrades, NamesAndColours) {
+    const char* names[] = {"Rookie", "Amateur", "Semi Pro", "Pro", "World Class", "LEGEND"};
+    for (int g = 0; g < 6; ++g) EXPECT_STREQ(CRankHonorTableView::GradeName(g), names[g]);
+    EXPECT_STREQ(CRankHonorTableView::GradeName(6), "Rookie");
+    EXPECT_STREQ(CRankHonorTableView::GradeName(-1), "Rookie");
+    EXPECT_EQ(CRankHonorTableView::GradeColor(5).r, 255);
+    EXPECT_EQ(CRankHonorTableView::GradeColor(5).g, 42);
+}
+
+}  // namespace

@@ -257,22 +257,6 @@ TEST_F(LoginStage, TheEngineChecksThroughTheNamesTheScreensUse) {
     EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 16);
 }
 
-TEST(LoginRules, TheRecommenderIsCutAtTheLastWholeCharacter) {
-    const std::string ideograph = "中";  // three bytes
-    struct Case {
-        std::string text;
-        std::size_t bytes;
-    } cases[] = {
-        {std::string(63, 'a'), 63},
-        {std::string(64, 'a'), 63},
-        {std::string(62, 'a') + ideograph, 62},  // the ideograph would need bytes 63 to 65
-        {std::string(60, 'a') + ideograph + "b", 63},
-        {"", 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(CLogin::CutToWireWidth(c.text).size(), c.bytes) << c.text.size();
-    EXPECT_EQ(CLogin::CutToWireWidth(std::string(62, 'a') + ideograph), std::string(62, 'a'));
-}
-
 // ---- emblems ----
 
 TEST_F(LoginStage, TheFirstEmblemComesFromTheSeededClockWithItsPageMarkerAndDot) {

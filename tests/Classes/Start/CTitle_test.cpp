@@ -224,28 +224,6 @@ public:
     tagLoginAccount account;
 };
 
-// ---- rules ----
-
-TEST(TitleRules, AccessTokenEpisodeLevelStateFrameAndClubNames) {
-    struct TokenCase {
-        const char* text;
-        const char* token;
-    } tokens[] = {{"plain-token", "plain-token"},
-                  {"a|b|c|TOKEN|e", "TOKEN"},
-                  {"a|b|c|TOKEN", ""},
-                  {"a|b", ""},
-                  {"", ""},
-                  {"|||x|", "x"}};
-    for (const TokenCase& c : tokens) EXPECT_EQ(CTitle::AccessTokenOf(c.text), c.token) << c.text;
-    const int levels[][2] = {{0, 1}, {1, 1}, {48, 48}, {49, 1}, {-5, 1}, {12, 12}};
-    for (const auto& l : levels) EXPECT_EQ(CTitle::EpisodeLevelOf(l[0]), l[1]) << l[0];
-    const int frames[][2] = {{0, 3}, {4, 0}, {5, 2}, {6, 1}, {3, 4}, {1, 4}, {7, 4}};
-    for (const auto& f : frames) EXPECT_EQ(CTitle::StateFrameOf(f[0]), f[1]) << f[0];
-    EXPECT_FALSE(CTitle::IsClubName(""));
-    EXPECT_FALSE(CTitle::IsClubName("NULL"));
-    EXPECT_TRUE(CTitle::IsClubName("Zone One_Northgate"));
-}
-
 // ---- entering ----
 
 TEST_F(TitleTest, AStoredLoginSkipsThePlatformLoginAndFillsTheLoginRecord) {

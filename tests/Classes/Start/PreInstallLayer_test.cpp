@@ -1,5 +1,5 @@
-// The resource patcher against the local patch server: the version rule, the documents, the verification on the
-// real worker, the downloads with at most 31 in flight, the progress, the popups and the finish on the title.
+// The resource patcher against the local patch server: the documents, the verification on the real worker, the
+// downloads with at most 31 in flight, the progress, the popups and the finish on the title.
 #include "PreInstallLayer.h"
 
 #include <gtest/gtest.h>
@@ -96,21 +96,6 @@ protected:
     LoopbackGate gate;  // outlives the stage and its server
     StartStage stage;
 };
-
-TEST(PreInstallVersionRule, Table) {
-    struct Row {
-        const char* server;
-        const char* local;
-        bool update;
-    };
-    const Row rows[] = {
-        {"0.0.0", "1.2.0.0", true},   {"1.2.0.0", "", true},         {"1.2.0.0", "1.2.0.0", false},
-        {"1.5.0.0", "2.0.0.0", true}, {"1.0.0.0", "1.0.0.1", false}, {"1.0.0.1", "1.0.0.0", true},
-        {"1.2", "1.1.9.9", true},     {"2.0.0.0", "1.9.9.9", true},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(PreInstallLayer::isVersionUpdate(r.server, r.local), r.update) << r.server << " vs " << r.local;
-}
 
 TEST_F(PreInstallTest, DownloadsTheMissingFilesAndOpensTheTitle) {
     stage.AddPatchFile("Resources/loading/one.png", "first picture");

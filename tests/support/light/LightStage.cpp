@@ -1,4 +1,4 @@
-#include "LeagueRulesStage.h"
+#include "LightStage.h"
 
 #include <filesystem>
 
@@ -23,13 +23,13 @@ const ::testing::Environment* const g_Env = ::testing::AddGlobalTestEnvironment(
 
 }  // namespace
 
-void LeagueRulesStage::SetUp() {
+void LightStage::SetUp() {
     stage::DriverOptions options;
     options.resourceRoot = AssetSandbox::sampleRoot();
     options.fixtures = stage::Fixture::filesIn((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string());
     d = std::make_unique<stage::TestDriver>(options);
 }
 
-void LeagueRulesStage::TearDown() {
+void LightStage::TearDown() {
     d.reset();
 }
