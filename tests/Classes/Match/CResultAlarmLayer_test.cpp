@@ -1,4 +1,4 @@
-// The half-time and full-time panel on the shared screen stage, built from its level: the eight lines of both
+// The half-time and full-time panel on the light stage, built from its level: the eight lines of both
 // columns from the two match records (possession share, cards, goals per shot), the sides, title, emblems and
 // entrances of each period, the OK button through the engine's touch routing (a touch that begins on it presses
 // it, its end closes the panel wherever the finger is) and the auto-close 10 s after opening.
@@ -9,7 +9,7 @@
 
 #include "CMatchSeams.h"
 #include "CResultAlarmLayer.h"
-#include "ScreenStage.h"
+#include "LightStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -68,10 +68,10 @@ TEST(PeriodPanel, TheEightLinesOfBothColumns) {
     }
 }
 
-class PeriodPanelStage : public ScreenStage {
+class PeriodPanelStage : public LightStage {
 protected:
     void SetUp() override {
-        ScreenStage::SetUp();
+        LightStage::SetUp();
         stage::Scene* scene = stage::Scene::create();
         panel = CResultAlarmLayer::create();
         scene->addChild(panel, 7);

@@ -1,4 +1,4 @@
-// The overlay panels over the pitch on the shared screen stage, built from their level and timed by the engine
+// The overlay panels over the pitch on the light stage, built from their level and timed by the engine
 // clock: the goal panel's labels, line colours and streak for 2.0 s, ending the other panels and the substitution
 // queue; the queue shown 1.4 s per pair in order; the side notices' frames, names, sides and slides (swapped at
 // half time); the reserve notice; and a hidden overlay that shows and queues nothing. Screenshots of each panel.
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CResultLayer.h"
-#include "ScreenStage.h"
+#include "LightStage.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
@@ -20,10 +20,10 @@
 
 namespace {
 
-class OverlayTest : public ScreenStage {
+class OverlayTest : public LightStage {
 protected:
     void SetUp() override {
-        ScreenStage::SetUp();
+        LightStage::SetUp();
         stage::Scene* scene = stage::Scene::create();
         overlay = CResultLayer::create();
         scene->addChild(overlay, 1);

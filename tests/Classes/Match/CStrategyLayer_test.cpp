@@ -1,4 +1,4 @@
-// The strategy panel on the shared screen stage, with its level from the match fixture and real touches: change
+// The strategy panel on the light stage, with its level from the match fixture and real touches: change
 // times by match speed, a speed change halfway, two kinds changing at once, touching the current choice, the
 // slide-away timer and the title, buttons switched off (period panel, hidden holder), and the strategy page's form
 // with its fade-in.
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CStrategyLayer.h"
-#include "ScreenStage.h"
+#include "LightStage.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 
@@ -19,10 +19,10 @@ struct Observer {
     std::vector<std::pair<int, int>> calls;
 };
 
-class StrategyPanelTest : public ScreenStage {
+class StrategyPanelTest : public LightStage {
 protected:
     void SetUp() override {
-        ScreenStage::SetUp();
+        LightStage::SetUp();
         scene = stage::Scene::create();
         holder = stage::Node::create();
         scene->addChild(holder);
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         panel = nullptr;
-        ScreenStage::TearDown();
+        LightStage::TearDown();
     }
     // A panel with every kind on its default choice 1 (or the given ones), observed.
     CStrategyLayer* Build(bool slide, int match = 1, int attack = 1, int defense = 1, int pass = 1) {

@@ -5,6 +5,7 @@
 #include "AssetSandbox.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
+#include "Screenshot.h"
 #include "stage/Fixture.h"
 
 namespace {
@@ -27,9 +28,16 @@ void LightStage::SetUp() {
     stage::DriverOptions options;
     options.resourceRoot = AssetSandbox::sampleRoot();
     options.fixtures = stage::Fixture::filesIn((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string());
+    options.workersBeforeFrames = true;  // decodes arrive by frame count, not by thread speed
     d = std::make_unique<stage::TestDriver>(options);
 }
 
 void LightStage::TearDown() {
     d.reset();
+}
+
+std::string LightStage::Screenshot(const std::string& area, const std::string& name) {
+    shots::ShotOptions options;
+    options.names = true;
+    return shots::Write(area, name, options);
 }
