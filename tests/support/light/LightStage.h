@@ -13,7 +13,7 @@
 #include "stage/TestDriver.h"
 
 class LightStage : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
