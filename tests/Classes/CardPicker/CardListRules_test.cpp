@@ -7,7 +7,8 @@
 
 #include "CClubInfoManager.h"
 #include "CardListRules.h"
-#include "CardStage.h"
+#include "CardSquad.h"
+#include "LightStage.h"
 #include "ZKSQLiteHelper.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using cardpicker::tagCardListQuery;
 using Ints = std::vector<int>;
 
-class CardListRulesTest : public CardStage {
+class CardListRulesTest : public LightStage, public CardSquad {
 public:
     tagTeamInfo& Team() { return CClubInfoManager::sharedClubInfoManager()->my_team; }
 };

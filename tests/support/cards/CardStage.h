@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CardSquad.h"
 #include "ScreenStage.h"
 #include "tagPlayerInfo.h"
 
@@ -17,30 +18,10 @@ class CPopupSelectCardUI;
 class CStengthen;
 class CYvNet;
 
-// A card of a test squad.
-struct tagTestCard {
-    int playerId = 0;
-    int grade = 0;
-    int level = 0;
-    int potential = 0;
-    int category = 14;
-    int points = 0;  // strengthen points
-};
-
-class CardStage : public ScreenStage {
+class CardStage : public ScreenStage, public CardSquad {
 public:
     void SetUp() override;
     void TearDown() override;
-
-    // Serial of squad index i in the test squads.
-    static uint32_t SerialOf(int i) { return 70000 + static_cast<uint32_t>(i); }
-    // A blank card with the values, serial 70000 + index, position by index, presets all reserve.
-    static tagPlayerInfo MakeCard(int index, const tagTestCard& c);
-    // Fills the own club with n cards: PlayerIDs 6000 + i (so no duplicates), grade i % 2, level 0, potential 3;
-    // the real-player counts follow.
-    static void FillSquad(int n);
-    static tagPlayerInfo& Card(int index);
-    static void CountRealPlayers();
 
     // Enters the strengthen scene (the hand-over value as given) and runs until the screen and its picker rows
     // are built.
