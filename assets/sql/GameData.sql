@@ -35,10 +35,12 @@ INSERT INTO StringData VALUES
   (1310008, 'Your monthly diamonds have arrived.', 2),
   (2030058, 'The rank league opens in #[] minutes.', 1),
   (2030060, 'No rank-league matches left today.', 1),
-  (2120001, 'Your club misses you. Come back for a match!', 0),
-  (2120002, 'New players are waiting in the market.', 0),
+  (2120001, 'Registration closes in', 0),
+  (2120002, 'Entries closed. The draw is in', 0),
   (2120003, 'Your training is done.', 0),
   (2120004, 'Your match balls are full again.', 0),
+  (2120005, 'Your club misses you. Come back for a match!', 0),
+  (2120007, 'New players are waiting in the market.', 0),
   (2120025, 'Evening league matches start now.', 0),
   (2120026, 'Your daily club reward is ready.', 0);
 

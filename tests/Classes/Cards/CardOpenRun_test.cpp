@@ -13,6 +13,7 @@
 #include "PackStage.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
+#include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -29,6 +30,23 @@ public:
         return item ? item->item_count : -1;
     }
     std::string OpenBody(int kind = 0) { return Bytes().s32(kPackItem).s8(kind); }
+    // The pictures of the reveal animations in front of the card view that are drawn over its middle.
+    int PicturesOverTheCard() {
+        const stage::Point middle = pack->CardHolder()->convertToWorldSpaceAR(stage::Point(0, 0));
+        int n = 0;
+        for (int tier = 1; tier <= 3; ++tier) {
+            stage::Node* front = pack->RevealNode(tier, true);
+            if (!front || !front->isVisible()) continue;
+            for (stage::Node* group : front->children())
+                for (stage::Node* child : group->children()) {
+                    auto* picture = dynamic_cast<stage::Sprite*>(child);
+                    if (picture && picture->isVisible() && picture->opacity() > 0 &&
+                        picture->worldBoundingBox().containsPoint(middle))
+                        ++n;
+                }
+        }
+        return n;
+    }
 };
 
 TEST_F(CardOpenRunTest, ItemsPagePackOfOneOpensByItselfAfterHalfASecond) {
@@ -42,6 +60,7 @@ TEST_F(CardOpenRunTest, ItemsPagePackOfOneOpensByItselfAfterHalfASecond) {
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{1834}));
     EXPECT_EQ(Squad(), 31u);
     EXPECT_EQ(Club()->my_team.squad.back().player_seq, 81001u);
+    EXPECT_GT(PicturesOverTheCard(), 0);  // the pack opens in front of the card
     Screenshot("pack_reveal");
     d->seconds(2.5);
     EXPECT_EQ(pack->m_nOpenedCount, 1);
@@ -51,6 +70,7 @@ TEST_F(CardOpenRunTest, ItemsPagePackOfOneOpensByItselfAfterHalfASecond) {
     EXPECT_FALSE(pack->GetLHSprite("OK")->isTouchDisabled());
     EXPECT_LT(pack->Group("Stop")->positionY(), -50);
     EXPECT_EQ(pack->OpenedLabel()->string(), "Cards opened: 1");
+    EXPECT_EQ(PicturesOverTheCard(), 0);  // and has gone when the card shows
     Screenshot("pack_opened_one");
 }
 

@@ -406,6 +406,9 @@ TEST_F(EliteWorldcupScreen, PagesSetTheirTitleRoundTextAndCountdownRow) {
             const std::size_t mark = text.find("#[]");
             if (look.roundMark != 0 && mark != std::string::npos) text.replace(mark, 3, GetStringData(look.roundMark));
             EXPECT_EQ(cup->RoundLabel()->string(), text);
+            // The text ends at its place and still starts on the screen.
+            const stage::Rect box = cup->RoundLabel()->worldBoundingBox();
+            EXPECT_GE(box.origin.x, 0) << text;
         } else {
             EXPECT_EQ(cup->RoundLabel()->string(), before);
         }
@@ -424,6 +427,20 @@ TEST_F(EliteWorldcupScreen, PagesSetTheirTitleRoundTextAndCountdownRow) {
         if (look.status == -1) {
             ASSERT_NE(cup->FirstMatchLayer(), nullptr);
             EXPECT_TRUE(cup->FirstMatchLayer()->isVisible());
+            // The notice's text lies on its two boxes, drawn after them.
+            const std::vector<stage::Node*> pieces = cup->FirstMatchLayer()->children();  // in drawing order
+            std::vector<std::size_t> boxes;
+            std::size_t text = pieces.size();
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (pieces[i]->name() == "sg_noticebox") boxes.push_back(i);
+                if (auto* label = dynamic_cast<stage::TextLabel*>(pieces[i])) {
+                    EXPECT_EQ(label->string(), GetStringData(2120020));
+                    text = i;
+                }
+            }
+            ASSERT_LT(text, pieces.size());
+            ASSERT_EQ(boxes.size(), 2u);
+            for (std::size_t box : boxes) EXPECT_LT(box, text);
             d->seconds(1.0);
             Screenshot("leagues", "elite_page_notice");
         }
