@@ -24,7 +24,6 @@
 #include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "CManagement.h"
 #include "CPlayerManagement.h"
 #include "CSquadRowsRole.h"
@@ -56,16 +55,6 @@ CYvNet& Net() {
 int NetState() {
     CYvNet* net = CYvNet::Peek();
     return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
-}
-
-// The scene base's hand-over of delivered purchases reaches the packet singleton, and the notice popup's and the
-// touch-swallowing layer's quit the platform bridge.
-void InstallUISeams() {
-    CUISeams::Hooks& ui = CUISeams::hooks();
-    ui.CheckItemResult = [] {
-        if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
-    };
-    ui.AppDestroy = [] { PlatformBridge::appDestroy(); };
 }
 
 // The shared widgets (top bar, player information popup) reach the connecting overlay, the screens that exist
@@ -219,7 +208,6 @@ void GameWiring::InstallAll() {
     CSquadRowsRole::Install(&managementPages);
     static ManagementPrebuild managementPrebuild;
     CHubPrebuildRole::Install(&managementPrebuild);
-    InstallUISeams();
     InstallUIKitSeams();
     InstallModelSeams();
     InstallMatchSeams();

@@ -1,7 +1,7 @@
 #pragma once
 // GameWiring: the one place where the areas are joined. InstallAll registers every scene class, installs the
-// packet singleton's screen role, points every hook of the seam tables (CUISeams, CUIKitSeams, CModelSeams,
-// CMatchSeams, PlatformSeams) at its owner and installs the engine view's keyboard listener. The application's launch
+// packet singleton's screen role, points every hook of the seam tables (CUIKitSeams, CModelSeams, CMatchSeams,
+// PlatformSeams) at its owner and installs the engine view's keyboard listener. The application's launch
 // calls it, and so does every test stage that runs the product; nothing installs a hook anywhere else.
 //
 // Hooks whose owners are not built yet keep their neutral default; kHooksLeftUnset names each with its owner.

@@ -72,77 +72,7 @@ void CChattingUI::onExit() {
 }
 
 void CChattingUI::InitChatting() {
-    if (!m_pMainLayer) {
-        m_SecretUser = User{"-1", "Guest"};
-        m_pHeader = stage::Node::create();
-        m_pLoader = stage::LevelLoader::create(kLevelFile);
-        m_pLoader->addObjects(this);
-        m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-        m_pMainLayer->addChild(m_pHeader);
-        for (const char* name : kHeaderSprites) {
-            stage::LevelSprite* s = m_pLoader->sprite(name);
-            s->retain();
-            s->removeFromParent(false);
-            m_pHeader->addChild(s);
-            s->release();
-        }
-        m_ptPanelMidRest = m_pLoader->sprite("chat_panel_mid")->position();
-
-        m_pInputField = stage::TextInput::create(GetStringData(kTextPlaceholder), stage::Size(370, 26),
-                                                 stage::HAlign::Left, kInputFont, 16);
-        m_pInputField->setColor(stage::Color3{255, 255, 255});
-        m_pInputField->setPosition(240, 130);
-        m_pInputField->setDelegate(this);
-        m_pMainLayer->addChild(m_pInputField, 100);
-        m_pInputField->setInputLimit(40);
-        stage::TextLabel* measure = stage::TextLabel::create(ClubName() + " : ", kInputFont, 16);
-        m_pInputField->setCutWidth(420 - measure->contentSize().width);
-        m_pInputField->setAutoScroll(true, this, kInputFont, 16);
-        m_pInputField->setShownWidth(290);
-
-        m_pInputMirror = stage::TextLabel::create("", kInputFont, 16);
-        m_pInputMirror->setPosition(2000, m_pInputField->positionY());
-        m_pInputMirror->setVisible(false);
-        m_pMainLayer->addChild(m_pInputMirror, 100);
-        m_pCaret = stage::TextLabel::create("|", kInputFont, 16);
-        m_pCaret->setColor(stage::Color3{255, 255, 255});
-        m_pCaret->setPosition(57, m_pInputField->positionY() + 4);
-        m_pCaret->setVisible(false);
-        m_pMainLayer->addChild(m_pCaret, 100);
-
-        m_pChatList = stage::Node::create();
-        m_pChatView = stage::ScrollPane::create(stage::Size(kViewWidth, kWorldHeight));
-        m_pChatView->setDirection(stage::ScrollDirection::Vertical);
-        m_pChatView->setPosition(55, 150);
-        m_pChatView->setDelegate(this);
-        m_pChatView->addChild(m_pChatList);
-        m_pMainLayer->addChild(m_pChatView);
-        m_pSecretList = stage::Node::create();
-        m_pSecretView = stage::ScrollPane::create(stage::Size(kViewWidth, kWhisperHeight));
-        m_pSecretView->setDirection(stage::ScrollDirection::Vertical);
-        m_pSecretView->setPosition(55, 178);
-        m_pSecretView->setDelegate(this);
-        m_pSecretView->addChild(m_pSecretList);
-        m_pMainLayer->addChild(m_pSecretView);
-
-        m_pSecretTarget = stage::TextLabel::create("", kInputFont, 15);
-        m_pSecretTarget->setColor(stage::Color3{255, 0, 0});
-        m_pSecretTarget->setAnchorPoint(stage::Point(0, 1));
-        m_pSecretTarget->setPosition(57, 172);
-        m_pSecretTarget->setVisible(false);
-        m_pMainLayer->addChild(m_pSecretTarget);
-
-        stage::FileUtils::shared().addSearchPath("Images/");
-        m_pSeparator = stage::Sprite::create("line.png");
-        stage::FileUtils::shared().removeSearchPath("Images/");
-        if (!m_pSeparator) m_pSeparator = stage::Sprite::create();
-        m_pSeparator->setScale(460, 2);
-        m_pSeparator->setPosition(284.5f, 182);
-        m_pSeparator->setColor(stage::Color3{0, 180, 255});
-        m_pSeparator->setOpacity(150);
-        m_pSeparator->setVisible(false);
-        m_pMainLayer->addChild(m_pSeparator);
-    }
+    if (!m_pMainLayer) BuildWindow();
     m_nLastCardSendTime = 0;
     m_bKeyPadMoving = false;
     for (const char* name : kButtons) {
@@ -154,7 +84,105 @@ void CChattingUI::InitChatting() {
     m_bAttachIME = false;
     m_fChatListHeight = m_fSecretListHeight = 0;
     m_nChatLineCount = m_nSecretLineCount = 0;
+    EmptyViews();
 
+    m_ptMainLayerRest = m_pMainLayer->position();
+    // Hidden until ShowChat. (The slide of the first build has nothing to show while hidden, so it is not run:
+    // moving by it would bring the hidden window's buttons back on screen.)
+    stopAllActions();
+    setPosition(kHiddenX, -400);
+    setVisible(false);
+}
+
+// The window's first build: its level, the header that slides with the tabs, the input bar, the two views and
+// the whisper marks.
+void CChattingUI::BuildWindow() {
+    m_SecretUser = User{"-1", "Guest"};
+    m_pHeader = stage::Node::create();
+    m_pLoader = stage::LevelLoader::create(kLevelFile);
+    m_pLoader->addObjects(this);
+    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    m_pMainLayer->addChild(m_pHeader);
+    for (const char* name : kHeaderSprites) {
+        stage::LevelSprite* s = m_pLoader->sprite(name);
+        s->retain();
+        s->removeFromParent(false);
+        m_pHeader->addChild(s);
+        s->release();
+    }
+    m_ptPanelMidRest = m_pLoader->sprite("chat_panel_mid")->position();
+    BuildInputBar();
+    BuildViews();
+    BuildWhisperMarks();
+}
+
+// The input field: 40 characters at most, cut to the width a line leaves beside the club's name and " : ",
+// scrolling within its shown width; an off-screen mirror of its text and the caret, both hidden.
+void CChattingUI::BuildInputBar() {
+    m_pInputField = stage::TextInput::create(GetStringData(kTextPlaceholder), stage::Size(370, 26), stage::HAlign::Left,
+                                             kInputFont, 16);
+    m_pInputField->setColor(stage::Color3{255, 255, 255});
+    m_pInputField->setPosition(240, 130);
+    m_pInputField->setDelegate(this);
+    m_pMainLayer->addChild(m_pInputField, 100);
+    m_pInputField->setInputLimit(40);
+    stage::TextLabel* measure = stage::TextLabel::create(ClubName() + " : ", kInputFont, 16);
+    m_pInputField->setCutWidth(420 - measure->contentSize().width);
+    m_pInputField->setAutoScroll(true, this, kInputFont, 16);
+    m_pInputField->setShownWidth(290);
+
+    m_pInputMirror = stage::TextLabel::create("", kInputFont, 16);
+    m_pInputMirror->setPosition(2000, m_pInputField->positionY());
+    m_pInputMirror->setVisible(false);
+    m_pMainLayer->addChild(m_pInputMirror, 100);
+    m_pCaret = stage::TextLabel::create("|", kInputFont, 16);
+    m_pCaret->setColor(stage::Color3{255, 255, 255});
+    m_pCaret->setPosition(57, m_pInputField->positionY() + 4);
+    m_pCaret->setVisible(false);
+    m_pMainLayer->addChild(m_pCaret, 100);
+}
+
+// The world chat's view and the shorter whisper view, each scrolling its own list of lines.
+void CChattingUI::BuildViews() {
+    m_pChatList = stage::Node::create();
+    m_pChatView = stage::ScrollPane::create(stage::Size(kViewWidth, kWorldHeight));
+    m_pChatView->setDirection(stage::ScrollDirection::Vertical);
+    m_pChatView->setPosition(55, 150);
+    m_pChatView->setDelegate(this);
+    m_pChatView->addChild(m_pChatList);
+    m_pMainLayer->addChild(m_pChatView);
+    m_pSecretList = stage::Node::create();
+    m_pSecretView = stage::ScrollPane::create(stage::Size(kViewWidth, kWhisperHeight));
+    m_pSecretView->setDirection(stage::ScrollDirection::Vertical);
+    m_pSecretView->setPosition(55, 178);
+    m_pSecretView->setDelegate(this);
+    m_pSecretView->addChild(m_pSecretList);
+    m_pMainLayer->addChild(m_pSecretView);
+}
+
+// The whisper target's name in red and the whisper view's separator line, both hidden.
+void CChattingUI::BuildWhisperMarks() {
+    m_pSecretTarget = stage::TextLabel::create("", kInputFont, 15);
+    m_pSecretTarget->setColor(stage::Color3{255, 0, 0});
+    m_pSecretTarget->setAnchorPoint(stage::Point(0, 1));
+    m_pSecretTarget->setPosition(57, 172);
+    m_pSecretTarget->setVisible(false);
+    m_pMainLayer->addChild(m_pSecretTarget);
+
+    stage::FileUtils::shared().addSearchPath("Images/");
+    m_pSeparator = stage::Sprite::create("line.png");
+    stage::FileUtils::shared().removeSearchPath("Images/");
+    if (!m_pSeparator) m_pSeparator = stage::Sprite::create();
+    m_pSeparator->setScale(460, 2);
+    m_pSeparator->setPosition(284.5f, 182);
+    m_pSeparator->setColor(stage::Color3{0, 180, 255});
+    m_pSeparator->setOpacity(150);
+    m_pSeparator->setVisible(false);
+    m_pMainLayer->addChild(m_pSeparator);
+}
+
+// Both views back to empty at their full size, not scrolling; the whisper view hidden off screen.
+void CChattingUI::EmptyViews() {
     m_pChatList->setPosition(0, 0);
     m_pChatView->setTouchEnabled(false);
     m_pChatView->setContentOffset(stage::Point(0, 0), true);
@@ -167,13 +195,6 @@ void CChattingUI::InitChatting() {
     m_pSecretView->setContentSize(stage::Size(kViewWidth, kWhisperHeight));
     m_pSecretView->setVisible(false);
     m_pSecretView->setPositionX(kHiddenX);
-
-    m_ptMainLayerRest = m_pMainLayer->position();
-    // Hidden until ShowChat. (The slide of the first build has nothing to show while hidden, so it is not run:
-    // moving by it would bring the hidden window's buttons back on screen.)
-    stopAllActions();
-    setPosition(kHiddenX, -400);
-    setVisible(false);
 }
 
 void CChattingUI::SetTabs(bool world) {

@@ -139,6 +139,12 @@ private:
         float* height;
     };
     bool Ignored() const;
+    // the first build, in its order
+    void BuildWindow();
+    void BuildInputBar();
+    void BuildViews();
+    void BuildWhisperMarks();
+    void EmptyViews();
     void SetTabs(bool world);
     void Send();
     void ResetInputBar();

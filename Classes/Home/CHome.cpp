@@ -90,28 +90,11 @@ void CHome::onEnter() {
     m_pVIPEffectReader = nullptr;
     m_pVIPEffectNode = nullptr;
 
-    const stage::Size win = stage::Engine::shared().windowSize();
-    m_pBackground = stage::Sprite::create("home_background.png");
-    if (!m_pBackground) m_pBackground = stage::Sprite::create();
-    m_pBackground->setPosition(win.width / 2, win.height / 2);
-    m_pBackground->setScale(2.0f);
-    addChild(m_pBackground, -10);
-
+    InitBackground();
     m_pHomeLoader = stage::LevelLoader::create(kHomeLevel);  // owned: released when the screen goes
     m_pHomeLoader->addObjects(this);
     m_pMainLayer = m_pHomeLoader->layer("MAIN_LAYER");
-
-    if (!CPopupMailUI::m_Inst) {
-        CPopupMailUI* mail = CPopupMailUI::GetInstance();
-        mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, kPopupZ);
-        mail->DisablePopUp(false);
-    }
-    if (!CPopupMissionUI::m_Inst) {
-        CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
-        mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, kPopupZ);
-        mission->DisablePopUp(false);
-    }
-    CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
+    PrebuildPopups();
 
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     m_nRankGrade = static_cast<int8_t>(club->my_team.now_grade);
@@ -127,12 +110,60 @@ void CHome::onEnter() {
 
     m_nEntryTime = stage::Clock::nowSeconds();
 
+    WatchAlarmMarks();
+    HideEmptyBadges();
+
+    if (CHubPrebuildRole* hub = CHubPrebuildRole::Installed()) hub->PrebuildOnce(this);
+    R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
+    PrebuildTeamInfoPopup();
+
+    CYvNet::getInstance()->recv_target = this;
+    InitFreeTimer();
+    AttachToasts();
+
+    OpenFirstPopup();
+
+    scheduleOnce(&CHome::RecoveryScreen, 0.1);
+    CGameData::sharedGameData()->home_entered = 1;
+    ShowFirstSquadNotice();
+}
+
+// The stadium picture behind everything, twice its size, centred on the window.
+void CHome::InitBackground() {
+    const stage::Size win = stage::Engine::shared().windowSize();
+    m_pBackground = stage::Sprite::create("home_background.png");
+    if (!m_pBackground) m_pBackground = stage::Sprite::create();
+    m_pBackground->setPosition(win.width / 2, win.height / 2);
+    m_pBackground->setScale(2.0f);
+    addChild(m_pBackground, -10);
+}
+
+// The mail and mission popups are built once, on the first visit, by showing and closing them at once; the
+// get-item popup joins the screen on every visit.
+void CHome::PrebuildPopups() {
+    if (!CPopupMailUI::m_Inst) {
+        CPopupMailUI* mail = CPopupMailUI::GetInstance();
+        mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, kPopupZ);
+        mail->DisablePopUp(false);
+    }
+    if (!CPopupMissionUI::m_Inst) {
+        CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
+        mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, kPopupZ);
+        mission->DisablePopUp(false);
+    }
+    CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
+}
+
+// The alarm marks as the push manager has them stored, and again whenever it stores one while the screen shows.
+void CHome::WatchAlarmMarks() {
     XBPushAndPurchaseManager::getInstance()->LoadAlarmSetData();
     RefreshAlarmObject();
-    // A marker stored while the screen shows updates the marks.
     stage::NotificationCenter::shared().addObserver(
         this, [this](stage::Object*) { RefreshAlarmObject(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
+}
 
+// A badge with nothing to count (new mail, untaken gift balls, attendance) hides with its number.
+void CHome::HideEmptyBadges() {
     if (CPopupMailUI::GetInstance()->GetNewMailCount() <= 0) {
         SetShown(m_pMailNew, false);
         SetShown(m_pNewMailCountLabel, false);
@@ -145,39 +176,37 @@ void CHome::onEnter() {
         SetShown(m_pAttendanceCountLabel, false);
         SetShown(m_pAttendanceNew, false);
     }
+}
 
-    if (CHubPrebuildRole* hub = CHubPrebuildRole::Installed()) hub->PrebuildOnce(this);
-    R2X::m_Inst.EnableDisplayLayer(this, kTickerZ);
+// The other-club popup is built once and kept for the screen's life, above the panels.
+void CHome::PrebuildTeamInfoPopup() {
+    if (m_pTeamInfoPopup) return;
+    m_pTeamInfoPopup = CPopupTeamInfo::create();
+    m_pTeamInfoPopup->retain();
+    m_pTeamInfoPopup->MakePopup(this, nullptr,
+                                [this](stage::TouchRecord* record) { EventTeamInfoPopupButtonUp(record); });
+    m_pTeamInfoPopup->m_pMainLayer->setZOrder(kTeamInfoZ);
+}
 
-    if (!m_pTeamInfoPopup) {
-        m_pTeamInfoPopup = CPopupTeamInfo::create();
-        m_pTeamInfoPopup->retain();
-        m_pTeamInfoPopup->MakePopup(this, nullptr,
-                                    [this](stage::TouchRecord* record) { EventTeamInfoPopupButtonUp(record); });
-        m_pTeamInfoPopup->m_pMainLayer->setZOrder(kTeamInfoZ);
-    }
-
-    CYvNet::getInstance()->recv_target = this;
-    InitFreeTimer();
+// The mission toast and the top bar join the screen; the bar shows at the top with the club's present values.
+void CHome::AttachToasts() {
     CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
     CTopUI* top = CTopUI::GetInstance();
     top->InitTopUI(this, kTopBarZ);
     top->setPositionY(0);
     top->setVisible(true);
     top->ResetInfo();
+}
 
-    OpenFirstPopup();
-
-    scheduleOnce(&CHome::RecoveryScreen, 0.1);
-    CGameData::sharedGameData()->home_entered = 1;
-
+// When the server set the squad back to a default line-up (the player list came with -44), the notice says so
+// once.
+void CHome::ShowFirstSquadNotice() {
     CYvNet* net = CYvNet::getInstance();
-    if (net->player_reset_flag) {
-        net->player_reset_flag = 0;
-        CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextFirstSquad, this, &CHome::EventHomeNoticePopup, true,
-                                                   kFirstSquadZ, false);
-        m_bMessageBox = 1;
-    }
+    if (!net->player_reset_flag) return;
+    net->player_reset_flag = 0;
+    CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextFirstSquad, this, &CHome::EventHomeNoticePopup, true,
+                                               kFirstSquadZ, false);
+    m_bMessageBox = 1;
 }
 
 stage::LevelSprite* CHome::AttendanceSprite(const std::string& name) const {
@@ -295,12 +324,36 @@ void CHome::WireButton(stage::LevelSprite* sprite) {
 }
 
 void CHome::InitGUI() {
+    InitBackAnimations();
+    InitFadeScreen();
+    InitMainButtons();
+    InitModeButton();
+    m_pPanelArrow = m_pHomeLoader->sprite("PanelArrow");
+    InitMenuLayers();
+    InitRankGrade();
+    RunPanelEffect();
+    InitManagerSprite();
+    InitVipIcon();
+    InitModeInfo();
+    if (CYvNet::getInstance()->elite_notice) {
+        m_pModeNewMark->setVisible(true);
+        SetShown(m_pEliteCupNewMark, true);
+    }
+}
+
+// The two looping animations behind the screen: the search sweep and the stadium back. Their files sit in their
+// own folder, searched only while they are read.
+void CHome::InitBackAnimations() {
     stage::FileUtils& files = stage::FileUtils::shared();
     files.addSearchPath("ccb/Searching");
     m_pSearchAniNode = ReadAnimation("search_backani.ccbi", m_pSearchAniReader);
     m_pMainBackAniNode = ReadAnimation("mainback_ani.ccbi", m_pMainBackAniReader);
     files.removeSearchPath("ccb/Searching");
+}
 
+// The dimming sheet under an open panel: taken out of the level onto the screen itself, hidden until a panel opens;
+// a touch on it closes the panel.
+void CHome::InitFadeScreen() {
     m_pFadeScreen = m_pHomeLoader->sprite("FadeScreen");
     m_pHomeLoader->takeOut(m_pFadeScreen);
     m_pFadeScreen->retain();
@@ -310,7 +363,11 @@ void CHome::InitGUI() {
     m_pFadeScreen->onTouchBegan(this, &CHome::EventFadeScreenDown);
     m_pFadeScreen->onTouchEnded(this, &CHome::EventFadeScreenUp);
     m_pFadeScreen->setVisible(false);
+}
 
+// The main buttons take the screen's handlers. The cafe link and the store evaluation start hidden, the
+// evaluation's line and caption moved to the cafe's places.
+void CHome::InitMainButtons() {
     for (const char* name :
          {"Button0", "Button1", "Button2", "Menu", "home_event_icon", "chat_minichat", "home_evaluation"})
         WireButton(m_pHomeLoader->sprite(name));
@@ -329,7 +386,11 @@ void CHome::InitGUI() {
     evaluation->setTouchDisabled(true);
     evaluationText->setVisible(false);
     miniline->setVisible(false);
+}
 
+// The mode button stands on the screen above the panels, with its pulsing new-mark (shown by the elite cup's
+// notice).
+void CHome::InitModeButton() {
     m_pModeButton = m_pHomeLoader->sprite("Mode");
     m_pHomeLoader->takeOut(m_pModeButton);
     m_pModeButton->retain();
@@ -341,9 +402,11 @@ void CHome::InitGUI() {
     m_pModeNewMark = NewMark("home_mission_newicon", m_pModeButton, m_pModeButton->contentSize().width - 14, 102);
     RunBadgePulse(m_pModeNewMark, 5.0f);
     m_pModeNewMark->setVisible(false);
+}
 
-    m_pPanelArrow = m_pHomeLoader->sprite("PanelArrow");
-
+// The panel and the four menus, each a layer of its own made from its batch, hidden and parked off screen until
+// its button opens it; the mode menu's elite cup and the management menu's entries carry their marks.
+void CHome::InitMenuLayers() {
     m_pPanelLayer = MenuLayerFromBatch("Panel", kPanelZ, true);
     if (stage::Node* piece = m_pPanelLayer->childByTag(1)) {
         piece->setPositionY(103);
@@ -363,20 +426,7 @@ void CHome::InitGUI() {
     m_pManageMenuLayer = MenuLayerFromBatch("ManageMenu", kMenuZ, false);
     WirePanelButtons(m_pManageMenuLayer);
     m_pManageMenuLayer->setPositionX(kOffX);
-    {
-        stage::LevelSprite* marks[3] = {};
-        const char* frames[3] = {"home_mission_newicon", "home_mission_newicon", "home_complete_icon"};
-        const std::vector<stage::Node*> entries = m_pManageMenuLayer->children();
-        for (int i = 1; i <= 3; ++i) {
-            if (static_cast<std::size_t>(i) >= entries.size()) break;
-            stage::Node* entry = entries[static_cast<std::size_t>(i)];
-            marks[i - 1] = NewMark(frames[i - 1], entry, entry->contentSize().width / 2, 113);
-            RunBadgePulse(marks[i - 1], 5.0f);
-        }
-        m_pNewPlayerMark = marks[0];
-        m_pNewItemMark = marks[1];
-        m_pTrainingMark = marks[2];
-    }
+    InitManageMenuMarks();
 
     m_pFriendMenuLayer = MenuLayerFromBatch("FriendMenu", kMenuZ, false);
     WirePanelButtons(m_pFriendMenuLayer);
@@ -384,7 +434,26 @@ void CHome::InitGUI() {
     m_pShopMenuLayer = MenuLayerFromBatch("ShopMenu", kMenuZ, false);
     WirePanelButtons(m_pShopMenuLayer);
     m_pShopMenuLayer->setPositionX(kOffX);
+}
 
+// The management menu's second to fourth entries carry the new-player, new-item and training-done marks.
+void CHome::InitManageMenuMarks() {
+    stage::LevelSprite* marks[3] = {};
+    const char* frames[3] = {"home_mission_newicon", "home_mission_newicon", "home_complete_icon"};
+    const std::vector<stage::Node*> entries = m_pManageMenuLayer->children();
+    for (int i = 1; i <= 3; ++i) {
+        if (static_cast<std::size_t>(i) >= entries.size()) break;
+        stage::Node* entry = entries[static_cast<std::size_t>(i)];
+        marks[i - 1] = NewMark(frames[i - 1], entry, entry->contentSize().width / 2, 113);
+        RunBadgePulse(marks[i - 1], 5.0f);
+    }
+    m_pNewPlayerMark = marks[0];
+    m_pNewItemMark = marks[1];
+    m_pTrainingMark = marks[2];
+}
+
+// The rank league grade, hidden for a club without one.
+void CHome::InitRankGrade() {
     stage::LevelSprite* grade = m_pHomeLoader->sprite("Grade");
     if (m_nRankGrade < 0) {
         grade->setVisible(false);
@@ -392,14 +461,20 @@ void CHome::InitGUI() {
         SetFrameClamped(grade, m_nRankGrade);
         grade->setVisible(true);
     }
+}
 
-    {
-        using namespace stage::act;
-        stage::LevelSprite* effect = m_pHomeLoader->sprite("PanelEffect");
-        effect->runAction(repeatForever(sequence(
-            {place(stage::Point(-400, 23)), easeExponentialIn(moveTo(8.0, stage::Point(1000, 23))), delay(3.0)})));
-    }
+// The light that sweeps across the panel every few seconds.
+void CHome::RunPanelEffect() {
+    using namespace stage::act;
+    stage::LevelSprite* effect = m_pHomeLoader->sprite("PanelEffect");
+    effect->runAction(repeatForever(
+        sequence({place(stage::Point(-400, 23)), easeExponentialIn(moveTo(8.0, stage::Point(1000, 23))), delay(3.0)})));
+}
 
+// The club's manager in the chosen costume, standing on the main layer; the picture sits in the manager's own
+// folder, searched only while it is loaded. A missing picture leaves the place empty.
+void CHome::InitManagerSprite() {
+    stage::FileUtils& files = stage::FileUtils::shared();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "Images/Manager/Manager%d", club->main_manage_seq);
@@ -413,9 +488,14 @@ void CHome::InitGUI() {
         m_pMainLayer->addChild(m_pManagerSprite, 1);
     }
     files.removeSearchPath(managerPath);
+}
 
+// The VIP menu button is a hidden touch area; the club's VIP emblem is drawn in its place.
+void CHome::InitVipIcon() {
+    stage::FileUtils& files = stage::FileUtils::shared();
     files.addSearchPath("ccb/VIPEmblem");
-    const int vip = club->my_team.vip_grade;
+    char buffer[128];
+    const int vip = CClubInfoManager::sharedClubInfoManager()->my_team.vip_grade;
     std::snprintf(buffer, sizeof buffer, "vipicon_%d%d_big.png", vip / 10, vip % 10);
     stage::LevelSprite* vipMenu = m_pHomeLoader->sprite("VIP_Menu");
     vipMenu->setVisible(false);
@@ -428,7 +508,10 @@ void CHome::InitGUI() {
         m_pMainLayer->addChild(m_pVIPIcon, 1, kVipIconTag);
     }
     files.removeSearchPath("ccb/VIPEmblem");
+}
 
+// The help button of the mode menu moves into that menu; it takes touches only while the menu is open.
+void CHome::InitModeInfo() {
     m_pModeInfo = m_pHomeLoader->sprite("ModeInfo");
     m_pModeInfo->retain();
     m_pModeInfo->removeFromParent(false);
@@ -437,11 +520,6 @@ void CHome::InitGUI() {
     m_pModeInfo->onTouchBegan(this, &CHome::EventModeHelpDown);
     m_pModeInfo->onTouchEnded(this, &CHome::EventModeHelpUp);
     m_pModeInfo->setTouchDisabled(true);
-
-    if (CYvNet::getInstance()->elite_notice) {
-        m_pModeNewMark->setVisible(true);
-        SetShown(m_pEliteCupNewMark, true);
-    }
 }
 
 stage::TextLabel* CHome::AddLabel(const std::string& text, const char* font, float size, stage::Node* parent, int z,

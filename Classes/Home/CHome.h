@@ -284,6 +284,11 @@ private:
     void EndRefreshChain(int replyId);
     void ConfirmPendingMonthPurchase();
     void ActOnState(int state);
+    void FinishAttendance();
+    void CloseMissionReward(bool daily);
+    void ShowMonthItemView(int view);
+    void StartFreeTimer();
+    void LockFreeTimer();
     void ShowAttendanceStamp();
     void ShowOtherClub();
     void CloseReviewForStore();
@@ -308,6 +313,26 @@ private:
     stage::Layer* MenuLayerFromBatch(const char* batchName, int z, bool tagByIndex);
     void WirePanelButtons(stage::Layer* layer);
     void WireButton(stage::LevelSprite* sprite);
+    // entering, in the order it runs
+    void InitBackground();
+    void PrebuildPopups();
+    void WatchAlarmMarks();
+    void HideEmptyBadges();
+    void PrebuildTeamInfoPopup();
+    void AttachToasts();
+    void ShowFirstSquadNotice();
+    // the fixed layout, in the order it is built
+    void InitBackAnimations();
+    void InitFadeScreen();
+    void InitMainButtons();
+    void InitModeButton();
+    void InitMenuLayers();
+    void InitManageMenuMarks();
+    void InitRankGrade();
+    void RunPanelEffect();
+    void InitManagerSprite();
+    void InitVipIcon();
+    void InitModeInfo();
     static stage::TextLabel* AddLabel(const std::string& text, const char* font, float size, stage::Node* parent, int z,
                                       stage::Point at);
 };

@@ -12,7 +12,6 @@
 #include "CHomeResetTable.h"
 #include "CPopupMailUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "JqSound.h"
 #include "XBPushAndPurchaseManager.h"

@@ -378,10 +378,7 @@ void CHome::ActOnState(int state) {
             m_nAttendanceDay = net.month_attend_count;
             break;
         case 3:
-            ShowAttendanceStamp();
-            SetAttendanceDone();
-            RefreshTopBar();
-            scheduleOnce(&CHome::RefreshInfo, 0.1);
+            FinishAttendance();
             break;
         case 5:
             Toast(ToastForErrorCode(m_nLastErrorCode), kErrorToastZ);
@@ -395,18 +392,13 @@ void CHome::ActOnState(int state) {
             ToastWithCode(m_nLastErrorCode, kErrorToastZ);
             break;
         case 9:
-            RefreshTopBar();
-            mission->DisableSubPopup();
-            mission->DeleteMission();
-            mission->RefreshMissionList();
+            CloseMissionReward(false);
             break;
         case 15:
             scheduleOnce(&CHome::RefreshInfo, 0.1);
             break;
         case 17:
-            m_nMonthItemView = 3;
-            RefreshMonthInfo();
-            RefreshInfo(0);
+            ShowMonthItemView(3);
             break;
         case 19:
             CompleteBuyMonthItem();
@@ -414,18 +406,14 @@ void CHome::ActOnState(int state) {
         case 21:
             CPopupGetItemUI::GetInstance()->AddMessage(0, 0, kItemDiamonds, net.month_ev_item_dia);
             CTopUI::GetInstance()->SetDiamond(CClubInfoManager::sharedClubInfoManager()->Dia, true);
-            m_nMonthItemView = 2;
-            RefreshMonthInfo();
-            RefreshInfo(0);
+            ShowMonthItemView(2);
             break;
         case 22:
             if (m_nLastErrorCode != -64 && m_nLastErrorCode != -65) ToastWithCode(m_nLastErrorCode, kErrorToastZ);
             break;
         case 26:
             net.month_item_check = 0;
-            m_nMonthItemView = 0;
-            RefreshMonthInfo();
-            RefreshInfo(0);
+            ShowMonthItemView(0);
             break;
         case 27:
             net.pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
@@ -445,10 +433,7 @@ void CHome::ActOnState(int state) {
                 ToastWithCode(m_nLastErrorCode, kInfoToastZ);
             break;
         case 34:
-            RefreshTopBar();
-            mission->DisableSubPopup();
-            mission->DeleteMission();
-            mission->RefreshDailyMissionList();
+            CloseMissionReward(true);
             break;
         case 37:
             mission->DisableSubPopup();
@@ -456,17 +441,11 @@ void CHome::ActOnState(int state) {
             mission->RefreshDailyMissionList();
             break;
         case 38:
-            UpdateFreeTimer(0);
-            if (m_pFreeTimerLabel[0]) m_pFreeTimerLabel[0]->setVisible(true);
-            schedule(&CHome::UpdateFreeTimer, 1.0);
+            StartFreeTimer();
             ConfirmPendingMonthPurchase();
             break;
         case 39:
-            if (m_pMainLayer && m_pHomeLoader) {
-                stage::LevelSprite* freeTimer = m_pHomeLoader->sprite("FreeTimer");
-                freeTimer->setTouchDisabled(true);
-                freeTimer->setColor(stage::Color3{50, 50, 50});
-            }
+            LockFreeTimer();
             ConfirmPendingMonthPurchase();
             break;
         case 40:
@@ -478,6 +457,51 @@ void CHome::ActOnState(int state) {
         default:  // 14, 29: nothing more
             break;
     }
+}
+
+// Today's attendance was checked: the stamp lands, the board turns to its done look, the bar shows the reward
+// and the club's figures are read again.
+void CHome::FinishAttendance() {
+    ShowAttendanceStamp();
+    SetAttendanceDone();
+    RefreshTopBar();
+    scheduleOnce(&CHome::RefreshInfo, 0.1);
+}
+
+// A mission's reward was taken: its sub-popup closes, the mission leaves its list and the list (daily or not) is
+// read again.
+void CHome::CloseMissionReward(bool daily) {
+    RefreshTopBar();
+    CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
+    mission->DisableSubPopup();
+    mission->DeleteMission();
+    if (daily)
+        mission->RefreshDailyMissionList();
+    else
+        mission->RefreshMissionList();
+}
+
+// The monthly item's board shows another view (0 not bought, 2 taken, 3 payment started) and the club's figures
+// are read again at once.
+void CHome::ShowMonthItemView(int view) {
+    m_nMonthItemView = view;
+    RefreshMonthInfo();
+    RefreshInfo(0);
+}
+
+// The free draws were read: their countdown shows and ticks once a second.
+void CHome::StartFreeTimer() {
+    UpdateFreeTimer(0);
+    if (m_pFreeTimerLabel[0]) m_pFreeTimerLabel[0]->setVisible(true);
+    schedule(&CHome::UpdateFreeTimer, 1.0);
+}
+
+// The free draws could not be read: their button greys out and takes no touch.
+void CHome::LockFreeTimer() {
+    if (!m_pMainLayer || !m_pHomeLoader) return;
+    stage::LevelSprite* freeTimer = m_pHomeLoader->sprite("FreeTimer");
+    freeTimer->setTouchDisabled(true);
+    freeTimer->setColor(stage::Color3{50, 50, 50});
 }
 
 void CHome::ShowAttendanceStamp() {

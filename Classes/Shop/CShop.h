@@ -36,6 +36,7 @@ class CPopupDoubleBuyItem;
 class CVIPShop;
 class CClubInfoManager;
 struct tagShopItem;
+struct tabPayInfo;
 
 class CShop : public stage::Layer,
               public stage::ScrollPaneDelegate,
@@ -244,6 +245,11 @@ private:
     void MissionStepOrCredit();
     void ResultReport();
     void CreditLater();
+    // The crediting of ShopBuyPaySuccs.
+    void CreditDeliveredPurchases();
+    bool FindOnTabs(int32_t itemSeq, int& tab, int& index) const;
+    bool CreditPurchase(const tabPayInfo& pay, const std::string& giftText);
+    void PlayVipLevelUp();
     void ReleaseSelection();
     // The touch lock the popups on screen hold.
     uint8_t LockOfScreen() const;

@@ -363,113 +363,11 @@ void CShop::ShopBuyPaySuccs() {
     bar->SetGP(club->game_point, true);
     bar->SetBall(club->ball_all, true);
 
-    bool mailRefresh = false;
-    if (!net->pay_info_list.empty()) {
-        m_vGiftNotice.clear();
-        const std::string giftText = GetStringData(kGiftDeliveredText);
-        for (const tabPayInfo& pay : net->pay_info_list) {
-            m_nState = STATE_IDLE;
-            int tab = -1;
-            int index = -1;
-            for (int t : {0, 4}) {
-                if (!m_pProductLists) break;
-                const std::vector<tagShopItem>& list = m_pProductLists[t];
-                for (std::size_t i = 0; i < list.size(); ++i) {
-                    if (list[i].item_seq != pay.iItem_Id) continue;
-                    tab = t;
-                    index = static_cast<int>(i);
-                    break;
-                }
-                if (tab >= 0) break;
-            }
-            const tagShopItem* product = tab >= 0 ? &m_pProductLists[tab][static_cast<std::size_t>(index)] : nullptr;
-            stage::LevelLoader* card = tab >= 0 && static_cast<std::size_t>(index) < m_vCardList[tab].size()
-                                           ? m_vCardList[tab][static_cast<std::size_t>(index)]
-                                           : nullptr;
-            // A product on neither tab is credited from its table row.
-            const ShopItemRow row = product ? ShopItemRow() : ShopItemRow::ByProduct(pay.iItem_Id);
-            const int itemId = product ? product->item_id : row.ItemID;
-            const int count = product ? product->item_count : row.Count;
-            const bool inCashSet = m_pCashProducts && m_pCashProducts->count(pay.iItem_Id) != 0;
-
-            bool doubleStep = false;
-            if (pay.Friend_status != 0) {
-                if (inCashSet) {
-                    std::string text = giftText;
-                    FillMark(text, pay.chFriend_name);
-                    FillMark(text, CommaString(count));
-                    SetRemakeEnterLine(text);
-                    m_strErrorText = text;
-                    if (card) card->sprite("Double")->setVisible(false);
-                    ReleaseSelection();
-                    doubleStep = true;
-                    m_vGiftNotice.push_back(text);
-                }
-            } else {
-                CPopupGetItemUI::GetInstance()->AddMessage(1, 0, itemId, count);
-                if (inCashSet) {
-                    if (card) {
-                        card->sprite("Double")->setVisible(false);
-                        if (product && product->item_tag != -1) {
-                            stage::LevelSprite* icon = card->sprite("Icon");
-                            icon->setFrame(product->item_tag);
-                            icon->setVisible(true);
-                        }
-                    }
-                    ReleaseSelection();
-                    doubleStep = true;
-                }
-            }
-            if (!inCashSet && DoubleChanceOpen()) {
-                // The double chance of a product the newest list no longer counts as bought with money.
-                m_pDoubleBuyPopup->DisablePopUp(true, 0.2f);
-                if (CPopupBuyItem::m_Inst) CPopupBuyItem::m_Inst->m_bDoubleChance = false;
-            }
-            if (doubleStep && pay.chDouble_status != 0) {
-                if (m_pDoubleBuyPopup) {
-                    m_pDoubleBuyPopup->removeFromParent(true);
-                    m_pDoubleBuyPopup->release();
-                    m_pDoubleBuyPopup = nullptr;
-                }
-                mailRefresh = true;
-            }
-            CPacketsPurchase::ForgetPending(static_cast<uint32_t>(pay.Buy_Seq));
-        }
-        if (mailRefresh) scheduleOnce(&CShop::SendRefreshCoupon, kMailRefreshDelay);
-        net->pay_info_list.clear();
-    }
-
+    CreditDeliveredPurchases();
     if (!m_vGiftNotice.empty()) schedule(&CShop::EventFriendGiftItemPopup, kGiftNoticeFirst);
 
-    bool animating = false;
-    if (net->vip_status) {
-        stage::FileUtils& files = stage::FileUtils::shared();
-        files.addSearchPath(kLevelUpPath);
-        if (!m_pLevelUpReader) {
-            m_pLevelUpReader = stage::TimelineReader::create();
-            m_pLevelUpReader->retain();
-            m_pLevelUpNode = m_pLevelUpReader->read(kLevelUpFile, this);
-            if (m_pLevelUpNode) {
-                m_pLevelUpNode->setVisible(true);
-                if (stage::Scene* running = stage::Engine::shared().runningScene())
-                    running->addChild(m_pLevelUpNode, kLevelUpZ);
-            }
-            if (m_pLevelUpReader->animationManager()) m_pLevelUpReader->animationManager()->setDelegate(this);
-        }
-        char icon[48];
-        std::snprintf(icon, sizeof icon, "vipicon_%.2d_big.png", club->my_team.vip_grade);
-        m_strLevelUpIcon = icon;
-        if (m_pLevelUpNode) {
-            stage::Node* holder = m_pLevelUpNode->childByTag(0);
-            auto* sprite = holder ? dynamic_cast<stage::Sprite*>(holder->childByTag(0)) : nullptr;
-            if (sprite) {
-                if (stage::Texture* texture = stage::TextureStore::shared().add(icon)) sprite->setTexture(texture);
-            }
-        }
-        if (m_pLevelUpReader->animationManager()) m_pLevelUpReader->animationManager()->run(kTimeline);
-        animating = true;
-        files.removeSearchPath(kLevelUpPath);
-    }
+    const bool animating = net->vip_status != 0;
+    if (animating) PlayVipLevelUp();
     EnsureVIPChild();
 
     // The crediting is over: purchases may start again. The lock is what the screen now shows: the crediting may
@@ -481,6 +379,126 @@ void CShop::ShopBuyPaySuccs() {
         CGameData::sharedGameData()->touch_lock = 1;
     }
     if (club->buy_dia_check == 2 && m_nState == STATE_IDLE) ClaimFirstPurchase();
+}
+
+// Every delivered purchase is credited on screen and forgotten as pending; the list is emptied. A double-chance
+// bonus among them refreshes the mail a little later.
+void CShop::CreditDeliveredPurchases() {
+    CYvNet* net = CYvNet::getInstance();
+    if (net->pay_info_list.empty()) return;
+    m_vGiftNotice.clear();
+    const std::string giftText = GetStringData(kGiftDeliveredText);
+    bool mailRefresh = false;
+    for (const tabPayInfo& pay : net->pay_info_list) {
+        m_nState = STATE_IDLE;
+        if (CreditPurchase(pay, giftText)) mailRefresh = true;
+        CPacketsPurchase::ForgetPending(static_cast<uint32_t>(pay.Buy_Seq));
+    }
+    if (mailRefresh) scheduleOnce(&CShop::SendRefreshCoupon, kMailRefreshDelay);
+    net->pay_info_list.clear();
+}
+
+// Where a delivered product stands among the diamond and package tabs (0, then 4); false when on neither.
+bool CShop::FindOnTabs(int32_t itemSeq, int& tab, int& index) const {
+    for (int t : {0, 4}) {
+        if (!m_pProductLists) break;
+        const std::vector<tagShopItem>& list = m_pProductLists[t];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].item_seq != itemSeq) continue;
+            tab = t;
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Credits one delivered purchase: a gift to a friend queues its notice, an own purchase its get-item message; a
+// purchase with money ends the product's double chance on its card. Returns whether its double-chance bonus
+// asks for a mail refresh.
+bool CShop::CreditPurchase(const tabPayInfo& pay, const std::string& giftText) {
+    int tab = -1;
+    int index = -1;
+    FindOnTabs(pay.iItem_Id, tab, index);
+    const tagShopItem* product = tab >= 0 ? &m_pProductLists[tab][static_cast<std::size_t>(index)] : nullptr;
+    stage::LevelLoader* card = tab >= 0 && static_cast<std::size_t>(index) < m_vCardList[tab].size()
+                                   ? m_vCardList[tab][static_cast<std::size_t>(index)]
+                                   : nullptr;
+    // A product on neither tab is credited from its table row.
+    const ShopItemRow row = product ? ShopItemRow() : ShopItemRow::ByProduct(pay.iItem_Id);
+    const int itemId = product ? product->item_id : row.ItemID;
+    const int count = product ? product->item_count : row.Count;
+    const bool inCashSet = m_pCashProducts && m_pCashProducts->count(pay.iItem_Id) != 0;
+
+    bool doubleStep = false;
+    if (pay.Friend_status != 0) {
+        if (inCashSet) {
+            std::string text = giftText;
+            FillMark(text, pay.chFriend_name);
+            FillMark(text, CommaString(count));
+            SetRemakeEnterLine(text);
+            m_strErrorText = text;
+            if (card) card->sprite("Double")->setVisible(false);
+            ReleaseSelection();
+            doubleStep = true;
+            m_vGiftNotice.push_back(text);
+        }
+    } else {
+        CPopupGetItemUI::GetInstance()->AddMessage(1, 0, itemId, count);
+        if (inCashSet) {
+            if (card) {
+                card->sprite("Double")->setVisible(false);
+                if (product && product->item_tag != -1) {
+                    stage::LevelSprite* icon = card->sprite("Icon");
+                    icon->setFrame(product->item_tag);
+                    icon->setVisible(true);
+                }
+            }
+            ReleaseSelection();
+            doubleStep = true;
+        }
+    }
+    if (!inCashSet && DoubleChanceOpen()) {
+        // The double chance of a product the newest list no longer counts as bought with money.
+        m_pDoubleBuyPopup->DisablePopUp(true, 0.2f);
+        if (CPopupBuyItem::m_Inst) CPopupBuyItem::m_Inst->m_bDoubleChance = false;
+    }
+    if (!doubleStep || pay.chDouble_status == 0) return false;
+    if (m_pDoubleBuyPopup) {
+        m_pDoubleBuyPopup->removeFromParent(true);
+        m_pDoubleBuyPopup->release();
+        m_pDoubleBuyPopup = nullptr;
+    }
+    return true;
+}
+
+// The VIP level-up animation with the club's new emblem, over the running scene; its reader is made once and kept.
+void CShop::PlayVipLevelUp() {
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.addSearchPath(kLevelUpPath);
+    if (!m_pLevelUpReader) {
+        m_pLevelUpReader = stage::TimelineReader::create();
+        m_pLevelUpReader->retain();
+        m_pLevelUpNode = m_pLevelUpReader->read(kLevelUpFile, this);
+        if (m_pLevelUpNode) {
+            m_pLevelUpNode->setVisible(true);
+            if (stage::Scene* running = stage::Engine::shared().runningScene())
+                running->addChild(m_pLevelUpNode, kLevelUpZ);
+        }
+        if (m_pLevelUpReader->animationManager()) m_pLevelUpReader->animationManager()->setDelegate(this);
+    }
+    char icon[48];
+    std::snprintf(icon, sizeof icon, "vipicon_%.2d_big.png", Club()->my_team.vip_grade);
+    m_strLevelUpIcon = icon;
+    if (m_pLevelUpNode) {
+        stage::Node* holder = m_pLevelUpNode->childByTag(0);
+        auto* sprite = holder ? dynamic_cast<stage::Sprite*>(holder->childByTag(0)) : nullptr;
+        if (sprite) {
+            if (stage::Texture* texture = stage::TextureStore::shared().add(icon)) sprite->setTexture(texture);
+        }
+    }
+    if (m_pLevelUpReader->animationManager()) m_pLevelUpReader->animationManager()->run(kTimeline);
+    files.removeSearchPath(kLevelUpPath);
 }
 
 // Every popup of the shop holds the touch lock while it is open, and so does the VIP page while its own request

@@ -13,7 +13,6 @@
 #include "CTeamManager.h"
 #include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"

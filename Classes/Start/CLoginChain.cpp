@@ -12,7 +12,6 @@
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "ChannelManager.h"
 #include "CYvNet.h"
 #include "GameStrings.h"

@@ -13,7 +13,6 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTitleScene.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "ChannelManager.h"
 #include "DownloadErrorPopup.h"

@@ -13,7 +13,6 @@
 #include "CTopUI.h"
 #include "CTouchSwallowLayer.h"
 #include "CTutorialManagerUI.h"
-#include "CUISeams.h"
 #include "UserResetNotice.h"
 #include "CYvNet.h"
 #include "ChannelManager.h"

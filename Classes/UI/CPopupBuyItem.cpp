@@ -325,15 +325,15 @@ void CPopupBuyItem::ShowPurchase(Mode mode, stage::Node* parent, int productId, 
         StartLightLines(kELineStartSingle[0], kELineStartSingle[1]);
 }
 
+CPopupBuyItem::Reward CPopupBuyItem::RewardOf(int id, int kind) {
+    if (kind == 1) return Reward::Player;
+    return PackageRow::ByPackage(id).found ? Reward::Package : Reward::Item;
+}
+
 void CPopupBuyItem::ShowReward(stage::Node* parent, int id, int kind, int count, const CPopupHandler& handler,
                                bool touchLock, int z) {
     WriteTouchLock(touchLock);
-    enum class Reward { Player, Package, Item } reward = Reward::Item;
-    if (kind == 1) {
-        reward = Reward::Player;
-    } else if (PackageRow::ByPackage(id).found) {
-        reward = Reward::Package;
-    }
+    const Reward reward = RewardOf(id, kind);
     if (reward == Reward::Package) {
         m_nPackageId = id;
     } else {
@@ -352,15 +352,7 @@ void CPopupBuyItem::ShowReward(stage::Node* parent, int id, int kind, int count,
         m_pTitleLabel->setString("");
         RefreshItemCard(id, true);
     }
-    Shown(m_pPackagePriceLabel, false);
-    Shown(m_pLoader->sprite("CostType"), false);
-
-    m_pClose->setPosition(reward == Reward::Package ? kClosePackage : kCloseSingle);
-    Register(m_pClose, handler);
-    for (stage::LevelSprite* sprite : {m_pGift, m_pGiftText, m_pBuy, m_pBuyText}) Shown(sprite, false);
-    m_pGift->setTouchDisabled(true);
-    m_pBuy->setTouchDisabled(true);
-    m_pTextLabel->setString("");
+    HideRewardCommerce(reward == Reward::Package, handler);
 
     PopIn();
     scheduleOnce(&CPopupBuyItem::ShowSelectFX, 0.3);
@@ -368,13 +360,31 @@ void CPopupBuyItem::ShowReward(stage::Node* parent, int id, int kind, int count,
         StartLightLines(kELineStartPackage[0], kELineStartPackage[1]);
         return;
     }
+    PlaceRewardCard();
+    StartLightLines(kELineStartSingle[0], kELineStartSingle[1]);
+}
+
+// A reward costs nothing: no price, no gift or buy button, no text; only Close, placed for the window's size.
+void CPopupBuyItem::HideRewardCommerce(bool package, const CPopupHandler& handler) {
+    Shown(m_pPackagePriceLabel, false);
+    Shown(m_pLoader->sprite("CostType"), false);
+
+    m_pClose->setPosition(package ? kClosePackage : kCloseSingle);
+    Register(m_pClose, handler);
+    for (stage::LevelSprite* sprite : {m_pGift, m_pGiftText, m_pBuy, m_pBuyText}) Shown(sprite, false);
+    m_pGift->setTouchDisabled(true);
+    m_pBuy->setTouchDisabled(true);
+    m_pTextLabel->setString("");
+}
+
+// The single reward card stands still, lower than a product's, its shadows and light lines moved with it.
+void CPopupBuyItem::PlaceRewardCard() {
     m_pCardLayer->stopAllActions();
     m_pCardLayer->setPosition(kRewardCardPos);
     m_pLoader->sprite("Shadow")->setPositionY(341);
     m_pLoader->sprite("Shadow0")->setPositionY(341);
     if (m_pLine[0]) m_pLine[0]->setPosition(270, 463);
     if (m_pLine[1]) m_pLine[1]->setPosition(370, 401);
-    StartLightLines(kELineStartSingle[0], kELineStartSingle[1]);
 }
 
 bool CPopupBuyItem::IgnoresTouches() const {

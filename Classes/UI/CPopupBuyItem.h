@@ -157,6 +157,11 @@ private:
                      const char* text, bool touchLock, int z);
     void ShowReward(stage::Node* parent, int id, int kind, int count, const CPopupHandler& handler, bool touchLock,
                     int z);
+    // What a reward shows: a player card (kind 1), a package (an id of the package table) or an item card.
+    enum class Reward { Player, Package, Item };
+    static Reward RewardOf(int id, int kind);
+    void HideRewardCommerce(bool package, const CPopupHandler& handler);
+    void PlaceRewardCard();
     // Steps 3 to 13 of a purchase show.
     void ShowPurchase(Mode mode, stage::Node* parent, int productId, const std::string& title, const std::string* text,
                       const CPopupHandler& handler, bool showGift, int z);

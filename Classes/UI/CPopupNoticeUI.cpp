@@ -4,7 +4,7 @@
 
 #include "CGameData.h"
 #include "CTouchSwallowLayer.h"
-#include "CUISeams.h"
+#include "PlatformBridge.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
@@ -228,7 +228,7 @@ void CPopupNoticeUI::EventEndNoticePopup(stage::TouchRecord* record) {
     }
     if (!IsTouchInside(record)) return;
     DisablePopUp(false);
-    if (m_bQuitOnClose) CUISeams::AppDestroy();
+    if (m_bQuitOnClose) PlatformBridge::appDestroy();
     m_bQuitOnClose = true;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }

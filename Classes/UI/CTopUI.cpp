@@ -81,6 +81,24 @@ constexpr TopLabelSpec kTopLabels[] = {
     {L_TEAMWORK, true, "fonts/ChallengeNumber.fnt", 0.6f, {369, 835}, {0.5f, 0.5f}, false, {}},
 };
 
+// A label of the table, placed and coloured, not yet attached.
+stage::Node* MakeLabel(const TopLabelSpec& spec) {
+    stage::Node* label = nullptr;
+    if (spec.glyph) {
+        stage::GlyphLabel* glyph = stage::GlyphLabel::create("", spec.font);
+        glyph->setScale(spec.sizeOrScale);
+        if (spec.coloured) glyph->setColor(spec.color);
+        label = glyph;
+    } else {
+        stage::TextLabel* text = stage::TextLabel::create("", spec.font, spec.sizeOrScale);
+        if (spec.coloured) text->setColor(spec.color);
+        label = text;
+    }
+    label->setAnchorPoint(spec.anchor);
+    label->setPosition(spec.place);
+    return label;
+}
+
 CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
 }
@@ -198,113 +216,127 @@ int CTopUI::InitTopUI(stage::Node* parent, int z) {
     m_nDiamond = club->Dia;
     m_nGP = club->game_point;
 
-    if (!m_pLoader) {
-        m_pLoader = stage::LevelLoader::create(kLevelFile);
-        m_pLoader->addObjects(this);
-        parent->addChild(this, z);
-        m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-        m_pLevelGuage = m_pLoader->sprite("LevelGuage");
-        m_pLevelGuage->setAnchorPoint(stage::Point(0.0f, 0.5f));
-
-        RegisterButtons(false);
-        m_pLoader->sprite("teamwork_lock")->setVisible(false);
-
-        ShowBallIcons(club->ball_all);
-        m_nBall = club->ball_all;
-
-        for (const TopLabelSpec& spec : kTopLabels) {
-            stage::Node* label = nullptr;
-            if (spec.glyph) {
-                stage::GlyphLabel* glyph = stage::GlyphLabel::create("", spec.font);
-                glyph->setScale(spec.sizeOrScale);
-                if (spec.coloured) glyph->setColor(spec.color);
-                label = glyph;
-            } else {
-                stage::TextLabel* text = stage::TextLabel::create("", spec.font, spec.sizeOrScale);
-                if (spec.coloured) text->setColor(spec.color);
-                label = text;
-            }
-            label->setAnchorPoint(spec.anchor);
-            label->setPosition(spec.place);
-            m_pMainLayer->addChild(label);
-            switch (spec.slot) {
-                case L_TEAM_NAME:
-                    m_pTeamName = static_cast<stage::TextLabel*>(label);
-                    break;
-                case L_DIAMOND:
-                    m_pDiamond = static_cast<stage::TextLabel*>(label);
-                    break;
-                case L_GP:
-                    m_pGP = static_cast<stage::TextLabel*>(label);
-                    break;
-                case L_BALL_COUNT:
-                    m_pBallCount = static_cast<stage::GlyphLabel*>(label);
-                    break;
-                case L_BALL_TIME:
-                    m_pBallTime = static_cast<stage::TextLabel*>(label);
-                    break;
-                case L_LEVEL:
-                    m_pLevel = static_cast<stage::GlyphLabel*>(label);
-                    break;
-                case L_POWER:
-                    m_pPower = static_cast<stage::GlyphLabel*>(label);
-                    break;
-                case L_TEAMWORK:
-                    m_pTeamwork = static_cast<stage::GlyphLabel*>(label);
-                    break;
-            }
-        }
-        m_pTeamName->setString(club->my_team.team_name);
-        const uint8_t rank = static_cast<uint8_t>(club->my_team.rank_league_emblem);
-        if (rank != kNoRankEmblem) {
-            m_pTeamName->setPosition(kNameRank);
-            stage::LevelSprite* rankEmblem = m_pLoader->sprite("RankEmblem");
-            uikit::SetFrameClamped(rankEmblem, rank);
-            rankEmblem->setVisible(true);
-        }
-
-        m_nLastTick = stage::Clock::nowSeconds();
-        if (club->ball_all >= kMaxBalls) {
-            ShowMax();
-        } else {
-            m_nBallTime = static_cast<int>(std::clamp<int64_t>(club->ball_time, -kCountdownBound, kCountdownBound));
-            m_pBallTime->setString("15:00");
-            // The timer first, so a step that reaches the cap stops it again.
-            ScheduleBallTimer();
-            BallCountUpdate(0);
-        }
-
-        stage::LevelSprite* emblem = m_pLoader->sprite("Emblem");
-        uikit::SetFrameClamped(emblem, club->my_team.team_emblem);
-        emblem->onTouchBegan(this, &CTopUI::EventButtonDown);
-        emblem->onTouchEnded(this, &CTopUI::EventButtonUp);
-
-        SetLevel(club->Level);
-        RefreshGauge();
-        SetBall(club->ball_all, false);
-        SetPower999(OwnTeamPower(), false);
-        SetTeamwork(club->my_team.team_work, false);
-    } else {
-        DisableTopUI();
-        parent->addChild(this, z);
-        if (club->ball_all >= kMaxBalls) {
-            ShowMax();
-        } else {
-            // Catches up the time the bar was off the stage.
-            ScheduleBallTimer();
-            BallCountUpdate(0);
-        }
-        SetBall(club->ball_all, false);
-        RegisterButtons(true);
-        stage::LevelSprite* lock = m_pLoader->sprite("teamwork_lock");
-        lock->stopAllActions();
-        lock->setOpacity(255);
-        lock->setVisible(false);
-    }
+    if (!m_pLoader)
+        BuildBar(parent, z);
+    else
+        ReattachBar(parent, z);
     // The shown values are what the labels say.
     m_pDiamond->setString(CommaString(m_nDiamond));
     m_pGP->setString(CommaString(m_nGP));
     return 1;
+}
+
+// The first attach builds the bar from its level and fills it with the club's values.
+void CTopUI::BuildBar(stage::Node* parent, int z) {
+    CClubInfoManager* club = Club();
+    m_pLoader = stage::LevelLoader::create(kLevelFile);
+    m_pLoader->addObjects(this);
+    parent->addChild(this, z);
+    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    m_pLevelGuage = m_pLoader->sprite("LevelGuage");
+    m_pLevelGuage->setAnchorPoint(stage::Point(0.0f, 0.5f));
+
+    RegisterButtons(false);
+    m_pLoader->sprite("teamwork_lock")->setVisible(false);
+
+    ShowBallIcons(club->ball_all);
+    m_nBall = club->ball_all;
+
+    AddLabels();
+    ShowTeamName();
+    StartBallCountdown();
+
+    stage::LevelSprite* emblem = m_pLoader->sprite("Emblem");
+    uikit::SetFrameClamped(emblem, club->my_team.team_emblem);
+    emblem->onTouchBegan(this, &CTopUI::EventButtonDown);
+    emblem->onTouchEnded(this, &CTopUI::EventButtonUp);
+
+    SetLevel(club->Level);
+    RefreshGauge();
+    SetBall(club->ball_all, false);
+    SetPower999(OwnTeamPower(), false);
+    SetTeamwork(club->my_team.team_work, false);
+}
+
+// The bar's labels from their table, each kept in its member.
+void CTopUI::AddLabels() {
+    for (const TopLabelSpec& spec : kTopLabels) {
+        stage::Node* label = MakeLabel(spec);
+        m_pMainLayer->addChild(label);
+        switch (spec.slot) {
+            case L_TEAM_NAME:
+                m_pTeamName = static_cast<stage::TextLabel*>(label);
+                break;
+            case L_DIAMOND:
+                m_pDiamond = static_cast<stage::TextLabel*>(label);
+                break;
+            case L_GP:
+                m_pGP = static_cast<stage::TextLabel*>(label);
+                break;
+            case L_BALL_COUNT:
+                m_pBallCount = static_cast<stage::GlyphLabel*>(label);
+                break;
+            case L_BALL_TIME:
+                m_pBallTime = static_cast<stage::TextLabel*>(label);
+                break;
+            case L_LEVEL:
+                m_pLevel = static_cast<stage::GlyphLabel*>(label);
+                break;
+            case L_POWER:
+                m_pPower = static_cast<stage::GlyphLabel*>(label);
+                break;
+            case L_TEAMWORK:
+                m_pTeamwork = static_cast<stage::GlyphLabel*>(label);
+                break;
+        }
+    }
+}
+
+// The club's name; a club with a rank league emblem shows it, the name moved aside for it.
+void CTopUI::ShowTeamName() {
+    CClubInfoManager* club = Club();
+    m_pTeamName->setString(club->my_team.team_name);
+    const uint8_t rank = static_cast<uint8_t>(club->my_team.rank_league_emblem);
+    if (rank == kNoRankEmblem) return;
+    m_pTeamName->setPosition(kNameRank);
+    stage::LevelSprite* rankEmblem = m_pLoader->sprite("RankEmblem");
+    uikit::SetFrameClamped(rankEmblem, rank);
+    rankEmblem->setVisible(true);
+}
+
+// The ball refill countdown from the club's seconds left (bounded), or MAX at the cap.
+void CTopUI::StartBallCountdown() {
+    CClubInfoManager* club = Club();
+    m_nLastTick = stage::Clock::nowSeconds();
+    if (club->ball_all >= kMaxBalls) {
+        ShowMax();
+        return;
+    }
+    m_nBallTime = static_cast<int>(std::clamp<int64_t>(club->ball_time, -kCountdownBound, kCountdownBound));
+    m_pBallTime->setString("15:00");
+    // The timer first, so a step that reaches the cap stops it again.
+    ScheduleBallTimer();
+    BallCountUpdate(0);
+}
+
+// A later attach moves the built bar to the new screen and resumes its countdown.
+void CTopUI::ReattachBar(stage::Node* parent, int z) {
+    CClubInfoManager* club = Club();
+    DisableTopUI();
+    parent->addChild(this, z);
+    if (club->ball_all >= kMaxBalls) {
+        ShowMax();
+    } else {
+        // Catches up the time the bar was off the stage.
+        ScheduleBallTimer();
+        BallCountUpdate(0);
+    }
+    SetBall(club->ball_all, false);
+    RegisterButtons(true);
+    stage::LevelSprite* lock = m_pLoader->sprite("teamwork_lock");
+    lock->stopAllActions();
+    lock->setOpacity(255);
+    lock->setVisible(false);
 }
 
 void CTopUI::DisableTopUI() {

@@ -117,6 +117,11 @@ private:
     static constexpr int kBlockRequest = 1844;
     static constexpr int kBlockReply = 1845;
 
+    void BuildBar(stage::Node* parent, int z);
+    void AddLabels();
+    void ShowTeamName();
+    void StartBallCountdown();
+    void ReattachBar(stage::Node* parent, int z);
     void RegisterButtons(bool withEmblem);
     void ScheduleBallTimer();
     void StopBallTimer();

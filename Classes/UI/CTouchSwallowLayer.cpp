@@ -2,7 +2,7 @@
 
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
-#include "CUISeams.h"
+#include "PlatformBridge.h"
 #include "JQScene.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
@@ -54,7 +54,7 @@ void CTouchSwallowLayer::GameExitPopupEvent(stage::TouchRecord* record) {
     RestoreOkPictures(record, false);
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    CUISeams::AppDestroy();
+    PlatformBridge::appDestroy();
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }
 

@@ -6,7 +6,6 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "PlatformBridge.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "PacketsIds.h"
 #include "UserResetNotice.h"
@@ -122,7 +121,10 @@ void JQScene::onEnter() {
         stage::LevelLoader::clearDocumentCache();
     }
     stage::Scene::onEnter();
-    if (GetSceneState() != JQSCENE_SHOP) CUISeams::CheckItemResult();
+    // Purchases delivered while no screen could show them go to the screen that now waits; the shop credits its
+    // own on its result road.
+    if (GetSceneState() == JQSCENE_SHOP) return;
+    if (CYvNet* net = CYvNet::Peek()) net->CheckItemResult();
 }
 
 void JQScene::cleanup() {

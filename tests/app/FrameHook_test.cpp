@@ -1,6 +1,6 @@
 // The per-frame hook of the current scene: its order (chat tick, team-work refresh, the packet singleton's queue
 // pump against the scripted game server, purchase re-send) and where it stops (no screen layer, the loading scene,
-// a screen not yet running).
+// a screen not yet running); and the hand-over of delivered purchases when a scene enters.
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -19,7 +19,10 @@
 #include "CGameData.h"
 #include "CModelSeams.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
+#include "CYvNet.h"
 #include "SceneStage.h"
+#include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/Layer.h"
 #include "stage/TextLabel.h"
@@ -112,7 +115,7 @@ TEST_F(FrameHookTest, NewScreenWaitsUntilItRuns) {
     EXPECT_EQ(std::count(pings.begin() + 15, pings.end(), 0), 15);
     s.ClearLog();
     s.d->frames(2);
-    EXPECT_EQ(s.Log(), (std::vector<std::string>{"check", "chat", "ping", "chat", "ping"}))
+    EXPECT_EQ(s.Log(), (std::vector<std::string>{"chat", "ping", "chat", "ping"}))
         << "the home screen runs from the frame the fade ends";
 }
 
@@ -128,16 +131,42 @@ TEST_F(FrameHookTest, SceneWithoutScreenLayerOnlyTicksChat) {
 }
 
 TEST_F(FrameHookTest, EnteringHandsOverDeliveredPurchasesExceptInTheShop) {
-    const std::pair<int, int> cases[] = {
-        {JQSCENE_HOME, 1}, {JQSCENE_SHOP, 0}, {JQSCENE_STRATEGY, 1}, {JQSCENE_LOADING, 1}, {JQSCENE_MARKET, 1},
+    struct Case {
+        const char* name;
+        int scene;
+        bool handed;
+        int listedAfterASecond;  // -1: not looked at
     };
+    const Case cases[] = {
+        {"home", JQSCENE_HOME, true, 1},
+        {"the shop credits its own", JQSCENE_SHOP, false, 0},
+        {"strategy takes no purchase results", JQSCENE_STRATEGY, false, 1},
+        {"market", JQSCENE_MARKET, true, 1},
+        {"nobody waits on the loading screen", JQSCENE_LOADING, false, -1},  // last: it moves on by itself
+    };
+    CYvNet* net = CYvNet::getInstance();
     JQScene* from = s.Start(JQSCENE_TITLE);
-    for (const auto& c : cases) {
-        s.checks = 0;
-        from->SetState(c.first);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A purchase the store delivered while no screen could credit it.
+        tabPayInfo pay;
+        pay.Buy_Seq = 501;
+        pay.Succes = 1;
+        pay.iItem_Id = 3001;
+        net->pay_info_list = {pay};
+        net->pay_retry_time = 0;
+        from->SetState(c.scene);
         from = g_pJqScene;
         s.Settle();
-        EXPECT_EQ(s.checks, c.second) << c.first;
+        // Handing it over restamps the re-send clock; it stays listed until a screen credits it.
+        EXPECT_EQ(net->pay_retry_time, c.handed ? static_cast<int32_t>(stage::Clock::nowSeconds()) : 0);
+        if (c.listedAfterASecond < 0) continue;
+        s.d->seconds(1);
+        EXPECT_EQ(static_cast<int>(net->pay_info_list.size()), c.listedAfterASecond);
+        if (!c.handed) continue;
+        ASSERT_NE(CPopupNoticeUI::m_Inst, nullptr);
+        EXPECT_TRUE(CPopupNoticeUI::m_Inst->m_bShow) << "the screen tells of the arrived purchase";
+        EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), g_pJqScene->GetScreenLayer());
     }
 }
 

@@ -1,4 +1,4 @@
-// The product's wiring: after GameWiring::InstallAll every hook of the five seam tables points away from its
+// The product's wiring: after GameWiring::InstallAll every hook of the four seam tables points away from its
 // neutral default, except the hooks GameWiring::kHooksLeftUnset names (each with the owner still to be built);
 // the roles are installed; the match board's full time reaches the real connection, the reconnect overlay and
 // the scene switch.
@@ -17,7 +17,6 @@
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
 #include "JQScene.h"
@@ -40,8 +39,6 @@ struct HookRow {
 
 const std::vector<HookRow>& Rows() {
     static const std::vector<HookRow> rows = {
-        HOOK(CUISeams, CheckItemResult),
-        HOOK(CUISeams, AppDestroy),
         HOOK(CUIKitSeams, ConnectLayerShowing),
         HOOK(CUIKitSeams, EnableConnectLayer),
         HOOK(CUIKitSeams, DisableConnectLayer),
@@ -81,14 +78,12 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUISeams::Hooks) == 2 * kFn, "a CUISeams hook is missing from Rows()");
 static_assert(sizeof(CUIKitSeams::Hooks) == 16 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");
 
 void ResetAll() {
-    CUISeams::Reset();
     CUIKitSeams::Reset();
     CModelSeams::Reset();
     CMatchSeams::Reset();

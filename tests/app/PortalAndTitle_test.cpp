@@ -8,7 +8,6 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "CTouchSwallowLayer.h"
-#include "CUISeams.h"
 #include "SceneStage.h"
 #include "stage/Dict.h"
 #include "stage/Engine.h"

@@ -9,7 +9,6 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "GameWiring.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "MC_net.h"
 #include "NetPacketIds.h"
@@ -42,11 +41,6 @@ SceneStage::SceneStage() {
     chatLog.stage = this;
     CChatRole::Install(&chatLog);
     CYvNet::getInstance()->cmd_queue.clear();
-    CUISeams::Hooks& h = CUISeams::hooks();
-    h.CheckItemResult = [this] {
-        log.push_back("check");
-        ++checks;
-    };
     // The account reset reaches the home area's handler as a notification; the stage logs it as well.
     stage::NotificationCenter::shared().addObserver(
         &resetObserver,
@@ -87,7 +81,6 @@ SceneStage::SceneStage() {
 SceneStage::~SceneStage() {
     d.reset();  // the packet singleton goes before its server
     CChatRole::Install(nullptr);
-    CUISeams::Reset();
     if (server) {
         EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
         server.reset();
@@ -182,7 +175,6 @@ JQScene* SceneStage::Start(int state) {
     ClearLog();
     ClearSent();
     flurry.clear();
-    checks = 0;
     return scene;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // A stage with every scene class registered: the driver on the sample assets with the kit's layout fixture, the
-// product's wiring, what the scene base does recorded (analytics events, chat ticks, hand-overs of delivered
-// purchases, account resets, and with Connect the packet singleton's queue pumps) into one ordered log, the
-// requests it hands the packet singleton with their wall time, and the data model's fields the spine reads put
-// back to their start values. Unconnected, the packet singleton keeps every request in its queue; connected to
-// the scripted game server on loopback, the chat tick queues a keep-alive each frame and the log shows "ping"
-// once the scene base's pump has sent it.
+// product's wiring, what the scene base does recorded (analytics events, chat ticks, account resets, and with
+// Connect the packet singleton's queue pumps) into one ordered log, the requests it hands the packet singleton
+// with their wall time, and the data model's fields the spine reads put back to their start values. Unconnected, the
+// packet singleton keeps every request in its queue; connected to the scripted game server on loopback, the chat tick
+// queues a keep-alive each frame and the log shows "ping" once the scene base's pump has sent it.
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +36,7 @@ public:
 
     // Connects the packet singleton to the stage's scripted game server, which answers the keep-alive.
     void Connect();
-    // Events so far: "chat", "ping", "check", "reset:<flag>", "flurry:<name>".
+    // Events so far: "chat", "ping", "reset:<flag>", "flurry:<name>".
     const std::vector<std::string>& Log();
     void ClearLog();
     // The requests that reached the packet singleton's queue, with the wall time of the frame that queued them.
@@ -54,7 +53,6 @@ public:
         bool ChatWindowVisible() const override { return false; }
     } chatLog;
     std::vector<std::string> flurry;
-    int checks = 0;
     int resets = 0;
     stage::Dict resetObserver;  // the identity of the stage's reset observer
 

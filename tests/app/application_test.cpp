@@ -5,7 +5,6 @@
 
 #include "CGameData.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "GameApplication.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformFixture.h"
@@ -263,9 +262,6 @@ TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
     XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, 4);
     EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(4));
     EXPECT_FALSE(XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(5));
-    CUISeams::AppDestroy();
-    EXPECT_TRUE(stage::Engine::shared().isEnded());
-    EXPECT_EQ(calls("appDestroy").size(), 1u);
 }
 
 // A text input of the phone-number kind.

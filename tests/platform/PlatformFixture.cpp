@@ -3,7 +3,6 @@
 #include "CModelSeams.h"
 #include "GameWiring.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
@@ -37,7 +36,6 @@ void PlatformFixture::start() {
 void PlatformFixture::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();
     PlatformSeams::Reset();
-    CUISeams::Reset();
     CUIKitSeams::Reset();
     CModelSeams::Reset();
     PlatformBridge::resetCaches();

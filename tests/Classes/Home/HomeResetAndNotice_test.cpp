@@ -10,7 +10,6 @@
 #include "CPopupMailUI.h"
 #include "CPopupMainNoticeUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "HomeTestStage.h"
 #include "JQScene.h"

@@ -9,7 +9,6 @@
 #include "GameWiring.h"
 #include "JQSceneTable.h"
 #include "PlatformSeams.h"
-#include "CUISeams.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "stage/Engine.h"
@@ -61,16 +60,13 @@ const PolicyCase kCases[] = {
 
 class ErrorPolicy : public NetStage {
 protected:
-    void SetUp() override {
-        NetStage::SetUp();
-        CUISeams::hooks().AppDestroy = [this] { ++appDestroyed; };
-    }
     std::string NoticeText() const {
         CPopupNoticeUI* p = CPopupNoticeUI::m_Inst;
         return p && p->m_pLabel ? p->m_pLabel->string() : std::string();
     }
     bool NoticeShown() const { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
-    int appDestroyed = 0;
+    // The quit through the platform bridge: the engine ended and the Java shell asked to close the activity.
+    bool Quit() const { return stage::Engine::shared().isEnded() && d->java().callsTo("appDestroy").size() == 1; }
 };
 
 TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage) {
@@ -114,7 +110,6 @@ TEST_F(ErrorPolicy, EveryCodeWithASceneOnStage) {
         net = CYvNet::getInstance();
         net->SetServerList(server->address().c_str(), "", "", -1);
         net->recv_target = &target;
-        CUISeams::hooks().AppDestroy = [this] { ++appDestroyed; };
     }
 }
 
@@ -176,8 +171,9 @@ TEST_F(ErrorPolicy, ExitPopupEndsTheApplication) {
     d->seconds(0.55);
     ASSERT_TRUE(NoticeShown());
     EXPECT_EQ(NoticeText(), GetStringData(991010));
+    EXPECT_FALSE(Quit());
     EXPECT_TRUE(d->tap("OK"));
-    EXPECT_EQ(appDestroyed, 1);
+    EXPECT_TRUE(Quit());
 }
 
 TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
@@ -202,6 +198,7 @@ TEST_F(ErrorPolicy, NetworkErrorFromThePlatformShowsTheExitPopup) {
     d->seconds(0.55);
     ASSERT_TRUE(NoticeShown());
     EXPECT_EQ(NoticeText(), GetStringData(993004));
+    EXPECT_FALSE(Quit());
     EXPECT_TRUE(d->tap("OK"));
-    EXPECT_EQ(appDestroyed, 1);
+    EXPECT_TRUE(Quit());
 }

@@ -21,7 +21,6 @@
 #include "CTeamManager.h"
 #include "CTesselSDK.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "GoneScreens.h"
@@ -92,7 +91,6 @@ public:
         while (stage::Http::shared().pump()) {
         }
         ScreenStage::TearDown();
-        CUISeams::Reset();
         CUIKitSeams::Reset();
     }
 

@@ -10,7 +10,6 @@
 #include "CTitle.h"
 #include "CTitleScene.h"
 #include "CTutorialManagerUI.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "ChannelManager.h"
 #include "JQScene.h"
@@ -70,7 +69,6 @@ public:
         }
         ScreenStage::TearDown();
         patch.reset();
-        CUISeams::Reset();
         std::error_code ec;
         fs::remove_all(folder, ec);
     }

@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "CGameData.h"
-#include "CUISeams.h"
 #include "ChannelManager.h"
 #include "GameStrings.h"
 #include "JQSceneTable.h"
@@ -63,7 +62,6 @@ StartStage::StartStage(bool startServer) {
     stage::FileUtils& files = stage::FileUtils::shared();
     files.setSearchPaths({files.writablePath() + "Resources", ""});
 
-    CUISeams::Reset();
     CGameData* data = CGameData::sharedGameData();
     data->low_memory = 0;
     data->prev_scene = -1;
@@ -105,7 +103,6 @@ StartStage::~StartStage() {
     }
     d.reset();
     server.reset();
-    CUISeams::Reset();
     JQSceneTable::Clear();
     box.reset();
     std::error_code ec;

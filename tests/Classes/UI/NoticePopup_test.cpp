@@ -7,8 +7,8 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "CTouchSwallowLayer.h"
-#include "CUISeams.h"
 #include "UiTestStage.h"
+#include "stage/Engine.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -41,7 +41,6 @@ public:
 class NoticePopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CUISeams::hooks().AppDestroy = [this] { ++quits; };
         scene = stage.EnterScene();
         caller = NoticeCaller::create();
         scene->addChild(caller, 1);
@@ -60,11 +59,13 @@ protected:
         stage.d->touchEnded(0, stage::GlPt{5, 5});
     }
     bool Tap(const char* name) { return stage.d->tap(stage::TouchTarget::named(name, notice())); }
+    // Quits through the platform bridge so far: each ends the engine and asks the Java shell to close.
+    std::size_t quits() const { return stage.d->java().callsTo("appDestroy").size(); }
+    static bool ended() { return stage::Engine::shared().isEnded(); }
 
     UiTestStage stage;
     PlainTestScene* scene = nullptr;
     NoticeCaller* caller = nullptr;
-    int quits = 0;
 };
 
 TEST_F(NoticePopupTest, SwallowLayerTakesEveryTouchOnlyOnceOnTheStage) {
@@ -184,29 +185,37 @@ TEST_F(NoticePopupTest, OkWithoutTargetOrHandlerOnlyCloses) {
         stage.d->touchEnded(0);
         EXPECT_EQ(sprite("OKText")->frame(), 0);
         EXPECT_FALSE(notice()->m_bShow) << round;
-        EXPECT_EQ(quits, 0) << "the application keeps running, round " << round;
+        EXPECT_EQ(quits(), 0u) << "the application keeps running, round " << round;
     }
     EXPECT_EQ(clicks(), 2);
     notice()->ShowOKPopup(caller, 900001, nullptr, nullptr, true, 50, true);
     EXPECT_TRUE(Tap("Close"));
     EXPECT_FALSE(notice()->m_bShow);
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0u);
 }
 
 TEST_F(NoticePopupTest, OkWithoutTargetButWithHandlerQuits) {
+    const stage::Ref<PlainTestScene> keep(scene);  // the quit ends the engine, which lets go of its scene
     notice()->ShowOKPopup(caller, 900001, static_cast<NoticeCaller*>(nullptr), &NoticeCaller::EventNoticeUp, true, 50,
                           false);
     PressAndSlideOff("OK");
     EXPECT_TRUE(notice()->m_bShow);
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0u);
+    EXPECT_FALSE(ended());
     EXPECT_TRUE(Tap("OK"));
     EXPECT_FALSE(notice()->m_bShow);
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(quits(), 1u);
+    EXPECT_TRUE(ended());
     EXPECT_TRUE(caller->ended.empty()) << "without a target the built-in handler runs";
-    // The ready-text form never clears the quit flag either.
+}
+
+TEST_F(NoticePopupTest, ReadyTextOkWithoutTargetOrHandlerQuits) {
+    // Unlike the text-id form, the ready-text form never clears the quit flag.
     notice()->ShowOKPopup(caller, std::string("Bye"), nullptr, nullptr, true, 50, false);
     EXPECT_TRUE(Tap("OK"));
-    EXPECT_EQ(quits, 2);
+    EXPECT_FALSE(notice()->m_bShow);
+    EXPECT_EQ(quits(), 1u);
+    EXPECT_TRUE(ended());
 }
 
 TEST_F(NoticePopupTest, HiddenCloseTakesNoTouch) {
@@ -243,7 +252,7 @@ TEST_F(NoticePopupTest, ShopNoticeWithoutHandlerClosesAndCallsNoEarlierHandler) 
     EXPECT_TRUE(Tap("Button"));
     EXPECT_TRUE(caller->ended.empty());
     EXPECT_FALSE(notice()->m_bShow);
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0u);
 }
 
 TEST_F(NoticePopupTest, DisableBeforeAnyShowOnlyWritesTheFlags) {
@@ -264,6 +273,7 @@ TEST_F(NoticePopupTest, NullParentShowsOnTheRunningSceneAndGoesWithIt) {
 }
 
 TEST_F(NoticePopupTest, ExitPopupQuitsOnlyWhenReleasedOnOk) {
+    const stage::Ref<PlainTestScene> keep(scene);  // the quit ends the engine, which lets go of its scene
     CTouchSwallowLayer* modal = CTouchSwallowLayer::create();
     scene->addChild(modal, 10);
     notice()->ShowOKPopup(modal, 900001, modal, &CTouchSwallowLayer::GameExitPopupEvent, true, 100000, false);
@@ -273,15 +283,17 @@ TEST_F(NoticePopupTest, ExitPopupQuitsOnlyWhenReleasedOnOk) {
     EXPECT_EQ(sprite("OK")->frame(), 0);
     EXPECT_EQ(sprite("OKText")->frame(), 0);
     EXPECT_TRUE(notice()->m_bShow);
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0u);
 
+    EXPECT_FALSE(ended());
     EXPECT_TRUE(Tap("OK"));
     EXPECT_FALSE(notice()->m_bShow);
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(quits(), 1u);
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(stage.d->runningScene(), nullptr) << "the scene left the stage with the engine's end";
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(modal->parent(), scene) << "the swallowing layer stays with its scene";
-    stage.d->tap(stage::GlPt{100, 100});
-    EXPECT_EQ(scene->screen()->began, 0);
+    EXPECT_EQ(scene->screen()->began, 0) << "the screen below got no touch of the popup";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "JQSceneTable.h"
 #include "JqHelpers.h"
 #include "CYvNet.h"
@@ -46,7 +45,6 @@ void ShopTestStage::SetUp() {
     options.resourceRoot = box->resourceRoot();
     options.fixtures = ShopFixturePaths();
     d = std::make_unique<stage::TestDriver>(options);
-    CUISeams::Reset();
     CUIKitSeams::Reset();
     JQSceneTable::Clear();
 
@@ -78,7 +76,6 @@ void ShopTestStage::SetUp() {
 
 void ShopTestStage::TearDown() {
     d.reset();
-    CUISeams::Reset();
     CUIKitSeams::Reset();
     JQSceneTable::Clear();
     box.reset();

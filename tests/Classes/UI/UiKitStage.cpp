@@ -10,7 +10,6 @@
 #include "CGameData.h"
 #include "CModelSeams.h"
 #include "CUIKitSeams.h"
-#include "CUISeams.h"
 #include "CYvNet.h"
 #include "JQSceneTable.h"
 #include "Screenshot.h"
@@ -182,7 +181,6 @@ void UiKitStage::SetUp() {
     options.fixtures = KitFixturePaths();
     d = std::make_unique<stage::TestDriver>(options);
 
-    CUISeams::Reset();
     CUIKitSeams::Reset();
     CModelSeams::Reset();
     JQSceneTable::Clear();
@@ -204,7 +202,6 @@ void UiKitStage::SetUp() {
 void UiKitStage::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();  // the top bar asks it for the withheld rank emblem
     d.reset();
-    CUISeams::Reset();
     CUIKitSeams::Reset();
     CModelSeams::Reset();
     JQSceneTable::Clear();

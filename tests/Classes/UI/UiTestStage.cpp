@@ -1,7 +1,6 @@
 #include "UiTestStage.h"
 
 #include "CGameData.h"
-#include "CUISeams.h"
 #include "JQSceneTable.h"
 #include "stage/Engine.h"
 
@@ -56,7 +55,6 @@ UiTestStage::UiTestStage() {
     options.fixtures = {UiFixturePath()};
     d = std::make_unique<stage::TestDriver>(options);
 
-    CUISeams::Reset();
     JQSceneTable::Clear();
     CGameData* data = CGameData::sharedGameData();
     data->bgm_on = data->fx_on = data->voice_on = 1;
@@ -69,7 +67,6 @@ UiTestStage::UiTestStage() {
 
 UiTestStage::~UiTestStage() {
     d.reset();
-    CUISeams::Reset();
     JQSceneTable::Clear();
     box.reset();
 }

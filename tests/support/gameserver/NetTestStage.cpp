@@ -3,13 +3,11 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "GameWiring.h"
-#include "CUISeams.h"
 #include "MC_net.h"
 #include "PlatformSeams.h"
 
 void NetStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
-    CUISeams::Reset();
     PlatformSeams::Reset();
     GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
@@ -32,7 +30,6 @@ void NetStage::TearDown() {
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     server.reset();
     MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
-    CUISeams::Reset();
     PlatformSeams::Reset();
 }
 

@@ -1,7 +1,6 @@
 #include "PacketBodyStage.h"
 
 #include "GameWiring.h"
-#include "CUISeams.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYkNetBuffer.h"
@@ -11,7 +10,6 @@
 
 void PacketBodyStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
-    CUISeams::Reset();
     GameWiring::InstallAll();
     net = CYvNet::getInstance();
     net->recv_target = &target;
@@ -24,7 +22,6 @@ void PacketBodyStage::SetUp() {
 void PacketBodyStage::TearDown() {
     SetRandSource(nullptr);
     d.reset();
-    CUISeams::Reset();
 }
 
 std::string PacketBodyStage::Build(uint16_t id) {

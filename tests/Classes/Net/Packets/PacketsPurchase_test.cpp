@@ -4,7 +4,6 @@
 #include "CClubInfoManager.h"
 #include <chrono>
 
-#include "CUISeams.h"
 #include "JQSceneState.h"
 #include "MC_net.h"
 #include "PacketsLinks.h"
