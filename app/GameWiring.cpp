@@ -71,9 +71,6 @@ void InstallUIKitSeams() {
     // The top bar's diamond button while the shop is the current scene.
     h.ShopInitFirstTab = [](int tab) { CShopScene::ShowFirstTab(tab); };
     h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
-    h.SetOpenedItem = [](int list, int index) {
-        CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(list, index);
-    };
     // The skill popup of the card screens serves the player information popup.
     h.ShowSkillRepairPopup = [](stage::Node* parent, bool first, stage::TouchObserverFn fn, bool busy, int z) {
         CPopupSkillUI::GetInstance()->ShowSkillRepairPopup(parent, first, std::move(fn), busy, z);

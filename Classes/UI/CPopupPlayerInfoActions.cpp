@@ -231,7 +231,7 @@ void CPopupPlayerInfo::ActConditionItem() {
     CGameData* data = CGameData::sharedGameData();
     data->card_open_class = 100;
     data->card_open_target = m_nPlayerIdx;
-    CUIKitSeams::SetOpenedItem(INVEN_TAB_OTHER, Club()->GetConditionItemIndex());
+    Club()->SetSelectedInvenItem(INVEN_TAB_OTHER, Club()->GetConditionItemIndex());
     CYvNet& net = *CYvNet::getInstance();
     HandOverCard(net, ShownPlayer()->player_seq, m_pPlayer);
     net.level_up_kind = 0;

@@ -12,10 +12,6 @@ CUIKitSeams::Hooks MakeDefaults() {
     h.TeamManagerReloadData = [] {};
     h.ShopInitFirstTab = [](int) {};
     h.EnteranceKeyBack = [](bool) {};
-    h.SetOpenedItem = [](int list, int index) {
-        CUIKitSeams::kept().openedItemList = list;
-        CUIKitSeams::kept().openedItemIndex = index;
-    };
     // The stand-in skill popup remembers its slot and mode, as the real one does.
     h.ShowSkillRepairPopup = [](stage::Node*, bool firstSlot, stage::TouchObserverFn, bool, int) {
         CUIKitSeams::kept().skillSlotFlag = firstSlot ? 1 : 0;
@@ -74,10 +70,6 @@ void CUIKitSeams::ShopInitFirstTab(int tab) {
 
 void CUIKitSeams::EnteranceKeyBack(bool flag) {
     if (hooks().EnteranceKeyBack) hooks().EnteranceKeyBack(flag);
-}
-
-void CUIKitSeams::SetOpenedItem(int list, int index) {
-    if (hooks().SetOpenedItem) hooks().SetOpenedItem(list, index);
 }
 
 void CUIKitSeams::ShowSkillRepairPopup(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler,

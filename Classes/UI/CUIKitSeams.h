@@ -30,8 +30,6 @@ public:
         // --- other screens ---
         std::function<void(int)> ShopInitFirstTab;   // CShop::InitFirstTab on the open shop
         std::function<void(bool)> EnteranceKeyBack;  // CEnterance::keyBackClicked
-        // CClubInfoManager's opened item list and index, read by the pack-opening screen. Default: kept here.
-        std::function<void(int, int)> SetOpenedItem;
 
         // --- notice ticker, mission toast and tutorial overlay of the card screens ---
 
@@ -59,8 +57,6 @@ public:
     // The values the default hooks keep (tests read and write them).
     struct Kept {
         bool connectLayerShowing = false;
-        int openedItemList = 0;
-        int openedItemIndex = -1;
         int skillSlotFlag = 1;
         bool skillChangeMode = false;
     };
@@ -74,7 +70,6 @@ public:
 
     static void ShopInitFirstTab(int tab);
     static void EnteranceKeyBack(bool flag);
-    static void SetOpenedItem(int list, int index);
 
     static void ShowSkillRepairPopup(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler,
                                      bool touchLock, int z);

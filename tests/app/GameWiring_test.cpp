@@ -45,7 +45,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, TeamManagerReloadData),
         HOOK(CUIKitSeams, ShopInitFirstTab),
         HOOK(CUIKitSeams, EnteranceKeyBack),
-        HOOK(CUIKitSeams, SetOpenedItem),
         HOOK(CUIKitSeams, ShowSkillRepairPopup),
         HOOK(CUIKitSeams, ShowChangeskillPopup),
         HOOK(CUIKitSeams, SkillIsAbleButton),
@@ -78,7 +77,7 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUIKitSeams::Hooks) == 16 * kFn, "a CUIKitSeams hook is missing from Rows()");
+static_assert(sizeof(CUIKitSeams::Hooks) == 15 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");

@@ -347,12 +347,13 @@ TEST_F(PlayerInfoActionsTest, ConditionItemAndStrengthenLeaveThroughTheManagemen
     CGameData* data = CGameData::sharedGameData();
     CPopupPlayerInfo* popup = Open();
     const int clicks = Clicks();
+    CClubInfoManager::sharedClubInfoManager()->SetSelectedInvenItem(0, -1);  // another selection before the tap
     ASSERT_TRUE(d->tap("Button1"));
     EXPECT_EQ(events, std::vector<std::string>{"go:2"});
     EXPECT_EQ(data->card_open_class, 100);
     EXPECT_EQ(data->card_open_target, kCard);
-    EXPECT_EQ(CUIKitSeams::kept().openedItemList, 2);
-    EXPECT_EQ(CUIKitSeams::kept().openedItemIndex, 4);  // the condition item's record
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->selected_inven_list, 2);
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->selected_inven_index, 4);  // the condition item's record
     EXPECT_EQ(Request().target_player_seq, Card(kCard).player_seq);
     EXPECT_EQ(Clicks(), clicks);  // the management screen's road plays no click
     EXPECT_TRUE(Sent().empty());
