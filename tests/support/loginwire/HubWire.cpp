@@ -71,14 +71,15 @@ struct HubState {
             if (c.serial == serial) return &c;
         return nullptr;
     }
-    // A new card of the catalogue in the squad's reserves; its serial.
+    // A new card of the catalogue in the squad's reserves (in every formation preset); its serial. The market's
+    // and the packs' cards are the catalogue's 2001xx, footballers 5021 on.
     int32_t addCard(int32_t cardId, uint8_t position) {
         tagPageCardWire c;
         c.serial = nextSerial++;
         c.card_id = cardId;
-        c.player_id = 5000 + cardId % 100;
+        c.player_id = 5020 + cardId % 100;
         c.position = position;
-        c.key = c.key2 = c.key3 = 1;
+        c.key = c.key2 = c.key3 = 2;
         c.re_level = 1;
         squad.push_back(c);
         return c.serial;
@@ -586,8 +587,6 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         kRankEnd = 2074,
         kRankTime = 2076,
         kRankDaily = 2078,
-        kVote = 2818,
-        kComment = 2820,
         kSlmTeam = 2822,
         kSlmStart = 2824,
         kSlmEnd = 2826,
@@ -623,10 +622,7 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
     server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(1).s64(5 * 3600));
     server.standing(kRankDaily, ReplyOf(kRankDaily), 0, Bytes().s32(user.rank_count));
 
-    // The legend-match league: a vote costs nothing here, the club pages are the sample's.
-    server.answering(kVote,
-                     [wallet](const Frame&) { return MakeReply(ReplyOf(kVote), 0, Bytes().s32(wallet->totals().gp)); });
-    server.standing(kComment, ReplyOf(kComment), 0);
+    // The legend-match league's club pages are the sample's (its votes and comments: LeaguesWire.h).
     gameserver::SlmTeamSpec team;
     team.uin = 2001;
     team.teamname = "Harbour City";
