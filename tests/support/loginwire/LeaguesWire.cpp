@@ -21,7 +21,8 @@ enum : uint16_t {
     kEliteMain = 3584,
 };
 
-constexpr int64_t kPhaseSeconds = 5 * 3600;  // the legend vote phase and the cup's registration end in 5 hours
+constexpr int64_t kPhaseSeconds = 5 * 3600;
+constexpr int kVoteGp = 10000;  // the legend vote phase and the cup's registration end in 5 hours
 
 gameserver::SlmRankerSpec Ranker(int32_t uin, int16_t rank, const std::string& name) {
     gameserver::SlmRankerSpec r;
@@ -71,11 +72,13 @@ void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount&
         std::lock_guard<std::mutex> lock(season->mutex);
         return gameserver::MakeReply(kLegendMain + 1, 0, gameserver::SlmMainBody(season->main));
     });
-    // One vote a season, for a listed club, by a voter (a listed club votes not); it costs nothing here.
+    // One vote a season, for a listed club, by a voter (a listed club votes not), for the 10,000 GP the screen asks
+    // for (the sample's text says so).
     server.answering(kVote, [season, wallet](const gameserver::Frame& f) {
         std::lock_guard<std::mutex> lock(season->mutex);
         gameserver::SlmRankerSpec* r = f.body.size() >= 4 ? season->ranker(gameserver::S32At(f.body, 0)) : nullptr;
-        if (!r || season->main.status != 0 || season->voted()) return gameserver::MakeReply(kVote + 1, kNotServed);
+        if (!r || season->main.status != 0 || season->voted() || !wallet->pay(1, kVoteGp))
+            return gameserver::MakeReply(kVote + 1, kNotServed);
         r->voteStatus = 0;
         ++r->votes;
         return gameserver::MakeReply(kVote + 1, 0, gameserver::Bytes().s32(wallet->totals().gp));

@@ -319,8 +319,8 @@ std::vector<LegendRow> LegendRows(const std::string& body, int& status) {
     return rows;
 }
 
-// A voter casts one vote a season, which the table keeps; a listed club cannot vote but writes its comment, which
-// the table keeps. Each case: the account's role, a request, its result, and the table after it.
+// A voter casts one vote a season for its GP, which the table keeps; a listed club cannot vote but writes its
+// comment, which the table keeps. Each case: the account's role, a request, its result, and the table after it.
 TEST(GamePeer, KeepsTheLegendVoteAndTheListedClubsComment) {
     const std::string comment = "Up the Gate";
     struct Case {
@@ -394,7 +394,7 @@ TEST(GamePeer, KeepsTheLegendVoteAndTheListedClubsComment) {
             ASSERT_TRUE(client.ask(c.id, c.body, r)) << c.what;
             EXPECT_EQ(r.result, c.result) << c.what;
             if (c.id == 2818 && c.result == 0) {
-                EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.gp) << c.what;
+                EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.gp - 10000) << c.what;  // its price taken
             }
             ASSERT_TRUE(client.ask(2816, "", r)) << c.what;
             int status = -1;
