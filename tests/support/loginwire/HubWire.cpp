@@ -133,15 +133,22 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
         return MakeReply(ReplyOf(kPlayerCheck), 0, Bytes().s32(static_cast<int64_t>(hub->squad.size())).s32(1));
     });
     for (uint16_t id : {kUpdatePositItem, kCondition, kCaptain}) server.standing(id, ReplyOf(id), 0);
-    // Strengthening: the card goes one level up, the materials leave the squad.
+    // Strengthening: the card goes one level up (to 15 at most), the materials leave the squad. The materials are
+    // the serials after the target's (the unused entries -1); at least one, each another card of the squad.
     for (uint16_t id : {kStrength, kStrengthV2}) {
         server.answering(id, [hub, wallet, id](const Frame& f) {
             std::lock_guard<std::mutex> lock(hub->mutex);
-            tagPageCardWire* c = hub->card(S32Or(f.body, 0, -1));
-            if (!c) return MakeReply(ReplyOf(id), kNotServed);
-            c->re_level = std::min(c->re_level + 1, 10);
+            const int32_t target = S32Or(f.body, 0, -1);
+            tagPageCardWire* c = hub->card(target);
+            std::vector<int32_t> materials;
+            for (std::size_t at = 4; at + 4 < f.body.size(); at += 4)
+                if (S32At(f.body, at) != -1) materials.push_back(S32At(f.body, at));
+            const bool known = std::all_of(materials.begin(), materials.end(),
+                                           [&](int32_t m) { return m != target && hub->card(m) != nullptr; });
+            if (!c || materials.empty() || !known) return MakeReply(ReplyOf(id), kNotServed);
+            c->re_level = std::min(c->re_level + 1, 15);
             const tagPageCardWire done = *c;
-            for (std::size_t at = 4; at + 4 < f.body.size(); at += 4) hub->remove(S32At(f.body, at));
+            for (int32_t m : materials) hub->remove(m);
             const PeerWallet::Totals t = wallet->totals();
             Bytes b;
             b.u8(1)

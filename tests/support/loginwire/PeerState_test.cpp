@@ -414,7 +414,7 @@ TEST(GamePeer, KeepsTheLegendVoteAndTheListedClubsComment) {
 // The peer's sample account holds reserves the card picker offers as materials (it lists none below 19 cards, and
 // only reserves of every formation preset); a strengthening with two of them keeps the target's new level in the
 // player list and takes the materials out of it, as the strengthen screen's request sends them (six entries, the
-// unused ones -1).
+// unused ones -1); one without a material of the squad is refused.
 TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerList) {
     const tagLoginAccount account = loginwire::PeerAccount();
     ASSERT_GE(account.cards.size(), 19u);
@@ -442,6 +442,17 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
     const std::map<int32_t, int32_t> before = levels();
     ASSERT_EQ(before.size(), account.cards.size());
     ASSERT_EQ(before.at(1), 1);
+    // No material, a material not in the squad, the target as its own material: refused, nothing changes.
+    const std::string refusedBodies[] = {
+        Bytes().s32(1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
+        Bytes().s32(1).s32(19).s32(99).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
+        Bytes().s32(1).s32(1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
+    };
+    for (const std::string& body : refusedBodies) {
+        ASSERT_TRUE(client.ask(1040, body, r));
+        EXPECT_EQ(r.result, loginwire::kNotServed) << gameserver::Hex(body);
+    }
+    EXPECT_EQ(levels(), before);
     ASSERT_TRUE(client.ask(1040, Bytes().s32(1).s32(19).s32(20).s32(-1).s32(-1).s32(-1).s32(-1).u8(0), r));
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.body.at(0), 1);  // a success
