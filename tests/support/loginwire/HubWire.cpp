@@ -71,14 +71,15 @@ struct HubState {
             if (c.serial == serial) return &c;
         return nullptr;
     }
-    // A new card of the catalogue in the squad's reserves; its serial.
+    // A new card of the catalogue in the squad's reserves (in every formation preset); its serial. The market's
+    // and the packs' cards are the catalogue's 2001xx, footballers 5021 on.
     int32_t addCard(int32_t cardId, uint8_t position) {
         tagPageCardWire c;
         c.serial = nextSerial++;
         c.card_id = cardId;
-        c.player_id = 5000 + cardId % 100;
+        c.player_id = 5020 + cardId % 100;
         c.position = position;
-        c.key = c.key2 = c.key3 = 1;
+        c.key = c.key2 = c.key3 = 2;
         c.re_level = 1;
         squad.push_back(c);
         return c.serial;
@@ -132,15 +133,22 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
         return MakeReply(ReplyOf(kPlayerCheck), 0, Bytes().s32(static_cast<int64_t>(hub->squad.size())).s32(1));
     });
     for (uint16_t id : {kUpdatePositItem, kCondition, kCaptain}) server.standing(id, ReplyOf(id), 0);
-    // Strengthening: the card goes one level up, the materials leave the squad.
+    // Strengthening: the card goes one level up (to 15 at most), the materials leave the squad. The materials are
+    // the serials after the target's (the unused entries -1); at least one, each another card of the squad.
     for (uint16_t id : {kStrength, kStrengthV2}) {
         server.answering(id, [hub, wallet, id](const Frame& f) {
             std::lock_guard<std::mutex> lock(hub->mutex);
-            tagPageCardWire* c = hub->card(S32Or(f.body, 0, -1));
-            if (!c) return MakeReply(ReplyOf(id), kNotServed);
-            c->re_level = std::min(c->re_level + 1, 10);
+            const int32_t target = S32Or(f.body, 0, -1);
+            tagPageCardWire* c = hub->card(target);
+            std::vector<int32_t> materials;
+            for (std::size_t at = 4; at + 4 < f.body.size(); at += 4)
+                if (S32At(f.body, at) != -1) materials.push_back(S32At(f.body, at));
+            const bool known = std::all_of(materials.begin(), materials.end(),
+                                           [&](int32_t m) { return m != target && hub->card(m) != nullptr; });
+            if (!c || materials.empty() || !known) return MakeReply(ReplyOf(id), kNotServed);
+            c->re_level = std::min(c->re_level + 1, 15);
             const tagPageCardWire done = *c;
-            for (std::size_t at = 4; at + 4 < f.body.size(); at += 4) hub->remove(S32At(f.body, at));
+            for (int32_t m : materials) hub->remove(m);
             const PeerWallet::Totals t = wallet->totals();
             Bytes b;
             b.u8(1)
@@ -586,8 +594,6 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         kRankEnd = 2074,
         kRankTime = 2076,
         kRankDaily = 2078,
-        kVote = 2818,
-        kComment = 2820,
         kSlmTeam = 2822,
         kSlmStart = 2824,
         kSlmEnd = 2826,
@@ -623,10 +629,7 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
     server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(1).s64(5 * 3600));
     server.standing(kRankDaily, ReplyOf(kRankDaily), 0, Bytes().s32(user.rank_count));
 
-    // The legend-match league: a vote costs nothing here, the club pages are the sample's.
-    server.answering(kVote,
-                     [wallet](const Frame&) { return MakeReply(ReplyOf(kVote), 0, Bytes().s32(wallet->totals().gp)); });
-    server.standing(kComment, ReplyOf(kComment), 0);
+    // The legend-match league's club pages are the sample's (its votes and comments: LeaguesWire.h).
     gameserver::SlmTeamSpec team;
     team.uin = 2001;
     team.teamname = "Harbour City";

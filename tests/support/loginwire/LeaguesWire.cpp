@@ -1,5 +1,8 @@
 #include "LeaguesWire.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "EliteReplies.h"
 #include "LegendReplies.h"
 #include "RankReplies.h"
@@ -13,10 +16,13 @@ enum : uint16_t {
     kRankReward = 2066,
     kRankMain = 2068,
     kLegendMain = 2816,
+    kVote = 2818,
+    kComment = 2820,
     kEliteMain = 3584,
 };
 
-constexpr int64_t kPhaseSeconds = 5 * 3600;  // the legend vote phase and the cup's registration end in 5 hours
+constexpr int64_t kPhaseSeconds = 5 * 3600;
+constexpr int kVoteGp = 10000;  // the legend vote phase and the cup's registration end in 5 hours
 
 gameserver::SlmRankerSpec Ranker(int32_t uin, int16_t rank, const std::string& name) {
     gameserver::SlmRankerSpec r;
@@ -26,17 +32,67 @@ gameserver::SlmRankerSpec Ranker(int32_t uin, int16_t rank, const std::string& n
     r.teamname = name;
     r.comment = "Go " + name;
     r.rankLeaguePoint = 1600 - 100 * rank;
+    r.votes = 40 - 10 * rank;
     return r;
 }
+
+// The season as it stands for the run: the votes cast and the club's comment.
+struct LegendSeason {
+    std::mutex mutex;
+    gameserver::SlmMainSpec main;
+    int32_t own = 0;  // the account's uin
+
+    bool voted() const {
+        return std::any_of(main.rankers.begin(), main.rankers.end(),
+                           [](const gameserver::SlmRankerSpec& r) { return r.voteStatus == 0; });
+    }
+    gameserver::SlmRankerSpec* ranker(int32_t uin) {
+        for (gameserver::SlmRankerSpec& r : main.rankers)
+            if (r.uin == uin) return &r;
+        return nullptr;
+    }
+};
 }  // namespace
 
-void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount& account) {
+void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
+                  std::shared_ptr<PeerWallet> wallet) {
     const int64_t now = static_cast<int64_t>(account.server_seconds);
-    gameserver::SlmMainSpec legend;
+    auto season = std::make_shared<LegendSeason>();
+    season->own = account.user.user_seq;
+    gameserver::SlmMainSpec& legend = season->main;
     legend.leftTime = now + kPhaseSeconds;
     legend.rankers = {Ranker(2001, 1, "Harbour City"), Ranker(account.user.user_seq, 2, account.club.name),
                       Ranker(2003, 3, "Valley Athletic")};
-    server.standing(kLegendMain, kLegendMain + 1, 0, gameserver::SlmMainBody(legend));
+    // A listed club's rows carry the match states instead of the votes, and its own comment is still to write.
+    if (account.legend_listed) {
+        legend.status = 1;
+        legend.rankers[1].comment = "-1";
+    }
+    server.answering(kLegendMain, [season](const gameserver::Frame&) {
+        std::lock_guard<std::mutex> lock(season->mutex);
+        return gameserver::MakeReply(kLegendMain + 1, 0, gameserver::SlmMainBody(season->main));
+    });
+    // One vote a season, for a listed club, by a voter (a listed club votes not), for the 10,000 GP the screen asks
+    // for (the sample's text says so).
+    server.answering(kVote, [season, wallet](const gameserver::Frame& f) {
+        std::lock_guard<std::mutex> lock(season->mutex);
+        gameserver::SlmRankerSpec* r = f.body.size() >= 4 ? season->ranker(gameserver::S32At(f.body, 0)) : nullptr;
+        if (!r || season->main.status != 0 || season->voted() || !wallet->pay(1, kVoteGp))
+            return gameserver::MakeReply(kVote + 1, kNotServed);
+        r->voteStatus = 0;
+        ++r->votes;
+        return gameserver::MakeReply(kVote + 1, 0, gameserver::Bytes().s32(wallet->totals().gp));
+    });
+    // The listed club's comment: the 72-byte field up to its first NUL.
+    server.answering(kComment, [season](const gameserver::Frame& f) {
+        std::lock_guard<std::mutex> lock(season->mutex);
+        gameserver::SlmRankerSpec* r = season->ranker(season->own);
+        const std::string text = f.body.substr(0, std::min<std::size_t>(72, f.body.size()));
+        const std::string comment = text.substr(0, text.find('\0'));
+        if (!r || season->main.status != 1 || comment.empty()) return gameserver::MakeReply(kComment + 1, kNotServed);
+        r->comment = comment;
+        return gameserver::MakeReply(kComment + 1, 0);
+    });
 
     gameserver::EliteMainSpec elite;
     elite.limitTime = kPhaseSeconds;

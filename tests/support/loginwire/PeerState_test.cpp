@@ -1,13 +1,17 @@
 // What the local game peer keeps between requests: the challenge ladder (the result reports and the progress
-// after them), the wallet (prices taken, balls spent), the club that club creation made and what the player does on
-// the hub; and its refusal of what it cannot serve, on a connection that stays up.
+// after them), the wallet (prices taken, balls spent), the club that club creation made, what the player does on
+// the hub and in the legend-match season; its notice pictures; and its refusal of what it cannot serve, on a
+// connection that stays up.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <array>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "GamePeer.h"
 #include "LoginWire.h"
 #include "MatchRoadWire.h"
+#include "NoticeHost.h"
 #include "PeerWallet.h"
 
 namespace {
@@ -287,6 +292,219 @@ TEST(GamePeer, KeepsWhatThePlayerDidOnTheHubForTheRun) {
     const std::string user = ask(536, "").body;
     EXPECT_EQ(gameserver::S32At(user, 20), account.user.gp - price);
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+}  // namespace
+
+namespace {
+
+// The legend-match season's header and records as the peer writes them (2817): the status byte, then per club its
+// comment, its vote count and, in the vote form, its vote state.
+struct LegendRow {
+    std::string comment;
+    int32_t votes;
+    int voteStatus;  // -2: the record carries none
+};
+std::vector<LegendRow> LegendRows(const std::string& body, int& status) {
+    status = static_cast<int8_t>(body.at(17));
+    const int32_t count = gameserver::S32At(body, 18);
+    const std::size_t width = 161;  // either form carries one state byte
+    std::vector<LegendRow> rows;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::size_t at = 22 + width * static_cast<std::size_t>(i);
+        const std::string comment = body.substr(at + 72, 72);
+        rows.push_back({comment.substr(0, comment.find('\0')), gameserver::S32At(body, at + 148),
+                        status == 0 ? static_cast<int8_t>(body.at(at + 152)) : -2});
+    }
+    return rows;
+}
+
+// A voter casts one vote a season for its GP, which the table keeps; a listed club cannot vote but writes its
+// comment, which the table keeps. Each case: the account's role, a request, its result, and the table after it.
+TEST(GamePeer, KeepsTheLegendVoteAndTheListedClubsComment) {
+    const std::string comment = "Up the Gate";
+    struct Case {
+        const char* what;
+        bool listed;
+        uint16_t id;
+        std::string body;
+        int result;
+        std::vector<LegendRow> after;
+    };
+    const Case cases[] = {
+        {"the table before any vote",
+         false,
+         2816,
+         "",
+         0,
+         {{"Go Harbour City", 30, -1}, {"Go Northgate", 20, -1}, {"Go Valley Athletic", 10, -1}}},
+        {"a vote for the third club",
+         false,
+         2818,
+         Bytes().s32(2003),
+         0,
+         {{"Go Harbour City", 30, -1}, {"Go Northgate", 20, -1}, {"Go Valley Athletic", 11, 0}}},
+        {"a second vote",
+         false,
+         2818,
+         Bytes().s32(2001),
+         loginwire::kNotServed,
+         {{"Go Harbour City", 30, -1}, {"Go Northgate", 20, -1}, {"Go Valley Athletic", 11, 0}}},
+        {"a voter's comment",
+         false,
+         2820,
+         Bytes().text(comment, 72),
+         loginwire::kNotServed,
+         {{"Go Harbour City", 30, -1}, {"Go Northgate", 20, -1}, {"Go Valley Athletic", 11, 0}}},
+        {"the listed club's table: its comment still to write",
+         true,
+         2816,
+         "",
+         0,
+         {{"Go Harbour City", 30, -2}, {"-1", 20, -2}, {"Go Valley Athletic", 10, -2}}},
+        {"a listed club's vote",
+         true,
+         2818,
+         Bytes().s32(2003),
+         loginwire::kNotServed,
+         {{"Go Harbour City", 30, -2}, {"-1", 20, -2}, {"Go Valley Athletic", 10, -2}}},
+        {"an empty comment",
+         true,
+         2820,
+         Bytes().text("", 72),
+         loginwire::kNotServed,
+         {{"Go Harbour City", 30, -2}, {"-1", 20, -2}, {"Go Valley Athletic", 10, -2}}},
+        {"its comment",
+         true,
+         2820,
+         Bytes().text(comment, 72),
+         0,
+         {{"Go Harbour City", 30, -2}, {comment, 20, -2}, {"Go Valley Athletic", 10, -2}}},
+    };
+    // One peer per role, kept across that role's cases.
+    for (bool listed : {false, true}) {
+        tagLoginAccount account = loginwire::PeerAccount();
+        account.legend_listed = listed;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        for (const Case& c : cases) {
+            if (c.listed != listed) continue;
+            ASSERT_TRUE(client.ask(c.id, c.body, r)) << c.what;
+            EXPECT_EQ(r.result, c.result) << c.what;
+            if (c.id == 2818 && c.result == 0) {
+                EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.gp - 10000) << c.what;  // its price taken
+            }
+            ASSERT_TRUE(client.ask(2816, "", r)) << c.what;
+            int status = -1;
+            const std::vector<LegendRow> rows = LegendRows(r.body, status);
+            EXPECT_EQ(status, listed ? 1 : 0) << c.what;
+            ASSERT_EQ(rows.size(), c.after.size()) << c.what;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_EQ(rows[i].comment, c.after[i].comment) << c.what << ", club " << i;
+                EXPECT_EQ(rows[i].votes, c.after[i].votes) << c.what << ", club " << i;
+                EXPECT_EQ(rows[i].voteStatus, c.after[i].voteStatus) << c.what << ", club " << i;
+            }
+        }
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// The peer's sample account holds reserves the card picker offers as materials (it lists none below 19 cards, and
+// only reserves of every formation preset); a strengthening with two of them keeps the target's new level in the
+// player list and takes the materials out of it, as the strengthen screen's request sends them (six entries, the
+// unused ones -1); one without a material of the squad is refused.
+TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerList) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    ASSERT_GE(account.cards.size(), 19u);
+    for (std::size_t i = 18; i < account.cards.size(); ++i) {
+        const tagPageCardWire& c = account.cards[i];
+        EXPECT_EQ(c.key, 2) << c.serial;
+        EXPECT_EQ(c.key2, 2) << c.serial;
+        EXPECT_EQ(c.key3, 2) << c.serial;
+    }
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    // Serial and strengthen level of each card of the player list.
+    auto levels = [&] {
+        std::map<int32_t, int32_t> out;
+        EXPECT_TRUE(client.ask(520, "", r));
+        const int32_t n = gameserver::S32At(r.body, 0);
+        for (int32_t i = 0; i < n; ++i) {
+            const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
+            out[gameserver::S32At(r.body, at)] = gameserver::S32At(r.body, at + 25);
+        }
+        return out;
+    };
+    const std::map<int32_t, int32_t> before = levels();
+    ASSERT_EQ(before.size(), account.cards.size());
+    ASSERT_EQ(before.at(1), 1);
+    // No material, a material not in the squad, the target as its own material: refused, nothing changes.
+    const std::string refusedBodies[] = {
+        Bytes().s32(1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
+        Bytes().s32(1).s32(19).s32(99).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
+        Bytes().s32(1).s32(1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
+    };
+    for (const std::string& body : refusedBodies) {
+        ASSERT_TRUE(client.ask(1040, body, r));
+        EXPECT_EQ(r.result, loginwire::kNotServed) << gameserver::Hex(body);
+    }
+    EXPECT_EQ(levels(), before);
+    ASSERT_TRUE(client.ask(1040, Bytes().s32(1).s32(19).s32(20).s32(-1).s32(-1).s32(-1).s32(-1).u8(0), r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.body.at(0), 1);  // a success
+    const std::map<int32_t, int32_t> after = levels();
+    EXPECT_EQ(after.size(), before.size() - 2);
+    EXPECT_EQ(after.at(1), 2);
+    EXPECT_EQ(after.count(19) + after.count(20), 0u);
+    EXPECT_EQ(after.count(21), 1u);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+// The notices the peer lists name pictures its picture host serves; a name it does not hold is not found.
+TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
+    loginwire::NoticeHost host(GAME_PEER_NOTICE_DIR);
+    ASSERT_TRUE(host.start());
+    const std::vector<tagNoticeWire> notices = host.notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].link_url, "TOTO");
+    EXPECT_LT(notices[0].img_url.size(), 100u);  // the wire's field
+
+    // The notice list answered by the peer carries them.
+    tagLoginAccount account = loginwire::PeerAccount();
+    account.notices = notices;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    ASSERT_TRUE(client.ask(260, "", r));
+    EXPECT_EQ(r.body, loginwire::NoticeList(notices).str());
+
+    const std::string base = host.address("");
+    const std::string root = base.substr(0, base.find("/notice/"));
+    httplib::Client http(root);
+    struct Case {
+        std::string path;
+        int status;
+    };
+    const Case cases[] = {
+        {notices[0].img_url.substr(root.size()), 200},
+        {"/notice/missing.png", 404},
+        {"/notice/..%2Fnotices%2Ftoto_banner.png", 404},
+        {"/toto_banner.png", 404},
+    };
+    for (const Case& c : cases) {
+        const httplib::Result res = http.Get(c.path);
+        ASSERT_TRUE(res) << c.path;
+        EXPECT_EQ(res->status, c.status) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(res->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << c.path;
+        }
+    }
+    EXPECT_EQ(host.requests().size(), 2u);  // the two under /notice/ that name a file
 }
 
 }  // namespace

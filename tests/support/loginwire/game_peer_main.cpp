@@ -1,14 +1,19 @@
 // game-peer: the local game server of scripts/run. It answers every request of the game's packet table by its id,
-// in any order, for the sample account (its club and the 18 cards of the sample catalogue, an empty mailbox, no
-// notices, the first challenge stage open): the login chain and club creation (the club keeps the name it was made
-// with), a challenge-league match (the ladder keeps the scores reported), the item shop (three products for
-// diamonds and GP), the leagues, the friends and the hub's other screens (see GamePeer.h), all on one wallet, and the
-// keep-alive. A request it has no answer for gets the refusal -8, which the screens show as a failed request; the
-// connection stays up. It prints "game peer 127.0.0.1:PORT" as its first line, then one line per request with its
-// id and its name in the game's packet table (never its body: bodies carry tokens) and one per refusal, and stops
-// when its standard input closes or on SIGINT / SIGTERM.
-//   game-peer [--no-club]     --no-club: the account has no club yet (the club and the player list answer -3
-//                             until club creation has made them)
+// in any order, for the sample account (its club, the 18 cards of the sample catalogue and three reserves, an empty
+// mailbox, one notice, the first challenge stage open): the login chain and club creation (the club keeps the name
+// it was made with), a challenge-league match (the ladder keeps the scores reported), the item shop (three products
+// for diamonds and GP), the leagues, the friends and the hub's other screens (see GamePeer.h), all on one wallet,
+// and the keep-alive. A request it has no answer for gets the refusal -8, which the screens show as a failed
+// request; the connection stays up. The notice's banner picture (it opens the TOTO) is served from its own loopback
+// port, as a picture host beside the game server. It prints "game peer 127.0.0.1:PORT" as its first line, then one
+// line per request with its id and its name in the game's packet table (never its body: bodies carry tokens), one
+// per refusal and one per notice picture fetched, and stops when its standard input closes or on SIGINT / SIGTERM.
+//   game-peer [--no-club] [--legend-club] [--notices DIR]
+//     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
+//                     made them)
+//     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
+//                     of voting
+//     --notices DIR   the notice pictures (default: the sample folder assets/notices/)
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -25,6 +31,7 @@
 #include "CPacketTable.h"
 #include "GamePeer.h"
 #include "LoginWire.h"
+#include "NoticeHost.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -51,15 +58,26 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tagLoginAccount account;
+    tagLoginAccount account = loginwire::PeerAccount();
+    std::string notices = GAME_PEER_NOTICE_DIR;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-club") == 0) {
             account.has_club = false;
+        } else if (std::strcmp(argv[i], "--legend-club") == 0) {
+            account.legend_listed = true;
+        } else if (std::strcmp(argv[i], "--notices") == 0 && i + 1 < argc) {
+            notices = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: game-peer [--no-club]\n");
+            std::fprintf(stderr, "usage: game-peer [--no-club] [--legend-club] [--notices DIR]\n");
             return 2;
         }
     }
+    loginwire::NoticeHost pictures(notices);
+    if (!pictures.start()) {
+        std::fprintf(stderr, "game-peer: no free port for the notice pictures\n");
+        return 1;
+    }
+    account.notices = pictures.notices();
     account.server_seconds = static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 
@@ -80,6 +98,7 @@ int main(int argc, char** argv) {
     stdinWatch.detach();
     std::size_t logged = 0;
     std::size_t failed = 0;
+    std::size_t fetched = 0;
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::vector<uint16_t> seen = server.ids();
@@ -89,6 +108,9 @@ int main(int argc, char** argv) {
         }
         for (uint16_t id : refused->take())
             std::fprintf(stderr, "game peer: refused %u with %d (no answer here)\n", id, loginwire::kNotServed);
+        const std::vector<std::string> files = pictures.requests();
+        for (; fetched < files.size(); ++fetched)
+            std::fprintf(stderr, "game peer: notice picture %s\n", files[fetched].c_str());
         // A request the peer has no answer for ends its connection; say which (its id, not its body).
         const std::vector<std::string> failures = server.failures();
         for (; failed < failures.size(); ++failed)
