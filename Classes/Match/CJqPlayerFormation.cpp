@@ -256,6 +256,17 @@ JqP3D CJqPlayer::GetPredictPos(int frames) const {
     // One heading for every step, moved as JqP3D::GetMovePos moves (truncated per step).
     const tagJqSinCosD h = JqHeadingSinCosD(m_nAngle);
     const int first = m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME;
+    // The step of a factor is the same in every frame that has it, so the usual forecast moves by each of the
+    // window's factors once, times the frames that have it (the board counts them with the motion table).
+    if (frames == CGameBoard::kForecastFrames && first >= 0 && first < kAniTableColumns) {
+        const CGameBoard::tagFactorRuns& runs = m_pBoard->ForecastRuns(m_nMotion == MOTION_SPRINT, first);
+        for (int k = 0; k < runs.count; ++k) {
+            const double d = hp * (runs.factor[k] * speed >> 2) / 100;
+            p.x += runs.frames[k] * static_cast<int>(-d * h.s);
+            p.y += runs.frames[k] * static_cast<int>(d * h.c);
+        }
+        return p;
+    }
     // Every player forecasts himself in every step, so the loop is kept short: past the last frame column, and
     // in frames whose step factor is 0, the step is 0 and moves nothing; a frame with the factor of the one
     // before moves by the same step again.
