@@ -186,14 +186,15 @@ JqP3D CJqPlayer::GetDefaultPos() {
     in[HOME_OWN_Y] = m_pPos->y;
     const int state = in[HOME_STATE];
     const bool memo = state != GAME_KICKOFF;
-    if (memo && m_bHomeKnown && SameKey<HOME_INPUTS>(in, m_HomeIn)) return m_HomeSpot;
-
     // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
     // inputs stay the same (a whole step, for most players) only that last part is worked out again.
+    const bool sameBase = memo && m_bHomeKnown && SameKey<HOME_OWN_X>(in, m_HomeIn);
+    if (sameBase && SameKey<HOME_INPUTS - HOME_OWN_X>(in + HOME_OWN_X, m_HomeIn + HOME_OWN_X)) return m_HomeSpot;
+
     const bool dir = in[HOME_DIR] != 0;
     JqP3D ref;
     JqP3D spot;
-    if (memo && m_bHomeKnown && SameKey<HOME_OWN_X>(in, m_HomeIn)) {
+    if (sameBase) {
         ref = m_HomeRef;
         spot = m_HomeBase;
     } else {
