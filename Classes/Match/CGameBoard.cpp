@@ -130,6 +130,7 @@ CGameBoard::CGameBoard()
       m_nLogicSteps(0),
       m_bMatchOver(false),
       m_nAniCells{},
+      m_ForecastRuns{},
       m_pDepth{},
       m_fBallDelay(0.1f),
       m_bBallPaused(false) {
@@ -187,6 +188,23 @@ static_assert(CGameBoard::kAniRows == kAniTableRows && CGameBoard::kAniColumns =
 void CGameBoard::LoadMotionTable(GVXLLoader* table) {
     for (int m = 0; m < kAniRows; ++m)
         for (int c = 0; c < kAniColumns; ++c) m_nAniCells[m][c] = table ? table->GetVal(c, m) : 0;
+    // The forecasts' factor counts: the frame cells end before the control columns.
+    const int motions[2] = {MOTION_RUN, MOTION_SPRINT};
+    for (int r = 0; r < 2; ++r) {
+        const int* row = m_nAniCells[motions[r]];
+        for (int first = 0; first < kAniColumns; ++first) {
+            tagFactorRuns& runs = m_ForecastRuns[r][first];
+            runs = tagFactorRuns{};
+            for (int column = first; column < first + kForecastFrames && column < ANI_CONTROL_LOW; ++column) {
+                const int factor = row[column] & 15;
+                if (factor == 0) continue;
+                int k = 0;
+                while (k < runs.count && runs.factor[k] != factor) ++k;
+                if (k == runs.count) runs.factor[runs.count++] = static_cast<uint8_t>(factor);
+                ++runs.frames[k];
+            }
+        }
+    }
 }
 
 // The clock and periods of a new match, and the match-long fields every period starts from. A challenge-league

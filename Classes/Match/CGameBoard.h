@@ -169,6 +169,17 @@ public:
         return motion >= 0 && motion < kAniRows && column >= 0 && column < kAniColumns ? m_nAniCells[motion][column]
                                                                                        : 0;
     }
+    // The step factors of the running motions' next kForecastFrames frames from a first column, each distinct
+    // factor once with the number of frames it moves in: a player's forecast of his place moves by each factor's
+    // step times its count instead of frame by frame. Filled with the cells.
+    static constexpr int kForecastFrames = 8;
+    struct tagFactorRuns {
+        uint8_t count;                    // distinct factors (0: none of the frames moves)
+        uint8_t factor[kForecastFrames];  // step factor in quarters
+        uint8_t frames[kForecastFrames];  // frames of the window with that factor
+    };
+    // sprint: the sprint's row, else the run's; first 0..kAniColumns-1.
+    const tagFactorRuns& ForecastRuns(bool sprint, int first) const { return m_ForecastRuns[sprint ? 1 : 0][first]; }
 
     // Lookups -----------------------------------------------------------------------------------------------
     CJqPlayer* GetPlayer(int team, int slot) const;
@@ -283,8 +294,9 @@ private:
     float WindowWidth() const;
     float WindowHeight() const;
 
-    int m_nAniCells[kAniRows][kAniColumns];  // the motion table's cells
-    stage::Node* m_pDepth[23];               // ball node and players, sorted each tick
-    float m_fBallDelay;                      // frame delay of the ball picture's animation, seconds
+    int m_nAniCells[kAniRows][kAniColumns];        // the motion table's cells
+    tagFactorRuns m_ForecastRuns[2][kAniColumns];  // of the run and the sprint, from the cells
+    stage::Node* m_pDepth[23];                     // ball node and players, sorted each tick
+    float m_fBallDelay;                            // frame delay of the ball picture's animation, seconds
     bool m_bBallPaused;
 };

@@ -35,6 +35,52 @@ int64_t PostRangePow(int x, int y) {
     const int64_t ey = Abs(y) - kJqPostY;
     return ex * ex + ey * ey;
 }
+// One ball step in three parts: the move along the heading (products in single precision, truncated); the air
+// (drag, gravity, the spin curving the flight) or the ground (friction, the bounce, the spin); then the heading
+// brought back into 0..359 and a slow ball stopped. Update runs them on the ball with the post check and the new
+// prediction at a bounce between; the predictions run them on copies of the fields.
+inline void FlightMove(int& x, int& y, int& z, int angle, int speed, int speedZ) {
+    const tagJqSinCos h = JqHeadingSinCos(angle);
+    const float fs = static_cast<float>(speed);
+    x += static_cast<int>(-h.s * fs);
+    y += static_cast<int>(fs * h.c);
+    z += speedZ;
+}
+
+// True when the ball is on the ground after the step.
+inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin) {
+    if (z > 0) {
+        speed = speed * 985 / 1000;
+        speedZ -= 15;
+        angle += spin * (speed / 960 + 10) / 900;
+        spin = spin * 890 / 1000;
+        return false;
+    }
+    // A bouncing ball keeps its ground speed. The bounce keeps 70 % of the fall less 64; a fall slower than 96
+    // ends in a rolling ball.
+    if (speedZ == 0) speed = speed >= 80 ? speed - speed / 20 : speed - 3;
+    const int rebound = (-700 * speedZ) / 1000 - 64;
+    speedZ = rebound <= 31 ? 0 : rebound;
+    z = 0;
+    angle += spin / 16;
+    spin = spin * 500 / 1000;
+    return true;
+}
+
+inline void FlightFinish(int& angle, int& speed) {
+    angle = Mod(angle, 360);
+    if (speed < 32) speed = 0;
+}
+
+// The fields a prediction steps, copied from a ball.
+struct tagFlight {
+    int x, y, z, angle, speed, speedZ, spin;
+    void Step() {
+        FlightMove(x, y, z, angle, speed, speedZ);
+        FlightSettle(z, angle, speed, speedZ, spin);
+        FlightFinish(angle, speed);
+    }
+};
 }  // namespace
 
 CJqBall::CJqBall() : m_pShadow(nullptr) {
@@ -84,41 +130,16 @@ void CJqBall::Init() {
 
 int CJqBall::Update(bool predict, bool) {
     JqP3D& p = *m_pPos;
-
-    // Move by one step along the heading; products in single precision, truncated.
-    const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
-    const float speed = static_cast<float>(m_nSpeed);
-    p.x += static_cast<int>(-h.s * speed);
-    p.y += static_cast<int>(speed * h.c);
-    p.z += m_nSpeedZ;
-
+    FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
     const int struck = predict ? 0 : CheckGoalpost();
-
-    if (p.z > 0) {
-        // Air drag, gravity, and the spin curving the flight.
-        m_nSpeed = m_nSpeed * 985 / 1000;
-        m_nSpeedZ -= 15;
-        m_nAngle += m_nSpin * (m_nSpeed / 960 + 10) / 900;
-        m_nSpin = m_nSpin * 890 / 1000;
-    } else {
-        // Rolling friction; a bouncing ball keeps its ground speed.
-        if (m_nSpeedZ == 0) m_nSpeed = m_nSpeed >= 80 ? m_nSpeed - m_nSpeed / 20 : m_nSpeed - 3;
-        // The bounce keeps 70 % of the fall less 64; a fall slower than 96 ends in a rolling ball.
-        const int rebound = (-700 * m_nSpeedZ) / 1000 - 64;
-        m_nSpeedZ = rebound <= 31 ? 0 : rebound;
-        p.z = 0;
-        m_nAngle += m_nSpin / 16;
-        m_nSpin = m_nSpin * 500 / 1000;
-        if (!predict) {
-            if (m_nSpeedZ == 0)
-                m_nPeakZ = -1;
-            else
-                SetBoundPos();
-        }
+    const bool ground = FlightSettle(p.z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin);
+    if (ground && !predict) {
+        if (m_nSpeedZ == 0)
+            m_nPeakZ = -1;
+        else
+            SetBoundPos();
     }
-
-    m_nAngle = Mod(m_nAngle, 360);
-    if (m_nSpeed < 32) m_nSpeed = 0;
+    FlightFinish(m_nAngle, m_nSpeed);
     if (m_nTouchLock > 0) --m_nTouchLock;
     if (m_nHardFrm > 0) --m_nHardFrm;
     return struck;
@@ -197,41 +218,41 @@ void CJqBall::SetBoundPos() {
     saved->m_nDropX = saved->m_nDropY = 0;
     saved->m_nStopX = saved->m_nStopY = 0;
 
-    // Step this ball ahead; the results go to the scratch ball, which then restores this one.
-    const JqP3D& p = *m_pPos;
+    // Step a copy of the flight ahead; the results go to the scratch ball, which then gives them to this one.
+    tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
     bool landed = false;
     for (int i = 0; i < kPredictSteps; ++i) {
-        const int fallBefore = m_nSpeedZ;
-        Update(true);
-        if (fallBefore < 0 && m_nSpeedZ > 0) landed = true;
-        if (saved->m_nDropX == 0 && saved->m_nDropY == 0 && !landed && m_nSpeedZ <= 0 && p.z < kDropZ) {
-            saved->m_nDropX = p.x;
-            saved->m_nDropY = p.y;
+        const int fallBefore = f.speedZ;
+        f.Step();
+        if (fallBefore < 0 && f.speedZ > 0) landed = true;
+        if (saved->m_nDropX == 0 && saved->m_nDropY == 0 && !landed && f.speedZ <= 0 && f.z < kDropZ) {
+            saved->m_nDropX = f.x;
+            saved->m_nDropY = f.y;
         }
         if (landed) {
-            saved->m_nStopX = p.x;
-            saved->m_nStopY = p.y;
+            saved->m_nStopX = f.x;
+            saved->m_nStopY = f.y;
             break;
         }
-        if (Abs(p.x) > kSurroundX || Abs(p.y) > kSurroundY) {
-            saved->m_nDropX = saved->m_nStopX = p.x;
-            saved->m_nDropY = saved->m_nStopY = p.y;
+        if (Abs(f.x) > kSurroundX || Abs(f.y) > kSurroundY) {
+            saved->m_nDropX = saved->m_nStopX = f.x;
+            saved->m_nDropY = saved->m_nStopY = f.y;
             break;
         }
-        if ((p.z >> 5) > saved->m_nPeakZ) saved->m_nPeakZ = p.z >> 5;
+        if ((f.z >> 5) > saved->m_nPeakZ) saved->m_nPeakZ = f.z >> 5;
     }
     *this = *saved;
 }
 
 JqP3D CJqBall::GetPredictMovePos(int n) {
     if (n <= 0 || !m_pShadow) return *m_pPos;
+    // The scratch ball is left a copy of this one, as after every prediction.
     CJqBall* saved = m_pShadow;
     saved->Init();
     *saved = *this;
-    for (int i = 0; i < n - 1; ++i) Update(true);
-    const JqP3D pos = *m_pPos;
-    *this = *saved;
-    return pos;
+    tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
+    for (int i = 0; i < n - 1; ++i) f.Step();
+    return JqP3D(f.x, f.y, f.z);
 }
 
 void CJqBall::StickMove(int x) {

@@ -89,8 +89,8 @@ int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
 // the formation diagram, moved up or back by the formation and match tables for the zone, the possession and the
 // match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
 // on where in the zone the ball is), so it is kept while those stay the same.
-void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[6]) {
-    if (m_bHomeDiagramKnown && SameKey<6>(diagramKey, m_HomeDiagramKey)) return;
+void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[1 + kDiagramInputs]) {
+    if (m_bHomeDiagramKnown && SameKey<1 + kDiagramInputs>(diagramKey, m_HomeDiagramKey)) return;
     const CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
@@ -124,7 +124,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[6]) {
         const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
         m_nHomeDiagramX = dir ? x : -x;
     }
-    std::copy(diagramKey, diagramKey + 6, m_HomeDiagramKey);
+    std::copy(diagramKey, diagramKey + 1 + kDiagramInputs, m_HomeDiagramKey);
     m_bHomeDiagramKnown = true;
 }
 
@@ -153,75 +153,76 @@ int CJqPlayer::HomePull(int attack, int stamp) {
 
 JqP3D CJqPlayer::GetDefaultPos() {
     const CJqBall& ball = *m_pBall;
-    const bool dir = m_pMyTeam->m_bDirection;
-    const int state = m_pBoard->m_eState;
-    const int match = m_pMyTeam->m_Info.team_strategy_match;
-    const int attack = m_pMyTeam->m_Info.team_strategy_attack;
-
-    // The spot is asked for several times in one step (bookkeeping, the last rule, marking): the same inputs
-    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time. The inputs are
-    // the positions, the formation diagram's spot (its two floats as they are stored), the small fields one byte
-    // each in two ints (every one of them fits its byte), and the match tables' load stamp instead of the tables.
     const tagProcessValue& pv = *m_pProcess;
     const CGameData* data = CGameData::sharedGameData();
-    int spotBits[2] = {0, 0};
-    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT) std::memcpy(spotBits, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 8);
-    const int small0 =
-        (state & 0xFF) | (m_pSetPiece->m_nKind & 0xFF) << 8 | (ball.m_nTouchTeam & 0xFF) << 16 | (match & 0xFF) << 24;
-    const int small1 = (attack & 0xFF) | (m_nSlot & 0xFF) << 8 | (m_nRole & 0xFF) << 16 | (m_nTeam & 0xF) << 24 |
-                       dir << 28 | ball.m_bHeld << 29 | pv.m_bOwnBall << 30;
-    const int key[kHomeKeySize] = {m_pPos->x,
-                                   m_pPos->y,
-                                   ball.m_pPos->x,
-                                   ball.m_pPos->y,
-                                   ball.m_pPos->z,
-                                   ball.m_nPeakZ,
-                                   pv.m_BallPredPos.x,
-                                   pv.m_BallPredPos.y,
-                                   pv.m_BallPredPos.z,
-                                   spotBits[0],
-                                   spotBits[1],
-                                   small0,
-                                   small1,
-                                   data ? static_cast<int>(data->table_stamp) : -1};
-    const bool memo = state != GAME_KICKOFF;
-    if (memo && m_bHomeKnown && SameKey<kHomeKeySize>(key, m_HomeKey)) return m_HomeSpot;
 
+    // The spot is asked for several times in one step (bookkeeping, the last rule, marking): the same inputs
+    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time.
+    static_assert(kDiagramInputs == HOME_STAMP - HOME_SPOT_X + 1, "the diagram's inputs are a run of the row");
+    int in[HOME_INPUTS];
+    in[HOME_BALL_X] = ball.m_pPos->x;
+    in[HOME_BALL_Y] = ball.m_pPos->y;
+    in[HOME_BALL_Z] = ball.m_pPos->z;
+    in[HOME_PEAK_Z] = ball.m_nPeakZ;
+    in[HOME_PRED_X] = pv.m_BallPredPos.x;
+    in[HOME_PRED_Y] = pv.m_BallPredPos.y;
+    in[HOME_PRED_Z] = pv.m_BallPredPos.z;
+    in[HOME_SPOT_X] = in[HOME_SPOT_Y] = 0;
+    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT)
+        std::memcpy(in + HOME_SPOT_X, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 2 * sizeof(int));
+    in[HOME_STATE] = m_pBoard->m_eState;
+    in[HOME_KIND] = m_pSetPiece->m_nKind;
+    in[HOME_TOUCH_TEAM] = ball.m_nTouchTeam;
+    in[HOME_MATCH] = m_pMyTeam->m_Info.team_strategy_match;
+    in[HOME_ATTACK] = m_pMyTeam->m_Info.team_strategy_attack;
+    in[HOME_SLOT] = m_nSlot;
+    in[HOME_ROLE] = m_nRole;
+    in[HOME_TEAM] = m_nTeam;
+    in[HOME_DIR] = m_pMyTeam->m_bDirection;
+    in[HOME_HELD] = ball.m_bHeld;
+    in[HOME_OWN_BALL] = pv.m_bOwnBall;
+    in[HOME_STAMP] = data ? static_cast<int>(data->table_stamp) : -1;
+    in[HOME_OWN_X] = m_pPos->x;
+    in[HOME_OWN_Y] = m_pPos->y;
+    const int state = in[HOME_STATE];
+    const bool memo = state != GAME_KICKOFF;
     // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
     // inputs stay the same (a whole step, for most players) only that last part is worked out again.
+    const bool sameBase = memo && m_bHomeKnown && SameKey<HOME_OWN_X>(in, m_HomeIn);
+    if (sameBase && SameKey<HOME_INPUTS - HOME_OWN_X>(in + HOME_OWN_X, m_HomeIn + HOME_OWN_X)) return m_HomeSpot;
+
+    const bool dir = in[HOME_DIR] != 0;
     JqP3D ref;
     JqP3D spot;
-    if (memo && m_bHomeBaseKnown && SameKey<kHomeKeySize - 2>(key + 2, m_HomeBaseKey)) {
+    if (sameBase) {
         ref = m_HomeRef;
         spot = m_HomeBase;
     } else {
         // 1. Reference point and zone.
-        const int zone = HomeReferenceZone(ref);
+        int diagramKey[1 + kDiagramInputs];
+        diagramKey[0] = HomeReferenceZone(ref);
 
         // 2.-5. The diagram's place shifted by the tables, then held behind the ball.
-        const int diagramKey[6] = {zone, small0, small1, spotBits[0], spotBits[1], key[kHomeKeySize - 1]};
+        std::copy(in + HOME_SPOT_X, in + HOME_SPOT_X + kDiagramInputs, diagramKey + 1);
         HomeDiagramPlace(diagramKey);
         const int x = HoldBehindBall(m_nHomeDiagramX);
 
         // 6. Across: the diagram's lateral place and a little of the ball's side.
         const int y = m_nHomeLateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
         spot = Jq3DPermil(x, y);
-        if (memo) {
-            std::copy(key + 2, key + kHomeKeySize, m_HomeBaseKey);
-            m_HomeRef = ref;
-            m_HomeBase = spot;
-        }
-        m_bHomeBaseKnown = memo;
     }
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(attack, key[kHomeKeySize - 1]));
+    const JqP3D base = spot;
+    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(in[HOME_ATTACK], in[HOME_STAMP]));
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
-    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);
+    if (!memo) KeepOutOfCentreCircle(spot, dir);
     spot.z = 0;
     if (memo) {
-        std::copy(key, key + kHomeKeySize, m_HomeKey);
+        std::copy(in, in + HOME_INPUTS, m_HomeIn);
+        m_HomeRef = ref;
+        m_HomeBase = base;
         m_HomeSpot = spot;
     }
     m_bHomeKnown = memo;
@@ -256,6 +257,17 @@ JqP3D CJqPlayer::GetPredictPos(int frames) const {
     // One heading for every step, moved as JqP3D::GetMovePos moves (truncated per step).
     const tagJqSinCosD h = JqHeadingSinCosD(m_nAngle);
     const int first = m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME;
+    // The step of a factor is the same in every frame that has it, so the usual forecast moves by each of the
+    // window's factors once, times the frames that have it (the board counts them with the motion table).
+    if (frames == CGameBoard::kForecastFrames && first >= 0 && first < kAniTableColumns) {
+        const CGameBoard::tagFactorRuns& runs = m_pBoard->ForecastRuns(m_nMotion == MOTION_SPRINT, first);
+        for (int k = 0; k < runs.count; ++k) {
+            const double d = hp * (runs.factor[k] * speed >> 2) / 100;
+            p.x += runs.frames[k] * static_cast<int>(-d * h.s);
+            p.y += runs.frames[k] * static_cast<int>(d * h.c);
+        }
+        return p;
+    }
     // Every player forecasts himself in every step, so the loop is kept short: past the last frame column, and
     // in frames whose step factor is 0, the step is 0 and moves nothing; a frame with the factor of the one
     // before moves by the same step again.

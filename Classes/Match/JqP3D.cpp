@@ -68,31 +68,27 @@ int JqP3D::GetAngle(const JqP3D& p) const {
     const int aa = a < 0 ? -a : a;
     const int ab = b < 0 ? -b : b;
     if (a == 0 || b == 0 || aa == ab) return JqAngleAtan2(*this, p);
-    const bool steep = aa < ab;  // folded angle t = atan(aa / ab), else 90 - atan(ab / aa)
-    const double r = steep ? static_cast<double>(aa) / ab : static_cast<double>(ab) / aa;
+    // The folded angle is t = atan(aa / ab) when the direction is steep (aa < ab), else 90 - atan(ab / aa).
+    const bool steep = aa < ab;
+    const double r = static_cast<double>(steep ? aa : ab) / (steep ? ab : aa);
     const tagOctantTable& t = OctantTable();
     int k = t.start[static_cast<int>(r * kBuckets)];
-    if (r >= t.tanOf[k + 1]) ++k;
+    k += r >= t.tanOf[k + 1];
     if (!(r > t.lo[k] && r < t.hi[k])) return JqAngleAtan2(*this, p);
     // The octant angle lies strictly inside (k, k + 1). The result is floor(base + sign x angle), with the
     // angle of the quadrant alpha = t or 90 - t, and the result 180 + alpha, 180 - alpha, 360 - alpha or alpha
-    // by the signs of a and b.
-    int base, sign;
-    if (b > 0) {
-        base = 180;
-        sign = a > 0 ? 1 : -1;
-    } else if (a > 0) {
-        base = 360;
-        sign = -1;
-    } else {
-        base = 0;
-        sign = 1;
-    }
-    if (!steep) {
-        base += sign * 90;
-        sign = -sign;
-    }
-    return sign > 0 ? base + k : base - k - 1;
+    // by the signs of a and b: base + k for sign +1, base - k - 1 (base + ~k) for sign -1. The signs and the
+    // steepness pick the base and the sign from a table, so that no branch depends on the direction.
+    struct tagOctant {
+        int base;
+        int flip;  // 0 for sign +1, -1 for sign -1
+    };
+    static constexpr tagOctant kOctants[8] = {
+        // b < 0: a < 0 (flat, steep), a > 0 (flat, steep); b > 0: the same.
+        {90, -1}, {0, 0}, {270, 0}, {360, -1}, {90, 0}, {180, -1}, {270, -1}, {180, 0},
+    };
+    const tagOctant& o = kOctants[(b > 0) << 2 | (a > 0) << 1 | steep];
+    return o.base + (k ^ o.flip);
 }
 
 tagJqP2D JqP3D::GetDD(bool useZ) const {

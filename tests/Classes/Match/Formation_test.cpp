@@ -215,4 +215,43 @@ TEST_F(FormationTest, ForecastsFollowTheRunningMotion) {
     EXPECT_EQ(p.GetPredictMovePos(6), *p.m_pPos);
 }
 
+// The place eight frames on moves as the frame-by-frame walk does from every frame of the run and the sprint,
+// through frames that do not move, factors that come back, contact marks, the end of the frame cells (the control
+// columns after them are not steps) and a tired player's shorter steps.
+TEST_F(FormationTest, ForecastsWalkEveryFrameOfTheRunAndTheSprint) {
+    const int cells[24] = {3, 5, 0, 3, 0x45, 7, 7, 0, 15, 3, 5, 0, 2, 2, 2, 2, 9, 0, 0, 4, 0x43, 5, 6, 1};
+    std::vector<std::vector<int>> rows(kAniTableRows, std::vector<int>(kAniTableColumns, 0));
+    for (int c = 0; c < 24; ++c) {
+        rows[MOTION_RUN][ANI_FIRST_FRAME + c] = cells[c];
+        rows[MOTION_SPRINT][ANI_FIRST_FRAME + c] = cells[23 - c];
+    }
+    for (int motion : {MOTION_RUN, MOTION_SPRINT}) {
+        rows[motion][ANI_LENGTH] = 24;
+        for (int c = ANI_CONTROL_LOW; c < kAniTableColumns; ++c) rows[motion][c] = 7;
+    }
+    const std::unique_ptr<GVXLLoader> table = matchtest::Table(aitest::CellTableText(kAniTableColumns, rows));
+    board->LoadMotionTable(table.get());
+
+    CJqPlayer& p = *P(0, 6);
+    for (int motion : {MOTION_RUN, MOTION_SPRINT})
+        for (int stamina : {kFullStamina, kFullStamina / 3})
+            for (int angle : {0, 37, 135, 271})
+                for (int frm = 0; frm <= 52; ++frm)
+                    for (int frames : {8, 3}) {
+                        p.InitMotion(motion, true);
+                        p.m_nMotionFrm = frm;
+                        p.m_nAngle = angle;
+                        p.m_nStamina = stamina;
+                        *p.m_pPos = JqP3D(-1000, 2000, 0);
+                        JqP3D want = *p.m_pPos;
+                        for (int i = 0; i < frames; ++i) {
+                            const int column = i + frm / g_nFrmRate + ANI_FIRST_FRAME;
+                            const int s = column < ANI_CONTROL_LOW ? p.GetAniVal(column) & 15 : 0;
+                            want = want.GetMovePos(angle, p.GetHPMov100() * (s * p.GetInitSpeed() >> 2) / 100);
+                        }
+                        EXPECT_EQ(p.GetPredictPos(frames), want)
+                            << motion << " " << stamina << " " << angle << " " << frm << " " << frames;
+                    }
+}
+
 }  // namespace
