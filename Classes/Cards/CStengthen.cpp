@@ -263,7 +263,9 @@ void CStengthen::BuildGrayCard() {
     m_pGrayCard = new CPlayerCard();
     m_pGrayCard->MakePlayerCard(this, 0, 0, 2, 1, "NoName", "0", 0, CardPoint({240, -476}), 0, nullptr, 0, 1.0f);
     stage::Layer* layer = m_pGrayCard->GetMainLayer();
-    layer->setPosition(285 + kCardShift.x, -472 + kCardShift.y);
+    // Scaled about its bottom-left corner, as the card views are: its place at 1.2 centres it on the screen.
+    layer->setAnchorPoint(stage::Point(0, 0));
+    layer->setPosition(kGrayCardAt);
     layer->setScale(1.2f);
     layer->setVisible(false);
     reorderChild(layer, 60);

@@ -62,6 +62,9 @@ void CStengthen::FillView(int view, int squadIndex, stage::Point firstAt, float 
         v->MakePlayerCard(this, card.player_position, card.player_card_class, card.player_condition,
                           card.player_potenial, card.Tran_CN, power, card.player_re_level, CardPoint(firstAt),
                           card.CardCategory, card.face_image, bonus, scale);
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): the first places at 1.2 are
+        // written for that corner and stand the target and material cards on their slots.
+        v->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
         m_ptCardHome[view] = v->GetMainLayer()->position();
     } else {
         v->RefreshCard(card.player_position, card.player_card_class, card.player_condition, card.player_potenial,

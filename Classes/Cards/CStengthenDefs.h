@@ -38,14 +38,13 @@ constexpr float kFullGauge = 250;
 constexpr float kHidden = -1000;
 constexpr float kCancelShownX = 33;
 constexpr float kCancelHiddenX = -5000;
-// CPlayerCard puts its main layer this far from the point it is built at.
-constexpr stage::Point kCardShift{44, -1};
 constexpr stage::Point kPotentialFirst[2] = {{146, -538}, {337, -538}};
 constexpr stage::Point kStrengthTargetFirst{110, -533};
 constexpr stage::Point kStrengthMaterialFirst[kMaterialSlots] = {{273, -329}, {367, -329}, {461, -329},
                                                                  {273, -455}, {367, -455}, {461, -455}};
-constexpr stage::Point kResultCardAt{288, -465};
-constexpr int kDisplayGrades[2] = {2, 3};  // Gold and Red potential successes are announced
+constexpr stage::Point kResultCardAt{288, -465};  // the target's place over a success, as a main layer's place
+constexpr stage::Point kGrayCardAt{285, -472};    // the gray fail card's, likewise
+constexpr int kDisplayGrades[2] = {2, 3};         // Gold and Red potential successes are announced
 
 // The sprites bound to the slot handlers.
 constexpr const char* kTargetSlots[2] = {"LeftSelect", "TR_LeftSelect"};

@@ -229,7 +229,7 @@ void CStengthen::UpdateUpgradeResultAni(float) {
             stage::Layer* layer = m_pCardView[view]->GetMainLayer();
             layer->stopAllActions();
             layer->setVisible(true);
-            layer->setPosition(kResultCardAt.x + kCardShift.x, kResultCardAt.y + kCardShift.y - positionY());
+            layer->setPosition(kResultCardAt.x, kResultCardAt.y - positionY());
             if (stage::LevelSprite* shadow = m_pCardView[view]->GetLHSprite("Shadow")) shadow->setVisible(true);
             if (ReadStrengthenOutcome().potentialUp) m_pCardView[view]->EffectStar();
             reorderChild(layer, kResultCardZ);

@@ -323,6 +323,9 @@ void CHome::AddAttendanceReward(stage::Layer* main, stage::LevelSprite* item, in
                              stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
         SetShown(card->GetLHSprite("Shadow"), false);
         stage::Layer* root = card->GetMainLayer();
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): (P.x, P.y - 717) at 0.9 is
+        // written for that corner and centres the card on its day's stamp.
+        root->setAnchorPoint(stage::Point(0, 0));
         root->setPosition(p.x, p.y - 717);
         root->setScale(0.9f);
         main->reorderChild(root, 1);

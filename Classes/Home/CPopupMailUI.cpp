@@ -358,6 +358,10 @@ void CPopupMailUI::BuildRow(stage::Node* row, int index) {
                                        card.player_re_level, {0, 0}, card.CardCategory, card.face_image, 0, 1.0f);
                 if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
                 if (stage::Layer* node = widget->GetMainLayer()) {
+                    // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place (220,
+                    // -565) at 0.85 is written for that corner and puts the card where a row's picture stands,
+                    // between the text box and the title bar.
+                    node->setAnchorPoint(stage::Point(0, 0));
                     node->setPosition(220, -565);
                     node->setScale(0.85f);
                     node->setZOrder(100);

@@ -161,6 +161,9 @@ void CPopupMissionUI::InitSubPopup() {
                                card.player_re_level, {0, 0}, card.CardCategory, card.face_image, 0, 0.65f);
         if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
         if (stage::Layer* node = widget->GetMainLayer()) {
+            // Scaled about its bottom-left corner (a layer's own pivot is its centre): the places (360 and 463,
+            // -36) at 0.65 are written for that corner and stand the cards over their count labels.
+            node->setAnchorPoint(stage::Point(0, 0));
             node->setPosition(kCardX[i], -36);
             node->setScale(0.65f);
             node->setZOrder(100);

@@ -130,6 +130,9 @@ void CPopupChallengeRewardUI::MakeCard(int id, float x, float d) {
                          info.player_re_level, {0, 0}, info.CardCategory, info.face_image, 0, 1.0f);
     if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
     if (stage::Layer* node = card->GetMainLayer()) {
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): (x, d - 250) at 0.85 is written
+        // for that corner and stands the card where an item slot shows its icon.
+        node->setAnchorPoint(stage::Point(0, 0));
         node->setPosition(x, d - 250);
         node->setScale(0.85f);
         node->setZOrder(100);

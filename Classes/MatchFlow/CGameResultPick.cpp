@@ -123,6 +123,10 @@ void CGameResult::InitPickCard() {
         card->MakePlayerCard(this, POS_GK, 0, CONDITION_NORMAL, 0, "", "", 0, stage::Point(0, 0), 0, nullptr, 0, 1.0f);
         Show(card->GetLHSprite("Shadow"), false);
         if (stage::Layer* layer = card->GetMainLayer()) {
+            // Scaled about its bottom-left corner (a layer's own pivot is its centre): (134 + 150 p, -769) at 1.5
+            // is written for that corner and lays the card on its back star, and the flips in x then turn the
+            // card about its own middle.
+            layer->setAnchorPoint(stage::Point(0, 0));
             layer->setPosition(134.0f + 150.0f * p, -769);
             layer->setScale(1.5f);
             layer->setVisible(false);

@@ -199,6 +199,9 @@ void CStrategy::FillSlotCard(int s, bool make) {
         card->RefreshCard(team.GetPlayerEntryPos(i), p.player_card_class, p.player_condition, p.player_potenial,
                           p.Tran_CN, power, p.player_re_level, p.CardCategory, p.face_image, bonus, 1.0f);
     if (stage::Layer* main = card->GetMainLayer()) {
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): the slot's place at 1.2 is
+        // written for that corner and stands the card in its slot, under the slot's caption.
+        main->setAnchorPoint(stage::Point(0, 0));
         main->setScale(1.2f);
         main->setVisible(true);
     }

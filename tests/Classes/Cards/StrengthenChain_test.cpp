@@ -207,6 +207,9 @@ TEST_F(StrengthenChainTest, PotentialFailureShowsTheGrayCardAndRestoreClosesIt) 
     EXPECT_EQ(screen->ResultPopup()->GetLHSprite("ResultTXT")->frame(), 1);
     ASSERT_NE(screen->GrayCard(), nullptr);
     EXPECT_TRUE(screen->GrayCard()->GetMainLayer()->isVisible());
+    const stage::LevelSprite* gray = screen->GrayCard()->GetLHSprite("CardBody");
+    EXPECT_NEAR(gray->convertToWorldSpace(stage::Point(gray->contentSize().width / 2, 0)).x, 284.5f, 3)
+        << "the gray card stands on the screen's middle";
     EXPECT_TRUE(screen->ResultNode(2)->isVisible());
     Screenshot("potential_failure_popup");
     // Back from the background: closed like OK, the gray card built again.

@@ -66,6 +66,14 @@ TEST_F(StrengthenScreenTest, TargetRefusalsAndAcceptance) {
         EXPECT_EQ(Picker()->IsShown(), !c.accepted);
         const int view = c.category == 1 ? CStengthen::VIEW_POT_TARGET : CStengthen::VIEW_STR_TARGET;
         EXPECT_EQ(screen->m_bCardShown[view], c.accepted);
+        if (c.accepted) {
+            // The 1.2-scaled target card stands on its slot.
+            const stage::LevelSprite* body = screen->CardView(view)->GetLHSprite("CardBody");
+            const stage::Point mid =
+                body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
+            const char* slot = c.category == 1 ? "LeftSelect" : "TR_LeftSelect";
+            EXPECT_TRUE(screen->GetLHSprite(slot)->worldBoundingBox().containsPoint(mid)) << mid.x << ", " << mid.y;
+        }
     }
 }
 

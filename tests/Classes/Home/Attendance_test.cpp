@@ -234,6 +234,14 @@ TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
     const stage::Point p3 = Stamp(3)->position();
     EXPECT_EQ(home->m_vecRewardCards[0]->GetMainLayer()->position(), stage::Point(p3.x, p3.y - 717));
     EXPECT_FLOAT_EQ(home->m_vecRewardCards[0]->GetMainLayer()->scale(), 0.9f);
+    // ... which centres the card on its day's stamp.
+    const stage::LevelSprite* body = home->m_vecRewardCards[0]->GetLHSprite("CardBody");
+    const stage::Point mid =
+        body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
+    const stage::Point stamp = Stamp(3)->convertToWorldSpace(
+        stage::Point(Stamp(3)->contentSize().width / 2, Stamp(3)->contentSize().height / 2));
+    EXPECT_NEAR(mid.x, stamp.x, 4);
+    EXPECT_NEAR(mid.y, stamp.y, 4);
 
     // Name labels in the day's state colour, captions likewise.
     const stage::TextLabel* past = BoardLabel("Coin chest X100");

@@ -107,6 +107,18 @@ protected:
                 if (k++ == 1) return label;
         return nullptr;
     }
+    // The screen box of the card widget's body in a card row.
+    stage::Rect CardBodyBox(int i) {
+        for (stage::Node* child : Row(i)->children())
+            if (auto* layer = dynamic_cast<stage::Layer*>(child))
+                for (stage::Node* part : layer->children())
+                    if (auto* body = dynamic_cast<stage::LevelSprite*>(part); body && body->uniqueName() == "CardBody")
+                        return ScreenBox(body);
+        return stage::Rect();
+    }
+    static stage::Rect ScreenBox(const stage::Node* n) {
+        return n->nodeToWorldTransform().apply(stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+    }
     // Reads the selected row as the home screen's reply state does.
     void Take(int i) {
         Mail* mail = Mail::GetInstance();
@@ -160,6 +172,12 @@ TEST_F(MailboxTest, RowsShowEachKindOfPostWithTheLastOnTop) {
     EXPECT_EQ(DaysLabel(3)->color().g, 0);
     EXPECT_EQ(card[2], std::string("You received ") + club().MakePlayerInfo("100101", 0).Tran_CN + ".");
     EXPECT_EQ(Tagged(3, Mail::kButtonTextTag)->frame(), 2);
+    // The card stands where a row's picture does: on its middle line, between the button and the title bar.
+    const stage::Rect body = CardBodyBox(3);
+    ASSERT_GT(body.size.height, 0);
+    EXPECT_NEAR(body.origin.x + body.size.width / 2, Row(3)->convertToWorldSpace(stage::Point(220, 0)).x, 1.5f);
+    EXPECT_LT(body.origin.y + body.size.height, ScreenBox(DaysLabel(3)).origin.y);
+    EXPECT_GT(body.origin.y, ScreenBox(Button(3)).origin.y);
     // An item from a friend: sender and amount (mail id 20), the text's "\n" turned into a line break.
     EXPECT_EQ(Labels(4)[2], "Harbour FC sent you 2 GP.\nEnjoy!");
     Screenshot("home", "mailbox_rows");

@@ -332,6 +332,13 @@ TEST_F(MissionPopupTest, DetailShowsSlotsAndTheActionButtonPerMission) {
                 EXPECT_TRUE(popup->GetCountLabel(s)->isVisible());
             }
             EXPECT_EQ(popup->GetRewardCard(s)->GetMainLayer()->isVisible(), c.card[s]);
+            if (c.card[s]) {
+                // A card stands over its slot's count label.
+                const stage::LevelSprite* body = popup->GetRewardCard(s)->GetLHSprite("CardBody");
+                const float mid = body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, 0)).x;
+                const stage::GlyphLabel* count = popup->GetCountLabel(s);
+                EXPECT_NEAR(mid, count->convertToWorldSpace(stage::Point(count->contentSize().width / 2, 0)).x, 4);
+            }
         }
         for (const char* text : texts) EXPECT_EQ(Sub(text)->isVisible(), std::string(text) == c.button) << text;
         const bool get = std::string(c.button) == "GetText";

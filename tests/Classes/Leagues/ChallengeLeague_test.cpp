@@ -333,6 +333,20 @@ TEST_F(ChallengeLeagueTest, TheRewardPopupBuildsCardSlotsAndRunsItsStreaksByTier
             EXPECT_FLOAT_EQ(card->scale(), 0.85f);
             EXPECT_EQ(card->zOrder(), 100);
             EXPECT_FALSE(popup->GetCards()[0]->GetLHSprite("Shadow")->isVisible());
+            // The card stands where an item slot shows its icon, (x, 420 + d).
+            const stage::LevelSprite* body = popup->GetCards()[0]->GetLHSprite("CardBody");
+            const stage::Rect box = body->nodeToWorldTransform().apply(
+                stage::Rect(0, 0, body->contentSize().width, body->contentSize().height));
+            const stage::Point icon(c.cardX, c.cardY + 250 + 420);
+            EXPECT_TRUE(box.containsPoint(popup->GetMainLayer()->convertToWorldSpace(icon)));
+        }
+        // The frame's five pieces, top to bottom, join without a gap at every tier count.
+        for (int i = 1; c.tiers > 0 && i < 5; ++i) {
+            const stage::LevelSprite* upper = popup->GetLHSprite("Body" + std::to_string(i - 1));
+            const stage::LevelSprite* lower = popup->GetLHSprite("Body" + std::to_string(i));
+            const float upperBottom = upper->nodeToWorldTransform().apply(stage::Point(0, 0)).y;
+            const float lowerTop = lower->nodeToWorldTransform().apply(stage::Point(0, lower->contentSize().height)).y;
+            EXPECT_GE(lowerTop, upperBottom) << "Body" << i;
         }
         stage::LevelSprite* lines[2] = {popup->GetLHSprite("ELine0"), popup->GetLHSprite("ELine1")};
         for (int i = 0; i < 2; ++i) {

@@ -76,6 +76,16 @@ TEST_F(ResultPick, TheTouchedCardWinsAndTheOtherPrizesFollowTheDrawnOrder) {
         // Item cards ignore touches after opening, the chosen one included; the player card does not.
         for (int p = 0; p < 3; ++p)
             EXPECT_EQ(screen->m_pCardSprite[p]->isTouchDisabled(), r.map[static_cast<std::size_t>(p)] != 0) << p;
+        // The player card lies on its back star's place, wholly on the screen.
+        for (int p = 0; p < 3; ++p) {
+            if (r.map[static_cast<std::size_t>(p)] != 0) continue;
+            const stage::LevelSprite* body = screen->m_PickCards[static_cast<std::size_t>(p)]->GetLHSprite("CardBody");
+            const stage::Rect box = body->nodeToWorldTransform().apply(
+                stage::Rect(0, 0, body->contentSize().width, body->contentSize().height));
+            EXPECT_TRUE(box.containsPoint(screen->m_pBackStar[p]->position())) << p;
+            EXPECT_GE(box.origin.x, 0) << p;
+            EXPECT_LE(box.origin.x + box.size.width, 569) << p;
+        }
         if (r.draw == 0 && r.touched == 1) Screenshot("result", "card_opened");
         Enter(JQSCENE_ITEMEQUIP);
     }

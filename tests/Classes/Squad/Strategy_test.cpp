@@ -66,6 +66,13 @@ TEST_F(StrategyStage, ATakerChosenOnEachSlotLandsInItsFieldAndInTheHubsTakersReq
     EXPECT_EQ(t.take_long_free_player_seq, 1001u);
     EXPECT_EQ(t.take_corner_player_seq, 1010u);
     EXPECT_TRUE(Requests().empty()) << "the page sends nothing itself";
+    // Each taker's 1.2-scaled card stands in its slot.
+    for (int slot = 0; slot < 4; ++slot) {
+        const stage::LevelSprite* body = page->SlotCard(slot)->GetLHSprite("CardBody");
+        const stage::Point mid =
+            body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
+        EXPECT_TRUE(Takers("CardSlot" + std::to_string(slot))->worldBoundingBox().containsPoint(mid)) << slot;
+    }
     Screenshot("squad", "strategy_takers_view");
 
     // The hub saves them on leaving the tab: penalty, free kick, long free kick, corner.

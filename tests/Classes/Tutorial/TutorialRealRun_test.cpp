@@ -91,8 +91,8 @@ struct Highlight {
 };
 
 constexpr const char* kStrengthCardsClash =
-    "the strengthen screen's card views stand where the strengthen screen's rules put them, and their slots lie "
-    "under them";
+    "the strength material cards stand where the strengthen screen's rules build them (a built card stands 44 "
+    "points right of its point), and their slots lie under them";
 
 // clang-format off
 constexpr Highlight kHighlights[] = {
@@ -120,7 +120,7 @@ constexpr Highlight kHighlights[] = {
     {"21/1",  "the first boost icon",                         Find::FirstBoost,    nullptr,          0, nullptr},
     {"21/3",  "the management screen's back button",          Find::Named,         "Back",           0, nullptr},
     {"22/1",  "the home's strengthen entry",                  Find::Named,         "Enhance",        0, nullptr},
-    {"23/1",  "the strength target slot",                     Find::Named,         "TR_LeftSelect",  0, kStrengthCardsClash},
+    {"23/1",  "the strength target slot",                     Find::Named,         "TR_LeftSelect",  0, nullptr},
     {"23/2",  "the picker's card 10",                         Find::PickerCard,    nullptr,         10, nullptr},
     {"23/3",  "the first strength material slot",             Find::Named,         "tr_material_small", 0, kStrengthCardsClash},
     {"23/4",  "the picker's tutorial card",                   Find::PickerTutorial, nullptr,         0, nullptr},
@@ -129,9 +129,9 @@ constexpr Highlight kHighlights[] = {
      "the start button carries the cost label the strengthen screen writes at (393.5, 114)"},
     {"23/8",  "the build result's OK button",                 Find::Named,         "OKButton",       0, nullptr},
     {"23/10", "the potential tab",                            Find::Named,         "Tab1",           0, nullptr},
-    {"23/11", "the potential target slot",                    Find::Named,         "LeftSelect",     0, kStrengthCardsClash},
+    {"23/11", "the potential target slot",                    Find::Named,         "LeftSelect",     0, nullptr},
     {"23/12", "the picker's card 10",                         Find::PickerCard,    nullptr,         10, nullptr},
-    {"23/13", "the potential material slot",                  Find::Named,         "RightSelect",    0, kStrengthCardsClash},
+    {"23/13", "the potential material slot",                  Find::Named,         "RightSelect",    0, nullptr},
     {"23/14", "the picker's first card",                      Find::PickerCard,    nullptr,          0, nullptr},
     {"23/16", "the strengthen start button",                  Find::Named,         "UpStartButton",  0,
      "the start button carries the cost label the strengthen screen writes at (393.5, 114)"},

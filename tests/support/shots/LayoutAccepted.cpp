@@ -18,9 +18,15 @@ const AcceptedFault kAcceptedFaults[] = {
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"market", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"match", "*", "edge", "*", "",
-     "the board's line-power labels fall below the screen's edge with the board's present geometry (the board is being "
-     "moved by separate work)"},
+    {"match", "formation_board_*", "edge", "*", "",
+     "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
+     "130 points to show them whole"},
+    {"match", "kickoff*", "edge", "*", "",
+     "a HUD player card slides in from a fifth of the screen's width outside its place"},
+    {"match", "half_time_panel", "edge", "*", "",
+     "a HUD player card slides in from a fifth of the screen's width outside its place"},
+    {"match", "hud_cards", "edge", "*", "",
+     "a HUD player card slides in from a fifth of the screen's width outside its place"},
     {"match", "*", "covered", "*", "player_*.png",
      "the pitch's players run over each other's name labels as they move"},
     {"matchflow", "rank_search*", "covered", "*", "Background_Image0.png",
@@ -28,8 +34,8 @@ const AcceptedFault kAcceptedFaults[] = {
     {"matchflow", "*", "covered", "*", "ItemPanel",
      "the opened item panel lies over the other slots, whose widgets stay under it by the stated depths"},
     {"matchflow", "*", "edge", "*", "",
-     "the board's line-power labels fall below the screen's edge with the board's present geometry (the board is being "
-     "moved by separate work)"},
+     "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
+     "130 points to show them whole"},
     {"rank", "*", "clip", "*", "",
      "the rank counter's digits roll through their window: a digit between two places is cut, as intended"},
     {"result", "*", "clip", "*", "",
@@ -41,28 +47,17 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"squad", "*", "edge", "*", "",
-     "the board's line-power labels fall below the screen's edge with the board's present geometry (the board is being "
-     "moved by separate work)"},
+     "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
+     "130 points to show them whole"},
     {"toto", "*", "covered", "*", "Slot*",
      "a choice not taken: the betting popup puts its slot batch at z 20, over the choice's own labels"},
     {"chat", "*", "overlap", "Say something", "|",
      "the caret blinks at the start of the empty input field, over the first letter of its placeholder"},
-    {"home", "*", "covered", "*", "", "found by the layout check, not mended yet"},
-    {"home", "*", "covered", "* days", "*.png", "found by the layout check, not mended yet"},
-    {"home", "*", "covered", "* days", "CardBody", "found by the layout check, not mended yet"},
-    {"home", "*", "covered", "* days", "Condition", "found by the layout check, not mended yet"},
-    {"home", "*", "covered", "Request failed (#*).", "MainNotice.png", "found by the layout check, not mended yet"},
-    {"home", "*", "edge", "*", "", "found by the layout check, not mended yet"},
-    {"home", "*", "edge", "Bram Kessel", "", "found by the layout check, not mended yet"},
-    {"home", "*", "overlap", "+*", "Check in on seven days for the grand gift",
-     "found by the layout check, not mended yet"},
+    {"home", "*", "covered", "*", "MainNotice.png",
+     "the main notice's picture is built at z 10 over the notice's text, both on the popup's middle"},
     {"market", "*", "covered", "*", "ts_playerpanel",
      "a row that cannot be traded (a locked reserve, an ended sale) is dimmed: its panel shows the dimmed frame above "
      "the row at z 10"},
-    {"rank", "*", "overlap", "*", "Hall of fame * season *", "found by the layout check, not mended yet"},
-    {"rank", "*", "overlap", "* season *", "*", "found by the layout check, not mended yet"},
-    {"result", "*", "edge", "*", "", "found by the layout check, not mended yet"},
-    {"result", "*", "edge", "Aldo Brenner", "", "found by the layout check, not mended yet"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
