@@ -105,6 +105,11 @@ bool Within(const stage::Node* inner, const stage::Node* outer) {
     return false;
 }
 
+// A sprite that never asked for a picture (no texture, no name) draws nothing, as does one at opacity 0.
+bool Draws(const stage::Sprite* sprite) {
+    return sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty());
+}
+
 struct Item {
     stage::Node* node;
     Box box;      // drawn box
@@ -160,7 +165,8 @@ private:
         return n;
     }
 
-    // Whether a piece of the layer's own (not of a screen or popup within it) covers a quarter of the screen.
+    // Whether a sprite of the layer's own (not of a screen or popup within it) covers a quarter of the screen or
+    // more (an empty stand-in of a missing animation file counts: it stands where the window's picture goes).
     bool carriesWindow(stage::Node* n) const {
         for (stage::Node* k : n->children()) {
             if (!k->isVisible()) continue;
@@ -193,8 +199,7 @@ private:
             it.label = true;
             it.text = glyphs->string();
         } else if (auto* sprite = dynamic_cast<stage::Sprite*>(n)) {
-            // A sprite that never asked for a picture (no texture, no name) draws nothing.
-            if (sprite->opacity() == 0 || (!sprite->texture() && sprite->name().empty())) return;
+            if (!Draws(sprite)) return;
             const stage::BlendFunc b = sprite->blendFunc();
             it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
             it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
