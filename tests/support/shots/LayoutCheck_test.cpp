@@ -212,6 +212,13 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
         {"a player card set onto a shop card over half its ribbon",
          [](Layer* s) { PlayerCard(ShopCard(s), 225, 440); },
          {"hidden Title/CardBody"}},
+        {"a shop card parked off the screen with a player card over its ribbon",
+         [](Layer* s) {
+             Layer* card = ShopCard(s);
+             card->setPositionX(2000);
+             PlayerCard(card, 225, 440);
+         },
+         {}},
         {"a player card on a shop card's body, in the item picture's place",
          [](Layer* s) { PlayerCard(ShopCard(s), 200, 380); },
          {}},
