@@ -13,11 +13,11 @@
 // or more and still leaves some of it seen, unless the widget's piece lies inside it. Pieces of one widget overlap
 // as their design has them, widgets side by side (cards fanned out) are not set onto each other, and a widget
 // that wholly hides a piece takes its place.
-// A screen or popup is the nearest layer above a node that is the size of the screen and is one of the game's own
-// (a screen, a popup, a bar or toast), the plain layer a scene holds, or a plain layer with a window (a piece over
-// a quarter of the screen); a card's layer, a card's holder or a list's container is content of the screen or
-// popup it stands on, whatever its size. The pieces of a later screen or popup hide what they cover of an earlier
-// one, as a popup does, without a fault.
+// A screen or popup is the nearest layer above a node that is the size of the screen, neither clips nor scrolls,
+// and is one of the game's own (a screen, a popup, a bar or toast), the plain layer a scene holds, or a plain
+// layer with a window (a sprite over a quarter of the screen); a card's layer, a card's holder or a list's
+// container is content of the screen or popup it stands on, whatever its size. The pieces of a later screen or popup
+// hide what they cover of an earlier one, as a popup does, without a fault.
 
 #include <string>
 #include <vector>
