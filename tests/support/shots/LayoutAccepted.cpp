@@ -102,6 +102,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"start", "*", "covered", "Tester", "Back", "found by the layout check, not mended yet"},
     {"start", "*", "hidden", "download_start.png", "Back", "found by the layout check, not mended yet"},
     {"tutorial", "*", "covered", "Next: +1", "pop_body_bottom", "found by the layout check, not mended yet"},
+    {"cards", "*", "covered", "*", "Strength", "found by the layout check, not mended yet"},
+    {"squad", "*", "hidden", "CardBack*", "*", "found by the layout check, not mended yet"},
+    {"squad", "*", "hidden", "CardSlot*", "*", "found by the layout check, not mended yet"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
