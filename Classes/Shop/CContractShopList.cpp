@@ -183,6 +183,9 @@ void CContractShop::ShowPlayerFace(stage::LevelLoader* card, stage::Layer* main,
                            player.CardCategory, player.face_image[0] ? player.face_image : nullptr, 0, 1.0f);
     if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
     if (stage::Layer* layer = widget->GetMainLayer()) {
+        // The card's place and scale are written for its bottom-left corner: so scaled, it stands on the shop
+        // card's body below the ribbon (a layer scales about its centre by default).
+        layer->setAnchorPoint({0, 0});
         layer->setPosition(63, -620);
         layer->setScale(0.9f);
         layer->setZOrder(kPlayerCardZ);

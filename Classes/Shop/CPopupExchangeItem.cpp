@@ -163,7 +163,12 @@ void CPopupExchangeItem::InitPopUp(stage::Node* parent, int z) {
     m_pPlayerCardLayer->setVisible(false);
     m_pPlayerCard = new CPlayerCard();
     m_pPlayerCard->MakePlayerCard(m_pPlayerCardLayer, 0, 0, 0, 1, "NoName", "00", 0, {0, 0}, 0, nullptr, 0, 0.9f);
-    if (stage::Layer* node = m_pPlayerCard->GetMainLayer()) node->setPosition(63, -620);
+    if (stage::Layer* node = m_pPlayerCard->GetMainLayer()) {
+        // The card's place and scale are written for its bottom-left corner: so scaled, it stands on the shop
+        // card's body below the ribbon (a layer scales about its centre by default).
+        node->setAnchorPoint({0, 0});
+        node->setPosition(63, -620);
+    }
     Shown(m_pPlayerCard->GetLHSprite("Shadow"), false);
 
     m_pClose = m_pLoader->sprite("Close");

@@ -157,7 +157,12 @@ void CShop::ResetBannerItemCard() {
                                        player.player_condition, player.player_potenial, player.Tran_CN, power,
                                        player.player_re_level, {0, 0}, player.CardCategory, FaceOf(player), 0,
                                        kPlayerCardScale);
-                if (stage::Layer* node = widget->GetMainLayer()) node->setPosition(kPlayerCardAt);
+                if (stage::Layer* node = widget->GetMainLayer()) {
+                    // The card's place and scale are written for its bottom-left corner: so scaled, it stands on
+                    // the content card's body below the ribbon (a layer scales about its centre by default).
+                    node->setAnchorPoint({0, 0});
+                    node->setPosition(kPlayerCardAt);
+                }
                 Shown(widget->GetLHSprite("Shadow"), false);
                 main->addChild(m_pBannerPlayerHolder[i], kPlayerHolderZ);
             } else {

@@ -101,6 +101,9 @@ void CShop::InitShopUI(stage::Layer* layer) {
         card->addObjects(m_pBannerContainer);
         card->sprite("Cost")->setVisible(false);
         stage::Layer* main = card->layer("MAIN_LAYER");
+        // The banner's card places (x by the number of contents, y 490) and the 0.8 scale are written for the
+        // card's bottom-left corner: so the cards stand centred in the banner, below its text and the tabs.
+        main->setAnchorPoint({0, 0});
         main->setPosition({235, 490});
         main->setScale(0.8f);
         stage::TextLabel* count = stage::TextLabel::create("0" + suffix, shopcard::kPriceFont, 16);

@@ -102,6 +102,11 @@ public:
         auto* label = BannerCard(i)->childByTag<stage::TextLabel>(100);
         return label ? label->string() : "";
     }
+    // The banner as a user reads it: the glow the tab switch lays over it (2 s) has faded.
+    void BannerShot(const std::string& name) {
+        d->seconds(2.1);
+        Screenshot("shop", name);
+    }
     bool HolderShown(int i) {
         return shop->m_pBannerPlayerHolder[i] && shop->m_pBannerPlayerHolder[i]->isVisible() &&
                BannerCard(i)->isVisible();
@@ -173,7 +178,7 @@ TEST_F(ShopBanner, AClubThatNeverBoughtDiamondsSeesTheFirstPurchaseGiftElseTheSe
             EXPECT_EQ(shop->m_nBannerContents, c.contents);
             EXPECT_EQ(shop->m_nBannerItem[0], c.firstItem);
         }
-        if (c.banner == 190003 && c.buyDiaCheck == 1) Screenshot("shop", "banner_three_contents");
+        if (c.banner == 190003 && c.buyDiaCheck == 1) BannerShot("banner_three_contents");
         ExpectServerDone();
     }
 }
@@ -205,11 +210,15 @@ TEST_F(ShopBanner, ContentCardsStandAtTheirPlacesForOneToFiveContents) {
             }
             EXPECT_FLOAT_EQ(BannerCard(i)->position().x, c.x[static_cast<std::size_t>(i)]) << i;
             EXPECT_FLOAT_EQ(BannerCard(i)->position().y, 490) << i;
+            // Scaled about its bottom-left corner, the card stands in the banner, below its text.
+            const stage::Rect body = ScreenBox(BannerSprite(i, "Body"));
+            EXPECT_TRUE(Inside(body, ScreenBox(shop->m_pBannerBack))) << i;
+            EXPECT_LE(body.maxY(), ScreenBox(shop->m_pBannerLabel).minY()) << i;
         }
     }
     shop->InitFirstTab(0);
     Step();
-    Screenshot("shop", "banner_five_contents");
+    BannerShot("banner_five_contents");
 }
 
 TEST_F(ShopBanner, APackageWithoutItsRowShowsOneContentDrawnFromClearedSlots) {
@@ -250,10 +259,11 @@ TEST_F(ShopBanner, PlayerCardContentsShowTheirCardWidgetAndTheRibbonOfTheirPlaye
         EXPECT_FLOAT_EQ(widget->GetMainLayer()->position().x, 63);
         EXPECT_FLOAT_EQ(widget->GetMainLayer()->position().y, -620);
         EXPECT_FALSE(widget->GetLHSprite("Shadow")->isVisible());
+        ExpectOnTheBodyBelowTheRibbon(widget, BannerSprite(p.card, "Body"), BannerSprite(p.card, "Title"));
     }
     EXPECT_FALSE(HolderShown(3)) << "an item content";
     EXPECT_EQ(BannerCount(4), "25,000pcs");
-    Screenshot("shop", "banner_player_cards");
+    BannerShot("banner_player_cards");
 
     // Another banner reuses the widget of the slot for its own player (31500: the other ribbon).
     CPlayerCard* first = shop->m_pBannerPlayerCard[0];

@@ -18,6 +18,7 @@
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
+#include "CPlayerCard.h"
 #include "CPopupBuyItem.h"
 #include "CPopupDoubleBuyItem.h"
 #include "CPopupNoticeTopUI.h"
@@ -52,6 +53,24 @@ using shopwire::Product;
 using shopwire::VIPLimit;
 using shopwire::VIPList;
 using shopwire::VIPProduct;
+
+// A node's content box on the screen, for where a piece stands against another.
+inline stage::Rect ScreenBox(const stage::Node* n) {
+    return n->nodeToWorldTransform().apply(stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+}
+
+// Whether box `a` lies inside box `b`, give or take a point (whole pixels).
+inline bool Inside(const stage::Rect& a, const stage::Rect& b) {
+    return a.minX() >= b.minX() - 1 && a.minY() >= b.minY() - 1 && a.maxX() <= b.maxX() + 1 && a.maxY() <= b.maxY() + 1;
+}
+
+// A player card laid on a shop card stands on its body and leaves its ribbon seen: the card's body inside the shop
+// card's body, its top edge at most a sliver into the ribbon.
+inline void ExpectOnTheBodyBelowTheRibbon(CPlayerCard* card, stage::LevelSprite* body, stage::LevelSprite* ribbon) {
+    const stage::Rect face = ScreenBox(card->GetLHSprite("CardBody"));
+    EXPECT_TRUE(Inside(face, ScreenBox(body))) << "the player card stands on the shop card's body";
+    EXPECT_LE(face.maxY(), ScreenBox(ribbon).minY() + 3) << "the player card leaves the ribbon seen";
+}
 
 // One delivered purchase of a result reply.
 struct Paid {

@@ -11,7 +11,7 @@ struct AcceptedFault {
     const char* area;
     const char* shot;   // a screenshot name
     const char* kind;   // as LayoutFault::kind
-    const char* label;  // the label's text
+    const char* label;  // the label's text or the hidden piece's name
     const char* other;  // the other label's text or the covering piece's name
     const char* reason;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
+#include <unordered_set>
 
 #include <fnmatch.h>
 
@@ -11,6 +13,7 @@
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
 #include "stage/Node.h"
+#include "stage/Scene.h"
 #include "stage/ScrollPane.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
@@ -40,9 +43,10 @@ struct Box {
     stage::Rect rect() const { return stage::Rect(x0, y0, x1 - x0, y1 - y0); }
 };
 
-constexpr float kSlack = 1;   // points a box may pass an edge by (rounding of whole pixels)
-constexpr float kSliver = 2;  // points two boxes must share each way to count as meeting
-constexpr float kShadow = 3;  // points a copy of a text may be offset by and still be its shadow
+constexpr float kSlack = 1;    // points a box may pass an edge by (rounding of whole pixels)
+constexpr float kSliver = 2;   // points two boxes must share each way to count as meeting
+constexpr float kShadow = 3;   // points a copy of a text may be offset by and still be its shadow
+constexpr float kHalf = 0.5f;  // the share of a piece that a widget set onto it may hide at its edge, below half
 
 Box BoxOf(const stage::Node* n, const stage::Rect& local) {
     const stage::Rect r = n->nodeToWorldTransform().apply(local);
@@ -87,6 +91,25 @@ std::string NameOf(stage::Node* n) {
     return "";
 }
 
+const stage::Node* PartOf(const stage::Node* n) {
+    for (const stage::Node* p = n->parent(); p; p = p->parent())
+        if (dynamic_cast<const stage::Layer*>(p)) return p;
+    return nullptr;
+}
+
+// Whether layer `inner` stands within layer `outer` (and is not it).
+bool Within(const stage::Node* inner, const stage::Node* outer) {
+    if (!inner || !outer) return false;
+    for (const stage::Node* p = inner->parent(); p; p = p->parent())
+        if (p == outer) return true;
+    return false;
+}
+
+// A sprite that never asked for a picture (no texture, no name) draws nothing, as does one at opacity 0.
+bool Draws(const stage::Sprite* sprite) {
+    return sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty());
+}
+
 struct Item {
     stage::Node* node;
     Box box;      // drawn box
@@ -95,6 +118,7 @@ struct Item {
     bool label;   // text, else a piece
     bool opaque;  // a piece at full opacity, blended over
     const stage::Node* group;
+    const stage::Node* part;  // the nearest layer holding it: the widget or level it belongs to
     std::string text;
 };
 
@@ -124,17 +148,44 @@ public:
     std::vector<Item> items;
 
 private:
-    // A full-screen layer (not a scroll pane) starts a screen or popup of its own.
+    // A screen or popup starts at a full-screen layer: a layer of the game's own (a screen, a popup, a bar or
+    // toast), the plain layer a scene holds, or a plain layer that carries a window (a piece over a quarter of the
+    // screen or more). A plain layer without one (a card, the holder of a card, a list's container) is content of
+    // the screen or popup it stands on, whatever its size, as is a layer that clips (a card cut to its list) or
+    // scrolls.
     const stage::Node* groupOf(stage::Node* n, const stage::Node* group) const {
         if (!dynamic_cast<stage::Layer*>(n) || dynamic_cast<stage::ScrollPane*>(n)) return group;
         const stage::Size s = n->contentSize();
-        if (s.width * n->scaleX() >= m_screen.x1 && s.height * n->scaleY() >= m_screen.y1) return n;
-        return group;
+        if (s.width * n->scaleX() < m_screen.x1 || s.height * n->scaleY() < m_screen.y1) return group;
+        stage::Rect scissor;
+        if (n->drawClip(scissor)) return group;
+        if (typeid(*n) == typeid(stage::Layer) && n->parent() && !dynamic_cast<stage::Scene*>(n->parent()) &&
+            !carriesWindow(n))
+            return group;
+        return n;
+    }
+
+    // Whether a sprite of the layer's own (not of a screen or popup within it) covers a quarter of the screen or
+    // more (an empty stand-in of a missing animation file counts: it stands where the window's picture goes).
+    bool carriesWindow(stage::Node* n) const {
+        for (stage::Node* k : n->children()) {
+            if (!k->isVisible()) continue;
+            if (auto* sprite = dynamic_cast<stage::Sprite*>(k)) {
+                const Box b =
+                    BoxOf(k, stage::Rect(0, 0, k->contentSize().width, k->contentSize().height)).meet(m_screen);
+                if (sprite->opacity() > 0 && !b.empty() &&
+                    (b.x1 - b.x0) * (b.y1 - b.y0) * 4 >= (m_screen.x1 - m_screen.x0) * (m_screen.y1 - m_screen.y0))
+                    return true;
+            }
+            if (dynamic_cast<stage::Layer*>(k) && typeid(*k) != typeid(stage::Layer)) continue;
+            if (carriesWindow(k)) return true;
+        }
+        return false;
     }
 
     void add(stage::Node* n, const Box& clip, const stage::Node* group) {
         const stage::Size s = n->contentSize();
-        Item it{n, {}, clip, static_cast<int>(items.size()), false, false, group, ""};
+        Item it{n, {}, clip, static_cast<int>(items.size()), false, false, group, PartOf(n), ""};
         if (auto* label = dynamic_cast<stage::TextLabel*>(n)) {
             if (label->opacity() == 0 || label->string().empty()) return;
             const stage::Rect r = TextBox(label);
@@ -148,10 +199,12 @@ private:
             it.label = true;
             it.text = glyphs->string();
         } else if (auto* sprite = dynamic_cast<stage::Sprite*>(n)) {
+            if (!Draws(sprite)) return;
             const stage::BlendFunc b = sprite->blendFunc();
             it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
             it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
         } else if (auto* layer = dynamic_cast<stage::ColorLayer*>(n)) {
+            if (layer->opacity() == 0) return;
             const stage::BlendFunc b = layer->blendFunc();
             it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
             it.opaque = layer->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
@@ -159,6 +212,7 @@ private:
             return;
         }
         if (it.box.empty() && !it.label) return;
+        if (!it.label) it.text = NameOf(n);
         items.push_back(it);
     }
 
@@ -167,6 +221,28 @@ private:
 
 bool Matches(const char* pattern, const std::string& value) {
     return fnmatch(pattern, value.c_str(), 0) == 0;
+}
+
+// Wholly under one opaque piece painted above it: the opaque piece, else null.
+const Item* HiddenBy(const std::vector<Item>& items, const Item& it, const Box& seen) {
+    for (const Item& p : items)
+        if (!p.label && p.opaque && p.order > it.order && seen.inside(p.box.meet(p.clip), 0)) return &p;
+    return nullptr;
+}
+
+// Whether `p` belongs to a widget set onto the widget of `q` (a player card laid on a shop card): the layer
+// holding `p` stands within the layer holding `q`. Pieces of one widget or level overlap as their design has them
+// (a shadow under a body, a badge over a corner), and pieces of widgets side by side (cards fanned out) are not
+// set onto each other.
+bool Standing(const Item& p, const Item& q) {
+    return Within(p.part, q.part);
+}
+
+// The share of `box` that `cover` covers, 0..1.
+float Share(const Box& cover, const Box& box) {
+    const Box m = cover.meet(box);
+    if (m.empty() || box.empty()) return 0;
+    return (m.x1 - m.x0) * (m.y1 - m.y0) / ((box.x1 - box.x0) * (box.y1 - box.y0));
 }
 
 }  // namespace
@@ -185,19 +261,34 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
         Box seen;
     };
     std::vector<Shown> shown;
+    // The layers that carry a widget set onto them: those holding, at any depth, a layer with an opaque piece.
+    std::unordered_set<const stage::Node*> carriers;
+    for (const Item& p : items) {
+        if (p.label || !p.opaque || !p.part) continue;
+        for (const stage::Node* n = p.part->parent(); n && carriers.insert(n).second; n = n->parent()) {
+        }
+    }
     for (const Item& l : items) {
-        if (!l.label) continue;
+        if (!l.label && !carriers.count(l.part)) continue;
         const Box seen = l.box.meet(l.clip).meet(screen);
         if (seen.empty()) continue;  // scrolled out of its clip, or parked off the screen
-        // Wholly under one opaque piece painted above it: hidden (the label of a screen under a popup).
-        bool hidden = false;
-        for (const Item& p : items)
-            if (!p.label && p.opaque && p.order > l.order && seen.inside(p.box.meet(p.clip), 0)) {
-                hidden = true;
-                if (p.group == l.group) faults.push_back({"covered", l.text, NameOf(p.node), l.box.rect()});
-                break;
+        // Wholly under an opaque piece painted above it: hidden (what a popup covers of the screen below it); a
+        // fault within one screen or popup.
+        if (const Item* p = HiddenBy(items, l, seen)) {
+            if (l.label && p->group == l.group) faults.push_back({"covered", l.text, NameOf(p->node), l.box.rect()});
+            continue;
+        }
+        // A piece still seen in part under a widget set onto it: half of it or more is hidden (the widget meets
+        // more than its edge) and the widget does not lie inside it.
+        if (!l.label) {
+            for (const Item& p : items) {
+                if (p.label || !p.opaque || p.order <= l.order || p.group != l.group || !Standing(p, l)) continue;
+                const Box cover = p.box.meet(p.clip);
+                if (cover.inside(l.box, kSlack) || Share(cover, seen) < kHalf) continue;
+                faults.push_back({"hidden", l.text, NameOf(p.node), l.box.rect()});
             }
-        if (hidden) continue;
+            continue;
+        }
         shown.push_back({&l, seen});
         if (!l.box.inside(l.clip, kSlack))
             faults.push_back({"clip", l.text, "", l.box.rect()});

@@ -8,8 +8,16 @@
 //    not a fault, nor is a later text on an opaque panel that hides the earlier one where they meet),
 //  - an opaque piece painted above it (a picture or colour layer at full opacity, of the label's own screen or
 //    popup) covers part of it, unless the piece lies wholly inside the label's text box (a caption or icon).
-// A screen or popup is the nearest full-screen layer above a node; the pieces of a later one hide what they cover
-// of an earlier one, as a popup does, without a fault.
+// A piece (a picture, or a colour layer, that draws something) is a fault when a widget set onto the widget it
+// belongs to (a player card laid on a shop card: a layer standing within the piece's own layer) hides half of it
+// or more and still leaves some of it seen, unless the widget's piece lies inside it. Pieces of one widget overlap
+// as their design has them, widgets side by side (cards fanned out) are not set onto each other, and a widget
+// that wholly hides a piece takes its place.
+// A screen or popup is the nearest layer above a node that is the size of the screen, neither clips nor scrolls,
+// and is one of the game's own (a screen, a popup, a bar or toast), the plain layer a scene holds, or a plain
+// layer with a window (a sprite over a quarter of the screen); a card's layer, a card's holder or a list's
+// container is content of the screen or popup it stands on, whatever its size. The pieces of a later screen or popup
+// hide what they cover of an earlier one, as a popup does, without a fault.
 
 #include <string>
 #include <vector>
@@ -23,8 +31,8 @@ class Node;
 namespace shots {
 
 struct LayoutFault {
-    std::string kind;   // "clip", "edge", "overlap", "covered"
-    std::string label;  // the label's text
+    std::string kind;   // "clip", "edge", "overlap", "covered" (a label under a piece), "hidden" (a piece)
+    std::string label;  // the label's text, or the hidden piece's name
     std::string other;  // the other label's text or the covering piece's name (its file when unnamed)
     stage::Rect box;    // the label's text box on the screen
 };

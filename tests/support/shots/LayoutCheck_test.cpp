@@ -1,6 +1,6 @@
 // The layout check over small trees: each kind of fault is found, and what a screen legitimately does (rows
 // scrolled out of their clip, labels parked off the screen, drop shadows, captions on a button, a popup over a
-// screen) is not a fault.
+// screen, a card on the body of a shop card, cards fanned out) is not a fault.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/ScrollPane.h"
+#include "stage/Sprite.h"
 #include "stage/TestDriver.h"
 #include "stage/TextLabel.h"
 
@@ -35,6 +36,35 @@ LevelSprite* Piece(Node* parent, const std::string& name, float x, float y, floa
     s->setPosition(x, y);
     parent->addChild(s, z, -1);
     return s;
+}
+
+// A popup as the game makes one: a layer class of its own.
+class Popup : public Layer {
+public:
+    static Popup* create() {
+        auto* p = new Popup();
+        p->autorelease();
+        return p;
+    }
+};
+
+// A shop card's level as the sample layouts give it: the body, the item picture on it and the ribbon at its top,
+// in a layer the size of the screen.
+Layer* ShopCard(Layer* screen) {
+    Layer* card = Layer::create();
+    screen->addChild(card, 1, -1);
+    Piece(card, "Body", 200, 400, 108, 176);
+    Piece(card, "Item", 200, 390, 60, 60, 1);
+    Piece(card, "Title", 200, 460, 100, 22, 3);
+    return card;
+}
+
+// A player card's level set onto `parent` (its layer the size of the screen) with its body centred at (x, y).
+void PlayerCard(Node* parent, float x, float y) {
+    Layer* card = Layer::create();
+    parent->addChild(card, 4, -1);
+    Piece(card, "CardBody", x, y, 69, 99);
+    Piece(card, "Position", x - 30, y + 45, 24, 24, 1);
 }
 
 // "kind label/other" of each fault, in order.
@@ -128,7 +158,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
         {"a popup's text on its window over a screen's label",
          [](Layer* s) {
              Text(s, "1500 pts", 200, 400);
-             Layer* popup = Layer::create();
+             Popup* popup = Popup::create();
              s->addChild(popup, 10, -1);
              Piece(popup, "Body", 300, 400, 160, 100);
              Text(popup, "Quit the game?", 300, 400);
@@ -137,7 +167,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
         {"a popup's text over a screen's label beside its window",
          [](Layer* s) {
              Text(s, "1500 pts", 200, 400);
-             Layer* popup = Layer::create();
+             Popup* popup = Popup::create();
              s->addChild(popup, 10, -1);
              Piece(popup, "Body", 300, 300, 160, 100);
              Text(popup, "Quit the game?", 240, 400);
@@ -147,12 +177,70 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
          [](Layer* s) {
              Text(s, "Harbour City", 100, 600);
              Text(s, "Squad", 284, 426);
-             Layer* popup = Layer::create();
+             Popup* popup = Popup::create();
              s->addChild(popup, 10, -1);
              Piece(popup, "Window", 284, 426, 300, 300);
              ColorLayer* edge = ColorLayer::create({0, 0, 0, 255}, 120, 20);
              edge->setPosition(60, 590);
              popup->addChild(edge);
+         },
+         {}},
+        {"a popup made of a plain layer with its window over the screen",
+         [](Layer* s) {
+             Text(s, "Harbour City", 100, 600);
+             Text(s, "Squad", 284, 426);
+             Layer* popup = Layer::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Window", 284, 400, 400, 380);
+             Piece(popup, "Close", 150, 600, 60, 60);
+         },
+         {}},
+        {"a player card's layer the size of the screen over a label",
+         [](Layer* s) {
+             Text(s, "Exchange", 200, 400);
+             PlayerCard(s, 240, 400);
+         },
+         {"covered Exchange/CardBody"}},
+        {"a player card in a holder layer over a label",
+         [](Layer* s) {
+             Text(s, "Your first diamonds", 200, 673);
+             Layer* holder = Layer::create();
+             s->addChild(holder, 12, -1);
+             PlayerCard(holder, 200, 640);
+         },
+         {"covered Your first diamonds/CardBody", "covered Your first diamonds/Position"}},
+        {"a player card set onto a shop card over half its ribbon",
+         [](Layer* s) { PlayerCard(ShopCard(s), 225, 440); },
+         {"hidden Title/CardBody"}},
+        {"a shop card parked off the screen with a player card over its ribbon",
+         [](Layer* s) {
+             Layer* card = ShopCard(s);
+             card->setPositionX(2000);
+             PlayerCard(card, 225, 440);
+         },
+         {}},
+        {"a player card on a shop card's body, in the item picture's place",
+         [](Layer* s) { PlayerCard(ShopCard(s), 200, 380); },
+         {}},
+        {"a badge over the corner of its own card",
+         [](Layer* s) {
+             Piece(s, "Body", 200, 400, 108, 176);
+             Piece(s, "Icon", 150, 480, 40, 40, 1);
+         },
+         {}},
+        {"cards fanned out over each other",
+         [](Layer* s) {
+             PlayerCard(s, 200, 400);
+             PlayerCard(s, 220, 400);
+         },
+         {}},
+        {"a sprite with nothing to draw over a label",
+         [](Layer* s) {
+             Text(s, "Title", 200, 400);
+             Sprite* empty = Sprite::create();
+             empty->setContentSize(Size(100, 100));
+             empty->setPosition(200, 400);
+             s->addChild(empty, 1, -1);
          },
          {}},
     };
