@@ -1,0 +1,27 @@
+#pragma once
+// The light stage with the scripted game server on loopback and the packet singleton pointed at it: for the widget
+// suites whose widget talks to the server itself (a popup that asks for a club, a list that sends its picks). No
+// wiring and no scene of the game, as on the light stage; the server's failures fail the case at its end.
+
+#include <cstdint>
+#include <memory>
+
+#include "LightStage.h"
+#include "ScriptedGameServer.h"
+
+class CYvNet;
+
+class LightServerStage : public LightStage {
+public:
+    static constexpr int kTimeoutMs = 250;  // the connection's read time-out on loopback
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the connection to the scripted server and logs in (server clock at serverSeconds); the connection is
+    // idle afterwards.
+    void ConnectAndLogin(uint64_t serverSeconds = 1700000000);
+
+    std::unique_ptr<gameserver::ScriptedGameServer> server;
+    CYvNet* net = nullptr;
+};
