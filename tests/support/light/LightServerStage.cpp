@@ -1,5 +1,7 @@
 #include "LightServerStage.h"
 
+#include "CNetErrorPopups.h"
+#include "CNetScreenRole.h"
 #include "CYkNetCore.h"
 #include "CYvNet.h"
 #include "MC_net.h"
@@ -9,6 +11,7 @@
 
 void LightServerStage::SetUp() {
     LightStage::SetUp();
+    CNetScreenRole::Install(&CNetErrorPopups::shared());
     MC_netSetTimeoutMs(kTimeoutMs);
     server = std::make_unique<gameserver::ScriptedGameServer>();
     net = CYvNet::getInstance();

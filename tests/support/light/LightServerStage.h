@@ -1,7 +1,8 @@
 #pragma once
 // The light stage with the scripted game server on loopback and the packet singleton pointed at it: for the widget
-// suites whose widget talks to the server itself (a popup that asks for a club, a list that sends its picks). No
-// wiring and no scene of the game, as on the light stage; the server's failures fail the case at its end.
+// suites whose widget talks to the server itself (a popup that asks for a club, a list that sends its picks). The
+// connection answers errors as in the product (its screen role, the product's error popups, is installed); no
+// other wiring and no scene of the game, as on the light stage. The server's failures fail the case at its end.
 
 #include <cstdint>
 #include <memory>
