@@ -1,5 +1,7 @@
 #include "LightServerStage.h"
 
+#include <algorithm>
+
 #include "CNetErrorPopups.h"
 #include "CNetScreenRole.h"
 #include "CYkNetCore.h"
@@ -35,4 +37,11 @@ void LightServerStage::ConnectAndLogin(uint64_t serverSeconds) {
     ASSERT_EQ(net->Send(API_JQ_CS_LOGIN_V2), 1);
     for (int i = 0; i < 120 && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
     ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+    m_loginFrames = server->frames().size();
+}
+
+std::vector<uint16_t> LightServerStage::SentIds() const {
+    std::vector<uint16_t> ids = server->ids();
+    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(m_loginFrames, ids.size())));
+    return ids;
 }

@@ -4,8 +4,10 @@
 // connection answers errors as in the product (its screen role, the product's error popups, is installed); no
 // other wiring and no scene of the game, as on the light stage. The server's failures fail the case at its end.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "LightStage.h"
 #include "ScriptedGameServer.h"
@@ -22,7 +24,12 @@ public:
     // Opens the connection to the scripted server and logs in (server clock at serverSeconds); the connection is
     // idle afterwards.
     void ConnectAndLogin(uint64_t serverSeconds = 1700000000);
+    // Request ids the server received after the login.
+    std::vector<uint16_t> SentIds() const;
 
     std::unique_ptr<gameserver::ScriptedGameServer> server;
     CYvNet* net = nullptr;
+
+private:
+    std::size_t m_loginFrames = 0;
 };
