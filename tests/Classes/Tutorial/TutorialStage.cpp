@@ -8,6 +8,7 @@
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "JQSceneState.h"
+#include "SceneEntry.h"
 #include "stage/Engine.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
@@ -47,14 +48,7 @@ void TutorialStage::Restart(const std::string& deviceName) {
 }
 
 JQScene* TutorialStage::Enter(int sceneId) {
-    JQScene* scene = JQSceneTable::Create(sceneId);
-    if (!scene) return nullptr;
-    g_pJqScene = scene;
-    CGameData::sharedGameData()->next_scene = sceneId;
-    scene->runScene();
-    scene->autorelease();
-    for (int i = 0; i < 120 && (d->isTransition() || d->runningScene() != scene); ++i) d->frames(1);
-    return scene;
+    return lightscenes::Enter(*d, sceneId);
 }
 
 void TutorialStage::SetDeviceName(const std::string& name) {
