@@ -6,18 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "CClubInfoManager.h"
-#include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupChangeSkillUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupSkillUI.h"
 #include "CYvNet.h"
+#include "CardAccount.h"
 #include "CardSquad.h"
-#include "JQSceneState.h"
 #include "LightServerStage.h"
 #include "ScriptedGameServer.h"
 #include "stage/Layer.h"
@@ -30,24 +28,8 @@ public:
     void SetUp() override {
         LightServerStage::SetUp();
         ConnectAndLogin();
-        net->mission_flg = false;
-        net->daily_mission_flg = false;
-        net->strengthen_success = 0;
-        net->latent_changed = 0;
-        net->new_skill_id = -1;
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->prev_scene = JQSCENE_HOME;
-        data->next_scene = JQSCENE_STRENGTHEN;
-        data->scene_arg = 0;
+        cardaccount::Start(*net);
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        tagTeamInfo& team = club->my_team;
-        std::snprintf(team.team_name, sizeof(team.team_name), "%s", "Harbour City");
-        team.team_work = 100;
-        team.vip_grade = 0;
-        team.preset_index = 0;
-        FillSquad(30);
         host = stage::Layer::create();
         stage::Scene* scene = stage::Scene::create();
         scene->addChild(host);
