@@ -7,14 +7,14 @@
 #include "CClubInfoManager.h"
 #include "CPopupBuildResultUI.h"
 #include "CStengthen.h"
-#include "CardStage.h"
+#include "PickerStage.h"
 #include "CYvNet.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 
 namespace {
 
-class BuildResultPopupTest : public CardStage {
+class BuildResultPopupTest : public PickerStage {
 public:
     CPopupBuildResultUI* Popup() { return screen->ResultPopup(); }
     void SetOutcome(bool levelUp, bool potentialUp, int skill) {

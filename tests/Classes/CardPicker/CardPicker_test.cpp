@@ -10,7 +10,7 @@
 #include "CPlayerCard.h"
 #include "CPopupSelectCardUI.h"
 #include "CStengthen.h"
-#include "CardStage.h"
+#include "PickerStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
@@ -20,7 +20,7 @@ namespace {
 
 using P = CPopupSelectCardUI;
 
-class CardPickerTest : public CardStage {
+class CardPickerTest : public PickerStage {
 public:
     // Opens the picker the way the screen's slots do.
     void OpenTarget() { ASSERT_TRUE(Tap("TR_LeftSelect")); }

@@ -16,7 +16,7 @@
 #include "CYvNet.h"
 #include "OtherClubReplies.h"
 #include "PacketsIds.h"
-#include "ScreenStage.h"
+#include "LightServerStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
@@ -111,10 +111,10 @@ private:
     bool m_bWithButtons = false;
 };
 
-class TeamInfoPopup : public ScreenStage {
+class TeamInfoPopup : public LightServerStage {
 public:
     void SetUp() override {
-        ScreenStage::SetUp();
+        LightServerStage::SetUp();
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         std::snprintf(club->my_team.team_name, sizeof club->my_team.team_name, "%s", "My Club");
         net->friend_list.clear();
@@ -123,7 +123,7 @@ public:
     }
     void TearDown() override {
         CGameData::sharedGameData()->SetTouchLock(false);
-        ScreenStage::TearDown();
+        LightServerStage::TearDown();
     }
     TestOwner* Host(bool withButtons) {
         TestOwner* owner = TestOwner::create(withButtons);

@@ -1,7 +1,7 @@
-// The attendance board and its gift popup on a live home screen against the scripted game server: the rules of
-// the board as tables, the board built from the attendance record and the sample "GameData.sqlite", the check-in
-// with its exact requests (with and without the missions' re-read), its refusals, the squad-room test, the day
-// previews and the received gift, and how the gift popup closes.
+// The attendance board and its gift popup on a live home screen against the scripted game server: the board built
+// from the attendance record and the sample "GameData.sqlite", the check-in with its exact requests (with and
+// without the missions' re-read), its refusals, the squad-room test, the day previews and the received gift, and
+// how the gift popup closes (the board's rules are in HomeRules_test.cpp).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -112,96 +112,6 @@ public:
         return nullptr;
     }
 };
-
-// ---- the rules as tables -------------------------------------------------------------------------------------
-
-TEST(AttendanceRules, DayStatesStampsAndTags) {
-    struct Case {
-        int dayNumber;
-        bool checked;
-        eDayState states[kDays];
-        bool stamps[kDays];
-    };
-    const eDayState P = DAY_PAST, T = DAY_TODAY, F = DAY_FUTURE;
-    const Case cases[] = {
-        {3, false, {P, P, P, T, F, F, F}, {true, true, true, false, false, false, false}},
-        {4, true, {P, P, P, T, F, F, F}, {true, true, true, true, false, false, false}},
-        {0, false, {T, F, F, F, F, F, F}, {false, false, false, false, false, false, false}},
-        {6, false, {P, P, P, P, P, P, T}, {true, true, true, true, true, true, false}},
-        {7, true, {P, P, P, P, P, P, T}, {true, true, true, true, true, true, true}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dayNumber);
-        for (int i = 0; i < kDays; ++i) {
-            const eDayState s = DayStateOf(i, c.dayNumber, c.checked);
-            EXPECT_EQ(s, c.states[i]) << "box " << i;
-            EXPECT_EQ(StampShown(s, c.checked), c.stamps[i]) << "box " << i;
-            EXPECT_EQ(BoxTag(i, s) % 10, static_cast<int>(s));
-            EXPECT_EQ(BoxTag(i, s) / 1000, i);
-        }
-    }
-}
-
-TEST(AttendanceRules, GameMoneyPicturesItemLooksAndTheShortTable) {
-    const int counts[][2] = {{99, 37}, {100, 38}, {299, 38}, {300, 39}, {499, 39}, {500, 40}, {999, 40}, {1000, 41}};
-    for (const auto& c : counts) {
-        EXPECT_EQ(GameMoneyFrame(c[0]), c[1]) << c[0];
-        const CPopupAttendanceGiftUI::ItemLook look = CPopupAttendanceGiftUI::ItemLookOf(kGameMoneyItem, c[0], 39);
-        EXPECT_EQ(look.iconFrame, c[1]);
-        EXPECT_EQ(look.gradeFrame, -1);
-    }
-    const int pictures[][2] = {{12, -1}, {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, -1}, {0, -1}};
-    for (const auto& p : pictures) {
-        const CPopupAttendanceGiftUI::ItemLook look = CPopupAttendanceGiftUI::ItemLookOf(480013, 1, p[0]);
-        EXPECT_EQ(look.iconFrame, p[0]);
-        EXPECT_EQ(look.gradeFrame, p[1]) << p[0];
-    }
-    const std::vector<tagAttendItem> shortTable = {Item(1, 1), tagAttendItem{3, 5, 5}, Card(2)};
-    EXPECT_EQ(RewardAt(shortTable, 0).attendance_indemn_item_type, REWARD_TYPE_ITEM);
-    EXPECT_EQ(RewardAt(shortTable, 1).attendance_indemn_item_type, REWARD_TYPE_NONE) << "an unknown type is none";
-    EXPECT_EQ(RewardAt(shortTable, 2).attendance_indemn_item_type, REWARD_TYPE_CARD);
-    for (int k : {-1, 3, 6, 7}) EXPECT_EQ(RewardAt(shortTable, k).attendance_indemn_item_type, REWARD_TYPE_NONE) << k;
-}
-
-TEST(AttendanceRules, SeventhDayBonusAndClassMarks) {
-    struct Bonus {
-        int count, tag, shopBonus;
-        bool dia;
-        int total, shown;
-    };
-    const Bonus bonuses[] = {
-        {115, 5, 0, true, 15, 100},  {115, 5, 10, true, 25, 90}, {110, 4, 0, true, 10, 100},
-        {120, 6, 0, true, 20, 100},  {125, 7, 0, true, 25, 100}, {130, 8, 0, true, 30, 100},
-        {100, -1, 0, false, 0, 100}, {100, 3, 20, true, 20, 80}, {5, 5, 0, true, 0, 5},
-    };
-    for (const Bonus& b : bonuses) {
-        SCOPED_TRACE(testing::Message() << b.count << " tag " << b.tag << " bonus " << b.shopBonus);
-        const SeventhDayBonus got = SeventhDayBonusOf(b.count, b.tag, b.shopBonus);
-        EXPECT_EQ(got.bonusDia, b.dia);
-        EXPECT_EQ(got.total, b.total);
-        EXPECT_EQ(got.shownCount, b.shown);
-    }
-    struct Marks {
-        int cls;
-        bool grade;
-        int gradeFrame, scout;
-    };
-    const Marks marks[] = {{0, true, 0, 0},    {3, true, 3, 3},  {4, false, 0, 4},  {15, false, 0, 15},
-                           {16, true, 0, 0},   {19, true, 3, 3}, {20, true, 0, 16}, {21, false, 0, 17},
-                           {37, false, 0, 33}, {38, true, 0, 0}, {41, true, 3, 3},  {42, false, 0, 42},
-                           {50, false, 0, 50}};
-    for (const Marks& m : marks) {
-        SCOPED_TRACE(m.cls);
-        const shopcard::ClassMarks got = SeventhDayClassMarks(m.cls);
-        EXPECT_EQ(got.gradeShown, m.grade);
-        if (m.grade) {
-            EXPECT_EQ(got.gradeFrame, m.gradeFrame);
-        }
-        EXPECT_EQ(got.scoutFrame, m.scout);
-    }
-    EXPECT_NE(shopcard::PopupClassMarks(42).gradeShown, SeventhDayClassMarks(42).gradeShown)
-        << "the product popup's table marks 42, the seventh day's does not";
-}
 
 // ---- the board -----------------------------------------------------------------------------------------------
 

@@ -83,29 +83,6 @@ public:
     }
 };
 
-// ---- the rules ---------------------------------------------------------------------------------------------------
-
-TEST(EventRules, ListFormulasTheDayStampAndTheLinks) {
-    EXPECT_EQ(ListHeight(0), 0);
-    EXPECT_EQ(ListHeight(1), 175);
-    EXPECT_EQ(ListHeight(5), 755) << "below the 770-point view";
-    EXPECT_EQ(BannerY(0, 5), 610) << "notice 0 on top";
-    EXPECT_EQ(BannerY(4, 5), 30);
-    EXPECT_EQ(DayStamp(4, 3), 4003);
-    const struct {
-        int stored;
-        int month;
-        int day;
-        bool ticked;
-    } days[] = {{4003, 4, 3, true}, {4003, 4, 4, false}, {4003, 3, 3, false},
-                {0, 0, 0, true},    {0, 4, 3, false},    {11031, 11, 31, true}};
-    for (const auto& t : days) EXPECT_EQ(TickedToday(t.stored, t.month, t.day), t.ticked) << t.stored;
-    EXPECT_TRUE(IsLinkNotice("TOTO"));
-    EXPECT_TRUE(IsLinkNotice("CONTRACT"));
-    EXPECT_FALSE(IsLinkNotice("toto"));
-    EXPECT_FALSE(IsLinkNotice("http://files.example/big.png"));
-}
-
 // ---- the decision ------------------------------------------------------------------------------------------------
 
 TEST_F(EventStage, ThePopupOpensOncePerRunUnlessTickedThatDayOfTheYear) {

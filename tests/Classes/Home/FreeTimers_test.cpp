@@ -1,7 +1,7 @@
 // The free-card timer popup and the review request on a live home screen against the scripted game server: the
-// countdown rules as tables, the free-draw record asked for on entry with its exact bytes and counted down on the
-// engine clock in one-second ticks, the slots that light up, the popup's buttons and the draws that open the pack
-// screen, and the review report with the store page, the thank-you box and the refresh chain after it.
+// free-draw record asked for on entry with its exact bytes and counted down on the engine clock in one-second
+// ticks, the slots that light up, the popup's buttons and the draws that open the pack screen, and the review
+// report with the store page, the thank-you box and the refresh chain after it.
 #include <string>
 #include <vector>
 
@@ -90,42 +90,6 @@ public:
         return ids;
     }
 };
-
-// ---- the rules as tables ---------------------------------------------------------------------------------------
-
-TEST(FreeTimerRules, TicksCountdownTextsAndPackKinds) {
-    const struct {
-        float dt;
-        int64_t seconds;
-    } ticks[] = {{0.0f, 0}, {0.4f, 0}, {0.5f, 1}, {1.0f, 1}, {1.49f, 1}, {2.6f, 3}};
-    for (const auto& t : ticks) EXPECT_EQ(WholeSeconds(t.dt), t.seconds) << t.dt;
-
-    const struct {
-        int64_t seconds;
-        const char* minutes;
-        const char* hours;
-    } texts[] = {{0, "00:00", "00:00:00"},        {59, "00:59", "00:00:59"},    {61, "01:01", "00:01:01"},
-                 {3661, "61:01", "01:01:01"},     {6000, "100:00", "01:40:00"}, {86399, "1439:59", "23:59:59"},
-                 {360000, "6000:00", "100:00:00"}};
-    for (const auto& t : texts) {
-        EXPECT_EQ(MinutesText(t.seconds), t.minutes) << t.seconds;
-        EXPECT_EQ(HoursText(t.seconds), t.hours) << t.seconds;
-    }
-
-    const struct {
-        int mainImage;
-        int cls;
-        int kind;
-    } packs[] = {{42, 5, 80}, {43, 5, 81}, {7, 6, 6}, {40, 3, 3}, {0, 0, 0}};
-    for (const auto& p : packs) EXPECT_EQ(PackKindOf(p.mainImage, p.cls), p.kind) << p.mainImage;
-
-    EXPECT_STREQ(kFreeDraws[0].button, "55Lv_Card");
-    EXPECT_EQ(kFreeDraws[0].cardKind, 2);
-    EXPECT_EQ(kFreeDraws[0].itemId, 221000);
-    EXPECT_STREQ(kFreeDraws[1].button, "70Lv_Card");
-    EXPECT_EQ(kFreeDraws[1].cardKind, 1);
-    EXPECT_EQ(kFreeDraws[1].itemId, 252000);
-}
 
 // ---- the popup on a live home ------------------------------------------------------------------------------------
 

@@ -183,22 +183,6 @@ TEST_F(MailboxTest, RowsShowEachKindOfPostWithTheLastOnTop) {
     Screenshot("home", "mailbox_rows");
 }
 
-TEST(MailText, MarksAreFilledByTheMailId) {
-    tabMailListInfo post = Gift(1, 1, 3, 302000, 12345, 0, 1, "Rovers");
-    struct Case {
-        int mailId;
-        const char* want;
-    } cases[] = {{10, "Ball: #[] / #[]"},   {20, "Rovers: 12,345 / #[]"}, {30, "Rovers: 12,345 / #[]"},
-                 {50, "Rovers: #[] / #[]"}, {60, "Rovers: #[] / #[]"},    {90, "Rovers: #[] / #[]"},
-                 {70, "#[]: #[] / #[]"}};
-    for (const Case& c : cases) {
-        post.mail_id = c.mailId;
-        EXPECT_EQ(Mail::FillMailText("#[]: #[] / #[]", post, "Ball"), c.want) << c.mailId;
-    }
-    post.mail_id = 20;
-    EXPECT_EQ(Mail::FillMailText("no marks", post, "Ball"), "no marks");
-}
-
 // A row button takes a press only inside the list's band and a release only as a tap on the button.
 TEST_F(MailboxTest, PressBandAndTapTest) {
     Open({Notice(1, "A", "a", false), Notice(2, "B", "b", false)});

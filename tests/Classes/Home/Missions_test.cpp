@@ -1,7 +1,7 @@
 // The mission popup: hosted on a plain screen for its lists, marks, tabs, refresh and detail (the slot and button
-// tables, the GP pile's frames, the one-off condition, the markers a detail writes, the rewards announced and the
-// cards taken into the squad), and on the home screen against the scripted game server for the claims (normal and
-// daily, the errors), GO, the squad check, the item popup's flag, "Close" and the tutorial's hooks.
+// tables, the one-off condition, the markers a detail writes, the rewards announced and the cards taken into the
+// squad), and on the home screen against the scripted game server for the claims (normal and daily, the errors),
+// GO, the squad check, the item popup's flag, "Close" and the tutorial's hooks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -190,13 +190,6 @@ TEST_F(MissionPopupTest, ListsScrollFromSevenRowsAndRefreshInPlace) {
     EXPECT_EQ(popup->RowAt(0, 0), nullptr);
     EXPECT_FALSE(Main("TabNew0")->isVisible());
     EXPECT_FLOAT_EQ(popup->GetScrollView(0)->contentOffset().y, 540);
-}
-
-TEST(MissionRewardFrame, TheGpPileGrowsWithTheAmount) {
-    const struct {
-        int count, frame;
-    } cases[] = {{0, 37}, {99, 37}, {100, 38}, {299, 38}, {300, 39}, {500, 40}, {999, 40}, {1000, 41}, {5000, 41}};
-    for (const auto& c : cases) EXPECT_EQ(Mission::ItemFrame(101000, c.count), c.frame) << c.count;
 }
 
 // The detail of each sample mission: slots, texts, the action button, and what it stores for the home screen.

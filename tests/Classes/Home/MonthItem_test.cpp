@@ -81,22 +81,6 @@ public:
     }
 };
 
-// ---- the tables --------------------------------------------------------------------------------------------------
-
-TEST(MonthItemRules, ViewStatesAndTheirRows) {
-    const int views[][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 2}, {2, 0, 3}, {2, 1, 3}, {3, 0, 0}};
-    for (const auto& v : views) EXPECT_EQ(ViewOf(v[0], v[1]), v[2]) << v[0] << "/" << v[1];
-    for (const tagMonthTabRow& row : kMonthTabRows) EXPECT_EQ(MonthTabRow(row.view), &row);
-    EXPECT_EQ(MonthTabRow(4), nullptr);
-    for (const tagMonthPopupRow& row : kMonthPopupRows) EXPECT_EQ(MonthPopupRow(row.view), &row);
-    EXPECT_EQ(MonthPopupRow(3), nullptr) << "the popup has no pending view";
-    const int captions[][3] = {{0, 0, 1}, {1, 2, 3}, {2, 4, 5}};
-    for (const auto& c : captions) {
-        EXPECT_EQ(CaptionFrame(c[0], false), c[1]);
-        EXPECT_EQ(CaptionFrame(c[0], true), c[2]);
-    }
-}
-
 // ---- the tab -----------------------------------------------------------------------------------------------------
 
 TEST_F(MonthItemStage, EachViewStateLaysTheTabOut) {

@@ -1,8 +1,11 @@
 #include "MarketStage.h"
 
+#include <typeinfo>
+
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
+#include "CMarketScene.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeTopUI.h"
@@ -11,17 +14,25 @@
 #include "stage/TextLabel.h"
 #include "CYvNet.h"
 #include "JQScene.h"
+#include "JQSceneState.h"
+#include "JQSceneTable.h"
 #include "PacketsIds.h"
 #include "PacketsMarket.h"
 #include "PacketsReward.h"
+#include "SceneEntry.h"
+#include "StubLoadingScene.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
 
 void MarketStage::SetUp() {
-    ScreenStage::SetUp();
+    LightServerStage::SetUp();
     if (HasFatalFailure()) return;
+    JQSceneTable::Register(
+        JQSCENE_LOADING, []() -> JQScene* { return new StubLoadingScene(); }, typeid(StubLoadingScene));
+    JQSceneTable::Register(
+        JQSCENE_MARKET, []() -> JQScene* { return new CMarketScene(); }, typeid(CMarketScene));
     static_cast<CPacketsMarket::State&>(*net) = CPacketsMarket::State{};
     net->pay_info_list.clear();
     net->received_cards.clear();
@@ -43,7 +54,7 @@ void MarketStage::SetUp() {
 
 void MarketStage::TearDown() {
     m_market = nullptr;
-    ScreenStage::TearDown();
+    LightServerStage::TearDown();
     CClubInfoManager::sharedClubInfoManager()->my_team.squad.clear();
     CGameData::sharedGameData()->touch_lock = 0;
 }
@@ -74,7 +85,7 @@ void MarketStage::Enter(const std::vector<tagOfferSpec>& offers, bool hold) {
     server->expect(API_JQ_CS_INFO_RECOMMEND_TRANSFER_LIST)
         .body("")
         .reply(API_JQ_SC_INFO_RECOMMEND_TRANSFER_LIST, 0, OfferList(offers));
-    JQScene* scene = ScreenStage::Enter(JQSCENE_MARKET);
+    JQScene* scene = lightscenes::Enter(*d, JQSCENE_MARKET);
     ASSERT_NE(scene, nullptr);
     m_market = dynamic_cast<CMarket*>(scene->childByTag(CMarket::kSceneTag));
     ASSERT_NE(m_market, nullptr);
@@ -116,7 +127,7 @@ void MarketStage::TapPopup(const std::string& name) {
 }
 
 std::string MarketStage::Screenshot(const std::string& name) {
-    return ScreenStage::Screenshot("market", name);
+    return LightServerStage::Screenshot("market", name);
 }
 
 std::string MarketStage::ToastText() {

@@ -1,8 +1,9 @@
 #pragma once
-// The stage of the market suites, on the shared screen stage (test driver, sample assets, layout fixtures, the
-// product's wiring, the scripted game server) with the packet singleton logged in, a squad made from the sample
-// catalogue, and the market entered through its scene with a scripted list of recommended offers. The market's
-// wire records (built by the shared market replies) and a software screenshot of the running scene.
+// The stage of the market suites, on the light stage with the scripted game server (test driver, sample assets,
+// layout fixtures, no wiring) with the packet singleton logged in, a squad made from the sample catalogue, and the
+// market entered through its scene with a scripted list of recommended offers (the market's scene the one product
+// scene registered, with a loading scene that only records a switch to it). The market's wire records (built by
+// the shared market replies) and a software screenshot of the running scene.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include "CMarket.h"
 #include "CYvNet.h"
 #include "MarketReplies.h"
-#include "ScreenStage.h"
+#include "LightServerStage.h"
 #include "ScriptedGameServer.h"
 #include "stage/TestDriver.h"
 
@@ -27,10 +28,8 @@ class LevelSprite;
 // One offer as the lists carry it (the shared market replies' record).
 using tagOfferSpec = gameserver::MarketOfferSpec;
 
-class MarketStage : public ScreenStage {
+class MarketStage : public LightServerStage {
 public:
-    using ScreenStage::Tap;
-
     void SetUp() override;
     void TearDown() override;
 

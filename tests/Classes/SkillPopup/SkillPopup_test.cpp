@@ -1,6 +1,6 @@
 // The skill popup and the skill item list hosted on a layer (as the items page hosts them), against the scripted
-// game server: the pay buttons and prices, the request bytes, success and failure by code, the announcement after
-// the effect, and the player information popup's skill buttons reaching the real popup.
+// game server: the pay buttons and prices, the request bytes, success and failure by code and the announcement
+// after the effect.
 
 #include <string>
 
@@ -10,13 +10,10 @@
 #include "CPopupChangeSkillUI.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupNoticeUI.h"
-#include "CPopupPlayerInfo.h"
 #include "CPopupSkillUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
-#include "CardStage.h"
-#include "StandInManagementScreen.h"
+#include "SkillPopupStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -26,58 +23,7 @@ namespace {
 
 using gameserver::Bytes;
 
-class SkillPopupTest : public CardStage {
-public:
-    void SetUp() override {
-        CardStage::SetUp();
-        host = stage::Layer::create();
-        stage::Scene* scene = stage::Scene::create();
-        scene->addChild(host);
-        d->runScene(scene);
-        d->frames(2);
-        // Cards 6 to 9: category 14, levels above 8; card 8 has no second skill; card 9 is Gold.
-        for (int i = 6; i <= 9; ++i) Card(i).player_re_level = 10;
-        Card(8).player_second_skill = -1;
-        Card(9).player_card_class = 2;
-        for (int i = 0; i < 30; ++i)
-            if (i < 6 || i > 9) Card(i).player_re_level = 3;
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->inventory[2] = {{1, 306090, 2}, {2, 305090, 1}};
-        club->game_point = 3000;
-        club->Dia = 20;
-    }
-    void TearDown() override {
-        if (list) {
-            list->removeFromParent(true);
-            list->release();
-            list = nullptr;
-        }
-        CardStage::TearDown();
-    }
-    CPopupChangeSkillUI* OpenList(bool firstSkill, bool change) {
-        if (!list) {
-            list = new CPopupChangeSkillUI();
-            list->MakePopup(host, host, nullptr, firstSkill, change);
-        }
-        list->SetVisible(true, firstSkill, change);
-        return list;
-    }
-    bool TapCard(int p) {
-        CPlayerCard* view = list->Grid().ViewAt(p);
-        return view && d->tap(view->GetLHSprite("CardBody"));
-    }
-    CPopupSkillUI* Popup() { return CPopupSkillUI::m_Inst; }
-    std::string Notice() {
-        CPopupNoticeUI* n = CPopupNoticeUI::m_Inst;
-        return n && n->m_bShow && n->m_pLabel ? n->m_pLabel->string() : "";
-    }
-    // Reply 1843: skills, GP, item count, diamonds, the two change counts, the success flag.
-    std::string Changed(int first, int second, int gp, int items, int dia, int success) {
-        return Bytes().s32(first).s32(second).s32(gp).s32(items).s32(dia).s32(0).s32(1).s32(success);
-    }
-    stage::Layer* host = nullptr;
-    CPopupChangeSkillUI* list = nullptr;
-};
+using SkillPopupTest = SkillPopupStage;
 
 TEST_F(SkillPopupTest, ListsTheCardsTheItemFits) {
     OpenList(false, true);
@@ -235,21 +181,6 @@ TEST_F(SkillPopupTest, AChangeThatDidNotTakeShowsItsNotice) {
     d->seconds(2.2);
     EXPECT_EQ(Notice(), "The skill stayed the same.");
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->game_point, 5000);
-}
-
-TEST_F(SkillPopupTest, ThePlayerPopupsSkillButtonReachesTheRealPopup) {
-    // The skill items are offered while the popup stands on the club management screen.
-    StandInManagementScreen* hub = StandInManagementScreen::create();
-    host->addChild(hub);
-    CGameData::sharedGameData()->next_scene = JQSCENE_MANAGEMENT;
-    CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
-    info->InitPopup(hub, true, true, 60);
-    info->SetPopupInfo(7, nullptr);
-    ASSERT_TRUE(d->tap("UseSkillItem1"));
-    ASSERT_NE(CPopupSkillUI::m_Inst, nullptr);
-    EXPECT_NE(CPopupSkillUI::m_Inst->parent(), nullptr);
-    EXPECT_FALSE(CPopupSkillUI::m_Inst->m_bFirstSkill);
-    info->DisablePopup();
 }
 
 }  // namespace

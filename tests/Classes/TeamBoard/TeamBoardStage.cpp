@@ -58,7 +58,7 @@ void TeamBoardStage::FillTeam(tagTeamInfo& team, int reserves) {
 }
 
 void TeamBoardStage::SetUp() {
-    ScreenStage::SetUp();
+    LightStage::SetUp();
     CGameData* data = CGameData::sharedGameData();
     data->touch_lock = 0;
     data->low_memory = 0;
@@ -83,7 +83,7 @@ void TeamBoardStage::SetUp() {
 }
 
 void TeamBoardStage::TearDown() {
-    ScreenStage::TearDown();
+    LightStage::TearDown();
 }
 
 CTeamManager* TeamBoardStage::Attach(eTypeSquad type, tagTeamInfo* team, int boostMode, bool editable, int z,

@@ -1,8 +1,8 @@
 #pragma once
-// The formation board's stage: the shared screen stage (sample databases, where the board's texts come from its
-// own script, every layout fixture, the product's wiring), a running scene of the scene base with a plain screen
-// layer the board attaches to, the own club filled with a known squad on a 4-3-3, the match data cleared, and
-// helpers that press, drag and release card views with real touches. Nothing is sent to the server.
+// The formation board's stage: the shared light stage (sample databases, where the board's texts come from its
+// own script, every layout fixture; no wiring, no connection), a running scene of the scene base with a plain
+// screen layer the board attaches to, the own club filled with a known squad on a 4-3-3, the match data cleared,
+// and helpers that press, drag and release card views with real touches. Nothing is sent to the server.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "CTeamManager.h"
 #include "JQScene.h"
-#include "ScreenStage.h"
+#include "LightStage.h"
 #include "stage/Layer.h"
 
 struct tagPlayerInfo;
@@ -23,7 +23,7 @@ public:
     stage::Layer* screen() const { return GetScreenLayer(); }
 };
 
-class TeamBoardStage : public ScreenStage {
+class TeamBoardStage : public LightStage {
 public:
     void SetUp() override;
     void TearDown() override;

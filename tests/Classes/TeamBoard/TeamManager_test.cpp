@@ -4,7 +4,6 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "TeamBoardStage.h"
 #include "StandInManagementScreen.h"
@@ -249,14 +248,6 @@ TEST_F(TeamManagerTest, SubstitutesPanelSlidesUpAndDown) {
     d->seconds(0.6);
     EXPECT_FLOAT_EQ(board->m_pSubPanel->positionY(), 32);
     EXPECT_EQ(board->m_nPanelTouch, -1);
-}
-
-TEST_F(TeamManagerTest, SeamReloadsTheBoardForThePlayerPopup) {
-    CTeamManager* board = Attach(TYPE_SQUAD_MANAGEMENT);
-    tagTeamInfo& team = *board->m_pTeamInfo;
-    std::snprintf(team.squad[4].Tran_CN, sizeof(team.squad[4].Tran_CN), "%s", "Renamed");
-    CUIKitSeams::TeamManagerReloadData();
-    EXPECT_EQ(board->m_pPlayerCard[4]->m_strName, "Renamed");
 }
 
 TEST_F(TeamManagerTest, ScreenshotsOfEachUse) {

@@ -1,10 +1,14 @@
 #include "TutorialStage.h"
 
+#include <typeinfo>
+
 #include "CGameData.h"
-#include "CYvNet.h"
+#include "CLoadingScene.h"
 #include "CTouchSwallowLayer.h"
-#include "GameWiring.h"
 #include "JQScene.h"
+#include "JQSceneTable.h"
+#include "JQSceneState.h"
+#include "SceneEntry.h"
 #include "stage/Engine.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
@@ -12,33 +16,39 @@
 #include "stage/Scene.h"
 
 namespace {
+
 constexpr const char* kStringSignature = "()Ljava/lang/String;";
-}
 
-void TutorialStage::SetUp() {
-    ScreenStage::SetUp();
+// The test screens and the product's loading scene between them; a run starts with no scene before it.
+void RegisterScenes() {
     tutorialtest::RegisterScreens();
-    tutorialtest::Log().clear();
-    tutorialtest::LatencyCardIndex() = 0;
-    tutorialtest::ResultGoesBack() = true;
-    CGameData* data = CGameData::sharedGameData();
-    data->tutorial_finished = 0;
-    data->fx_on = 1;
-}
-
-void TutorialStage::Restart(const std::string& deviceName) {
-    if (net) net->Disconnect(false);
-    d->reset();  // the packet singleton goes with it
-    GameWiring::InstallAll();
-    net = CYvNet::getInstance();
-    net->SetServerList(server->address().c_str(), "chat.example", "http://files.example/", -1);
-    tutorialtest::RegisterScreens();
+    JQSceneTable::Register(
+        JQSCENE_LOADING, [] { return static_cast<JQScene*>(new CLoadingScene()); }, typeid(CLoadingScene));
     CGameData* data = CGameData::sharedGameData();
     data->tutorial_finished = 0;
     data->fx_on = 1;
     data->prev_scene = -1;
     data->next_scene = 0;
+}
+
+}  // namespace
+
+void TutorialStage::SetUp() {
+    LightStage::SetUp();
+    RegisterScenes();
+    tutorialtest::Log().clear();
+    tutorialtest::LatencyCardIndex() = 0;
+    tutorialtest::ResultGoesBack() = true;
+}
+
+void TutorialStage::Restart(const std::string& deviceName) {
+    d->reset();  // the packet singleton goes with it
+    RegisterScenes();
     SetDeviceName(deviceName);
+}
+
+JQScene* TutorialStage::Enter(int sceneId) {
+    return lightscenes::Enter(*d, sceneId);
 }
 
 void TutorialStage::SetDeviceName(const std::string& name) {

@@ -1,17 +1,19 @@
 #pragma once
-// The tutorial suites' stage: the shared screen stage with the tutorial's test screens registered for the ids the
-// script visits, effects switched on (the click sound is logged) and helpers to attach the overlay to a test screen
-// at a chosen level and sub-step, to touch its two invisible items through the engine's touch router, and to run
-// the test clock.
+// The tutorial suites' stage: the shared light stage (no wiring, no connection) with the tutorial's test screens
+// registered for the ids the script visits and the product's loading scene for the switches between them, effects
+// switched on (the click sound is logged) and helpers to enter a screen as the scene switch does, to attach the
+// overlay to a test screen at a chosen level and sub-step, to touch its two invisible items through the engine's
+// touch router, and to run the test clock.
 
 #include <string>
 #include <vector>
 
 #include "CTutorialManagerUI.h"
-#include "ScreenStage.h"
+#include "JQScene.h"
+#include "LightStage.h"
 #include "TutorialScreens.h"
 
-class TutorialStage : public ScreenStage {
+class TutorialStage : public LightStage {
 public:
     // A point inside the full-screen item and away from every highlighted control.
     static constexpr float kFadeTouchX = 20;
@@ -22,6 +24,9 @@ public:
     void Restart(const std::string& deviceName);
     void SetDeviceName(const std::string& name);
 
+    // Enters the scene of the id the way the scene switch does (it becomes the current scene) and runs frames
+    // until it is the running scene.
+    JQScene* Enter(int sceneId);
     // Enters the test screen of the scene id with the overlay at (level, step) before its attach; the attach's
     // script run comes with the next frame.
     tutorialtest::TestScreen* EnterAt(int sceneId, int level, int step);

@@ -1,7 +1,6 @@
 #include "CardStage.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -10,6 +9,7 @@
 #include "CPopupSelectCardUI.h"
 #include "CStengthen.h"
 #include "CYvNet.h"
+#include "CardAccount.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "stage/Engine.h"
@@ -37,27 +37,7 @@ void CardStage::SetUp() {
         JQSCENE_LOADING, []() -> JQScene* { return new StageLoadingScene(); }, typeid(StageLoadingScene));
     ConnectAndLogin();
     loginFrames = server->frames().size();
-    net->mission_flg = false;
-    net->daily_mission_flg = false;
-    net->strengthen_success = 0;
-    net->latent_changed = 0;
-    net->new_skill_id = -1;
-
-    CGameData* data = CGameData::sharedGameData();
-    data->touch_lock = 0;
-    data->tutorial_finished = 1;
-    data->prev_scene = JQSCENE_HOME;
-    data->next_scene = JQSCENE_STRENGTHEN;
-    data->scene_arg = 0;
-    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    tagTeamInfo& team = club->my_team;
-    std::snprintf(team.team_name, sizeof(team.team_name), "%s", "Harbour City");
-    team.team_work = 100;
-    team.vip_grade = 0;
-    team.preset_index = 0;
-    club->game_point = 1000000;
-    club->Dia = 50;
-    FillSquad(30);
+    cardaccount::Start(*net);
 }
 
 void CardStage::TearDown() {
