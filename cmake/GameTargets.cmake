@@ -97,6 +97,30 @@ function(game_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} stage_driver benchmark::benchmark_main Threads::Threads)
 endfunction()
 
+# game_single_copies_check(): with shared area libraries, the test that no program of the build (every executable
+# of every folder, libgame.so) holds a second copy of what a library it loads defines. Call it last, from the top.
+function(game_single_copies_check)
+  if(NOT GAME_AREAS_SHARED OR NOT GAME_BUILD_TESTS)
+    return()
+  endif()
+  set(files $<TARGET_FILE:game>)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+      get_target_property(type ${t} TYPE)
+      # The check's own faulty program is checked by LibGame.SingleCopiesCheckFindsASecondCopy.
+      if(type STREQUAL "EXECUTABLE" AND NOT t STREQUAL "singlecopy_program")
+        list(APPEND files $<TARGET_FILE:${t}>)
+      endif()
+    endforeach()
+  endwhile()
+  add_test(NAME LibGame.SingleCopies COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-single-copies ${CMAKE_BINARY_DIR} ${files})
+endfunction()
+
 # game_product_library(NAME [SOURCES ...])
 # A shared library holding every area: the product libgame.so, or a test variant with extra sources. The areas'
 # object files go in whole (so every entry point is kept); linking the libraries themselves then only brings in
