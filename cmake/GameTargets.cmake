@@ -8,8 +8,35 @@ if(GAME_WERROR)
   list(APPEND GAME_WARNINGS -Werror)
 endif()
 
+# Area libraries: static (every program holds its own copy of the areas it links), or shared, one .so per area
+# that the test programs, peers and benchmarks of the build load. With shared areas a change to one area's source
+# relinks that area's library and libgame.so only: a program is not relinked when a library it loads changes
+# (LINK_DEPENDS_NO_SHARED), only when its own objects do. AUTO means shared in a Debug build without link-time
+# optimisation or fuzzing (the build the suites and developers use) and static otherwise, so that Release,
+# benchmark, link-time-optimised and fuzz builds link as before. libgame.so holds the objects of every area in
+# both forms and loads none of the area libraries.
+set(GAME_SHARED_AREAS AUTO CACHE STRING "Area libraries as shared libraries: AUTO (Debug builds), ON or OFF")
+set_property(CACHE GAME_SHARED_AREAS PROPERTY STRINGS AUTO ON OFF)
+if(GAME_SHARED_AREAS STREQUAL "AUTO")
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT GAME_LTO AND NOT GAME_FUZZ)
+    set(GAME_AREAS_SHARED ON)
+  else()
+    set(GAME_AREAS_SHARED OFF)
+  endif()
+elseif(GAME_SHARED_AREAS)
+  set(GAME_AREAS_SHARED ON)
+else()
+  set(GAME_AREAS_SHARED OFF)
+endif()
+if(GAME_AREAS_SHARED)
+  message(STATUS "Area libraries: shared")
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+  message(STATUS "Area libraries: static")
+endif()
+
 # game_area(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir])
-# A static library of one area, linked whole into libgame.so.
+# The library of one area (static or shared, see GAME_SHARED_AREAS), whose objects go whole into libgame.so.
 function(game_area name)
   cmake_parse_arguments(A "" "INCLUDE" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   # Area libraries reach libgame.so as whole object sets (game_product_library), so between areas a plain
@@ -17,7 +44,15 @@ function(game_area name)
   foreach(kind PUBLIC_DEPS PRIVATE_DEPS)
     string(REGEX REPLACE "\\$<LINK_LIBRARY:WHOLE_ARCHIVE,([^>]*)>" "\\1" A_${kind} "${A_${kind}}")
   endforeach()
-  add_library(${name} STATIC ${A_SOURCES})
+  if(GAME_AREAS_SHARED)
+    add_library(${name} SHARED ${A_SOURCES})
+    # The objects compile exactly as in a static build (no <name>_EXPORTS definition), and libgame.so takes them.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    # Every symbol an area uses comes from the areas and packages it names (areas never stand in a cycle).
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   if(A_INCLUDE)
     target_include_directories(${name} PUBLIC ${A_INCLUDE})
@@ -62,6 +97,30 @@ function(game_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} stage_driver benchmark::benchmark_main Threads::Threads)
 endfunction()
 
+# game_single_copies_check(): with shared area libraries, the test that no program of the build (every executable
+# of every folder, libgame.so) holds a second copy of what a library it loads defines. Call it last, from the top.
+function(game_single_copies_check)
+  if(NOT GAME_AREAS_SHARED OR NOT GAME_BUILD_TESTS)
+    return()
+  endif()
+  set(files $<TARGET_FILE:game>)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+      get_target_property(type ${t} TYPE)
+      # The check's own faulty program is checked by LibGame.SingleCopiesCheckFindsASecondCopy.
+      if(type STREQUAL "EXECUTABLE" AND NOT t STREQUAL "singlecopy_program")
+        list(APPEND files $<TARGET_FILE:${t}>)
+      endif()
+    endforeach()
+  endwhile()
+  add_test(NAME LibGame.SingleCopies COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-single-copies ${CMAKE_BINARY_DIR} ${files})
+endfunction()
+
 # game_product_library(NAME [SOURCES ...])
 # A shared library holding every area: the product libgame.so, or a test variant with extra sources. The areas'
 # object files go in whole (so every entry point is kept); linking the libraries themselves then only brings in
@@ -74,7 +133,19 @@ function(game_product_library name)
   get_property(game_libs GLOBAL PROPERTY GAME_AREA_LIBRARIES)
   foreach(lib IN LISTS game_libs)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${lib}>)
-    target_link_libraries(${name} PRIVATE ${lib})
+    if(GAME_AREAS_SHARED)
+      # Not the area's .so (its objects are already here): its headers and the packages it links.
+      target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+      get_target_property(deps ${lib} LINK_LIBRARIES)
+      foreach(dep IN LISTS deps)
+        if(dep AND NOT dep IN_LIST game_libs)
+          target_link_libraries(${name} PRIVATE ${dep})
+        endif()
+      endforeach()
+    else()
+      target_link_libraries(${name} PRIVATE ${lib})
+    endif()
   endforeach()
   set(map ${CMAKE_SOURCE_DIR}/cmake/libgame.map)
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${map})

@@ -1,0 +1,5 @@
+#include "Counter.h"
+
+int CopyCountSeen() {
+    return gCopyCount;
+}

@@ -1,0 +1,7 @@
+#include "Counter.h"
+
+int gCopyCount = 0;
+
+int BumpCopyCount() {
+    return ++gCopyCount;
+}
