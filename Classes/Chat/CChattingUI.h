@@ -111,6 +111,7 @@ public:
     stage::Node* SecretList() const { return m_pSecretList; }
     stage::ScrollPane* ChatView() const { return m_pChatView; }
     stage::ScrollPane* SecretView() const { return m_pSecretView; }
+    stage::Sprite* Separator() const { return m_pSeparator; }
     stage::TextInput* InputField() const { return m_pInputField; }
     stage::Layer* MainLayer() const { return m_pMainLayer; }
     stage::Node* Header() const { return m_pHeader; }

@@ -58,6 +58,7 @@ public:
     std::string LabelOf(int value) const;
     int IdOf(int value) const;
     stage::ListView* GetTable() const { return m_pTable; }
+    stage::Node* GetMainLayer() const { return m_pMainLayer; }
 
 private:
     void DrawRow(CMarketSelectTableViewCell* cell, unsigned idx);

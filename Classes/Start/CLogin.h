@@ -185,6 +185,7 @@ public:
     stage::ScrollPane* emblemList() const { return m_pEmblemList; }
     stage::Sprite* pageDot() const { return m_pPageDot; }
     stage::Sprite* selectionMarker() const { return m_pSelectMark; }
+    stage::TextLabel* stepCaption(int i) const { return m_pCaptions[i]; }
     stage::LevelSprite* sprite(const std::string& name) const;
     const std::vector<int>& noticeJobs() const { return m_downloadList; }
 

@@ -206,6 +206,12 @@ TEST_F(ChatLinesTest, BodiesBecomeLinesByKind) {
     Screenshot("chat", "world_lines");
     ui->ChangeChatView(CChattingUI::kChatWhisper, "Tigers");
     d->frames(2);
+    // The whisper view's separator is a thin line across the panel, not a band over the whisper lines.
+    ASSERT_TRUE(ui->Separator()->isVisible());
+    const stage::Rect line = ui->Separator()->boundingBox();
+    EXPECT_FLOAT_EQ(line.size.width, 460);
+    EXPECT_FLOAT_EQ(line.size.height, 2);
+    EXPECT_FLOAT_EQ(line.origin.y, 181);
     Screenshot("chat", "whisper_lines");
 }
 

@@ -127,6 +127,12 @@ TEST_F(ChallengeSampleTest, RewardPopupFrameLayoutRowsAndGpFrames) {
         }
         if (n > 0) {
             EXPECT_FLOAT_EQ(popup->GetLHSprite("Body2")->scaleY(), CPopupChallengeRewardUI::kBody2ScaleY[n - 1]);
+            // The five frame pieces, top to bottom, close into one window: each meets the one above it.
+            for (int b = 1; b < 5; ++b) {
+                const stage::Rect upper = popup->GetLHSprite("Body" + std::to_string(b - 1))->boundingBox();
+                const stage::Rect lower = popup->GetLHSprite("Body" + std::to_string(b))->boundingBox();
+                EXPECT_GE(lower.maxY(), upper.minY()) << "Body" << b << " of " << n << " tiers";
+            }
         }
         if (index == 0) {
             // Trophies 7 above target 6 of tier B: capped at the target; the pair right-aligned at x 480.

@@ -29,6 +29,10 @@ TEST_F(MarketFrame, EnteringShowsTheRecommendedOffersFirstAtTheTop) {
     EXPECT_FLOAT_EQ(m->GetTable()->contentOffset().y, 437 - 160 * 3);
     EXPECT_EQ(d->text(m->GetHeaderLabel()), "20/99");
     ExpectServerDone();
+    // The banner spans the width above the offers, clear of the list's window.
+    const stage::Rect banner = m->GetBanner()->boundingBox();
+    EXPECT_EQ(banner.size, stage::Size(480, 120));
+    EXPECT_GE(banner.minY(), m->GetTable()->position().y + m->GetTable()->viewSize().height);
     Screenshot("tab0_offers");
 }
 

@@ -99,6 +99,20 @@ TEST_F(MarketPickers, ATapClosesAndReportsOnlyAChange) {
     Tap(market()->GetFilterForm()->childByTag(41));
     EXPECT_FLOAT_EQ(seasons->position().x, 0);
     EXPECT_TRUE(market()->IsTouchBlocked());
+    // The frame is one panel of the popup's width from y 134 to 684: its five pieces, top to bottom, meet
+    // without a gap, and nothing of it runs off the screen.
+    float above = 853;
+    for (int tag = 1; tag <= 5; ++tag) {
+        SCOPED_TRACE(tag);
+        const stage::Rect piece = seasons->GetMainLayer()->childByTag(tag)->boundingBox();
+        EXPECT_FLOAT_EQ(piece.size.width, 500);
+        if (tag > 1) {
+            EXPECT_GE(piece.maxY(), above);
+        }
+        above = piece.minY();
+    }
+    EXPECT_FLOAT_EQ(seasons->GetMainLayer()->childByTag(1)->boundingBox().maxY(), 684);
+    EXPECT_FLOAT_EQ(above, 134);
     Screenshot("picker_season_open");
     stage::LevelSprite* all = RowSprite(seasons->GetTable(), 0, 0);
     ASSERT_NE(all, nullptr);

@@ -397,6 +397,8 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     server->expect(API_JQ_CS_RETRY_START_RANK_LEAGUE_MATCH_V2)
         .body(Bytes().s32(55))
         .reply(2073, 0, SearchRetryReply(2, 9001));
+    // The rank screen before found nobody ranked above the club.
+    CYvNet::getInstance()->rank_main.above_ranker.seq = -1;
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
     EXPECT_TRUE(entrance->m_bSearching);
     EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
@@ -457,6 +459,10 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     EXPECT_EQ(entrance->m_pVS->position(), stage::Point(285, 645));
     EXPECT_TRUE(entrance->m_pStartCountLabel->isVisible());
     EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Riverside Rovers");
+    // The computer club's points are made up around the club's own 1600.
+    const int opponentPoints = std::atoi(entrance->m_pRankPointLabel[1]->string().c_str());
+    EXPECT_GE(opponentPoints, 1551);
+    EXPECT_LE(opponentPoints, 1650);
     Screenshot("matchflow", "rank_found_countdown");
 
     server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));

@@ -769,6 +769,15 @@ TEST_F(LoginStage, TheCompletionShowsTheDateInLocalTimeAndTheFirstPlayersArrive)
     EXPECT_FALSE(login->sprite("Button1")->isVisible());
     EXPECT_EQ(CGameData::sharedGameData()->tutorial_finished, 0);
     d->seconds(1);
+    // Each step's marker stands above its caption on the step bar, the caption readable under it.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        stage::LevelSprite* marker = login->sprite("Step" + std::to_string(i));
+        ASSERT_TRUE(marker->isVisible());
+        const stage::Rect caption = login->stepCaption(i)->boundingBox();
+        EXPECT_FALSE(marker->boundingBox().intersects(caption));
+        EXPECT_GT(marker->boundingBox().minY(), caption.maxY());
+    }
     Screenshot("club", "step3_created");
 
     ASSERT_TRUE(Tap("OK"));

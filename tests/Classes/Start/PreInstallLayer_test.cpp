@@ -457,13 +457,15 @@ TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOutAndItsOverlay) {
     PreInstallLayer* second = Live();
     ASSERT_NE(second, first);
     ASSERT_TRUE(gate.waitHolding(1));
-    stage.Shot("resource_check");
     stage.d->seconds(0.5);  // the old layer has gone
     ASSERT_EQ(Live(), second);
     EXPECT_EQ(stage::Http::shared().readTimeout(), 120);
     ASSERT_NE(CConnectLoadingUI::m_Inst, nullptr);
     EXPECT_EQ(CConnectLoadingUI::m_Inst->parent(), second);
     EXPECT_TRUE(CConnectLoadingUI::m_Inst->m_bShown);
+    // The check shows its overlay alone: the failed layer's popup went with it.
+    EXPECT_EQ(second->popup(), nullptr);
+    stage.Shot("resource_check");
     gate.open();
     ASSERT_TRUE(stage.RunUntil(OnTitle));
     EXPECT_EQ(stage::Http::shared().readTimeout(), 20);

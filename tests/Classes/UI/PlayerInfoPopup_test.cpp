@@ -62,6 +62,13 @@ TEST_F(PlayerInfoPopupTest, ASquadCardFillsEveryField) {
     EXPECT_EQ(stars, 3);
     EXPECT_FALSE(popup->m_pCaptain->isVisible());
     EXPECT_NE(popup->m_pFlag->texture()->key().find("flag012.png"), std::string::npos);
+    // The flag keeps to its own place between the shirt number and the country's name.
+    const stage::Rect flag = popup->m_pFlag->boundingBox();
+    EXPECT_EQ(flag.size, stage::Size(30, 20));
+    EXPECT_FALSE(flag.intersects(Label(P::LABEL_UNIFORM)->boundingBox()));
+    EXPECT_FALSE(flag.intersects(Label(P::LABEL_COUNTRY)->boundingBox()));
+    // So does the grade badge before the season's name.
+    EXPECT_FALSE(Sprite("Grade")->boundingBox().intersects(Label(P::LABEL_SEASON)->boundingBox()));
     stage::Node* face = popup->m_pMainLayer->childByTag(CPopupPlayerInfo::kFaceTag);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->position(), stage::Point(128, 663));

@@ -23,6 +23,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Menu.h"
 #include "stage/Sound.h"
+#include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -329,6 +330,13 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
             EXPECT_FLOAT_EQ(popup->m_pCard->GetMainLayer()->scale(), 1.2f);
         }
         d->seconds(0.3);  // past the bounce
+        // The sparkle turns above the body: a glow the reward shows through, never a panel that hides it.
+        ASSERT_NE(popup->m_pSparkle, nullptr);
+        EXPECT_TRUE(popup->m_pSparkle->isVisible());
+        auto* glow = popup->m_pSparkle->childByTag<stage::Sprite>(0);
+        ASSERT_NE(glow, nullptr);
+        EXPECT_GT(glow->opacity(), 0);
+        EXPECT_LE(glow->opacity(), 128);
         if (c.card || c.kind == 3 || c.gradeFrame >= 0) {
             std::string name = std::string("reward_") + c.what;
             for (char& ch : name) ch = ch == ' ' || ch == ',' ? '_' : ch;

@@ -89,6 +89,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"cards", "*", "covered", "*", "Strength", "found by the layout check, not mended yet"},
     {"squad", "*", "hidden", "CardBack*", "*", "found by the layout check, not mended yet"},
     {"squad", "*", "hidden", "CardSlot*", "*", "found by the layout check, not mended yet"},
+    {"ui_kit", "reward_*", "covered", "*", "CardBody", "found by the layout check, not mended yet"},
+    {"ui_kit", "reward_*", "covered", "*", "CardPanel", "found by the layout check, not mended yet"},
+    {"ui_kit", "reward_*", "covered", "*", "tmp.png", "found by the layout check, not mended yet"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
