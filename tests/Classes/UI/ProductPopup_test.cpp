@@ -2,6 +2,7 @@
 // opener, the close and re-show rules, the flip-in and the glow, the player card's tap, the item card's fill for
 // single products and rewards, the window for one card or a package and the package's content cards.
 
+#include <cmath>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -48,6 +49,15 @@ public:
     }
     std::string SlotText(int slot) { return d->text(SlotLayer(slot)->childByTag(P::kSlotLabelTag)); }
     static bool Lock() { return CGameData::sharedGameData()->touch_lock != 0; }
+    // How far the middle of a player card's body stands from the middle of the item card body it lies on.
+    static float CardOffBody(CPlayerCard* card, const stage::Node* body) {
+        const stage::Node* face = card->GetLHSprite("CardBody");
+        const stage::Point a =
+            face->convertToWorldSpace(stage::Point(face->contentSize().width / 2, face->contentSize().height / 2));
+        const stage::Point b =
+            body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
 };
 
 TEST_F(ProductPopupTest, ShowsPlaceBuyGiftAndCloseByGiftAndWindow) {
@@ -369,6 +379,7 @@ TEST_F(ProductPopupTest, PlayerProductOpensThePlayerInformationAboveAndClosesWit
     for (const char* hidden : {"Item", "BonusDia", "Grade", "Scout", "Position", "Add", "Double"})
         EXPECT_FALSE(Card(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(CardLabelShown(P::TAG_COUNT));
+    EXPECT_LT(CardOffBody(popup()->m_pPlayerCard, Card("Body")), 6) << "the 0.9-scaled card lies on the item card";
     Screenshot("product_popup_player");
 
     TapNode(Card("Body"));
@@ -453,6 +464,8 @@ TEST_F(ProductPopupTest, PlayerCardContentsCarryTheirRealPlayersTitle) {
         EXPECT_TRUE(Slot(p.slot, "Title")->isVisible());
         EXPECT_EQ(Slot(p.slot, "Body")->frame(), p.body) << p.slot;  // grade + 2
         EXPECT_FALSE(Slot(p.slot, "Item")->isVisible());
+        EXPECT_LT(CardOffBody(popup()->m_pContentPlayerCard[p.slot], Slot(p.slot, "Body")), 6)
+            << "slot " << p.slot << ": the 0.9-scaled card lies on its content card";
     }
     EXPECT_EQ(SlotText(4), "25,000pcs");
     EXPECT_EQ(popup()->m_pContentPlayerLayer[3], nullptr);
