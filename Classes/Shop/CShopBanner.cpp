@@ -157,7 +157,12 @@ void CShop::ResetBannerItemCard() {
                                        player.player_condition, player.player_potenial, player.Tran_CN, power,
                                        player.player_re_level, {0, 0}, player.CardCategory, FaceOf(player), 0,
                                        kPlayerCardScale);
-                if (stage::Layer* node = widget->GetMainLayer()) node->setPosition(kPlayerCardAt);
+                if (stage::Layer* node = widget->GetMainLayer()) {
+                    // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place
+                    // (63, -620) at 0.9 is written for: the card lies on the banner card's body.
+                    node->setAnchorPoint(stage::Point(0, 0));
+                    node->setPosition(kPlayerCardAt);
+                }
                 Shown(widget->GetLHSprite("Shadow"), false);
                 main->addChild(m_pBannerPlayerHolder[i], kPlayerHolderZ);
             } else {

@@ -2,10 +2,10 @@
 // opener, the close and re-show rules, the flip-in and the glow, the player card's tap, the item card's fill for
 // single products and rewards, the window for one card or a package and the package's content cards.
 
-#include <cmath>
 #include <string>
 
 #include "CClubInfoManager.h"
+#include "CardOnScreen.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupBuyItem.h"
@@ -49,15 +49,6 @@ public:
     }
     std::string SlotText(int slot) { return d->text(SlotLayer(slot)->childByTag(P::kSlotLabelTag)); }
     static bool Lock() { return CGameData::sharedGameData()->touch_lock != 0; }
-    // How far the middle of a player card's body stands from the middle of the item card body it lies on.
-    static float CardOffBody(CPlayerCard* card, const stage::Node* body) {
-        const stage::Node* face = card->GetLHSprite("CardBody");
-        const stage::Point a =
-            face->convertToWorldSpace(stage::Point(face->contentSize().width / 2, face->contentSize().height / 2));
-        const stage::Point b =
-            body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
-        return std::hypot(a.x - b.x, a.y - b.y);
-    }
 };
 
 TEST_F(ProductPopupTest, ShowsPlaceBuyGiftAndCloseByGiftAndWindow) {
@@ -379,7 +370,8 @@ TEST_F(ProductPopupTest, PlayerProductOpensThePlayerInformationAboveAndClosesWit
     for (const char* hidden : {"Item", "BonusDia", "Grade", "Scout", "Position", "Add", "Double"})
         EXPECT_FALSE(Card(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(CardLabelShown(P::TAG_COUNT));
-    EXPECT_LT(CardOffBody(popup()->m_pPlayerCard, Card("Body")), 6) << "the 0.9-scaled card lies on the item card";
+    EXPECT_LT(cardscreen::CardOff(popup()->m_pPlayerCard, Card("Body")), 6)
+        << "the 0.9-scaled card lies on the item card";
     Screenshot("product_popup_player");
 
     TapNode(Card("Body"));
@@ -464,7 +456,7 @@ TEST_F(ProductPopupTest, PlayerCardContentsCarryTheirRealPlayersTitle) {
         EXPECT_TRUE(Slot(p.slot, "Title")->isVisible());
         EXPECT_EQ(Slot(p.slot, "Body")->frame(), p.body) << p.slot;  // grade + 2
         EXPECT_FALSE(Slot(p.slot, "Item")->isVisible());
-        EXPECT_LT(CardOffBody(popup()->m_pContentPlayerCard[p.slot], Slot(p.slot, "Body")), 6)
+        EXPECT_LT(cardscreen::CardOff(popup()->m_pContentPlayerCard[p.slot], Slot(p.slot, "Body")), 6)
             << "slot " << p.slot << ": the 0.9-scaled card lies on its content card";
     }
     EXPECT_EQ(SlotText(4), "25,000pcs");
