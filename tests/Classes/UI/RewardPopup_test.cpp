@@ -329,6 +329,13 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
             EXPECT_FLOAT_EQ(popup->m_pCard->GetMainLayer()->scale(), 1.2f);
         }
         d->seconds(0.3);  // past the bounce
+        if (c.card) {
+            // The 1.2-scaled card stands in the popup's middle, between the title and the text.
+            const stage::Rect body = popup->m_pCard->GetLHSprite("CardBody")->worldBoundingBox();
+            EXPECT_NEAR(body.midX(), 285, 3);
+            EXPECT_LT(body.maxY(), popup->m_pTitle->worldBoundingBox().minY());
+            EXPECT_GT(body.minY(), popup->m_pTextLabel->worldBoundingBox().maxY());
+        }
         if (c.card || c.kind == 3 || c.gradeFrame >= 0) {
             std::string name = std::string("reward_") + c.what;
             for (char& ch : name) ch = ch == ' ' || ch == ',' ? '_' : ch;
