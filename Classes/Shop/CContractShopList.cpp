@@ -183,9 +183,9 @@ void CContractShop::ShowPlayerFace(stage::LevelLoader* card, stage::Layer* main,
                            player.CardCategory, player.face_image[0] ? player.face_image : nullptr, 0, 1.0f);
     if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
     if (stage::Layer* layer = widget->GetMainLayer()) {
-        // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place (63, -620) at 0.9
-        // is written for: the card lies on the item card's body.
-        layer->setAnchorPoint(stage::Point(0, 0));
+        // The card's place and scale are written for its bottom-left corner: so scaled, it stands on the shop
+        // card's body below the ribbon (a layer scales about its centre by default).
+        layer->setAnchorPoint({0, 0});
         layer->setPosition(63, -620);
         layer->setScale(0.9f);
         layer->setZOrder(kPlayerCardZ);

@@ -164,9 +164,9 @@ void CPopupExchangeItem::InitPopUp(stage::Node* parent, int z) {
     m_pPlayerCard = new CPlayerCard();
     m_pPlayerCard->MakePlayerCard(m_pPlayerCardLayer, 0, 0, 0, 1, "NoName", "00", 0, {0, 0}, 0, nullptr, 0, 0.9f);
     if (stage::Layer* node = m_pPlayerCard->GetMainLayer()) {
-        // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place (63, -620) at 0.9
-        // is written for: the card lies on the item card's body.
-        node->setAnchorPoint(stage::Point(0, 0));
+        // The card's place and scale are written for its bottom-left corner: so scaled, it stands on the shop
+        // card's body below the ribbon (a layer scales about its centre by default).
+        node->setAnchorPoint({0, 0});
         node->setPosition(63, -620);
     }
     Shown(m_pPlayerCard->GetLHSprite("Shadow"), false);

@@ -158,9 +158,9 @@ void CShop::ResetBannerItemCard() {
                                        player.player_re_level, {0, 0}, player.CardCategory, FaceOf(player), 0,
                                        kPlayerCardScale);
                 if (stage::Layer* node = widget->GetMainLayer()) {
-                    // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place
-                    // (63, -620) at 0.9 is written for: the card lies on the banner card's body.
-                    node->setAnchorPoint(stage::Point(0, 0));
+                    // The card's place and scale are written for its bottom-left corner: so scaled, it stands on
+                    // the content card's body below the ribbon (a layer scales about its centre by default).
+                    node->setAnchorPoint({0, 0});
                     node->setPosition(kPlayerCardAt);
                 }
                 Shown(widget->GetLHSprite("Shadow"), false);

@@ -373,8 +373,9 @@ void CPopupBuyItem::ResetPackageItemCard() {
                                        player.player_condition, player.player_potenial, player.Tran_CN, power,
                                        player.player_re_level, {0, 0}, player.CardCategory, FaceOf(player), 0, 1.0f);
                 if (stage::Layer* node = widget->GetMainLayer()) {
-                    // Scaled about its bottom-left corner, as the place (63, -620) at 0.9 is written for.
-                    node->setAnchorPoint(stage::Point(0, 0));
+                    // The card's place and scale are written for its bottom-left corner: so scaled, it stands on
+                    // the content card's body below the ribbon (a layer scales about its centre by default).
+                    node->setAnchorPoint({0, 0});
                     node->setPosition(63, -620);
                     node->setScale(0.9f);
                 }

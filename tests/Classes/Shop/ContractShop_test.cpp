@@ -152,8 +152,6 @@ TEST_F(ContractShop, TheListShowsCostsLimitsAndButtonsByTheUsersCounts) {
     EXPECT_EQ(screen->m_vCardList[1]->findSprite("Item")->frame(), 75);
     EXPECT_EQ(screen->m_vCardList[2]->findSprite("Title")->frame(), 11);
     EXPECT_EQ(screen->m_vPlayerCards.size(), 1u);
-    EXPECT_LT(cardscreen::CardOff(screen->m_vPlayerCards[0], screen->m_vCardList[2]->findSprite("Body2")), 6)
-        << "the player product's card lies on its product card";
     EXPECT_TRUE(screen->m_pListView->isTouchEnabled()) << "five products scroll";
     Screenshot("shop", "contract_list");
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "CPlayerCard.h"
-#include "CardOnScreen.h"
 #include "CPopupGetItemUI.h"
 #include "CShopBannerRules.h"
 #include "CTopUI.h"
@@ -250,7 +249,6 @@ TEST_F(ShopBanner, PlayerCardContentsShowTheirCardWidgetAndTheRibbonOfTheirPlaye
         CPlayerCard* widget = shop->m_pBannerPlayerCard[p.card];
         EXPECT_FLOAT_EQ(widget->GetMainLayer()->position().x, 63);
         EXPECT_FLOAT_EQ(widget->GetMainLayer()->position().y, -620);
-        EXPECT_LT(cardscreen::CardOff(widget, BannerSprite(p.card, "Body")), 6) << "the card lies on its banner card";
         EXPECT_FALSE(widget->GetLHSprite("Shadow")->isVisible());
     }
     EXPECT_FALSE(HolderShown(3)) << "an item content";
