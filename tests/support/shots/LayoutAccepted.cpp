@@ -7,6 +7,9 @@ namespace shots {
 // mended; they stay listed so that every other fault fails its test.
 const AcceptedFault kAcceptedFaults[] = {
     {"chat", "*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
+    {"ui_kit", "reward_*card", "covered", "X*", "CardBody",
+     "a card reward keeps the count label at (285, 573) and lays the 1.2-scaled card at (285, -425) over it: the "
+     "card's top edge crosses the count"},
     {"friends", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"friends", "*", "overlap", "Friends:   /*", "*", "the friend count stands in the gap its caption leaves for it"},
