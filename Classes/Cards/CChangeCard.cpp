@@ -46,10 +46,8 @@ constexpr int kSceneLoading = 5;
 constexpr int kSceneHome = 6;
 constexpr float kStartMinY = 78;
 constexpr float kSway = 50;
-// CPlayerCard puts its main layer this far from the point it is built at.
-constexpr stage::Point kCardShift{44, -1};
 constexpr stage::Point kFirstPoint[2] = {{146, -468}, {337, -468}};
-constexpr stage::Point kResultCardAt{288, -465};
+constexpr stage::Point kResultCardAt{288, -465};  // the new card's place, as a main layer's place
 
 CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
@@ -275,6 +273,9 @@ void CChangeCard::FillView(int slot) {
         view->MakePlayerCard(this, card.player_position, card.player_card_class, card.player_condition,
                              card.player_potenial, card.Tran_CN, powerText, card.player_re_level, at, card.CardCategory,
                              card.face_image, bonus, 1.0f);
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): the first points at 1.2 are
+        // written for that corner, and the build animation's x, which the views follow, starts at their rest x.
+        view->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
         m_ptCardHome[slot] = view->GetMainLayer()->position();
     } else {
         stage::Layer* layer = view->GetMainLayer();
@@ -606,7 +607,7 @@ void CChangeCard::UpdateUpgradeResultAni(float) {
         if (layer) {
             layer->stopAllActions();
             layer->setVisible(true);
-            layer->setPosition(kResultCardAt.x + kCardShift.x, kResultCardAt.y + kCardShift.y - positionY());
+            layer->setPosition(kResultCardAt.x, kResultCardAt.y - positionY());
             uikit::SetShown(m_pLeftCard->GetLHSprite("Shadow"), true);
             const tagTeamInfo& team = Club().my_team;
             if (left >= 0 && static_cast<std::size_t>(left) < team.squad.size()) {

@@ -243,6 +243,8 @@ void CHome::InitReview() {
                                         player.CardCategory, player.face_image, 0, 1.0f);
     SetShown(m_pReviewRewardCard->GetLHSprite("Shadow"), false);
     stage::Layer* root = m_pReviewRewardCard->GetMainLayer();
+    // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place at 1.2 is written for.
+    root->setAnchorPoint(stage::Point(0, 0));
     root->setPosition(kReviewCardAt);
     root->setScale(kReviewCardScale);
     m_pReviewPopupLayer->reorderChild(root, kReviewCardZ);

@@ -130,6 +130,9 @@ void CPopupAttendanceGiftUI::AddPlayerCard(int cardId) {
                          player.player_potenial, player.Tran_CN, uikit::Decimal(player.GetPowerCmp(false)), 0,
                          stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
     if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
+    // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place at 1.5 is written for that
+    // corner and stands the card where an item's picture shows.
+    card->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
     card->GetMainLayer()->setPosition(kCardAt);
     card->GetMainLayer()->setScale(kCardScale);
 }
@@ -145,6 +148,9 @@ void CPopupAttendanceGiftUI::AddGetlayerCard() {
                          player.player_potenial, player.Tran_CN, uikit::Decimal(team.GetPlayerPower(index, 3, -1)),
                          player.player_re_level, stage::Point(0, 0), player.CardCategory, player.face_image, 0, 1.0f);
     if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
+    // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place at 1.5 is written for that
+    // corner and stands the card where an item's picture shows.
+    card->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
     card->GetMainLayer()->setPosition(kCardAt);
     card->GetMainLayer()->setScale(kCardScale);
 }

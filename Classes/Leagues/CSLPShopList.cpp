@@ -104,6 +104,9 @@ void CSLPShop::FillPlayerCard(stage::Layer* main, const tagShopItem& item) {
                            player.CardCategory, player.face_image[0] ? player.face_image : nullptr, 0, 1.0f);
     if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
     if (stage::Layer* root = widget->GetMainLayer()) {
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place (63, -620) at 0.9
+        // is written for: the card lies on the item card's body.
+        root->setAnchorPoint(stage::Point(0, 0));
         root->setPosition(kPlayerCardPos);
         root->setScale(kPlayerCardScale);
         if (root->parent() == main) main->reorderChild(root, kPlayerCardZ);

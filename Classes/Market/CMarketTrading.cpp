@@ -132,6 +132,8 @@ void CMarket::InitTab2() {
     m_pRegiCard = new CPlayerCard();
     m_pRegiCard->MakePlayerCard(m_pPricePanel, 0, 0, 2, 0, "", "", 0, stage::Point(0, 0), 0, nullptr, 0, 1.0f);
     if (stage::Layer* cardLayer = m_pRegiCard->GetMainLayer()) {
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre), as the place below reckons.
+        cardLayer->setAnchorPoint(stage::Point(0, 0));
         cardLayer->setScale(1.2f);
         // The card's level is laid out for the top left of a screen: its panel goes above the price rows.
         if (stage::LevelSprite* cardPanel = m_pRegiCard->GetLHSprite("CardPanel"))

@@ -143,6 +143,9 @@ void CPopupRelease::RefreshPlayerCard() {
             if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
             m_Cards.push_back(card);
         }
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): the places at 1.2 are written for
+        // that corner and centre the fan on the popup, above its texts.
+        card->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
         card->GetMainLayer()->setPosition({CardX(i, n), kCardY});
         m_nGPTotal += ReleaseGP(p.player_re_level, p.player_card_class);
     }

@@ -136,7 +136,12 @@ void CPopupBuyItem::InitPopUp(stage::Node* parent, int z) {
     m_pPlayerCardLayer = stage::Layer::create();
     m_pPlayerCard = new CPlayerCard();
     m_pPlayerCard->MakePlayerCard(m_pPlayerCardLayer, 0, 0, 0, 1, "NoName", "00", 0, {0, 0}, 0, nullptr, 0, 0.9f);
-    if (stage::Layer* node = m_pPlayerCard->GetMainLayer()) node->setPosition(63, -620);
+    if (stage::Layer* node = m_pPlayerCard->GetMainLayer()) {
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): (63, -620) at 0.9 is written
+        // for that corner and stands the card on the item card's body.
+        node->setAnchorPoint(stage::Point(0, 0));
+        node->setPosition(63, -620);
+    }
     Shown(m_pPlayerCard->GetLHSprite("Shadow"), false);
     m_pCardLayer->addChild(m_pPlayerCardLayer, 4);
     m_pPlayerCardLayer->setVisible(false);

@@ -171,6 +171,9 @@ void CPopupGetItemUI::InitPopup() {
     m_pCard->MakePlayerCard(m_pMainLayer, 0, 0, 0, 1, "NoName", "00", 0, kCardOffset, 0, nullptr, 0, 1.0f);
     m_pCard->GetLHSprite("Shadow")->setVisible(false);
     stage::Layer* cardLayer = m_pCard->GetMainLayer();
+    // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place at 1.2 is written for that
+    // corner and centres the card between the title and the text.
+    cardLayer->setAnchorPoint(stage::Point(0, 0));
     cardLayer->setPosition(kCardPlace);
     cardLayer->setScale(kCardScale);
     m_pMainLayer->reorderChild(cardLayer, kCardZ);

@@ -66,6 +66,11 @@ public:
         return change;
     }
     CPopupChangeCardUI* List() { return change->ListPopup(); }
+    // The middle of a card view's body on the screen.
+    stage::Point BodyMiddle(int slot) {
+        const stage::LevelSprite* body = change->CardView(slot)->GetLHSprite("CardBody");
+        return body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
+    }
     bool TapListCard(int p) {
         CPlayerCard* view = List()->Grid().ViewAt(p);
         return view && d->tap(view->GetLHSprite("CardBody"));
@@ -142,6 +147,15 @@ TEST_F(ChangeCardTest, ChangeThroughTheMissionListPutsTheNewCardIntoTheSlot) {
     ASSERT_TRUE(TapListCard(0));  // squad card 14, grade 0
     EXPECT_EQ(List()->m_nLeftIndex, 14);
     EXPECT_FALSE(change->GetLHSprite("UpStartButton")->isTouchDisabled());
+    // The 1.2-scaled cards stand in the middle of their slots before they start swaying.
+    const char* slots[2] = {"LeftSelect", "RightSelect"};
+    for (int slot = 0; slot < 2; ++slot) {
+        const stage::Point mid = BodyMiddle(slot);
+        const stage::Rect box = change->GetLHSprite(slots[slot])->worldBoundingBox();
+        EXPECT_NEAR(mid.x, box.midX(), 4) << slots[slot];
+        EXPECT_NEAR(mid.y, box.midY(), 4) << slots[slot];
+    }
+    const float restY = BodyMiddle(0).y;
     d->seconds(0.5);
     Screenshot("change_ready");
     server->expect(2314).body(Bytes().s32(SerialOf(14)).s32(20103143)).reply(2315, 0, Changed(90001, 20103143, 0, 1));
@@ -149,6 +163,16 @@ TEST_F(ChangeCardTest, ChangeThroughTheMissionListPutsTheNewCardIntoTheSlot) {
     server->expect(2312).body("").reply(2313, 0, Check({3}));
     ASSERT_TRUE(Tap("UpStartButton"));
     EXPECT_TRUE(change->IsChanging());
+    // While the build runs, each card rides on its node of the build animation.
+    for (int frame = 0; frame < 300 && !change->m_bFollowBuild; ++frame) d->frames(1);
+    ASSERT_TRUE(change->m_bFollowBuild);
+    d->seconds(0.4);
+    ASSERT_TRUE(change->m_bFollowBuild);
+    stage::Node* build = change->BuildNode();
+    for (int slot = 0; slot < 2; ++slot) {
+        const stage::Node* follow = build->childByTag(slot);
+        EXPECT_NEAR(BodyMiddle(slot).x, build->convertToWorldSpace(follow->position()).x, 3) << slot;
+    }
     d->seconds(4.5);
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{2312, 2314, 534, 2312}));
     const tagPlayerInfo& card = Card(14);
@@ -168,6 +192,11 @@ TEST_F(ChangeCardTest, ChangeThroughTheMissionListPutsTheNewCardIntoTheSlot) {
     EXPECT_TRUE(change->ResultPopup()->IsVisible());
     EXPECT_EQ(change->m_nBuildPhase, CChangeCard::PHASE_SUCCESS);
     EXPECT_FALSE(change->IsChanging());
+    // The new card stands where the build animation brought the two cards together, in the screen's middle.
+    const float metX = build->convertToWorldSpace(build->childByTag(0)->position()).x;
+    EXPECT_NEAR(metX, 284.5f, 1);
+    EXPECT_NEAR(BodyMiddle(0).x, metX, 6);
+    EXPECT_NEAR(BodyMiddle(0).y, restY, 6);
     Screenshot("change_result");
     ASSERT_TRUE(d->tap(change->ResultPopup()->GetLHSprite("OKButton")));
     EXPECT_FALSE(change->ResultPopup()->IsVisible());

@@ -357,6 +357,16 @@ TEST_F(AttendanceStage, CheckInOfACardDayWithTheMissionsReReadMovesTheCardIntoTh
     EXPECT_EQ(gift->m_pPlayerCard->GetMainLayer()->position(), stage::Point(0, -1170));
     EXPECT_FLOAT_EQ(gift->m_pPlayerCard->GetMainLayer()->scale(), 1.5f);
     d->seconds(1.0);
+    {
+        // The 1.5-scaled card stands whole in the popup's window, where an item's picture shows.
+        const stage::Rect body = gift->m_pPlayerCard->GetLHSprite("CardBody")->worldBoundingBox();
+        const stage::Rect window = gift->GetLHSprite("Body")->worldBoundingBox();
+        const stage::Rect picture = gift->GetLHSprite("ItemIcon")->worldBoundingBox();
+        EXPECT_TRUE(window.containsPoint({body.minX(), body.minY()}) &&
+                    window.containsPoint({body.maxX(), body.maxY()}));
+        EXPECT_NEAR(body.midX(), picture.midX(), 12);
+        EXPECT_NEAR(body.midY(), picture.midY(), 12);
+    }
     Screenshot("home", "attendance_gift_card");
     ASSERT_TRUE(Tap(gift->GetLHSprite("Close")));
     d->seconds(0.5);

@@ -344,6 +344,17 @@ TEST_F(ReviewStage, TheReportOpensTheStoreThanksAndRunsTheRefreshChain) {
 
     OpenReview();
     d->seconds(1.0);
+    {
+        // The 1.2-scaled card stands whole inside the popup, above its buttons.
+        const stage::Rect body = home->m_pReviewRewardCard->GetLHSprite("CardBody")->worldBoundingBox();
+        const stage::Rect window = Review("Body")->worldBoundingBox();
+        EXPECT_TRUE(window.containsPoint({body.minX(), body.minY()}) &&
+                    window.containsPoint({body.maxX(), body.maxY()}));
+        EXPECT_TRUE(Review("pop_effect")->worldBoundingBox().containsPoint({body.midX(), body.midY()}))
+            << "the glow lies over the card";
+        for (const char* button : {"pop_btn", "pop_btn02"})
+            EXPECT_GT(body.minY(), Review(button)->worldBoundingBox().maxY() + 20) << button;
+    }
     Screenshot("home", "review_popup");
 
     server->expect(API_JQ_CS_INVITE_REVIEW).body("").reply(API_JQ_CS_INVITE_REVIEW + 1, 0);

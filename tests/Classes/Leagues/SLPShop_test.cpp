@@ -17,6 +17,7 @@
 #include "CPopupNoticeUI.h"
 #include "CSLPShop.h"
 #include "CYvNet.h"
+#include "CardOnScreen.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
@@ -244,6 +245,8 @@ TEST_F(SLPShopScreen, EventListGoesBeforeTheNormalListAndTheGridsOpenOnTabZero) 
     EXPECT_FLOAT_EQ(root->scale(), 0.9f);
     EXPECT_EQ(root->zOrder(), 4);
     EXPECT_EQ(root->parent(), Main(0, 0));
+    EXPECT_LT(cardscreen::CardOff(shop->PlayerCards()[0], shop->Cards(0)[0]->findSprite("Body0")), 6)
+        << "the 0.9-scaled card lies on its product card";
     Screenshot("leagues", "slp_shop_tab0");
 
     // A tab switch writes the sub-tab; the shown tab, or a release outside, changes nothing.

@@ -6,6 +6,7 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CMarketNet.h"
+#include "CPlayerCard.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
 #include "PacketsIds.h"
@@ -127,6 +128,18 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
     EXPECT_EQ(d->text(market()->GetMaxLabel()), "1,000,000");
     EXPECT_EQ(d->text(market()->GetMinLabel()), "5,000");
     EXPECT_EQ(d->text(market()->GetFeeLabel()), "500");
+    {
+        // The 1.2-scaled card floats with its panel at (170, 520 to 530), whole above the price rows.
+        const stage::LevelSprite* panel = market()->GetRegiCard()->GetLHSprite("CardPanel");
+        const stage::Point at =
+            panel->convertToWorldSpace(stage::Point(panel->contentSize().width / 2, panel->contentSize().height / 2));
+        EXPECT_NEAR(at.x, 170, 2);
+        EXPECT_GE(at.y, 518);
+        EXPECT_LE(at.y, 532);
+        const stage::Rect body = market()->GetRegiCard()->GetLHSprite("CardBody")->worldBoundingBox();
+        const stage::Rect box = market()->GetLoader()->sprite("MaxPriceBox")->worldBoundingBox();
+        EXPECT_GT(body.minY(), box.maxY()) << "the card stands above the price rows";
+    }
     Screenshot("tab2_price_panel");
 
     Tap(market()->GetLoader()->sprite("SalePriceBox"));

@@ -5,6 +5,7 @@
 
 #include "CContractShop.h"
 #include "CPlayerCard.h"
+#include "CardOnScreen.h"
 #include "CPopupExchangeItem.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupPlayerInfo.h"
@@ -339,6 +340,8 @@ TEST_F(ContractShop, TheExchangePopupDrawsCostsAndTheCardByItsRules) {
     d->seconds(0.5);
     EXPECT_TRUE(popup->m_pPlayerCardLayer->isVisible());
     EXPECT_EQ(popup->m_pCardLoader->findSprite("Title")->frame(), 11);
+    EXPECT_LT(cardscreen::CardOff(popup->m_pPlayerCard, popup->m_pCardLoader->findSprite("Body")), 6)
+        << "the player card lies on the item card";
     // Low and special: low in slot 0 at 240, special in slot 1 at 310.
     EXPECT_EQ(popup->m_pCostIcon[0]->frame(), 0);
     EXPECT_EQ(popup->m_pCostLabel[0]->positionX(), 240);

@@ -15,6 +15,7 @@
 #include "JQSceneState.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
+#include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -85,6 +86,14 @@ TEST_F(ReleasePopupStage, CardsFanOutCentredAndFewerCardsHideTheSurplus) {
     EXPECT_FLOAT_EQ(popup->Cards()[0]->GetMainLayer()->positionX(), 195);
     EXPECT_FLOAT_EQ(popup->Cards()[9]->GetMainLayer()->positionX(), 375);
     d->seconds(1);
+    {
+        // The 1.2-scaled fan stands in the popup's middle, above the count and the GP.
+        const stage::Rect first = popup->Cards()[0]->GetLHSprite("CardBody")->worldBoundingBox();
+        const stage::Rect last = popup->Cards()[9]->GetLHSprite("CardBody")->worldBoundingBox();
+        EXPECT_NEAR((first.midX() + last.midX()) / 2, 285, 3);
+        EXPECT_FALSE(popup->CountLabel()->string().empty());
+        EXPECT_GT(first.minY(), popup->CountLabel()->worldBoundingBox().maxY());
+    }
     Screenshot("squad", "release_popup_ten_cards");
     popup->DisablePopUp(false);
     d->seconds(0.3);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CClubInfoManager.h"
+#include "CardOnScreen.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupBuyItem.h"
@@ -369,6 +370,8 @@ TEST_F(ProductPopupTest, PlayerProductOpensThePlayerInformationAboveAndClosesWit
     for (const char* hidden : {"Item", "BonusDia", "Grade", "Scout", "Position", "Add", "Double"})
         EXPECT_FALSE(Card(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(CardLabelShown(P::TAG_COUNT));
+    EXPECT_LT(cardscreen::CardOff(popup()->m_pPlayerCard, Card("Body")), 6)
+        << "the 0.9-scaled card lies on the item card";
     Screenshot("product_popup_player");
 
     TapNode(Card("Body"));
@@ -453,6 +456,8 @@ TEST_F(ProductPopupTest, PlayerCardContentsCarryTheirRealPlayersTitle) {
         EXPECT_TRUE(Slot(p.slot, "Title")->isVisible());
         EXPECT_EQ(Slot(p.slot, "Body")->frame(), p.body) << p.slot;  // grade + 2
         EXPECT_FALSE(Slot(p.slot, "Item")->isVisible());
+        EXPECT_LT(cardscreen::CardOff(popup()->m_pContentPlayerCard[p.slot], Slot(p.slot, "Body")), 6)
+            << "slot " << p.slot << ": the 0.9-scaled card lies on its content card";
     }
     EXPECT_EQ(SlotText(4), "25,000pcs");
     EXPECT_EQ(popup()->m_pContentPlayerLayer[3], nullptr);

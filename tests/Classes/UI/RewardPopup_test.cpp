@@ -337,6 +337,13 @@ TEST_F(RewardPopupTest, ContentOfEveryKindOfMessage) {
         ASSERT_NE(glow, nullptr);
         EXPECT_GT(glow->opacity(), 0);
         EXPECT_LE(glow->opacity(), 128);
+        if (c.card) {
+            // The 1.2-scaled card stands in the popup's middle, between the title and the text.
+            const stage::Rect body = popup->m_pCard->GetLHSprite("CardBody")->worldBoundingBox();
+            EXPECT_NEAR(body.midX(), 285, 3);
+            EXPECT_LT(body.maxY(), popup->m_pTitle->worldBoundingBox().minY());
+            EXPECT_GT(body.minY(), popup->m_pTextLabel->worldBoundingBox().maxY());
+        }
         if (c.card || c.kind == 3 || c.gradeFrame >= 0) {
             std::string name = std::string("reward_") + c.what;
             for (char& ch : name) ch = ch == ' ' || ch == ',' ? '_' : ch;

@@ -7,6 +7,9 @@ namespace shots {
 // mended; they stay listed so that every other fault fails its test.
 const AcceptedFault kAcceptedFaults[] = {
     {"chat", "*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
+    {"ui_kit", "reward_*card", "covered", "X*", "CardBody",
+     "a card reward keeps the count label at (285, 573) and lays the 1.2-scaled card at (285, -425) over it: the "
+     "card's top edge crosses the count"},
     {"friends", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"friends", "*", "overlap", "Friends:   /*", "*", "the friend count stands in the gap its caption leaves for it"},
@@ -82,16 +85,12 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "*", "covered", "*", "ListHeader", "found by the layout check, not mended yet"},
     {"squad", "*", "covered", "*", "Shadow", "found by the layout check, not mended yet"},
     {"squad", "*", "covered", "*", "gp_playerpanel", "found by the layout check, not mended yet"},
-    {"squad", "*", "covered", "Release * cards?", "tmp.png", "found by the layout check, not mended yet"},
     {"start", "*", "covered", "Tester", "Back", "found by the layout check, not mended yet"},
     {"start", "*", "hidden", "download_start.png", "Back", "found by the layout check, not mended yet"},
     {"tutorial", "*", "covered", "Next: +1", "pop_body_bottom", "found by the layout check, not mended yet"},
     {"cards", "*", "covered", "*", "Strength", "found by the layout check, not mended yet"},
     {"squad", "*", "hidden", "CardBack*", "*", "found by the layout check, not mended yet"},
     {"squad", "*", "hidden", "CardSlot*", "*", "found by the layout check, not mended yet"},
-    {"ui_kit", "reward_*", "covered", "*", "CardBody", "found by the layout check, not mended yet"},
-    {"ui_kit", "reward_*", "covered", "*", "CardPanel", "found by the layout check, not mended yet"},
-    {"ui_kit", "reward_*", "covered", "*", "tmp.png", "found by the layout check, not mended yet"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
