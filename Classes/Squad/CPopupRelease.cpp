@@ -25,6 +25,12 @@ constexpr const char* kLevelFile = "Levels/Popup_Release.plhs";
 constexpr const char* kFont = "fonts/arialbd.ttf";
 constexpr const char* kGradeColumns[] = {"Normal", "Silver", "Gold", "Legend"};
 constexpr stage::Point kCardMake{240, -575};
+
+// A card's layer scales about its centre by default; the fanned cards scale about their bottom-left corner, the
+// corner their places are written for, so that the enlarged cards stand above the count and GP lines.
+void PivotAtCorner(CPlayerCard* card) {
+    card->GetMainLayer()->setAnchorPoint(stage::Point(0, 0));
+}
 }  // namespace
 
 CPopupRelease* CPopupRelease::GetInstance() {
@@ -56,6 +62,7 @@ void CPopupRelease::InitPopUp(stage::Node* parent, int z) {
     auto* first = new CPlayerCard();
     first->MakePlayerCard(m_pCardLayer, 0, 0, 2, 0, "NoName", "00", 0, kCardMake, 0, nullptr, 0, 1);
     if (stage::LevelSprite* shadow = first->GetLHSprite("Shadow")) shadow->setVisible(false);
+    PivotAtCorner(first);
     m_Cards.push_back(first);
     m_pCardLayer->setPosition({1, 110});
     m_pClose = m_pLoader->sprite("Close");
@@ -141,6 +148,7 @@ void CPopupRelease::RefreshPlayerCard() {
                                  p.player_potenial, p.Tran_CN, power, p.player_re_level, kCardMake, p.CardCategory,
                                  p.face_image, 0, kCardScale);
             if (stage::LevelSprite* shadow = card->GetLHSprite("Shadow")) shadow->setVisible(false);
+            PivotAtCorner(card);
             m_Cards.push_back(card);
         }
         card->GetMainLayer()->setPosition({CardX(i, n), kCardY});

@@ -15,6 +15,7 @@
 #include "JQSceneState.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
+#include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -91,6 +92,22 @@ TEST_F(ReleasePopupStage, CardsFanOutCentredAndFewerCardsHideTheSurplus) {
     Open(3, 2);
     EXPECT_EQ(popup->Cards().size(), 10u) << "the widgets are kept";
     EXPECT_EQ(ShownCards(), 2);
+}
+
+TEST_F(ReleasePopupStage, EnlargedCardsStandAboveTheCountLineForAnySelection) {
+    for (int n : {1, 2, 10}) {
+        SCOPED_TRACE(n);
+        Open(1, n);
+        d->seconds(1);  // the opening scale has settled
+        const stage::Rect count = popup->CountLabel()->worldBoundingBox();
+        for (int i = 0; i < n; ++i) {
+            const stage::Rect body =
+                popup->Cards()[static_cast<std::size_t>(i)]->GetLHSprite("CardBody")->worldBoundingBox();
+            EXPECT_GE(body.minY(), count.maxY()) << "card " << i << " lies over the count line";
+        }
+        popup->DisablePopUp(false);
+        d->seconds(0.3);
+    }
 }
 
 TEST_F(ReleasePopupStage, GPComesFromTheReleaseTableByLevelAndGrade) {
