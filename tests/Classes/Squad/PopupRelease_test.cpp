@@ -102,6 +102,22 @@ TEST_F(ReleasePopupStage, CardsFanOutCentredAndFewerCardsHideTheSurplus) {
     EXPECT_EQ(ShownCards(), 2);
 }
 
+TEST_F(ReleasePopupStage, EnlargedCardsStandAboveTheCountLineForAnySelection) {
+    for (int n : {1, 2, 10}) {
+        SCOPED_TRACE(n);
+        Open(1, n);
+        d->seconds(1);  // the opening scale has settled
+        const stage::Rect count = popup->CountLabel()->worldBoundingBox();
+        for (int i = 0; i < n; ++i) {
+            const stage::Rect body =
+                popup->Cards()[static_cast<std::size_t>(i)]->GetLHSprite("CardBody")->worldBoundingBox();
+            EXPECT_GE(body.minY(), count.maxY()) << "card " << i << " lies over the count line";
+        }
+        popup->DisablePopUp(false);
+        d->seconds(0.3);
+    }
+}
+
 TEST_F(ReleasePopupStage, GPComesFromTheReleaseTableByLevelAndGrade) {
     struct Row {
         int level, grade, gp;
