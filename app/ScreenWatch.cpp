@@ -19,6 +19,8 @@
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
+#include "stage/ActionManager.h"
+#include "stage/Actions.h"
 #include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
@@ -82,13 +84,33 @@ std::vector<const stage::Node*> ShownTop(stage::Scene* scene) {
     return top;
 }
 
+// A node whose own action repeats for good (a text field's blinking caret, a pulsing hint): it may show and hide
+// on its own for as long as the screen stays, so its visibility says nothing about the screen settling.
+bool IdleAnimated(stage::Node* n) {
+    if (n->numberOfRunningActions() == 0) return false;
+    return dynamic_cast<stage::RepeatForever*>(stage::ActionManager::shared().byTag(-1, n)) != nullptr;
+}
+
 // A figure that changes when nodes come or go and when they show or hide. Motion does not count: the screens keep
-// animations running for good (banners, pulsing buttons); a popup's entrance ends within the settling frames.
+// animations running for good (banners, pulsing buttons); a popup's entrance ends within the settling frames. Nor
+// does the showing and hiding of a node that repeats an action for good: it counts the same either way.
 void Sum(const stage::Node* n, double& sig) {
-    for (const stage::Node* c : n->children()) {
+    for (stage::Node* c : n->children()) {
         if (!c->isRunning()) continue;
-        sig += c->isVisible() ? 3.0 : 1.0;
+        sig += IdleAnimated(c) ? 2.0 : c->isVisible() ? 3.0 : 1.0;
         Sum(c, sig);
+    }
+}
+
+// The classes of the game's own nodes shown on the scene (the engine's kinds left out) and the names of the shown
+// nodes, each once: a wait for a popup that opens well after the command that set it off names one of them.
+void Shown(const stage::Node* n, std::set<std::string>& out) {
+    for (const stage::Node* c : n->children()) {
+        if (!c->isRunning() || !c->isVisible()) continue;
+        const std::string name = ClassName(c);
+        if (name.compare(0, 7, "stage::") != 0) out.insert(name);
+        if (!c->name().empty()) out.insert(c->name());
+        Shown(c, out);
     }
 }
 
@@ -161,6 +183,11 @@ void Tick(float) {
         if (const JQSceneTable::Row* row = JQSceneTable::Find(id))
             g_watch->settledWords += std::string(" ") + row->name + " " + std::to_string(id);
     }
+    std::set<std::string> shown;
+    Shown(scene, shown);
+    g_watch->settledWords += " |";
+    for (const std::string& word : shown)
+        if (word.find_first_of(" |") == std::string::npos) g_watch->settledWords += " " + word;
     Settled(scene);
 }
 
