@@ -100,7 +100,7 @@ std::string FriendRecord(const HubState::Friend& f, bool listForm, int32_t rank)
 }
 
 void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState> hub,
-                std::shared_ptr<PeerWallet> wallet) {
+                std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance) {
     enum : uint16_t {
         kCreatePlayer = 518,
         kInfoPlayer = 520,
@@ -133,10 +133,11 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
         return MakeReply(ReplyOf(kPlayerCheck), 0, Bytes().s32(static_cast<int64_t>(hub->squad.size())).s32(1));
     });
     for (uint16_t id : {kUpdatePositItem, kCondition, kCaptain}) server.standing(id, ReplyOf(id), 0);
-    // Strengthening: the card goes one level up (to 15 at most), the materials leave the squad. The materials are
-    // the serials after the target's (the unused entries -1); at least one, each another card of the squad.
+    // Strengthening: the balance's GP for the card's grade and level and the number of materials is taken, the card
+    // goes one level up (to 15 at most), the materials leave the squad. The materials are the serials after the
+    // target's (the unused entries -1); at least one, each another card of the squad; short of GP, nothing happens.
     for (uint16_t id : {kStrength, kStrengthV2}) {
-        server.answering(id, [hub, wallet, id](const Frame& f) {
+        server.answering(id, [hub, wallet, balance, id](const Frame& f) {
             std::lock_guard<std::mutex> lock(hub->mutex);
             const int32_t target = S32Or(f.body, 0, -1);
             tagPageCardWire* c = hub->card(target);
@@ -146,6 +147,8 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             const bool known = std::all_of(materials.begin(), materials.end(),
                                            [&](int32_t m) { return m != target && hub->card(m) != nullptr; });
             if (!c || materials.empty() || !known) return MakeReply(ReplyOf(id), kNotServed);
+            const int cost = balance.strengthenCost(c->grade, c->re_level, static_cast<int>(materials.size()));
+            if (!wallet->pay(1, cost)) return MakeReply(ReplyOf(id), kNotServed);
             c->re_level = std::min(c->re_level + 1, 15);
             const tagPageCardWire done = *c;
             for (int32_t m : materials) hub->remove(m);
@@ -717,7 +720,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     done.secondsLeft = 0;
     done.status = 2;
     hub->toto = {open1, open2, done};
-    ServeSquad(server, hub, wallet);
+    ServeSquad(server, hub, wallet, account.balance);
     ServeClubDays(server, account, hub, wallet);
     ServeFriendsHub(server, account, hub, wallet);
     ServeMarket(server, hub, wallet);

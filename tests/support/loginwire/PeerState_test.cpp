@@ -464,6 +464,65 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
+// A strengthening costs what the build's sample balance says (the game shows the same figure before the start):
+// the grade's step for the card's level after it, half of it again for each material after the first. The GP is
+// taken once and the user record shows it; short of it, nothing is taken, strengthened or used up.
+TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
+    struct Case {
+        const char* what;
+        int gp;
+        std::vector<int32_t> materials;
+        int result;
+        int gpAfter;
+    };
+    // The target is card 1 (grade 1, level 1): step 3 of the grade's column, 6,000 GP.
+    const Case cases[] = {
+        {"one material", 30000, {19}, 0, 24000},
+        {"two materials", 30000, {19, 20}, 0, 21000},
+        {"three materials", 30000, {19, 20, 21}, 0, 18000},
+        {"GP exactly enough", 9000, {19, 20}, 0, 0},
+        {"GP short", 8999, {19, 20}, loginwire::kNotServed, 8999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagLoginAccount account = loginwire::PeerAccount();
+        ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleBalancePath();
+        account.user.gp = c.gp;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        Bytes body;
+        body.s32(1);
+        for (std::size_t i = 0; i < 6; ++i) body.s32(i < c.materials.size() ? c.materials[i] : -1);
+        ASSERT_TRUE(client.ask(1040, body.u8(0), r));
+        EXPECT_EQ(r.result, c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(gameserver::S32At(r.body, 16), c.gpAfter);  // the GP after it, in the reply
+        }
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 20), c.gpAfter);
+        ASSERT_TRUE(client.ask(568, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 0),
+                  static_cast<int32_t>(account.cards.size() - (c.result == 0 ? c.materials.size() : 0)));
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// Reading the balance: a file that is no database, or one without the table, leaves the balance as it was.
+TEST(PeerBalance, AnUnreadableDatabaseLeavesTheBalanceAsItWas) {
+    loginwire::PeerBalance balance;
+    balance.strengthenGp[0] = {7};
+    EXPECT_FALSE(loginwire::ReadBalance("/nonexistent/BallanceData.sqlite", balance));
+    EXPECT_FALSE(loginwire::ReadBalance(GAME_PEER_NOTICE_DIR "/README.md", balance));
+    EXPECT_EQ(balance.strengthenGp[0], std::vector<int>{7});
+    ASSERT_TRUE(loginwire::ReadBalance(loginwire::SampleBalancePath(), balance));
+    EXPECT_EQ(balance.strengthenGp[0].at(0), 1000);
+    EXPECT_EQ(balance.strengthenGp[3], balance.strengthenGp[2]);  // the top grade pays as the one below
+    // Past the table's end a step costs nothing (the game shows 0 too).
+    EXPECT_EQ(balance.strengthenCost(1, static_cast<int>(balance.strengthenGp[1].size()), 1), 0);
+}
+
 // The notices the peer lists name pictures its picture host serves; a name it does not hold is not found.
 TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
     loginwire::NoticeHost host(GAME_PEER_NOTICE_DIR);

@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (account.balance.strengthenGp[0].empty())
+        std::fprintf(stderr, "game-peer: no balance data in %s: strengthening costs nothing\n",
+                     loginwire::SampleBalancePath().c_str());
     loginwire::NoticeHost pictures(notices);
     if (!pictures.start()) {
         std::fprintf(stderr, "game-peer: no free port for the notice pictures\n");
