@@ -41,6 +41,7 @@ struct Watch : stage::Object {
     // What the last frame looked like, and for how many frames it has stayed so.
     double signature = -1;
     int still = 0;
+    bool shot = false;  // the pictures of this stillness are taken
     bool settled = false;
     std::string settledWords;  // what SettledScene answers, set by the frame that found it settled
     // The scene's picture is taken once it first settles; after it, one of every popup that opens.
@@ -89,6 +90,18 @@ std::vector<const stage::Node*> ShownTop(stage::Scene* scene) {
 bool IdleAnimated(stage::Node* n) {
     if (n->numberOfRunningActions() == 0) return false;
     return dynamic_cast<stage::RepeatForever*>(stage::ActionManager::shared().byTag(-1, n)) != nullptr;
+}
+
+// A shown node plays an action that ends (a popup's entrance, a received item's bounce, a card that flies in): the
+// screen is still on its way. A node with one action that repeats for good is idle.
+bool Animating(const stage::Node* n) {
+    for (stage::Node* c : n->children()) {
+        if (!c->isRunning() || !c->isVisible()) continue;
+        const std::size_t actions = c->numberOfRunningActions();
+        if (actions > 1 || (actions == 1 && !IdleAnimated(c))) return true;
+        if (Animating(c)) return true;
+    }
+    return false;
 }
 
 // A figure that changes when nodes come or go and when they show or hide. Motion does not count: the screens keep
@@ -154,6 +167,7 @@ void Tick(float) {
     stage::Scene* scene = stage::Engine::shared().runningScene();
     if (!scene || dynamic_cast<stage::Transition*>(scene)) {
         g_watch->still = 0;
+        g_watch->shot = false;
         g_watch->settled = false;
         return;
     }
@@ -164,6 +178,7 @@ void Tick(float) {
         g_watch->sceneShot = false;
         g_watch->shownTop.clear();
         g_watch->still = 0;
+        g_watch->shot = false;
         g_watch->settled = false;
         stage::log("scene: %s", name.c_str());
     }
@@ -172,10 +187,22 @@ void Tick(float) {
     if (sig != g_watch->signature || NetBusy(scene)) {
         g_watch->signature = sig;
         g_watch->still = 0;
+        g_watch->shot = false;
         g_watch->settled = false;
         return;
     }
-    if (++g_watch->still < ScreenWatch::kSettleFrames || g_watch->settled) return;
+    if (++g_watch->still < ScreenWatch::kSettleFrames) return;
+    // Still: what shows is taken once (a toast that slides away again is taken too), then the scene settles once
+    // nothing shown plays an action that ends.
+    if (!g_watch->shot) {
+        g_watch->shot = true;
+        Settled(scene);
+    }
+    if (Animating(scene)) {
+        g_watch->settled = false;
+        return;
+    }
+    if (g_watch->settled) return;
     g_watch->settled = true;
     g_watch->settledWords = name;
     if (auto* game = dynamic_cast<JQScene*>(scene)) {
@@ -188,7 +215,6 @@ void Tick(float) {
     g_watch->settledWords += " |";
     for (const std::string& word : shown)
         if (word.find_first_of(" |") == std::string::npos) g_watch->settledWords += " " + word;
-    Settled(scene);
 }
 
 void Collect(stage::Node* n, const std::string& name, std::vector<stage::Node*>& out) {

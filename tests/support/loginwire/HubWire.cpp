@@ -24,6 +24,9 @@ using gameserver::MakeReply;
 using gameserver::S32At;
 
 constexpr std::size_t kNameWidth = 64;
+constexpr int32_t kGpItem = 101000;       // the GP as an item of the received-items popup
+constexpr int32_t kDiaItem = 100000;      // and the diamonds
+constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
 constexpr int8_t kNothingStored = -3;
 
 // The reply to a request: its id + 1.
@@ -65,6 +68,20 @@ struct HubState {
     int32_t teamWork = 80;
     int32_t buySeq = 500;
     int32_t packs = 2;  // card packs of the sample catalogue held (item 402001)
+    // The mailbox: a notice (read once opened) and gift mails (gone once their attachment is taken).
+    struct Mail {
+        int8_t postKind = 0;  // 0 notice, 1 gift
+        int32_t dbSeq = 0;
+        int8_t kind = 0;  // a gift's icon; 0 nothing attached
+        std::string sender;
+        int32_t itemSeq = -1, itemId = 0, amount = 0, mailId = 0;
+        int16_t leftDays = 0;
+        int32_t status = 0;  // a notice: 1 read
+        std::string title, contents;
+    };
+    std::vector<Mail> mails;
+    // The missions: id and state (0 open, 1 cleared with its reward waiting); a taken reward ends the mission.
+    std::vector<std::pair<int32_t, int8_t>> missions;
 
     tagPageCardWire* card(int32_t serial) {
         for (tagPageCardWire& c : squad)
@@ -198,8 +215,11 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
         kRegUserOld = 258,
         kAddressList = 268,
         kInfoUser = 512,
+        kInfoPost = 522,
         kReadPost = 524,
         kEndMission = 526,
+        kInfoMission = 534,
+        kRefreshPost = 540,
         kUserV2 = 536,
         kCoupon = 538,
         kReview = 542,
@@ -235,9 +255,72 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
     }
     // No coupon of the sample account is valid.
     for (uint16_t id : {kCoupon, kEventCoupon}) server.standing(id, ReplyOf(id), -1);
-    // The mailbox is empty: a read takes nothing.
-    server.standing(kReadPost, ReplyOf(kReadPost), 0, Bytes().s32(0).u8(0));
-    server.standing(kEndMission, ReplyOf(kEndMission), 0, Bytes().u8(0));
+    // The mailbox as it stands: opening a notice marks it read; opening a gift mail credits its attachment (GP or
+    // diamonds) to the wallet and takes the mail out of the box; a mail not in the box (or a gift taken already) is
+    // refused.
+    for (uint16_t id : {kInfoPost, kRefreshPost}) {
+        server.answering(id, [hub, id](const Frame&) {
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            Bytes b;
+            b.s32(static_cast<int64_t>(hub->mails.size()));
+            for (const HubState::Mail& m : hub->mails) {
+                b.u8(static_cast<uint64_t>(m.postKind)).s32(m.dbSeq);
+                if (m.postKind == 0) {
+                    b.s32(m.status).text(m.title, 100).text(m.contents, 500);
+                } else {
+                    b.u8(static_cast<uint64_t>(m.kind)).text(m.sender, kNameWidth).s32(m.itemSeq).s32(m.itemId);
+                    b.s32(m.amount).s32(m.mailId).u16(static_cast<uint64_t>(m.leftDays));
+                }
+            }
+            return MakeReply(ReplyOf(id), 0, b);
+        });
+    }
+    server.answering(kReadPost, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int8_t postKind = f.body.empty() ? -1 : static_cast<int8_t>(f.body[0]);
+        const int32_t dbSeq = S32Or(f.body, 1, -1);
+        auto it = std::find_if(hub->mails.begin(), hub->mails.end(),
+                               [&](const HubState::Mail& m) { return m.dbSeq == dbSeq && m.postKind == postKind; });
+        if (it == hub->mails.end()) return MakeReply(ReplyOf(kReadPost), kNotServed);
+        if (it->postKind == 0) {
+            it->status = 1;
+            return MakeReply(ReplyOf(kReadPost), 0);
+        }
+        Bytes rewards;
+        int entries = 0;
+        if (it->itemId == kGpItem) {
+            wallet->addGp(it->amount);
+            rewards.s8(1).s32(wallet->totals().gp);
+            ++entries;
+        } else if (it->itemId == kDiaItem) {
+            wallet->addDia(it->amount);
+            rewards.s8(0).s32(wallet->totals().dia);
+            ++entries;
+        }
+        hub->mails.erase(it);
+        return MakeReply(ReplyOf(kReadPost), 0, Bytes().s32(entries).raw(rewards).u8(0));
+    });
+    // The missions as they stand; taking a cleared mission's reward (a card of the sample catalogue) puts the card
+    // among the received ones and ends the mission; an open or ended mission is refused.
+    server.answering(kInfoMission, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        Bytes b;
+        b.s32(static_cast<int64_t>(hub->missions.size()));
+        for (const auto& m : hub->missions) b.s8(m.second).s32(m.first).s32(m.second == 1 ? 1 : 0);
+        return MakeReply(ReplyOf(kInfoMission), 0, b);
+    });
+    server.answering(kEndMission, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t mission = S32Or(f.body, 0, -1);
+        auto it = std::find_if(hub->missions.begin(), hub->missions.end(),
+                               [&](const std::pair<int32_t, int8_t>& m) { return m.first == mission; });
+        if (it == hub->missions.end() || it->second != 1) return MakeReply(ReplyOf(kEndMission), kNotServed);
+        hub->missions.erase(it);
+        const tagPageCardWire c = *hub->card(hub->addCard(kMissionCard, 2));
+        return MakeReply(
+            ReplyOf(kEndMission), 0,
+            Bytes().u8(1).u8(3).raw(gameserver::PackCardRecord(c.serial, c.card_id, c.player_id, c.grade, 2)));
+    });
     server.standing(kEndDaily, ReplyOf(kEndDaily), 0, Bytes().u8(0));
     // Today's check-in, once: the board shows it checked afterwards.
     server.answering(kAttend, [hub](const Frame&) {
@@ -720,6 +803,30 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     done.secondsLeft = 0;
     done.status = 2;
     hub->toto = {open1, open2, done};
+    // The mailbox: a notice, 5,000 GP from a friend's club (template 20) and 30 diamonds (template 10).
+    auto gift = [](int32_t dbSeq, int8_t kind, const std::string& sender, int32_t itemSeq, int32_t itemId,
+                   int32_t amount, int32_t mailId, int16_t days) {
+        HubState::Mail m;
+        m.postKind = 1;
+        m.dbSeq = dbSeq;
+        m.kind = kind;
+        m.sender = sender;
+        m.itemSeq = itemSeq;
+        m.itemId = itemId;
+        m.amount = amount;
+        m.mailId = mailId;
+        m.leftDays = days;
+        return m;
+    };
+    HubState::Mail notice;
+    notice.postKind = 0;
+    notice.dbSeq = 41;
+    notice.title = "Welcome to the local league";
+    notice.contents = "Every club of this server plays on sample data.";
+    hub->mails = {notice, gift(42, 1, "Harbour City", 1, kGpItem, 5000, 20, 7),
+                  gift(43, 2, "", 0, kDiaItem, 30, 10, 3)};
+    // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
+    hub->missions = {{3001, 0}, {3102, 1}, {3003, 0}};
     ServeSquad(server, hub, wallet, account.balance);
     ServeClubDays(server, account, hub, wallet);
     ServeFriendsHub(server, account, hub, wallet);

@@ -464,6 +464,103 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
+// The mailbox as the peer lists it (523 and 541): per post its kind, server number and, for a notice, its state.
+struct Post {
+    int kind;
+    int32_t dbSeq;
+    int32_t status;  // a notice's; -1 for a gift
+    bool operator==(const Post& o) const { return kind == o.kind && dbSeq == o.dbSeq && status == o.status; }
+};
+std::vector<Post> Posts(const std::string& body) {
+    std::vector<Post> posts;
+    std::size_t at = 4;
+    for (int32_t i = 0; i < gameserver::S32At(body, 0); ++i) {
+        const int kind = static_cast<uint8_t>(body.at(at));
+        posts.push_back({kind, gameserver::S32At(body, at + 1), kind == 0 ? gameserver::S32At(body, at + 5) : -1});
+        at += kind == 0 ? 609 : 88;
+    }
+    EXPECT_EQ(at, body.size());
+    return posts;
+}
+
+// The mailbox keeps what was taken: a gift credits its GP or diamonds once and leaves the box, a notice opened
+// stays read; the refreshed list (541) is the same list. The missions keep a taken reward: the card joins the
+// squad and the mission is gone; an open mission, or one ended already, is refused.
+TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    const std::vector<Post> all = {{0, 41, 0}, {1, 42, -1}, {1, 43, -1}};
+    EXPECT_EQ(Posts(ask(522, "").body), all);
+
+    struct Step {
+        const char* what;
+        int kind;
+        int32_t dbSeq;
+        int result;
+        std::string reward;  // the reward list of the reply
+        std::vector<Post> after;
+    };
+    const int gp = account.user.gp, dia = account.user.dia;
+    const Step steps[] = {
+        {"the GP gift", 1, 42, 0, Bytes().s32(1).s8(1).s32(gp + 5000).u8(0), {{0, 41, 0}, {1, 43, -1}}},
+        {"the GP gift again", 1, 42, loginwire::kNotServed, "", {{0, 41, 0}, {1, 43, -1}}},
+        {"the notice as a gift", 1, 41, loginwire::kNotServed, "", {{0, 41, 0}, {1, 43, -1}}},
+        {"the notice", 0, 41, 0, "", {{0, 41, 1}, {1, 43, -1}}},
+        {"the diamonds", 1, 43, 0, Bytes().s32(1).s8(0).s32(dia + 30).u8(0), {{0, 41, 1}}},
+        {"the notice again", 0, 41, 0, "", {{0, 41, 1}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ask(524, Bytes().s8(step.kind).s32(step.dbSeq));
+        EXPECT_EQ(r.result, step.result);
+        if (step.result == 0) {
+            EXPECT_EQ(gameserver::Hex(r.body), gameserver::Hex(step.reward));
+        }
+        EXPECT_EQ(Posts(ask(522, "").body), step.after);
+        EXPECT_EQ(Posts(ask(540, "").body), step.after);
+    }
+    const std::string user = ask(536, "").body;
+    EXPECT_EQ(gameserver::S32At(user, 20), gp + 5000);
+
+    // Missions: (status, id, count) records.
+    auto missions = [&] {
+        std::vector<std::pair<int32_t, int>> out;
+        const std::string body = ask(534, "").body;
+        for (int32_t i = 0; i < gameserver::S32At(body, 0); ++i)
+            out.push_back({gameserver::S32At(body, 5 + 9 * static_cast<std::size_t>(i)),
+                           static_cast<int8_t>(body.at(4 + 9 * static_cast<std::size_t>(i)))});
+        return out;
+    };
+    using Missions = std::vector<std::pair<int32_t, int>>;
+    EXPECT_EQ(missions(), (Missions{{3001, 0}, {3102, 1}, {3003, 0}}));
+    const int32_t squad = gameserver::S32At(ask(568, "").body, 0);
+    EXPECT_EQ(ask(526, Bytes().s32(3001)).result, loginwire::kNotServed);  // not cleared
+    EXPECT_EQ(ask(526, Bytes().s32(3102)).result, 0);
+    ASSERT_EQ(r.body.size(), 2u + 31u);
+    EXPECT_EQ(r.body[0], 1);  // one entry
+    EXPECT_EQ(r.body[1], 3);  // a card
+    EXPECT_EQ(gameserver::S32At(r.body, 6), 100103);
+    const int32_t serial = gameserver::S32At(r.body, 2);
+    EXPECT_EQ(gameserver::S32At(ask(568, "").body, 0), squad + 1);
+    EXPECT_EQ(missions(), (Missions{{3001, 0}, {3003, 0}}));
+    EXPECT_EQ(ask(526, Bytes().s32(3102)).result, loginwire::kNotServed);  // ended
+    // The card is the squad's: the player list holds its serial.
+    const std::string page = ask(520, "").body;
+    bool listed = false;
+    for (int32_t i = 0; i < gameserver::S32At(page, 0); ++i)
+        listed = listed || gameserver::S32At(page, 4 + 91 * static_cast<std::size_t>(i)) == serial;
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
 // A strengthening costs what the build's sample balance says (the game shows the same figure before the start):
 // the grade's step for the card's level after it, half of it again for each material after the first. The GP is
 // taken once and the user record shows it; short of it, nothing is taken, strengthened or used up.
