@@ -1,6 +1,7 @@
 #include "HubWire.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,8 +25,12 @@ using gameserver::MakeReply;
 using gameserver::S32At;
 
 constexpr std::size_t kNameWidth = 64;
-constexpr int32_t kGpItem = 101000;       // the GP as an item of the received-items popup
-constexpr int32_t kDiaItem = 100000;      // and the diamonds
+constexpr int32_t kGpItem = 101000;   // the GP as an item of the received-items popup
+constexpr int32_t kDiaItem = 100000;  // and the diamonds
+constexpr int kFriendLimit = 30;      // friends a club may have
+constexpr int kDailyBalls = 10;       // gift balls a club may send a day
+constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
+constexpr int kTrainingGain[3] = {5, 15, 30};
 constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
 constexpr int8_t kNothingStored = -3;
 
@@ -64,7 +69,8 @@ struct HubState {
     std::vector<gameserver::TotoMatchSpec> toto;
     bool attended = false;
     bool eliteJoined = false;
-    int8_t trainingSlot = 0;
+    int8_t trainingKind = -1;  // the slot of the training started, -1 none
+    std::chrono::steady_clock::time_point trainingEnd;
     int32_t teamWork = 80;
     int32_t buySeq = 500;
     int32_t packs = 2;  // card packs of the sample catalogue held (item 402001)
@@ -83,6 +89,12 @@ struct HubState {
     // The missions: id and state (0 open, 1 cleared with its reward waiting); a taken reward ends the mission.
     std::vector<std::pair<int32_t, int8_t>> missions;
 
+    // Whole seconds left of the training started (rounded up), 0 once it is done.
+    long long trainingLeft() const {
+        const auto left = trainingEnd - std::chrono::steady_clock::now();
+        if (trainingKind == -1 || left <= std::chrono::steady_clock::duration::zero()) return 0;
+        return std::chrono::ceil<std::chrono::seconds>(left).count();
+    }
     tagPageCardWire* card(int32_t serial) {
         for (tagPageCardWire& c : squad)
             if (c.serial == serial) return &c;
@@ -209,7 +221,7 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
 }
 
 void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
-                   std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet) {
+                   std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance) {
     enum : uint16_t {
         kLoginOld = 256,
         kRegUserOld = 258,
@@ -337,35 +349,45 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
     });
     server.standing(kManage, ReplyOf(kManage), 0, Bytes().s32(0));
     server.standing(kManageItem, ReplyOf(kManageItem), 0, Bytes().s32(0));
-    // Team-work training: one slot, running from its start until it is ended or cancelled.
+    // Team-work training: one at a time, in slot 0, 1 or 2 (5, 30 or 120 minutes). It runs until its time is up or
+    // it is finished at once for the diamonds the balance asks for the time left; then it waits to be collected,
+    // which raises the club's team work by the slot's gain (at most 100). A running training can be cancelled.
     server.answering(kTrainingInfo, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
-        return MakeReply(ReplyOf(kTrainingInfo), 0, Bytes().s8(hub->trainingSlot).u64(hub->trainingSlot ? 3600 : 0));
+        return MakeReply(ReplyOf(kTrainingInfo), 0,
+                         Bytes().s8(hub->trainingKind).u64(static_cast<uint64_t>(hub->trainingLeft())));
     });
-    server.answering(kTrainingStart, [hub](const Frame&) {
+    server.answering(kTrainingStart, [hub](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
-        hub->trainingSlot = 1;
+        const int slot = f.body.empty() ? -1 : static_cast<uint8_t>(f.body[0]);
+        if (hub->trainingKind != -1 || slot < 0 || slot > 2) return MakeReply(ReplyOf(kTrainingStart), kNotServed);
+        hub->trainingKind = static_cast<int8_t>(slot);
+        hub->trainingEnd = std::chrono::steady_clock::now() + std::chrono::seconds(kTrainingSeconds[slot]);
         return MakeReply(ReplyOf(kTrainingStart), 0);
     });
     server.answering(kTrainingCancel, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
-        hub->trainingSlot = 0;
+        if (hub->trainingKind == -1 || hub->trainingLeft() == 0) return MakeReply(ReplyOf(kTrainingCancel), kNotServed);
+        hub->trainingKind = -1;
         return MakeReply(ReplyOf(kTrainingCancel), 0);
     });
-    for (uint16_t id : {kTrainingNow, kTrainingEnd}) {
-        server.answering(id, [hub, wallet, id](const Frame&) {
-            std::lock_guard<std::mutex> lock(hub->mutex);
-            hub->trainingSlot = 0;
-            hub->teamWork = std::min(hub->teamWork + 10, 100);
-            Bytes b;
-            b.s32(hub->teamWork).s16(10);
-            if (id == kTrainingNow)
-                b.s32(wallet->totals().dia);
-            else
-                b.u8(0);
-            return MakeReply(ReplyOf(id), 0, b.u8(0));
-        });
-    }
+    server.answering(kTrainingNow, [hub, wallet, balance](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const long long left = hub->trainingLeft();
+        if (hub->trainingKind == -1 || left == 0 || !wallet->pay(0, balance.finishNowCost(left)))
+            return MakeReply(ReplyOf(kTrainingNow), kNotServed);
+        hub->trainingEnd = std::chrono::steady_clock::now();
+        return MakeReply(ReplyOf(kTrainingNow), 0, Bytes().s32(hub->teamWork).s16(0).s32(wallet->totals().dia).u8(0));
+    });
+    server.answering(kTrainingEnd, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        if (hub->trainingKind == -1 || hub->trainingLeft() != 0) return MakeReply(ReplyOf(kTrainingEnd), kNotServed);
+        const int gain = kTrainingGain[hub->trainingKind];
+        const int before = hub->teamWork;
+        hub->teamWork = std::min(hub->teamWork + gain, 100);
+        hub->trainingKind = -1;
+        return MakeReply(ReplyOf(kTrainingEnd), 0, Bytes().s32(hub->teamWork).s16(hub->teamWork - before).u8(0).u8(0));
+    });
     server.answering(kChallengeReward, [wallet](const Frame&) {
         const PeerWallet::Totals t = wallet->totals();
         return MakeReply(ReplyOf(kChallengeReward), 0, Bytes().s32(t.dia).s32(t.gp).s32(t.balls).s8(0).u8(0));
@@ -398,7 +420,7 @@ void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccou
             b.raw(FriendRecord(f, true, rank++));
             sent += f.ballSent ? 1 : 0;
         }
-        return MakeReply(ReplyOf(kList), 0, b.s32(30).s32(10).s32(sent));
+        return MakeReply(ReplyOf(kList), 0, b.s32(kFriendLimit).s32(kDailyBalls).s32(kDailyBalls - sent));
     });
     // An invitation by name makes that club a friend at once; the own club and a friend already listed are refused.
     server.answering(kInvite, [hub, own](const Frame& f) {
@@ -418,15 +440,20 @@ void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccou
                            hub->friends.end());
         return MakeReply(ReplyOf(kDelete), 0);
     });
+    // A gift ball: one a day to each friend, as many a day as the list says; the reply and the list give the balls
+    // still to send today.
     server.answering(kSendBall, [hub](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t seq = S32Or(f.body, 0, -1);
         int sent = 0;
+        HubState::Friend* to = nullptr;
         for (HubState::Friend& x : hub->friends) {
-            if (x.seq == seq) x.ballSent = true;
+            if (x.seq == seq) to = &x;
             sent += x.ballSent ? 1 : 0;
         }
-        return MakeReply(ReplyOf(kSendBall), 0, Bytes().u8(0).s32(sent).u8(0));
+        if (!to || to->ballSent || sent >= kDailyBalls) return MakeReply(ReplyOf(kSendBall), kNotServed);
+        to->ballSent = true;
+        return MakeReply(ReplyOf(kSendBall), 0, Bytes().u8(0).s32(kDailyBalls - sent - 1).u8(0));
     });
     server.answering(kGetBall, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kGetBall), 0, Bytes().u8(0).s32(wallet->totals().balls).u8(0).s32(0));
@@ -784,6 +811,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     auto hub = std::make_shared<HubState>();
     hub->squad = account.cards;
     hub->squadMade = account.has_club;
+    hub->teamWork = account.club.team_work;
     // The market's offers: four cards of the sample catalogue.
     hub->offers = {{7001, 2500, 200101, 1}, {7002, 4000, 200102, 2}, {7003, 6500, 200103, 3}, {7004, 12000, 200104, 5}};
     // The TOTO: two matches open for bets, one finished that the account did not bet on.
@@ -828,7 +856,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
     hub->missions = {{3001, 0}, {3102, 1}, {3003, 0}};
     ServeSquad(server, hub, wallet, account.balance);
-    ServeClubDays(server, account, hub, wallet);
+    ServeClubDays(server, account, hub, wallet, account.balance);
     ServeFriendsHub(server, account, hub, wallet);
     ServeMarket(server, hub, wallet);
     ServeShops(server, account, hub, wallet);

@@ -561,6 +561,103 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
+// Team-work training on the peer's steady clock (no step waits for it): one at a time; cancelled while it runs;
+// finished at once for the balance's diamonds for the time left (the whole slot: its last row above 30 minutes);
+// collected only once done, for the slot's gain, once. Each step: request, body, result, then the training as 1059
+// reports it (slot, seconds left), the diamonds and the team work.
+TEST(GamePeer, KeepsTheTrainingStartedFinishedAndCollected) {
+    tagLoginAccount account = loginwire::PeerAccount();
+    account.club.team_work = 90;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    const int dia = account.user.dia;
+    const int price = account.balance.finishNowCost(1800);  // 30 minutes left
+    ASSERT_GT(price, 0);
+    struct Step {
+        const char* what;
+        uint16_t id;
+        std::string body;
+        int result;
+        int slot;
+        bool timeLeft;
+        int diaAfter;
+        int teamWorkAfter;  // -1: the reply carries none
+    };
+    const Step steps[] = {
+        {"nothing to collect", 1036, "", loginwire::kNotServed, -1, false, dia, -1},
+        {"nothing to finish", 1034, "", loginwire::kNotServed, -1, false, dia, -1},
+        {"no slot 3", 1032, Bytes().u8(3), loginwire::kNotServed, -1, false, dia, -1},
+        {"5 minutes", 1032, Bytes().u8(0), 0, 0, true, dia, -1},
+        {"a second one", 1032, Bytes().u8(1), loginwire::kNotServed, 0, true, dia, -1},
+        {"not done yet", 1036, "", loginwire::kNotServed, 0, true, dia, -1},
+        {"cancelled", 1038, "", 0, -1, false, dia, -1},
+        {"30 minutes", 1032, Bytes().u8(1), 0, 1, true, dia, -1},
+        {"finished at once", 1034, "", 0, 1, false, dia - price, 90},
+        {"no cancel once done", 1038, "", loginwire::kNotServed, 1, false, dia - price, -1},
+        {"collected", 1036, "", 0, -1, false, dia - price, 100},  // 90 + 15, at most 100
+        {"collected once", 1036, "", loginwire::kNotServed, -1, false, dia - price, -1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(client.ask(step.id, step.body, r));
+        EXPECT_EQ(r.result, step.result);
+        if (step.teamWorkAfter >= 0) {
+            EXPECT_EQ(gameserver::S32At(r.body, 0), step.teamWorkAfter);
+        }
+        ASSERT_TRUE(client.ask(1058, "", r));
+        EXPECT_EQ(static_cast<int8_t>(r.body.at(0)), step.slot);
+        const uint64_t left = gameserver::S32At(r.body, 1);
+        EXPECT_EQ(left > 0, step.timeLeft) << left;
+        EXPECT_LE(left, 1800u);
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 16), step.diaAfter);
+    }
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+// Gift balls: one a day to each friend; the list and the reply give the balls still to send today (the screen
+// sends none when it reads 0), and the list keeps which friends were sent one.
+TEST(GamePeer, KeepsTheGiftBallsSentToFriends) {
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, loginwire::PeerAccount());
+    WireClient client(server.port());
+    WireClient::Reply r;
+    constexpr std::size_t kRecord = 93;
+    // (friend serial, ball sent) per friend, and the balls left.
+    auto list = [&](int& left) {
+        std::vector<std::pair<int32_t, int>> out;
+        EXPECT_TRUE(client.ask(1536, "", r));
+        const int n = static_cast<uint8_t>(r.body.at(0)) | static_cast<uint8_t>(r.body.at(1)) << 8;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t at = 2 + kRecord * static_cast<std::size_t>(i);
+            out.push_back({gameserver::S32At(r.body, at + 4), r.body.at(at + 74)});
+        }
+        left = gameserver::S32At(r.body, 2 + kRecord * static_cast<std::size_t>(n) + 8);
+        return out;
+    };
+    ASSERT_TRUE(client.ask(1538, Bytes().text("Eastfield", 64), r));
+    const int32_t eastfield = gameserver::S32At(r.body, 0);
+    ASSERT_TRUE(client.ask(1538, Bytes().text("Harbour City", 64), r));
+    const int32_t harbour = gameserver::S32At(r.body, 0);
+    int left = -1;
+    using Friends = std::vector<std::pair<int32_t, int>>;
+    EXPECT_EQ(list(left), (Friends{{eastfield, 0}, {harbour, 0}}));
+    EXPECT_EQ(left, 10);
+
+    ASSERT_TRUE(client.ask(1546, Bytes().s32(harbour), r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 1), 9);  // the balls left, after the mission flag
+    ASSERT_TRUE(client.ask(1546, Bytes().s32(harbour), r));
+    EXPECT_EQ(r.result, loginwire::kNotServed);  // one a day
+    ASSERT_TRUE(client.ask(1546, Bytes().s32(4242), r));
+    EXPECT_EQ(r.result, loginwire::kNotServed);  // no such friend
+    EXPECT_EQ(list(left), (Friends{{eastfield, 0}, {harbour, 1}}));
+    EXPECT_EQ(left, 9);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
 // A strengthening costs what the build's sample balance says (the game shows the same figure before the start):
 // the grade's step for the card's level after it, half of it again for each material after the first. The GP is
 // taken once and the user record shows it; short of it, nothing is taken, strengthened or used up.
@@ -583,7 +680,7 @@ TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tagLoginAccount account = loginwire::PeerAccount();
-        ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleBalancePath();
+        ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
         account.user.gp = c.gp;
         gameserver::ScriptedGameServer server;
         loginwire::ServeGamePeer(server, account);
@@ -606,18 +703,24 @@ TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
     }
 }
 
-// Reading the balance: a file that is no database, or one without the table, leaves the balance as it was.
-TEST(PeerBalance, AnUnreadableDatabaseLeavesTheBalanceAsItWas) {
+// Reading the balance: a folder without the databases, or with files that are no databases, leaves the balance as
+// it was; the sample's gives the tables as the game reads them.
+TEST(PeerBalance, AnUnreadableFolderLeavesTheBalanceAsItWas) {
     loginwire::PeerBalance balance;
     balance.strengthenGp[0] = {7};
-    EXPECT_FALSE(loginwire::ReadBalance("/nonexistent/BallanceData.sqlite", balance));
-    EXPECT_FALSE(loginwire::ReadBalance(GAME_PEER_NOTICE_DIR "/README.md", balance));
+    EXPECT_FALSE(loginwire::ReadBalance("/nonexistent", balance));
+    EXPECT_FALSE(loginwire::ReadBalance(GAME_PEER_NOTICE_DIR, balance));
     EXPECT_EQ(balance.strengthenGp[0], std::vector<int>{7});
-    ASSERT_TRUE(loginwire::ReadBalance(loginwire::SampleBalancePath(), balance));
+    ASSERT_TRUE(loginwire::ReadBalance(loginwire::SampleDatabaseFolder(), balance));
     EXPECT_EQ(balance.strengthenGp[0].at(0), 1000);
     EXPECT_EQ(balance.strengthenGp[3], balance.strengthenGp[2]);  // the top grade pays as the one below
     // Past the table's end a step costs nothing (the game shows 0 too).
     EXPECT_EQ(balance.strengthenCost(1, static_cast<int>(balance.strengthenGp[1].size()), 1), 0);
+    // Finishing a training: a row per started minute of the last half hour, one row above it.
+    ASSERT_EQ(balance.trainingDia.size(), 31u);
+    const std::pair<long long, std::size_t> rows[] = {{1, 0}, {60, 0}, {61, 1}, {1800, 29}, {1801, 30}, {7200, 30}};
+    for (const auto& r : rows) EXPECT_EQ(balance.finishNowCost(r.first), balance.trainingDia[r.second]) << r.first;
+    EXPECT_EQ(balance.finishNowCost(0), 0);
 }
 
 // The notices the peer lists name pictures its picture host serves; a name it does not hold is not found.

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
         }
     }
     if (account.balance.strengthenGp[0].empty())
-        std::fprintf(stderr, "game-peer: no balance data in %s: strengthening costs nothing\n",
-                     loginwire::SampleBalancePath().c_str());
+        std::fprintf(stderr, "game-peer: no balance data in %s: strengthening and training cost nothing\n",
+                     loginwire::SampleDatabaseFolder().c_str());
     loginwire::NoticeHost pictures(notices);
     if (!pictures.start()) {
         std::fprintf(stderr, "game-peer: no free port for the notice pictures\n");
