@@ -708,7 +708,6 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         kRankTime = 2076,
         kRankDaily = 2078,
         kSlmTeam = 2822,
-        kSlmStart = 2824,
         kSlmEnd = 2826,
         kTopRank = 2828,
         kSlmReward = 2830,
@@ -767,11 +766,6 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
     gameserver::SlmRewardSpec reward;
     reward.teamname = club;
     server.standing(kSlmReward, ReplyOf(kSlmReward), 0, gameserver::SlmRewardBody(reward));
-    server.answering(kSlmStart, [wallet](const Frame&) {
-        if (!wallet->spendBall()) return MakeReply(ReplyOf(kSlmStart), kNotServed);
-        const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kSlmStart), 0, Bytes().s32(t.balls).s64(0));
-    });
     server.answering(kSlmEnd, [wallet](const Frame&) {
         wallet->addGp(400);
         return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(80).s32(wallet->totals().gp));

@@ -658,6 +658,54 @@ TEST(GamePeer, KeepsTheGiftBallsSentToFriends) {
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
+// A legend league match: only a listed club in the league phase starts one, against another listed club not
+// played yet; the match takes a ball and the table shows that club played. Each case: the season, the opponent, the
+// result.
+TEST(GamePeer, StartsALegendLeagueMatchOnlyForAListedClubInTheLeaguePhase) {
+    struct Case {
+        const char* what;
+        bool listed, league;
+        int32_t opponent;
+        int result;
+    };
+    const tagLoginAccount sample = loginwire::PeerAccount();
+    const int32_t own = sample.user.user_seq;
+    const Case cases[] = {
+        {"a voter", false, false, 2001, loginwire::kNotServed},
+        {"listed in the vote phase", true, false, 2001, loginwire::kNotServed},
+        {"against itself", true, true, own, loginwire::kNotServed},
+        {"against a club not listed", true, true, 4242, loginwire::kNotServed},
+        {"against a listed club", true, true, 2001, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagLoginAccount account = sample;
+        account.legend_listed = c.listed;
+        account.legend_league = c.league;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        ASSERT_TRUE(client.ask(536, "", r));
+        const int32_t balls = gameserver::S32At(r.body, 25);
+        ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
+        EXPECT_EQ(r.result, c.result);
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 25), balls - (c.result == 0 ? 1 : 0));
+        if (c.result != 0) continue;
+        ASSERT_TRUE(client.ask(2816, "", r));
+        EXPECT_EQ(r.body.at(6), 1);  // the league phase
+        EXPECT_EQ(r.body.at(7), 1);  // the invitation shows
+        // The match states of the rows, in table order: the one played, the own club's none, one still to play.
+        std::vector<int> states;
+        for (std::size_t i = 0; i < 3; ++i) states.push_back(static_cast<int8_t>(r.body.at(22 + 161 * i + 160)));
+        EXPECT_EQ(states, (std::vector<int>{1, -1, 0}));
+        ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
+        EXPECT_EQ(r.result, loginwire::kNotServed);  // played already
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
 // A strengthening costs what the build's sample balance says (the game shows the same figure before the start):
 // the grade's step for the card's level after it, half of it again for each material after the first. The GP is
 // taken once and the user record shows it; short of it, nothing is taken, strengthened or used up.
