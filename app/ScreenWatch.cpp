@@ -27,6 +27,7 @@
 #include "stage/ResetRegistry.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
+#include "stage/TimelineReader.h"
 #include "stage/Transition.h"
 #include "stage/View.h"
 
@@ -92,13 +93,17 @@ bool IdleAnimated(stage::Node* n) {
     return dynamic_cast<stage::RepeatForever*>(stage::ActionManager::shared().byTag(-1, n)) != nullptr;
 }
 
-// A shown node plays an action that ends (a popup's entrance, a received item's bounce, a card that flies in): the
-// screen is still on its way. A node with one action that repeats for good is idle.
+// A shown node plays an action that ends (a popup's entrance, a received item's bounce, a card that flies in) or a
+// sequence of its animation file: the screen is still on its way. A node with one action that repeats for good is
+// idle.
 bool Animating(const stage::Node* n) {
     for (stage::Node* c : n->children()) {
         if (!c->isRunning() || !c->isVisible()) continue;
         const std::size_t actions = c->numberOfRunningActions();
         if (actions > 1 || (actions == 1 && !IdleAnimated(c))) return true;
+        // A sequence of a read animation file plays (a card's reveal, a build): it ends too.
+        if (auto* timeline = dynamic_cast<const stage::TimelineNode*>(c))
+            if (timeline->manager() && !timeline->manager()->runningSequence().empty()) return true;
         if (Animating(c)) return true;
     }
     return false;
