@@ -19,12 +19,15 @@
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
+#include "stage/ActionManager.h"
+#include "stage/Actions.h"
 #include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
 #include "stage/ResetRegistry.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
+#include "stage/TimelineReader.h"
 #include "stage/Transition.h"
 #include "stage/View.h"
 
@@ -39,6 +42,7 @@ struct Watch : stage::Object {
     // What the last frame looked like, and for how many frames it has stayed so.
     double signature = -1;
     int still = 0;
+    bool shot = false;  // the pictures of this stillness are taken
     bool settled = false;
     std::string settledWords;  // what SettledScene answers, set by the frame that found it settled
     // The scene's picture is taken once it first settles; after it, one of every popup that opens.
@@ -82,13 +86,49 @@ std::vector<const stage::Node*> ShownTop(stage::Scene* scene) {
     return top;
 }
 
+// A node whose own action repeats for good (a text field's blinking caret, a pulsing hint): it may show and hide
+// on its own for as long as the screen stays, so its visibility says nothing about the screen settling.
+bool IdleAnimated(stage::Node* n) {
+    if (n->numberOfRunningActions() == 0) return false;
+    return dynamic_cast<stage::RepeatForever*>(stage::ActionManager::shared().byTag(-1, n)) != nullptr;
+}
+
+// A shown node plays an action that ends (a popup's entrance, a received item's bounce, a card that flies in) or a
+// sequence of its animation file: the screen is still on its way. A node with one action that repeats for good is
+// idle.
+bool Animating(const stage::Node* n) {
+    for (stage::Node* c : n->children()) {
+        if (!c->isRunning() || !c->isVisible()) continue;
+        const std::size_t actions = c->numberOfRunningActions();
+        if (actions > 1 || (actions == 1 && !IdleAnimated(c))) return true;
+        // A sequence of a read animation file plays (a card's reveal, a build): it ends too.
+        if (auto* timeline = dynamic_cast<const stage::TimelineNode*>(c))
+            if (timeline->manager() && !timeline->manager()->runningSequence().empty()) return true;
+        if (Animating(c)) return true;
+    }
+    return false;
+}
+
 // A figure that changes when nodes come or go and when they show or hide. Motion does not count: the screens keep
-// animations running for good (banners, pulsing buttons); a popup's entrance ends within the settling frames.
+// animations running for good (banners, pulsing buttons); a popup's entrance ends within the settling frames. Nor
+// does the showing and hiding of a node that repeats an action for good: it counts the same either way.
 void Sum(const stage::Node* n, double& sig) {
-    for (const stage::Node* c : n->children()) {
+    for (stage::Node* c : n->children()) {
         if (!c->isRunning()) continue;
-        sig += c->isVisible() ? 3.0 : 1.0;
+        sig += IdleAnimated(c) ? 2.0 : c->isVisible() ? 3.0 : 1.0;
         Sum(c, sig);
+    }
+}
+
+// The classes of the game's own nodes shown on the scene (the engine's kinds left out) and the names of the shown
+// nodes, each once: a wait for a popup that opens well after the command that set it off names one of them.
+void Shown(const stage::Node* n, std::set<std::string>& out) {
+    for (const stage::Node* c : n->children()) {
+        if (!c->isRunning() || !c->isVisible()) continue;
+        const std::string name = ClassName(c);
+        if (name.compare(0, 7, "stage::") != 0) out.insert(name);
+        if (!c->name().empty()) out.insert(c->name());
+        Shown(c, out);
     }
 }
 
@@ -132,6 +172,7 @@ void Tick(float) {
     stage::Scene* scene = stage::Engine::shared().runningScene();
     if (!scene || dynamic_cast<stage::Transition*>(scene)) {
         g_watch->still = 0;
+        g_watch->shot = false;
         g_watch->settled = false;
         return;
     }
@@ -142,6 +183,7 @@ void Tick(float) {
         g_watch->sceneShot = false;
         g_watch->shownTop.clear();
         g_watch->still = 0;
+        g_watch->shot = false;
         g_watch->settled = false;
         stage::log("scene: %s", name.c_str());
     }
@@ -150,10 +192,22 @@ void Tick(float) {
     if (sig != g_watch->signature || NetBusy(scene)) {
         g_watch->signature = sig;
         g_watch->still = 0;
+        g_watch->shot = false;
         g_watch->settled = false;
         return;
     }
-    if (++g_watch->still < ScreenWatch::kSettleFrames || g_watch->settled) return;
+    if (++g_watch->still < ScreenWatch::kSettleFrames) return;
+    // Still: what shows is taken once (a toast that slides away again is taken too), then the scene settles once
+    // nothing shown plays an action that ends.
+    if (!g_watch->shot) {
+        g_watch->shot = true;
+        Settled(scene);
+    }
+    if (Animating(scene)) {
+        g_watch->settled = false;
+        return;
+    }
+    if (g_watch->settled) return;
     g_watch->settled = true;
     g_watch->settledWords = name;
     if (auto* game = dynamic_cast<JQScene*>(scene)) {
@@ -161,7 +215,11 @@ void Tick(float) {
         if (const JQSceneTable::Row* row = JQSceneTable::Find(id))
             g_watch->settledWords += std::string(" ") + row->name + " " + std::to_string(id);
     }
-    Settled(scene);
+    std::set<std::string> shown;
+    Shown(scene, shown);
+    g_watch->settledWords += " |";
+    for (const std::string& word : shown)
+        if (word.find_first_of(" |") == std::string::npos) g_watch->settledWords += " " + word;
 }
 
 void Collect(stage::Node* n, const std::string& name, std::vector<stage::Node*>& out) {

@@ -3,7 +3,8 @@
 // scene; a PNG of the running scene on request (drawn by the engine's canvas); when a folder is set, a numbered
 // picture of every scene once it has settled and of every popup that opens (the loading scene is skipped); whether
 // the running scene has settled (no transition, no request waiting for its reply, no node come, gone, shown or
-// hidden for half a second); the screen point of a named node; the scene ids the factory knows. Points are design
+// hidden for half a second; a node that repeats an action for good, such as a blinking caret, may show and hide);
+// the screen point of a named node; the scene ids the factory knows. Points are design
 // points with the origin at the top left, the pixels of the pictures; the view's letterbox transform turns them into
 // device pixels. Engine thread only.
 
@@ -24,7 +25,8 @@ public:
     // class of its first layer.
     static std::string SceneName();
     // When the running scene has settled, the words it answers to: its class as the switch line names it, then
-    // for a game scene its id's name and number ("CHomeScene JQSCENE_HOME 6"); empty while it has not.
+    // for a game scene its id's name and number ("CHomeScene JQSCENE_HOME 6"), then after a " |" the classes of
+    // the game's nodes shown on it and the names of its shown nodes, each once; empty while it has not.
     static std::string SettledScene();
     // The centre of the running scene's node of that name, in design points from the top left ("X Y"), or why
     // there is none: no such node, or several (nth >= 0 picks one, in tree order).

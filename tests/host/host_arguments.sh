@@ -57,15 +57,19 @@ if [[ $got != 0 ]] || ! grep -q "^usage: game-host" <<< "$out"; then echo "FAIL 
 if [ -e "$work/--trace" ]; then echo "FAIL: a folder named --trace"; fail=1; fi
 
 # help lists the commands; an unknown command gets one line; scenes lists the scene ids; a wait that cannot be met
-# fails with its reason and makes the exit status 3.
+# (for a scene or for a node shown) fails with its reason and makes the exit status 3; a wait for nothing shown is a
+# bad command.
 set +e
-out=$( (echo help; echo bogus now; echo scenes; echo "wait CNoSuchScene 1"; echo quit) |
+out=$( (echo help; echo bogus now; echo scenes; echo "wait CNoSuchScene 1"; echo "wait shown"; echo "wait shown NoSuchPopup 1"
+        echo quit) |
        timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
 got=$?
 set -e
 for want in "shot FILE          a PNG of the running scene" "tap NAME \[N\]" "wait SCENE \[S\]" \
             "^\[host\] unknown command: bogus (help lists the commands)$" "^6 JQSCENE_HOME$" "^30 JQSCENE_ELITE_WORLDCUP$" \
-            "^\[host\] wait CNoSuchScene: failed after 1 s"; do
+            "^\[host\] wait CNoSuchScene: failed after 1 s" "wait shown WORD \[S\]" \
+            "^\[host\] bad command: wait shown (wait SCENE \[SECONDS\] or wait shown WORD \[SECONDS\])$" \
+            "^\[host\] wait shown NoSuchPopup: failed after 1 s"; do
   if ! grep -q -- "$want" <<< "$out"; then echo "FAIL [commands]: missing $want"; fail=1; fi
 done
 if [[ $(grep -c "bogus" <<< "$out") != 1 ]]; then echo "FAIL [commands]: the unknown command took more than a line"; fail=1; fi

@@ -39,10 +39,13 @@ tap_name League2
 arrive CSLegendMatchScene
 tap_name MsgPanel 2  # the own row's comment panel (the first of the four is the champion panel, hidden)
 arrive CSLegendMatchScene
-# The input box takes the keyboard (its caret blinks: the screen settles once the keyboard is gone); the first
-# button checks the text and asks for the confirmation, the second time it stores the comment.
+# The input box takes the keyboard (its caret blinks); the first button checks the text and asks for the
+# confirmation, the second time it stores the comment.
 tap_name Box
+arrive CSLegendMatchScene
 echo "text Onwards" >&5
+arrive CSLegendMatchScene
+echo "shot $run/shots/typed-CSLegendMatchScene.png" >&5
 tap_name Btn0
 arrive CSLegendMatchScene
 echo "shot $run/shots/confirm-CSLegendMatchScene.png" >&5
@@ -54,5 +57,5 @@ arrive CHomeScene
 end_road 2816 2820
 [ "$(grep -c "request 2816 " "$run/peer.err")" -ge 2 ] || fail "the table was not asked for again after the comment"
 if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
-expect_shots CSLegendMatchScene-CSLMInputLayer confirm-CSLegendMatchScene commented-CSLegendMatchScene
+expect_shots CSLegendMatchScene-CSLMInputLayer typed-CSLegendMatchScene confirm-CSLegendMatchScene commented-CSLegendMatchScene
 echo "the road voted in the legend-match league and, as a listed club, stored its comment"

@@ -74,6 +74,11 @@ host_wait() {
   done
   grep '^\[host\] wait ' "$run/host.log" | sed -n "${waits}p" | grep -q ": settled after"
 }
+# see WORD [SECONDS]: the running scene has settled showing a node of that name or class (a popup that opens long
+# after the command that set it off).
+see() {
+  host_wait "shown $1" "${2:-60}" || fail "never saw $1 shown"
+}
 # arrive SCENE: the scene runs and has settled.
 arrive() {
   host_wait "$1" 60 || fail "never reached $1 settled"

@@ -30,9 +30,9 @@ tap_name OKButton  # the materials confirmed: the cost and the next level show
 arrive CStengthenScene
 echo "shot $run/shots/ready-CStengthenScene.png" >&5
 tap_name UpStartButton
-# The result popup opens at the end of the build animation and the gauge's fill, later than a wait can see.
-wait_for "analytics event_stengthen_success" || fail "the strengthening never succeeded"
-arrive CStengthenScene
+# The result popup opens at the end of the build animation and the gauge's fill, a while after the answer.
+see ResultTXT
+expect_log "analytics event_stengthen_success"
 tap_name OKButton  # the result popup's OK: the target is picked again at its new level
 arrive CStengthenScene
 echo "shot $run/shots/after-CStengthenScene.png" >&5

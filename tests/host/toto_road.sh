@@ -19,9 +19,11 @@ tap_name banner0
 arrive CTOTOScene
 tap_name Button 0  # the lowest panel: the first match of the list, open for bets
 arrive CTOTOScene
-# The amount field of the first club's win takes the keyboard (its cursor blinks: the screen settles only once
-# the bet button has taken the keyboard away), then the bet button asks for the confirmation.
+# The amount field of the first club's win takes the keyboard (its cursor blinks), then the bet button asks for the
+# confirmation.
 tap_name Input0
+arrive CTOTOScene
+echo "shot $run/shots/typing-CTOTOScene.png" >&5
 echo "text 3" >&5
 tap_name Batting0
 arrive CTOTOScene
@@ -45,5 +47,5 @@ grep -q "notice picture GET /notice/toto_banner.png" "$run/peer.err" || fail "th
 if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
 if ls "$run/shots" | grep -q "CTitleScene-CPopupNoticeUI"; then fail "the title reported a failed picture"; fi
 find "$run/data" -name Notice_00.png -size +0 | grep -q . || fail "the banner picture was not stored"
-expect_shots CHomeScene-CEventUI CTOTOScene.png CTOTOScene-CPopupTOTOBatting CTOTOScene-CPopupTOTONotice bet-CTOTOScene
+expect_shots CHomeScene-CEventUI typing-CTOTOScene CTOTOScene.png CTOTOScene-CPopupTOTOBatting CTOTOScene-CPopupTOTONotice bet-CTOTOScene
 echo "the road went from the event banner into the TOTO, bet three tickets on a match and found the bet kept"

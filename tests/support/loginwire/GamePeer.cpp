@@ -39,6 +39,7 @@ tagLoginAccount PeerAccount() {
         c.re_level = 0;
         account.cards.push_back(c);
     }
+    ReadBalance(SampleDatabaseFolder(), account.balance);
     return account;
 }
 

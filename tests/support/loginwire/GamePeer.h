@@ -14,7 +14,8 @@ void ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount
 // The sample account as the peer serves it: GP enough for a legend-match vote (10,000 asked) and, besides the 18
 // cards of the starters and the bench, three reserves of strengthen level 0 that the card picker offers as
 // materials (it lists materials from the 19th card on, only reserves in every formation preset), one of them a
-// second card of a squad footballer (a potential material).
+// second card of a squad footballer (a potential material); strengthening and finishing a training
+// charged by the build's sample balance.
 tagLoginAccount PeerAccount();
 
 }  // namespace loginwire

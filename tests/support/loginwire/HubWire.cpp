@@ -1,6 +1,7 @@
 #include "HubWire.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,6 +25,13 @@ using gameserver::MakeReply;
 using gameserver::S32At;
 
 constexpr std::size_t kNameWidth = 64;
+constexpr int32_t kGpItem = 101000;   // the GP as an item of the received-items popup
+constexpr int32_t kDiaItem = 100000;  // and the diamonds
+constexpr int kFriendLimit = 30;      // friends a club may have
+constexpr int kDailyBalls = 10;       // gift balls a club may send a day
+constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
+constexpr int kTrainingGain[3] = {5, 15, 30};
+constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
 constexpr int8_t kNothingStored = -3;
 
 // The reply to a request: its id + 1.
@@ -61,11 +69,32 @@ struct HubState {
     std::vector<gameserver::TotoMatchSpec> toto;
     bool attended = false;
     bool eliteJoined = false;
-    int8_t trainingSlot = 0;
+    int8_t trainingKind = -1;  // the slot of the training started, -1 none
+    std::chrono::steady_clock::time_point trainingEnd;
     int32_t teamWork = 80;
     int32_t buySeq = 500;
     int32_t packs = 2;  // card packs of the sample catalogue held (item 402001)
+    // The mailbox: a notice (read once opened) and gift mails (gone once their attachment is taken).
+    struct Mail {
+        int8_t postKind = 0;  // 0 notice, 1 gift
+        int32_t dbSeq = 0;
+        int8_t kind = 0;  // a gift's icon; 0 nothing attached
+        std::string sender;
+        int32_t itemSeq = -1, itemId = 0, amount = 0, mailId = 0;
+        int16_t leftDays = 0;
+        int32_t status = 0;  // a notice: 1 read
+        std::string title, contents;
+    };
+    std::vector<Mail> mails;
+    // The missions: id and state (0 open, 1 cleared with its reward waiting); a taken reward ends the mission.
+    std::vector<std::pair<int32_t, int8_t>> missions;
 
+    // Whole seconds left of the training started (rounded up), 0 once it is done.
+    long long trainingLeft() const {
+        const auto left = trainingEnd - std::chrono::steady_clock::now();
+        if (trainingKind == -1 || left <= std::chrono::steady_clock::duration::zero()) return 0;
+        return std::chrono::ceil<std::chrono::seconds>(left).count();
+    }
     tagPageCardWire* card(int32_t serial) {
         for (tagPageCardWire& c : squad)
             if (c.serial == serial) return &c;
@@ -100,7 +129,7 @@ std::string FriendRecord(const HubState::Friend& f, bool listForm, int32_t rank)
 }
 
 void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState> hub,
-                std::shared_ptr<PeerWallet> wallet) {
+                std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance) {
     enum : uint16_t {
         kCreatePlayer = 518,
         kInfoPlayer = 520,
@@ -133,10 +162,11 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
         return MakeReply(ReplyOf(kPlayerCheck), 0, Bytes().s32(static_cast<int64_t>(hub->squad.size())).s32(1));
     });
     for (uint16_t id : {kUpdatePositItem, kCondition, kCaptain}) server.standing(id, ReplyOf(id), 0);
-    // Strengthening: the card goes one level up (to 15 at most), the materials leave the squad. The materials are
-    // the serials after the target's (the unused entries -1); at least one, each another card of the squad.
+    // Strengthening: the balance's GP for the card's grade and level and the number of materials is taken, the card
+    // goes one level up (to 15 at most), the materials leave the squad. The materials are the serials after the
+    // target's (the unused entries -1); at least one, each another card of the squad; short of GP, nothing happens.
     for (uint16_t id : {kStrength, kStrengthV2}) {
-        server.answering(id, [hub, wallet, id](const Frame& f) {
+        server.answering(id, [hub, wallet, balance, id](const Frame& f) {
             std::lock_guard<std::mutex> lock(hub->mutex);
             const int32_t target = S32Or(f.body, 0, -1);
             tagPageCardWire* c = hub->card(target);
@@ -146,6 +176,8 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             const bool known = std::all_of(materials.begin(), materials.end(),
                                            [&](int32_t m) { return m != target && hub->card(m) != nullptr; });
             if (!c || materials.empty() || !known) return MakeReply(ReplyOf(id), kNotServed);
+            const int cost = balance.strengthenCost(c->grade, c->re_level, static_cast<int>(materials.size()));
+            if (!wallet->pay(1, cost)) return MakeReply(ReplyOf(id), kNotServed);
             c->re_level = std::min(c->re_level + 1, 15);
             const tagPageCardWire done = *c;
             for (int32_t m : materials) hub->remove(m);
@@ -189,14 +221,17 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
 }
 
 void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount& account,
-                   std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet) {
+                   std::shared_ptr<HubState> hub, std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance) {
     enum : uint16_t {
         kLoginOld = 256,
         kRegUserOld = 258,
         kAddressList = 268,
         kInfoUser = 512,
+        kInfoPost = 522,
         kReadPost = 524,
         kEndMission = 526,
+        kInfoMission = 534,
+        kRefreshPost = 540,
         kUserV2 = 536,
         kCoupon = 538,
         kReview = 542,
@@ -232,9 +267,72 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
     }
     // No coupon of the sample account is valid.
     for (uint16_t id : {kCoupon, kEventCoupon}) server.standing(id, ReplyOf(id), -1);
-    // The mailbox is empty: a read takes nothing.
-    server.standing(kReadPost, ReplyOf(kReadPost), 0, Bytes().s32(0).u8(0));
-    server.standing(kEndMission, ReplyOf(kEndMission), 0, Bytes().u8(0));
+    // The mailbox as it stands: opening a notice marks it read; opening a gift mail credits its attachment (GP or
+    // diamonds) to the wallet and takes the mail out of the box; a mail not in the box (or a gift taken already) is
+    // refused.
+    for (uint16_t id : {kInfoPost, kRefreshPost}) {
+        server.answering(id, [hub, id](const Frame&) {
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            Bytes b;
+            b.s32(static_cast<int64_t>(hub->mails.size()));
+            for (const HubState::Mail& m : hub->mails) {
+                b.u8(static_cast<uint64_t>(m.postKind)).s32(m.dbSeq);
+                if (m.postKind == 0) {
+                    b.s32(m.status).text(m.title, 100).text(m.contents, 500);
+                } else {
+                    b.u8(static_cast<uint64_t>(m.kind)).text(m.sender, kNameWidth).s32(m.itemSeq).s32(m.itemId);
+                    b.s32(m.amount).s32(m.mailId).u16(static_cast<uint64_t>(m.leftDays));
+                }
+            }
+            return MakeReply(ReplyOf(id), 0, b);
+        });
+    }
+    server.answering(kReadPost, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int8_t postKind = f.body.empty() ? -1 : static_cast<int8_t>(f.body[0]);
+        const int32_t dbSeq = S32Or(f.body, 1, -1);
+        auto it = std::find_if(hub->mails.begin(), hub->mails.end(),
+                               [&](const HubState::Mail& m) { return m.dbSeq == dbSeq && m.postKind == postKind; });
+        if (it == hub->mails.end()) return MakeReply(ReplyOf(kReadPost), kNotServed);
+        if (it->postKind == 0) {
+            it->status = 1;
+            return MakeReply(ReplyOf(kReadPost), 0);
+        }
+        Bytes rewards;
+        int entries = 0;
+        if (it->itemId == kGpItem) {
+            wallet->addGp(it->amount);
+            rewards.s8(1).s32(wallet->totals().gp);
+            ++entries;
+        } else if (it->itemId == kDiaItem) {
+            wallet->addDia(it->amount);
+            rewards.s8(0).s32(wallet->totals().dia);
+            ++entries;
+        }
+        hub->mails.erase(it);
+        return MakeReply(ReplyOf(kReadPost), 0, Bytes().s32(entries).raw(rewards).u8(0));
+    });
+    // The missions as they stand; taking a cleared mission's reward (a card of the sample catalogue) puts the card
+    // among the received ones and ends the mission; an open or ended mission is refused.
+    server.answering(kInfoMission, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        Bytes b;
+        b.s32(static_cast<int64_t>(hub->missions.size()));
+        for (const auto& m : hub->missions) b.s8(m.second).s32(m.first).s32(m.second == 1 ? 1 : 0);
+        return MakeReply(ReplyOf(kInfoMission), 0, b);
+    });
+    server.answering(kEndMission, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t mission = S32Or(f.body, 0, -1);
+        auto it = std::find_if(hub->missions.begin(), hub->missions.end(),
+                               [&](const std::pair<int32_t, int8_t>& m) { return m.first == mission; });
+        if (it == hub->missions.end() || it->second != 1) return MakeReply(ReplyOf(kEndMission), kNotServed);
+        hub->missions.erase(it);
+        const tagPageCardWire c = *hub->card(hub->addCard(kMissionCard, 2));
+        return MakeReply(
+            ReplyOf(kEndMission), 0,
+            Bytes().u8(1).u8(3).raw(gameserver::PackCardRecord(c.serial, c.card_id, c.player_id, c.grade, 2)));
+    });
     server.standing(kEndDaily, ReplyOf(kEndDaily), 0, Bytes().u8(0));
     // Today's check-in, once: the board shows it checked afterwards.
     server.answering(kAttend, [hub](const Frame&) {
@@ -251,35 +349,45 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
     });
     server.standing(kManage, ReplyOf(kManage), 0, Bytes().s32(0));
     server.standing(kManageItem, ReplyOf(kManageItem), 0, Bytes().s32(0));
-    // Team-work training: one slot, running from its start until it is ended or cancelled.
+    // Team-work training: one at a time, in slot 0, 1 or 2 (5, 30 or 120 minutes). It runs until its time is up or
+    // it is finished at once for the diamonds the balance asks for the time left; then it waits to be collected,
+    // which raises the club's team work by the slot's gain (at most 100). A running training can be cancelled.
     server.answering(kTrainingInfo, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
-        return MakeReply(ReplyOf(kTrainingInfo), 0, Bytes().s8(hub->trainingSlot).u64(hub->trainingSlot ? 3600 : 0));
+        return MakeReply(ReplyOf(kTrainingInfo), 0,
+                         Bytes().s8(hub->trainingKind).u64(static_cast<uint64_t>(hub->trainingLeft())));
     });
-    server.answering(kTrainingStart, [hub](const Frame&) {
+    server.answering(kTrainingStart, [hub](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
-        hub->trainingSlot = 1;
+        const int slot = f.body.empty() ? -1 : static_cast<uint8_t>(f.body[0]);
+        if (hub->trainingKind != -1 || slot < 0 || slot > 2) return MakeReply(ReplyOf(kTrainingStart), kNotServed);
+        hub->trainingKind = static_cast<int8_t>(slot);
+        hub->trainingEnd = std::chrono::steady_clock::now() + std::chrono::seconds(kTrainingSeconds[slot]);
         return MakeReply(ReplyOf(kTrainingStart), 0);
     });
     server.answering(kTrainingCancel, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
-        hub->trainingSlot = 0;
+        if (hub->trainingKind == -1 || hub->trainingLeft() == 0) return MakeReply(ReplyOf(kTrainingCancel), kNotServed);
+        hub->trainingKind = -1;
         return MakeReply(ReplyOf(kTrainingCancel), 0);
     });
-    for (uint16_t id : {kTrainingNow, kTrainingEnd}) {
-        server.answering(id, [hub, wallet, id](const Frame&) {
-            std::lock_guard<std::mutex> lock(hub->mutex);
-            hub->trainingSlot = 0;
-            hub->teamWork = std::min(hub->teamWork + 10, 100);
-            Bytes b;
-            b.s32(hub->teamWork).s16(10);
-            if (id == kTrainingNow)
-                b.s32(wallet->totals().dia);
-            else
-                b.u8(0);
-            return MakeReply(ReplyOf(id), 0, b.u8(0));
-        });
-    }
+    server.answering(kTrainingNow, [hub, wallet, balance](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const long long left = hub->trainingLeft();
+        if (hub->trainingKind == -1 || left == 0 || !wallet->pay(0, balance.finishNowCost(left)))
+            return MakeReply(ReplyOf(kTrainingNow), kNotServed);
+        hub->trainingEnd = std::chrono::steady_clock::now();
+        return MakeReply(ReplyOf(kTrainingNow), 0, Bytes().s32(hub->teamWork).s16(0).s32(wallet->totals().dia).u8(0));
+    });
+    server.answering(kTrainingEnd, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        if (hub->trainingKind == -1 || hub->trainingLeft() != 0) return MakeReply(ReplyOf(kTrainingEnd), kNotServed);
+        const int gain = kTrainingGain[hub->trainingKind];
+        const int before = hub->teamWork;
+        hub->teamWork = std::min(hub->teamWork + gain, 100);
+        hub->trainingKind = -1;
+        return MakeReply(ReplyOf(kTrainingEnd), 0, Bytes().s32(hub->teamWork).s16(hub->teamWork - before).u8(0).u8(0));
+    });
     server.answering(kChallengeReward, [wallet](const Frame&) {
         const PeerWallet::Totals t = wallet->totals();
         return MakeReply(ReplyOf(kChallengeReward), 0, Bytes().s32(t.dia).s32(t.gp).s32(t.balls).s8(0).u8(0));
@@ -312,7 +420,7 @@ void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccou
             b.raw(FriendRecord(f, true, rank++));
             sent += f.ballSent ? 1 : 0;
         }
-        return MakeReply(ReplyOf(kList), 0, b.s32(30).s32(10).s32(sent));
+        return MakeReply(ReplyOf(kList), 0, b.s32(kFriendLimit).s32(kDailyBalls).s32(kDailyBalls - sent));
     });
     // An invitation by name makes that club a friend at once; the own club and a friend already listed are refused.
     server.answering(kInvite, [hub, own](const Frame& f) {
@@ -332,15 +440,20 @@ void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccou
                            hub->friends.end());
         return MakeReply(ReplyOf(kDelete), 0);
     });
+    // A gift ball: one a day to each friend, as many a day as the list says; the reply and the list give the balls
+    // still to send today.
     server.answering(kSendBall, [hub](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t seq = S32Or(f.body, 0, -1);
         int sent = 0;
+        HubState::Friend* to = nullptr;
         for (HubState::Friend& x : hub->friends) {
-            if (x.seq == seq) x.ballSent = true;
+            if (x.seq == seq) to = &x;
             sent += x.ballSent ? 1 : 0;
         }
-        return MakeReply(ReplyOf(kSendBall), 0, Bytes().u8(0).s32(sent).u8(0));
+        if (!to || to->ballSent || sent >= kDailyBalls) return MakeReply(ReplyOf(kSendBall), kNotServed);
+        to->ballSent = true;
+        return MakeReply(ReplyOf(kSendBall), 0, Bytes().u8(0).s32(kDailyBalls - sent - 1).u8(0));
     });
     server.answering(kGetBall, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kGetBall), 0, Bytes().u8(0).s32(wallet->totals().balls).u8(0).s32(0));
@@ -595,7 +708,6 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         kRankTime = 2076,
         kRankDaily = 2078,
         kSlmTeam = 2822,
-        kSlmStart = 2824,
         kSlmEnd = 2826,
         kTopRank = 2828,
         kSlmReward = 2830,
@@ -654,11 +766,6 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
     gameserver::SlmRewardSpec reward;
     reward.teamname = club;
     server.standing(kSlmReward, ReplyOf(kSlmReward), 0, gameserver::SlmRewardBody(reward));
-    server.answering(kSlmStart, [wallet](const Frame&) {
-        if (!wallet->spendBall()) return MakeReply(ReplyOf(kSlmStart), kNotServed);
-        const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kSlmStart), 0, Bytes().s32(t.balls).s64(0));
-    });
     server.answering(kSlmEnd, [wallet](const Frame&) {
         wallet->addGp(400);
         return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(80).s32(wallet->totals().gp));
@@ -698,6 +805,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     auto hub = std::make_shared<HubState>();
     hub->squad = account.cards;
     hub->squadMade = account.has_club;
+    hub->teamWork = account.club.team_work;
     // The market's offers: four cards of the sample catalogue.
     hub->offers = {{7001, 2500, 200101, 1}, {7002, 4000, 200102, 2}, {7003, 6500, 200103, 3}, {7004, 12000, 200104, 5}};
     // The TOTO: two matches open for bets, one finished that the account did not bet on.
@@ -717,8 +825,32 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     done.secondsLeft = 0;
     done.status = 2;
     hub->toto = {open1, open2, done};
-    ServeSquad(server, hub, wallet);
-    ServeClubDays(server, account, hub, wallet);
+    // The mailbox: a notice, 5,000 GP from a friend's club (template 20) and 30 diamonds (template 10).
+    auto gift = [](int32_t dbSeq, int8_t kind, const std::string& sender, int32_t itemSeq, int32_t itemId,
+                   int32_t amount, int32_t mailId, int16_t days) {
+        HubState::Mail m;
+        m.postKind = 1;
+        m.dbSeq = dbSeq;
+        m.kind = kind;
+        m.sender = sender;
+        m.itemSeq = itemSeq;
+        m.itemId = itemId;
+        m.amount = amount;
+        m.mailId = mailId;
+        m.leftDays = days;
+        return m;
+    };
+    HubState::Mail notice;
+    notice.postKind = 0;
+    notice.dbSeq = 41;
+    notice.title = "Welcome to the local league";
+    notice.contents = "Every club of this server plays on sample data.";
+    hub->mails = {notice, gift(42, 1, "Harbour City", 1, kGpItem, 5000, 20, 7),
+                  gift(43, 2, "", 0, kDiaItem, 30, 10, 3)};
+    // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
+    hub->missions = {{3001, 0}, {3102, 1}, {3003, 0}};
+    ServeSquad(server, hub, wallet, account.balance);
+    ServeClubDays(server, account, hub, wallet, account.balance);
     ServeFriendsHub(server, account, hub, wallet);
     ServeMarket(server, hub, wallet);
     ServeShops(server, account, hub, wallet);

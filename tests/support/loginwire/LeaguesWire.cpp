@@ -18,6 +18,7 @@ enum : uint16_t {
     kLegendMain = 2816,
     kVote = 2818,
     kComment = 2820,
+    kSlmStart = 2824,
     kEliteMain = 3584,
 };
 
@@ -68,6 +69,13 @@ void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount&
         legend.status = 1;
         legend.rankers[1].comment = "-1";
     }
+    // In the league phase the listed club is invited (the card on the screen) and has a match to play against each
+    // other club; its own row has none.
+    if (account.legend_listed && account.legend_league) {
+        legend.kind = 1;
+        legend.flag = 1;
+        legend.rankers[1].matchStatus = -1;
+    }
     server.answering(kLegendMain, [season](const gameserver::Frame&) {
         std::lock_guard<std::mutex> lock(season->mutex);
         return gameserver::MakeReply(kLegendMain + 1, 0, gameserver::SlmMainBody(season->main));
@@ -82,6 +90,19 @@ void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount&
         r->voteStatus = 0;
         ++r->votes;
         return gameserver::MakeReply(kVote + 1, 0, gameserver::Bytes().s32(wallet->totals().gp));
+    });
+    // A league match: a listed club in the league phase against another listed club it has not played; the match
+    // takes a ball and the opponent's row shows it played.
+    server.answering(kSlmStart, [season, wallet](const gameserver::Frame& f) {
+        std::lock_guard<std::mutex> lock(season->mutex);
+        gameserver::SlmRankerSpec* r = f.body.size() >= 4 ? season->ranker(gameserver::S32At(f.body, 0)) : nullptr;
+        const bool listed = season->ranker(season->own) != nullptr;
+        if (!r || !listed || r->uin == season->own || season->main.status != 1 || season->main.kind == 0 ||
+            r->matchStatus != 0 || !wallet->spendBall())
+            return gameserver::MakeReply(kSlmStart + 1, kNotServed);
+        r->matchStatus = 1;
+        const PeerWallet::Totals t = wallet->totals();
+        return gameserver::MakeReply(kSlmStart + 1, 0, gameserver::Bytes().s32(t.balls).s64(0));
     });
     // The listed club's comment: the 72-byte field up to its first NUL.
     server.answering(kComment, [season](const gameserver::Frame& f) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ClubWire.h"
+#include "PeerBalance.h"
 #include "ScriptedGameServer.h"
 
 struct tagNoticeWire {
@@ -26,7 +27,9 @@ struct tagLoginAccount {
     std::vector<tagNoticeWire> notices;
     bool has_club = true;                     // false: the club request answers -3
     std::string proposed_name = "Northgate";  // the server's proposal for a new club
-    bool legend_listed = false;  // the club is listed in the legend-match season: it comments instead of voting
+    bool legend_listed = false;      // the club is listed in the legend-match season: it comments instead of voting
+    bool legend_league = false;      // the season is in its league phase: a listed club plays the other listed clubs
+    loginwire::PeerBalance balance;  // what strengthening costs (none read: nothing)
 
     // The sample squad: cards 100101..100118 (serials 1..18; 1..11 starters, 12..18 bench), every formation preset
     // saved.

@@ -464,6 +464,313 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
+// The mailbox as the peer lists it (523 and 541): per post its kind, server number and, for a notice, its state.
+struct Post {
+    int kind;
+    int32_t dbSeq;
+    int32_t status;  // a notice's; -1 for a gift
+    bool operator==(const Post& o) const { return kind == o.kind && dbSeq == o.dbSeq && status == o.status; }
+};
+std::vector<Post> Posts(const std::string& body) {
+    std::vector<Post> posts;
+    std::size_t at = 4;
+    for (int32_t i = 0; i < gameserver::S32At(body, 0); ++i) {
+        const int kind = static_cast<uint8_t>(body.at(at));
+        posts.push_back({kind, gameserver::S32At(body, at + 1), kind == 0 ? gameserver::S32At(body, at + 5) : -1});
+        at += kind == 0 ? 609 : 88;
+    }
+    EXPECT_EQ(at, body.size());
+    return posts;
+}
+
+// The mailbox keeps what was taken: a gift credits its GP or diamonds once and leaves the box, a notice opened
+// stays read; the refreshed list (541) is the same list. The missions keep a taken reward: the card joins the
+// squad and the mission is gone; an open mission, or one ended already, is refused.
+TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    const std::vector<Post> all = {{0, 41, 0}, {1, 42, -1}, {1, 43, -1}};
+    EXPECT_EQ(Posts(ask(522, "").body), all);
+
+    struct Step {
+        const char* what;
+        int kind;
+        int32_t dbSeq;
+        int result;
+        std::string reward;  // the reward list of the reply
+        std::vector<Post> after;
+    };
+    const int gp = account.user.gp, dia = account.user.dia;
+    const Step steps[] = {
+        {"the GP gift", 1, 42, 0, Bytes().s32(1).s8(1).s32(gp + 5000).u8(0), {{0, 41, 0}, {1, 43, -1}}},
+        {"the GP gift again", 1, 42, loginwire::kNotServed, "", {{0, 41, 0}, {1, 43, -1}}},
+        {"the notice as a gift", 1, 41, loginwire::kNotServed, "", {{0, 41, 0}, {1, 43, -1}}},
+        {"the notice", 0, 41, 0, "", {{0, 41, 1}, {1, 43, -1}}},
+        {"the diamonds", 1, 43, 0, Bytes().s32(1).s8(0).s32(dia + 30).u8(0), {{0, 41, 1}}},
+        {"the notice again", 0, 41, 0, "", {{0, 41, 1}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ask(524, Bytes().s8(step.kind).s32(step.dbSeq));
+        EXPECT_EQ(r.result, step.result);
+        if (step.result == 0) {
+            EXPECT_EQ(gameserver::Hex(r.body), gameserver::Hex(step.reward));
+        }
+        EXPECT_EQ(Posts(ask(522, "").body), step.after);
+        EXPECT_EQ(Posts(ask(540, "").body), step.after);
+    }
+    const std::string user = ask(536, "").body;
+    EXPECT_EQ(gameserver::S32At(user, 20), gp + 5000);
+
+    // Missions: (status, id, count) records.
+    auto missions = [&] {
+        std::vector<std::pair<int32_t, int>> out;
+        const std::string body = ask(534, "").body;
+        for (int32_t i = 0; i < gameserver::S32At(body, 0); ++i)
+            out.push_back({gameserver::S32At(body, 5 + 9 * static_cast<std::size_t>(i)),
+                           static_cast<int8_t>(body.at(4 + 9 * static_cast<std::size_t>(i)))});
+        return out;
+    };
+    using Missions = std::vector<std::pair<int32_t, int>>;
+    EXPECT_EQ(missions(), (Missions{{3001, 0}, {3102, 1}, {3003, 0}}));
+    const int32_t squad = gameserver::S32At(ask(568, "").body, 0);
+    EXPECT_EQ(ask(526, Bytes().s32(3001)).result, loginwire::kNotServed);  // not cleared
+    EXPECT_EQ(ask(526, Bytes().s32(3102)).result, 0);
+    ASSERT_EQ(r.body.size(), 2u + 31u);
+    EXPECT_EQ(r.body[0], 1);  // one entry
+    EXPECT_EQ(r.body[1], 3);  // a card
+    EXPECT_EQ(gameserver::S32At(r.body, 6), 100103);
+    const int32_t serial = gameserver::S32At(r.body, 2);
+    EXPECT_EQ(gameserver::S32At(ask(568, "").body, 0), squad + 1);
+    EXPECT_EQ(missions(), (Missions{{3001, 0}, {3003, 0}}));
+    EXPECT_EQ(ask(526, Bytes().s32(3102)).result, loginwire::kNotServed);  // ended
+    // The card is the squad's: the player list holds its serial.
+    const std::string page = ask(520, "").body;
+    bool listed = false;
+    for (int32_t i = 0; i < gameserver::S32At(page, 0); ++i)
+        listed = listed || gameserver::S32At(page, 4 + 91 * static_cast<std::size_t>(i)) == serial;
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+// Team-work training on the peer's steady clock (no step waits for it): one at a time; cancelled while it runs;
+// finished at once for the balance's diamonds for the time left (the whole slot: its last row above 30 minutes);
+// collected only once done, for the slot's gain, once. Each step: request, body, result, then the training as 1059
+// reports it (slot, seconds left), the diamonds and the team work.
+TEST(GamePeer, KeepsTheTrainingStartedFinishedAndCollected) {
+    tagLoginAccount account = loginwire::PeerAccount();
+    account.club.team_work = 90;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    const int dia = account.user.dia;
+    const int price = account.balance.finishNowCost(1800);  // 30 minutes left
+    ASSERT_GT(price, 0);
+    struct Step {
+        const char* what;
+        uint16_t id;
+        std::string body;
+        int result;
+        int slot;
+        bool timeLeft;
+        int diaAfter;
+        int teamWorkAfter;  // -1: the reply carries none
+    };
+    const Step steps[] = {
+        {"nothing to collect", 1036, "", loginwire::kNotServed, -1, false, dia, -1},
+        {"nothing to finish", 1034, "", loginwire::kNotServed, -1, false, dia, -1},
+        {"no slot 3", 1032, Bytes().u8(3), loginwire::kNotServed, -1, false, dia, -1},
+        {"5 minutes", 1032, Bytes().u8(0), 0, 0, true, dia, -1},
+        {"a second one", 1032, Bytes().u8(1), loginwire::kNotServed, 0, true, dia, -1},
+        {"not done yet", 1036, "", loginwire::kNotServed, 0, true, dia, -1},
+        {"cancelled", 1038, "", 0, -1, false, dia, -1},
+        {"30 minutes", 1032, Bytes().u8(1), 0, 1, true, dia, -1},
+        {"finished at once", 1034, "", 0, 1, false, dia - price, 90},
+        {"no cancel once done", 1038, "", loginwire::kNotServed, 1, false, dia - price, -1},
+        {"collected", 1036, "", 0, -1, false, dia - price, 100},  // 90 + 15, at most 100
+        {"collected once", 1036, "", loginwire::kNotServed, -1, false, dia - price, -1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(client.ask(step.id, step.body, r));
+        EXPECT_EQ(r.result, step.result);
+        if (step.teamWorkAfter >= 0) {
+            EXPECT_EQ(gameserver::S32At(r.body, 0), step.teamWorkAfter);
+        }
+        ASSERT_TRUE(client.ask(1058, "", r));
+        EXPECT_EQ(static_cast<int8_t>(r.body.at(0)), step.slot);
+        const uint64_t left = gameserver::S32At(r.body, 1);
+        EXPECT_EQ(left > 0, step.timeLeft) << left;
+        EXPECT_LE(left, 1800u);
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 16), step.diaAfter);
+    }
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+// Gift balls: one a day to each friend; the list and the reply give the balls still to send today (the screen
+// sends none when it reads 0), and the list keeps which friends were sent one.
+TEST(GamePeer, KeepsTheGiftBallsSentToFriends) {
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, loginwire::PeerAccount());
+    WireClient client(server.port());
+    WireClient::Reply r;
+    constexpr std::size_t kRecord = 93;
+    // (friend serial, ball sent) per friend, and the balls left.
+    auto list = [&](int& left) {
+        std::vector<std::pair<int32_t, int>> out;
+        EXPECT_TRUE(client.ask(1536, "", r));
+        const int n = static_cast<uint8_t>(r.body.at(0)) | static_cast<uint8_t>(r.body.at(1)) << 8;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t at = 2 + kRecord * static_cast<std::size_t>(i);
+            out.push_back({gameserver::S32At(r.body, at + 4), r.body.at(at + 74)});
+        }
+        left = gameserver::S32At(r.body, 2 + kRecord * static_cast<std::size_t>(n) + 8);
+        return out;
+    };
+    ASSERT_TRUE(client.ask(1538, Bytes().text("Eastfield", 64), r));
+    const int32_t eastfield = gameserver::S32At(r.body, 0);
+    ASSERT_TRUE(client.ask(1538, Bytes().text("Harbour City", 64), r));
+    const int32_t harbour = gameserver::S32At(r.body, 0);
+    int left = -1;
+    using Friends = std::vector<std::pair<int32_t, int>>;
+    EXPECT_EQ(list(left), (Friends{{eastfield, 0}, {harbour, 0}}));
+    EXPECT_EQ(left, 10);
+
+    ASSERT_TRUE(client.ask(1546, Bytes().s32(harbour), r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 1), 9);  // the balls left, after the mission flag
+    ASSERT_TRUE(client.ask(1546, Bytes().s32(harbour), r));
+    EXPECT_EQ(r.result, loginwire::kNotServed);  // one a day
+    ASSERT_TRUE(client.ask(1546, Bytes().s32(4242), r));
+    EXPECT_EQ(r.result, loginwire::kNotServed);  // no such friend
+    EXPECT_EQ(list(left), (Friends{{eastfield, 0}, {harbour, 1}}));
+    EXPECT_EQ(left, 9);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+// A legend league match: only a listed club in the league phase starts one, against another listed club not
+// played yet; the match takes a ball and the table shows that club played. Each case: the season, the opponent, the
+// result.
+TEST(GamePeer, StartsALegendLeagueMatchOnlyForAListedClubInTheLeaguePhase) {
+    struct Case {
+        const char* what;
+        bool listed, league;
+        int32_t opponent;
+        int result;
+    };
+    const tagLoginAccount sample = loginwire::PeerAccount();
+    const int32_t own = sample.user.user_seq;
+    const Case cases[] = {
+        {"a voter", false, false, 2001, loginwire::kNotServed},
+        {"listed in the vote phase", true, false, 2001, loginwire::kNotServed},
+        {"against itself", true, true, own, loginwire::kNotServed},
+        {"against a club not listed", true, true, 4242, loginwire::kNotServed},
+        {"against a listed club", true, true, 2001, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagLoginAccount account = sample;
+        account.legend_listed = c.listed;
+        account.legend_league = c.league;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        ASSERT_TRUE(client.ask(536, "", r));
+        const int32_t balls = gameserver::S32At(r.body, 25);
+        ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
+        EXPECT_EQ(r.result, c.result);
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 25), balls - (c.result == 0 ? 1 : 0));
+        if (c.result != 0) continue;
+        ASSERT_TRUE(client.ask(2816, "", r));
+        EXPECT_EQ(r.body.at(6), 1);  // the league phase
+        EXPECT_EQ(r.body.at(7), 1);  // the invitation shows
+        // The match states of the rows, in table order: the one played, the own club's none, one still to play.
+        std::vector<int> states;
+        for (std::size_t i = 0; i < 3; ++i) states.push_back(static_cast<int8_t>(r.body.at(22 + 161 * i + 160)));
+        EXPECT_EQ(states, (std::vector<int>{1, -1, 0}));
+        ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
+        EXPECT_EQ(r.result, loginwire::kNotServed);  // played already
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// A strengthening costs what the build's sample balance says (the game shows the same figure before the start):
+// the grade's step for the card's level after it, half of it again for each material after the first. The GP is
+// taken once and the user record shows it; short of it, nothing is taken, strengthened or used up.
+TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
+    struct Case {
+        const char* what;
+        int gp;
+        std::vector<int32_t> materials;
+        int result;
+        int gpAfter;
+    };
+    // The target is card 1 (grade 1, level 1): step 3 of the grade's column, 6,000 GP.
+    const Case cases[] = {
+        {"one material", 30000, {19}, 0, 24000},
+        {"two materials", 30000, {19, 20}, 0, 21000},
+        {"three materials", 30000, {19, 20, 21}, 0, 18000},
+        {"GP exactly enough", 9000, {19, 20}, 0, 0},
+        {"GP short", 8999, {19, 20}, loginwire::kNotServed, 8999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagLoginAccount account = loginwire::PeerAccount();
+        ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
+        account.user.gp = c.gp;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        Bytes body;
+        body.s32(1);
+        for (std::size_t i = 0; i < 6; ++i) body.s32(i < c.materials.size() ? c.materials[i] : -1);
+        ASSERT_TRUE(client.ask(1040, body.u8(0), r));
+        EXPECT_EQ(r.result, c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(gameserver::S32At(r.body, 16), c.gpAfter);  // the GP after it, in the reply
+        }
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 20), c.gpAfter);
+        ASSERT_TRUE(client.ask(568, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 0),
+                  static_cast<int32_t>(account.cards.size() - (c.result == 0 ? c.materials.size() : 0)));
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// Reading the balance: a folder without the databases, or with files that are no databases, leaves the balance as
+// it was; the sample's gives the tables as the game reads them.
+TEST(PeerBalance, AnUnreadableFolderLeavesTheBalanceAsItWas) {
+    loginwire::PeerBalance balance;
+    balance.strengthenGp[0] = {7};
+    EXPECT_FALSE(loginwire::ReadBalance("/nonexistent", balance));
+    EXPECT_FALSE(loginwire::ReadBalance(GAME_PEER_NOTICE_DIR, balance));
+    EXPECT_EQ(balance.strengthenGp[0], std::vector<int>{7});
+    ASSERT_TRUE(loginwire::ReadBalance(loginwire::SampleDatabaseFolder(), balance));
+    EXPECT_EQ(balance.strengthenGp[0].at(0), 1000);
+    EXPECT_EQ(balance.strengthenGp[3], balance.strengthenGp[2]);  // the top grade pays as the one below
+    // Past the table's end a step costs nothing (the game shows 0 too).
+    EXPECT_EQ(balance.strengthenCost(1, static_cast<int>(balance.strengthenGp[1].size()), 1), 0);
+    // Finishing a training: a row per started minute of the last half hour, one row above it.
+    ASSERT_EQ(balance.trainingDia.size(), 31u);
+    const std::pair<long long, std::size_t> rows[] = {{1, 0}, {60, 0}, {61, 1}, {1800, 29}, {1801, 30}, {7200, 30}};
+    for (const auto& r : rows) EXPECT_EQ(balance.finishNowCost(r.first), balance.trainingDia[r.second]) << r.first;
+    EXPECT_EQ(balance.finishNowCost(0), 0);
+}
+
 // The notices the peer lists name pictures its picture host serves; a name it does not hold is not found.
 TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
     loginwire::NoticeHost host(GAME_PEER_NOTICE_DIR);

@@ -34,6 +34,10 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_gp += gp;
     }
+    void addDia(int dia) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dia += dia;
+    }
     // TOTO tickets: a bet takes them (false, nothing taken, when short), a win or a cancel gives them back.
     int tickets() const {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -8,11 +8,13 @@
 // port, as a picture host beside the game server. It prints "game peer 127.0.0.1:PORT" as its first line, then one
 // line per request with its id and its name in the game's packet table (never its body: bodies carry tokens), one
 // per refusal and one per notice picture fetched, and stops when its standard input closes or on SIGINT / SIGTERM.
-//   game-peer [--no-club] [--legend-club] [--notices DIR]
+//   game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
 //                     of voting
+//     --legend-league the season is in its league phase and the account's club, listed, is invited to play the
+//                     other listed clubs
 //     --notices DIR   the notice pictures (default: the sample folder assets/notices/)
 #include <signal.h>
 #include <unistd.h>
@@ -65,13 +67,18 @@ int main(int argc, char** argv) {
             account.has_club = false;
         } else if (std::strcmp(argv[i], "--legend-club") == 0) {
             account.legend_listed = true;
+        } else if (std::strcmp(argv[i], "--legend-league") == 0) {
+            account.legend_listed = account.legend_league = true;
         } else if (std::strcmp(argv[i], "--notices") == 0 && i + 1 < argc) {
             notices = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: game-peer [--no-club] [--legend-club] [--notices DIR]\n");
+            std::fprintf(stderr, "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]\n");
             return 2;
         }
     }
+    if (account.balance.strengthenGp[0].empty())
+        std::fprintf(stderr, "game-peer: no balance data in %s: strengthening and training cost nothing\n",
+                     loginwire::SampleDatabaseFolder().c_str());
     loginwire::NoticeHost pictures(notices);
     if (!pictures.start()) {
         std::fprintf(stderr, "game-peer: no free port for the notice pictures\n");

@@ -52,6 +52,8 @@ public final class GameHost {
         "  text WORD          WORD typed into the text field holding the keyboard",
         "  wait SCENE [S]     hold the next commands until SCENE (its class, id or id's name) runs and has settled,",
         "                     at most S seconds (default " + (int) WAIT_SECONDS + "); a wait that fails makes the exit status " + EXIT_WAIT,
+        "  wait shown WORD [S]   the same until the settled scene shows a node of that name or of that class",
+        "                     (a popup that opens well after the command that set it off)",
         "  scenes             the scene ids the game knows",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
@@ -326,17 +328,23 @@ public final class GameHost {
         console.start();
     }
 
-    /** wait SCENE [SECONDS]: until the running scene answers to SCENE and has settled, or the time is up. */
+    /**
+     * wait SCENE [SECONDS]: until the running scene answers to SCENE and has settled, or the time is up; wait shown
+     * WORD [SECONDS]: until the settled scene shows a node named WORD or of class WORD.
+     */
     private void waitFor(String[] w) {
         double limit = WAIT_SECONDS;
+        final boolean shown = w.length >= 2 && w[1].equals("shown");
+        final int first = shown ? 2 : 1;
         try {
-            if (w.length < 2 || w.length > 3) throw new NumberFormatException();
-            if (w.length == 3) limit = Double.parseDouble(w[2]);
+            if (w.length < first + 1 || w.length > first + 2) throw new NumberFormatException();
+            if (w.length == first + 2) limit = Double.parseDouble(w[first + 1]);
             if (!(limit >= 0) || Double.isInfinite(limit)) throw new NumberFormatException();
         } catch (NumberFormatException e) {
-            log("bad command: " + String.join(" ", w) + " (wait SCENE [SECONDS])");
+            log("bad command: " + String.join(" ", w) + " (wait SCENE [SECONDS] or wait shown WORD [SECONDS])");
             return;
         }
+        final String what = shown ? "shown " + w[first] : w[first];
         waiting = true;
         // The commands given before it have run first.
         CountDownLatch before = new CountDownLatch(1);
@@ -350,9 +358,8 @@ public final class GameHost {
             // (a popup closing after its animation) has had its time to show.
             final long from = frameCount;
             while (stopReason.get() == null && System.nanoTime() < end) {
-                if (List.of(settled.split(" ")).contains(w[1])
-                    && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
-                    log(String.format(Locale.ROOT, "wait %s: settled after %.1f s", w[1], (System.nanoTime() - start) / 1e9));
+                if (answers(settled, w[first], shown) && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
+                    log(String.format(Locale.ROOT, "wait %s: settled after %.1f s", what, (System.nanoTime() - start) / 1e9));
                     waiting = false;
                     return;
                 }
@@ -364,7 +371,14 @@ public final class GameHost {
         waitFailed = true;
         waiting = false;
         String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
-        log("wait " + w[1] + ": failed after " + formatSeconds(limit) + " s (" + running + ")");
+        log("wait " + what + ": failed after " + formatSeconds(limit) + " s (" + running + ")");
+    }
+
+    /** The settled words ("SCENE ID_NAME ID | SHOWN...") answer to the word: among the scene's, or the shown. */
+    private static boolean answers(String settled, String word, boolean shown) {
+        int bar = settled.indexOf(" |");
+        String part = bar < 0 ? (shown ? "" : settled) : (shown ? settled.substring(bar + 2) : settled.substring(0, bar));
+        return List.of(part.trim().split(" ")).contains(word);
     }
 
     private Runnable command(String line) {

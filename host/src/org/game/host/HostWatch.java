@@ -8,7 +8,10 @@ package org.game.host;
 final class HostWatch {
     private HostWatch() {}
 
-    /** The running scene's names ("CHomeScene JQSCENE_HOME 6") once it has settled, else "". */
+    /**
+     * The running scene's names ("CHomeScene JQSCENE_HOME 6") and the classes of the game's nodes shown on it once it
+     * has settled, else "".
+     */
     static native String nativeSettledScene();
 
     /** "X Y", the centre of the node of that name (nth: which of several, -1: the one shown), or why there is none. */
