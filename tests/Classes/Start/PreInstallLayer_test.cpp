@@ -249,6 +249,11 @@ TEST_F(PreInstallTest, ABodyMatchingNoEntryStopsAtTheCompactPopup) {
     EXPECT_EQ(stage.ReadWritable("error.data"), "damaged body");
     EXPECT_TRUE(stage.d->logContains("predown error down hash:" + ZKHttpHelper::getMD5("damaged body") + " size:12"));
     EXPECT_TRUE(stage.d->logContains("predown error install list[0] -- path:Resources/packf01.dat"));
+    // The popup grows from half size to its full size and stays open over the stopped download.
+    stage.d->seconds(0.5);
+    const stage::Node* window = Live()->popup()->layer("MAIN_LAYER")->parent();
+    EXPECT_FLOAT_EQ(window->scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(window->scaleY(), 1.0f);
     stage.Shot("compact_hash_popup");
 }
 
