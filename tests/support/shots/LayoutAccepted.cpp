@@ -3,8 +3,8 @@
 namespace shots {
 
 // Texts and names match as shell patterns ("*" any run, digits of counters included); an unnamed piece is "".
-// The rows "found by the layout check, not mended yet" are faults of the sample layouts and screens still to be
-// mended; they stay listed so that every other fault fails its test.
+// Each row says why the case is what the screen should show; a fault the check finds that is not mended yet would
+// be listed as "found by the layout check, not mended yet", so that every other fault still fails its test.
 const AcceptedFault kAcceptedFaults[] = {
     {"chat", "*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
     {"ui_kit", "reward_*card", "covered", "X*", "CardBody",
@@ -91,8 +91,10 @@ const AcceptedFault kAcceptedFaults[] = {
      "(476, 311) over the lower panels"},
     {"start", "title_*", "covered", "*", "Back",
      "an error popup opens at z 99 on the title's own layer: the nickname label at (174, 553) lies under its window"},
-    {"squad", "*", "hidden", "CardBack*", "*", "found by the layout check, not mended yet"},
-    {"squad", "*", "hidden", "CardSlot*", "*", "found by the layout check, not mended yet"},
+    {"squad", "strategy_*", "hidden", "CardBack*", "*",
+     "a set-piece taker's card lies in its slot: the slot's back frames the card and shows only around it"},
+    {"squad", "strategy_*", "hidden", "CardSlot*", "*",
+     "a set-piece taker's card lies in its slot: the slot frames the card and shows only around it"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
