@@ -158,8 +158,16 @@ TEST_F(HomeReset, WithoutAHomeScreenOnlyTheFlagsOfTheHomeChange) {
 
 // ---- the main notice popup ----------------------------------------------------------------------------------
 
-class MainNotice : public ScreenStage {
+// On the quiet account of the home suites (the tutorial done: no tutorial layer over the popup).
+class MainNotice : public HomeTestStage {
 public:
+    // The settings screen as its Menu entry opens it: the options tab, no help topic.
+    JQScene* EnterSettings() {
+        CGameData* data = CGameData::sharedGameData();
+        data->scene_arg = 1;
+        data->help_topic = -1;
+        return Enter(JQSCENE_SETTING);
+    }
     // Local midnight of a day of 2023-11 plus `hours` (TZ is UTC in the suites).
     static int64_t Day(int day, int hours = 9) { return 1698796800 + (day - 1) * 86400 + hours * 3600; }
     void At(int64_t seconds) { d->setWallClock(seconds); }
@@ -180,7 +188,7 @@ public:
 };
 
 TEST_F(MainNotice, TheDayRuleAndOnceARun) {
-    JQScene* scene = Enter(JQSCENE_SETTING);
+    JQScene* scene = EnterSettings();
     ASSERT_NE(scene, nullptr);
     stage::Settings::shared().remove("MAIN_NOTI_SHOW");
     stage::Settings::shared().remove("MAIN_NOTI_DAY");
@@ -223,7 +231,7 @@ TEST_F(MainNotice, TheDayRuleAndOnceARun) {
 }
 
 TEST_F(MainNotice, TickingTwiceStoresShowAndHidesTheMarkAndTheHomeHandlerCloses) {
-    JQScene* scene = Enter(JQSCENE_SETTING);
+    JQScene* scene = EnterSettings();
     ASSERT_NE(scene, nullptr);
     stage::Settings::shared().remove("MAIN_NOTI_SHOW");
     CPopupMainNoticeUI* p = Fresh();

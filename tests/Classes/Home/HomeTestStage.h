@@ -1,7 +1,7 @@
 #pragma once
-// What the home suites share: a quiet account (no mission flags, gift balls, notices or month item; a level-10 club;
-// the tutorial finished, input free), the login against the scripted game server with its standing keep-alive, and
-// entering the home scene. Each suite adds what it looks at.
+// What the home suites share: a quiet account (no mission flags, gift balls, notices or month item; a level-10 club
+// on the first challenge-league stage; the tutorial finished, input free), the login against the scripted game server
+// with its standing keep-alive, and entering the home scene. Each suite adds what it looks at.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +34,9 @@ public:
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         club->InitMyClubInfo();
         club->Level = 10;
+        // The title puts every account on a stage before the home screen shows it (the stored one, else the first);
+        // the club reset leaves it alone, so without this the stage label shows what an earlier case played.
+        club->episode_level = 1;
         club->MonthSeq = 0;
         club->home_refresh_time = 0;
         club->review_status = 0;
