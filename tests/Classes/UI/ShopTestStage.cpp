@@ -36,7 +36,9 @@ ShopOpener* ShopOpenerScene::opener() const {
 
 std::vector<std::string> ShopFixturePaths() {
     const std::string root = std::string(GAME_SOURCE_DIR) + "/assets/layout/";
-    return {root + "ui_spine.json", root + "net_overlays.json", root + "ui_kit.json", root + "shop.json"};
+    // The friend sheet's list pieces (the gift popup's rows) stand in the friend screens' layout.
+    return {root + "ui_spine.json", root + "net_overlays.json", root + "ui_kit.json", root + "friends.json",
+            root + "shop.json"};
 }
 
 void ShopTestStage::SetUp() {
