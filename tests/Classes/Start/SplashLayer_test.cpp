@@ -132,6 +132,8 @@ TEST_F(SplashTest, APopupReplacedOnTheSameSplashTakesItsLayerAlong) {
     for (stage::Node* n : splash->popup()->layer("MAIN_LAYER")->children())
         if (auto* label = dynamic_cast<stage::TextLabel*>(n)) shown.push_back(label->string());
     EXPECT_EQ(shown, std::vector<std::string>{"third again"});
+    stage.d->seconds(0.5);
+    stage.Shot("splash_error_popup_replaced");
     // Its OK still starts the one new splash.
     stage.d->tap(splash->popup()->findSprite("OK"));
     stage.Frames(1);
