@@ -2,6 +2,8 @@
 // The game as the harnesses that drive it start it: the test driver (engine thread, engine clock, a writable
 // folder of its own), the game's wiring, and the built sample assets as the resource root, so that replies and
 // documents that read texts, tables or the game databases read the real sample files. At the run's end the
+// game's requests are cancelled (a screen still waiting, such as a patch layer with downloads in flight, is not
+// called back: its error road would read texts through statics made after the handler, already gone), the
 // transfers still under way are waited for and delivered, and the frame's autorelease pool drained, so that the
 // leak check at exit sees no completion or pooled object that the run merely did not wait for. The HTTP client
 // and the pool are made before that exit handler is registered: statics end in the reverse order of their
@@ -10,6 +12,7 @@
 
 #include "GameSampleAssets.h"
 #include "GameWiring.h"
+#include "ZKHttpHelper.h"
 #include "stage/FileUtils.h"
 #include "stage/Http.h"
 #include "stage/Object.h"
@@ -23,7 +26,9 @@ inline stage::TestDriver* Start() {
     GameWiring::InstallAll();
     stage::Http::shared();
     stage::AutoreleasePool::pending();
+    ZKHttpHelper::sharedZKHttpHelper();
     std::atexit([] {
+        ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
         stage::Http& http = stage::Http::shared();
         http.waitIdle(30);
         while (http.pump()) {

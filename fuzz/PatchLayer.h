@@ -1,7 +1,9 @@
 #pragma once
 // The patch layer the patcher's harnesses feed: one layer serves input after input (building a layer and its scene
-// per input costs far more than reading a document), and a fresh one is made only when an input took the last one
-// off the screen (a verified list finishes the patch and leaves for the title).
+// per input costs far more than reading a document), and a fresh one is made when an input took the last one off
+// the screen (a verified list finishes the patch and leaves for the title) or on to its downloads. A layer that
+// reached its downloads never takes a list again in the game (its error popup's OK starts a fresh patch), and
+// each further verify on it would add one more download-start animation and message to it.
 #include "PreInstallLayer.h"
 #include "stage/Object.h"
 #include "stage/Scene.h"
@@ -9,8 +11,13 @@
 
 namespace fuzz_game {
 
-inline PreInstallLayer* LivePatchLayer(stage::TestDriver* driver) {
+inline stage::Ref<PreInstallLayer>& PatchLayerSlot() {
     static stage::Ref<PreInstallLayer> layer;
+    return layer;
+}
+
+inline PreInstallLayer* LivePatchLayer(stage::TestDriver* driver) {
+    stage::Ref<PreInstallLayer>& layer = PatchLayerSlot();
     if (!layer || !layer->isRunning()) {
         stage::Scene* scene = stage::Scene::create();
         layer.reset(PreInstallLayer::create("http://127.0.0.1:9/vl/CHINA_TEST/"));
@@ -20,6 +27,14 @@ inline PreInstallLayer* LivePatchLayer(stage::TestDriver* driver) {
         driver->settle();
     }
     return layer.get();
+}
+
+// Called after each input: a layer that went on to its downloads is replaced before the next input.
+inline void PatchLayerDone() {
+    stage::Ref<PreInstallLayer>& layer = PatchLayerSlot();
+    if (!layer) return;
+    const PreInstallLayer::State state = layer->state();
+    if (state == PreInstallLayer::State::Downloading || state == PreInstallLayer::State::Finished) layer.reset();
 }
 
 }  // namespace fuzz_game

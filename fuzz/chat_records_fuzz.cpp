@@ -99,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         chatcard::CardOf(record);
         chatcard::MarkedNotice(record);
     }
-    for (int i = 0; i < 4; ++i) driver->step(0.5);
+    // Two whole-second frames: the ticker pulls once a second and a timer fires at most once a frame, so it
+    // pulls as often as in four half-second frames.
+    for (int i = 0; i < 2; ++i) driver->step(1.0);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "CYvNet.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Object.h"
+#include "stage/Settings.h"
 #include "stage/TestDriver.h"
 
 namespace {
@@ -37,6 +38,15 @@ void KeepRepositoryFresh() {
     known = ::stat(path.c_str(), &fresh) == 0;
 }
 
+// Replies that keep markers in the settings (the missions' announced states, one key per mission number) would
+// otherwise grow the store over the run, and every later write rewrites the whole file: each input meets the
+// empty store of a fresh install, through the store's own reset.
+void KeepSettingsFresh() {
+    stage::Settings& settings = stage::Settings::shared();
+    struct stat st {};
+    if (::stat(settings.filePath().c_str(), &st) == 0) settings.clear();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -53,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the parser made for the frame (query answers, texts) goes at the frame's end, as in the game.
     stage::AutoreleasePool::drain();
     KeepRepositoryFresh();
+    KeepSettingsFresh();
     return 0;
 }

@@ -1,9 +1,9 @@
 // The patcher's documents on hostile JSON: the zone-state answer and inspection entries read by the zone manager,
 // and a resource list taken by the patch layer, verified against the writable folder on the install worker (its
 // names are the outside input that must never leave the resource folder). One patch layer serves the inputs
-// until a verified list takes it off the screen, as one layer takes the list again on its retry road: the
-// callback reads nothing of the layer's earlier state (an earlier error popup is replaced), and the list copy it
-// verifies is the one this input wrote.
+// until a verified list takes it off the screen or on to its downloads, as one layer takes the list again on its
+// retry road: the callback reads nothing of the layer's earlier state (an earlier error popup is replaced), and
+// the list copy it verifies is the one this input wrote.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "PreInstallLayer.h"
 #include "ZKHttpHelper.h"
 #include "ZKMessagePack.h"
+#include "stage/Http.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
 #include "stage/Scene.h"
@@ -35,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pack->succeed = true;
     pack->responseCode = 200;
     layer->getResourceInfoListCallback(nullptr, pack);
+    stage::Http::shared().clearStartedLog();  // the driver's record of the transfers, not needed here
     driver->settle();
     driver->frames(1);
+    fuzz_game::PatchLayerDone();
     return 0;
 }

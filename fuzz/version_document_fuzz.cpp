@@ -1,7 +1,8 @@
 // The patch server's version document (list_info.json) on hostile JSON: the patch layer reads its "VERSION",
 // compares it with the version it keeps and either verifies the resource lists it holds or fetches a new list
-// (the fetch goes to a closed local port). One layer serves the inputs until a verify takes it off the screen,
-// as one layer reads the document again on its retry road.
+// (the fetch goes to a closed local port; the harness cancels it at once, so its failure and the error popup that
+// would follow, the same for every input, are not waited for on each one). One layer serves the inputs until a
+// verify takes it off the screen, as one layer reads the document again on its retry road.
 // Input: the kept version, a zero byte, the document (without a zero byte the whole input is the document).
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,9 @@
 #include "FuzzGame.h"
 #include "PatchLayer.h"
 #include "PreInstallLayer.h"
+#include "ZKHttpHelper.h"
 #include "ZKMessagePack.h"
+#include "stage/Http.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
 #include "stage/Scene.h"
@@ -33,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pack->succeed = true;
     pack->responseCode = 200;
     layer->getVersionStringCallback(nullptr, pack);
+    ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
+    stage::Http::shared().clearStartedLog();
     driver->settle();
     driver->frames(1);
+    fuzz_game::PatchLayerDone();
     return 0;
 }

@@ -133,6 +133,9 @@ void SplashLayer::refreshError(stage::Node*, void* data) {
 void SplashLayer::dropPopup() {
     if (m_popup) m_popup->release();
     m_popup = nullptr;
+    // A popup replaced by a later one takes its layer along; else every popup would leave an empty layer.
+    if (m_popupLayer) m_popupLayer->removeFromParent();
+    m_popupLayer = nullptr;
     m_ok = m_okText = nullptr;
 }
 
@@ -141,6 +144,7 @@ void SplashLayer::showErrorPopup(const std::string& text, ButtonHandler onOk) {
     m_state = State::Error;
     DownloadErrorPopup p = DownloadErrorPopup::Show(this, text, DownloadErrorPopup::Layout::Normal);
     m_popup = p.loader;
+    m_popupLayer = p.layer;
     m_ok = p.ok;
     m_okText = p.okText;
     m_ok->onTouchBegan(this, &SplashLayer::EventButtonDown);

@@ -55,6 +55,7 @@ private:
     stage::LevelSprite* m_ok = nullptr;
     stage::LevelSprite* m_okText = nullptr;
     stage::LevelLoader* m_popup = nullptr;  // owned
+    stage::Layer* m_popupLayer = nullptr;   // the popup's own layer, a child while the popup shows
     bool m_observing = false;
     State m_state = State::Starting;
 };

@@ -198,7 +198,7 @@ bool Image::decodePng(const std::uint8_t* data, std::size_t size) {
 
 bool Image::decodeJpeg(const std::uint8_t* data, std::size_t size) {
     // Everything the error path touches is set up before setjmp.
-    std::vector<std::uint8_t> rgb;
+    std::vector<std::uint8_t> rgba;
     jpeg_decompress_struct info;
     JpegError err;
     installJpegErrors(err);
@@ -215,24 +215,20 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t size) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_RGB;  // greyscale and YCbCr both come out as RGB
+    // Greyscale and YCbCr both come out as RGB with an opaque alpha, written by the library row by row (a copy of
+    // every pixel into RGBA afterwards cost more than the decoding itself).
+    info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const std::size_t w = info.output_width, h = info.output_height;
-    rgb.resize(w * h * 3);
+    rgba.resize(w * h * 4);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.data() + std::size_t(info.output_scanline) * w * 3;
+        JSAMPROW row = rgba.data() + std::size_t(info.output_scanline) * w * 4;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
 
-    m_pixels.resize(w * h * 4);
-    for (std::size_t i = 0; i < w * h; ++i) {
-        m_pixels[i * 4 + 0] = rgb[i * 3 + 0];
-        m_pixels[i * 4 + 1] = rgb[i * 3 + 1];
-        m_pixels[i * 4 + 2] = rgb[i * 3 + 2];
-        m_pixels[i * 4 + 3] = 255;
-    }
+    m_pixels = std::move(rgba);
     m_width = static_cast<int>(w);
     m_height = static_cast<int>(h);
     m_hasAlpha = false;

@@ -6,26 +6,23 @@
 namespace stage {
 
 namespace {
-std::mutex g_idMutex;
-std::thread::id g_engineThread;
+// Read on every engine-thread check (each node, timer and touch change makes one): atomics, not a lock.
+std::atomic<std::thread::id> g_engineThread;
 std::atomic<bool> g_engineSet{false};
 }  // namespace
 
 void setEngineThread(std::thread::id id) {
-    std::lock_guard<std::mutex> lock(g_idMutex);
     g_engineThread = id;
     g_engineSet = true;
 }
 
 void clearEngineThread() {
-    std::lock_guard<std::mutex> lock(g_idMutex);
     g_engineSet = false;
 }
 
 bool isEngineThread() {
     if (!g_engineSet) return true;
-    std::lock_guard<std::mutex> lock(g_idMutex);
-    return std::this_thread::get_id() == g_engineThread;
+    return std::this_thread::get_id() == g_engineThread.load();
 }
 
 std::thread startNamedThread(const std::string& name, std::function<void()> fn) {

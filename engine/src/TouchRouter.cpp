@@ -58,23 +58,28 @@ void dropEntry(List& list, const H* h) {
     list.erase(it);
 }
 
-// A new priority re-sorts `h` at once, to the front of that priority. False when `h` is not registered.
-template <class List, class H>
-bool reprioritise(List& list, const H* h, int priority, std::uint64_t seq) {
+// Puts `e` where the walk order has it. The list is always in walk order (every change goes through here or
+// only takes entries out) and no two entries tie (each has its own sequence number), so one search finds the
+// place: a screen that registers hundreds of sprites costs one pass each instead of a sort of the whole list.
+template <class E>
+void insertInOrder(std::vector<std::shared_ptr<E>>& list, std::shared_ptr<E> e) {
+    auto at = std::upper_bound(list.begin(), list.end(), e, walkBefore<E>);
+    list.insert(at, std::move(e));
+}
+
+// A new priority moves `h` at once, to the front of that priority. False when `h` is not registered.
+template <class E, class H>
+bool reprioritise(std::vector<std::shared_ptr<E>>& list, const H* h, int priority, std::uint64_t seq) {
     auto it = entryOf(list, h);
     if (it == list.end()) return false;
-    (*it)->priority = priority;
-    (*it)->seq = seq;
+    std::shared_ptr<E> e = *it;
+    list.erase(it);
+    e->priority = priority;
+    e->seq = seq;
+    insertInOrder(list, std::move(e));
     return true;
 }
 }  // namespace
-
-void TouchRouter::sortTargeted() {
-    std::stable_sort(m_targeted.begin(), m_targeted.end(), walkBefore<Targeted>);
-}
-void TouchRouter::sortMulti() {
-    std::stable_sort(m_multi.begin(), m_multi.end(), walkBefore<Multi>);
-}
 
 void TouchRouter::addTargeted(TouchHandler* h, int priority, bool swallows) {
     STAGE_ASSERT_ENGINE_THREAD();
@@ -84,8 +89,7 @@ void TouchRouter::addTargeted(TouchHandler* h, int priority, bool swallows) {
     e->priority = priority;
     e->swallows = swallows;
     e->seq = ++m_seq;
-    m_targeted.push_back(std::move(e));
-    sortTargeted();
+    insertInOrder(m_targeted, std::move(e));
 }
 
 void TouchRouter::addMulti(MultiTouchHandler* h, int priority) {
@@ -95,8 +99,7 @@ void TouchRouter::addMulti(MultiTouchHandler* h, int priority) {
     e->handler = h;
     e->priority = priority;
     e->seq = ++m_seq;
-    m_multi.push_back(std::move(e));
-    sortMulti();
+    insertInOrder(m_multi, std::move(e));
 }
 
 void TouchRouter::remove(TouchHandler* h) {
@@ -119,12 +122,12 @@ bool TouchRouter::isRegistered(const MultiTouchHandler* h) const {
 
 void TouchRouter::setPriority(TouchHandler* h, int priority) {
     STAGE_ASSERT_ENGINE_THREAD();
-    if (reprioritise(m_targeted, h, priority, ++m_seq)) sortTargeted();
+    reprioritise(m_targeted, h, priority, ++m_seq);
 }
 
 void TouchRouter::setPriority(MultiTouchHandler* h, int priority) {
     STAGE_ASSERT_ENGINE_THREAD();
-    if (reprioritise(m_multi, h, priority, ++m_seq)) sortMulti();
+    reprioritise(m_multi, h, priority, ++m_seq);
 }
 
 int TouchRouter::priorityOf(const TouchHandler* h) const {

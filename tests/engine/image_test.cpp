@@ -130,6 +130,41 @@ TEST_F(ImageTest, JpegDecodes) {
     EXPECT_EQ(pw, w);
 }
 
+// Pictures the encoder above cannot write, the fuzz seeds: a greyscale, a progressive greyscale and a colour JPEG
+// of 8 x 6 come out as RGBA, every row in its place: grey stays grey (red, green and blue alike), colour keeps its
+// colours, and every pixel is opaque.
+TEST_F(ImageTest, GreyscaleAndProgressiveJpegsComeOutAsOpaqueRgba) {
+    struct Case {
+        const char* file;
+        bool grey;
+    };
+    const Case cases[] = {{"gray.jpg", true}, {"prog.jpg", true}, {"rgb.jpg", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto bytes = readFile(std::string(GAME_SOURCE_DIR) + "/fuzz/seeds/image_decode_fuzz/" + c.file);
+        ASSERT_FALSE(bytes.empty());
+        Image img;
+        ASSERT_TRUE(img.initWithData(bytes));
+        EXPECT_EQ(img.width(), 8);
+        EXPECT_EQ(img.height(), 6);
+        EXPECT_FALSE(img.hasAlpha());
+        ASSERT_EQ(img.pixels().size(), std::size_t(img.width()) * std::size_t(img.height()) * 4);
+        int notOpaque = 0, notGrey = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const std::uint32_t p = img.pixel(x, y);
+                notOpaque += (p & 255) != 255;
+                notGrey += ((p >> 24) & 255) != ((p >> 16) & 255) || ((p >> 16) & 255) != ((p >> 8) & 255);
+            }
+        EXPECT_EQ(notOpaque, 0);
+        if (c.grey) {
+            EXPECT_EQ(notGrey, 0);
+        } else {
+            EXPECT_GT(notGrey, 0);  // a colour picture keeps its colours
+        }
+    }
+}
+
 TEST_F(ImageTest, BrokenInputIsRefused) {
     Image good;
     ASSERT_TRUE(good.initWithPixels(20, 20, pattern(20, 20)));

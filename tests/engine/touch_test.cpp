@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,40 @@ TEST_F(TouchTest, ReRegisterMovesToFrontAndPriorityChangeResorts) {
     b->setTouchPriority(5);  // front of its new priority
     EXPECT_EQ(order(), "ba");
     EXPECT_EQ(router.priorityOf(a), 5);
+}
+
+// Registrations, removals and priority changes in a mixed order: the walk stays by priority, then newest first.
+TEST_F(TouchTest, MixedRegistrationsKeepTheWalkByPriorityThenNewestFirst) {
+    struct Step {
+        char name;
+        int priority;
+    };
+    const Step steps[] = {{'a', 0}, {'b', -1}, {'c', 0}, {'d', 2}, {'e', -1}, {'f', 0}, {'g', 2}, {'h', 1}};
+    std::map<char, Pad*> pads;
+    for (const Step& s : steps) {
+        pads[s.name] = Pad::make(std::string(1, s.name), s.priority, true, &log);
+        scene->addChild(pads[s.name]);
+    }
+    auto& router = TouchRouter::shared();
+    auto order = [&] {
+        std::string out;
+        for (TouchHandler* h : router.targetedOrder()) out += dynamic_cast<Layer*>(h)->name();
+        return out;
+    };
+    EXPECT_EQ(order(), "ebfcahgd");
+    pads['c']->setTouchPriority(-1);  // the front of its new priority
+    EXPECT_EQ(order(), "cebfahgd");
+    pads['h']->setTouchPriority(3);  // past every other
+    EXPECT_EQ(order(), "cebfagdh");
+    pads['a']->setTouchEnabled(false);
+    pads['a']->setTouchEnabled(true);  // again: the front of priority 0
+    EXPECT_EQ(order(), "cebafgdh");
+    router.setPriority(static_cast<TouchHandler*>(pads['e']),
+                       -1);  // the same priority given again: now the newest there
+    EXPECT_EQ(order(), "ecbafgdh");
+    // A tap walks that order: every pad sits under the point and swallows, so the first one takes it.
+    EXPECT_TRUE(d.tap(GlPt{50, 50}));
+    EXPECT_EQ(log, (std::vector<std::string>{"began e", "ended e"}));
 }
 
 TEST_F(TouchTest, ClaimBindsLaterPhasesAndRemovalDuringDispatchIsImmediate) {

@@ -74,8 +74,6 @@ private:
     TouchRouter() = default;
     struct Targeted;
     struct Multi;
-    void sortTargeted();
-    void sortMulti();
 
     std::vector<std::shared_ptr<Targeted>> m_targeted;  // walk order
     std::vector<std::shared_ptr<Multi>> m_multi;        // walk order

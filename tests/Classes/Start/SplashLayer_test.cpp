@@ -20,6 +20,8 @@
 #include "stage/Scene.h"
 #include "stage/Settings.h"
 #include "stage/Sprite.h"
+#include "stage/Text.h"
+#include "stage/TextLabel.h"
 
 namespace {
 
@@ -109,6 +111,33 @@ TEST_F(SplashTest, AListFailureShowsThePopupAndOkTwiceStartsOneNewSplash) {
     gate.open();
     ASSERT_TRUE(stage.RunUntil([] { return OnPatch(); }));
     EXPECT_EQ(stage.server->count("dns_svc_srvlist"), 2);
+}
+
+TEST_F(SplashTest, APopupReplacedOnTheSameSplashTakesItsLayerAlong) {
+    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("dns_svc_srvlist") == std::string::npos) return false;
+        res.status = 503;
+        return true;
+    };
+    stage.StartServer();
+    SplashLayer* splash = Start();
+    ASSERT_TRUE(stage.RunUntil([&] { return splash->popup() != nullptr; }));
+    const std::size_t children = splash->childCount();
+    // Further failures on this splash, as the zone road reports them: one popup stays, the last one's text.
+    const char* const texts[] = {"first again", "second again", "third again"};
+    for (const char* text : texts) splash->refreshError(nullptr, stage::Text::create(text));
+    stage.Frames(1);
+    EXPECT_EQ(splash->childCount(), children);
+    std::vector<std::string> shown;
+    for (stage::Node* n : splash->popup()->layer("MAIN_LAYER")->children())
+        if (auto* label = dynamic_cast<stage::TextLabel*>(n)) shown.push_back(label->string());
+    EXPECT_EQ(shown, std::vector<std::string>{"third again"});
+    stage.d->seconds(0.5);
+    stage.Shot("splash_error_popup_replaced");
+    // Its OK still starts the one new splash.
+    stage.d->tap(splash->popup()->findSprite("OK"));
+    stage.Frames(1);
+    EXPECT_EQ(Splashes().size(), 2u);
 }
 
 TEST_F(SplashTest, LowMemoryFlagFromTheWholeFigureUnchangedByPopups) {
