@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include <set>
 #include <sstream>
 
+#include "JniThreadSafeHelper.h"
 #include "PacketsPurchase.h"
 #include "ShopScreenStage.h"
 #include "ZKSQLiteCache.h"
@@ -222,9 +224,16 @@ public:
         return stage::JavaValue();
     }
 
-    // Frames, each a moment; `until` ends them early.
+    // Frames, each a moment; `until` ends them early. The game server and the store answer on threads of their
+    // own, so after n frames a wait goes on while a request or a store answer is still under way (for up to a
+    // minute), however fast the frames run on an idle machine or slowly the answers come on a loaded one.
     bool Frames(int n, const std::function<bool()>& until = {}) {
-        for (int i = 0; i < n; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto answering = [this] {
+            return !net->cmd_queue.empty() || net->m_bReadPending ||
+                   JniThreadSafeHelper::getInst()->pendingCount() != 0;
+        };
+        for (int i = 0; i < n || (until && answering() && std::chrono::steady_clock::now() < giveUp); ++i) {
             if (until && until()) return true;
             d->frames(1);
             Moment();
