@@ -41,6 +41,11 @@ protected:
         // Every sound channel on, so that a match that plays no sound is seen.
         CGameData* data = CGameData::sharedGameData();
         data->fx_on = data->bgm_on = data->voice_on = 1;
+        // The balance tables the game loads at start-up, before any match: without them every card's stats read
+        // zero and the match would play on whatever tables an earlier case left.
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->AddStat.assign(16, 0);
+        club->StatEff = {80, 90, 100, 110, 120};
         // Every sound the board asks for still goes to the product's sound wiring; the count tells that it asked.
         CMatchSeams::Hooks& h = CMatchSeams::hooks();
         h.PlaySound = [this, play = h.PlaySound](int id, bool loop, int type) {

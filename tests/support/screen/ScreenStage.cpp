@@ -41,6 +41,10 @@ void ScreenStage::SetUp() {
     data->prev_scene = -1;
     data->next_scene = 0;
     data->login_data = nullptr;
+    // A run starts before the home screen was ever entered: the frame hook announces a finished training only once
+    // it was, and a case that reached home would otherwise have the next case's login replies toast over its
+    // screens.
+    data->home_entered = 0;
     // A run starts with no team-work training: a case that left one running (or finished, to be announced on the
     // next screen) would toast over the next case's screen.
     if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) {
