@@ -16,6 +16,7 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupOpenChallenge.h"
 #include "CYvNet.h"
+#include "ClubAccount.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
@@ -48,6 +49,7 @@ protected:
         ScreenStage::SetUp();
         CChallengeLeague::m_sScrollPosY = 0;
         CPopupOpenChallenge::ResetInstance();
+        clubaccount::Fill();
         CClubInfoManager& c = club();
         c.episode_list = {Stage(0, 4, true, 3), Stage(1, 5, true, 0), Stage(2, 1, false, 0)};
         c.episode_clear_count = 3;

@@ -9,6 +9,7 @@
 #include "CEpisodeTableViewCell.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
+#include "ClubAccount.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "ScreenStage.h"
@@ -37,6 +38,7 @@ class EpisodeTest : public ScreenStage {
 protected:
     void SetUp() override {
         ScreenStage::SetUp();
+        clubaccount::Fill();
         CGameData* data = CGameData::sharedGameData();
         data->tutorial_finished = 1;
         data->fx_on = 1;

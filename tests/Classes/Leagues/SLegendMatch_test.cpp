@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -292,6 +293,19 @@ TEST_F(LegendMatchTest, RowTextsAndTheCommentArrow) {
     EXPECT_EQ(d->text(RowLabel(2, 400)), Filled(2050041, " 10"));
     EXPECT_EQ(d->text(screen->TitleLabel()), Filled(2050034, "2026", "7"));
     Screenshot("leagues", "legend_league_phase");
+}
+
+// The emblem sheet holds the 64 club emblems: the last one shows as itself, not as the first.
+TEST_F(LegendMatchTest, EveryEmblemOfTheSheetShowsItsOwnFrame) {
+    SlmMainSpec m = Season(0, 1);
+    const int16_t emblems[] = {63, 0, 62};
+    ASSERT_GE(m.rankers.size(), std::size(emblems));
+    for (std::size_t r = 0; r < std::size(emblems); ++r) m.rankers[r].emblem = emblems[r];
+    EnterWith(m);
+    for (int r = 0; r < static_cast<int>(std::size(emblems)); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(RowSprite(r, "Emblem")->frame(), emblems[r]);
+    }
 }
 
 TEST_F(LegendMatchTest, VoteNeedsTenThousandGpThenSendsTheRowsUinOnce) {

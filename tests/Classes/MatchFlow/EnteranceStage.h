@@ -17,6 +17,7 @@
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
+#include "ClubAccount.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
@@ -78,6 +79,7 @@ public:
         data->match_start_deadline = 0;
         data->bgm_on = 1;
         data->fx_on = 1;
+        clubaccount::Fill();
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         club->AddStat.assign(16, 0);
         club->StatEff = {80, 90, 100, 110, 120};

@@ -4,6 +4,7 @@
 // start, the line-power gauges and screenshots.
 #include "CTutorialManagerUI.h"
 #include "EnteranceStage.h"
+#include "Rand.h"
 
 namespace {
 
@@ -378,6 +379,10 @@ std::string SearchRetryReply(int status, int otherId) {
 
 class EnteranceSearch : public EnteranceStage {
 public:
+    void SetUp() override {
+        EnteranceStage::SetUp();
+        SeedRand(11);  // the computer club a search finds is drawn: the same one in every run
+    }
     // The search label's text; the label is held, since the frame that shows "0" also leaves the entrance.
     std::string SearchLabel() {
         if (entrance->isRunning() && entrance->m_pSearchCountLabel)

@@ -1,6 +1,8 @@
 // The rank rows on the test clock and the hall-of-fame table: the count from 0 with rolling digits, the badge and
 // its flash, fade or slide of a neighbour, the placeholder panel, rows without a grade; the hall of fame's
-// placeholders, missing places and emblem-less places.
+// placeholders, missing places and emblem-less places; every emblem of the sheet on a rank row and a friend row.
+#include <string>
+
 #include "CClubInfoManager.h"
 #include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
@@ -18,6 +20,16 @@
 
 namespace {
 
+// The sprite of that name under a node (depth first), or null.
+stage::LevelSprite* SpriteUnder(stage::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (stage::Node* c : node->children()) {
+        if (auto* s = dynamic_cast<stage::LevelSprite*>(c); s && c->name() == name) return s;
+        if (stage::LevelSprite* s = SpriteUnder(c, name)) return s;
+    }
+    return nullptr;
+}
+
 class RankRows : public ScreenStage {
 protected:
     void SetUp() override {
@@ -26,8 +38,8 @@ protected:
         d->runScene(root);
         d->frames(2);
     }
-    CRankingListNode* Row(int rank, int grade, int8_t kind, bool changed = false) {
-        CRankingListNode* row = CRankingListNode::create(rank, 1234567, grade, "Club", 5, kind, changed);
+    CRankingListNode* Row(int rank, int grade, int8_t kind, bool changed = false, int emblem = 5) {
+        CRankingListNode* row = CRankingListNode::create(rank, 1234567, grade, "Club", emblem, kind, changed);
         root->addChild(row);
         return row;
     }
@@ -76,6 +88,18 @@ TEST_F(RankRows, TheOwnRankCountsFromZeroInAboutOneSecond) {
         EXPECT_NE(row->MainLayer()->childByTag(CRankingListNode::kFlashTag), nullptr);
         d->seconds(3.1);
         EXPECT_EQ(row->MainLayer()->childByTag(CRankingListNode::kFlashTag), nullptr);
+        row->removeFromParent(true);
+    }
+}
+
+// The emblem sheet holds the 64 club emblems: the last one shows as itself, not as the first.
+TEST_F(RankRows, EveryEmblemOfTheSheetShowsItsOwnFrame) {
+    for (int emblem : {0, 5, 62, 63}) {
+        SCOPED_TRACE(emblem);
+        CRankingListNode* row = Row(3, 2, CRankingListNode::KIND_ABOVE, false, emblem);
+        stage::LevelSprite* shown = SpriteUnder(row, "Emblem");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->frame(), emblem);
         row->removeFromParent(true);
     }
 }
@@ -263,6 +287,18 @@ TEST_F(FriendTable, MedalsPlacesPointsAndTheOwnClub) {
     EXPECT_EQ(table->Rows(), 5);
     for (stage::Node* child : RowOf(4)->children()) EXPECT_FALSE(child->isVisible());
     EXPECT_EQ(Text(0, CRankFriendTableView::kPointTag), "1,234,567") << "a reused row shows the same record";
+}
+
+TEST_F(FriendTable, EveryEmblemOfTheSheetShowsItsOwnFrame) {
+    const int emblems[] = {63, 0, 62, 1, 63};
+    for (std::size_t r = 0; r < 5; ++r) net->m_vRankLeagueFriend[r].emblem = static_cast<int16_t>(emblems[r]);
+    table->Table()->reloadData();
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        stage::LevelSprite* shown = SpriteUnder(RowOf(r), "Emblem");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->frame(), emblems[r]);
+    }
 }
 
 }  // namespace

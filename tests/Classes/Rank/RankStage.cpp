@@ -1,3 +1,4 @@
+#include "ClubAccount.h"
 #include "RankStage.h"
 
 #include "CClubInfoManager.h"
@@ -16,6 +17,7 @@ void RankStage::SetUp() {
     ScreenStage::SetUp();
     ClearMarkers();
     CRanking::RankReload() = false;
+    clubaccount::Fill();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->my_team.team_work = 90;
     club->my_team.rank_league_emblem = -1;

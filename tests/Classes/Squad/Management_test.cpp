@@ -22,6 +22,7 @@
 #include "CTeamManager.h"
 #include "CTraining.h"
 #include "CYvNet.h"
+#include "ClubAccount.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
@@ -155,6 +156,7 @@ public:
         data->prev_scene = JQSCENE_HOME;
         data->scene_arg = 0;
         ConnectAndLogin();
+        clubaccount::Fill();
         FillTeam(Team());
     }
 

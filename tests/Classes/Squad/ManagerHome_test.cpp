@@ -4,6 +4,7 @@
 
 #include "CGameData.h"
 #include "CManagerHome.h"
+#include "ClubAccount.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "ScreenStage.h"
@@ -16,6 +17,7 @@ public:
     void SetUp() override {
         ScreenStage::SetUp();
         CGameData::sharedGameData()->touch_lock = 0;
+        clubaccount::Fill();
         JQScene* scene = Enter(JQSCENE_MANAGER_HOME);
         ASSERT_NE(scene, nullptr);
         room = dynamic_cast<CManagerHome*>(scene->childAt(0));

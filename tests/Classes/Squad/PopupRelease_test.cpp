@@ -12,6 +12,7 @@
 #include "CPlayerManagement.h"
 #include "CPopupRelease.h"
 #include "CYvNet.h"
+#include "ClubAccount.h"
 #include "JQSceneState.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
@@ -50,6 +51,7 @@ public:
         data->tutorial_finished = 1;
         data->prev_scene = JQSCENE_HOME;
         data->scene_arg = 1;
+        clubaccount::Fill();
         FillSquad(CClubInfoManager::sharedClubInfoManager()->my_team);
         Enter(JQSCENE_MANAGEMENT);
         d->frames(1);

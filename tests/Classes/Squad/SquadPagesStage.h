@@ -14,6 +14,7 @@
 #include "CGameData.h"
 #include "CManagement.h"
 #include "CYvNet.h"
+#include "ClubAccount.h"
 #include "JQSceneState.h"
 #include "NetTypes.h"
 #include "PacketsIds.h"
@@ -32,7 +33,7 @@ public:
         data->prev_scene = JQSCENE_HOME;
         data->scene_arg = 0;
         ConnectAndLogin();
-        CClubInfoManager::sharedClubInfoManager()->player_capacity = 99;  // the squad limit of VIP 0
+        clubaccount::Fill();
         squadpages::FillTeam(squadpages::Team(), 18);
         // The real-player card counts the login would hold for that squad.
         net->player_id_count.clear();

@@ -13,6 +13,7 @@
 #include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
+#include "ClubAccount.h"
 #include "GLVCrypto.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -55,6 +56,7 @@ public:
             CScreenSeams::kReloadMailListNotification);
         loginwire::StandingPing(*server);
         ConnectAndLogin();
+        clubaccount::Fill();
         CGameData* data = CGameData::sharedGameData();
         data->tutorial_finished = 1;
         data->bgm_on = data->fx_on = data->voice_on = data->push_on = 1;

@@ -76,6 +76,7 @@ TEST_F(DrawLayerTest, AMoveOfTenPointsStampsTenTimesFromTheFingerBack) {
 }
 
 TEST_F(DrawLayerTest, ThreeSavesWriteTheirFilesAndTurnedThumbnails) {
+    srand48(7);  // each stamp turns the brush by a random angle: the same strokes for every run
     d->drag(stage::GlPt{60, 300}, 300, 200, 20);
     d->drag(stage::GlPt{500, 100}, -100, 500, 20);
     for (int i = 0; i < 3; ++i) layer->SaveImage(nullptr);

@@ -9,6 +9,7 @@
 #include "CGameData.h"
 #include "CYvNet.h"
 #include "CardSquad.h"
+#include "ClubAccount.h"
 #include "JQSceneState.h"
 
 namespace cardaccount {
@@ -26,6 +27,7 @@ inline void Start(CYvNet& net) {
     data->prev_scene = JQSCENE_HOME;
     data->next_scene = JQSCENE_STRENGTHEN;
     data->scene_arg = 0;
+    clubaccount::Fill();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     tagTeamInfo& team = club->my_team;
     std::snprintf(team.team_name, sizeof(team.team_name), "%s", "Harbour City");
