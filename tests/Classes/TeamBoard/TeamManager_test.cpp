@@ -252,7 +252,9 @@ TEST_F(TeamManagerTest, SubstitutesPanelSlidesUpAndDown) {
 
 TEST_F(TeamManagerTest, ScreenshotsOfEachUse) {
     CGameData* data = CGameData::sharedGameData();
+    // The match copy as the entrance hands it over: the club's cards and its boosts made from them.
     data->my_match_team.CopyClubFrom(CClubInfoManager::sharedClubInfoManager()->my_team);
+    data->my_match_team.MakeBoost();
     Attach(TYPE_SQUAD_MANAGEMENT);
     EXPECT_FALSE(Shot("type0_management").empty());
     Board()->DisableSquadUI();
