@@ -19,6 +19,7 @@
 #include "MatchTestSupport.h"
 #include "stage/Canvas.h"
 #include "stage/Fixture.h"
+#include "stage/TextureStore.h"
 #include "stage/Image.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -316,12 +317,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(
             stage::Fixture::loadFolder((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string()));
+        // Pictures an earlier case made without the layouts are cached at the placeholder's size: they are made
+        // again at the sizes the layouts give.
+        stage::TextureStore::shared().removeAll();
         PlayLayerTest::SetUp();
         board->pauseSchedulerAndActions();  // the panel's own slides only: the match raises no lines meanwhile
     }
     void TearDown() override {
         PlayLayerTest::TearDown();
         stage::Fixture::clear();
+        stage::TextureStore::shared().removeAll();
         stage::LevelLoader::clearDocumentCache();
         stage::LevelLoader::clearSheetCache();
     }
