@@ -1,10 +1,12 @@
 #pragma once
 // The club a logged-in player holds once the login road has run: every value the top bar shows (level and its
 // gauge, club name, emblem and grade, diamonds, GP, balls and their refill, teamwork) set, and nothing an earlier
-// case left in the user block or the own team. A stage calls it before it fills in its team and the values its
+// case left in the user block, the own team or the inventory (the login's item list empties every tab; this account
+// holds no items). A stage calls it before it fills in its team and the values its
 // screen looks at.
 
 #include <cstdio>
+#include <vector>
 
 #include "CClubInfoManager.h"
 
@@ -13,6 +15,7 @@ namespace clubaccount {
 inline void Fill() {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->InitMyClubInfo();  // the user block and the own team as a fresh account has them
+    for (std::vector<tagInvenItem>& tab : club->inventory) tab.clear();
     club->user_seq = 1001;
     club->Level = 10;
     club->Exp = 0;
