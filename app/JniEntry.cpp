@@ -10,6 +10,7 @@
 #include "ScreenWatch.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Canvas.h"
+#include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
@@ -105,6 +106,15 @@ JNIEXPORT jfloatArray JNICALL Java_org_game_host_HostWatch_nativeToDevice(JNIEnv
     jfloatArray out = env->NewFloatArray(2);
     if (out) env->SetFloatArrayRegion(out, 0, 2, device);
     return out;
+}
+
+// The host's --clock: the wall clock starts at that second and moves on with the engine's frames (the clock the
+// suites' driver keeps), so the times the screens show do not depend on when the host runs.
+JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeSetClock(JNIEnv*, jclass, jlong epochSeconds) {
+    stage::Clock::useTestClock(static_cast<std::int64_t>(epochSeconds) * 1000000 - stage::Clock::engineMicros());
+    const std::tm t = stage::Clock::localTime();
+    stage::log("wall clock %04d-%02d-%02d %02d:%02d:%02d, moving on with the frames", t.tm_year + 1900, t.tm_mon + 1,
+               t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
 JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeScenes(JNIEnv* env, jclass) {

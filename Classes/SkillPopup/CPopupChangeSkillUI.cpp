@@ -10,7 +10,6 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupSkillUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"

@@ -65,7 +65,8 @@ INSERT INTO LevelUp VALUES
   ('60', '177000');
 INSERT INTO StringData VALUES
   (7010046, 'Your squad is full. #[] has joined it all the same.', 0),
-  (4050002, 'Draw three new cards for #[] diamonds?', 0),
+  -- asked before any payment in diamonds (the chance card's re-draw, a training finished at once)
+  (4050002, 'Use #[] diamonds?', 0),
   (7010048, 'Bonus ', 0),
   (3001004, 'We hardly had the ball. Keep it longer.', 0),
   (3001005, 'Their passing was better than ours.', 0),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # host_arguments.sh HOST ASSETS: arguments and folders the host cannot run with end at once with a one-line reason
 # and a non-zero exit (a flag in the place of a value included); --help succeeds; SIGTERM is reported as itself;
+# --clock sets the game's wall clock;
 # the commands on standard input: help lists them, an unknown one gets one line, scenes lists the ids, a wait that
 # fails sets the exit status.
 set -euo pipefail
@@ -21,6 +22,9 @@ cases=(
   "--shots --seconds 5|2|--shots needs a value"
   "--width 0|2|--width takes a whole number of pixels from 1 to 16384 (got 0)"
   "--height x|2|--height takes a whole number of pixels from 1 to 16384 (got x)"
+  "--clock -1|2|--clock takes whole seconds since 1970, from 0 to 253402300799 (got -1)"
+  "--clock noon|2|--clock takes whole seconds since 1970, from 0 to 253402300799 (got noon)"
+  "--clock|2|--clock needs a value"
   "--bogus|2|unknown argument --bogus"
   "--data $work/file|1|--data $work/file is not a folder"
   "--assets $work/missing|1|--assets $work/missing is not a folder"
@@ -78,6 +82,11 @@ if [[ $got != 3 ]]; then echo "FAIL [commands]: exit $got after a failed wait (w
 out=$( (echo names off; echo names on; echo names sideways; echo quit) | timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
 if ! grep -q "\[host\] names off" <<< "$out" || ! grep -q "\[host\] names on" <<< "$out" || ! grep -q "bad command: names sideways" <<< "$out"; then
   echo "FAIL [names]"; echo "$out" | tail -5; fail=1
+fi
+# --clock: the game's wall clock starts at that second (local time, here UTC), whenever the host runs.
+out=$( (echo quit) | TZ=UTC timeout 60 "$host" --data "$work/data" --assets "$assets" --clock 1700000000 2>&1)
+if ! grep -q "wall clock 2023-11-14 22:13:20, moving on with the frames" <<< "$out"; then
+  echo "FAIL [--clock]"; echo "$out" | head -5; fail=1
 fi
 [[ $fail == 0 ]] && echo "every bad argument refused with its reason"
 exit $fail

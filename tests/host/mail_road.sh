@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # mail_road.sh HOST PATCH_SERVER GAME_PEER FOLDER [SHOTS]: the host on a fresh data folder against the local peers,
-# through the mailbox from home: the peer's three posts listed (30 diamonds on top, 5,000 GP from a friend's club,
-# a notice), the diamonds taken (the received-items popup announces them, the row goes, the top bar shows 530), then
-# the GP (35,000), then the notice read (its button goes, the row stays); the mailbox closed and opened again: the
-# read notice alone. (That the peer keeps the gifts taken and the notice read is its own suite's.)
-# The host's pictures of every settled screen and popup are kept in SHOTS when given.
+# through the mailbox from home: the peer's ten posts listed (a player card on top, then a contract, tickets,
+# legend-match points, a package, training tickets, balls, 30 diamonds, 5,000 GP from a friend's club and a
+# notice), every gift taken from the top (the received-items popup announces the card and the items, each row goes,
+# the top bar shows the balls 10, the diamonds 530 and the GP 35,000), then the notice read (its button goes, the
+# row stays); the mailbox closed and opened again: the read notice alone. (That the peer keeps what it gave and the
+# notice read is its own suite's.) The host's pictures of every settled screen and popup are kept in SHOTS when given.
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
+start_road 240
 arrive CHomeScene
 tap_name Close  # the attendance board
 arrive CHomeScene
 tap_name Mail
 arrive CHomeScene
 echo "shot $run/shots/posts-CHomeScene.png" >&5
-# The rows' buttons in list order: the last post is the top row. Each taken gift leaves the rows above it one lower.
-tap_name iv_btn 2  # the diamonds
+# The rows' buttons in list order: the last post is the top row, and the list shows the top after each gift goes.
+tap_name iv_btn 9  # the player card
 arrive CHomeScene
-tap_name iv_btn 1  # the GP
-arrive CHomeScene
+echo "shot $run/shots/card-CHomeScene.png" >&5
+for row in 8 7 6 5 4 3 2 1; do  # the contract, the tickets, the points, the package, the items, balls, diamonds, GP
+  tap_name iv_btn $row
+  arrive CHomeScene
+done
 tap_name iv_btn 0  # the notice
 arrive CHomeScene
 echo "shot $run/shots/taken-CHomeScene.png" >&5
@@ -33,8 +37,8 @@ tap_name iv_btn 1  # no second row
 tap_name Close
 arrive CHomeScene
 end_road 522 524
-[ "$(grep -c "request 524 " "$run/peer.err")" = 3 ] || fail "not every post was opened once"
+[ "$(grep -c "request 524 " "$run/peer.err")" = 10 ] || fail "not every post was opened once"
 if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
 grep -q "tap iv_btn: 1 nodes named iv_btn, no #1" "$run/host.log" || fail "the mailbox holds more than the notice"
-expect_shots posts-CHomeScene taken-CHomeScene left-CHomeScene
-echo "the road took the diamonds and the GP of the mailbox and read its notice"
+expect_shots posts-CHomeScene card-CHomeScene taken-CHomeScene left-CHomeScene
+echo "the road took every gift of the mailbox, a player card first, and read its notice"

@@ -41,8 +41,9 @@ start_road() {
   exec 4> "$run/patch.in"
   for i in $(seq 100); do grep -q "patch server" "$run/patch.out" 2>/dev/null && break; sleep 0.05; done
   export GAME_PATCH_SERVER=$(sed -n 's/^patch server //p' "$run/patch.out")
-  "$host" --seconds "$seconds" --width 569 --height 853 --data "$run/data" --shots "$run/shots" < "$run/host.in" \
-    > "$run/host.log" 2>&1 &
+  # The game's wall clock starts at the peer's server time, whenever the road runs: the pictures show the same times.
+  "$host" --seconds "$seconds" --width 569 --height 853 --data "$run/data" --shots "$run/shots" --clock 1700000000 \
+    < "$run/host.in" > "$run/host.log" 2>&1 &
   hostpid=$!
   pids+=($hostpid)
   exec 5> "$run/host.in"

@@ -346,7 +346,7 @@ TEST_F(ResultChain, RetryChecksTheDiamondsAndRedrawsAfterConfirmation) {
         ASSERT_TRUE(TapSprite(screen->m_pRetryButton));
         CPopupNoticeUI* box = CPopupNoticeUI::m_Inst;
         ASSERT_TRUE(box && box->m_bShow);
-        EXPECT_EQ(box->m_pLabel->string(), "Draw three new cards for " + std::to_string(price) + " diamonds?");
+        EXPECT_EQ(box->m_pLabel->string(), "Use " + std::to_string(price) + " diamonds?");
         server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
             .body(Bytes().u8(0).u8(1))
             .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,

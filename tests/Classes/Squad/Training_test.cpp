@@ -95,6 +95,7 @@ TEST_F(TrainingStage, FinishingWithDiamondsLeavesTheTrainingToCollect) {
     Press("NowButton");
     CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
     ASSERT_TRUE(notice && notice->parent());
+    EXPECT_EQ(notice->m_pLabel->string(), "Use 20 diamonds?") << "the price of the 2 minutes left";
     server->expect(1034).body("").reply(1035, 0, Bytes().s32(90).s16(5).s32(460).u8(0));
     Touch(notice->GetLHSprite("OK"));
     Pump();

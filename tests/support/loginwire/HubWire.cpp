@@ -32,7 +32,14 @@ constexpr int kDailyBalls = 10;       // gift balls a club may send a day
 constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
 constexpr int kTrainingGain[3] = {5, 15, 30};
 constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
+// Gifts of the mailbox: items of the sample shop, the sample package 190003 and its contents, a catalogue card.
+constexpr int32_t kTrainingTicket = 480001;
+constexpr int32_t kSamplePackage = 190003;
+constexpr int32_t kPositionCard = 305001, kGpCoupon = 306001, kGoldScoutTicket = 307001;
+constexpr int32_t kLowContract = 308010;
+constexpr int32_t kMailCard = 200105;
 constexpr int8_t kNothingStored = -3;
+constexpr int32_t kMostPotential = 5;  // a card's potential stars
 
 // The reply to a request: its id + 1.
 uint16_t ReplyOf(uint16_t request) {
@@ -74,6 +81,23 @@ struct HubState {
     int32_t teamWork = 80;
     int32_t buySeq = 500;
     int32_t packs = 2;  // card packs of the sample catalogue held (item 402001)
+    // Items the club was given (by mail), by item id: the server's row, the inventory tab and the count.
+    struct Item {
+        int32_t dbSeq;
+        uint8_t tab;
+        int32_t count;
+    };
+    std::map<int32_t, Item> items;
+    int32_t nextItemRow = 60;
+    // What a gift mail gives when it is opened, one reward entry each: its kind as the reward list numbers them
+    // (0 diamonds, 1 GP, 2 balls, 3 an item, 4 player cards, 5 legend-match points, 6 tickets, 7-10 a contract), the
+    // item or card id (kinds 3 and 4), the amount, and an item's inventory tab.
+    struct Reward {
+        int8_t kind;
+        int32_t id;
+        int32_t amount;
+        uint8_t tab = 0;
+    };
     // The mailbox: a notice (read once opened) and gift mails (gone once their attachment is taken).
     struct Mail {
         int8_t postKind = 0;  // 0 notice, 1 gift
@@ -84,6 +108,7 @@ struct HubState {
         int16_t leftDays = 0;
         int32_t status = 0;  // a notice: 1 read
         std::string title, contents;
+        std::vector<Reward> rewards;
     };
     std::vector<Mail> mails;
     // The missions: id and state (0 open, 1 cleared with its reward waiting); a taken reward ends the mission.
@@ -112,6 +137,59 @@ struct HubState {
         c.re_level = 1;
         squad.push_back(c);
         return c.serial;
+    }
+    // Gives one reward of a gift mail; its entry of the reward list (the totals after it).
+    std::string give(const Reward& g, PeerWallet& wallet) {
+        Bytes b;
+        b.s8(g.kind);
+        switch (g.kind) {
+            case 0:
+                wallet.addDia(g.amount);
+                return b.s32(wallet.totals().dia);
+            case 1:
+                wallet.addGp(g.amount);
+                return b.s32(wallet.totals().gp);
+            case 2:
+                wallet.addBalls(g.amount);
+                return b.s32(wallet.totals().balls);
+            case 3: {
+                auto at = items.find(g.id);
+                if (at == items.end()) at = items.emplace(g.id, Item{nextItemRow++, g.tab, 0}).first;
+                at->second.count += g.amount;
+                return b.s32(at->second.dbSeq).u8(1).u8(0).u8(at->second.tab).s32(g.id).s32(at->second.count);
+            }
+            case 4: {
+                // The mail card record: the received card record and the two skills.
+                b.s32(g.amount);
+                for (int32_t i = 0; i < g.amount; ++i) {
+                    const tagPageCardWire c = *card(addCard(g.id, 2));
+                    b.raw(gameserver::PackCardRecord(c.serial, c.card_id, c.player_id, c.grade, 2));
+                    b.s32(c.skills[0]).s32(c.skills[1]);
+                }
+                return b;
+            }
+            case 5:
+                wallet.addSlp(g.amount);
+                return b.s32(wallet.slp());
+            case 6:
+                wallet.addTickets(g.amount);
+                return b.s32(wallet.tickets());
+            case 7:
+            case 8:
+            case 9:
+            case 10: {
+                // The contract's count, and its item in the third inventory tab with that count.
+                const int i = g.kind - 7;
+                wallet.addContract(i, g.amount);
+                const int32_t itemId = kLowContract + 10 * i;
+                auto at = items.find(itemId);
+                if (at == items.end()) at = items.emplace(itemId, Item{nextItemRow++, 2, 0}).first;
+                at->second.count = wallet.contract(i);
+                return b.s32(wallet.contract(i));
+            }
+            default:
+                return b;  // nothing, and no fields
+        }
     }
     void remove(int32_t serial) {
         squad.erase(
@@ -193,9 +271,23 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             return MakeReply(ReplyOf(id), 0, b);
         });
     }
-    server.answering(kLatent, [wallet](const Frame&) {
+    // Potential training: the target and one material of the squad. It costs the GP that the screen shows, the
+    // balance's step for the target's grade and level without the materials' factor; the material leaves the squad
+    // and the target's potential goes one up (to 5 at most). Short of GP, nothing happens.
+    server.answering(kLatent, [hub, wallet, balance](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t target = S32Or(f.body, 0, -1);
+        const int32_t material = S32Or(f.body, 4, -1);
+        tagPageCardWire* c = hub->card(target);
+        if (!c || material == target || !hub->card(material)) return MakeReply(ReplyOf(kLatent), kNotServed);
+        if (!wallet->pay(1, balance.strengthenCost(c->grade, c->re_level, 1)))
+            return MakeReply(ReplyOf(kLatent), kNotServed);
+        const int32_t potential = std::min((c->potential & 0xff) + 1, kMostPotential);
+        c->potential = (c->potential & ~0xff) | potential;
+        hub->remove(material);
         const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kLatent), 0, Bytes().u8(1).u8(3).s32(t.gp).s32(t.dia).u8(0));
+        return MakeReply(ReplyOf(kLatent), 0,
+                         Bytes().u8(1).u8(static_cast<uint64_t>(potential)).s32(t.gp).s32(t.dia).u8(0));
     });
     server.answering(kSkillUp, [hub, wallet](const Frame& f) {
         const PeerWallet::Totals t = wallet->totals();
@@ -262,6 +354,8 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
             now.gp = t.gp;
             now.ball_all = t.balls;
             now.ticket = wallet->tickets();
+            now.slp = wallet->slp();
+            for (int i = 0; i < 4; ++i) now.contracts[i] = wallet->contract(i);
             return MakeReply(ReplyOf(id), 0, UserRecord(now, id == kUserV2));
         });
     }
@@ -299,16 +393,8 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
             return MakeReply(ReplyOf(kReadPost), 0);
         }
         Bytes rewards;
-        int entries = 0;
-        if (it->itemId == kGpItem) {
-            wallet->addGp(it->amount);
-            rewards.s8(1).s32(wallet->totals().gp);
-            ++entries;
-        } else if (it->itemId == kDiaItem) {
-            wallet->addDia(it->amount);
-            rewards.s8(0).s32(wallet->totals().dia);
-            ++entries;
-        }
+        for (const HubState::Reward& g : it->rewards) rewards.raw(hub->give(g, *wallet));
+        const int64_t entries = static_cast<int64_t>(it->rewards.size());
         hub->mails.erase(it);
         return MakeReply(ReplyOf(kReadPost), 0, Bytes().s32(entries).raw(rewards).u8(0));
     });
@@ -592,8 +678,10 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
             return Bytes().s32(dbSeq).u8(1).u8(0).u8(kind).s32(itemSeq).s32(count);
         };
         Bytes b;
-        b.s32(hub->packs > 0 ? 2 : 1).raw(record(31, 2, 302000, 4));
+        b.s32(static_cast<int64_t>((hub->packs > 0 ? 2 : 1) + hub->items.size())).raw(record(31, 2, 302000, 4));
         if (hub->packs > 0) b.raw(record(32, 0, 402001, hub->packs));
+        for (const auto& item : hub->items)
+            b.raw(record(item.second.dbSeq, item.second.tab, item.first, item.second.count));
         return MakeReply(ReplyOf(kInventory), 0, b);
     });
     // A pack gives one card of the sample catalogue, new in the squad, and is used up.
@@ -638,11 +726,18 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
     server.answering(kTicketBuy, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kTicketBuy), 0, Bytes().s32(wallet->tickets()).u8(0).s32(0));
     });
-    const tagUserWire user = account.user;
-    Bytes contracts;
-    for (int32_t c : user.contracts) contracts.s32(c);
-    server.standing(kContractList, ReplyOf(kContractList), 0, Bytes().raw(contracts).u16(0));
-    server.standing(kContractBuy, ReplyOf(kContractBuy), 0, Bytes().u8(0).raw(contracts).s32(0).s32(0));
+    // The contracts as the wallet holds them (gifts bring them).
+    auto contracts = [wallet] {
+        Bytes b;
+        for (int i = 0; i < 4; ++i) b.s32(wallet->contract(i));
+        return b;
+    };
+    server.answering(kContractList, [contracts](const Frame&) {
+        return MakeReply(ReplyOf(kContractList), 0, Bytes().raw(contracts()).u16(0));
+    });
+    server.answering(kContractBuy, [contracts](const Frame&) {
+        return MakeReply(ReplyOf(kContractBuy), 0, Bytes().u8(0).raw(contracts()).s32(0).s32(0));
+    });
     server.answering(kSkillChange, [wallet](const Frame&) {
         const PeerWallet::Totals t = wallet->totals();
         return MakeReply(ReplyOf(kSkillChange), 0, Bytes().s32(t.gp).s32(0).s32(t.dia).s32(1).s32(1).s32(1));
@@ -825,9 +920,13 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     done.secondsLeft = 0;
     done.status = 2;
     hub->toto = {open1, open2, done};
-    // The mailbox: a notice, 5,000 GP from a friend's club (template 20) and 30 diamonds (template 10).
+    // The mailbox: a notice, then a gift of every kind the reward list knows, the last post (the top row) first:
+    // a card of the sample catalogue, a low contract, 3 TOTO tickets, 25 legend-match points, the sample package
+    // 190003 (its three items), 2 training tickets, 5 balls, 30 diamonds (template 10) and 5,000 GP from a friend's
+    // club (template 20). A gift without an item of the sample shop announces nothing (type -1).
+    using Reward = HubState::Reward;
     auto gift = [](int32_t dbSeq, int8_t kind, const std::string& sender, int32_t itemSeq, int32_t itemId,
-                   int32_t amount, int32_t mailId, int16_t days) {
+                   int32_t amount, int32_t mailId, int16_t days, std::vector<Reward> rewards) {
         HubState::Mail m;
         m.postKind = 1;
         m.dbSeq = dbSeq;
@@ -838,6 +937,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
         m.amount = amount;
         m.mailId = mailId;
         m.leftDays = days;
+        m.rewards = std::move(rewards);
         return m;
     };
     HubState::Mail notice;
@@ -845,8 +945,19 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     notice.dbSeq = 41;
     notice.title = "Welcome to the local league";
     notice.contents = "Every club of this server plays on sample data.";
-    hub->mails = {notice, gift(42, 1, "Harbour City", 1, kGpItem, 5000, 20, 7),
-                  gift(43, 2, "", 0, kDiaItem, 30, 10, 3)};
+    hub->mails = {
+        notice,
+        gift(42, 1, "Harbour City", 1, kGpItem, 5000, 20, 7, {{1, 0, 5000}}),
+        gift(43, 2, "", 0, kDiaItem, 30, 10, 3, {{0, 0, 30}}),
+        gift(44, 3, "", -1, 0, 5, 10, 5, {{2, 0, 5}}),
+        gift(45, 4, "", 3, kTrainingTicket, 2, 10, 5, {{3, kTrainingTicket, 2}}),
+        gift(46, 4, "", 3, kSamplePackage, 1, 10, 6,
+             {{3, kPositionCard, 3}, {3, kGpCoupon, 1200}, {3, kGoldScoutTicket, 1}}),
+        gift(47, 5, "", -1, 0, 25, 10, 4, {{5, 0, 25}}),
+        gift(48, 5, "", -1, 0, 3, 10, 4, {{6, 0, 3}}),
+        gift(49, 3, "", 3, kLowContract, 1, 10, 2, {{7, 0, 1}}),
+        gift(50, 1, "", 4, kMailCard, 1, 10, 7, {{4, kMailCard, 1}}),
+    };
     // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
     hub->missions = {{3001, 0}, {3102, 1}, {3003, 0}};
     ServeSquad(server, hub, wallet, account.balance);

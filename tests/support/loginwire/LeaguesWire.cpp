@@ -101,8 +101,7 @@ void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount&
             r->matchStatus != 0 || !wallet->spendBall())
             return gameserver::MakeReply(kSlmStart + 1, kNotServed);
         r->matchStatus = 1;
-        const PeerWallet::Totals t = wallet->totals();
-        return gameserver::MakeReply(kSlmStart + 1, 0, gameserver::Bytes().s32(t.balls).s64(0));
+        return gameserver::MakeReply(kSlmStart + 1, 0);  // the reply carries nothing
     });
     // The listed club's comment: the 72-byte field up to its first NUL.
     server.answering(kComment, [season](const gameserver::Frame& f) {

@@ -199,7 +199,7 @@ bool ReplyTo(uint16_t requestId, const tagLoginAccount& a, uint16_t& replyId, in
             body = Bytes().u8(1).s32(-1).s32(-1).s32(-1).s32(-1);
             return true;
         case kTeamWork:
-            body = Bytes().s8(0).u64(0);
+            body = Bytes().s8(-1).u64(0);  // no training runs
             return true;
         case kAttend:
             body = Bytes().u8(0).u16(1).s32(1).s8(0).s32(500).s32(1);

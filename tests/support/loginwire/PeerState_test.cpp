@@ -497,8 +497,14 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
         EXPECT_EQ(r.id, id + 1);
         return r;
     };
-    const std::vector<Post> all = {{0, 41, 0}, {1, 42, -1}, {1, 43, -1}};
-    EXPECT_EQ(Posts(ask(522, "").body), all);
+    // The gifts of the other kinds, after these three (their rewards are the next test's).
+    const std::vector<Post> others = {{1, 44, -1}, {1, 45, -1}, {1, 46, -1}, {1, 47, -1},
+                                      {1, 48, -1}, {1, 49, -1}, {1, 50, -1}};
+    auto with = [&](std::vector<Post> first) {
+        first.insert(first.end(), others.begin(), others.end());
+        return first;
+    };
+    EXPECT_EQ(Posts(ask(522, "").body), with({{0, 41, 0}, {1, 42, -1}, {1, 43, -1}}));
 
     struct Step {
         const char* what;
@@ -524,8 +530,8 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
         if (step.result == 0) {
             EXPECT_EQ(gameserver::Hex(r.body), gameserver::Hex(step.reward));
         }
-        EXPECT_EQ(Posts(ask(522, "").body), step.after);
-        EXPECT_EQ(Posts(ask(540, "").body), step.after);
+        EXPECT_EQ(Posts(ask(522, "").body), with(step.after));
+        EXPECT_EQ(Posts(ask(540, "").body), with(step.after));
     }
     const std::string user = ask(536, "").body;
     EXPECT_EQ(gameserver::S32At(user, 20), gp + 5000);
@@ -558,6 +564,96 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
     for (int32_t i = 0; i < gameserver::S32At(page, 0); ++i)
         listed = listed || gameserver::S32At(page, 4 + 91 * static_cast<std::size_t>(i)) == serial;
     EXPECT_TRUE(listed);
+    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+}
+
+// Every kind of gift the reward list knows: opening the mail gives its reward entries with the totals after them,
+// once; the user record, the inventory, the contracts and the player list show what was given.
+TEST(GamePeer, GivesEveryKindOfMailGiftOnceAndKeepsWhatItGave) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    gameserver::ScriptedGameServer server;
+    loginwire::ServeGamePeer(server, account);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        return r;
+    };
+    // An item record: the server's row, shown, bought, the tab, the item, the count after it.
+    auto item = [](int32_t row, uint8_t tab, int32_t id, int32_t count) {
+        return Bytes().s32(row).u8(1).u8(0).u8(tab).s32(id).s32(count);
+    };
+    struct Gift {
+        const char* what;
+        int32_t dbSeq;
+        std::string entries;  // after the count
+        int count;
+    };
+    const Gift gifts[] = {
+        {"balls", 44, Bytes().s8(2).s32(u.ball_all + 5), 1},
+        {"an item", 45, Bytes().s8(3).raw(item(60, 0, 480001, 2)), 1},
+        {"a package's items", 46,
+         Bytes()
+             .s8(3)
+             .raw(item(61, 0, 305001, 3))
+             .s8(3)
+             .raw(item(62, 0, 306001, 1200))
+             .s8(3)
+             .raw(item(63, 0, 307001, 1)),
+         3},
+        {"legend-match points", 47, Bytes().s8(5).s32(u.slp + 25), 1},
+        {"tickets", 48, Bytes().s8(6).s32(u.ticket + 3), 1},
+        {"a low contract", 49, Bytes().s8(7).s32(u.contracts[0] + 1), 1},
+    };
+    for (const Gift& g : gifts) {
+        SCOPED_TRACE(g.what);
+        ask(524, Bytes().s8(1).s32(g.dbSeq));
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(gameserver::Hex(r.body, 200), gameserver::Hex(Bytes().s32(g.count).raw(g.entries).u8(0), 200));
+        EXPECT_EQ(ask(524, Bytes().s8(1).s32(g.dbSeq)).result, loginwire::kNotServed) << "taken once";
+    }
+    // The card: one mail card record (the received card record and its two skills), a new serial of the squad.
+    const int32_t squad = gameserver::S32At(ask(568, "").body, 0);
+    ask(524, Bytes().s8(1).s32(50));
+    ASSERT_EQ(r.result, 0);
+    ASSERT_EQ(r.body.size(), 4u + 1u + 4u + 39u + 1u);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 1);
+    EXPECT_EQ(r.body.at(4), 4);
+    EXPECT_EQ(gameserver::S32At(r.body, 5), 1);
+    const int32_t serial = gameserver::S32At(r.body, 9);
+    EXPECT_EQ(gameserver::S32At(r.body, 13), 200105);
+    EXPECT_EQ(gameserver::S32At(r.body, 17), 5025);
+    EXPECT_EQ(gameserver::S32At(ask(568, "").body, 0), squad + 1);
+    const std::string page = ask(520, "").body;
+    bool listed = false;
+    for (int32_t i = 0; i < gameserver::S32At(page, 0); ++i)
+        listed = listed || gameserver::S32At(page, 4 + 91 * static_cast<std::size_t>(i)) == serial;
+    EXPECT_TRUE(listed);
+
+    // The user record (balls 25, legend points 50, tickets 67, contracts from 76), the contract list, the inventory.
+    const std::string user = ask(536, "").body;
+    EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + 5);
+    EXPECT_EQ(gameserver::S32At(user, 50), u.slp + 25);
+    EXPECT_EQ(gameserver::S32At(user, 67), u.ticket + 3);
+    EXPECT_EQ(gameserver::S32At(user, 76), u.contracts[0] + 1);
+    EXPECT_EQ(gameserver::S32At(ask(1836, "").body, 0), u.contracts[0] + 1);
+    std::map<int32_t, std::pair<int, int32_t>> held;  // item -> (tab, count)
+    const std::string inventory = ask(530, "").body;
+    for (int32_t i = 0; i < gameserver::S32At(inventory, 0); ++i) {
+        const std::size_t at = 4 + 15 * static_cast<std::size_t>(i);
+        held[gameserver::S32At(inventory, at + 7)] = {inventory.at(at + 6), gameserver::S32At(inventory, at + 11)};
+    }
+    const std::map<int32_t, std::pair<int, int32_t>> expected = {
+        {302000, {2, 4}},
+        {402001, {0, 2}},
+        {480001, {0, 2}},
+        {305001, {0, 3}},
+        {306001, {0, 1200}},
+        {307001, {0, 1}},
+        {308010, {2, u.contracts[0] + 1}},
+    };
+    EXPECT_EQ(held, expected);
     EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
 }
 
@@ -690,6 +786,7 @@ TEST(GamePeer, StartsALegendLeagueMatchOnlyForAListedClubInTheLeaguePhase) {
         const int32_t balls = gameserver::S32At(r.body, 25);
         ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
         EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.body, "");  // a start carries no body, refused or not
         ASSERT_TRUE(client.ask(536, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 25), balls - (c.result == 0 ? 1 : 0));
         if (c.result != 0) continue;
@@ -747,6 +844,90 @@ TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
         ASSERT_TRUE(client.ask(568, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 0),
                   static_cast<int32_t>(account.cards.size() - (c.result == 0 ? c.materials.size() : 0)));
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// A potential training takes the target's next strengthen step of the sample balance once, without the
+// materials' factor (the figure the strengthen screen shows), uses up its one material and raises the target's
+// potential by one; short of GP, or with a material that is not another card of the squad, nothing is taken, used
+// up or raised.
+TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
+    struct Case {
+        const char* what;
+        int gp;
+        int32_t material;
+        int result;
+        int gpAfter;
+    };
+    // The target is card 1 (grade 1, level 1, potential 2): the grade's step for level 2, 6,000 GP.
+    const Case cases[] = {
+        {"a reserve", 30000, 19, 0, 24000},
+        {"GP exactly enough", 6000, 20, 0, 0},
+        {"GP short", 5999, 19, loginwire::kNotServed, 5999},
+        {"a material not in the squad", 30000, 99, loginwire::kNotServed, 30000},
+        {"the target as its own material", 30000, 1, loginwire::kNotServed, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagLoginAccount account = loginwire::PeerAccount();
+        ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
+        account.user.gp = c.gp;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        ASSERT_TRUE(client.ask(1060, Bytes().s32(1).s32(c.material).u8(0), r));
+        EXPECT_EQ(r.result, c.result);
+        const bool done = c.result == 0;
+        if (done) {
+            ASSERT_EQ(r.body.size(), 11u);
+            EXPECT_EQ(r.body.at(0), 1);                          // raised
+            EXPECT_EQ(r.body.at(1), 3);                          // the new potential
+            EXPECT_EQ(gameserver::S32At(r.body, 2), c.gpAfter);  // the GP after it
+        }
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 20), c.gpAfter);
+        // The player list: one card fewer after a training, the target's potential byte (offset 17) raised.
+        ASSERT_TRUE(client.ask(520, "", r));
+        const int32_t n = gameserver::S32At(r.body, 0);
+        EXPECT_EQ(n, static_cast<int32_t>(account.cards.size() - (done ? 1 : 0)));
+        std::map<int32_t, int> potentials;
+        for (int32_t i = 0; i < n; ++i) {
+            const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
+            potentials[gameserver::S32At(r.body, at)] = static_cast<uint8_t>(r.body.at(at + 17));
+        }
+        EXPECT_EQ(potentials.at(1), done ? 3 : 2);
+        EXPECT_EQ(potentials.count(c.material), done ? 0u : (c.material == 99 ? 0u : 1u));
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// Where no training runs, the login chain's training reply says slot -1 with no time left, as the suites script the
+// chain, as the peer serves it by id, and on the whole peer: slot 0 with 0 s reads as a finished training waiting to
+// be collected.
+TEST(GamePeer, TheLoginChainsTrainingReplySaysNoneRunsWhereNoneWasStarted) {
+    const std::string none = Bytes().s8(-1).u64(0);
+    const tagLoginAccount account = loginwire::PeerAccount();
+    uint16_t replyId = 0;
+    int8_t result = 0;
+    std::string scripted;
+    ASSERT_TRUE(loginwire::ReplyTo(1058, account, replyId, result, scripted));
+    EXPECT_EQ(replyId, 1059);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(gameserver::Hex(scripted), gameserver::Hex(none)) << "the scripted chain";
+    for (bool wholePeer : {false, true}) {
+        SCOPED_TRACE(wholePeer ? "the whole peer" : "the chain served by id");
+        gameserver::ScriptedGameServer server;
+        if (wholePeer)
+            loginwire::ServeGamePeer(server, account);
+        else
+            loginwire::ServeAccount(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        ASSERT_TRUE(client.ask(1058, "", r));
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(gameserver::Hex(r.body), gameserver::Hex(none));
         EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
     }
 }

@@ -12,7 +12,9 @@ namespace loginwire {
 class PeerWallet {
 public:
     explicit PeerWallet(const tagUserWire& user)
-        : m_dia(user.dia), m_gp(user.gp), m_balls(user.ball_all), m_tickets(user.ticket) {}
+        : m_dia(user.dia), m_gp(user.gp), m_balls(user.ball_all), m_tickets(user.ticket), m_slp(user.slp) {
+        for (int i = 0; i < 4; ++i) m_contracts[i] = user.contracts[i];
+    }
 
     struct Totals {
         int dia, gp, balls;
@@ -53,6 +55,27 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_tickets += n;
     }
+    void addBalls(int n) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_balls += n;
+    }
+    // Legend-match points and the four contracts (low, middle, high, special), as gifts bring them.
+    int slp() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_slp;
+    }
+    void addSlp(int n) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_slp += n;
+    }
+    int contract(int i) const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return i >= 0 && i < 4 ? m_contracts[i] : 0;
+    }
+    void addContract(int i, int n) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (i >= 0 && i < 4) m_contracts[i] += n;
+    }
     // One ball for a match; false when none is left.
     bool spendBall() {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -63,7 +86,8 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    int m_dia, m_gp, m_balls, m_tickets;
+    int m_dia, m_gp, m_balls, m_tickets, m_slp;
+    int m_contracts[4];
 };
 
 }  // namespace loginwire

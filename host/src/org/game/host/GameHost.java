@@ -33,12 +33,15 @@ public final class GameHost {
     private static final double WAIT_SECONDS = 60;
     private static final int SETTLE_FRAMES = 30;
     private static final String USAGE = String.join("\n",
-        "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--trace]",
+        "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--clock T]",
+        "                 [--trace]",
         "  --seconds N   stop after N seconds (default: run until appDestroy, quit or Ctrl-C)",
         "  --width W, --height H   the surface in device pixels (default 1080 x 1920)",
         "  --data DIR    data root holding the application folder (default $XDG_DATA_HOME or ~/.local/share)",
         "  --assets DIR  the packaged assets (default: the build's sample assets)",
         "  --shots DIR   a numbered PNG of every scene once it has settled and of every popup that opens",
+        "  --clock T     the game's wall clock starts at T (seconds since 1970) and moves on with the frames, so that",
+        "                the times the screens show do not depend on when the host runs (default: the real clock)",
         "  --trace       print every call the core makes into Java",
         "  --help        this text",
         "Commands come one a line on standard input (\"help\" lists them); points are design points from the top",
@@ -63,6 +66,7 @@ public final class GameHost {
     private static final int EXIT_USAGE = 2;
     private static final int EXIT_SETUP = 1;
     private static final int MAX_SIDE = 16384;
+    private static final long MAX_CLOCK = 253402300799L;  // the last second of the year 9999
 
     private final ConcurrentLinkedQueue<Runnable> input = new ConcurrentLinkedQueue<>();
     private final AtomicReference<String> stopReason = new AtomicReference<>();
@@ -83,6 +87,7 @@ public final class GameHost {
     private String assets = System.getProperty("game.assets", "");
     private boolean trace;
     private String shots = "";
+    private long clock = -1;  // the wall clock's start, -1: the real clock
 
     public static void main(String[] args) throws Exception {
         GameHost host = new GameHost();
@@ -122,7 +127,7 @@ public final class GameHost {
                 continue;
             }
             if (!a.equals("--seconds") && !a.equals("--width") && !a.equals("--height") && !a.equals("--data")
-                && !a.equals("--assets") && !a.equals("--shots"))
+                && !a.equals("--assets") && !a.equals("--shots") && !a.equals("--clock"))
                 return "unknown argument " + a;
             // A flag in the place of the value is a value left out (--data --trace would make a folder "--trace").
             if (i + 1 >= args.length || args[i + 1].startsWith("--")) return a + " needs a value";
@@ -151,6 +156,15 @@ public final class GameHost {
                     if (a.equals("--width")) width = n; else height = n;
                     break;
                 }
+                case "--clock":
+                    try {
+                        clock = Long.parseLong(v);
+                    } catch (NumberFormatException e) {
+                        clock = -1;
+                    }
+                    if (clock < 0 || clock > MAX_CLOCK)
+                        return "--clock takes whole seconds since 1970, from 0 to " + MAX_CLOCK + " (got " + v + ")";
+                    break;
                 case "--data": dataRoot = Path.of(v); break;
                 case "--assets": assets = v; break;
                 default: shots = v; break;
@@ -244,6 +258,8 @@ public final class GameHost {
     }
 
     private void renderLoop() {
+        // Before the game starts, so that no screen has read the real clock.
+        if (clock >= 0) HostWatch.nativeSetClock(clock);
         log(String.format(Locale.ROOT, "surface %d x %d: native initialiser", width, height));
         StageRenderer.nativeInit(width, height);
         if (!shots.isEmpty()) StageRenderer.nativeSetShotFolder(shots);

@@ -2,7 +2,8 @@ package org.game.host;
 
 /**
  * The host's view into the running game (libgame.so's host-only entry points): whether the running scene has
- * settled, where a named node is, design points to device pixels, and the scene ids. Render thread only.
+ * settled, where a named node is, design points to device pixels, the scene ids, and a wall clock of its own.
+ * Render thread only.
  * Points are design points from the top left, the pixels of the host's pictures.
  */
 final class HostWatch {
@@ -19,6 +20,12 @@ final class HostWatch {
 
     /** The design point in device pixels through the view's letterbox transform; null before the view exists. */
     static native float[] nativeToDevice(float x, float y);
+
+    /**
+     * The game's wall clock from now on: epochSeconds (since 1970), moving on with the engine's frames; the game's
+     * log tells the local time it took.
+     */
+    static native void nativeSetClock(long epochSeconds);
 
     /** One line per scene id: "ID NAME". */
     static native String nativeScenes();
