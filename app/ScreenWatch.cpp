@@ -22,6 +22,7 @@
 #include "stage/ActionManager.h"
 #include "stage/Actions.h"
 #include "stage/Image.h"
+#include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
 #include "stage/ResetRegistry.h"
@@ -121,13 +122,18 @@ void Sum(const stage::Node* n, double& sig) {
 }
 
 // The classes of the game's own nodes shown on the scene (the engine's kinds left out) and the names of the shown
-// nodes, each once: a wait for a popup that opens well after the command that set it off names one of them.
-void Shown(const stage::Node* n, std::set<std::string>& out) {
-    for (const stage::Node* c : n->children()) {
+// nodes, each once: a wait for a popup that opens well after the command that set it off names one of them. A shown
+// button (a level sprite with touch observers) that takes touches adds "touchable:" and its name: a wait for a
+// button that the screen enables later (an exit button once a run has ended) names it so.
+void Shown(stage::Node* n, std::set<std::string>& out) {
+    for (stage::Node* c : n->children()) {
         if (!c->isRunning() || !c->isVisible()) continue;
         const std::string name = ClassName(c);
         if (name.compare(0, 7, "stage::") != 0) out.insert(name);
         if (!c->name().empty()) out.insert(c->name());
+        if (auto* button = dynamic_cast<stage::LevelSprite*>(c))
+            if (!c->name().empty() && button->touchObservers().hasObservers() && !button->isTouchDisabled())
+                out.insert(std::string(ScreenWatch::kTouchableWord) + c->name());
         Shown(c, out);
     }
 }

@@ -26,8 +26,10 @@ public:
     static std::string SceneName();
     // When the running scene has settled, the words it answers to: its class as the switch line names it, then
     // for a game scene its id's name and number ("CHomeScene JQSCENE_HOME 6"), then after a " |" the classes of
-    // the game's nodes shown on it and the names of its shown nodes, each once; empty while it has not.
+    // the game's nodes shown on it and the names of its shown nodes, each once, and kTouchableWord before the name
+    // of each shown button that takes touches; empty while it has not.
     static std::string SettledScene();
+    static constexpr const char* kTouchableWord = "touchable:";
     // The centre of the running scene's node of that name, in design points from the top left ("X Y"), or why
     // there is none: no such node, or several (nth >= 0 picks one, in tree order).
     static std::string Locate(const std::string& name, int nth);

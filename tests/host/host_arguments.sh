@@ -65,15 +65,16 @@ if [ -e "$work/--trace" ]; then echo "FAIL: a folder named --trace"; fail=1; fi
 # bad command.
 set +e
 out=$( (echo help; echo bogus now; echo scenes; echo "wait CNoSuchScene 1"; echo "wait shown"; echo "wait shown NoSuchPopup 1"
-        echo quit) |
+        echo "wait touchable NoSuchButton 1"; echo quit) |
        timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
 got=$?
 set -e
 for want in "shot FILE          a PNG of the running scene" "tap NAME \[N\]" "wait SCENE \[S\]" \
             "^\[host\] unknown command: bogus (help lists the commands)$" "^6 JQSCENE_HOME$" "^30 JQSCENE_ELITE_WORLDCUP$" \
             "^\[host\] wait CNoSuchScene: failed after 1 s" "wait shown WORD \[S\]" \
-            "^\[host\] bad command: wait shown (wait SCENE \[SECONDS\] or wait shown WORD \[SECONDS\])$" \
-            "^\[host\] wait shown NoSuchPopup: failed after 1 s"; do
+            "^\[host\] bad command: wait shown (wait SCENE \[SECONDS\], wait shown WORD \[SECONDS\] or wait touchable NAME \[SECONDS\])$" \
+            "^\[host\] wait shown NoSuchPopup: failed after 1 s" "wait touchable NAME \[S\]" \
+            "^\[host\] wait touchable NoSuchButton: failed after 1 s"; do
   if ! grep -q -- "$want" <<< "$out"; then echo "FAIL [commands]: missing $want"; fail=1; fi
 done
 if [[ $(grep -c "bogus" <<< "$out") != 1 ]]; then echo "FAIL [commands]: the unknown command took more than a line"; fail=1; fi

@@ -33,12 +33,10 @@ arrive CCardOpenScene
 tap_name StartButton  # opens them one after the other: the peer deals a card of the catalogue for each
 for i in $(seq 600); do [ "$(grep -c "request 1834 " "$run/peer.err")" -ge 2 ] && break; sleep 0.05; done
 arrive CCardOpenScene
-# The back key leaves once the last card is revealed (the exit button comes back then).
-for attempt in $(seq 8); do
-  echo back >&5
-  host_wait CManagementScene 5 && break
-done
-[ "$attempt" -lt 8 ] || host_wait CManagementScene 1 || fail "the pack screen never let go"
+# The back key leaves once the run has ended: the pack screen takes touches on its exit button again only then.
+host_wait "touchable OK" 60 || fail "the pack screen's exit button never came back"
+echo back >&5
+arrive CManagementScene
 home
 
 tap_name Mode

@@ -57,6 +57,8 @@ public final class GameHost {
         "                     at most S seconds (default " + (int) WAIT_SECONDS + "); a wait that fails makes the exit status " + EXIT_WAIT,
         "  wait shown WORD [S]   the same until the settled scene shows a node of that name or of that class",
         "                     (a popup that opens well after the command that set it off)",
+        "  wait touchable NAME [S]   the same until the settled scene shows a button of that name that takes touches",
+        "                     (a button the screen enables later)",
         "  scenes             the scene ids the game knows",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
@@ -346,21 +348,26 @@ public final class GameHost {
 
     /**
      * wait SCENE [SECONDS]: until the running scene answers to SCENE and has settled, or the time is up; wait shown
-     * WORD [SECONDS]: until the settled scene shows a node named WORD or of class WORD.
+     * WORD [SECONDS]: until the settled scene shows a node named WORD or of class WORD; wait touchable NAME
+     * [SECONDS]: until it shows a button named NAME that takes touches.
      */
     private void waitFor(String[] w) {
         double limit = WAIT_SECONDS;
-        final boolean shown = w.length >= 2 && w[1].equals("shown");
+        final boolean touchable = w.length >= 2 && w[1].equals("touchable");
+        final boolean shown = touchable || (w.length >= 2 && w[1].equals("shown"));
         final int first = shown ? 2 : 1;
         try {
             if (w.length < first + 1 || w.length > first + 2) throw new NumberFormatException();
             if (w.length == first + 2) limit = Double.parseDouble(w[first + 1]);
             if (!(limit >= 0) || Double.isInfinite(limit)) throw new NumberFormatException();
         } catch (NumberFormatException e) {
-            log("bad command: " + String.join(" ", w) + " (wait SCENE [SECONDS] or wait shown WORD [SECONDS])");
+            log("bad command: " + String.join(" ", w)
+                + " (wait SCENE [SECONDS], wait shown WORD [SECONDS] or wait touchable NAME [SECONDS])");
             return;
         }
-        final String what = shown ? "shown " + w[first] : w[first];
+        final String what = (touchable ? "touchable " : shown ? "shown " : "") + w[first];
+        // A touchable button stands among the shown words with the watch's mark before its name.
+        final String word = touchable ? "touchable:" + w[first] : w[first];
         waiting = true;
         // The commands given before it have run first.
         CountDownLatch before = new CountDownLatch(1);
@@ -374,7 +381,7 @@ public final class GameHost {
             // (a popup closing after its animation) has had its time to show.
             final long from = frameCount;
             while (stopReason.get() == null && System.nanoTime() < end) {
-                if (answers(settled, w[first], shown) && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
+                if (answers(settled, word, shown) && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
                     log(String.format(Locale.ROOT, "wait %s: settled after %.1f s", what, (System.nanoTime() - start) / 1e9));
                     waiting = false;
                     return;
