@@ -83,7 +83,9 @@ void CJqPlayer::CheckInfo() {
     tagProcessValue& pv = *m_pProcess;
     pv.m_PlayerPredPos = GetPredictPos(8);
     pv.m_nBallDist = static_cast<int>(m_pPos->GetRange(*m_pBall->m_pPos));
-    pv.m_nHomeDist = static_cast<int>(m_pPos->GetRange(GetDefaultPos()));
+    // The distance to the home spot is worked out by the rules that use the spot. At a kick-off the spot draws
+    // random numbers, so there it is still asked for once in every player's bookkeeping.
+    if (m_pBoard->m_eState == GAME_KICKOFF) GetDefaultPos();
     if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
     if (m_nAIDelay > 0) --m_nAIDelay;
     if (m_nBoxHold > 0) --m_nBoxHold;

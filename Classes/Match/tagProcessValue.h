@@ -17,7 +17,6 @@ struct tagProcessValue {
     bool m_bOwnBall;           // the deciding player's side touched the ball last
     int m_nBallArea;           // zone 0..7 of the ball from the deciding player's side
     int m_nBallDist;           // deciding player's distance to the ball
-    int m_nHomeDist;           // deciding player's distance to his home spot
     int m_nAheadCount;         // players of the ball's side ahead of the ball
     int m_nBehindCount;        // players of the other side between the ball and the goal it is played at
     int m_nBallGoalDist;       // ball to the centre of the goal its side attacks

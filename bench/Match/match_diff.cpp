@@ -235,7 +235,6 @@ void VisitProcess(Scope s, const tagProcessValue& p) {
     FIELD(s, p, m_bOwnBall);
     FIELD(s, p, m_nBallArea);
     FIELD(s, p, m_nBallDist);
-    FIELD(s, p, m_nHomeDist);
     FIELD(s, p, m_nAheadCount);
     FIELD(s, p, m_nBehindCount);
     FIELD(s, p, m_nBallGoalDist);

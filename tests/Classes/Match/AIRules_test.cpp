@@ -347,7 +347,6 @@ TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot) {
     EXPECT_EQ(k.m_nAIDelay, 1);
     EXPECT_EQ(k.m_nBoxHold, 0);
     EXPECT_EQ(Pv().m_nBallDist, static_cast<int>(k.m_pPos->GetRange(*Ball().m_pPos)));
-    EXPECT_EQ(Pv().m_nHomeDist, static_cast<int>(k.m_pPos->GetRange(k.GetDefaultPos())));
     Pv().m_ShotNearPos = JqP3D(0, 0, 0);
     k.CheckInfo();
     EXPECT_EQ(k.m_nShotAlert, 0);
