@@ -229,7 +229,6 @@ void VisitProcess(Scope s, const tagProcessValue& p) {
     FIELD(s, p, m_nShotNearFrm);
     s.P("m_ShotNearPos", p.m_ShotNearPos);
     s.P("m_ShotGoalPos", p.m_ShotGoalPos);
-    s.P("m_PlayerPredPos", p.m_PlayerPredPos);
     s.P("m_BallPredPos", p.m_BallPredPos);
     s.P("m_BallReachPos", p.m_BallReachPos);
     FIELD(s, p, m_bOwnBall);
