@@ -90,8 +90,8 @@ void CJqPlayer::CheckInfo() {
     // height; that forecast stays the same through the whole step, so the own one is left alone otherwise.
     if (HighBallAhead(pv)) pv.m_PlayerPredPos = GetPredictPos(8);
     pv.m_nBallDist = static_cast<int>(m_pPos->GetRange(*m_pBall->m_pPos));
-    // The distance to the home spot is worked out by the rules that use the spot. At a kick-off the spot draws
-    // random numbers, so there it is still asked for once in every player's bookkeeping.
+    // The distance to the home spot is worked out by the rules that use the spot. At a kick-off working out the
+    // spot may draw a random number, so there it is still asked for once in every player's bookkeeping.
     if (m_pBoard->m_eState == GAME_KICKOFF) GetDefaultPos();
     if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
     if (m_nAIDelay > 0) --m_nAIDelay;

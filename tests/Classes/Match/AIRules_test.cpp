@@ -352,4 +352,26 @@ TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot) {
     EXPECT_EQ(k.m_nShotAlert, 0);
 }
 
+TEST_F(AIRulesTest, BookkeepingAtAKickOffDrawsWhatTheHomeSpotDraws) {
+    // A kick-off spot in the other half is moved back by a random distance; the bookkeeping still asks for the
+    // spot there, so the stream moves on exactly as far as the spot itself moves it.
+    Reset();
+    board->m_eState = GAME_KICKOFF;
+    int drawing = 0;
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 1; s <= 10; ++s) {
+            CJqPlayer& p = *P(t, s);
+            SeedRand(7);
+            p.GetDefaultPos();
+            const uint64_t bySpot = rand_stream::g_nState;
+            SeedRand(7);
+            const uint64_t start = rand_stream::g_nState;
+            p.CheckInfo();
+            EXPECT_EQ(rand_stream::g_nState, bySpot) << t << " " << s;
+            drawing += bySpot != start;
+        }
+    }
+    EXPECT_GT(drawing, 0) << "some spot of the line-ups lies in the other half at the kick-off";
+}
+
 }  // namespace
