@@ -56,6 +56,11 @@ int AngleBand(int ang) {
     return -1;
 }
 
+// The ball's forecast in heading height: the high-ball rule may apply.
+bool HighBallAhead(const tagProcessValue& pv) {
+    return pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560;
+}
+
 }  // namespace
 
 // ---- the decision step -----------------------------------------------------------------------------------
@@ -81,9 +86,13 @@ void CJqPlayer::DoLogic(bool inPlay) {
 
 void CJqPlayer::CheckInfo() {
     tagProcessValue& pv = *m_pProcess;
-    pv.m_PlayerPredPos = GetPredictPos(8);
+    // The own forecast is read only by the high-ball rule, and only while the ball's forecast is in heading
+    // height; that forecast stays the same through the whole step, so the own one is left alone otherwise.
+    if (HighBallAhead(pv)) pv.m_PlayerPredPos = GetPredictPos(8);
     pv.m_nBallDist = static_cast<int>(m_pPos->GetRange(*m_pBall->m_pPos));
-    pv.m_nHomeDist = static_cast<int>(m_pPos->GetRange(GetDefaultPos()));
+    // The distance to the home spot is worked out by the rules that use the spot. At a kick-off working out the
+    // spot may draw a random number, so there it is still asked for once in every player's bookkeeping.
+    if (m_pBoard->m_eState == GAME_KICKOFF) GetDefaultPos();
     if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
     if (m_nAIDelay > 0) --m_nAIDelay;
     if (m_nBoxHold > 0) --m_nBoxHold;
@@ -156,7 +165,7 @@ bool CJqPlayer::DoAIBreakThroughPlayer() {
 
 bool CJqPlayer::DoAIHighBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (!(pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560 && m_nGravity == 0)) return false;
+    if (!(HighBallAhead(pv) && m_nGravity == 0)) return false;
     if (m_nMotion != MOTION_STAND && pv.m_PlayerPredPos.GetRange(pv.m_BallPredPos) < 1280)
         SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed());
     else if (m_pPos->GetRange(pv.m_BallPredPos) < 1280)

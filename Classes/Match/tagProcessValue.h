@@ -11,13 +11,12 @@ struct tagProcessValue {
     int m_nShotNearFrm;        // ball steps until the predicted ball passes nearest the defending keeper
     JqP3D m_ShotNearPos;       // that point; x 0 = no shot prediction
     JqP3D m_ShotGoalPos;       // where the predicted ball crosses a goal line; x 0 = none
-    JqP3D m_PlayerPredPos;     // deciding player's own position 8 steps ahead
+    JqP3D m_PlayerPredPos;     // deciding player's own position 8 steps ahead, while a high ball is forecast
     JqP3D m_BallPredPos;       // ball after 6 ball steps
     JqP3D m_BallReachPos;      // where a lofted ball can be met, else m_BallPredPos
     bool m_bOwnBall;           // the deciding player's side touched the ball last
     int m_nBallArea;           // zone 0..7 of the ball from the deciding player's side
     int m_nBallDist;           // deciding player's distance to the ball
-    int m_nHomeDist;           // deciding player's distance to his home spot
     int m_nAheadCount;         // players of the ball's side ahead of the ball
     int m_nBehindCount;        // players of the other side between the ball and the goal it is played at
     int m_nBallGoalDist;       // ball to the centre of the goal its side attacks

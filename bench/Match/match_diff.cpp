@@ -229,13 +229,11 @@ void VisitProcess(Scope s, const tagProcessValue& p) {
     FIELD(s, p, m_nShotNearFrm);
     s.P("m_ShotNearPos", p.m_ShotNearPos);
     s.P("m_ShotGoalPos", p.m_ShotGoalPos);
-    s.P("m_PlayerPredPos", p.m_PlayerPredPos);
     s.P("m_BallPredPos", p.m_BallPredPos);
     s.P("m_BallReachPos", p.m_BallReachPos);
     FIELD(s, p, m_bOwnBall);
     FIELD(s, p, m_nBallArea);
     FIELD(s, p, m_nBallDist);
-    FIELD(s, p, m_nHomeDist);
     FIELD(s, p, m_nAheadCount);
     FIELD(s, p, m_nBehindCount);
     FIELD(s, p, m_nBallGoalDist);

@@ -347,10 +347,31 @@ TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot) {
     EXPECT_EQ(k.m_nAIDelay, 1);
     EXPECT_EQ(k.m_nBoxHold, 0);
     EXPECT_EQ(Pv().m_nBallDist, static_cast<int>(k.m_pPos->GetRange(*Ball().m_pPos)));
-    EXPECT_EQ(Pv().m_nHomeDist, static_cast<int>(k.m_pPos->GetRange(k.GetDefaultPos())));
     Pv().m_ShotNearPos = JqP3D(0, 0, 0);
     k.CheckInfo();
     EXPECT_EQ(k.m_nShotAlert, 0);
+}
+
+TEST_F(AIRulesTest, BookkeepingAtAKickOffDrawsWhatTheHomeSpotDraws) {
+    // A kick-off spot in the other half is moved back by a random distance; the bookkeeping still asks for the
+    // spot there, so the stream moves on exactly as far as the spot itself moves it.
+    Reset();
+    board->m_eState = GAME_KICKOFF;
+    int drawing = 0;
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 1; s <= 10; ++s) {
+            CJqPlayer& p = *P(t, s);
+            SeedRand(7);
+            p.GetDefaultPos();
+            const uint64_t bySpot = rand_stream::g_nState;
+            SeedRand(7);
+            const uint64_t start = rand_stream::g_nState;
+            p.CheckInfo();
+            EXPECT_EQ(rand_stream::g_nState, bySpot) << t << " " << s;
+            drawing += bySpot != start;
+        }
+    }
+    EXPECT_GT(drawing, 0) << "some spot of the line-ups lies in the other half at the kick-off";
 }
 
 }  // namespace
