@@ -24,27 +24,121 @@ namespace stage {
 
 namespace {
 
-// GL blend factors the game uses, and the Cairo operator that paints the same result.
+// GL blend factors whose result Cairo's own operator paints, and that operator. Every other pair is worked out
+// pixel by pixel with GL's arithmetic (see Painter::paintBlended).
 struct BlendRow {
     unsigned src, dst;
     cairo_operator_t op;
 };
 constexpr BlendRow kBlends[] = {
-    {770, 771, CAIRO_OPERATOR_OVER},  // src alpha, one minus src alpha
-    {1, 771, CAIRO_OPERATOR_OVER},    // premultiplied over
-    {770, 1, CAIRO_OPERATOR_ADD},     // additive
-    {1, 1, CAIRO_OPERATOR_ADD},
+    {770, 771, CAIRO_OPERATOR_OVER},    // src alpha, one minus src alpha
+    {1, 771, CAIRO_OPERATOR_OVER},      // premultiplied over
     {772, 0, CAIRO_OPERATOR_IN},        // dst alpha, zero: the source where the canvas is opaque (masks)
     {0, 770, CAIRO_OPERATOR_DEST_IN},   // zero, src alpha: keep the canvas where the source is opaque
     {0, 771, CAIRO_OPERATOR_DEST_OUT},  // zero, one minus src alpha: cut the source out
-    {774, 0, CAIRO_OPERATOR_MULTIPLY},  // dst colour, zero
     {1, 0, CAIRO_OPERATOR_SOURCE},      // copy
 };
 
-cairo_operator_t operatorFor(BlendFunc b) {
+// The Cairo operator of a pair, or none when the pair needs GL's arithmetic.
+bool cairoOperator(BlendFunc b, cairo_operator_t& op) {
     for (const BlendRow& r : kBlends)
-        if (r.src == b.src && r.dst == b.dst) return r.op;
-    return CAIRO_OPERATOR_OVER;
+        if (r.src == b.src && r.dst == b.dst) {
+            op = r.op;
+            return true;
+        }
+    return false;
+}
+
+bool isOver(BlendFunc b) {
+    return b.dst == 771 && (b.src == 1 || b.src == 770);
+}
+
+// GL's blend factor names (the numbers as GL gives them).
+enum : unsigned {
+    kGlZero = 0,
+    kGlOne = 1,
+    kGlSrcColor = 768,
+    kGlOneMinusSrcColor = 769,
+    kGlSrcAlpha = 770,
+    kGlOneMinusSrcAlpha = 771,
+    kGlDstAlpha = 772,
+    kGlOneMinusDstAlpha = 773,
+    kGlDstColor = 774,
+    kGlOneMinusDstColor = 775,
+    kGlSrcAlphaSaturate = 776,
+    kGlConstantColor = 0x8001,
+    kGlOneMinusConstantColor = 0x8002,
+    kGlConstantAlpha = 0x8003,
+    kGlOneMinusConstantAlpha = 0x8004,
+};
+
+bool knownFactor(unsigned f) {
+    return f <= kGlOne || (f >= kGlSrcColor && f <= kGlSrcAlphaSaturate) ||
+           (f >= kGlConstantColor && f <= kGlOneMinusConstantAlpha);
+}
+
+// One blend factor for channel k (0..2 colour, 3 alpha) of fragment s over framebuffer d, all 0..1. The blend
+// colour is never set, so it is GL's initial (0, 0, 0, 0).
+double glFactor(unsigned f, int k, const double s[4], const double d[4]) {
+    switch (f) {
+        case kGlZero:
+            return 0;
+        case kGlOne:
+            return 1;
+        case kGlSrcColor:
+            return s[k];
+        case kGlOneMinusSrcColor:
+            return 1 - s[k];
+        case kGlSrcAlpha:
+            return s[3];
+        case kGlOneMinusSrcAlpha:
+            return 1 - s[3];
+        case kGlDstAlpha:
+            return d[3];
+        case kGlOneMinusDstAlpha:
+            return 1 - d[3];
+        case kGlDstColor:
+            return d[k];
+        case kGlOneMinusDstColor:
+            return 1 - d[k];
+        case kGlSrcAlphaSaturate:
+            return k == 3 ? 1 : std::min(s[3], 1 - d[3]);
+        case kGlConstantColor:
+        case kGlConstantAlpha:
+            return 0;
+        default:
+            return 1;  // one minus a constant of zero
+    }
+}
+
+// GL's blend of one fragment over one framebuffer pixel, both premultiplied ARGB32 as the canvas holds them. A
+// pair whose source factor weighs the source by its own alpha is the pair of a straight (not premultiplied)
+// picture, so the fragment is given to it straight; every other pair takes it premultiplied, as the engine's
+// pictures and default blend are. The result is clamped to 0..1. A premultiplied pixel holds no more colour than
+// alpha: where GL's alpha falls below its colour, the colour (what the screen shows) is kept and the alpha raised
+// to it.
+std::uint32_t glBlend(BlendFunc b, std::uint32_t fragment, std::uint32_t pixel) {
+    double s[4], d[4];
+    for (int k = 0; k < 3; ++k) {
+        s[k] = static_cast<double>((fragment >> (16 - 8 * k)) & 0xFF) / 255;
+        d[k] = static_cast<double>((pixel >> (16 - 8 * k)) & 0xFF) / 255;
+    }
+    s[3] = static_cast<double>(fragment >> 24) / 255;
+    d[3] = static_cast<double>(pixel >> 24) / 255;
+    const bool straight = b.src == kGlSrcAlpha || b.src == kGlOneMinusSrcAlpha || b.src == kGlSrcAlphaSaturate;
+    if (straight)
+        for (int k = 0; k < 3; ++k) s[k] = s[3] > 0 ? std::min(1.0, s[k] / s[3]) : 0;
+    double out[4];
+    for (int k = 0; k < 4; ++k)
+        out[k] = std::clamp(s[k] * glFactor(b.src, k, s, d) + d[k] * glFactor(b.dst, k, s, d), 0.0, 1.0);
+    const auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(v * 255)); };
+    std::uint32_t argb = 0, a = byte(out[3]);
+    for (int k = 0; k < 3; ++k) {
+        const std::uint32_t c = byte(out[k]);
+        a = std::max(a, c);
+        argb |= c << (16 - 8 * k);
+    }
+    return argb | a << 24;
 }
 
 // A premultiplied ARGB32 surface of an RGBA picture.
@@ -405,6 +499,10 @@ public:
         m_root = root;
         paintTree(root);
     }
+    ~Painter() {
+        if (m_fragments) cairo_surface_destroy(m_fragments);
+        if (m_quad) cairo_surface_destroy(m_quad);
+    }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
@@ -460,10 +558,113 @@ private:
 
     // `world`: the node's world transform.
     void paintSelf(Node* n, const NodeKind& kind, const Affine& world) {
-        const Size s = n->contentSize();
+        BlendFunc blend = kind.blend();
+        // Factors GL does not know leave its blend as it was: the engine's default.
+        if (!knownFactor(blend.src) || !knownFactor(blend.dst)) blend = BlendFunc();
+        // Cairo's operators paint a picture's or a layer's quad as GL blends it. A label, a bitmap-font label and
+        // a placeholder panel are several shapes to Cairo but one quad to GL, so only the plain over is theirs.
+        cairo_operator_t op = CAIRO_OPERATOR_OVER;
+        const bool picture = kind.layer || (kind.sprite && !kind.label && hasPicture(kind.sprite));
+        if (!isOver(blend) && !(picture && cairoOperator(blend, op))) {
+            paintBlended(n, kind, world, blend);
+            return;
+        }
         cairo_save(m_cr);
         toNode(world);
-        cairo_set_operator(m_cr, operatorFor(kind.blend()));
+        cairo_set_operator(m_cr, op);
+        paintContent(n, kind);
+        cairo_restore(m_cr);
+    }
+
+    static bool hasPicture(Sprite* sprite) {
+        const Rect r = sprite->textureRect();
+        return pictures::of(sprite->texture()) && r.size.width > 0 && r.size.height > 0;
+    }
+
+    // A node under a blend that needs GL's arithmetic: the node is painted as ever onto a clear scratch surface
+    // (its fragments), then every pixel whose centre its quad covers (GL's rule, no smoothing of the quad's edge)
+    // takes GL's blend of the fragment over the canvas, inside the scissors the painter is in.
+    void paintBlended(Node* n, const NodeKind& kind, const Affine& world, BlendFunc blend) {
+        if (!kind.sprite && !kind.layer && !kind.glyphs) return;  // nothing of its own to draw
+        const Size s = n->contentSize();
+        if (s.width <= 0 || s.height <= 0) return;
+        // The quad's device box (its four corners), inside the drawing box.
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (float ux : {0.0f, s.width})
+            for (float uy : {0.0f, s.height}) {
+                const Point p = world.apply(Point(ux, uy));
+                const double dx = p.x, dy = m_h - static_cast<double>(p.y);
+                x0 = std::min(x0, dx), x1 = std::max(x1, dx), y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+            }
+        if (!(x1 > m_box.x0 && y1 > m_box.y0 && x0 < m_box.x1 && y0 < m_box.y1)) return;  // outside (or not a number)
+        const PictureStore::Box box = m_box.meet({static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                                                  static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))});
+        if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+        const int tw = cairo_image_surface_get_width(cairo_get_target(m_cr));
+        if (!m_fragments) {
+            m_fragments = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, m_h);
+            m_quad = cairo_image_surface_create(CAIRO_FORMAT_A8, tw, m_h);
+        }
+        const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+        // The quad's pixels: those whose centre lies inside it.
+        cairo_t* q = cairo_create(m_quad);
+        cairo_set_operator(q, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(q, 0, 0, 0, 0);
+        cairo_rectangle(q, box.x0, box.y0, bw, bh);
+        cairo_fill(q);
+        cairo_rectangle(q, box.x0, box.y0, bw, bh);
+        cairo_clip(q);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, world.a, -world.b, world.c, -world.d, world.tx, m_h - world.ty);
+        cairo_set_matrix(q, &m);
+        cairo_set_antialias(q, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgba(q, 0, 0, 0, 1);
+        cairo_rectangle(q, 0, 0, s.width, s.height);
+        cairo_fill(q);
+        cairo_destroy(q);
+        // The fragments: the node painted over clear pixels, by the painter itself on the scratch surface.
+        cairo_t* f = cairo_create(m_fragments);
+        cairo_set_operator(f, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(f, box.x0, box.y0, bw, bh);
+        cairo_fill(f);
+        cairo_set_operator(f, CAIRO_OPERATOR_OVER);
+        cairo_rectangle(f, box.x0, box.y0, bw, bh);
+        cairo_clip(f);
+        cairo_t* canvas = m_cr;
+        const PictureStore::Box outer = m_box;
+        m_cr = f;
+        m_box = box;
+        m_uniform = false;
+        toNode(world);
+        paintContent(n, kind);
+        m_cr = canvas;
+        m_box = outer;
+        cairo_destroy(f);
+        m_uniform = false;
+        // GL's blend, pixel by pixel.
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        cairo_surface_flush(target);
+        cairo_surface_flush(m_fragments);
+        cairo_surface_flush(m_quad);
+        unsigned char* dst = cairo_image_surface_get_data(target);
+        const unsigned char* src = cairo_image_surface_get_data(m_fragments);
+        const unsigned char* cover = cairo_image_surface_get_data(m_quad);
+        const int stride = cairo_image_surface_get_stride(target),
+                  fstride = cairo_image_surface_get_stride(m_fragments),
+                  qstride = cairo_image_surface_get_stride(m_quad);
+        for (int y = box.y0; y < box.y1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(dst + y * stride);
+            const auto* frow = reinterpret_cast<const std::uint32_t*>(src + y * fstride);
+            const unsigned char* qrow = cover + y * qstride;
+            for (int x = box.x0; x < box.x1; ++x)
+                if (qrow[x]) row[x] = glBlend(blend, frow[x], row[x]);
+        }
+        cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, bw, bh);
+    }
+
+    // The node's own drawing in the current operator, user space its own.
+    void paintContent(Node* n, const NodeKind& kind) {
+        const Size s = n->contentSize();
         const double alpha = kind.alpha();
         const bool uniform = m_uniform;
         m_uniform = false;
@@ -521,7 +722,6 @@ private:
         } else {
             m_uniform = uniform;  // nothing drawn
         }
-        cairo_restore(m_cr);
     }
 
     // A colour layer over the whole of a canvas whose pixels are all the same (as after a clear, under a dimmed
@@ -793,7 +993,6 @@ private:
         // fallback node) has nothing to show.
         if (name.empty() && !sprite->texture()) return;
         const PanelColours colours(name, sprite->color());
-        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
         cairo_matrix_t m;
         cairo_get_matrix(m_cr, &m);
         if (m.xy != 0 || m.yx != 0) {
@@ -892,6 +1091,10 @@ private:
     Color3 m_textColour;  // the colour text is painted in (the source set by setColour)
     double m_textAlpha = 1;
     std::vector<CanvasStamp>& m_stamps;
+    // Scratch surfaces of the canvas's size for blends worked out pixel by pixel, made on first use: the
+    // fragments of the node and the pixels its quad covers.
+    cairo_surface_t* m_fragments = nullptr;
+    cairo_surface_t* m_quad = nullptr;
 };
 
 int g_canvasSerial = 0;
