@@ -77,68 +77,96 @@ bool knownFactor(unsigned f) {
            (f >= kGlConstantColor && f <= kGlOneMinusConstantAlpha);
 }
 
-// One blend factor for channel k (0..2 colour, 3 alpha) of fragment s over framebuffer d, all 0..1. The blend
-// colour is never set, so it is GL's initial (0, 0, 0, 0).
-double glFactor(unsigned f, int k, const double s[4], const double d[4]) {
+// One blend factor for channel k (0..2 colour, 3 alpha) of fragment s over framebuffer d, all 0..255 (255 is one).
+// The blend colour is never set, so it is GL's initial (0, 0, 0, 0).
+unsigned glFactor(unsigned f, int k, const unsigned s[4], const unsigned d[4]) {
     switch (f) {
         case kGlZero:
             return 0;
         case kGlOne:
-            return 1;
+            return 255;
         case kGlSrcColor:
             return s[k];
         case kGlOneMinusSrcColor:
-            return 1 - s[k];
+            return 255 - s[k];
         case kGlSrcAlpha:
             return s[3];
         case kGlOneMinusSrcAlpha:
-            return 1 - s[3];
+            return 255 - s[3];
         case kGlDstAlpha:
             return d[3];
         case kGlOneMinusDstAlpha:
-            return 1 - d[3];
+            return 255 - d[3];
         case kGlDstColor:
             return d[k];
         case kGlOneMinusDstColor:
-            return 1 - d[k];
+            return 255 - d[k];
         case kGlSrcAlphaSaturate:
-            return k == 3 ? 1 : std::min(s[3], 1 - d[3]);
+            return k == 3 ? 255 : std::min(s[3], 255 - d[3]);
         case kGlConstantColor:
         case kGlConstantAlpha:
             return 0;
         default:
-            return 1;  // one minus a constant of zero
+            return 255;  // one minus a constant of zero
     }
 }
 
-// GL's blend of one fragment over one framebuffer pixel, both premultiplied ARGB32 as the canvas holds them. A
-// pair whose source factor weighs the source by its own alpha is the pair of a straight (not premultiplied)
+// A pair whose source factor weighs the source by its own alpha is the pair of a straight (not premultiplied)
 // picture, so the fragment is given to it straight; every other pair takes it premultiplied, as the engine's
-// pictures and default blend are. The result is clamped to 0..1. A premultiplied pixel holds no more colour than
-// alpha: where GL's alpha falls below its colour, the colour (what the screen shows) is kept and the alpha raised
-// to it.
+// pictures and default blend are.
+bool takesStraight(BlendFunc b) {
+    return b.src == kGlSrcAlpha || b.src == kGlOneMinusSrcAlpha || b.src == kGlSrcAlphaSaturate;
+}
+
+// A premultiplied pixel holds no more colour than alpha: where GL's alpha falls below its colour, the colour (what
+// the screen shows) is kept and the alpha raised to it.
+std::uint32_t packBlended(unsigned r, unsigned g, unsigned b, unsigned a) {
+    a = std::max({a, r, g, b});
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// GL's blend of one fragment over one framebuffer pixel, both premultiplied ARGB32 as the canvas holds them, each
+// sum clamped to one.
 std::uint32_t glBlend(BlendFunc b, std::uint32_t fragment, std::uint32_t pixel) {
-    double s[4], d[4];
+    unsigned s[4], d[4];
     for (int k = 0; k < 3; ++k) {
-        s[k] = static_cast<double>((fragment >> (16 - 8 * k)) & 0xFF) / 255;
-        d[k] = static_cast<double>((pixel >> (16 - 8 * k)) & 0xFF) / 255;
+        s[k] = (fragment >> (16 - 8 * k)) & 0xFF;
+        d[k] = (pixel >> (16 - 8 * k)) & 0xFF;
     }
-    s[3] = static_cast<double>(fragment >> 24) / 255;
-    d[3] = static_cast<double>(pixel >> 24) / 255;
-    const bool straight = b.src == kGlSrcAlpha || b.src == kGlOneMinusSrcAlpha || b.src == kGlSrcAlphaSaturate;
-    if (straight)
-        for (int k = 0; k < 3; ++k) s[k] = s[3] > 0 ? std::min(1.0, s[k] / s[3]) : 0;
-    double out[4];
+    s[3] = fragment >> 24;
+    d[3] = pixel >> 24;
+    if (takesStraight(b))
+        for (int k = 0; k < 3; ++k) s[k] = s[3] ? std::min(255u, (s[k] * 255 + s[3] / 2) / s[3]) : 0;
+    unsigned out[4];
     for (int k = 0; k < 4; ++k)
-        out[k] = std::clamp(s[k] * glFactor(b.src, k, s, d) + d[k] * glFactor(b.dst, k, s, d), 0.0, 1.0);
-    const auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(v * 255)); };
-    std::uint32_t argb = 0, a = byte(out[3]);
-    for (int k = 0; k < 3; ++k) {
-        const std::uint32_t c = byte(out[k]);
-        a = std::max(a, c);
-        argb |= c << (16 - 8 * k);
+        out[k] = std::min(255u, (s[k] * glFactor(b.src, k, s, d) + d[k] * glFactor(b.dst, k, s, d) + 127) / 255);
+    return packBlended(out[0], out[1], out[2], out[3]);
+}
+
+// The four bytes of x and y added, each held at 255 (the low seven bits of each byte add without a carry into the
+// next; the top bit and the carry out come from the three top bits).
+std::uint32_t addBytesSaturated(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = (x & 0x7F7F7F7Fu) + (y & 0x7F7F7F7Fu);
+    const std::uint32_t hx = x & 0x80808080u, hy = y & 0x80808080u, ht = t & 0x80808080u;
+    const std::uint32_t sum = (t & 0x7F7F7F7Fu) | (ht ^ hx ^ hy);
+    const std::uint32_t carry = (ht & hx) | (ht & hy) | (hx & hy);
+    return sum | (carry >> 7) * 0xFFu;
+}
+
+// The additive pairs of glows, (one or source alpha, one), over the pixels of a row that the quad covers: the
+// premultiplied colour added to the canvas's (the straight colour times its alpha is that colour); the alpha adds
+// the fragment's alpha, squared for source alpha. Branch-free, so the compiler may do several pixels at once.
+template <bool SourceAlpha>
+void addRow(std::uint32_t* row, const std::uint32_t* fragments, const unsigned char* covered, int x0, int x1) {
+    for (int x = x0; x < x1; ++x) {
+        const std::uint32_t f = fragments[x], p = row[x];
+        const std::uint32_t colour = addBytesSaturated(f & 0xFFFFFFu, p & 0xFFFFFFu);
+        const std::uint32_t sa = f >> 24;
+        const std::uint32_t term = SourceAlpha ? (sa * sa + 127) / 255 : sa;
+        std::uint32_t a = std::min(255u, (p >> 24) + term);
+        a = std::max({a, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF});
+        row[x] = covered[x] ? (a << 24) | colour : p;
     }
-    return argb | a << 24;
 }
 
 // A premultiplied ARGB32 surface of an RGBA picture.
@@ -484,6 +512,40 @@ PictureStore& pictureStore() {
     return *s;
 }
 
+// Scratch surfaces for blends worked out pixel by pixel (Painter::paintBlended), of the size of the canvas last
+// drawn with one, kept between passes: the node's fragments and the pixels its quad covers.
+class BlendScratch {
+public:
+    BlendScratch() {
+        ResetRegistry::onEngineReset("canvas-blend-scratch", [this] { clear(); });
+    }
+    void ensure(int w, int h) {
+        if (m_fragments && w == m_w && h == m_h) return;
+        clear();
+        m_w = w;
+        m_h = h;
+        m_fragments = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        m_quad = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    }
+    cairo_surface_t* fragments() const { return m_fragments; }
+    cairo_surface_t* quad() const { return m_quad; }
+
+private:
+    void clear() {
+        if (m_fragments) cairo_surface_destroy(m_fragments);
+        if (m_quad) cairo_surface_destroy(m_quad);
+        m_fragments = m_quad = nullptr;
+    }
+    int m_w = 0, m_h = 0;
+    cairo_surface_t* m_fragments = nullptr;
+    cairo_surface_t* m_quad = nullptr;
+};
+
+BlendScratch& blendScratch() {
+    static BlendScratch* s = new BlendScratch();
+    return *s;
+}
+
 // The software painter of one canvas pass.
 class Painter {
 public:
@@ -498,10 +560,6 @@ public:
     void paint(Node* root) {
         m_root = root;
         paintTree(root);
-    }
-    ~Painter() {
-        if (m_fragments) cairo_surface_destroy(m_fragments);
-        if (m_quad) cairo_surface_destroy(m_quad);
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -601,13 +659,12 @@ private:
                                                   static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))});
         if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
         const int tw = cairo_image_surface_get_width(cairo_get_target(m_cr));
-        if (!m_fragments) {
-            m_fragments = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, m_h);
-            m_quad = cairo_image_surface_create(CAIRO_FORMAT_A8, tw, m_h);
-        }
+        blendScratch().ensure(tw, m_h);
+        cairo_surface_t* fragments = blendScratch().fragments();
+        cairo_surface_t* quad = blendScratch().quad();
         const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
         // The quad's pixels: those whose centre lies inside it.
-        cairo_t* q = cairo_create(m_quad);
+        cairo_t* q = cairo_create(quad);
         cairo_set_operator(q, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgba(q, 0, 0, 0, 0);
         cairo_rectangle(q, box.x0, box.y0, bw, bh);
@@ -623,7 +680,7 @@ private:
         cairo_fill(q);
         cairo_destroy(q);
         // The fragments: the node painted over clear pixels, by the painter itself on the scratch surface.
-        cairo_t* f = cairo_create(m_fragments);
+        cairo_t* f = cairo_create(fragments);
         cairo_set_operator(f, CAIRO_OPERATOR_CLEAR);
         cairo_rectangle(f, box.x0, box.y0, bw, bh);
         cairo_fill(f);
@@ -644,20 +701,32 @@ private:
         // GL's blend, pixel by pixel.
         cairo_surface_t* target = cairo_get_target(m_cr);
         cairo_surface_flush(target);
-        cairo_surface_flush(m_fragments);
-        cairo_surface_flush(m_quad);
+        cairo_surface_flush(fragments);
+        cairo_surface_flush(quad);
         unsigned char* dst = cairo_image_surface_get_data(target);
-        const unsigned char* src = cairo_image_surface_get_data(m_fragments);
-        const unsigned char* cover = cairo_image_surface_get_data(m_quad);
-        const int stride = cairo_image_surface_get_stride(target),
-                  fstride = cairo_image_surface_get_stride(m_fragments),
-                  qstride = cairo_image_surface_get_stride(m_quad);
+        const unsigned char* src = cairo_image_surface_get_data(fragments);
+        const unsigned char* cover = cairo_image_surface_get_data(quad);
+        const int stride = cairo_image_surface_get_stride(target), fstride = cairo_image_surface_get_stride(fragments),
+                  qstride = cairo_image_surface_get_stride(quad);
+        // A clear fragment leaves the canvas as it is when the destination factor is then one.
+        const bool clearKeeps = blend.dst == kGlOne || blend.dst == kGlOneMinusSrcAlpha ||
+                                blend.dst == kGlOneMinusSrcColor || blend.dst == kGlOneMinusConstantColor ||
+                                blend.dst == kGlOneMinusConstantAlpha;
+        const bool additive = blend.dst == kGlOne && (blend.src == kGlOne || blend.src == kGlSrcAlpha);
         for (int y = box.y0; y < box.y1; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(dst + y * stride);
             const auto* frow = reinterpret_cast<const std::uint32_t*>(src + y * fstride);
             const unsigned char* qrow = cover + y * qstride;
+            if (additive && blend.src == kGlSrcAlpha) {
+                addRow<true>(row, frow, qrow, box.x0, box.x1);
+                continue;
+            }
+            if (additive) {
+                addRow<false>(row, frow, qrow, box.x0, box.x1);
+                continue;
+            }
             for (int x = box.x0; x < box.x1; ++x)
-                if (qrow[x]) row[x] = glBlend(blend, frow[x], row[x]);
+                if (qrow[x] && !(clearKeeps && frow[x] == 0)) row[x] = glBlend(blend, frow[x], row[x]);
         }
         cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, bw, bh);
     }
@@ -1091,10 +1160,6 @@ private:
     Color3 m_textColour;  // the colour text is painted in (the source set by setColour)
     double m_textAlpha = 1;
     std::vector<CanvasStamp>& m_stamps;
-    // Scratch surfaces of the canvas's size for blends worked out pixel by pixel, made on first use: the
-    // fragments of the node and the pixels its quad covers.
-    cairo_surface_t* m_fragments = nullptr;
-    cairo_surface_t* m_quad = nullptr;
 };
 
 int g_canvasSerial = 0;

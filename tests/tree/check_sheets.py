@@ -72,7 +72,7 @@ def sheet_faults(folder):
 
 def main(argv):
     if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--expect"):
-        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
+        print(next(line for line in __doc__.splitlines() if line.startswith("Usage:")), file=sys.stderr)
         return 2
     faults = sheet_faults(argv[1])
     if len(argv) == 4:
