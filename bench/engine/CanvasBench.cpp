@@ -1,7 +1,8 @@
 // Software frames of the canvas (clear, paint the tree, hand the frame over as the canvas's picture) for two
 // trees of a screen's size: a list of 20 cards (348 nodes: per card a frame picture, nine small pictures of one
 // shared sheet and six text lines), a popup (41 nodes: a dimmed back, a panel, 14 pictures and 25 text lines) and
-// a list view of 20 rows of placeholder cards (pictures missing from the assets) inside a clipping pane.
+// a list view of 20 rows of placeholder cards (pictures missing from the assets) inside a clipping pane, and the
+// popup under two additive glows (a 540 x 210 placeholder and a scaled picture), blended pixel by pixel.
 
 #include <benchmark/benchmark.h>
 
@@ -126,6 +127,21 @@ stage::Node* PlaceholderList() {
     return root;
 }
 
+// The popup with two additive glows over it at half opacity: a missing picture of 540 x 210 (the shop banner's) and
+// the card picture scaled to about 250 x 270.
+stage::Node* GlowPopup() {
+    stage::Node* root = Popup();
+    stage::LevelSprite* glow = stage::LevelSprite::create("BannerBackFX", stage::Size(540, 210));
+    glow->setPosition(284, 595);
+    glow->setBlendFunc({770, 1});
+    glow->setOpacity(128);
+    root->addChild(glow);
+    stage::Sprite* light = Picture(root, "bench_card.png", 284, 300, 1.9f);
+    light->setBlendFunc({770, 1});
+    light->setOpacity(128);
+    return root;
+}
+
 void Frame(benchmark::State& state, stage::Node* (*build)()) {
     stage::TestDriver d;
     stage::Scene* scene = stage::Scene::create();
@@ -158,5 +174,10 @@ void BM_PlaceholderListFrame(benchmark::State& state) {
     Frame(state, PlaceholderList);
 }
 BENCHMARK(BM_PlaceholderListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GlowPopupFrame(benchmark::State& state) {
+    Frame(state, GlowPopup);
+}
+BENCHMARK(BM_GlowPopupFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

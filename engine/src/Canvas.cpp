@@ -24,27 +24,149 @@ namespace stage {
 
 namespace {
 
-// GL blend factors the game uses, and the Cairo operator that paints the same result.
+// GL blend factors whose result Cairo's own operator paints, and that operator. Every other pair is worked out
+// pixel by pixel with GL's arithmetic (see Painter::paintBlended).
 struct BlendRow {
     unsigned src, dst;
     cairo_operator_t op;
 };
 constexpr BlendRow kBlends[] = {
-    {770, 771, CAIRO_OPERATOR_OVER},  // src alpha, one minus src alpha
-    {1, 771, CAIRO_OPERATOR_OVER},    // premultiplied over
-    {770, 1, CAIRO_OPERATOR_ADD},     // additive
-    {1, 1, CAIRO_OPERATOR_ADD},
+    {770, 771, CAIRO_OPERATOR_OVER},    // src alpha, one minus src alpha
+    {1, 771, CAIRO_OPERATOR_OVER},      // premultiplied over
     {772, 0, CAIRO_OPERATOR_IN},        // dst alpha, zero: the source where the canvas is opaque (masks)
     {0, 770, CAIRO_OPERATOR_DEST_IN},   // zero, src alpha: keep the canvas where the source is opaque
     {0, 771, CAIRO_OPERATOR_DEST_OUT},  // zero, one minus src alpha: cut the source out
-    {774, 0, CAIRO_OPERATOR_MULTIPLY},  // dst colour, zero
     {1, 0, CAIRO_OPERATOR_SOURCE},      // copy
 };
 
-cairo_operator_t operatorFor(BlendFunc b) {
+// The Cairo operator of a pair, or none when the pair needs GL's arithmetic.
+bool cairoOperator(BlendFunc b, cairo_operator_t& op) {
     for (const BlendRow& r : kBlends)
-        if (r.src == b.src && r.dst == b.dst) return r.op;
-    return CAIRO_OPERATOR_OVER;
+        if (r.src == b.src && r.dst == b.dst) {
+            op = r.op;
+            return true;
+        }
+    return false;
+}
+
+bool isOver(BlendFunc b) {
+    return b.dst == 771 && (b.src == 1 || b.src == 770);
+}
+
+// GL's blend factor names (the numbers as GL gives them).
+enum : unsigned {
+    kGlZero = 0,
+    kGlOne = 1,
+    kGlSrcColor = 768,
+    kGlOneMinusSrcColor = 769,
+    kGlSrcAlpha = 770,
+    kGlOneMinusSrcAlpha = 771,
+    kGlDstAlpha = 772,
+    kGlOneMinusDstAlpha = 773,
+    kGlDstColor = 774,
+    kGlOneMinusDstColor = 775,
+    kGlSrcAlphaSaturate = 776,
+    kGlConstantColor = 0x8001,
+    kGlOneMinusConstantColor = 0x8002,
+    kGlConstantAlpha = 0x8003,
+    kGlOneMinusConstantAlpha = 0x8004,
+};
+
+bool knownFactor(unsigned f) {
+    return f <= kGlOne || (f >= kGlSrcColor && f <= kGlSrcAlphaSaturate) ||
+           (f >= kGlConstantColor && f <= kGlOneMinusConstantAlpha);
+}
+
+// One blend factor for channel k (0..2 colour, 3 alpha) of fragment s over framebuffer d, all 0..255 (255 is one).
+// The blend colour is never set, so it is GL's initial (0, 0, 0, 0).
+unsigned glFactor(unsigned f, int k, const unsigned s[4], const unsigned d[4]) {
+    switch (f) {
+        case kGlZero:
+            return 0;
+        case kGlOne:
+            return 255;
+        case kGlSrcColor:
+            return s[k];
+        case kGlOneMinusSrcColor:
+            return 255 - s[k];
+        case kGlSrcAlpha:
+            return s[3];
+        case kGlOneMinusSrcAlpha:
+            return 255 - s[3];
+        case kGlDstAlpha:
+            return d[3];
+        case kGlOneMinusDstAlpha:
+            return 255 - d[3];
+        case kGlDstColor:
+            return d[k];
+        case kGlOneMinusDstColor:
+            return 255 - d[k];
+        case kGlSrcAlphaSaturate:
+            return k == 3 ? 255 : std::min(s[3], 255 - d[3]);
+        case kGlConstantColor:
+        case kGlConstantAlpha:
+            return 0;
+        default:
+            return 255;  // one minus a constant of zero
+    }
+}
+
+// A pair whose source factor weighs the source by its own alpha is the pair of a straight (not premultiplied)
+// picture, so the fragment is given to it straight; every other pair takes it premultiplied, as the engine's
+// pictures and default blend are.
+bool takesStraight(BlendFunc b) {
+    return b.src == kGlSrcAlpha || b.src == kGlOneMinusSrcAlpha || b.src == kGlSrcAlphaSaturate;
+}
+
+// A premultiplied pixel holds no more colour than alpha: where GL's alpha falls below its colour, the colour (what
+// the screen shows) is kept and the alpha raised to it.
+std::uint32_t packBlended(unsigned r, unsigned g, unsigned b, unsigned a) {
+    a = std::max({a, r, g, b});
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// GL's blend of one fragment over one framebuffer pixel, both premultiplied ARGB32 as the canvas holds them, each
+// sum clamped to one.
+std::uint32_t glBlend(BlendFunc b, std::uint32_t fragment, std::uint32_t pixel) {
+    unsigned s[4], d[4];
+    for (int k = 0; k < 3; ++k) {
+        s[k] = (fragment >> (16 - 8 * k)) & 0xFF;
+        d[k] = (pixel >> (16 - 8 * k)) & 0xFF;
+    }
+    s[3] = fragment >> 24;
+    d[3] = pixel >> 24;
+    if (takesStraight(b))
+        for (int k = 0; k < 3; ++k) s[k] = s[3] ? std::min(255u, (s[k] * 255 + s[3] / 2) / s[3]) : 0;
+    unsigned out[4];
+    for (int k = 0; k < 4; ++k)
+        out[k] = std::min(255u, (s[k] * glFactor(b.src, k, s, d) + d[k] * glFactor(b.dst, k, s, d) + 127) / 255);
+    return packBlended(out[0], out[1], out[2], out[3]);
+}
+
+// The four bytes of x and y added, each held at 255 (the low seven bits of each byte add without a carry into the
+// next; the top bit and the carry out come from the three top bits).
+std::uint32_t addBytesSaturated(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = (x & 0x7F7F7F7Fu) + (y & 0x7F7F7F7Fu);
+    const std::uint32_t hx = x & 0x80808080u, hy = y & 0x80808080u, ht = t & 0x80808080u;
+    const std::uint32_t sum = (t & 0x7F7F7F7Fu) | (ht ^ hx ^ hy);
+    const std::uint32_t carry = (ht & hx) | (ht & hy) | (hx & hy);
+    return sum | (carry >> 7) * 0xFFu;
+}
+
+// The additive pairs of glows, (one or source alpha, one), over the pixels of a row that the quad covers: the
+// premultiplied colour added to the canvas's (the straight colour times its alpha is that colour); the alpha adds
+// the fragment's alpha, squared for source alpha. Branch-free, so the compiler may do several pixels at once.
+template <bool SourceAlpha>
+void addRow(std::uint32_t* row, const std::uint32_t* fragments, const unsigned char* covered, int x0, int x1) {
+    for (int x = x0; x < x1; ++x) {
+        const std::uint32_t f = fragments[x], p = row[x];
+        const std::uint32_t colour = addBytesSaturated(f & 0xFFFFFFu, p & 0xFFFFFFu);
+        const std::uint32_t sa = f >> 24;
+        const std::uint32_t term = SourceAlpha ? (sa * sa + 127) / 255 : sa;
+        std::uint32_t a = std::min(255u, (p >> 24) + term);
+        a = std::max({a, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF});
+        row[x] = covered[x] ? (a << 24) | colour : p;
+    }
 }
 
 // A premultiplied ARGB32 surface of an RGBA picture.
@@ -390,6 +512,40 @@ PictureStore& pictureStore() {
     return *s;
 }
 
+// Scratch surfaces for blends worked out pixel by pixel (Painter::paintBlended), of the size of the canvas last
+// drawn with one, kept between passes: the node's fragments and the pixels its quad covers.
+class BlendScratch {
+public:
+    BlendScratch() {
+        ResetRegistry::onEngineReset("canvas-blend-scratch", [this] { clear(); });
+    }
+    void ensure(int w, int h) {
+        if (m_fragments && w == m_w && h == m_h) return;
+        clear();
+        m_w = w;
+        m_h = h;
+        m_fragments = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        m_quad = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    }
+    cairo_surface_t* fragments() const { return m_fragments; }
+    cairo_surface_t* quad() const { return m_quad; }
+
+private:
+    void clear() {
+        if (m_fragments) cairo_surface_destroy(m_fragments);
+        if (m_quad) cairo_surface_destroy(m_quad);
+        m_fragments = m_quad = nullptr;
+    }
+    int m_w = 0, m_h = 0;
+    cairo_surface_t* m_fragments = nullptr;
+    cairo_surface_t* m_quad = nullptr;
+};
+
+BlendScratch& blendScratch() {
+    static BlendScratch* s = new BlendScratch();
+    return *s;
+}
+
 // The software painter of one canvas pass.
 class Painter {
 public:
@@ -460,10 +616,124 @@ private:
 
     // `world`: the node's world transform.
     void paintSelf(Node* n, const NodeKind& kind, const Affine& world) {
-        const Size s = n->contentSize();
+        BlendFunc blend = kind.blend();
+        // Factors GL does not know leave its blend as it was: the engine's default.
+        if (!knownFactor(blend.src) || !knownFactor(blend.dst)) blend = BlendFunc();
+        // Cairo's operators paint a picture's or a layer's quad as GL blends it. A label, a bitmap-font label and
+        // a placeholder panel are several shapes to Cairo but one quad to GL, so only the plain over is theirs.
+        cairo_operator_t op = CAIRO_OPERATOR_OVER;
+        const bool picture = kind.layer || (kind.sprite && !kind.label && hasPicture(kind.sprite));
+        if (!isOver(blend) && !(picture && cairoOperator(blend, op))) {
+            paintBlended(n, kind, world, blend);
+            return;
+        }
         cairo_save(m_cr);
         toNode(world);
-        cairo_set_operator(m_cr, operatorFor(kind.blend()));
+        cairo_set_operator(m_cr, op);
+        paintContent(n, kind);
+        cairo_restore(m_cr);
+    }
+
+    static bool hasPicture(Sprite* sprite) {
+        const Rect r = sprite->textureRect();
+        return pictures::of(sprite->texture()) && r.size.width > 0 && r.size.height > 0;
+    }
+
+    // A node under a blend that needs GL's arithmetic: the node is painted as ever onto a clear scratch surface
+    // (its fragments), then every pixel whose centre its quad covers (GL's rule, no smoothing of the quad's edge)
+    // takes GL's blend of the fragment over the canvas, inside the scissors the painter is in.
+    void paintBlended(Node* n, const NodeKind& kind, const Affine& world, BlendFunc blend) {
+        if (!kind.sprite && !kind.layer && !kind.glyphs) return;  // nothing of its own to draw
+        const Size s = n->contentSize();
+        if (s.width <= 0 || s.height <= 0) return;
+        // The quad's device box (its four corners), inside the drawing box.
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (float ux : {0.0f, s.width})
+            for (float uy : {0.0f, s.height}) {
+                const Point p = world.apply(Point(ux, uy));
+                const double dx = p.x, dy = m_h - static_cast<double>(p.y);
+                x0 = std::min(x0, dx), x1 = std::max(x1, dx), y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+            }
+        if (!(x1 > m_box.x0 && y1 > m_box.y0 && x0 < m_box.x1 && y0 < m_box.y1)) return;  // outside (or not a number)
+        const PictureStore::Box box = m_box.meet({static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                                                  static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))});
+        if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+        const int tw = cairo_image_surface_get_width(cairo_get_target(m_cr));
+        blendScratch().ensure(tw, m_h);
+        cairo_surface_t* fragments = blendScratch().fragments();
+        cairo_surface_t* quad = blendScratch().quad();
+        const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+        // The quad's pixels: those whose centre lies inside it.
+        cairo_t* q = cairo_create(quad);
+        cairo_set_operator(q, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(q, 0, 0, 0, 0);
+        cairo_rectangle(q, box.x0, box.y0, bw, bh);
+        cairo_fill(q);
+        cairo_rectangle(q, box.x0, box.y0, bw, bh);
+        cairo_clip(q);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, world.a, -world.b, world.c, -world.d, world.tx, m_h - world.ty);
+        cairo_set_matrix(q, &m);
+        cairo_set_antialias(q, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgba(q, 0, 0, 0, 1);
+        cairo_rectangle(q, 0, 0, s.width, s.height);
+        cairo_fill(q);
+        cairo_destroy(q);
+        // The fragments: the node painted over clear pixels, by the painter itself on the scratch surface.
+        cairo_t* f = cairo_create(fragments);
+        cairo_set_operator(f, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(f, box.x0, box.y0, bw, bh);
+        cairo_fill(f);
+        cairo_set_operator(f, CAIRO_OPERATOR_OVER);
+        cairo_rectangle(f, box.x0, box.y0, bw, bh);
+        cairo_clip(f);
+        cairo_t* canvas = m_cr;
+        const PictureStore::Box outer = m_box;
+        m_cr = f;
+        m_box = box;
+        m_uniform = false;
+        toNode(world);
+        paintContent(n, kind);
+        m_cr = canvas;
+        m_box = outer;
+        cairo_destroy(f);
+        m_uniform = false;
+        // GL's blend, pixel by pixel.
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        cairo_surface_flush(target);
+        cairo_surface_flush(fragments);
+        cairo_surface_flush(quad);
+        unsigned char* dst = cairo_image_surface_get_data(target);
+        const unsigned char* src = cairo_image_surface_get_data(fragments);
+        const unsigned char* cover = cairo_image_surface_get_data(quad);
+        const int stride = cairo_image_surface_get_stride(target), fstride = cairo_image_surface_get_stride(fragments),
+                  qstride = cairo_image_surface_get_stride(quad);
+        // A clear fragment leaves the canvas as it is when the destination factor is then one.
+        const bool clearKeeps = blend.dst == kGlOne || blend.dst == kGlOneMinusSrcAlpha ||
+                                blend.dst == kGlOneMinusSrcColor || blend.dst == kGlOneMinusConstantColor ||
+                                blend.dst == kGlOneMinusConstantAlpha;
+        const bool additive = blend.dst == kGlOne && (blend.src == kGlOne || blend.src == kGlSrcAlpha);
+        for (int y = box.y0; y < box.y1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(dst + y * stride);
+            const auto* frow = reinterpret_cast<const std::uint32_t*>(src + y * fstride);
+            const unsigned char* qrow = cover + y * qstride;
+            if (additive && blend.src == kGlSrcAlpha) {
+                addRow<true>(row, frow, qrow, box.x0, box.x1);
+                continue;
+            }
+            if (additive) {
+                addRow<false>(row, frow, qrow, box.x0, box.x1);
+                continue;
+            }
+            for (int x = box.x0; x < box.x1; ++x)
+                if (qrow[x] && !(clearKeeps && frow[x] == 0)) row[x] = glBlend(blend, frow[x], row[x]);
+        }
+        cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, bw, bh);
+    }
+
+    // The node's own drawing in the current operator, user space its own.
+    void paintContent(Node* n, const NodeKind& kind) {
+        const Size s = n->contentSize();
         const double alpha = kind.alpha();
         const bool uniform = m_uniform;
         m_uniform = false;
@@ -521,7 +791,6 @@ private:
         } else {
             m_uniform = uniform;  // nothing drawn
         }
-        cairo_restore(m_cr);
     }
 
     // A colour layer over the whole of a canvas whose pixels are all the same (as after a clear, under a dimmed
@@ -793,7 +1062,6 @@ private:
         // fallback node) has nothing to show.
         if (name.empty() && !sprite->texture()) return;
         const PanelColours colours(name, sprite->color());
-        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
         cairo_matrix_t m;
         cairo_get_matrix(m_cr, &m);
         if (m.xy != 0 || m.yx != 0) {

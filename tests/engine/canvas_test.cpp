@@ -423,6 +423,116 @@ TEST_F(CanvasTest, DestinationAlphaMaskKeepsTheSourceWhereTheCanvasIsOpaque) {
     EXPECT_FALSE(s->texture()->isSmooth());
 }
 
+// Every blend a node can carry paints what GL's blend of the node's quad gives: fragment times source factor
+// plus canvas times destination factor, only on the pixels the quad covers. A pair whose source factor weighs by
+// the source's alpha blends the straight colour; every other pair the premultiplied one.
+TEST_F(CanvasTest, BlendsPaintGlsArithmeticOnTheQuadsPixels) {
+    constexpr std::uint32_t kBack = 0x643214FF;  // (100, 50, 20)
+    enum Kind { Layer, Picture, Panel, Label };
+    struct Case {
+        const char* what;
+        BlendFunc blend;
+        Kind kind;
+        Color4 colour;  // the layer's colour and opacity, the picture's, panel's or label's opacity in .a
+        std::uint32_t back;
+        std::uint32_t inside;  // at (15, 15); at (15, 35) for a picture (its red quadrant)
+    };
+    const Case cases[] = {
+        // (60, 100, 200) at opacity 128: straight colour times 128/255, plus the canvas.
+        {"additive, source alpha", {770, 1}, Layer, {60, 100, 200, 128}, kBack, 0x826478FF},
+        // The premultiplied colour (30, 50, 100) plus the canvas: the same sum.
+        {"additive, one", {1, 1}, Layer, {60, 100, 200, 128}, kBack, 0x826478FF},
+        {"additive saturates", {1, 1}, Layer, {255, 255, 255, 255}, kBack, 0xFFFFFFFF},
+        {"additive of nothing", {770, 1}, Layer, {255, 255, 255, 0}, kBack, kBack},
+        // Canvas colour times the fragment: (100 * 128, 50 * 255, 20 * 64) / 255.
+        {"multiply", {774, 0}, Layer, {128, 255, 64, 255}, kBack, 0x323205FF},
+        // The canvas times the fragment's colour: (200 * 1, 200 * 0, 200 * 128 / 255).
+        {"source colour", {0, 768}, Layer, {255, 0, 128, 255}, 0xC8C8C8FF, 0xC80064FF},
+        // The canvas times one minus the fragment's colour and alpha: (0, 200, 100) with alpha 0, which the canvas
+        // keeps as that colour at alpha 200 (straight (0, 255, 128)).
+        {"one minus source colour", {0, 769}, Layer, {255, 0, 128, 255}, 0xC8C8C8FF, 0x00FF80C8},
+        // The fragment times one minus the canvas colour, plus the canvas: a screen.
+        {"screen", {775, 1}, Layer, {255, 0, 128, 255}, kBack, 0xFF328AFF},
+        {"zero, zero clears the quad", {0, 0}, Layer, {255, 255, 255, 255}, kBack, 0},
+        // Scaled by the canvas's alpha: over a clear canvas nothing shows.
+        {"destination alpha, one", {772, 1}, Layer, {255, 255, 255, 255}, 0, 0},
+        {"factors GL does not know blend as the default", {5, 9}, Layer, {60, 100, 200, 255}, kBack, 0x3C64C8FF},
+        // The picture's red quadrant added to the canvas.
+        {"additive picture", {770, 1}, Picture, {0, 0, 0, 255}, kBack, 0xFF3214FF},
+        {"additive picture at half opacity", {770, 1}, Picture, {0, 0, 0, 128}, kBack, 0xE43214FF},
+    };
+    auto canvasOf = [](std::uint32_t back) {
+        Canvas* c = Canvas::create(60, 60);
+        c->beginWithClear(static_cast<float>(back >> 24) / 255, static_cast<float>((back >> 16) & 0xFF) / 255,
+                          static_cast<float>((back >> 8) & 0xFF) / 255, static_cast<float>(back & 0xFF) / 255);
+        return c;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Canvas* c = canvasOf(k.back);
+        Point probe(15, 15);
+        if (k.kind == Layer) {
+            ColorLayer* l = ColorLayer::create(k.colour, 20, 20);  // (10..30, 10..30)
+            l->setPosition(10, 10);
+            l->setBlendFunc(k.blend);
+            c->drawNode(l);
+        } else {
+            Sprite* s = quads();  // (0..40, 0..40)
+            s->texture()->setAliasTexParameters();
+            s->setOpacity(k.colour.a);
+            s->setBlendFunc(k.blend);
+            c->drawNode(s);
+            probe = Point(15, 35);
+        }
+        c->end();
+        const std::uint32_t got = c->pixel(static_cast<int>(probe.x), static_cast<int>(probe.y));
+        for (int shift : {24, 16, 8, 0})
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((k.inside >> shift) & 0xFF), 1)
+                << std::hex << got << " for " << k.inside;
+        // Outside the quad the canvas is as it was.
+        EXPECT_EQ(c->pixel(55, 55), k.back);
+        if (k.kind == Layer) {
+            EXPECT_EQ(c->pixel(5, 15), k.back);
+            EXPECT_EQ(c->pixel(35, 15), k.back);
+        }
+    }
+
+    // A missing picture and a label under an additive blend add their own drawing to the canvas: the pixel over
+    // the canvas's colour is that colour plus the pixel over black, so what lies under them shows through.
+    const Kind kinds[] = {Panel, Label};
+    for (Kind kind : kinds) {
+        SCOPED_TRACE(kind == Panel ? "panel" : "label");
+        auto draw = [&](std::uint32_t back, BlendFunc blend) {
+            Canvas* c = canvasOf(back);
+            Sprite* s = kind == Panel ? static_cast<Sprite*>(LevelSprite::create("BannerGlow", Size(40, 30)))
+                                      : static_cast<Sprite*>(TextLabel::create("HI", "font", 24));
+            if (kind == Label) s->setColor({60, 100, 200});
+            s->setPosition(30, 30);
+            s->setBlendFunc(blend);
+            c->drawNode(s);
+            c->end();
+            return c;
+        };
+        const Canvas* onBlack = draw(0x000000FF, {770, 1});
+        const Canvas* onBack = draw(kBack, {770, 1});
+        const Canvas* plain = draw(kBack, {1, 771});
+        int lit = 0, covered = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const std::uint32_t add = onBlack->pixel(x, y), got = onBack->pixel(x, y);
+                for (int shift : {24, 16, 8}) {
+                    const int want =
+                        std::min(255, static_cast<int>(((add >> shift) & 0xFF) + ((kBack >> shift) & 0xFF)));
+                    ASSERT_NEAR(static_cast<int>((got >> shift) & 0xFF), want, 1) << x << "," << y;
+                }
+                if (add != 0x000000FF) ++lit;
+                if (plain->pixel(x, y) != kBack && got != plain->pixel(x, y)) ++covered;
+            }
+        EXPECT_GT(lit, 0) << "the drawing shows";
+        EXPECT_GT(covered, 0) << "and differs from the same drawing over the canvas";
+    }
+}
+
 // Text painted from its kept coverage masks gives the very pixels of filling its glyph shapes one by one: for
 // every size, fractional place, scale, turn, opacity, colour and blend, over a background with partly clear
 // pixels, on first drawing and when the same line comes back moved by whole pixels (the kept mask reused).

@@ -2,8 +2,8 @@
 // A render texture with a real RGBA pixel buffer. While open (begin ... end), drawNode(n) draws n's subtree in
 // software with Cairo: a sprite as its image (or, when there is no image, a flat panel over its on-screen
 // rectangle with a one-pixel border and its name where it fits), labels as text, colour layers as fills;
-// visibility, z order, anchor, scale, rotation and opacity apply, and a node's scissor (Node::drawClip) cuts its
-// subtree as on the device.
+// visibility, z order, anchor, scale, rotation and opacity apply, a node's blend factors blend its quad as GL's
+// would (an additive glow adds its light), and a node's scissor (Node::drawClip) cuts its subtree as on the device.
 // Every node drawn while open is also recorded as a stamp (node, world position, blend). The canvas's texture
 // holds the picture upside down, as a GL render target does, so its sprite is flipped vertically; the picture a
 // reader of the texture sees is the one of the last end(), converted from the pixel buffer on its first read.

@@ -1,5 +1,6 @@
 // The friends screen against the scripted game server: the entry chain, the list rows, the gift ball, the friend
 // match start, deletion in edit mode, the mission refresh and the error routing.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,59 @@ TEST_F(FriendStage, EntryAsksTheThreeListsInTurnAndRebuildsTheTabOnShow) {
     EXPECT_FALSE(m_friend->GetScroll()->isTouchEnabled());
     EXPECT_FALSE(OverlayUp());
     Screenshot("friends", "tab0_three_friends");
+}
+
+// Every row lies on the screen inside its list's view (which stands at x 50), in both modes, with its buttons
+// side by side on its panel and its texts on the panel's left part.
+TEST_F(FriendStage, RowsFitTheScreenWithTheirButtonsApartOnThePanel) {
+    SetFriends(3);
+    EnterFriends(false);
+    struct Box {
+        float x0, y0, x1, y1;
+        bool inside(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+        bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    auto box = [](const stage::Node* n) {
+        const stage::Point a = n->convertToWorldSpace({0, 0});
+        const stage::Point b = n->convertToWorldSpace({n->contentSize().width, n->contentSize().height});
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    const Box view = box(m_friend->GetScroll());
+    const Box screen{0, 0, 569, 853};
+    const struct {
+        bool edit;
+        std::vector<const char*> buttons;
+    } modes[] = {{false, {"BallState", "BallButton", "VS"}}, {true, {"BallState", "DeleteBtn"}}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.edit ? "edit mode" : "normal");
+        if (mode.edit) {
+            ASSERT_TRUE(Tap("EditBtn"));
+            Frames(2);
+        }
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            CFriendNode* row = RowOf(k);
+            const Box panel = box(row->GetLHSprite("Panel"));
+            EXPECT_TRUE(panel.inside(screen));
+            EXPECT_GE(panel.x0, view.x0);
+            std::vector<Box> shown;
+            for (stage::Node* n : row->GetLayer()->children()) {
+                if (!n->isVisible()) continue;
+                const Box b = box(n);
+                EXPECT_TRUE(b.inside(panel)) << n->name();
+            }
+            for (const char* name : mode.buttons) {
+                stage::LevelSprite* button = row->GetLHSprite(name);
+                ASSERT_TRUE(button->isVisible()) << name;
+                const Box b = box(button);
+                for (const Box& other : shown) EXPECT_FALSE(b.meets(other)) << name;
+                shown.push_back(b);
+            }
+            for (const stage::Node* text : {static_cast<const stage::Node*>(row->NameLabel()),
+                                            static_cast<const stage::Node*>(row->RecordLabel())})
+                for (const Box& b : shown) EXPECT_FALSE(box(text).meets(b));
+        }
+    }
 }
 
 TEST_F(FriendStage, NoRequestWhenTheRecommendationsAreLoadedAndAnEmptyListShowsTheNotice) {

@@ -4,6 +4,8 @@
 // GO, the squad check, the item popup's flag, "Close" and the tutorial's hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -104,6 +106,12 @@ protected:
     }
     static stage::LevelSprite* Sub(const char* name) { return Mission::GetInstance()->GetSubLHSprite(name); }
     static stage::LevelSprite* Main(const char* name) { return Mission::GetInstance()->GetLHSprite(name); }
+    // A node's rectangle in world space (the nodes here are not turned).
+    static stage::Rect WorldBox(const stage::Node* n) {
+        const stage::Point a = n->convertToWorldSpace({0, 0});
+        const stage::Point b = n->convertToWorldSpace({n->contentSize().width, n->contentSize().height});
+        return stage::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    }
     stage::Layer* host = nullptr;
 };
 
@@ -331,6 +339,13 @@ TEST_F(MissionPopupTest, DetailShowsSlotsAndTheActionButtonPerMission) {
                 const float mid = body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, 0)).x;
                 const stage::GlyphLabel* count = popup->GetCountLabel(s);
                 EXPECT_NEAR(mid, count->convertToWorldSpace(stage::Point(count->contentSize().width / 2, 0)).x, 4);
+                // ... on its slot, inside the detail's window and clear of Close.
+                const stage::Rect card = WorldBox(body);
+                const stage::Rect window = WorldBox(Sub("Body"));
+                EXPECT_TRUE(window.minX() <= card.minX() && card.maxX() <= window.maxX() &&
+                            window.minY() <= card.minY() && card.maxY() <= window.maxY());
+                EXPECT_FALSE(WorldBox(Sub("Close")).intersects(card));
+                EXPECT_TRUE(WorldBox(Sub(s == 0 ? "Item0" : "Item1")).intersects(card));
             }
         }
         for (const char* text : texts) EXPECT_EQ(Sub(text)->isVisible(), std::string(text) == c.button) << text;

@@ -738,9 +738,24 @@ TEST_F(LegendMatchTest, InfoPopupOfTheOwnClubShowsTheFixturesReceivedAndStartsAM
         EXPECT_EQ(row->childByTag(CSLMInfoPopup::TAG_NOTE)->isVisible(), rows[k].note);
     }
     EXPECT_EQ(d->text(info->RowOf(1)->childByTag(CSLMInfoPopup::TAG_SCORE)), "1-1");
+    // The VS button is the friends screen's 60 x 50 button, inside its 448 x 72 row.
+    auto* vs = info->RowOf(0)->childByTag<stage::LevelSprite>(CSLMInfoPopup::TAG_VS);
+    EXPECT_FLOAT_EQ(vs->contentSize().width, 60);
+    EXPECT_FLOAT_EQ(vs->contentSize().height, 50);
+    const stage::Point low = vs->convertToWorldSpace({0, 0}), high = vs->convertToWorldSpace({60, 50});
+    const stage::Point rowLow = info->RowOf(0)->convertToWorldSpace({0, 0});
+    EXPECT_GE(low.x, rowLow.x);
+    EXPECT_LE(high.x, rowLow.x + 448);
+    EXPECT_GE(low.y, rowLow.y);
+    EXPECT_LE(high.y, rowLow.y + 72);
     Screenshot("leagues", "legend_info_own_club");
-    // The unplayed fixture's VS: other_seq, match mode 3, the entrance through the loading scene.
-    TapNode(info->RowOf(0)->childByTag(CSLMInfoPopup::TAG_VS));
+    // The unplayed fixture's VS, released near its right edge: other_seq, match mode 3, the entrance through the
+    // loading scene.
+    const stage::Point press = d->pointOf(stage::TouchTarget(vs));
+    const stage::GlPt edge{press.x + 26, press.y};
+    d->touchBegan(edge, 1);
+    d->touchEnded(1, edge);
+    d->frames(2);
     EXPECT_EQ(net->other_seq, 5000);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->match_mode, MATCH_LEGEND_LEAGUE);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_ENTERANCE);

@@ -5,6 +5,7 @@
 // "new" markers in the real "TempReposit.sqlite", a card pack opened at once on the card-opening screen), and the
 // timers: the shine over the current tab, the friend-gift toasts and the end of the VIP level-up animation.
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "ShopScreenStage.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
+#include "stage/Canvas.h"
+#include "stage/Engine.h"
 #include "stage/Dict.h"
 
 using namespace shoptest;
@@ -181,6 +184,55 @@ TEST_F(ShopBanner, AClubThatNeverBoughtDiamondsSeesTheFirstPurchaseGiftElseTheSe
         if (c.banner == 190003 && c.buyDiaCheck == 1) BannerShot("banner_three_contents");
         ExpectServerDone();
     }
+}
+
+// The glow the tab switch lays over the banner adds its light to what lies under it as it fades (its blend is
+// source alpha, one): the banner's text and cards stay seen through it, each pixel brighter by the same amount.
+TEST_F(ShopBanner, TheFadingGlowBrightensTheBannerWithoutHidingIt) {
+    std::vector<Product> products = SampleProducts();
+    // Without the grade-locked product, whose lock covers its own labels (not this test's subject).
+    products.erase(std::remove_if(products.begin(), products.end(), [](const Product& p) { return p.level > 0; }),
+                   products.end());
+    EnterWithBanner(1, 190003, kLongComment, products);
+    d->seconds(0.8);  // a second into the 2 s fade
+    stage::LevelSprite* glow = shop->m_pBannerBackFX;
+    ASSERT_TRUE(glow->isVisible());
+    EXPECT_GT(glow->opacity(), 60);
+    EXPECT_LT(glow->opacity(), 200);
+    auto draw = [&] {
+        stage::Canvas* c = stage::Canvas::create(569, 853);
+        c->beginWithClear(0, 0, 0, 1);
+        c->drawNode(stage::Engine::shared().runningScene());
+        c->end();
+        return c;
+    };
+    const stage::Canvas* lit = draw();
+    glow->setVisible(false);
+    const stage::Canvas* bare = draw();
+    glow->setVisible(true);
+    const stage::Rect box = ScreenBox(glow);
+    int pixels = 0, even = 0, brighter = 0;
+    std::uint32_t offset = 0;
+    for (int y = static_cast<int>(box.minY()) + 2; y < static_cast<int>(box.maxY()) - 2; ++y)
+        for (int x = static_cast<int>(box.minX()) + 2; x < static_cast<int>(box.maxX()) - 2; ++x) {
+            const std::uint32_t a = lit->pixel(x, y), b = bare->pixel(x, y);
+            bool up = true;
+            std::uint32_t diff = 0;
+            for (int shift : {24, 16, 8}) {
+                const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+                up = up && ca >= cb;
+                diff |= static_cast<std::uint32_t>(ca - cb) << shift;
+            }
+            if (pixels++ == 0) offset = diff;
+            brighter += up;
+            even += diff == offset;
+        }
+    ASSERT_GT(pixels, 1000);
+    EXPECT_EQ(brighter, pixels) << "the glow never darkens what it lies over";
+    EXPECT_NE(offset, 0u) << "the glow shows";
+    // The flat glow adds one amount everywhere but on its name.
+    EXPECT_GT(even, pixels * 9 / 10);
+    Screenshot("shop", "banner_glow_fading");
 }
 
 TEST_F(ShopBanner, ContentCardsStandAtTheirPlacesForOneToFiveContents) {
