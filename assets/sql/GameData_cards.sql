@@ -42,8 +42,7 @@ INSERT INTO StringData VALUES
   (1191101, 'Iron Header', 0),
   (1191102, 'Rocket Shot', 0),
   (1191103, 'Wall Pass', 0),
-  (1290007, '#[] became #[].', 0),
-  (993000, 'Request failed (#[]).', 1);
+  (1290007, '#[] became #[].', 0);
 
 INSERT INTO PlayerList VALUES
   (31370, 'Gauge Master'),

@@ -57,8 +57,7 @@ WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 48)
 INSERT INTO StringData SELECT 2010000 + i, printf('Stage %d league', i), 0 FROM n;
 INSERT INTO StringData VALUES
   (2010049, 'This stage is not open yet.', 0),
-  (2010052, 'Stage ##[] is now open!', 0),
-  (7010047, 'Teamwork is only #[]. Train your team!', 0);
+  (2010052, 'Stage ##[] is now open!', 0);
 
 -- GP (a currency: no unit word) and the reward cards' count texts.
 INSERT INTO ItemData VALUES (101000, 39, 0), (200101, 0, 0), (200102, 0, 0);

@@ -27,6 +27,4 @@ INSERT OR IGNORE INTO StringData VALUES
   (2050047, 'Forfeit', 1),
   (2050048, 'Season complete', 0),
   (2050049, 'Season champion', 0),
-  (2050052, 'Reward', 0),
-  (993004, 'The request failed. Please try again.', 1),
-  (991003, 'Your purchase has arrived. Open the shop?', 0);
+  (2050052, 'Reward', 0);

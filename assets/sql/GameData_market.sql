@@ -16,7 +16,6 @@ INSERT INTO StringData VALUES
   (1270011, 'That sale has already ended.', 1),
   (1270012, 'That player has already been sold.', 1),
   (1270013, 'Your player is now on sale.', 2),
-  (991003, 'Your purchase has arrived. Open the shop?', 0),
   (300105, 'Old Town', 0),
   (300106, 'Lost Wanderers', 0),
   (300305, 'Eastmark', 0),

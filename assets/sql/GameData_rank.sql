@@ -7,10 +7,5 @@ INSERT INTO StringData VALUES
   (2030023, '#[] season #[]', 0),
   (2030053, 'Rewards are paid on #[]/#[]', 0),
   (2030057, 'No grade yet', 0),
-  (2030058, 'The rank league opens in #[] min.', 0),
   (2030059, 'Matches today #[]/#[]', 0),
-  (2030060, 'No rank-league matches left today.', 1),
-  (4030002, 'No match balls left. Visit the shop?', 0),
-  (7010047, 'Teamwork is down to #[]. Rest your squad.', 1),
-  (991003, 'Your purchase has arrived.', 0),
   (1070008, ' pts', 0);

@@ -40,6 +40,5 @@ INSERT INTO DataSet_Skill (SkillID, ImageID, TitleID) VALUES
 
 INSERT INTO StringData VALUES
   (1170062, 'That player is already in the match squad.', 0),
-  (1170063, 'You need 18 different players for this.', 0),
-  (4030000, 'Not enough diamonds. Visit the shop?', 0);
+  (1170063, 'You need 18 different players for this.', 0);
 -- The finish-now question (4050002) is the payment question that the result screen's script holds.

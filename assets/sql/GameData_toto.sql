@@ -1,5 +1,5 @@
 -- Sample rows of the TOTO screens: the bet popup's messages and captions (three of them name a number in place of
--- their "#[]"), the error message and the purchase-arrived notice.
+-- their "#[]") and the error message; the purchase-arrived notice is a text of the base script.
 
 INSERT OR IGNORE INTO StringData VALUES
   (2090000, 'You can bet at most #[] tickets at a time.', 1),
@@ -9,5 +9,4 @@ INSERT OR IGNORE INTO StringData VALUES
   (2090004, 'Expected payout', 0),
   (2090005, 'Draw', 0),
   (2090006, 'Betting on this match has closed.', 1),
-  (4050006, 'The request failed. Please try again.', 1),
-  (991003, 'Your purchase has arrived. Open the shop?', 0);
+  (4050006, 'The request failed. Please try again.', 1);

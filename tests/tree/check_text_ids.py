@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Every text the product can show is a row of StringData in the game database, looked up by its id: this check
 finds the ids the code under Classes/ names and fails for each one that the sample "GameData.sqlite" lacks or
-holds empty.
+holds empty. It also fails for every id that StringData holds more than once, named by the code or not: a lookup
+shows the first row in rowid order, so a second row of an id is never seen where it was meant, and whichever row
+comes first decides what every screen of that id shows.
 
 The code names a text id in these ways, all of which are followed:
   - a literal:             GetStringData(991015) / ZKSQLiteHelper::GetStringData(991015, ...)
@@ -129,8 +131,15 @@ def main(argv):
             conn.executescript(fh.read())
     else:
         conn = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
-    texts = dict(conn.execute("SELECT StringID, String FROM StringData"))
-    faults = []
+    texts = dict(conn.execute("SELECT StringID, String FROM StringData ORDER BY rowid DESC"))  # the first row wins
+    faults = []  # (id, kind, message)
+    held = {}
+    for value, text in conn.execute("SELECT StringID, String FROM StringData ORDER BY rowid"):
+        held.setdefault(value, []).append(text)
+    for value, rows in sorted(held.items(), key=lambda item: str(item[0]).zfill(12)):
+        if len(rows) > 1:
+            faults.append((value, "twice", "text %s is held %d times in StringData: %s" %
+                           (value, len(rows), " / ".join(repr(r) for r in rows))))
     seen = set()
     for value, where in sorted(named):
         if value in seen:
@@ -138,23 +147,24 @@ def main(argv):
         seen.add(value)
         text = texts.get(value)
         if text is None:
-            faults.append("%s: text %d is not in StringData" % (where, value))
+            faults.append((value, "missing", "%s: text %d is not in StringData" % (where, value)))
         elif not str(text).strip():
-            faults.append("%s: text %d is empty" % (where, value))
-    if "--expect" in argv:  # the fixture: exactly these faults, one "<id> <missing|empty>" a line
+            faults.append((value, "empty", "%s: text %d is empty" % (where, value)))
+    if "--expect" in argv:  # the fixture: exactly these faults, one "<id> <missing|empty|twice>" a line
         with open(argv[argv.index("--expect") + 1], encoding="utf-8") as fh:
             wanted = sorted(line.strip() for line in fh if line.strip())
-        got = sorted("%s %s" % (f.split("text ")[1].split()[0], "empty" if f.endswith("empty") else "missing")
-                     for f in faults)
+        got = sorted("%s %s" % (value, kind) for value, kind, _ in faults)
         if got != wanted:
-            print("expected faults:\n  %s\nfound:\n  %s" % ("\n  ".join(wanted), "\n  ".join(faults)))
+            print("expected faults:\n  %s\nfound:\n  %s" % ("\n  ".join(wanted), "\n  ".join(m for _, _, m in faults)))
             return 1
         return 0
     if "--list" in argv:
         print("\n".join(str(v) for v in sorted(seen)))
-    for f in faults:
-        print(f)
-    print("%d text ids named, %d missing or empty" % (len(seen), len(faults)))
+    for _, _, message in faults:
+        print(message)
+    twice = sum(1 for _, kind, _ in faults if kind == "twice")
+    print("%d text ids named, %d missing or empty; %d ids held more than once" %
+          (len(seen), len(faults) - twice, twice))
     return 1 if faults else 0
 
 

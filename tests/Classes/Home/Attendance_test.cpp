@@ -379,8 +379,9 @@ TEST_F(AttendanceStage, RefusedCheckInsToastByCodeAndPutTheDayBack) {
         int code;
         const char* toast;
     };
-    const Case cases[] = {
-        {-16, "Your squad is full."}, {-30, "You cannot hold more than 1000 balls."}, {-41, "No network connection."}};
+    const Case cases[] = {{-16, "Your squad is full."},
+                          {-30, "You cannot hold more than 1000 balls."},
+                          {-41, "The request failed. Check your connection."}};
     ASSERT_NE(EnterWith(3, false, Week()), nullptr);
     OpenBoard();
     for (const Case& c : cases) {
