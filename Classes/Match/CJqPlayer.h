@@ -361,23 +361,19 @@ private:
     bool BallWithinReach();
     void CarrierPlays(uint32_t front);
     // Steps of the home spot. The inputs of the diagram's place, kept and compared as one row of ints: the zone, the
-    // formation diagram's spot (its two floats as they are stored), the small fields, and the match tables' load stamp
-    // instead of the tables.
+    // formation diagram's spot (its two floats as they are stored), the small fields it reads, and the match tables'
+    // load stamp instead of the tables.
     enum eDiagramInput {
         DIAGRAM_ZONE,
         DIAGRAM_SPOT_X,
         DIAGRAM_SPOT_Y,
         DIAGRAM_STATE,
-        DIAGRAM_KIND,
-        DIAGRAM_TOUCH_TEAM,
+        DIAGRAM_OWN_TOUCH,
         DIAGRAM_MATCH,
         DIAGRAM_ATTACK,
         DIAGRAM_SLOT,
         DIAGRAM_ROLE,
-        DIAGRAM_TEAM,
         DIAGRAM_DIR,
-        DIAGRAM_HELD,
-        DIAGRAM_OWN_BALL,
         DIAGRAM_STAMP,
         DIAGRAM_INPUTS
     };

@@ -170,16 +170,12 @@ JqP3D CJqPlayer::GetDefaultPos() {
     if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT)
         std::memcpy(diagramKey + DIAGRAM_SPOT_X, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 2 * sizeof(int));
     diagramKey[DIAGRAM_STATE] = state;
-    diagramKey[DIAGRAM_KIND] = m_pSetPiece->m_nKind;
-    diagramKey[DIAGRAM_TOUCH_TEAM] = ball.m_nTouchTeam;
+    diagramKey[DIAGRAM_OWN_TOUCH] = ball.m_nTouchTeam == m_nTeam;
     diagramKey[DIAGRAM_MATCH] = m_pMyTeam->m_Info.team_strategy_match;
     diagramKey[DIAGRAM_ATTACK] = attack;
     diagramKey[DIAGRAM_SLOT] = m_nSlot;
     diagramKey[DIAGRAM_ROLE] = m_nRole;
-    diagramKey[DIAGRAM_TEAM] = m_nTeam;
     diagramKey[DIAGRAM_DIR] = dir;
-    diagramKey[DIAGRAM_HELD] = ball.m_bHeld;
-    diagramKey[DIAGRAM_OWN_BALL] = m_pProcess->m_bOwnBall;
     diagramKey[DIAGRAM_STAMP] = stamp;
     HomeDiagramPlace(diagramKey);
     const int x = HoldBehindBall(m_nHomeDiagramX);
