@@ -80,6 +80,9 @@ struct tagFlight {
         FlightSettle(z, angle, speed, speedZ, spin);
         FlightFinish(angle, speed);
     }
+    // A ball lying still on the ground stays where it is in every later step (only its heading may still turn
+    // with the spin, and it no longer moves it).
+    bool AtRest() const { return z == 0 && speed == 0 && speedZ == 0; }
 };
 }  // namespace
 
@@ -240,6 +243,8 @@ void CJqBall::SetBoundPos() {
             break;
         }
         if ((f.z >> 5) > saved->m_nPeakZ) saved->m_nPeakZ = f.z >> 5;
+        // From here on every step would find what this one found.
+        if (f.AtRest()) break;
     }
     *this = *saved;
 }
@@ -251,7 +256,7 @@ JqP3D CJqBall::GetPredictMovePos(int n) {
     saved->Init();
     *saved = *this;
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
-    for (int i = 0; i < n - 1; ++i) f.Step();
+    for (int i = 0; i < n - 1 && !f.AtRest(); ++i) f.Step();
     return JqP3D(f.x, f.y, f.z);
 }
 

@@ -360,10 +360,25 @@ private:
     eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
     bool BallWithinReach();
     void CarrierPlays(uint32_t front);
-    // Steps of the home spot.
-    static constexpr int kDiagramInputs = 14;  // of the home spot's inputs below: HOME_SPOT_X .. HOME_STAMP
+    // Steps of the home spot. The inputs of the diagram's place, kept and compared as one row of ints: the zone, the
+    // formation diagram's spot (its two floats as they are stored), the small fields it reads, and the match tables'
+    // load stamp instead of the tables.
+    enum eDiagramInput {
+        DIAGRAM_ZONE,
+        DIAGRAM_SPOT_X,
+        DIAGRAM_SPOT_Y,
+        DIAGRAM_STATE,
+        DIAGRAM_OWN_TOUCH,
+        DIAGRAM_MATCH,
+        DIAGRAM_ATTACK,
+        DIAGRAM_SLOT,
+        DIAGRAM_ROLE,
+        DIAGRAM_DIR,
+        DIAGRAM_STAMP,
+        DIAGRAM_INPUTS
+    };
     inline int HomeReferenceZone(JqP3D& ref) const;
-    inline void HomeDiagramPlace(const int (&diagramKey)[1 + kDiagramInputs]);
+    inline void HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
@@ -405,41 +420,7 @@ private:
     std::vector<stage::Action*> m_FadeOuts;
     void KeepFades(std::size_t atLeast);
     void RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn);
-    // The inputs of the home spot, kept and compared as one row of ints: those of the spot before its pull toward
-    // the ball first, the player's own position last. The diagram's inputs are the formation diagram's spot (its
-    // two floats as they are stored), the small fields, and the match tables' load stamp instead of the tables.
-    enum eHomeInput {
-        HOME_BALL_X,
-        HOME_BALL_Y,
-        HOME_BALL_Z,
-        HOME_PEAK_Z,
-        HOME_PRED_X,
-        HOME_PRED_Y,
-        HOME_PRED_Z,
-        HOME_SPOT_X,
-        HOME_SPOT_Y,
-        HOME_STATE,
-        HOME_KIND,
-        HOME_TOUCH_TEAM,
-        HOME_MATCH,
-        HOME_ATTACK,
-        HOME_SLOT,
-        HOME_ROLE,
-        HOME_TEAM,
-        HOME_DIR,
-        HOME_HELD,
-        HOME_OWN_BALL,
-        HOME_STAMP,
-        HOME_OWN_X,
-        HOME_OWN_Y,
-        HOME_INPUTS
-    };
-    int m_HomeIn[HOME_INPUTS] = {};  // inputs of the last home spot (GetDefaultPos), asked again in the same step
-    bool m_bHomeKnown = false;       // m_HomeIn, m_HomeSpot, m_HomeRef and m_HomeBase hold
-    JqP3D m_HomeSpot;                // that home spot
-    JqP3D m_HomeRef;                 // its reference point
-    JqP3D m_HomeBase;                // and the spot before its pull toward the ball
-    int m_HomeDiagramKey[1 + kDiagramInputs] = {};  // zone and the diagram's inputs of the place below
+    int m_HomeDiagramKey[DIAGRAM_INPUTS] = {};  // the diagram's inputs of the place below
     int m_nHomeDiagramX = 0;  // the diagram's place shifted by the tables, per mille along, before the cap
     int m_nHomeLateral = 0;   // and across
     bool m_bHomeDiagramKnown = false;

@@ -89,8 +89,8 @@ int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
 // the formation diagram, moved up or back by the formation and match tables for the zone, the possession and the
 // match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
 // on where in the zone the ball is), so it is kept while those stay the same.
-void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[1 + kDiagramInputs]) {
-    if (m_bHomeDiagramKnown && SameKey<1 + kDiagramInputs>(diagramKey, m_HomeDiagramKey)) return;
+void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
+    if (m_bHomeDiagramKnown && SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) return;
     const CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
@@ -99,7 +99,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[1 + kDiagramInputs]) {
     const bool ownBall = m_pBall->m_nTouchTeam == m_nTeam;
     const int match = m_pMyTeam->m_Info.team_strategy_match;
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
-    const int zone = diagramKey[0];
+    const int zone = diagramKey[DIAGRAM_ZONE];
     if (m_nSlot == 0) {
         // The keeper stays on his goal line.
         m_nHomeDiagramX = dir ? -980 : 980;
@@ -124,7 +124,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[1 + kDiagramInputs]) {
         const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
         m_nHomeDiagramX = dir ? x : -x;
     }
-    std::copy(diagramKey, diagramKey + 1 + kDiagramInputs, m_HomeDiagramKey);
+    std::copy(diagramKey, diagramKey + DIAGRAM_INPUTS, m_HomeDiagramKey);
     m_bHomeDiagramKnown = true;
 }
 
@@ -153,79 +153,43 @@ int CJqPlayer::HomePull(int attack, int stamp) {
 
 JqP3D CJqPlayer::GetDefaultPos() {
     const CJqBall& ball = *m_pBall;
-    const tagProcessValue& pv = *m_pProcess;
     const CGameData* data = CGameData::sharedGameData();
+    const int state = m_pBoard->m_eState;
+    const bool dir = m_pMyTeam->m_bDirection;
+    const int attack = m_pMyTeam->m_Info.team_strategy_attack;
+    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
 
-    // The spot is asked for several times in one step (bookkeeping, the last rule, marking): the same inputs
-    // give the same spot. The kick-off spot draws random numbers, so it is worked out every time.
-    static_assert(kDiagramInputs == HOME_STAMP - HOME_SPOT_X + 1, "the diagram's inputs are a run of the row");
-    int in[HOME_INPUTS];
-    in[HOME_BALL_X] = ball.m_pPos->x;
-    in[HOME_BALL_Y] = ball.m_pPos->y;
-    in[HOME_BALL_Z] = ball.m_pPos->z;
-    in[HOME_PEAK_Z] = ball.m_nPeakZ;
-    in[HOME_PRED_X] = pv.m_BallPredPos.x;
-    in[HOME_PRED_Y] = pv.m_BallPredPos.y;
-    in[HOME_PRED_Z] = pv.m_BallPredPos.z;
-    in[HOME_SPOT_X] = in[HOME_SPOT_Y] = 0;
-    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT)
-        std::memcpy(in + HOME_SPOT_X, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 2 * sizeof(int));
-    in[HOME_STATE] = m_pBoard->m_eState;
-    in[HOME_KIND] = m_pSetPiece->m_nKind;
-    in[HOME_TOUCH_TEAM] = ball.m_nTouchTeam;
-    in[HOME_MATCH] = m_pMyTeam->m_Info.team_strategy_match;
-    in[HOME_ATTACK] = m_pMyTeam->m_Info.team_strategy_attack;
-    in[HOME_SLOT] = m_nSlot;
-    in[HOME_ROLE] = m_nRole;
-    in[HOME_TEAM] = m_nTeam;
-    in[HOME_DIR] = m_pMyTeam->m_bDirection;
-    in[HOME_HELD] = ball.m_bHeld;
-    in[HOME_OWN_BALL] = pv.m_bOwnBall;
-    in[HOME_STAMP] = data ? static_cast<int>(data->table_stamp) : -1;
-    in[HOME_OWN_X] = m_pPos->x;
-    in[HOME_OWN_Y] = m_pPos->y;
-    const int state = in[HOME_STATE];
-    const bool memo = state != GAME_KICKOFF;
-    // Everything before the pull toward the ball leaves out the player's own position, so while the rest of the
-    // inputs stay the same (a whole step, for most players) only that last part is worked out again.
-    const bool sameBase = memo && m_bHomeKnown && SameKey<HOME_OWN_X>(in, m_HomeIn);
-    if (sameBase && SameKey<HOME_INPUTS - HOME_OWN_X>(in + HOME_OWN_X, m_HomeIn + HOME_OWN_X)) return m_HomeSpot;
-
-    const bool dir = in[HOME_DIR] != 0;
+    // 1. Reference point and zone.
     JqP3D ref;
-    JqP3D spot;
-    if (sameBase) {
-        ref = m_HomeRef;
-        spot = m_HomeBase;
-    } else {
-        // 1. Reference point and zone.
-        int diagramKey[1 + kDiagramInputs];
-        diagramKey[0] = HomeReferenceZone(ref);
+    int diagramKey[DIAGRAM_INPUTS];
+    diagramKey[DIAGRAM_ZONE] = HomeReferenceZone(ref);
 
-        // 2.-5. The diagram's place shifted by the tables, then held behind the ball.
-        std::copy(in + HOME_SPOT_X, in + HOME_SPOT_X + kDiagramInputs, diagramKey + 1);
-        HomeDiagramPlace(diagramKey);
-        const int x = HoldBehindBall(m_nHomeDiagramX);
+    // 2.-5. The diagram's place shifted by the tables (kept while its inputs stay the same), then held behind the
+    // ball.
+    diagramKey[DIAGRAM_SPOT_X] = diagramKey[DIAGRAM_SPOT_Y] = 0;
+    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT)
+        std::memcpy(diagramKey + DIAGRAM_SPOT_X, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 2 * sizeof(int));
+    diagramKey[DIAGRAM_STATE] = state;
+    diagramKey[DIAGRAM_OWN_TOUCH] = ball.m_nTouchTeam == m_nTeam;
+    diagramKey[DIAGRAM_MATCH] = m_pMyTeam->m_Info.team_strategy_match;
+    diagramKey[DIAGRAM_ATTACK] = attack;
+    diagramKey[DIAGRAM_SLOT] = m_nSlot;
+    diagramKey[DIAGRAM_ROLE] = m_nRole;
+    diagramKey[DIAGRAM_DIR] = dir;
+    diagramKey[DIAGRAM_STAMP] = stamp;
+    HomeDiagramPlace(diagramKey);
+    const int x = HoldBehindBall(m_nHomeDiagramX);
 
-        // 6. Across: the diagram's lateral place and a little of the ball's side.
-        const int y = m_nHomeLateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
-        spot = Jq3DPermil(x, y);
-    }
+    // 6. Across: the diagram's lateral place and a little of the ball's side.
+    const int y = m_nHomeLateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
+    JqP3D spot = Jq3DPermil(x, y);
 
     // 7. In play the spot is drawn toward the ball.
-    const JqP3D base = spot;
-    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(in[HOME_ATTACK], in[HOME_STAMP]));
+    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(attack, stamp));
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
-    if (!memo) KeepOutOfCentreCircle(spot, dir);
+    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);
     spot.z = 0;
-    if (memo) {
-        std::copy(in, in + HOME_INPUTS, m_HomeIn);
-        m_HomeRef = ref;
-        m_HomeBase = base;
-        m_HomeSpot = spot;
-    }
-    m_bHomeKnown = memo;
     return spot;
 }
 
