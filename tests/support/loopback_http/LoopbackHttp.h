@@ -29,6 +29,7 @@ public:
 private:
     httplib::Server m_server;
     int m_port = -1;
+    socket_t m_socket = -1;  // the listening socket, once made
     std::thread m_thread;
     std::atomic<bool> m_ended{false};  // the accept loop has returned
 };
