@@ -11,6 +11,7 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CSLegendMatch.h"
+#include "CTopUI.h"
 #include "CYvNet.h"
 #include "GameResultStage.h"
 #include "JQScene.h"
@@ -20,6 +21,7 @@
 #include "PacketsIds.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
 #include "stage/TestDriver.h"
 
 namespace {
@@ -64,6 +66,9 @@ TEST_F(LegendMatchRoad, AMatchFromTheVsButtonReportsItsScoreAndReloadsTheSeason)
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData* data = CGameData::sharedGameData();
     SeededClub(11);
+    // Balls at the top: the bar reads "MAX" instead of a refill countdown, whose second would follow how many frames
+    // the scripted server's replies took to arrive and so change the last picture from run to run.
+    club->ball_all = CTopUI::kMaxBalls;
     std::strcpy(club->my_team.team_name, "My Club");
     club->user_seq = 1001;
     data->prev_scene = JQSCENE_HOME;
@@ -138,6 +143,8 @@ TEST_F(LegendMatchRoad, AMatchFromTheVsButtonReportsItsScoreAndReloadsTheSeason)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->sprite("VSBtn")->frame(), 2);
     EXPECT_TRUE(back->sprite("VSBtn")->isTouchDisabled());
+    ASSERT_NE(CTopUI::m_Inst, nullptr);
+    EXPECT_EQ(CTopUI::m_Inst->m_pBallTime->string(), "MAX");
     Screenshot("leagues", "legend_road_back");
 }
 
