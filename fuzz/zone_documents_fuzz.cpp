@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stage::Http::shared().setConnectTimeout(1);
         return d;
     }();
+    fuzz_game::ForgetRecords(driver);
     stage::LogCapture::shared().clear();
     std::vector<std::string> parts;
     const char* text = reinterpret_cast<const char*>(data);
