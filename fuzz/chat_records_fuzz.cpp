@@ -1,7 +1,8 @@
 // The chat records above the wire layer on hostile text. An input takes one of two roads (bit 4 of byte 0):
 // - one message of the chat server goes through the game's routing (chat lines and whispers to the window,
 //   notices to the window or the ticker queue) with the chat window open or hidden, and the ticker then runs
-//   over what was queued: one second per queued notice, at most two (it pulls one a second);
+//   over what was queued: one second per queued notice, at most two (it pulls one a second); a line in the
+//   window is laid out as it arrives and nothing of it is drawn or timed, so it takes no frame;
 // - the text is read as the chat body (kind, grade, content, notice) and as a display record with its card
 //   (the card link's player, the marked notice), with no window and no frames.
 // The room is left and entered again (the window emptied) once the lines that earlier inputs left in it reach

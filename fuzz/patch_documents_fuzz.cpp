@@ -9,8 +9,8 @@
 // earlier object set stays, as in the game after a zone answer).
 // A text that is not a JSON array ends on the layer in its error popup (the maintenance popup when it holds the
 // maintenance answer), decided by the text alone and the same popup for every such text; a layer that shows
-// that popup already takes only lists, so the same popup is not built again input after input (three inputs in
-// four are such texts). Each fresh layer takes the next such text, so the road stays reached.
+// that popup already takes only lists, so the same popup is not built again input after input (most inputs are
+// such texts). Each fresh layer takes the next such text, so the road stays reached.
 // The install worker's results are handed to the layer as soon as the worker is done, through the same callback
 // the scheduler calls at the next frame. A list that finishes the patch leaves the title scene waiting to enter
 // at the next frame: its entrance reads nothing of the list (the same title for every finishing input), so the
