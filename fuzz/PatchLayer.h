@@ -4,7 +4,11 @@
 // the screen (a verified list finishes the patch and leaves for the title) or on to its downloads. A layer that
 // reached its downloads never takes a list again in the game (its error popup's OK starts a fresh patch), and
 // each further verify on it would add one more download-start animation and message to it.
+// A fresh layer starts by fetching the version document from a closed local port; that fetch is cancelled as
+// soon as the layer entered (its failure and error popup would be the same for every layer), so the inputs
+// meet a layer that waits for its documents, without a popup.
 #include "PreInstallLayer.h"
+#include "ZKHttpHelper.h"
 #include "stage/Object.h"
 #include "stage/Scene.h"
 #include "stage/TestDriver.h"
@@ -24,6 +28,7 @@ inline PreInstallLayer* LivePatchLayer(stage::TestDriver* driver) {
         if (!layer) return nullptr;
         scene->addChild(layer.get());
         driver->runScene(scene);
+        ZKHttpHelper::sharedZKHttpHelper()->cancelRequestsFor(layer.get());
         driver->settle();
     }
     return layer.get();

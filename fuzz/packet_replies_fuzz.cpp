@@ -51,7 +51,7 @@ void KeepSettingsFresh() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static stage::TestDriver* driver = fuzz_game::Start();
-    (void)driver;
+    fuzz_game::ForgetRecords(driver);
     if (size < 2) return 0;
     std::size_t count = 0;
     const tagPacketRow* const* rows = CPacketTable::Rows(count);

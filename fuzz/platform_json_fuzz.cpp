@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         XBPushAndPurchaseManager::getInstance()->AddLocalNotification();
         return d;
     }();
+    fuzz_game::ForgetRecords(driver);
     if (size < 2) return 0;
     stage::LogCapture::shared().clear();
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);

@@ -2,9 +2,14 @@
 // edited (the texts and kit colours of the packaged databases, the repository's markers and pending purchase).
 // The helper must answer or fail, and set a damaged copy aside for a fresh one from the package; never crash.
 // The packaged databases are built once from SQL text; each input is a list of edits to a copy of one of them,
-// so the corpus stays small.
-// Input: byte 0 chooses the database (modulo 3), then records of three bytes: a little-endian offset and the
-// byte to write there; the offset 0xFFFF cuts the copy to (byte x 256) bytes instead.
+// so the corpus stays small. The helper opens a connection per statement, which reads the copy's header and
+// schema again each time, and the first statement that finds the copy damaged sets it aside, so that the ones
+// after it would read a fresh copy: an input runs one statement of its database on its copy (a colour and its
+// contrast, or a batch of reads on one connection, stay together), so that every statement still meets every
+// damage, at a fifth of the cost per input.
+// Input: byte 0 chooses the database (modulo 3) and the statement (byte 0 / 3, modulo 5), then records of three
+// bytes: a little-endian offset and the byte to write there; the offset 0xFFFF cuts the copy to (byte x 256)
+// bytes instead.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -61,6 +66,8 @@ Database g_databases[] = {
      {}},
 };
 
+constexpr int kGroups = 5;  // statement groups per database
+
 stage::TestDriver* g_driver = nullptr;  // the engine thread, for the answers' autoreleased rows
 std::string g_root;                     // the run's folder: package/ (search path) and work/ (writable)
 
@@ -112,31 +119,60 @@ stage::Dict* Where(const char* key, const char* value) {
     return d;
 }
 
-void RunStatements(const Database& db) {
+void RunStatements(const Database& db, int group) {
     const std::string name = db.name;
     if (name == "GameData.sqlite") {
-        ZKSQLiteHelper::GetStringData(991001);
-        ZKSQLiteHelper::GetStringData(6050001, stage::Text::create("a"), stage::Text::create("b"));
-        ZKSQLiteHelper::excute("SELECT * FROM ItemData WHERE Class >= ? ORDER BY ItemID", {"1"}, name);
-        ZKSQLiteHelper::selectQuery(name, "ItemData", Where("ItemID", "2"));
-        ZKSQLiteReadBatch batch(name);
-        ZKSQLiteHelper::firstValue("SELECT String FROM StringData WHERE StringID = ?", {"991015"}, name, "String");
-        ZKSQLiteHelper::GetStringData(991015);
+        switch (group) {
+            case 0:
+                ZKSQLiteHelper::GetStringData(991001);
+                break;
+            case 1:
+                ZKSQLiteHelper::GetStringData(6050001, stage::Text::create("a"), stage::Text::create("b"));
+                break;
+            case 2:
+                ZKSQLiteHelper::excute("SELECT * FROM ItemData WHERE Class >= ? ORDER BY ItemID", {"1"}, name);
+                break;
+            case 3:
+                ZKSQLiteHelper::selectQuery(name, "ItemData", Where("ItemID", "2"));
+                break;
+            default: {
+                ZKSQLiteReadBatch batch(name);
+                ZKSQLiteHelper::firstValue("SELECT String FROM StringData WHERE StringID = ?", {"991015"}, name,
+                                           "String");
+                ZKSQLiteHelper::GetStringData(991015);
+                break;
+            }
+        }
     } else if (name == "BallanceData.sqlite") {
-        for (int emblem = 1; emblem <= 4; ++emblem)
-            ZKSQLiteHelper::GetPlayerColorContrast(ZKSQLiteHelper::GetPlayerColor(emblem));
-        ZKSQLiteHelper::selectQueryCollon(name, "PlayerColor", Where("EmblemID", "1,2,3"));
+        if (group < 4)
+            ZKSQLiteHelper::GetPlayerColorContrast(ZKSQLiteHelper::GetPlayerColor(group + 1));
+        else
+            ZKSQLiteHelper::selectQueryCollon(name, "PlayerColor", Where("EmblemID", "1,2,3"));
     } else {
-        ZKSQLiteHelper::selectQuery(name, "AlarmSet", Where("type", "Item"));
-        stage::Dict* row = stage::Dict::create();
-        row->setString("type", "Training");
-        row->setString("seq", "3");
-        ZKSQLiteHelper::insertQuery(name, "AlarmSet", row);
-        stage::Dict* set = stage::Dict::create();
-        set->setString("ppmsg", "delivered");
-        ZKSQLiteHelper::updateQuery(name, "Data", set, Where("DBseq", "55"));
-        ZKSQLiteHelper::deleteQuery(name, "AlarmSet", Where("type", "Player"));
-        ZKSQLiteHelper::excute("SELECT ProductID, DBseq FROM Data", {}, name);
+        switch (group) {
+            case 0:
+                ZKSQLiteHelper::selectQuery(name, "AlarmSet", Where("type", "Item"));
+                break;
+            case 1: {
+                stage::Dict* row = stage::Dict::create();
+                row->setString("type", "Training");
+                row->setString("seq", "3");
+                ZKSQLiteHelper::insertQuery(name, "AlarmSet", row);
+                break;
+            }
+            case 2: {
+                stage::Dict* set = stage::Dict::create();
+                set->setString("ppmsg", "delivered");
+                ZKSQLiteHelper::updateQuery(name, "Data", set, Where("DBseq", "55"));
+                break;
+            }
+            case 3:
+                ZKSQLiteHelper::deleteQuery(name, "AlarmSet", Where("type", "Player"));
+                break;
+            default:
+                ZKSQLiteHelper::excute("SELECT ProductID, DBseq FROM Data", {}, name);
+                break;
+        }
     }
 }
 
@@ -157,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     Place(WorkingPath(db), bytes);
-    RunStatements(db);
+    RunStatements(db, data[0] / 3 % kGroups);
     stage::AutoreleasePool::drain();
     // Copies set aside are the player's to keep; here each input would leave one more.
     std::error_code ec;

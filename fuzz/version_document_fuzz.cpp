@@ -23,6 +23,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static stage::TestDriver* driver = fuzz_game::Start();
+    fuzz_game::ForgetRecords(driver);
     PreInstallLayer* layer = fuzz_game::LivePatchLayer(driver);
     if (!layer) return 0;
     stage::LogCapture::shared().clear();
@@ -37,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pack->responseCode = 200;
     layer->getVersionStringCallback(nullptr, pack);
     ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
-    stage::Http::shared().clearStartedLog();
     driver->settle();
     driver->frames(1);
     fuzz_game::PatchLayerDone();

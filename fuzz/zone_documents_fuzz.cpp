@@ -2,7 +2,8 @@
 // platform's zones) and every zone's state answer (state, addresses, force update, market address, the HV flag
 // and the inspection entries), reached the product's way: the harness starts the list fetch and the state
 // queries, and hands the input to the completion functor that the HTTP helper holds for each request, before
-// it cancels them (the transfers themselves go to a closed local port and are dropped when they end).
+// it cancels them (the transfers themselves go to port 65536, which the HTTP client refuses before it opens a
+// socket, and are dropped when they end).
 // Input: the list document, then the state answers, separated by zero bytes; an empty list document stands for
 // a fixed list of three zones, so the answers get the mutations. At most eight zones are queried.
 #include <cstddef>
@@ -64,10 +65,11 @@ void DropTransfers() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static stage::TestDriver* driver = [] {
         auto* d = fuzz_game::Start();
-        stage::Settings::shared().setString(ChannelManager::kListAddressKey, "http://127.0.0.1:9");
+        stage::Settings::shared().setString(ChannelManager::kListAddressKey, "http://127.0.0.1:65536");
         stage::Http::shared().setConnectTimeout(1);
         return d;
     }();
+    fuzz_game::ForgetRecords(driver);
     stage::LogCapture::shared().clear();
     std::vector<std::string> parts;
     const char* text = reinterpret_cast<const char*>(data);
@@ -96,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The queries go where nothing answers; what the answers say is the input.
         for (_serverInfoSt* zone : zones) {
             zone->web_addr = "http://127.0.0.1";
-            zone->web_port = 9;
+            zone->web_port = 65536;
         }
         channels->refreshChannelStateWith(nullptr, done, done);
         stage::Array* pool = http->getRequestPool();

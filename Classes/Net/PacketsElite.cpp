@@ -5,7 +5,9 @@
 #include "CYvNet.h"
 #include "PacketsIds.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -67,7 +69,9 @@ void CPacketsElite::API_JQ_SC_INFO_ELITE_MAIN(CYvNet& net, CPacketReader& r, int
     tagEliteMain& m = net.elite_main;
     m.Joinded = r.u8("Joinded");
     m.status_seq = r.s8("status_seq");
-    m.LimitTime = r.s64("LimitTime").as<int64_t>() + 2;
+    // Two seconds later than the server's limit; a limit at the top of the range stays there.
+    const int64_t limit = r.s64("LimitTime").as<int64_t>();
+    m.LimitTime = limit > std::numeric_limits<int64_t>::max() - 2 ? std::numeric_limits<int64_t>::max() : limit + 2;
     m.my_slot = -1;
     const char* own = OwnTeamName();
     if (const tagBracketPart* part = FindBracketPart(m.status_seq)) {

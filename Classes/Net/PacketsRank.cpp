@@ -5,7 +5,10 @@
 #include "CYvNet.h"
 #include "PacketsIds.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -78,19 +81,24 @@ void CPacketsRank::CheckRankingBefore(CYvNet& net) {
 }
 
 void CPacketsRank::MakeAILeagueRankInfo(CYvNet& net) {
+    // The points come from the server: the sums are made wide and the result kept within the point's range.
+    auto inRange = [](int64_t v) {
+        return static_cast<int32_t>(
+            std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    };
     net.other_rank_grade = net.rank_main.now_grade;
-    const int32_t p = net.rank_main.now_point + 50 - Rand(100);
+    const int32_t p = inRange(int64_t{net.rank_main.now_point} + 50 - Rand(100));
     net.other_rank_point = p;
     const std::vector<tagRankLeagueTopClub>& top = net.top_rankers;
     for (int i = kTopRankersLooked - 1; i >= 0; --i) {
         if (i >= static_cast<int>(top.size())) continue;
         const int32_t point = top[static_cast<std::size_t>(i)].point;
         if (point == 0) continue;
-        if (point < p) net.other_rank_point = point - 1;
+        if (point < p) net.other_rank_point = inRange(int64_t{point} - 1);
         break;
     }
     if (net.rank_main.above_ranker.seq != -1 && net.rank_main.above_ranker.point < net.other_rank_point)
-        net.other_rank_point = net.rank_main.above_ranker.point - 1;
+        net.other_rank_point = inRange(int64_t{net.rank_main.above_ranker.point} - 1);
 }
 
 // Main data -----------------------------------------------------------------------------------------------------

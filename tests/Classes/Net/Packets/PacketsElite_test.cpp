@@ -1,6 +1,7 @@
 // The elite cup: the bracket parts by stage, the clubs that went through, the entry body, the entered team, a
 // cup day's history and the notice of the user's last cup.
 #include <cstdio>
+#include <limits>
 
 #include "CGameData.h"
 #include "PacketBodyStage.h"
@@ -17,9 +18,10 @@ protected:
 };
 
 // A main reply of a stage with `teams` teams named "T<slot>" (the own club in slot `mine`).
-std::string MainReply(int8_t stage, int teams, bool withUin, const std::vector<int32_t>& advanced, int mine = -1) {
+std::string MainReply(int8_t stage, int teams, bool withUin, const std::vector<int32_t>& advanced, int mine = -1,
+                      int64_t limit = 100) {
     Bytes b;
-    b.u8(1).s8(stage).s64(100);
+    b.u8(1).s8(stage).s64(limit);
     for (int s = 0; s < teams; ++s) {
         if (withUin) b.s32(500 + s);
         b.s32(s);
@@ -63,6 +65,12 @@ TEST_F(ElitePackets, BracketPartsByStage) {
     EXPECT_EQ(net->elite_main.my_slot, -1);
     EXPECT_STREQ(net->elite_main.team_name[31], "T31");  // kept from the earlier stage
     EXPECT_EQ(net->elite_main.NowServerTime, 99999);
+
+    // The limit two seconds on, except at the top of its range, which it never wraps past.
+    ASSERT_TRUE(Reply(3585, MainReply(9, 0, false, {}, -1, std::numeric_limits<int64_t>::max())));
+    EXPECT_EQ(net->elite_main.LimitTime, std::numeric_limits<int64_t>::max());
+    ASSERT_TRUE(Reply(3585, MainReply(9, 0, false, {}, -1, std::numeric_limits<int64_t>::min())));
+    EXPECT_EQ(net->elite_main.LimitTime, std::numeric_limits<int64_t>::min() + 2);
 }
 
 TEST_F(ElitePackets, ClubsThatWentThrough) {

@@ -1,5 +1,7 @@
 // Rank-league matches: the crash-recovery record under "grvd_d" with the real cipher, the main data, the opponent
 // search with the computer opponent's rank values, the result report and the checks.
+#include <limits>
+
 #include "GLVCrypto.h"
 #include "PacketsLinks.h"
 #include "PacketBodyStage.h"
@@ -131,7 +133,10 @@ TEST_F(RankPackets, StartRepliesAndTheComputerOpponent) {
         std::vector<int32_t> top;  // points of the top rankers
         int32_t aboveSeq, abovePoint;
         int32_t want;
+        int32_t own = 1000;  // the own point of the reply
     };
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     const Case cases[] = {
         {"no ranker above: own point + 50 - Rand(100)", 10, {}, -1, 0, 1040},
         {"the lowest draw", 99, {}, -1, 0, 951},
@@ -139,6 +144,11 @@ TEST_F(RankPackets, StartRepliesAndTheComputerOpponent) {
         {"the third has no point: the second decides", 10, {1200, 1010, 0}, -1, 0, 1009},
         {"a top ranker above the point changes nothing", 10, {5000, 4000, 3000}, -1, 0, 1040},
         {"and below the ranker just above", 10, {}, 7, 1001, 1000},
+        // Points at the ends of their range never wrap around to the other end.
+        {"an own point at the top stays at the top", 10, {}, -1, 0, kMax, kMax},
+        {"an own point at the bottom stays at the bottom", 99, {}, -1, 0, kMin, kMin},
+        {"below a top ranker at the bottom", 10, {0, 0, kMin}, -1, 0, kMin, kMin + 100},
+        {"below the ranker above at the bottom", 10, {}, 7, kMin, kMin, kMin + 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,10 +162,10 @@ TEST_F(RankPackets, StartRepliesAndTheComputerOpponent) {
         }
         net->rank_main.above_ranker.seq = c.aboveSeq;
         net->rank_main.above_ranker.point = c.abovePoint;
-        ASSERT_TRUE(Reply(2071, start(2, 12, 3, 1000)));
+        ASSERT_TRUE(Reply(2071, start(2, 12, 3, c.own)));
         EXPECT_EQ(net->other_rank_grade, 2);
         EXPECT_EQ(net->other_rank_point, c.want);
-        EXPECT_EQ(club->my_team.now_point, 1000);
+        EXPECT_EQ(club->my_team.now_point, c.own);
         SetRandSource(nullptr);
     }
     net->other_rank_point = -7;
