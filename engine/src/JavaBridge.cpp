@@ -105,12 +105,17 @@ bool JavaBridge::hasMethod(const std::string& cls, const std::string& method, co
 
 JavaResult JavaBridge::call(const std::string& cls, const std::string& method, const std::string& signature,
                             const std::vector<JavaValue>& args) {
-    JavaResult r;
     JavaSignature sig;
     if (!JavaSignature::parse(signature, sig)) {
         log("java: %s.%s: unsupported signature %s", cls.c_str(), method.c_str(), signature.c_str());
-        return r;
+        return JavaResult();
     }
+    return callParsed(sig, cls, method, signature, args);
+}
+
+JavaResult JavaBridge::callParsed(const JavaSignature& sig, const std::string& cls, const std::string& method,
+                                  const std::string& signature, const std::vector<JavaValue>& args) {
+    JavaResult r;
     r.value = javaDefault(sig.result);
     bool argsMatch = args.size() == sig.args.size();
     for (std::size_t i = 0; argsMatch && i < args.size(); ++i) argsMatch = javaTypeOf(args[i]) == sig.args[i];
@@ -134,13 +139,18 @@ JavaResult JavaBridge::call(const std::string& cls, const std::string& method, c
 
 JavaValue JavaBridge::typed(JavaType want, const std::string& cls, const std::string& method,
                             const std::string& signature, const std::vector<JavaValue>& args, bool* found) {
+    // The signature is parsed once per call.
     JavaSignature sig;
-    if (JavaSignature::parse(signature, sig) && sig.result != want) {
-        log("java: %s.%s%s called as returning %s", cls.c_str(), method.c_str(), signature.c_str(), typeName(want));
+    const bool parsed = JavaSignature::parse(signature, sig);
+    if (!parsed || sig.result != want) {
+        if (parsed)
+            log("java: %s.%s%s called as returning %s", cls.c_str(), method.c_str(), signature.c_str(), typeName(want));
+        else
+            log("java: %s.%s: unsupported signature %s", cls.c_str(), method.c_str(), signature.c_str());
         if (found) *found = false;
         return javaDefault(want);
     }
-    JavaResult r = call(cls, method, signature, args);
+    JavaResult r = callParsed(sig, cls, method, signature, args);
     if (found) *found = r.found;
     return r.found ? r.value : javaDefault(want);
 }

@@ -96,6 +96,9 @@ private:
     JavaBridge() = default;
     JavaValue typed(JavaType want, const std::string& cls, const std::string& method, const std::string& signature,
                     const std::vector<JavaValue>& args, bool* found);
+    // `call` on a signature already parsed.
+    JavaResult callParsed(const JavaSignature& sig, const std::string& cls, const std::string& method,
+                          const std::string& signature, const std::vector<JavaValue>& args);
 
     mutable std::mutex m_mutex;
     std::shared_ptr<JavaBackend> m_backend;
