@@ -12,13 +12,7 @@
 // transfers it started, for the suites to read; a harness reads neither, and over a long run the records alone
 // would grow by kilobytes per input (finishing a patch removes the fourteen daily reminders twice), memory that
 // the leak check cannot see as lost. ForgetRecords() drops them after each input.
-// A game worker registered without a wait of its own (the install worker that verifies resource lists) is probed
-// by the driver once a millisecond, far longer than its job on a short list takes: here the driver waits for it
-// by yielding between probes.
-#include <chrono>
 #include <cstdlib>
-#include <thread>
-#include <vector>
 
 #include "GameSampleAssets.h"
 #include "GameWiring.h"
@@ -26,30 +20,12 @@
 #include "stage/FileUtils.h"
 #include "stage/Http.h"
 #include "stage/Object.h"
-#include "stage/ResetRegistry.h"
 #include "stage/TestDriver.h"
 
 namespace fuzz_game {
 
-inline void WaitForWorkersByYielding() {
-    const std::vector<stage::ResetRegistry::Worker> workers = stage::ResetRegistry::engineWorkers();
-    for (const stage::ResetRegistry::Worker& w : workers) {
-        if (w.wait || !w.idle) continue;
-        auto idle = w.idle;
-        stage::ResetRegistry::addEngineWorker(w.name, w.idle, w.pending, [idle](double seconds) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-            while (!idle()) {
-                if (std::chrono::steady_clock::now() >= deadline) return false;
-                std::this_thread::yield();
-            }
-            return true;
-        });
-    }
-}
-
 inline stage::TestDriver* Start() {
     auto* driver = new stage::TestDriver();
-    WaitForWorkersByYielding();
     stage::FileUtils::shared().setResourceRoot(GAME_SAMPLE_ASSET_DIR);
     GameWiring::InstallAll();
     stage::Http::shared();

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -36,6 +38,11 @@ std::deque<void*> g_results;   // GLVInstallAsync::Result*
 std::thread g_worker;
 std::atomic<bool> g_stop{false};
 std::atomic<bool> g_busy{false};  // the worker holds a job
+std::condition_variable g_idle;   // the worker went idle (under g_requestMutex)
+
+bool WorkerIdleLocked() {
+    return g_requests.empty() && !g_busy.load();
+}
 
 void JoinWorker() {
     if (!g_worker.joinable()) return;
@@ -90,11 +97,15 @@ const bool kHooks = [] {
         "glv-install",
         [] {
             std::lock_guard<std::mutex> lock(g_requestMutex);
-            return g_requests.empty() && !g_busy.load();
+            return WorkerIdleLocked();
         },
         [] {
             std::lock_guard<std::mutex> lock(g_resultMutex);
             return !g_results.empty();
+        },
+        [](double seconds) {
+            std::unique_lock<std::mutex> lock(g_requestMutex);
+            return g_idle.wait_for(lock, std::chrono::duration<double>(seconds), WorkerIdleLocked);
         });
     return true;
 }();
@@ -191,7 +202,11 @@ void GLVInstallAsync::workerLoop() {
             std::lock_guard<std::mutex> lock(g_resultMutex);
             g_results.push_back(result);
         }
-        g_busy = false;
+        {
+            std::lock_guard<std::mutex> lock(g_requestMutex);
+            g_busy = false;
+        }
+        g_idle.notify_all();
     }
 }
 
