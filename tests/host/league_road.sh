@@ -3,7 +3,7 @@
 # from the legend-match season's invitation to the kick-off of a league match: the account's club listed in the
 # season's league phase (game-peer --legend-league), the legend-match screen with the invitation card (the club's
 # rank this season), the card closed, the table with a versus button on each other club's row (none on the own), the
-# top club challenged, the match entrance (the opponent fetched), its start (the peer takes a ball and keeps the
+# top club challenged, the match entrance (the opponent fetched), its start (free of balls; the peer keeps the
 # match played) and the match scene. The host's pictures of every settled screen and popup are kept in SHOTS when
 # given.
 set -euo pipefail

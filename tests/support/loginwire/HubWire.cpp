@@ -39,7 +39,7 @@ constexpr int32_t kPositionCard = 305001, kGpCoupon = 306001, kGoldScoutTicket =
 constexpr int32_t kLowContract = 308010;
 constexpr int32_t kMailCard = 200105;
 constexpr int8_t kNothingStored = -3;
-constexpr int32_t kMostPotential = 5;  // a card's potential stars
+constexpr int32_t kMostPotential = 5;  // a card's potential stars; the strengthen screen trains none at five
 
 // The reply to a request: its id + 1.
 uint16_t ReplyOf(uint16_t request) {
@@ -273,16 +273,17 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
     }
     // Potential training: the target and one material of the squad. It costs the GP that the screen shows, the
     // balance's step for the target's grade and level without the materials' factor; the material leaves the squad
-    // and the target's potential goes one up (to 5 at most). Short of GP, nothing happens.
+    // and the target's potential goes one up. A target with five stars already, or short of GP, nothing happens.
     server.answering(kLatent, [hub, wallet, balance](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t target = S32Or(f.body, 0, -1);
         const int32_t material = S32Or(f.body, 4, -1);
         tagPageCardWire* c = hub->card(target);
-        if (!c || material == target || !hub->card(material)) return MakeReply(ReplyOf(kLatent), kNotServed);
+        if (!c || material == target || !hub->card(material) || (c->potential & 0xff) >= kMostPotential)
+            return MakeReply(ReplyOf(kLatent), kNotServed);
         if (!wallet->pay(1, balance.strengthenCost(c->grade, c->re_level, 1)))
             return MakeReply(ReplyOf(kLatent), kNotServed);
-        const int32_t potential = std::min((c->potential & 0xff) + 1, kMostPotential);
+        const int32_t potential = (c->potential & 0xff) + 1;
         c->potential = (c->potential & ~0xff) | potential;
         hub->remove(material);
         const PeerWallet::Totals t = wallet->totals();
@@ -861,9 +862,11 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
     gameserver::SlmRewardSpec reward;
     reward.teamname = club;
     server.standing(kSlmReward, ReplyOf(kSlmReward), 0, gameserver::SlmRewardBody(reward));
-    server.answering(kSlmEnd, [wallet](const Frame&) {
-        wallet->addGp(400);
-        return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(80).s32(wallet->totals().gp));
+    // A legend match's end: the club's team work as it stands, and nothing else (the result screen shows no
+    // reward for it).
+    server.answering(kSlmEnd, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(hub->teamWork));
     });
 
     // The elite cup: open for registration until the account registers, then its registered squad.

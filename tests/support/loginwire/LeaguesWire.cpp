@@ -91,14 +91,15 @@ void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount&
         ++r->votes;
         return gameserver::MakeReply(kVote + 1, 0, gameserver::Bytes().s32(wallet->totals().gp));
     });
-    // A league match: a listed club in the league phase against another listed club it has not played; the match
-    // takes a ball and the opponent's row shows it played.
-    server.answering(kSlmStart, [season, wallet](const gameserver::Frame& f) {
+    // A league match: a listed club in the league phase against another listed club it has not played; the
+    // opponent's row shows it played. It costs nothing: the entrance starts it without a ball and its empty reply
+    // tells the game of no balance.
+    server.answering(kSlmStart, [season](const gameserver::Frame& f) {
         std::lock_guard<std::mutex> lock(season->mutex);
         gameserver::SlmRankerSpec* r = f.body.size() >= 4 ? season->ranker(gameserver::S32At(f.body, 0)) : nullptr;
         const bool listed = season->ranker(season->own) != nullptr;
         if (!r || !listed || r->uin == season->own || season->main.status != 1 || season->main.kind == 0 ||
-            r->matchStatus != 0 || !wallet->spendBall())
+            r->matchStatus != 0)
             return gameserver::MakeReply(kSlmStart + 1, kNotServed);
         r->matchStatus = 1;
         return gameserver::MakeReply(kSlmStart + 1, 0);  // the reply carries nothing

@@ -762,33 +762,37 @@ TEST(GamePeer, StartsALegendLeagueMatchOnlyForAListedClubInTheLeaguePhase) {
         const char* what;
         bool listed, league;
         int32_t opponent;
+        int balls;
         int result;
     };
     const tagLoginAccount sample = loginwire::PeerAccount();
     const int32_t own = sample.user.user_seq;
+    const int balls = sample.user.ball_all;
+    ASSERT_GT(balls, 0);
     const Case cases[] = {
-        {"a voter", false, false, 2001, loginwire::kNotServed},
-        {"listed in the vote phase", true, false, 2001, loginwire::kNotServed},
-        {"against itself", true, true, own, loginwire::kNotServed},
-        {"against a club not listed", true, true, 4242, loginwire::kNotServed},
-        {"against a listed club", true, true, 2001, 0},
+        {"a voter", false, false, 2001, balls, loginwire::kNotServed},
+        {"listed in the vote phase", true, false, 2001, balls, loginwire::kNotServed},
+        {"against itself", true, true, own, balls, loginwire::kNotServed},
+        {"against a club not listed", true, true, 4242, balls, loginwire::kNotServed},
+        {"against a listed club", true, true, 2001, balls, 0},
+        {"against a listed club without a ball", true, true, 2001, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tagLoginAccount account = sample;
         account.legend_listed = c.listed;
         account.legend_league = c.league;
+        account.user.ball_all = c.balls;
         gameserver::ScriptedGameServer server;
         loginwire::ServeGamePeer(server, account);
         WireClient client(server.port());
         WireClient::Reply r;
-        ASSERT_TRUE(client.ask(536, "", r));
-        const int32_t balls = gameserver::S32At(r.body, 25);
         ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
         EXPECT_EQ(r.result, c.result);
         EXPECT_EQ(r.body, "");  // a start carries no body, refused or not
+        // The match costs no ball (the entrance starts it without one, and the reply tells the game of none).
         ASSERT_TRUE(client.ask(536, "", r));
-        EXPECT_EQ(gameserver::S32At(r.body, 25), balls - (c.result == 0 ? 1 : 0));
+        EXPECT_EQ(gameserver::S32At(r.body, 25), c.balls);
         if (c.result != 0) continue;
         ASSERT_TRUE(client.ask(2816, "", r));
         EXPECT_EQ(r.body.at(6), 1);  // the league phase
@@ -799,6 +803,46 @@ TEST(GamePeer, StartsALegendLeagueMatchOnlyForAListedClubInTheLeaguePhase) {
         EXPECT_EQ(states, (std::vector<int>{1, -1, 0}));
         ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
         EXPECT_EQ(r.result, loginwire::kNotServed);  // played already
+        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    }
+}
+
+// A legend match's end reply carries the club's team work alone, as the peer keeps it (a collected training raises
+// it), and the match pays nothing: the GP and the balls stay as they were.
+TEST(GamePeer, EndsALegendMatchWithTheClubsTeamWorkAlone) {
+    struct Case {
+        const char* what;
+        bool trained;  // a 5-minute training finished at once and collected first (+5)
+        int teamWork;
+    };
+    const Case cases[] = {{"as the club holds it", false, 73}, {"after a collected training", true, 78}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagLoginAccount account = loginwire::PeerAccount();
+        account.club.team_work = 73;
+        account.legend_listed = account.legend_league = true;
+        gameserver::ScriptedGameServer server;
+        loginwire::ServeGamePeer(server, account);
+        WireClient client(server.port());
+        WireClient::Reply r;
+        if (c.trained) {
+            for (const auto& step : {std::make_pair(1032, Bytes().u8(0).str()), std::make_pair(1034, std::string()),
+                                     std::make_pair(1036, std::string())}) {
+                ASSERT_TRUE(client.ask(static_cast<uint16_t>(step.first), step.second, r));
+                ASSERT_EQ(r.result, 0) << step.first;
+            }
+        }
+        ASSERT_TRUE(client.ask(536, "", r));
+        const std::string before = r.body;
+        ASSERT_TRUE(client.ask(2824, Bytes().s32(2001), r));
+        ASSERT_EQ(r.result, 0);
+        ASSERT_TRUE(client.ask(2826, Bytes().s32(2001).s32(3).s32(1), r));
+        EXPECT_EQ(r.id, 2827);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(gameserver::Hex(r.body), gameserver::Hex(Bytes().s32(c.teamWork)));
+        ASSERT_TRUE(client.ask(536, "", r));
+        EXPECT_EQ(gameserver::S32At(r.body, 20), gameserver::S32At(before, 20));  // GP
+        EXPECT_EQ(gameserver::S32At(r.body, 25), gameserver::S32At(before, 25));  // balls
         EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
     }
 }
@@ -850,29 +894,34 @@ TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
 
 // A potential training takes the target's next strengthen step of the sample balance once, without the
 // materials' factor (the figure the strengthen screen shows), uses up its one material and raises the target's
-// potential by one; short of GP, or with a material that is not another card of the squad, nothing is taken, used
-// up or raised.
+// potential by one, to five stars at most; short of GP, with a material that is not another card of the squad, or
+// with a target of five stars, nothing is taken, used up or raised.
 TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
     struct Case {
         const char* what;
         int gp;
         int32_t material;
+        int potential;  // the target's before
         int result;
         int gpAfter;
     };
-    // The target is card 1 (grade 1, level 1, potential 2): the grade's step for level 2, 6,000 GP.
+    // The target is card 1 (grade 1, level 1): the grade's step for level 2, 6,000 GP.
     const Case cases[] = {
-        {"a reserve", 30000, 19, 0, 24000},
-        {"GP exactly enough", 6000, 20, 0, 0},
-        {"GP short", 5999, 19, loginwire::kNotServed, 5999},
-        {"a material not in the squad", 30000, 99, loginwire::kNotServed, 30000},
-        {"the target as its own material", 30000, 1, loginwire::kNotServed, 30000},
+        {"a reserve", 30000, 19, 2, 0, 24000},
+        {"GP exactly enough", 6000, 20, 2, 0, 0},
+        {"GP short", 5999, 19, 2, loginwire::kNotServed, 5999},
+        {"a material not in the squad", 30000, 99, 2, loginwire::kNotServed, 30000},
+        {"the target as its own material", 30000, 1, 2, loginwire::kNotServed, 30000},
+        {"four stars to five", 30000, 19, 4, 0, 24000},
+        {"five stars already", 30000, 19, 5, loginwire::kNotServed, 30000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tagLoginAccount account = loginwire::PeerAccount();
         ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
         account.user.gp = c.gp;
+        for (tagPageCardWire& card : account.cards)
+            if (card.serial == 1) card.potential = (card.potential & ~0xff) | c.potential;
         gameserver::ScriptedGameServer server;
         loginwire::ServeGamePeer(server, account);
         WireClient client(server.port());
@@ -883,7 +932,7 @@ TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
         if (done) {
             ASSERT_EQ(r.body.size(), 11u);
             EXPECT_EQ(r.body.at(0), 1);                          // raised
-            EXPECT_EQ(r.body.at(1), 3);                          // the new potential
+            EXPECT_EQ(r.body.at(1), c.potential + 1);            // the new potential
             EXPECT_EQ(gameserver::S32At(r.body, 2), c.gpAfter);  // the GP after it
         }
         ASSERT_TRUE(client.ask(536, "", r));
@@ -897,7 +946,7 @@ TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
             const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
             potentials[gameserver::S32At(r.body, at)] = static_cast<uint8_t>(r.body.at(at + 17));
         }
-        EXPECT_EQ(potentials.at(1), done ? 3 : 2);
+        EXPECT_EQ(potentials.at(1), c.potential + (done ? 1 : 0));
         EXPECT_EQ(potentials.count(c.material), done ? 0u : (c.material == 99 ? 0u : 1u));
         EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
     }
