@@ -2,7 +2,7 @@
 # mail_road.sh HOST PATCH_SERVER GAME_PEER FOLDER [SHOTS]: the host on a fresh data folder against the local peers,
 # through the mailbox from home: the peer's ten posts listed (a player card on top, then a contract, tickets,
 # legend-match points, a package, training tickets, balls, 30 diamonds, 5,000 GP from a friend's club and a
-# notice), every gift taken from the top (the received-items popup announces the card and the items, each row goes,
+# notice), every gift taken from the top (the received-items popup announces each by its name, each row goes,
 # the top bar shows the balls 10, the diamonds 530 and the GP 35,000), then the notice read (its button goes, the
 # row stays); the mailbox closed and opened again: the read notice alone. (That the peer keeps what it gave and the
 # notice read is its own suite's.) The host's pictures of every settled screen and popup are kept in SHOTS when given.

@@ -19,6 +19,7 @@
 #include "CPopupMailUI.h"
 #include "CScreenSeams.h"
 #include "CYvNet.h"
+#include "GamePeer.h"
 #include "HomeTestStage.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
@@ -27,6 +28,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/ScrollPane.h"
+#include "stage/GlyphLabel.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
@@ -371,6 +373,109 @@ TEST_F(MailboxHomeTest, ARowTapReadsThePostThroughTheHomesStatesAndCloseUpdatesT
     EXPECT_FALSE(mail->IsShow());
     EXPECT_EQ(home->m_pNewMailCountLabel->string(), "1");
     EXPECT_TRUE(home->m_pMailNew->isVisible());
+}
+
+// The local game peer's mailbox on loopback, as the sample data names it: every gift row names what it carries
+// (the balls, the legend-match points, the TOTO tickets and a contract as well as the shop's products), and taking
+// a gift through the read request announces it under that name with its count.
+class MailboxPeerTest : public HomeTestStage {
+protected:
+    void SetUp() override {
+        HomeTestStage::SetUp();
+        if (HasFatalFailure()) return;
+        loginwire::ServeGamePeer(*server, loginwire::PeerAccount());
+        Login();
+        ASSERT_EQ(net->Send(API_JQ_CS_INFO_POST), 1);
+        Settle();
+        stage::Scene* scene = stage::Scene::create();
+        d->runScene(scene);
+        d->frames(1);
+        host = stage::Layer::create();
+        scene->addChild(host);
+        CClubInfoManager::sharedClubInfoManager()->player_capacity = 60;
+    }
+    void Settle() {
+        for (int i = 0; i < 120 && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
+        ASSERT_EQ(net->m_nState, NET_STATE_IDLE);
+    }
+    static int IndexOf(int dbSeq) {
+        const std::vector<tabMailListInfo>& posts = CYvNet::getInstance()->mail_list;
+        for (std::size_t i = 0; i < posts.size(); ++i)
+            if (posts[i].db_seq == dbSeq) return static_cast<int>(i);
+        return -1;
+    }
+    static std::string Body(int i) {
+        std::vector<std::string> texts;
+        for (stage::Node* child : Mail::GetInstance()->RowAt(i)->children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child)) texts.push_back(label->string());
+        return texts.size() == 3 ? texts[2] : std::string();
+    }
+    // Shows row k at the top of the list.
+    static void ScrollToRow(int k) {
+        Mail::GetInstance()->GetScrollView()->setContentOffset({0, 510 - 210.0f * (k + 1)});
+    }
+    stage::Layer* host = nullptr;
+};
+
+TEST_F(MailboxPeerTest, EveryGiftNamesWhatItCarriesInItsRowAndWhenItIsTaken) {
+    ASSERT_EQ(net->mail_list.size(), 10u);
+    Mail* mail = Mail::GetInstance();
+    mail->ShowPopup(host, CPopupHandler(), true, 100);
+    d->seconds(0.3);
+    CPopupGetItemUI* announce = CPopupGetItemUI::GetInstance();
+    announce->AttachGetItemPopup(host, 200);
+
+    struct Gift {
+        int dbSeq;
+        const char* row;
+        const char* name;  // announced when taken; "" for gifts not taken here
+        const char* count;
+    };
+    // Top row first, the order the gifts are taken in (a taken row leaves the rows below where they are).
+    const Gift gifts[] = {
+        {50, "You received Wim Yorke.", "", ""},
+        {49, "You received Low contract.", "Low contract", "X1"},
+        {48, "You received TOTO tickets.", "TOTO tickets", "X3"},
+        {47, "You received Legend points.", "Legend points", "X25"},
+        {46, "You received Starter Bundle.", "", ""},
+        {45, "You received Training ticket.", "", ""},
+        {44, "You received Match balls.", "Match balls", "X5"},
+        {43, "You received Diamond Pouch.", "Diamond Pouch", "X30"},
+        {42, "Harbour City sent you 5,000 GP.\nEnjoy!", "GP", "X5000"},
+    };
+    for (const Gift& g : gifts) {
+        SCOPED_TRACE(g.dbSeq);
+        ASSERT_GE(IndexOf(g.dbSeq), 0);
+        EXPECT_EQ(Body(IndexOf(g.dbSeq)), g.row);
+    }
+    ScrollToRow(IndexOf(49));
+    Screenshot("home", "mailbox_peer_contract_and_tickets");
+    ScrollToRow(IndexOf(44));
+    Screenshot("home", "mailbox_peer_balls_and_diamonds");
+
+    for (const Gift& g : gifts) {
+        if (!*g.name) continue;
+        SCOPED_TRACE(g.name);
+        const int i = IndexOf(g.dbSeq);
+        net->select_mail_index = i;
+        ASSERT_EQ(net->Send(API_JQ_CS_READ_POST), 1);
+        Settle();
+        EXPECT_EQ(net->select_mail_index, -1);
+        mail->m_bBusy = true;
+        mail->SetSelectIndex(i);
+        mail->DeleteMail();
+        d->seconds(0.4);  // the row's fade, then the announcement
+        EXPECT_EQ(IndexOf(g.dbSeq), -1);
+        ASSERT_TRUE(announce->m_bShowing);
+        EXPECT_EQ(announce->m_pTextLabel->string(), g.name);
+        EXPECT_EQ(announce->m_pCountLabel->string(), g.count);
+        EXPECT_TRUE(announce->m_pItemIcon->isVisible());
+        if (g.dbSeq == 44) Screenshot("home", "mailbox_peer_balls_announced");
+        d->seconds(3);
+        EXPECT_FALSE(announce->m_bShowing);
+    }
+    EXPECT_EQ(net->mail_list.size(), 4u);
+    EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
 }
 
 }  // namespace

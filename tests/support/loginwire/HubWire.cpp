@@ -32,10 +32,13 @@ constexpr int kDailyBalls = 10;       // gift balls a club may send a day
 constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
 constexpr int kTrainingGain[3] = {5, 15, 30};
 constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
-// Gifts of the mailbox: items of the sample shop, the sample package 190003 and its contents, a catalogue card.
+// Gifts of the mailbox: items of the sample shop, the sample package 190003 and its contents, a catalogue card, and
+// the items that stand for the balls, the legend-match points, the TOTO tickets and a low contract (named in the
+// sample shop, so that the mailbox and the received-items popup have a name to show).
 constexpr int32_t kTrainingTicket = 480001;
 constexpr int32_t kSamplePackage = 190003;
 constexpr int32_t kPositionCard = 305001, kGpCoupon = 306001, kGoldScoutTicket = 307001;
+constexpr int32_t kTicketItem = 103000, kBallItem = 104000, kLegendPointItem = 105000;
 constexpr int32_t kLowContract = 308010;
 constexpr int32_t kMailCard = 200105;
 constexpr int8_t kNothingStored = -3;
@@ -926,7 +929,8 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     // The mailbox: a notice, then a gift of every kind the reward list knows, the last post (the top row) first:
     // a card of the sample catalogue, a low contract, 3 TOTO tickets, 25 legend-match points, the sample package
     // 190003 (its three items), 2 training tickets, 5 balls, 30 diamonds (template 10) and 5,000 GP from a friend's
-    // club (template 20). A gift without an item of the sample shop announces nothing (type -1).
+    // club (template 20). A gift's type is the reward kind of what it gives, and its item the one of the sample
+    // shop that names it: the mailbox's row and the received-items popup show that item's name.
     using Reward = HubState::Reward;
     auto gift = [](int32_t dbSeq, int8_t kind, const std::string& sender, int32_t itemSeq, int32_t itemId,
                    int32_t amount, int32_t mailId, int16_t days, std::vector<Reward> rewards) {
@@ -952,13 +956,13 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
         notice,
         gift(42, 1, "Harbour City", 1, kGpItem, 5000, 20, 7, {{1, 0, 5000}}),
         gift(43, 2, "", 0, kDiaItem, 30, 10, 3, {{0, 0, 30}}),
-        gift(44, 3, "", -1, 0, 5, 10, 5, {{2, 0, 5}}),
+        gift(44, 3, "", 2, kBallItem, 5, 10, 5, {{2, 0, 5}}),
         gift(45, 4, "", 3, kTrainingTicket, 2, 10, 5, {{3, kTrainingTicket, 2}}),
         gift(46, 4, "", 3, kSamplePackage, 1, 10, 6,
              {{3, kPositionCard, 3}, {3, kGpCoupon, 1200}, {3, kGoldScoutTicket, 1}}),
-        gift(47, 5, "", -1, 0, 25, 10, 4, {{5, 0, 25}}),
-        gift(48, 5, "", -1, 0, 3, 10, 4, {{6, 0, 3}}),
-        gift(49, 3, "", 3, kLowContract, 1, 10, 2, {{7, 0, 1}}),
+        gift(47, 5, "", 5, kLegendPointItem, 25, 10, 4, {{5, 0, 25}}),
+        gift(48, 5, "", 6, kTicketItem, 3, 10, 4, {{6, 0, 3}}),
+        gift(49, 3, "", 7, kLowContract, 1, 10, 2, {{7, 0, 1}}),
         gift(50, 1, "", 4, kMailCard, 1, 10, 7, {{4, kMailCard, 1}}),
     };
     // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
