@@ -1,13 +1,14 @@
-// game-peer: the local game server of scripts/run. It answers every request of the game's packet table by its id,
-// in any order, for the sample account (its club, the 18 cards of the sample catalogue and three reserves, an empty
-// mailbox, one notice, the first challenge stage open): the login chain and club creation (the club keeps the name
-// it was made with), a challenge-league match (the ladder keeps the scores reported), the item shop (three products
-// for diamonds and GP), the leagues, the friends and the hub's other screens (see GamePeer.h), all on one wallet,
-// and the keep-alive. A request it has no answer for gets the refusal -8, which the screens show as a failed
-// request; the connection stays up. The notice's banner picture (it opens the TOTO) is served from its own loopback
-// port, as a picture host beside the game server. It prints "game peer 127.0.0.1:PORT" as its first line, then one
-// line per request with its id and its name in the game's packet table (never its body: bodies carry tokens), one
-// per refusal and one per notice picture fetched, and stops when its standard input closes or on SIGINT / SIGTERM.
+// game-peer: the local game server of scripts/run. It answers every request of the game's packet table by its id, in
+// any order, for the sample account (its club, the 18 cards of the sample catalogue and three reserves, a mailbox of a
+// notice and a gift of every reward kind, one event notice, the first challenge stage open): the login chain and club
+// creation (the club keeps the name it was made with), a challenge-league match (the ladder keeps the scores reported),
+// the item shop (three products for diamonds and GP), the leagues, the friends and the hub's other screens (see
+// GamePeer.h), all on one wallet, and the keep-alive. A request it has no answer for gets the refusal -8, which the
+// screens show as a failed request; the connection stays up. The notice's banner picture (it opens the TOTO) is served
+// from its own loopback port, as a picture host beside the game server. It prints "game peer 127.0.0.1:PORT" as its
+// first line, then one line per request with its id and its name in the game's packet table (never its body: bodies
+// carry tokens), one per refusal and one per notice picture fetched, and stops when its standard input closes or on
+// SIGINT / SIGTERM.
 //   game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
