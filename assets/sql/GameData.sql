@@ -1,8 +1,10 @@
 -- Sample game tables and texts ("GameData.sqlite"). Invented names and values only.
 -- Column names are the ones the game reads; keep their spelling (spaces and dashes included).
 
--- Texts by string id. "\n" (backslash, n) is a line break, "#[]" a slot the caller fills in.
-CREATE TABLE StringData (StringID INTEGER, String TEXT, Color INTEGER);
+-- Texts by string id. "\n" (backslash, n) is a line break, "#[]" a slot the caller fills in. One row per id (the
+-- key): a lookup shows the first row of its id, so a second one would never be seen, and an area script that
+-- repeats an id stops the database's build.
+CREATE TABLE StringData (StringID INTEGER UNIQUE, String TEXT, Color INTEGER);
 INSERT INTO StringData VALUES
   (100001, 'Welcome, #[]!', 0),
   (100002, 'You won #[] balls and #[] GP.\nWell played.', 0),

@@ -1,8 +1,8 @@
 -- Sample rows of club creation and the settings screen: the step captions, the naming hints and refusals, the
 -- completion line (its three "#[]" take the year, the month and the day), the coupon tab's placeholder and answers
--- (1250028 names the code's length in its "#[]") and the notice button's text. Rows already present are kept.
+-- (1250028 names the code's length in its "#[]") and the notice button's text.
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (1030018, 'Emblem', 0),
   (1030019, 'Name', 0),
   (1030020, 'Done', 0),

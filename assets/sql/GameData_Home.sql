@@ -1,8 +1,8 @@
 -- Sample rows of the home screen: the stage caption, the exit question, the review toasts and message, the
 -- refusals of the market and the legend league (2050053 takes the days, hours and minutes left in its three
--- "#[]"), the empty notice list and the expired daily reward. Rows already present are kept.
+-- "#[]"), the empty notice list and the expired daily reward.
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (1070010, 'Stage', 0),
   (4030004, 'Quit the game?', 0),
   (1990015, 'The review could not be reported.', 1),

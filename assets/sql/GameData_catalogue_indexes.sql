@@ -1,6 +1,5 @@
--- Lookup indexes of the catalogue: every card of a squad reads its player row, its footballer's name and four
--- texts by id, which without them scans each table once per statement. Not unique (the scripts' INSERT OR IGNORE
--- rows stay as they are) and no answer changes: every lookup orders by rowid.
-CREATE INDEX StringDataByID ON StringData (StringID);
+-- Lookup indexes of the catalogue: every card of a squad reads its player row and its footballer's name by id
+-- (and four texts, whose key serves as their index), which without them scans each table once per statement. Not
+-- unique, and no answer changes: every lookup orders by rowid.
 CREATE INDEX PlayerByCardID ON Player (CardID);
 CREATE INDEX PlayerListByPlayerID ON PlayerList (PlayerID);

@@ -1,7 +1,7 @@
 -- Sample rows of the chat: the window's texts, the refusal, and the notice texts of the ticker and the chat
 -- window with the "*" marks and "#[]" places their readers cut at.
 
-INSERT OR REPLACE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (1990000, 'Say something', 0),
   (1990001, '[Notice] ', 0),
   (1990002, '[World] ', 0),

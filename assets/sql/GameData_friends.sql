@@ -1,7 +1,7 @@
 -- Sample rows of the friends screen: its texts (the record line with three "#[]", the refusals, the invitation
 -- errors and the teamwork toast).
 
-INSERT OR REPLACE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (1210001, 'Friends', 0),
   (1210003, 'W #[]  D #[]  L #[]', 0),
   (1210012, 'Recommended clubs', 0),

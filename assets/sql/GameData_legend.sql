@@ -1,7 +1,7 @@
 -- Sample rows of the legend-match league: the season titles and header, the table's rows, the vote and comment
--- boxes, the invitation, the team info and the season result and reward tables. Rows already present are kept.
+-- boxes, the invitation, the team info and the season result and reward tables.
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (2050002, 'Your club is ranked #[] this season.', 0),
   (2050003, 'Vote for the club you believe in!', 0),
   (2050004, 'Votes #[]', 0),

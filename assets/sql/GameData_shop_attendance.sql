@@ -4,7 +4,7 @@
 
 ALTER TABLE ShopItem ADD COLUMN Tag INTEGER;
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (1090004, ' day gift', 0),
   (1090007, 'Day #[]', 0),
   (1090008, 'Day 7 grand gift', 0),

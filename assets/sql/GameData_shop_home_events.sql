@@ -1,7 +1,7 @@
 -- Rows of the home screen's free draws, month-item tab and event popup ("GameData.sqlite", after the shop's
 -- scripts, whose product columns they fill).
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (1990010, 'Free draws left:#[]', 0),
   (1990013, 'Ready', 0),
   (1310000, 'Monthly diamond pass', 0),

@@ -31,7 +31,7 @@ INSERT INTO ShopItem (ProductID, Market, "App ID", ItemID, RestrictionCnt, MainI
   (390205, -1, '', 307000, 0, 26, 6, -1, 3, -1, -1, 0),
   (390206, -1, '', 308010, 0, 27, 6, -1, -1, -1, -1, 0);
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (2120000, 'Only items you hold five or more of can be used in the elite cup.', 0),
   (1170073, 'Block team work for a day?', 0),
   (1170074, 'Team work is already blocked.', 0);

@@ -30,7 +30,7 @@ VALUES
   (291001, 2091004, 290001, 0, 290002, 290004, 290003, 2, 5, 3, 1, 0, 0, 0, 0, 0, 0),
   (291002, 2091004, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (2091000, 'Scout Pack', 0),
   (2091001, 'A pack of one player card.', 0),
   (2091002, 'Training Item', 0),

@@ -1,7 +1,6 @@
--- Sample rows of the tutorial: the manager's balloon texts, one per talk of the guided tour. Rows already present
--- are kept.
+-- Sample rows of the tutorial: the manager's balloon texts, one per talk of the guided tour.
 
-INSERT OR IGNORE INTO StringData VALUES
+INSERT INTO StringData VALUES
   (3000000, 'Welcome, manager! I will show you around your new club.', 0),
   (3000001, 'These are the challenge-league stages.\nPick the first one.', 0),
   (3000002, 'Choose your first opponent here.', 0),
