@@ -1,6 +1,7 @@
 // The mailbox popup on the shared screen stage, hosted on a plain screen: the rows of each post kind with their
 // texts, the list order and scrolling, the press band and the tap test, a notice read, a gift taken (the fade, the
-// gap closing, the announcements of packages and cards), the scroll after a removal, and the reload.
+// gap closing, the announcements of packages and cards), the scroll after a removal, and the reload; the local game
+// peer's gifts on loopback, each named in its row and in its announcement.
 #include <gtest/gtest.h>
 
 #include <cstring>
