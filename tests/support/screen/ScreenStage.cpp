@@ -3,6 +3,7 @@
 #include "Screenshot.h"
 
 #include <filesystem>
+#include <new>
 
 #include "AssetSandbox.h"
 #include "CClubInfoManager.h"
@@ -19,6 +20,20 @@
 #include "stage/Engine.h"
 #include "stage/Fixture.h"
 #include "stage/Scene.h"
+
+namespace {
+
+// Builds the shared instance again where it stands, so that a pointer to it that a suite keeps stays good; false
+// when its start fails.
+template <class T>
+bool StartAfresh(T* instance) {
+    if (!instance) return false;
+    instance->~T();
+    new (instance) T();
+    return instance->Create() != 0;
+}
+
+}  // namespace
 
 std::vector<std::string> ScreenStage::LayoutFixtures() {
     return stage::Fixture::filesIn((std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout").string());
@@ -37,21 +52,14 @@ void ScreenStage::SetUp() {
         JniThreadSafeHelper::_inst->scheduler(0);
     MC_netSetTimeoutMs(kTimeoutMs);
 
-    CGameData* data = CGameData::sharedGameData();
-    data->prev_scene = -1;
-    data->next_scene = 0;
-    data->login_data = nullptr;
-    // A run starts before the home screen was ever entered: the frame hook announces a finished training only once
-    // it was, and a case that reached home would otherwise have the next case's login replies toast over its
-    // screens.
-    data->home_entered = 0;
-    // A run starts with no team-work training: a case that left one running (or finished, to be announced on the
-    // next screen) would toast over the next case's screen.
-    if (CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager()) {
-        club->training_active = 0;
-        club->training_kind = -1;
-        club->training_end = 0;
-    }
+    // A case is a fresh start of the program: the game data and the club record are built again, as the program's
+    // start builds them, whatever a case before it in this process left in them. Among what would leak otherwise:
+    // the club's balls (the top bar refills them while a screen shows), the sub-tab the next screen opens on (the
+    // home's hidden build of the management hub would mark that tab seen, and its "new" marks would go), a home
+    // screen already entered (its frame hook would announce a finished training over the next case's screens) and a
+    // team-work training left running.
+    EXPECT_TRUE(StartAfresh(CGameData::sharedGameData()));
+    EXPECT_TRUE(StartAfresh(CClubInfoManager::sharedClubInfoManager()));
 
     server = std::make_unique<gameserver::ScriptedGameServer>();
     // The home screen asks for the free-draw record on every entry: no free draw, the next ones in an hour.

@@ -2,7 +2,8 @@
 // The stage every screen suite builds on: the engine's test driver on the sample assets with every layout fixture
 // of assets/layout/, the product's own wiring (GameWiring::InstallAll), the scripted game server on loopback with
 // the packet singleton pointed at it, and helpers to enter a scene as the scene switch does, log in, touch named
-// buttons and write software screenshots under the build's screenshots/<area>/.
+// buttons and write software screenshots under the build's screenshots/<area>/. Each case starts with the game data
+// and the club record as the program's start builds them, whatever ran before it in the process.
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "CClubInfoManager.h"
+#include "CGameData.h"
 #include "CNetErrorPopups.h"
 #include "CYvNet.h"
 #include "JQScene.h"
@@ -54,6 +56,47 @@ TEST_F(ScreenStageTest, EntersASceneOnTheProductsWiringLogsInAndTakesAScreenshot
     for (std::size_t i = 0; i < named.pixels().size(); ++i) differ += named.pixels()[i] != unnamed.pixels()[i];
     EXPECT_GT(differ, 100u);
     EXPECT_LT(differ, named.pixels().size() / 20);
+}
+
+// Every case is a fresh start of the program, whatever the case before it in the same process left: the club
+// record and the game data come back as the program's start builds them, in the instances a suite already holds.
+TEST_F(ScreenStageTest, ACaseStartsWithTheProgramsDataWhateverTheCaseBeforeLeft) {
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    CGameData* data = CGameData::sharedGameData();
+    ASSERT_NE(club, nullptr);
+    ASSERT_NE(data, nullptr);
+    // What a case leaves: the home entered and a ball refilled by its top bar while it showed, a sub-tab for the
+    // next screen, the tutorial done, a training running, a card in the squad.
+    Enter(JQSCENE_HOME);
+    ConnectAndLogin();
+    d->seconds(2);
+    EXPECT_GT(club->ball_all, 0);
+    EXPECT_EQ(data->home_entered, 1);
+    data->scene_arg = 2;
+    data->tutorial_finished = 1;
+    club->Level = 12;
+    club->training_active = 1;
+    club->training_end = 1700000600;
+    club->my_team.squad.push_back(club->MakePlayerInfo("100118", 0));
+
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(CClubInfoManager::sharedClubInfoManager(), club);
+    EXPECT_EQ(CGameData::sharedGameData(), data);
+    EXPECT_EQ(club->ball_all, 0);
+    EXPECT_EQ(club->Level, 0);
+    EXPECT_EQ(club->training_active, 0);
+    EXPECT_EQ(club->training_kind, -1);
+    EXPECT_EQ(club->training_end, 0);
+    EXPECT_TRUE(club->my_team.squad.empty());
+    EXPECT_EQ(club->my_team.team_work, 100);
+    EXPECT_EQ(data->scene_arg, 0);
+    EXPECT_EQ(data->prev_scene, -1);
+    EXPECT_EQ(data->next_scene, 0);
+    EXPECT_EQ(data->home_entered, 0);
+    EXPECT_EQ(data->tutorial_finished, 0);
+    EXPECT_EQ(data->login_data.get(), nullptr);
 }
 
 }  // namespace
