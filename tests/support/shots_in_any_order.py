@@ -12,8 +12,8 @@ for the next: either the product keeps something it should clear, or a suite set
       picks others), in its CTest folder and environment, and compares each of its pictures with the first run's.
   shots_in_any_order.py BUILD --repeat [NAME...]   runs the same programs whole once, then whole twice in one
       process (--gtest_repeat=2), and compares each picture of the second repetition with the single run's, so a
-      case that changes its own pictures when it runs again in the process shows; on demand, not in CI (about two
-      minutes for every picture-writing program with SHUFFLE_JOBS=8).
+      case that changes its own pictures when it runs again in the process shows; scripts/test runs it after the
+      shuffled pass (about a minute for every picture-writing program with SHUFFLE_JOBS=8).
 
 Each differing picture is listed with the program, suite and test that took it (the writer's note beside it); the
 exit code is 1 when any differs.
