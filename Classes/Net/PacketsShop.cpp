@@ -83,6 +83,31 @@ void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::
     }
 }
 
+// An item of the item shop's tabs; the event list's items carry the restriction count before the tag.
+tagShopItem ReadTabItem(CPacketReader& r, bool withRestriction) {
+    tagShopItem item;
+    item.item_seq = r.s32("item_seq");
+    item.item_id = r.s32("item_id");
+    item.item_count = r.s32("item_count");
+    item.pay_kind = r.s8("pay_kind");
+    item.item_price = r.s32("item_price");
+    item.item_level_limit = r.s32("item_level_limit");
+    if (withRestriction) item.item_restriction_count = r.s32("item_restriction_count");
+    item.item_tag = r.s8("item_tag");
+    return item;
+}
+
+// An item of the VIP and ticket shops: no pay kind and no level limit on the wire.
+tagShopItem ReadPricedItem(CPacketReader& r) {
+    tagShopItem item;
+    item.item_seq = r.s32("item_seq");
+    item.item_id = r.s32("item_id");
+    item.item_count = r.s32("item_count");
+    item.item_price = r.s32("item_price");
+    item.item_tag = r.s8("item_tag");
+    return item;
+}
+
 // Every purchase reply carries the three balances after the purchase in this order.
 void ReadRestBalances(CPacketReader& r) {
     CPacketsLinks::SetBalance(BAL_DIA, r.s32("rest_dia"));
@@ -130,16 +155,7 @@ void CPacketsShop::API_JQ_SC_INFO_EVENT_SHOP_LIST(CYvNet& net, CPacketReader& r,
     const int count = r.count(r.u16("item_count"), 27);
     for (int i = 0; i < count; ++i) {
         const int kind = r.s8("item_kind");
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.pay_kind = r.s8("pay_kind");
-        item.item_price = r.s32("item_price");
-        item.item_level_limit = r.s32("item_level_limit");
-        item.item_restriction_count = r.s32("item_restriction_count");
-        item.item_tag = r.s8("item_tag");
-        AppendToTab(net, kind, item);
+        AppendToTab(net, kind, ReadTabItem(r, true));
     }
     net.NotifyReceive(replyId);
 }
@@ -154,14 +170,7 @@ void CPacketsShop::API_JQ_SC_INFO_SHOP_LIST(CYvNet& net, CPacketReader& r, int r
     const int count = r.count(r.u16("item_count"), 23);
     for (int i = 0; i < count; ++i) {
         int kind = r.s8("item_kind");
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.pay_kind = r.s8("pay_kind");
-        item.item_price = r.s32("item_price");
-        item.item_level_limit = r.s32("item_level_limit");
-        item.item_tag = r.s8("item_tag");
+        const tagShopItem item = ReadTabItem(r, false);
         if (kind == 3) kind = 0;  // the event tab shows only event products
         AppendToTab(net, kind, item);
     }
@@ -207,12 +216,7 @@ void CPacketsShop::API_JQ_SC_INFO_VIP_SHOP_LIST(CYvNet& net, CPacketReader& r, i
     net.vip_shop_list.clear();
     const int count = r.count(r.s16("VIP ShopItem_count"), 17);
     for (int i = 0; i < count; ++i) {
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.item_price = r.s32("item_price");
-        item.item_tag = r.s8("item_tag");
+        tagShopItem item = ReadPricedItem(r);
         item.item_level_limit = 1;
         net.vip_shop_list.push_back(item);
     }
@@ -223,13 +227,7 @@ void CPacketsShop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CYvNet& net, CPacketReader& r
     net.ticket_shop_list.clear();
     const int count = r.count(r.u16("item_count"), 17);
     for (int i = 0; i < count; ++i) {
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.item_price = r.s32("item_price");
-        item.item_tag = r.s8("item_tag");
-        net.ticket_shop_list.push_back(item);
+        net.ticket_shop_list.push_back(ReadPricedItem(r));
     }
     net.NotifyReceive(replyId);
 }
