@@ -10,7 +10,6 @@
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
-#include "CYvNet.h"
 #include "PacketsLinks.h"
 #include "PacketsReward.h"
 
@@ -113,6 +112,15 @@ void ReadRestBalances(CPacketReader& r) {
     CPacketsLinks::SetBalance(BAL_DIA, r.s32("rest_dia"));
     CPacketsLinks::SetBalance(BAL_GP, r.s32("rest_gp"));
     CPacketsLinks::SetBalance(BAL_BALL, r.s32("ball_all"));
+}
+
+// The four contract balances in the order both contract replies send them: the list stores the totals only, an
+// exchange also records what changed.
+void ReadContractBalances(CPacketReader& r, void (*store)(eBalance, int32_t)) {
+    store(BAL_LOW_CONTRACT, r.s32("low_contract"));
+    store(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
+    store(BAL_HIGH_CONTRACT, r.s32("high_contract"));
+    store(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
 }
 
 }  // namespace
@@ -234,10 +242,7 @@ void CPacketsShop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CYvNet& net, CPacketReader& r
 
 void CPacketsShop::API_JQ_SC_INFO_CONTRACT_SHOP_LIST(CYvNet& net, CPacketReader& r, int replyId) {
     net.contract_shop_list.clear();
-    CPacketsLinks::SetBalanceOnly(BAL_LOW_CONTRACT, r.s32("low_contract"));
-    CPacketsLinks::SetBalanceOnly(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
-    CPacketsLinks::SetBalanceOnly(BAL_HIGH_CONTRACT, r.s32("high_contract"));
-    CPacketsLinks::SetBalanceOnly(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
+    ReadContractBalances(r, &CPacketsLinks::SetBalanceOnly);
     const int count = r.count(r.u16("item_count"), 40);
     for (int i = 0; i < count; ++i) {
         tagContShopItem item;
@@ -318,10 +323,7 @@ void CPacketsShop::API_JQ_CS_BUY_CONTRACT_SHOP_ITEM(CYvNet& net, CPacketWriter& 
 void CPacketsShop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     ReadRestBalances(r);
     net.mission_flg = r.flag("mission_flg");
-    CPacketsLinks::SetBalance(BAL_LOW_CONTRACT, r.s32("low_contract"));
-    CPacketsLinks::SetBalance(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
-    CPacketsLinks::SetBalance(BAL_HIGH_CONTRACT, r.s32("high_contract"));
-    CPacketsLinks::SetBalance(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
+    ReadContractBalances(r, &CPacketsLinks::SetBalance);
     const int32_t limit = r.s32("limit_indem_item_count");
     // The index was taken when the exchange was sent; a list reloaded since then may no longer hold it.
     if (net.contract_item_index >= 0 && net.contract_item_index < static_cast<int>(net.contract_shop_list.size()))
