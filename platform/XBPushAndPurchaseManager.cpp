@@ -9,8 +9,6 @@
 #include "PlatformBridge.h"
 #include "PlatformSeams.h"
 #include "ZKSQLiteHelper.h"
-#include "stage/Log.h"
-#include "stage/NotificationCenter.h"
 #include "stage/Clock.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"

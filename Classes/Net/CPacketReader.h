@@ -9,26 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "CWireFields.h"
 #include "NetWire.h"
 
-class CPacketReader {
+class CPacketReader : public CWireReads<CPacketReader> {
 public:
     CPacketReader(const uint8_t* data, int size);
 
     // The "RECV" banner and the title line "[ <name> ]"; the closing line.
     void Begin(const char* name);
     void End();
-
-    NetWire s8(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, true, opt); }
-    NetWire u8(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, false, opt); }
-    NetWire s16(const char* name, unsigned opt = kFieldPlain) { return Int(name, 2, true, opt); }
-    NetWire u16(const char* name, unsigned opt = kFieldPlain) { return Int(name, 2, false, opt); }
-    NetWire s32(const char* name, unsigned opt = kFieldPlain) { return Int(name, 4, true, opt); }
-    NetWire u32(const char* name, unsigned opt = kFieldPlain) { return Int(name, 4, false, opt); }
-    NetWire s64(const char* name, unsigned opt = kFieldPlain) { return Int(name, 8, true, opt); }
-    NetWire u64(const char* name, unsigned opt = kFieldPlain) { return Int(name, 8, false, opt); }
-    // A flag byte: true when not 0.
-    bool flag(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, false, opt).isSet(); }
 
     // A text field of `width` bytes into `out` (outSize bytes): at most outSize - 1 bytes are kept, always
     // NUL-terminated; the whole width is consumed.
@@ -63,6 +53,7 @@ public:
     class Record;
 
 private:
+    friend class CWireReads<CPacketReader>;
     // A number field; with the trace off and the field whole inside the bytes it is read in place, inline.
     NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
         if (m_trace || width > m_size - m_pos) return IntTraced(name, width, isSigned, opt);
@@ -107,7 +98,7 @@ private:
 // record cut short by the end of the body) every field takes the reader's checked road, with its trace line and
 // its zeros past the end. A field beyond the declared size closes the in-place part and takes the checked road
 // too, so a wrong size never reads outside the body. The reader itself is not used while a record is open.
-class CPacketReader::Record {
+class CPacketReader::Record : public CWireReads<CPacketReader::Record> {
 public:
     Record(CPacketReader& reader, int bytes) : m_reader(reader) {
         if (!reader.m_trace && bytes > 0 && bytes <= reader.m_size - reader.m_pos) {
@@ -119,17 +110,8 @@ public:
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
-    NetWire s8(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, true, opt); }
-    NetWire u8(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, false, opt); }
-    NetWire s16(const char* name, unsigned opt = kFieldPlain) { return Int(name, 2, true, opt); }
-    NetWire u16(const char* name, unsigned opt = kFieldPlain) { return Int(name, 2, false, opt); }
-    NetWire s32(const char* name, unsigned opt = kFieldPlain) { return Int(name, 4, true, opt); }
-    NetWire u32(const char* name, unsigned opt = kFieldPlain) { return Int(name, 4, false, opt); }
-    NetWire s64(const char* name, unsigned opt = kFieldPlain) { return Int(name, 8, true, opt); }
-    NetWire u64(const char* name, unsigned opt = kFieldPlain) { return Int(name, 8, false, opt); }
-    bool flag(const char* name, unsigned opt = kFieldPlain) { return Int(name, 1, false, opt).isSet(); }
-
 private:
+    friend class CWireReads<Record>;
     NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
         if (width <= m_left) {
             const NetWire w = Load(m_at, width, isSigned);

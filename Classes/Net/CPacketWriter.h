@@ -9,9 +9,10 @@
 #include <string>
 
 #include "CYkNetBuffer.h"
+#include "CWireFields.h"
 #include "NetWire.h"
 
-class CPacketWriter {
+class CPacketWriter : public CWireWrites<CPacketWriter> {
 public:
     explicit CPacketWriter(CYkNetBuffer& buffer);
 
@@ -20,16 +21,6 @@ public:
     void BeginTitle(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     void End();
 
-    void s8(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 1, true, opt); }
-    void u8(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 1, opt); }
-    void s16(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 2, true, opt); }
-    void u16(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 2, opt); }
-    void s32(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 4, true, opt); }
-    void u32(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 4, opt); }
-    void s64(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 8, true, opt); }
-    void u64(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 8, opt); }
-    // One byte, 1 for true.
-    void flag(const char* name, bool value, unsigned opt = kFieldPlain) { Uint(name, value ? 1 : 0, 1, opt); }
     // `width` bytes: the text cut to width - 1 characters (width with kFieldFillWidth), then NUL bytes.
     void text(const char* name, int width, const char* value, unsigned opt = kFieldPlain);
     void text(const char* name, int width, const std::string& value, unsigned opt = kFieldPlain) {
@@ -42,6 +33,7 @@ public:
     class Record;
 
 private:
+    friend class CWireWrites<CPacketWriter>;
     // A number field; with the trace off and room for it, it is stored in place, inline.
     void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt) {
         if (m_trace || width > m_buffer.Free())
@@ -82,7 +74,7 @@ private:
 // listener, a record that does not fit) every field takes the writer's checked road, with its trace line, and a
 // field that does not fit is dropped and flagged as it would be. A field beyond the declared size closes the
 // in-place part and takes the checked road too. The writer itself is not used while a record is open.
-class CPacketWriter::Record {
+class CPacketWriter::Record : public CWireWrites<CPacketWriter::Record> {
 public:
     Record(CPacketWriter& writer, int bytes) : m_writer(writer) {
         if (!writer.m_trace && bytes > 0 && bytes <= writer.m_buffer.Free()) {
@@ -94,17 +86,8 @@ public:
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
-    void s8(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 1, true, opt); }
-    void u8(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 1, opt); }
-    void s16(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 2, true, opt); }
-    void u16(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 2, opt); }
-    void s32(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 4, true, opt); }
-    void u32(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 4, opt); }
-    void s64(const char* name, int64_t value, unsigned opt = kFieldPlain) { Int(name, value, 8, true, opt); }
-    void u64(const char* name, uint64_t value, unsigned opt = kFieldPlain) { Uint(name, value, 8, opt); }
-    void flag(const char* name, bool value, unsigned opt = kFieldPlain) { Uint(name, value ? 1 : 0, 1, opt); }
-
 private:
+    friend class CWireWrites<Record>;
     void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt) {
         if (InPlace(static_cast<uint64_t>(value), width)) return;
         Close();

@@ -47,6 +47,22 @@ extern const tagPacketGroup kPacketGroupFriend = {kFriendRows, sizeof(kFriendRow
 #include "CPacketWriter.h"
 #include "PacketsLinks.h"
 
+namespace {
+
+// The friend and the friendly matches played with it, as the friend list and an accepted invitation give them.
+void ReadFriendStanding(CPacketReader& r, tagFriendListInfo& f) {
+    f.friend_seq = r.s32("friend_seq");
+    r.text("friend_team_name", 64, f.friend_team_name);
+    f.friend_emblem = r.s16("friend_emblem");
+    f.ball_status = r.s8("ball_status");
+    f.match_status = r.s8("match_status");
+    f.match_win = r.s32("match_win");
+    f.match_draw = r.s32("match_draw");
+    f.match_lose = r.s32("match_lose");
+}
+
+}  // namespace
+
 tagFriendListInfo* CPacketsFriend::FriendAt(CYvNet& net, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(net.friend_list.size())) return nullptr;
     return &net.friend_list[static_cast<std::size_t>(index)];
@@ -73,14 +89,7 @@ void CPacketsFriend::API_JQ_SC_INFO_FRIEND_LIST(CYvNet& net, CPacketReader& r, i
     for (int i = 0; i < count; ++i) {
         tagFriendListInfo f;
         f.friend_rank = r.s32("friend_rank");
-        f.friend_seq = r.s32("friend_seq");
-        r.text("friend_team_name", 64, f.friend_team_name);
-        f.friend_emblem = r.s16("friend_emblem");
-        f.ball_status = r.s8("ball_status");
-        f.match_status = r.s8("match_status");
-        f.match_win = r.s32("match_win");
-        f.match_draw = r.s32("match_draw");
-        f.match_lose = r.s32("match_lose");
+        ReadFriendStanding(r, f);
         f.rank_league_emblem = r.s8("rank_league_emblem");
         f.vip_grade = r.s32("vip grade");
         net.friend_list.push_back(f);
@@ -98,14 +107,7 @@ void CPacketsFriend::API_JQ_CS_INVITE_FRIEND(CYvNet& net, CPacketWriter& w) {
 void CPacketsFriend::API_JQ_SC_INVITE_FRIEND(CYvNet& net, CPacketReader& r, int replyId) {
     tagFriendListInfo f;
     f.friend_rank = static_cast<int32_t>(net.friend_list.size());
-    f.friend_seq = r.s32("friend_seq");
-    r.text("friend_team_name", 64, f.friend_team_name);
-    f.friend_emblem = r.s16("friend_emblem");
-    f.ball_status = r.s8("ball_status");
-    f.match_status = r.s8("match_status");
-    f.match_win = r.s32("match_win");
-    f.match_draw = r.s32("match_draw");
-    f.match_lose = r.s32("match_lose");
+    ReadFriendStanding(r, f);
     f.rank_grade = r.s8("rank_grade");
     f.rank_point = r.s32("rank_point");
     net.mission_flg = r.flag("mission_flg");

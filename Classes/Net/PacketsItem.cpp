@@ -11,7 +11,6 @@
 #include "CGameData.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
-#include "CYvNet.h"
 #include "PacketsLinks.h"
 
 namespace {

@@ -47,6 +47,18 @@ void Zero(T& block) {
     std::memset(&block, 0, sizeof(block));
 }
 
+// The club and its standing that open both team replies, the running season's and an ended one's.
+void ReadTeamStanding(CPacketReader& r, tagSlmTeam& t) {
+    t.ranker_uin = r.s32("ranker_uin");
+    t.ranker_emblem = r.s16("ranker_emblem");
+    r.text("ranker_teamname", 64, t.ranker_teamname);
+    t.win = r.s16("win");
+    t.draw = r.s16("draw");
+    t.lose = r.s16("lose");
+    t.now_point = r.s16("now_point");
+    t.goal_point = r.s32("goal_point");
+}
+
 }  // namespace
 
 extern const tagPacketGroup kPacketGroupLegend = {kLegendRows, sizeof(kLegendRows) / sizeof(kLegendRows[0])};
@@ -144,14 +156,7 @@ void CPacketsLegend::ReadFixtures(CYvNet& net, CPacketReader& r, bool ended) {
 void CPacketsLegend::API_JQ_SC_INFO_SLM_TEAM_DATA(CYvNet& net, CPacketReader& r, int replyId) {
     tagSlmTeam& t = net.slm_team;
     t.season_ended = 0;
-    t.ranker_uin = r.s32("ranker_uin");
-    t.ranker_emblem = r.s16("ranker_emblem");
-    r.text("ranker_teamname", 64, t.ranker_teamname);
-    t.win = r.s16("win");
-    t.draw = r.s16("draw");
-    t.lose = r.s16("lose");
-    t.now_point = r.s16("now_point");
-    t.goal_point = r.s32("goal_point");
+    ReadTeamStanding(r, t);
     t.get_gp = r.s32("get_gp");
     t.get_slp = r.s32("get_slp");
     ReadFixtures(net, r, false);
@@ -166,14 +171,7 @@ void CPacketsLegend::API_JQ_CS_INFO_END_SLM_TEAM_DATA(CYvNet& net, CPacketWriter
 void CPacketsLegend::API_JQ_SC_INFO_END_SLM_TEAM_DATA(CYvNet& net, CPacketReader& r, int replyId) {
     tagSlmTeam& t = net.slm_team;
     t.season_ended = 1;
-    t.ranker_uin = r.s32("ranker_uin");
-    t.ranker_emblem = r.s16("ranker_emblem");
-    r.text("ranker_teamname", 64, t.ranker_teamname);
-    t.win = r.s16("win");
-    t.draw = r.s16("draw");
-    t.lose = r.s16("lose");
-    t.now_point = r.s16("now_point");
-    t.goal_point = r.s32("goal_point");
+    ReadTeamStanding(r, t);
     t.get_gp = -1;
     t.get_slp = -1;
     ReadFixtures(net, r, true);

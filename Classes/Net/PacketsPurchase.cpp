@@ -11,7 +11,6 @@
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
-#include "CYvNet.h"
 #include "PacketsLinks.h"
 #include "PacketsClub.h"
 #include "XBPushAndPurchaseManager.h"

@@ -32,6 +32,25 @@ extern const tagPacketGroup kPacketGroupRanking = {kRankingRows, sizeof(kRanking
 #include "CPacketWriter.h"
 #include "PacketsLinks.h"
 
+namespace {
+
+// Both reward tables: a count, then entries of a grade, item_seq and item_count, each filed into the list its
+// grade picks. The grade table sends the grade in one byte, the place table the place in two.
+void ReadGiftTable(CPacketReader& r, std::vector<std::vector<tagRankGift>>& table, int lists, int gradeBytes,
+                   int (*listOf)(int)) {
+    if (table.size() != static_cast<std::size_t>(lists)) table.resize(static_cast<std::size_t>(lists));
+    const int count = r.count(r.s32("rank_league_gift_count"), gradeBytes + 8);
+    for (int i = 0; i < count; ++i) {
+        tagRankGift g;
+        g.grade = gradeBytes == 1 ? r.u8("grade") : r.s16("grade");
+        g.item_seq = r.s32("item_seq");
+        g.item_count = r.s32("item_count");
+        table[static_cast<std::size_t>(listOf(g.grade))].push_back(g);
+    }
+}
+
+}  // namespace
+
 constexpr int16_t CPacketsRanking::kPlaceThresholds[kPlaceLists];
 
 int CPacketsRanking::GradeList(int wireGrade) {
@@ -132,15 +151,7 @@ void CPacketsRanking::API_JQ_CS_INFO_RANK_LEAGUE_GIFT(CYvNet& net, CPacketWriter
 }
 
 void CPacketsRanking::API_JQ_SC_INFO_RANK_LEAGUE_GIFT(CYvNet& net, CPacketReader& r, int replyId) {
-    if (net.rank_gift_table.size() != kGradeLists) net.rank_gift_table.resize(kGradeLists);
-    const int count = r.count(r.s32("rank_league_gift_count"), 9);
-    for (int i = 0; i < count; ++i) {
-        tagRankGift g;
-        g.grade = r.u8("grade");
-        g.item_seq = r.s32("item_seq");
-        g.item_count = r.s32("item_count");
-        net.rank_gift_table[static_cast<std::size_t>(GradeList(g.grade))].push_back(g);
-    }
+    ReadGiftTable(r, net.rank_gift_table, kGradeLists, 1, &GradeList);
     net.NotifyReceive(replyId);
 }
 
@@ -149,14 +160,6 @@ void CPacketsRanking::API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT(CYvNet& net, CPacke
 }
 
 void CPacketsRanking::API_JQ_SC_INFO_RANK_LEAGUE_LEGEND_GIFT(CYvNet& net, CPacketReader& r, int replyId) {
-    if (net.legend_gift_table.size() != kPlaceLists) net.legend_gift_table.resize(kPlaceLists);
-    const int count = r.count(r.s32("rank_league_gift_count"), 10);
-    for (int i = 0; i < count; ++i) {
-        tagRankGift g;
-        g.grade = r.s16("grade");
-        g.item_seq = r.s32("item_seq");
-        g.item_count = r.s32("item_count");
-        net.legend_gift_table[static_cast<std::size_t>(PlaceList(g.grade))].push_back(g);
-    }
+    ReadGiftTable(r, net.legend_gift_table, kPlaceLists, 2, &PlaceList);
     net.NotifyReceive(replyId);
 }

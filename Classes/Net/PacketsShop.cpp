@@ -10,7 +10,6 @@
 #include "CClubInfoManager.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
-#include "CYvNet.h"
 #include "PacketsLinks.h"
 #include "PacketsReward.h"
 
@@ -83,11 +82,45 @@ void ReadSlpItems(CPacketReader& r, int recordBytes, bool withRestriction, std::
     }
 }
 
+// An item of the item shop's tabs; the event list's items carry the restriction count before the tag.
+tagShopItem ReadTabItem(CPacketReader& r, bool withRestriction) {
+    tagShopItem item;
+    item.item_seq = r.s32("item_seq");
+    item.item_id = r.s32("item_id");
+    item.item_count = r.s32("item_count");
+    item.pay_kind = r.s8("pay_kind");
+    item.item_price = r.s32("item_price");
+    item.item_level_limit = r.s32("item_level_limit");
+    if (withRestriction) item.item_restriction_count = r.s32("item_restriction_count");
+    item.item_tag = r.s8("item_tag");
+    return item;
+}
+
+// An item of the VIP and ticket shops: no pay kind and no level limit on the wire.
+tagShopItem ReadPricedItem(CPacketReader& r) {
+    tagShopItem item;
+    item.item_seq = r.s32("item_seq");
+    item.item_id = r.s32("item_id");
+    item.item_count = r.s32("item_count");
+    item.item_price = r.s32("item_price");
+    item.item_tag = r.s8("item_tag");
+    return item;
+}
+
 // Every purchase reply carries the three balances after the purchase in this order.
 void ReadRestBalances(CPacketReader& r) {
     CPacketsLinks::SetBalance(BAL_DIA, r.s32("rest_dia"));
     CPacketsLinks::SetBalance(BAL_GP, r.s32("rest_gp"));
     CPacketsLinks::SetBalance(BAL_BALL, r.s32("ball_all"));
+}
+
+// The four contract balances in the order both contract replies send them: the list stores the totals only, an
+// exchange also records what changed.
+void ReadContractBalances(CPacketReader& r, void (*store)(eBalance, int32_t)) {
+    store(BAL_LOW_CONTRACT, r.s32("low_contract"));
+    store(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
+    store(BAL_HIGH_CONTRACT, r.s32("high_contract"));
+    store(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
 }
 
 }  // namespace
@@ -130,16 +163,7 @@ void CPacketsShop::API_JQ_SC_INFO_EVENT_SHOP_LIST(CYvNet& net, CPacketReader& r,
     const int count = r.count(r.u16("item_count"), 27);
     for (int i = 0; i < count; ++i) {
         const int kind = r.s8("item_kind");
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.pay_kind = r.s8("pay_kind");
-        item.item_price = r.s32("item_price");
-        item.item_level_limit = r.s32("item_level_limit");
-        item.item_restriction_count = r.s32("item_restriction_count");
-        item.item_tag = r.s8("item_tag");
-        AppendToTab(net, kind, item);
+        AppendToTab(net, kind, ReadTabItem(r, true));
     }
     net.NotifyReceive(replyId);
 }
@@ -154,14 +178,7 @@ void CPacketsShop::API_JQ_SC_INFO_SHOP_LIST(CYvNet& net, CPacketReader& r, int r
     const int count = r.count(r.u16("item_count"), 23);
     for (int i = 0; i < count; ++i) {
         int kind = r.s8("item_kind");
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.pay_kind = r.s8("pay_kind");
-        item.item_price = r.s32("item_price");
-        item.item_level_limit = r.s32("item_level_limit");
-        item.item_tag = r.s8("item_tag");
+        const tagShopItem item = ReadTabItem(r, false);
         if (kind == 3) kind = 0;  // the event tab shows only event products
         AppendToTab(net, kind, item);
     }
@@ -207,12 +224,7 @@ void CPacketsShop::API_JQ_SC_INFO_VIP_SHOP_LIST(CYvNet& net, CPacketReader& r, i
     net.vip_shop_list.clear();
     const int count = r.count(r.s16("VIP ShopItem_count"), 17);
     for (int i = 0; i < count; ++i) {
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.item_price = r.s32("item_price");
-        item.item_tag = r.s8("item_tag");
+        tagShopItem item = ReadPricedItem(r);
         item.item_level_limit = 1;
         net.vip_shop_list.push_back(item);
     }
@@ -223,23 +235,14 @@ void CPacketsShop::API_JQ_SC_INFO_TICKET_SHOP_LIST(CYvNet& net, CPacketReader& r
     net.ticket_shop_list.clear();
     const int count = r.count(r.u16("item_count"), 17);
     for (int i = 0; i < count; ++i) {
-        tagShopItem item;
-        item.item_seq = r.s32("item_seq");
-        item.item_id = r.s32("item_id");
-        item.item_count = r.s32("item_count");
-        item.item_price = r.s32("item_price");
-        item.item_tag = r.s8("item_tag");
-        net.ticket_shop_list.push_back(item);
+        net.ticket_shop_list.push_back(ReadPricedItem(r));
     }
     net.NotifyReceive(replyId);
 }
 
 void CPacketsShop::API_JQ_SC_INFO_CONTRACT_SHOP_LIST(CYvNet& net, CPacketReader& r, int replyId) {
     net.contract_shop_list.clear();
-    CPacketsLinks::SetBalanceOnly(BAL_LOW_CONTRACT, r.s32("low_contract"));
-    CPacketsLinks::SetBalanceOnly(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
-    CPacketsLinks::SetBalanceOnly(BAL_HIGH_CONTRACT, r.s32("high_contract"));
-    CPacketsLinks::SetBalanceOnly(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
+    ReadContractBalances(r, &CPacketsLinks::SetBalanceOnly);
     const int count = r.count(r.u16("item_count"), 40);
     for (int i = 0; i < count; ++i) {
         tagContShopItem item;
@@ -320,10 +323,7 @@ void CPacketsShop::API_JQ_CS_BUY_CONTRACT_SHOP_ITEM(CYvNet& net, CPacketWriter& 
 void CPacketsShop::API_JQ_SC_BUY_CONTRACT_SHOP_ITEM(CYvNet& net, CPacketReader& r, int replyId) {
     ReadRestBalances(r);
     net.mission_flg = r.flag("mission_flg");
-    CPacketsLinks::SetBalance(BAL_LOW_CONTRACT, r.s32("low_contract"));
-    CPacketsLinks::SetBalance(BAL_MIDDLE_CONTRACT, r.s32("middle_contract"));
-    CPacketsLinks::SetBalance(BAL_HIGH_CONTRACT, r.s32("high_contract"));
-    CPacketsLinks::SetBalance(BAL_SPECIAL_CONTRACT, r.s32("special_contract"));
+    ReadContractBalances(r, &CPacketsLinks::SetBalance);
     const int32_t limit = r.s32("limit_indem_item_count");
     // The index was taken when the exchange was sent; a list reloaded since then may no longer hold it.
     if (net.contract_item_index >= 0 && net.contract_item_index < static_cast<int>(net.contract_shop_list.size()))

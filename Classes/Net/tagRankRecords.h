@@ -36,33 +36,24 @@ struct tagRankMain {
     int64_t leftranktime = 0;
 };
 
-struct tagRankLeagueTopClub {
+// One club of a ranking list: what the top, friend and legend lists all give of it.
+struct tagRankLeagueClub {
     int32_t seq = 0;
     uint8_t rank = 0;
     int16_t emblem = 0;
     char teamname[65] = {};
     uint8_t grade = 0;  // 0-based
     int32_t point = 0;
+};
+
+struct tagRankLeagueTopClub : tagRankLeagueClub {
     uint8_t rank_emblem = 0;
     uint32_t vip_level = 0;
 };
 
-struct tagRankLeagueFriend {
-    int32_t seq = 0;
-    uint8_t rank = 0;
-    int16_t emblem = 0;
-    char teamname[65] = {};
-    uint8_t grade = 0;  // 0-based
-    int32_t point = 0;
-};
+struct tagRankLeagueFriend : tagRankLeagueClub {};
 
-struct tagRankLeagueLegend {
-    int32_t seq = 0;
-    uint8_t rank = 0;
-    int16_t emblem = 0;
-    char teamname[65] = {};
-    uint8_t grade = 0;  // 0-based
-    int32_t point = 0;
+struct tagRankLeagueLegend : tagRankLeagueClub {
     int32_t power = 0;  // club power
 };
 

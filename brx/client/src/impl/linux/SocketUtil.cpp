@@ -54,6 +54,14 @@ int CloseAfterFailure(int socket) {
     return -1;
 }
 
+// Runs `step` on a socket just opened: the socket when it succeeds, -1 when the socket could not be opened or
+// the step failed (the socket is closed again, errno kept from the failure).
+template <class Step>
+int OnNewSocket(int fd, Step step) {
+    if (fd < 0) return -1;
+    return step(fd) ? fd : CloseAfterFailure(fd);
+}
+
 bool SetReuse(int socket) {
     int on = 1;
     return setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) == 0;
@@ -206,27 +214,19 @@ bool ConnectUNIXDGRAM(int socket, const char* path, bool non_blocking) {
 }
 
 int ConnectTCP(uint32_t address, uint16_t port, bool non_blocking) {
-    int fd = SocketTCP();
-    if (fd < 0) return -1;
-    return ConnectTCP(fd, address, port, non_blocking) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketTCP(), [&](int fd) { return ConnectTCP(fd, address, port, non_blocking); });
 }
 
 int ConnectUDP(uint32_t address, uint16_t port, bool non_blocking) {
-    int fd = SocketUDP();
-    if (fd < 0) return -1;
-    return ConnectUDP(fd, address, port, non_blocking) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketUDP(), [&](int fd) { return ConnectUDP(fd, address, port, non_blocking); });
 }
 
 int ConnectUNIX(const char* path, bool non_blocking) {
-    int fd = SocketUNIX();
-    if (fd < 0) return -1;
-    return ConnectUNIX(fd, path, non_blocking) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketUNIX(), [&](int fd) { return ConnectUNIX(fd, path, non_blocking); });
 }
 
 int ConnectUNIXDGRAM(const char* path, bool non_blocking) {
-    int fd = SocketUNIXDGRAM();
-    if (fd < 0) return -1;
-    return ConnectUNIXDGRAM(fd, path, non_blocking) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketUNIXDGRAM(), [&](int fd) { return ConnectUNIXDGRAM(fd, path, non_blocking); });
 }
 
 bool BindTCP(int socket, uint32_t address, int port, bool reuse) {
@@ -250,25 +250,17 @@ bool BindUNIXDGRAM(int socket, const char* path, bool reuse) {
 }
 
 int BindTCP(uint32_t address, int port, bool reuse) {
-    int fd = SocketTCP();
-    if (fd < 0) return -1;
-    return BindTCP(fd, address, port, reuse) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketTCP(), [&](int fd) { return BindTCP(fd, address, port, reuse); });
 }
 
 int BindUDP(uint32_t address, int port, bool reuse) {
-    int fd = SocketUDP();
-    if (fd < 0) return -1;
-    return BindUDP(fd, address, port, reuse) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketUDP(), [&](int fd) { return BindUDP(fd, address, port, reuse); });
 }
 
 int BindUNIX(const char* path, bool reuse) {
-    int fd = SocketUNIX();
-    if (fd < 0) return -1;
-    return BindUNIX(fd, path, reuse) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketUNIX(), [&](int fd) { return BindUNIX(fd, path, reuse); });
 }
 
 int BindUNIXDGRAM(const char* path, bool reuse) {
-    int fd = SocketUNIXDGRAM();
-    if (fd < 0) return -1;
-    return BindUNIXDGRAM(fd, path, reuse) ? fd : CloseAfterFailure(fd);
+    return OnNewSocket(SocketUNIXDGRAM(), [&](int fd) { return BindUNIXDGRAM(fd, path, reuse); });
 }
