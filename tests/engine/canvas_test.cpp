@@ -307,6 +307,7 @@ TEST_F(CanvasTest, PlaceholderFillsStandOutFromTheTextsThatReadOnThem) {
         std::vector<Color3> texts;  // labels over the panel, each on a line of its own
         bool covered;               // an opaque picture between the panel and the texts
         bool changed;               // the fill differs from the panel's alone
+        bool glyphs = false;        // bitmap-font labels instead of TTF ones
     };
     const Case cases[] = {
         {"white text", "cs_pop_panel_normal", {{255, 255, 255}}, false, false},
@@ -318,6 +319,8 @@ TEST_F(CanvasTest, PlaceholderFillsStandOutFromTheTextsThatReadOnThem) {
         {"bright blue text", "Bar3", {{0, 162, 255}}, false, true},
         {"white and black text", "Panel", {{255, 255, 255}, {0, 0, 0}}, false, true},
         {"black text over a picture on the panel", "Strength", {{0, 0, 0}}, true, false},
+        {"black bitmap-font text", "Strength", {{0, 0, 0}}, false, true, true},
+        {"white bitmap-font text", "Strength", {{255, 255, 255}}, false, false, true},
     };
     auto draw = [this](const Case& k, bool texts) {
         Canvas* c = Canvas::create(200, 100);
@@ -333,9 +336,17 @@ TEST_F(CanvasTest, PlaceholderFillsStandOutFromTheTextsThatReadOnThem) {
             root->addChild(q);
         }
         for (std::size_t i = 0; texts && i < k.texts.size(); ++i) {
+            const float y = 60 - 20 * static_cast<float>(i);
+            if (k.glyphs) {
+                GlyphLabel* g = GlyphLabel::create("X12", "fonts/Absent.fnt");  // 16 x 24 per glyph
+                g->setColor(k.texts[i]);
+                g->setPosition(100, y);
+                root->addChild(g);
+                continue;
+            }
             TextLabel* l = TextLabel::create("READ ME 123", "font", 14);
             l->setColor(k.texts[i]);
-            l->setPosition(100, 60 - 20 * static_cast<float>(i));
+            l->setPosition(100, y);
             root->addChild(l);
         }
         c->drawNode(root);
