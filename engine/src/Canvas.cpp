@@ -263,21 +263,82 @@ bool g_shortcuts = true;
 bool g_placeholderNames = true;
 constexpr float kNameSize = 12;  // points; one glyph pixel is one screen pixel
 
-// A placeholder panel's colours, 0..1: a dark fill whose hue comes from the name (so the white text of the real
-// labels reads over it and a dimming piece still dims), a lighter border and name, all under the node's tint.
+// The relative luminance of a colour of 0..1 channels (sRGB), and the contrast ratio of two luminances: 1 for
+// the same, 21 for black on white.
+double luminance(const double c[3]) {
+    double l[3];
+    for (int k = 0; k < 3; ++k) l[k] = c[k] <= 0.04045 ? c[k] / 12.92 : std::pow((c[k] + 0.055) / 1.055, 2.4);
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+double luminance(Color3 c) {
+    const double rgb[3] = {c.r / 255.0, c.g / 255.0, c.b / 255.0};
+    return luminance(rgb);
+}
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The contrast a placeholder's fill keeps with the texts that read on it; below it the fill is made lighter or
+// darker for them.
+constexpr double kReadableContrast = 3.0;
+// The contrast a fill made for them gives the texts where it can.
+constexpr double kComfortableContrast = 4.5;
+
+// A placeholder panel's colours, 0..1: a fill whose hue comes from the name, a one-pixel border and the name in a
+// colour that stands out from the fill, all under the node's tint. The fill is dark (so the white text of the real
+// labels reads over it and a dimming piece still dims) unless texts that read on the panel (`texts`: their
+// luminances) would not stand out from it; then it takes the lightness nearest its own at which they all stand
+// out comfortably (else the one at which the least readable stands out best), so a black caption gets a pale panel
+// and a mid-blue one a deep panel.
 struct PanelColours {
     double fill[3], edge[3];
     Color3 text;
-    PanelColours(const std::string& name, Color3 tint) {
+    PanelColours(const std::string& name, Color3 tint, const std::vector<double>& texts) {
         std::uint32_t h = 2166136261u;  // FNV-1a
         for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
         const double hue = static_cast<double>(h % 360) / 60, value = 0.30 + static_cast<double>((h >> 12) % 16) / 100;
         const double tints[3] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0};
         hsv(hue, 0.45, value, tints, fill);
         hsv(hue, 0.30, 0.80, tints, edge);
+        // Lightnesses from the default outwards, the nearer first: the first at which every text stands out
+        // comfortably, else the one at which the least readable stands out best.
+        if (worstContrast(fill, texts) < kReadableContrast) {
+            double best[3], bestContrast = 0;
+            bool found = false;
+            for (int step = 1; step <= 16 && !found; ++step)
+                for (int sign : {1, -1}) {
+                    const double v = value + sign * 0.05 * step;
+                    if (v < 0.18 || v > 0.96) continue;
+                    double f[3];
+                    hsv(hue, v > 0.6 ? 0.30 : 0.45, v, tints, f);  // pale fills less saturated
+                    const double c = worstContrast(f, texts);
+                    if (c > bestContrast + 0.01) {
+                        bestContrast = c;
+                        std::copy(f, f + 3, best);
+                    }
+                    if (c >= kComfortableContrast) {
+                        found = true;
+                        break;
+                    }
+                }
+            if (bestContrast > worstContrast(fill, texts)) std::copy(best, best + 3, fill);
+            // The border and name: pale or deep, whichever stands out more from the new fill.
+            double pale[3], deep[3];
+            hsv(hue, 0.20, 0.97, tints, pale);
+            hsv(hue, 0.45, 0.12, tints, deep);
+            const double l = luminance(fill);
+            std::copy_n(contrast(luminance(deep), l) > contrast(luminance(pale), l) ? deep : pale, 3, edge);
+        }
         text = Color3{static_cast<std::uint8_t>(std::lround(edge[0] * 255)),
                       static_cast<std::uint8_t>(std::lround(edge[1] * 255)),
                       static_cast<std::uint8_t>(std::lround(edge[2] * 255))};
+    }
+    // The lowest contrast of the texts with the fill; no text reads on it at all: as high as it goes.
+    static double worstContrast(const double fill[3], const std::vector<double>& texts) {
+        const double l = luminance(fill);
+        double worst = 21;
+        for (double t : texts) worst = std::min(worst, contrast(t, l));
+        return worst;
     }
     static void hsv(double hue, double sat, double value, const double tint[3], double out[3]) {
         const double c = value * sat, x = c * (1 - std::fabs(std::fmod(hue, 2) - 1)), low = value - c;
@@ -1061,7 +1122,10 @@ private:
         // A sprite that never asked for a picture (no texture, no name: an empty stand-in for an animation file, a
         // fallback node) has nothing to show.
         if (name.empty() && !sprite->texture()) return;
-        const PanelColours colours(name, sprite->color());
+        findBackdrops();
+        const auto read = m_readOn.find(sprite);
+        const PanelColours colours(name, sprite->color(),
+                                   read == m_readOn.end() ? std::vector<double>() : read->second);
         cairo_matrix_t m;
         cairo_get_matrix(m_cr, &m);
         if (m.xy != 0 || m.yx != 0) {
@@ -1146,6 +1210,100 @@ private:
         for (Node* kid : n->children()) addText(kid);
     }
 
+    // Which placeholder panel each text of the pass reads on: walking the tree in painting order, a few points
+    // along each of its lines take the topmost piece painted before it under them (a picture, a panel or a colour
+    // layer at half opacity or more, blended over); where that piece is a panel, the text's luminance is noted
+    // for it. Found once, at the pass's first panel.
+    struct Piece {
+        const Node* node;
+        PictureStore::Box box;
+        bool panel;  // a placeholder panel
+    };
+    void findBackdrops() {
+        if (m_backdropsFound) return;
+        m_backdropsFound = true;
+        std::vector<Piece> pieces;
+        if (m_root) addBackdrops(m_root, pieces);
+    }
+    void addBackdrops(Node* n, std::vector<Piece>& pieces) {
+        if (!n->isVisible()) return;
+        const Affine w = n->nodeToWorldTransform();
+        if (w.a * w.d - w.b * w.c == 0) return;
+        const NodeKind kind(n);
+        const bool glyphs = kind.glyphs != nullptr;
+        const std::vector<Node*> kids = n->children();
+        std::size_t i = 0;
+        for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+            if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) addBackdrops(kids[i], pieces);
+        addBackdrop(n, kind, w, pieces);
+        for (; i < kids.size(); ++i)
+            if (!(glyphs && GlyphLabel::isGlyph(kids[i]))) addBackdrops(kids[i], pieces);
+    }
+    void addBackdrop(Node* n, const NodeKind& kind, const Affine& w, std::vector<Piece>& pieces) {
+        const Size s = n->contentSize();
+        if (s.width <= 0 || s.height <= 0 || kind.alpha() <= 0) return;
+        // The points of a text's lines, in node space: the middle of each line's cell, at a sixth, a half and
+        // five sixths of its width, inside the label's box.
+        std::vector<Point> points;
+        auto addLine = [&](float x, float width, float middle) {
+            for (float at : {1.0f / 6, 0.5f, 5.0f / 6})
+                points.emplace_back(std::clamp(x + width * at, 0.0f, s.width), std::clamp(middle, 0.0f, s.height));
+        };
+        Color3 colour;
+        if (TextLabel* label = kind.label) {
+            if (label->string().empty()) return;
+            colour = label->color();
+            const float size = label->fontSize();
+            const float lh = static_cast<float>(TextMetrics::lineHeight(size));
+            const float total = lh * static_cast<float>(label->lines().size());
+            float top = s.height;
+            if (label->verticalAlignment() == VAlign::Center) top = s.height - (s.height - total) / 2;
+            if (label->verticalAlignment() == VAlign::Bottom) top = total;
+            for (const std::string& line : label->lines()) {
+                const float lw = static_cast<float>(TextMetrics::lineWidth(line, size));
+                float x = 0;
+                if (label->horizontalAlignment() == HAlign::Center) x = (s.width - lw) / 2;
+                if (label->horizontalAlignment() == HAlign::Right) x = s.width - lw;
+                if (lw > 0) addLine(x, lw, top - lh / 2);
+                top -= lh;
+            }
+        } else if (GlyphLabel* glyph = kind.glyphs) {
+            if (glyph->string().empty()) return;
+            colour = glyph->color();
+            const float adv = static_cast<float>(glyph->advance()), lh = static_cast<float>(glyph->lineHeight());
+            float top = s.height;
+            std::string rest = glyph->string();
+            for (;;) {
+                const std::size_t lf = rest.find('\n');
+                const std::string line = rest.substr(0, lf);
+                const float lw = adv * static_cast<float>(TextMetrics::decode(line).size());
+                if (lw > 0) addLine(0, lw, top - lh / 2);
+                if (lf == std::string::npos) break;
+                rest = rest.substr(lf + 1);
+                top -= lh;
+            }
+        } else {
+            // A piece: what a text painted later reads on where it covers. A sprite that draws nothing (no
+            // picture, no name) is none.
+            if (!(kind.sprite || kind.layer) || kind.alpha() < 0.5 || !isOver(kind.blend())) return;
+            const bool panel = kind.sprite && !hasPicture(kind.sprite);
+            if (panel && !kind.sprite->texture() && n->name().empty()) return;
+            pieces.push_back({n, deviceBox(w.apply(Rect(0, 0, s.width, s.height))), panel});
+            return;
+        }
+        const double lum = luminance(colour);
+        for (const Point& local : points) {
+            const Point p = w.apply(local);
+            const double x = p.x, y = m_h - static_cast<double>(p.y);
+            for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+                const PictureStore::Box& b = it->box;
+                if (!(x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1)) continue;
+                if (it->panel) m_readOn[it->node].push_back(lum);
+                break;
+            }
+        }
+    }
+
     cairo_t* m_cr;
     int m_h;
     bool& m_uniform;
@@ -1157,6 +1315,9 @@ private:
     std::vector<PictureStore::Box> m_textBoxes;
     bool m_textFound = false;
     std::vector<PictureStore::Box> m_names;
+    // The luminances of the texts that read on each placeholder panel of the pass (found at the first panel).
+    std::unordered_map<const Node*, std::vector<double>> m_readOn;
+    bool m_backdropsFound = false;
     Color3 m_textColour;  // the colour text is painted in (the source set by setColour)
     double m_textAlpha = 1;
     std::vector<CanvasStamp>& m_stamps;

@@ -133,6 +133,12 @@ TextLayout TextMetrics::layout(const std::string& text, float size, float width,
             pos = nl + 1;
         }
     }
+    // A box of fixed height shows the lines that fit in it whole, and at least the first: a text longer than its
+    // box ends at a line's end instead of showing the cut halves of the lines around its middle.
+    if (height > 0 && !result.lines.empty()) {
+        const std::size_t fit = static_cast<std::size_t>(std::max(1.0f, std::floor(height / lineHeight(size))));
+        if (result.lines.size() > fit) result.lines.resize(fit);
+    }
     int widest = 0;
     for (const auto& l : result.lines) widest = std::max(widest, lineWidth(l, size));
     result.width = width > 0 ? static_cast<int>(width) : widest;

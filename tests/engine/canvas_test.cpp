@@ -282,6 +282,101 @@ TEST_F(CanvasTest, MissingImagesDrawAWireframePanelAtTheirScreenSize) {
     EXPECT_NE(c->pixel(40, 40), c->pixel(100, 40));
 }
 
+// The contrast ratio of two pixels (0xRRGGBBAA) by their relative luminance: 1 for the same, 21 for black on white.
+double Contrast(std::uint32_t a, std::uint32_t b) {
+    auto lum = [](std::uint32_t p) {
+        double l = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int k = 0; k < 3; ++k) {
+            const double c = ((p >> (24 - 8 * k)) & 0xFF) / 255.0;
+            l += weights[k] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return l;
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A panel's fill stands out from the texts that read on it: dark under light text as ever, pale under black, deep
+// under a mid blue; its border and name change with it. A text that reads on another piece laid over the panel
+// leaves the panel as it is.
+TEST_F(CanvasTest, PlaceholderFillsStandOutFromTheTextsThatReadOnThem) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::vector<Color3> texts;  // labels over the panel, each on a line of its own
+        bool covered;               // an opaque picture between the panel and the texts
+        bool changed;               // the fill differs from the panel's alone
+        bool glyphs = false;        // bitmap-font labels instead of TTF ones
+    };
+    const Case cases[] = {
+        {"white text", "cs_pop_panel_normal", {{255, 255, 255}}, false, false},
+        {"pale yellow text", "Strength", {{255, 234, 0}}, false, false},
+        {"black text", "Strength", {{0, 0, 0}}, false, true},
+        {"dark blue text", "cs_pop_panel_normal", {{27, 65, 98}}, false, true},
+        {"dark grey text", "PriceBox", {{60, 60, 60}}, false, true},
+        {"mid blue text", "FeeBox", {{69, 94, 154}}, false, true},
+        {"bright blue text", "Bar3", {{0, 162, 255}}, false, true},
+        {"white and black text", "Panel", {{255, 255, 255}, {0, 0, 0}}, false, true},
+        {"black text over a picture on the panel", "Strength", {{0, 0, 0}}, true, false},
+        {"black bitmap-font text", "Strength", {{0, 0, 0}}, false, true, true},
+        {"white bitmap-font text", "Strength", {{255, 255, 255}}, false, false, true},
+    };
+    auto draw = [this](const Case& k, bool texts) {
+        Canvas* c = Canvas::create(200, 100);
+        c->beginWithClear(0, 0, 0, 1);
+        Node* root = Node::create();
+        LevelSprite* panel = LevelSprite::create(k.name, Size(160, 80));
+        panel->setPosition(100, 50);
+        root->addChild(panel);
+        if (k.covered) {
+            Sprite* q = quads();  // stretched over (30..170, 30..70), under every text
+            q->setPosition(100, 50);
+            q->setScaleX(35);
+            root->addChild(q);
+        }
+        for (std::size_t i = 0; texts && i < k.texts.size(); ++i) {
+            const float y = 60 - 20 * static_cast<float>(i);
+            if (k.glyphs) {
+                GlyphLabel* g = GlyphLabel::create("X12", "fonts/Absent.fnt");  // 16 x 24 per glyph
+                g->setColor(k.texts[i]);
+                g->setPosition(100, y);
+                root->addChild(g);
+                continue;
+            }
+            TextLabel* l = TextLabel::create("READ ME 123", "font", 14);
+            l->setColor(k.texts[i]);
+            l->setPosition(100, y);
+            root->addChild(l);
+        }
+        c->drawNode(root);
+        c->end();
+        return c;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Canvas* c = draw(k, true);
+        const Canvas* alone = draw(k, false);
+        const std::uint32_t fill = c->pixel(24, 15), edge = c->pixel(20, 50);
+        EXPECT_EQ(fill != alone->pixel(24, 15), k.changed) << std::hex << fill << " " << alone->pixel(24, 15);
+        EXPECT_EQ(edge, c->pixel(179, 50)) << "the border is one colour all round";
+        EXPECT_GE(Contrast(edge, fill), 3.0) << "the border stands out from the fill";
+        if (k.covered) continue;
+        // Every text's glyphs are painted in its colour, and that colour stands out from the fill.
+        for (std::size_t i = 0; i < k.texts.size(); ++i) {
+            const Color3 t = k.texts[i];
+            const std::uint32_t colour =
+                (std::uint32_t{t.r} << 24) | (std::uint32_t{t.g} << 16) | (std::uint32_t{t.b} << 8) | 0xFFu;
+            const int y = 60 - 20 * static_cast<int>(i);
+            int glyphs = 0;
+            for (int yy = y - 6; yy <= y + 6; ++yy)
+                for (int x = 40; x < 160; ++x) glyphs += c->pixel(x, yy) == colour;
+            EXPECT_GT(glyphs, 20) << "text " << i;
+            EXPECT_GE(Contrast(colour, fill), 3.0) << "text " << i << std::hex << " on " << fill;
+        }
+    }
+}
+
 // Every kind of node whose visit records a scissor cuts the canvas's drawing to the same rectangle: a child drawn
 // across the clip's edge leaves ink inside it and none outside.
 TEST_F(CanvasTest, NodesThatRecordAScissorCutTheirSubtreeOnTheCanvas) {

@@ -59,6 +59,14 @@ TEST(TextMetrics, LayoutTable) {
         {"inner spaces kept", "a  b", 20, 0, 0, {"a  b"}, 40, 25},
         {"both dimensions", "x", 20, 100.7f, 40.2f, {"x"}, 100, 40},
         {"no wrap: widest line", "abc\nabcdef\nab", 15, 0, 0, {"abc", "abcdef", "ab"}, 48, 57},
+        // A fixed height keeps the lines that fit in it whole, and the first even where no line fits (a card's
+        // 75 x 13 name box holds the first word of a name too wide for it, not the halves of two lines).
+        {"height holds two of three", "aaa bbb ccc", 20, 30, 50, {"aaa", "bbb"}, 30, 50},
+        {"height a hair short of two", "aaa bbb ccc", 20, 30, 49, {"aaa"}, 30, 49},
+        {"height below one line", "Fabio Hollis", 13, 75, 13, {"Fabio"}, 75, 13},
+        {"long run below one line", "Maximilianus", 13, 75, 13, {"Maximilian"}, 75, 13},
+        {"height without width", "ab\ncdef\ng", 20, 0, 30, {"ab"}, 20, 30},
+        {"a name that fits", "Hugo Janek", 13, 75, 13, {"Hugo Janek"}, 75, 13},
     };
     for (const auto& c : cases) {
         TextLayout l = TextMetrics::layout(c.text, c.size, c.w, c.h);

@@ -1,6 +1,7 @@
 #pragma once
 // A TTF label. Any font name resolves and the metrics do not depend on it: advance ceil(size/2) below U+0080,
-// size otherwise; line height ceil(1.25·size); "\n" breaks; a non-zero width wraps. Content size in whole pixels:
+// size otherwise; line height ceil(1.25·size); "\n" breaks; a non-zero width wraps, and a non-zero height keeps the
+// lines that fit in it whole (at least the first). Content size in whole pixels:
 // dimensions.w or the widest line, dimensions.h or lines × line height. It is a sprite without a texture, so
 // setTextureRect cuts the shown part (until the next layout).
 
@@ -36,7 +37,7 @@ public:
     void setVerticalAlignment(VAlign v) { m_v = v; }
     bool underline() const { return m_underline; }
     void setUnderline(bool on) { m_underline = on; }
-    // The lines after wrapping.
+    // The lines shown: after wrapping, those that fit a fixed height.
     const std::vector<std::string>& lines() const { return m_lines; }
 
 private:

@@ -22,7 +22,8 @@ public:
     // Sum of the advances of a UTF-8 line (an invalid byte counts as one non-ASCII character).
     static int lineWidth(const std::string& utf8, float size);
     // "\n" breaks lines; a positive width wraps greedily at spaces, and anywhere in a run without spaces that is
-    // wider than the width. Dimensions of 0 fit the text.
+    // wider than the width. Dimensions of 0 fit the text; a positive height keeps the lines that fit in it whole,
+    // at least the first.
     static TextLayout layout(const std::string& text, float size, float width = 0, float height = 0);
     // Code points of a UTF-8 text (an invalid byte gives 0xFFFD).
     static std::vector<std::uint32_t> decode(const std::string& utf8);

@@ -1,12 +1,18 @@
 // The player card: its fields for a table of cards, re-filling, the condition gauge, selection and potential
 // marks, the face picture rules, the highlight effects and the clipping of cards in lists.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
 #include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPlayerNode.h"
 #include "UiKitStage.h"
 #include "stage/Canvas.h"
 #include "stage/GlRecord.h"
+#include "stage/Image.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -94,6 +100,116 @@ TEST_F(PlayerCardTest, FieldsOfATableOfCards) {
         EXPECT_EQ(card->GetMainLayer()->parent(), scene->screen());
     }
     EXPECT_NE(Screenshot("player_cards"), "");
+}
+
+// The relative luminance of an RGB pixel (sRGB channels 0..255), and the contrast ratio of two luminances.
+double Luminance(const std::uint8_t* rgb) {
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    double l = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double c = rgb[k] / 255.0;
+        l += weights[k] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The name box holds ten Latin letters of size 13 or five wide ones: a longer name shows the words of its first
+// line (a run without spaces its first ten letters) in whole glyphs, never the halves of two lines around the
+// box's middle. The black strengthen number stands out from the panel under it.
+TEST_F(PlayerCardTest, NamesReadWholeOrEndAtAWordAndTheStrengthenNumberStandsOut) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Hugo Janek", "Hugo Janek"},
+        {"Fabio Hollis", "Fabio"},
+        {"Milo O'Hara", "Milo"},
+        {"Sam 100%", "Sam 100%"},
+        {"Maximilianus", "Maximilian"},
+        {"\xe6\x9e\x97\xe8\xbf\x9c\xe5\xb1\xb1", "\xe6\x9e\x97\xe8\xbf\x9c\xe5\xb1\xb1"},
+        {"Too many stars", "Too many"},
+    };
+    float x = 0;
+    std::vector<CPlayerCard*> built;
+    for (const auto& c : cases) {
+        CPlayerCard* card = Build(0, 1, 2, 1, c.name, 0, 0, nullptr, 0, {x, -130});
+        x += 80;
+        stage::TextLabel* name = card->GetLabel(CPlayerCard::TAG_NAME);
+        EXPECT_EQ(name->string(), c.name) << "the label keeps the whole name";
+        EXPECT_EQ(name->lines(), std::vector<std::string>{c.shown}) << c.name;
+        EXPECT_EQ(name->contentSize(), stage::Size(75, 13));
+        built.push_back(card);
+    }
+    const std::string path = Screenshot("player_card_names");
+    stage::Image image;
+    ASSERT_TRUE(image.initWithFile(path));
+    const int w = image.width();
+    auto px = [&](int ix, int iy) { return &image.pixels()[(static_cast<std::size_t>(iy) * w + ix) * 4]; };
+    // A label's box on the picture (whole pixels, rows from the top).
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    auto boxOf = [](stage::Node* n) {
+        const stage::Rect r =
+            n->nodeToWorldTransform().apply(stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+        return Box{
+            static_cast<int>(std::lround(r.origin.x)), 853 - static_cast<int>(std::lround(r.origin.y + r.size.height)),
+            static_cast<int>(std::lround(r.origin.x + r.size.width)), 853 - static_cast<int>(std::lround(r.origin.y))};
+    };
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        // The name's glyphs (every pixel well off the box's commonest colour, their smoothed edges included): one
+        // band of rows a whole glyph tall (two cut lines leave their halves at the box's top and bottom, apart).
+        const Box b = boxOf(built[i]->GetLabel(CPlayerCard::TAG_NAME));
+        std::map<std::uint32_t, int> back;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int xx = b.x0; xx < b.x1; ++xx) {
+                const std::uint8_t* p = px(xx, y);
+                ++back[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+            }
+        const std::uint32_t panel = std::max_element(back.begin(), back.end(), [](const auto& l, const auto& r) {
+                                        return l.second < r.second;
+                                    })->first;
+        int first = -1, last = -1, rows = 0;
+        for (int y = b.y0; y < b.y1; ++y) {
+            bool ink = false;
+            for (int xx = b.x0 + 3; xx < b.x1 - 3; ++xx) {  // off the card's border at the box's ends
+                const std::uint8_t* p = px(xx, y);
+                int off = 0;
+                for (int k = 0; k < 3; ++k) off += std::abs(p[k] - static_cast<int>((panel >> (16 - 8 * k)) & 0xFF));
+                ink = ink || off > 90;
+            }
+            if (!ink) continue;
+            if (first < 0) first = y;
+            last = y;
+            ++rows;
+        }
+        ASSERT_GE(first, 0) << "the name is drawn";
+        EXPECT_EQ(rows, last - first + 1) << "one line of glyphs, no gap between two cut ones";
+        EXPECT_GE(rows, 8) << "whole glyphs";
+
+        // The strengthen number "+0" in black on its panel: the panel's colour is the commonest in the number's box.
+        const Box s = boxOf(built[i]->GetLabel(CPlayerCard::TAG_STRENGTHEN));
+        std::map<std::uint32_t, int> colours;
+        int black = 0;
+        for (int y = s.y0; y < s.y1; ++y)
+            for (int xx = s.x0; xx < s.x1; ++xx) {
+                const std::uint8_t* p = px(xx, y);
+                black += p[0] <= 60 && p[1] <= 60 && p[2] <= 60;
+                ++colours[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+            }
+        const auto fill = std::max_element(colours.begin(), colours.end(),
+                                           [](const auto& l, const auto& r) { return l.second < r.second; });
+        const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(fill->first >> 16),
+                                     static_cast<std::uint8_t>(fill->first >> 8),
+                                     static_cast<std::uint8_t>(fill->first)};
+        const std::uint8_t none[3] = {0, 0, 0};
+        EXPECT_GT(black, 5) << "the number is drawn";
+        EXPECT_GE(Contrast(Luminance(rgb), Luminance(none)), 3.0) << std::hex << fill->first;
+    }
 }
 
 TEST_F(PlayerCardTest, BuildingTwiceDoesNothingAndRefreshRefillsEveryField) {

@@ -47,6 +47,9 @@ const AcceptedFault kAcceptedFaults[] = {
      "with a package the purchase popup moves Buy to y 162 but leaves Gift at its single-product place (y 261), over "
      "the package's title"},
     {"shop", "*", "covered", "*", "SelectFX", "the selection glow is drawn over the chosen card"},
+    {"shop", "*", "covered", "*", "Block",
+     "a product above the user's level is covered by its lock (z 15, over the count at z 5 and the price at z 8; "
+     "the tab's fade-in leaves it opaque); the level it needs and the lock mark stand above the cover"},
     {"squad", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"squad", "*", "edge", "*", "",
