@@ -20,6 +20,7 @@
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "MatchModeRoutes.h"
 #include "ModelTypes.h"
 #include "PacketsIds.h"
 #include "findParent.h"
@@ -69,25 +70,6 @@ constexpr tagErrorRow kErrorRows[] = {
     {API_JQ_CS_START_SLM_LEAGUE_MATCH + 1, -61, 2050050}, {API_JQ_CS_BUY_POSIT_ITEM + 1, -20, 1230009},
     {API_JQ_CS_BUY_POSIT_ITEM + 1, -21, 7010035},
 };
-
-// The mode's screen and its start request, by match mode.
-struct tagModeRow {
-    int mode;
-    int screen;
-    int startRequest;
-};
-constexpr tagModeRow kModeRows[] = {
-    {MATCH_FRIEND, JQSCENE_FRIEND, API_JQ_CS_START_MATCH_FRIEND},
-    {MATCH_RANK_LEAGUE, JQSCENE_RANKING, 0},
-    {MATCH_CHALLENGE_LEAGUE, JQSCENE_CHALLENGE, API_JQ_CS_START_CH_LEAGUE},
-    {MATCH_LEGEND_LEAGUE, JQSCENE_SLM, API_JQ_CS_START_SLM_LEAGUE_MATCH},
-};
-
-const tagModeRow* ModeRow(int mode) {
-    for (const tagModeRow& row : kModeRows)
-        if (row.mode == mode) return &row;
-    return nullptr;
-}
 
 CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
@@ -148,13 +130,11 @@ int CEnterance::ErrorStringFor(int replyId, int code) {
 }
 
 int CEnterance::ModeScreen(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->screen : JQSCENE_HOME;
+    return matchmode::ScreenOf(matchMode);
 }
 
 int CEnterance::StartRequestFor(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->startRequest : 0;
+    return matchmode::StartRequestOf(matchMode);
 }
 
 int CEnterance::TeamRating(const tagTeamInfo& team) {

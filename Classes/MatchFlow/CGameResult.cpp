@@ -21,6 +21,7 @@
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "MatchModeRoutes.h"
 #include "ModelTypes.h"
 #include "PacketsChallenge.h"
 #include "PacketsChance.h"
@@ -49,25 +50,6 @@ constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kMissionToastZ = 500;
 constexpr float kFadeRate = 0.5f;
-
-// The end request and the screen OK leads to, by match mode.
-struct tagModeRow {
-    int mode;
-    int endRequest;
-    int screen;
-};
-constexpr tagModeRow kModeRows[] = {
-    {MATCH_FRIEND, API_JQ_CS_END_MATCH_FRIEND, JQSCENE_FRIEND},
-    {MATCH_RANK_LEAGUE, API_JQ_CS_END_RANK_LEAGUE_MATCH_V2, JQSCENE_RANKING},
-    {MATCH_CHALLENGE_LEAGUE, API_JQ_CS_UPDATE_RESULT_CH_SCORE, JQSCENE_CHALLENGE},
-    {MATCH_LEGEND_LEAGUE, API_JQ_CS_END_SLM_LEAGUE_MATCH, JQSCENE_SLM},
-};
-
-const tagModeRow* ModeRow(int mode) {
-    for (const tagModeRow& row : kModeRows)
-        if (row.mode == mode) return &row;
-    return nullptr;
-}
 
 CGameData* Data() {
     return CGameData::sharedGameData();
@@ -119,13 +101,11 @@ CGameResult::~CGameResult() {
 }
 
 int CGameResult::EndRequestFor(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->endRequest : 0;
+    return matchmode::EndRequestOf(matchMode);
 }
 
 int CGameResult::ModeScreen(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->screen : JQSCENE_HOME;
+    return matchmode::ScreenOf(matchMode);
 }
 
 stage::LevelSprite* CGameResult::Sprite(const std::string& name) const {
