@@ -299,46 +299,38 @@ void CGameResult::AskChanceTable() {
     SendNext(API_JQ_CS_INFO_CHANCE_CARD_ITEM);
 }
 
+void CGameResult::AskAfterEnd(eAfterEnd from) {
+    const CYvNet* net = CYvNet::getInstance();
+    if (from <= AFTER_END_MISSIONS && net->mission_flg) {
+        m_nState = RESULT_MISSION_SENT;
+        SendNext(API_JQ_CS_INFO_MISSION);
+    } else if (from <= AFTER_END_DAILY && net->daily_mission_flg) {
+        m_nState = RESULT_DAILY_SENT;
+        SendNext(API_JQ_CS_INFO_DAILY_MISSION);
+    } else if (m_nMatchMode == MATCH_CHALLENGE_LEAGUE) {
+        m_nState = RESULT_PROGRESS_SENT;
+        SendNext(API_JQ_CS_INFO_CH_LEAGUE);
+    } else {
+        AskChanceTable();
+    }
+}
+
 void CGameResult::OnNetReceive(int replyId) {
     CYvNet* net = CYvNet::getInstance();
-    const bool challenge = m_nMatchMode == MATCH_CHALLENGE_LEAGUE;
     switch (replyId) {
         case API_JQ_CS_END_MATCH_FRIEND + 1:
         case API_JQ_CS_END_RANK_LEAGUE_MATCH_V2 + 1:
         case API_JQ_CS_UPDATE_RESULT_CH_SCORE + 1:
-            if (net->mission_flg) {
-                m_nState = RESULT_MISSION_SENT;
-                SendNext(API_JQ_CS_INFO_MISSION);
-            } else if (net->daily_mission_flg) {
-                m_nState = RESULT_DAILY_SENT;
-                SendNext(API_JQ_CS_INFO_DAILY_MISSION);
-            } else if (challenge) {
-                m_nState = RESULT_PROGRESS_SENT;
-                SendNext(API_JQ_CS_INFO_CH_LEAGUE);
-            } else {
-                AskChanceTable();
-            }
+            AskAfterEnd(AFTER_END_MISSIONS);
             break;
         case API_JQ_CS_INFO_MISSION + 1:
-            if (net->daily_mission_flg) {
-                m_nState = RESULT_DAILY_SENT;
-                SendNext(API_JQ_CS_INFO_DAILY_MISSION);
-            } else if (challenge) {
-                m_nState = RESULT_PROGRESS_SENT;
-                SendNext(API_JQ_CS_INFO_CH_LEAGUE);
-            } else {
-                AskChanceTable();
-            }
+            AskAfterEnd(AFTER_END_DAILY);
             break;
         case API_JQ_CS_INFO_DAILY_MISSION + 1:
-            if (m_nState == RESULT_REDRAW_SENT) {
+            if (m_nState == RESULT_REDRAW_SENT)
                 m_nState = RESULT_REDRAW_READY;
-            } else if (challenge) {
-                m_nState = RESULT_PROGRESS_SENT;
-                SendNext(API_JQ_CS_INFO_CH_LEAGUE);
-            } else {
-                AskChanceTable();
-            }
+            else
+                AskAfterEnd(AFTER_END_PROGRESS);
             break;
         case API_JQ_CS_INFO_CH_LEAGUE + 1:
             AskChanceTable();
