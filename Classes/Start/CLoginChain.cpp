@@ -22,10 +22,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
-#include "R2X.h"
 #include "ZKHttpHelper.h"
-#include "ScopedDelete.h"
-#include "ZKMessagePack.h"
 #include "findParent.h"
 #include "stage/Actions.h"
 #include "stage/FileUtils.h"
@@ -207,21 +204,12 @@ void CLogin::cdnFileDown() {
         net.Send(API_JQ_CS_INFO_FRIEND_LIST);
         return;
     }
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    http->setErrorCheck(false);
-    m_nDownloadItem = m_downloadList.back();
-    m_downloadList.pop_back();
-    http->runHttpRequestOtherServer(
-        NoticePictures::AddressOf(m_nDownloadItem, net.notice_list), "",
-        http_callfunc::make(this, &CLogin::cdnFileReciver, nullptr, "CLogin::cdnFileReciver"), ZKHttpHelper::kGet);
+    NoticePictures::FetchNext(m_downloadList, m_nDownloadItem, net.notice_list,
+                              http_callfunc::make(this, &CLogin::cdnFileReciver, nullptr, "CLogin::cdnFileReciver"));
 }
 
 void CLogin::cdnFileReciver(stage::Node*, void* data) {
-    ScopedDelete<ZKMessagePack> answer(static_cast<ZKMessagePack*>(data));
-    const bool failed = !answer.get() || NoticePictures::SaveAnswer(m_nDownloadItem, *answer);
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    if (failed) http->cancelAllRequest();
-    http->setErrorCheck(true);
+    NoticePictures::TakeAnswer(m_nDownloadItem, data);
     cdnFileDown();  // a picture that failed does not hold the chain up
 }
 

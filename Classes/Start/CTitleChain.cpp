@@ -21,11 +21,8 @@
 #include "JQScene.h"
 #include "NoticePictures.h"
 #include "PacketsIds.h"
-#include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
-#include "ScopedDelete.h"
 #include "ZKHttpHelper.h"
-#include "ZKMessagePack.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/Log.h"
@@ -353,22 +350,12 @@ void CTitle::cdnFileDown() {
         net.Send(API_JQ_CS_INFO_FRIEND_LIST);
         return;
     }
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    http->setErrorCheck(false);
-    m_downloadItem = m_downloadList.back();
-    m_downloadList.pop_back();
-    http->runHttpRequestOtherServer(
-        NoticePictures::AddressOf(m_downloadItem, net.notice_list), "",
-        http_callfunc::make(this, &CTitle::cdnFileReciver, nullptr, "CTitle::cdnFileReciver"), ZKHttpHelper::kGet);
+    NoticePictures::FetchNext(m_downloadList, m_downloadItem, net.notice_list,
+                              http_callfunc::make(this, &CTitle::cdnFileReciver, nullptr, "CTitle::cdnFileReciver"));
 }
 
 void CTitle::cdnFileReciver(stage::Node*, void* data) {
-    ScopedDelete<ZKMessagePack> answer(static_cast<ZKMessagePack*>(data));
-    const bool failed = !answer.get() || NoticePictures::SaveAnswer(m_downloadItem, *answer);
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    if (failed) http->cancelAllRequest();
-    http->setErrorCheck(true);
-    if (failed)
+    if (NoticePictures::TakeAnswer(m_downloadItem, data))
         scheduleOnce(&CTitle::FileDownError, 0);
     else
         cdnFileDown();

@@ -11,6 +11,7 @@
 
 #include "tagNoticeInfo.h"
 
+class http_callfunc;
 struct ZKMessagePack;
 
 class NoticePictures {
@@ -26,4 +27,12 @@ public:
     static std::string KeyOf(int position);
     // True when the answer is a failure (see above) or the picture could not be saved.
     static bool SaveAnswer(int job, const ZKMessagePack& answer);
+
+    // Fetches the last of `jobs` (not empty; taken off the list into `job`) with the HTTP error popups off; `done`
+    // gets the answer.
+    static void FetchNext(std::vector<int>& jobs, int& job, const std::vector<tagNoticeInfo>& notices,
+                          http_callfunc* done);
+    // Takes a fetched answer (the pack is deleted): saves the picture, cancels every other request after a failure
+    // and turns the HTTP error popups back on. True when it failed (no answer counts as a failure).
+    static bool TakeAnswer(int job, void* answer);
 };
