@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CSLMInfoTableViewCell.h"
 #include "CPopupTeamInfo.h"
-#include "CTeamManager.h"
+#include "ReceivedClubBoard.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
@@ -258,11 +257,7 @@ void CRankTopInfoPopup::OnNetError(int, int) {
 
 void CRankTopInfoPopup::ShowOtherTeamSquard(float) {
     CYvNet* net = CYvNet::getInstance();
-    net->MakeOppClubInfoFromRecvPlayerList();
-    CTeamManager* board = CTeamManager::GetInstance();
-    board->SetTeamInfoClub(&CClubInfoManager::sharedClubInfoManager()->opp_team, TYPE_SQUAD_MANAGEMENT, false, false);
-    board->ReloadData();
-    board->m_bLockTouch = true;
+    clubpopup::PutReceivedClubOnBoard();
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();
     m_pTeamInfoPopup->SetVisible(true, net->other_level, false);
     CGameData::sharedGameData()->SetTouchLock(true);
