@@ -8,7 +8,6 @@
 namespace stage {
 class LevelLoader;
 class LevelSprite;
-class Node;
 }  // namespace stage
 
 namespace slm {
