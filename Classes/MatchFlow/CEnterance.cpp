@@ -21,6 +21,7 @@
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "MatchModeRoutes.h"
+#include "MusicCrossFade.h"
 #include "ModelTypes.h"
 #include "PacketsIds.h"
 #include "findParent.h"
@@ -47,7 +48,6 @@ constexpr int kTopBarZ = 50;
 constexpr int kMissionToastZ = 500;
 constexpr int kTutorialZ = 510;
 constexpr int kStartBallZ = 500;
-constexpr float kFadeRate = 0.5f;  // volume per second
 constexpr int kMissionList = 534;
 constexpr int kMissionListReply = 535;
 constexpr int kDailyMissionList = 562;
@@ -568,27 +568,18 @@ void CEnterance::StartGame(float) {
 // Music and the purchase notice ------------------------------------------------------------------------------------
 
 void CEnterance::BGMSoundFadeOut(float dt) {
-    stage::Sound& sound = stage::Sound::shared();
-    if (m_bBGMFadeOut) {
-        const float volume = sound.musicVolume() - dt * kFadeRate;
-        if (volume <= 0) {
-            sound.setMusicVolume(0);
-            sound.stopMusic();
+    switch (musicfade::Step(dt, m_bBGMFadeOut)) {
+        case musicfade::eStep::Silent:
             m_nNowBGMSoundIdx = -1;
             JqPlaySound(kEntranceMusic, true, SOUND_TYPE_AMBIENCE);
-            sound.setMusicVolume(0);  // the new music comes in from silence
+            stage::Sound::shared().setMusicVolume(0);  // the new music comes in from silence
             m_bBGMFadeOut = false;
-        } else {
-            sound.setMusicVolume(volume);
-        }
-        return;
-    }
-    const float volume = sound.musicVolume() + dt * kFadeRate;
-    if (volume >= 1.0f) {
-        sound.setMusicVolume(1.0f);
-        unschedule(stage::TimerKey(&CEnterance::BGMSoundFadeOut));
-    } else {
-        sound.setMusicVolume(volume);
+            break;
+        case musicfade::eStep::Full:
+            unschedule(stage::TimerKey(&CEnterance::BGMSoundFadeOut));
+            break;
+        default:
+            break;
     }
 }
 

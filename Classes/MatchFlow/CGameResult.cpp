@@ -22,6 +22,7 @@
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "MatchModeRoutes.h"
+#include "MusicCrossFade.h"
 #include "ModelTypes.h"
 #include "PacketsChallenge.h"
 #include "PacketsChance.h"
@@ -34,7 +35,6 @@
 #include "stage/LevelBatch.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
-#include "stage/Sound.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -49,7 +49,6 @@ constexpr int kNoticeZ = 200;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kMissionToastZ = 500;
-constexpr float kFadeRate = 0.5f;
 
 CGameData* Data() {
     return CGameData::sharedGameData();
@@ -666,25 +665,16 @@ void CGameResult::EndLevelUpPopUP(float) {
 }
 
 void CGameResult::EnviromentSoundFadeOut(float dt) {
-    stage::Sound& sound = stage::Sound::shared();
-    if (m_bMusicFading) {
-        const float volume = sound.musicVolume() - dt * kFadeRate;
-        if (volume <= 0) {
-            sound.setMusicVolume(0);
-            sound.stopMusic();
+    switch (musicfade::Step(dt, m_bMusicFading)) {
+        case musicfade::eStep::Silent:
             m_nNowBGMSoundIdx = -1;
             JqPlaySound(kResultMusic, true, SOUND_TYPE_BGM);
             m_bMusicFading = false;
-        } else {
-            sound.setMusicVolume(volume);
-        }
-        return;
-    }
-    const float volume = sound.musicVolume() + dt * kFadeRate;
-    if (volume >= 1.0f) {
-        sound.setMusicVolume(1.0f);
-        unschedule(stage::TimerKey(&CGameResult::EnviromentSoundFadeOut));
-    } else {
-        sound.setMusicVolume(volume);
+            break;
+        case musicfade::eStep::Full:
+            unschedule(stage::TimerKey(&CGameResult::EnviromentSoundFadeOut));
+            break;
+        default:
+            break;
     }
 }
