@@ -160,13 +160,7 @@ stage::ListCell* CSLMInfoPopup::tableCellAtIndex(stage::ListView* list, unsigned
     stage::ListCell* cell = list->dequeueCell();
     if (!cell) {
         cell = CSLMInfoTableViewCell::create();
-        stage::Layer* row = stage::Layer::create();
-        row->setTag(TAG_LAYER);
-        cell->addChild(row);
-        stage::LevelSprite* panel = m_pLoader->newSprite("sl_pop_panel_01", "Etc", "SLM.pshs", row);
-        panel->setAnchorPoint({0, 0});
-        panel->setPosition(0, 0);
-        panel->setTag(TAG_PANEL);
+        stage::Layer* row = slm::AddRowPanel(cell, m_pLoader, TAG_LAYER, TAG_PANEL);
         stage::LevelSprite* emblem = m_pLoader->newSprite("0011", "em_Image0", "Emblem.pshs", row);
         emblem->prepareAnimation("em_Emblem", "Emblem.pshs");
         emblem->setScale(0.35f);

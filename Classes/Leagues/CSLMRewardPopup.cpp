@@ -90,13 +90,7 @@ stage::ListCell* CSLMRewardPopup::tableCellAtIndex(stage::ListView* list, unsign
     stage::ListCell* cell = list->dequeueCell();
     if (!cell) {
         cell = CSLMRewardTableViewCell::create();
-        stage::Layer* row = stage::Layer::create();
-        row->setTag(TAG_LAYER);
-        cell->addChild(row);
-        stage::LevelSprite* panel = m_pLoader->newSprite("sl_pop_panel_01", "Etc", "SLM.pshs", row);
-        panel->setAnchorPoint({0, 0});
-        panel->setPosition(0, 0);
-        panel->setTag(TAG_PANEL);
+        stage::Layer* row = slm::AddRowPanel(cell, m_pLoader, TAG_LAYER, TAG_PANEL);
         struct Label {
             int tag;
             const char* font;

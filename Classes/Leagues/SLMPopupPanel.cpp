@@ -31,6 +31,17 @@ stage::ListView* MakeTable(stage::ListViewDataSource* source, stage::ListViewDel
     return table;
 }
 
+stage::Layer* AddRowPanel(stage::ListCell* cell, stage::LevelLoader* loader, int rowTag, int panelTag) {
+    stage::Layer* row = stage::Layer::create();
+    row->setTag(rowTag);
+    cell->addChild(row);
+    stage::LevelSprite* panel = loader->newSprite("sl_pop_panel_01", "Etc", "SLM.pshs", row);
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition(0, 0);
+    panel->setTag(panelTag);
+    return row;
+}
+
 void ShowTableFromTop(stage::ListView* table, float x, int rows, float rowHeight) {
     table->setPositionX(x);
     table->setContentOffset({0, table->viewSize().height - static_cast<float>(rows) * rowHeight}, false);
