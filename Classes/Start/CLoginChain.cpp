@@ -200,12 +200,9 @@ void CLogin::TeamMakeState(float) {
 
 void CLogin::cdnFileDown() {
     CYvNet& net = Net();
-    if (m_downloadList.empty()) {
+    if (!NoticePictures::FetchNext(m_downloadList, m_nDownloadItem, net.notice_list, this, &CLogin::cdnFileReciver,
+                                   "CLogin::cdnFileReciver"))
         net.Send(API_JQ_CS_INFO_FRIEND_LIST);
-        return;
-    }
-    NoticePictures::FetchNext(m_downloadList, m_nDownloadItem, net.notice_list,
-                              http_callfunc::make(this, &CLogin::cdnFileReciver, nullptr, "CLogin::cdnFileReciver"));
 }
 
 void CLogin::cdnFileReciver(stage::Node*, void* data) {

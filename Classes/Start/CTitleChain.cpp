@@ -346,12 +346,9 @@ void CTitle::WipeForNewUser() {
 
 void CTitle::cdnFileDown() {
     CYvNet& net = Net();
-    if (m_downloadList.empty()) {
+    if (!NoticePictures::FetchNext(m_downloadList, m_downloadItem, net.notice_list, this, &CTitle::cdnFileReciver,
+                                   "CTitle::cdnFileReciver"))
         net.Send(API_JQ_CS_INFO_FRIEND_LIST);
-        return;
-    }
-    NoticePictures::FetchNext(m_downloadList, m_downloadItem, net.notice_list,
-                              http_callfunc::make(this, &CTitle::cdnFileReciver, nullptr, "CTitle::cdnFileReciver"));
 }
 
 void CTitle::cdnFileReciver(stage::Node*, void* data) {

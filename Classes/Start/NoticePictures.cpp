@@ -67,8 +67,8 @@ bool NoticePictures::SaveAnswer(int job, const ZKMessagePack& answer) {
     return false;
 }
 
-void NoticePictures::FetchNext(std::vector<int>& jobs, int& job, const std::vector<tagNoticeInfo>& notices,
-                               http_callfunc* done) {
+void NoticePictures::Fetch(std::vector<int>& jobs, int& job, const std::vector<tagNoticeInfo>& notices,
+                           http_callfunc* done) {
     ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
     http->setErrorCheck(false);
     job = jobs.back();
