@@ -49,10 +49,6 @@ CMarketSelectPopup* CMarketSelectPopup::create(eMarketFilter kind) {
 
 CMarketSelectPopup::CMarketSelectPopup(eMarketFilter kind) : m_eKind(kind) {}
 
-CMarketSelectPopup::~CMarketSelectPopup() {
-    if (m_pLoader) m_pLoader->release();
-}
-
 void CMarketSelectPopup::onEnter() {
     stage::Layer::onEnter();
     InitGUI();
@@ -62,24 +58,11 @@ void CMarketSelectPopup::onEnter() {
 
 void CMarketSelectPopup::onExit() {
     m_vIds.clear();
-    m_vLabels.clear();
-    if (m_pLoader) {
-        m_pLoader->release();
-        m_pLoader = nullptr;
-    }
-    m_pTable = nullptr;
-    stage::Layer::onExit();
-}
-
-void CMarketSelectPopup::draw() {
-    stage::Node::draw();
+    CMarketPickerLayer::onExit();
 }
 
 void CMarketSelectPopup::InitGUI() {
-    if (m_pLoader) return;
-    m_pLoader = stage::LevelLoader::create(kLevel);
-    m_pLoader->addObjects(this);
-    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    LoadLevel();
 }
 
 void CMarketSelectPopup::InitSelectPopup() {
@@ -149,10 +132,6 @@ int CMarketSelectPopup::IdOf(int value) const {
     return m_vIds[static_cast<std::size_t>(i)];
 }
 
-std::string CMarketSelectPopup::LabelOf(int value) const {
-    return marketpicker::LabelOf(m_vLabels, m_nRowCount, value);
-}
-
 int CMarketSelectPopup::SelectedId() const {
     return IdOf(m_nSelected);
 }
@@ -164,14 +143,6 @@ void CMarketSelectPopup::EnablePopup() {
 void CMarketSelectPopup::DisablePopup(float delay) {
     setPositionX(kOffX);
     scheduleOnce(&CMarketSelectPopup::ParentTouchDelay, delay);
-}
-
-void CMarketSelectPopup::ParentTouchDelay(float) {
-    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
-}
-
-unsigned CMarketSelectPopup::numberOfCellsInTableView(stage::ListView*) {
-    return m_nRowCount > 0 ? static_cast<unsigned>(m_nRowCount) : 0u;
 }
 
 stage::Size CMarketSelectPopup::cellSizeForTable(stage::ListView*) {

@@ -53,10 +53,6 @@ CMarketTapdownPopup* CMarketTapdownPopup::create(eMarketResulFilter kind) {
 
 CMarketTapdownPopup::CMarketTapdownPopup(eMarketResulFilter kind) : m_eKind(kind) {}
 
-CMarketTapdownPopup::~CMarketTapdownPopup() {
-    if (m_pLoader) m_pLoader->release();
-}
-
 void CMarketTapdownPopup::onEnter() {
     stage::Layer::onEnter();
     InitGUI();
@@ -64,25 +60,8 @@ void CMarketTapdownPopup::onEnter() {
     InitSelectList();
 }
 
-void CMarketTapdownPopup::onExit() {
-    m_vLabels.clear();
-    if (m_pLoader) {
-        m_pLoader->release();
-        m_pLoader = nullptr;
-    }
-    m_pTable = nullptr;
-    stage::Layer::onExit();
-}
-
-void CMarketTapdownPopup::draw() {
-    stage::Node::draw();
-}
-
 void CMarketTapdownPopup::InitGUI() {
-    if (m_pLoader) return;
-    m_pLoader = stage::LevelLoader::create(kLevel);
-    m_pLoader->addObjects(this);
-    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    if (!LoadLevel()) return;
     stage::LevelSprite* fade = m_pLoader->sprite("FadeScreen");
     fade->onTouchBegan(this, &CMarketTapdownPopup::EventFadeScreenDown);
     fade->onTouchEnded(this, &CMarketTapdownPopup::EventFadeScreenUp);
@@ -133,10 +112,6 @@ void CMarketTapdownPopup::InitSelectList() {
     m_pTable->setTouchEnabled(k == 1);
 }
 
-std::string CMarketTapdownPopup::LabelOf(int value) const {
-    return marketpicker::LabelOf(m_vLabels, m_nRowCount, value);
-}
-
 int CMarketTapdownPopup::SkillIdOf(int value) const {
     const int p = value - 1;
     if (p < 0 || static_cast<std::size_t>(p) >= m_vSkillIds.size()) return -1;
@@ -156,14 +131,6 @@ void CMarketTapdownPopup::DisablePopup(float delay) {
     m_bPressed = false;
     setPositionX(kOffX);
     scheduleOnce(&CMarketTapdownPopup::ParentTouchDelay, delay);
-}
-
-void CMarketTapdownPopup::ParentTouchDelay(float) {
-    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
-}
-
-unsigned CMarketTapdownPopup::numberOfCellsInTableView(stage::ListView*) {
-    return m_nRowCount > 0 ? static_cast<unsigned>(m_nRowCount) : 0u;
 }
 
 stage::Size CMarketTapdownPopup::cellSizeForTable(stage::ListView*) {

@@ -22,12 +22,6 @@ std::vector<stage::Dict*> Rows(stage::Array* rows) {
     return out;
 }
 
-std::string LabelOf(const std::vector<std::string>& labels, int rowCount, int value) {
-    const int i = rowCount - 1 - value;
-    if (i < 0 || static_cast<std::size_t>(i) >= labels.size()) return std::string();
-    return labels[static_cast<std::size_t>(i)];
-}
-
 void ShowRow(stage::LevelSprite* sprite, const tagPickerLook& look, bool selected) {
     sprite->setFrame(selected ? 1 : 0);
     static_cast<stage::TextLabel*>(sprite->parent()->childByTag(look.labelTag))

@@ -1,9 +1,8 @@
 #pragma once
 // What the market's two pickers (the search form's filters and the result filters) do alike with their rows: the
-// catalogue rows a query gave, the label of a row counted from the top, how a row shows whether it is chosen, and
-// whether a row's release was a tap. Each picker has its own row sprite, tags and colours (`tagPickerLook`).
+// catalogue rows a query gave, how a row shows whether it is chosen, and whether a row's release was a tap. Each picker
+// has its own row sprite, tags and colours (`tagPickerLook`).
 
-#include <string>
 #include <vector>
 
 #include "stage/Geometry.h"
@@ -29,9 +28,6 @@ struct tagPickerLook {
 
 // Rows of a query; none for a failed query or the one "not found" marker.
 std::vector<stage::Dict*> Rows(stage::Array* rows);
-
-// The label of the row with value v (counted from the top) in labels kept in table order; "" outside them.
-std::string LabelOf(const std::vector<std::string>& labels, int rowCount, int value);
 
 // Frame 1 and the selected colour for a chosen row, frame 0 and the normal colour for any other.
 void ShowRow(stage::LevelSprite* sprite, const tagPickerLook& look, bool selected);
