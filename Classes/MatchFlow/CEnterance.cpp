@@ -568,19 +568,12 @@ void CEnterance::StartGame(float) {
 // Music and the purchase notice ------------------------------------------------------------------------------------
 
 void CEnterance::BGMSoundFadeOut(float dt) {
-    switch (musicfade::Step(dt, m_bBGMFadeOut)) {
-        case musicfade::eStep::Silent:
-            m_nNowBGMSoundIdx = -1;
-            JqPlaySound(kEntranceMusic, true, SOUND_TYPE_AMBIENCE);
-            stage::Sound::shared().setMusicVolume(0);  // the new music comes in from silence
-            m_bBGMFadeOut = false;
-            break;
-        case musicfade::eStep::Full:
-            unschedule(stage::TimerKey(&CEnterance::BGMSoundFadeOut));
-            break;
-        default:
-            break;
-    }
+    const bool done = musicfade::Step(dt, m_bBGMFadeOut, [this] {
+        m_nNowBGMSoundIdx = -1;
+        JqPlaySound(kEntranceMusic, true, SOUND_TYPE_AMBIENCE);
+        stage::Sound::shared().setMusicVolume(0);  // the new music comes in from silence
+    });
+    if (done) unschedule(stage::TimerKey(&CEnterance::BGMSoundFadeOut));
 }
 
 void CEnterance::EventOpenOKPopup(float) {

@@ -665,16 +665,9 @@ void CGameResult::EndLevelUpPopUP(float) {
 }
 
 void CGameResult::EnviromentSoundFadeOut(float dt) {
-    switch (musicfade::Step(dt, m_bMusicFading)) {
-        case musicfade::eStep::Silent:
-            m_nNowBGMSoundIdx = -1;
-            JqPlaySound(kResultMusic, true, SOUND_TYPE_BGM);
-            m_bMusicFading = false;
-            break;
-        case musicfade::eStep::Full:
-            unschedule(stage::TimerKey(&CGameResult::EnviromentSoundFadeOut));
-            break;
-        default:
-            break;
-    }
+    const bool done = musicfade::Step(dt, m_bMusicFading, [this] {
+        m_nNowBGMSoundIdx = -1;
+        JqPlaySound(kResultMusic, true, SOUND_TYPE_BGM);
+    });
+    if (done) unschedule(stage::TimerKey(&CGameResult::EnviromentSoundFadeOut));
 }

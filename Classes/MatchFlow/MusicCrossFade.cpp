@@ -10,25 +10,27 @@ constexpr float kFadeRate = 0.5f;  // volume per second
 
 }  // namespace
 
-eStep Step(float dt, bool fadingOut) {
+bool Step(float dt, bool& fadingOut, const std::function<void()>& startOwnMusic) {
     stage::Sound& sound = stage::Sound::shared();
     if (fadingOut) {
         const float volume = sound.musicVolume() - dt * kFadeRate;
         if (volume <= 0) {
             sound.setMusicVolume(0);
             sound.stopMusic();
-            return eStep::Silent;
+            startOwnMusic();
+            fadingOut = false;
+        } else {
+            sound.setMusicVolume(volume);
         }
-        sound.setMusicVolume(volume);
-        return eStep::FadingOut;
+        return false;
     }
     const float volume = sound.musicVolume() + dt * kFadeRate;
     if (volume >= 1.0f) {
         sound.setMusicVolume(1.0f);
-        return eStep::Full;
+        return true;
     }
     sound.setMusicVolume(volume);
-    return eStep::FadingIn;
+    return false;
 }
 
 }  // namespace musicfade

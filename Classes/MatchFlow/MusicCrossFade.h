@@ -3,16 +3,13 @@
 // the full volume per second and stops, the screen starts its own music, and that fades in at the same rate to
 // full volume.
 
+#include <functional>
+
 namespace musicfade {
 
-enum class eStep {
-    FadingOut,  // still fading out
-    Silent,     // faded out and stopped this frame: the screen starts its music now
-    FadingIn,   // still fading in
-    Full,       // at full volume this frame: the change is over
-};
-
-// One frame of `dt` seconds: fading out while `fadingOut`, fading in after it.
-eStep Step(float dt, bool fadingOut);
+// One frame of `dt` seconds: fading out while `fadingOut`; on the frame the music falls silent it stops,
+// `startOwnMusic` runs and `fadingOut` is cleared; after that fading in. True on the frame full volume is reached
+// (the change is over).
+bool Step(float dt, bool& fadingOut, const std::function<void()>& startOwnMusic);
 
 }  // namespace musicfade
