@@ -9,10 +9,8 @@ CMarketPickerLayer::~CMarketPickerLayer() {
 
 void CMarketPickerLayer::onExit() {
     m_vLabels.clear();
-    if (m_pLoader) {
-        m_pLoader->release();
-        m_pLoader = nullptr;
-    }
+    if (m_pLoader) m_pLoader->release();
+    m_pLoader = nullptr;
     m_pTable = nullptr;
     stage::Layer::onExit();
 }
