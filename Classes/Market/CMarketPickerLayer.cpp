@@ -1,7 +1,10 @@
 #include "CMarketPickerLayer.h"
 
 #include "CMarket.h"
+#include "CMarketSelectTableViewCell.h"
 #include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
 
 CMarketPickerLayer::~CMarketPickerLayer() {
     if (m_pLoader) m_pLoader->release();
@@ -39,4 +42,24 @@ std::string CMarketPickerLayer::LabelOf(int value) const {
     const int i = m_nRowCount - 1 - value;
     if (i < 0 || static_cast<std::size_t>(i) >= m_vLabels.size()) return std::string();
     return m_vLabels[static_cast<std::size_t>(i)];
+}
+
+stage::LevelSprite* CMarketPickerLayer::FillRow(stage::ListCell* cell, unsigned idx,
+                                                const marketpicker::tagPickerLook& look) {
+    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
+    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(look.spriteTag));
+    const int value = m_nRowCount - 1 - static_cast<int>(idx);
+    sprite->setUniqueName(std::to_string(value));
+    static_cast<stage::TextLabel*>(layer->childByTag(look.labelTag))
+        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
+    marketpicker::ShowCell(cell, look, value == m_nSelected);
+    return sprite;
+}
+
+bool CMarketPickerLayer::Choose(stage::LevelSprite* sprite, int v, const marketpicker::tagPickerLook& look) {
+    if (v == m_nSelected) return false;
+    marketpicker::ShowRow(sprite, look, true);
+    marketpicker::UnselectRow(m_pTable, m_nRowCount, m_nSelected, look);
+    m_nSelected = v;
+    return true;
 }

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "MarketPickerRows.h"
 #include "stage/Layer.h"
 #include "stage/ListView.h"
 
 namespace stage {
 class LevelLoader;
+class LevelSprite;
 }  // namespace stage
 
 class CMarketPickerLayer : public stage::Layer, public stage::ListViewDataSource, public stage::ListViewDelegate {
@@ -42,6 +44,12 @@ protected:
     CMarketPickerLayer() = default;
     // Loads the level once: false when it is loaded already.
     bool LoadLevel();
+    // Fills the cell of table index idx: the row sprite is named by its value, the label gets the row's text and
+    // the row shows whether it is the chosen one. Returns the row sprite.
+    stage::LevelSprite* FillRow(stage::ListCell* cell, unsigned idx, const marketpicker::tagPickerLook& look);
+    // A tap on the row of value v: false when v is chosen already; otherwise v becomes the chosen value, its row
+    // shows so and the row chosen before no longer does.
+    bool Choose(stage::LevelSprite* sprite, int v, const marketpicker::tagPickerLook& look);
 
     stage::LevelLoader* m_pLoader = nullptr;  // owned, made on enter
     stage::Node* m_pMainLayer = nullptr;

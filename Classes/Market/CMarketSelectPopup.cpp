@@ -171,18 +171,9 @@ stage::ListCell* CMarketSelectPopup::tableCellAtIndex(stage::ListView* table, un
 }
 
 void CMarketSelectPopup::ReloadPanel(CMarketSelectTableViewCell* cell, unsigned idx) {
-    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(0));
-    sprite->setUniqueName(std::to_string(m_nRowCount - 1 - static_cast<int>(idx)));
+    stage::LevelSprite* sprite = FillRow(cell, idx, kLook);
     sprite->onTouchBegan(this, &CMarketSelectPopup::EventListButtonDown);
     sprite->onTouchEnded(this, &CMarketSelectPopup::EventListButtonUp);
-    static_cast<stage::TextLabel*>(layer->childByTag(1))
-        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
-    DrawRow(cell, idx);
-}
-
-void CMarketSelectPopup::DrawRow(CMarketSelectTableViewCell* cell, unsigned idx) {
-    marketpicker::ShowCell(cell, kLook, m_nRowCount - 1 - static_cast<int>(idx) == m_nSelected);
 }
 
 void CMarketSelectPopup::EventListButtonDown(stage::TouchRecord* record) {
@@ -199,12 +190,7 @@ void CMarketSelectPopup::EventListButtonUp(stage::TouchRecord* record) {
         marketpicker::ShowRow(sprite, kLook, v == m_nSelected);
         return;
     }
-    if (v != m_nSelected) {
-        marketpicker::ShowRow(sprite, kLook, true);
-        marketpicker::UnselectRow(m_pTable, m_nRowCount, m_nSelected, kLook);
-        m_nSelected = v;
-        Report(v);
-    }
+    if (Choose(sprite, v, kLook)) Report(v);
     DisablePopup(0.1f);
     JqPlaySound(CMarket::kClick, false, 0);
 }

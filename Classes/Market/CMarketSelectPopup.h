@@ -45,7 +45,6 @@ public:
     stage::Node* GetMainLayer() const { return m_pMainLayer; }
 
 private:
-    void DrawRow(CMarketSelectTableViewCell* cell, unsigned idx);
     void Report(int value);
 
     std::vector<int> m_vIds;  // table order

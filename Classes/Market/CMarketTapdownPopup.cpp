@@ -158,18 +158,9 @@ stage::ListCell* CMarketTapdownPopup::tableCellAtIndex(stage::ListView* table, u
 }
 
 void CMarketTapdownPopup::ReloadPanel(CMarketSelectTableViewCell* cell, unsigned idx) {
-    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(1));
-    sprite->setUniqueName(std::to_string(m_nRowCount - 1 - static_cast<int>(idx)));
+    stage::LevelSprite* sprite = FillRow(cell, idx, kLook);
     sprite->onTouchBegan(this, &CMarketTapdownPopup::EventListButtonDown);
     sprite->onTouchEnded(this, &CMarketTapdownPopup::EventListButtonUp);
-    static_cast<stage::TextLabel*>(layer->childByTag(2))
-        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
-    DrawRow(cell, idx);
-}
-
-void CMarketTapdownPopup::DrawRow(CMarketSelectTableViewCell* cell, unsigned idx) {
-    marketpicker::ShowCell(cell, kLook, m_nRowCount - 1 - static_cast<int>(idx) == m_nSelected);
 }
 
 void CMarketTapdownPopup::EventListButtonDown(stage::TouchRecord* record) {
@@ -191,10 +182,7 @@ void CMarketTapdownPopup::EventListButtonUp(stage::TouchRecord* record) {
         marketpicker::ShowRow(sprite, kLook, v == m_nSelected);
         return;
     }
-    if (v != m_nSelected) {
-        marketpicker::ShowRow(sprite, kLook, true);
-        marketpicker::UnselectRow(m_pTable, m_nRowCount, m_nSelected, kLook);
-        m_nSelected = v;
+    if (Choose(sprite, v, kLook)) {
         if (auto* market = dynamic_cast<CMarket*>(parent())) {
             const std::string text = LabelOf(v);
             if (m_eKind == MARKET_RESULT_UPGRADE)

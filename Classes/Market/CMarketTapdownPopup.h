@@ -48,8 +48,6 @@ public:
     int SkillIdOf(int value) const;
 
 private:
-    void DrawRow(CMarketSelectTableViewCell* cell, unsigned idx);
-
     bool m_bPressed = false;
     std::vector<int> m_vSkillIds;  // SkillID by position from the top, after "ALL"
     eMarketResulFilter m_eKind;
