@@ -49,6 +49,21 @@
 
 using namespace stengthen_detail;
 
+namespace {
+
+// An empty slot shows its prompt; with the target slot empty the chance, power and rate read-outs go as well.
+void ShowEmptySlot(stage::LevelLoader* loader, int index, stage::TextLabel* message, stage::TextLabel* (&power)[2]) {
+    uikit::SetFrameIfValid(loader->sprite("Msg1"), index);
+    if (index != 0) return;
+    for (const char* name : {"TR_SKILL_CHANCE", "TR_MSG_POWER"}) loader->sprite(name)->setVisible(false);
+    for (stage::Node* child : loader->batch("TR_RATE_BATCH")->children()) child->setVisible(false);
+    message->setVisible(false);
+    power[0]->setVisible(false);
+    power[1]->setVisible(false);
+}
+
+}  // namespace
+
 // Card display ------------------------------------------------------------------------------------------------
 
 void CStengthen::FillView(int view, int squadIndex, stage::Point firstAt, float scale) {
@@ -87,14 +102,7 @@ void CStengthen::ShowCard(bool show, int index) {
     const int view = index == 0 ? VIEW_POT_TARGET : VIEW_POT_MATERIAL;
     const int squadIndex = index == 0 ? m_pSelectCardUI->m_nTargetIndex : m_pSelectCardUI->m_nMaterialIndex;
     if (!show || !InSquad(squadIndex)) {
-        uikit::SetFrameIfValid(m_pLoader->sprite("Msg1"), index);
-        if (index == 0) {
-            for (const char* name : {"TR_SKILL_CHANCE", "TR_MSG_POWER"}) m_pLoader->sprite(name)->setVisible(false);
-            for (stage::Node* child : m_pLoader->batch("TR_RATE_BATCH")->children()) child->setVisible(false);
-            m_pMsgLabel->setVisible(false);
-            m_pPowerLabel[0]->setVisible(false);
-            m_pPowerLabel[1]->setVisible(false);
-        }
+        ShowEmptySlot(m_pLoader, index, m_pMsgLabel, m_pPowerLabel);
         m_bCardShown[view] = false;
         if (CPlayerCard* v = m_pCardView[view]) {
             v->GetMainLayer()->setVisible(false);
@@ -117,14 +125,7 @@ void CStengthen::ShowCard(bool show, int index) {
 void CStengthen::Show_E_Card(bool show, int index) {
     if (!show) {
         const int view = VIEW_STR_TARGET + index;
-        uikit::SetFrameIfValid(m_pLoader->sprite("Msg1"), index);
-        if (index == 0) {
-            for (const char* name : {"TR_SKILL_CHANCE", "TR_MSG_POWER"}) m_pLoader->sprite(name)->setVisible(false);
-            for (stage::Node* child : m_pLoader->batch("TR_RATE_BATCH")->children()) child->setVisible(false);
-            m_pMsgLabel->setVisible(false);
-            m_pPowerLabel[0]->setVisible(false);
-            m_pPowerLabel[1]->setVisible(false);
-        }
+        ShowEmptySlot(m_pLoader, index, m_pMsgLabel, m_pPowerLabel);
         if (view >= VIEW_STR_TARGET && view < VIEW_COUNT) {
             m_bCardShown[view] = false;
             if (CPlayerCard* v = m_pCardView[view]) {

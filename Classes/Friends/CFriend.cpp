@@ -19,8 +19,8 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupQMatchResultUI.h"
 #include "CPopupTeamInfo.h"
+#include "ReceivedClubBoard.h"
 #include "CPurchaseArrivedNotice.h"
-#include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
@@ -994,12 +994,7 @@ void CFriend::PageButtonUp(stage::TouchRecord* record, const char* getText, int 
 
 void CFriend::ShowOtherClub() {
     CYvNet& net = Net();
-    net.MakeOppClubInfoFromRecvPlayerList();
-    CTeamManager* board = CTeamManager::GetInstance();
-    board->SetTeamInfoClub(&CClubInfoManager::sharedClubInfoManager()->opp_team, static_cast<eTypeSquad>(0), false,
-                           true);
-    board->ReloadData();
-    board->m_bLockTouch = true;
+    clubpopup::PutReceivedClubOnBoard();
     if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(true, net.other_level, false);
     CGameData::sharedGameData()->SetTouchLock(true);
     m_bPopupOpen = true;

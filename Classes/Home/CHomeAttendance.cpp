@@ -19,8 +19,8 @@
 #include "JqSound.h"
 #include "PacketsIds.h"
 #include "ShopItemCard.h"
+#include "UIKitHelpers.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
@@ -117,15 +117,6 @@ stage::TextLabel* Label(const std::string& text, float size, stage::Node* parent
     label->setColor(colour);
     parent->addChild(label, z);
     return label;
-}
-
-void RunShineLine(stage::LevelSprite* line, stage::Point start, stage::Point move) {
-    if (!line) return;
-    using namespace stage::act;
-    line->setOpacity(0);
-    line->runAction(repeatForever(
-        sequence({place(start), delay(1.0),
-                  easeExponentialIn(spawn({moveBy(1.5, move), sequence({fadeIn(0.5), fadeOut(1.0)})})), delay(4.0)})));
 }
 
 void RunPopupGrow(stage::Node* popup) {
@@ -273,8 +264,8 @@ void CHome::InitAttendance() {
     }
     if (stage::LevelSprite* ok = AttendanceSprite("OKButton")) ok->setTouchDisabled(true);
 
-    RunShineLine(AttendanceSprite("ELine0"), kLineStart[0], kLineMove[0]);
-    RunShineLine(AttendanceSprite("ELine1"), kLineStart[1], kLineMove[1]);
+    uikit::StartStreak(AttendanceSprite("ELine0"), kLineStart[0], kLineMove[0]);
+    uikit::StartStreak(AttendanceSprite("ELine1"), kLineStart[1], kLineMove[1]);
 
     InitMonthItem();
 }

@@ -61,6 +61,22 @@ void Click() {
     JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
 }
 
+std::string ButtonName(stage::TouchRecord* record) {
+    stage::LevelSprite* sprite = record->levelSprite();
+    return sprite ? sprite->uniqueName() : std::string();
+}
+
+// A message box button released: the button (and OK's caption) shows unpressed again, and the box closes when the
+// touch ended on the button. False when it did not.
+bool CloseMessageBox(stage::TouchRecord* record, const std::string& name) {
+    if (stage::LevelSprite* sprite = record->levelSprite()) sprite->setFrame(0);
+    CPopupNoticeUI* box = CPopupNoticeUI::GetInstance();
+    if (name == "OK") SetFrameIfValid(box->GetLHSprite("OKText"), 0);
+    if (!IsTouchInside(record)) return false;
+    box->DisablePopUp(false);
+    return true;
+}
+
 std::string FillMarks(std::string text, std::initializer_list<int> values) {
     for (int v : values) {
         const std::size_t at = text.find("#[]");
@@ -242,13 +258,8 @@ void CHome::MonthItemButtonUp(stage::TouchRecord* record) {
 
 void CHome::EventCanelMonthItemPopup(stage::TouchRecord* record) {
     if (OverlayShown() || !record) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    const std::string name = sprite ? sprite->uniqueName() : std::string();
-    if (sprite) sprite->setFrame(0);
-    CPopupNoticeUI* box = CPopupNoticeUI::GetInstance();
-    if (name == "OK") SetFrameIfValid(box->GetLHSprite("OKText"), 0);
-    if (!IsTouchInside(record)) return;
-    box->DisablePopUp(false);
+    const std::string name = ButtonName(record);
+    if (!CloseMessageBox(record, name)) return;
     if (name == "OK") {
         CYvNet& net = *CYvNet::getInstance();
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kConnectZ);
@@ -266,13 +277,8 @@ void CHome::EventCanelMonthItemPopup(stage::TouchRecord* record) {
 
 void CHome::EventMonthItemCompletePopup(stage::TouchRecord* record) {
     if (OverlayShown() || !record) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    const std::string name = sprite ? sprite->uniqueName() : std::string();
-    if (sprite) sprite->setFrame(0);
-    CPopupNoticeUI* box = CPopupNoticeUI::GetInstance();
-    if (name == "OK") SetFrameIfValid(box->GetLHSprite("OKText"), 0);
-    if (!IsTouchInside(record)) return;
-    box->DisablePopUp(false);
+    const std::string name = ButtonName(record);
+    if (!CloseMessageBox(record, name)) return;
     m_bMessageBox = 0;
     Click();
 }

@@ -22,8 +22,8 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
+#include "ReceivedClubBoard.h"
 #include "CScreenSeams.h"
-#include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
 #include "CYvNet.h"
@@ -520,12 +520,7 @@ void CHome::ShowAttendanceStamp() {
 
 void CHome::ShowOtherClub() {
     CYvNet& net = Net();
-    net.MakeOppClubInfoFromRecvPlayerList();
-    CTeamManager* board = CTeamManager::GetInstance();
-    board->SetTeamInfoClub(&CClubInfoManager::sharedClubInfoManager()->opp_team, static_cast<eTypeSquad>(0), false,
-                           true);
-    board->ReloadData();
-    board->m_bLockTouch = true;
+    clubpopup::PutReceivedClubOnBoard();
     if (m_pTeamInfoPopup) {
         m_pTeamInfoPopup->SetVisible(true, net.other_level, true);
         m_pTeamInfoPopup->m_pMainLayer->setPositionY(30);

@@ -2,6 +2,7 @@
 // with its reward announcements, and the opening and closing of the popup. The detail is in
 // CPopupMissionUIDetail.cpp.
 #include "CPopupMissionUI.h"
+#include "MissionTableRows.h"
 
 #include <cmath>
 #include <vector>
@@ -16,9 +17,7 @@
 #include "JqSound.h"
 #include "JqStaticInstance.h"
 #include "PacketsMission.h"
-#include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
-#include "stage/Array.h"
 #include "stage/Dict.h"
 #include "stage/Ease.h"
 #include "stage/FileUtils.h"
@@ -31,9 +30,11 @@
 
 CPopupMissionUI* CPopupMissionUI::m_Inst = nullptr;
 
+using missionrows::FirstRow;
+using missionrows::IntOf;
+
 namespace {
 
-constexpr const char* kGameDb = "GameData.sqlite";
 constexpr const char* kLevel = "Levels/Popup_Mission.plhs";
 constexpr const char* kSubLevel = "Levels/Popup_Mission_Sub.plhs";
 constexpr const char* kSheet = "Mission.pshs";
@@ -61,17 +62,6 @@ struct tagEffectLine {
 };
 constexpr tagEffectLine kEffectLines[4] = {
     {{700, 749}, {-850, 0}}, {{-150, 107}, {850, 0}}, {{700, 622}, {-850, 0}}, {{-150, 220}, {850, 0}}};
-
-stage::Dict* FirstRow(const char* table, const char* key, int value) {
-    stage::Dict* where = stage::Dict::create();
-    where->setString(key, std::to_string(value));
-    stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, table, where);
-    return rows && rows->count() > 0 ? rows->at<stage::Dict>(0) : nullptr;
-}
-
-int IntOf(const stage::Dict* row, const std::string& column) {
-    return row && row->has(column) ? row->getInt(column) : 0;
-}
 
 std::vector<tabMissionInfo>& Missions(bool daily) {
     CYvNet* net = CYvNet::getInstance();

@@ -10,12 +10,11 @@
 #include "CPlayerCard.h"
 #include "CPopupMissionNoticeUI.h"
 #include "CPopupMissionUI.h"
+#include "MissionTableRows.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "PacketsMission.h"
-#include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
-#include "stage/Array.h"
 #include "stage/Dict.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
@@ -24,9 +23,11 @@
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
+using missionrows::FirstRow;
+using missionrows::IntOf;
+
 namespace {
 
-constexpr const char* kGameDb = "GameData.sqlite";
 constexpr const char* kLabelFont = "fonts/DFYuanW7-GBK.ttfBD";
 constexpr const char* kTextFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr const char* kCountFont = "fonts/shopnumfont.fnt";
@@ -59,17 +60,6 @@ constexpr tagButtonRow kButtonRows[] = {
     {ACTION_OK, true, true, false, false, false},
     {ACTION_GO, true, false, true, false, false},
 };
-
-stage::Dict* FirstRow(const char* table, const char* key, int value) {
-    stage::Dict* where = stage::Dict::create();
-    where->setString(key, std::to_string(value));
-    stage::Array* rows = ZKSQLiteHelper::selectQuery(kGameDb, table, where);
-    return rows && rows->count() > 0 ? rows->at<stage::Dict>(0) : nullptr;
-}
-
-int IntOf(const stage::Dict* row, const std::string& column) {
-    return row && row->has(column) ? row->getInt(column) : 0;
-}
 
 std::string StoredText(int stringId) {
     const stage::Dict* row = FirstRow("StringData", "StringID", stringId);

@@ -14,7 +14,6 @@
 #include "UIKitHelpers.h"
 #include "stage/Actions.h"
 #include "stage/Dict.h"
-#include "stage/Ease.h"
 #include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -156,16 +155,7 @@ void CPopupMonthItem::Show(stage::Node* target, const stage::TouchObserverFn& ca
     m_pContentLayer->setScale(0.5f);
     m_pContentLayer->runAction(sequence({scaleTo(0.1, 1.1f), scaleTo(0.1, 1.0f)}));
     RefreshItemCard();
-    for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pLines[i];
-        if (!line) continue;
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(
-            sequence({place(kLineStart[i]), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, kLineMove[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    for (int i = 0; i < 2; ++i) uikit::RunStreak(m_pLines[i], kLineStart[i], kLineMove[i]);
     CGameData::sharedGameData()->SetTouchLock(busy != 0);
 }
 

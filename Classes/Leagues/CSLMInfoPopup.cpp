@@ -10,6 +10,7 @@
 #include "CSLMInfoTableViewCell.h"
 #include "CSLMRules.h"
 #include "CSLegendMatch.h"
+#include "SLMPopupPanel.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -18,7 +19,6 @@
 #include "JqSound.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -77,8 +77,7 @@ void CSLMInfoPopup::InitGUI() {
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-    m_pLines[0] = m_pLoader->sprite("ELine0");
-    m_pLines[1] = m_pLoader->sprite("ELine1");
+    slm::TakeLines(m_pLoader, m_pLines);
     stage::LevelSprite* close = m_pLoader->sprite("Close");
     close->onTouchBegan(this, &CSLMInfoPopup::EventCloseButtonDown);
     close->onTouchEnded(this, &CSLMInfoPopup::EventCloseButtonUp);
@@ -112,16 +111,7 @@ void CSLMInfoPopup::EnablePopup(int) {
     InitSelectList();
     m_pTable->setTouchEnabled(m_nRowCount > kScrollRows);
 
-    const float starts[2][3] = {{700, 795, -850}, {-150, 56, 850}};
-    using namespace stage::act;
-    for (int i = 0; i < 2; ++i) {
-        m_pLines[i]->stopAllActions();
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place({starts[i][0], starts[i][1]}), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, {starts[i][2], 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    slm::StartLines(m_pLines, 795, 56);
     m_pLoader->sprite("Emblem")->setFrame(t.ranker_emblem);
     m_pLabels[LABEL_NAME]->setString(t.ranker_teamname);
     m_pLabels[LABEL_RECORD]->setString(ZKSQLiteHelper::GetStringData(kRecordText, T(t.win), T(t.draw), T(t.lose)));
@@ -144,26 +134,18 @@ void CSLMInfoPopup::EnablePopup(int) {
 
 void CSLMInfoPopup::InitSelectList() {
     if (m_pTable) return;
-    m_pTable = stage::ListView::create(this, {kListWidth, kListHeight});
-    m_pTable->setDelegate(this);
-    m_pTable->setPosition(kListX, 80);
-    m_pTable->reloadData();
-    m_pMainLayer->addChild(m_pTable);
+    m_pTable = slm::MakeTable(this, this, m_pMainLayer, {kListWidth, kListHeight}, kListX);
 }
 
 void CSLMInfoPopup::ListReload(float) {
-    if (!m_pTable) return;
-    m_pTable->setPositionX(kListX);
-    m_pTable->setContentOffset({0, kListHeight - static_cast<float>(m_nRowCount) * kRowHeight}, false);
-    m_pTable->reloadData();
+    if (m_pTable) slm::ShowTableFromTop(m_pTable, kListX, m_nRowCount, kRowHeight);
 }
 
 void CSLMInfoPopup::DisablePopup() {
     CGameData::sharedGameData()->SetTouchLock(false);
     m_bOpen = false;
     setPositionX(kHiddenX);
-    for (stage::LevelSprite* line : m_pLines)
-        if (line) line->stopAllActions();
+    slm::StopLines(m_pLines);
 }
 
 unsigned CSLMInfoPopup::numberOfCellsInTableView(stage::ListView*) {
@@ -178,13 +160,7 @@ stage::ListCell* CSLMInfoPopup::tableCellAtIndex(stage::ListView* list, unsigned
     stage::ListCell* cell = list->dequeueCell();
     if (!cell) {
         cell = CSLMInfoTableViewCell::create();
-        stage::Layer* row = stage::Layer::create();
-        row->setTag(TAG_LAYER);
-        cell->addChild(row);
-        stage::LevelSprite* panel = m_pLoader->newSprite("sl_pop_panel_01", "Etc", "SLM.pshs", row);
-        panel->setAnchorPoint({0, 0});
-        panel->setPosition(0, 0);
-        panel->setTag(TAG_PANEL);
+        stage::Layer* row = slm::AddRowPanel(cell, m_pLoader, TAG_LAYER, TAG_PANEL);
         stage::LevelSprite* emblem = m_pLoader->newSprite("0011", "em_Image0", "Emblem.pshs", row);
         emblem->prepareAnimation("em_Emblem", "Emblem.pshs");
         emblem->setScale(0.35f);

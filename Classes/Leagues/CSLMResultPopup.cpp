@@ -7,9 +7,8 @@
 #include "GameStrings.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "SLMPopupPanel.h"
 #include "ZKSQLiteHelper.h"
-#include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Text.h"
@@ -61,8 +60,7 @@ void CSLMResultPopup::InitGUI() {
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-    m_pLines[0] = m_pLoader->sprite("ELine0");
-    m_pLines[1] = m_pLoader->sprite("ELine1");
+    slm::TakeLines(m_pLoader, m_pLines);
     stage::LevelSprite* ok = m_pLoader->sprite("OK");
     ok->onTouchBegan(this, &CSLMResultPopup::EventCloseButtonDown);
     ok->onTouchEnded(this, &CSLMResultPopup::EventCloseButtonUp);
@@ -132,24 +130,14 @@ void CSLMResultPopup::InitGUI() {
 void CSLMResultPopup::EnablePopup() {
     CGameData::sharedGameData()->SetTouchLock(true);
     if (!m_pLoader) InitGUI();
-    const float starts[2][3] = {{700, 678, -850}, {-150, 119, 850}};
-    using namespace stage::act;
-    for (int i = 0; i < 2; ++i) {
-        m_pLines[i]->stopAllActions();
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place({starts[i][0], starts[i][1]}), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, {starts[i][2], 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    slm::StartLines(m_pLines, 678, 119);
     setPositionX(0);
 }
 
 void CSLMResultPopup::DisablePopup(float) {
     CGameData::sharedGameData()->SetTouchLock(false);
     setPositionX(kHiddenX);
-    for (stage::LevelSprite* line : m_pLines)
-        if (line) line->stopAllActions();
+    slm::StopLines(m_pLines);
 }
 
 void CSLMResultPopup::EventCloseButtonDown(stage::TouchRecord* record) {

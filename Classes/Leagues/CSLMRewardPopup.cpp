@@ -4,10 +4,9 @@
 #include "CSLMRewardTableViewCell.h"
 #include "CSLMRules.h"
 #include "GameStrings.h"
+#include "SLMPopupPanel.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
-#include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -48,8 +47,7 @@ void CSLMRewardPopup::InitGUI() {
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-    m_pLines[0] = m_pLoader->sprite("ELine0");
-    m_pLines[1] = m_pLoader->sprite("ELine1");
+    slm::TakeLines(m_pLoader, m_pLines);
     stage::LevelSprite* close = m_pLoader->sprite("Close");
     close->onTouchBegan(this, &CSLMRewardPopup::EventCloseButtonDown);
     close->onTouchEnded(this, &CSLMRewardPopup::EventCloseButtonUp);
@@ -59,16 +57,7 @@ void CSLMRewardPopup::EnablePopup() {
     CGameData::sharedGameData()->SetTouchLock(true);
     if (!m_pLoader) return;
     InitSelectList();
-    const float starts[2][3] = {{700, 795, -850}, {-150, 56, 850}};
-    using namespace stage::act;
-    for (int i = 0; i < 2; ++i) {
-        m_pLines[i]->stopAllActions();
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place({starts[i][0], starts[i][1]}), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, {starts[i][2], 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    slm::StartLines(m_pLines, 795, 56);
     setPositionX(0);
     m_pTable->setPositionX(kHiddenX);
     scheduleOnce(&CSLMRewardPopup::ListReload, 0.01);
@@ -77,24 +66,16 @@ void CSLMRewardPopup::EnablePopup() {
 void CSLMRewardPopup::DisablePopup() {
     CGameData::sharedGameData()->SetTouchLock(false);
     setPositionX(kHiddenX);
-    for (stage::LevelSprite* line : m_pLines)
-        if (line) line->stopAllActions();
+    slm::StopLines(m_pLines);
 }
 
 void CSLMRewardPopup::InitSelectList() {
     if (m_pTable) return;
-    m_pTable = stage::ListView::create(this, {kListWidth, kListHeight});
-    m_pTable->setDelegate(this);
-    m_pTable->setPosition(kListX, 80);
-    m_pTable->reloadData();
-    m_pMainLayer->addChild(m_pTable);
+    m_pTable = slm::MakeTable(this, this, m_pMainLayer, {kListWidth, kListHeight}, kListX);
 }
 
 void CSLMRewardPopup::ListReload(float) {
-    if (!m_pTable) return;
-    m_pTable->setPositionX(kListX);
-    m_pTable->setContentOffset({0, kListHeight - kRowHeight * static_cast<float>(m_nRowCount)}, false);
-    m_pTable->reloadData();
+    if (m_pTable) slm::ShowTableFromTop(m_pTable, kListX, m_nRowCount, kRowHeight);
 }
 
 unsigned CSLMRewardPopup::numberOfCellsInTableView(stage::ListView*) {
@@ -109,13 +90,7 @@ stage::ListCell* CSLMRewardPopup::tableCellAtIndex(stage::ListView* list, unsign
     stage::ListCell* cell = list->dequeueCell();
     if (!cell) {
         cell = CSLMRewardTableViewCell::create();
-        stage::Layer* row = stage::Layer::create();
-        row->setTag(TAG_LAYER);
-        cell->addChild(row);
-        stage::LevelSprite* panel = m_pLoader->newSprite("sl_pop_panel_01", "Etc", "SLM.pshs", row);
-        panel->setAnchorPoint({0, 0});
-        panel->setPosition(0, 0);
-        panel->setTag(TAG_PANEL);
+        stage::Layer* row = slm::AddRowPanel(cell, m_pLoader, TAG_LAYER, TAG_PANEL);
         struct Label {
             int tag;
             const char* font;

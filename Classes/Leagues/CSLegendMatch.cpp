@@ -12,6 +12,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
+#include "ReceivedClubBoard.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CSLMInfoPopup.h"
 #include "CSLMInputLayer.h"
@@ -20,7 +21,6 @@
 #include "CSLMRewardPopup.h"
 #include "CSLMRules.h"
 #include "CSLMVotePopup.h"
-#include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -543,11 +543,7 @@ void CSLegendMatch::ChangeSLMBeforeInfo(bool show) {
 
 void CSLegendMatch::ShowOtherTeamSquard() {
     CYvNet& net = Net();
-    net.MakeOppClubInfoFromRecvPlayerList();
-    CTeamManager* board = CTeamManager::GetInstance();
-    board->SetTeamInfoClub(&CClubInfoManager::sharedClubInfoManager()->opp_team, TYPE_SQUAD_MANAGEMENT, false, true);
-    board->ReloadData();
-    board->m_bLockTouch = true;
+    clubpopup::PutReceivedClubOnBoard();
     m_pTeamInfoPopup->SetVisible(true, net.other_level, false);
     m_bTeamInfoShown = true;
     CGameData::sharedGameData()->SetTouchLock(true);

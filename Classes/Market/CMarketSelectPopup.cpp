@@ -7,6 +7,7 @@
 #include "CMarketSelectTableViewCell.h"
 #include "GameStrings.h"
 #include "JqSound.h"
+#include "MarketPickerRows.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
 #include "stage/Dict.h"
@@ -18,8 +19,8 @@
 namespace {
 
 constexpr const char* kGameDb = "GameData.sqlite";
-constexpr stage::Color3 kSelectedColour{0, 0, 0};
-constexpr stage::Color3 kNormalColour{89, 135, 169};
+// Row sprite tag 0, its label tag 1; chosen black, others blue-grey.
+constexpr marketpicker::tagPickerLook kLook{0, 1, {0, 0, 0}, {89, 135, 169}};
 constexpr int kAllText = 1270000;
 
 // The frame of the picker: sprite, tag, y-scale, y (all at x 284).
@@ -38,17 +39,6 @@ stage::Array* Table(const char* name) {
     return ZKSQLiteHelper::selectQuery(kGameDb, name, nullptr, "rowid", true);
 }
 
-// Rows of a query, none for a failed query or the one "not found" marker.
-std::vector<stage::Dict*> Rows(stage::Array* rows) {
-    std::vector<stage::Dict*> out;
-    if (!rows) return out;
-    for (std::size_t i = 0; i < rows->count(); ++i) {
-        stage::Dict* d = rows->at<stage::Dict>(i);
-        if (d && d->getString("query_result") != "OK") out.push_back(d);
-    }
-    return out;
-}
-
 }  // namespace
 
 CMarketSelectPopup* CMarketSelectPopup::create(eMarketFilter kind) {
@@ -59,10 +49,6 @@ CMarketSelectPopup* CMarketSelectPopup::create(eMarketFilter kind) {
 
 CMarketSelectPopup::CMarketSelectPopup(eMarketFilter kind) : m_eKind(kind) {}
 
-CMarketSelectPopup::~CMarketSelectPopup() {
-    if (m_pLoader) m_pLoader->release();
-}
-
 void CMarketSelectPopup::onEnter() {
     stage::Layer::onEnter();
     InitGUI();
@@ -72,24 +58,11 @@ void CMarketSelectPopup::onEnter() {
 
 void CMarketSelectPopup::onExit() {
     m_vIds.clear();
-    m_vLabels.clear();
-    if (m_pLoader) {
-        m_pLoader->release();
-        m_pLoader = nullptr;
-    }
-    m_pTable = nullptr;
-    stage::Layer::onExit();
-}
-
-void CMarketSelectPopup::draw() {
-    stage::Node::draw();
+    CMarketPickerLayer::onExit();
 }
 
 void CMarketSelectPopup::InitGUI() {
-    if (m_pLoader) return;
-    m_pLoader = stage::LevelLoader::create(kLevel);
-    m_pLoader->addObjects(this);
-    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    LoadLevel();
 }
 
 void CMarketSelectPopup::InitSelectPopup() {
@@ -113,9 +86,9 @@ void CMarketSelectPopup::InitSelectList() {
         m_vIds.push_back(14);
     } else {
         const std::vector<stage::Dict*> rows =
-            Rows(Table(m_eKind == MARKET_FILTER_CLUB ? "CardInfo_Club" : "CardInfo_Country"));
+            marketpicker::Rows(Table(m_eKind == MARKET_FILTER_CLUB ? "CardInfo_Club" : "CardInfo_Country"));
         const std::vector<stage::Dict*> leagues =
-            m_eKind == MARKET_FILTER_CLUB ? Rows(Table("CardInfo_League")) : std::vector<stage::Dict*>();
+            m_eKind == MARKET_FILTER_CLUB ? marketpicker::Rows(Table("CardInfo_League")) : std::vector<stage::Dict*>();
         m_nRowCount = static_cast<int>(rows.size());
         for (int pos = static_cast<int>(rows.size()) - 1; pos >= 0; --pos) {
             const stage::Dict* row = rows[static_cast<std::size_t>(pos)];
@@ -159,12 +132,6 @@ int CMarketSelectPopup::IdOf(int value) const {
     return m_vIds[static_cast<std::size_t>(i)];
 }
 
-std::string CMarketSelectPopup::LabelOf(int value) const {
-    const int i = m_nRowCount - 1 - value;
-    if (i < 0 || static_cast<std::size_t>(i) >= m_vLabels.size()) return std::string();
-    return m_vLabels[static_cast<std::size_t>(i)];
-}
-
 int CMarketSelectPopup::SelectedId() const {
     return IdOf(m_nSelected);
 }
@@ -176,14 +143,6 @@ void CMarketSelectPopup::EnablePopup() {
 void CMarketSelectPopup::DisablePopup(float delay) {
     setPositionX(kOffX);
     scheduleOnce(&CMarketSelectPopup::ParentTouchDelay, delay);
-}
-
-void CMarketSelectPopup::ParentTouchDelay(float) {
-    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
-}
-
-unsigned CMarketSelectPopup::numberOfCellsInTableView(stage::ListView*) {
-    return m_nRowCount > 0 ? static_cast<unsigned>(m_nRowCount) : 0u;
 }
 
 stage::Size CMarketSelectPopup::cellSizeForTable(stage::ListView*) {
@@ -212,59 +171,26 @@ stage::ListCell* CMarketSelectPopup::tableCellAtIndex(stage::ListView* table, un
 }
 
 void CMarketSelectPopup::ReloadPanel(CMarketSelectTableViewCell* cell, unsigned idx) {
-    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(0));
-    sprite->setUniqueName(std::to_string(m_nRowCount - 1 - static_cast<int>(idx)));
+    stage::LevelSprite* sprite = FillRow(cell, idx, kLook);
     sprite->onTouchBegan(this, &CMarketSelectPopup::EventListButtonDown);
     sprite->onTouchEnded(this, &CMarketSelectPopup::EventListButtonUp);
-    static_cast<stage::TextLabel*>(layer->childByTag(1))
-        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
-    DrawRow(cell, idx);
-}
-
-void CMarketSelectPopup::DrawRow(CMarketSelectTableViewCell* cell, unsigned idx) {
-    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-    const bool selected = m_nRowCount - 1 - static_cast<int>(idx) == m_nSelected;
-    static_cast<stage::LevelSprite*>(layer->childByTag(0))->setFrame(selected ? 1 : 0);
-    static_cast<stage::TextLabel*>(layer->childByTag(1))->setColor(selected ? kSelectedColour : kNormalColour);
 }
 
 void CMarketSelectPopup::EventListButtonDown(stage::TouchRecord* record) {
     m_startView = record->touch->locationInView();
     if (m_startView.y < 203 || m_startView.y > 682) return;
-    stage::LevelSprite* sprite = record->levelSprite();
-    sprite->setFrame(1);
-    static_cast<stage::TextLabel*>(sprite->parent()->childByTag(1))->setColor(kSelectedColour);
+    marketpicker::ShowRow(record->levelSprite(), kLook, true);
 }
 
 void CMarketSelectPopup::EventListButtonUp(stage::TouchRecord* record) {
     if (m_startView.y < 195 || m_startView.y > 690) return;
     stage::LevelSprite* sprite = record->levelSprite();
     const int v = std::atoi(sprite->uniqueName().c_str());
-    const stage::Point local = sprite->parent()->convertToNodeSpace(record->touch->location());
-    const int moved = static_cast<int>(record->touch->locationInView().y - m_startView.y);
-    const bool tap = sprite->boundingBox().containsPoint(local) && std::abs(moved) <= 9;
-    if (!tap) {
-        sprite->setFrame(v == m_nSelected ? 1 : 0);
-        static_cast<stage::TextLabel*>(sprite->parent()->childByTag(1))
-            ->setColor(v == m_nSelected ? kSelectedColour : kNormalColour);
+    if (!marketpicker::IsTap(record, m_startView)) {
+        marketpicker::ShowRow(sprite, kLook, v == m_nSelected);
         return;
     }
-    if (v != m_nSelected) {
-        sprite->setFrame(1);
-        static_cast<stage::TextLabel*>(sprite->parent()->childByTag(1))->setColor(kSelectedColour);
-        const int old = m_nRowCount - 1 - m_nSelected;
-        if (old >= 0) {
-            if (auto* cell =
-                    static_cast<CMarketSelectTableViewCell*>(m_pTable->cellAtIndex(static_cast<unsigned>(old)))) {
-                stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-                static_cast<stage::LevelSprite*>(layer->childByTag(0))->setFrame(0);
-                static_cast<stage::TextLabel*>(layer->childByTag(1))->setColor(kNormalColour);
-            }
-        }
-        m_nSelected = v;
-        Report(v);
-    }
+    if (Choose(sprite, v, kLook)) Report(v);
     DisablePopup(0.1f);
     JqPlaySound(CMarket::kClick, false, 0);
 }

@@ -8,6 +8,7 @@
 #include "CMarketSelectTableViewCell.h"
 #include "GameStrings.h"
 #include "JqSound.h"
+#include "MarketPickerRows.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
 #include "stage/Dict.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr stage::Color3 kSelectedColour{255, 255, 255};
-constexpr stage::Color3 kNormalColour{0, 0, 0};
+// Row sprite tag 1, its label tag 2; chosen white, others black.
+constexpr marketpicker::tagPickerLook kLook{1, 2, {255, 255, 255}, {0, 0, 0}};
 constexpr const char* kBands[] = {"13~15", "10~12", "7~9", "4~6", "0~3", "ALL"};  // table order
 
 // The panel: tag, sprite, y-scale (upgrade, skill), y (upgrade, skill), flipped.
@@ -52,10 +53,6 @@ CMarketTapdownPopup* CMarketTapdownPopup::create(eMarketResulFilter kind) {
 
 CMarketTapdownPopup::CMarketTapdownPopup(eMarketResulFilter kind) : m_eKind(kind) {}
 
-CMarketTapdownPopup::~CMarketTapdownPopup() {
-    if (m_pLoader) m_pLoader->release();
-}
-
 void CMarketTapdownPopup::onEnter() {
     stage::Layer::onEnter();
     InitGUI();
@@ -63,25 +60,8 @@ void CMarketTapdownPopup::onEnter() {
     InitSelectList();
 }
 
-void CMarketTapdownPopup::onExit() {
-    m_vLabels.clear();
-    if (m_pLoader) {
-        m_pLoader->release();
-        m_pLoader = nullptr;
-    }
-    m_pTable = nullptr;
-    stage::Layer::onExit();
-}
-
-void CMarketTapdownPopup::draw() {
-    stage::Node::draw();
-}
-
 void CMarketTapdownPopup::InitGUI() {
-    if (m_pLoader) return;
-    m_pLoader = stage::LevelLoader::create(kLevel);
-    m_pLoader->addObjects(this);
-    m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
+    if (!LoadLevel()) return;
     stage::LevelSprite* fade = m_pLoader->sprite("FadeScreen");
     fade->onTouchBegan(this, &CMarketTapdownPopup::EventFadeScreenDown);
     fade->onTouchEnded(this, &CMarketTapdownPopup::EventFadeScreenUp);
@@ -109,13 +89,8 @@ void CMarketTapdownPopup::InitSelectList() {
         m_nRowCount = 6;
         for (const char* band : kBands) m_vLabels.push_back(band);
     } else {
-        stage::Array* rows = ZKSQLiteHelper::selectQuery("GameData.sqlite", "DataSet_Skill", nullptr, "rowid", true);
-        std::vector<stage::Dict*> skills;
-        if (rows)
-            for (std::size_t i = 0; i < rows->count(); ++i) {
-                stage::Dict* d = rows->at<stage::Dict>(i);
-                if (d && d->getString("query_result") != "OK") skills.push_back(d);
-            }
+        const std::vector<stage::Dict*> skills =
+            marketpicker::Rows(ZKSQLiteHelper::selectQuery("GameData.sqlite", "DataSet_Skill", nullptr, "rowid", true));
         // The last two rows of the table are not offered.
         const int n = static_cast<int>(skills.size());
         for (int p = 0; p <= n - 3; ++p) m_vSkillIds.push_back(skills[static_cast<std::size_t>(p)]->getInt("SkillID"));
@@ -137,12 +112,6 @@ void CMarketTapdownPopup::InitSelectList() {
     m_pTable->setTouchEnabled(k == 1);
 }
 
-std::string CMarketTapdownPopup::LabelOf(int value) const {
-    const int i = m_nRowCount - 1 - value;
-    if (i < 0 || static_cast<std::size_t>(i) >= m_vLabels.size()) return std::string();
-    return m_vLabels[static_cast<std::size_t>(i)];
-}
-
 int CMarketTapdownPopup::SkillIdOf(int value) const {
     const int p = value - 1;
     if (p < 0 || static_cast<std::size_t>(p) >= m_vSkillIds.size()) return -1;
@@ -162,14 +131,6 @@ void CMarketTapdownPopup::DisablePopup(float delay) {
     m_bPressed = false;
     setPositionX(kOffX);
     scheduleOnce(&CMarketTapdownPopup::ParentTouchDelay, delay);
-}
-
-void CMarketTapdownPopup::ParentTouchDelay(float) {
-    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
-}
-
-unsigned CMarketTapdownPopup::numberOfCellsInTableView(stage::ListView*) {
-    return m_nRowCount > 0 ? static_cast<unsigned>(m_nRowCount) : 0u;
 }
 
 stage::Size CMarketTapdownPopup::cellSizeForTable(stage::ListView*) {
@@ -197,21 +158,9 @@ stage::ListCell* CMarketTapdownPopup::tableCellAtIndex(stage::ListView* table, u
 }
 
 void CMarketTapdownPopup::ReloadPanel(CMarketSelectTableViewCell* cell, unsigned idx) {
-    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-    auto* sprite = static_cast<stage::LevelSprite*>(layer->childByTag(1));
-    sprite->setUniqueName(std::to_string(m_nRowCount - 1 - static_cast<int>(idx)));
+    stage::LevelSprite* sprite = FillRow(cell, idx, kLook);
     sprite->onTouchBegan(this, &CMarketTapdownPopup::EventListButtonDown);
     sprite->onTouchEnded(this, &CMarketTapdownPopup::EventListButtonUp);
-    static_cast<stage::TextLabel*>(layer->childByTag(2))
-        ->setString(idx < m_vLabels.size() ? m_vLabels[idx] : std::string());
-    DrawRow(cell, idx);
-}
-
-void CMarketTapdownPopup::DrawRow(CMarketSelectTableViewCell* cell, unsigned idx) {
-    stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-    const bool selected = m_nRowCount - 1 - static_cast<int>(idx) == m_nSelected;
-    static_cast<stage::LevelSprite*>(layer->childByTag(1))->setFrame(selected ? 1 : 0);
-    static_cast<stage::TextLabel*>(layer->childByTag(2))->setColor(selected ? kSelectedColour : kNormalColour);
 }
 
 void CMarketTapdownPopup::EventListButtonDown(stage::TouchRecord* record) {
@@ -221,8 +170,7 @@ void CMarketTapdownPopup::EventListButtonDown(stage::TouchRecord* record) {
     m_bPressed = true;
     stage::LevelSprite* sprite = record->levelSprite();
     if (sprite->tag() > kPanelTag) return;
-    sprite->setFrame(1);
-    static_cast<stage::TextLabel*>(sprite->parent()->childByTag(2))->setColor(kSelectedColour);
+    marketpicker::ShowRow(sprite, kLook, true);
 }
 
 void CMarketTapdownPopup::EventListButtonUp(stage::TouchRecord* record) {
@@ -230,27 +178,11 @@ void CMarketTapdownPopup::EventListButtonUp(stage::TouchRecord* record) {
     stage::LevelSprite* sprite = record->levelSprite();
     if (sprite->tag() > kPanelTag) return;
     const int v = std::atoi(sprite->uniqueName().c_str());
-    const stage::Point local = sprite->parent()->convertToNodeSpace(record->touch->location());
-    const int moved = static_cast<int>(record->touch->locationInView().y - m_startView.y);
-    auto* label = static_cast<stage::TextLabel*>(sprite->parent()->childByTag(2));
-    if (!sprite->boundingBox().containsPoint(local) || std::abs(moved) > 9) {
-        sprite->setFrame(v == m_nSelected ? 1 : 0);
-        label->setColor(v == m_nSelected ? kSelectedColour : kNormalColour);
+    if (!marketpicker::IsTap(record, m_startView)) {
+        marketpicker::ShowRow(sprite, kLook, v == m_nSelected);
         return;
     }
-    if (v != m_nSelected) {
-        sprite->setFrame(1);
-        label->setColor(kSelectedColour);
-        const int old = m_nRowCount - 1 - m_nSelected;
-        if (old >= 0) {
-            if (auto* cell =
-                    static_cast<CMarketSelectTableViewCell*>(m_pTable->cellAtIndex(static_cast<unsigned>(old)))) {
-                stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);
-                static_cast<stage::LevelSprite*>(layer->childByTag(1))->setFrame(0);
-                static_cast<stage::TextLabel*>(layer->childByTag(2))->setColor(kNormalColour);
-            }
-        }
-        m_nSelected = v;
+    if (Choose(sprite, v, kLook)) {
         if (auto* market = dynamic_cast<CMarket*>(parent())) {
             const std::string text = LabelOf(v);
             if (m_eKind == MARKET_RESULT_UPGRADE)

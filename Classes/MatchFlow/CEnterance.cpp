@@ -20,6 +20,8 @@
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "MatchModeRoutes.h"
+#include "MusicCrossFade.h"
 #include "ModelTypes.h"
 #include "PacketsIds.h"
 #include "findParent.h"
@@ -46,7 +48,6 @@ constexpr int kTopBarZ = 50;
 constexpr int kMissionToastZ = 500;
 constexpr int kTutorialZ = 510;
 constexpr int kStartBallZ = 500;
-constexpr float kFadeRate = 0.5f;  // volume per second
 constexpr int kMissionList = 534;
 constexpr int kMissionListReply = 535;
 constexpr int kDailyMissionList = 562;
@@ -69,25 +70,6 @@ constexpr tagErrorRow kErrorRows[] = {
     {API_JQ_CS_START_SLM_LEAGUE_MATCH + 1, -61, 2050050}, {API_JQ_CS_BUY_POSIT_ITEM + 1, -20, 1230009},
     {API_JQ_CS_BUY_POSIT_ITEM + 1, -21, 7010035},
 };
-
-// The mode's screen and its start request, by match mode.
-struct tagModeRow {
-    int mode;
-    int screen;
-    int startRequest;
-};
-constexpr tagModeRow kModeRows[] = {
-    {MATCH_FRIEND, JQSCENE_FRIEND, API_JQ_CS_START_MATCH_FRIEND},
-    {MATCH_RANK_LEAGUE, JQSCENE_RANKING, 0},
-    {MATCH_CHALLENGE_LEAGUE, JQSCENE_CHALLENGE, API_JQ_CS_START_CH_LEAGUE},
-    {MATCH_LEGEND_LEAGUE, JQSCENE_SLM, API_JQ_CS_START_SLM_LEAGUE_MATCH},
-};
-
-const tagModeRow* ModeRow(int mode) {
-    for (const tagModeRow& row : kModeRows)
-        if (row.mode == mode) return &row;
-    return nullptr;
-}
 
 CClubInfoManager* Club() {
     return CClubInfoManager::sharedClubInfoManager();
@@ -148,13 +130,11 @@ int CEnterance::ErrorStringFor(int replyId, int code) {
 }
 
 int CEnterance::ModeScreen(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->screen : JQSCENE_HOME;
+    return matchmode::ScreenOf(matchMode);
 }
 
 int CEnterance::StartRequestFor(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->startRequest : 0;
+    return matchmode::StartRequestOf(matchMode);
 }
 
 int CEnterance::TeamRating(const tagTeamInfo& team) {
@@ -588,28 +568,12 @@ void CEnterance::StartGame(float) {
 // Music and the purchase notice ------------------------------------------------------------------------------------
 
 void CEnterance::BGMSoundFadeOut(float dt) {
-    stage::Sound& sound = stage::Sound::shared();
-    if (m_bBGMFadeOut) {
-        const float volume = sound.musicVolume() - dt * kFadeRate;
-        if (volume <= 0) {
-            sound.setMusicVolume(0);
-            sound.stopMusic();
-            m_nNowBGMSoundIdx = -1;
-            JqPlaySound(kEntranceMusic, true, SOUND_TYPE_AMBIENCE);
-            sound.setMusicVolume(0);  // the new music comes in from silence
-            m_bBGMFadeOut = false;
-        } else {
-            sound.setMusicVolume(volume);
-        }
-        return;
-    }
-    const float volume = sound.musicVolume() + dt * kFadeRate;
-    if (volume >= 1.0f) {
-        sound.setMusicVolume(1.0f);
-        unschedule(stage::TimerKey(&CEnterance::BGMSoundFadeOut));
-    } else {
-        sound.setMusicVolume(volume);
-    }
+    const bool done = musicfade::Step(dt, m_bBGMFadeOut, [this] {
+        m_nNowBGMSoundIdx = -1;
+        JqPlaySound(kEntranceMusic, true, SOUND_TYPE_AMBIENCE);
+        stage::Sound::shared().setMusicVolume(0);  // the new music comes in from silence
+    });
+    if (done) unschedule(stage::TimerKey(&CEnterance::BGMSoundFadeOut));
 }
 
 void CEnterance::EventOpenOKPopup(float) {

@@ -21,6 +21,8 @@
 #include "JQSceneState.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
+#include "MatchModeRoutes.h"
+#include "MusicCrossFade.h"
 #include "ModelTypes.h"
 #include "PacketsChallenge.h"
 #include "PacketsChance.h"
@@ -33,7 +35,6 @@
 #include "stage/LevelBatch.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
-#include "stage/Sound.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -48,26 +49,6 @@ constexpr int kNoticeZ = 200;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kMissionToastZ = 500;
-constexpr float kFadeRate = 0.5f;
-
-// The end request and the screen OK leads to, by match mode.
-struct tagModeRow {
-    int mode;
-    int endRequest;
-    int screen;
-};
-constexpr tagModeRow kModeRows[] = {
-    {MATCH_FRIEND, API_JQ_CS_END_MATCH_FRIEND, JQSCENE_FRIEND},
-    {MATCH_RANK_LEAGUE, API_JQ_CS_END_RANK_LEAGUE_MATCH_V2, JQSCENE_RANKING},
-    {MATCH_CHALLENGE_LEAGUE, API_JQ_CS_UPDATE_RESULT_CH_SCORE, JQSCENE_CHALLENGE},
-    {MATCH_LEGEND_LEAGUE, API_JQ_CS_END_SLM_LEAGUE_MATCH, JQSCENE_SLM},
-};
-
-const tagModeRow* ModeRow(int mode) {
-    for (const tagModeRow& row : kModeRows)
-        if (row.mode == mode) return &row;
-    return nullptr;
-}
 
 CGameData* Data() {
     return CGameData::sharedGameData();
@@ -119,13 +100,11 @@ CGameResult::~CGameResult() {
 }
 
 int CGameResult::EndRequestFor(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->endRequest : 0;
+    return matchmode::EndRequestOf(matchMode);
 }
 
 int CGameResult::ModeScreen(int matchMode) {
-    const tagModeRow* row = ModeRow(matchMode);
-    return row ? row->screen : JQSCENE_HOME;
+    return matchmode::ScreenOf(matchMode);
 }
 
 stage::LevelSprite* CGameResult::Sprite(const std::string& name) const {
@@ -319,46 +298,38 @@ void CGameResult::AskChanceTable() {
     SendNext(API_JQ_CS_INFO_CHANCE_CARD_ITEM);
 }
 
+void CGameResult::AskAfterEnd(eAfterEnd from) {
+    const CYvNet* net = CYvNet::getInstance();
+    if (from <= AFTER_END_MISSIONS && net->mission_flg) {
+        m_nState = RESULT_MISSION_SENT;
+        SendNext(API_JQ_CS_INFO_MISSION);
+    } else if (from <= AFTER_END_DAILY && net->daily_mission_flg) {
+        m_nState = RESULT_DAILY_SENT;
+        SendNext(API_JQ_CS_INFO_DAILY_MISSION);
+    } else if (m_nMatchMode == MATCH_CHALLENGE_LEAGUE) {
+        m_nState = RESULT_PROGRESS_SENT;
+        SendNext(API_JQ_CS_INFO_CH_LEAGUE);
+    } else {
+        AskChanceTable();
+    }
+}
+
 void CGameResult::OnNetReceive(int replyId) {
     CYvNet* net = CYvNet::getInstance();
-    const bool challenge = m_nMatchMode == MATCH_CHALLENGE_LEAGUE;
     switch (replyId) {
         case API_JQ_CS_END_MATCH_FRIEND + 1:
         case API_JQ_CS_END_RANK_LEAGUE_MATCH_V2 + 1:
         case API_JQ_CS_UPDATE_RESULT_CH_SCORE + 1:
-            if (net->mission_flg) {
-                m_nState = RESULT_MISSION_SENT;
-                SendNext(API_JQ_CS_INFO_MISSION);
-            } else if (net->daily_mission_flg) {
-                m_nState = RESULT_DAILY_SENT;
-                SendNext(API_JQ_CS_INFO_DAILY_MISSION);
-            } else if (challenge) {
-                m_nState = RESULT_PROGRESS_SENT;
-                SendNext(API_JQ_CS_INFO_CH_LEAGUE);
-            } else {
-                AskChanceTable();
-            }
+            AskAfterEnd(AFTER_END_MISSIONS);
             break;
         case API_JQ_CS_INFO_MISSION + 1:
-            if (net->daily_mission_flg) {
-                m_nState = RESULT_DAILY_SENT;
-                SendNext(API_JQ_CS_INFO_DAILY_MISSION);
-            } else if (challenge) {
-                m_nState = RESULT_PROGRESS_SENT;
-                SendNext(API_JQ_CS_INFO_CH_LEAGUE);
-            } else {
-                AskChanceTable();
-            }
+            AskAfterEnd(AFTER_END_DAILY);
             break;
         case API_JQ_CS_INFO_DAILY_MISSION + 1:
-            if (m_nState == RESULT_REDRAW_SENT) {
+            if (m_nState == RESULT_REDRAW_SENT)
                 m_nState = RESULT_REDRAW_READY;
-            } else if (challenge) {
-                m_nState = RESULT_PROGRESS_SENT;
-                SendNext(API_JQ_CS_INFO_CH_LEAGUE);
-            } else {
-                AskChanceTable();
-            }
+            else
+                AskAfterEnd(AFTER_END_PROGRESS);
             break;
         case API_JQ_CS_INFO_CH_LEAGUE + 1:
             AskChanceTable();
@@ -694,25 +665,9 @@ void CGameResult::EndLevelUpPopUP(float) {
 }
 
 void CGameResult::EnviromentSoundFadeOut(float dt) {
-    stage::Sound& sound = stage::Sound::shared();
-    if (m_bMusicFading) {
-        const float volume = sound.musicVolume() - dt * kFadeRate;
-        if (volume <= 0) {
-            sound.setMusicVolume(0);
-            sound.stopMusic();
-            m_nNowBGMSoundIdx = -1;
-            JqPlaySound(kResultMusic, true, SOUND_TYPE_BGM);
-            m_bMusicFading = false;
-        } else {
-            sound.setMusicVolume(volume);
-        }
-        return;
-    }
-    const float volume = sound.musicVolume() + dt * kFadeRate;
-    if (volume >= 1.0f) {
-        sound.setMusicVolume(1.0f);
-        unschedule(stage::TimerKey(&CGameResult::EnviromentSoundFadeOut));
-    } else {
-        sound.setMusicVolume(volume);
-    }
+    const bool done = musicfade::Step(dt, m_bMusicFading, [this] {
+        m_nNowBGMSoundIdx = -1;
+        JqPlaySound(kResultMusic, true, SOUND_TYPE_BGM);
+    });
+    if (done) unschedule(stage::TimerKey(&CGameResult::EnviromentSoundFadeOut));
 }

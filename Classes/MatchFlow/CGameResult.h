@@ -295,6 +295,9 @@ private:
     // After a failed request: OK is enabled and leads to the mode's screen.
     void OfferLeave();
     void AskChanceTable();
+    // The lists asked for after the end reply, in this order and each only where it applies, then the chance table.
+    enum eAfterEnd { AFTER_END_MISSIONS, AFTER_END_DAILY, AFTER_END_PROGRESS };
+    void AskAfterEnd(eAfterEnd from);
     void ConsumeMatchItems();
     void FillScore();
     void SwitchToModeScreen();

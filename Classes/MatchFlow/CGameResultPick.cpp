@@ -77,6 +77,18 @@ stage::TimelineNode* LoadAnimation(stage::TimelineReader*& reader, const char* f
     return root;
 }
 
+// A pressed chance card shrinks to 90 % with its back and star and takes a grey press layer; a released one
+// goes back to full size.
+void ShowCardPressed(stage::TimelineNode* anim, stage::Node* star, int p, bool pressed) {
+    const float scale = pressed ? 0.9f : 1.0f;
+    if (stage::Node* press = Tagged(anim, kPressTag + p)) {
+        press->runAction(stage::act::fadeTo(0.2, pressed ? 100 : 0));
+        press->setScale(scale);
+    }
+    if (stage::Node* back = Tagged(anim, kBackTag + p)) back->setScale(scale);
+    if (star) star->setScale(scale);
+}
+
 }  // namespace
 
 stage::TimelineNode* CGameResult::CurrentAnimation() const {
@@ -308,13 +320,7 @@ void CGameResult::EventPickCardDown(stage::TouchRecord* record) {
     if ((overlay && overlay->m_bShown) || m_bErrorPopup) return;
     const int p = PositionOf(record);
     if (p < 0) return;
-    stage::TimelineNode* anim = CurrentAnimation();
-    if (stage::Node* press = Tagged(anim, kPressTag + p)) {
-        press->runAction(stage::act::fadeTo(0.2, 100));
-        press->setScale(0.9f);
-    }
-    if (stage::Node* back = Tagged(anim, kBackTag + p)) back->setScale(0.9f);
-    if (m_pBackStar[p]) m_pBackStar[p]->setScale(0.9f);
+    ShowCardPressed(CurrentAnimation(), m_pBackStar[p], p, true);
 }
 
 void CGameResult::EventPickCardUp(stage::TouchRecord* record) {
@@ -322,13 +328,7 @@ void CGameResult::EventPickCardUp(stage::TouchRecord* record) {
     if ((overlay && overlay->m_bShown) || m_bErrorPopup) return;
     const int p = PositionOf(record);
     if (p < 0) return;
-    stage::TimelineNode* anim = CurrentAnimation();
-    if (stage::Node* press = Tagged(anim, kPressTag + p)) {
-        press->runAction(stage::act::fadeTo(0.2, 0));
-        press->setScale(1.0f);
-    }
-    if (stage::Node* back = Tagged(anim, kBackTag + p)) back->setScale(1.0f);
-    if (m_pBackStar[p]) m_pBackStar[p]->setScale(1.0f);
+    ShowCardPressed(CurrentAnimation(), m_pBackStar[p], p, false);
     // The touch and the card's box are compared in one space, wherever the card lies.
     if (!IsTouchInside(record)) return;
     if (m_nSelectedCard == -1 && m_nPickStep == PICK_STEP_CHOOSE) {

@@ -9,8 +9,8 @@
 #include "JQScene.h"
 #include "JqHelpers.h"
 #include "RankRules.h"
+#include "UIKitHelpers.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -75,16 +75,10 @@ void CPopupRankResultUI::onEnter() {
         m_pItem[i]->setPosition(kItemX[i], 288);
         m_pMain->addChild(m_pItem[i]);
     }
-    const float starts[2][3] = {{700, 678, -850}, {-150, 119, 850}};
-    using namespace stage::act;
-    for (int i = 0; i < 2; ++i) {
-        m_pLines[i] = m_pLoader->sprite(i == 0 ? "ELine0" : "ELine1");
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place({starts[i][0], starts[i][1]}), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, {starts[i][2], 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    m_pLines[0] = m_pLoader->sprite("ELine0");
+    m_pLines[1] = m_pLoader->sprite("ELine1");
+    uikit::StartStreak(m_pLines[0], {700, 678}, {-850, 0});
+    uikit::StartStreak(m_pLines[1], {-150, 119}, {850, 0});
 }
 
 void CPopupRankResultUI::PopIn() {

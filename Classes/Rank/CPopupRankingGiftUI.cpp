@@ -9,9 +9,9 @@
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "RankRules.h"
+#include "UIKitHelpers.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Text.h"
@@ -194,15 +194,10 @@ int CPopupRankingGiftUI::MakePopup(stage::Layer* parent, void* world, stage::Tou
     mine->setVisible(rankrules::HasGrade(grade));
     if (rankrules::HasGrade(grade)) mine->setPositionY(96.0f * grade + 205);
     mine->runAction(repeatForever(sequence({jumpBy(0.5, {0, 0}, 10, 2), delay(3.0)})));
-    const float starts[2][3] = {{700, 821, -850}, {-150, 42, 850}};
-    for (int i = 0; i < 2; ++i) {
-        m_pLines[i] = m_pLoader->sprite(i == 0 ? "ELine0" : "ELine1");
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place({starts[i][0], starts[i][1]}), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, {starts[i][2], 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    m_pLines[0] = m_pLoader->sprite("ELine0");
+    m_pLines[1] = m_pLoader->sprite("ELine1");
+    uikit::StartStreak(m_pLines[0], {700, 821}, {-850, 0});
+    uikit::StartStreak(m_pLines[1], {-150, 42}, {850, 0});
     m_pTable =
         new CRankGiftTableView(static_cast<int>(CYvNet::getInstance()->m_vRankLegendGift.size()), {0, 135}, {569, 550});
     m_pMain->addChild(m_pTable, 1);

@@ -3,21 +3,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CSLMInfoTableViewCell.h"
 #include "CPopupTeamInfo.h"
-#include "CTeamManager.h"
+#include "ReceivedClubBoard.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "PacketsIds.h"
 #include "RankRules.h"
+#include "UIKitHelpers.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -116,16 +115,8 @@ void CRankTopInfoPopup::EnablePopup(int) {
         m_pMain->addChild(m_pTable);
         if (m_nRows <= 8) m_pTable->setTouchEnabled(false);
     }
-    const float starts[2][3] = {{700, 795, -850}, {-150, 56, 850}};
-    using namespace stage::act;
-    for (int i = 0; i < 2; ++i) {
-        m_pLines[i]->stopAllActions();
-        m_pLines[i]->setOpacity(0);
-        m_pLines[i]->runAction(repeatForever(
-            sequence({place({starts[i][0], starts[i][1]}), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, {starts[i][2], 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    uikit::RunStreak(m_pLines[0], {700, 795}, {-850, 0});
+    uikit::RunStreak(m_pLines[1], {-150, 56}, {850, 0});
     m_pLoader->sprite("Emblem")->setVisible(false);
     setPositionX(0);
     m_pTable->setPositionX(kHiddenX);
@@ -266,11 +257,7 @@ void CRankTopInfoPopup::OnNetError(int, int) {
 
 void CRankTopInfoPopup::ShowOtherTeamSquard(float) {
     CYvNet* net = CYvNet::getInstance();
-    net->MakeOppClubInfoFromRecvPlayerList();
-    CTeamManager* board = CTeamManager::GetInstance();
-    board->SetTeamInfoClub(&CClubInfoManager::sharedClubInfoManager()->opp_team, TYPE_SQUAD_MANAGEMENT, false, false);
-    board->ReloadData();
-    board->m_bLockTouch = true;
+    clubpopup::PutReceivedClubOnBoard();
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();
     m_pTeamInfoPopup->SetVisible(true, net->other_level, false);
     CGameData::sharedGameData()->SetTouchLock(true);

@@ -28,6 +28,7 @@
 #include "PacketsIds.h"
 #include "RankRules.h"
 #include "Rand.h"
+#include "UIKitHelpers.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Actions.h"
 #include "stage/Ease.h"
@@ -117,11 +118,7 @@ CRanking::~CRanking() {
 }
 
 void CRanking::Streak(stage::LevelSprite* line, float x, float y, float dx, float wait) {
-    line->setOpacity(0);
-    using namespace stage::act;
-    line->runAction(repeatForever(sequence(
-        {place({x, y}), delay(1.0),
-         easeExponentialIn(spawn({moveBy(1.5, {dx, 0}), sequence({fadeIn(0.5), fadeOut(1.0)})})), delay(wait)})));
+    uikit::StartStreak(line, {x, y}, {dx, 0}, wait);
 }
 
 void CRanking::onEnter() {

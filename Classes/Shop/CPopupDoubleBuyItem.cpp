@@ -4,8 +4,8 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "GameStrings.h"
+#include "UIKitHelpers.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -88,18 +88,7 @@ void CPopupDoubleBuyItem::Show(stage::Node* parent, const CPopupHandler& handler
     m_pRootLayer->stopAllActions();
     m_pRootLayer->setScale(0.5f);
     m_pRootLayer->runAction(sequence({scaleTo(0.1, 1.1f), scaleTo(0.1, 1.0f)}));
-    for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pELine[i];
-        if (!line) continue;
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(sequence({
-            place(kELineStart[i]),
-            delay(1.0),
-            stage::act::easeExponentialIn(spawn({moveBy(1.5, kELineOffset[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-            delay(2.5),
-        })));
-    }
+    for (int i = 0; i < 2; ++i) uikit::RunStreak(m_pELine[i], kELineStart[i], kELineOffset[i], 2.5);
 }
 
 void CPopupDoubleBuyItem::EventButtonDown(stage::TouchRecord* record) {

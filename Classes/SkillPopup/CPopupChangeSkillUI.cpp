@@ -18,7 +18,6 @@
 #include "SkillRules.h"
 #include "UIKitHelpers.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -126,15 +125,8 @@ void CPopupChangeSkillUI::Build() {
     m_pInfoLabel->setPosition(ok->positionX() - ok->contentSize().width / 2, ok->positionY());
     m_pInfoLabel->setString(GetStringData(ModeText(m_bFirstSkill, m_bChangeMode)));
     m_pMainLayer->addChild(m_pInfoLabel, 5);
-    using namespace stage::act;
-    for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pLoader->sprite("ELine" + std::to_string(i));
-        line->setOpacity(0);
-        line->runAction(repeatForever(
-            sequence({place(kLineStart[i]), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, kLineMove[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    for (int i = 0; i < 2; ++i)
+        uikit::StartStreak(m_pLoader->sprite("ELine" + std::to_string(i)), kLineStart[i], kLineMove[i]);
 }
 
 int CPopupChangeSkillUI::GetCardList() {

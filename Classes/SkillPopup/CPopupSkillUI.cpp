@@ -206,15 +206,8 @@ void CPopupSkillUI::PopIn() {
     m_pSwallowLayer->runAction(sequence({scaleTo(0.1, 1.1f), scaleTo(0.1, 1.0f)}));
     for (const char* name : {"Line0", "Line1"}) m_pLoader->sprite(name)->setOpacity(0);
     scheduleOnce(&CPopupSkillUI::ShowItemCard, 0);
-    for (int i = 0; i < 2; ++i) {
-        stage::LevelSprite* line = m_pLoader->sprite("ELine" + std::to_string(i));
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(
-            sequence({place(kLineStart[i]), delay(1.0),
-                      easeExponentialIn(spawn({moveBy(1.5, kLineMove[i]), sequence({fadeIn(0.5), fadeOut(1.0)})})),
-                      delay(4.0)})));
-    }
+    for (int i = 0; i < 2; ++i)
+        uikit::RunStreak(m_pLoader->sprite("ELine" + std::to_string(i)), kLineStart[i], kLineMove[i]);
 }
 
 void CPopupSkillUI::ShowItemCard(float) {

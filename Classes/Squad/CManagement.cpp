@@ -265,13 +265,7 @@ void CManagement::MoveTabBack(int tab) {
     m_pTabBack->setPositionX(IsEliteMode() && tab == 4 ? squad::kEliteTabText4X : squad::TabBackX(tab));
 }
 
-void CManagement::InitFirstTab(int tab) {
-    if (tab < 0 || tab >= kTabs) tab = 0;
-    if (IsEliteMode() && tab == 3) tab = 0;
-    if (tab == m_nCurrentTab) return;
-    if (CGameData::sharedGameData()->prev_scene != JQSCENE_CARDOPEN) TakeSnapshots();
-    m_nRequestTab = tab;
-    m_bRequestInside = true;
+void CManagement::ClearTabControls() {
     SetSpriteShown("UnderLine1", false);
     for (stage::LevelSprite* text : m_pTabText)
         if (text) text->setFrame(0);
@@ -281,6 +275,16 @@ void CManagement::InitFirstTab(int tab) {
     for (const char* name : {"CSButton", "CSButtonTxt0", "CSButtonTxt1"}) SetSpriteShown(name, false);
     SetSpriteTouch("CSButton", false);
     HideFormationPreset();
+}
+
+void CManagement::InitFirstTab(int tab) {
+    if (tab < 0 || tab >= kTabs) tab = 0;
+    if (IsEliteMode() && tab == 3) tab = 0;
+    if (tab == m_nCurrentTab) return;
+    if (CGameData::sharedGameData()->prev_scene != JQSCENE_CARDOPEN) TakeSnapshots();
+    m_nRequestTab = tab;
+    m_bRequestInside = true;
+    ClearTabControls();
     ShowPage(tab, true);
     if (m_pTabText[tab]) m_pTabText[tab]->setFrame(1);
     MoveTabBack(tab);
@@ -465,15 +469,7 @@ void CManagement::UpdateChangeTab() {
         EndPresetMode();
         return;
     }
-    SetSpriteShown("UnderLine1", false);
-    for (stage::LevelSprite* text : m_pTabText)
-        if (text) text->setFrame(0);
-    m_pAutoButton->setVisible(false);
-    m_pAutoButton->setTouchDisabled(true);
-    m_pAutoButtonText->setVisible(false);
-    for (const char* name : {"CSButton", "CSButtonTxt0", "CSButtonTxt1"}) SetSpriteShown(name, false);
-    SetSpriteTouch("CSButton", false);
-    HideFormationPreset();
+    ClearTabControls();
     ShowPage(tab, false);
     m_pTabText[tab]->setFrame(1);
     MoveTabBack(tab);

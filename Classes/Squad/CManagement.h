@@ -172,6 +172,8 @@ private:
     void SetSpriteTouch(const char* name, bool on);
     stage::LevelSprite* Sprite(const char* name) const;
     void MoveTabBack(int tab);
+    // Before a page change: no tab marked, the auto and club-strategy buttons and the formation presets hidden.
+    void ClearTabControls();
 
     // Save chain.
     bool StartSave(const int* order, int count, bool skipBoostAndFormation);

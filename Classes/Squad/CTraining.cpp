@@ -67,6 +67,25 @@ void SetOpacity(stage::Node* node, std::uint8_t opacity) {
 stage::FiniteAction* EaseMove(stage::Point to) {
     return stage::act::easeIn(stage::act::moveTo(kMove, to), 0.4);
 }
+
+// The slot of a start button ("StartTR<n>"); -1 for no sprite or another one.
+int StartSlotOf(const stage::LevelSprite* s) {
+    int n = -1;
+    if (!s || std::sscanf(s->uniqueName().c_str(), "StartTR%d", &n) != 1 || !ValidSlot(n)) return -1;
+    return n;
+}
+
+// While a training runs only its slot's start button shows, in its running frame, and takes touches.
+void ShowStartButton(stage::LevelSprite* button, stage::LevelSprite* text, bool running) {
+    button->setVisible(running);
+    text->setVisible(running);
+    button->setTouchDisabled(!running);
+    if (running) {
+        button->setFrame(2);
+        text->setFrame(2);
+    }
+}
+
 }  // namespace
 
 CTraining* CTraining::create() {
@@ -281,17 +300,8 @@ void CTraining::ShowNowCompleteBtn() {
     S("ActiveBox")->setVisible(true);
     S("ActiveBox")->setPositionX(x);
     for (int s = 0; s < squad::kTrainingSlots; ++s) {
-        stage::LevelSprite* button = S("StartTR", s);
-        stage::LevelSprite* text = S("StartTRTxt", s);
-        const bool running = s == k;
-        button->setVisible(running);
-        text->setVisible(running);
-        button->setTouchDisabled(!running);
-        if (running) {
-            button->setFrame(2);
-            text->setFrame(2);
-        }
-        S("Icon", s)->setFrame(running ? 0 : 1);
+        ShowStartButton(S("StartTR", s), S("StartTRTxt", s), s == k);
+        S("Icon", s)->setFrame(s == k ? 0 : 1);
     }
     stage::LevelSprite* now = S("NowButton");
     now->setVisible(true);
@@ -313,16 +323,7 @@ void CTraining::RefreshTraningBtn(int k, int t) {
     m_nTrainingSlot = k;
     m_nLeftTime = t;
     for (int s = 0; s < squad::kTrainingSlots; ++s) {
-        const bool running = t > 0 && s == k;
-        stage::LevelSprite* button = S("StartTR", s);
-        stage::LevelSprite* text = S("StartTRTxt", s);
-        button->setVisible(running);
-        text->setVisible(running);
-        button->setTouchDisabled(!running);
-        if (running) {
-            button->setFrame(2);
-            text->setFrame(2);
-        }
+        ShowStartButton(S("StartTR", s), S("StartTRTxt", s), t > 0 && s == k);
         S("Icon", s)->setFrame(s == k ? 0 : 1);
     }
     S("tr_sub02")->setVisible(false);
@@ -418,8 +419,8 @@ void CTraining::SendRequest(int request) {
 void CTraining::EventTrainingDown(stage::TouchRecord* record) {
     if (Blocked()) return;
     stage::LevelSprite* s = record ? record->levelSprite() : nullptr;
-    int n = -1;
-    if (!s || std::sscanf(s->uniqueName().c_str(), "StartTR%d", &n) != 1 || !ValidSlot(n)) return;
+    const int n = StartSlotOf(s);
+    if (n < 0) return;
     const bool running = m_nTrainingSlot != -1;
     s->setFrame(running ? 3 : 1);
     S("StartTRTxt", running && ValidSlot(m_nTrainingSlot) ? m_nTrainingSlot : n)->setFrame(running ? 3 : 1);
@@ -428,8 +429,8 @@ void CTraining::EventTrainingDown(stage::TouchRecord* record) {
 void CTraining::EventTrainingUp(stage::TouchRecord* record) {
     if (Blocked()) return;
     stage::LevelSprite* s = record ? record->levelSprite() : nullptr;
-    int n = -1;
-    if (!s || std::sscanf(s->uniqueName().c_str(), "StartTR%d", &n) != 1 || !ValidSlot(n)) return;
+    const int n = StartSlotOf(s);
+    if (n < 0) return;
     const bool running = m_nTrainingSlot != -1;
     s->setFrame(running ? 2 : 0);
     S("StartTRTxt", running && ValidSlot(m_nTrainingSlot) ? m_nTrainingSlot : n)->setFrame(running ? 2 : 0);

@@ -4,6 +4,7 @@
 // fly onto the formation board and enters the home screen through the loading scene.
 #include <ctime>
 
+#include "AccountListsChain.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CLogin.h"
@@ -12,7 +13,6 @@
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
 #include "CUIKitSeams.h"
-#include "ChannelManager.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -22,10 +22,7 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PlatformBridge.h"
-#include "R2X.h"
 #include "ZKHttpHelper.h"
-#include "ScopedDelete.h"
-#include "ZKMessagePack.h"
 #include "findParent.h"
 #include "stage/Actions.h"
 #include "stage/FileUtils.h"
@@ -36,27 +33,12 @@
 
 namespace {
 
-// The replies the chain answers at once with the next request.
-struct ChainStep {
-    int reply;
-    int request;
-    bool flag;
-};
-constexpr ChainStep kChain[] = {
+// The replies the chain answers at once with the next request, before the account lists.
+constexpr chain::tagChainStep kChain[] = {
     {API_JQ_SC_UPDATE_POSITION_PLAYER, API_JQ_CS_UPDATE_KICK_PLAYER, false},
     {API_JQ_SC_UPDATE_TEAM_STRATEGY, API_JQ_CS_UPDATE_PORMATION, false},
     {API_JQ_SC_UPDATE_PORMATION, API_JQ_CS_UPDATE_BOOST_TEAM_PM, false},
     {API_JQ_SC_UPDATE_BOOST_TEAM_PM, API_JQ_CS_INFO_USER_INVEN, false},
-    {API_JQ_SC_INFO_POST, API_JQ_CS_INFO_RANK_LEAGUE_GIFT, false},
-    {API_JQ_CS_INFO_RANK_LEAGUE_GIFT + 1, API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT, false},
-    {API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT + 1, API_JQ_CS_NOTICE, false},
-    {API_JQ_CS_INFO_FRIEND_LIST + 1, API_JQ_CS_INFO_GIFT_BALL, false},
-    {API_JQ_CS_INFO_GIFT_BALL + 1, API_JQ_CS_INFO_SERVER_ADDRESS, false},
-    {API_JQ_SC_INFO_SERVER_ADDRESS, API_JQ_CS_INFO_MISSION, true},
-    {API_JQ_SC_LATENT_CARD_CHANGE_CHECK_EVENT, API_JQ_CS_INFO_MISSION, true},
-    {API_JQ_SC_INFO_MISSION, API_JQ_CS_INFO_DAILY_MISSION, false},
-    {API_JQ_SC_INFO_DAILY_MISSION, API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, false},
-    {API_JQ_SC_INFO_CRASH_CHECK_LOG, API_JQ_CS_INFO_MONTH_ITEM, false},
 };
 
 // The replies whose next request the following frame's state check sends: reply -> state it leaves.
@@ -115,12 +97,8 @@ std::string Fill(std::string text, const std::vector<std::string>& values) {
 
 void CLogin::OnNetReceive(int replyId) {
     m_nLastError = 0;
+    if (chain::SendNext(kChain, replyId) || chain::SendNext(chain::kAccountLists, replyId)) return;
     CYvNet& net = Net();
-    for (const ChainStep& step : kChain) {
-        if (step.reply != replyId) continue;
-        net.Send(static_cast<uint16_t>(step.request), step.flag);
-        return;
-    }
     for (const DeferredStep& step : kDeferred) {
         if (step.reply != replyId) continue;
         m_nState = step.state;
@@ -131,10 +109,7 @@ void CLogin::OnNetReceive(int replyId) {
             m_nState = STATE_RECOMMEND_ARRIVED;
             break;
         case API_JQ_SC_INFO_TEAM:
-            if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
-                R2X::m_Inst.login(zone->chat_host, zone->chat_port);
-            else
-                R2X::m_Inst.login("", 0);
+            chain::LoginChat();
             m_nState = STATE_LOADING_PLAYERS;
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;
@@ -225,25 +200,13 @@ void CLogin::TeamMakeState(float) {
 
 void CLogin::cdnFileDown() {
     CYvNet& net = Net();
-    if (m_downloadList.empty()) {
+    if (!NoticePictures::FetchNext(m_downloadList, m_nDownloadItem, net.notice_list, this, &CLogin::cdnFileReciver,
+                                   "CLogin::cdnFileReciver"))
         net.Send(API_JQ_CS_INFO_FRIEND_LIST);
-        return;
-    }
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    http->setErrorCheck(false);
-    m_nDownloadItem = m_downloadList.back();
-    m_downloadList.pop_back();
-    http->runHttpRequestOtherServer(
-        NoticePictures::AddressOf(m_nDownloadItem, net.notice_list), "",
-        http_callfunc::make(this, &CLogin::cdnFileReciver, nullptr, "CLogin::cdnFileReciver"), ZKHttpHelper::kGet);
 }
 
 void CLogin::cdnFileReciver(stage::Node*, void* data) {
-    ScopedDelete<ZKMessagePack> answer(static_cast<ZKMessagePack*>(data));
-    const bool failed = !answer.get() || NoticePictures::SaveAnswer(m_nDownloadItem, *answer);
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    if (failed) http->cancelAllRequest();
-    http->setErrorCheck(true);
+    NoticePictures::TakeAnswer(m_nDownloadItem, data);
     cdnFileDown();  // a picture that failed does not hold the chain up
 }
 

@@ -4,6 +4,7 @@
 // scene; a user without a club goes straight to club creation after the new-user wipe.
 #include <algorithm>
 
+#include "AccountListsChain.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -20,11 +21,8 @@
 #include "JQScene.h"
 #include "NoticePictures.h"
 #include "PacketsIds.h"
-#include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
-#include "ScopedDelete.h"
 #include "ZKHttpHelper.h"
-#include "ZKMessagePack.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/Log.h"
@@ -33,13 +31,8 @@
 
 namespace {
 
-// The chain's fixed steps: the reply that arrived and the request it sends (flag 1 where given).
-struct ChainStep {
-    int reply;
-    int request;
-    bool flag;
-};
-constexpr ChainStep kChain[] = {
+// The chain's fixed steps before the account lists, and its last one after them.
+constexpr chain::tagChainStep kChain[] = {
     {API_JQ_SC_INFO_POSITION_PLAYER, API_JQ_CS_INFO_KICK_PLAYER, false},
     {API_JQ_SC_INFO_KICK_PLAYER, API_JQ_CS_INFO_USER_INVEN, false},
     {API_JQ_SC_INFO_USER_INVEN, API_JQ_CS_INFO_CH_LEAGUE, false},
@@ -47,16 +40,6 @@ constexpr ChainStep kChain[] = {
     {API_JQ_SC_INFO_POSIT_ITEM, API_JQ_CS_INFO_TEAM_WORK_TRAINING, false},
     {API_JQ_SC_INFO_TEAM_WORK_TRAINING, API_JQ_CS_INFO_ATTEND_V2, false},
     {API_JQ_SC_INFO_ATTEND_V2, API_JQ_CS_INFO_POST, false},
-    {API_JQ_SC_INFO_POST, API_JQ_CS_INFO_RANK_LEAGUE_GIFT, false},
-    {API_JQ_CS_INFO_RANK_LEAGUE_GIFT + 1, API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT, false},
-    {API_JQ_CS_INFO_RANK_LEAGUE_LEGEND_GIFT + 1, API_JQ_CS_NOTICE, false},
-    {API_JQ_CS_INFO_FRIEND_LIST + 1, API_JQ_CS_INFO_GIFT_BALL, false},
-    {API_JQ_CS_INFO_GIFT_BALL + 1, API_JQ_CS_INFO_SERVER_ADDRESS, false},
-    {API_JQ_SC_INFO_SERVER_ADDRESS, API_JQ_CS_INFO_MISSION, true},
-    {API_JQ_SC_LATENT_CARD_CHANGE_CHECK_EVENT, API_JQ_CS_INFO_MISSION, true},
-    {API_JQ_SC_INFO_MISSION, API_JQ_CS_INFO_DAILY_MISSION, false},
-    {API_JQ_SC_INFO_DAILY_MISSION, API_JQ_CS_INFO_SKILL_LEVEL_UP_DATA, false},
-    {API_JQ_SC_INFO_CRASH_CHECK_LOG, API_JQ_CS_INFO_MONTH_ITEM, false},
     {API_JQ_SC_INFO_MONTH_ITEM, API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP, false},
 };
 
@@ -107,12 +90,8 @@ void CTitle::OnNetConnectError(int) {
 // ---- replies ----
 
 void CTitle::OnNetReceive(int replyId) {
+    if (chain::SendNext(kChain, replyId) || chain::SendNext(chain::kAccountLists, replyId)) return;
     CYvNet& net = Net();
-    for (const ChainStep& step : kChain) {
-        if (step.reply != replyId) continue;
-        net.Send(static_cast<uint16_t>(step.request), step.flag);
-        return;
-    }
     switch (replyId) {
         case API_JQ_SC_LOGIN_V2:
             net.Send(API_JQ_CS_INFO_USER_V2);
@@ -123,10 +102,7 @@ void CTitle::OnNetReceive(int replyId) {
             net.Send(API_JQ_CS_INFO_TEAM);
             break;
         case API_JQ_SC_INFO_TEAM:
-            if (const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer())
-                R2X::m_Inst.login(zone->chat_host, zone->chat_port);
-            else
-                R2X::m_Inst.login("", 0);
+            chain::LoginChat();
             net.Send(API_JQ_CS_INFO_PLAYER_CHECK);
             break;
         case API_JQ_SC_INFO_PLAYER:
@@ -370,26 +346,13 @@ void CTitle::WipeForNewUser() {
 
 void CTitle::cdnFileDown() {
     CYvNet& net = Net();
-    if (m_downloadList.empty()) {
+    if (!NoticePictures::FetchNext(m_downloadList, m_downloadItem, net.notice_list, this, &CTitle::cdnFileReciver,
+                                   "CTitle::cdnFileReciver"))
         net.Send(API_JQ_CS_INFO_FRIEND_LIST);
-        return;
-    }
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    http->setErrorCheck(false);
-    m_downloadItem = m_downloadList.back();
-    m_downloadList.pop_back();
-    http->runHttpRequestOtherServer(
-        NoticePictures::AddressOf(m_downloadItem, net.notice_list), "",
-        http_callfunc::make(this, &CTitle::cdnFileReciver, nullptr, "CTitle::cdnFileReciver"), ZKHttpHelper::kGet);
 }
 
 void CTitle::cdnFileReciver(stage::Node*, void* data) {
-    ScopedDelete<ZKMessagePack> answer(static_cast<ZKMessagePack*>(data));
-    const bool failed = !answer.get() || NoticePictures::SaveAnswer(m_downloadItem, *answer);
-    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
-    if (failed) http->cancelAllRequest();
-    http->setErrorCheck(true);
-    if (failed)
+    if (NoticePictures::TakeAnswer(m_downloadItem, data))
         scheduleOnce(&CTitle::FileDownError, 0);
     else
         cdnFileDown();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ScopedDelete.h"
+#include "ZKHttpHelper.h"
 #include "ZKMessagePack.h"
 #include "stage/FileUtils.h"
 #include "stage/Image.h"
@@ -63,4 +65,22 @@ bool NoticePictures::SaveAnswer(int job, const ZKMessagePack& answer) {
         return true;
     }
     return false;
+}
+
+void NoticePictures::Fetch(std::vector<int>& jobs, int& job, const std::vector<tagNoticeInfo>& notices,
+                           http_callfunc* done) {
+    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
+    http->setErrorCheck(false);
+    job = jobs.back();
+    jobs.pop_back();
+    http->runHttpRequestOtherServer(AddressOf(job, notices), "", done, ZKHttpHelper::kGet);
+}
+
+bool NoticePictures::TakeAnswer(int job, void* answer) {
+    ScopedDelete<ZKMessagePack> pack(static_cast<ZKMessagePack*>(answer));
+    const bool failed = !pack.get() || SaveAnswer(job, *pack);
+    ZKHttpHelper* http = ZKHttpHelper::sharedZKHttpHelper();
+    if (failed) http->cancelAllRequest();
+    http->setErrorCheck(true);
+    return failed;
 }

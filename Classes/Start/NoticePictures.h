@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "http_callfunc.h"
 #include "tagNoticeInfo.h"
 
 struct ZKMessagePack;
@@ -26,4 +27,20 @@ public:
     static std::string KeyOf(int position);
     // True when the answer is a failure (see above) or the picture could not be saved.
     static bool SaveAnswer(int job, const ZKMessagePack& answer);
+
+    // Fetches the last of `jobs` (taken off the list into `job`) with the HTTP error popups off; `done` of `target`
+    // gets the answer. False, and nothing fetched, when no job is left.
+    template <class T>
+    static bool FetchNext(std::vector<int>& jobs, int& job, const std::vector<tagNoticeInfo>& notices, T* target,
+                          void (T::*done)(stage::Node*, void*), const char* name) {
+        if (jobs.empty()) return false;
+        Fetch(jobs, job, notices, http_callfunc::make(target, done, nullptr, name));
+        return true;
+    }
+    // Takes a fetched answer (the pack is deleted): saves the picture, cancels every other request after a failure
+    // and turns the HTTP error popups back on. True when it failed (no answer counts as a failure).
+    static bool TakeAnswer(int job, void* answer);
+
+private:
+    static void Fetch(std::vector<int>& jobs, int& job, const std::vector<tagNoticeInfo>& notices, http_callfunc* done);
 };

@@ -16,8 +16,8 @@
 #include "JqSound.h"
 #include "PacketsIds.h"
 #include "TotoRules.h"
+#include "UIKitHelpers.h"
 #include "stage/Actions.h"
-#include "stage/Ease.h"
 #include "stage/FileUtils.h"
 #include "stage/LevelBatch.h"
 #include "stage/LevelLoader.h"
@@ -192,19 +192,9 @@ void CPopupTOTOBatting::InitPopUp(stage::Node* parent, int z) {
 }
 
 void CPopupTOTOBatting::RunEffectLines() {
-    using namespace stage::act;
     const stage::Point from[2] = {{700, 774}, {-150, 74}};
     const stage::Point by[2] = {{-850, 0}, {850, 0}};
-    for (int k = 0; k < 2; ++k) {
-        stage::LevelSprite* line = m_pELine[k];
-        if (!line) continue;
-        line->stopAllActions();
-        line->setOpacity(0);
-        line->runAction(repeatForever(
-            sequence({place(from[k]), delay(1),
-                      stage::act::easeExponentialIn(spawn({moveBy(1.5, by[k]), sequence({fadeIn(0.5), fadeOut(1)})})),
-                      delay(4)})));
-    }
+    for (int k = 0; k < 2; ++k) uikit::RunStreak(m_pELine[k], from[k], by[k]);
 }
 
 void CPopupTOTOBatting::ResetPopup(CTOTO* parent, Handler handler) {

@@ -92,6 +92,35 @@ const char* FaceOf(const tagPlayerInfo& info) {
     return info.face_image[0] ? info.face_image : nullptr;
 }
 
+// The product's badge in the card's corner; none when the card only shows an item or the product has none.
+void ShowBadge(stage::LevelSprite* icon, bool showOnly, int badge) {
+    if (showOnly || badge == -1) {
+        Shown(icon, false);
+    } else {
+        Frame(icon, badge);
+        Shown(icon, true);
+    }
+}
+
+// A product above the club's level is locked, with the level it needs.
+void ShowLevelLock(stage::LevelLoader* card, stage::TextLabel* level, bool showOnly, int levelLimit) {
+    const bool locked = !showOnly && UserLevel() < static_cast<uint32_t>(levelLimit);
+    Shown(card->sprite("Lock"), locked);
+    Shown(card->sprite("Block"), locked);
+    if (locked) level->setString(Format("Lv.%d", levelLimit));
+    Shown(level, locked);
+}
+
+// The grade and scout marks of a classed item.
+void ShowClassMarks(stage::LevelLoader* card, int itemClass) {
+    const shopcard::ClassMarks marks = shopcard::PopupClassMarks(itemClass);
+    stage::LevelSprite* grade = card->sprite("Grade");
+    Shown(grade, marks.gradeShown);
+    if (marks.gradeShown) Frame(grade, marks.gradeFrame);
+    Frame(card->sprite("Scout"), marks.scoutFrame);
+    Shown(card->sprite("Scout"), true);
+}
+
 }  // namespace
 
 void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
@@ -122,13 +151,7 @@ void CPopupBuyItem::RefreshItemCard(int id, bool showOnly) {
     // pictures.
     ShowItemMarks(row, showOnly, shopBonus);
 
-    // A product above the club's level is locked, with the level it needs.
-    auto* level = m_pCardLayer->childByTag<stage::TextLabel>(TAG_LEVEL);
-    const bool locked = !showOnly && UserLevel() < static_cast<uint32_t>(row.LevelLimit);
-    Shown(card->sprite("Lock"), locked);
-    Shown(card->sprite("Block"), locked);
-    if (locked) level->setString(Format("Lv.%d", row.LevelLimit));
-    Shown(level, locked);
+    ShowLevelLock(card, m_pCardLayer->childByTag<stage::TextLabel>(TAG_LEVEL), showOnly, row.LevelLimit);
 }
 
 void CPopupBuyItem::ShowItemFace(const ShopItemRow& row, int id, bool showOnly) {
@@ -141,13 +164,7 @@ void CPopupBuyItem::ShowItemFace(const ShopItemRow& row, int id, bool showOnly) 
     stage::LevelSprite* item = card->sprite("Item");
     Frame(item, gameMoney ? shopcard::GameMoneyItemFrame(m_nCount) : row.MainImage);
     Shown(item, true);
-    stage::LevelSprite* icon = card->sprite("Icon");
-    if (showOnly || m_nBadge == -1) {
-        Shown(icon, false);
-    } else {
-        Frame(icon, m_nBadge);
-        Shown(icon, true);
-    }
+    ShowBadge(card->sprite("Icon"), showOnly, m_nBadge);
 }
 
 // Returns the shop bonus of the product (0 when the card only shows an item or the item cannot carry one).
@@ -195,12 +212,7 @@ void CPopupBuyItem::ShowItemMarks(const ShopItemRow& row, bool showOnly, int sho
     auto* count = m_pCardLayer->childByTag<stage::GlyphLabel>(TAG_COUNT);
     auto* bonusLabel = m_pCardLayer->childByTag<stage::TextLabel>(TAG_BONUS);
     if (row.ShowCount == 0 && row.Class != -1) {
-        const shopcard::ClassMarks marks = shopcard::PopupClassMarks(row.Class);
-        stage::LevelSprite* grade = card->sprite("Grade");
-        Shown(grade, marks.gradeShown);
-        if (marks.gradeShown) Frame(grade, marks.gradeFrame);
-        Frame(card->sprite("Scout"), marks.scoutFrame);
-        Shown(card->sprite("Scout"), true);
+        ShowClassMarks(card, row.Class);
         count->setString(Format("X%d", m_nCount));
         Shown(count, !showOnly);
         Shown(card->sprite("Position"), false);
@@ -241,29 +253,9 @@ void CPopupBuyItem::RefreshPlayerCard(int id, bool showOnly) {
     Shown(card->sprite("Item"), false);
     Shown(card->sprite("BonusDia"), false);
     Shown(m_pCardLayer->childByTag(TAG_BONUS), false);
-    stage::LevelSprite* icon = card->sprite("Icon");
-    if (showOnly || m_nBadge == -1) {
-        Shown(icon, false);
-    } else {
-        Frame(icon, m_nBadge);
-        Shown(icon, true);
-    }
+    ShowBadge(card->sprite("Icon"), showOnly, m_nBadge);
 
-    auto* price = m_pCardLayer->childByTag<stage::TextLabel>(TAG_PRICE);
-    stage::LevelSprite* cost = card->sprite("Cost");
-    if (showOnly) {
-        Shown(cost, false);
-        price->setString(CommaCount(m_nCount, 50));
-        price->setPosition(65, 24);
-    } else {
-        Frame(cost, row.Money);
-        Shown(cost, true);
-        const shopcard::CostLook look = shopcard::CostLookOf(row.Money);
-        cost->setColor(look.color);
-        cost->setPositionY(look.y);
-        price->setString(shopcard::PriceText(row.Money, m_nPrice));
-        price->setPosition(shopcard::PriceX(m_nPrice), 24);
-    }
+    ShowItemPrice(row, showOnly);
 
     stage::LevelSprite* title = card->sprite("Title");
     if (showOnly || row.Title == -1) {
@@ -277,12 +269,7 @@ void CPopupBuyItem::RefreshPlayerCard(int id, bool showOnly) {
     Shown(m_pCardLayer->childByTag(TAG_COUNT), false);
     Shown(m_pNoteLabel, false);
 
-    auto* level = m_pCardLayer->childByTag<stage::TextLabel>(TAG_LEVEL);
-    const bool locked = !showOnly && UserLevel() < static_cast<uint32_t>(row.LevelLimit);
-    Shown(card->sprite("Lock"), locked);
-    Shown(card->sprite("Block"), locked);
-    if (locked) level->setString(Format("Lv.%d", row.LevelLimit));
-    Shown(level, locked);
+    ShowLevelLock(card, m_pCardLayer->childByTag<stage::TextLabel>(TAG_LEVEL), showOnly, row.LevelLimit);
 
     m_pPlayerCard->RefreshCard(player.player_position, player.player_card_class, player.player_condition,
                                player.player_potenial, player.Tran_CN, Format("%d", player.GetPowerCmp(false)),
@@ -409,12 +396,7 @@ void CPopupBuyItem::ResetPackageItemCard() {
             Shown(card->sprite("Grade"), false);
             Shown(card->sprite("Scout"), false);
         } else {
-            const shopcard::ClassMarks marks = shopcard::PopupClassMarks(row.Class);
-            stage::LevelSprite* grade = card->sprite("Grade");
-            Shown(grade, marks.gradeShown);
-            if (marks.gradeShown) Frame(grade, marks.gradeFrame);
-            Frame(card->sprite("Scout"), marks.scoutFrame);
-            Shown(card->sprite("Scout"), true);
+            ShowClassMarks(card, row.Class);
         }
         stage::LevelSprite* title = card->sprite("Title");
         if (row.Title != -1 || row.CardImage == 7) {

@@ -24,14 +24,20 @@ inline stage::FiniteAction* StreakPass(stage::Point distance) {
     return easeExponentialIn(spawn({moveBy(1.5, distance), sequence({fadeIn(0.5), fadeOut(1.0)})}));
 }
 
-// Runs a popup's light streak for ever: the line, transparent, jumps to `start`, waits 1 s, passes by `distance`,
-// then waits `rest` seconds.
-inline void RunStreak(stage::LevelSprite* line, stage::Point start, stage::Point distance, double rest = 4.0) {
+// Starts a popup's light streak, to run for ever beside any action the line already runs: the line, transparent,
+// jumps to `start`, waits 1 s, passes by `distance`, then waits `rest` seconds.
+inline void StartStreak(stage::LevelSprite* line, stage::Point start, stage::Point distance, double rest = 4.0) {
     using namespace stage::act;
     if (!line) return;
-    line->stopAllActions();
     line->setOpacity(0);
     line->runAction(repeatForever(sequence({place(start), delay(1.0), StreakPass(distance), delay(rest)})));
+}
+
+// The streak started afresh: what the line ran before stops first.
+inline void RunStreak(stage::LevelSprite* line, stage::Point start, stage::Point distance, double rest = 4.0) {
+    if (!line) return;
+    line->stopAllActions();
+    StartStreak(line, start, distance, rest);
 }
 
 inline void SetShown(stage::Node* node, bool shown) {
