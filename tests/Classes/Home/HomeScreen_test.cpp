@@ -30,6 +30,7 @@
 #include "PacketsIds.h"
 #include "LoginWire.h"
 #include "HomeTestStage.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "tabPayInfo.h"
@@ -75,9 +76,7 @@ public:
         CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
         return toast && toast->m_bShow ? toast->zOrder() : -1;
     }
-    static void ClearToast() {
-        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
-    }
+    static void ClearToast() { ClearShownToast(); }
     bool NoticeUp() const { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
     // Runs frames until the screen is idle again (state 0, nothing queued), at most `seconds`.
     bool UntilIdle(double seconds = 3) {

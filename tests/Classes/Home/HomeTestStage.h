@@ -16,6 +16,7 @@
 #include "JQSceneState.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/TextLabel.h"
 
@@ -73,12 +74,8 @@ public:
         for (int i = 0; i < 60 && home && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
         return home;
     }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    static std::string ToastText() { return ShownToastText(); }
+    static bool OverlayUp() { return LoadingOverlayShown(); }
 
     CHome* home = nullptr;
 };

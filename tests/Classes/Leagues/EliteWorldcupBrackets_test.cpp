@@ -21,6 +21,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelBatch.h"
@@ -91,10 +92,7 @@ public:
         ASSERT_NE(cup, nullptr);
         d->seconds(0.3);
     }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
     void Tap(stage::Node* node) {
         ASSERT_NE(node, nullptr);
         d->tap(stage::TouchTarget(node));
@@ -128,11 +126,7 @@ public:
         return white;
     }
     stage::Point Panel(int i) { return cup->GetLoader()->sprite("tm_teampanel_" + std::to_string(i))->position(); }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static std::string ToastText() { return ShownToastText(); }
     std::string Date() const { return cup->ResultLayer()->childByTag<stage::TextLabel>(10)->string(); }
 
     CEliteWorldcup* cup = nullptr;

@@ -20,6 +20,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -105,15 +106,8 @@ public:
     }
     static bool NoticeOpen() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
     static std::string NoticeText() { return CPopupNoticeUI::GetInstance()->m_pLabel->string(); }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    static std::string ToastText() { return ShownToastText(); }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
 
     CEliteWorldcup* cup = nullptr;
 };

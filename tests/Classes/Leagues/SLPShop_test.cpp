@@ -23,6 +23,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "SLPShopReplies.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKSQLiteHelper.h"
@@ -177,12 +178,8 @@ public:
     }
     static bool ProductOpen() { return CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent(); }
     static bool NoticeOpen() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
+    static std::string ToastText() { return ShownToastText(); }
     static std::size_t Messages() { return CPopupGetItemUI::m_Inst ? CPopupGetItemUI::m_Inst->QueuedCount() : 0; }
     static const stGetItem& LastMessage() { return CPopupGetItemUI::m_Inst->Queued().back(); }
     static std::size_t AlarmRows() {
@@ -193,10 +190,7 @@ public:
             if (!rows->at<stage::Dict>(i)->has("query_result")) ++n;
         return n;
     }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
 
     CSLPShop* shop = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "JQSceneState.h"
 #include "LegendReplies.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/LevelLoader.h"
@@ -128,12 +129,8 @@ protected:
         d->frames(3);
         EXPECT_EQ(server->stepsLeft(), 0u);
     }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
+    static std::string ToastText() { return ShownToastText(); }
     static bool NoticeShown() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
     stage::LevelSprite* RowSprite(int r, const char* name) {
         stage::LevelLoader* loader = screen->RowLoader(r);

@@ -31,6 +31,7 @@
 #include "PacketsIds.h"
 #include "Rand.h"
 #include "R2X.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Clock.h"
@@ -132,7 +133,7 @@ public:
     static void HideToast() {
         if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
     }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
 
     // From the emblem step into the naming step: the recommended name arrives and fills the field.
     CLogin* ToNaming() {

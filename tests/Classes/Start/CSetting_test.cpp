@@ -21,6 +21,7 @@
 #include "JQSceneTable.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Dict.h"
 #include "stage/NotificationCenter.h"
@@ -104,7 +105,7 @@ public:
         CPopupNoticeUI* p = CPopupNoticeUI::m_Inst;
         return p && p->m_bShow && p->m_pLabel ? p->m_pLabel->string() : std::string();
     }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
     V Sent() const {
         V out;
         for (uint16_t id : server->ids())

@@ -28,6 +28,7 @@
 #include "PatchServer.h"
 #include "PatchServerScreen.h"
 #include "R2X.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
@@ -114,7 +115,7 @@ public:
         CPopupNoticeUI* p = CPopupNoticeUI::m_Inst;
         return p && p->m_bShow && p->m_pLabel ? p->m_pLabel->string() : std::string();
     }
-    bool OverlayShown() const { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool OverlayShown() const { return LoadingOverlayShown(); }
 
     // The expected body of the login request for the stored login.
     static std::string LoginBody(const std::string& memberNo, const std::string& token, const std::string& nick) {
