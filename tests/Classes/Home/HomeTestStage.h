@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -75,7 +76,28 @@ public:
         return home;
     }
     static std::string ToastText() { return ShownToastText(); }
+    static void ClearToast() { ClearShownToast(); }
     static bool OverlayUp() { return LoadingOverlayShown(); }
+    // Runs frames until the home screen is idle again (no reply awaited, nothing deferred or checked, the
+    // connection idle; and with `overlayGone` the loading overlay down), at most `seconds`.
+    bool UntilIdle(double seconds = 3, bool overlayGone = false) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            d->frames(1);
+            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
+                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE &&
+                (!overlayGone || !OverlayUp()))
+                return true;
+        }
+        return false;
+    }
+    // The requests the screen sent, the keep-alives, the login and the free-draw record of every entry aside.
+    std::vector<uint16_t> Sent() const {
+        std::vector<uint16_t> ids;
+        for (uint16_t id : server->ids())
+            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
+                ids.push_back(id);
+        return ids;
+    }
 
     CHome* home = nullptr;
 };

@@ -531,15 +531,6 @@ public:
         return Mission::m_Inst;
     }
     bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
-    bool UntilIdle(double seconds = 3) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE)
-                return true;
-        }
-        return false;
-    }
     static stage::LevelSprite* Sub(const char* name) { return Mission::m_Inst->GetSubLHSprite(name); }
     // One daily claim on a fresh home screen.
     void RunDaily(const tagDailyCase& c);
