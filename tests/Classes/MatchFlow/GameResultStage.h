@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CGameResult.h"
+#include "JQScene.h"
 #include "ScreenStage.h"
 #include "stage/Object.h"
 
@@ -61,6 +62,21 @@ public:
             d->frames(1);
         }
         return pred();
+    }
+    // Runs frames until the scene of that id is the current and running scene, no transition on, and `extra`
+    // holds (the road's next screen has settled).
+    template <class F>
+    void Arrive(int sceneId, F extra) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
+                       d->runningScene() == g_pJqScene && extra();
+            },
+            3000))
+            << sceneId;
+    }
+    void Arrive(int sceneId) {
+        Arrive(sceneId, [] { return true; });
     }
     // Requests after the login, keep-alives left out.
     std::vector<uint16_t> Requests() const;
