@@ -109,6 +109,15 @@ protected:
     }
 
     // Enters the screen with the main data reply scripted and waits for the reload.
+    // The vote phase with the own club listed and no comment yet (the season in `m`), its message panel tapped: the
+    // comment input, or null.
+    CSLMInputLayer* OpenCommentInput(SlmMainSpec& m) {
+        m = Season(0, 1);
+        m.rankers[1].comment = "-1";
+        EnterWith(m);
+        TapNode(RowSprite(1, "MsgPanel"));
+        return Child<CSLMInputLayer>();
+    }
     void EnterWith(const SlmMainSpec& m) {
         server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
             .body("")
@@ -538,11 +547,8 @@ TEST_F(LegendMatchTest, CountdownAndTheTimedRefreshOnTheServerClock) {
 }
 
 TEST_F(LegendMatchTest, CommentInputStepsAndTheWireBytes) {
-    SlmMainSpec m = Season(0, 1);
-    m.rankers[1].comment = "-1";
-    EnterWith(m);
-    TapNode(RowSprite(1, "MsgPanel"));
-    CSLMInputLayer* input = Child<CSLMInputLayer>();
+    SlmMainSpec m;
+    CSLMInputLayer* input = OpenCommentInput(m);
     ASSERT_NE(input, nullptr);
     d->seconds(0.15);
     ASSERT_TRUE(input->IsBuilt());
@@ -952,11 +958,8 @@ TEST_F(LegendMatchTest, VotePhaseInfoShowsTheOtherClubPopup) {
 
 // The comment input ignores its buttons and the back key while the touch lock is set or the overlay shows.
 TEST_F(LegendMatchTest, CommentInputDoesNothingWhileLockedOrWaiting) {
-    SlmMainSpec m = Season(0, 1);
-    m.rankers[1].comment = "-1";
-    EnterWith(m);
-    TapNode(RowSprite(1, "MsgPanel"));
-    CSLMInputLayer* input = Child<CSLMInputLayer>();
+    SlmMainSpec m;
+    CSLMInputLayer* input = OpenCommentInput(m);
     ASSERT_NE(input, nullptr);
     d->seconds(0.15);
     for (int way = 0; way < 2; ++way) {
