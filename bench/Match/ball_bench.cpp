@@ -58,27 +58,27 @@ void BM_BallStepPredict(benchmark::State& state) {
 }
 BENCHMARK(BM_BallStepPredict);
 
-// Flight prediction after a lofted kick: runs until the first landing.
-void BM_SetBoundPosLofted(benchmark::State& state) {
+// The flight prediction after the kick, reading the field it sets.
+template <void (*kKick)(CJqBall&), int CJqBall::*kRead>
+void PredictTheFlight(benchmark::State& state) {
     BallPair p;
-    KickLofted(p.ball);
+    kKick(p.ball);
     AllocCount allocs(state);
     for (auto _ : state) {
         p.ball.SetBoundPos();
-        benchmark::DoNotOptimize(p.ball.m_nStopX);
+        benchmark::DoNotOptimize(p.ball.*kRead);
     }
+}
+
+// Flight prediction after a lofted kick: runs until the first landing.
+void BM_SetBoundPosLofted(benchmark::State& state) {
+    PredictTheFlight<KickLofted, &CJqBall::m_nStopX>(state);
 }
 BENCHMARK(BM_SetBoundPosLofted);
 
 // Flight prediction of a rolling ball: the worst case, all 150 steps.
 void BM_SetBoundPosRolling(benchmark::State& state) {
-    BallPair p;
-    KickAlongTheGround(p.ball);
-    AllocCount allocs(state);
-    for (auto _ : state) {
-        p.ball.SetBoundPos();
-        benchmark::DoNotOptimize(p.ball.m_nDropX);
-    }
+    PredictTheFlight<KickAlongTheGround, &CJqBall::m_nDropX>(state);
 }
 BENCHMARK(BM_SetBoundPosRolling);
 
