@@ -41,10 +41,7 @@ public:
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
         ResetFriendState();
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
-        CGameData::sharedGameData()->scene_arg = 3;
-        ConnectAndLogin();
+        LogInAsHomeRovers(3);
         SetFriends(2);
     }
     void TearDown() override {
@@ -113,10 +110,6 @@ public:
     }
     bool Search() { return d->tap(stage::TouchTarget(m_page->GetLHSprite("SearchButton"))); }
 
-    static std::string ToastText() { return ShownToastText(); }
-    static void ClearToast() { ClearShownToast(); }
-    static bool OverlayUp() { return LoadingOverlayShown(); }
-    void ExpectServerDone() { ExpectScriptDone(*server); }
     int ShownRows() const {
         int shown = 0;
         for (CFriendAddNode* row : m_page->Rows()) shown += row->GetLayer()->isVisible() ? 1 : 0;

@@ -72,8 +72,6 @@ public:
         b.ball_status = status;
         return b;
     }
-    static std::string ToastText() { return ShownToastText(); }
-    void ExpectServerDone() { ExpectScriptDone(*server); }
 
     CFriend* screen = nullptr;
 };

@@ -44,10 +44,7 @@ public:
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
         ResetFriendState();
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
-        CGameData::sharedGameData()->scene_arg = 0;
-        ConnectAndLogin();
+        LogInAsHomeRovers(0);
     }
     void TearDown() override {
         m_friend = nullptr;
@@ -106,10 +103,6 @@ public:
         return m_friend->Rows()[static_cast<std::size_t>(r)];
     }
     bool TapRowButton(int k, const char* name) { return d->tap(stage::TouchTarget(RowOf(k)->GetLHSprite(name))); }
-    static std::string ToastText() { return ShownToastText(); }
-    static void ClearToast() { ClearShownToast(); }
-    static bool OverlayUp() { return LoadingOverlayShown(); }
-    void ExpectServerDone() { ExpectScriptDone(*server); }
     void Frames(int n = 20) { d->frames(n); }
 
     CFriend* m_friend = nullptr;
