@@ -28,11 +28,7 @@ class SquadPagesStage : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->prev_scene = JQSCENE_HOME;
-        data->scene_arg = 0;
+        squadpages::FromHomeToTheHub(0);
         ConnectAndLogin();
         clubaccount::Fill();
         squadpages::FillTeam(squadpages::Team(), 18);
