@@ -299,6 +299,17 @@ void ResultStage::PlayToFullTime(int mode) {
     ASSERT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
 }
 
+void ResultStage::HoldTheChanceTable() {
+    screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
+    keep = stage::Ref<CGameResult>(screen);
+    ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
+    if (screen->m_bHelpActive) {
+        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
+        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+        d->seconds(0.4);
+    }
+}
+
 void ResultStage::RunResultToOk() {
     server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
         .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,
@@ -309,14 +320,7 @@ void ResultStage::RunResultToOk() {
                    dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
         },
         3000));
-    screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
-    keep = stage::Ref<CGameResult>(screen);
-    ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-    if (screen->m_bHelpActive) {
-        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
-        d->seconds(0.4);
-    }
+    ASSERT_NO_FATAL_FAILURE(HoldTheChanceTable());
     DealAndOpen(1);
     TakePrizeAndCount(PrizeItem(140042, 1));
     ASSERT_TRUE(TapSprite(screen->Sprite("OK")));

@@ -95,6 +95,8 @@ public:
     // On the running match scene: skip speed (outside the rank league) and frames until full time; the match
     // hands over to the result scene.
     void PlayToFullTime(int mode);
+    // The running result screen, held, run to its chance table, its help page (when it shows) passed.
+    void HoldTheChanceTable();
     // Scripts the chance table and the prize after the end chain, runs the result screen from its arrival to the
     // opened card and the reward count-up, and presses OK.
     void RunResultToOk();
