@@ -33,6 +33,7 @@
 #include "R2X.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "StartScreenReads.h"
 #include "ZKHttpHelper.h"
 #include "stage/Clock.h"
 #include "stage/Dict.h"
@@ -101,18 +102,8 @@ public:
         if (CTutorialManagerUI::m_Inst) CTutorialManagerUI::m_Inst->DisableTutorialLayer();  // its balloon passed
         return Screen();
     }
-    CLogin* Screen() const {
-        stage::Scene* running = d->runningScene();
-        return running && running->childCount() > 0 ? dynamic_cast<CLogin*>(running->childAt(0)) : nullptr;
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            d->waitWorkers(2);
-            d->frames(1);
-        }
-        return done();
-    }
+    CLogin* Screen() const { return RunningLogin(*d); }
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) { return RunFramesUntil(*d, done, frames); }
     // Requests sent so far, the keep-alive and the login aside.
     V Sent() const {
         V out;

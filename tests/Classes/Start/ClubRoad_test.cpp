@@ -44,10 +44,7 @@ public:
         auto* scene = dynamic_cast<JQScene*>(d->runningScene());
         return scene && !d->isTransition() ? scene->GetSceneState() : -1;
     }
-    CLogin* Login() const {
-        stage::Scene* running = d->runningScene();
-        return running && running->childCount() > 0 ? dynamic_cast<CLogin*>(running->childAt(0)) : nullptr;
-    }
+    CLogin* Login() const { return RunningLogin(*d); }
 
     stage::Dict tutorialPasser;
 };

@@ -13,6 +13,7 @@
 #include "ChannelManager.h"
 #include "PatchServer.h"
 #include "ScreenStage.h"
+#include "StartScreenReads.h"
 #include "ZKHttpHelper.h"
 #include "stage/Dict.h"
 #include "stage/Http.h"
@@ -85,14 +86,7 @@ public:
     }
 
     // Frames, waiting for the workers between them, until `done` or the limit.
-    bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            d->waitWorkers(2);
-            d->frames(1);
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 3000) { return RunFramesUntil(*d, done, frames); }
 
     // The zones as the splash screen leaves them: list and states fetched from the patch server.
     void LoadZones() {
