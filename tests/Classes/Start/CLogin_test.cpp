@@ -105,22 +105,9 @@ public:
     CLogin* Screen() const { return RunningLogin(*d); }
     bool RunUntil(const std::function<bool()>& done, int frames = 600) { return RunFramesUntil(*d, done, frames); }
     // Requests sent so far, the keep-alive and the login aside.
-    V Sent() const {
-        V out;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) out.push_back(id);
-        return out;
-    }
-    std::vector<gameserver::Frame> FramesOf(uint16_t id) const {
-        std::vector<gameserver::Frame> out;
-        for (const gameserver::Frame& f : server->frames())
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
-    static std::string Toast() {
-        CPopupNoticeTopUI* t = CPopupNoticeTopUI::m_Inst;
-        return t && t->m_bShow && t->m_pLabel ? t->m_pLabel->string() : std::string();
-    }
+    V Sent() const { return SentBesidesTheLogin(*server); }
+    std::vector<gameserver::Frame> FramesOf(uint16_t id) const { return FramesWithId(*server, id); }
+    static std::string Toast() { return ShownToastText(); }
     static void HideToast() {
         if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
     }
