@@ -21,6 +21,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "PendingPurchase.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/LevelLoader.h"
@@ -242,12 +243,8 @@ TEST_F(EliteWorldcupScreen, TheCountdownShowsMinutesBeyondAnHourAndAsksAgainAtZe
 
 TEST_F(EliteWorldcupScreen, ErrorsOfTheScreensRequestsShowTheToastAndThePollsErrorsChangeNothing) {
     // A purchase is waiting for its result: the scene base polls it right after the main request.
+    PendingPurchaseWithFailingPolls(*net, *server);
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->buy_seq_list = {4711};
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    server->standing(API_JQ_CS_BUY_ITEM_RESULT, API_JQ_CS_BUY_ITEM_RESULT + 1, -3);
     ScriptMain(Main(0, 0, 1));
     EnterCup();
     EXPECT_EQ(cup->CurrentPage(), 0) << "the entry chain survived the poll's error";

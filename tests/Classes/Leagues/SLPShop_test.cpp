@@ -22,6 +22,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "PendingPurchase.h"
 #include "SLPShopReplies.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
@@ -612,12 +613,8 @@ TEST_F(SLPShopScreen, AListErrorLeavesTheScreenIdleAndLeavable) {
 
 TEST_F(SLPShopScreen, AnErrorOnThePurchasePollDoesNotEndTheListWait) {
     // A purchase is waiting for its result: the scene base polls in its draw, right after the list request.
+    PendingPurchaseWithFailingPolls(*net, *server);
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->buy_seq_list = {4711};
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    server->standing(API_JQ_CS_BUY_ITEM_RESULT, API_JQ_CS_BUY_ITEM_RESULT + 1, -3);
     EnterShop({Card(811001, 100101)}, {Item(812001, 290001, 2)});
     d->seconds(0.3);
     const auto ids = server->ids();
