@@ -22,6 +22,7 @@
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "Rand.h"
+#include "SampleSquad.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
@@ -30,9 +31,6 @@
 #include "XBPushAndPurchaseManager.h"
 
 namespace {
-
-constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
 
 class MatchSceneTest : public ScreenStage {
 protected:
@@ -71,13 +69,11 @@ protected:
         data->LoadXlsData();
         SeedRand(seed);
         club->InitMyClubInfo();
-        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        samplesquad::AddTheOwnCards(club);
         club->MakeOppClubInfo("9002", false);
         club->match_mode = mode;
         data->MatchTeamInfo();
-        // Distinct card serials, as the server gives them.
-        for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
-            data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
+        samplesquad::NumberTheMatchCards(data);
     }
     // The entrance's hand-over: the match clubs, then the match scene, held (see Hold).
     CGameMainLayer* EnterMatch(int mode = MATCH_FRIEND, long seed = 7) {

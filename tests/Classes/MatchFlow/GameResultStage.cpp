@@ -1,4 +1,5 @@
 #include "GameResultStage.h"
+#include "SampleSquad.h"
 
 #include <cstdio>
 #include <string>
@@ -266,13 +267,11 @@ bool ResultStage::OkEnabled() const {
 }
 
 void ResultStage::SeededClub(int seed) {
-    static constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                                          100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData::sharedGameData()->LoadXlsData();
     SeedRand(seed);
     club->InitMyClubInfo();
-    for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+    samplesquad::AddTheOwnCards(club);
     club->Level = 5;
     club->Exp = 1000;
     club->game_point = 4000;
