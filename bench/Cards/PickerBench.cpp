@@ -19,6 +19,7 @@
 #include "GameWiring.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
+#include "stage/Fixture.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -27,13 +28,6 @@
 namespace {
 
 constexpr int kCards = 130;
-
-std::vector<std::string> Fixtures() {
-    std::vector<std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) + "/assets/layout"))
-        if (e.path().extension() == ".json") files.push_back(e.path().string());
-    return files;
-}
 
 void FillSquad() {
     tagTeamInfo& team = CClubInfoManager::sharedClubInfoManager()->my_team;
@@ -59,7 +53,7 @@ struct Stage {
     Stage() {
         stage::DriverOptions options;
         options.resourceRoot = AssetSandbox::sampleRoot();
-        options.fixtures = Fixtures();
+        options.fixtures = stage::Fixture::filesIn(std::string(GAME_SOURCE_DIR) + "/assets/layout");
         d = std::make_unique<stage::TestDriver>(options);
         GameWiring::InstallAll();
         CGameData::sharedGameData()->tutorial_finished = 1;

@@ -16,6 +16,7 @@
 #include "CClubInfoManager.h"
 #include "GameWiring.h"
 #include "R2X.h"
+#include "stage/Fixture.h"
 #include "stage/Layer.h"
 #include "stage/Scene.h"
 #include "stage/TestDriver.h"
@@ -24,15 +25,6 @@ namespace {
 
 using r4x::client::ver_01::Msg;
 using r4x::client::ver_01::User;
-
-std::vector<std::string> Fixtures() {
-    std::vector<std::string> files;
-    const std::filesystem::path dir = std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout";
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 struct ChatLoad {
     std::unique_ptr<stage::TestDriver> d;
@@ -43,7 +35,7 @@ struct ChatLoad {
     ChatLoad() {
         stage::DriverOptions options;
         options.resourceRoot = AssetSandbox::sampleRoot();
-        options.fixtures = Fixtures();
+        options.fixtures = stage::Fixture::filesIn(std::string(GAME_SOURCE_DIR) + "/assets/layout");
         d = std::make_unique<stage::TestDriver>(options);
         GameWiring::InstallAll();
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();

@@ -20,6 +20,7 @@
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "ZKSQLiteHelper.h"
+#include "stage/Fixture.h"
 #include "stage/Array.h"
 #include "stage/Dict.h"
 #include "stage/ListView.h"
@@ -30,15 +31,6 @@ namespace {
 constexpr int kCards = 2000;
 constexpr float kStep = 480;  // points per frame of the fling: three rows
 
-std::vector<std::string> Fixtures() {
-    std::vector<std::string> files;
-    const std::filesystem::path dir = std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "layout";
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // The market entered on the sample assets, with 2,000 more season cards in the catalogue, in its search tab.
 struct MarketLoad {
     std::unique_ptr<stage::TestDriver> d;
@@ -47,7 +39,7 @@ struct MarketLoad {
     MarketLoad() {
         stage::DriverOptions options;
         options.resourceRoot = AssetSandbox::sampleRoot();
-        options.fixtures = Fixtures();
+        options.fixtures = stage::Fixture::filesIn(std::string(GAME_SOURCE_DIR) + "/assets/layout");
         d = std::make_unique<stage::TestDriver>(options);
         GameWiring::InstallAll();
         stage::Array* rows = stage::Array::create();

@@ -27,9 +27,9 @@ void KickAlongTheGround(CJqBall& ball) {
     ball.Force(0, 7, 270, 500, 0, 0);
 }
 
-// One live ball step (post check, and a new flight prediction at every bounce), over a whole kick's life.
-void BM_BallStepLive(benchmark::State& state) {
-    SeedRand(1);
+// A kick's life of ball steps: the lofted kick again every `kPeriod` steps.
+template <int kPeriod, bool kPredicting>
+void StepTheBall(benchmark::State& state) {
     BallPair p;
     KickLofted(p.ball);
     CJqBall start;
@@ -37,54 +37,48 @@ void BM_BallStepLive(benchmark::State& state) {
     int step = 0;
     AllocCount allocs(state);
     for (auto _ : state) {
-        if (++step == 300) {
+        if (++step == kPeriod) {
             p.ball = start;
             step = 0;
         }
-        benchmark::DoNotOptimize(p.ball.Update(false));
+        benchmark::DoNotOptimize(p.ball.Update(kPredicting));
     }
+}
+
+// One live ball step (post check, and a new flight prediction at every bounce), over a whole kick's life.
+void BM_BallStepLive(benchmark::State& state) {
+    SeedRand(1);
+    StepTheBall<300, false>(state);
 }
 BENCHMARK(BM_BallStepLive);
 
 // One predicting step: the inner step of every prediction.
 void BM_BallStepPredict(benchmark::State& state) {
-    BallPair p;
-    KickLofted(p.ball);
-    CJqBall start;
-    start = p.ball;
-    int step = 0;
-    AllocCount allocs(state);
-    for (auto _ : state) {
-        if (++step == 150) {
-            p.ball = start;
-            step = 0;
-        }
-        benchmark::DoNotOptimize(p.ball.Update(true));
-    }
+    StepTheBall<150, true>(state);
 }
 BENCHMARK(BM_BallStepPredict);
 
-// Flight prediction after a lofted kick: runs until the first landing.
-void BM_SetBoundPosLofted(benchmark::State& state) {
+// The flight prediction after the kick, reading the field it sets.
+template <void (*kKick)(CJqBall&), int CJqBall::*kRead>
+void PredictTheFlight(benchmark::State& state) {
     BallPair p;
-    KickLofted(p.ball);
+    kKick(p.ball);
     AllocCount allocs(state);
     for (auto _ : state) {
         p.ball.SetBoundPos();
-        benchmark::DoNotOptimize(p.ball.m_nStopX);
+        benchmark::DoNotOptimize(p.ball.*kRead);
     }
+}
+
+// Flight prediction after a lofted kick: runs until the first landing.
+void BM_SetBoundPosLofted(benchmark::State& state) {
+    PredictTheFlight<KickLofted, &CJqBall::m_nStopX>(state);
 }
 BENCHMARK(BM_SetBoundPosLofted);
 
 // Flight prediction of a rolling ball: the worst case, all 150 steps.
 void BM_SetBoundPosRolling(benchmark::State& state) {
-    BallPair p;
-    KickAlongTheGround(p.ball);
-    AllocCount allocs(state);
-    for (auto _ : state) {
-        p.ball.SetBoundPos();
-        benchmark::DoNotOptimize(p.ball.m_nDropX);
-    }
+    PredictTheFlight<KickAlongTheGround, &CJqBall::m_nDropX>(state);
 }
 BENCHMARK(BM_SetBoundPosRolling);
 
@@ -108,10 +102,15 @@ void BM_GetPredictMovePos(benchmark::State& state) {
 }
 BENCHMARK(BM_GetPredictMovePos)->Arg(10)->Arg(30);
 
+// 22 players spread over the pitch.
+void SpreadPlayers(JqP3D (&players)[22]) {
+    for (int i = 0; i < 22; ++i) players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+}
+
 // The 231 pairs of 22 players: squared range and direction of each pair, once per logic step.
 void BM_PlayerPairs231(benchmark::State& state) {
     JqP3D players[22];
-    for (int i = 0; i < 22; ++i) players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+    SpreadPlayers(players);
     AllocCount allocs(state);
     for (auto _ : state) {
         unsigned sum = 0;
@@ -126,7 +125,7 @@ BENCHMARK(BM_PlayerPairs231);
 // The same pairs, squared range only (most pair tests compare squared ranges with thresholds).
 void BM_PlayerPairsRange231(benchmark::State& state) {
     JqP3D players[22];
-    for (int i = 0; i < 22; ++i) players[i] = JqP3D((i * 7919) % 60000 - 30000, (i * 104729) % 40000 - 20000, 0);
+    SpreadPlayers(players);
     AllocCount allocs(state);
     for (auto _ : state) {
         unsigned sum = 0;

@@ -23,11 +23,9 @@
 #include "ScreenStage.h"
 #include "stage/Object.h"
 #include "stage/TestDriver.h"
+#include "SampleSquad.h"
 
 namespace {
-
-constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
 
 void BM_MatchSceneSkipSpeed(benchmark::State& state) {
     double worst = 0;
@@ -44,7 +42,7 @@ void BM_MatchSceneSkipSpeed(benchmark::State& state) {
         data->LoadXlsData();
         SeedRand(7);
         club->InitMyClubInfo();
-        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        samplesquad::AddTheOwnCards(club);
         club->MakeOppClubInfo("9002", false);
         club->match_mode = MATCH_FRIEND;
         data->MatchTeamInfo();

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "AssetSandbox.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -16,6 +18,8 @@
 #include "JQSceneState.h"
 #include "stage/Engine.h"
 #include "stage/Layer.h"
+#include "stage/LevelLoader.h"
+#include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/TestDriver.h"
 
@@ -70,6 +74,20 @@ inline CManagement* AttachHub() {
     CManagement* hub = CManagement::GetInstance();
     hub->InitManagementUI(layer);
     return hub;
+}
+
+// The hub's tab switch with nothing changed, timed: a real tap on the tab buttons, alternating between the two,
+// from the first; the tab the hub ends on in the "tab" counter.
+inline void TimeTabSwitch(benchmark::State& state, stage::TestDriver& d, CManagement* hub, const char* first,
+                          const char* second) {
+    stage::LevelSprite* tabs[2] = {hub->GetLoader()->findSprite(first), hub->GetLoader()->findSprite(second)};
+    int next = 1;
+    for (auto _ : state) {
+        d.tap(stage::TouchTarget(tabs[next]));
+        d.frames(1);
+        next = 1 - next;
+    }
+    state.counters["tab"] = hub->CurrentTab();
 }
 
 }  // namespace hubbench

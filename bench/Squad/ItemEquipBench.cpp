@@ -91,15 +91,7 @@ void BM_ItemsTabSwitchNothingToSave(benchmark::State& state) {
     auto d = MakeDriver(box);
     CManagement* hub = hubbench::AttachHub();
     d->frames(1);
-    stage::LevelSprite* tabs[2] = {hub->GetLoader()->findSprite("TabButton0"),
-                                   hub->GetLoader()->findSprite("TabButton2")};
-    int next = 1;
-    for (auto _ : state) {
-        d->tap(stage::TouchTarget(tabs[next]));
-        d->frames(1);
-        next = 1 - next;
-    }
-    state.counters["tab"] = hub->CurrentTab();
+    hubbench::TimeTabSwitch(state, *d, hub, "TabButton0", "TabButton2");
 }
 BENCHMARK(BM_ItemsTabSwitchNothingToSave)->Unit(benchmark::kMicrosecond);
 

@@ -14,15 +14,7 @@ void BM_ManagementTabSwitchNothingToSave(benchmark::State& state) {
     auto d = hubbench::MakeDriver(box, hubbench::Layouts({"management.json", "team_board.json"}), 0, 22);
     CManagement* hub = hubbench::AttachHub();
     d->frames(1);
-    stage::LevelSprite* tabs[2] = {hub->GetLoader()->findSprite("TabButton0"),
-                                   hub->GetLoader()->findSprite("TabButton1")};
-    int next = 1;
-    for (auto _ : state) {
-        d->tap(stage::TouchTarget(tabs[next]));
-        d->frames(1);
-        next = 1 - next;
-    }
-    state.counters["tab"] = hub->CurrentTab();
+    hubbench::TimeTabSwitch(state, *d, hub, "TabButton0", "TabButton1");
 }
 BENCHMARK(BM_ManagementTabSwitchNothingToSave)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "MarkerWatch.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Dict.h"
 #include "stage/NotificationCenter.h"
@@ -28,18 +29,6 @@
 #include "stage/TextLabel.h"
 
 namespace {
-
-// Observes the push manager's marker notification for its scope.
-struct MarkerWatch {
-    stage::Dict id;
-    explicit MarkerWatch(std::function<void()> fn) {
-        stage::NotificationCenter::shared().addObserver(
-            &id, [fn](stage::Object*) { fn(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
-    }
-    ~MarkerWatch() { stage::NotificationCenter::shared().removeAllObservers(&id); }
-    MarkerWatch(const MarkerWatch&) = delete;
-    MarkerWatch& operator=(const MarkerWatch&) = delete;
-};
 
 int Count(const std::vector<std::string>& log, const std::string& what) {
     return static_cast<int>(std::count(log.begin(), log.end(), what));

@@ -29,6 +29,14 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFFFF;
 
+// Draws the tree into the canvas's pass, ends it with the shortcuts back on (the default) and reads its pixels.
+Ref<Image> DrawAndRead(Canvas* cv, Node* root) {
+    cv->drawNode(root);
+    cv->end();
+    Canvas::setShortcuts(true);
+    return Ref<Image>(cv->newImage());
+}
+
 class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -796,10 +804,7 @@ TEST_F(CanvasTest, ScaledPicturesFromKeptPixelsMatchResamplingAfresh) {
                 s->texture()->setAliasTexParameters();
             root->addChild(s);
         }
-        cv->drawNode(root);
-        cv->end();
-        Canvas::setShortcuts(true);
-        return Ref<Image>(cv->newImage());
+        return DrawAndRead(cv, root);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -881,10 +886,7 @@ TEST_F(CanvasTest, ColourLayersOverACanvasOfOneColourMatchThePlainFill) {
             l->setBlendFunc(c.blend);
             root->addChild(l);
         }
-        cv->drawNode(root);
-        cv->end();
-        Canvas::setShortcuts(true);
-        return Ref<Image>(cv->newImage());
+        return DrawAndRead(cv, root);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -283,27 +283,35 @@ TEST_F(EngineTest, ResetDetachesStaticNodesAndRunsGameHooks) {
 
 namespace {
 
-// A game worker on a real thread hands results over one per frame; settle() runs exactly the frames needed.
-TEST(DriverWorkers, SettleRunsFramesUntilEveryCompletionIsDelivered) {
-    TestDriver d;
+// A game worker's results, delivered one each frame by a scheduled pump; the driver sees the worker busy until
+// `busy` drops, and a completion to deliver while results wait.
+struct PumpedWorker {
+    explicit PumpedWorker(TestDriver& d) : pump(Node::create()) {
+        Scheduler::shared().schedule(
+            pump.get(), "pump",
+            [this](float) {
+                if (auto r = results.pop()) delivered.push_back(*r);
+            },
+            0, kRepeatForever, 0, false);
+        d.registerWorker([this] { return !busy.load(); }, [this] { return !results.empty(); });
+    }
     Handover<int> results;
     std::atomic<bool> busy{true};
     std::vector<int> delivered;
-    Ref<Node> pump = Node::create();
-    Scheduler::shared().schedule(
-        pump.get(), "pump",
-        [&](float) {
-            if (auto r = results.pop()) delivered.push_back(*r);
-        },
-        0, kRepeatForever, 0, false);
-    d.registerWorker([&] { return !busy.load(); }, [&] { return !results.empty(); });
+    Ref<Node> pump;
+};
+
+// A game worker on a real thread hands results over one per frame; settle() runs exactly the frames needed.
+TEST(DriverWorkers, SettleRunsFramesUntilEveryCompletionIsDelivered) {
+    TestDriver d;
+    PumpedWorker w(d);
     std::thread worker = startNamedThread("test-worker", [&] {
-        for (int i = 0; i < 3; ++i) results.push(i);
-        busy = false;
+        for (int i = 0; i < 3; ++i) w.results.push(i);
+        w.busy = false;
     });
     EXPECT_EQ(d.settle(), 3);
     worker.join();
-    EXPECT_EQ(delivered, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(w.delivered, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(d.settle(), 0);
 }
 
@@ -313,27 +321,17 @@ TEST(DriverWorkers, FramesWaitForIdleWorkersWhenAsked) {
     DriverOptions options;
     options.workersBeforeFrames = true;
     TestDriver d(options);
-    Handover<int> results;
-    std::atomic<bool> busy{true};
+    PumpedWorker w(d);
     std::atomic<bool> go{false};
-    std::vector<int> delivered;
-    Ref<Node> pump = Node::create();
-    Scheduler::shared().schedule(
-        pump.get(), "pump",
-        [&](float) {
-            if (auto r = results.pop()) delivered.push_back(*r);
-        },
-        0, kRepeatForever, 0, false);
-    d.registerWorker([&] { return !busy.load(); }, [&] { return !results.empty(); });
     std::thread worker = startNamedThread("test-worker", [&] {
         while (!go.load()) std::this_thread::yield();  // started only once the frames run
-        for (int i = 0; i < 3; ++i) results.push(i);
-        busy = false;
+        for (int i = 0; i < 3; ++i) w.results.push(i);
+        w.busy = false;
     });
     go = true;
     d.frames(3);
     worker.join();
-    EXPECT_EQ(delivered, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(w.delivered, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(DriverFolder, NoTemporaryFolderIsAFailureNotTheRootFolder) {

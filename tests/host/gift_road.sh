@@ -8,10 +8,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180
 tap_name Friend
 arrive CHomeScene
 tap_name FFind
@@ -27,7 +24,7 @@ echo "shot $run/shots/sent-CFriendScene.png" >&5
 echo back >&5
 arrive CHomeScene
 end_road 1536 1538 1546
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 if grep -q "tap BallButton at .* not claimed" "$run/host.log"; then fail "the ball button took no tap"; fi
 expect_log "analytics event_friend_invite" "analytics event_friend_send_ball"
 expect_shots CFriendScene-CPopupNoticeTopUI friends-CFriendScene sent-CFriendScene

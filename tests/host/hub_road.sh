@@ -15,10 +15,7 @@ home() {
   arrive CHomeScene
 }
 
-start_road 240
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 240
 
 tap_name Enhance
 arrive CStengthenScene
@@ -59,7 +56,7 @@ home
 
 end_road 1834 3586 1538
 [ "$(grep -c "request 1834 " "$run/peer.err")" = 2 ] || fail "not both packs opened"
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 expect_shots CStengthenScene.png CManagementScene.png CCardOpenScene.png CEliteWorldcupScene.png CEliteWorldcupScene-CPopupNoticeUI \
   CFriendScene.png CFriendScene-CPopupNoticeTopUI
 echo "the road went through the strengthen screen, opened two card packs, registered for the elite cup and invited a friend"

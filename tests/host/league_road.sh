@@ -10,10 +10,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180 --legend-league
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180 --legend-league
 tap_name Mode
 arrive CHomeScene
 tap_name League2
@@ -28,6 +25,6 @@ arrive CEnteranceScene
 tap_name StartButton
 arrive CSimulScene
 end_road 2816 1550 2824
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 expect_shots invited-CSLegendMatchScene table-CSLegendMatchScene CEnteranceScene.png CSimulScene.png
 echo "the road went from the legend-match invitation to the kick-off of a league match"

@@ -9,10 +9,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180
 tap_name Mode
 arrive CHomeScene
 tap_name League2
@@ -25,14 +22,11 @@ echo "shot $run/shots/voted-CSLegendMatchScene.png" >&5
 echo back >&5
 arrive CHomeScene
 end_road 2816 2818
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 [ "$(grep -c "request 2816 " "$run/peer.err")" -ge 2 ] || fail "the table was not asked for again after the vote"
 expect_shots CSLegendMatchScene.png CSLegendMatchScene-CSLMVotePopup voted-CSLegendMatchScene
 
-start_road 180 --legend-club
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180 --legend-club
 tap_name Mode
 arrive CHomeScene
 tap_name League2
@@ -56,6 +50,6 @@ echo back >&5
 arrive CHomeScene
 end_road 2816 2820
 [ "$(grep -c "request 2816 " "$run/peer.err")" -ge 2 ] || fail "the table was not asked for again after the comment"
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 expect_shots CSLegendMatchScene-CSLMInputLayer typed-CSLegendMatchScene confirm-CSLegendMatchScene commented-CSLegendMatchScene
 echo "the road voted in the legend-match league and, as a listed club, stored its comment"

@@ -10,10 +10,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 240
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 240
 tap_name Mail
 arrive CHomeScene
 echo "shot $run/shots/posts-CHomeScene.png" >&5
@@ -38,7 +35,7 @@ tap_name Close
 arrive CHomeScene
 end_road 522 524
 [ "$(grep -c "request 524 " "$run/peer.err")" = 10 ] || fail "not every post was opened once"
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 grep -q "tap iv_btn: 1 nodes named iv_btn, no #1" "$run/host.log" || fail "the mailbox holds more than the notice"
 expect_shots posts-CHomeScene card-CHomeScene taken-CHomeScene left-CHomeScene
 echo "the road took every gift of the mailbox, a player card first, and read its notice"

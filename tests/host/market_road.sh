@@ -6,10 +6,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 120
-arrive CHomeScene
-tap_name Close   # the attendance board's close button
-arrive CHomeScene
+start_at_home 120
 tap_name Market  # the market button
 arrive CMarketScene
 echo "shot $run/offers.png" >&5

@@ -7,10 +7,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 150
-arrive CHomeScene
-tap_name Close    # the attendance board's close button
-arrive CHomeScene
+start_at_home 150
 tap_name Mode     # the mode button: its panel
 arrive CHomeScene
 tap_name League0  # the panel's challenge league

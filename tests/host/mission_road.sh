@@ -8,10 +8,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180
 tap_name Mission
 arrive CHomeScene
 echo "shot $run/shots/list-CHomeScene.png" >&5
@@ -26,7 +23,7 @@ tap_name Close
 arrive CHomeScene
 end_road 534 526
 [ "$(grep -c "request 534 " "$run/peer.err")" -ge 2 ] || fail "the missions were not asked for again"
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 grep -q "tap ms_panel: 2 nodes named ms_panel, no #2" "$run/host.log" || fail "the ended mission is still listed"
 expect_shots list-CHomeScene detail-CHomeScene taken-CHomeScene
 echo "the road took the cleared mission's reward and found the peer listing the two missions still open"

@@ -8,10 +8,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
-arrive CHomeScene
-tap_name Close  # the attendance board's close button
-arrive CHomeScene
+start_at_home 180
 # Each league from the mode button's panel, and home again with the back key.
 for league in "League2 CSLegendMatchScene" "League3 CEliteWorldcupScene" "League1 CRankingScene"; do
   set -- $league

@@ -9,10 +9,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 240
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 240
 tap_name Enhance
 arrive CStengthenScene
 tap_name Tab1  # the potential tab
@@ -35,6 +32,6 @@ tap_name Back
 arrive CHomeScene
 end_road 1060
 [ "$(grep -c "request 1060 " "$run/peer.err")" = 1 ] || fail "not one potential training"
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 expect_shots ready-CStengthenScene after-CStengthenScene
 echo "the road trained the first card's potential with a reserve for the balance's GP and came back home"

@@ -53,6 +53,14 @@ start_road() {
   for i in $(seq 600); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
   fail "the title's start button never logged in"
 }
+# start_at_home SECONDS [PEER_ARGS...]: start_road, then the home screen settled, the attendance board it opens
+# with closed.
+start_at_home() {
+  start_road "$@"
+  arrive CHomeScene
+  tap_name Close  # the attendance board
+  arrive CHomeScene
+}
 fail() {
   echo "$1"
   cat "$run/host.log"
@@ -119,4 +127,8 @@ end_road() {
 # expect_shots NAME...: the host took a picture whose file name holds each name.
 expect_shots() {
   for name in "$@"; do ls "$run/shots" | grep -qF -- "$name" || fail "no picture of $name"; done
+}
+# expect_all_served: the game peer refused no request of the road.
+expect_all_served() {
+  if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
 }

@@ -9,10 +9,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 240
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 240
 tap_name Enhance
 arrive CStengthenScene
 tap_name TR_LeftSelect  # the target slot: the picker lists the whole squad
@@ -43,6 +40,6 @@ arrive CStengthenScene
 tap_name Back
 arrive CHomeScene
 end_road 1040
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 expect_shots CStengthenScene.png materials-CStengthenScene ready-CStengthenScene after-CStengthenScene
 echo "the road strengthened the first card with two reserves and came back home"

@@ -9,10 +9,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180
 tap_name home_event_icon  # the event list: the one banner
 arrive CHomeScene
 tap_name banner0
@@ -44,7 +41,7 @@ arrive CHomeScene
 end_road 260 3072 3074
 grep -q "notice picture GET /notice/toto_banner.png" "$run/peer.err" || fail "the title never fetched the banner"
 [ "$(grep -c "request 3072 " "$run/peer.err")" = 2 ] || fail "the TOTO screen was not entered twice"
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 if ls "$run/shots" | grep -q "CTitleScene-CPopupNoticeUI"; then fail "the title reported a failed picture"; fi
 find "$run/data" -name Notice_00.png -size +0 | grep -q . || fail "the banner picture was not stored"
 expect_shots CHomeScene-CEventUI typing-CTOTOScene CTOTOScene.png CTOTOScene-CPopupTOTOBatting CTOTOScene-CPopupTOTONotice bet-CTOTOScene

@@ -8,10 +8,7 @@ set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
-start_road 180
-arrive CHomeScene
-tap_name Close  # the attendance board
-arrive CHomeScene
+start_at_home 180
 tap_name Team
 arrive CHomeScene
 tap_name Training
@@ -33,7 +30,7 @@ tap_name StartTR1  # the running slot's button cancels
 arrive CManagementScene
 echo "shot $run/shots/cancelled-CManagementScene.png" >&5
 end_road 1032 1034 1036 1038
-if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
+expect_all_served
 [ "$(grep -c "request 1032 " "$run/peer.err")" = 2 ] || fail "not both trainings started"
 expect_log "analytics event_training_complete_cash" "analytics event_training_cancel"
 expect_shots CManagementScene-CPopupNoticeUI running-CManagementScene finished-CManagementScene \

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "MarkerWatch.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Dict.h"
 #include "stage/NotificationCenter.h"
@@ -17,18 +18,6 @@
 #include "stage/NotificationCenter.h"
 
 namespace {
-
-// Observes the push manager's marker notification for its scope.
-struct MarkerWatch {
-    stage::Dict id;
-    explicit MarkerWatch(std::function<void()> fn) {
-        stage::NotificationCenter::shared().addObserver(
-            &id, [fn](stage::Object*) { fn(); }, XBPushAndPurchaseManager::kAlarmMarkerStored);
-    }
-    ~MarkerWatch() { stage::NotificationCenter::shared().removeAllObservers(&id); }
-    MarkerWatch(const MarkerWatch&) = delete;
-    MarkerWatch& operator=(const MarkerWatch&) = delete;
-};
 
 using Manager = XBPushAndPurchaseManager;
 

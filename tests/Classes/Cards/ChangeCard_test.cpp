@@ -19,6 +19,7 @@
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
+#include "ScreenReads.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ public:
         CPlayerCard* view = List()->Grid().ViewAt(p);
         return view && d->tap(view->GetLHSprite("CardBody"));
     }
-    bool Overlay() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool Overlay() { return LoadingOverlayShown(); }
     // Chooses list position p and starts the change.
     void ChooseAndStart(int p) {
         ASSERT_TRUE(Tap("LeftSelect"));

@@ -18,6 +18,7 @@
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "ScreenReads.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ public:
             if (c.player_seq == serial) return true;
         return false;
     }
-    bool Overlay() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool Overlay() { return LoadingOverlayShown(); }
     CGameData* Data() { return CGameData::sharedGameData(); }
 };
 

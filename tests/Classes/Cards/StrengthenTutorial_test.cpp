@@ -27,6 +27,7 @@
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
+#include "ScreenReads.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ public:
         stage::LevelSprite* s = screen->GetLHSprite(name);
         return s->isVisible() && !s->isTouchDisabled();
     }
-    bool Connecting() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool Connecting() { return LoadingOverlayShown(); }
     static std::string StrengthBody() {
         Bytes b;
         b.s32(SerialOf(10)).s32(SerialOf(19));

@@ -19,6 +19,7 @@
 #include "Rand.h"
 #include "ScriptedRand.h"
 #include "FriendSuiteStage.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Ime.h"
 #include "stage/Layer.h"
@@ -40,10 +41,7 @@ public:
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
         ResetFriendState();
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
-        CGameData::sharedGameData()->scene_arg = 3;
-        ConnectAndLogin();
+        LogInAsHomeRovers(3);
         SetFriends(2);
     }
     void TearDown() override {
@@ -112,19 +110,6 @@ public:
     }
     bool Search() { return d->tap(stage::TouchTarget(m_page->GetLHSprite("SearchButton"))); }
 
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    static void ClearToast() {
-        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
-    }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
     int ShownRows() const {
         int shown = 0;
         for (CFriendAddNode* row : m_page->Rows()) shown += row->GetLayer()->isVisible() ? 1 : 0;

@@ -18,6 +18,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "FriendSuiteStage.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
@@ -70,15 +71,6 @@ public:
         b.recv_date = 1700000000;
         b.ball_status = status;
         return b;
-    }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     }
 
     CFriend* screen = nullptr;

@@ -21,6 +21,7 @@
 #include "PacketsIds.h"
 #include "FriendSuiteStage.h"
 #include "OtherClubReplies.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Dict.h"
 #include "stage/GlyphLabel.h"
@@ -43,10 +44,7 @@ public:
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
         ResetFriendState();
-        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
-        CGameData::sharedGameData()->scene_arg = 0;
-        ConnectAndLogin();
+        LogInAsHomeRovers(0);
     }
     void TearDown() override {
         m_friend = nullptr;
@@ -105,19 +103,6 @@ public:
         return m_friend->Rows()[static_cast<std::size_t>(r)];
     }
     bool TapRowButton(int k, const char* name) { return d->tap(stage::TouchTarget(RowOf(k)->GetLHSprite(name))); }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    static void ClearToast() {
-        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
-    }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
     void Frames(int n = 20) { d->frames(n); }
 
     CFriend* m_friend = nullptr;

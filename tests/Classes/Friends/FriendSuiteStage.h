@@ -2,6 +2,7 @@
 // What the friends screen's suites share: the shared screen stage with the friend packet state back to its start,
 // no mission flags, a level-10 own club, and the game data of a user on the way from home to the friends screen.
 
+#include <cstdio>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -9,6 +10,7 @@
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "PacketsFriend.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 
 class FriendSuiteStage : public ScreenStage {
@@ -44,4 +46,16 @@ protected:
         data->next_scene = JQSCENE_FRIEND;
         data->prev_scene = JQSCENE_HOME;
     }
+    // The own club named "Home Rovers", the friends screen to open on the tab, and the login.
+    void LogInAsHomeRovers(int tab) {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        std::snprintf(club->my_team.team_name, sizeof(club->my_team.team_name), "%s", "Home Rovers");
+        CGameData::sharedGameData()->scene_arg = tab;
+        ConnectAndLogin();
+    }
+
+    static std::string ToastText() { return ShownToastText(); }
+    static void ClearToast() { ClearShownToast(); }
+    static bool OverlayUp() { return LoadingOverlayShown(); }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
 };

@@ -86,25 +86,6 @@ public:
     }
     bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
     CPopupAttendanceGiftUI* Gift() const { return static_cast<CPopupAttendanceGiftUI*>(home->m_pAttendanceGiftPopup); }
-    static void ClearToast() {
-        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
-    }
-    bool UntilIdle(double seconds = 3) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE)
-                return true;
-        }
-        return false;
-    }
-    std::vector<uint16_t> Sent() const {
-        std::vector<uint16_t> ids;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
-                ids.push_back(id);
-        return ids;
-    }
     const stage::TextLabel* BoardLabel(const std::string& text) const {
         for (stage::Node* child : home->m_pAttendanceLoader->layer("MAIN_LAYER")->children())
             if (auto* label = dynamic_cast<stage::TextLabel*>(child))

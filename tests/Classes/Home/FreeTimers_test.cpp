@@ -57,15 +57,7 @@ public:
         if (h) UntilIdle();
         return h;
     }
-    bool UntilIdle(double seconds = 3) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE && !OverlayUp())
-                return true;
-        }
-        return false;
-    }
+    bool UntilIdle(double seconds = 3) { return HomeTestStage::UntilIdle(seconds, true); }
     stage::LevelSprite* Popup(const std::string& name) const { return home->m_pFreeTimerLoader->findSprite(name); }
     std::string Countdown(int slot) const { return home->m_pFreeTimerLabel[slot]->string(); }
     void OpenPopup() {
@@ -83,6 +75,7 @@ public:
             if (f == "sound/2000.ogg") ++n;
         return n;
     }
+    // The requests sent, the free-draw record included (this suite looks at it).
     std::vector<uint16_t> Sent() const {
         std::vector<uint16_t> ids;
         for (uint16_t id : server->ids())

@@ -30,6 +30,7 @@
 #include "PacketsIds.h"
 #include "LoginWire.h"
 #include "HomeTestStage.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "tabPayInfo.h"
@@ -75,27 +76,7 @@ public:
         CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
         return toast && toast->m_bShow ? toast->zOrder() : -1;
     }
-    static void ClearToast() {
-        if (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) CPopupNoticeTopUI::m_Inst->DisablePopUp();
-    }
     bool NoticeUp() const { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
-    // Runs frames until the screen is idle again (state 0, nothing queued), at most `seconds`.
-    bool UntilIdle(double seconds = 3) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE)
-                return true;
-        }
-        return false;
-    }
-    std::vector<uint16_t> Sent() const {
-        std::vector<uint16_t> ids;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
-                ids.push_back(id);
-        return ids;
-    }
     static int CountNodes(stage::Node* n) {
         int c = 1;
         for (stage::Node* child : n->children()) c += CountNodes(child);

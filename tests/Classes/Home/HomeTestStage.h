@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -16,6 +17,7 @@
 #include "JQSceneState.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/TextLabel.h"
 
@@ -73,12 +75,29 @@ public:
         for (int i = 0; i < 60 && home && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
         return home;
     }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
+    static std::string ToastText() { return ShownToastText(); }
+    static void ClearToast() { ClearShownToast(); }
+    static bool OverlayUp() { return LoadingOverlayShown(); }
+    // Runs frames until the home screen is idle again (no reply awaited, nothing deferred or checked, the
+    // connection idle; and with `overlayGone` the loading overlay down), at most `seconds`.
+    bool UntilIdle(double seconds = 3, bool overlayGone = false) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            d->frames(1);
+            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
+                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE &&
+                (!overlayGone || !OverlayUp()))
+                return true;
+        }
+        return false;
     }
-    static bool OverlayUp() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    // The requests the screen sent, the keep-alives, the login and the free-draw record of every entry aside.
+    std::vector<uint16_t> Sent() const {
+        std::vector<uint16_t> ids;
+        for (uint16_t id : server->ids())
+            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
+                ids.push_back(id);
+        return ids;
+    }
 
     CHome* home = nullptr;
 };

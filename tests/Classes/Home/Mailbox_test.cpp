@@ -22,6 +22,7 @@
 #include "CYvNet.h"
 #include "GamePeer.h"
 #include "HomeTestStage.h"
+#include "PopupHostStage.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
@@ -69,18 +70,8 @@ tagPlayerInfo Received(int cardId) {
     return p;
 }
 
-class MailboxTest : public ScreenStage {
+class MailboxTest : public PopupHostStage {
 protected:
-    void SetUp() override {
-        ScreenStage::SetUp();
-        stage::Scene* scene = stage::Scene::create();
-        d->runScene(scene);
-        d->frames(1);
-        host = stage::Layer::create();
-        scene->addChild(host);
-        club().my_team.squad.clear();
-        club().player_capacity = 40;
-    }
     static CClubInfoManager& club() { return *CClubInfoManager::sharedClubInfoManager(); }
     Mail* Open(const std::vector<tabMailListInfo>& posts) {
         net->mail_list = posts;
@@ -129,7 +120,6 @@ protected:
         mail->SetSelectIndex(i);
         mail->DeleteMail();
     }
-    stage::Layer* host = nullptr;
 };
 
 TEST_F(MailboxTest, NoPostsShowAnEmptyListThatDoesNotScroll) {

@@ -30,6 +30,7 @@
 #include "PacketsIds.h"
 #include "PacketsMission.h"
 #include "HomeTestStage.h"
+#include "PopupHostStage.h"
 #include "ScreenStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
@@ -76,17 +77,10 @@ std::vector<std::vector<int>> Announced() {
     return out;
 }
 
-class MissionPopupTest : public ScreenStage {
+class MissionPopupTest : public PopupHostStage {
 protected:
     void SetUp() override {
-        ScreenStage::SetUp();
-        stage::Scene* scene = stage::Scene::create();
-        d->runScene(scene);
-        d->frames(1);
-        host = stage::Layer::create();
-        scene->addChild(host);
-        club().my_team.squad.clear();
-        club().player_capacity = 40;
+        PopupHostStage::SetUp();
         net->mission_list.clear();
         net->daily_mission_list.clear();
         net->received_cards.clear();
@@ -112,7 +106,6 @@ protected:
         const stage::Point b = n->convertToWorldSpace({n->contentSize().width, n->contentSize().height});
         return stage::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     }
-    stage::Layer* host = nullptr;
 };
 
 // A normal row's mark follows its local marker, a daily row's its clear status; the badges follow the rows.
@@ -531,15 +524,6 @@ public:
         return Mission::m_Inst;
     }
     bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
-    bool UntilIdle(double seconds = 3) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE)
-                return true;
-        }
-        return false;
-    }
     static stage::LevelSprite* Sub(const char* name) { return Mission::m_Inst->GetSubLHSprite(name); }
     // One daily claim on a fresh home screen.
     void RunDaily(const tagDailyCase& c);

@@ -56,28 +56,13 @@ public:
         d->seconds(1.0);
         return home;
     }
-    bool UntilIdle(double seconds = 3) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE && !OverlayUp())
-                return true;
-        }
-        return false;
-    }
+    bool UntilIdle(double seconds = 3) { return HomeTestStage::UntilIdle(seconds, true); }
     stage::LevelSprite* Tab(const std::string& name) const { return home->m_pMonthItemLoader->findSprite(name); }
     bool TapTab(const std::string& name) { return d->tap(stage::TouchTarget(Tab(name))); }
     std::string Detail() const { return home->m_pMonthItemLabel[1]->string(); }
     static CPopupNoticeUI* Box() {
         CPopupNoticeUI* box = CPopupNoticeUI::m_Inst;
         return box && box->m_bShow ? box : nullptr;
-    }
-    std::vector<uint16_t> Sent() const {
-        std::vector<uint16_t> ids;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2 && id != API_JQ_CS_INFO_USER_FREE_LOT)
-                ids.push_back(id);
-        return ids;
     }
 };
 

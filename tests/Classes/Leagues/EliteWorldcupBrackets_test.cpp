@@ -16,11 +16,13 @@
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
 #include "CYvNet.h"
+#include "EliteCupStage.h"
 #include "EliteReplies.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelBatch.h"
@@ -46,54 +48,23 @@ const stage::Color3 kBlue{100, 184, 255};
 
 using Names = std::set<std::string>;
 
-class EliteWorldcupBrackets : public ScreenStage {
+class EliteWorldcupBrackets : public EliteCupStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
+        PrepareCupClub();
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->my_team.squad.clear();
-        for (int i = 0; i < 18; ++i) club->my_team.squad.push_back(club->MakePlayerInfo("100101", 0));
-        club->my_team.team_work = 100;
         std::snprintf(club->my_team.team_name, sizeof club->my_team.team_name, "%s", kOwnName);
-        net->pay_info_list.clear();
-        net->elite_notice = 0;
-        CGameData* data = CGameData::sharedGameData();
-        data->elite_cup_team = tagTeamInfo();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->next_scene = JQSCENE_ELITE_WORLDCUP;
-        data->prev_scene = JQSCENE_HOME;
-        ConnectAndLogin();
-        server->standing(API_JQ_CS_PING, API_JQ_CS_PING + 1, 0);
-    }
-    void TearDown() override {
-        cup = nullptr;
-        ScreenStage::TearDown();
+        LoginWithKeepAlive();
     }
 
-    void ScriptMain(const EliteMainSpec& m) {
-        server->expect(API_JQ_CS_INFO_ELITE_MAIN).body("").reply(API_JQ_CS_INFO_ELITE_MAIN + 1, 0, EliteMain(m));
-        server->expect(API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP)
-            .body("")
-            .reply(API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP + 1, 0, MyEliteHistory(-1, -1));
-    }
+    // The entry chain of a club with no history in the cup.
+    void ScriptMain(const EliteMainSpec& m) { EliteCupStage::ScriptMain(m, -1, -1); }
     void ScriptDay(int32_t recvDay, int code, const std::string& body) {
         server->expect(API_JQ_CS_INFO_HISTORY_ELITE_CUP)
             .body(Bytes().s32(recvDay).str())
             .reply(API_JQ_CS_INFO_HISTORY_ELITE_CUP + 1, code, body);
-    }
-    void EnterCup() {
-        JQScene* scene = Enter(JQSCENE_ELITE_WORLDCUP);
-        ASSERT_NE(scene, nullptr);
-        cup = dynamic_cast<CEliteWorldcup*>(scene->childByTag(CEliteWorldcup::kSceneTag));
-        ASSERT_NE(cup, nullptr);
-        d->seconds(0.3);
-    }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     }
     void Tap(stage::Node* node) {
         ASSERT_NE(node, nullptr);
@@ -128,14 +99,7 @@ public:
         return white;
     }
     stage::Point Panel(int i) { return cup->GetLoader()->sprite("tm_teampanel_" + std::to_string(i))->position(); }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
     std::string Date() const { return cup->ResultLayer()->childByTag<stage::TextLabel>(10)->string(); }
-
-    CEliteWorldcup* cup = nullptr;
 };
 
 std::vector<std::string> Teams(int n, int own) {

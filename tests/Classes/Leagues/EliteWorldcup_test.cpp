@@ -15,11 +15,14 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CYvNet.h"
+#include "EliteCupStage.h"
 #include "EliteReplies.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "PendingPurchase.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -38,56 +41,31 @@ namespace {
 constexpr int64_t kMorning = 1798000000;            // 04:26 UTC
 constexpr int64_t kEvening = kMorning + 14 * 3600;  // 18:26 UTC
 
-class EliteWorldcupScreen : public ScreenStage {
+class EliteWorldcupScreen : public EliteCupStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
         if (HasFatalFailure()) return;
+        PrepareCupClub();
+        // Nothing bought or held either.
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-        club->InitMyClubInfo();
-        club->my_team.squad.clear();
-        for (int i = 0; i < 18; ++i) club->my_team.squad.push_back(club->MakePlayerInfo("100101", 0));
-        club->my_team.team_work = 100;
         club->buy_seq_list.clear();
         for (auto& inventory : club->inventory) inventory.clear();
-        net->pay_info_list.clear();
-        net->elite_notice = 0;
-        CGameData* data = CGameData::sharedGameData();
-        data->elite_cup_team = tagTeamInfo();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->next_scene = JQSCENE_ELITE_WORLDCUP;
-        data->prev_scene = JQSCENE_HOME;
         stage::Settings::shared().setInt("E_MSG_RANK", -1);
         stage::Settings::shared().setInt("E_MSG_STATUS", -1);
-        ConnectAndLogin();
-        server->standing(API_JQ_CS_PING, API_JQ_CS_PING + 1, 0);
+        LoginWithKeepAlive();
     }
     void TearDown() override {
-        cup = nullptr;
-        ScreenStage::TearDown();
+        EliteCupStage::TearDown();
         CGameData::sharedGameData()->touch_lock = 0;
     }
 
-    void ScriptMain(const EliteMainSpec& m, int32_t status = 0, int32_t rank = -1) {
-        server->expect(API_JQ_CS_INFO_ELITE_MAIN).body("").reply(API_JQ_CS_INFO_ELITE_MAIN + 1, 0, EliteMain(m));
-        server->expect(API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP)
-            .body("")
-            .reply(API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP + 1, 0, MyEliteHistory(status, rank));
-    }
     void ScriptTeam() {
         std::vector<int32_t> ids = {8901, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011};
         std::vector<int32_t> xy = {0, 0, 2620, 510, 1010, 1510, 2010, 508, 1008, 1504, 2004};
         server->expect(API_JQ_CS_INFO_MY_ELITE_TEAM)
             .body("")
             .reply(API_JQ_CS_INFO_MY_ELITE_TEAM + 1, 0, MyEliteTeam(4321, ids, xy));
-    }
-    void EnterCup() {
-        JQScene* scene = Enter(JQSCENE_ELITE_WORLDCUP);
-        ASSERT_NE(scene, nullptr);
-        cup = dynamic_cast<CEliteWorldcup*>(scene->childByTag(CEliteWorldcup::kSceneTag));
-        ASSERT_NE(cup, nullptr);
-        d->seconds(0.3);
     }
     std::vector<uint16_t> Sent() const {
         std::vector<uint16_t> sent;
@@ -105,17 +83,6 @@ public:
     }
     static bool NoticeOpen() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
     static std::string NoticeText() { return CPopupNoticeUI::GetInstance()->m_pLabel->string(); }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
-
-    CEliteWorldcup* cup = nullptr;
 };
 
 int32_t S32(const std::string& b, std::size_t at) {
@@ -276,12 +243,8 @@ TEST_F(EliteWorldcupScreen, TheCountdownShowsMinutesBeyondAnHourAndAsksAgainAtZe
 
 TEST_F(EliteWorldcupScreen, ErrorsOfTheScreensRequestsShowTheToastAndThePollsErrorsChangeNothing) {
     // A purchase is waiting for its result: the scene base polls it right after the main request.
+    PendingPurchaseWithFailingPolls(*net, *server);
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->buy_seq_list = {4711};
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    server->standing(API_JQ_CS_BUY_ITEM_RESULT, API_JQ_CS_BUY_ITEM_RESULT + 1, -3);
     ScriptMain(Main(0, 0, 1));
     EnterCup();
     EXPECT_EQ(cup->CurrentPage(), 0) << "the entry chain survived the poll's error";

@@ -22,7 +22,9 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "PendingPurchase.h"
 #include "SLPShopReplies.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKSQLiteHelper.h"
@@ -177,12 +179,8 @@ public:
     }
     static bool ProductOpen() { return CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent(); }
     static bool NoticeOpen() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
+    static std::string ToastText() { return ShownToastText(); }
     static std::size_t Messages() { return CPopupGetItemUI::m_Inst ? CPopupGetItemUI::m_Inst->QueuedCount() : 0; }
     static const stGetItem& LastMessage() { return CPopupGetItemUI::m_Inst->Queued().back(); }
     static std::size_t AlarmRows() {
@@ -193,10 +191,7 @@ public:
             if (!rows->at<stage::Dict>(i)->has("query_result")) ++n;
         return n;
     }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
 
     CSLPShop* shop = nullptr;
 };
@@ -618,12 +613,8 @@ TEST_F(SLPShopScreen, AListErrorLeavesTheScreenIdleAndLeavable) {
 
 TEST_F(SLPShopScreen, AnErrorOnThePurchasePollDoesNotEndTheListWait) {
     // A purchase is waiting for its result: the scene base polls in its draw, right after the list request.
+    PendingPurchaseWithFailingPolls(*net, *server);
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->buy_seq_list = {4711};
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    server->standing(API_JQ_CS_BUY_ITEM_RESULT, API_JQ_CS_BUY_ITEM_RESULT + 1, -3);
     EnterShop({Card(811001, 100101)}, {Item(812001, 290001, 2)});
     d->seconds(0.3);
     const auto ids = server->ids();

@@ -28,6 +28,7 @@
 #include "JQSceneState.h"
 #include "LegendReplies.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/LevelLoader.h"
@@ -108,6 +109,15 @@ protected:
     }
 
     // Enters the screen with the main data reply scripted and waits for the reload.
+    // The vote phase with the own club listed and no comment yet (the season in `m`), its message panel tapped: the
+    // comment input, or null.
+    CSLMInputLayer* OpenCommentInput(SlmMainSpec& m) {
+        m = Season(0, 1);
+        m.rankers[1].comment = "-1";
+        EnterWith(m);
+        TapNode(RowSprite(1, "MsgPanel"));
+        return Child<CSLMInputLayer>();
+    }
     void EnterWith(const SlmMainSpec& m) {
         server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA)
             .body("")
@@ -128,12 +138,8 @@ protected:
         d->frames(3);
         EXPECT_EQ(server->stepsLeft(), 0u);
     }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
+    static std::string ToastText() { return ShownToastText(); }
     static bool NoticeShown() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }
     stage::LevelSprite* RowSprite(int r, const char* name) {
         stage::LevelLoader* loader = screen->RowLoader(r);
@@ -541,11 +547,8 @@ TEST_F(LegendMatchTest, CountdownAndTheTimedRefreshOnTheServerClock) {
 }
 
 TEST_F(LegendMatchTest, CommentInputStepsAndTheWireBytes) {
-    SlmMainSpec m = Season(0, 1);
-    m.rankers[1].comment = "-1";
-    EnterWith(m);
-    TapNode(RowSprite(1, "MsgPanel"));
-    CSLMInputLayer* input = Child<CSLMInputLayer>();
+    SlmMainSpec m;
+    CSLMInputLayer* input = OpenCommentInput(m);
     ASSERT_NE(input, nullptr);
     d->seconds(0.15);
     ASSERT_TRUE(input->IsBuilt());
@@ -955,11 +958,8 @@ TEST_F(LegendMatchTest, VotePhaseInfoShowsTheOtherClubPopup) {
 
 // The comment input ignores its buttons and the back key while the touch lock is set or the overlay shows.
 TEST_F(LegendMatchTest, CommentInputDoesNothingWhileLockedOrWaiting) {
-    SlmMainSpec m = Season(0, 1);
-    m.rankers[1].comment = "-1";
-    EnterWith(m);
-    TapNode(RowSprite(1, "MsgPanel"));
-    CSLMInputLayer* input = Child<CSLMInputLayer>();
+    SlmMainSpec m;
+    CSLMInputLayer* input = OpenCommentInput(m);
     ASSERT_NE(input, nullptr);
     d->seconds(0.15);
     for (int way = 0; way < 2; ++way) {

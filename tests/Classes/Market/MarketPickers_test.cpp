@@ -16,16 +16,8 @@
 
 namespace {
 
-class MarketPickers : public MarketStage {
+class MarketPickers : public MarketSearchTabStage {
 public:
-    void SetUp() override {
-        MarketStage::SetUp();
-        if (HasFatalFailure()) return;
-        Enter({});
-        if (HasFatalFailure()) return;
-        ShowTab(1);
-        Settle();
-    }
     stage::LevelSprite* RowSprite(stage::ListView* table, int value, int tag) {
         for (stage::ListCell* cell : table->shownCells()) {
             auto* sprite = static_cast<stage::LevelSprite*>(cell->childByTag(0)->childByTag(tag));

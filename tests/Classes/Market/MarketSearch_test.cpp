@@ -14,16 +14,8 @@
 
 namespace {
 
-class MarketSearch : public MarketStage {
+class MarketSearch : public MarketSearchTabStage {
 public:
-    void SetUp() override {
-        MarketStage::SetUp();
-        if (HasFatalFailure()) return;
-        Enter({});
-        if (HasFatalFailure()) return;
-        ShowTab(1);
-        Settle();
-    }
     stage::LevelSprite* Form(int tag) {
         return static_cast<stage::LevelSprite*>(market()->GetFilterForm()->childByTag(tag));
     }

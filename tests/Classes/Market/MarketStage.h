@@ -80,3 +80,16 @@ public:
 
     CMarket* m_market = nullptr;
 };
+
+// The market entered with no offers and settled on its search tab (tab 1).
+class MarketSearchTabStage : public MarketStage {
+public:
+    void SetUp() override {
+        MarketStage::SetUp();
+        if (HasFatalFailure()) return;
+        Enter({});
+        if (HasFatalFailure()) return;
+        ShowTab(1);
+        Settle();
+    }
+};

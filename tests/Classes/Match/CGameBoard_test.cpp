@@ -22,12 +22,7 @@ class GameBoardTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        play = CGamePlayLayer::create();
-        play->retain();
-        board->m_pPlayLayer = play;
-        board->m_pAniLayer = play->m_pAniLayer;
-        board->m_pAlarmLayer = play->m_pAlarmLayer;
-        board->m_pResultLayer = play->m_pResultLayer;
+        play = AttachPlayLayer();
         ClearPitch();
         *Ball().m_pPos = JqP3D(0, 0, 0);
         Ball().m_nSpeed = 0;

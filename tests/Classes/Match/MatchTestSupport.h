@@ -13,6 +13,7 @@
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
 #include "CGameData.h"
+#include "CGamePlayLayer.h"
 #include "CJqBall.h"
 #include "CJqPlayer.h"
 #include "CMatchSeams.h"
@@ -144,6 +145,18 @@ protected:
                 board->m_pPlayer[t][s]->m_pRecord = &players[t][s];
             }
         }
+    }
+
+    // A play layer of its own for the board (its cut-scene, period panel and result overlay layers), retained: the
+    // caller releases it.
+    CGamePlayLayer* AttachPlayLayer() {
+        CGamePlayLayer* play = CGamePlayLayer::create();
+        play->retain();
+        board->m_pPlayLayer = play;
+        board->m_pAniLayer = play->m_pAniLayer;
+        board->m_pAlarmLayer = play->m_pAlarmLayer;
+        board->m_pResultLayer = play->m_pResultLayer;
+        return play;
     }
 
     CJqPlayer* P(int team, int slot) { return board->m_pPlayer[team][slot]; }

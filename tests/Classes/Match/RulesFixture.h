@@ -21,12 +21,7 @@ protected:
 
     void SetUp() override {
         BoardTest::SetUp();
-        play = CGamePlayLayer::create();
-        play->retain();
-        board->m_pPlayLayer = play;
-        board->m_pAniLayer = play->m_pAniLayer;
-        board->m_pAlarmLayer = play->m_pAlarmLayer;
-        board->m_pResultLayer = play->m_pResultLayer;
+        play = AttachPlayLayer();
         board->m_fClockRate = 0.8f;
         ClearPitch();
         *Ball().m_pPos = JqP3D(0, 0, 0);

@@ -22,6 +22,7 @@
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "Rand.h"
+#include "SampleSquad.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
@@ -30,9 +31,6 @@
 #include "XBPushAndPurchaseManager.h"
 
 namespace {
-
-constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
 
 class MatchSceneTest : public ScreenStage {
 protected:
@@ -58,37 +56,57 @@ protected:
         };
     }
     void TearDown() override {
+        keepPlay.reset();
+        keepHud.reset();
         CMatchSeams::Reset();  // the counters point at this test
         ScreenStage::TearDown();
     }
     int soundsAsked = 0;
-    // The entrance's hand-over: both clubs' match copies in the match data, then the match scene.
-    CGameMainLayer* EnterMatch(int mode = MATCH_FRIEND, long seed = 7) {
+    // Both clubs' match copies in the match data, as the entrance leaves them for the match.
+    void MakeMatchClubs(int mode, long seed) {
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         CGameData* data = CGameData::sharedGameData();
         data->LoadXlsData();
         SeedRand(seed);
         club->InitMyClubInfo();
-        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        samplesquad::AddTheOwnCards(club);
         club->MakeOppClubInfo("9002", false);
         club->match_mode = mode;
         data->MatchTeamInfo();
-        // Distinct card serials, as the server gives them.
-        for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
-            data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
+        samplesquad::NumberTheMatchCards(data);
+    }
+    // The entrance's hand-over: the match clubs, then the match scene, held (see Hold).
+    CGameMainLayer* EnterMatch(int mode = MATCH_FRIEND, long seed = 7) {
+        MakeMatchClubs(mode, seed);
         JQScene* scene = Enter(JQSCENE_SIMUL);
         if (!scene) return nullptr;
         for (stage::Node* child : scene->children())
-            if (auto* hud = dynamic_cast<CGameMainLayer*>(child)) return hud;
+            if (auto* hud = dynamic_cast<CGameMainLayer*>(child)) {
+                Hold(hud);
+                return hud;
+            }
         return nullptr;
+    }
+    // Held to the test's end: at full time the scene switch lets the match scene go while the test still reads it.
+    void Hold(CGameMainLayer* hud) {
+        keepHud = hud;
+        keepPlay = hud->GetPlayLayer();
+        play = hud->GetPlayLayer();
+        board = play->GetBoard();
+    }
+    stage::Ref<CGameMainLayer> keepHud;
+    stage::Ref<CGamePlayLayer> keepPlay;
+    CGamePlayLayer* play = nullptr;  // the held scene's play layer and board
+    CGameBoard* board = nullptr;
+    // The scene after full time: the loading scene on its way to the result scene, or the result scene.
+    void ExpectTheResultSceneNext() {
+        d->settle(200);
+        ASSERT_NE(g_pJqScene, nullptr);
+        EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
     }
     // Frames until the board hands the match over (or the guard runs out); period panels are closed by their OK
     // button's touch end. Returns the frames run.
     int PlayToFullTime(CGameMainLayer* hud, int guard = 200000) {
-        // Held: the scene switch at full time lets the match scene go while the loop still reads the board.
-        stage::Ref<CGameMainLayer> keep(hud);
-        stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-        CGameBoard* board = hud->GetPlayLayer()->GetBoard();
         int frames = 0;
         while (!board->m_bMatchOver && frames < guard) {
             d->frames(1);
@@ -107,10 +125,6 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     ConnectAndLogin();
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    // Held: at full time the scene switch lets the match scene go while the test still reads it.
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
     ASSERT_NE(play->GetBoard(), nullptr);
     EXPECT_EQ(play->m_pAlarmLayer, hud->GetPeriodPanel()) << "the board waits on the HUD's panel";
     EXPECT_TRUE(Tap("gp_skip"));
@@ -120,7 +134,6 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     Screenshot("match", "kickoff");
 
     const int frames = PlayToFullTime(hud);
-    CGameBoard* board = play->GetBoard();
     ASSERT_TRUE(board->m_bMatchOver) << "state " << board->GetState() << " frames " << frames;
     EXPECT_EQ(panels, 2);
     CGameData* data = CGameData::sharedGameData();
@@ -128,17 +141,12 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     EXPECT_EQ(data->team_record[0].m_nGoal, board->m_pRecord[0]->m_nGoal);
     EXPECT_EQ(data->my_match_team.squad.size(), board->m_GameTeam[0].m_Info.squad.size());
     EXPECT_LE(play->CommentaryCount(), CGamePlayLayer::kCommentaryLines);
-    d->settle(200);
-    ASSERT_NE(g_pJqScene, nullptr);
-    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+    ExpectTheResultSceneNext();
 }
 
 TEST_F(MatchSceneTest, RankLeagueHasNoSpeedButtons) {
     CGameMainLayer* hud = EnterMatch(MATCH_RANK_LEAGUE);
     ASSERT_NE(hud, nullptr);
-    // Held: at full time the scene switch lets the match scene go while the test still reads it.
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     for (const char* name : {"gp_normal", "gp_fast", "gp_skip", "gp_btnpanel"})
         EXPECT_FALSE(hud->Sprite(name)->isVisible()) << name;
     EXPECT_TRUE(hud->Sprite("gp_change_btn")->isVisible());
@@ -147,11 +155,6 @@ TEST_F(MatchSceneTest, RankLeagueHasNoSpeedButtons) {
 TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    // Held: at full time the scene switch lets the match scene go while the test still reads it.
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     d->seconds(3);
     ASSERT_TRUE(Tap("gp_change_btn"));
     EXPECT_FALSE(hud->IsBoardHidden());
@@ -191,10 +194,6 @@ TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {
 TEST_F(MatchSceneTest, SecondHalfPutsTheUsersClubOnTheRight) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    // Held: at full time the scene switch lets the match scene go while the test still reads it.
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGameBoard* board = hud->GetPlayLayer()->GetBoard();
     const std::string own = board->m_GameTeam[0].m_Info.team_name;
     const std::string other = board->m_GameTeam[1].m_Info.team_name;
     hud->ChangeEmblem(1);
@@ -208,11 +207,7 @@ TEST_F(MatchSceneTest, SecondHalfPutsTheUsersClubOnTheRight) {
 TEST_F(MatchSceneTest, PeriodPanelClosesByItselfAfterTenSeconds) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    // Held: at full time the scene switch lets the match scene go while the test still reads it.
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     CResultAlarmLayer* panel = hud->GetPeriodPanel();
-    CGameBoard* board = hud->GetPlayLayer()->GetBoard();
     panel->ShowPeriodPanel(0, &board->m_GameTeam[0].m_Info, &board->m_GameTeam[1].m_Info, board->m_pRecord[0],
                            board->m_pRecord[1]);
     Screenshot("match", "half_time_panel");
@@ -231,10 +226,6 @@ TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionCheck
     ConnectAndLogin();
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     ASSERT_TRUE(Tap("gp_skip"));
     CResultAlarmLayer* panel = hud->GetPeriodPanel();
     int shown = 0;
@@ -273,19 +264,13 @@ TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionCheck
     EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
     EXPECT_EQ(data->team_record[0].m_nGoal, board->m_pRecord[0]->m_nGoal);
     EXPECT_EQ(net->m_nState, NET_STATE_IDLE);
-    d->settle(200);
-    ASSERT_NE(g_pJqScene, nullptr);
-    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+    ExpectTheResultSceneNext();
 }
 
 TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOrReplay) {
     ConnectAndLogin();
     CGameMainLayer* hud = EnterMatch(MATCH_FRIEND, 11);
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     play->SetSimulResultMode(true);
     EXPECT_EQ(play->m_bResultOnly, 1);
     EXPECT_FALSE(board->parent()->isVisible()) << "the pitch is hidden";
@@ -306,18 +291,12 @@ TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOr
     EXPECT_FALSE(cutScene);
     EXPECT_FALSE(replay);
     EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
-    d->settle(200);
-    ASSERT_NE(g_pJqScene, nullptr);
-    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+    ExpectTheResultSceneNext();
 }
 
 TEST_F(MatchSceneTest, HudCardsShowTheBallPlayersWithTheirStamina) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     d->seconds(1);
     // The board stands still (its own tick would show the next ball player); the cards and gauges go on.
     board->pauseSchedulerAndActions();
@@ -378,10 +357,6 @@ TEST_F(MatchSceneTest, HudCardsShowTheBallPlayersWithTheirStamina) {
 TEST_F(MatchSceneTest, PossessionGaugeFollowsTheCountersAndTheSides) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     CGameData* data = CGameData::sharedGameData();
     const float width = play->ShareBlue()->contentSize().width;
     struct Case {
@@ -424,8 +399,6 @@ TEST_F(MatchSceneTest, PossessionGaugeFollowsTheCountersAndTheSides) {
 TEST_F(MatchSceneTest, RankAndVipEmblemsMoveTheNames) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
     struct Case {
         int8_t rank;
         int32_t vip;
@@ -469,17 +442,8 @@ TEST_F(MatchSceneTest, RankAndVipEmblemsMoveTheNames) {
 
 TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHandOver) {
     ConnectAndLogin();
-    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    MakeMatchClubs(MATCH_FRIEND, 5);
     CGameData* data = CGameData::sharedGameData();
-    data->LoadXlsData();
-    SeedRand(5);
-    club->InitMyClubInfo();
-    for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
-    club->MakeOppClubInfo("9002", false);
-    club->match_mode = MATCH_FRIEND;
-    data->MatchTeamInfo();
-    for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
-        data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
     // The cut-scene files play a tenth of a second each, so the road stays short.
     stage::TimelineLibrary::shared().setDurationOverride(0.1);
     // The entrance's hand-over: the loading scene opens the match scene.
@@ -500,10 +464,7 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
                 if (auto* layer = dynamic_cast<CGameMainLayer*>(child)) hud = layer;
     }
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
+    Hold(hud);
     EXPECT_EQ(play->m_nSpeed, 0);
     soundsAsked = 0;
     bool cutScene = false;
@@ -526,18 +487,12 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
     EXPECT_EQ(data->team_record[0].m_nGoal, board->m_pRecord[0]->m_nGoal);
     EXPECT_EQ(data->team_record[1].m_nGoal, board->m_pRecord[1]->m_nGoal);
     EXPECT_STREQ(data->my_match_team.team_name, board->m_GameTeam[0].m_Info.team_name);
-    d->settle(200);
-    ASSERT_NE(g_pJqScene, nullptr);
-    EXPECT_TRUE(g_pJqScene->GetSceneState() == JQSCENE_LOADING || g_pJqScene->GetSceneState() == JQSCENE_RESULT);
+    ExpectTheResultSceneNext();
 }
 
 TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     board->pauseSchedulerAndActions();  // no event of the match starts a banner meanwhile
     // The kick-off's banner plays in the strip with the kicking club's emblem.
     ASSERT_TRUE(play->IsBannerPlaying());
@@ -580,10 +535,6 @@ TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
 TEST_F(MatchSceneTest, TheFormationBoardsGaugesShowWhoIsOnThePitch) {
     CGameMainLayer* hud = EnterMatch();
     ASSERT_NE(hud, nullptr);
-    stage::Ref<CGameMainLayer> keepHud(hud);
-    stage::Ref<CGamePlayLayer> keepPlay(hud->GetPlayLayer());
-    CGamePlayLayer* play = hud->GetPlayLayer();
-    CGameBoard* board = play->GetBoard();
     CGameData* data = CGameData::sharedGameData();
     d->seconds(1);
     // A pair queued on an earlier opening (starter 9 out, bench 14 in; the cards already swapped), a player

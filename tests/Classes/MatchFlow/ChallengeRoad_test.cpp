@@ -29,19 +29,6 @@ using namespace resultstage;
 
 class ChallengeRoad : public ResultStage {
 public:
-    template <class F>
-    void Arrive(int sceneId, F extra) {
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
-                       d->runningScene() == g_pJqScene && extra();
-            },
-            3000))
-            << sceneId;
-    }
-    void Arrive(int sceneId) {
-        Arrive(sceneId, [] { return true; });
-    }
     CChallengeLeague* League() const {
         return g_pJqScene ? dynamic_cast<CChallengeLeague*>(g_pJqScene->GetScreenLayer()) : nullptr;
     }

@@ -56,6 +56,19 @@ public:
         d->frames(1);
     }
 
+    // The challenge-league entrance with 100 diamonds, 1,000 GP and one mid-field item held, then a forward item
+    // bought (80 diamonds), the held item used and the boost bought (500 GP).
+    void ChooseTheStartBasket() {
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->Dia = 100;
+        club->game_point = 1000;
+        Hold(1, 403020, 1);
+        ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+        ASSERT_NO_FATAL_FAILURE(Choose(POS_FW, 1));
+        ASSERT_NO_FATAL_FAILURE(Choose(POS_MF, 1));
+        ASSERT_TRUE(Tap("BoostBox"));
+    }
+
     static int MatchCode(int line) { return CGameData::sharedGameData()->my_match_team.GetPositionItem(line); }
     static int OwnCode(int line) { return CClubInfoManager::sharedClubInfoManager()->my_team.GetPositionItem(line); }
 };
@@ -500,14 +513,7 @@ TEST_F(EnteranceItems, WhileThePanelIsOpenOtherButtonsRestAndOnlyTheDimmerCloses
 // What the requests carry ----------------------------------------------------------------------------------------
 
 TEST_F(EnteranceItems, StartCarriesTheChosenItemsAndBackSavesOnlyHeldOnes) {
-    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->Dia = 100;
-    club->game_point = 1000;
-    Hold(1, 403020, 1);
-    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    Choose(POS_FW, 1);             // bought, 80 diamonds
-    Choose(POS_MF, 1);             // held
-    ASSERT_TRUE(Tap("BoostBox"));  // bought, 500 GP
+    ASSERT_NO_FATAL_FAILURE(ChooseTheStartBasket());
 
     server->expect(API_JQ_CS_UPDATE_POSIT_ITEM)
         .body(Bytes().u8(1).s32(-1).s32(403020).s32(-1).s32(-1))
@@ -518,14 +524,7 @@ TEST_F(EnteranceItems, StartCarriesTheChosenItemsAndBackSavesOnlyHeldOnes) {
 }
 
 TEST_F(EnteranceItems, StartSendsThePurchaseBlock) {
-    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->Dia = 100;
-    club->game_point = 1000;
-    Hold(1, 403020, 1);
-    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    Choose(POS_FW, 1);
-    Choose(POS_MF, 1);
-    ASSERT_TRUE(Tap("BoostBox"));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheStartBasket());
     server->expect(API_JQ_CS_BUY_POSIT_ITEM)
         .body(Bytes().u8(1).s32(304000).u8(1).s32(400100).u8(2).s32(403020).u8(0).s32(0).u8(0).s32(0))
         .reply(2309, 0, Bytes().s32(20).s32(500).u8(0).u8(0));

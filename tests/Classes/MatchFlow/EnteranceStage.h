@@ -28,6 +28,7 @@
 #include "NetTypes.h"
 #include "OtherClubReplies.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
@@ -132,11 +133,7 @@ public:
     }
 
     // The toast's text when one is up, "" otherwise.
-    static std::string Toast() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static std::string Toast() { return ShownToastText(); }
 
     std::vector<uint16_t> Requests() const {
         std::vector<uint16_t> ids;

@@ -19,6 +19,7 @@
 #include "PacketsRank.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "SampleSquad.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ public:
         club->MakeOppClubInfo("9002", false);
         club->match_mode = mode;
         data->MatchTeamInfo();
-        for (size_t i = 0; i < data->my_match_team.squad.size(); ++i)
-            data->my_match_team.squad[i].player_seq = static_cast<uint32_t>(7000 + i);
+        samplesquad::NumberTheMatchCards(data);
         ASSERT_NE(Enter(JQSCENE_SIMUL), nullptr);
         PlayToFullTime(mode);
     }

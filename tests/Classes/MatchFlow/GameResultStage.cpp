@@ -1,4 +1,5 @@
 #include "GameResultStage.h"
+#include "SampleSquad.h"
 
 #include <cstdio>
 #include <string>
@@ -266,13 +267,11 @@ bool ResultStage::OkEnabled() const {
 }
 
 void ResultStage::SeededClub(int seed) {
-    static constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                                          100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CGameData::sharedGameData()->LoadXlsData();
     SeedRand(seed);
     club->InitMyClubInfo();
-    for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+    samplesquad::AddTheOwnCards(club);
     club->Level = 5;
     club->Exp = 1000;
     club->game_point = 4000;
@@ -299,6 +298,17 @@ void ResultStage::PlayToFullTime(int mode) {
     ASSERT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
 }
 
+void ResultStage::HoldTheChanceTable() {
+    screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
+    keep = stage::Ref<CGameResult>(screen);
+    ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
+    if (screen->m_bHelpActive) {
+        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
+        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+        d->seconds(0.4);
+    }
+}
+
 void ResultStage::RunResultToOk() {
     server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
         .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,
@@ -309,14 +319,7 @@ void ResultStage::RunResultToOk() {
                    dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
         },
         3000));
-    screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
-    keep = stage::Ref<CGameResult>(screen);
-    ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-    if (screen->m_bHelpActive) {
-        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
-        d->seconds(0.4);
-    }
+    ASSERT_NO_FATAL_FAILURE(HoldTheChanceTable());
     DealAndOpen(1);
     TakePrizeAndCount(PrizeItem(140042, 1));
     ASSERT_TRUE(TapSprite(screen->Sprite("OK")));

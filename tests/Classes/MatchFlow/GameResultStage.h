@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CGameResult.h"
+#include "JQScene.h"
 #include "ScreenStage.h"
 #include "stage/Object.h"
 
@@ -62,6 +63,21 @@ public:
         }
         return pred();
     }
+    // Runs frames until the scene of that id is the current and running scene, no transition on, and `extra`
+    // holds (the road's next screen has settled).
+    template <class F>
+    void Arrive(int sceneId, F extra) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
+                       d->runningScene() == g_pJqScene && extra();
+            },
+            3000))
+            << sceneId;
+    }
+    void Arrive(int sceneId) {
+        Arrive(sceneId, [] { return true; });
+    }
     // Requests after the login, keep-alives left out.
     std::vector<uint16_t> Requests() const;
     // Runs until the display state is reached and the connection is idle.
@@ -79,6 +95,8 @@ public:
     // On the running match scene: skip speed (outside the rank league) and frames until full time; the match
     // hands over to the result scene.
     void PlayToFullTime(int mode);
+    // The running result screen, held, run to its chance table, its help page (when it shows) passed.
+    void HoldTheChanceTable();
     // Scripts the chance table and the prize after the end chain, runs the result screen from its arrival to the
     // opened card and the reward count-up, and presses OK.
     void RunResultToOk();

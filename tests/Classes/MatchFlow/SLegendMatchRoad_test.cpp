@@ -30,16 +30,6 @@ using namespace resultstage;
 
 class LegendMatchRoad : public ResultStage {
 public:
-    template <class F>
-    void Arrive(int sceneId, F extra) {
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return g_pJqScene && g_pJqScene->GetSceneState() == sceneId && !d->isTransition() &&
-                       d->runningScene() == g_pJqScene && extra();
-            },
-            3000))
-            << sceneId;
-    }
     static CSLegendMatch* Legend() {
         return g_pJqScene ? dynamic_cast<CSLegendMatch*>(g_pJqScene->GetScreenLayer()) : nullptr;
     }

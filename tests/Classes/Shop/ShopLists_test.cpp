@@ -21,6 +21,7 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "ScreenReads.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ public:
     }
     void TearDown() override {
         d.reset();
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-        EXPECT_EQ(server->stepsLeft(), 0u);
+        ExpectScriptDone(*server);
         server.reset();
         MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
         ShopTestStage::TearDown();

@@ -33,6 +33,7 @@
 #include "JQSceneState.h"
 #include "JniThreadSafeHelper.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "ShopReplies.h"
 #include "XBPushAndPurchaseManager.h"
@@ -252,12 +253,8 @@ public:
     static bool NoticeOpen() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
     static bool GiftOpen() { return CPopupSendGiftUI::m_Inst && CPopupSendGiftUI::m_Inst->parent(); }
     bool DoubleOpen() const { return shop->m_pDoubleBuyPopup && shop->m_pDoubleBuyPopup->parent(); }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
+    static std::string ToastText() { return ShownToastText(); }
     static std::string NoticeText() {
         CPopupNoticeUI* box = CPopupNoticeUI::m_Inst;
         if (!box || !box->parent() || !box->m_pLabel) return "";
@@ -269,10 +266,7 @@ public:
             if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) ids.push_back(id);
         return ids;
     }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
     // Rows of "Data" in "TempReposit.sqlite": the stored purchase numbers in row order.
     static std::vector<int> StoredNumbers() {
         std::vector<int> numbers;

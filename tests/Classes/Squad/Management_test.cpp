@@ -30,6 +30,8 @@
 #include "PacketsIds.h"
 #include "ScreenStage.h"
 #include "SquadTables.h"
+#include "SquadPagesStage.h"
+#include "SquadTestTeam.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Settings.h"
@@ -39,51 +41,8 @@ using gameserver::Bytes;
 
 namespace {
 
-tagPlayerInfo MakeCard(uint32_t serial, int playerId, int position) {
-    tagPlayerInfo c = tagPlayerInfo::MakeBlank();
-    c.player_seq = serial;
-    c.player_id = playerId;
-    c.player_position = position;
-    for (uint16_t& s : c.base_stat) s = 70;
-    c.player_condition = CONDITION_NORMAL;
-    c.CardCategory = 14;
-    std::snprintf(c.Tran_CN, sizeof(c.Tran_CN), "P%u", serial);
-    return c;
-}
-
-// 18 cards of 18 different players on a 4-3-3 (serial 1000 + index).
-void FillTeam(tagTeamInfo& team, int cards = 18) {
-    static constexpr tagPoint kSpots[SPOT_COUNT] = {{4, 17},  {10, 17}, {16, 17}, {22, 17}, {4, 10},
-                                                    {12, 10}, {20, 10}, {4, 3},   {13, 3},  {22, 3}};
-    team.ClearPlainPart();
-    std::snprintf(team.team_name, sizeof(team.team_name), "%s", "Harbour City");
-    team.team_emblem = 7;
-    team.team_work = 100;
-    team.squad.clear();
-    for (int k = 0; k < SPOT_COUNT; ++k) team.spot[k] = kSpots[k];
-    for (int i = 0; i < cards; ++i) {
-        int position = POS_GK;
-        if (i >= 1 && i <= 4) position = POS_DF;
-        if (i >= 5 && i <= 7) position = POS_MF;
-        if (i >= 8 && i <= 10) position = POS_FW;
-        if (i >= 11) position = POS_MF;
-        team.squad.push_back(MakeCard(1000 + static_cast<uint32_t>(i), 5000 + i, position));
-    }
-    team.captain_player_seq = 1000;
-    team.take_penalty_player_seq = 1009;
-    team.take_free_player_seq = 1008;
-    team.take_long_free_player_seq = 1007;
-    team.take_corner_player_seq = 1006;
-    team.preset_count = 1;
-    team.vip_grade = 0;
-    team.preset_index = 0;
-    team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
-    team.MakeFormation();
-}
-
-tagTeamInfo& Team() {
-    return CClubInfoManager::sharedClubInfoManager()->my_team;
-}
+using squadpages::FillTeam;
+using squadpages::Team;
 
 // The request bodies, written from the team as the wire carries them.
 std::string PositionsBody() {  // starter 1 moved (see MovePositions)
@@ -146,29 +105,9 @@ void Edit(unsigned parts) {
 
 }  // namespace
 
-class ManagementStage : public ScreenStage {
+// The hub's page stage, with the hub's own touches and a pump that lets its delayed steps run.
+class ManagementStage : public SquadPagesStage {
 public:
-    void SetUp() override {
-        ScreenStage::SetUp();
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->prev_scene = JQSCENE_HOME;
-        data->scene_arg = 0;
-        ConnectAndLogin();
-        clubaccount::Fill();
-        FillTeam(Team());
-    }
-
-    CManagement* EnterHub(int tab, int prev = JQSCENE_HOME) {
-        CGameData* data = CGameData::sharedGameData();
-        data->prev_scene = prev;
-        data->scene_arg = tab;
-        Enter(JQSCENE_MANAGEMENT);
-        d->frames(1);
-        return CManagement::m_Inst;
-    }
-
     stage::LevelSprite* Sprite(const std::string& name) { return Hub()->GetLoader()->findSprite(name); }
     CManagement* Hub() { return CManagement::m_Inst; }
 
@@ -195,13 +134,6 @@ public:
         if (CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent()) CPopupNoticeUI::m_Inst->DisablePopUp(false);
         d->seconds(0.5);
         ASSERT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
-    }
-    bool OverlayShown() const { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    std::vector<uint16_t> Requests() const {
-        std::vector<uint16_t> out;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_LOGIN_V2) out.push_back(id);
-        return out;
     }
 };
 
@@ -256,7 +188,7 @@ TEST_F(ManagementStage, SaveChainSendsEveryChangedPartInOrderFromThePreviousRepl
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FillTeam(Team());
+        FillTeam(Team(), 18);
         CManagement* hub = EnterHub(row.tab);
         ASSERT_NE(hub, nullptr);
         ASSERT_EQ(hub->CurrentTab(), row.tab);
@@ -419,7 +351,7 @@ TEST_F(ManagementStage, LeaveTargetsPickTheScene) {
 
 TEST_F(ManagementStage, EliteCupBackReturnsWithoutSavingWhileTheBackKeySavesAndGoesHome) {
     CGameData* data = CGameData::sharedGameData();
-    FillTeam(data->elite_cup_team);
+    FillTeam(data->elite_cup_team, 18);
     CManagement* hub = EnterHub(0, JQSCENE_ELITE_WORLDCUP);
     EXPECT_FALSE(Sprite("TabText3")->isVisible());
     EXPECT_FLOAT_EQ(Sprite("TabText4")->positionX(), 381);
@@ -433,8 +365,8 @@ TEST_F(ManagementStage, EliteCupBackReturnsWithoutSavingWhileTheBackKeySavesAndG
     EXPECT_EQ(data->next_scene, JQSCENE_ELITE_WORLDCUP);
 
     // The back key goes through the chain to the home screen.
-    FillTeam(data->elite_cup_team);
-    FillTeam(Team());
+    FillTeam(data->elite_cup_team, 18);
+    FillTeam(Team(), 18);
     hub = EnterHub(1, JQSCENE_ELITE_WORLDCUP);
     Edit(POSITIONS);
     server->expect(1024).body(PositionsBody()).reply(1025, 0, Bytes().u8(0));

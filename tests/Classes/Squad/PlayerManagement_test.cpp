@@ -18,6 +18,7 @@
 #include "stage/ScrollPane.h"
 #include "stage/TextLabel.h"
 #include "stage/TextMetrics.h"
+#include "ScreenReads.h"
 
 using gameserver::Bytes;
 using squadpages::FillTeam;
@@ -77,10 +78,7 @@ public:
         list->setContentOffset({0, list->contentOffset().y + (y - now)});
         d->frames(1);
     }
-    std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        return toast && toast->m_bShow && toast->m_pLabel ? toast->m_pLabel->string() : std::string();
-    }
+    std::string ToastText() { return ShownToastText(); }
 };
 
 // Rows ------------------------------------------------------------------------------------------------------------

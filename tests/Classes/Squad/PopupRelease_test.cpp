@@ -15,6 +15,7 @@
 #include "ClubAccount.h"
 #include "JQSceneState.h"
 #include "ScreenStage.h"
+#include "SquadTestTeam.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -46,11 +47,7 @@ class ReleasePopupStage : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->prev_scene = JQSCENE_HOME;
-        data->scene_arg = 1;
+        squadpages::FromHomeToTheHub(1);
         clubaccount::Fill();
         FillSquad(CClubInfoManager::sharedClubInfoManager()->my_team);
         Enter(JQSCENE_MANAGEMENT);

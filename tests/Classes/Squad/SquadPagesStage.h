@@ -18,6 +18,7 @@
 #include "JQSceneState.h"
 #include "NetTypes.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "SquadTestTeam.h"
 #include "stage/LevelLoader.h"
@@ -27,11 +28,7 @@ class SquadPagesStage : public ScreenStage {
 public:
     void SetUp() override {
         ScreenStage::SetUp();
-        CGameData* data = CGameData::sharedGameData();
-        data->touch_lock = 0;
-        data->tutorial_finished = 1;
-        data->prev_scene = JQSCENE_HOME;
-        data->scene_arg = 0;
+        squadpages::FromHomeToTheHub(0);
         ConnectAndLogin();
         clubaccount::Fill();
         squadpages::FillTeam(squadpages::Team(), 18);
@@ -72,7 +69,7 @@ public:
         for (int i = 0; i < 600 && (server->stepsLeft() > 0 || net->m_nState != NET_STATE_IDLE); ++i) d->frames(1);
         d->frames(2);
     }
-    bool OverlayShown() const { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool OverlayShown() const { return LoadingOverlayShown(); }
     // The requests after the login, in order.
     std::vector<uint16_t> Requests() const {
         std::vector<uint16_t> out;
@@ -80,8 +77,5 @@ public:
             if (id != API_JQ_CS_LOGIN_V2) out.push_back(id);
         return out;
     }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
 };

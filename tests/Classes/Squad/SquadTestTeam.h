@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
+#include "CGameData.h"
+#include "JQSceneState.h"
 #include "ModelTypes.h"
 #include "tagPlayerInfo.h"
 #include "tagTeamInfo.h"
@@ -62,6 +64,16 @@ inline void FillTeam(tagTeamInfo& team, int cards) {
     team.vip_grade = 0;
     team.preset_index = 0;
     team.gk_item_seq = team.df_item_seq = team.mf_item_seq = team.fw_item_seq = -1;
+}
+
+// The game data of a user on the way from home into the management hub on the tab: input free, the tutorial
+// finished.
+inline void FromHomeToTheHub(int tab) {
+    CGameData* data = CGameData::sharedGameData();
+    data->touch_lock = 0;
+    data->tutorial_finished = 1;
+    data->prev_scene = JQSCENE_HOME;
+    data->scene_arg = tab;
 }
 
 inline tagTeamInfo& Team() {

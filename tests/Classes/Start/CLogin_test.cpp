@@ -31,7 +31,9 @@
 #include "PacketsIds.h"
 #include "Rand.h"
 #include "R2X.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "StartScreenReads.h"
 #include "ZKHttpHelper.h"
 #include "stage/Clock.h"
 #include "stage/Dict.h"
@@ -100,39 +102,16 @@ public:
         if (CTutorialManagerUI::m_Inst) CTutorialManagerUI::m_Inst->DisableTutorialLayer();  // its balloon passed
         return Screen();
     }
-    CLogin* Screen() const {
-        stage::Scene* running = d->runningScene();
-        return running && running->childCount() > 0 ? dynamic_cast<CLogin*>(running->childAt(0)) : nullptr;
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            d->waitWorkers(2);
-            d->frames(1);
-        }
-        return done();
-    }
+    CLogin* Screen() const { return RunningLogin(*d); }
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) { return RunFramesUntil(*d, done, frames); }
     // Requests sent so far, the keep-alive and the login aside.
-    V Sent() const {
-        V out;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) out.push_back(id);
-        return out;
-    }
-    std::vector<gameserver::Frame> FramesOf(uint16_t id) const {
-        std::vector<gameserver::Frame> out;
-        for (const gameserver::Frame& f : server->frames())
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
-    static std::string Toast() {
-        CPopupNoticeTopUI* t = CPopupNoticeTopUI::m_Inst;
-        return t && t->m_bShow && t->m_pLabel ? t->m_pLabel->string() : std::string();
-    }
+    V Sent() const { return SentBesidesTheLogin(*server); }
+    std::vector<gameserver::Frame> FramesOf(uint16_t id) const { return FramesWithId(*server, id); }
+    static std::string Toast() { return ShownToastText(); }
     static void HideToast() {
         if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
     }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
 
     // From the emblem step into the naming step: the recommended name arrives and fills the field.
     CLogin* ToNaming() {

@@ -21,7 +21,9 @@
 #include "JQSceneTable.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "StartScreenReads.h"
 #include "stage/Dict.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Engine.h"
@@ -93,10 +95,7 @@ public:
     }
     bool TapNode(stage::Node* node) { return d->tap(stage::TouchTarget(node)); }
     stage::Node* Named(const std::string& name, stage::Node* scope) { return d->find(name, scope); }
-    static std::string Toast() {
-        CPopupNoticeTopUI* t = CPopupNoticeTopUI::m_Inst;
-        return t && t->m_bShow && t->m_pLabel ? t->m_pLabel->string() : std::string();
-    }
+    static std::string Toast() { return ShownToastText(); }
     static void HideToast() {
         if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
     }
@@ -104,20 +103,9 @@ public:
         CPopupNoticeUI* p = CPopupNoticeUI::m_Inst;
         return p && p->m_bShow && p->m_pLabel ? p->m_pLabel->string() : std::string();
     }
-    static bool OverlayShown() { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
-    V Sent() const {
-        V out;
-        for (uint16_t id : server->ids())
-            if (id != API_JQ_CS_PING && id != API_JQ_CS_LOGIN_V2) out.push_back(id);
-        return out;
-    }
-    std::vector<gameserver::Frame> FramesOf(uint16_t id) const {
-        std::vector<gameserver::Frame> out;
-        for (const gameserver::Frame& f : server->frames()) {
-            if (f.id == id) out.push_back(f);
-        }
-        return out;
-    }
+    static bool OverlayShown() { return LoadingOverlayShown(); }
+    V Sent() const { return SentBesidesTheLogin(*server); }
+    std::vector<gameserver::Frame> FramesOf(uint16_t id) const { return FramesWithId(*server, id); }
     void Pump(int frames = 4) {
         for (int i = 0; i < frames; ++i) {
             d->waitWorkers(1);

@@ -26,7 +26,9 @@
 #include "NoticePictures.h"
 #include "PacketsIds.h"
 #include "PatchServer.h"
+#include "PatchServerScreen.h"
 #include "R2X.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
@@ -53,32 +55,6 @@ using gameserver::Bytes;
 
 namespace {
 
-class Caller : public stage::Node {
-public:
-    void ok(stage::Node*, void*) { ++oks; }
-    void err(stage::Node*, void*) { ++errs; }
-    int oks = 0, errs = 0;
-};
-
-stage::Dict* LoginDict(const std::string& memberId, const std::string& nick, const std::string& token) {
-    auto* login = new stage::Dict();
-    login->autorelease();
-    auto* member = new stage::Dict();
-    member->setString("member_id", memberId);
-    member->setString("nickname", nick);
-    login->set("member", member);
-    member->release();
-    login->setString("access_token", token);
-    auto* data = new stage::Dict();
-    data->setInt("channelId", 7);
-    data->setString("plAppId", "app9");
-    data->setString("uid", "u-1");
-    data->setString("token", "PORTAL-SECRET");
-    login->set("data", data);
-    data->release();
-    return login;
-}
-
 // A tiny picture of the given format.
 std::string Picture(stage::Image::Format format, int w, int h) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4), 200);
@@ -92,10 +68,10 @@ std::string Picture(stage::Image::Format format, int w, int h) {
 
 }  // namespace
 
-class TitleTest : public ScreenStage {
+class TitleTest : public PatchServerScreen {
 public:
     void SetUp() override {
-        ScreenStage::SetUp();
+        PatchServerScreen::SetUp();
         CTutorialManagerUI::GetInstance()->SetLevelAndStep(12, 3);  // a reset shows
         // The account reset is a notification; the home area's handler does it, the suite logs it.
         stage::NotificationCenter::shared().addObserver(
@@ -105,60 +81,13 @@ public:
                 log.push_back(dict && dict->getString("disconnect") == "true" ? "reset+disconnect" : "reset");
             },
             kResetUserSettingNotification);
-        // A folder of its own: suites run in parallel processes, where object addresses can be the same.
-        folder = (fs::temp_directory_path() / "title-patch-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            folder = (fs::temp_directory_path() / ("title-patch-" + std::to_string(getpid()))).string();
-        fs::create_directories(folder + "/Resources");
-        patch = std::make_unique<PatchServer>(folder);
-        PatchServer::Zone one;
-        one.id = 11;
-        one.name = "Zone One";
-        one.state = 5;
-        one.hot = true;
-        one.gameServer = server->address();
-        PatchServer::Zone two = one;
+        PatchServer::Zone two = ZoneOne();
         two.id = 12;
         two.name = "Zone Two";
         two.hot = false;
-        patch->zones = {one, two};
-        patch->defaultZone = "Zone One";
+        OpenPatchServer("title-patch", {ZoneOne(), two});
         CGameData::sharedGameData()->login_data = nullptr;
         loginwire::StandingPing(*server);
-    }
-
-    void TearDown() override {
-        ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
-        stage::Http::shared().waitIdle(5);
-        while (stage::Http::shared().pump()) {
-        }
-        ScreenStage::TearDown();
-        patch.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            d->waitWorkers(2);
-            d->frames(1);
-        }
-        return done();
-    }
-
-    // The zones as the splash screen leaves them: list and states fetched from the patch server.
-    void LoadZones() {
-        if (!patchStarted) patchStarted = patch->start();
-        stage::Settings::shared().setString(ChannelManager::kListAddressKey, patch->base());
-        auto* caller = new Caller();
-        ChannelManager::sharedChannelManager()->refreshChannelList(caller, &Caller::ok, &Caller::err);
-        ASSERT_TRUE(RunUntil([&] { return caller->oks + caller->errs > 0; }));
-        ASSERT_EQ(caller->oks, 1);
-        ChannelManager::sharedChannelManager()->refreshChannelState(caller, &Caller::ok, &Caller::err);
-        ASSERT_TRUE(RunUntil([&] { return caller->oks + caller->errs > 1; }));
-        ASSERT_EQ(caller->oks, 2);
-        caller->release();
     }
 
     // A stored login (the second entry of a run), with the nickname and a club already known: no zone refresh.
@@ -186,7 +115,7 @@ public:
         CPopupNoticeUI* p = CPopupNoticeUI::m_Inst;
         return p && p->m_bShow && p->m_pLabel ? p->m_pLabel->string() : std::string();
     }
-    bool OverlayShown() const { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    bool OverlayShown() const { return LoadingOverlayShown(); }
 
     // The expected body of the login request for the stored login.
     static std::string LoginBody(const std::string& memberNo, const std::string& token, const std::string& nick) {
@@ -216,9 +145,6 @@ public:
 
     std::vector<std::string> log;
     stage::Dict resetObserver;  // the identity of the suite's reset observer
-    std::string folder;
-    std::unique_ptr<PatchServer> patch;
-    bool patchStarted = false;
     tagLoginAccount account;
 };
 

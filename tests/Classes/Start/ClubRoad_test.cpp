@@ -2,7 +2,6 @@
 // the local game peer does for an account without a club, the title's login chain into club creation, an emblem,
 // a typed name, the creation and its data chain, the first players on the formation board and the home screen
 // through the loading scene.
-#include <filesystem>
 #include <functional>
 
 #include "CGameData.h"
@@ -17,6 +16,7 @@
 #include "LoginWire.h"
 #include "PacketsIds.h"
 #include "PatchServer.h"
+#include "PatchServerScreen.h"
 #include "ScreenStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Dict.h"
@@ -25,72 +25,27 @@
 #include "stage/Scheduler.h"
 #include "stage/Settings.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-
-class Caller : public stage::Node {
-public:
-    void ok(stage::Node*, void*) { ++oks; }
-    void err(stage::Node*, void*) { ++errs; }
-    int oks = 0, errs = 0;
-};
-
-}  // namespace
-
-class ClubRoad : public ScreenStage {
+class ClubRoad : public PatchServerScreen {
 public:
     void SetUp() override {
-        ScreenStage::SetUp();
+        PatchServerScreen::SetUp();
         // The tutorial's club-creation balloons are passed at once (the tutorial's own suite plays them): the
         // overlay leaves the screen in the frame after each attach, so the screen takes its touches.
         stage::Scheduler::shared().scheduleUpdate(&tutorialPasser, 0, [](float) {
             if (CTutorialManagerUI::m_Inst && CTutorialManagerUI::m_Inst->parent())
                 CTutorialManagerUI::m_Inst->DisableTutorialLayer();
         });
-        folder = (fs::temp_directory_path() / "club-road-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            folder = (fs::temp_directory_path() / ("club-road-" + std::to_string(getpid()))).string();
-        fs::create_directories(folder + "/Resources");
-        patch = std::make_unique<PatchServer>(folder);
-        PatchServer::Zone zone;
-        zone.id = 11;
-        zone.name = "Zone One";
-        zone.state = 5;
-        zone.hot = true;
-        zone.gameServer = server->address();
-        patch->zones = {zone};
-        patch->defaultZone = "Zone One";
-    }
-    void TearDown() override {
-        ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
-        stage::Http::shared().waitIdle(5);
-        while (stage::Http::shared().pump()) {
-        }
-        ScreenStage::TearDown();
-        patch.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
+        OpenPatchServer("club-road", {ZoneOne()});
     }
     bool RunUntil(const std::function<bool()>& done, int frames = 4000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            d->waitWorkers(2);
-            d->frames(1);
-        }
-        return done();
+        return PatchServerScreen::RunUntil(done, frames);
     }
     int Running() const {
         auto* scene = dynamic_cast<JQScene*>(d->runningScene());
         return scene && !d->isTransition() ? scene->GetSceneState() : -1;
     }
-    CLogin* Login() const {
-        stage::Scene* running = d->runningScene();
-        return running && running->childCount() > 0 ? dynamic_cast<CLogin*>(running->childAt(0)) : nullptr;
-    }
+    CLogin* Login() const { return RunningLogin(*d); }
 
-    std::string folder;
-    std::unique_ptr<PatchServer> patch;
     stage::Dict tutorialPasser;
 };
 
@@ -98,33 +53,12 @@ TEST_F(ClubRoad, ANewUserGoesFromTheTitleThroughClubCreationToHome) {
     tagLoginAccount account;
     account.has_club = false;
     loginwire::ServeAccount(*server, account);
-    ASSERT_TRUE(patch->start());
-    stage::Settings& settings = stage::Settings::shared();
-    settings.setString(ChannelManager::kListAddressKey, patch->base());
-    auto* caller = new Caller();
-    ChannelManager::sharedChannelManager()->refreshChannelList(caller, &Caller::ok, &Caller::err);
-    ASSERT_TRUE(RunUntil([&] { return caller->oks + caller->errs > 0; }));
-    ChannelManager::sharedChannelManager()->refreshChannelState(caller, &Caller::ok, &Caller::err);
-    ASSERT_TRUE(RunUntil([&] { return caller->oks + caller->errs > 1; }));
-    ASSERT_EQ(caller->oks, 2);
-    caller->release();
+    patchStarted = patch->start();
+    ASSERT_TRUE(patchStarted);
+    ASSERT_NO_FATAL_FAILURE(LoadZones());
     // A stored platform login (the second start of a run).
-    auto* login = new stage::Dict();
-    auto* member = new stage::Dict();
-    member->setString("member_id", "member-5");
-    member->setString("nickname", "Newcomer");
-    login->set("member", member);
-    member->release();
-    login->setString("access_token", "a|b|c|TOKEN|e");
-    auto* data = new stage::Dict();
-    data->setInt("channelId", 7);
-    data->setString("plAppId", "app9");
-    data->setString("uid", "u-5");
-    data->setString("token", "PORTAL");
-    login->set("data", data);
-    data->release();
-    CGameData::sharedGameData()->login_data = login;
-    login->release();
+    CGameData::sharedGameData()->login_data = LoginDict("member-5", "Newcomer", "a|b|c|TOKEN|e", "u-5", "PORTAL");
+    stage::Settings& settings = stage::Settings::shared();
     settings.setString("NickName", "Newcomer");
     settings.setString("ChannelName", "Zone One");
     settings.flush();

@@ -84,11 +84,21 @@ protected:
         }
     }
 
+    // The patch server answers the path with this body, whatever its folder holds.
+    void ServeAt(const std::string& path, const std::string& body, const std::string& type) {
+        stage.server->hook = [path, body, type](const httplib::Request& req, httplib::Response& res) {
+            if (req.path != path) return false;
+            res.set_content(body, type);
+            return true;
+        };
+    }
     // The resource list answered with one object where an array belongs.
-    void ServeAnObjectForTheList() {
+    void ServeAnObjectForTheList() { ServeAt("/patch/list_resource.json", R"({"TYPE":"DATA"})", "application/json"); }
+    // Every server's info list fails (500).
+    void FailTheInfoLists() {
         stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-            if (req.path != "/patch/list_resource.json") return false;
-            res.set_content(R"({"TYPE":"DATA"})", "application/json");
+            if (req.path.find("list_info.json") == std::string::npos) return false;
+            res.status = 500;
             return true;
         };
     }
@@ -237,11 +247,7 @@ TEST_F(PreInstallTest, SetPercentageRedrawsOnlyOnAChange) {
 
 TEST_F(PreInstallTest, ABodyMatchingNoEntryStopsAtTheCompactPopup) {
     AddFiles(2);
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path != "/patch/Resources/pack/f01.dat") return false;
-        res.set_content("damaged body", "application/octet-stream");
-        return true;
-    };
+    ServeAt("/patch/Resources/pack/f01.dat", "damaged body", "application/octet-stream");
     Start();
     ASSERT_TRUE(WaitPopup());
     EXPECT_EQ(PopupText(Live()), StageText(991015));
@@ -348,11 +354,7 @@ TEST_F(PreInstallTest, UnsafeNamesNeverLeaveTheResources) {
 
 TEST_F(PreInstallTest, MaintenanceTextCarriesDayHourAndMinute) {
     stage.d->setWallClock(1772528700);  // 2026-03-03 09:05 UTC
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path != "/patch/list_info.json") return false;
-        res.set_content("<html>410 - Gone</html>", "text/html");
-        return true;
-    };
+    ServeAt("/patch/list_info.json", "<html>410 - Gone</html>", "text/html");
     Start();
     ASSERT_TRUE(WaitPopup());
     EXPECT_EQ(PopupText(Live()), "Maintenance: day 3 at 9: 5");
@@ -367,11 +369,7 @@ TEST_F(PreInstallTest, AFileThatContainsTheMaintenanceTextIsInstalled) {
 }
 
 TEST_F(PreInstallTest, OneFallbackRetryThenTheNetworkMessage) {
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path.find("list_info.json") == std::string::npos) return false;
-        res.status = 500;
-        return true;
-    };
+    FailTheInfoLists();
     Start();
     ASSERT_TRUE(WaitPopup());
     EXPECT_EQ(PopupText(Live()), StageText(993004));
@@ -382,11 +380,7 @@ TEST_F(PreInstallTest, OneFallbackRetryThenTheNetworkMessage) {
 
 TEST_F(PreInstallTest, AFallbackContainingThePrimaryIsRetriedOnce) {
     CYvNet::getInstance()->file_server_fallback = stage.server->primary() + "again/";
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path.find("list_info.json") == std::string::npos) return false;
-        res.status = 500;
-        return true;
-    };
+    FailTheInfoLists();
     Start();
     ASSERT_TRUE(WaitPopup());
     EXPECT_EQ(stage.server->count("list_info.json"), 2);
@@ -394,11 +388,7 @@ TEST_F(PreInstallTest, AFallbackContainingThePrimaryIsRetriedOnce) {
 
 TEST_F(PreInstallTest, WithoutAFileServerTheBuiltInBaseHasNoRetry) {
     CYvNet::getInstance()->file_server.clear();
-    stage.server->hook = [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path.find("list_info.json") == std::string::npos) return false;
-        res.status = 500;
-        return true;
-    };
+    FailTheInfoLists();
     Start();
     ASSERT_TRUE(WaitPopup());
     EXPECT_EQ(PreInstallLayer::host, stage.server->base() + "/vl/CHINA_TEST/");

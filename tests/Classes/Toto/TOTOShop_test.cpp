@@ -22,6 +22,7 @@
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "PacketsIds.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "ShopItemRow.h"
 #include "TotoReplies.h"
@@ -122,11 +123,7 @@ public:
     }
     CPopupBuyItem* Popup() { return CPopupBuyItem::GetInstance(); }
     bool PopupOpen() { return CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent() == shop; }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static std::string ToastText() { return ShownToastText(); }
     // Taps through every announcement still queued, then takes the popup off.
     void DismissGetItem() {
         CPopupGetItemUI* popup = CPopupGetItemUI::m_Inst;
@@ -140,10 +137,7 @@ public:
         if (popup->parent()) popup->DisablePopUp();
     }
     static bool NoticeBoxShown() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
     // Buys product i with the reply given.
     void Buy(int i, int32_t seq, const std::string& reply, int8_t result = 0,
              const std::function<void()>& next = nullptr) {

@@ -18,6 +18,7 @@
 #include "JQScene.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "TotoReplies.h"
 #include "stage/LevelLoader.h"
@@ -85,20 +86,13 @@ public:
         d->imeEnter();
         d->frames(1);
     }
-    static std::string ToastText() {
-        CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
-        if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
-        return toast->m_pLabel->string();
-    }
+    static std::string ToastText() { return ShownToastText(); }
     // The received-item popup covers the screen while it announces.
     static void DismissGetItem() {
         if (CPopupGetItemUI::m_Inst && CPopupGetItemUI::m_Inst->parent()) CPopupGetItemUI::m_Inst->DisablePopUp();
     }
     static bool NoticeBoxShown() { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent(); }
-    void ExpectServerDone() {
-        EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-    }
+    void ExpectServerDone() { ExpectScriptDone(*server); }
 
     CTOTO* toto = nullptr;
 };

@@ -348,14 +348,7 @@ public:
     // The result after the tutorial has left it: the card pick's help page, a card dealt and opened, its prize
     // taken and counted, OK.
     void PickTheResultCard() {
-        screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
-        keep = stage::Ref<CGameResult>(screen);
-        ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-        if (screen->m_bHelpActive) {
-            ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-            ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
-            d->seconds(0.4);
-        }
+        ASSERT_NO_FATAL_FAILURE(HoldTheChanceTable());
         DealAndOpen(1);
         ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
         ASSERT_TRUE(RunUntil([&] { return screen->m_nPickPhase == PICK_DONE; }));

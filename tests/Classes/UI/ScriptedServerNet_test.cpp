@@ -25,6 +25,7 @@
 #include "ScriptedGameServer.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "ScreenReads.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ public:
     }
     void TearDown() override {
         d.reset();
-        EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
-        EXPECT_EQ(server->stepsLeft(), 0u);
+        ExpectScriptDone(*server);
         server.reset();
         MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
         PlayerInfoStage::TearDown();

@@ -155,6 +155,18 @@ private:
     int m_fd = -1;
 };
 
+// The game peer serving an account on the suites' server, with a bare client connected to it.
+struct ServedGamePeer {
+    explicit ServedGamePeer(const tagLoginAccount& account) { loginwire::ServeGamePeer(server, account); }
+    gameserver::ScriptedGameServer server;
+};
+class GamePeerClient : private ServedGamePeer, public WireClient {
+public:
+    explicit GamePeerClient(const tagLoginAccount& account) : ServedGamePeer(account), WireClient(server.port()) {}
+    // What the server found wrong so far (a request nobody serves, ...).
+    std::vector<std::string> failures() { return server.failures(); }
+};
+
 TEST(GamePeer, KeepsTheClubThatCreationMadeAndRefusesWhatItCannotServeOnAConnectionThatStaysUp) {
     tagLoginAccount account;
     account.has_club = false;
@@ -218,12 +230,10 @@ namespace {
 // What the peer keeps across requests on the hub's screens: each case is a request and what a later request shows.
 TEST(GamePeer, KeepsWhatThePlayerDidOnTheHubForTheRun) {
     tagLoginAccount account;
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
-    WireClient client(server.port());
+    GamePeerClient peer(account);
     WireClient::Reply r;
     auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
         EXPECT_EQ(r.id, id + 1);
         return r;
     };
@@ -291,7 +301,7 @@ TEST(GamePeer, KeepsWhatThePlayerDidOnTheHubForTheRun) {
     // The user record carries the balances as they stand.
     const std::string user = ask(536, "").body;
     EXPECT_EQ(gameserver::S32At(user, 20), account.user.gp - price);
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 }  // namespace
@@ -385,18 +395,16 @@ TEST(GamePeer, KeepsTheLegendVoteAndTheListedClubsComment) {
     for (bool listed : {false, true}) {
         tagLoginAccount account = loginwire::PeerAccount();
         account.legend_listed = listed;
-        gameserver::ScriptedGameServer server;
-        loginwire::ServeGamePeer(server, account);
-        WireClient client(server.port());
+        GamePeerClient peer(account);
         WireClient::Reply r;
         for (const Case& c : cases) {
             if (c.listed != listed) continue;
-            ASSERT_TRUE(client.ask(c.id, c.body, r)) << c.what;
+            ASSERT_TRUE(peer.ask(c.id, c.body, r)) << c.what;
             EXPECT_EQ(r.result, c.result) << c.what;
             if (c.id == 2818 && c.result == 0) {
                 EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.gp - 10000) << c.what;  // its price taken
             }
-            ASSERT_TRUE(client.ask(2816, "", r)) << c.what;
+            ASSERT_TRUE(peer.ask(2816, "", r)) << c.what;
             int status = -1;
             const std::vector<LegendRow> rows = LegendRows(r.body, status);
             EXPECT_EQ(status, listed ? 1 : 0) << c.what;
@@ -407,7 +415,7 @@ TEST(GamePeer, KeepsTheLegendVoteAndTheListedClubsComment) {
                 EXPECT_EQ(rows[i].voteStatus, c.after[i].voteStatus) << c.what << ", club " << i;
             }
         }
-        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
     }
 }
 
@@ -424,14 +432,12 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
         EXPECT_EQ(c.key2, 2) << c.serial;
         EXPECT_EQ(c.key3, 2) << c.serial;
     }
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
-    WireClient client(server.port());
+    GamePeerClient peer(account);
     WireClient::Reply r;
     // Serial and strengthen level of each card of the player list.
     auto levels = [&] {
         std::map<int32_t, int32_t> out;
-        EXPECT_TRUE(client.ask(520, "", r));
+        EXPECT_TRUE(peer.ask(520, "", r));
         const int32_t n = gameserver::S32At(r.body, 0);
         for (int32_t i = 0; i < n; ++i) {
             const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
@@ -449,11 +455,11 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
         Bytes().s32(1).s32(1).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1).u8(0),
     };
     for (const std::string& body : refusedBodies) {
-        ASSERT_TRUE(client.ask(1040, body, r));
+        ASSERT_TRUE(peer.ask(1040, body, r));
         EXPECT_EQ(r.result, loginwire::kNotServed) << gameserver::Hex(body);
     }
     EXPECT_EQ(levels(), before);
-    ASSERT_TRUE(client.ask(1040, Bytes().s32(1).s32(19).s32(20).s32(-1).s32(-1).s32(-1).s32(-1).u8(0), r));
+    ASSERT_TRUE(peer.ask(1040, Bytes().s32(1).s32(19).s32(20).s32(-1).s32(-1).s32(-1).s32(-1).u8(0), r));
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.body.at(0), 1);  // a success
     const std::map<int32_t, int32_t> after = levels();
@@ -461,7 +467,7 @@ TEST(GamePeer, StrengthensWithTheSampleReservesAndKeepsTheNewLevelInThePlayerLis
     EXPECT_EQ(after.at(1), 2);
     EXPECT_EQ(after.count(19) + after.count(20), 0u);
     EXPECT_EQ(after.count(21), 1u);
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 // The mailbox as the peer lists it (523 and 541): per post its kind, server number and, for a notice, its state.
@@ -488,12 +494,10 @@ std::vector<Post> Posts(const std::string& body) {
 // squad and the mission is gone; an open mission, or one ended already, is refused.
 TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
     const tagLoginAccount account = loginwire::PeerAccount();
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
-    WireClient client(server.port());
+    GamePeerClient peer(account);
     WireClient::Reply r;
     auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
         EXPECT_EQ(r.id, id + 1);
         return r;
     };
@@ -564,7 +568,7 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
     for (int32_t i = 0; i < gameserver::S32At(page, 0); ++i)
         listed = listed || gameserver::S32At(page, 4 + 91 * static_cast<std::size_t>(i)) == serial;
     EXPECT_TRUE(listed);
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 // Every kind of gift the reward list knows: opening the mail gives its reward entries with the totals after them,
@@ -572,12 +576,10 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
 TEST(GamePeer, GivesEveryKindOfMailGiftOnceAndKeepsWhatItGave) {
     const tagLoginAccount account = loginwire::PeerAccount();
     const tagUserWire& u = account.user;
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
-    WireClient client(server.port());
+    GamePeerClient peer(account);
     WireClient::Reply r;
     auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(client.ask(id, body, r)) << id;
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
         return r;
     };
     // An item record: the server's row, shown, bought, the tab, the item, the count after it.
@@ -654,7 +656,7 @@ TEST(GamePeer, GivesEveryKindOfMailGiftOnceAndKeepsWhatItGave) {
         {308010, {2, u.contracts[0] + 1}},
     };
     EXPECT_EQ(held, expected);
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 // Team-work training on the peer's steady clock (no step waits for it): one at a time; cancelled while it runs;
@@ -664,9 +666,7 @@ TEST(GamePeer, GivesEveryKindOfMailGiftOnceAndKeepsWhatItGave) {
 TEST(GamePeer, KeepsTheTrainingStartedFinishedAndCollected) {
     tagLoginAccount account = loginwire::PeerAccount();
     account.club.team_work = 90;
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
-    WireClient client(server.port());
+    GamePeerClient peer(account);
     WireClient::Reply r;
     const int dia = account.user.dia;
     const int price = account.balance.finishNowCost(1800);  // 30 minutes left
@@ -697,34 +697,32 @@ TEST(GamePeer, KeepsTheTrainingStartedFinishedAndCollected) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        ASSERT_TRUE(client.ask(step.id, step.body, r));
+        ASSERT_TRUE(peer.ask(step.id, step.body, r));
         EXPECT_EQ(r.result, step.result);
         if (step.teamWorkAfter >= 0) {
             EXPECT_EQ(gameserver::S32At(r.body, 0), step.teamWorkAfter);
         }
-        ASSERT_TRUE(client.ask(1058, "", r));
+        ASSERT_TRUE(peer.ask(1058, "", r));
         EXPECT_EQ(static_cast<int8_t>(r.body.at(0)), step.slot);
         const uint64_t left = gameserver::S32At(r.body, 1);
         EXPECT_EQ(left > 0, step.timeLeft) << left;
         EXPECT_LE(left, 1800u);
-        ASSERT_TRUE(client.ask(536, "", r));
+        ASSERT_TRUE(peer.ask(536, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 16), step.diaAfter);
     }
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 // Gift balls: one a day to each friend; the list and the reply give the balls still to send today (the screen
 // sends none when it reads 0), and the list keeps which friends were sent one.
 TEST(GamePeer, KeepsTheGiftBallsSentToFriends) {
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, loginwire::PeerAccount());
-    WireClient client(server.port());
+    GamePeerClient peer(loginwire::PeerAccount());
     WireClient::Reply r;
     constexpr std::size_t kRecord = 93;
     // (friend serial, ball sent) per friend, and the balls left.
     auto list = [&](int& left) {
         std::vector<std::pair<int32_t, int>> out;
-        EXPECT_TRUE(client.ask(1536, "", r));
+        EXPECT_TRUE(peer.ask(1536, "", r));
         const int n = static_cast<uint8_t>(r.body.at(0)) | static_cast<uint8_t>(r.body.at(1)) << 8;
         for (int i = 0; i < n; ++i) {
             const std::size_t at = 2 + kRecord * static_cast<std::size_t>(i);
@@ -733,25 +731,25 @@ TEST(GamePeer, KeepsTheGiftBallsSentToFriends) {
         left = gameserver::S32At(r.body, 2 + kRecord * static_cast<std::size_t>(n) + 8);
         return out;
     };
-    ASSERT_TRUE(client.ask(1538, Bytes().text("Eastfield", 64), r));
+    ASSERT_TRUE(peer.ask(1538, Bytes().text("Eastfield", 64), r));
     const int32_t eastfield = gameserver::S32At(r.body, 0);
-    ASSERT_TRUE(client.ask(1538, Bytes().text("Harbour City", 64), r));
+    ASSERT_TRUE(peer.ask(1538, Bytes().text("Harbour City", 64), r));
     const int32_t harbour = gameserver::S32At(r.body, 0);
     int left = -1;
     using Friends = std::vector<std::pair<int32_t, int>>;
     EXPECT_EQ(list(left), (Friends{{eastfield, 0}, {harbour, 0}}));
     EXPECT_EQ(left, 10);
 
-    ASSERT_TRUE(client.ask(1546, Bytes().s32(harbour), r));
+    ASSERT_TRUE(peer.ask(1546, Bytes().s32(harbour), r));
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(gameserver::S32At(r.body, 1), 9);  // the balls left, after the mission flag
-    ASSERT_TRUE(client.ask(1546, Bytes().s32(harbour), r));
+    ASSERT_TRUE(peer.ask(1546, Bytes().s32(harbour), r));
     EXPECT_EQ(r.result, loginwire::kNotServed);  // one a day
-    ASSERT_TRUE(client.ask(1546, Bytes().s32(4242), r));
+    ASSERT_TRUE(peer.ask(1546, Bytes().s32(4242), r));
     EXPECT_EQ(r.result, loginwire::kNotServed);  // no such friend
     EXPECT_EQ(list(left), (Friends{{eastfield, 0}, {harbour, 1}}));
     EXPECT_EQ(left, 9);
-    EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 // A legend league match: only a listed club in the league phase starts one, against another listed club not
@@ -783,27 +781,25 @@ TEST(GamePeer, StartsALegendLeagueMatchOnlyForAListedClubInTheLeaguePhase) {
         account.legend_listed = c.listed;
         account.legend_league = c.league;
         account.user.ball_all = c.balls;
-        gameserver::ScriptedGameServer server;
-        loginwire::ServeGamePeer(server, account);
-        WireClient client(server.port());
+        GamePeerClient peer(account);
         WireClient::Reply r;
-        ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
+        ASSERT_TRUE(peer.ask(2824, Bytes().s32(c.opponent), r));
         EXPECT_EQ(r.result, c.result);
         EXPECT_EQ(r.body, "");  // a start carries no body, refused or not
         // The match costs no ball (the entrance starts it without one, and the reply tells the game of none).
-        ASSERT_TRUE(client.ask(536, "", r));
+        ASSERT_TRUE(peer.ask(536, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 25), c.balls);
         if (c.result != 0) continue;
-        ASSERT_TRUE(client.ask(2816, "", r));
+        ASSERT_TRUE(peer.ask(2816, "", r));
         EXPECT_EQ(r.body.at(6), 1);  // the league phase
         EXPECT_EQ(r.body.at(7), 1);  // the invitation shows
         // The match states of the rows, in table order: the one played, the own club's none, one still to play.
         std::vector<int> states;
         for (std::size_t i = 0; i < 3; ++i) states.push_back(static_cast<int8_t>(r.body.at(22 + 161 * i + 160)));
         EXPECT_EQ(states, (std::vector<int>{1, -1, 0}));
-        ASSERT_TRUE(client.ask(2824, Bytes().s32(c.opponent), r));
+        ASSERT_TRUE(peer.ask(2824, Bytes().s32(c.opponent), r));
         EXPECT_EQ(r.result, loginwire::kNotServed);  // played already
-        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
     }
 }
 
@@ -821,29 +817,27 @@ TEST(GamePeer, EndsALegendMatchWithTheClubsTeamWorkAlone) {
         tagLoginAccount account = loginwire::PeerAccount();
         account.club.team_work = 73;
         account.legend_listed = account.legend_league = true;
-        gameserver::ScriptedGameServer server;
-        loginwire::ServeGamePeer(server, account);
-        WireClient client(server.port());
+        GamePeerClient peer(account);
         WireClient::Reply r;
         if (c.trained) {
             for (const auto& step : {std::make_pair(1032, Bytes().u8(0).str()), std::make_pair(1034, std::string()),
                                      std::make_pair(1036, std::string())}) {
-                ASSERT_TRUE(client.ask(static_cast<uint16_t>(step.first), step.second, r));
+                ASSERT_TRUE(peer.ask(static_cast<uint16_t>(step.first), step.second, r));
                 ASSERT_EQ(r.result, 0) << step.first;
             }
         }
-        ASSERT_TRUE(client.ask(536, "", r));
+        ASSERT_TRUE(peer.ask(536, "", r));
         const std::string before = r.body;
-        ASSERT_TRUE(client.ask(2824, Bytes().s32(2001), r));
+        ASSERT_TRUE(peer.ask(2824, Bytes().s32(2001), r));
         ASSERT_EQ(r.result, 0);
-        ASSERT_TRUE(client.ask(2826, Bytes().s32(2001).s32(3).s32(1), r));
+        ASSERT_TRUE(peer.ask(2826, Bytes().s32(2001).s32(3).s32(1), r));
         EXPECT_EQ(r.id, 2827);
         EXPECT_EQ(r.result, 0);
         EXPECT_EQ(gameserver::Hex(r.body), gameserver::Hex(Bytes().s32(c.teamWork)));
-        ASSERT_TRUE(client.ask(536, "", r));
+        ASSERT_TRUE(peer.ask(536, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 20), gameserver::S32At(before, 20));  // GP
         EXPECT_EQ(gameserver::S32At(r.body, 25), gameserver::S32At(before, 25));  // balls
-        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
     }
 }
 
@@ -871,24 +865,22 @@ TEST(GamePeer, StrengthenCostsTheSampleBalancesGpAndIsRefusedWhenShort) {
         tagLoginAccount account = loginwire::PeerAccount();
         ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
         account.user.gp = c.gp;
-        gameserver::ScriptedGameServer server;
-        loginwire::ServeGamePeer(server, account);
-        WireClient client(server.port());
+        GamePeerClient peer(account);
         WireClient::Reply r;
         Bytes body;
         body.s32(1);
         for (std::size_t i = 0; i < 6; ++i) body.s32(i < c.materials.size() ? c.materials[i] : -1);
-        ASSERT_TRUE(client.ask(1040, body.u8(0), r));
+        ASSERT_TRUE(peer.ask(1040, body.u8(0), r));
         EXPECT_EQ(r.result, c.result);
         if (c.result == 0) {
             EXPECT_EQ(gameserver::S32At(r.body, 16), c.gpAfter);  // the GP after it, in the reply
         }
-        ASSERT_TRUE(client.ask(536, "", r));
+        ASSERT_TRUE(peer.ask(536, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 20), c.gpAfter);
-        ASSERT_TRUE(client.ask(568, "", r));
+        ASSERT_TRUE(peer.ask(568, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 0),
                   static_cast<int32_t>(account.cards.size() - (c.result == 0 ? c.materials.size() : 0)));
-        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
     }
 }
 
@@ -922,11 +914,9 @@ TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
         account.user.gp = c.gp;
         for (tagPageCardWire& card : account.cards)
             if (card.serial == 1) card.potential = (card.potential & ~0xff) | c.potential;
-        gameserver::ScriptedGameServer server;
-        loginwire::ServeGamePeer(server, account);
-        WireClient client(server.port());
+        GamePeerClient peer(account);
         WireClient::Reply r;
-        ASSERT_TRUE(client.ask(1060, Bytes().s32(1).s32(c.material).u8(0), r));
+        ASSERT_TRUE(peer.ask(1060, Bytes().s32(1).s32(c.material).u8(0), r));
         EXPECT_EQ(r.result, c.result);
         const bool done = c.result == 0;
         if (done) {
@@ -935,10 +925,10 @@ TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
             EXPECT_EQ(r.body.at(1), c.potential + 1);            // the new potential
             EXPECT_EQ(gameserver::S32At(r.body, 2), c.gpAfter);  // the GP after it
         }
-        ASSERT_TRUE(client.ask(536, "", r));
+        ASSERT_TRUE(peer.ask(536, "", r));
         EXPECT_EQ(gameserver::S32At(r.body, 20), c.gpAfter);
         // The player list: one card fewer after a training, the target's potential byte (offset 17) raised.
-        ASSERT_TRUE(client.ask(520, "", r));
+        ASSERT_TRUE(peer.ask(520, "", r));
         const int32_t n = gameserver::S32At(r.body, 0);
         EXPECT_EQ(n, static_cast<int32_t>(account.cards.size() - (done ? 1 : 0)));
         std::map<int32_t, int> potentials;
@@ -948,7 +938,7 @@ TEST(GamePeer, PotentialTrainingCostsTheSampleBalancesGpAndUsesUpItsMaterial) {
         }
         EXPECT_EQ(potentials.at(1), c.potential + (done ? 1 : 0));
         EXPECT_EQ(potentials.count(c.material), done ? 0u : (c.material == 99 ? 0u : 1u));
-        EXPECT_TRUE(server.failures().empty()) << ::testing::PrintToString(server.failures());
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
     }
 }
 
@@ -1013,11 +1003,9 @@ TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
     // The notice list answered by the peer carries them.
     tagLoginAccount account = loginwire::PeerAccount();
     account.notices = notices;
-    gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
-    WireClient client(server.port());
+    GamePeerClient peer(account);
     WireClient::Reply r;
-    ASSERT_TRUE(client.ask(260, "", r));
+    ASSERT_TRUE(peer.ask(260, "", r));
     EXPECT_EQ(r.body, loginwire::NoticeList(notices).str());
 
     const std::string base = host.address("");

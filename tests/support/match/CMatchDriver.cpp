@@ -1,4 +1,5 @@
 #include "CMatchDriver.h"
+#include "SampleSquad.h"
 
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
@@ -15,10 +16,6 @@
 #include "stage/TimelineReader.h"
 
 namespace {
-
-// The user's sample cards: keeper, four defenders, four midfielders, two forwards, then seven substitutes.
-constexpr int kOwnCards[18] = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
-                               100110, 100111, 100112, 100113, 100114, 100115, 100116, 100117, 100118};
 
 constexpr std::int64_t kTickMicros = 20000;  // the board's tick
 
@@ -46,7 +43,7 @@ bool CMatchDriver::SetUp() {
     SeedRand(m_Options.seed);
     club->InitMyClubInfo();
     if (m_Options.ownFromCatalogue) {
-        for (int id : kOwnCards) club->my_team.squad.push_back(club->MakePlayerInfo(std::to_string(id).c_str(), 0));
+        samplesquad::AddTheOwnCards(club);
     } else {
         club->MakeOppClubInfo(m_Options.ownClub.c_str(), false);
         club->my_team = club->opp_team;

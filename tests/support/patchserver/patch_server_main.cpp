@@ -4,9 +4,6 @@
 // --chat: every zone's chat server (its state answer's "coummunity_server_name").
 // Serves DIR on a free loopback port, prints "patch server http://127.0.0.1:PORT" as its first line, and stops
 // when its standard input closes or on SIGINT / SIGTERM.
-#include <signal.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -14,13 +11,7 @@
 #include <thread>
 
 #include "PatchServer.h"
-
-namespace {
-std::atomic<bool> g_stop{false};
-void OnSignal(int) {
-    g_stop = true;
-}
-}  // namespace
+#include "StopOnSignalOrInput.h"
 
 int main(int argc, char** argv) {
     std::string folder, game, chat;
@@ -50,16 +41,8 @@ int main(int argc, char** argv) {
     }
     std::printf("patch server %s\n", server.base().c_str());
     std::fflush(stdout);
-    signal(SIGINT, OnSignal);
-    signal(SIGTERM, OnSignal);
-    std::thread stdinWatch([] {
-        char buf[256];
-        while (read(STDIN_FILENO, buf, sizeof buf) > 0) {
-        }
-        g_stop = true;
-    });
-    stdinWatch.detach();
-    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WatchForTheStop();
+    while (!StopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.stop();
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "ChatPeer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -9,12 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
 
+#include "PeerLoop.h"
 #include "client_to_room_types.h"
 #include "client_to_user_gateway_types.h"
-#include "impl/Obfuscation.h"
 #include "room_to_client_types.h"
 #include "user_gateway_to_client_types.h"
 
@@ -29,10 +25,6 @@ namespace perr = qmo::brx::protocol::error;
 namespace {
 
 constexpr int64_t kRoomId = 7700000100;
-
-int16_t Word(const std::string& s, size_t at) {
-    return static_cast<int16_t>((static_cast<uint8_t>(s[at]) << 8) | static_cast<uint8_t>(s[at + 1]));
-}
 
 perr::Error Result(bool ok) {
     perr::Error e;
@@ -62,22 +54,8 @@ constexpr std::chrono::milliseconds ChatPeer::kWait;
 ChatPeer::ChatPeer() : ChatPeer(Options()) {}
 
 ChatPeer::ChatPeer(const Options& options) : options_(options) {
-    listen_fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;
-    setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    sockaddr_in sa;
-    std::memset(&sa, 0, sizeof(sa));
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(options_.port);
-    inet_pton(AF_INET, options_.bind_address.c_str(), &sa.sin_addr);
-    if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0 || listen(listen_fd_, 16) != 0)
-        throw std::runtime_error(std::string("chat peer cannot listen: ") + std::strerror(errno));
-    socklen_t len = sizeof(sa);
-    getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&sa), &len);
-    port_ = ntohs(sa.sin_port);
-    fcntl(listen_fd_, F_SETFL, O_NONBLOCK);
-    if (pipe(wake_fds_) != 0) throw std::runtime_error("chat peer cannot make its wake pipe");
-    fcntl(wake_fds_[0], F_SETFL, O_NONBLOCK);
+    listen_fd_ = ListenOn(options_.bind_address, options_.port, 0, "chat peer", &port_);
+    OpenWakePipe(wake_fds_, "chat peer");
     thread_ = std::thread([this] { run(); });
 }
 
@@ -96,19 +74,11 @@ ChatPeer::~ChatPeer() {
 }
 
 void ChatPeer::wake() {
-    char c = 1;
-    ssize_t n = ::write(wake_fds_[1], &c, 1);
-    (void)n;
+    Wake(wake_fds_[1]);
 }
 
 void ChatPeer::on_peer_thread(std::function<void()> work) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    work_.push_back(std::move(work));
-    uint64_t ticket = ++work_posted_;
-    lock.unlock();
-    wake();
-    lock.lock();
-    changed_.wait(lock, [&] { return work_done_ >= ticket || stop_; });
+    work_.run_on_peer_thread(mutex_, changed_, stop_, wake_fds_[1], std::move(work));
 }
 
 void ChatPeer::run() {
@@ -117,14 +87,9 @@ void ChatPeer::run() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stop_) break;
-            work.swap(work_);
+            work = work_.take();
         }
-        for (auto& w : work) {
-            w();
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++work_done_;
-            changed_.notify_all();
-        }
+        work_.run(work, mutex_, changed_);
         std::vector<pollfd> p;
         p.push_back({wake_fds_[0], POLLIN, 0});
         p.push_back({listen_fd_, POLLIN, 0});
@@ -136,11 +101,7 @@ void ChatPeer::run() {
         }
         int n = poll(p.data(), p.size(), -1);
         if (n <= 0) continue;
-        if (p[0].revents & POLLIN) {
-            char drain[64];
-            while (::read(wake_fds_[0], drain, sizeof(drain)) > 0) {
-            }
-        }
+        if (p[0].revents & POLLIN) DrainWake(wake_fds_[0]);
         for (size_t k = 0; k < which.size(); ++k) {
             Conn& c = conns_[which[k]];
             if (c.fd == p[k + 2].fd && (p[k + 2].revents & (POLLIN | POLLHUP | POLLERR))) read_some(c);
@@ -187,45 +148,12 @@ void ChatPeer::read_some(Conn& c) {
         return;
     }
     c.inbuf.append(buf, static_cast<size_t>(n));
-    while (c.fd >= 0 && c.inbuf.size() >= 4) {
-        uint32_t length = (static_cast<uint32_t>(static_cast<uint8_t>(c.inbuf[0])) << 24) |
-                          (static_cast<uint32_t>(static_cast<uint8_t>(c.inbuf[1])) << 16) |
-                          (static_cast<uint32_t>(static_cast<uint8_t>(c.inbuf[2])) << 8) |
-                          static_cast<uint32_t>(static_cast<uint8_t>(c.inbuf[3]));
-        if (length < 4 || c.inbuf.size() < 4 + static_cast<size_t>(length)) return;
-        std::string wire = c.inbuf.substr(4, length);
-        c.inbuf.erase(0, 4 + length);
-        std::string plain = wire;
-        qmo::brx::util::deobfuscation(plain);
-        PeerFrame f;
-        f.category = Word(plain, 0);
-        f.type = Word(plain, 2);
-        f.body = plain.substr(4);
-        f.wire_body = wire.substr(4);
-        if (f.category == 1 && f.type == pcu::MessageType::kForwardMessage) {
-            pcu::ForwardMessage envelope;
-            if (RealtimePeer::parse(f.body, &envelope) && envelope.enveloped_message.size() >= 4) {
-                f.server_type = envelope.server_type;
-                f.inner_category = Word(envelope.enveloped_message, 0);
-                f.inner_type = Word(envelope.enveloped_message, 2);
-                f.inner_body = envelope.enveloped_message.substr(4);
-            }
-        }
-        handle(c, std::move(f));
-    }
+    PeerFrame f;
+    while (c.fd >= 0 && TakeFrame(&c.inbuf, &f)) handle(c, std::move(f));
 }
 
 void ChatPeer::write_all(Conn& c, const std::string& bytes) {
-    size_t done = 0;
-    while (c.fd >= 0 && done < bytes.size()) {
-        ssize_t n = ::send(c.fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n > 0)
-            done += static_cast<size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            return;
-    }
+    SendAll(c.fd, bytes);
 }
 
 void ChatPeer::handle(Conn& c, PeerFrame f) {

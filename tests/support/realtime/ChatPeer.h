@@ -124,8 +124,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::function<void()>> work_;
-    uint64_t work_posted_ = 0, work_done_ = 0;
+    PeerWork work_;
     bool stop_ = false;
     std::map<std::string, ChatUser> users_;
     int64_t time_ = 0;

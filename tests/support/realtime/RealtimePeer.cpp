@@ -1,7 +1,5 @@
 #include "RealtimePeer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -9,13 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
 
 #include "client_to_lobby_types.h"
 #include "client_to_room_types.h"
 #include "client_to_user_gateway_types.h"
 #include "client_to_web_gateway_types.h"
+#include "PeerLoop.h"
 #include "impl/Obfuscation.h"
 #include "lobby_to_client_types.h"
 #include "room_to_client_types.h"
@@ -44,10 +41,6 @@ void PutWord(std::string* out, int16_t v) {
     out->push_back(static_cast<char>(static_cast<uint16_t>(v) & 0xff));
 }
 
-int16_t Word(const std::string& s, size_t at) {
-    return static_cast<int16_t>((static_cast<uint8_t>(s[at]) << 8) | static_cast<uint8_t>(s[at + 1]));
-}
-
 perr::Error Success() {
     perr::Error e;
     e.__set_error_code(perr::ErrorCode::kSuccess);
@@ -62,24 +55,8 @@ constexpr std::chrono::milliseconds RealtimePeer::kWait;
 RealtimePeer::RealtimePeer() : RealtimePeer(Options()) {}
 
 RealtimePeer::RealtimePeer(const Options& options) : options_(options) {
-    listen_fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;
-    setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    if (options_.recv_buffer_bytes > 0)
-        setsockopt(listen_fd_, SOL_SOCKET, SO_RCVBUF, &options_.recv_buffer_bytes, sizeof(options_.recv_buffer_bytes));
-    sockaddr_in sa;
-    std::memset(&sa, 0, sizeof(sa));
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(options_.port);
-    inet_pton(AF_INET, options_.bind_address.c_str(), &sa.sin_addr);
-    if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0 || listen(listen_fd_, 16) != 0)
-        throw std::runtime_error(std::string("realtime peer cannot listen: ") + std::strerror(errno));
-    socklen_t len = sizeof(sa);
-    getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&sa), &len);
-    port_ = ntohs(sa.sin_port);
-    fcntl(listen_fd_, F_SETFL, O_NONBLOCK);  // a connection gone before accept must not block the thread
-    if (pipe(wake_fds_) != 0) throw std::runtime_error("realtime peer cannot make its wake pipe");
-    fcntl(wake_fds_[0], F_SETFL, O_NONBLOCK);
+    listen_fd_ = ListenOn(options_.bind_address, options_.port, options_.recv_buffer_bytes, "realtime peer", &port_);
+    OpenWakePipe(wake_fds_, "realtime peer");
     thread_ = std::thread([this] { run(); });
 }
 
@@ -97,19 +74,11 @@ RealtimePeer::~RealtimePeer() {
 }
 
 void RealtimePeer::wake() {
-    char c = 1;
-    ssize_t n = ::write(wake_fds_[1], &c, 1);
-    (void)n;
+    Wake(wake_fds_[1]);
 }
 
 void RealtimePeer::on_peer_thread(std::function<void()> work) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    work_.push_back(std::move(work));
-    uint64_t ticket = ++work_posted_;
-    lock.unlock();
-    wake();
-    lock.lock();
-    changed_.wait(lock, [&] { return work_done_ >= ticket || stop_; });
+    work_.run_on_peer_thread(mutex_, changed_, stop_, wake_fds_[1], std::move(work));
 }
 
 void RealtimePeer::run() {
@@ -119,26 +88,17 @@ void RealtimePeer::run() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stop_) break;
-            work.swap(work_);
+            work = work_.take();
             reading = reading_;
         }
-        for (auto& w : work) {
-            w();
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++work_done_;
-            changed_.notify_all();
-        }
+        work_.run(work, mutex_, changed_);
         pollfd p[3];
         p[0] = {wake_fds_[0], POLLIN, 0};
         p[1] = {listen_fd_, POLLIN, 0};
         p[2] = {conn_fd_, static_cast<short>(reading ? POLLIN : 0), 0};
         int n = poll(p, (conn_fd_ >= 0 && reading) ? 3 : 2, -1);
         if (n <= 0) continue;
-        if (p[0].revents & POLLIN) {
-            char drain[64];
-            while (::read(wake_fds_[0], drain, sizeof(drain)) > 0) {
-            }
-        }
+        if (p[0].revents & POLLIN) DrainWake(wake_fds_[0]);
         // Read before accepting: the readiness in p[2] belongs to the connection polled, which an accept replaces.
         if (conn_fd_ >= 0 && reading && p[2].fd == conn_fd_ && (p[2].revents & (POLLIN | POLLHUP | POLLERR)))
             read_some();
@@ -179,32 +139,8 @@ void RealtimePeer::read_some() {
 }
 
 void RealtimePeer::cut_frames() {
-    while (inbuf_.size() >= 4) {
-        uint32_t length = (static_cast<uint32_t>(static_cast<uint8_t>(inbuf_[0])) << 24) |
-                          (static_cast<uint32_t>(static_cast<uint8_t>(inbuf_[1])) << 16) |
-                          (static_cast<uint32_t>(static_cast<uint8_t>(inbuf_[2])) << 8) |
-                          static_cast<uint32_t>(static_cast<uint8_t>(inbuf_[3]));
-        if (length < 4 || inbuf_.size() < 4 + static_cast<size_t>(length)) return;
-        std::string wire = inbuf_.substr(4, length);
-        inbuf_.erase(0, 4 + length);
-        std::string plain = wire;
-        qmo::brx::util::deobfuscation(plain);
-        PeerFrame f;
-        f.category = Word(plain, 0);
-        f.type = Word(plain, 2);
-        f.body = plain.substr(4);
-        f.wire_body = wire.substr(4);
-        if (f.category == 1 && f.type == pcu::MessageType::kForwardMessage) {
-            pcu::ForwardMessage envelope;
-            if (parse(f.body, &envelope) && envelope.enveloped_message.size() >= 4) {
-                f.server_type = envelope.server_type;
-                f.inner_category = Word(envelope.enveloped_message, 0);
-                f.inner_type = Word(envelope.enveloped_message, 2);
-                f.inner_body = envelope.enveloped_message.substr(4);
-            }
-        }
-        handle_frame(std::move(f));
-    }
+    PeerFrame f;
+    while (TakeFrame(&inbuf_, &f)) handle_frame(std::move(f));
 }
 
 void RealtimePeer::handle_frame(PeerFrame frame) {
@@ -416,17 +352,7 @@ void RealtimePeer::answer_forward(const PeerFrame& f) {
 }
 
 void RealtimePeer::write_all(const std::string& bytes) {
-    size_t done = 0;
-    while (conn_fd_ >= 0 && done < bytes.size()) {
-        ssize_t n = ::send(conn_fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return;
-        }
-    }
+    SendAll(conn_fd_, bytes);
 }
 
 void RealtimePeer::drop_connection(bool reset) {

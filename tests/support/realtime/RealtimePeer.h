@@ -23,6 +23,8 @@
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
+#include "PeerWork.h"
+
 namespace realtime_peer {
 
 // One frame read from the client.
@@ -139,7 +141,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::function<void()>> work_;
+    PeerWork work_;
     bool stop_ = false;
     bool answering_ = true;
     bool answer_pings_ = true;
@@ -150,8 +152,6 @@ private:
     std::vector<PeerFrame> frames_;
     size_t connections_ = 0;
     size_t hangups_ = 0;
-    uint64_t work_done_ = 0;
-    uint64_t work_posted_ = 0;
 
     std::thread thread_;
 };

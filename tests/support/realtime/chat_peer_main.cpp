@@ -3,9 +3,6 @@
 // prints "chat peer 127.0.0.1:PORT" as its first line, then "chat login" for each login (what users write stays
 // private), and stops when its standard input closes or on SIGINT / SIGTERM.
 //   chat-peer [--user MEMBER_INFO ID NAME]...
-#include <signal.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,13 +11,7 @@
 #include <thread>
 
 #include "ChatPeer.h"
-
-namespace {
-std::atomic<bool> g_stop{false};
-void OnSignal(int) {
-    g_stop = true;
-}
-}  // namespace
+#include "StopOnSignalOrInput.h"
 
 int main(int argc, char** argv) {
     realtime_peer::ChatPeer::Options options;
@@ -38,17 +29,9 @@ int main(int argc, char** argv) {
     }
     std::printf("chat peer 127.0.0.1:%u\n", static_cast<unsigned>(peer.port()));
     std::fflush(stdout);
-    signal(SIGINT, OnSignal);
-    signal(SIGTERM, OnSignal);
-    std::thread stdinWatch([] {
-        char buf[256];
-        while (read(STDIN_FILENO, buf, sizeof buf) > 0) {
-        }
-        g_stop = true;
-    });
-    stdinWatch.detach();
+    WatchForTheStop();
     size_t logins = 0;
-    while (!g_stop) {
+    while (!StopRequested()) {
         peer.set_time(static_cast<int64_t>(std::time(nullptr)));
         size_t n = peer.frames_of(2).size();  // logins
         for (; logins < n; ++logins) std::printf("chat login\n");
