@@ -11,7 +11,8 @@
 // The driver keeps a record of what the game asked of the platform (every call into the Java shell) and of the
 // transfers it started, for the suites to read; a harness reads neither, and over a long run the records alone
 // would grow by kilobytes per input (finishing a patch removes the fourteen daily reminders twice), memory that
-// the leak check cannot see as lost. ForgetRecords() drops them after each input.
+// the leak check cannot see as lost. The Java stand-in records nothing here (its answers stay the same), and
+// ForgetRecords() drops the transfer record after each input.
 #include <cstdlib>
 
 #include "GameSampleAssets.h"
@@ -26,6 +27,7 @@ namespace fuzz_game {
 
 inline stage::TestDriver* Start() {
     auto* driver = new stage::TestDriver();
+    driver->java().setRecording(false);
     stage::FileUtils::shared().setResourceRoot(GAME_SAMPLE_ASSET_DIR);
     GameWiring::InstallAll();
     stage::Http::shared();

@@ -34,11 +34,17 @@ inline PreInstallLayer* LivePatchLayer(stage::TestDriver* driver) {
     return layer.get();
 }
 
-// Called after each input: a layer that went on to its downloads is replaced before the next input.
+// Called after each input: a layer that went on to its downloads is replaced before the next input, and its
+// downloads still under way are cancelled. Their failures (the hosts are a closed local port) would otherwise
+// reach the replaced layer during a later input, each retried on the fallback address and ending in the same
+// error popup, work that belongs to neither input and reads nothing of either (what a failure arriving within
+// the input does stays as it is).
 inline void PatchLayerDone() {
     stage::Ref<PreInstallLayer>& layer = PatchLayerSlot();
     if (!layer) return;
     const PreInstallLayer::State state = layer->state();
+    if (state == PreInstallLayer::State::Downloading)
+        ZKHttpHelper::sharedZKHttpHelper()->cancelRequestsFor(layer.get());
     if (state == PreInstallLayer::State::Downloading || state == PreInstallLayer::State::Finished) layer.reset();
 }
 

@@ -104,8 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stage::Array* pool = http->getRequestPool();
         for (std::size_t i = 0; i < zones.size(); ++i) Answer(pool, i, i + 1 < parts.size() ? parts[i + 1] : "");
         http->cancelAllRequest();
-        driver->step(0.1);  // the manager's answer check
+        // The manager's answer check, due 0.1 s after the queries; a second frame only when it has not
+        // called back yet.
         driver->step(0.1);
+        if (finished < 2) driver->step(0.1);
     }
     DropTransfers();
     return 0;

@@ -2,10 +2,18 @@
 
 namespace stage {
 
+std::size_t FakeJavaBackend::MethodHash::operator()(const JavaMethod& m) const {
+    const std::hash<std::string> h;
+    std::size_t seed = h(m.cls);
+    for (const std::string* part : {&m.name, &m.signature})
+        seed ^= h(*part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
 void FakeJavaBackend::define(const std::string& cls, const std::string& method, const std::string& signature,
                              Handler fn) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_handlers[{cls, method, signature}] = std::move(fn);
+    m_handlers[{cls, method, signature}] = std::make_shared<const Handler>(std::move(fn));
 }
 
 void FakeJavaBackend::removeMethod(const std::string& cls, const std::string& method, const std::string& signature) {
@@ -21,6 +29,11 @@ void FakeJavaBackend::restoreMethod(const std::string& cls, const std::string& m
 void FakeJavaBackend::setStrict(bool strict) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_strict = strict;
+}
+
+void FakeJavaBackend::setRecording(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_recording = on;
 }
 
 std::vector<JavaCallRecord> FakeJavaBackend::calls() const {
@@ -46,11 +59,12 @@ void FakeJavaBackend::reset() {
     m_handlers.clear();
     m_removed.clear();
     m_strict = false;
+    m_recording = true;
     m_calls.clear();
 }
 
 bool FakeJavaBackend::existsLocked(const JavaMethod& m) const {
-    if (m_removed.count(m)) return false;
+    if (!m_removed.empty() && m_removed.count(m)) return false;
     return !m_strict || m_handlers.count(m) != 0;
 }
 
@@ -61,17 +75,17 @@ bool FakeJavaBackend::hasMethod(const JavaMethod& m) {
 
 bool FakeJavaBackend::callStatic(const JavaMethod& m, const JavaSignature& sig, const std::vector<JavaValue>& args,
                                  JavaValue& result) {
-    Handler fn;
+    std::shared_ptr<const Handler> fn;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         bool found = existsLocked(m);
-        m_calls.push_back({m, args, found});
+        if (m_recording) m_calls.push_back({m, args, found});
         if (!found) return false;
         auto it = m_handlers.find(m);
         if (it != m_handlers.end()) fn = it->second;
     }
     // Handlers run unlocked: they may call the bridge or the recorder again.
-    result = fn ? fn(args) : javaDefault(sig.result);
+    result = fn && *fn ? (*fn)(args) : javaDefault(sig.result);
     return true;
 }
 

@@ -175,6 +175,71 @@ TEST_F(JavaBridgeTest, MismatchesCallNothing) {
     EXPECT_EQ(javaTypeOf(JavaValue("abc")), JavaType::String);
 }
 
+TEST_F(JavaBridgeTest, MethodsDifferingInOnePartKeepTheirOwnHandlers) {
+    struct Case {
+        const char* cls;
+        const char* name;
+        const char* sig;
+        std::vector<JavaValue> args;
+        std::int32_t answer;  // 0: removed
+    };
+    const Case cases[] = {
+        {"org/a/A", "m", "()I", {}, 1},
+        {"org/a/B", "m", "()I", {}, 0},
+        {"org/a/A", "n", "()I", {}, 3},  // defined twice: the second handler holds
+        {"org/a/A", "m", "(J)I", {std::int64_t(1)}, 4},
+        {"org/a/Am", "", "()I", {}, 5},  // the same characters as the first, split elsewhere
+        {"org/a/", "Am", "()I", {}, 6},
+    };
+    for (const auto& c : cases)
+        fake->define(c.cls, c.name, c.sig, [&c](const std::vector<JavaValue>&) { return JavaValue(c.answer * 10); });
+    fake->define("org/a/A", "n", "()I", [](const std::vector<JavaValue>&) { return JavaValue(std::int32_t(3)); });
+    fake->removeMethod("org/a/B", "m", "()I");
+    fake->setStrict(true);
+    for (const auto& c : cases) {
+        bool found = false;
+        const std::int32_t got = bridge.callInt(c.cls, c.name, c.sig, c.args, &found);
+        EXPECT_EQ(found, c.answer != 0) << c.cls << " " << c.name << c.sig;
+        EXPECT_EQ(got, c.answer == 3 ? 3 : c.answer * 10) << c.cls << " " << c.name << c.sig;
+    }
+    EXPECT_FALSE(bridge.hasMethod("org/a/A", "m", "(Z)I"));  // strict: no handler, no method
+    EXPECT_FALSE(bridge.hasMethod("org/a/C", "m", "()I"));
+    fake->restoreMethod("org/a/B", "m", "()I");
+    EXPECT_EQ(bridge.callInt("org/a/B", "m", "()I"), 0);  // its handler answers 0 * 10
+    EXPECT_TRUE(fake->calls().back().found);
+}
+
+TEST_F(JavaBridgeTest, RecordingOffAnswersAlikeAndRecordsNothing) {
+    int called = 0;
+    fake->define(kHelper, "twice", "(I)I", [&](const std::vector<JavaValue>& a) {
+        ++called;
+        return JavaValue(std::get<std::int32_t>(a[0]) * 2);
+    });
+    fake->removeMethod(kHelper, "gone", "()V");
+    EXPECT_EQ(bridge.callInt(kHelper, "twice", "(I)I", {std::int32_t(1)}), 2);
+    fake->setRecording(false);
+    bool found = false;
+    EXPECT_EQ(bridge.callInt(kHelper, "twice", "(I)I", {std::int32_t(4)}, &found), 8);
+    EXPECT_TRUE(found);
+    bridge.callVoid(kHelper, "gone", "()V", {}, &found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(bridge.callInt(kHelper, "unknown", "()I", {}, &found), 0);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(called, 2);
+    // What was recorded before stays; nothing after.
+    ASSERT_EQ(fake->calls().size(), 1u);
+    EXPECT_EQ(std::get<std::int32_t>(fake->calls()[0].args[0]), 1);
+    fake->setRecording(true);
+    bridge.callInt(kHelper, "twice", "(I)I", {std::int32_t(5)});
+    ASSERT_EQ(fake->callsTo("twice").size(), 2u);
+    EXPECT_EQ(std::get<std::int32_t>(fake->callsTo("twice")[1].args[0]), 5);
+    // A reset records again.
+    fake->setRecording(false);
+    fake->reset();
+    bridge.callVoid(kHelper, "openURL", "(Ljava/lang/String;)V", {std::string("http://x")});
+    EXPECT_EQ(fake->calls().size(), 1u);
+}
+
 TEST_F(JavaBridgeTest, UsableFromManyThreadsAndReentrant) {
     fake->define(kHelper, "outer", "(I)I", [this](const std::vector<JavaValue>& a) {
         // A handler calling back into the bridge (a Java method calling native code that calls Java again).

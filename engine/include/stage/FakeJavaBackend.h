@@ -2,11 +2,13 @@
 // The test backend of the Java bridge, part of the test driver's library (it never reaches libgame.so): a table of
 // handlers, a call recorder and a switch that removes methods. The test driver installs one per driver.
 
+#include <cstddef>
 #include <functional>
-#include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stage/JavaBridge.h"
@@ -21,7 +23,8 @@ struct JavaCallRecord {
 };
 
 // A method without a handler exists and returns the neutral default, unless strict mode is on (then only methods
-// with a handler exist). A removed method is missing whatever the table says.
+// with a handler exist). A removed method is missing whatever the table says. Every call is recorded unless
+// recording is switched off (a long-running driver that reads no records, such as a fuzz harness).
 class FakeJavaBackend : public JavaBackend {
 public:
     using Handler = std::function<JavaValue(const std::vector<JavaValue>& args)>;
@@ -30,12 +33,14 @@ public:
     void removeMethod(const std::string& cls, const std::string& method, const std::string& signature);
     void restoreMethod(const std::string& cls, const std::string& method, const std::string& signature);
     void setStrict(bool strict);
+    // On by default and after reset(). Off: calls are no longer recorded (the records kept so far stay).
+    void setRecording(bool on);
 
     std::vector<JavaCallRecord> calls() const;
     // Calls that reached an existing method of that name (any class and signature), in order.
     std::vector<JavaCallRecord> callsTo(const std::string& method) const;
     void clearCalls();
-    // Table, removals, strict mode and records emptied.
+    // Table, removals, strict mode and records emptied; recording on.
     void reset();
 
     bool hasMethod(const JavaMethod& m) override;
@@ -43,12 +48,17 @@ public:
                     JavaValue& result) override;
 
 private:
+    struct MethodHash {
+        std::size_t operator()(const JavaMethod& m) const;
+    };
     bool existsLocked(const JavaMethod& m) const;
 
     mutable std::mutex m_mutex;
-    std::map<JavaMethod, Handler> m_handlers;
-    std::set<JavaMethod> m_removed;
+    // Shared so that a call takes its handler out of the lock without copying what the handler holds.
+    std::unordered_map<JavaMethod, std::shared_ptr<const Handler>, MethodHash> m_handlers;
+    std::unordered_set<JavaMethod, MethodHash> m_removed;
     bool m_strict = false;
+    bool m_recording = true;
     std::vector<JavaCallRecord> m_calls;
 };
 
