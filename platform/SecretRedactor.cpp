@@ -41,8 +41,13 @@ std::string SecretRedactor::Redact(const std::string& text) {
     Json::Value root;
     std::string errors;
     std::istringstream in(text);
-    if (!Json::parseFromStream(reader, in, &root, &errors) || !(root.isObject() || root.isArray()))
-        return "(" + std::to_string(text.size()) + " bytes)";
+    bool parsed = false;
+    try {
+        parsed = Json::parseFromStream(reader, in, &root, &errors);
+    } catch (const Json::Exception&) {
+        // Nested deeper than the reader's stack limit: the reader throws where it would fail.
+    }
+    if (!parsed || !(root.isObject() || root.isArray())) return "(" + std::to_string(text.size()) + " bytes)";
     mask(root);
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";

@@ -127,7 +127,12 @@ Json::Value ZKGameDataManager::CharBufToJson(const std::string& text) {
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value(0);
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value(0);
+    } catch (const Json::Exception&) {
+        // Nested deeper than the reader's stack limit: the reader throws where it would fail.
+        return Json::Value(0);
+    }
     return value;
 }
 

@@ -29,7 +29,13 @@ bool parseJson(const std::string& text, Json::Value& out, std::string& error) {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), &out, &error);
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &out, &error);
+    } catch (const Json::Exception& e) {
+        // Nested deeper than the reader's stack limit: the reader throws where it would fail.
+        error = e.what();
+        return false;
+    }
 }
 
 // A positive whole number held by a JSON number.

@@ -88,6 +88,7 @@ TEST_F(FixtureTest, BadInputIsReportedAndTheRestStillCounts) {
     EXPECT_FALSE(Fixture::imageSize("x.png").has_value());
 
     EXPECT_FALSE(Fixture::loadText("[1, 2]"));
+    EXPECT_FALSE(Fixture::loadText(std::string(3000, '[')));  // nested past the reader's limit: reported, no throw
     EXPECT_FALSE(Fixture::loadText(R"({"images": [1], "missing": "x", "fonts": {"f": {"advance": 3}}})"));
     EXPECT_EQ(Fixture::font("f")->advance, 3);  // the good section of a partly bad file
 

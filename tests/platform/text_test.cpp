@@ -67,4 +67,6 @@ TEST(SecretRedactor, MasksSecretValuesAndHidesTextsThatAreNotJson) {
         {"42", "(2 bytes)"},
     };
     for (const Row& r : rows) EXPECT_EQ(SecretRedactor::Redact(r.in), r.out) << r.in;
+    // Nested past the JSON reader's stack limit (where it throws): hidden like any text that is not JSON.
+    EXPECT_EQ(SecretRedactor::Redact(std::string(3000, '[')), "(3000 bytes)");
 }

@@ -275,6 +275,15 @@ TEST_F(ZKHttpHelperTest, JsonDigestAndDataSetWrappers) {
     EXPECT_TRUE(ZKHttpHelper::charBufToJson("").isInt());
     EXPECT_EQ(ZKHttpHelper::charBufToJson("").asInt(), 0);
     EXPECT_EQ(ZKHttpHelper::jsonToCharBuf(ZKHttpHelper::charBufToJson("{ \"a\" : [1, \"b\"] }")), R"({"a":[1,"b"]})");
+    // A document nested past the reader's stack limit reads as any text that is no JSON (the reader throws there).
+    for (const char* open : {"[", "{\"a\":"}) {
+        SCOPED_TRACE(open);
+        std::string deep;
+        for (int i = 0; i < 5000; ++i) deep += open;
+        EXPECT_TRUE(ZKHttpHelper::charBufToJson(deep).isInt());
+        EXPECT_EQ(ZKHttpHelper::charBufToJson(deep).asInt(), 0);
+    }
+    EXPECT_EQ(ZKHttpHelper::charBufToJson(std::string(500, '[') + std::string(500, ']')).size(), 1u);
     EXPECT_EQ(ZKHttpHelper::getMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ZKHttpHelper::getSHA1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(ZKHttpHelper::getBase64encode("hello"), "aGVsbG8=\n");
