@@ -21,6 +21,7 @@ void ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount
     ServeLeagues(server, account, wallet);
     ServeFriends(server);
     ServeHub(server, account, wallet);
+    ServeContractShop(server, SampleContractProducts(), wallet);
 }
 
 tagLoginAccount PeerAccount() {

@@ -668,8 +668,6 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
         kTicketBuy = 1828,
         kBuyCancel = 1832,
         kOpenPackV2 = 1834,
-        kContractList = 1836,
-        kContractBuy = 1838,
         kSkillRestore = 1840,
         kSkillChange = 1842,
         kTeamWorkItem = 1844,
@@ -729,18 +727,6 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
     server.standing(kTicketList, ReplyOf(kTicketList), 0, Bytes().u16(0));
     server.answering(kTicketBuy, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kTicketBuy), 0, Bytes().s32(wallet->tickets()).u8(0).s32(0));
-    });
-    // The contracts as the wallet holds them (gifts bring them).
-    auto contracts = [wallet] {
-        Bytes b;
-        for (int i = 0; i < 4; ++i) b.s32(wallet->contract(i));
-        return b;
-    };
-    server.answering(kContractList, [contracts](const Frame&) {
-        return MakeReply(ReplyOf(kContractList), 0, Bytes().raw(contracts()).u16(0));
-    });
-    server.answering(kContractBuy, [contracts](const Frame&) {
-        return MakeReply(ReplyOf(kContractBuy), 0, Bytes().u8(0).raw(contracts()).s32(0).s32(0));
     });
     server.answering(kSkillChange, [wallet](const Frame&) {
         const PeerWallet::Totals t = wallet->totals();

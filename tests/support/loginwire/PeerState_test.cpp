@@ -21,6 +21,7 @@
 #include "MatchRoadWire.h"
 #include "NoticeHost.h"
 #include "PeerWallet.h"
+#include "ShopWire.h"
 
 namespace {
 
@@ -1030,6 +1031,102 @@ TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
         }
     }
     EXPECT_EQ(host.requests().size(), 2u);  // the two under /notice/ that name a file
+}
+
+TEST(GamePeer, ListsTheContractProductsAndExchangesThemForTheWalletsContracts) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    // The list: the four contracts, then the products of 40 bytes each, in the sample's order.
+    const std::string list = ask(1836, "").body;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(gameserver::S32At(list, 4 * k), u.contracts[k]) << k;
+    const std::vector<loginwire::ContractProduct> products = loginwire::SampleContractProducts();
+    ASSERT_EQ(list.size(), 18 + 40 * products.size());
+    EXPECT_EQ(static_cast<uint8_t>(list[16]) | (static_cast<uint8_t>(list[17]) << 8), products.size());
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        const std::size_t at = 18 + 40 * i;
+        EXPECT_EQ(gameserver::S32At(list, at), products[i].seq);
+        EXPECT_EQ(gameserver::S32At(list, at + 4), products[i].id);
+        EXPECT_EQ(gameserver::S32At(list, at + 28), products[i].limit);
+    }
+
+    // Exchanges in a row: each answer's balances, contracts and exchanges left follow the one before.
+    struct Case {
+        const char* what;
+        int32_t seq;
+        int result;
+        int dia, balls;    // change of the balances after it
+        int contracts[4];  // change of the contracts after it
+        int32_t left;      // the exchanges left it reports
+        uint8_t rewardKind;
+        int32_t rewardValue;
+    };
+    const Case cases[] = {
+        {"diamonds for a low and a high contract", 1, 0, 60, 0, {-1, 0, -1, 0}, 2, 0, 60},
+        {"the high contract is gone", 1, -74, 60, 0, {-1, 0, -1, 0}, 0, 0, 0},
+        {"balls for the last low contract", 2, 0, 60, 5, {-2, 0, -1, 0}, -1, 2, 5},
+        {"no low contract left", 2, -74, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+        {"no middle contract held", 3, -74, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+        {"an unknown product", 99, -1, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+        {"a body too short", 0, -1, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string body = c.seq == 0 ? std::string("\x01", 1) : std::string(Bytes().s32(c.seq));
+        ask(1838, body);
+        ASSERT_EQ(r.result, c.result) << c.what;
+        if (c.result == 0) {
+            ASSERT_EQ(r.body.size(), 4u * 3 + 1 + 4 * 4 + 4 + 4 + 5) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 0), u.dia + c.dia) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 4), u.gp) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 8), u.ball_all + c.balls) << c.what;
+            EXPECT_EQ(r.body[12], 0) << c.what;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(gameserver::S32At(r.body, 13 + 4 * static_cast<std::size_t>(k)),
+                          u.contracts[k] + c.contracts[k])
+                    << c.what << " " << k;
+            EXPECT_EQ(gameserver::S32At(r.body, 29), c.left) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 33), 1) << c.what;
+            EXPECT_EQ(static_cast<uint8_t>(r.body[37]), c.rewardKind) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 38), c.rewardValue) << c.what;
+        }
+        // The user record (balls 25, contracts from 76) and the list keep what the exchanges did.
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.what;
+        const std::string now = ask(1836, "").body;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(gameserver::S32At(user, 76 + 4 * static_cast<std::size_t>(k)), u.contracts[k] + c.contracts[k])
+                << c.what;
+            EXPECT_EQ(gameserver::S32At(now, 4 * static_cast<std::size_t>(k)), u.contracts[k] + c.contracts[k])
+                << c.what;
+        }
+        EXPECT_EQ(gameserver::S32At(now, 18 + 28), 2) << c.what;  // the first product's exchanges left
+    }
+    EXPECT_TRUE(peer.failures().empty());
+}
+
+TEST(GamePeer, AContractProductWithNoExchangeLeftIsRefusedWithoutTakingItsPrice) {
+    tagUserWire user;
+    auto wallet = std::make_shared<loginwire::PeerWallet>(user);
+    gameserver::ScriptedGameServer server;
+    // One exchange of 7 diamonds for a low contract, then none.
+    loginwire::ServeContractShop(server, {{7, 100000, 7, {1, 0, 0, 0}, 1, 0}}, wallet);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    ASSERT_TRUE(client.ask(1838, Bytes().s32(7), r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 29), 0);
+    ASSERT_TRUE(client.ask(1838, Bytes().s32(7), r));
+    EXPECT_EQ(r.result, -75);
+    EXPECT_EQ(wallet->contract(0), user.contracts[0] - 1);
+    EXPECT_EQ(wallet->totals().dia, user.dia + 7);
+    ASSERT_TRUE(client.ask(1836, "", r));
+    EXPECT_EQ(gameserver::S32At(r.body, 18 + 28), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ShopWire.h"
 
+#include <mutex>
+
 namespace loginwire {
 
 namespace {
@@ -10,9 +12,18 @@ enum : uint16_t {
     kBuy = 1794,
     kProductList = 1804,
     kVIPList = 1816,
+    kContractList = 1836,
+    kContractBuy = 1838,
 };
 
 constexpr int8_t kRefused = -1;
+constexpr int8_t kContractsShort = -74;
+constexpr int8_t kNoExchangeLeft = -75;
+// What the contract products deliver, and the reward kinds the exchange's reply names them by.
+constexpr int32_t kBalls = 199000;
+constexpr int32_t kDiamonds = 100000;
+constexpr uint8_t kRewardDia = 0;
+constexpr uint8_t kRewardBalls = 2;
 }  // namespace
 
 std::vector<shopwire::Product> SampleShopProducts() {
@@ -41,6 +52,70 @@ void ServeShop(gameserver::ScriptedGameServer& server, std::vector<shopwire::Pro
             return MakeReply(kBuy + 1, 0, Bytes().s32(t.dia).s32(t.gp).s32(t.balls).s8(0).s8(0).s32(0));
         }
         return MakeReply(kBuy + 1, kRefused);
+    });
+}
+
+std::vector<ContractProduct> SampleContractProducts() {
+    // 2030-01-01 00:00 UTC: far enough that no sale shows its end.
+    constexpr int64_t kEnd = 1893456000;
+    return {
+        {1, kDiamonds, 60, {1, 0, 1, 0}, 3, kEnd},
+        {2, kBalls, 5, {1, 0, 0, 0}, -1, kEnd},
+        {3, kBalls, 10, {0, 2, 0, 0}, -1, kEnd},
+    };
+}
+
+void ServeContractShop(gameserver::ScriptedGameServer& server, std::vector<ContractProduct> products,
+                       std::shared_ptr<PeerWallet> wallet) {
+    using gameserver::MakeReply;
+    struct Shop {
+        std::mutex mutex;
+        std::vector<ContractProduct> products;
+    };
+    auto shop = std::make_shared<Shop>();
+    shop->products = std::move(products);
+    auto contracts = [wallet] {
+        Bytes b;
+        for (int i = 0; i < 4; ++i) b.s32(wallet->contract(i));
+        return b;
+    };
+    server.answering(kContractList, [shop, contracts](const gameserver::Frame&) {
+        std::lock_guard<std::mutex> lock(shop->mutex);
+        Bytes b = contracts();
+        b.u16(shop->products.size());
+        for (const ContractProduct& p : shop->products) {
+            b.s32(p.seq).s32(p.id).s32(p.count);
+            for (int32_t c : p.cost) b.s32(c);
+            b.s32(p.limit).s64(p.end);
+        }
+        return MakeReply(kContractList + 1, 0, b);
+    });
+    server.answering(kContractBuy, [shop, wallet, contracts](const gameserver::Frame& f) {
+        if (f.body.size() < 4) return MakeReply(kContractBuy + 1, kRefused);
+        const int32_t seq = gameserver::S32At(f.body, 0);
+        std::lock_guard<std::mutex> lock(shop->mutex);
+        for (ContractProduct& p : shop->products) {
+            if (p.seq != seq) continue;
+            if (p.id != kBalls && p.id != kDiamonds) break;
+            if (p.limit == 0) return MakeReply(kContractBuy + 1, kNoExchangeLeft);
+            for (int k = 0; k < 4; ++k)
+                if (p.cost[k] < 0 || wallet->contract(k) < p.cost[k])
+                    return MakeReply(kContractBuy + 1, kContractsShort);
+            for (int k = 0; k < 4; ++k) wallet->addContract(k, -p.cost[k]);
+            if (p.id == kBalls) {
+                wallet->addBalls(p.count);
+            } else {
+                wallet->addDia(p.count);
+            }
+            if (p.limit > 0) --p.limit;
+            const PeerWallet::Totals t = wallet->totals();
+            // The balances, no mission, the contracts left, the exchanges left, then what it gave.
+            Bytes b;
+            b.s32(t.dia).s32(t.gp).s32(t.balls).u8(0).raw(contracts()).s32(p.limit);
+            b.s32(1).u8(p.id == kBalls ? kRewardBalls : kRewardDia).s32(p.count);
+            return MakeReply(kContractBuy + 1, 0, b);
+        }
+        return MakeReply(kContractBuy + 1, kRefused);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The item shop's replies for the local game peer: the product list, the main list (no banner, nothing bought with
-// real money), an empty VIP list, and purchases paid with diamonds or GP, taken off the wallet.
+// real money), an empty VIP list, and purchases paid with diamonds or GP, taken off the wallet; the contract shop's
+// list and its exchanges paid with the wallet's contracts.
 
 #include <memory>
 #include <vector>
@@ -18,5 +19,24 @@ std::vector<shopwire::Product> SampleShopProducts();
 // product is refused).
 void ServeShop(gameserver::ScriptedGameServer& server, std::vector<shopwire::Product> products,
                std::shared_ptr<PeerWallet> wallet);
+
+// One product of the contract shop: what it gives, its price in low, middle, high and special contracts, the
+// exchanges left (-1 without limit) and the end of its sale (seconds since the epoch).
+struct ContractProduct {
+    int32_t seq, id, count;
+    int32_t cost[4];
+    int32_t limit;
+    int64_t end;
+};
+
+// The sample contract products: diamonds and balls the account's contracts cover, and balls for middle contracts
+// it holds none of.
+std::vector<ContractProduct> SampleContractProducts();
+
+// Answers the contract shop's list (the wallet's four contracts first) and its exchanges: the price taken off the
+// wallet's contracts, the balls or diamonds put on it, the exchanges left counted down. A short count answers -74,
+// a product with no exchange left -75, an unknown product or one the peer cannot deliver the refusal.
+void ServeContractShop(gameserver::ScriptedGameServer& server, std::vector<ContractProduct> products,
+                       std::shared_ptr<PeerWallet> wallet);
 
 }  // namespace loginwire
