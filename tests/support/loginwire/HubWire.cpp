@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EliteReplies.h"
+#include "GLVCrypto.h"
 #include "LegendReplies.h"
 #include "MarketReplies.h"
 #include "PackReplies.h"
@@ -41,6 +42,10 @@ constexpr int32_t kPositionCard = 305001, kGpCoupon = 306001, kGoldScoutTicket =
 constexpr int32_t kTicketItem = 103000, kBallItem = 104000, kLegendPointItem = 105000;
 constexpr int32_t kLowContract = 308010;
 constexpr int32_t kMailCard = 200105;
+// The sample coupon codes, and the mail the redeemed one brings.
+constexpr const char* kSampleCouponCode = "LOCALLEAGUE1";
+constexpr const char* kExpiredCouponCode = "OLDSEASON001";
+constexpr int32_t kCouponMail = 51;
 constexpr int8_t kNothingStored = -3;
 constexpr int32_t kMostPotential = 5;  // a card's potential stars; the strengthen screen trains none at five
 
@@ -114,6 +119,7 @@ struct HubState {
         std::vector<Reward> rewards;
     };
     std::vector<Mail> mails;
+    bool couponRedeemed = false;  // the sample coupon's gift is in the mailbox (or taken)
     // The missions: id and state (0 open, 1 cleared with its reward waiting); a taken reward ends the mission.
     std::vector<std::pair<int32_t, int8_t>> missions;
 
@@ -363,8 +369,32 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
             return MakeReply(ReplyOf(id), 0, UserRecord(now, id == kUserV2));
         });
     }
-    // No coupon of the sample account is valid.
-    for (uint16_t id : {kCoupon, kEventCoupon}) server.standing(id, ReplyOf(id), -1);
+    // Coupons by their code, which the game sends upper-cased under the coupon cipher: the sample account may redeem
+    // one once (its gift, 1,000 GP, arrives in the mailbox, which the game refreshes next); the server knows one that
+    // has expired; a code redeemed already or one it does not know is refused.
+    for (uint16_t id : {kCoupon, kEventCoupon}) {
+        server.answering(id, [hub, id](const Frame& f) {
+            enum : int8_t { kUnknownCoupon = -33, kExpiredCoupon = -34, kUsedCoupon = -37 };
+            const std::string code = GLVCrypto::decryptCoupon(TextAt(f.body, 0, 64));
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            if (code == kExpiredCouponCode) return MakeReply(ReplyOf(id), kExpiredCoupon);
+            if (code != kSampleCouponCode) return MakeReply(ReplyOf(id), kUnknownCoupon);
+            if (hub->couponRedeemed) return MakeReply(ReplyOf(id), kUsedCoupon);
+            hub->couponRedeemed = true;
+            HubState::Mail m;
+            m.postKind = 1;
+            m.dbSeq = kCouponMail;
+            m.kind = 1;
+            m.itemSeq = 1;
+            m.itemId = kGpItem;
+            m.amount = 1000;
+            m.mailId = 10;
+            m.leftDays = 7;
+            m.rewards = {{1, 0, 1000}};
+            hub->mails.push_back(m);
+            return MakeReply(ReplyOf(id), 0);
+        });
+    }
     // The mailbox as it stands: opening a notice marks it read; opening a gift mail credits its attachment (GP or
     // diamonds) to the wallet and takes the mail out of the box; a mail not in the box (or a gift taken already) is
     // refused.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "GLVCrypto.h"
 #include "GamePeer.h"
 #include "LoginWire.h"
 #include "MatchRoadWire.h"
@@ -1127,6 +1128,45 @@ TEST(GamePeer, AContractProductWithNoExchangeLeftIsRefusedWithoutTakingItsPrice)
     EXPECT_EQ(wallet->totals().dia, user.dia + 7);
     ASSERT_TRUE(client.ask(1836, "", r));
     EXPECT_EQ(gameserver::S32At(r.body, 18 + 28), 0);
+}
+
+TEST(GamePeer, RedeemsTheSampleCouponOnceIntoTheMailboxAndRefusesTheOtherCodesByTheirReason) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    // The coupon id as the settings screen sends it: the code under the coupon cipher, NUL-padded to 64 bytes.
+    auto coupon = [](const std::string& code) { return std::string(Bytes().text(GLVCrypto::encryptCoupon(code), 64)); };
+    auto mails = [&] { return gameserver::S32At(ask(540, "").body, 0); };
+    const int32_t before = mails();
+    struct Case {
+        uint16_t id;
+        const char* code;
+        int result;
+        int32_t mails;  // the mailbox's size after it
+    };
+    const Case cases[] = {
+        {538, "OLDSEASON001", -34, before},  // expired
+        {538, "NOSUCHCODE12", -33, before},  // unknown
+        {538, "localleague1", -33, before},  // the game upper-cases a code before it enciphers it
+        {538, "LOCALLEAGUE1", 0, before + 1},   {538, "LOCALLEAGUE1", -37, before + 1},  // redeemed already
+        {548, "LOCALLEAGUE1", -37, before + 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ask(c.id, coupon(c.code)).result, c.result) << c.code;
+        EXPECT_EQ(mails(), c.mails) << c.code;
+    }
+    EXPECT_EQ(ask(538, "").result, -33);  // no coupon id at all
+    // The coupon's gift: 1,000 GP, credited once when the mail is opened.
+    EXPECT_EQ(ask(524, Bytes().u8(1).s32(51)).result, 0);
+    EXPECT_EQ(gameserver::S32At(ask(536, "").body, 20), account.user.gp + 1000);
+    EXPECT_EQ(ask(524, Bytes().u8(1).s32(51)).result, loginwire::kNotServed);
+    EXPECT_EQ(mails(), before);
+    EXPECT_TRUE(peer.failures().empty());
 }
 
 }  // namespace
