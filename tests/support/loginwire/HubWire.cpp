@@ -693,7 +693,6 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
         kMonthRequest = 1818,
         kMonthResult = 1820,
         kMonthGet = 1822,
-        kVipBuy = 1824,
         kTicketList = 1826,
         kTicketBuy = 1828,
         kBuyCancel = 1832,
@@ -753,7 +752,6 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
     server.answering(kMonthGet, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kMonthGet), 0, Bytes().s32(wallet->totals().dia).u8(0));
     });
-    server.standing(kVipBuy, ReplyOf(kVipBuy), 0, Bytes().u8(0).u8(0).s32(0));
     server.standing(kTicketList, ReplyOf(kTicketList), 0, Bytes().u16(0));
     server.answering(kTicketBuy, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kTicketBuy), 0, Bytes().s32(wallet->tickets()).u8(0).s32(0));

@@ -1169,4 +1169,64 @@ TEST(GamePeer, RedeemsTheSampleCouponOnceIntoTheMailboxAndRefusesTheOtherCodesBy
     EXPECT_TRUE(peer.failures().empty());
 }
 
+TEST(GamePeer, SellsTheVIPProductsForDiamondsWithinTheirBenefitsLimits) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    // The list: two benefits, none bought; nothing paid; 15 grade states; the two products of 17 bytes.
+    const std::string list = ask(1816, "").body;
+    ASSERT_EQ(list.size(), 2 + 2 * 12 + 4 + 15 + 2 + 2 * 17u);
+    EXPECT_EQ(gameserver::S32At(list, 2), 200);
+    EXPECT_EQ(gameserver::S32At(list, 6), 0);
+    EXPECT_EQ(gameserver::S32At(list, 10), 3);
+    EXPECT_EQ(gameserver::S32At(list, 2 + 24 + 4 + 15 + 2), 185003);
+    EXPECT_EQ(gameserver::S32At(list, 2 + 24 + 4 + 15 + 2 + 12), 100);
+
+    struct Case {
+        const char* what;
+        int32_t seq;
+        int8_t kind;
+        int result;
+        int dia, gp, balls;  // change of the balances after it
+        int32_t ballsBought, gpBought;
+    };
+    const Case cases[] = {
+        {"10 balls for 100 diamonds", 185003, 0, 0, -100, 0, 10, 1, 0},
+        {"1,200 GP for 200 diamonds", 185004, 0, 0, -300, 1200, 10, 1, 1},
+        {"again, the last diamonds", 185004, 0, 0, -500, 2400, 10, 1, 2},
+        {"no diamonds left", 185003, 0, -1, -500, 2400, 10, 1, 2},
+        {"a grade's package", 186001, 1, -1, -500, 2400, 10, 1, 2},
+        {"an unknown product", 185099, 0, -1, -500, 2400, 10, 1, 2},
+    };
+    ASSERT_EQ(u.dia, 500);
+    for (const Case& c : cases) {
+        ask(1824, Bytes().s32(c.seq).s8(c.kind));
+        ASSERT_EQ(r.result, c.result) << c.what;
+        if (c.result == 0) {
+            ASSERT_EQ(r.body.size(), 12 + 2 + 24 + 2 + 4 + 5u) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 0), u.dia + c.dia) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 4), u.gp + c.gp) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 8), u.ball_all + c.balls) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 14 + 4), c.ballsBought) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 26 + 4), c.gpBought) << c.what;
+            EXPECT_EQ(static_cast<uint8_t>(r.body[44]), c.seq == 185003 ? 2 : 1) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 45), c.seq == 185003 ? 10 : 1200) << c.what;
+        }
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 16), u.dia + c.dia) << c.what;
+        EXPECT_EQ(gameserver::S32At(user, 20), u.gp + c.gp) << c.what;
+        EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.what;
+        const std::string now = ask(1816, "").body;
+        EXPECT_EQ(gameserver::S32At(now, 6), c.ballsBought) << c.what;
+        EXPECT_EQ(gameserver::S32At(now, 18), c.gpBought) << c.what;
+    }
+    EXPECT_TRUE(peer.failures().empty());
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The item shop's replies for the local game peer: the product list, the main list (no banner, nothing bought with
-// real money), an empty VIP list, and purchases paid with diamonds or GP, taken off the wallet; the contract shop's
-// list and its exchanges paid with the wallet's contracts.
+// real money), the VIP list, and purchases paid with diamonds or GP, taken off the wallet; the contract shop's list
+// and its exchanges paid with the wallet's contracts.
 
 #include <memory>
 #include <vector>
@@ -19,6 +19,21 @@ std::vector<shopwire::Product> SampleShopProducts();
 // product is refused).
 void ServeShop(gameserver::ScriptedGameServer& server, std::vector<shopwire::Product> products,
                std::shared_ptr<PeerWallet> wallet);
+
+// One product of the VIP shop, sold for diamonds: balls or GP, limited by a VIP benefit to a number of purchases.
+struct VIPProduct {
+    int32_t seq, id, count, price;
+    int32_t benefit, limit;
+};
+
+// The sample VIP products: 10 balls for 100 diamonds and 1,200 GP for 200, three of each.
+std::vector<VIPProduct> SampleVIPProducts();
+
+// Answers the VIP list (no real money paid, so no VIP grade; the benefits' purchases so far) and its purchases of
+// these products: the diamonds taken off the wallet, the balls or GP put on it, the benefit counted. A short
+// balance, a benefit used up, a grade's package or an unknown product is refused.
+void ServeVIPShop(gameserver::ScriptedGameServer& server, std::vector<VIPProduct> products,
+                  std::shared_ptr<PeerWallet> wallet);
 
 // One product of the contract shop: what it gives, its price in low, middle, high and special contracts, the
 // exchanges left (-1 without limit) and the end of its sale (seconds since the epoch).
