@@ -22,6 +22,7 @@ void ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount
     ServeFriends(server);
     ServeHub(server, account, wallet);
     ServeContractShop(server, SampleContractProducts(), wallet);
+    ServeSlpShop(server, SampleSlpProducts(), wallet);
 }
 
 tagLoginAccount PeerAccount() {

@@ -680,16 +680,13 @@ void ServeMarket(gameserver::ScriptedGameServer& server, std::shared_ptr<HubStat
     server.standing(kUseFreeLot, ReplyOf(kUseFreeLot), 0, Bytes().u8(0).u8(0));
 }
 
-void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& account, std::shared_ptr<HubState> hub,
+void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount&, std::shared_ptr<HubState> hub,
                 std::shared_ptr<PeerWallet> wallet) {
     enum : uint16_t {
         kInventory = 530,
         kOpenPack = 1796,
         kBuyRequest = 1800,
         kBuyResult = 1802,
-        kSlpList = 1810,
-        kSlpBuy = 1812,
-        kSlpEventList = 1814,
         kMonthRequest = 1818,
         kMonthResult = 1820,
         kMonthGet = 1822,
@@ -736,12 +733,6 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
         return MakeReply(ReplyOf(kBuyResult), 0, Bytes().s32(t.dia).s32(t.gp).u8(0).s32(0).s32(0));
     });
     for (uint16_t id : {kBuyCancel, kTeamWorkItem, kSkillRestore}) server.standing(id, ReplyOf(id), 0);
-    server.standing(kSlpList, ReplyOf(kSlpList), 0, gameserver::SlpNormalList({}));
-    server.standing(kSlpEventList, ReplyOf(kSlpEventList), 0, gameserver::SlpEventList({}));
-    server.answering(kSlpBuy, [wallet, account](const Frame&) {
-        const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kSlpBuy), 0, gameserver::SlpBuyReply(account.user.slp, t.dia, t.gp, t.balls));
-    });
     server.answering(kMonthRequest, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         return MakeReply(ReplyOf(kMonthRequest), 0, Bytes().s32(hub->buySeq++));

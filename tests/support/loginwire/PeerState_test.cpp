@@ -1229,4 +1229,41 @@ TEST(GamePeer, SellsTheVIPProductsForDiamondsWithinTheirBenefitsLimits) {
     EXPECT_TRUE(peer.failures().empty());
 }
 
+TEST(GamePeer, SellsTheLegendPointBallsForTheWalletsPointsWhileTheyLast) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    EXPECT_EQ(ask(1814, "").body, gameserver::SlpEventList({}));
+    EXPECT_EQ(ask(1810, "").body, gameserver::SlpNormalList(loginwire::SampleSlpProducts()));
+    ASSERT_EQ(u.slp, 40);
+    struct Case {
+        int32_t seq;
+        int result;
+        int points, balls;  // change after it
+    };
+    const Case cases[] = {
+        {812199, 0, -30, 10},
+        {812199, -1, -30, 10},  // 10 points left
+        {811001, -1, -30, 10},  // not sold here
+    };
+    for (const Case& c : cases) {
+        ask(1812, Bytes().s32(c.seq));
+        ASSERT_EQ(r.result, c.result) << c.seq;
+        if (c.result == 0) {
+            const loginwire::PeerWallet::Totals t{u.dia, u.gp, u.ball_all + c.balls};
+            EXPECT_EQ(r.body, gameserver::SlpBuyReply(u.slp + c.points, t.dia, t.gp, t.balls)) << c.seq;
+        }
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 50), u.slp + c.points) << c.seq;
+        EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.seq;
+    }
+    EXPECT_TRUE(peer.failures().empty());
+}
+
 }  // namespace

@@ -12,6 +12,9 @@ enum : uint16_t {
     kBuy = 1794,
     kProductList = 1804,
     kVIPList = 1816,
+    kSlpList = 1810,
+    kSlpBuy = 1812,
+    kSlpEventList = 1814,
     kVIPBuy = 1824,
     kContractList = 1836,
     kContractBuy = 1838,
@@ -110,6 +113,39 @@ void ServeVIPShop(gameserver::ScriptedGameServer& server, std::vector<VIPProduct
             return MakeReply(kVIPBuy + 1, 0, b);
         }
         return MakeReply(kVIPBuy + 1, kRefused);
+    });
+}
+
+std::vector<gameserver::SlpProductSpec> SampleSlpProducts() {
+    gameserver::SlpProductSpec balls;
+    balls.kind = 5;
+    balls.seq = 812199;
+    balls.id = kBalls;
+    balls.count = 10;
+    balls.price = 30;
+    return {balls};
+}
+
+void ServeSlpShop(gameserver::ScriptedGameServer& server, std::vector<gameserver::SlpProductSpec> products,
+                  std::shared_ptr<PeerWallet> wallet) {
+    using gameserver::MakeReply;
+    server.standing(kSlpEventList, kSlpEventList + 1, 0, gameserver::SlpEventList({}));
+    server.standing(kSlpList, kSlpList + 1, 0, gameserver::SlpNormalList(products));
+    auto mutex = std::make_shared<std::mutex>();
+    server.answering(kSlpBuy, [products, wallet, mutex](const gameserver::Frame& f) {
+        if (f.body.size() < 4) return MakeReply(kSlpBuy + 1, kRefused);
+        const int32_t seq = gameserver::S32At(f.body, 0);
+        std::lock_guard<std::mutex> lock(*mutex);
+        for (const gameserver::SlpProductSpec& p : products) {
+            if (p.seq != seq) continue;
+            if (p.id != kBalls || p.price < 0 || wallet->slp() < p.price) break;
+            wallet->addSlp(-p.price);
+            wallet->addBalls(p.count);
+            const PeerWallet::Totals t = wallet->totals();
+            // The balances after it; an item, which the game adds on its own.
+            return MakeReply(kSlpBuy + 1, 0, gameserver::SlpBuyReply(wallet->slp(), t.dia, t.gp, t.balls));
+        }
+        return MakeReply(kSlpBuy + 1, kRefused);
     });
 }
 

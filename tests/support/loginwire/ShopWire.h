@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PeerWallet.h"
+#include "SLPShopReplies.h"
 #include "ScriptedGameServer.h"
 #include "ShopReplies.h"
 
@@ -33,6 +34,14 @@ std::vector<VIPProduct> SampleVIPProducts();
 // these products: the diamonds taken off the wallet, the balls or GP put on it, the benefit counted. A short
 // balance, a benefit used up, a grade's package or an unknown product is refused.
 void ServeVIPShop(gameserver::ScriptedGameServer& server, std::vector<VIPProduct> products,
+                  std::shared_ptr<PeerWallet> wallet);
+
+// The sample legend-point products: 10 balls for 30 legend points, in the items' list.
+std::vector<gameserver::SlpProductSpec> SampleSlpProducts();
+
+// Answers the legend-point shop's lists (no event products) and its purchases of balls: the points taken off the
+// wallet, the balls put on it. A short balance, a product that is not balls or an unknown product is refused.
+void ServeSlpShop(gameserver::ScriptedGameServer& server, std::vector<gameserver::SlpProductSpec> products,
                   std::shared_ptr<PeerWallet> wallet);
 
 // One product of the contract shop: what it gives, its price in low, middle, high and special contracts, the
