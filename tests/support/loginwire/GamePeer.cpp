@@ -21,6 +21,8 @@ void ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount
     ServeLeagues(server, account, wallet);
     ServeFriends(server);
     ServeHub(server, account, wallet);
+    ServeContractShop(server, SampleContractProducts(), wallet);
+    ServeSlpShop(server, SampleSlpProducts(), wallet);
 }
 
 tagLoginAccount PeerAccount() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EliteReplies.h"
+#include "GLVCrypto.h"
 #include "LegendReplies.h"
 #include "MarketReplies.h"
 #include "PackReplies.h"
@@ -41,6 +42,10 @@ constexpr int32_t kPositionCard = 305001, kGpCoupon = 306001, kGoldScoutTicket =
 constexpr int32_t kTicketItem = 103000, kBallItem = 104000, kLegendPointItem = 105000;
 constexpr int32_t kLowContract = 308010;
 constexpr int32_t kMailCard = 200105;
+// The sample coupon codes, and the mail the redeemed one brings.
+constexpr const char* kSampleCouponCode = "LOCALLEAGUE1";
+constexpr const char* kExpiredCouponCode = "OLDSEASON001";
+constexpr int32_t kCouponMail = 51;
 constexpr int8_t kNothingStored = -3;
 constexpr int32_t kMostPotential = 5;  // a card's potential stars; the strengthen screen trains none at five
 
@@ -114,6 +119,7 @@ struct HubState {
         std::vector<Reward> rewards;
     };
     std::vector<Mail> mails;
+    bool couponRedeemed = false;  // the sample coupon's gift is in the mailbox (or taken)
     // The missions: id and state (0 open, 1 cleared with its reward waiting); a taken reward ends the mission.
     std::vector<std::pair<int32_t, int8_t>> missions;
 
@@ -363,8 +369,32 @@ void ServeClubDays(gameserver::ScriptedGameServer& server, const tagLoginAccount
             return MakeReply(ReplyOf(id), 0, UserRecord(now, id == kUserV2));
         });
     }
-    // No coupon of the sample account is valid.
-    for (uint16_t id : {kCoupon, kEventCoupon}) server.standing(id, ReplyOf(id), -1);
+    // Coupons by their code, which the game sends upper-cased under the coupon cipher: the sample account may redeem
+    // one once (its gift, 1,000 GP, arrives in the mailbox, which the game refreshes next); the server knows one that
+    // has expired; a code redeemed already or one it does not know is refused.
+    for (uint16_t id : {kCoupon, kEventCoupon}) {
+        server.answering(id, [hub, id](const Frame& f) {
+            enum : int8_t { kUnknownCoupon = -33, kExpiredCoupon = -34, kUsedCoupon = -37 };
+            const std::string code = GLVCrypto::decryptCoupon(TextAt(f.body, 0, 64));
+            std::lock_guard<std::mutex> lock(hub->mutex);
+            if (code == kExpiredCouponCode) return MakeReply(ReplyOf(id), kExpiredCoupon);
+            if (code != kSampleCouponCode) return MakeReply(ReplyOf(id), kUnknownCoupon);
+            if (hub->couponRedeemed) return MakeReply(ReplyOf(id), kUsedCoupon);
+            hub->couponRedeemed = true;
+            HubState::Mail m;
+            m.postKind = 1;
+            m.dbSeq = kCouponMail;
+            m.kind = 1;
+            m.itemSeq = 1;
+            m.itemId = kGpItem;
+            m.amount = 1000;
+            m.mailId = 10;
+            m.leftDays = 7;
+            m.rewards = {{1, 0, 1000}};
+            hub->mails.push_back(m);
+            return MakeReply(ReplyOf(id), 0);
+        });
+    }
     // The mailbox as it stands: opening a notice marks it read; opening a gift mail credits its attachment (GP or
     // diamonds) to the wallet and takes the mail out of the box; a mail not in the box (or a gift taken already) is
     // refused.
@@ -650,26 +680,20 @@ void ServeMarket(gameserver::ScriptedGameServer& server, std::shared_ptr<HubStat
     server.standing(kUseFreeLot, ReplyOf(kUseFreeLot), 0, Bytes().u8(0).u8(0));
 }
 
-void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& account, std::shared_ptr<HubState> hub,
+void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount&, std::shared_ptr<HubState> hub,
                 std::shared_ptr<PeerWallet> wallet) {
     enum : uint16_t {
         kInventory = 530,
         kOpenPack = 1796,
         kBuyRequest = 1800,
         kBuyResult = 1802,
-        kSlpList = 1810,
-        kSlpBuy = 1812,
-        kSlpEventList = 1814,
         kMonthRequest = 1818,
         kMonthResult = 1820,
         kMonthGet = 1822,
-        kVipBuy = 1824,
         kTicketList = 1826,
         kTicketBuy = 1828,
         kBuyCancel = 1832,
         kOpenPackV2 = 1834,
-        kContractList = 1836,
-        kContractBuy = 1838,
         kSkillRestore = 1840,
         kSkillChange = 1842,
         kTeamWorkItem = 1844,
@@ -709,12 +733,6 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
         return MakeReply(ReplyOf(kBuyResult), 0, Bytes().s32(t.dia).s32(t.gp).u8(0).s32(0).s32(0));
     });
     for (uint16_t id : {kBuyCancel, kTeamWorkItem, kSkillRestore}) server.standing(id, ReplyOf(id), 0);
-    server.standing(kSlpList, ReplyOf(kSlpList), 0, gameserver::SlpNormalList({}));
-    server.standing(kSlpEventList, ReplyOf(kSlpEventList), 0, gameserver::SlpEventList({}));
-    server.answering(kSlpBuy, [wallet, account](const Frame&) {
-        const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kSlpBuy), 0, gameserver::SlpBuyReply(account.user.slp, t.dia, t.gp, t.balls));
-    });
     server.answering(kMonthRequest, [hub](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         return MakeReply(ReplyOf(kMonthRequest), 0, Bytes().s32(hub->buySeq++));
@@ -725,22 +743,9 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount& a
     server.answering(kMonthGet, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kMonthGet), 0, Bytes().s32(wallet->totals().dia).u8(0));
     });
-    server.standing(kVipBuy, ReplyOf(kVipBuy), 0, Bytes().u8(0).u8(0).s32(0));
     server.standing(kTicketList, ReplyOf(kTicketList), 0, Bytes().u16(0));
     server.answering(kTicketBuy, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kTicketBuy), 0, Bytes().s32(wallet->tickets()).u8(0).s32(0));
-    });
-    // The contracts as the wallet holds them (gifts bring them).
-    auto contracts = [wallet] {
-        Bytes b;
-        for (int i = 0; i < 4; ++i) b.s32(wallet->contract(i));
-        return b;
-    };
-    server.answering(kContractList, [contracts](const Frame&) {
-        return MakeReply(ReplyOf(kContractList), 0, Bytes().raw(contracts()).u16(0));
-    });
-    server.answering(kContractBuy, [contracts](const Frame&) {
-        return MakeReply(ReplyOf(kContractBuy), 0, Bytes().u8(0).raw(contracts()).s32(0).s32(0));
     });
     server.answering(kSkillChange, [wallet](const Frame&) {
         const PeerWallet::Totals t = wallet->totals();

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "GLVCrypto.h"
 #include "GamePeer.h"
 #include "LoginWire.h"
 #include "MatchRoadWire.h"
 #include "NoticeHost.h"
 #include "PeerWallet.h"
+#include "ShopWire.h"
 
 namespace {
 
@@ -1030,6 +1032,238 @@ TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
         }
     }
     EXPECT_EQ(host.requests().size(), 2u);  // the two under /notice/ that name a file
+}
+
+TEST(GamePeer, ListsTheContractProductsAndExchangesThemForTheWalletsContracts) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    // The list: the four contracts, then the products of 40 bytes each, in the sample's order.
+    const std::string list = ask(1836, "").body;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(gameserver::S32At(list, 4 * k), u.contracts[k]) << k;
+    const std::vector<loginwire::ContractProduct> products = loginwire::SampleContractProducts();
+    ASSERT_EQ(list.size(), 18 + 40 * products.size());
+    EXPECT_EQ(static_cast<uint8_t>(list[16]) | (static_cast<uint8_t>(list[17]) << 8), products.size());
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        const std::size_t at = 18 + 40 * i;
+        EXPECT_EQ(gameserver::S32At(list, at), products[i].seq);
+        EXPECT_EQ(gameserver::S32At(list, at + 4), products[i].id);
+        EXPECT_EQ(gameserver::S32At(list, at + 28), products[i].limit);
+    }
+
+    // Exchanges in a row: each answer's balances, contracts and exchanges left follow the one before.
+    struct Case {
+        const char* what;
+        int32_t seq;
+        int result;
+        int dia, balls;    // change of the balances after it
+        int contracts[4];  // change of the contracts after it
+        int32_t left;      // the exchanges left it reports
+        uint8_t rewardKind;
+        int32_t rewardValue;
+    };
+    const Case cases[] = {
+        {"diamonds for a low and a high contract", 1, 0, 60, 0, {-1, 0, -1, 0}, 2, 0, 60},
+        {"the high contract is gone", 1, -74, 60, 0, {-1, 0, -1, 0}, 0, 0, 0},
+        {"balls for the last low contract", 2, 0, 60, 5, {-2, 0, -1, 0}, -1, 2, 5},
+        {"no low contract left", 2, -74, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+        {"no middle contract held", 3, -74, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+        {"an unknown product", 99, -1, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+        {"a body too short", 0, -1, 60, 5, {-2, 0, -1, 0}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string body = c.seq == 0 ? std::string("\x01", 1) : std::string(Bytes().s32(c.seq));
+        ask(1838, body);
+        ASSERT_EQ(r.result, c.result) << c.what;
+        if (c.result == 0) {
+            ASSERT_EQ(r.body.size(), 4u * 3 + 1 + 4 * 4 + 4 + 4 + 5) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 0), u.dia + c.dia) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 4), u.gp) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 8), u.ball_all + c.balls) << c.what;
+            EXPECT_EQ(r.body[12], 0) << c.what;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(gameserver::S32At(r.body, 13 + 4 * static_cast<std::size_t>(k)),
+                          u.contracts[k] + c.contracts[k])
+                    << c.what << " " << k;
+            EXPECT_EQ(gameserver::S32At(r.body, 29), c.left) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 33), 1) << c.what;
+            EXPECT_EQ(static_cast<uint8_t>(r.body[37]), c.rewardKind) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 38), c.rewardValue) << c.what;
+        }
+        // The user record (balls 25, contracts from 76) and the list keep what the exchanges did.
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.what;
+        const std::string now = ask(1836, "").body;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(gameserver::S32At(user, 76 + 4 * static_cast<std::size_t>(k)), u.contracts[k] + c.contracts[k])
+                << c.what;
+            EXPECT_EQ(gameserver::S32At(now, 4 * static_cast<std::size_t>(k)), u.contracts[k] + c.contracts[k])
+                << c.what;
+        }
+        EXPECT_EQ(gameserver::S32At(now, 18 + 28), 2) << c.what;  // the first product's exchanges left
+    }
+    EXPECT_TRUE(peer.failures().empty());
+}
+
+TEST(GamePeer, AContractProductWithNoExchangeLeftIsRefusedWithoutTakingItsPrice) {
+    tagUserWire user;
+    auto wallet = std::make_shared<loginwire::PeerWallet>(user);
+    gameserver::ScriptedGameServer server;
+    // One exchange of 7 diamonds for a low contract, then none.
+    loginwire::ServeContractShop(server, {{7, 100000, 7, {1, 0, 0, 0}, 1, 0}}, wallet);
+    WireClient client(server.port());
+    WireClient::Reply r;
+    ASSERT_TRUE(client.ask(1838, Bytes().s32(7), r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 29), 0);
+    ASSERT_TRUE(client.ask(1838, Bytes().s32(7), r));
+    EXPECT_EQ(r.result, -75);
+    EXPECT_EQ(wallet->contract(0), user.contracts[0] - 1);
+    EXPECT_EQ(wallet->totals().dia, user.dia + 7);
+    ASSERT_TRUE(client.ask(1836, "", r));
+    EXPECT_EQ(gameserver::S32At(r.body, 18 + 28), 0);
+}
+
+TEST(GamePeer, RedeemsTheSampleCouponOnceIntoTheMailboxAndRefusesTheOtherCodesByTheirReason) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    // The coupon id as the settings screen sends it: the code under the coupon cipher, NUL-padded to 64 bytes.
+    auto coupon = [](const std::string& code) { return std::string(Bytes().text(GLVCrypto::encryptCoupon(code), 64)); };
+    auto mails = [&] { return gameserver::S32At(ask(540, "").body, 0); };
+    const int32_t before = mails();
+    struct Case {
+        uint16_t id;
+        const char* code;
+        int result;
+        int32_t mails;  // the mailbox's size after it
+    };
+    const Case cases[] = {
+        {538, "OLDSEASON001", -34, before},  // expired
+        {538, "NOSUCHCODE12", -33, before},  // unknown
+        {538, "localleague1", -33, before},  // the game upper-cases a code before it enciphers it
+        {538, "LOCALLEAGUE1", 0, before + 1},   {538, "LOCALLEAGUE1", -37, before + 1},  // redeemed already
+        {548, "LOCALLEAGUE1", -37, before + 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ask(c.id, coupon(c.code)).result, c.result) << c.code;
+        EXPECT_EQ(mails(), c.mails) << c.code;
+    }
+    EXPECT_EQ(ask(538, "").result, -33);  // no coupon id at all
+    // The coupon's gift: 1,000 GP, credited once when the mail is opened.
+    EXPECT_EQ(ask(524, Bytes().u8(1).s32(51)).result, 0);
+    EXPECT_EQ(gameserver::S32At(ask(536, "").body, 20), account.user.gp + 1000);
+    EXPECT_EQ(ask(524, Bytes().u8(1).s32(51)).result, loginwire::kNotServed);
+    EXPECT_EQ(mails(), before);
+    EXPECT_TRUE(peer.failures().empty());
+}
+
+TEST(GamePeer, SellsTheVIPProductsForDiamondsWithinTheirBenefitsLimits) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    // The list: two benefits, none bought; nothing paid; 15 grade states; the two products of 17 bytes.
+    const std::string list = ask(1816, "").body;
+    ASSERT_EQ(list.size(), 2 + 2 * 12 + 4 + 15 + 2 + 2 * 17u);
+    EXPECT_EQ(gameserver::S32At(list, 2), 200);
+    EXPECT_EQ(gameserver::S32At(list, 6), 0);
+    EXPECT_EQ(gameserver::S32At(list, 10), 3);
+    EXPECT_EQ(gameserver::S32At(list, 2 + 24 + 4 + 15 + 2), 185003);
+    EXPECT_EQ(gameserver::S32At(list, 2 + 24 + 4 + 15 + 2 + 12), 100);
+
+    struct Case {
+        const char* what;
+        int32_t seq;
+        int8_t kind;
+        int result;
+        int dia, gp, balls;  // change of the balances after it
+        int32_t ballsBought, gpBought;
+    };
+    const Case cases[] = {
+        {"10 balls for 100 diamonds", 185003, 0, 0, -100, 0, 10, 1, 0},
+        {"1,200 GP for 200 diamonds", 185004, 0, 0, -300, 1200, 10, 1, 1},
+        {"again, the last diamonds", 185004, 0, 0, -500, 2400, 10, 1, 2},
+        {"no diamonds left", 185003, 0, -1, -500, 2400, 10, 1, 2},
+        {"a grade's package", 186001, 1, -1, -500, 2400, 10, 1, 2},
+        {"an unknown product", 185099, 0, -1, -500, 2400, 10, 1, 2},
+    };
+    ASSERT_EQ(u.dia, 500);
+    for (const Case& c : cases) {
+        ask(1824, Bytes().s32(c.seq).s8(c.kind));
+        ASSERT_EQ(r.result, c.result) << c.what;
+        if (c.result == 0) {
+            ASSERT_EQ(r.body.size(), 12 + 2 + 24 + 2 + 4 + 5u) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 0), u.dia + c.dia) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 4), u.gp + c.gp) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 8), u.ball_all + c.balls) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 14 + 4), c.ballsBought) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 26 + 4), c.gpBought) << c.what;
+            EXPECT_EQ(static_cast<uint8_t>(r.body[44]), c.seq == 185003 ? 2 : 1) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 45), c.seq == 185003 ? 10 : 1200) << c.what;
+        }
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 16), u.dia + c.dia) << c.what;
+        EXPECT_EQ(gameserver::S32At(user, 20), u.gp + c.gp) << c.what;
+        EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.what;
+        const std::string now = ask(1816, "").body;
+        EXPECT_EQ(gameserver::S32At(now, 6), c.ballsBought) << c.what;
+        EXPECT_EQ(gameserver::S32At(now, 18), c.gpBought) << c.what;
+    }
+    EXPECT_TRUE(peer.failures().empty());
+}
+
+TEST(GamePeer, SellsTheLegendPointBallsForTheWalletsPointsWhileTheyLast) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) {
+        EXPECT_TRUE(peer.ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    };
+    EXPECT_EQ(ask(1814, "").body, gameserver::SlpEventList({}));
+    EXPECT_EQ(ask(1810, "").body, gameserver::SlpNormalList(loginwire::SampleSlpProducts()));
+    ASSERT_EQ(u.slp, 40);
+    struct Case {
+        int32_t seq;
+        int result;
+        int points, balls;  // change after it
+    };
+    const Case cases[] = {
+        {812199, 0, -30, 10},
+        {812199, -1, -30, 10},  // 10 points left
+        {811001, -1, -30, 10},  // not sold here
+    };
+    for (const Case& c : cases) {
+        ask(1812, Bytes().s32(c.seq));
+        ASSERT_EQ(r.result, c.result) << c.seq;
+        if (c.result == 0) {
+            const loginwire::PeerWallet::Totals t{u.dia, u.gp, u.ball_all + c.balls};
+            EXPECT_EQ(r.body, gameserver::SlpBuyReply(u.slp + c.points, t.dia, t.gp, t.balls)) << c.seq;
+        }
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 50), u.slp + c.points) << c.seq;
+        EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.seq;
+    }
+    EXPECT_TRUE(peer.failures().empty());
 }
 
 }  // namespace

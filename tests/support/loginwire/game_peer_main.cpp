@@ -9,13 +9,14 @@
 // first line, then one line per request with its id and its name in the game's packet table (never its body: bodies
 // carry tokens), one per refusal and one per notice picture fetched, and stops when its standard input closes or on
 // SIGINT / SIGTERM.
-//   game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]
+//   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
 //                     of voting
 //     --legend-league the season is in its league phase and the account's club, listed, is invited to play the
 //                     other listed clubs
+//     --contract-notice a second notice, whose banner opens the contract shop
 //     --notices DIR   the notice pictures (default: the sample folder assets/notices/)
 #include <signal.h>
 #include <unistd.h>
@@ -63,6 +64,7 @@ void OnSignal(int) {
 int main(int argc, char** argv) {
     tagLoginAccount account = loginwire::PeerAccount();
     std::string notices = GAME_PEER_NOTICE_DIR;
+    bool contractNotice = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-club") == 0) {
             account.has_club = false;
@@ -70,10 +72,14 @@ int main(int argc, char** argv) {
             account.legend_listed = true;
         } else if (std::strcmp(argv[i], "--legend-league") == 0) {
             account.legend_listed = account.legend_league = true;
+        } else if (std::strcmp(argv[i], "--contract-notice") == 0) {
+            contractNotice = true;
         } else if (std::strcmp(argv[i], "--notices") == 0 && i + 1 < argc) {
             notices = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]\n");
+            std::fprintf(stderr,
+                         "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] "
+                         "[--notices DIR]\n");
             return 2;
         }
     }
@@ -86,6 +92,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     account.notices = pictures.notices();
+    if (contractNotice)
+        account.notices.push_back(
+            {pictures.address("contract_banner.png"), "CONTRACT", loginwire::NoticeHost::kRegTime});
     account.server_seconds = static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 
