@@ -210,7 +210,7 @@ std::string FriendRecord(const HubState::Friend& f, bool listForm, int32_t rank)
 }
 
 void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState> hub,
-                std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance) {
+                std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance, bool potentialFails) {
     enum : uint16_t {
         kCreatePlayer = 518,
         kInfoPlayer = 520,
@@ -246,6 +246,8 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
     // Strengthening: the balance's GP for the card's grade and level and the number of materials is taken, the card
     // goes one level up (to 15 at most), the materials leave the squad. The materials are the serials after the
     // target's (the unused entries -1); at least one, each another card of the squad; short of GP, nothing happens.
+    // A target at level 15, or whose level has reached three times its potential, is refused as the strengthen
+    // screen refuses to pick it: it has to train its potential first.
     for (uint16_t id : {kStrength, kStrengthV2}) {
         server.answering(id, [hub, wallet, balance, id](const Frame& f) {
             std::lock_guard<std::mutex> lock(hub->mutex);
@@ -257,6 +259,7 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             const bool known = std::all_of(materials.begin(), materials.end(),
                                            [&](int32_t m) { return m != target && hub->card(m) != nullptr; });
             if (!c || materials.empty() || !known) return MakeReply(ReplyOf(id), kNotServed);
+            if (c->re_level > 14 || c->re_level >= 3 * (c->potential & 0xff)) return MakeReply(ReplyOf(id), kNotServed);
             const int cost = balance.strengthenCost(c->grade, c->re_level, static_cast<int>(materials.size()));
             if (!wallet->pay(1, cost)) return MakeReply(ReplyOf(id), kNotServed);
             c->re_level = std::min(c->re_level + 1, 15);
@@ -277,7 +280,9 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
     // Potential training: the target and one material of the squad. It costs the GP that the screen shows, the
     // balance's step for the target's grade and level without the materials' factor; the material leaves the squad
     // and the target's potential goes one up. A target with five stars already, or short of GP, nothing happens.
-    server.answering(kLatent, [hub, wallet, balance](const Frame& f) {
+    // On a peer whose trainings fail the GP and the material are spent all the same and the reply says the
+    // potential stayed as it was (status 0).
+    server.answering(kLatent, [hub, wallet, balance, potentialFails](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t target = S32Or(f.body, 0, -1);
         const int32_t material = S32Or(f.body, 4, -1);
@@ -286,12 +291,13 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             return MakeReply(ReplyOf(kLatent), kNotServed);
         if (!wallet->pay(1, balance.strengthenCost(c->grade, c->re_level, 1)))
             return MakeReply(ReplyOf(kLatent), kNotServed);
-        const int32_t potential = (c->potential & 0xff) + 1;
+        const int32_t potential = (c->potential & 0xff) + (potentialFails ? 0 : 1);
         c->potential = (c->potential & ~0xff) | potential;
         hub->remove(material);
         const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kLatent), 0,
-                         Bytes().u8(1).u8(static_cast<uint64_t>(potential)).s32(t.gp).s32(t.dia).u8(0));
+        return MakeReply(
+            ReplyOf(kLatent), 0,
+            Bytes().u8(potentialFails ? 0 : 1).u8(static_cast<uint64_t>(potential)).s32(t.gp).s32(t.dia).u8(0));
     });
     server.answering(kSkillUp, [hub, wallet](const Frame& f) {
         const PeerWallet::Totals t = wallet->totals();
@@ -967,7 +973,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     };
     // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
     hub->missions = {{3001, 0}, {3102, 1}, {3003, 0}};
-    ServeSquad(server, hub, wallet, account.balance);
+    ServeSquad(server, hub, wallet, account.balance, account.potential_fails);
     ServeClubDays(server, account, hub, wallet, account.balance);
     ServeFriendsHub(server, account, hub, wallet);
     ServeMarket(server, hub, wallet);

@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -1030,6 +1031,107 @@ TEST(NoticeHost, ServesThePicturesOfTheNoticesItListsAndNothingElse) {
         }
     }
     EXPECT_EQ(host.requests().size(), 2u);  // the two under /notice/ that name a file
+}
+
+// The player list's record of one card: its strengthen level and potential, or none when it left the squad.
+struct ListedCard {
+    bool listed = false;
+    int32_t level = 0;
+    int potential = 0;
+};
+ListedCard Listed(GamePeerClient& peer, int32_t serial) {
+    WireClient::Reply r;
+    EXPECT_TRUE(peer.ask(520, "", r));
+    const int32_t n = gameserver::S32At(r.body, 0);
+    for (int32_t i = 0; i < n; ++i) {
+        const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
+        if (gameserver::S32At(r.body, at) == serial)
+            return {true, gameserver::S32At(r.body, at + 25), static_cast<uint8_t>(r.body.at(at + 17))};
+    }
+    return {};
+}
+
+// A card is strengthened only below level 15 and below three times its potential (the stars it must train
+// first): past either the peer refuses as the strengthen screen refuses to pick the card, and takes no GP, no
+// material and no level.
+TEST(GamePeer, RefusesToStrengthenACardAtThreeTimesItsPotentialOrAtTheTopLevel) {
+    struct Case {
+        int level;
+        int potential;
+        int result;
+    };
+    const Case cases[] = {
+        {5, 2, 0},
+        {6, 2, loginwire::kNotServed},
+        {7, 2, loginwire::kNotServed},
+        {0, 0, loginwire::kNotServed},
+        {2, 1, 0},
+        {3, 1, loginwire::kNotServed},
+        {14, 5, 0},
+        {15, 5, loginwire::kNotServed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", potential " << c.potential);
+        tagLoginAccount account = loginwire::PeerAccount();
+        account.user.gp = 1000000;
+        for (tagPageCardWire& card : account.cards)
+            if (card.serial == 1) {
+                card.re_level = c.level;
+                card.potential = (card.potential & ~0xff) | c.potential;
+            }
+        GamePeerClient peer(account);
+        WireClient::Reply r;
+        for (uint16_t id : {1040, 1062}) {
+            SCOPED_TRACE(id);
+            const ListedCard before = Listed(peer, 1);
+            ASSERT_TRUE(before.listed);
+            ASSERT_TRUE(peer.ask(536, "", r));
+            const int32_t gp = gameserver::S32At(r.body, 20);
+            const int32_t material = id == 1040 ? 19 : 20;
+            Bytes body;
+            body.s32(1).s32(material).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1);
+            ASSERT_TRUE(peer.ask(id, body.u8(0), r));
+            EXPECT_EQ(r.result, c.result);
+            const bool done = c.result == 0;
+            const ListedCard after = Listed(peer, 1);
+            EXPECT_EQ(after.level, std::min(before.level + (done ? 1 : 0), 15));
+            EXPECT_EQ(Listed(peer, material).listed, !done);
+            ASSERT_TRUE(peer.ask(536, "", r));
+            if (done) {
+                EXPECT_LT(gameserver::S32At(r.body, 20), gp);
+            } else {
+                EXPECT_EQ(gameserver::S32At(r.body, 20), gp);
+            }
+            if (done) break;  // one level up may cross the limit: the second form is tried on refusals only
+        }
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+    }
+}
+
+// On a peer whose potential trainings fail, a training is served and paid for as a success would be (its GP taken,
+// its material used up, the player list one card shorter), but the reply's status says failed and carries the
+// potential as it stayed, and the target keeps its stars.
+TEST(GamePeer, AFailedPotentialTrainingSpendsItsGpAndMaterialAndKeepsTheStars) {
+    tagLoginAccount account = loginwire::PeerAccount();
+    ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
+    account.potential_fails = true;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    ASSERT_EQ(Listed(peer, 1).potential, 2);
+    ASSERT_TRUE(peer.ask(1060, Bytes().s32(1).s32(19).u8(0), r));
+    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(r.body.size(), 11u);
+    EXPECT_EQ(r.body.at(0), 0);                      // failed
+    EXPECT_EQ(r.body.at(1), 2);                      // the potential as it stayed
+    EXPECT_EQ(gameserver::S32At(r.body, 2), 24000);  // the grade's step for level 2 taken
+    ASSERT_TRUE(peer.ask(536, "", r));
+    EXPECT_EQ(gameserver::S32At(r.body, 20), 24000);
+    EXPECT_EQ(Listed(peer, 1).potential, 2);
+    EXPECT_FALSE(Listed(peer, 19).listed);
+    // The rules of a training still hold: a used-up material is refused.
+    ASSERT_TRUE(peer.ask(1060, Bytes().s32(1).s32(19).u8(0), r));
+    EXPECT_EQ(r.result, loginwire::kNotServed);
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
 }  // namespace

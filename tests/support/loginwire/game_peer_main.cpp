@@ -9,13 +9,15 @@
 // first line, then one line per request with its id and its name in the game's packet table (never its body: bodies
 // carry tokens), one per refusal and one per notice picture fetched, and stops when its standard input closes or on
 // SIGINT / SIGTERM.
-//   game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]
+//   game-peer [--no-club] [--legend-club] [--legend-league] [--potential-fails] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
 //                     of voting
 //     --legend-league the season is in its league phase and the account's club, listed, is invited to play the
 //                     other listed clubs
+//     --potential-fails
+//                     every potential training fails: its GP and its material are spent, the potential stays
 //     --notices DIR   the notice pictures (default: the sample folder assets/notices/)
 #include <signal.h>
 #include <unistd.h>
@@ -70,10 +72,14 @@ int main(int argc, char** argv) {
             account.legend_listed = true;
         } else if (std::strcmp(argv[i], "--legend-league") == 0) {
             account.legend_listed = account.legend_league = true;
+        } else if (std::strcmp(argv[i], "--potential-fails") == 0) {
+            account.potential_fails = true;
         } else if (std::strcmp(argv[i], "--notices") == 0 && i + 1 < argc) {
             notices = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--notices DIR]\n");
+            std::fprintf(
+                stderr,
+                "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--potential-fails] [--notices DIR]\n");
             return 2;
         }
     }
