@@ -822,6 +822,7 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         kEliteTeam = 3588,
         kEliteHistory = 3590,
     };
+    constexpr int32_t kRankComputerClub = 9002;  // "Valley Athletic"
     const tagUserWire user = account.user;
     const std::string club = account.club.name;
     const int64_t now = static_cast<int64_t>(account.server_seconds);
@@ -831,7 +832,9 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         b.s32(0).s32(9001).s32(2001).u8(user.grade).s32(user.rank_point).s32(wallet->totals().balls).s64(0);
         return MakeReply(ReplyOf(kRankStart), 0, b.s32(user.rank_count).u8(0));
     });
-    server.standing(kRankRetry, ReplyOf(kRankRetry), 0, Bytes().s32(0).s32(2002).u8(user.grade).s32(user.rank_point));
+    // The search goes on after the start; the first retry finds a computer club of the sample catalogue.
+    server.standing(kRankRetry, ReplyOf(kRankRetry), 0,
+                    Bytes().s32(2).s32(kRankComputerClub).u8(user.grade).s32(user.rank_point));
     server.answering(kRankCancel, [wallet, user](const Frame&) {
         return MakeReply(ReplyOf(kRankCancel), 0, Bytes().s32(wallet->totals().balls).s32(user.rank_count));
     });
@@ -843,7 +846,8 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         b.s32(user.rank_point + 20).s32(user.rank_point + 20).s32(50).s32(1).s32(0).s32(100).s32(1).u8(0).s32(10);
         return MakeReply(ReplyOf(kRankEnd), 0, b.s32(0).u16(0).u8(0));
     });
-    server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(1).s64(5 * 3600));
+    // The league is open now: the flag 0 and nothing after it (a closed league adds the seconds until it opens).
+    server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(0));
     server.standing(kRankDaily, ReplyOf(kRankDaily), 0, Bytes().s32(user.rank_count));
 
     // The legend-match league's club pages are the sample's (its votes and comments: LeaguesWire.h).

@@ -1134,4 +1134,32 @@ TEST(GamePeer, AFailedPotentialTrainingSpendsItsGpAndMaterialAndKeepsTheStars) {
     EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
+// The rank league's match button and its opponent search as the peer serves them: the day's plays left, the league
+// open now (the flag 0 and no seconds after it), a ball spent by the start, which finds nobody yet, and a retry that
+// finds a computer club of the sample catalogue (status 2) with the account's grade and points.
+TEST(GamePeer, TheRankLeaguesSearchFindsAComputerClubOfTheCatalogueOnItsFirstRetry) {
+    tagLoginAccount account = loginwire::PeerAccount();
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    ASSERT_TRUE(peer.ask(2078, "", r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.rank_count);
+    ASSERT_TRUE(peer.ask(2076, "", r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.body, Bytes().s8(0).str());
+    ASSERT_TRUE(peer.ask(2070, "", r));
+    EXPECT_EQ(r.result, 0);
+    ASSERT_GE(r.body.size(), 34u);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 0);                           // no opponent yet
+    EXPECT_EQ(gameserver::S32At(r.body, 17), account.user.ball_all - 1);  // one ball spent
+    ASSERT_TRUE(peer.ask(2072, Bytes().s32(gameserver::S32At(r.body, 4)), r));
+    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(r.body.size(), 13u);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 2);     // a computer club
+    EXPECT_EQ(gameserver::S32At(r.body, 4), 9002);  // of the sample catalogue's ClubData
+    EXPECT_EQ(static_cast<uint8_t>(r.body.at(8)), account.user.grade);
+    EXPECT_EQ(gameserver::S32At(r.body, 9), account.user.rank_point);
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+}
+
 }  // namespace
