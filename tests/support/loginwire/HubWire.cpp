@@ -25,10 +25,11 @@ using gameserver::MakeReply;
 using gameserver::S32At;
 
 constexpr std::size_t kNameWidth = 64;
-constexpr int32_t kGpItem = 101000;   // the GP as an item of the received-items popup
-constexpr int32_t kDiaItem = 100000;  // and the diamonds
-constexpr int kFriendLimit = 30;      // friends a club may have
-constexpr int kDailyBalls = 10;       // gift balls a club may send a day
+constexpr int32_t kGpItem = 101000;       // the GP as an item of the received-items popup
+constexpr int32_t kDiaItem = 100000;      // and the diamonds
+constexpr int kFriendLimit = 30;          // friends a club may have
+constexpr int kDailyBalls = 10;           // gift balls a club may send a day
+constexpr int8_t kFriendMatchesADay = 1;  // friendly matches a club may play against each friend a day
 constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
 constexpr int kTrainingGain[3] = {5, 15, 30};
 constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
@@ -70,6 +71,7 @@ struct HubState {
         std::string name;
         int16_t emblem;
         bool ballSent = false;
+        int8_t matchesLeft = kFriendMatchesADay;  // friendly matches against this friend still to play today
     };
     std::vector<Friend> friends;
     int32_t nextFriend = 3001;
@@ -204,7 +206,7 @@ struct HubState {
 std::string FriendRecord(const HubState::Friend& f, bool listForm, int32_t rank) {
     Bytes b;
     if (listForm) b.s32(rank);
-    b.s32(f.seq).text(f.name, kNameWidth).s16(f.emblem).s8(f.ballSent ? 1 : 0).s8(0).s32(3).s32(1).s32(2);
+    b.s32(f.seq).text(f.name, kNameWidth).s16(f.emblem).s8(f.ballSent ? 1 : 0).s8(f.matchesLeft).s32(3).s32(1).s32(2);
     if (listForm) return b.s8(2).s32(1);
     return b.s8(2).s32(1400).u8(0).s8(2).s32(1);
 }
@@ -563,8 +565,16 @@ void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccou
         return MakeReply(ReplyOf(kOther), 0, gameserver::SlmOtherClubBody(level, name));
     });
     server.standing(kMatches, ReplyOf(kMatches), 0, Bytes().u8(0));
-    server.answering(kStartMatch, [wallet](const Frame&) {
-        if (!wallet->spendBall()) return MakeReply(ReplyOf(kStartMatch), kNotServed);
+    // A friendly match: against a friend with a match left today, for a ball.
+    server.answering(kStartMatch, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t seq = S32Or(f.body, 0, -1);
+        HubState::Friend* against = nullptr;
+        for (HubState::Friend& x : hub->friends)
+            if (x.seq == seq) against = &x;
+        if (!against || against->matchesLeft < 1 || !wallet->spendBall())
+            return MakeReply(ReplyOf(kStartMatch), kNotServed);
+        --against->matchesLeft;
         return MakeReply(ReplyOf(kStartMatch), 0, Bytes().s32(wallet->totals().balls).s64(0));
     });
     server.answering(kEndMatch, [wallet, level](const Frame&) {

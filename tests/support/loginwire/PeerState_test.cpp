@@ -1162,4 +1162,53 @@ TEST(GamePeer, TheRankLeaguesSearchFindsAComputerClubOfTheCatalogueOnItsFirstRet
     EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
+// A friendly match: the friend list says how many matches against each friend are left today (the versus button
+// takes touches only above 0); a start against a friend with one left spends a ball and the one match, and the list
+// shows none left; a second start against that friend, or one against a club that is no friend, is refused and
+// spends nothing.
+TEST(GamePeer, StartsOneFriendlyMatchADayAgainstEachFriendForABall) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    constexpr std::size_t kRecord = 93;
+    // The matches left of each friend of the list, by its serial.
+    auto matchesLeft = [&] {
+        std::map<int32_t, int> out;
+        EXPECT_TRUE(peer.ask(1536, "", r));
+        const int n = static_cast<uint8_t>(r.body.at(0)) | static_cast<uint8_t>(r.body.at(1)) << 8;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t at = 2 + kRecord * static_cast<std::size_t>(i);
+            out[gameserver::S32At(r.body, at + 4)] = static_cast<int8_t>(r.body.at(at + 75));
+        }
+        return out;
+    };
+    ASSERT_TRUE(peer.ask(1538, Bytes().text("Eastfield", 64), r));
+    const int32_t eastfield = gameserver::S32At(r.body, 0);
+    EXPECT_EQ(static_cast<int8_t>(r.body.at(71)), 1);  // the invitation's record says it too
+    ASSERT_TRUE(peer.ask(1538, Bytes().text("Harbour City", 64), r));
+    const int32_t harbour = gameserver::S32At(r.body, 0);
+    EXPECT_EQ(matchesLeft(), (std::map<int32_t, int>{{eastfield, 1}, {harbour, 1}}));
+    struct Step {
+        int32_t against;
+        int result;
+        int ballsAfter;
+    };
+    const Step steps[] = {
+        {eastfield, 0, account.user.ball_all - 1},
+        {eastfield, loginwire::kNotServed, account.user.ball_all - 1},
+        {4242, loginwire::kNotServed, account.user.ball_all - 1},
+        {harbour, 0, account.user.ball_all - 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.against);
+        ASSERT_TRUE(peer.ask(1554, Bytes().s32(s.against), r));
+        EXPECT_EQ(r.result, s.result);
+        if (s.result == 0) {
+            EXPECT_EQ(gameserver::S32At(r.body, 0), s.ballsAfter);
+        }
+    }
+    EXPECT_EQ(matchesLeft(), (std::map<int32_t, int>{{eastfield, 0}, {harbour, 0}}));
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+}
+
 }  // namespace
