@@ -30,6 +30,8 @@ constexpr int32_t kDiaItem = 100000;      // and the diamonds
 constexpr int kFriendLimit = 30;          // friends a club may have
 constexpr int kDailyBalls = 10;           // gift balls a club may send a day
 constexpr int8_t kFriendMatchesADay = 1;  // friendly matches a club may play against each friend a day
+const char* const kEliteClubNames[8] = {"Harbour City", "Valley Athletic", "Eastfield", "Northport",
+                                        "Riverside",    "Hillcrest",       "Lakeshore", "Westbrook"};
 constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
 constexpr int kTrainingGain[3] = {5, 15, 30};
 constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
@@ -892,13 +894,28 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(hub->teamWork));
     });
 
-    // The elite cup: open for registration until the account registers, then its registered squad.
-    server.answering(kEliteMain, [hub, now](const Frame&) {
+    // The elite cup: open for registration until the account registers, then its registered squad. A peer started
+    // at a later stage of the cup lists the stage's clubs (the account's first, registered) and, where the stage
+    // names them, the clubs that went through: the first club of each pair (in the final four, the first of each
+    // pair for the final and again for the third place).
+    const int status = account.elite_status;
+    server.answering(kEliteMain, [hub, now, status, club](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         gameserver::EliteMainSpec elite;
-        elite.joined = hub->eliteJoined ? 1 : 0;
+        elite.joined = hub->eliteJoined || status != 0 ? 1 : 0;
+        elite.status = static_cast<int8_t>(status);
         elite.limitTime = 5 * 3600;
         elite.serverTime = now;
+        const std::size_t clubs = status == 3                  ? 32
+                                  : status >= 4 && status <= 6 ? 16
+                                  : status == 7 || status == 8 ? 4
+                                                               : 0;
+        for (std::size_t i = 0; i < clubs; ++i)
+            elite.teams.push_back(i == 0 ? club : kEliteClubNames[i % 8] + std::string(" ") + std::to_string(i + 1));
+        elite.withUin = status >= 5 && status <= 8;
+        const std::size_t through = status == 5 ? 8 : status == 6 || status == 8 ? 4 : 0;
+        for (std::size_t i = 0; i < through; ++i)
+            elite.advanced.push_back(static_cast<int32_t>(1000 + (2 * i) % clubs));
         return MakeReply(ReplyOf(kEliteMain), 0, gameserver::EliteMain(elite));
     });
     server.answering(kEliteRegister, [hub](const Frame&) {

@@ -1211,4 +1211,43 @@ TEST(GamePeer, StartsOneFriendlyMatchADayAgainstEachFriendForABall) {
     EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
 }
 
+// The elite cup at a later stage: the account's club registered and drawn first, the stage's clubs (with their user
+// numbers from the bracket of 16 on) and the clubs that went through where the stage names them, as the main data's
+// layout has them per status.
+TEST(GamePeer, ListsTheEliteCupsClubsOfTheStageItWasStartedAt) {
+    struct Case {
+        int status;
+        std::size_t clubs;
+        bool withUin;
+        std::size_t through;
+    };
+    const Case cases[] = {{0, 0, false, 0}, {3, 32, false, 0}, {4, 16, false, 0}, {5, 16, true, 8},
+                          {6, 16, true, 4}, {7, 4, true, 0},   {8, 4, true, 4},   {9, 0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        tagLoginAccount account = loginwire::PeerAccount();
+        account.elite_status = c.status;
+        GamePeerClient peer(account);
+        WireClient::Reply r;
+        ASSERT_TRUE(peer.ask(3584, "", r));
+        EXPECT_EQ(r.result, 0);
+        const std::size_t entry = (c.withUin ? 4 : 0) + 4 + 64;
+        ASSERT_EQ(r.body.size(), 10 + c.clubs * entry + 4 * c.through + 8);
+        EXPECT_EQ(r.body.at(0), c.status == 0 ? 0 : 1);  // registered past the registration
+        EXPECT_EQ(static_cast<int8_t>(r.body.at(1)), c.status);
+        if (c.clubs > 0) {
+            const std::size_t name = 10 + (c.withUin ? 8 : 4);
+            EXPECT_EQ(r.body.substr(name, account.club.name.size() + 1), account.club.name + std::string(1, '\0'));
+        }
+        // Each club that went through is one of the listed clubs.
+        for (std::size_t i = 0; i < c.through; ++i) {
+            const int32_t uin = gameserver::S32At(r.body, 10 + c.clubs * entry + 4 * i);
+            bool listed = false;
+            for (std::size_t k = 0; k < c.clubs; ++k)
+                listed = listed || gameserver::S32At(r.body, 10 + k * entry) == uin;
+            EXPECT_TRUE(listed) << uin;
+        }
+    }
+}
+
 }  // namespace
