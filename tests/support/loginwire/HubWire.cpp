@@ -26,10 +26,13 @@ using gameserver::MakeReply;
 using gameserver::S32At;
 
 constexpr std::size_t kNameWidth = 64;
-constexpr int32_t kGpItem = 101000;   // the GP as an item of the received-items popup
-constexpr int32_t kDiaItem = 100000;  // and the diamonds
-constexpr int kFriendLimit = 30;      // friends a club may have
-constexpr int kDailyBalls = 10;       // gift balls a club may send a day
+constexpr int32_t kGpItem = 101000;       // the GP as an item of the received-items popup
+constexpr int32_t kDiaItem = 100000;      // and the diamonds
+constexpr int kFriendLimit = 30;          // friends a club may have
+constexpr int kDailyBalls = 10;           // gift balls a club may send a day
+constexpr int8_t kFriendMatchesADay = 1;  // friendly matches a club may play against each friend a day
+const char* const kEliteClubNames[8] = {"Harbour City", "Valley Athletic", "Eastfield", "Northport",
+                                        "Riverside",    "Hillcrest",       "Lakeshore", "Westbrook"};
 constexpr int kTrainingSeconds[3] = {300, 1800, 7200};
 constexpr int kTrainingGain[3] = {5, 15, 30};
 constexpr int32_t kMissionCard = 100103;  // the reward of the sample mission 3102, cleared
@@ -75,6 +78,7 @@ struct HubState {
         std::string name;
         int16_t emblem;
         bool ballSent = false;
+        int8_t matchesLeft = kFriendMatchesADay;  // friendly matches against this friend still to play today
     };
     std::vector<Friend> friends;
     int32_t nextFriend = 3001;
@@ -210,13 +214,13 @@ struct HubState {
 std::string FriendRecord(const HubState::Friend& f, bool listForm, int32_t rank) {
     Bytes b;
     if (listForm) b.s32(rank);
-    b.s32(f.seq).text(f.name, kNameWidth).s16(f.emblem).s8(f.ballSent ? 1 : 0).s8(0).s32(3).s32(1).s32(2);
+    b.s32(f.seq).text(f.name, kNameWidth).s16(f.emblem).s8(f.ballSent ? 1 : 0).s8(f.matchesLeft).s32(3).s32(1).s32(2);
     if (listForm) return b.s8(2).s32(1);
     return b.s8(2).s32(1400).u8(0).s8(2).s32(1);
 }
 
 void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState> hub,
-                std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance) {
+                std::shared_ptr<PeerWallet> wallet, const PeerBalance& balance, bool potentialFails) {
     enum : uint16_t {
         kCreatePlayer = 518,
         kInfoPlayer = 520,
@@ -252,6 +256,8 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
     // Strengthening: the balance's GP for the card's grade and level and the number of materials is taken, the card
     // goes one level up (to 15 at most), the materials leave the squad. The materials are the serials after the
     // target's (the unused entries -1); at least one, each another card of the squad; short of GP, nothing happens.
+    // A target at level 15, or whose level has reached three times its potential, is refused as the strengthen
+    // screen refuses to pick it: it has to train its potential first.
     for (uint16_t id : {kStrength, kStrengthV2}) {
         server.answering(id, [hub, wallet, balance, id](const Frame& f) {
             std::lock_guard<std::mutex> lock(hub->mutex);
@@ -263,6 +269,7 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             const bool known = std::all_of(materials.begin(), materials.end(),
                                            [&](int32_t m) { return m != target && hub->card(m) != nullptr; });
             if (!c || materials.empty() || !known) return MakeReply(ReplyOf(id), kNotServed);
+            if (c->re_level > 14 || c->re_level >= 3 * (c->potential & 0xff)) return MakeReply(ReplyOf(id), kNotServed);
             const int cost = balance.strengthenCost(c->grade, c->re_level, static_cast<int>(materials.size()));
             if (!wallet->pay(1, cost)) return MakeReply(ReplyOf(id), kNotServed);
             c->re_level = std::min(c->re_level + 1, 15);
@@ -283,7 +290,9 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
     // Potential training: the target and one material of the squad. It costs the GP that the screen shows, the
     // balance's step for the target's grade and level without the materials' factor; the material leaves the squad
     // and the target's potential goes one up. A target with five stars already, or short of GP, nothing happens.
-    server.answering(kLatent, [hub, wallet, balance](const Frame& f) {
+    // On a peer whose trainings fail the GP and the material are spent all the same and the reply says the
+    // potential stayed as it was (status 0).
+    server.answering(kLatent, [hub, wallet, balance, potentialFails](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t target = S32Or(f.body, 0, -1);
         const int32_t material = S32Or(f.body, 4, -1);
@@ -292,12 +301,13 @@ void ServeSquad(gameserver::ScriptedGameServer& server, std::shared_ptr<HubState
             return MakeReply(ReplyOf(kLatent), kNotServed);
         if (!wallet->pay(1, balance.strengthenCost(c->grade, c->re_level, 1)))
             return MakeReply(ReplyOf(kLatent), kNotServed);
-        const int32_t potential = (c->potential & 0xff) + 1;
+        const int32_t potential = (c->potential & 0xff) + (potentialFails ? 0 : 1);
         c->potential = (c->potential & ~0xff) | potential;
         hub->remove(material);
         const PeerWallet::Totals t = wallet->totals();
-        return MakeReply(ReplyOf(kLatent), 0,
-                         Bytes().u8(1).u8(static_cast<uint64_t>(potential)).s32(t.gp).s32(t.dia).u8(0));
+        return MakeReply(
+            ReplyOf(kLatent), 0,
+            Bytes().u8(potentialFails ? 0 : 1).u8(static_cast<uint64_t>(potential)).s32(t.gp).s32(t.dia).u8(0));
     });
     server.answering(kSkillUp, [hub, wallet](const Frame& f) {
         const PeerWallet::Totals t = wallet->totals();
@@ -587,8 +597,16 @@ void ServeFriendsHub(gameserver::ScriptedGameServer& server, const tagLoginAccou
         return MakeReply(ReplyOf(kOther), 0, gameserver::SlmOtherClubBody(level, name));
     });
     server.standing(kMatches, ReplyOf(kMatches), 0, Bytes().u8(0));
-    server.answering(kStartMatch, [wallet](const Frame&) {
-        if (!wallet->spendBall()) return MakeReply(ReplyOf(kStartMatch), kNotServed);
+    // A friendly match: against a friend with a match left today, for a ball.
+    server.answering(kStartMatch, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t seq = S32Or(f.body, 0, -1);
+        HubState::Friend* against = nullptr;
+        for (HubState::Friend& x : hub->friends)
+            if (x.seq == seq) against = &x;
+        if (!against || against->matchesLeft < 1 || !wallet->spendBall())
+            return MakeReply(ReplyOf(kStartMatch), kNotServed);
+        --against->matchesLeft;
         return MakeReply(ReplyOf(kStartMatch), 0, Bytes().s32(wallet->totals().balls).s64(0));
     });
     server.answering(kEndMatch, [wallet, level](const Frame&) {
@@ -821,6 +839,7 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         kEliteTeam = 3588,
         kEliteHistory = 3590,
     };
+    constexpr int32_t kRankComputerClub = 9002;  // "Valley Athletic"
     const tagUserWire user = account.user;
     const std::string club = account.club.name;
     const int64_t now = static_cast<int64_t>(account.server_seconds);
@@ -830,7 +849,9 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         b.s32(0).s32(9001).s32(2001).u8(user.grade).s32(user.rank_point).s32(wallet->totals().balls).s64(0);
         return MakeReply(ReplyOf(kRankStart), 0, b.s32(user.rank_count).u8(0));
     });
-    server.standing(kRankRetry, ReplyOf(kRankRetry), 0, Bytes().s32(0).s32(2002).u8(user.grade).s32(user.rank_point));
+    // The search goes on after the start; the first retry finds a computer club of the sample catalogue.
+    server.standing(kRankRetry, ReplyOf(kRankRetry), 0,
+                    Bytes().s32(2).s32(kRankComputerClub).u8(user.grade).s32(user.rank_point));
     server.answering(kRankCancel, [wallet, user](const Frame&) {
         return MakeReply(ReplyOf(kRankCancel), 0, Bytes().s32(wallet->totals().balls).s32(user.rank_count));
     });
@@ -842,7 +863,8 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         b.s32(user.rank_point + 20).s32(user.rank_point + 20).s32(50).s32(1).s32(0).s32(100).s32(1).u8(0).s32(10);
         return MakeReply(ReplyOf(kRankEnd), 0, b.s32(0).u16(0).u8(0));
     });
-    server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(1).s64(5 * 3600));
+    // The league is open now: the flag 0 and nothing after it (a closed league adds the seconds until it opens).
+    server.standing(kRankTime, ReplyOf(kRankTime), 0, Bytes().s8(0));
     server.standing(kRankDaily, ReplyOf(kRankDaily), 0, Bytes().s32(user.rank_count));
 
     // The legend-match league's club pages are the sample's (its votes and comments: LeaguesWire.h).
@@ -877,13 +899,28 @@ void ServeLeagueRoads(gameserver::ScriptedGameServer& server, const tagLoginAcco
         return MakeReply(ReplyOf(kSlmEnd), 0, Bytes().s32(hub->teamWork));
     });
 
-    // The elite cup: open for registration until the account registers, then its registered squad.
-    server.answering(kEliteMain, [hub, now](const Frame&) {
+    // The elite cup: open for registration until the account registers, then its registered squad. A peer started
+    // at a later stage of the cup lists the stage's clubs (the account's first, registered) and, where the stage
+    // names them, the clubs that went through: the first club of each pair (in the final four, the first of each
+    // pair for the final and again for the third place).
+    const int status = account.elite_status;
+    server.answering(kEliteMain, [hub, now, status, club](const Frame&) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         gameserver::EliteMainSpec elite;
-        elite.joined = hub->eliteJoined ? 1 : 0;
+        elite.joined = hub->eliteJoined || status != 0 ? 1 : 0;
+        elite.status = static_cast<int8_t>(status);
         elite.limitTime = 5 * 3600;
         elite.serverTime = now;
+        const std::size_t clubs = status == 3                  ? 32
+                                  : status >= 4 && status <= 6 ? 16
+                                  : status == 7 || status == 8 ? 4
+                                                               : 0;
+        for (std::size_t i = 0; i < clubs; ++i)
+            elite.teams.push_back(i == 0 ? club : kEliteClubNames[i % 8] + std::string(" ") + std::to_string(i + 1));
+        elite.withUin = status >= 5 && status <= 8;
+        const std::size_t through = status == 5 ? 8 : status == 6 || status == 8 ? 4 : 0;
+        for (std::size_t i = 0; i < through; ++i)
+            elite.advanced.push_back(static_cast<int32_t>(1000 + (2 * i) % clubs));
         return MakeReply(ReplyOf(kEliteMain), 0, gameserver::EliteMain(elite));
     });
     server.answering(kEliteRegister, [hub](const Frame&) {
@@ -972,7 +1009,7 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     };
     // The missions of the sample data: 3102 cleared (its reward is a card), 3001 and 3003 still open.
     hub->missions = {{3001, 0}, {3102, 1}, {3003, 0}};
-    ServeSquad(server, hub, wallet, account.balance);
+    ServeSquad(server, hub, wallet, account.balance, account.potential_fails);
     ServeClubDays(server, account, hub, wallet, account.balance);
     ServeFriendsHub(server, account, hub, wallet);
     ServeMarket(server, hub, wallet);

@@ -29,6 +29,8 @@ struct tagLoginAccount {
     std::string proposed_name = "Northgate";  // the server's proposal for a new club
     bool legend_listed = false;      // the club is listed in the legend-match season: it comments instead of voting
     bool legend_league = false;      // the season is in its league phase: a listed club plays the other listed clubs
+    bool potential_fails = false;    // every potential training fails (the GP and the material are spent all the same)
+    int elite_status = 0;            // the elite cup's stage (0 registration, 3 round of 32 ... 9 and 10 results)
     loginwire::PeerBalance balance;  // what strengthening costs (none read: nothing)
 
     // The sample squad: cards 100101..100118 (serials 1..18; 1..11 starters, 12..18 bench), every formation preset

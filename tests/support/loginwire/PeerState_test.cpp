@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -1264,6 +1265,223 @@ TEST(GamePeer, SellsTheLegendPointBallsForTheWalletsPointsWhileTheyLast) {
         EXPECT_EQ(gameserver::S32At(user, 25), u.ball_all + c.balls) << c.seq;
     }
     EXPECT_TRUE(peer.failures().empty());
+}
+
+// The player list's record of one card: its strengthen level and potential, or none when it left the squad.
+struct ListedCard {
+    bool listed = false;
+    int32_t level = 0;
+    int potential = 0;
+};
+ListedCard Listed(GamePeerClient& peer, int32_t serial) {
+    WireClient::Reply r;
+    EXPECT_TRUE(peer.ask(520, "", r));
+    const int32_t n = gameserver::S32At(r.body, 0);
+    for (int32_t i = 0; i < n; ++i) {
+        const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
+        if (gameserver::S32At(r.body, at) == serial)
+            return {true, gameserver::S32At(r.body, at + 25), static_cast<uint8_t>(r.body.at(at + 17))};
+    }
+    return {};
+}
+
+// A card is strengthened only below level 15 and below three times its potential (the stars it must train
+// first): past either the peer refuses as the strengthen screen refuses to pick the card, and takes no GP, no
+// material and no level.
+TEST(GamePeer, RefusesToStrengthenACardAtThreeTimesItsPotentialOrAtTheTopLevel) {
+    struct Case {
+        int level;
+        int potential;
+        int result;
+    };
+    const Case cases[] = {
+        {5, 2, 0},
+        {6, 2, loginwire::kNotServed},
+        {7, 2, loginwire::kNotServed},
+        {0, 0, loginwire::kNotServed},
+        {2, 1, 0},
+        {3, 1, loginwire::kNotServed},
+        {14, 5, 0},
+        {15, 5, loginwire::kNotServed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", potential " << c.potential);
+        tagLoginAccount account = loginwire::PeerAccount();
+        account.user.gp = 1000000;
+        for (tagPageCardWire& card : account.cards)
+            if (card.serial == 1) {
+                card.re_level = c.level;
+                card.potential = (card.potential & ~0xff) | c.potential;
+            }
+        GamePeerClient peer(account);
+        WireClient::Reply r;
+        for (uint16_t id : {1040, 1062}) {
+            SCOPED_TRACE(id);
+            const ListedCard before = Listed(peer, 1);
+            ASSERT_TRUE(before.listed);
+            ASSERT_TRUE(peer.ask(536, "", r));
+            const int32_t gp = gameserver::S32At(r.body, 20);
+            const int32_t material = id == 1040 ? 19 : 20;
+            Bytes body;
+            body.s32(1).s32(material).s32(-1).s32(-1).s32(-1).s32(-1).s32(-1);
+            ASSERT_TRUE(peer.ask(id, body.u8(0), r));
+            EXPECT_EQ(r.result, c.result);
+            const bool done = c.result == 0;
+            const ListedCard after = Listed(peer, 1);
+            EXPECT_EQ(after.level, std::min(before.level + (done ? 1 : 0), 15));
+            EXPECT_EQ(Listed(peer, material).listed, !done);
+            ASSERT_TRUE(peer.ask(536, "", r));
+            if (done) {
+                EXPECT_LT(gameserver::S32At(r.body, 20), gp);
+            } else {
+                EXPECT_EQ(gameserver::S32At(r.body, 20), gp);
+            }
+            if (done) break;  // one level up may cross the limit: the second form is tried on refusals only
+        }
+        EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+    }
+}
+
+// On a peer whose potential trainings fail, a training is served and paid for as a success would be (its GP taken,
+// its material used up, the player list one card shorter), but the reply's status says failed and carries the
+// potential as it stayed, and the target keeps its stars.
+TEST(GamePeer, AFailedPotentialTrainingSpendsItsGpAndMaterialAndKeepsTheStars) {
+    tagLoginAccount account = loginwire::PeerAccount();
+    ASSERT_FALSE(account.balance.strengthenGp[1].empty()) << loginwire::SampleDatabaseFolder();
+    account.potential_fails = true;
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    ASSERT_EQ(Listed(peer, 1).potential, 2);
+    ASSERT_TRUE(peer.ask(1060, Bytes().s32(1).s32(19).u8(0), r));
+    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(r.body.size(), 11u);
+    EXPECT_EQ(r.body.at(0), 0);                      // failed
+    EXPECT_EQ(r.body.at(1), 2);                      // the potential as it stayed
+    EXPECT_EQ(gameserver::S32At(r.body, 2), 24000);  // the grade's step for level 2 taken
+    ASSERT_TRUE(peer.ask(536, "", r));
+    EXPECT_EQ(gameserver::S32At(r.body, 20), 24000);
+    EXPECT_EQ(Listed(peer, 1).potential, 2);
+    EXPECT_FALSE(Listed(peer, 19).listed);
+    // The rules of a training still hold: a used-up material is refused.
+    ASSERT_TRUE(peer.ask(1060, Bytes().s32(1).s32(19).u8(0), r));
+    EXPECT_EQ(r.result, loginwire::kNotServed);
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+}
+
+// The rank league's match button and its opponent search as the peer serves them: the day's plays left, the league
+// open now (the flag 0 and no seconds after it), a ball spent by the start, which finds nobody yet, and a retry that
+// finds a computer club of the sample catalogue (status 2) with the account's grade and points.
+TEST(GamePeer, TheRankLeaguesSearchFindsAComputerClubOfTheCatalogueOnItsFirstRetry) {
+    tagLoginAccount account = loginwire::PeerAccount();
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    ASSERT_TRUE(peer.ask(2078, "", r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), account.user.rank_count);
+    ASSERT_TRUE(peer.ask(2076, "", r));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.body, Bytes().s8(0).str());
+    ASSERT_TRUE(peer.ask(2070, "", r));
+    EXPECT_EQ(r.result, 0);
+    ASSERT_GE(r.body.size(), 34u);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 0);                           // no opponent yet
+    EXPECT_EQ(gameserver::S32At(r.body, 17), account.user.ball_all - 1);  // one ball spent
+    ASSERT_TRUE(peer.ask(2072, Bytes().s32(gameserver::S32At(r.body, 4)), r));
+    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(r.body.size(), 13u);
+    EXPECT_EQ(gameserver::S32At(r.body, 0), 2);     // a computer club
+    EXPECT_EQ(gameserver::S32At(r.body, 4), 9002);  // of the sample catalogue's ClubData
+    EXPECT_EQ(static_cast<uint8_t>(r.body.at(8)), account.user.grade);
+    EXPECT_EQ(gameserver::S32At(r.body, 9), account.user.rank_point);
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+}
+
+// A friendly match: the friend list says how many matches against each friend are left today (the versus button
+// takes touches only above 0); a start against a friend with one left spends a ball and the one match, and the list
+// shows none left; a second start against that friend, or one against a club that is no friend, is refused and
+// spends nothing.
+TEST(GamePeer, StartsOneFriendlyMatchADayAgainstEachFriendForABall) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    constexpr std::size_t kRecord = 93;
+    // The matches left of each friend of the list, by its serial.
+    auto matchesLeft = [&] {
+        std::map<int32_t, int> out;
+        EXPECT_TRUE(peer.ask(1536, "", r));
+        const int n = static_cast<uint8_t>(r.body.at(0)) | static_cast<uint8_t>(r.body.at(1)) << 8;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t at = 2 + kRecord * static_cast<std::size_t>(i);
+            out[gameserver::S32At(r.body, at + 4)] = static_cast<int8_t>(r.body.at(at + 75));
+        }
+        return out;
+    };
+    ASSERT_TRUE(peer.ask(1538, Bytes().text("Eastfield", 64), r));
+    const int32_t eastfield = gameserver::S32At(r.body, 0);
+    EXPECT_EQ(static_cast<int8_t>(r.body.at(71)), 1);  // the invitation's record says it too
+    ASSERT_TRUE(peer.ask(1538, Bytes().text("Harbour City", 64), r));
+    const int32_t harbour = gameserver::S32At(r.body, 0);
+    EXPECT_EQ(matchesLeft(), (std::map<int32_t, int>{{eastfield, 1}, {harbour, 1}}));
+    struct Step {
+        int32_t against;
+        int result;
+        int ballsAfter;
+    };
+    const Step steps[] = {
+        {eastfield, 0, account.user.ball_all - 1},
+        {eastfield, loginwire::kNotServed, account.user.ball_all - 1},
+        {4242, loginwire::kNotServed, account.user.ball_all - 1},
+        {harbour, 0, account.user.ball_all - 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.against);
+        ASSERT_TRUE(peer.ask(1554, Bytes().s32(s.against), r));
+        EXPECT_EQ(r.result, s.result);
+        if (s.result == 0) {
+            EXPECT_EQ(gameserver::S32At(r.body, 0), s.ballsAfter);
+        }
+    }
+    EXPECT_EQ(matchesLeft(), (std::map<int32_t, int>{{eastfield, 0}, {harbour, 0}}));
+    EXPECT_TRUE(peer.failures().empty()) << ::testing::PrintToString(peer.failures());
+}
+
+// The elite cup at a later stage: the account's club registered and drawn first, the stage's clubs (with their user
+// numbers from the bracket of 16 on) and the clubs that went through where the stage names them, as the main data's
+// layout has them per status.
+TEST(GamePeer, ListsTheEliteCupsClubsOfTheStageItWasStartedAt) {
+    struct Case {
+        int status;
+        std::size_t clubs;
+        bool withUin;
+        std::size_t through;
+    };
+    const Case cases[] = {{0, 0, false, 0}, {3, 32, false, 0}, {4, 16, false, 0}, {5, 16, true, 8},
+                          {6, 16, true, 4}, {7, 4, true, 0},   {8, 4, true, 4},   {9, 0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        tagLoginAccount account = loginwire::PeerAccount();
+        account.elite_status = c.status;
+        GamePeerClient peer(account);
+        WireClient::Reply r;
+        ASSERT_TRUE(peer.ask(3584, "", r));
+        EXPECT_EQ(r.result, 0);
+        const std::size_t entry = (c.withUin ? 4 : 0) + 4 + 64;
+        ASSERT_EQ(r.body.size(), 10 + c.clubs * entry + 4 * c.through + 8);
+        EXPECT_EQ(r.body.at(0), c.status == 0 ? 0 : 1);  // registered past the registration
+        EXPECT_EQ(static_cast<int8_t>(r.body.at(1)), c.status);
+        if (c.clubs > 0) {
+            const std::size_t name = 10 + (c.withUin ? 8 : 4);
+            EXPECT_EQ(r.body.substr(name, account.club.name.size() + 1), account.club.name + std::string(1, '\0'));
+        }
+        // Each club that went through is one of the listed clubs.
+        for (std::size_t i = 0; i < c.through; ++i) {
+            const int32_t uin = gameserver::S32At(r.body, 10 + c.clubs * entry + 4 * i);
+            bool listed = false;
+            for (std::size_t k = 0; k < c.clubs; ++k)
+                listed = listed || gameserver::S32At(r.body, 10 + k * entry) == uin;
+            EXPECT_TRUE(listed) << uin;
+        }
+    }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 // first line, then one line per request with its id and its name in the game's packet table (never its body: bodies
 // carry tokens), one per refusal and one per notice picture fetched, and stops when its standard input closes or on
 // SIGINT / SIGTERM.
-//   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--notices DIR]
+//   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails]
+//             [--elite-status N] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
@@ -17,6 +18,11 @@
 //     --legend-league the season is in its league phase and the account's club, listed, is invited to play the
 //                     other listed clubs
 //     --contract-notice a second notice, whose banner opens the contract shop
+//     --potential-fails
+//                     every potential training fails: its GP and its material are spent, the potential stays
+//     --elite-status N
+//                     the elite cup at that stage (-1 to 10; 3 the round of 32, 4 to 8 the bracket, 9 and 10 the
+//                     results), the account's club registered and drawn
 //     --notices DIR   the notice pictures (default: the sample folder assets/notices/)
 #include <signal.h>
 #include <unistd.h>
@@ -24,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <memory>
@@ -74,12 +81,22 @@ int main(int argc, char** argv) {
             account.legend_listed = account.legend_league = true;
         } else if (std::strcmp(argv[i], "--contract-notice") == 0) {
             contractNotice = true;
+        } else if (std::strcmp(argv[i], "--potential-fails") == 0) {
+            account.potential_fails = true;
+        } else if (std::strcmp(argv[i], "--elite-status") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long status = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || status < -1 || status > 10) {
+                std::fprintf(stderr, "game-peer: --elite-status takes -1 to 10\n");
+                return 2;
+            }
+            account.elite_status = static_cast<int>(status);
         } else if (std::strcmp(argv[i], "--notices") == 0 && i + 1 < argc) {
             notices = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] "
-                         "[--notices DIR]\n");
+                         "[--potential-fails] [--elite-status N] [--notices DIR]\n");
             return 2;
         }
     }

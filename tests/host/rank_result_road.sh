@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# rank_result_road.sh HOST PATCH_SERVER GAME_PEER FOLDER [SHOTS]: the host on a fresh data folder against the local
+# peers, a whole rank-league match played through at the host's frame speed: the rank league's match button, the
+# opponent search that finds a computer club, the start, the match scene until the final whistle (about a minute and
+# a half of frames) and the match result screen, whose end report reaches the peer. The host's pictures of every
+# settled screen and popup are kept in SHOTS when given.
+set -euo pipefail
+host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
+source "$(dirname "$0")/road_lib.sh"
+
+start_at_home 280
+tap_name Mode
+arrive CHomeScene
+tap_name League1
+arrive CRankingScene
+tap_name Match
+arrive CEnteranceScene
+tap_name StartButton
+arrive CSimulScene
+host_wait CGameResultScene 200 || fail "the match never ended on its result screen"
+for i in $(seq 600); do grep -q "request 2074 " "$run/peer.err" && break; sleep 0.05; done
+end_road 2070 2072 1286 2074
+expect_all_served
+expect_shots CSimulScene.png CGameResultScene.png
+echo "the road played a rank-league match through to its result screen"
