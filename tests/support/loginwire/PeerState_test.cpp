@@ -168,6 +168,13 @@ public:
     explicit GamePeerClient(const tagLoginAccount& account) : ServedGamePeer(account), WireClient(server.port()) {}
     // What the server found wrong so far (a request nobody serves, ...).
     std::vector<std::string> failures() { return server.failures(); }
+    // The reply to one request: it must arrive, under the request's id plus one.
+    WireClient::Reply answer(uint16_t id, const std::string& body) {
+        WireClient::Reply r;
+        EXPECT_TRUE(ask(id, body, r)) << id;
+        EXPECT_EQ(r.id, id + 1);
+        return r;
+    }
 };
 
 TEST(GamePeer, KeepsTheClubThatCreationMadeAndRefusesWhatItCannotServeOnAConnectionThatStaysUp) {
@@ -235,11 +242,7 @@ TEST(GamePeer, KeepsWhatThePlayerDidOnTheHubForTheRun) {
     tagLoginAccount account;
     GamePeerClient peer(account);
     WireClient::Reply r;
-    auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(peer.ask(id, body, r)) << id;
-        EXPECT_EQ(r.id, id + 1);
-        return r;
-    };
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
     auto squadSize = [&] { return gameserver::S32At(ask(568, "").body, 0); };
 
     // The market: a purchase takes its price off the GP and adds the card; the offer is gone from the list.
@@ -499,11 +502,7 @@ TEST(GamePeer, KeepsTheMailTakenAndTheMissionsEnded) {
     const tagLoginAccount account = loginwire::PeerAccount();
     GamePeerClient peer(account);
     WireClient::Reply r;
-    auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(peer.ask(id, body, r)) << id;
-        EXPECT_EQ(r.id, id + 1);
-        return r;
-    };
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
     // The gifts of the other kinds, after these three (their rewards are the next test's).
     const std::vector<Post> others = {{1, 44, -1}, {1, 45, -1}, {1, 46, -1}, {1, 47, -1},
                                       {1, 48, -1}, {1, 49, -1}, {1, 50, -1}};
@@ -1040,11 +1039,7 @@ TEST(GamePeer, ListsTheContractProductsAndExchangesThemForTheWalletsContracts) {
     const tagUserWire& u = account.user;
     GamePeerClient peer(account);
     WireClient::Reply r;
-    auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(peer.ask(id, body, r)) << id;
-        EXPECT_EQ(r.id, id + 1);
-        return r;
-    };
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
     // The list: the four contracts, then the products of 40 bytes each, in the sample's order.
     const std::string list = ask(1836, "").body;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(gameserver::S32At(list, 4 * k), u.contracts[k]) << k;
@@ -1135,11 +1130,7 @@ TEST(GamePeer, RedeemsTheSampleCouponOnceIntoTheMailboxAndRefusesTheOtherCodesBy
     const tagLoginAccount account = loginwire::PeerAccount();
     GamePeerClient peer(account);
     WireClient::Reply r;
-    auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(peer.ask(id, body, r)) << id;
-        EXPECT_EQ(r.id, id + 1);
-        return r;
-    };
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
     // The coupon id as the settings screen sends it: the code under the coupon cipher, NUL-padded to 64 bytes.
     auto coupon = [](const std::string& code) { return std::string(Bytes().text(GLVCrypto::encryptCoupon(code), 64)); };
     auto mails = [&] { return gameserver::S32At(ask(540, "").body, 0); };
@@ -1175,11 +1166,7 @@ TEST(GamePeer, SellsTheVIPProductsForDiamondsWithinTheirBenefitsLimits) {
     const tagUserWire& u = account.user;
     GamePeerClient peer(account);
     WireClient::Reply r;
-    auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(peer.ask(id, body, r)) << id;
-        EXPECT_EQ(r.id, id + 1);
-        return r;
-    };
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
     // The list: two benefits, none bought; nothing paid; 15 grade states; the two products of 17 bytes.
     const std::string list = ask(1816, "").body;
     ASSERT_EQ(list.size(), 2 + 2 * 12 + 4 + 15 + 2 + 2 * 17u);
@@ -1235,11 +1222,7 @@ TEST(GamePeer, SellsTheLegendPointBallsForTheWalletsPointsWhileTheyLast) {
     const tagUserWire& u = account.user;
     GamePeerClient peer(account);
     WireClient::Reply r;
-    auto ask = [&](uint16_t id, const std::string& body) {
-        EXPECT_TRUE(peer.ask(id, body, r)) << id;
-        EXPECT_EQ(r.id, id + 1);
-        return r;
-    };
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
     EXPECT_EQ(ask(1814, "").body, gameserver::SlpEventList({}));
     EXPECT_EQ(ask(1810, "").body, gameserver::SlpNormalList(loginwire::SampleSlpProducts()));
     ASSERT_EQ(u.slp, 40);
