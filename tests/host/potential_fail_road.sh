@@ -14,18 +14,7 @@ source "$(dirname "$0")/road_lib.sh"
 # fail_training: from home to the failure shown.
 fail_training() {
   start_at_home 180 --potential-fails
-  tap_name Enhance
-  arrive CStengthenScene
-  tap_name Tab1  # the potential tab
-  arrive CStengthenScene
-  tap_name LeftSelect  # the target slot: the picker lists the whole squad
-  arrive CStengthenScene
-  tap_name CardBody 0  # the first card
-  arrive CStengthenScene
-  tap_name RightSelect  # the material slot: the picker lists the reserves
-  arrive CStengthenScene
-  tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
-  arrive CStengthenScene
+  potential_picked
   tap_name UpStartButton
   see ResultTXT
   expect_log "analytics event_stengthen_fail"

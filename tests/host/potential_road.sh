@@ -10,18 +10,7 @@ host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
 start_at_home 240
-tap_name Enhance
-arrive CStengthenScene
-tap_name Tab1  # the potential tab
-arrive CStengthenScene
-tap_name LeftSelect  # the target slot: the picker lists the whole squad
-arrive CStengthenScene
-tap_name CardBody 0  # the first card
-arrive CStengthenScene
-tap_name RightSelect  # the material slot: the picker lists the reserves
-arrive CStengthenScene
-tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
-arrive CStengthenScene
+potential_picked
 echo "shot $run/shots/ready-CStengthenScene.png" >&5
 tap_name UpStartButton
 see ResultTXT

@@ -132,3 +132,19 @@ expect_shots() {
 expect_all_served() {
   if grep -q "game peer: refused" "$run/peer.err"; then fail "the peer refused a request of the road"; fi
 }
+# potential_picked: from home into the strengthen screen's potential tab, the squad's first card the target and the
+# first reserve shown its material, ready to start.
+potential_picked() {
+  tap_name Enhance
+  arrive CStengthenScene
+  tap_name Tab1  # the potential tab
+  arrive CStengthenScene
+  tap_name LeftSelect  # the target slot: the picker lists the whole squad
+  arrive CStengthenScene
+  tap_name CardBody 0  # the first card
+  arrive CStengthenScene
+  tap_name RightSelect  # the material slot: the picker lists the reserves
+  arrive CStengthenScene
+  tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
+  arrive CStengthenScene
+}
