@@ -4,11 +4,11 @@
 -- StringID1 to StringID3 are alternative texts; an empty value means no alternative.
 CREATE TABLE PushData (PUSHID INTEGER, Time INTEGER, Type INTEGER, StringID1 TEXT, StringID2 TEXT, StringID3 TEXT);
 INSERT INTO PushData VALUES
-  (1001, 86400, 1, '2120005', '2120007', ''),
-  (1002, 3600, 1, '2120003', '', ''),
-  (1003, -1, 1, '2120007', '', ''),
-  (1004, 0, 3, '2120004', '', ''),
-  (1005, 7200, 2, '2120005', '', '');
+  (1001, 86400, 1, '2130005', '2130007', ''),
+  (1002, 3600, 1, '2130003', '', ''),
+  (1003, -1, 1, '2130007', '', ''),
+  (1004, 0, 3, '2130004', '', ''),
+  (1005, 7200, 2, '2130005', '', '');
 
 -- Team boosts: rows 0 to 7 are group-size thresholds (Plus1 <= size < Plus2 tier 0, and so on), rows 8 to 12
 -- the bonus of each tier. Row order matters.

@@ -40,12 +40,14 @@ INSERT INTO StringData VALUES
   (2030060, 'No rank-league matches left today.', 1),
   (2120001, 'Registration closes in', 0),
   (2120002, 'Entries closed. The draw is in', 0),
-  (2120003, 'Your training is done.', 0),
-  (2120004, 'Your match balls are full again.', 0),
-  (2120005, 'Your club misses you. Come back for a match!', 0),
-  (2120007, 'New players are waiting in the market.', 0),
+  (2120003, 'Next up: #[], in', 0),
+  (2120004, 'No cup matches were played on this day.', 0),
   (2120025, 'Evening league matches start now.', 0),
-  (2120026, 'Your daily club reward is ready.', 0);
+  (2120026, 'Your daily club reward is ready.', 0),
+  (2130003, 'Your training is done.', 0),
+  (2130004, 'Your match balls are full again.', 0),
+  (2130005, 'Your club misses you. Come back for a match!', 0),
+  (2130007, 'New players are waiting in the market.', 0);
 
 -- Items: MainImage 39 marks a currency (its count is shown without the unit word); 42 and 43 are card packs.
 CREATE TABLE ItemData (ItemID INTEGER, MainImage INTEGER, Class INTEGER);

@@ -29,12 +29,12 @@ constexpr const char* kPushData = R"SQL(
 CREATE TABLE PushData (PUSHID INTEGER, Time INTEGER, Type INTEGER, StringID1 TEXT, StringID2 TEXT, StringID3 TEXT);
 INSERT INTO PushData VALUES
   (1001, 86400, 1, '2120001', '2120002', ''),
-  (1002, 3600, 1, '2120003', '', ''),
+  (1002, 3600, 1, '2130003', '', ''),
   (1003, -1, 1, '2120002', '', ''),
-  (1004, 900, 3, '2120004', '', ''),
+  (1004, 900, 3, '2130004', '', ''),
   (1005, 7200, 2, '2120001', '', ''),
   (1006, 60, 1, '', '', ''),
-  (1007, 30, 1, '', '2120003', '');
+  (1007, 30, 1, '', '2130003', '');
 )SQL";
 
 struct Push {
