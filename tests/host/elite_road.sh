@@ -11,10 +11,7 @@ source "$(dirname "$0")/road_lib.sh"
 
 for status in 3 5 8 9; do
   start_at_home 120 --elite-status "$status"
-  tap_name Mode
-  arrive CHomeScene
-  tap_name League3
-  arrive CEliteWorldcupScene
+  from_mode_panel League3 CEliteWorldcupScene
   echo "shot $run/shots/status$status-CEliteWorldcupScene.png" >&5
   echo back >&5
   arrive CHomeScene

@@ -36,10 +36,7 @@ echo back >&5
 arrive CManagementScene
 home
 
-tap_name Mode
-arrive CHomeScene
-tap_name League3
-arrive CEliteWorldcupScene
+from_mode_panel League3 CEliteWorldcupScene
 tap_name Join  # the registration question
 arrive CEliteWorldcupScene
 tap_name OK

@@ -11,10 +11,7 @@ host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
 start_at_home 180 --legend-league
-tap_name Mode
-arrive CHomeScene
-tap_name League2
-arrive CSLegendMatchScene
+from_mode_panel League2 CSLegendMatchScene
 see CSLMInvitation
 echo "shot $run/shots/invited-CSLegendMatchScene.png" >&5
 tap_name Btn0  # the invitation's button closes it

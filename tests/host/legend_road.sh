@@ -10,10 +10,7 @@ host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
 start_at_home 180
-tap_name Mode
-arrive CHomeScene
-tap_name League2
-arrive CSLegendMatchScene
+from_mode_panel League2 CSLegendMatchScene
 tap_name VoteBtn 2  # the top row's (the rows' buttons come bottom up)
 arrive CSLegendMatchScene
 tap_name OK  # the question's OK: the vote leaves 0.1 s later, then the table is asked for again
@@ -27,10 +24,7 @@ expect_all_served
 expect_shots CSLegendMatchScene.png CSLegendMatchScene-CSLMVotePopup voted-CSLegendMatchScene
 
 start_at_home 180 --legend-club
-tap_name Mode
-arrive CHomeScene
-tap_name League2
-arrive CSLegendMatchScene
+from_mode_panel League2 CSLegendMatchScene
 tap_name MsgPanel 2  # the own row's comment panel (the first of the four is the champion panel, hidden)
 arrive CSLegendMatchScene
 # The input box takes the keyboard (its caret blinks); the first button checks the text and asks for the

@@ -8,10 +8,7 @@ host=$1 server=$2 peer=$3 folder=$4
 source "$(dirname "$0")/road_lib.sh"
 
 start_at_home 150
-tap_name Mode     # the mode button: its panel
-arrive CHomeScene
-tap_name League0  # the panel's challenge league
-arrive CEpisodeScene
+from_mode_panel League0 CEpisodeScene
 press 285 172  # stage 1
 arrive CChallengeLeagueScene
 press 300 305  # its first club

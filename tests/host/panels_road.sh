@@ -12,10 +12,7 @@ start_at_home 180
 # Each league from the mode button's panel, and home again with the back key.
 for league in "League2 CSLegendMatchScene" "League3 CEliteWorldcupScene" "League1 CRankingScene"; do
   set -- $league
-  tap_name Mode
-  arrive CHomeScene
-  tap_name "$1"
-  arrive "$2"
+  from_mode_panel "$1" "$2"
   echo back >&5
   arrive CHomeScene
 done

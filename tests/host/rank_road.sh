@@ -10,10 +10,7 @@ host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
 start_at_home 180
-tap_name Mode
-arrive CHomeScene
-tap_name League1
-arrive CRankingScene
+from_mode_panel League1 CRankingScene
 tap_name Match
 arrive CEnteranceScene
 echo "shot $run/shots/found-CEnteranceScene.png" >&5

@@ -148,3 +148,11 @@ potential_picked() {
   tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
   arrive CStengthenScene
 }
+# from_mode_panel LEAGUE SCENE: from home, the mode button's panel and its league button LEAGUE (League0 the
+# challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE.
+from_mode_panel() {
+  tap_name Mode
+  arrive CHomeScene
+  tap_name "$1"
+  arrive "$2"
+}

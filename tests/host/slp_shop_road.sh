@@ -11,10 +11,7 @@ host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
 start_at_home 180
-tap_name Mode
-arrive CHomeScene
-tap_name League2
-arrive CSLegendMatchScene
+from_mode_panel League2 CSLegendMatchScene
 tap_name Shop
 arrive CSLPShopScene
 tap_name Tab1  # the items
