@@ -1,7 +1,6 @@
 #include "CEnterance.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -26,6 +25,7 @@
 #include "PacketsIds.h"
 #include "findParent.h"
 #include "stage/Actions.h"
+#include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
@@ -238,7 +238,7 @@ void CEnterance::onExit() {
     // match scene but plays nothing, and the refill time is lowered only by a start reply of this visit.
     const bool entersMatch = m_bGameStarted && m_nNextScene == JQSCENE_SIMUL;
     if (entersMatch && club->match_mode != MATCH_RANK_LEAGUE && m_tStartReply != 0) {
-        club->ball_time -= static_cast<int64_t>(time(nullptr)) - m_tStartReply;
+        club->ball_time -= stage::Clock::nowSeconds() - m_tStartReply;
         if (CTopUI* bar = CTopUI::m_Inst) bar->ResetTime(static_cast<int>(club->ball_time));
     }
     if (!entersMatch && m_nNextScene != JQSCENE_ENTERANCE_SQUARD) LeaveWithoutPlaying();
@@ -458,7 +458,7 @@ void CEnterance::OnNetReceive(int replyId) {
             ReplyDone();
     } else if (IsStartReply(replyId)) {
         ReplyDone();
-        m_tStartReply = static_cast<int64_t>(time(nullptr));
+        m_tStartReply = stage::Clock::nowSeconds();
     } else if (replyId == API_JQ_CS_INFO_OTHER + 1) {
         if (mode == MATCH_FRIEND || mode == MATCH_LEGEND_LEAGUE) {
             m_nSearchState = 1;

@@ -106,6 +106,7 @@ public:
     void Disconnect(bool keepNetwork) { CYkNetCore::Disconnect(keepNetwork); }
     void SetServerList(const char* gameServer, const char* chatServer, const char* fileServer, int port);
     void SendMain();
+    // Empty on purpose, and nothing calls it: the client makes no address check of its own beyond the server list.
     void CheckServerAddress() {}
     // Server clock in ms, 0 before the first login.
     int64_t GetCurrentTimeServerTimeBase() const;

@@ -136,6 +136,23 @@ TEST_F(EnteranceStage, TheFriendMatchSpendsABallRestartsTheRefillAtNineteenAndLo
     }
 }
 
+// The refill time is lowered by the wall seconds between the start reply and leaving for the match, read from the
+// game's clock: here the clock jumps five minutes after the reply, as a device's clock moves while the ball rises.
+TEST_F(EnteranceStage, LeavingForTheMatchLowersTheRefillTimeByTheGameClocksSecondsSinceTheStartReply) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    server->expect(kItemPurchase).reply(2309, 0, PurchaseReply(false, false));
+    server->expect(1554).reply(1555, 0, BallReply(4));  // refill time 1200 s
+    EXPECT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(RunUntil([&] { return entrance->m_pStartBall != nullptr; }));
+    d->setWallClock(d->wallSeconds() + 300);
+    ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
+    Arrive(JQSCENE_SIMUL);
+    // 300 s of the jump, and the one to two seconds of frames the ball's rise and the switch take.
+    const int64_t refill = CClubInfoManager::sharedClubInfoManager()->ball_time;
+    EXPECT_LE(refill, 1200 - 300);
+    EXPECT_GE(refill, 1200 - 303);
+}
+
 TEST_F(EnteranceStage, TheChallengeLeagueStoresItsStageAndTheTutorialStartsTheSameChain) {
     stage::Settings::shared().remove("EpisodeLevel");
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
