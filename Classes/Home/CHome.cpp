@@ -85,7 +85,7 @@ void CHome::onEnter() {
     m_pEventUI = CEventUI::create();
     m_pEventUI->retain();
     setKeypadEnabled(true);
-    m_nReplyState = 0;
+    m_nReplyState = HOME_STATE_IDLE;
     m_pRecoverySprite = nullptr;
     m_pVIPEffectReader = nullptr;
     m_pVIPEffectNode = nullptr;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CHomeReplyState.h"
 #include "CTutorialRoles.h"
 #include "ChatRoles.h"
 #include "CYkRecvTarget.h"
@@ -188,9 +189,9 @@ public:
     void RefreshMissionMark();
 
     // Sends a request of the screen: overlay, waiting state, CheckState every frame.
-    void SendWaiting(int state, int requestId, bool withBackground, bool flag);
+    void SendWaiting(eHomeReplyState state, int requestId, bool withBackground, bool flag);
     // Stores the acting state a reply asks for; one of another road than the one in flight waits its turn.
-    void StoreState(int replyId, int state);
+    void StoreState(int replyId, eHomeReplyState state);
     void Toast(int textId, int z);
     void ToastText(const std::string& text, int z);
     // Text 993000 with the code.
@@ -266,24 +267,25 @@ public:
     uint8_t m_bMessageBox = 0;
     uint8_t m_bPopupOpen = 0;
     uint8_t m_bButtonDown = 0;
-    int m_nReplyState = 0;
+    eHomeReplyState m_nReplyState = HOME_STATE_IDLE;
     CEventUI* m_pEventUI = nullptr;              // retained for the visit
     std::vector<CPlayerCard*> m_vecRewardCards;  // owned (Destroy)
     CPlayerCard* m_pReviewRewardCard = nullptr;  // owned (Destroy)
     int m_nMonthItemView = 0;                    // 0 not bought, 1 today's diamonds open, 2 taken, 3 payment started
     int64_t m_nEntryTime = 0;                    // seconds, 0 before the layout is built
 
-    std::vector<int> m_vecDeferredStates;  // acting states of other roads, handled after the road in flight
-    std::vector<int> m_vecMissionRereads;  // the detour state of each mission re-read in flight, oldest first
+    std::vector<eHomeReplyState> m_vecDeferredStates;  // acting states of other roads, handled after the road in flight
+    std::vector<eHomeReplyState>
+        m_vecMissionRereads;  // the detour state of each mission re-read in flight, oldest first
 
 private:
     void EnsureCheckState();
-    void StartMissionReread(int replyId, int detourState);
+    void StartMissionReread(int replyId, eHomeReplyState detourState);
     void EndMissionReread();
     bool MonthItemDayChanged() const;
     void EndRefreshChain(int replyId);
     void ConfirmPendingMonthPurchase();
-    void ActOnState(int state);
+    void ActOnState(eHomeReplyState state);
     void FinishAttendance();
     void CloseMissionReward(bool daily);
     void ShowMonthItemView(int view);

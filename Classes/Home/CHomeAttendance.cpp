@@ -49,7 +49,6 @@ constexpr int kMonthBadgeZ = 5;
 constexpr int kCountLabelTag = 101;
 constexpr int kBonusLabelTag = 102;
 constexpr int kConnectZ = 500;
-constexpr int kWaitingForCheckIn = 1;
 constexpr int kSoundClick = 2000;
 constexpr double kGiftCloseDelay = 0.2;
 
@@ -475,7 +474,7 @@ void CHome::AttendanceCheckInUp(stage::LevelSprite* sprite, stage::TouchRecord* 
     const int old = m_nAttendanceDay;
     m_nAttendanceDay = old + 1;
     if (old <= kDays - 1) {
-        SendWaiting(kWaitingForCheckIn, API_JQ_CS_ATTEND_CHECK_V2, true, true);
+        SendWaiting(HOME_STATE_WAIT_CHECK_IN, API_JQ_CS_ATTEND_CHECK_V2, true, true);
     } else {
         m_nAttendanceDay = kDays;
     }

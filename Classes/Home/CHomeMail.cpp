@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTextSquadFull = 1090005;
 constexpr int kCardItem = 4;         // a post that gives a player card
-constexpr int kWaitingForMail = 4;   // the reply state while the read request is out
 constexpr double kCloseDelay = 0.1;  // the popup closes this long after "Close"
 
 }  // namespace
@@ -58,7 +57,7 @@ void CHome::EventMailPopupButtonUp(stage::TouchRecord* record) {
     mail->m_bBusy = true;
     mail->SetSelectIndex(index);
     net.select_mail_index = index;
-    SendWaiting(kWaitingForMail, API_JQ_CS_READ_POST, true, true);
+    SendWaiting(HOME_STATE_WAIT_MAIL, API_JQ_CS_READ_POST, true, true);
 }
 
 void CHome::EventCloseMailPopup(float) {

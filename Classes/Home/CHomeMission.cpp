@@ -27,11 +27,9 @@ using namespace home;
 namespace {
 
 constexpr int kTextSquadFull = 1090005;
-constexpr int kWaitingForMission = 7;  // the reply state of a normal claim
-constexpr int kWaitingForDaily = 32;   // and of a daily claim
-constexpr double kCloseDelay = 0.1;    // the popup closes this long after "Close"
-constexpr int kRankLeagueMode = 1;     // the match mode a mission towards the ranking screen sets
-constexpr int kTeamEntryTag = 100;     // the side menu's "Team" entry in the home layer
+constexpr double kCloseDelay = 0.1;  // the popup closes this long after "Close"
+constexpr int kRankLeagueMode = 1;   // the match mode a mission towards the ranking screen sets
+constexpr int kTeamEntryTag = 100;   // the side menu's "Team" entry in the home layer
 
 bool OverlayUp() {
     return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown;
@@ -106,9 +104,9 @@ void CHome::EventMissionPopupButtonUp(stage::TouchRecord* record) {
             return;
         }
         if (mission->GetCurrentTab() == 1)
-            SendWaiting(kWaitingForDaily, API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, true, true);
+            SendWaiting(HOME_STATE_WAIT_DAILY_REWARD, API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, true, true);
         else
-            SendWaiting(kWaitingForMission, API_JQ_CS_END_MISSION_INDEMN_ITEM, true, true);
+            SendWaiting(HOME_STATE_WAIT_MISSION_REWARD, API_JQ_CS_END_MISSION_INDEMN_ITEM, true, true);
         return;
     }
     // A row's panel.
@@ -169,7 +167,7 @@ void CHome::TutorialFunc1() {
 }
 
 void CHome::TutorialFunc2() {
-    SendWaiting(kWaitingForMission, API_JQ_CS_END_MISSION_INDEMN_ITEM, true, true);
+    SendWaiting(HOME_STATE_WAIT_MISSION_REWARD, API_JQ_CS_END_MISSION_INDEMN_ITEM, true, true);
 }
 
 void CHome::TutorialFunc3() {

@@ -49,8 +49,6 @@ constexpr int kConnectZ = 500;
 constexpr int kCancelBoxZ = 1000;
 constexpr int kConfirmBoxZ = 190;
 constexpr int kVipEffectZ = 50;
-constexpr int kWaitingForDiamonds = 20;
-constexpr int kWaitingForCancel = 25;
 constexpr float kBadgeWait = 5;
 
 bool OverlayShown() {
@@ -233,7 +231,7 @@ void CHome::MonthItemButtonUp(stage::TouchRecord* record) {
             CGameData::sharedGameData()->scene_arg = 4;
             JQScene::GoThroughLoading(this, JQSCENE_SHOP);
         } else if (net.month_item_check == 1 && net.month_item_ev_check == 0) {
-            SendWaiting(kWaitingForDiamonds, API_JQ_CS_GET_MONTH_ITEM, true, false);
+            SendWaiting(HOME_STATE_WAIT_MONTH_DIAMONDS, API_JQ_CS_GET_MONTH_ITEM, true, false);
         } else if (net.month_item_check == 1) {
             // Today's diamonds are taken: the button closes the board.
             m_strOpenPopup.clear();
@@ -263,7 +261,7 @@ void CHome::EventCanelMonthItemPopup(stage::TouchRecord* record) {
     if (name == "OK") {
         CYvNet& net = *CYvNet::getInstance();
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kConnectZ);
-        m_nReplyState = kWaitingForCancel;
+        m_nReplyState = HOME_STATE_WAIT_MONTH_CANCEL;
         // The cancel of the monthly item goes out with the record's number exactly. Without one the request
         // falls back to the pending monthly number, never to the last ordinary purchase (it may be a paid
         // purchase still waiting for its delivery).

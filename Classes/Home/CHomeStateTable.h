@@ -4,45 +4,53 @@
 
 #include <initializer_list>
 
+#include "CHomeReplyState.h"
 #include "PacketsIds.h"
 
 namespace home {
 
 // A waiting state and the replies of its road.
 struct tagHomeWaitingState {
-    int state;
+    eHomeReplyState state;
     int replies[5];  // 0 past the last
 };
 
 constexpr tagHomeWaitingState kHomeWaitingStates[] = {
-    {1, {API_JQ_CS_ATTEND_CHECK_V2 + 1}},
-    {4, {API_JQ_CS_READ_POST + 1}},
-    {7, {API_JQ_CS_END_MISSION_INDEMN_ITEM + 1}},
-    {10, {API_JQ_CS_INFO_MISSION + 1}},
-    {11, {API_JQ_CS_INFO_MISSION + 1}},
-    {12, {API_JQ_CS_INFO_MISSION + 1}},
-    {13,
+    {HOME_STATE_WAIT_CHECK_IN, {API_JQ_CS_ATTEND_CHECK_V2 + 1}},
+    {HOME_STATE_WAIT_MAIL, {API_JQ_CS_READ_POST + 1}},
+    {HOME_STATE_WAIT_MISSION_REWARD, {API_JQ_CS_END_MISSION_INDEMN_ITEM + 1}},
+    {HOME_STATE_REREAD_AFTER_MAIL, {API_JQ_CS_INFO_MISSION + 1}},
+    {HOME_STATE_REREAD_AFTER_MISSION_REWARD, {API_JQ_CS_INFO_MISSION + 1}},
+    {HOME_STATE_REREAD_AFTER_CHECK_IN, {API_JQ_CS_INFO_MISSION + 1}},
+    {HOME_STATE_WAIT_REFRESH,
      {API_JQ_CS_INFO_REFRESH_COUPON_POST + 1, API_JQ_CS_REFRESH_INFO_GIFT_BALL + 1,
       API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST + 1, API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP + 1,
       API_JQ_CS_INFO_MONTH_ITEM + 1}},
-    {20, {API_JQ_CS_GET_MONTH_ITEM + 1}},
-    {23, {API_JQ_CS_INFO_MISSION + 1}},
-    {24, {API_JQ_CS_INFO_MISSION + 1}},
-    {25, {API_JQ_CS_BUY_ITEM_CANCEL + 1}},
-    {32, {API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1}},
-    {35, {API_JQ_CS_INFO_DAILY_MISSION + 1}},
-    {36, {API_JQ_CS_INFO_DAILY_MISSION + 1}},
+    {HOME_STATE_WAIT_MONTH_DIAMONDS, {API_JQ_CS_GET_MONTH_ITEM + 1}},
+    {HOME_STATE_REREAD_AFTER_MONTH_CONFIRM, {API_JQ_CS_INFO_MISSION + 1}},
+    {HOME_STATE_REREAD_AFTER_MONTH_DIAMONDS, {API_JQ_CS_INFO_MISSION + 1}},
+    {HOME_STATE_WAIT_MONTH_CANCEL, {API_JQ_CS_BUY_ITEM_CANCEL + 1}},
+    {HOME_STATE_WAIT_DAILY_REWARD, {API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1}},
+    {HOME_STATE_REREAD_AFTER_DAILY_REWARD, {API_JQ_CS_INFO_DAILY_MISSION + 1}},
+    {HOME_STATE_REREAD_AFTER_EXPIRED_DAILY, {API_JQ_CS_INFO_DAILY_MISSION + 1}},
 };
 
 struct tagHomeStateMap {
-    int from;
-    int to;
+    eHomeReplyState from;
+    eHomeReplyState to;
 };
 
 // The mission list re-read (534) ends the road that asked for it.
-constexpr tagHomeStateMap kMissionRereadMap[] = {{10, 6}, {11, 9}, {12, 3}, {23, 19}, {24, 21}};
+constexpr tagHomeStateMap kMissionRereadMap[] = {
+    {HOME_STATE_REREAD_AFTER_MAIL, HOME_STATE_MAIL_READ},
+    {HOME_STATE_REREAD_AFTER_MISSION_REWARD, HOME_STATE_MISSION_REWARDED},
+    {HOME_STATE_REREAD_AFTER_CHECK_IN, HOME_STATE_CHECKED_IN},
+    {HOME_STATE_REREAD_AFTER_MONTH_CONFIRM, HOME_STATE_MONTH_BUY_CONFIRMED},
+    {HOME_STATE_REREAD_AFTER_MONTH_DIAMONDS, HOME_STATE_MONTH_DIAMONDS_TAKEN}};
 // The daily list re-read (562) after a daily reward.
-constexpr tagHomeStateMap kDailyRereadMap[] = {{35, 34}, {36, 37}};
+constexpr tagHomeStateMap kDailyRereadMap[] = {
+    {HOME_STATE_REREAD_AFTER_DAILY_REWARD, HOME_STATE_DAILY_REWARDED},
+    {HOME_STATE_REREAD_AFTER_EXPIRED_DAILY, HOME_STATE_EXPIRED_DAILY_REREAD}};
 
 struct tagHomeCodeText {
     int code;
@@ -68,10 +76,10 @@ constexpr int kRefreshSeconds = 60;
 // The store page of the game, opened when the user agreed to review it.
 constexpr const char* kReviewStoreUrl = "market://details?id=com.glenvar.football";
 
-bool IsWaitingState(int state);
-bool BelongsToRoad(int waitingState, int replyId);
-int MapMissionReread(int state);
-int MapDailyReread(int state);
+bool IsWaitingState(eHomeReplyState state);
+bool BelongsToRoad(eHomeReplyState waitingState, int replyId);
+eHomeReplyState MapMissionReread(eHomeReplyState state);
+eHomeReplyState MapDailyReread(eHomeReplyState state);
 int ToastForErrorCode(int code);
 // The invitation toast of the code; 0 for a code without a text of its own (the toast then shows the code).
 int InviteToastForCode(int code);

@@ -63,13 +63,13 @@ int DayOfMonth(int64_t seconds) {
 
 // ---- the state table's lookups ------------------------------------------------------------------------------
 
-bool home::IsWaitingState(int state) {
+bool home::IsWaitingState(eHomeReplyState state) {
     for (const tagHomeWaitingState& row : kHomeWaitingStates)
         if (row.state == state) return true;
     return false;
 }
 
-bool home::BelongsToRoad(int waitingState, int replyId) {
+bool home::BelongsToRoad(eHomeReplyState waitingState, int replyId) {
     for (const tagHomeWaitingState& row : kHomeWaitingStates) {
         if (row.state != waitingState) continue;
         for (int r : row.replies)
@@ -79,13 +79,13 @@ bool home::BelongsToRoad(int waitingState, int replyId) {
     return false;
 }
 
-int home::MapMissionReread(int state) {
+eHomeReplyState home::MapMissionReread(eHomeReplyState state) {
     for (const tagHomeStateMap& row : kMissionRereadMap)
         if (row.from == state) return row.to;
     return state;
 }
 
-int home::MapDailyReread(int state) {
+eHomeReplyState home::MapDailyReread(eHomeReplyState state) {
     for (const tagHomeStateMap& row : kDailyRereadMap)
         if (row.from == state) return row.to;
     return state;
@@ -109,10 +109,10 @@ void CHome::EnsureCheckState() {
     if (!isScheduled(&CHome::CheckState)) schedule(&CHome::CheckState, 0);
 }
 
-void CHome::StoreState(int replyId, int state) {
+void CHome::StoreState(int replyId, eHomeReplyState state) {
     EnsureCheckState();
     const bool otherRoad = IsWaitingState(m_nReplyState) && !BelongsToRoad(m_nReplyState, replyId);
-    const bool unhandled = m_nReplyState != 0 && !IsWaitingState(m_nReplyState);
+    const bool unhandled = m_nReplyState != HOME_STATE_IDLE && !IsWaitingState(m_nReplyState);
     if (otherRoad || unhandled) {
         m_vecDeferredStates.push_back(state);
         return;
@@ -120,7 +120,7 @@ void CHome::StoreState(int replyId, int state) {
     m_nReplyState = state;
 }
 
-void CHome::StartMissionReread(int replyId, int detourState) {
+void CHome::StartMissionReread(int replyId, eHomeReplyState detourState) {
     EnsureCheckState();
     const bool otherRoad = IsWaitingState(m_nReplyState) && !BelongsToRoad(m_nReplyState, replyId);
     if (!otherRoad) m_nReplyState = detourState;
@@ -132,9 +132,9 @@ void CHome::EndMissionReread() {
     if (m_vecMissionRereads.empty()) {
         m_nReplyState = MapMissionReread(m_nReplyState);
     } else {
-        const int owner = m_vecMissionRereads.front();
+        const eHomeReplyState owner = m_vecMissionRereads.front();
         m_vecMissionRereads.erase(m_vecMissionRereads.begin());
-        const int mapped = MapMissionReread(owner);
+        const eHomeReplyState mapped = MapMissionReread(owner);
         if (owner == m_nReplyState) {
             m_nReplyState = mapped;
         } else {
@@ -145,7 +145,7 @@ void CHome::EndMissionReread() {
     if (!CGameData::sharedGameData()->tutorial_finished) CTutorialManagerUI::GetInstance()->SetNextStep(4.5f);
 }
 
-void CHome::SendWaiting(int state, int requestId, bool withBackground, bool flag) {
+void CHome::SendWaiting(eHomeReplyState state, int requestId, bool withBackground, bool flag) {
     CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, kOverlayZ);
     m_nReplyState = state;
     EnsureCheckState();
@@ -160,12 +160,12 @@ void CHome::OnNetReceive(int replyId) {
     switch (replyId) {
         case API_JQ_CS_READ_POST + 1:
             if (missionFlag)
-                StartMissionReread(replyId, 10);
+                StartMissionReread(replyId, HOME_STATE_REREAD_AFTER_MAIL);
             else
-                StoreState(replyId, 6);
+                StoreState(replyId, HOME_STATE_MAIL_READ);
             break;
         case API_JQ_CS_END_MISSION_INDEMN_ITEM + 1:
-            StartMissionReread(replyId, 11);
+            StartMissionReread(replyId, HOME_STATE_REREAD_AFTER_MISSION_REWARD);
             break;
         case API_JQ_CS_INFO_MISSION + 1:
             EndMissionReread();
@@ -174,11 +174,11 @@ void CHome::OnNetReceive(int replyId) {
             net.Send(API_JQ_CS_REFRESH_INFO_GIFT_BALL);
             break;
         case API_JQ_CS_INVITE_REVIEW + 1:
-            StoreState(replyId, 40);
+            StoreState(replyId, HOME_STATE_REVIEW_INVITED);
             break;
         case API_JQ_CS_INFO_MONTH_ITEM + 1:
             net.month_info_refreshed = 1;
-            StoreState(replyId, 15);
+            StoreState(replyId, HOME_STATE_REFRESHED);
             break;
         case API_JQ_CS_ATTEND_CHECK_V2 + 1: {
             net.today_attend_status = 1;
@@ -190,23 +190,25 @@ void CHome::OnNetReceive(int replyId) {
                 scheduleOnce(&CHome::EventOpenNoticePopup, 0);
             }
             if (missionFlag)
-                StartMissionReread(replyId, 12);
+                StartMissionReread(replyId, HOME_STATE_REREAD_AFTER_CHECK_IN);
             else
-                StoreState(replyId, 3);
+                StoreState(replyId, HOME_STATE_CHECKED_IN);
             break;
         }
         case API_JQ_CS_INFO_DAILY_MISSION + 1:
-            if (m_nReplyState == 35 || m_nReplyState == 36) m_nReplyState = MapDailyReread(m_nReplyState);
+            if (m_nReplyState == HOME_STATE_REREAD_AFTER_DAILY_REWARD ||
+                m_nReplyState == HOME_STATE_REREAD_AFTER_EXPIRED_DAILY)
+                m_nReplyState = MapDailyReread(m_nReplyState);
             break;
         case API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1:
-            StoreState(replyId, 35);
-            if (m_nReplyState == 35) net.Send(API_JQ_CS_INFO_DAILY_MISSION);
+            StoreState(replyId, HOME_STATE_REREAD_AFTER_DAILY_REWARD);
+            if (m_nReplyState == HOME_STATE_REREAD_AFTER_DAILY_REWARD) net.Send(API_JQ_CS_INFO_DAILY_MISSION);
             break;
         case API_JQ_CS_INVITE_FRIEND + 1:
-            StoreState(replyId, 30);
+            StoreState(replyId, HOME_STATE_FRIEND_INVITED);
             break;
         case API_JQ_CS_INFO_OTHER + 1:
-            StoreState(replyId, 28);
+            StoreState(replyId, HOME_STATE_OTHER_CLUB_READ);
             break;
         case API_JQ_CS_REFRESH_INFO_GIFT_BALL + 1:
             net.Send(API_JQ_CS_REFRESH_INFO_MATCH_FRIEND_LIST);
@@ -218,25 +220,25 @@ void CHome::OnNetReceive(int replyId) {
             if (!net.pay_info_list.empty()) scheduleOnce(&CHome::EventOpenOKPopup, 0);
             break;
         case API_JQ_CS_BUY_MONTH_ITEM_REQUEST + 1:
-            StoreState(replyId, 17);
+            StoreState(replyId, HOME_STATE_MONTH_BUY_ANSWERED);
             break;
         case API_JQ_CS_BUY_MONTH_ITEM_RESULT + 1:
             if (missionFlag)
-                StartMissionReread(replyId, 23);
+                StartMissionReread(replyId, HOME_STATE_REREAD_AFTER_MONTH_CONFIRM);
             else
-                StoreState(replyId, 19);
+                StoreState(replyId, HOME_STATE_MONTH_BUY_CONFIRMED);
             break;
         case API_JQ_CS_GET_MONTH_ITEM + 1:
             if (missionFlag)
-                StartMissionReread(replyId, 24);
+                StartMissionReread(replyId, HOME_STATE_REREAD_AFTER_MONTH_DIAMONDS);
             else
-                StoreState(replyId, 21);
+                StoreState(replyId, HOME_STATE_MONTH_DIAMONDS_TAKEN);
             break;
         case API_JQ_CS_BUY_ITEM_CANCEL + 1:
-            StoreState(replyId, 26);
+            StoreState(replyId, HOME_STATE_MONTH_CANCELLED);
             break;
         case API_JQ_CS_INFO_USER_FREE_LOT + 1:
-            StoreState(replyId, 38);
+            StoreState(replyId, HOME_STATE_FREE_DRAW_READ);
             break;
         case API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP + 1:
             EndRefreshChain(replyId);
@@ -256,7 +258,7 @@ bool CHome::MonthItemDayChanged() const {
 void CHome::EndRefreshChain(int replyId) {
     CYvNet& net = Net();
     if (net.month_info_refreshed || net.month_item_check == 0 || !MonthItemDayChanged()) {
-        StoreState(replyId, 15);
+        StoreState(replyId, HOME_STATE_REFRESHED);
         return;
     }
     net.Send(API_JQ_CS_INFO_MONTH_ITEM);
@@ -266,10 +268,10 @@ void CHome::OnNetError(int replyId, int code) {
     m_nLastErrorCode = code;
     switch (replyId) {
         case API_JQ_CS_READ_POST + 1:
-            StoreState(replyId, 5);
+            StoreState(replyId, HOME_STATE_MAIL_FAILED);
             break;
         case API_JQ_CS_END_MISSION_INDEMN_ITEM + 1:
-            StoreState(replyId, 8);
+            StoreState(replyId, HOME_STATE_MISSION_REWARD_FAILED);
             break;
         case API_JQ_CS_INFO_REFRESH_COUPON_POST + 1:
         case API_JQ_CS_INFO_MONTH_ITEM + 1:
@@ -278,42 +280,44 @@ void CHome::OnNetError(int replyId, int code) {
         // The last link of the minute refresh ends its chain as the other links do: left waiting, the overlay
         // would stay up and every button, the back key and the next refresh would wait for ever.
         case API_JQ_CS_INFO_MY_HISTORY_ELITE_CUP + 1:
-            StoreState(replyId, 14);
+            StoreState(replyId, HOME_STATE_REFRESH_FAILED);
             break;
         case API_JQ_CS_INVITE_REVIEW + 1:
             m_nToastTextId = kTextReviewFailed;
-            StoreState(replyId, 41);
+            StoreState(replyId, HOME_STATE_REVIEW_FAILED);
             break;
         case API_JQ_CS_ATTEND_CHECK_V2 + 1:
-            StoreState(replyId, 2);
+            StoreState(replyId, HOME_STATE_CHECK_IN_FAILED);
             break;
         case API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1:
-            StoreState(replyId, 33);
+            StoreState(replyId, HOME_STATE_DAILY_REWARD_FAILED);
             break;
         case API_JQ_CS_INVITE_FRIEND + 1:
             m_nToastTextId = InviteToastForCode(code);
-            StoreState(replyId, 31);
+            StoreState(replyId, HOME_STATE_INVITE_FAILED);
             break;
         case API_JQ_CS_INFO_OTHER + 1:
-            StoreState(replyId, 29);
+            StoreState(replyId, HOME_STATE_OTHER_CLUB_FAILED);
             break;
         case API_JQ_CS_BUY_MONTH_ITEM_REQUEST + 1:
         case API_JQ_CS_GET_MONTH_ITEM + 1:
         case API_JQ_CS_BUY_ITEM_CANCEL + 1:
-            StoreState(replyId, 22);
+            StoreState(replyId, HOME_STATE_MONTH_ITEM_FAILED);
             break;
         case API_JQ_CS_BUY_MONTH_ITEM_RESULT + 1:
-            StoreState(replyId, 27);
+            StoreState(replyId, HOME_STATE_MONTH_CONFIRM_FAILED);
             break;
         case API_JQ_CS_INFO_USER_FREE_LOT + 1:
-            StoreState(replyId, 39);
+            StoreState(replyId, HOME_STATE_FREE_DRAW_FAILED);
             break;
         // A failed re-read of the mission lists ends its road as the reply would, without fresh missions.
         case API_JQ_CS_INFO_MISSION + 1:
             EndMissionReread();
             break;
         case API_JQ_CS_INFO_DAILY_MISSION + 1:
-            if (m_nReplyState == 35 || m_nReplyState == 36) m_nReplyState = MapDailyReread(m_nReplyState);
+            if (m_nReplyState == HOME_STATE_REREAD_AFTER_DAILY_REWARD ||
+                m_nReplyState == HOME_STATE_REREAD_AFTER_EXPIRED_DAILY)
+                m_nReplyState = MapDailyReread(m_nReplyState);
             break;
         default:
             break;
@@ -347,114 +351,114 @@ void CHome::ConfirmPendingMonthPurchase() {
 }
 
 void CHome::CheckState(float) {
-    const int state = m_nReplyState;
-    if (state == 0 || IsWaitingState(state)) {
-        if (state == 0 && !m_vecDeferredStates.empty()) {
+    const eHomeReplyState state = m_nReplyState;
+    if (state == HOME_STATE_IDLE || IsWaitingState(state)) {
+        if (state == HOME_STATE_IDLE && !m_vecDeferredStates.empty()) {
             m_nReplyState = m_vecDeferredStates.front();
             m_vecDeferredStates.erase(m_vecDeferredStates.begin());
-        } else if (state == 0) {
+        } else if (state == HOME_STATE_IDLE) {
             unschedule(&CHome::CheckState);
         }
         return;
     }
-    if (state == 33 && m_nLastErrorCode == kCodeDailyExpired) {
+    if (state == HOME_STATE_DAILY_REWARD_FAILED && m_nLastErrorCode == kCodeDailyExpired) {
         Toast(kTextDailyExpired, kErrorToastZ);
-        m_nReplyState = 36;
+        m_nReplyState = HOME_STATE_REREAD_AFTER_EXPIRED_DAILY;
         Net().Send(API_JQ_CS_INFO_DAILY_MISSION);
         return;
     }
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();
-    m_nReplyState = 0;
+    m_nReplyState = HOME_STATE_IDLE;
     if (m_vecDeferredStates.empty()) unschedule(&CHome::CheckState);
     ActOnState(state);
 }
 
-void CHome::ActOnState(int state) {
+void CHome::ActOnState(eHomeReplyState state) {
     CYvNet& net = Net();
     CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
     switch (state) {
-        case 2:
+        case HOME_STATE_CHECK_IN_FAILED:
             Toast(ToastForErrorCode(m_nLastErrorCode), kErrorToastZ);
             m_nAttendanceDay = net.month_attend_count;
             break;
-        case 3:
+        case HOME_STATE_CHECKED_IN:
             FinishAttendance();
             break;
-        case 5:
+        case HOME_STATE_MAIL_FAILED:
             Toast(ToastForErrorCode(m_nLastErrorCode), kErrorToastZ);
             break;
-        case 6:
+        case HOME_STATE_MAIL_READ:
             RefreshTopBar();
             CPopupMailUI::GetInstance()->DeleteMail();
             break;
-        case 8:
-        case 33:
+        case HOME_STATE_MISSION_REWARD_FAILED:
+        case HOME_STATE_DAILY_REWARD_FAILED:
             ToastWithCode(m_nLastErrorCode, kErrorToastZ);
             break;
-        case 9:
+        case HOME_STATE_MISSION_REWARDED:
             CloseMissionReward(false);
             break;
-        case 15:
+        case HOME_STATE_REFRESHED:
             scheduleOnce(&CHome::RefreshInfo, 0.1);
             break;
-        case 17:
+        case HOME_STATE_MONTH_BUY_ANSWERED:
             ShowMonthItemView(3);
             break;
-        case 19:
+        case HOME_STATE_MONTH_BUY_CONFIRMED:
             CompleteBuyMonthItem();
             break;
-        case 21:
+        case HOME_STATE_MONTH_DIAMONDS_TAKEN:
             CPopupGetItemUI::GetInstance()->AddMessage(0, 0, kItemDiamonds, net.month_ev_item_dia);
             CTopUI::GetInstance()->SetDiamond(CClubInfoManager::sharedClubInfoManager()->Dia, true);
             ShowMonthItemView(2);
             break;
-        case 22:
+        case HOME_STATE_MONTH_ITEM_FAILED:
             if (m_nLastErrorCode != -64 && m_nLastErrorCode != -65) ToastWithCode(m_nLastErrorCode, kErrorToastZ);
             break;
-        case 26:
+        case HOME_STATE_MONTH_CANCELLED:
             net.month_item_check = 0;
             ShowMonthItemView(0);
             break;
-        case 27:
+        case HOME_STATE_MONTH_CONFIRM_FAILED:
             net.pay_retry_time = static_cast<int32_t>(stage::Clock::nowSeconds());
             break;
-        case 28:
+        case HOME_STATE_OTHER_CLUB_READ:
             ShowOtherClub();
             break;
-        case 30:
+        case HOME_STATE_FRIEND_INVITED:
             PlatformBridge::sendEventFlurry("event_friend_invite", false);
             if (m_pTeamInfoPopup) m_pTeamInfoPopup->AddFriendSuccs();
             Toast(kTextInvited, kInfoToastZ);
             break;
-        case 31:
+        case HOME_STATE_INVITE_FAILED:
             if (m_nToastTextId != 0)
                 Toast(m_nToastTextId, kInfoToastZ);
             else
                 ToastWithCode(m_nLastErrorCode, kInfoToastZ);
             break;
-        case 34:
+        case HOME_STATE_DAILY_REWARDED:
             CloseMissionReward(true);
             break;
-        case 37:
+        case HOME_STATE_EXPIRED_DAILY_REREAD:
             mission->DisableSubPopup();
             mission->ResetRewardInfo();
             mission->RefreshDailyMissionList();
             break;
-        case 38:
+        case HOME_STATE_FREE_DRAW_READ:
             StartFreeTimer();
             ConfirmPendingMonthPurchase();
             break;
-        case 39:
+        case HOME_STATE_FREE_DRAW_FAILED:
             LockFreeTimer();
             ConfirmPendingMonthPurchase();
             break;
-        case 40:
+        case HOME_STATE_REVIEW_INVITED:
             CloseReviewForStore();
             break;
-        case 41:
+        case HOME_STATE_REVIEW_FAILED:
             Toast(m_nToastTextId, kInfoToastZ);
             break;
-        default:  // 14, 29: nothing more
+        default:  // the refresh chain's and the other club's failures: nothing more
             break;
     }
 }
@@ -553,7 +557,7 @@ void CHome::CloseReviewForStore() {
 void CHome::draw() {
     stage::Layer::draw();
     if (m_nEntryTime == 0) return;
-    if (Net().m_nState != NET_STATE_IDLE || m_nReplyState != 0 || !m_vecDeferredStates.empty()) return;
+    if (Net().m_nState != NET_STATE_IDLE || m_nReplyState != HOME_STATE_IDLE || !m_vecDeferredStates.empty()) return;
     if (!CGameData::sharedGameData()->tutorial_finished) return;
     const int64_t now = stage::Clock::nowSeconds();
     if (now - m_nEntryTime <= kRefreshGraceSeconds) return;
@@ -564,7 +568,7 @@ void CHome::draw() {
     }
     if (now - club->home_refresh_time <= kRefreshSeconds) return;
     club->home_refresh_time = static_cast<int32_t>(now);
-    SendWaiting(13, API_JQ_CS_INFO_REFRESH_COUPON_POST, false, false);
+    SendWaiting(HOME_STATE_WAIT_REFRESH, API_JQ_CS_INFO_REFRESH_COUPON_POST, false, false);
 }
 
 void CHome::RefreshInfo(float) {

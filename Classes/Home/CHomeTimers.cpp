@@ -43,7 +43,6 @@ constexpr int kReviewGlowZ = 2;
 constexpr int kReviewCardZ = 1;
 constexpr stage::Point kReviewCardAt(176, -551);
 constexpr float kReviewCardScale = 1.2f;
-constexpr int kReviewWaiting = 13;
 
 bool OverlayShown() {
     return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown;
@@ -283,7 +282,7 @@ void CHome::EventReviewUp(stage::TouchRecord* record) {
         CYvNet::getInstance()->Send(API_JQ_CS_INVITE_REVIEW, true);
     } else if (name == "OK" || name == "Close") {
         CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-        SendWaiting(kReviewWaiting, API_JQ_CS_INFO_REFRESH_COUPON_POST, false, false);
+        SendWaiting(HOME_STATE_WAIT_REFRESH, API_JQ_CS_INFO_REFRESH_COUPON_POST, false, false);
     }
     Click();
 }

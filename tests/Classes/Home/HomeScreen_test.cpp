@@ -349,7 +349,7 @@ TEST_F(HomeStage, TheReplyStatesOfTheMonthItemAndTheDailyReward) {
                 .body("")
                 .reply(API_JQ_CS_INFO_DAILY_MISSION + 1, 0, Bytes().s32(0));
         const std::size_t before = CPopupGetItemUI::GetInstance()->QueuedCount();
-        home->SendWaiting(c.waiting, c.request, true, true);
+        home->SendWaiting(eHomeReplyState(c.waiting), c.request, true, true);
         EXPECT_TRUE(OverlayUp());
         ASSERT_TRUE(UntilIdle());
         EXPECT_FALSE(OverlayUp());
@@ -404,7 +404,7 @@ TEST_F(HomeStage, AFailedFreeDrawDisablesTheTimerButtonAndConfirmsAPendingMonthP
     server->expect(API_JQ_CS_BUY_MONTH_ITEM_RESULT)
         .body(Bytes().s32(4411))
         .reply(API_JQ_CS_BUY_MONTH_ITEM_RESULT + 1, -12);
-    home->SendWaiting(0, API_JQ_CS_INFO_USER_FREE_LOT, false, false);
+    home->SendWaiting(eHomeReplyState(0), API_JQ_CS_INFO_USER_FREE_LOT, false, false);
     ASSERT_TRUE(UntilIdle());
     EXPECT_TRUE(Sprite("FreeTimer")->isTouchDisabled());
     EXPECT_EQ(Sprite("FreeTimer")->color().r, 50);
@@ -436,11 +436,11 @@ TEST_F(HomeStage, ADailyListOutsideItsRoadChangesNothing) {
     Login();
     ASSERT_NE(EnterHome(), nullptr);
     for (int state : {0, 4, 13, 20}) {
-        home->m_nReplyState = state;
+        home->m_nReplyState = eHomeReplyState(state);
         home->OnNetReceive(API_JQ_CS_INFO_DAILY_MISSION + 1);
         EXPECT_EQ(home->m_nReplyState, state);
     }
-    home->m_nReplyState = 0;
+    home->m_nReplyState = eHomeReplyState(0);
 }
 
 // A failed mission list re-read ends the road as its reply would: the state the detour waited in becomes the
@@ -452,7 +452,7 @@ TEST_F(HomeStage, AFailedMissionListReReadEndsItsRoad) {
     CGameData::sharedGameData()->tutorial_finished = 0;
     server->expect(API_JQ_CS_GET_MONTH_ITEM).reply(API_JQ_CS_GET_MONTH_ITEM + 1, 0, Bytes().s32(80).u8(1));
     server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, -11);
-    home->SendWaiting(20, API_JQ_CS_GET_MONTH_ITEM, true, true);
+    home->SendWaiting(eHomeReplyState(20), API_JQ_CS_GET_MONTH_ITEM, true, true);
     ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
     EXPECT_FALSE(OverlayUp());
     EXPECT_EQ(home->m_nMonthItemView, 2) << "the diamonds road completed";
@@ -463,7 +463,7 @@ TEST_F(HomeStage, AFailedMissionListReReadEndsItsRoad) {
     server->expect(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM)
         .reply(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1, 0, Bytes().u8(0));
     server->expect(API_JQ_CS_INFO_DAILY_MISSION).body("").reply(API_JQ_CS_INFO_DAILY_MISSION + 1, -11);
-    home->SendWaiting(32, API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, true, true);
+    home->SendWaiting(eHomeReplyState(32), API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, true, true);
     ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
     EXPECT_EQ(server->stepsLeft(), 0u);
 }
@@ -482,7 +482,7 @@ TEST_F(HomeStage, TwoOverlappingRoadsBothEnd) {
     server->expect(API_JQ_CS_GET_MONTH_ITEM).reply(API_JQ_CS_GET_MONTH_ITEM + 1, 0, Bytes().s32(580).u8(0));
     server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, Bytes().s32(0));
     net->Send(API_JQ_CS_BUY_MONTH_ITEM_RESULT, false);  // as the scene base re-sends it
-    home->SendWaiting(20, API_JQ_CS_GET_MONTH_ITEM, true, true);
+    home->SendWaiting(eHomeReplyState(20), API_JQ_CS_GET_MONTH_ITEM, true, true);
     ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
     EXPECT_EQ(server->stepsLeft(), 0u) << "the confirmation's mission re-read went out";
     EXPECT_EQ(Sent(), (std::vector<uint16_t>{API_JQ_CS_BUY_MONTH_ITEM_RESULT, API_JQ_CS_GET_MONTH_ITEM,
@@ -498,14 +498,14 @@ TEST_F(HomeStage, TwoOverlappingRoadsBothEnd) {
 TEST_F(HomeStage, StateTablesMapTheReReadsAndTheErrorToasts) {
     using namespace home;
     const std::pair<int, int> mission[] = {{10, 6}, {11, 9}, {12, 3}, {23, 19}, {24, 21}, {4, 4}, {13, 13}};
-    for (auto [from, to] : mission) EXPECT_EQ(MapMissionReread(from), to) << from;
+    for (auto [from, to] : mission) EXPECT_EQ(MapMissionReread(eHomeReplyState(from)), to) << from;
     const std::pair<int, int> daily[] = {{35, 34}, {36, 37}, {0, 0}, {33, 33}};
-    for (auto [from, to] : daily) EXPECT_EQ(MapDailyReread(from), to) << from;
+    for (auto [from, to] : daily) EXPECT_EQ(MapDailyReread(eHomeReplyState(from)), to) << from;
     const std::pair<int, int> codes[] = {{-16, 1090005}, {-30, 4050000}, {-1, 993004}, {-73, 993004}};
     for (auto [code, text] : codes) EXPECT_EQ(ToastForErrorCode(code), text) << code;
     for (const tagHomeWaitingState& row : kHomeWaitingStates) EXPECT_TRUE(IsWaitingState(row.state));
     for (int acting : {0, 2, 3, 5, 6, 14, 15, 17, 19, 21, 22, 26, 27, 28, 30, 31, 33, 34, 37, 38, 39, 40, 41})
-        EXPECT_FALSE(IsWaitingState(acting)) << acting;
+        EXPECT_FALSE(IsWaitingState(eHomeReplyState(acting))) << acting;
 }
 
 // ---- the minute refresh -------------------------------------------------------------------------------------
@@ -564,10 +564,10 @@ TEST_F(HomeStage, TheMinuteRefreshWaitsForTheTutorialABusyConnectionAndAReEntryW
     d->seconds(80);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, 0) << "not during the tutorial";
     CGameData::sharedGameData()->tutorial_finished = 1;
-    home->m_nReplyState = 1;  // a request of the screen waits
+    home->m_nReplyState = eHomeReplyState(1);  // a request of the screen waits
     d->seconds(2);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, 0);
-    home->m_nReplyState = 0;
+    home->m_nReplyState = eHomeReplyState(0);
     d->frames(1);
     const int32_t stored = CClubInfoManager::sharedClubInfoManager()->home_refresh_time;
     EXPECT_NE(stored, 0);
