@@ -280,107 +280,132 @@ void CPopupMailUI::InitMailList() {
     m_pMainLayer->addChild(m_pScrollView, 1);
 }
 
+// A row in drawing order: the common frame (title bar, kind icon, title, days, text box, button), what its kind
+// shows, then the separator every row ends with (a post of another kind gets only the common elements).
 void CPopupMailUI::BuildRow(stage::Node* row, int index) {
     const tabMailListInfo* post = PostAt(index);
     if (!post) return;
-    auto sprite = [&](const char* name, const char* image, const char* sheet, float x, float y) {
-        stage::LevelSprite* s = m_pLoader->newSprite(name, image, sheet, nullptr);
-        s->setPosition(x, y);
-        row->addChild(s);
-        return s;
-    };
-    sprite("mail_titile_bar", kMailImage, kMailSheet, 85, 180);
-    stage::LevelSprite* icon = sprite("mail_titile_noti", kMailImage, kMailSheet, -113, 180);
-    icon->prepareAnimation("MAIL_Icon", kMailSheet);
-    icon->setFrame(post->kind);
+    const RowLabels labels = AddRowFrame(row, *post);
+    if (post->post_kind == kNotice)
+        FillNoticeRow(row, index, *post, labels.title);
+    else if (post->post_kind == kGift)
+        FillGiftRow(row, index, *post, labels);
+    AddRowSprite(row, "rank_popupline", "pc0", "Popup_Common.pshs", 84, 2);
+}
 
-    stage::TextLabel* title =
-        stage::TextLabel::create("", kTitleFont, 18, {330, 20}, stage::HAlign::Left, stage::VAlign::Center);
-    title->setAnchorPoint({0, 0.5f});
-    title->setPosition(-90, 180);
-    row->addChild(title);
-    stage::TextLabel* days = stage::TextLabel::create("", kTitleFont, 15);
-    days->setPosition(283, 180);
-    row->addChild(days);
-    sprite("mail_txtbox", kMailImage, kMailSheet, -1, 80);
+stage::LevelSprite* CPopupMailUI::AddRowSprite(stage::Node* row, const char* name, const char* image, const char* sheet,
+                                               float x, float y) {
+    stage::LevelSprite* s = m_pLoader->newSprite(name, image, sheet, nullptr);
+    s->setPosition(x, y);
+    row->addChild(s);
+    return s;
+}
+
+CPopupMailUI::RowLabels CPopupMailUI::AddRowFrame(stage::Node* row, const tabMailListInfo& post) {
+    AddRowSprite(row, "mail_titile_bar", kMailImage, kMailSheet, 85, 180);
+    stage::LevelSprite* icon = AddRowSprite(row, "mail_titile_noti", kMailImage, kMailSheet, -113, 180);
+    icon->prepareAnimation("MAIL_Icon", kMailSheet);
+    icon->setFrame(post.kind);
+
+    RowLabels labels;
+    labels.title = stage::TextLabel::create("", kTitleFont, 18, {330, 20}, stage::HAlign::Left, stage::VAlign::Center);
+    labels.title->setAnchorPoint({0, 0.5f});
+    labels.title->setPosition(-90, 180);
+    row->addChild(labels.title);
+    labels.days = stage::TextLabel::create("", kTitleFont, 15);
+    labels.days->setPosition(283, 180);
+    row->addChild(labels.days);
+    AddRowSprite(row, "mail_txtbox", kMailImage, kMailSheet, -1, 80);
     stage::LevelSprite* button = m_pLoader->newSprite("iv_btn", "IV_Image0", "ItemEquip.pshs", nullptr);
     button->prepareAnimation("IV_Button0", "ItemEquip.pshs");
     button->setPosition(220, 35);
     row->addChild(button, 0, kButtonTag);
+    return labels;
+}
 
-    auto buttonText = [&](int frame) {
-        stage::LevelSprite* text = m_pLoader->newSprite("mail_btn_txt02", kMailImage, kMailSheet, nullptr);
-        text->prepareAnimation("MAIL_BtnText", kMailSheet);
-        text->setPosition(220, 35);
-        text->setFrame(frame);
-        row->addChild(text, 0, kButtonTextTag);
-    };
+// The caption on the row's button: frame 0 "read", 2 "receive".
+void CPopupMailUI::AddButtonText(stage::Node* row, int frame) {
+    stage::LevelSprite* text = m_pLoader->newSprite("mail_btn_txt02", kMailImage, kMailSheet, nullptr);
+    text->prepareAnimation("MAIL_BtnText", kMailSheet);
+    text->setPosition(220, 35);
+    text->setFrame(frame);
+    row->addChild(text, 0, kButtonTextTag);
+}
 
-    if (post->post_kind == kNotice) {
-        title->setString(Fixed(post->title, sizeof post->title));
-        buttonText(0);
-        stage::LevelSprite* picture = m_pLoader->newSprite("mail_txtbox", kMailImage, kMailSheet, nullptr);
-        picture->prepareAnimation("MAIL_Notice", kMailSheet);
-        picture->setAnchorPoint({0.5f, 0});
-        picture->setPosition(220, 60);
-        picture->setFrame(0);
-        row->addChild(picture, 0, kPictureTag);
-        EditContentText(row, index);
-    } else if (post->post_kind == kGift) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d%s", post->leftday, m_strDays.c_str());
-        days->setString(text);
-        days->setColor(post->leftday > 0 ? stage::Color3{255, 255, 255} : stage::Color3{255, 0, 0});
-        const stage::Dict* mail = FirstRow("DataSet_Mail", "MailID", post->mail_id);
-        title->setString(StoredText(IntOf(mail, "StringID_Title")));
-        const int textId = IntOf(mail, "StringID_Text");
-        if (post->kind == 0) {
-            CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-            char path[64];
-            std::snprintf(path, sizeof path, "Manager%d/Manager%d_MSPop.png", club->main_manage_seq,
-                          club->main_manage_seq);
-            stage::Sprite* picture = stage::Sprite::create(path);
-            if (!picture) picture = stage::Sprite::create();
-            picture->setAnchorPoint({0.5f, 0});
-            picture->setPosition(220, 60);
-            picture->setScale(0.9f);
-            row->addChild(picture);
-            buttonText(0);
-            EditContentText(row, index, textId, "");
-        } else {
-            std::string name;
-            if (post->item_seq == kCardItem) {
-                const tagPlayerInfo card =
-                    CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(std::to_string(post->item_id).c_str(), 0);
-                auto* widget = new CPlayerCard();
-                widget->MakePlayerCard(row, card.player_position, card.player_card_class, card.player_condition,
-                                       card.player_potenial, card.Tran_CN, std::to_string(card.GetPowerCmp(false)),
-                                       card.player_re_level, {0, 0}, card.CardCategory, card.face_image, 0, 1.0f);
-                if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
-                if (stage::Layer* node = widget->GetMainLayer()) {
-                    // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place (220,
-                    // -565) at 0.85 is written for that corner and puts the card where a row's picture stands,
-                    // between the text box and the title bar.
-                    node->setAnchorPoint(stage::Point(0, 0));
-                    node->setPosition(220, -565);
-                    node->setScale(0.85f);
-                    node->setZOrder(100);
-                }
-                m_mapPlayerCard[row] = widget;
-                name = card.Tran_CN;
-            } else {
-                stage::LevelSprite* picture = m_pLoader->newSprite("mail_giftbox", kMailImage, kMailSheet, nullptr);
-                picture->setAnchorPoint({0.5f, 0});
-                picture->setPosition(220, 60);
-                row->addChild(picture);
-                name = GetStringData(IntOf(FirstRow("ShopItem", "ItemID", post->item_id), "NameStringID"));
-            }
-            buttonText(2);
-            EditContentText(row, index, textId, name);
-        }
+void CPopupMailUI::FillNoticeRow(stage::Node* row, int index, const tabMailListInfo& post, stage::TextLabel* title) {
+    title->setString(Fixed(post.title, sizeof post.title));
+    AddButtonText(row, 0);
+    stage::LevelSprite* picture = m_pLoader->newSprite("mail_txtbox", kMailImage, kMailSheet, nullptr);
+    picture->prepareAnimation("MAIL_Notice", kMailSheet);
+    picture->setAnchorPoint({0.5f, 0});
+    picture->setPosition(220, 60);
+    picture->setFrame(0);
+    row->addChild(picture, 0, kPictureTag);
+    EditContentText(row, index);
+}
+
+// A gift: the days it stays, its title and text from the mail table, and what it gives: a manager's message (kind
+// 0), a card, or an item of the shop.
+void CPopupMailUI::FillGiftRow(stage::Node* row, int index, const tabMailListInfo& post, const RowLabels& labels) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d%s", post.leftday, m_strDays.c_str());
+    labels.days->setString(text);
+    labels.days->setColor(post.leftday > 0 ? stage::Color3{255, 255, 255} : stage::Color3{255, 0, 0});
+    const stage::Dict* mail = FirstRow("DataSet_Mail", "MailID", post.mail_id);
+    labels.title->setString(StoredText(IntOf(mail, "StringID_Title")));
+    const int textId = IntOf(mail, "StringID_Text");
+    if (post.kind == 0) {
+        AddManagerPicture(row);
+        AddButtonText(row, 0);
+        EditContentText(row, index, textId, "");
+        return;
     }
-    // Every row ends with its separator (a post of another kind gets only the common elements).
-    sprite("rank_popupline", "pc0", "Popup_Common.pshs", 84, 2);
+    const std::string name = post.item_seq == kCardItem ? AddGiftCard(row, post) : AddGiftBox(row, post);
+    AddButtonText(row, 2);
+    EditContentText(row, index, textId, name);
+}
+
+void CPopupMailUI::AddManagerPicture(stage::Node* row) {
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    char path[64];
+    std::snprintf(path, sizeof path, "Manager%d/Manager%d_MSPop.png", club->main_manage_seq, club->main_manage_seq);
+    stage::Sprite* picture = stage::Sprite::create(path);
+    if (!picture) picture = stage::Sprite::create();
+    picture->setAnchorPoint({0.5f, 0});
+    picture->setPosition(220, 60);
+    picture->setScale(0.9f);
+    row->addChild(picture);
+}
+
+// The gift card's widget where a row's picture stands; the card's name fills the text.
+std::string CPopupMailUI::AddGiftCard(stage::Node* row, const tabMailListInfo& post) {
+    const tagPlayerInfo card =
+        CClubInfoManager::sharedClubInfoManager()->MakePlayerInfo(std::to_string(post.item_id).c_str(), 0);
+    auto* widget = new CPlayerCard();
+    widget->MakePlayerCard(row, card.player_position, card.player_card_class, card.player_condition,
+                           card.player_potenial, card.Tran_CN, std::to_string(card.GetPowerCmp(false)),
+                           card.player_re_level, {0, 0}, card.CardCategory, card.face_image, 0, 1.0f);
+    if (stage::LevelSprite* shadow = widget->GetLHSprite("Shadow")) shadow->setVisible(false);
+    if (stage::Layer* node = widget->GetMainLayer()) {
+        // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place (220, -565) at 0.85
+        // is written for that corner and puts the card where a row's picture stands, between the text box and the
+        // title bar.
+        node->setAnchorPoint(stage::Point(0, 0));
+        node->setPosition(220, -565);
+        node->setScale(0.85f);
+        node->setZOrder(100);
+    }
+    m_mapPlayerCard[row] = widget;
+    return card.Tran_CN;
+}
+
+// An item's gift box; the item's shop name fills the text.
+std::string CPopupMailUI::AddGiftBox(stage::Node* row, const tabMailListInfo& post) {
+    stage::LevelSprite* picture = m_pLoader->newSprite("mail_giftbox", kMailImage, kMailSheet, nullptr);
+    picture->setAnchorPoint({0.5f, 0});
+    picture->setPosition(220, 60);
+    row->addChild(picture);
+    return GetStringData(IntOf(FirstRow("ShopItem", "ItemID", post.item_id), "NameStringID"));
 }
 
 std::string CPopupMailUI::FillMailText(std::string text, const tabMailListInfo& post, const std::string& name) {

@@ -21,6 +21,7 @@ namespace stage {
 class LevelLoader;
 class LevelSprite;
 class Node;
+class TextLabel;
 }  // namespace stage
 
 class CPopupMailUI : public stage::Layer, public stage::ScrollPaneDelegate {
@@ -104,7 +105,21 @@ private:
     void WireButtons();
     void RunEffectLines();
     void ShowNoticeRead(stage::Node* row);
+    // The labels of a row's common frame that its kind fills.
+    struct RowLabels {
+        stage::TextLabel* title = nullptr;
+        stage::TextLabel* days = nullptr;
+    };
     void BuildRow(stage::Node* row, int index);
+    stage::LevelSprite* AddRowSprite(stage::Node* row, const char* name, const char* image, const char* sheet, float x,
+                                     float y);
+    RowLabels AddRowFrame(stage::Node* row, const tabMailListInfo& post);
+    void AddButtonText(stage::Node* row, int frame);
+    void FillNoticeRow(stage::Node* row, int index, const tabMailListInfo& post, stage::TextLabel* title);
+    void FillGiftRow(stage::Node* row, int index, const tabMailListInfo& post, const RowLabels& labels);
+    void AddManagerPicture(stage::Node* row);
+    std::string AddGiftCard(stage::Node* row, const tabMailListInfo& post);
+    std::string AddGiftBox(stage::Node* row, const tabMailListInfo& post);
     void PlaceList(bool animated, bool removedBottom);
     void DestroyCards();
 
