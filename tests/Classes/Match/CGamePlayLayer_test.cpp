@@ -470,12 +470,18 @@ TEST_F(PlayLayerOnLayoutTest, HeadlinesCarryTheirIconsAndLinesTheirSeparators) {
     }
     // Older lines went down by the heights of the lines above them; the joined goal line is 25 high.
     const float expected[5] = {kTop, kTop - 50, kTop - 100, kTop - 150, kTop - 175};
+    // Newest first: the white line of event 21 has no icon, the red and yellow cards, the goal and the assist one.
+    const bool withIcon[5] = {false, true, true, true, true};
+    ASSERT_EQ(play->CommentaryCount(), 5);
     for (int k = 0; k < play->CommentaryCount(); ++k) {
         EXPECT_FLOAT_EQ(play->CommentaryAt(k).label->positionY(), expected[k]) << k;
         EXPECT_EQ(play->CommentaryAt(k).label->tag(), 200 + k);
-        if (play->CommentaryAt(k).iconNode) {
-            EXPECT_EQ(play->CommentaryAt(k).iconNode->tag(), 240 + k);
+        if (!withIcon[k]) {
+            EXPECT_EQ(play->CommentaryAt(k).iconNode, nullptr) << k;
+            continue;
         }
+        ASSERT_NE(play->CommentaryAt(k).iconNode, nullptr) << k;
+        EXPECT_EQ(play->CommentaryAt(k).iconNode->tag(), 240 + k);
     }
 
     // The panel as a player sees it, with the icons: the band with its picture and the lines below it (the
