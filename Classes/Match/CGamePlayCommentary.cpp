@@ -11,6 +11,7 @@
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "GVXLLoader.h"
+#include "Rand.h"
 #include "stage/Actions.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
@@ -241,9 +242,9 @@ void CGamePlayLayer::ReleaseCommentaryNodes() {
 }
 
 int CGamePlayLayer::DrawCommentaryRow(int count) {
-    // A small generator of its own: the match's random stream is left as the match drew it.
-    m_nCommentarySeed = m_nCommentarySeed * 1103515245u + 12345u;
-    return count > 0 ? static_cast<int>((m_nCommentarySeed >> 16) % static_cast<uint32_t>(count)) : 0;
+    // From the match's own stream, drawn before the table is read: a match plays the same with or without the
+    // commentary texts, and a seed replays its lines with it.
+    return Rand(count);
 }
 
 void CGamePlayLayer::AddCommentaryNodes(CommentaryLine& line) {

@@ -165,8 +165,6 @@ public:
     stage::LevelSprite* CommentaryBack() const { return m_pCommentaryBack; }
     // Nodes the commentary has made so far: a line takes the nodes the oldest line gave back.
     int CommentaryNodesMade() const { return m_nCommentaryNodesMade; }
-    // The commentary's own row draws (kept off the match stream, so a match plays the same with or without texts).
-    void SeedCommentary(uint32_t seed) { m_nCommentarySeed = seed; }
     // Rebinds the pitch players of the pending substitutions to their incoming cards.
     void ApplyChangePlayer();
     // Rebinds team 0's slots to the cards now playing in them.
@@ -247,5 +245,4 @@ private:
     std::vector<PooledNode> m_FreeLabels, m_FreeSeparators, m_FreeIcons[5];
     std::vector<PooledNode> m_AllCommentaryNodes;
     int m_nCommentaryNodesMade = 0;
-    uint32_t m_nCommentarySeed = 1;
 };

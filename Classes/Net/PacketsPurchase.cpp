@@ -40,6 +40,8 @@ constexpr int kPayInfoBytes = 78;
 
 constexpr int32_t kFastRetryInterval = 10;
 constexpr int32_t kFastRetryTries = 5;
+// The number a cancel names when it knows no purchase to cancel.
+constexpr int32_t kNoPurchase = -1;
 
 int32_t NowSeconds() {
     return static_cast<int32_t>(stage::Clock::nowSeconds());
@@ -147,12 +149,14 @@ void CPacketsPurchase::API_JQ_SC_BUY_ITEM_RESULT(CYvNet& net, CPacketReader& r, 
 // Cancel --------------------------------------------------------------------------------------------------------
 
 void CPacketsPurchase::API_JQ_CS_BUY_ITEM_CANCEL(CYvNet& net, CPacketWriter& w) {
-    int32_t number = net.Buy_seq;
+    // Only the monthly item is ever cancelled without a chosen number, and with no monthly number known the
+    // cancel names no purchase: the last ordinary number may be a paid purchase still waiting for its delivery,
+    // and cancelling it would lose it.
+    int32_t number = kNoPurchase;
     if (net.cancel_exact_seq) {
         net.cancel_exact_seq = false;
+        number = net.Buy_seq;
     } else if (CClubInfoManager* club = CPacketsLinks::Club()) {
-        // Only the monthly item is ever cancelled without a chosen number: the last ordinary number may be a
-        // paid purchase still waiting for its delivery, and cancelling it would lose it.
         if (club->MonthSeq != 0) number = club->MonthSeq;
     }
     net.cancel_buy_seq = number;
@@ -164,7 +168,7 @@ void CPacketsPurchase::API_JQ_SC_BUY_ITEM_CANCEL(CYvNet& net, CPacketReader&, in
         if (net.cancel_buy_seq == club->MonthSeq && club->MonthSeq != 0) {
             ForgetMonthly();
             net.month_item_check = 0;
-        } else {
+        } else if (net.cancel_buy_seq != kNoPurchase) {
             ForgetPending(static_cast<uint32_t>(net.cancel_buy_seq));
         }
     }

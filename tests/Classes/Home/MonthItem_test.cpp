@@ -160,18 +160,22 @@ TEST_F(MonthItemStage, TheAttendanceTabIgnoresTheButtonsAndTheOfferLeadsToTheSho
 }
 
 // The cancel names the monthly record's own number exactly, even when another monthly payment is pending; without
-// a record number it falls back to the pending monthly number, never to the last ordinary purchase.
+// a record number it falls back to the pending monthly number, and with neither it names no purchase (-1): never
+// the last ordinary purchase, which may be a paid one still waiting for its delivery and would be forgotten.
 TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) {
     struct Row {
         const char* name;
-        int recordNumber;                 // the monthly record's number (-1: none)
-        uint32_t sent;                    // the number 1832 carries
-        uint32_t monthSeqAfter;           // the pending monthly number after reply 1833
-        std::vector<uint32_t> openAfter;  // the purchases still waiting for delivery
+        int recordNumber;                  // the monthly record's number (-1: none)
+        uint32_t monthSeq;                 // the pending monthly number (0: none)
+        std::vector<uint32_t> openBefore;  // the purchases waiting for delivery
+        int32_t sent;                      // the number 1832 carries
+        uint32_t monthSeqAfter;            // the pending monthly number after reply 1833
+        std::vector<uint32_t> openAfter;   // the purchases still waiting for delivery
     };
     const Row rows[] = {
-        {"the record's number", 5120, 5120, 4411, {9000}},
-        {"no record number", -1, 4411, 0, {5120, 9000}},
+        {"the record's number", 5120, 4411, {5120, 9000}, 5120, 4411, {9000}},
+        {"no record number", -1, 4411, {5120, 9000}, 4411, 0, {5120, 9000}},
+        {"no monthly number at all", -1, 0, {9000}, -1, 0, {9000}},
     };
     Login();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
@@ -181,8 +185,8 @@ TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) 
         club->buy_seq_list.clear();
         ASSERT_NE(EnterOnMonthTab({2, 0}), nullptr);
         // After the entry, whose free-draw reply would confirm a pending payment.
-        club->MonthSeq = 4411;
-        club->buy_seq_list = {5120, 9000};
+        club->MonthSeq = row.monthSeq;
+        club->buy_seq_list = row.openBefore;
         net->Buy_seq = 9000;  // the last ordinary purchase
         net->month_item_seq = row.recordNumber;
 
@@ -195,7 +199,7 @@ TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) 
         EXPECT_EQ(Sent().size(), before);
 
         server->expect(API_JQ_CS_BUY_ITEM_CANCEL)
-            .body(Bytes().s32(static_cast<int32_t>(row.sent)))
+            .body(Bytes().s32(row.sent))
             .reply(API_JQ_CS_BUY_ITEM_CANCEL + 1, 0);
         ASSERT_TRUE(TapTab("CancelButton"));
         ASSERT_NE(Box(), nullptr);

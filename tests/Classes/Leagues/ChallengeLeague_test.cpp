@@ -360,8 +360,12 @@ TEST_F(ChallengeLeagueTest, TheRewardPopupBuildsCardSlotsAndRunsItsStreaksByTier
             EXPECT_EQ(lines[i]->numberOfRunningActions(), 1u);
             EXPECT_EQ(lines[i]->opacity(), 0);
             d->frames(1);  // the first step places the line at its start
-            EXPECT_FLOAT_EQ(lines[i]->position().x, CPopupChallengeRewardUI::kStreakX[i]);
-            EXPECT_FLOAT_EQ(lines[i]->position().y, CPopupChallengeRewardUI::kStreakY[c.tiers - 1][i]);
+            // ELine0 from (700, y0), ELine1 from (-150, y1); (y0, y1) by tier count: (550, 299), (623, 225),
+            // (700, 151).
+            const float startX[2] = {700, -150};
+            const float startY[3][2] = {{550, 299}, {623, 225}, {700, 151}};
+            EXPECT_FLOAT_EQ(lines[i]->position().x, startX[i]);
+            EXPECT_FLOAT_EQ(lines[i]->position().y, startY[c.tiers - 1][i]);
         }
         if (c.stage == 1) {
             d->seconds(1.0);

@@ -113,20 +113,47 @@ TEST_F(ChallengeSampleTest, RewardPopupFrameLayoutRowsAndGpFrames) {
     CClubInfoManager& club = *CClubInfoManager::sharedClubInfoManager();
     club.episode_list.assign(5, tagCEpisodeInfo{});
     club.episode_list[0].trophy_sum = 7;
-    // Stage index -> tier count, with the frame table walked for each.
-    for (int index : {2, 1, 0, 3}) {
+    // The frame's y positions by tier count 1, 2, 3 ("Body2" also stretched: 23, 37, 53).
+    struct Frame {
+        const char* sprite;
+        float y[3];
+    };
+    const Frame frame[] = {
+        {"Close", {520, 593, 670}},     {"Body0", {544, 617, 694}},   {"Body1", {471, 544, 621}},
+        {"Body2", {430, 430, 430}},     {"Body3", {384, 309, 235}},   {"Body4", {305, 230, 156}},
+        {"Title", {511, 584, 661}},     {"TitleIcon", {521, 594, 671}}, {"Shadow0", {478, 551, 626}},
+        {"Shadow1", {329, 254, 180}},
+    };
+    const float body2Scale[3] = {23, 37, 53};
+    // The level file's own layout, which a stage without tiers keeps.
+    stage::Layer* untouched = stage::Layer::create();
+    untouched->retain();
+    stage::LevelLoader* level = stage::LevelLoader::create("Levels/Popup_ChallengeReward.plhs");
+    level->addObjects(untouched);
+    // Stage index -> tier count (the sample stages), with the frame table walked for each.
+    struct Stage {
+        int index, tiers;
+    };
+    for (const Stage st : {Stage{2, 1}, Stage{1, 2}, Stage{0, 3}, Stage{3, 0}}) {
+        const int index = st.index;
         SCOPED_TRACE(index);
         stage::Layer* parent = stage::Layer::create();
         parent->retain();
         CPopupChallengeRewardUI* popup = CPopupChallengeRewardUI::create();
         popup->ShowPopup<stage::Layer>(parent, index, nullptr, true, 100);
         const int n = popup->GetTierCount();
-        for (std::size_t k = 0; k < CPopupChallengeRewardUI::kFrameLayoutCount && n > 0; ++k) {
-            const auto& row = CPopupChallengeRewardUI::kFrameLayout[k];
-            EXPECT_FLOAT_EQ(popup->GetLHSprite(row.sprite)->position().y, row.y[n - 1]) << row.sprite;
+        ASSERT_EQ(n, st.tiers);
+        for (const Frame& f : frame) {
+            ASSERT_NE(popup->GetLHSprite(f.sprite), nullptr) << f.sprite;
+            ASSERT_NE(level->findSprite(f.sprite), nullptr) << f.sprite;
+            const float y = n > 0 ? f.y[n - 1] : level->findSprite(f.sprite)->position().y;
+            EXPECT_FLOAT_EQ(popup->GetLHSprite(f.sprite)->position().y, y) << f.sprite;
+            EXPECT_FLOAT_EQ(popup->GetLHSprite(f.sprite)->position().x, level->findSprite(f.sprite)->position().x)
+                << f.sprite;
         }
+        EXPECT_FLOAT_EQ(popup->GetLHSprite("Body2")->scaleY(),
+                        n > 0 ? body2Scale[n - 1] : level->findSprite("Body2")->scaleY());
         if (n > 0) {
-            EXPECT_FLOAT_EQ(popup->GetLHSprite("Body2")->scaleY(), CPopupChallengeRewardUI::kBody2ScaleY[n - 1]);
             // The five frame pieces, top to bottom, close into one window: each meets the one above it.
             for (int b = 1; b < 5; ++b) {
                 const stage::Rect upper = popup->GetLHSprite("Body" + std::to_string(b - 1))->boundingBox();
@@ -142,12 +169,11 @@ TEST_F(ChallengeSampleTest, RewardPopupFrameLayoutRowsAndGpFrames) {
             EXPECT_EQ(d->text(popup->GetCountLabel(2)), "7");
             EXPECT_EQ(popup->GetTierButton(2)->frame(), 2);
         }
-        if (index == 3) {
-            EXPECT_EQ(n, 0);
-        }
         popup->DisablePopUp(false);
         parent->release();
     }
+    level->release();
+    untouched->release();
     club.episode_list.clear();
 }
 

@@ -147,6 +147,7 @@ TEST_F(EliteWorldcupBrackets, TheGroupPageHighlightsTheOwnClub) {
         ASSERT_EQ(cup->CurrentPage(), 3);
         ASSERT_NE(cup->GroupLayer(), nullptr);
         const stage::Node* mark = nullptr;
+        const stage::LevelSprite* emblem = nullptr;
         int white = 0;
         for (stage::Node* child : cup->GroupLayer()->children()) {
             auto* sprite = dynamic_cast<stage::LevelSprite*>(child);
@@ -154,13 +155,15 @@ TEST_F(EliteWorldcupBrackets, TheGroupPageHighlightsTheOwnClub) {
             auto* label = dynamic_cast<stage::TextLabel*>(child);
             if (label && label->color() == kWhite) ++white;
             // The emblem beside group B's second entry.
-            if (sprite && sprite->uniqueName() == "0011" && sprite->position() == stage::Point{195, 471}) {
-                EXPECT_EQ(sprite->frame(), 5 % 7);
-            }
+            if (sprite && sprite->uniqueName() == "0011" && sprite->position() == stage::Point{195, 471}) emblem = sprite;
         }
-        EXPECT_EQ(mark != nullptr, c.marked);
-        if (mark) {
+        ASSERT_NE(emblem, nullptr) << "group B's second entry shows its emblem";
+        EXPECT_EQ(emblem->frame(), 5);
+        if (c.marked) {
+            ASSERT_NE(mark, nullptr);
             EXPECT_EQ(mark->position(), (stage::Point{220, 471}));
+        } else {
+            EXPECT_EQ(mark, nullptr);
         }
         // The group letters are white by default; only a named club's label is counted beyond the eight groups.
         EXPECT_EQ(white, 8 + (c.marked ? 1 : 0));

@@ -18,7 +18,6 @@
 #include "CSLMInputLayer.h"
 #include "CSLMInvitation.h"
 #include "CSLMResultPopup.h"
-#include "CSLMRules.h"
 #include "CSLMRewardPopup.h"
 #include "CSLMVotePopup.h"
 #include "CSLegendMatch.h"
@@ -512,10 +511,13 @@ TEST_F(LegendMatchTest, CountdownAndTheTimedRefreshOnTheServerClock) {
     auto now = [this] { return net->GetCurrentTimeServerTimeBase() / 1000; };
     ASSERT_GT(now(), 0);
     // Left time on the server clock: the label counts down; at 0 s or less it keeps the last text.
+    // 25 h left shows the hours of the day and the minutes, rounded up: "01:00"; 5 h 1 min "05:01".
+    net->slm_main.left_time = now() + 5 * 3600 + 61;
+    d->seconds(1.0);
+    EXPECT_EQ(d->text(screen->TimeLabel()), "05:01");
     net->slm_main.left_time = now() + 90000;
     d->seconds(1.0);
-    EXPECT_EQ(d->text(screen->TimeLabel()), slm::CountdownText(net->slm_main.left_time - now()));
-    EXPECT_EQ(d->text(screen->TimeLabel()).substr(0, 3), "01:");
+    EXPECT_EQ(d->text(screen->TimeLabel()), "01:00");
     const std::string shown = d->text(screen->TimeLabel());
     net->slm_main.left_time = now() - 10;
     d->seconds(1.0);
@@ -833,6 +835,9 @@ TEST_F(LegendMatchTest, RewardTableReadsRankOneAtTheTopEveryTime) {
     ASSERT_NE(reward->Table(), nullptr);
     EXPECT_FLOAT_EQ(reward->positionX(), 0);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    const char* amounts[32] = {"3,000", "2,000", "1,500", "1,000", "900", "800", "780", "760", "740", "720", "710",
+                               "700",   "690",   "680",   "670",   "660", "650", "640", "630", "620", "610", "600",
+                               "590",   "580",   "570",   "560",   "550", "540", "530", "520", "510", "500"};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         stage::ListView* table = reward->Table();
@@ -844,7 +849,7 @@ TEST_F(LegendMatchTest, RewardTableReadsRankOneAtTheTopEveryTime) {
             ASSERT_NE(cell, nullptr) << rank;
             stage::Node* row = cell->childByTag(0);
             EXPECT_EQ(d->text(row->childByTag(CSLMRewardPopup::TAG_RANK)), std::to_string(rank));
-            EXPECT_EQ(d->text(row->childByTag(CSLMRewardPopup::TAG_AMOUNT)), slm::RewardAmount(rank));
+            EXPECT_EQ(d->text(row->childByTag(CSLMRewardPopup::TAG_AMOUNT)), amounts[rank - 1]);
         }
         if (pass == 0) {
             TapNode(reward->Loader()->sprite("Close"));

@@ -208,7 +208,8 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation) {
         const bool result = p.DoAI();
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(p.m_nState, c.state);
-        if (c.p1 >= 0 && p.m_pCurMsg) {
+        if (c.p1 >= 0) {
+            ASSERT_NE(p.m_pCurMsg, nullptr) << "the decision sends its message";
             EXPECT_EQ(p.m_pCurMsg->m_nParam1, c.p1);
         }
         if (c.aiWait >= 0) {

@@ -17,6 +17,7 @@
 #include "AllocationCount.h"
 #include "CResultLayer.h"
 #include "MatchTestSupport.h"
+#include "ScriptedRand.h"
 #include "stage/Canvas.h"
 #include "stage/Fixture.h"
 #include "stage/TextureStore.h"
@@ -168,6 +169,46 @@ TEST_F(PlayLayerTest, LinesTakeTheirRowsColoursHeightsAndSides) {
     EXPECT_EQ(play->CommentaryAt(0).height, 50);
     EXPECT_TRUE(play->CommentaryAt(0).separator);
     EXPECT_EQ(play->CommentaryAt(0).label->horizontalAlignment(), stage::HAlign::Left);
+}
+
+TEST_F(PlayLayerTest, ARangedRowIsDrawnFromTheMatchStream) {
+    // The row is the first of the range plus Rand of its count, one draw of the match's stream per line: a
+    // headline draws nothing, a dropped event draws nothing, and a row the table lacks still takes its draw, so
+    // the match plays the same with or without the texts.
+    struct Case {
+        int speed, event;
+        long draw;
+        const char* text;  // nullptr: no line
+        size_t draws;
+    };
+    const Case cases[] = {
+        {0, 3, 13, "row 26", 1},    // rows 22..30: 13 % 9 = 4
+        {0, 34, 5, "row 138", 1},   // rows 136..138: 5 % 3 = 2
+        {0, 15, 104, "row 86", 1},  // rows 82..86: 104 % 5 = 4
+        {0, 2, 7, "row 21", 1},     // a range of one still draws
+        {0, 0, 5, "1:00 Nine", 0},  // a headline row
+        {1, 3, 13, nullptr, 0},     // dropped at fast speed
+    };
+    std::snprintf(play->m_szName[0], sizeof play->m_szName[0], "Nine");
+    for (const Case& c : cases) {
+        play->InitCommentary();
+        play->m_nSpeed = c.speed;
+        InstalledRand draws(c.draw);
+        play->SetCommentary(0, 1, 0, c.event, 0);
+        EXPECT_EQ(draws.Drawn(), c.draws) << c.event;
+        if (c.text == nullptr) {
+            EXPECT_EQ(play->CommentaryCount(), 0) << c.event;
+            continue;
+        }
+        ASSERT_EQ(play->CommentaryCount(), 1) << c.event;
+        EXPECT_EQ(play->CommentaryAt(0).text, c.text) << c.event;
+    }
+    data->commentary_table.reset();
+    InstalledRand draws(4);
+    play->m_nSpeed = 0;
+    play->SetCommentary(0, 1, 0, 3, 0);
+    EXPECT_EQ(play->CommentaryCount(), 0);
+    EXPECT_EQ(draws.Drawn(), 1u) << "no texts, the same draw";
 }
 
 TEST_F(PlayLayerTest, NamesAndRowsWithConversionsComeOutAsText) {
@@ -429,12 +470,18 @@ TEST_F(PlayLayerOnLayoutTest, HeadlinesCarryTheirIconsAndLinesTheirSeparators) {
     }
     // Older lines went down by the heights of the lines above them; the joined goal line is 25 high.
     const float expected[5] = {kTop, kTop - 50, kTop - 100, kTop - 150, kTop - 175};
+    // Newest first: the white line of event 21 has no icon, the red and yellow cards, the goal and the assist one.
+    const bool withIcon[5] = {false, true, true, true, true};
+    ASSERT_EQ(play->CommentaryCount(), 5);
     for (int k = 0; k < play->CommentaryCount(); ++k) {
         EXPECT_FLOAT_EQ(play->CommentaryAt(k).label->positionY(), expected[k]) << k;
         EXPECT_EQ(play->CommentaryAt(k).label->tag(), 200 + k);
-        if (play->CommentaryAt(k).iconNode) {
-            EXPECT_EQ(play->CommentaryAt(k).iconNode->tag(), 240 + k);
+        if (!withIcon[k]) {
+            EXPECT_EQ(play->CommentaryAt(k).iconNode, nullptr) << k;
+            continue;
         }
+        ASSERT_NE(play->CommentaryAt(k).iconNode, nullptr) << k;
+        EXPECT_EQ(play->CommentaryAt(k).iconNode->tag(), 240 + k);
     }
 
     // The panel as a player sees it, with the icons: the band with its picture and the lines below it (the

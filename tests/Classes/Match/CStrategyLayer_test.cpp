@@ -224,9 +224,32 @@ TEST_F(StrategyPanelTest, ThePagesFormFadesInWithoutTitleOrTimer) {
 }
 
 TEST_F(StrategyPanelTest, MidChangeScreenshot) {
+    // Halfway through a change of the attack to its first choice at normal speed (1.85 s of 3.7): the old choice's
+    // marker has faded out where it stood, the pending marker has grown to half its width on the new choice's row,
+    // halfway from half a marker left of it to its x, and the other kinds stand on their choices.
     Build(true, 0, 1, 2, 1);
+    const stage::Point button = panel->Button(1, 0)->position();
+    const float markerWidth = panel->ChoiceMarker(1)->contentSize().width;
+    ASSERT_GT(markerWidth, 0.0f);
     ASSERT_TRUE(d->tap(panel->Button(1, 0)));
     d->seconds(1.85);
+    stage::LevelSprite* pending = panel->PendingMarker(1);
+    EXPECT_TRUE(pending->isVisible());
+    EXPECT_NEAR(pending->scaleX(), 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(pending->positionY(), button.y);
+    EXPECT_NEAR(pending->positionX(), button.x - markerWidth / 4, 0.02f * markerWidth);
+    EXPECT_EQ(panel->ChoiceMarker(1)->opacity(), 0);
+    EXPECT_EQ(panel->ChoiceMarker(1)->position(), panel->Button(1, 1)->position());
+    EXPECT_EQ(Frame(1, 0), 1) << "the caption of the tapped choice";
+    EXPECT_EQ(Frame(1, 1), 0);
+    EXPECT_FALSE(panel->IsReady(1));
+    const int choice[4] = {0, 1, 2, 1};
+    for (int k : {0, 2, 3}) {
+        EXPECT_EQ(panel->ChoiceMarker(k)->opacity(), 255) << k;
+        EXPECT_EQ(panel->ChoiceMarker(k)->position(), panel->Button(k, choice[k])->position()) << k;
+        EXPECT_FALSE(panel->PendingMarker(k)->isVisible()) << k;
+    }
+    EXPECT_TRUE(seen.calls.empty());
     EXPECT_FALSE(Screenshot("match", "strategy_panel_mid_change").empty());
 }
 

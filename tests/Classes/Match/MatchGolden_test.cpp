@@ -46,57 +46,59 @@ TEST(MatchGolden, SeedFiveAtNormalSpeed) {
     // - a keeper answering a shot by running runs instead of walking;
     // - corners count corners (not penalty kicks) and an offside counts for the side that stood offside.
     // - a pass in open play from the attacked half draws its lane and flank comment (random draws of the
-    //   comment's chance and clip, made at every speed; at skip speed the clip itself is dropped).
+    //   comment's chance and clip, made at every speed; at skip speed the clip itself is dropped);
+    // - the commentary panel draws its line's row from the match's stream (one draw for each line that passes
+    //   the speed filter), no longer from a generator of its own.
     const CMatchDriver::Result r = Play(5, 0);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.panels, 2);  // half time and full time
-    EXPECT_EQ(r.ticks, 5481);
-    EXPECT_EQ(r.steps, 4987u);
-    // Ticks without logic: foul and offside replays (none in this match), and the shot and keeper cut-scenes
+    EXPECT_EQ(r.ticks, 5465);
+    EXPECT_EQ(r.steps, 4858u);
+    // Ticks without logic: foul and offside replays (the two offsides), and the shot and keeper cut-scenes
     // (1 s a sequence).
-    EXPECT_EQ(r.replayTicks, 0);
-    EXPECT_EQ(r.cutSceneTicks, 494);
-    EXPECT_EQ(r.shotCutScenes, 4);
-    EXPECT_EQ(r.keeperCutScenes, 2);
+    EXPECT_EQ(r.replayTicks, 360);
+    EXPECT_EQ(r.cutSceneTicks, 247);
+    EXPECT_EQ(r.shotCutScenes, 2);
+    EXPECT_EQ(r.keeperCutScenes, 1);
     EXPECT_EQ(r.goals[0], 1);
-    EXPECT_EQ(r.team[0].m_nGoalTime[0], 1231);
-    EXPECT_EQ(r.team[0].m_nGoalScorer[0], 9);
+    EXPECT_EQ(r.team[0].m_nGoalTime[0], 4821);
+    EXPECT_EQ(r.team[0].m_nGoalScorer[0], 7);
     EXPECT_EQ(r.team[0].m_nGoalTime[1], 0);
     EXPECT_EQ(r.team[0].m_nGoalScorer[1], 0);
-    EXPECT_EQ(r.shots[0], 6);
-    EXPECT_EQ(r.shotsOnTarget[0], 4);
-    EXPECT_EQ(r.passes[0], 24);
-    EXPECT_EQ(r.passesCompleted[0], 5);
-    EXPECT_EQ(r.team[0].m_nPossession, 2584);
-    EXPECT_EQ(r.team[0].m_nThird[0], 1428);
-    EXPECT_EQ(r.team[0].m_nThird[1], 920);
-    EXPECT_EQ(r.team[0].m_nThird[2], 236);
+    EXPECT_EQ(r.shots[0], 2);
+    EXPECT_EQ(r.shotsOnTarget[0], 2);
+    EXPECT_EQ(r.passes[0], 27);
+    EXPECT_EQ(r.passesCompleted[0], 4);
+    EXPECT_EQ(r.team[0].m_nPossession, 2329);
+    EXPECT_EQ(r.team[0].m_nThird[0], 956);
+    EXPECT_EQ(r.team[0].m_nThird[1], 1031);
+    EXPECT_EQ(r.team[0].m_nThird[2], 342);
     EXPECT_EQ(r.team[0].m_nFoul, 0);
     EXPECT_EQ(r.team[0].m_nYellow, 0);
     EXPECT_EQ(r.team[0].m_nRed, 0);
-    EXPECT_EQ(r.team[0].m_nCorner, 1);
+    EXPECT_EQ(r.team[0].m_nCorner, 2);
     EXPECT_EQ(r.team[0].m_nOffside, 0);
-    EXPECT_EQ(r.goals[1], 0);
-    EXPECT_EQ(r.team[1].m_nGoalTime[0], 0);
-    EXPECT_EQ(r.team[1].m_nGoalScorer[0], 0);
-    EXPECT_EQ(r.team[1].m_nGoalTime[1], 0);
-    EXPECT_EQ(r.team[1].m_nGoalScorer[1], 0);
-    EXPECT_EQ(r.shots[1], 1);
-    EXPECT_EQ(r.shotsOnTarget[1], 1);
-    EXPECT_EQ(r.passes[1], 21);
+    EXPECT_EQ(r.goals[1], 2);
+    EXPECT_EQ(r.team[1].m_nGoalTime[0], 907);
+    EXPECT_EQ(r.team[1].m_nGoalScorer[0], 10);
+    EXPECT_EQ(r.team[1].m_nGoalTime[1], 2301);
+    EXPECT_EQ(r.team[1].m_nGoalScorer[1], 7);
+    EXPECT_EQ(r.shots[1], 2);
+    EXPECT_EQ(r.shotsOnTarget[1], 2);
+    EXPECT_EQ(r.passes[1], 24);
     EXPECT_EQ(r.passesCompleted[1], 5);
-    EXPECT_EQ(r.team[1].m_nPossession, 2357);
-    EXPECT_EQ(r.team[1].m_nThird[0], 573);
-    EXPECT_EQ(r.team[1].m_nThird[1], 1078);
-    EXPECT_EQ(r.team[1].m_nThird[2], 706);
+    EXPECT_EQ(r.team[1].m_nPossession, 2406);
+    EXPECT_EQ(r.team[1].m_nThird[0], 1225);
+    EXPECT_EQ(r.team[1].m_nThird[1], 921);
+    EXPECT_EQ(r.team[1].m_nThird[2], 260);
     EXPECT_EQ(r.team[1].m_nFoul, 0);
     EXPECT_EQ(r.team[1].m_nYellow, 0);
     EXPECT_EQ(r.team[1].m_nRed, 0);
-    EXPECT_EQ(r.team[1].m_nCorner, 1);
-    EXPECT_EQ(r.team[1].m_nOffside, 0);
+    EXPECT_EQ(r.team[1].m_nCorner, 0);
+    EXPECT_EQ(r.team[1].m_nOffside, 2);
     // Possession in per cent of the ticks either side had the ball.
     const int own = 100 * r.team[0].m_nPossession / (r.team[0].m_nPossession + r.team[1].m_nPossession);
-    EXPECT_EQ(own, 52);
+    EXPECT_EQ(own, 49);
     for (int t = 0; t < 2; ++t) {
         EXPECT_LE(r.passesCompleted[t], r.passes[t]);
         EXPECT_LE(r.shotsOnTarget[t], r.shots[t]);

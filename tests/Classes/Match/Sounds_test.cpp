@@ -155,7 +155,7 @@ TEST(SoundMatch, PassCommentsByLaneAndFlank) {
 
     int perSet[5] = {};
     // Two seeds that between them reach every set (the wing set needs a pass from near the touch line).
-    for (long seed : {21L, 23L}) {
+    for (long seed : {4L, 39L}) {
         for (const Heard& h : play(seed, 0)) {
             const int set = setOf(h.clip);
             ++perSet[set];
@@ -184,12 +184,12 @@ TEST_F(SoundTest, ReserveSoundIsSilentInTheResultOnlyMode) {
 
 TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
     board->m_eState = GAME_INPLAY;
-    // Foul: commentary and whistle as voice.
+    // Foul: commentary and whistle as voice (the commentary line's row takes the first draw).
     played.clear();
     board->m_SetPiece.m_nTeam = 1;
     board->m_SetPiece.m_nPlayerA = 5;
     {
-        CRandScript draws({1, 0});
+        CRandScript draws({0, 1, 0});
         board->SetState(GAME_FOUL);
     }
     ASSERT_EQ(played.size(), 2u);

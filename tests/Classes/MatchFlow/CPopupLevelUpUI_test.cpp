@@ -50,21 +50,22 @@ TEST_F(LevelUpPopup, RollsTheLevelFillsTheBallsAndCountsTheTeamwork) {
     ASSERT_TRUE(popup->MakePopup(host, nullptr, 5, 2, 97, &Host::Done));
     EXPECT_EQ(popup->parent(), host);
     EXPECT_TRUE(CGameData::sharedGameData()->touch_lock) << "the screens below stay still";
-    EXPECT_FLOAT_EQ(ReelOffset(), CPopupLevelUpUI::OffsetForLevel(5));
+    EXPECT_FLOAT_EQ(ReelOffset(), 80 * 5 - 4800) << "level 5 shows";
     EXPECT_EQ(popup->m_pTeamworkLabel->string(), "97");
-    for (int i = 0; i < CPopupLevelUpUI::kBalls; ++i) EXPECT_EQ(popup->m_pBall[i]->isVisible(), i < 2) << i;
+    EXPECT_FLOAT_EQ(popup->m_pGauge->textureRect().size.width, 0.97f * 136);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(popup->m_pBall[i]->isVisible(), i < 2) << i;
     d->seconds(0.5);
     Screenshot("result", "levelup_popup");
 
     d->seconds(1.0);  // 1.5 s: the roll
     EXPECT_EQ(popup->m_eStep, LEVELUP_ROLLED);
     d->seconds(0.5);
-    EXPECT_FLOAT_EQ(ReelOffset(), CPopupLevelUpUI::OffsetForLevel(6));
+    EXPECT_FLOAT_EQ(ReelOffset(), 80 * 6 - 4800) << "level 6 shows";
     ASSERT_NE(popup->m_pBackground, nullptr);
 
     d->seconds(1.51);  // 3.5 s: balls 2, 3 and 4 pop in 0.2 s apart
     EXPECT_EQ(popup->m_eStep, LEVELUP_BALLS);
-    for (int i = 2; i < CPopupLevelUpUI::kBalls; ++i) EXPECT_TRUE(popup->m_pBall[i]->isVisible()) << i;
+    for (int i = 2; i < 5; ++i) EXPECT_TRUE(popup->m_pBall[i]->isVisible()) << i;
     EXPECT_GT(popup->m_pBall[2]->scale(), 0.0f);
     EXPECT_FLOAT_EQ(popup->m_pBall[4]->scale(), 0.0f) << "the last ball waits 0.4 s";
     d->seconds(1.1);  // 4.6 s: the teamwork has not started (it starts at 4.7 s)
@@ -74,7 +75,7 @@ TEST_F(LevelUpPopup, RollsTheLevelFillsTheBallsAndCountsTheTeamwork) {
     d->frames(4);  // one point per frame: 97 -> 100 in three ticks
     EXPECT_EQ(popup->m_nTeamwork, 100);
     EXPECT_EQ(popup->m_pTeamworkLabel->string(), "100");
-    EXPECT_FLOAT_EQ(popup->m_pGauge->textureRect().size.width, CPopupLevelUpUI::kGaugeWidth);
+    EXPECT_FLOAT_EQ(popup->m_pGauge->textureRect().size.width, 136) << "full at 100";
     EXPECT_EQ(host->calls, 1) << "called back while the popup is still up";
     EXPECT_EQ(popup->parent(), host);
 

@@ -98,22 +98,38 @@ TEST_P(EnteranceMarks, PlaceTheMarksBesideTheName) {
 INSTANTIATE_TEST_SUITE_P(Rule, EnteranceMarks, ::testing::ValuesIn(kMarkRows),
                          [](const ::testing::TestParamInfo<MarkRow>& p) { return std::string(p.param.name); });
 
+// The starters' stats (every stat of a card the same), no two starters of one club, country or shirt number and
+// no captain: of the team boosts only the four-man defence's stays, 2 on each of the goalkeeper's stats.
+void SetStarters(tagTeamInfo& team, const int (&stats)[11], int firstKey) {
+    for (int i = 0; i < 11; ++i) {
+        tagPlayerInfo& card = team.squad[static_cast<std::size_t>(i)];
+        for (uint16_t& s : card.base_stat) s = static_cast<uint16_t>(stats[i]);
+        card.Club = firstKey + i;
+        card.Country = firstKey + i;
+        card.UniformNum = i + 1;
+    }
+    team.captain_player_seq = 0;
+}
+
+// The lines worked by hand on a 4-3-3. Own club: goalkeeper 50 + 2 = 52; defenders 60, 61, 62, 64 -> 247 / 4 = 61;
+// midfielders 70, 71, 73 -> 214 / 3 = 71; forwards 80, 90, 95 -> 265 / 3 = 88. Opponent: goalkeeper 90 + 2 = 92,
+// every other starter 75. The gauges' scale is the largest line, 92, plus 30: 122.
 TEST_F(EnteranceLayout, GaugesFillByLineRowZeroBeingTheForwards) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    FillTeam(club->opp_team, "Riverside", 90);
+    SetStarters(club->my_team, {50, 60, 61, 62, 64, 70, 71, 73, 80, 90, 95}, 100);
+    SetStarters(club->opp_team, {90, 75, 75, 75, 75, 75, 75, 75, 75, 75, 75}, 200);
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    const CGameData* data = CGameData::sharedGameData();
-    const tagTeamInfo* teams[2] = {&data->my_match_team, &data->opp_match_team};
+    const char* labels[2][4] = {{"88", "71", "61", "52"}, {"75", "75", "75", "92"}};  // row 0 the forwards
+    const float values[2][4] = {{88, 71, 61, 52}, {75, 75, 75, 92}};
+    EXPECT_FLOAT_EQ(entrance->m_fGaugeMax, 122);
     for (int side = 0; side < 2; ++side)
         for (int row = 0; row < 4; ++row) {
-            const int power = teams[side]->GetPower999ByPos(3 - row);
-            EXPECT_EQ(entrance->m_pGaugeLabel[side][row]->string(), std::to_string(power)) << side << row;
-            EXPECT_NEAR(entrance->m_pGauge[side][row]->scaleX(), power / entrance->m_fGaugeMax, 0.001f);
+            EXPECT_EQ(entrance->m_pGaugeLabel[side][row]->string(), labels[side][row]) << side << row;
+            EXPECT_NEAR(entrance->m_pGauge[side][row]->scaleX(), values[side][row] / 122, 0.001f) << side << row;
         }
     // The line powers under the slots, goalkeeper first.
-    for (int line = 0; line < 4; ++line)
-        EXPECT_EQ(entrance->m_pLinePowerLabel[line]->string(),
-                  std::to_string(data->my_match_team.GetPower999ByPos(line)));
+    const char* lines[4] = {"52", "61", "71", "88"};
+    for (int line = 0; line < 4; ++line) EXPECT_EQ(entrance->m_pLinePowerLabel[line]->string(), lines[line]) << line;
 }
 
 TEST_F(EnteranceLayout, AnUnrankedOwnClubShowsFifteenHundredPointsBackFromTheSquadView) {
@@ -214,6 +230,9 @@ TEST_F(EnteranceLayout, Screenshots) {
     club->Dia = 500;
     club->inventory[1].assign(1, tagInvenItem{1, 403020, 2});
     club->my_team.mf_item_seq = 403020;
+    SetStarters(club->my_team, {50, 60, 61, 62, 64, 70, 71, 73, 80, 90, 95}, 100);
+    SetStarters(club->opp_team, {90, 75, 75, 75, 75, 75, 75, 75, 75, 75, 75}, 200);
+    club->my_team.MakeEquipEffect();  // as the club's line-up stands after the login
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
     d->frames(2);
     // What the picture shows: the challenge title; the own name moved right of both its marks (rank emblem 2,
@@ -237,13 +256,13 @@ TEST_F(EnteranceLayout, Screenshots) {
     EXPECT_EQ(entrance->m_pSlotPriceLabel[2]->string(), "2" + GetStringData(CEnterance::kCountSuffixText));
     EXPECT_TRUE(entrance->m_pLinePowerLabel[2]->color() == (stage::Color3{255, 255, 255}));
     for (int slot : {0, 1, 3}) EXPECT_FALSE(entrance->m_pSlotPriceLabel[slot]->isVisible()) << slot;
-    const CGameData* data = CGameData::sharedGameData();
-    for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(entrance->m_pGaugeLabel[0][row]->string(),
-                  std::to_string(data->my_match_team.GetPower999ByPos(3 - row)));
-        EXPECT_EQ(entrance->m_pGaugeLabel[1][row]->string(),
-                  std::to_string(data->opp_match_team.GetPower999ByPos(3 - row)));
-    }
+    // The lines of the gauge test, the midfielders' stats 3 up by the item (403020: its thousands digit):
+    // 73, 74, 76 -> 223 / 3 = 74.
+    const char* gauges[2][4] = {{"88", "74", "61", "52"}, {"75", "75", "75", "92"}};  // row 0 the forwards
+    EXPECT_EQ(entrance->m_pLinePowerLabel[2]->string(), "74");
+    for (int side = 0; side < 2; ++side)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(entrance->m_pGaugeLabel[side][row]->string(), gauges[side][row]) << side << row;
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge_marks_item"), "");
     club->inventory[1].clear();
 }

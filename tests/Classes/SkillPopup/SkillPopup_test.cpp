@@ -34,17 +34,21 @@ TEST_F(SkillPopupTest, ListsTheCardsTheItemFits) {
     Screenshot("skill_list");
 }
 
-// The tabs: squad order, strengthen level, power, and the players' Korean names (6009, 6007, 6006 in the sample
-// catalogue, against both their ids and their display names), which the item list shows in rows from the top.
+// The tabs: squad order, strengthen level, power, and the players' Korean names, which the item list shows in rows
+// from the top. The sample catalogue names 6007 "가람", 6009 "다니엘" and 6006 "최경수": an order that is neither
+// the squad's (6, 7, 9), nor by id either way, nor by display name ("TomXLee" 9, "Wes Knox" 6, "Xander Young" 7)
+// either way.
 TEST_F(SkillPopupTest, TheNameTabOrdersByTheKoreanNames) {
     OpenList(false, true);
     ASSERT_EQ(list->m_vecCardList, (std::vector<int>{6, 7, 9}));
     ASSERT_EQ(Card(6).player_id, 6006);
+    ASSERT_EQ(Card(7).player_id, 6007);
+    ASSERT_EQ(Card(9).player_id, 6009);
     ASSERT_TRUE(d->tap(list->GetLHSprite("Sort3")));
-    EXPECT_EQ(list->m_vecCardList, (std::vector<int>{9, 7, 6}));
+    EXPECT_EQ(list->m_vecCardList, (std::vector<int>{7, 9, 6}));
     EXPECT_EQ(list->GetLHSprite("Sort3")->frame(), 1);
     EXPECT_EQ(list->GetLHSprite("Sort0")->frame(), 0);
-    EXPECT_EQ(list->Grid().Entries(), (std::vector<int>{9, 7, 6})) << "the rows shown";
+    EXPECT_EQ(list->Grid().Entries(), (std::vector<int>{7, 9, 6})) << "the rows shown";
     d->frames(10);
     Screenshot("skill_list_by_name");
     // Back to the squad order.

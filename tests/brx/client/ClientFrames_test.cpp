@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "AllocationCount.h"
 #include "ClientTestSupport.h"
 #include "RealtimePeer.h"
 #include "client_to_user_gateway_types.h"
@@ -182,12 +183,19 @@ std::string NestedEnvelopes(int depth, const std::string& innermost) {
     return out;
 }
 
+// Opening them costs work linear in the frame: the bytes the whole process asks for while the frame is sent,
+// received and opened stay within a small multiple of the frame (a copy of each level's inner frame would ask for
+// about depth x frame / 2, here some 3.8 GB).
 TEST_F(ClientFrames, EnvelopesNestedAsDeepAsTheLargestFrameOpen) {
     connect(peer_);
     const std::string frame = NestedEnvelopes(20000, RoomInner("deepest"));
     ASSERT_LE(frame.size() + 4, 524288u);
-    peer_.send_raw(RealtimePeer::wire_frame(2, 12, frame.substr(4)));
+    const std::string wire = RealtimePeer::wire_frame(2, 12, frame.substr(4));
+    const long long before = AllocatedBytes();
+    peer_.send_raw(wire);
     ASSERT_TRUE(log_.wait_message(kForwardFromRoomContents, 1, milliseconds(8000)));
+    const long long asked = AllocatedBytes() - before;
+    EXPECT_LT(asked, 64 * static_cast<long long>(frame.size())) << asked << " bytes for a frame of " << frame.size();
     EXPECT_EQ(
         dynamic_cast<const ForwardFromRoomContents*>(log_.messages(kForwardFromRoomContents)[0])->contents_message,
         "deepest");

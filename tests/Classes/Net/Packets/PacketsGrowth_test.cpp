@@ -2,6 +2,8 @@
 // change, each with its golden request and scripted reply, and the result flags the screens read.
 #include "PacketsStage.h"
 
+#include <map>
+
 #include "PacketsGrowth.h"
 #include "PacketsIds.h"
 #include "PacketsReward.h"
@@ -250,7 +252,6 @@ TEST_F(GrowthPackets, LatentCardChangeReplacesTheCard) {
     team().take_penalty_player_seq = 12;
     team().take_corner_player_seq = 12;
     team().take_free_player_seq = 11;
-    net->player_id_count = {{5012, 1}, {5005, 2}};
     CPacketsGrowth::SetNaraEventChangePlayer(1, 100105);
     server->expect(API_JQ_CS_LATENT_CARD_CHANGE)
         .reply(API_JQ_SC_LATENT_CARD_CHANGE, 0, Bytes().s8(1).raw(CardRecord(91, 100105, 5005)).u8(0));
@@ -264,9 +265,36 @@ TEST_F(GrowthPackets, LatentCardChangeReplacesTheCard) {
     EXPECT_EQ(team().take_penalty_player_seq, 91u);
     EXPECT_EQ(team().take_corner_player_seq, 91u);
     EXPECT_EQ(team().take_free_player_seq, 11u);
-    // The squad shows one card fewer of the old real player and one more of the new one.
-    EXPECT_EQ(net->player_id_count.count(5012), 0u);
-    EXPECT_EQ(net->player_id_count.at(5005), 3);
+}
+
+// The card counts per real player stay true to the squad across the change, a mend of a plain copy over the
+// entry: that left the old player counted and the new one not, so until the next player-list load the squad
+// list marked a player whose second card was gone as doubled and missed the mark of the one now doubled.
+TEST_F(GrowthPackets, LatentCardChangeMovesOneCountFromTheOldPlayerToTheNew) {
+    struct Case {
+        const char* what;
+        int newPlayer;
+        std::map<int32_t, int32_t> before, after;
+    };
+    const Case cases[] = {
+        {"the old player's second card goes, the new one's second comes", 5005, {{5012, 2}, {5005, 1}},
+         {{5012, 1}, {5005, 2}}},
+        {"the old player's last card goes, a new player starts at one", 5020, {{5012, 1}, {5005, 2}},
+         {{5005, 2}, {5020, 1}}},
+        {"a card of the same real player leaves the count", 5012, {{5012, 2}}, {{5012, 2}}},
+    };
+    ConnectNow();
+    for (const Case& c : cases) {
+        ThreeCards();
+        net->player_id_count = c.before;
+        CPacketsGrowth::SetNaraEventChangePlayer(1, 100105);
+        server->expect(API_JQ_CS_LATENT_CARD_CHANGE)
+            .reply(API_JQ_SC_LATENT_CARD_CHANGE, 0, Bytes().s8(1).raw(CardRecord(91, 100105, c.newPlayer)).u8(0));
+        net->Send(API_JQ_CS_LATENT_CARD_CHANGE);
+        CPacketsGrowth::ChangeNaraEventPlayer();
+        ASSERT_EQ(Card(1).player_id, c.newPlayer) << c.what;
+        EXPECT_EQ(net->player_id_count, (std::map<int32_t, int32_t>(c.after))) << c.what;
+    }
 }
 
 }  // namespace

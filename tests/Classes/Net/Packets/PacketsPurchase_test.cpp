@@ -124,12 +124,13 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase) {
         int32_t sent;
         std::vector<uint32_t> openAfter;
         int32_t monthAfter;
+        int monthCheckAfter;
     };
     const Case cases[] = {
-        {"no monthly item: the last number", false, 0, 41, 41, {7}, 0},
-        {"a monthly item is what is cancelled, not the larger ordinary number", false, 30, 41, 30, {7, 41}, 0},
-        {"the home screen's chosen number", true, 30, 30, 30, {7, 41}, 0},
-        {"a chosen ordinary number", true, 30, 41, 41, {7}, 30},
+        {"no monthly item: no purchase is named and the last one stays open", false, 0, 41, -1, {7, 41}, 0, 0},
+        {"a monthly item is what is cancelled, not the larger ordinary number", false, 30, 41, 30, {7, 41}, 0, 0},
+        {"the home screen's chosen number", true, 30, 30, 30, {7, 41}, 0, 0},
+        {"a chosen ordinary number", true, 30, 41, 41, {7}, 30, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,9 +145,7 @@ TEST_F(PurchasePackets, CancelNeverDropsAPaidOrdinaryPurchase) {
         ASSERT_TRUE(Reply(1833, ""));
         EXPECT_EQ(club->buy_seq_list, c.openAfter);
         EXPECT_EQ(club->MonthSeq, c.monthAfter);
-        if (c.monthSeq != 0 && c.monthAfter == 0) {
-            EXPECT_EQ(net->month_item_check, 0);
-        }
+        EXPECT_EQ(net->month_item_check, c.monthCheckAfter);
     }
 }
 

@@ -231,14 +231,44 @@ TEST_F(SquadPackets, ChangeList) {
     EXPECT_EQ(target.events, std::vector<std::string>{"recv:1025"});
 }
 
+// Every squad entry is compared, also those past the snapshot's end (the squad grew since it was taken): a list
+// bounded by the snapshot would leave out a card moved there, so a starter swapped with a newer card would stay
+// a starter on the server beside the card that took his place.
 TEST_F(SquadPackets, CardsPastTheSnapshotAreSaved) {
     ConnectNow();
-    // The snapshot was taken with 18 cards; two bought cards joined the reserves since.
-    MakeSquad(18);
-    club().MakeCmpPlayerList();
-    MakeSquad(20);
-    CPacketsSquad::MakeListUPDATE_POSITION_PLAYER();
-    EXPECT_EQ(ListedSerials(), (std::vector<uint32_t>{19, 20}));
+    struct Listed {
+        uint32_t serial;
+        int key;
+    };
+    struct Case {
+        const char* what;
+        bool swapStarterWithNewest;
+        std::vector<Listed> listed;
+    };
+    const Case cases[] = {
+        {"two cards joined the reserves", false, {{19, 2}, {20, 2}}},
+        {"starter 6 swapped with the newest card", true, {{20, 0}, {19, 2}, {6, 2}}},
+    };
+    for (const Case& c : cases) {
+        // The snapshot was taken with 18 cards; two bought cards joined the reserves since.
+        MakeSquad(18);
+        club().MakeCmpPlayerList();
+        MakeSquad(20);
+        if (c.swapStarterWithNewest) std::swap(team().squad[5], team().squad[19]);
+        CPacketsSquad::MakeListUPDATE_POSITION_PLAYER();
+        std::vector<uint32_t> serials;
+        for (const Listed& l : c.listed) serials.push_back(l.serial);
+        ASSERT_EQ(ListedSerials(), serials) << c.what;
+        for (const Listed& l : c.listed) {
+            const tagPositionUpdate* entry = nullptr;
+            for (const tagPositionUpdate& e : S().position_update_list)
+                if (e.player_seq == l.serial) entry = &e;
+            ASSERT_NE(entry, nullptr) << c.what;
+            ASSERT_LT(static_cast<std::size_t>(entry->index), team().squad.size()) << c.what;
+            EXPECT_EQ(team().squad[static_cast<std::size_t>(entry->index)].player_key, l.key)
+                << c.what << ": card " << l.serial;
+        }
+    }
 }
 
 TEST_F(SquadPackets, StaleListEntriesAreNotWritten) {
