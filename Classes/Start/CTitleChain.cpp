@@ -332,14 +332,16 @@ void CTitle::WipeForNewUser() {
         if (t == 0) break;
         times.push_back(t);
     }
-    settings.clear();
-    settings.setString("NickName", nick);
-    settings.setString("ChannelName", zone);
-    if (hasProducts) settings.setString("productsList", products);
-    if (hasHv) settings.setBool("HV_VERSION", hv);
+    // The kept keys replace the file in one write: wiping it first and writing them back one by one left no file
+    // after a kill at the wipe, and a file without the later keys after a kill between two of the writes.
+    stage::Settings::Fresh fresh;
+    fresh.setString("NickName", nick);
+    fresh.setString("ChannelName", zone);
+    if (hasProducts) fresh.setString("productsList", products);
+    if (hasHv) fresh.setBool("HV_VERSION", hv);
     for (std::size_t i = 0; i < times.size(); ++i)
-        settings.setDouble(NoticePictures::KeyOf(static_cast<int>(i)), times[i]);
-    settings.flush();
+        fresh.setDouble(NoticePictures::KeyOf(static_cast<int>(i)), times[i]);
+    settings.replaceAll(fresh);
 }
 
 // ---- notice pictures ----

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -62,6 +63,29 @@ std::string ReplaceMark(std::string text, const std::string& value) {
     const std::size_t at = text.find("#[]");
     if (at != std::string::npos) text.replace(at, 3, value);
     return text;
+}
+
+void FetchResourceList(PreInstallLayer* layer) {
+    ZKHttpHelper::sharedZKHttpHelper()->runHttpRequestOtherServer(
+        PreInstallLayer::host + "list_resource.json", "",
+        http_callfunc::make(layer, &PreInstallLayer::getResourceInfoListCallback, nullptr,
+                            "PreInstallLayer::getResourceInfoListCallback"),
+        ZKHttpHelper::kGet);
+}
+
+// Never deleted: the first free name of path.damaged, path.damaged.1, ... False when it cannot be moved.
+bool KeepDamagedList(const std::string& path) {
+    std::error_code ec;
+    std::string aside = path + ".damaged";
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = path + ".damaged." + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        stage::log("resource list %s is damaged and cannot be moved aside: %s", path.c_str(), ec.message().c_str());
+        return false;
+    }
+    stage::log("resource list %s is damaged (not a JSON array): kept as %s, the list is fetched again", path.c_str(),
+               aside.c_str());
+    return true;
 }
 
 const bool kResetHooked = [] {
@@ -221,11 +245,7 @@ void PreInstallLayer::getVersionStringCallback(stage::Node*, void* data) {
         return;
     }
     m_state = State::ListFetch;
-    ZKHttpHelper::sharedZKHttpHelper()->runHttpRequestOtherServer(
-        host + "list_resource.json", "",
-        http_callfunc::make(this, &PreInstallLayer::getResourceInfoListCallback, nullptr,
-                            "PreInstallLayer::getResourceInfoListCallback"),
-        ZKHttpHelper::kGet);
+    FetchResourceList(this);
 }
 
 bool PreInstallLayer::isVersionUpdate(const std::string& server, const std::string& local) {
@@ -262,15 +282,37 @@ void PreInstallLayer::getResourceInfoListCallback(stage::Node*, void* data) {
 }
 
 void PreInstallLayer::startFileVerify() {
+    // Straight after the server's list was written: a copy still damaged now is not mended by fetching again.
+    const bool justFetched = m_state == State::ListFetch;
     m_state = State::Verifying;
     m_totalBytes = 0;
-    bool empty = false, bad = false;
+    std::vector<Json::Value> lists;
+    std::string badPath;
+    bool keptAside = true;
     for (const std::string& name : getResourceJsonList()) {
-        const Json::Value list = ZKHttpHelper::charBufToJson(ReadFile(Writable() + name));
-        if (!list.isArray()) {
-            bad = true;
+        const std::string path = Writable() + name;
+        Json::Value list = ZKHttpHelper::charBufToJson(ReadFile(path));
+        if (list.isArray()) {
+            lists.push_back(std::move(list));
             continue;
         }
+        badPath = path;
+        // A cut or garbled copy (a kill mid-write, a full disk) would fail every start while the version stays:
+        // it goes aside and the server's list replaces it, verified like any new list.
+        if (!justFetched) keptAside = KeepDamagedList(path) && keptAside;
+    }
+    if (!badPath.empty()) {
+        if (!justFetched && keptAside) {
+            m_state = State::ListFetch;
+            FetchResourceList(this);
+            return;
+        }
+        stage::log("resource list copy %s is not a JSON array", badPath.c_str());
+        fail(GetStringData(kTextNetwork), false);
+        return;
+    }
+    bool empty = false;
+    for (const Json::Value& list : lists) {
         if (list.empty()) {
             empty = true;
             continue;
@@ -279,10 +321,7 @@ void PreInstallLayer::startFileVerify() {
         GLVInstallAsync::sharedGLVInstallAsync()->asyncProcess(list, nullptr, this, &PreInstallLayer::reciveUpdateData);
     }
     if (m_verifyJobs > 0) return;
-    if (bad) {
-        stage::log("resource list copy is not a JSON array");
-        fail(GetStringData(kTextNetwork), false);
-    } else if (empty) {
+    if (empty) {
         // An empty list: nothing to download.
         m_savedBytes = 100.0;
         m_totalBytes = 100;

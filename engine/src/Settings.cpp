@@ -279,6 +279,7 @@ void Settings::open(const std::string& folder) {
 
 void Settings::openLocked(const std::string& folder) {
     m_folder = withSlash(folder);
+    m_failedWrites = 0;
     m_opened = !m_folder.empty();
     m_entries.clear();
     loadLocked();
@@ -428,6 +429,29 @@ void Settings::clear() {
     ::unlink((path + filewrite::kTempSuffix).c_str());
 }
 
+void Settings::Fresh::setBool(const std::string& key, bool value) {
+    m_entries[key] = Entry{'b', value ? "true" : "false"};
+}
+
+void Settings::Fresh::setInt(const std::string& key, int value) {
+    m_entries[key] = Entry{'i', std::to_string(value)};
+}
+
+void Settings::Fresh::setDouble(const std::string& key, double value) {
+    m_entries[key] = Entry{'d', formatNumber(std::isfinite(value) ? value : 0)};
+}
+
+void Settings::Fresh::setString(const std::string& key, const std::string& value) {
+    m_entries[key] = Entry{'s', value};
+}
+
+bool Settings::replaceAll(const Fresh& fresh) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureOpenLocked();
+    m_entries = fresh.m_entries;
+    return writeLocked();
+}
+
 bool Settings::flush() {
     std::lock_guard<std::mutex> lock(m_mutex);
     ensureOpenLocked();
@@ -458,9 +482,15 @@ bool Settings::writeLocked() {
     body += kEndLine;
     body += '\n';
     if (!filewrite::replaceFile(path, body.data(), body.size())) {
-        log("settings: cannot replace %s: %s", path.c_str(), std::strerror(errno));
+        // Said once for a run of failures (a settings path that is a folder fails every write alike); the next
+        // write that succeeds ends the run.
+        if (m_failedWrites++ == 0)
+            log("settings: cannot replace %s: %s; settings changed from now on are not kept once the game ends",
+                path.c_str(), std::strerror(errno));
         return false;
     }
+    if (m_failedWrites > 0) log("settings: %s written again after %d failed writes", path.c_str(), m_failedWrites);
+    m_failedWrites = 0;
     return true;
 }
 
@@ -522,6 +552,7 @@ void Settings::reset(bool keepFile) {
     m_folder.clear();
     m_opened = false;
     m_entries.clear();
+    m_failedWrites = 0;
 }
 
 }  // namespace stage

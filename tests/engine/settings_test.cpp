@@ -204,6 +204,52 @@ TEST_F(SettingsTest, AFailedWriteLeavesThePreviousFileWhole) {
     EXPECT_EQ(s.getString("a"), "2");
 }
 
+// A settings path that is a folder failed every write with its own log line (34 in one run of the game), and no
+// line said what that costs the player.
+TEST_F(SettingsTest, APathThatIsAFolderIsSaidOnceWithWhatIsLost) {
+    fs::create_directory(file());
+    LogCapture::shared().clear();
+    for (int i = 0; i < 34; ++i) s.setInt("key" + std::to_string(i), i);
+    EXPECT_EQ(LogCapture::shared().count("cannot replace"), 1u);
+    EXPECT_EQ(LogCapture::shared().count("Is a directory"), 1u);
+    EXPECT_EQ(LogCapture::shared().count("not kept"), 1u);
+    EXPECT_EQ(s.getInt("key33"), 33);  // the game carries on with what it set
+    // The folder gone, the next write keeps everything set meanwhile, and says so; a later failure is said again.
+    fs::remove(file());
+    s.setInt("after", 1);
+    EXPECT_EQ(LogCapture::shared().count("written again"), 1u);
+    s.reload();
+    EXPECT_EQ(s.getInt("key33"), 33);
+    fs::remove(file());
+    fs::create_directory(file());
+    s.setInt("after", 2);
+    EXPECT_EQ(LogCapture::shared().count("cannot replace"), 2u);
+    fs::remove(file());
+}
+
+TEST_F(SettingsTest, ReplaceAllWritesTheFreshKeysInOneWrite) {
+    s.setString("gone", "x");
+    s.setInt("kept", 1);
+    Settings::Fresh fresh;
+    fresh.setInt("kept", 2);
+    fresh.setString("name", "a\tb");
+    fresh.setBool("flag", true);
+    fresh.setDouble("time", 1.5);
+    ASSERT_TRUE(s.replaceAll(fresh));
+    s.reload();
+    EXPECT_FALSE(s.has("gone"));
+    EXPECT_EQ(s.getInt("kept"), 2);
+    EXPECT_EQ(s.getString("name"), "a\tb");
+    EXPECT_TRUE(s.getBool("flag"));
+    EXPECT_EQ(s.getDouble("time"), 1.5);
+    // A failed write leaves the previous file whole.
+    const std::string before = readFile(file());
+    fs::create_directory(file() + ".tmp");
+    EXPECT_FALSE(s.replaceAll(Settings::Fresh{}));
+    EXPECT_EQ(readFile(file()), before);
+    fs::remove(file() + ".tmp");
+}
+
 TEST_F(SettingsTest, MissingFileAndClear) {
     s.setInt("x", 1);
     ASSERT_TRUE(fs::exists(file()));

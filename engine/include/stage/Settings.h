@@ -11,6 +11,11 @@
 namespace stage {
 
 class Settings {
+    struct Entry {
+        char type;  // 'b', 'i', 'f', 'd' or 's'
+        std::string text;
+    };
+
 public:
     static Settings& shared();
 
@@ -38,6 +43,23 @@ public:
     void remove(const std::string& key);
     // Empties every key and deletes the file.
     void clear();
+
+    // A whole new set of keys, built before anything is written.
+    class Fresh {
+    public:
+        void setBool(const std::string& key, bool value);
+        void setInt(const std::string& key, int value);
+        void setDouble(const std::string& key, double value);
+        void setString(const std::string& key, const std::string& value);
+
+    private:
+        friend class Settings;
+        std::map<std::string, Entry> m_entries;
+    };
+    // Every key replaced by those of `fresh` in one write of the file: a kill at any moment leaves the old keys or
+    // the new ones, never no file or a file of part of them. False when the file could not be written (the
+    // memory state is the new set all the same, as after any failed write).
+    bool replaceAll(const Fresh& fresh);
     // Forces a write; false when the file could not be written (the previous file is then left intact).
     bool flush();
     // Forgets the memory state and reads the file again (a restart, for tests).
@@ -54,10 +76,6 @@ public:
     void reset(bool keepFile = false);
 
 private:
-    struct Entry {
-        char type;  // 'b', 'i', 'f', 'd' or 's'
-        std::string text;
-    };
 
     Settings() = default;
     // Callers hold m_mutex.
@@ -74,6 +92,7 @@ private:
     bool m_opened = false;
     std::map<std::string, Entry> m_entries;
     std::string m_crashKey;  // armed key, empty when disarmed
+    int m_failedWrites = 0;  // writes failed since the last that succeeded: only the first of them is logged
 };
 
 }  // namespace stage

@@ -16,6 +16,7 @@
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/Http.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -474,6 +475,56 @@ TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) 
     EXPECT_EQ(PopupText(Live()), StageText(993004));
     EXPECT_EQ(stage.ReadWritable("list_resource.json"), "[]");
     EXPECT_TRUE(stage::Settings::shared().getString(PreInstallLayer::kVersionKey).empty());
+}
+
+// A copy cut by a kill or a full disk, on an unchanged version: without a mend every start stopped at the
+// network popup for good. The copy goes aside, the server's list replaces it and is verified like a new one.
+TEST_F(PreInstallTest, ACutListCopyIsKeptAsideFetchedAgainAndVerified) {
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    stage.AddPatchFile("Resources/loading/two.png", "second picture");
+    stage.server->version = "1.4.0.0";
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    const std::string whole = stage.ReadWritable("list_resource.json");
+    ASSERT_GT(whole.size(), 40u);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    stage.AddWritable("list_resource.json", cut);
+    fs::remove(fs::path(stage::FileUtils::shared().writablePath()) / "Resources/loading/two.png");
+    const int listsBefore = stage.server->count("list_resource.json");
+    const int twoBefore = stage.server->count("/patch/Resources/loading/two.png");
+
+    Start();
+    ASSERT_TRUE(stage.RunUntil([] { return OnTitle() || (Live() && Live()->popup()); }));
+    EXPECT_TRUE(OnTitle()) << PopupText(Live());
+    EXPECT_EQ(stage.server->count("list_resource.json") - listsBefore, 1);
+    EXPECT_EQ(stage.ReadWritable("list_resource.json.damaged"), cut);
+    EXPECT_EQ(stage.ReadWritable("list_resource.json"), whole);
+    // What the fetched list names is verified: the file gone meanwhile is fetched again, and only that one.
+    EXPECT_EQ(stage.server->count("/patch/Resources/loading/two.png") - twoBefore, 1);
+    EXPECT_EQ(stage.ReadWritable("Resources/loading/two.png"), "second picture");
+    EXPECT_TRUE(stage.d->logContains("list_resource.json is damaged"));
+    EXPECT_TRUE(stage.d->logContains("list_resource.json.damaged"));
+    EXPECT_FALSE(stage.d->logContains(StageText(993004)));
+
+    // Cut once more: the earlier copy stays, the new one takes the next free name.
+    stage.AddWritable("list_resource.json", "[{");
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_EQ(stage.ReadWritable("list_resource.json.damaged"), cut);
+    EXPECT_EQ(stage.ReadWritable("list_resource.json.damaged.1"), "[{");
+}
+
+// The copy is cut and the server answers a cut list as well: one fetch, then the network popup, never a loop.
+TEST_F(PreInstallTest, ACutCopyAndACutServerListStopAtThePopupAfterOneFetch) {
+    stage.server->version = "1.4.0.0";
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, "1.4.0.0");
+    stage.AddWritable("list_resource.json", "[{\"NAME\":");
+    ServeAt("/patch/list_resource.json", "[{\"NAME\":", "application/json");
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+    EXPECT_EQ(stage.server->count("list_resource.json"), 1);
+    EXPECT_EQ(stage.ReadWritable("list_resource.json.damaged"), "[{\"NAME\":");
 }
 
 TEST_F(PreInstallTest, APopupReplacedOnTheSameLayerTakesItsLayerAlong) {

@@ -1,6 +1,10 @@
 CREATE TABLE StringData (StringID INTEGER, String TEXT, Color INTEGER);
 INSERT INTO StringData VALUES (2000001, 'title', 0), (2000002, '', 0), (2000004, 'tab one', 0), (2000006, ' ', 0),
   (6050001, 'tip one', 0), (6050003, 'tip three', 0), (2000008, 'eight', 0);
+-- The texts of the other forms (Forms.cpp), all held.
+INSERT INTO StringData VALUES (2000009, 'kind three', 0), (2000010, 'other kind', 0), (2000011, 'open', 0),
+  (2000012, 'closed', 0), (2000013, 'plain', 0), (2000014, 'error one', 0), (2000015, 'error two', 0),
+  (2000016, 'step', 0), (2000017, 'full', 0), (2000018, 'toast', 0);
 -- A second row of a named id, and an id no code names held three times.
 INSERT INTO StringData VALUES (2000001, 'another title', 0), (7000001, 'one', 0), (7000001, 'two', 0),
   (7000001, 'three', 0);
