@@ -121,7 +121,7 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
 
     int result = -1;
     if (control) result = HandleBall(cell);
-    KeeperCutScene();
+    if (m_nSlot == 0) KeeperCutScene();  // a keeper's only: most steps of the others need not ask
     CarryBall();
     UpdateStamina();
     return result;
