@@ -145,8 +145,9 @@ void CGameBoard::CollisionPlayer() {
     uint32_t strips[64];
     const auto lookUp = [&] {
         std::fill(strips, strips + 64, 0u);
+        for (int k = 0, t = 0; t < 2; ++t)
+            for (int s = 0; s < 11; ++s, ++k) players[k] = m_pPlayer[t][s];
         for (int k = 0; k < 22; ++k) {
-            players[k] = m_pPlayer[k / 11][k % 11];
             eligible[k] = Eligible(players[k]);
             if (!eligible[k]) continue;
             xs[k] = players[k]->m_pPos->x;

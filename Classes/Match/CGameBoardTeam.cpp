@@ -261,6 +261,11 @@ void CGameBoard::UpdatePlayer(bool organize) {
     CJqBall& ball = *m_pBall;
     const int state = m_eState;
     bool played = false;
+    // The ball's zone is worked out again only when the ball or the side's direction moved since the last player.
+    int zoneX = 0;
+    int zoneY = 0;
+    int zoneDir = -1;
+    int zone = 0;
 
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j <= 10; ++j) {
@@ -268,7 +273,15 @@ void CGameBoard::UpdatePlayer(bool organize) {
             if (!p) continue;
             // The deciding player reads the ball from his own side's view.
             pv.m_bOwnBall = ball.m_nTouchTeam == i;
-            pv.m_nBallArea = GetPosArea(*ball.m_pPos, m_GameTeam[i].m_bDirection);
+            const JqP3D& bp = *ball.m_pPos;
+            const int dir = m_GameTeam[i].m_bDirection;
+            if (bp.x != zoneX || bp.y != zoneY || dir != zoneDir) {
+                zone = GetPosArea(bp, dir != 0);
+                zoneX = bp.x;
+                zoneY = bp.y;
+                zoneDir = dir;
+            }
+            pv.m_nBallArea = zone;
             if (!p->IsActive()) continue;
 
             // The opacity is asked first: it is one read, the running actions a look-up.

@@ -201,6 +201,8 @@ void CJqPlayer::ReadAbilities(int squadIdx) {
     m_nPass = club.GetPlayerStat(squadIdx, STAT_PASS, STAT_TYPE_TEAMWORK, -1) * 10;
     m_nPhysical = club.GetPlayerStat(squadIdx, STAT_PHYSICAL, STAT_TYPE_TEAMWORK, -1) * 10;
     m_nSpeedAbility = BandSpeed(club.GetPlayerStat(squadIdx, STAT_SPEED, STAT_TYPE_TEAMWORK, -1));
+    // A substitution swaps the cards of the squad in place, so the card at the same entry may be another one.
+    m_bSprintCostKnown = false;
 }
 
 int CJqPlayer::BandSpeed(int s) const {
@@ -297,11 +299,26 @@ void CJqPlayer::SetSpeedTouch() {
     m_nSpeed = std::max(m_nSpeed * 7 >> 3, m_nInitSpeed);
 }
 
+double CJqPlayer::SprintCost() {
+    // Skill 60 is usable whenever the card has it, so the cost depends on the card, the line and the ability only.
+    const tagPlayerInfo* card = GetCard();
+    if (m_bSprintCostKnown && card == m_pSprintCostCard && m_nLine == m_nSprintCostLine &&
+        m_nPhysical == m_nSprintCostPhysical)
+        return m_fSprintCost;
+    double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
+    base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
+    if (IsAbleSkill(60)) base -= GetSkillLv(60) * 200;
+    m_fSprintCost = base;
+    m_pSprintCostCard = card;
+    m_nSprintCostLine = m_nLine;
+    m_nSprintCostPhysical = m_nPhysical;
+    m_bSprintCostKnown = true;
+    return base;
+}
+
 void CJqPlayer::UpdateStamina() {
     if (m_nMotion == MOTION_SPRINT) {
-        double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
-        base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
-        if (IsAbleSkill(60)) base -= GetSkillLv(60) * 200;
+        const double base = SprintCost();
         if (m_nStamina > 0) {
             const double rate = m_pBoard->m_fClockRate;
             m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
@@ -335,7 +352,8 @@ int CJqPlayer::RunRateFloor() const {
 void CJqPlayer::UpdateRunRate() {
     // The stored facing is the one of the player moved last, whoever he was.
     int& stored = m_pBoard->m_nRunFacing;
-    const auto half = [](int a) { return a >= 0 && a <= 179 ? 0 : (a >= 180 && a <= 359 ? 1 : -1); };
+    // 0 for 0..179, 1 for 180..359, -1 outside the circle's degrees.
+    const auto half = [](int a) { return static_cast<unsigned>(a) < 360u ? static_cast<int>(a >= 180) : -1; };
     const int mine = half(m_nAngle);
     const int last = half(stored);
     if (mine >= 0 && last >= 0 && mine != last) m_nRunRate = 2 * RunRateFloor();

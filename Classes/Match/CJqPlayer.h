@@ -427,4 +427,13 @@ private:
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
     int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
     bool m_bHomePullKnown = false;
+    // A sprint step's stamina cost before the clock rate, by line, physical ability and skill 60 of the card
+    // (none of which changes between line-ups); kept with the inputs it was worked out from until the abilities
+    // are read again.
+    double SprintCost();
+    double m_fSprintCost = 0.0;
+    const tagPlayerInfo* m_pSprintCostCard = nullptr;
+    int m_nSprintCostLine = 0;
+    int m_nSprintCostPhysical = 0;
+    bool m_bSprintCostKnown = false;
 };

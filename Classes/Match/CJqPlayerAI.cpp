@@ -19,6 +19,10 @@
 
 namespace {
 
+const tagJqRangeGate kStepOverReach(6400);  // an opponent's step-over is answered this near the ball
+const tagJqRangeGate kHeaderReach(1280);    // a high ball is jumped for this near its landing
+const tagJqRangeGate kPressingReach(3200);  // a defender presses this near the ball
+
 int StrategyCell(int column, int row) {
     CGameData* data = CGameData::sharedGameData();
     return data && data->strategy_table ? data->strategy_table->GetVal(column, row) : 0;
@@ -141,8 +145,8 @@ bool CJqPlayer::DoAI() {
 
 bool CJqPlayer::DoAISkill() {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_nStepOverPhase != 2 || pv.m_bOwnBall || m_pBall->GetRange(this) >= 6400 || m_nSlot == 0 ||
-        pv.m_nBallArea == 7)
+    if (pv.m_nStepOverPhase != 2 || pv.m_bOwnBall || kStepOverReach.Reaches(*m_pBall->m_pPos, *m_pPos) ||
+        m_nSlot == 0 || pv.m_nBallArea == 7)
         return false;
     const CJqPlayer* owner = m_pBoard->GetPlayer(m_pBall->m_nTouchTeam, m_pBall->m_nTouchIdx);
     if (owner && owner->m_nMotion == MOTION_STEPOVER && pv.m_nBallDist < 16000 && Rand(1000) < 1000) {
@@ -166,9 +170,9 @@ bool CJqPlayer::DoAIBreakThroughPlayer() {
 bool CJqPlayer::DoAIHighBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     if (!(HighBallAhead(pv) && m_nGravity == 0)) return false;
-    if (m_nMotion != MOTION_STAND && pv.m_PlayerPredPos.GetRange(pv.m_BallPredPos) < 1280)
+    if (m_nMotion != MOTION_STAND && kHeaderReach.Short(pv.m_PlayerPredPos, pv.m_BallPredPos))
         SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed());
-    else if (m_pPos->GetRange(pv.m_BallPredPos) < 1280)
+    else if (kHeaderReach.Short(*m_pPos, pv.m_BallPredPos))
         SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed() / 4);
     else
         return false;
@@ -225,7 +229,8 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer() {
 
 bool CJqPlayer::DoAIDefencePlayer() {
     if (m_pProcess->m_bOwnBall || m_nLine != 1) return false;
-    if (m_pBall->GetRange(this) < 3200 && Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 2)) {
+    if (kPressingReach.Short(*m_pBall->m_pPos, *m_pPos) &&
+        Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 2)) {
         AIToMarkPlayer();
         return true;
     }

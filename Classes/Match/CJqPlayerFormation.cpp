@@ -37,6 +37,14 @@ bool SameKey(const int* a, const int* b) {
 }
 
 constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
+
+// How far a player is from his home spot: run for it, walk or run for it, slow down, or stand there; and the
+// ball far enough away to slow down.
+const tagJqRangeGate kHomeFar(9601);
+const tagJqRangeGate kHomeAway(4801);
+const tagJqRangeGate kHomeNear(3201);
+const tagJqRangeGate kHomeOff(321);
+const tagJqRangeGate kHomeBallFar(16001);
 constexpr int kLastFrameColumn = 24;
 
 }  // namespace
@@ -195,21 +203,22 @@ JqP3D CJqPlayer::GetDefaultPos() {
 
 bool CJqPlayer::DoAIDefaultPosition() {
     const JqP3D spot = GetDefaultPos();
-    const uint32_t d = m_pPos->GetRange(spot);
-    if (d >= 9601) {
+    const uint64_t d = m_pPos->SquaredGroundRange(spot);
+    if (d >= kHomeFar.square) {
         TraceTarget(spot, true, 0, 0, false, 0);
         return true;
     }
-    if (d >= 4801) {
+    if (d >= kHomeAway.square) {
         TraceTarget(spot, Rand(1000) < 500, 0, 0, false, 0);
         return true;
     }
-    if (d >= 3201) {
+    if (d >= kHomeNear.square) {
         if (m_nState == PLAYER_MOVE) SetSpeedSlow();
         return true;
     }
-    const uint32_t e = m_pPos->GetRange(*m_pBall->m_pPos);
-    if ((d > 320 && Rand(1000) < 150) || (m_nState == PLAYER_MOVE && e > 16000)) SetSpeedSlow();
+    if ((d >= kHomeOff.square && Rand(1000) < 150) ||
+        (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
+        SetSpeedSlow();
     return false;
 }
 

@@ -13,6 +13,10 @@
 #include "tagProcessValue.h"
 #include "tagRestart.h"
 
+namespace {
+const tagJqRangeGate kKeeperSpotPast(481);  // a keeper within 480 of his spot stands
+}  // namespace
+
 bool CJqPlayer::DoAIGoalKeeper() {
     if (m_nLine != 0) return false;
     if (m_pMyTeam->m_nKeeperMark >= 0) m_pMyTeam->m_nKeeperMark = -1;
@@ -133,7 +137,7 @@ void CJqPlayer::AIToKeeper() {
     }
     const JqP3D goal = OwnGoal();
     const JqP3D spot = goal.GetMovePos(goal.GetAngle(*ball.m_pPos), R);
-    if (m_pPos->GetRange(spot) <= 480)
+    if (kKeeperSpotPast.Short(*m_pPos, spot))
         SwitchFSM(PLAYER_STAND, 1);
     else
         TraceTarget(spot, true, 2, 0, true, dash);

@@ -30,6 +30,10 @@ constexpr uint32_t kTackleRangePow = 409600;  // the ball owner within 640
 constexpr int kCarryDistance = 320;
 constexpr int kThrowInHoldZ = 768;
 
+// The ball within reach of the feet, and of a keeper at a predicted shot.
+const tagJqRangeGate kFeetReach(480);
+const tagJqRangeGate kKeeperShotReach(960);
+
 bool IsDive(int motion) {
     return motion == MOTION_GK_DIVE || motion == MOTION_GK_DIVE_END;
 }
@@ -121,7 +125,7 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
 
     int result = -1;
     if (control) result = HandleBall(cell);
-    KeeperCutScene();
+    if (m_nSlot == 0) KeeperCutScene();  // a keeper's only: most steps of the others need not ask
     CarryBall();
     UpdateStamina();
     return result;
@@ -189,7 +193,8 @@ void CJqPlayer::ShoulderCharge() {
 // The step-over: a runner with skill 50 and a low ball at his feet may draw it when an opponent is neither on him
 // nor far away. Returns true when he starts it.
 bool CJqPlayer::TryStepOver() {
-    if (m_pProcess->m_BallPredPos.z >= 640 || m_pBall->GetRange(this) >= 480 || !IsAbleSkill(50)) return false;
+    if (m_pProcess->m_BallPredPos.z >= 640 || kFeetReach.Reaches(*m_pBall->m_pPos, *m_pPos) || !IsAbleSkill(50))
+        return false;
     const float stepChance =
         std::min(static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
     if (!(static_cast<float>(Rand(100)) < stepChance)) return false;
@@ -204,8 +209,8 @@ bool CJqPlayer::TryStepOver() {
 int CJqPlayer::HandleBall(int cell) {
     CJqBall& ball = *m_pBall;
     const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
-    const uint32_t reach = (m_nLine == 0 && shotPredicted) ? 960 : 480;
-    if (ball.GetRange(this) >= reach) return -1;
+    const tagJqRangeGate& reach = (m_nLine == 0 && shotPredicted) ? kKeeperShotReach : kFeetReach;
+    if (reach.Reaches(*ball.m_pPos, *m_pPos)) return -1;
 
     // The control draw: a keeper of the weaker side diving at a shot may fumble it outright; a ball that is hard to
     // hold always gets away.

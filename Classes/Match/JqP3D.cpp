@@ -27,29 +27,39 @@ struct tagOctantTable {
     uint8_t start[kBuckets];  // whole degrees of atan(i / kBuckets)
 };
 
-const tagOctantTable& OctantTable() {
-    static const tagOctantTable table = [] {
-        tagOctantTable t{};
-        const double rad = 3.14159265358979323846 / 180.0;
-        for (int k = 0; k <= 45; ++k) t.tanOf[k] = std::tan(k * rad);
-        t.tanOf[45] = 1.0;
-        for (int k = 0; k < 45; ++k) {
-            t.lo[k] = std::tan((k + kMargin) * rad);
-            t.hi[k] = std::tan((k + 1 - kMargin) * rad);
-        }
-        for (int i = 0; i < kBuckets; ++i) {
-            int k = 0;
-            while (k < 44 && t.tanOf[k + 1] <= static_cast<double>(i) / kBuckets) ++k;
-            t.start[i] = static_cast<uint8_t>(k);
-        }
-        return t;
-    }();
-    return table;
+tagOctantTable BuildOctantTable() {
+    tagOctantTable t{};
+    const double rad = 3.14159265358979323846 / 180.0;
+    for (int k = 0; k <= 45; ++k) t.tanOf[k] = std::tan(k * rad);
+    t.tanOf[45] = 1.0;
+    for (int k = 0; k < 45; ++k) {
+        t.lo[k] = std::tan((k + kMargin) * rad);
+        t.hi[k] = std::tan((k + 1 - kMargin) * rad);
+    }
+    for (int i = 0; i < kBuckets; ++i) {
+        int k = 0;
+        while (k < 44 && t.tanOf[k + 1] <= static_cast<double>(i) / kBuckets) ++k;
+        t.start[i] = static_cast<uint8_t>(k);
+    }
+    return t;
 }
 
-inline bool Exact(int v) {
-    return v > -kExactLimit && v < kExactLimit;
+// All four coordinates within +-kFastLimit (well inside the exact ones) in one test: each biased by kFastLimit
+// lands in 0..2 kFastLimit - 1 exactly when it is in range, so no bit at or above that stands in their union. A
+// coordinate outside is left to the single-precision computation, which the table's answer equals wherever it is
+// taken, so the narrower range changes no result.
+constexpr uint32_t kFastLimit = 1u << 21;
+static_assert(kFastLimit < static_cast<uint32_t>(kExactLimit), "the fast range lies inside the exact one");
+
+inline bool AllFast(int x0, int y0, int x1, int y1) {
+    const auto biased = [](int v) { return static_cast<uint32_t>(v) + kFastLimit; };
+    return ((biased(x0) | biased(y0) | biased(x1) | biased(y1)) & ~(2 * kFastLimit - 1)) == 0;
 }
+
+// Built when the library loads, so that a direction asks no guard of a function-local table. A direction asked
+// before (another library's start-up) meets an all-zero table, whose margins hold no ratio, so it takes the
+// single-precision computation and is still right.
+const tagOctantTable kOctantTable = BuildOctantTable();
 }  // namespace
 
 int JqAngleAtan2(const JqP3D& from, const JqP3D& to) {
@@ -61,7 +71,7 @@ int JqAngleAtan2(const JqP3D& from, const JqP3D& to) {
 }
 
 int JqP3D::GetAngle(const JqP3D& p) const {
-    if (!Exact(x) || !Exact(y) || !Exact(p.x) || !Exact(p.y)) return JqAngleAtan2(*this, p);
+    if (!AllFast(x, y, p.x, p.y)) return JqAngleAtan2(*this, p);
     // The arc tangent's two arguments, as the single-precision definition takes them.
     const int a = p.x - x;
     const int b = y - p.y;
@@ -71,7 +81,7 @@ int JqP3D::GetAngle(const JqP3D& p) const {
     // The folded angle is t = atan(aa / ab) when the direction is steep (aa < ab), else 90 - atan(ab / aa).
     const bool steep = aa < ab;
     const double r = static_cast<double>(steep ? aa : ab) / (steep ? ab : aa);
-    const tagOctantTable& t = OctantTable();
+    const tagOctantTable& t = kOctantTable;
     int k = t.start[static_cast<int>(r * kBuckets)];
     k += r >= t.tanOf[k + 1];
     if (!(r > t.lo[k] && r < t.hi[k])) return JqAngleAtan2(*this, p);
@@ -89,6 +99,21 @@ int JqP3D::GetAngle(const JqP3D& p) const {
     };
     const tagOctant& o = kOctants[(b > 0) << 2 | (a > 0) << 1 | steep];
     return o.base + (k ^ o.flip);
+}
+
+tagJqRangeGate::tagJqRangeGate(uint32_t range) {
+    // The smallest square whose rounded root reaches the range: past twice (range + 1) squared the root is
+    // beyond it even after rounding, so the search runs from 0 to a bound that surely passes.
+    uint64_t lo = 0;
+    uint64_t hi = (static_cast<uint64_t>(range) + 1) * (static_cast<uint64_t>(range) + 1) * 2 + 16;
+    while (lo < hi) {
+        const uint64_t mid = lo + (hi - lo) / 2;
+        if (JqP3D::RangeOfSquare(mid) >= range)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    square = lo;
 }
 
 tagJqP2D JqP3D::GetDD(bool useZ) const {

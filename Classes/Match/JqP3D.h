@@ -58,8 +58,9 @@ public:
         return pow > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(pow);
     }
     // Ground distance to p: the single-precision square root of the squared distance, truncated.
-    uint32_t GetRange(const JqP3D& p) const {
-        return static_cast<uint32_t>(std::sqrt(static_cast<float>(SquaredGroundRange(p))));
+    uint32_t GetRange(const JqP3D& p) const { return RangeOfSquare(SquaredGroundRange(p)); }
+    static uint32_t RangeOfSquare(uint64_t square) {
+        return static_cast<uint32_t>(std::sqrt(static_cast<float>(square)));
     }
     // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point): the
     // whole degree of JqAngleAtan2, decided without the arc tangent where that is certain.
@@ -87,6 +88,18 @@ public:
 private:
     // Truncates towards zero; a division by zero gives 0 instead of stopping the program.
     static int Div(int a, int b) { return b == 0 ? 0 : a / b; }
+};
+
+// A distance threshold as a squared one: GetRange(p) >= range exactly when SquaredGroundRange(p) >= square. The
+// rounded square root never decreases as the square grows, so the square is the smallest one whose GetRange
+// reaches the range, found by search (it is not range squared: the float rounding moves it). A gate is made once,
+// when its library loads, and then costs a comparison of integers instead of a conversion and a root.
+struct tagJqRangeGate {
+    explicit tagJqRangeGate(uint32_t range);
+    uint64_t square;
+    // GetRange(from, to) >= range, and < range.
+    bool Reaches(const JqP3D& from, const JqP3D& to) const { return from.SquaredGroundRange(to) >= square; }
+    bool Short(const JqP3D& from, const JqP3D& to) const { return from.SquaredGroundRange(to) < square; }
 };
 
 // The direction from one point to another by its single-precision definition: atan2f of (to.x - from.x,

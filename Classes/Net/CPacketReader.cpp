@@ -116,3 +116,7 @@ int CPacketReader::count(const NetWire& wire, int recordBytes, int limit) const 
     }
     return static_cast<int>(n);
 }
+
+NetWire CPacketReader::IntOutOfLine(const char* name, int width, bool isSigned, unsigned opt) {
+    return Int(name, width, isSigned, opt);
+}

@@ -78,6 +78,8 @@ private:
     }
     // The general case: the trace line, and a field cut short by the end of the bytes.
     NetWire IntTraced(const char* name, int width, bool isSigned, unsigned opt);
+    // Int, called from a record's checked road.
+    [[gnu::noinline]] NetWire IntOutOfLine(const char* name, int width, bool isSigned, unsigned opt);
     // Copies up to `len` bytes of the body at the position into dst (zeros past the end) and moves on by len.
     void Take(void* dst, int len);
 
@@ -112,8 +114,11 @@ public:
 
 private:
     friend class CWireReads<Record>;
-    NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
-        if (width <= m_left) {
+    // The in-place read is always inlined, so that a card's fields cost a load and a store each: the checked
+    // road is a call of the reader out of line that the record's own address never reaches, so the compiler may
+    // keep the record's position and counts in registers for the whole record.
+    [[gnu::always_inline]] NetWire Int(const char* name, int width, bool isSigned, unsigned opt) {
+        if (__builtin_expect(width <= m_left, 1)) {
             const NetWire w = Load(m_at, width, isSigned);
             m_at += width;
             m_left -= width;
@@ -121,7 +126,7 @@ private:
             return w;
         }
         Close();
-        return m_reader.Int(name, width, isSigned, opt);
+        return m_reader.IntOutOfLine(name, width, isSigned, opt);
     }
     // Hands the fields read in place over to the reader; the rest of the record goes through the reader.
     void Close() {

@@ -12,16 +12,35 @@
 template <class Source>
 class CWireReads {
 public:
-    NetWire s8(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 1, true, opt); }
-    NetWire u8(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 1, false, opt); }
-    NetWire s16(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 2, true, opt); }
-    NetWire u16(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 2, false, opt); }
-    NetWire s32(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 4, true, opt); }
-    NetWire u32(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 4, false, opt); }
-    NetWire s64(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 8, true, opt); }
-    NetWire u64(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 8, false, opt); }
+    // Always inlined: a record read in place keeps its position in registers only while no call takes its address.
+    [[gnu::always_inline]] NetWire s8(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 1, true, opt);
+    }
+    [[gnu::always_inline]] NetWire u8(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 1, false, opt);
+    }
+    [[gnu::always_inline]] NetWire s16(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 2, true, opt);
+    }
+    [[gnu::always_inline]] NetWire u16(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 2, false, opt);
+    }
+    [[gnu::always_inline]] NetWire s32(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 4, true, opt);
+    }
+    [[gnu::always_inline]] NetWire u32(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 4, false, opt);
+    }
+    [[gnu::always_inline]] NetWire s64(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 8, true, opt);
+    }
+    [[gnu::always_inline]] NetWire u64(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 8, false, opt);
+    }
     // A flag byte: true when not 0.
-    bool flag(const char* name, unsigned opt = kFieldPlain) { return self().Int(name, 1, false, opt).isSet(); }
+    [[gnu::always_inline]] bool flag(const char* name, unsigned opt = kFieldPlain) {
+        return self().Int(name, 1, false, opt).isSet();
+    }
 
 private:
     Source& self() { return static_cast<Source&>(*this); }

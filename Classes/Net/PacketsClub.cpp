@@ -1,7 +1,9 @@
 #include "PacketsClub.h"
 #include "PacketsPurchase.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -237,13 +239,16 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& page, int r
     const int n = page.count(page.s32("player_cnt"), kPlayerRecordBytes);
     int k = 0;  // next preset-1 slot
     int j = 0;  // next preset-2 slot
-    // A page holds about 300 cards: each is copied once into the list from a blank made for the page and read
-    // there in place (not built aside and copied again: the large card record costs more to copy than all of
-    // its fields cost to read), as one record of known size whose bounds are checked once.
-    const tagPlayerInfo blank = tagPlayerInfo::MakeBlank();
+    // A page holds about 300 cards, each a record several times the size of its wire record: the list makes
+    // room for the page once and every card is made zero-filled where it lives and read there, as one record of
+    // known size whose bounds are checked once (no blank is built and copied in: the copy costs more than all of
+    // the fields cost to read). Every field a blank card holds apart from zero (the presets' groups, the three
+    // skills and their levels) is read from the wire below, so the card equals a blank with its fields read.
+    std::vector<tagPlayerInfo>& list = net.recv_player_list;
+    const size_t needed = list.size() + static_cast<size_t>(n);
+    if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));  // later pages: amortised
     for (int i = 0; i < n; ++i) {
-        net.recv_player_list.push_back(blank);
-        tagPlayerInfo& card = net.recv_player_list.back();
+        tagPlayerInfo& card = list.emplace_back();
         CPacketReader::Record r(page, kPlayerRecordBytes);
         ReadPlayerRecord(r, card);
         const int32_t xy2 = r.s32("player_xy2");    // 43

@@ -107,11 +107,10 @@ __attribute__((noinline)) void ParsePage(const CYkNetBuffer& b, std::vector<tagP
     r.s8("result");
     const int n = r.count(r.s32("player_cnt"), kCardBytes);
     out.clear();
-    const tagPlayerInfo blank = tagPlayerInfo::MakeBlank();
+    out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        out.push_back(blank);
         CPacketReader::Record card(r, kCardBytes);
-        ReadCard(card, out.back());
+        ReadCard(card, out.emplace_back());
     }
     benchmark::DoNotOptimize(r.u8("first_new_player_cnt").v);
 }
@@ -208,21 +207,27 @@ void BM_MemcpyPlayerPage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyPlayerPage);
 
-// What the parse writes besides the fields: a page's cards as blank model records in the list (each card record
-// is several times the size of its wire record), in the same run.
-void BM_BlankCardsPlayerPage(benchmark::State& state) {
+// The floor of the parse: a page's cards made in place in the list (zero-filled, as the parse makes them), no
+// field read. A card record is several times the size of its wire record, so making the records costs more than
+// copying the page's bytes; both floors run in the same run as the parse.
+__attribute__((noinline)) void MakeCardsInPlace(int n, std::vector<tagPlayerInfo>& out) {
+    out.clear();
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&out.emplace_back());
+}
+
+void BM_InPlaceCardsPlayerPage(benchmark::State& state) {
     std::vector<tagPlayerInfo> cards;
     cards.reserve(kPageCards);
-    const tagPlayerInfo blank = tagPlayerInfo::MakeBlank();
     for (auto _ : state) {
-        cards.clear();
-        for (int i = 0; i < kPageCards; ++i) cards.push_back(blank);
+        MakeCardsInPlace(kPageCards, cards);
         benchmark::DoNotOptimize(cards.data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * kPageCards * static_cast<int64_t>(sizeof(tagPlayerInfo)));
+    state.counters["cards"] = static_cast<double>(cards.size());
 }
-BENCHMARK(BM_BlankCardsPlayerPage);
+BENCHMARK(BM_InPlaceCardsPlayerPage);
 
 void BM_BuildClubRecord(benchmark::State& state) {
     TraceSink trace(state.range(0) != 0);

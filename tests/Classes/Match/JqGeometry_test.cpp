@@ -138,6 +138,41 @@ TEST(JqP3D, RangesInSingleAndWideArithmetic) {
     EXPECT_EQ(137940u, a.GetRange(b)) << "the range itself still holds";
 }
 
+// A distance gate compares squares: for every threshold up to beyond the pitch's diagonal, each square in a window
+// around the gate's own must reach the threshold by the single-precision root exactly when it is at least the
+// gate's square (the window is wide enough to cross the float rounding steps of the large squares), and points
+// at those squares are gated as their GetRange says.
+TEST(JqP3D, RangeGatesAgreeWithTheRootAroundEveryBoundary) {
+    const auto root = [](uint64_t sq) { return static_cast<uint32_t>(std::sqrt(static_cast<float>(sq))); };
+    constexpr int64_t kWindow = 80;
+    for (uint32_t t = 1; t <= 90000; ++t) {
+        const tagJqRangeGate gate(t);
+        ASSERT_GE(root(gate.square), t) << "the gate's own square reaches " << t;
+        ASSERT_GT(gate.square, 0u);
+        ASSERT_LT(root(gate.square - 1), t) << "the square below it does not, for " << t;
+        for (int64_t k = -kWindow; k <= kWindow; ++k) {
+            if (k < 0 && static_cast<uint64_t>(-k) > gate.square) continue;
+            const uint64_t sq = gate.square + k;
+            if ((root(sq) >= t) != (sq >= gate.square)) {
+                ADD_FAILURE() << "threshold " << t << ", square " << sq;
+                return;
+            }
+        }
+    }
+    // Points: along an axis and on a diagonal, at every distance around a few thresholds the match uses.
+    for (uint32_t t : {321u, 480u, 481u, 960u, 1280u, 3200u, 3201u, 4801u, 6400u, 9601u, 16001u}) {
+        const tagJqRangeGate gate(t);
+        const JqP3D from(-1234, 567, 0);
+        for (int d = static_cast<int>(t) - 40; d <= static_cast<int>(t) + 40; ++d) {
+            for (const JqP3D& to : {JqP3D(from.x + d, from.y, 0), JqP3D(from.x + d * 7 / 10, from.y - d * 7 / 10, 9)}) {
+                const bool reaches = from.GetRange(to) >= t;
+                EXPECT_EQ(gate.Reaches(from, to), reaches) << t << " at " << d;
+                EXPECT_EQ(gate.Short(to, from), !reaches) << t << " at " << d << ", the other way";
+            }
+        }
+    }
+}
+
 TEST(JqPitch, PerMillePositions) {
     const struct {
         int px, py, x, y;
