@@ -18,6 +18,7 @@ namespace font = stage::pixelfont;
 constexpr int kCell = font::kColumns + 1;  // a character's advance, its spacing column included
 constexpr int kLinePitch = font::kRows + 1;
 constexpr int kOutline = 1;  // pixels of outline around the glyphs
+constexpr const char* kPanelFolder = "OnPanel";
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -75,13 +76,14 @@ bool CaptionPictures::parse(const std::string& text, std::vector<CaptionRow>& ro
         if (line.empty() || line[0] == '#') continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         const std::vector<std::string> fields = split(line, '\t');
-        if (fields.size() != 3) {
-            error = where + "a row is a name, its words and a colour, separated by tabs";
+        if (fields.size() != 3 && !(fields.size() == 4 && fields[3] == "panel")) {
+            error = where + "a row is a name, its words and a colour (and \"panel\"), separated by tabs";
             return false;
         }
         CaptionRow row;
         row.name = fields[0];
         row.words = unescape(fields[1]);
+        row.onPanel = fields.size() == 4;
         if (row.name.empty() || row.name.find('/') != std::string::npos) {
             error = where + "the picture name is empty or holds a '/'";
             return false;
@@ -171,7 +173,8 @@ bool CaptionPictures::buildFolder(const std::string& tablePath, const std::strin
         return false;
     }
     std::error_code ec;
-    fs::create_directories(outDir, ec);
+    const fs::path panels = fs::path(outDir) / kPanelFolder;
+    fs::create_directories(panels, ec);
     std::set<std::string> made;
     for (const CaptionRow& row : rows) {
         const CaptionPicture pic = draw(row);
@@ -190,17 +193,20 @@ bool CaptionPictures::buildFolder(const std::string& tablePath, const std::strin
                     (static_cast<std::uint32_t>(px[1]) << 8) | px[2];
             }
         cairo_surface_mark_dirty(s);
-        const std::string path = (fs::path(outDir) / (row.name + ".png")).string();
+        const fs::path file = fs::path(row.onPanel ? kPanelFolder : "") / (row.name + ".png");
+        const std::string path = (fs::path(outDir) / file).string();
         const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
         cairo_surface_destroy(s);
         if (status != CAIRO_STATUS_SUCCESS) {
             error = "cannot write " + path;
             return false;
         }
-        made.insert(row.name + ".png");
+        made.insert(file.string());
     }
-    for (const fs::directory_entry& e : fs::directory_iterator(outDir, ec))
-        if (e.path().extension() == ".png" && !made.count(e.path().filename().string())) fs::remove(e.path(), ec);
+    for (const fs::path& dir : {fs::path(outDir), panels})
+        for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
+            if (e.path().extension() == ".png" && !made.count(fs::relative(e.path(), outDir, ec).string()))
+                fs::remove(e.path(), ec);
     return true;
 }
 

@@ -620,7 +620,14 @@ std::string placeholderName(const Sprite* sprite) {
 
 // The sample captions that stand in for missing caption pictures: a picture of the caption's words, made by the
 // sample asset build, under "Captions/<name>.png" of the resource root (<name> as the placeholder would be
-// labelled, without a ".png"). Looked up once per resource root and name, the misses too.
+// labelled, without a ".png"), or under "Captions/OnPanel/" for a button or tab whose picture carries its word
+// (its words are shown on its panel). Looked up once per resource root and name, the misses too.
+struct Caption {
+    Image* image = nullptr;
+    bool onPanel = false;
+    explicit operator bool() const { return image != nullptr; }
+};
+
 class CaptionStore {
 public:
     CaptionStore() {
@@ -628,7 +635,7 @@ public:
     }
     // The caption of a sprite: by its name with its animation ("Tab0Text@FR_TabText"), by its name, then the same
     // for the sheet sprite it was made from (the game may have renamed it).
-    Image* of(const Sprite* sprite) {
+    Caption of(const Sprite* sprite) {
         std::vector<std::string> names{placeholderName(sprite)};
         std::string anim;
         if (const auto* level = dynamic_cast<const LevelSprite*>(sprite)) {
@@ -639,16 +646,23 @@ public:
         for (const std::string& name : names) {
             if (name.empty()) continue;
             if (!anim.empty())
-                if (Image* img = find(name + "@" + anim)) return img;
-            if (Image* img = find(name)) return img;
+                if (Caption c = find(name + "@" + anim)) return c;
+            if (Caption c = find(name)) return c;
         }
-        return nullptr;
+        return {};
     }
 
-    Image* find(const std::string& name) {
+    Caption find(const std::string& name) {
         std::string stem = name;
         if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
-        const std::string path = FileUtils::shared().resourceRoot() + kFolder + stem + ".png";
+        const std::string root = FileUtils::shared().resourceRoot() + kFolder;
+        if (Image* img = load(root + stem + ".png")) return {img, false};
+        if (Image* img = load(root + kPanelFolder + stem + ".png")) return {img, true};
+        return {};
+    }
+
+private:
+    Image* load(const std::string& path) {
         auto it = m_captions.find(path);
         if (it == m_captions.end()) {
             Ref<Image> img;
@@ -661,8 +675,8 @@ public:
         return it->second.get();
     }
 
-private:
     static constexpr const char* kFolder = "Captions/";
+    static constexpr const char* kPanelFolder = "OnPanel/";
     std::unordered_map<std::string, Ref<Image>> m_captions;
 };
 
@@ -672,7 +686,7 @@ CaptionStore& captions() {
 }
 
 // The largest whole scale a caption is shown at: its words grow with the box, in whole glyph pixels, up to this.
-constexpr int kMaxCaptionScale = 3;
+constexpr int kMaxCaptionScale = 2;
 
 // How opaque a sprite's own picture is (a glow or a dimming frame of a sheet animation is not), 0..1.
 double pictureAlpha(const Sprite* sprite) {
@@ -1194,9 +1208,8 @@ private:
         // A see-through picture (a glow, a selection or dimming frame) stays see-through whatever the node's own
         // opacity: what lies under it still reads.
         alpha *= pictureAlpha(sprite);
-        if (Image* caption = captions().of(sprite)) {
-            if (paintCaption(caption, s, alpha)) return;
-        }
+        const Caption caption = captions().of(sprite);
+        if (caption && !caption.onPanel && paintCaption(caption.image, s, alpha)) return;
         findBackdrops();
         const auto read = m_readOn.find(sprite);
         const PanelColours colours(name, sprite->color(),
@@ -1237,6 +1250,11 @@ private:
         cairo_set_line_width(m_cr, 1);
         cairo_rectangle(m_cr, b.x0 + 0.5, b.y0 + 0.5, bw - 1, bh - 1);
         cairo_stroke(m_cr);
+        // A button whose picture carries its word: the word on the panel, in place of the name.
+        if (caption) {
+            cairo_set_matrix(m_cr, &m);
+            if (paintCaption(caption.image, s, alpha)) return;
+        }
         if (g_placeholderNames && !name.empty() && alpha > 0) paintName(name, b, colours, alpha);
     }
 
@@ -1325,12 +1343,12 @@ private:
         }
         // A caption's words are text a name must not lie over.
         if (auto* sprite = dynamic_cast<Sprite*>(n); sprite && !dynamic_cast<TextLabel*>(n) && !hasPicture(sprite))
-            if (Image* caption = captions().of(sprite)) {
+            if (const Caption caption = captions().of(sprite)) {
                 const Affine w = n->nodeToWorldTransform();
                 cairo_matrix_t m;
                 cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
                 double box[4];
-                if (sprite->opacity() > 0 && captionBox(caption, n->contentSize(), m, box))
+                if (sprite->opacity() > 0 && captionBox(caption.image, n->contentSize(), m, box))
                     m_textBoxes.push_back({static_cast<int>(box[0]), static_cast<int>(box[1]),
                                            static_cast<int>(std::ceil(box[0] + box[2])),
                                            static_cast<int>(std::ceil(box[1] + box[3]))});
@@ -1416,8 +1434,12 @@ private:
             if (!(kind.sprite || kind.layer) || kind.alpha() < 0.5 || !isOver(kind.blend())) return;
             const bool panel = kind.sprite && !hasPicture(kind.sprite);
             if (panel && !kind.sprite->texture() && n->name().empty()) return;
-            // A see-through picture and a caption's words are no backdrop.
-            if (panel && (kind.alpha() * pictureAlpha(kind.sprite) < 0.5 || captions().of(kind.sprite))) return;
+            // A see-through picture and a caption's words alone are no backdrop.
+            if (panel && kind.alpha() * pictureAlpha(kind.sprite) < 0.5) return;
+            if (panel) {
+                const Caption caption = captions().of(kind.sprite);
+                if (caption && !caption.onPanel) return;
+            }
             pieces.push_back({n, deviceBox(w.apply(Rect(0, 0, s.width, s.height))), panel});
             return;
         }

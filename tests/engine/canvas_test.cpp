@@ -346,9 +346,10 @@ TEST_F(CanvasTest, SeeThroughSheetPicturesLetWhatLiesUnderThemShow) {
 }
 
 // A missing picture that the sample captions name (Captions/<name>.png under the resource root) shows its words in
-// place of the panel: centred in the sprite's box at the largest whole scale that fits (at most three), with
-// nothing around them. A caption given for the name with its animation serves that animation only; a sheet sprite
-// the game renames keeps the caption of the sheet's sprite; a placeholder's name never lies over a caption.
+// place of the panel: centred in the sprite's box at the largest whole scale that fits (at most two), with
+// nothing around them (a button whose picture carries its word: the word on its panel). A caption given for the name
+// with its animation serves that animation only; a sheet sprite the game renames keeps the caption of the sheet's
+// sprite; a placeholder's name never lies over a caption.
 TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
     const std::string folder = FileUtils::shared().resourceRoot() + "Captions/";
     auto picture = [&folder](const std::string& name, std::uint32_t rgba) {
@@ -365,6 +366,8 @@ TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
     picture("OKText", kRed);
     picture("Tab0Text@FR_TabText", kGreen);
     picture("ts_regi_txt01_dis", kBlue);
+    std::filesystem::create_directories(folder + "OnPanel", ec);
+    picture("OnPanel/Team", kRed);
     constexpr std::uint32_t kBack = 0x000000FF;
     auto draw = [](Node* piece, bool names = true, Node* under = nullptr) {
         Canvas::setPlaceholderNames(names);
@@ -380,12 +383,12 @@ TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
         return c;
     };
     {
-        // A 40 x 20 box: the 4 x 2 picture at scale 3, 12 x 6 in its middle.
+        // A 40 x 20 box: the 4 x 2 picture at scale 2 (the largest), 8 x 4 in its middle.
         const Canvas* c = draw(LevelSprite::create("OKText", Size(40, 20)));
         EXPECT_EQ(c->pixel(30, 30), kRed);
-        EXPECT_EQ(c->pixel(24, 27), kRed);
-        EXPECT_EQ(c->pixel(35, 32), kRed);
-        EXPECT_EQ(Ink(c, 0, 0, 60, 60, kBack), 12 * 6) << "the words alone, no panel";
+        EXPECT_EQ(c->pixel(26, 28), kRed);
+        EXPECT_EQ(c->pixel(33, 31), kRed);
+        EXPECT_EQ(Ink(c, 0, 0, 60, 60, kBack), 8 * 4) << "the words alone, no panel";
     }
     {
         // Scaled down to a box smaller than the picture: whole in it.
@@ -417,6 +420,15 @@ TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
         LevelSprite* caption = LevelSprite::create("OKText", Size(40, 20));
         caption->setOpacity(0);
         EXPECT_EQ(Ink(draw(caption), 0, 0, 60, 60, kBack), 0);
+    }
+    {
+        // A button whose own picture carries its word: the word on its panel, in place of its name.
+        const Canvas* named = draw(LevelSprite::create("Team", Size(40, 20)));
+        EXPECT_EQ(named->pixel(30, 30), kRed);
+        EXPECT_NE(named->pixel(11, 21), kBack) << "the panel is drawn";
+        EXPECT_GT(Ink(named, 0, 0, 60, 60, kBack), 8 * 4);
+        const Canvas* bare = draw(LevelSprite::create("Team", Size(40, 20)), false);
+        EXPECT_EQ(Ref<Image>(named->newImage())->pixels(), Ref<Image>(bare->newImage())->pixels());
     }
     {
         // The button's name would lie over its caption: it gives way, the picture is the one without names.

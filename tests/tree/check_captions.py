@@ -5,9 +5,10 @@ tab or title shows its word while the real pictures are absent.
 A caption picture is one whose name matches a caption pattern below (a level object's name, a sheet's sprite or a
 picture file of the layouts), unless it is one of the few pictures named so that are not captions (a line, a box,
 an arrow, a marker). A row names its picture plainly ("OKText": every use) or with the animation it is shown with
-("Tab0Text@FR_TabText": that use only, where one name stands for different captions in different layouts).
+("Tab0Text@FR_TabText": that use only, where one name stands for different captions in different layouts). A row
+marked "panel" gives the word of a button or tab whose own picture carries it (any name).
 Faults: a caption picture without a row, a row that names no picture of the layouts, a table row that is not
-"name<TAB>words<TAB>#RRGGBB".
+"name<TAB>words<TAB>#RRGGBB[<TAB>panel]".
 Usage: check_captions.py LAYOUT_DIR TABLE [--expect FILE]; exits 1 with one line per fault. With --expect, it passes
 when the faults are exactly the lines of FILE (the check's own test over a fixture folder).
 """
@@ -36,7 +37,7 @@ NOT_CAPTION_PATTERNS = {
     "TxtShadow[0-9]*": "the shadows laid under the friend match popup's labels",
 }
 
-ROW = re.compile(r"^([^\t@/]+)(?:@([^\t/]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}$")
+ROW = re.compile(r"^([^\t@/]+)(?:@([^\t/]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}(\tpanel)?$")
 
 
 def is_caption(name):
@@ -45,9 +46,9 @@ def is_caption(name):
     return any(fnmatch.fnmatchcase(name, p) for p in CAPTION_PATTERNS)
 
 
-def caption_uses(folder):
-    """(name, animation, layout file) of every caption picture the layouts use; the animation is "" for a sheet
-    sprite or a picture file."""
+def picture_uses(folder):
+    """(name, animation, layout file) of every picture the layouts use; the animation is "" for a sheet sprite or a
+    picture file."""
     uses = set()
 
     def objects(items, layout):
@@ -55,7 +56,7 @@ def caption_uses(folder):
             if not isinstance(o, dict):
                 continue
             name = o.get("name", "")
-            if name and is_caption(name):
+            if name:
                 uses.add((name, o.get("anim", ""), layout))
             objects(o.get("objects", []), layout)
 
@@ -66,12 +67,9 @@ def caption_uses(folder):
             objects(level.get("objects", []), layout)
         for sheet in root.get("sheets", {}).values():
             for name in sheet.get("sprites", {}):
-                if is_caption(name):
-                    uses.add((name, "", layout))
-        for path in root.get("images", {}):
-            name = os.path.splitext(os.path.basename(path))[0]
-            if is_caption(name):
                 uses.add((name, "", layout))
+        for path in root.get("images", {}):
+            uses.add((os.path.splitext(os.path.basename(path))[0], "", layout))
     return uses
 
 
@@ -88,18 +86,15 @@ def faults_of(folder, table):
                 faults.append(f"{os.path.basename(table)}:{number}: not a row: {line}")
                 continue
             rows.add((m.group(1), m.group(2) or ""))
-    uses = caption_uses(folder)
-    used = set()
-    for name, anim, layout in sorted(uses):
-        if anim and (name, anim) in rows:
-            used.add((name, anim))
-        elif (name, "") in rows:
-            used.add((name, ""))
-        else:
+    uses = picture_uses(folder)
+    used = {(name, anim) for name, anim, _ in uses if (name, anim) in rows}
+    used |= {(name, "") for name, _, _ in uses if (name, "") in rows}
+    for name, anim, layout in sorted(u for u in uses if is_caption(u[0])):
+        if not ((anim and (name, anim) in rows) or (name, "") in rows):
             faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") + ": no caption row")
     for name, anim in sorted(rows - used):
         faults.append(f"{os.path.basename(table)}: {name}" + (f"@{anim}" if anim else "") +
-                      ": names no caption picture of the layouts")
+                      ": names no picture of the layouts")
     return faults
 
 

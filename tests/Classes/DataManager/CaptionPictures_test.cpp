@@ -34,6 +34,11 @@ TEST(CaptionPictures, TheTableIsReadRowByRowAndAFaultNamesItsLine) {
     EXPECT_EQ(rows[1].r, 0xA8);
     EXPECT_EQ(rows[1].g, 0xD8);
     EXPECT_EQ(rows[1].b, 0xFF);
+    EXPECT_FALSE(rows[1].onPanel);
+    std::vector<CaptionRow> panel;
+    ASSERT_TRUE(CaptionPictures::parse("Team@HM_Team\tTeam\t#FFFFFF\tpanel\n", panel, error)) << error;
+    ASSERT_EQ(panel.size(), 1u);
+    EXPECT_TRUE(panel[0].onPanel);
 
     struct Case {
         const char* what;
@@ -50,6 +55,7 @@ TEST(CaptionPictures, TheTableIsReadRowByRowAndAFaultNamesItsLine) {
         {"not hex", "OKText\tOK\t#GG0000\n", "line 1: the colour is not #RRGGBB"},
         {"outside the font", "OKText\tOK\xC3\xA9\t#FFFFFF\n", "line 1: the font has no glyph"},
         {"twice", "OKText\tOK\t#FFFFFF\nOKText\tYes\t#FFFFFF\n", "line 2: OKText is named twice"},
+        {"a fourth field other than panel", "Team\tTeam\t#FFFFFF\tbutton\n", "line 1: a row is a name"},
     };
     for (const Case& c : cases) {
         std::vector<CaptionRow> r;
@@ -134,13 +140,20 @@ TEST(CaptionPictures, TheFolderHoldsOnePictureARowAndNoneTheTableDropped) {
     fs::create_directories(root / "out");
     std::ofstream(root / "out" / "Gone.png") << "old";
     std::ofstream(root / "out" / ".made") << "";
-    std::ofstream(root / "table.tsv") << "OKText\tOK\t#FFFFFF\nTab0Text@FR_TabText\tFriends\t#FFFFFF\n";
+    fs::create_directories(root / "out" / "OnPanel");
+    std::ofstream(root / "out" / "OnPanel" / "Shop.png") << "old";
+    std::ofstream(root / "table.tsv") << "OKText\tOK\t#FFFFFF\nTab0Text@FR_TabText\tFriends\t#FFFFFF\n"
+                                         "Team@HM_Team\tTeam\t#FFFFFF\tpanel\n";
     std::string error;
     ASSERT_TRUE(CaptionPictures::buildFolder((root / "table.tsv").string(), (root / "out").string(), error)) << error;
     std::set<std::string> files;
     for (const fs::directory_entry& e : fs::directory_iterator(root / "out"))
         files.insert(e.path().filename().string());
-    EXPECT_EQ(files, (std::set<std::string>{".made", "OKText.png", "Tab0Text@FR_TabText.png"}));
+    EXPECT_EQ(files, (std::set<std::string>{".made", "OKText.png", "OnPanel", "Tab0Text@FR_TabText.png"}));
+    std::set<std::string> panels;
+    for (const fs::directory_entry& e : fs::directory_iterator(root / "out" / "OnPanel"))
+        panels.insert(e.path().filename().string());
+    EXPECT_EQ(panels, (std::set<std::string>{"Team@HM_Team.png"}));
     // The picture reads back as drawn.
     stage::Image img;
     ASSERT_TRUE(img.initWithFile((root / "out" / "Tab0Text@FR_TabText.png").string()));
