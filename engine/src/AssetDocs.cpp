@@ -125,6 +125,13 @@ SheetDoc parseSheet(const Json::Value& v) {
             if (!(anim.delay >= 0)) anim.delay = 0;
             if (anim.delay > 0 && anim.delay < kMinDelay) anim.delay = kMinDelay;
             anim.loop = field(a, "loop").isBool() && field(a, "loop").asBool();
+            // One number for every frame, or a list with one per frame; values outside 0..255 are held to it.
+            const Json::Value& alpha = field(a, "alpha");
+            auto level = [](const Json::Value& x) { return std::min(255, std::max(0, whole(x, 255))); };
+            if (alpha.isNumeric()) anim.alpha.push_back(level(alpha));
+            if (alpha.isArray())
+                for (Json::ArrayIndex k = 0; k < alpha.size() && k < static_cast<Json::ArrayIndex>(kMaxFrames); ++k)
+                    anim.alpha.push_back(level(alpha[k]));
             doc.anims[name] = anim;
         }
     }

@@ -26,6 +26,9 @@ struct SheetAnim {
     Size size{kDefaultSide, kDefaultSide};
     float delay = kDefaultDelay;  // seconds per frame
     bool loop = false;
+    // How opaque the animation's pictures are, 0..255, one value per frame from frame 0 (a frame past the list
+    // takes the last value); empty for solid pictures. A glow or a dimming frame lets what lies under it show.
+    std::vector<int> alpha;
 };
 
 struct SheetDoc {

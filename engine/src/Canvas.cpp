@@ -14,6 +14,7 @@
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
+#include "stage/LevelSprite.h"
 #include "stage/ResetRegistry.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
@@ -607,6 +608,92 @@ BlendScratch& blendScratch() {
     return *s;
 }
 
+// The name a placeholder goes by: the sprite's own, else its picture's file name.
+std::string placeholderName(const Sprite* sprite) {
+    std::string name = sprite->name();
+    if (name.empty() && sprite->texture()) {
+        name = sprite->texture()->key();
+        name = name.substr(name.find_last_of('/') + 1);
+    }
+    return name;
+}
+
+// The sample captions that stand in for missing caption pictures: a picture of the caption's words, made by the
+// sample asset build, under "Captions/<name>.png" of the resource root (<name> as the placeholder would be
+// labelled, without a ".png"), or under "Captions/OnPanel/" for a button or tab whose picture carries its word
+// (its words are shown on its panel). Looked up once per resource root and name, the misses too.
+struct Caption {
+    Image* image = nullptr;
+    bool onPanel = false;
+    explicit operator bool() const { return image != nullptr; }
+};
+
+class CaptionStore {
+public:
+    CaptionStore() {
+        ResetRegistry::onEngineReset("canvas-captions", [this] { m_captions.clear(); });
+    }
+    // The caption of a sprite: by its name with its animation ("Tab0Text@FR_TabText"), by its name, then the same
+    // for the sheet sprite it was made from (the game may have renamed it).
+    Caption of(const Sprite* sprite) {
+        std::vector<std::string> names{placeholderName(sprite)};
+        std::string anim;
+        if (const auto* level = dynamic_cast<const LevelSprite*>(sprite)) {
+            anim = level->animationName();
+            if (!level->sheetSprite().empty() && level->sheetSprite() != names[0])
+                names.push_back(level->sheetSprite());
+        }
+        for (const std::string& name : names) {
+            if (name.empty()) continue;
+            if (!anim.empty())
+                if (Caption c = find(name + "@" + anim)) return c;
+            if (Caption c = find(name)) return c;
+        }
+        return {};
+    }
+
+    Caption find(const std::string& name) {
+        std::string stem = name;
+        if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
+        const std::string root = FileUtils::shared().resourceRoot() + kFolder;
+        if (Image* img = load(root + stem + ".png")) return {img, false};
+        if (Image* img = load(root + kPanelFolder + stem + ".png")) return {img, true};
+        return {};
+    }
+
+private:
+    Image* load(const std::string& path) {
+        auto it = m_captions.find(path);
+        if (it == m_captions.end()) {
+            Ref<Image> img;
+            if (FileUtils::shared().isFileOnDisk(path)) {
+                img = Ref<Image>::adopt(new Image());
+                if (!img->initWithFile(path)) img = Ref<Image>();
+            }
+            it = m_captions.emplace(path, std::move(img)).first;
+        }
+        return it->second.get();
+    }
+
+    static constexpr const char* kFolder = "Captions/";
+    static constexpr const char* kPanelFolder = "OnPanel/";
+    std::unordered_map<std::string, Ref<Image>> m_captions;
+};
+
+CaptionStore& captions() {
+    static CaptionStore* s = new CaptionStore();
+    return *s;
+}
+
+// The largest whole scale a caption is shown at: its words grow with the box, in whole glyph pixels, up to this.
+constexpr int kMaxCaptionScale = 2;
+
+// How opaque a sprite's own picture is (a glow or a dimming frame of a sheet animation is not), 0..1.
+double pictureAlpha(const Sprite* sprite) {
+    const auto* level = dynamic_cast<const LevelSprite*>(sprite);
+    return level ? level->pictureAlpha() / 255.0 : 1.0;
+}
+
 // The software painter of one canvas pass.
 class Painter {
 public:
@@ -1114,14 +1201,15 @@ private:
     // in screen-sized text where it fits. Nothing of it scales with the node, so a band stretched wide stays a thin
     // band, and the name never lies over real text nor over another name.
     void paintPlaceholder(Sprite* sprite, Size s, double alpha) {
-        std::string name = sprite->name();
-        if (name.empty() && sprite->texture()) {
-            name = sprite->texture()->key();
-            name = name.substr(name.find_last_of('/') + 1);
-        }
+        const std::string name = placeholderName(sprite);
         // A sprite that never asked for a picture (no texture, no name: an empty stand-in for an animation file, a
         // fallback node) has nothing to show.
         if (name.empty() && !sprite->texture()) return;
+        // A see-through picture (a glow, a selection or dimming frame) stays see-through whatever the node's own
+        // opacity: what lies under it still reads.
+        alpha *= pictureAlpha(sprite);
+        const Caption caption = captions().of(sprite);
+        if (caption && !caption.onPanel && paintCaption(caption.image, s, alpha)) return;
         findBackdrops();
         const auto read = m_readOn.find(sprite);
         const PanelColours colours(name, sprite->color(),
@@ -1162,7 +1250,53 @@ private:
         cairo_set_line_width(m_cr, 1);
         cairo_rectangle(m_cr, b.x0 + 0.5, b.y0 + 0.5, bw - 1, bh - 1);
         cairo_stroke(m_cr);
+        // A button whose picture carries its word: the word on the panel, in place of the name.
+        if (caption) {
+            cairo_set_matrix(m_cr, &m);
+            if (paintCaption(caption.image, s, alpha)) return;
+        }
         if (g_placeholderNames && !name.empty() && alpha > 0) paintName(name, b, colours, alpha);
+    }
+
+    // The device box a caption picture takes in the sprite's box: centred, at the largest whole scale that fits
+    // (up to kMaxCaptionScale), else shrunk to fit. False when the sprite is turned (it is drawn as a panel).
+    bool captionBox(Image* caption, Size s, const cairo_matrix_t& m, double box[4]) const {
+        if (m.xy != 0 || m.yx != 0) return false;
+        const double ax = m.x0, bx = m.x0 + m.xx * s.width, ay = m.y0, by = m.y0 + m.yy * s.height;
+        const double bw = std::fabs(bx - ax), bh = std::fabs(by - ay);
+        const double iw = caption->width(), ih = caption->height();
+        if (iw <= 0 || ih <= 0) return false;
+        double k = std::min(bw / iw, bh / ih);
+        if (k >= 1) k = std::min<double>(kMaxCaptionScale, std::floor(k));
+        const double w = iw * k, h = ih * k;
+        box[0] = std::round(std::min(ax, bx) + (bw - w) / 2);
+        box[1] = std::round(std::min(ay, by) + (bh - h) / 2);
+        box[2] = w;
+        box[3] = h;
+        return true;
+    }
+
+    // A caption picture in place of the panel: its words over what lies under the sprite, whole glyph pixels
+    // kept sharp.
+    bool paintCaption(Image* caption, Size s, double alpha) {
+        cairo_matrix_t m;
+        cairo_get_matrix(m_cr, &m);
+        double box[4];
+        if (!captionBox(caption, s, m, box)) return false;
+        if (alpha <= 0) return true;
+        cairo_identity_matrix(m_cr);
+        cairo_pattern_t* pat = cairo_pattern_create_for_surface(pictureStore().surface(caption));
+        cairo_matrix_t pm;
+        const double k = box[2] / caption->width();
+        cairo_matrix_init(&pm, 1 / k, 0, 0, 1 / k, -box[0] / k, -box[1] / k);
+        cairo_pattern_set_matrix(pat, &pm);
+        cairo_pattern_set_filter(pat, k >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_set_source(m_cr, pat);
+        cairo_rectangle(m_cr, box[0], box[1], box[2], box[3]);
+        cairo_clip(m_cr);
+        cairo_paint_with_alpha(m_cr, alpha);
+        cairo_pattern_destroy(pat);
+        return true;
     }
 
     // The name centred in the panel's box in the 12-point pixel font (one glyph pixel per screen pixel), where it
@@ -1207,6 +1341,18 @@ private:
             const Size s = n->contentSize();
             m_textBoxes.push_back(deviceBox(n->nodeToWorldTransform().apply(Rect(0, 0, s.width, s.height))));
         }
+        // A caption's words are text a name must not lie over.
+        if (auto* sprite = dynamic_cast<Sprite*>(n); sprite && !dynamic_cast<TextLabel*>(n) && !hasPicture(sprite))
+            if (const Caption caption = captions().of(sprite)) {
+                const Affine w = n->nodeToWorldTransform();
+                cairo_matrix_t m;
+                cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
+                double box[4];
+                if (sprite->opacity() > 0 && captionBox(caption.image, n->contentSize(), m, box))
+                    m_textBoxes.push_back({static_cast<int>(box[0]), static_cast<int>(box[1]),
+                                           static_cast<int>(std::ceil(box[0] + box[2])),
+                                           static_cast<int>(std::ceil(box[1] + box[3]))});
+            }
         for (Node* kid : n->children()) addText(kid);
     }
 
@@ -1288,6 +1434,12 @@ private:
             if (!(kind.sprite || kind.layer) || kind.alpha() < 0.5 || !isOver(kind.blend())) return;
             const bool panel = kind.sprite && !hasPicture(kind.sprite);
             if (panel && !kind.sprite->texture() && n->name().empty()) return;
+            // A see-through picture and a caption's words alone are no backdrop.
+            if (panel && kind.alpha() * pictureAlpha(kind.sprite) < 0.5) return;
+            if (panel) {
+                const Caption caption = captions().of(kind.sprite);
+                if (caption && !caption.onPanel) return;
+            }
             pieces.push_back({n, deviceBox(w.apply(Rect(0, 0, s.width, s.height))), panel});
             return;
         }

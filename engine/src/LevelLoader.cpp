@@ -272,6 +272,7 @@ LevelSprite* LevelLoader::newSprite(const std::string& name, const std::string& 
                                     Node* parent) {
     const docs::SheetDoc& sd = sheet(sheetFile);
     LevelSprite* s = LevelSprite::create(name, Size(docs::kDefaultSide, docs::kDefaultSide));
+    s->setSheetSprite(name);
     s->prepareAnimation(sd.anims.count(name) ? name : sheetName, sheetFile);
     auto it = sd.sprites.find(name);
     if (it != sd.sprites.end()) s->setTextureRect(Rect(0, 0, it->second.width, it->second.height));

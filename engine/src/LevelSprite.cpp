@@ -1,5 +1,6 @@
 #include "stage/LevelSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "AssetDocs.h"
@@ -21,6 +22,7 @@ LevelSprite* LevelSprite::create(const std::string& uniqueName, Size size) {
 void LevelSprite::prepareAnimation(const std::string& animName, const std::string& sheetFile) {
     m_anim = animName;
     m_sheet = sheetFile;
+    m_alpha.clear();
     const docs::SheetDoc& sheet = LevelLoader::sheet(sheetFile);
     auto it = sheet.anims.find(animName);
     if (it == sheet.anims.end()) {
@@ -31,6 +33,7 @@ void LevelSprite::prepareAnimation(const std::string& animName, const std::strin
         m_frames = it->second.frames;
         m_delay = it->second.delay;
         m_loop = it->second.loop;
+        for (int a : it->second.alpha) m_alpha.push_back(static_cast<std::uint8_t>(a));
         const Size s = it->second.size;
         setTextureRect(Rect(textureRect().origin.x, textureRect().origin.y, s.width, s.height));
     }
@@ -42,6 +45,11 @@ void LevelSprite::prepareAnimation(const std::string& animName, const std::strin
 void LevelSprite::setFrameCount(int n) {
     m_frames = n > 0 ? n : 1;
     if (m_frame >= m_frames) m_frame = m_frames - 1;
+}
+
+std::uint8_t LevelSprite::pictureAlpha() const {
+    if (m_alpha.empty()) return 255;
+    return m_alpha[std::min(static_cast<std::size_t>(std::max(0, m_frame)), m_alpha.size() - 1)];
 }
 
 void LevelSprite::setFrame(int n) {
@@ -120,7 +128,9 @@ LevelSprite* LevelSprite::duplicate() const {
     s->setBlendFunc(blendFunc());
     s->m_anim = m_anim;
     s->m_sheet = m_sheet;
+    s->m_sheetSprite = m_sheetSprite;
     s->m_frames = m_frames;
+    s->m_alpha = m_alpha;
     s->m_frame = m_frame;
     s->m_loop = m_loop;
     s->m_delay = m_delay;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <limits>
@@ -13,8 +14,10 @@
 #include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
 #include "stage/FileUtils.h"
+#include "stage/Fixture.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Image.h"
+#include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/ScrollPane.h"
@@ -288,6 +291,157 @@ TEST_F(CanvasTest, MissingImagesDrawAWireframePanelAtTheirScreenSize) {
     }
     c->end();
     EXPECT_NE(c->pixel(40, 40), c->pixel(100, 40));
+}
+
+// A sheet animation whose pictures are see-through (a glow, a selection frame, a dimming frame) draws its panel
+// see-through at any node opacity: a fade-in to full opacity leaves what lies under it readable. The alpha is the
+// picture's and goes with its frame; the node's opacity still works on top of it.
+TEST_F(CanvasTest, SeeThroughSheetPicturesLetWhatLiesUnderThemShow) {
+    ASSERT_TRUE(Fixture::loadText(R"({ "sheets": { "FX.pshs": { "anims": {
+        "Solid": { "frames": 2, "size": [40, 40] },
+        "Glow": { "frames": 2, "size": [40, 40], "alpha": 128 },
+        "Panel": { "frames": 3, "size": [40, 40], "alpha": [255, 128] } } } } })"));
+    Canvas::setPlaceholderNames(false);
+    auto draw = [](const char* anim, int frame, std::uint8_t opacity, bool duplicate = false) {
+        Canvas* c = Canvas::create(60, 60);
+        c->beginWithClear(0, 0, 0, 1);
+        Node* root = Node::create();
+        root->addChild(ColorLayer::create({255, 255, 255, 255}, 60, 60));
+        LevelSprite* s = LevelSprite::create("Piece", Size(10, 10));
+        s->prepareAnimation(anim, "FX.pshs");
+        s->setFrame(frame);
+        s->setPosition(30, 30);
+        s->setOpacity(opacity);
+        root->addChild(duplicate ? s->duplicate() : s);
+        c->drawNode(root);
+        c->end();
+        return c->pixel(30, 30);
+    };
+    const std::uint32_t solid = draw("Solid", 1, 255);
+    // The panel's fill at `alpha` (0..255) over white, channel by channel.
+    auto over = [solid](double alpha) {
+        std::uint32_t p = 0xFF;
+        for (int k = 0; k < 3; ++k) {
+            const double c = ((solid >> (24 - 8 * k)) & 0xFF) * alpha / 255 + 255 * (1 - alpha / 255);
+            p |= static_cast<std::uint32_t>(std::lround(c)) << (24 - 8 * k);
+        }
+        return p;
+    };
+    auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(static_cast<int>((a >> (8 * k)) & 0xFF) - static_cast<int>((b >> (8 * k)) & 0xFF)) > 2)
+                return false;
+        return true;
+    };
+    ASSERT_NE(solid, kWhite);
+    EXPECT_TRUE(near(draw("Glow", 0, 255), over(128))) << std::hex << draw("Glow", 0, 255);
+    EXPECT_TRUE(near(draw("Glow", 1, 255), over(128))) << "one alpha serves every frame";
+    EXPECT_EQ(draw("Panel", 0, 255), solid) << "the normal frame is solid";
+    EXPECT_TRUE(near(draw("Panel", 1, 255), over(128))) << "the dimming frame is see-through";
+    EXPECT_TRUE(near(draw("Panel", 2, 255), over(128))) << "a frame past the list takes its last alpha";
+    EXPECT_TRUE(near(draw("Panel", 1, 255, true), over(128))) << "a copy keeps its frames' alpha";
+    EXPECT_TRUE(near(draw("Glow", 0, 128), over(128.0 * 128 / 255))) << "the node's opacity works on top";
+    EXPECT_EQ(draw("Glow", 0, 0), kWhite);
+    Canvas::setPlaceholderNames(true);
+}
+
+// A missing picture that the sample captions name (Captions/<name>.png under the resource root) shows its words in
+// place of the panel: centred in the sprite's box at the largest whole scale that fits (at most two), with
+// nothing around them (a button whose picture carries its word: the word on its panel). A caption given for the name
+// with its animation serves that animation only; a sheet sprite the game renames keeps the caption of the sheet's
+// sprite; a placeholder's name never lies over a caption.
+TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
+    const std::string folder = FileUtils::shared().resourceRoot() + "Captions/";
+    auto picture = [&folder](const std::string& name, std::uint32_t rgba) {
+        std::vector<std::uint8_t> px;
+        for (int i = 0; i < 4 * 2; ++i)
+            for (int k = 0; k < 4; ++k) px.push_back(static_cast<std::uint8_t>(rgba >> (24 - 8 * k)));
+        Image img;
+        ASSERT_TRUE(img.initWithPixels(4, 2, px, true));
+        ASSERT_TRUE(img.save(folder + name + ".png", true));
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    ASSERT_FALSE(ec);
+    picture("OKText", kRed);
+    picture("Tab0Text@FR_TabText", kGreen);
+    picture("ts_regi_txt01_dis", kBlue);
+    std::filesystem::create_directories(folder + "OnPanel", ec);
+    picture("OnPanel/Team", kRed);
+    constexpr std::uint32_t kBack = 0x000000FF;
+    auto draw = [](Node* piece, bool names = true, Node* under = nullptr) {
+        Canvas::setPlaceholderNames(names);
+        Canvas* c = Canvas::create(60, 60);
+        c->beginWithClear(0, 0, 0, 1);
+        Node* root = Node::create();
+        if (under) root->addChild(under);
+        piece->setPosition(30, 30);
+        root->addChild(piece);
+        c->drawNode(root);
+        c->end();
+        Canvas::setPlaceholderNames(true);
+        return c;
+    };
+    {
+        // A 40 x 20 box: the 4 x 2 picture at scale 2 (the largest), 8 x 4 in its middle.
+        const Canvas* c = draw(LevelSprite::create("OKText", Size(40, 20)));
+        EXPECT_EQ(c->pixel(30, 30), kRed);
+        EXPECT_EQ(c->pixel(26, 28), kRed);
+        EXPECT_EQ(c->pixel(33, 31), kRed);
+        EXPECT_EQ(Ink(c, 0, 0, 60, 60, kBack), 8 * 4) << "the words alone, no panel";
+    }
+    {
+        // Scaled down to a box smaller than the picture: whole in it.
+        const Canvas* c = draw(LevelSprite::create("OKText", Size(2, 1)));
+        EXPECT_GT(Ink(c, 0, 0, 60, 60, kBack), 0);
+        EXPECT_EQ(Ink(c, 0, 0, 29, 60, kBack) + Ink(c, 31, 0, 60, 60, kBack), 0);
+    }
+    {
+        LevelSprite* tab = LevelSprite::create("Tab0Text", Size(40, 20));
+        tab->prepareAnimation("FR_TabText", "Friend.pshs");
+        EXPECT_EQ(draw(tab)->pixel(30, 30), kGreen);
+        LevelSprite* other = LevelSprite::create("Tab0Text", Size(40, 20));
+        other->prepareAnimation("IV_TabText0", "ItemEquip.pshs");
+        const Canvas* c = draw(other);
+        EXPECT_NE(c->pixel(11, 21), kBack) << "another animation's Tab0Text keeps its panel";
+        EXPECT_NE(c->pixel(30, 30), kGreen);
+    }
+    {
+        LevelLoader* loader = LevelLoader::create("Levels/Market.plhs");
+        LevelSprite* step = loader->newSprite("ts_regi_txt01_dis", "M_Image0", "Market.pshs", nullptr);
+        step->setTextureRect(Rect(0, 0, 40, 20));
+        step->setUniqueName("Step0");
+        step->retain();
+        loader->release();
+        EXPECT_EQ(draw(step)->pixel(30, 30), kBlue);
+        step->release();
+    }
+    {
+        LevelSprite* caption = LevelSprite::create("OKText", Size(40, 20));
+        caption->setOpacity(0);
+        EXPECT_EQ(Ink(draw(caption), 0, 0, 60, 60, kBack), 0);
+    }
+    {
+        // A button whose own picture carries its word: the word on its panel, in place of its name.
+        const Canvas* named = draw(LevelSprite::create("Team", Size(40, 20)));
+        EXPECT_EQ(named->pixel(30, 30), kRed);
+        EXPECT_NE(named->pixel(11, 21), kBack) << "the panel is drawn";
+        EXPECT_GT(Ink(named, 0, 0, 60, 60, kBack), 8 * 4);
+        const Canvas* bare = draw(LevelSprite::create("Team", Size(40, 20)), false);
+        EXPECT_EQ(Ref<Image>(named->newImage())->pixels(), Ref<Image>(bare->newImage())->pixels());
+    }
+    {
+        // The button's name would lie over its caption: it gives way, the picture is the one without names.
+        auto button = [] {
+            LevelSprite* b = LevelSprite::create("Close", Size(56, 20));
+            b->setPosition(30, 30);
+            return b;
+        };
+        const Canvas* named = draw(LevelSprite::create("OKText", Size(40, 20)), true, button());
+        const Canvas* bare = draw(LevelSprite::create("OKText", Size(40, 20)), false, button());
+        EXPECT_EQ(Ref<Image>(named->newImage())->pixels(), Ref<Image>(bare->newImage())->pixels());
+        EXPECT_EQ(named->pixel(30, 30), kRed);
+    }
 }
 
 // The contrast ratio of two pixels (0xRRGGBBAA) by their relative luminance: 1 for the same, 21 for black on white.

@@ -4,7 +4,9 @@
 // Frames by convention: 0 normal, 1 pressed, 2 disabled, 3 and up defined by data. Without an image the sprite
 // has no texture; its size comes from the level, the animation or the defaults.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/Sprite.h"
 #include "stage/TouchObservers.h"
@@ -28,6 +30,9 @@ public:
     // 0.1 s per frame and no looping. The sprite takes the animation's size when the sheet gives one.
     void prepareAnimation(const std::string& animName, const std::string& sheetFile);
     const std::string& animationName() const { return m_anim; }
+    // The sheet's sprite the sprite was made from (LevelLoader::newSprite), kept when the game renames it.
+    const std::string& sheetSprite() const { return m_sheetSprite; }
+    void setSheetSprite(const std::string& name) { m_sheetSprite = name; }
     const std::string& sheetFile() const { return m_sheet; }
     int frameCount() const { return m_frames; }
     int frame() const { return m_frame; }
@@ -38,6 +43,10 @@ public:
     void prevFrame();
     // The frame list itself (prepareAnimation sets it too).
     void setFrameCount(int n);
+    // How opaque the shown frame's picture is, 0..255, as its sheet describes the animation (255 unless the sheet
+    // gives the frame an alpha: a glow, a selection frame, a dimming frame). It does not change with the node's
+    // opacity: a fade-in to full opacity leaves a glow a glow.
+    std::uint8_t pictureAlpha() const;
 
     // ---- animation (advanced only by update, which the game schedules) ----
     void playAnimation();
@@ -91,7 +100,9 @@ public:
 private:
     std::string m_anim;
     std::string m_sheet;
+    std::string m_sheetSprite;
     int m_frames = kDefaultFrames;
+    std::vector<std::uint8_t> m_alpha;  // per frame from frame 0, the last one for the rest; empty: solid
     int m_frame = 0;
     bool m_loggedBadFrame = false;
     bool m_playing = false;

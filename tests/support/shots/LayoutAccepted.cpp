@@ -6,20 +6,19 @@ namespace shots {
 // Each row says why the case is what the screen should show; a fault the check finds that is not mended yet would
 // be listed as "found by the layout check, not mended yet", so that every other fault still fails its test.
 const AcceptedFault kAcceptedFaults[] = {
-    {"chat", "*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
+    {"chat", "ticker_*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
     {"ui_kit", "reward_*card", "covered", "X*", "CardBody",
      "a card reward keeps the count label at (285, 573) and lays the 1.2-scaled card at (285, -425) over it: the "
      "card's top edge crosses the count"},
-    {"friends", "*", "clip", "*", "",
+    {"friends", "tab0_eight_friends", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"friends", "*", "overlap", "Friends:   /*", "*", "the friend count stands in the gap its caption leaves for it"},
-    {"home", "*", "covered", "*", "Body",
-     "the attendance gift popup opens on the board's own layer: the board's labels under its window are hidden as "
-     "under a popup"},
     {"home", "*", "covered", "*", "at_popup_stampmark_*", "the check-in stamp is stamped over the day it marks"},
-    {"leagues", "*", "clip", "*", "",
+    {"leagues", "episode_list_*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"market", "*", "clip", "*", "",
+    {"leagues", "legend_reward_table", "clip", "*", "",
+     "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
+    {"market", "tab1_offers", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"match", "formation_board_*", "edge", "*", "",
      "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
@@ -36,23 +35,30 @@ const AcceptedFault kAcceptedFaults[] = {
      "the opponent search's full-screen background stands over the entrance while the search runs"},
     {"matchflow", "*", "covered", "*", "ItemPanel",
      "the opened item panel lies over the other slots, whose widgets stay under it by the stated depths"},
-    {"matchflow", "*", "edge", "*", "",
+    {"matchflow", "squad_own_friend", "edge", "*", "",
      "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
      "130 points to show them whole"},
-    {"rank", "*", "clip", "*", "",
+    {"rank", "*", "clip", "[0-9]", "",
      "the rank counter's digits roll through their window: a digit between two places is cut, as intended"},
-    {"result", "*", "clip", "*", "",
+    {"result", "levelup_*", "clip", "[0-9]", "",
      "the level-up digits roll through their window: a digit between two places is cut, as intended"},
     {"shop", "*", "covered", "*", "Gift",
      "with a package the purchase popup moves Buy to y 162 but leaves Gift at its single-product place (y 261), over "
      "the package's title"},
-    {"shop", "*", "covered", "*", "SelectFX", "the selection glow is drawn over the chosen card"},
+    {"shop", "*", "covered", "*", "SelectFX",
+     "the selection glow is see-through (its sheet gives its pictures alpha 128), so the card's labels read under "
+     "it; the check takes it for opaque by its node's full opacity after the tab's fade-in"},
     {"shop", "*", "covered", "*", "Block",
-     "a product above the user's level is covered by its lock (z 15, over the count at z 5 and the price at z 8; "
-     "the tab's fade-in leaves it opaque); the level it needs and the lock mark stand above the cover"},
-    {"squad", "*", "clip", "*", "",
+     "a product above the user's level is dimmed by its lock cover (z 15, over the count at z 5 and the price at "
+     "z 8; its sheet gives it alpha 160, so they read under it); the check takes it for opaque by its node's full "
+     "opacity after the tab's fade-in"},
+    {"squad", "own_players_*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"squad", "*", "edge", "*", "",
+    {"squad", "release_popup_ten_cards", "clip", "*", "",
+     "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
+    {"squad", "strategy_takers_view", "clip", "*", "",
+     "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
+    {"squad", "type*_prematch", "edge", "*", "",
      "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
      "130 points to show them whole"},
     {"squad", "*release_popup*", "covered", "*", "CardBody",
@@ -71,8 +77,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "*", "covered", "*", "MainNotice.png",
      "the main notice's picture is built at z 10 over the notice's text, both on the popup's middle"},
     {"market", "*", "covered", "*", "ts_playerpanel",
-     "a row that cannot be traded (a locked reserve, an ended sale) is dimmed: its panel shows the dimmed frame above "
-     "the row at z 10"},
+     "a row that cannot be traded (a locked reserve, an ended sale) is dimmed: its panel shows the dimmed frame (alpha "
+     "128 in its sheet, so the row reads under it) above the row at z 10; the check takes it for opaque by its "
+     "node's full opacity"},
     {"shop", "contract_list", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"toto", "*", "covered", "*", "Line1", "the product popup's light line sweeps in over the card as the popup opens"},
