@@ -523,13 +523,43 @@ TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
         d->seconds(CGamePlayLayer::kBannerSeconds + 0.1);
         EXPECT_FALSE(play->IsBannerPlaying()) << c.kind;
     }
-    // A goal panel over the pitch.
-    CResultLayer* overlay = play->m_pResultLayer;
-    tagTeamInfo& own = board->m_GameTeam[0].m_Info;
-    overlay->ShowGoalPanel(&own, &own.squad[9], 3, &CGameData::sharedGameData()->player_record[0][9]);
-    EXPECT_TRUE(overlay->IsGoalPanelShown());
-    Screenshot("match", "goal_panel");
     board->resumeSchedulerAndActions();
+}
+
+// The first goal of a seeded match puts its panel over the pitch: the scoring club, the scorer's name and number
+// and his "1 Goal", as the match records have them, while the streak crosses the panel.
+TEST_F(MatchSceneTest, TheFirstGoalOfTheMatchShowsItsScorersPanel) {
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    CResultLayer* overlay = play->m_pResultLayer;
+    int frames = 0;
+    while (overlay->m_nGoalPanels == 0 && !board->m_bMatchOver && frames < 200000) {
+        d->frames(1);
+        ++frames;
+        if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
+    }
+    ASSERT_EQ(overlay->m_nGoalPanels, 1) << "no goal in " << frames << " frames";
+    const int side = board->m_pRecord[0]->m_nGoal == 1 ? 0 : 1;
+    ASSERT_EQ(board->m_pRecord[side]->m_nGoal, 1);
+    ASSERT_EQ(board->m_pRecord[1 - side]->m_nGoal, 0);
+    const tagTeamInfo& club = board->m_GameTeam[side].m_Info;
+    int scorer = -1;
+    for (int i = 0; i < static_cast<int>(club.squad.size()); ++i)
+        if (CGameData::sharedGameData()->player_record[side][i].m_nGoal == 1) scorer = i;
+    ASSERT_GE(scorer, 0) << "the goal is on a player's record";
+    const tagPlayerInfo& card = club.squad[static_cast<std::size_t>(scorer)];
+
+    d->seconds(0.5);  // the streak half faded in
+    ASSERT_TRUE(overlay->IsGoalPanelShown());
+    EXPECT_TRUE(overlay->GoalPanel()->isVisible());
+    EXPECT_EQ(overlay->GoalText(CResultLayer::GOAL_COUNT)->string(), "1 Goal");
+    EXPECT_EQ(overlay->GoalText(CResultLayer::GOAL_CLUB)->string(), club.team_name);
+    EXPECT_EQ(overlay->GoalText(CResultLayer::GOAL_PLAYER)->string(), card.Tran_CN);
+    EXPECT_EQ(overlay->GoalText(CResultLayer::GOAL_NUMBER)->string(), std::to_string(card.UniformNum));
+    EXPECT_EQ(overlay->GoalEmblem()->frame(), club.team_emblem & 0xFF);
+    EXPECT_TRUE(overlay->Streak()->isVisible());
+    EXPECT_GT(overlay->Streak()->opacity(), 0);
+    Screenshot("match", "goal_panel");
 }
 
 TEST_F(MatchSceneTest, TheFormationBoardsGaugesShowWhoIsOnThePitch) {

@@ -23,6 +23,7 @@
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
+#include "stage/GlyphLabel.h"
 #include "stage/TextLabel.h"
 
 using gameserver::Bytes;
@@ -68,9 +69,17 @@ TEST_F(RankingChain, NormalEntryRunsTheChainOverFramesAndFillsTheScreen) {
     EXPECT_EQ(RowsOnScreen(s), 3);
     EXPECT_EQ(s->HonorTable()->Title()->string(), "Hall of fame 2026 season 4");
     EXPECT_TRUE(s->HonorLoader()->sprite("ge_teaminfoarrow")->isVisible());
-    ScreenStage::Screenshot("rank", "screen_with_grade");
+    // The own rank counts up from 0 for about a second, its digits rolling in their cells; the picture shows the
+    // count at rest, the number the player reads between its neighbours'.
+    ASSERT_NE(s->OwnRow(), nullptr);
+    EXPECT_FALSE(s->OwnRow()->RankLabel()->isVisible()) << "counting";
     d->seconds(1.5);
-    ScreenStage::Screenshot("rank", "screen_rows_counted");
+    EXPECT_FALSE(s->OwnRow()->Counting());
+    EXPECT_TRUE(s->OwnRow()->RankLabel()->isVisible());
+    EXPECT_EQ(s->RowAbove()->RankLabel()->string(), "1233");
+    EXPECT_EQ(s->OwnRow()->RankLabel()->string(), "1234");
+    EXPECT_EQ(s->RowBelow()->RankLabel()->string(), "1235");
+    ScreenStage::Screenshot("rank", "screen_with_grade");
 }
 
 TEST_F(RankingChain, EntryWithAPageLoadedSkipsTheLegendRequest) {
@@ -561,6 +570,19 @@ TEST_F(RankingTopClubs, TapsAskForTheClubDragsAndErrorsDoNot) {
     EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
     stage::LevelSprite* first = Panel(top, 0);
     ASSERT_NE(first, nullptr);
+    // Each row reads the place the server gave its club (Bravo and Charlie tie on second), its name and points.
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "Alpha", "3,000 pts"}, {"2", "Bravo", "2,500 pts"}, {"2", "Charlie", "2,500 pts"}};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        stage::LevelSprite* panel = Panel(top, r);
+        ASSERT_NE(panel, nullptr);
+        std::vector<std::string> shown;
+        for (stage::Node* child : panel->parent()->children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child); label && label->isVisible())
+                shown.push_back(label->string());
+        EXPECT_EQ(shown, rows[static_cast<std::size_t>(r)]);
+    }
     ScreenStage::Screenshot("rank", "top_clubs_list");
 
     // A drag of 10 points sends nothing; a move of 9 is a tap.

@@ -11,6 +11,9 @@
 #include "CPlayerCard.h"
 #include "CStrategy.h"
 #include "CStrategyLayer.h"
+#include "CardOnScreen.h"
+#include "PaintedAt.h"
+#include "stage/Scene.h"
 #include "SquadPagesStage.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
@@ -128,6 +131,40 @@ TEST_F(StrategyStage, TheTakersListTakesOnlyTapsInsideItsBand) {
     d->touchEnded(0, stage::TouchTarget(stage::GlPt{centre.x, centre.y + 9}));
     d->frames(1);
     EXPECT_EQ(page->SelectRow(0), 4);
+}
+
+// The strategy view a player sees: the panel's twelve choice buttons, each drawn over the grounds and not under
+// them, and a tap on a button of the screen (its place, not its node) changes that kind's choice.
+TEST_F(StrategyStage, TheStrategyViewShowsThePanelsTwelveButtonsOverTheGrounds) {
+    Team().team_strategy_attack = 1;
+    CStrategy* page = EnterStrategy();
+    ASSERT_TRUE(page->IsStrategyView());
+    CStrategyLayer* panel = page->StrategyLayer();
+    ASSERT_NE(panel, nullptr);
+    stage::LevelSprite* ground0 = page->GroundLoader()->findSprite("Ground0");
+    stage::LevelSprite* ground1 = page->GroundLoader()->findSprite("Ground1");
+    ASSERT_TRUE(ground0 && ground1);
+    stage::Node* scene = d->runningScene();
+    for (int kind = 0; kind < 4; ++kind)
+        for (int choice = 0; choice < 3; ++choice) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " choice " << choice);
+            stage::LevelSprite* button = panel->Button(kind, choice);
+            ASSERT_NE(button, nullptr);
+            const stage::Point mid = cardscreen::Middle(button);
+            EXPECT_TRUE(ground0->worldBoundingBox().containsPoint(mid) || ground1->worldBoundingBox().containsPoint(mid))
+                << "the panel lies on the grounds";
+            stage::Node* top = screenpaint::PaintedAt(scene, mid);
+            ASSERT_NE(top, nullptr);
+            EXPECT_TRUE(screenpaint::Within(top, panel->MainLayer())) << "drawn on top: " << top->name();
+        }
+    Screenshot("squad", "strategy_panel_on_grounds");
+
+    const stage::Point third = cardscreen::Middle(panel->Button(1, 2));
+    d->touchBegan(stage::TouchTarget(stage::GlPt{third.x, third.y}), 0);
+    d->touchEnded(0, stage::TouchTarget(stage::GlPt{third.x, third.y}));
+    d->seconds(0.6);
+    EXPECT_EQ(Team().team_strategy_attack, 2) << "the fixed half-second change of the page";
+    EXPECT_EQ(page->ShownKind(), 1);
 }
 
 TEST_F(StrategyStage, AStrategyChangeInTheTakersViewWritesTheByteWithoutAnimation) {

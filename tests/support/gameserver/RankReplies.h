@@ -45,6 +45,7 @@ struct Club {
     int16_t emblem = 3;
     uint8_t rankEmblem = 255;
     uint8_t vip = 0;
+    uint8_t rank = 1;  // the place the server gives the club in its list
 };
 struct Gift {
     int32_t item;
@@ -67,9 +68,9 @@ inline std::string RankingBody(const std::vector<Club>& top, const std::vector<C
     Bytes b;
     b.s32(static_cast<int64_t>(top.size()));
     for (const Club& c : top)
-        b.s32(c.seq).u8(1).s16(c.emblem).text(c.name, 64).u8(c.grade).s32(c.point).u8(c.rankEmblem).u8(c.vip);
+        b.s32(c.seq).u8(c.rank).s16(c.emblem).text(c.name, 64).u8(c.grade).s32(c.point).u8(c.rankEmblem).u8(c.vip);
     b.s32(static_cast<int64_t>(friends.size()));
-    for (const Club& c : friends) b.s32(c.seq).u8(1).s16(c.emblem).text(c.name, 64).u8(c.grade).s32(c.point);
+    for (const Club& c : friends) b.s32(c.seq).u8(c.rank).s16(c.emblem).text(c.name, 64).u8(c.grade).s32(c.point);
     return b.str();
 }
 
@@ -94,8 +95,10 @@ inline std::string LegendRequest(int32_t year, int16_t season) {
     return Bytes().s32(year).s16(season).str();
 }
 
+// Bravo and Charlie tie on points and share the second place.
 inline std::vector<Club> TopThree() {
-    return {{11, "Alpha", 6, 3000}, {12, "Bravo", 6, 2500}, {13, "Charlie", 5, 2500}};
+    return {{11, "Alpha", 6, 3000, 3, 255, 0, 1}, {12, "Bravo", 6, 2500, 3, 255, 0, 2},
+            {13, "Charlie", 5, 2500, 3, 255, 0, 2}};
 }
 
 }  // namespace rankwire
