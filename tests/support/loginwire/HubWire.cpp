@@ -1048,11 +1048,13 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     hub->squadMade = account.has_club;
     hub->teamWork = account.club.team_work;
     // The market's offers: four cards of the sample catalogue recommended, and more of two of them that only a
-    // search finds (other strengthen levels, with skills of the sample skill table).
+    // search finds (other strengthen levels, with skills of the sample skill table); and two of the card the
+    // market's search form lists on top as it opens (Xander Young), so that its first result has offers.
     hub->offers = {{7001, 2500, 200101, 1},          {7002, 4000, 200102, 2},
                    {7003, 6500, 200103, 3},          {7004, 12000, 200104, 5},
                    {7005, 3500, 200101, 5, 1002},    {7006, 9000, 200101, 11, 1001, 1003},
-                   {7007, 5000, 200102, 8, -1, 1003}};
+                   {7007, 5000, 200102, 8, -1, 1003}, {7008, 4500, 510107, 2},
+                   {7009, 8000, 510107, 7, 1002}};
     hub->recommended = {7001, 7002, 7003, 7004};
     // The TOTO: two matches open for bets, one finished that the account did not bet on.
     gameserver::TotoMatchSpec open1, open2, done;

@@ -1507,6 +1507,7 @@ TEST(GamePeer, TheMarketSearchAnswersTheOffersOfTheCardNarrowedByLevelBandAndSki
         {"a skill outside the band", 200101, 2, 1003, {}},
         {"another card, band and skill", 200102, 3, 1003, {7007}},
         {"another card, any", 200102, 0, -1, {7002, 7007}},
+        {"the search form's top card", 510107, 0, -1, {7008, 7009}},
         {"a card nobody sells", 100101, 0, -1, {}},
         {"a band the picker has not", 200101, 6, -1, {}},
     };
