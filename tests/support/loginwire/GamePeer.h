@@ -13,8 +13,7 @@ namespace loginwire {
 
 // Answers every request the game can send by its id, in any order, for this account; the wallet they share (for
 // the runnable peer's log of its totals).
-std::shared_ptr<const PeerWallet> ServeGamePeer(gameserver::ScriptedGameServer& server,
-                                                const tagLoginAccount& account);
+std::shared_ptr<const PeerWallet> ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount& account);
 
 // The sample account as the peer serves it: GP enough for a legend-match vote (10,000 asked) and, besides the 18
 // cards of the starters and the bench, three reserves of strengthen level 0 that the card picker offers as

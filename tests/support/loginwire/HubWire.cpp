@@ -120,9 +120,9 @@ struct HubState {
     };
     std::vector<Friend> friends;
     int32_t nextFriend = 3001;
-    std::vector<gameserver::MarketOfferSpec> offers;  // the market's stock: every offer on sale
-    std::vector<int32_t> recommended;                 // the serials of the offers the first tab lists
-    std::map<int32_t, int32_t> ticketBought;          // purchases in the ticket shop, by product
+    std::vector<gameserver::MarketOfferSpec> offers;                    // the market's stock: every offer on sale
+    std::vector<int32_t> recommended;                                   // the serials of the offers the first tab lists
+    std::map<int32_t, int32_t> ticketBought;                            // purchases in the ticket shop, by product
     std::vector<std::pair<int, gameserver::MarketOfferSpec>> ownSales;  // (status, offer); status 1: sold
     std::map<int32_t, tagPageCardWire> onSale;                          // the squad cards put up, by serial
     std::vector<gameserver::TotoMatchSpec> toto;
@@ -1050,11 +1050,10 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     // The market's offers: four cards of the sample catalogue recommended, and more of two of them that only a
     // search finds (other strengthen levels, with skills of the sample skill table); and two of the card the
     // market's search form lists on top as it opens (Xander Young), so that its first result has offers.
-    hub->offers = {{7001, 2500, 200101, 1},          {7002, 4000, 200102, 2},
-                   {7003, 6500, 200103, 3},          {7004, 12000, 200104, 5},
-                   {7005, 3500, 200101, 5, 1002},    {7006, 9000, 200101, 11, 1001, 1003},
-                   {7007, 5000, 200102, 8, -1, 1003}, {7008, 4500, 510107, 2},
-                   {7009, 8000, 510107, 7, 1002}};
+    hub->offers = {
+        {7001, 2500, 200101, 1},           {7002, 4000, 200102, 2},       {7003, 6500, 200103, 3},
+        {7004, 12000, 200104, 5},          {7005, 3500, 200101, 5, 1002}, {7006, 9000, 200101, 11, 1001, 1003},
+        {7007, 5000, 200102, 8, -1, 1003}, {7008, 4500, 510107, 2},       {7009, 8000, 510107, 7, 1002}};
     hub->recommended = {7001, 7002, 7003, 7004};
     // The TOTO: two matches open for bets, one finished that the account did not bet on.
     gameserver::TotoMatchSpec open1, open2, done;

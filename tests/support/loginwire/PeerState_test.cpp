@@ -1541,8 +1541,9 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
         EXPECT_EQ(list.size(), 2 + 17 * n);
         for (std::size_t i = 0; i < n && list.size() >= 2 + 17 * (i + 1); ++i) {
             const std::size_t at = 2 + 17 * i;
-            out.push_back({gameserver::S32At(list, at), gameserver::S32At(list, at + 4), gameserver::S32At(list, at + 8),
-                           gameserver::S32At(list, at + 12), static_cast<int8_t>(list[at + 16])});
+            out.push_back({gameserver::S32At(list, at), gameserver::S32At(list, at + 4),
+                           gameserver::S32At(list, at + 8), gameserver::S32At(list, at + 12),
+                           static_cast<int8_t>(list[at + 16])});
         }
         return out;
     };

@@ -4,12 +4,12 @@
 // creation (the club keeps the name it was made with), a challenge-league match (the ladder keeps the scores reported),
 // the item shop (three products for diamonds and GP), the TOTO ticket shop (four products for tickets), the
 // transfer market (recommended offers, and the offers of a card searched for), the leagues, the friends and the
-// hub's other screens (see GamePeer.h), all on one wallet, and the keep-alive. A request it has no answer for gets the refusal -8, which the
-// screens show as a failed request; the connection stays up. The notice's banner picture (it opens the TOTO) is served
-// from its own loopback port, as a picture host beside the game server. It prints "game peer 127.0.0.1:PORT" as its
-// first line, then one line per request with its id and its name in the game's packet table (never its body: bodies
-// carry tokens), one per refusal and one per notice picture fetched, and the wallet's totals as they start and after
-// every change; it stops when its standard input closes or on SIGINT / SIGTERM.
+// hub's other screens (see GamePeer.h), all on one wallet, and the keep-alive. A request it has no answer for gets the
+// refusal -8, which the screens show as a failed request; the connection stays up. The notice's banner picture (it
+// opens the TOTO) is served from its own loopback port, as a picture host beside the game server. It prints "game peer
+// 127.0.0.1:PORT" as its first line, then one line per request with its id and its name in the game's packet table
+// (never its body: bodies carry tokens), one per refusal and one per notice picture fetched, and the wallet's totals as
+// they start and after every change; it stops when its standard input closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails]
 //             [--elite-status N] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
