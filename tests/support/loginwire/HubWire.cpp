@@ -831,7 +831,8 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount&, 
         return MakeReply(ReplyOf(kTicketList), 0, Bytes().u16(static_cast<uint64_t>(count)).raw(list));
     });
     // A purchase takes the price off the tickets and delivers the product: the balances after it, no mission, and
-    // one entry per thing delivered (the balls bought, or an item with the count it adds to its inventory tab).
+    // one entry per thing delivered (the balls bought, or an item with the club's count of it after the purchase,
+    // which the game's inventory tab takes as it stands, as it does a mail gift's).
     server.answering(kTicketBuy, [hub, wallet](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t seq = S32Or(f.body, 0, -1);
@@ -855,7 +856,7 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount&, 
             if (at == hub->items.end())
                 at = hub->items.emplace(d.item, HubState::Item{hub->nextItemRow++, d.tab, 0}).first;
             at->second.count += d.count;
-            entries.u8(kRewardItem).s32(at->second.dbSeq).u8(1).u8(0).u8(d.tab).s32(d.item).s32(d.count);
+            entries.u8(kRewardItem).s32(at->second.dbSeq).u8(1).u8(0).u8(d.tab).s32(d.item).s32(at->second.count);
             ++count;
         }
         const PeerWallet::Totals t = wallet->totals();

@@ -1520,9 +1520,9 @@ TEST(GamePeer, TheMarketSearchAnswersTheOffersOfTheCardNarrowedByLevelBandAndSki
 }
 
 // The TOTO ticket shop lists its products (17 bytes each: sequence, item, count, price in tickets, tag) and a
-// purchase takes the price off the tickets, delivers the product (the balls, or items with the count each adds to
-// its inventory tab) and answers the balances after it, which the user record then shows too; a product sold once
-// leaves the list.
+// purchase takes the price off the tickets, delivers the product (the balls, or items into their inventory tab,
+// with the club's count after it) and answers the balances after it, which the user record then shows too; a
+// product sold once leaves the list.
 TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
     const tagLoginAccount account = loginwire::PeerAccount();
     const tagUserWire& u = account.user;
@@ -1559,7 +1559,7 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
 
     struct Entry {
         uint8_t kind;
-        int32_t id, count;  // an item's code and count; the balls' count (id 0)
+        int32_t id, count;  // an item's code and the club's count of it; the balls bought (id 0)
         uint8_t tab;
     };
     struct Case {
@@ -1611,6 +1611,14 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
         EXPECT_EQ(gameserver::S32At(user, 67), c.tickets) << c.what;
         EXPECT_EQ(gameserver::S32At(user, 25), c.balls) << c.what;
     }
+    // The inventory holds the items bought, each in its tab.
+    const std::string inventory = ask(530, "").body;
+    std::map<int32_t, std::pair<int, int32_t>> held;  // item: (tab, count)
+    for (std::size_t at = 4; at + 15 <= inventory.size(); at += 15)
+        held[gameserver::S32At(inventory, at + 7)] = {static_cast<uint8_t>(inventory[at + 6]),
+                                                      gameserver::S32At(inventory, at + 11)};
+    EXPECT_EQ(held[290002], std::make_pair(1, 3));
+    EXPECT_EQ(held[290003], std::make_pair(2, 1));
     // Sold out for the run, the once-only item is no longer listed.
     const std::vector<Product> after = products();
     ASSERT_EQ(after.size(), 3u);
