@@ -513,16 +513,26 @@ void CChattingUI::AttachCard() {
         return;
     }
     if (!m_pCardPicker) {
+        // A new picker builds its card views a row a frame behind the connecting overlay; it calls back with no
+        // sender once they stand, and only then is it shown and filled (filled before, it would list no card).
         m_pCardPicker = new CPopupSelectCardUI();
-        m_pCardPicker->MakePopup<CChattingUI>(this, &CChattingUI::EventPopupButtonUp, false);
+        m_pCardPicker->MakePopup<CChattingUI>(this, &CChattingUI::EventPopupButtonUp, true);
+        return;
     }
+    ShowCardPicker();
+}
+
+void CChattingUI::ShowCardPicker() {
     m_pCardPicker->SetVisible(true, true, 0);
     m_pCardPicker->RefreshCardList<CChattingUI>(this, &CChattingUI::EventPopupButtonUp, false, true);
 }
 
 void CChattingUI::EventPopupButtonUp(stage::TouchRecord* record) {
     if (!m_pCardPicker) return;
-    if (!record) return;  // the picker's row builder stopped: it is shown and filled already
+    if (!record) {  // the picker's row builder stopped: its card views stand
+        ShowCardPicker();
+        return;
+    }
     if (!m_pCardPicker->IsShown()) return;
     stage::LevelSprite* s = record->levelSprite();
     const std::string name = s ? s->uniqueName() : std::string();

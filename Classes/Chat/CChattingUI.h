@@ -151,6 +151,7 @@ private:
     void ResetInputBar();
     void HideWindow();
     void AttachCard();
+    void ShowCardPicker();
     void MakeRoom(const ListState& s);
     void AppendLine(const ListState& s, stage::Node* line);
     void RestoreInputBar();

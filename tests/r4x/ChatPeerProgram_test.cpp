@@ -22,7 +22,25 @@ struct Greeted : GameLogic {
     void on_login_success() override { calls.push_back("login_success"); }
     void on_system_msg_in_lobby(Msg m) override { calls.push_back("system " + m.text); }
     void on_gameserver_msg_in_lobby(Msg m) override { calls.push_back("game " + m.text); }
+    void on_room_enter_success() override { calls.push_back("room"); }
+    void on_chat_msg_in_room(User sender, Msg m) override {
+        calls.push_back("chat " + sender.first + " " + sender.second + " " + m.text);
+    }
 };
+
+// Ticks the library until `logic` has seen `n` calls, at most 5 s.
+void TickUntil(Greeted& logic, std::size_t n) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (logic.calls.size() < n && std::chrono::steady_clock::now() < deadline) {
+        R4XNet::on_tick(&logic);
+        poll(nullptr, 0, 1);
+    }
+}
+
+int PortOf(const std::string& first) {
+    const std::string prefix = "chat peer 127.0.0.1:";
+    return first.rfind(prefix, 0) == 0 ? std::stoi(first.substr(prefix.size())) : -1;
+}
 
 // The program with pipes on its standard input (kept open: closing it stops the program) and output.
 class Program {
@@ -93,5 +111,32 @@ TEST(ChatPeerProgram, TheLibraryLogsInAndTheLobbyIsGreeted) {
     EXPECT_EQ(logic.calls, (std::vector<std::string>{"login_success", "system Welcome to the local chat server",
                                                      "game 3/Local Lions"}));
     EXPECT_EQ(peer.line(), "chat login");
+    R4XNet::reset();
+}
+
+// Started for the game peer's sample account, the program names the account's lines by its club, as the game peer
+// has it, and logs each line it relays by its sender, room and length, never its words.
+TEST(ChatPeerProgram, TheSampleAccountsLinesCarryItsClubNameAndAreLoggedWithoutTheirWords) {
+    R4XNet::reset();
+    Program peer({CHAT_PEER_PROGRAM, "--sample-account"});
+    const int port = PortOf(peer.line());
+    ASSERT_GT(port, 0);
+    Greeted logic;
+    R4XNet::login({{"127.0.0.1", port}}, "chat-77");
+    TickUntil(logic, 3);
+    ASSERT_EQ(logic.calls.size(), 3u);
+    EXPECT_EQ(logic.calls[0], "login_success");
+    EXPECT_EQ(peer.line(), "chat login");
+    R4XNet::enter_room();
+    TickUntil(logic, 4);
+    ASSERT_EQ(logic.calls.size(), 4u);
+    EXPECT_EQ(logic.calls[3], "room");
+    R4XNet::send_msg_in_room("107Hello there");
+    TickUntil(logic, 5);
+    ASSERT_EQ(logic.calls.size(), 5u);
+    EXPECT_EQ(logic.calls[4], "chat 77 Northgate 107Hello there");
+    const std::string logged = peer.line();
+    EXPECT_EQ(logged, "chat peer: relayed a chat line of 14 bytes from Northgate (77) in room 7700000103");
+    EXPECT_EQ(logged.find("Hello"), std::string::npos);
     R4XNet::reset();
 }

@@ -2,6 +2,7 @@
 // showing, the keyboard rule, sending by view, the lists' bound, the close button and the closing on leaving.
 #include <gtest/gtest.h>
 
+#include "CConnectLoadingUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPlayerCard.h"
 #include "CPopupSelectCardUI.h"
@@ -216,13 +217,40 @@ TEST_F(ChattingUITest, TheCloseButtonKeepsTheRoomAndLinesLeavingEmptiesThem) {
     ASSERT_TRUE(Pump([] { return ChatState() == r4x::client::ver_01::R4X_LOBBY; }));
 }
 
+// The first card button builds the picker behind the connecting overlay and shows it once its card views stand,
+// filled with the squad; a picker filled before its views were built counted no card and showed one "NoName"
+// placeholder at power 0.
+TEST_F(ChattingUITest, TheCardPickerOpensOnTheSquadOnceItsCardViewsStand) {
+    CChattingUI* ui = InRoom();
+    ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
+    CPopupSelectCardUI* picker = ui->CardPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_TRUE(CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown);
+    d->seconds(1);
+    EXPECT_FALSE(CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown);
+    ASSERT_TRUE(picker->IsShown());
+    // Four cards of a VIP grade 7 club: a capacity of 99 + 10 x 7 + 1.
+    ASSERT_NE(picker->CountLabel(), nullptr);
+    EXPECT_EQ(picker->CountLabel()->string(), "4/170");
+    const auto& squad = CClubInfoManager::sharedClubInfoManager()->my_team.squad;
+    for (int p = 0; p < 4; ++p) {
+        CPlayerCard* view = picker->ViewAt(p);
+        ASSERT_NE(view, nullptr) << p;
+        EXPECT_TRUE(view->GetMainLayer()->isVisible()) << p;
+        EXPECT_EQ(view->m_strName, squad[static_cast<std::size_t>(p)].Tran_CN) << p;
+        EXPECT_NE(view->m_strName, "NoName") << p;
+        EXPECT_NE(view->m_strPower, "0") << p;
+    }
+    Screenshot("chat", "card_picker");
+}
+
 TEST_F(ChattingUITest, TheCardButtonWaitsThirtySecondsAfterACardLink) {
     CChattingUI* ui = InRoom();
     ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
     ASSERT_NE(ui->CardPicker(), nullptr);
-    EXPECT_TRUE(ui->CardPicker()->IsShown());
     d->seconds(1);
-    Screenshot("chat", "card_picker");
+    EXPECT_TRUE(ui->CardPicker()->IsShown());
     // "Close" cancels without starting the cooldown.
     stage::LevelSprite* close = ui->CardPicker()->GetLHSprite("Close");
     ASSERT_TRUE(d->tap(close));
@@ -237,6 +265,7 @@ TEST_F(ChattingUITest, ACardLinkIsSentFromThePickerAndTheButtonWaitsThirtySecond
     CPopupSelectCardUI* picker = ui->CardPicker();
     ASSERT_NE(picker, nullptr);
     d->seconds(1);  // the rows are built one per frame
+    ASSERT_TRUE(picker->IsShown());
     CPlayerCard* first = picker->ViewAt(0);
     ASSERT_NE(first, nullptr);
     stage::LevelSprite* body = first->GetLHSprite("CardBody");
@@ -265,6 +294,7 @@ TEST_F(ChattingUITest, LeavingTheHomeOverAnOpenPickerFreesTheTouches) {
     CChattingUI* ui = InRoom();
     ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
     ASSERT_NE(ui->CardPicker(), nullptr);
+    d->seconds(1);
     ASSERT_TRUE(ui->CardPicker()->IsShown());
     ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
     // The home screen goes: the window and its picker leave the screen, and so does the picker's lock.
@@ -279,5 +309,7 @@ TEST_F(ChattingUITest, LeavingTheHomeOverAnOpenPickerFreesTheTouches) {
     d->frames(20);
     ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
     ASSERT_NE(ui->CardPicker(), nullptr);
+    d->seconds(1);
     EXPECT_TRUE(ui->CardPicker()->IsShown());
+    EXPECT_EQ(ui->CardPicker()->CountLabel()->string(), "4/170");
 }

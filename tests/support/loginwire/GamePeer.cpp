@@ -12,7 +12,8 @@
 
 namespace loginwire {
 
-void ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount& account) {
+std::shared_ptr<const PeerWallet> ServeGamePeer(gameserver::ScriptedGameServer& server,
+                                                const tagLoginAccount& account) {
     ServeAccount(server, account);
     auto wallet = std::make_shared<PeerWallet>(account.user);
     // The sample ladder's first two stages (four and five clubs), the first one open.
@@ -23,6 +24,7 @@ void ServeGamePeer(gameserver::ScriptedGameServer& server, const tagLoginAccount
     ServeHub(server, account, wallet);
     ServeContractShop(server, SampleContractProducts(), wallet);
     ServeSlpShop(server, SampleSlpProducts(), wallet);
+    return wallet;
 }
 
 tagLoginAccount PeerAccount() {

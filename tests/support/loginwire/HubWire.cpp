@@ -52,6 +52,44 @@ constexpr int32_t kCouponMail = 51;
 constexpr int8_t kNothingStored = -3;
 constexpr int32_t kMostPotential = 5;  // a card's potential stars; the strengthen screen trains none at five
 
+// The TOTO ticket shop: products of the sample shop rows, bought for tickets. What one purchase delivers stands in
+// its own rows: the balls (the ball item's code) or items into an inventory tab (the tab of the item's inventory
+// category; an item outside the three lists, as the package's fourth, is only announced by the game).
+constexpr int32_t kBallsItemCode = 199000;
+struct TicketProductRow {
+    int32_t seq, id, count, price;
+    int8_t tag;
+    int32_t limit;  // purchases a run allows, 0 none (the row's restriction count)
+};
+constexpr TicketProductRow kTicketProducts[] = {
+    {812199, kBallsItemCode, 10, 3, -1, 0},  // 10 balls
+    {281050, 290002, 3, 2, -1, 0},           // three training items
+    {281051, 291001, 1, 4, 1, 0},            // the ticket package
+    {281060, 290003, 1, 1, 2, 1},            // sold once
+};
+struct TicketDeliveryRow {
+    int32_t product, item, count;
+    uint8_t tab;
+};
+constexpr TicketDeliveryRow kTicketDeliveries[] = {
+    {281050, 290002, 3, 1},
+    {281051, 290001, 2, 0},
+    {281051, 290002, 3, 1},
+    {281060, 290003, 1, 2},
+};
+constexpr uint8_t kRewardBalls = 2;
+constexpr uint8_t kRewardItem = 3;
+// The market's search filters: the upgrade filter 0 for any level, 1 to 5 a band of strengthen levels (0-3, 4-6,
+// 7-9, 10-12, 13-15); the skill -1 for any.
+constexpr int32_t kAnySkill = -1;
+constexpr int32_t kLevelBands[][2] = {{0, 3}, {4, 6}, {7, 9}, {10, 12}, {13, 15}};
+
+bool InLevelBand(int32_t level, int32_t band) {
+    if (band == 0) return true;
+    if (band < 1 || band > 5) return false;
+    return level >= kLevelBands[band - 1][0] && level <= kLevelBands[band - 1][1];
+}
+
 // The reply to a request: its id + 1.
 uint16_t ReplyOf(uint16_t request) {
     return static_cast<uint16_t>(request + 1);
@@ -82,7 +120,9 @@ struct HubState {
     };
     std::vector<Friend> friends;
     int32_t nextFriend = 3001;
-    std::vector<gameserver::MarketOfferSpec> offers;
+    std::vector<gameserver::MarketOfferSpec> offers;                    // the market's stock: every offer on sale
+    std::vector<int32_t> recommended;                                   // the serials of the offers the first tab lists
+    std::map<int32_t, int32_t> ticketBought;                            // purchases in the ticket shop, by product
     std::vector<std::pair<int, gameserver::MarketOfferSpec>> ownSales;  // (status, offer); status 1: sold
     std::map<int32_t, tagPageCardWire> onSale;                          // the squad cards put up, by serial
     std::vector<gameserver::TotoMatchSpec> toto;
@@ -634,12 +674,29 @@ void ServeMarket(gameserver::ScriptedGameServer& server, std::shared_ptr<HubStat
         kBuy = 2574,
         kUseFreeLot = 3330,
     };
-    for (uint16_t id : {kRecommend, kSearch}) {
-        server.answering(id, [hub, id](const Frame&) {
-            std::lock_guard<std::mutex> lock(hub->mutex);
-            return MakeReply(ReplyOf(id), 0, gameserver::MarketOfferList(hub->offers));
-        });
-    }
+    server.answering(kRecommend, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        std::vector<gameserver::MarketOfferSpec> listed;
+        for (const gameserver::MarketOfferSpec& o : hub->offers)
+            if (std::find(hub->recommended.begin(), hub->recommended.end(), o.serial) != hub->recommended.end())
+                listed.push_back(o);
+        return MakeReply(ReplyOf(kRecommend), 0, gameserver::MarketOfferList(listed));
+    });
+    // The offers of one card, narrowed by the level band and the skill the request carries (a short request
+    // narrows by nothing it lacks).
+    server.answering(kSearch, [hub](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t cardId = S32Or(f.body, 0, -1);
+        const int32_t band = S32Or(f.body, 4, 0);
+        const int32_t skill = S32Or(f.body, 8, kAnySkill);
+        std::vector<gameserver::MarketOfferSpec> found;
+        for (const gameserver::MarketOfferSpec& o : hub->offers) {
+            if (o.cardId != cardId || !InLevelBand(o.level, band)) continue;
+            if (skill != kAnySkill && o.firstSkill != skill && o.secondSkill != skill) continue;
+            found.push_back(o);
+        }
+        return MakeReply(ReplyOf(kSearch), 0, gameserver::MarketOfferList(found));
+    });
     server.standing(kPriceRange, ReplyOf(kPriceRange), 0, gameserver::MarketPriceRange(100, 50000, 500, 3000));
     // A purchase takes the price off the GP and puts the card into the squad; the offer is gone.
     server.answering(kBuy, [hub, wallet](const Frame& f) {
@@ -761,9 +818,51 @@ void ServeShops(gameserver::ScriptedGameServer& server, const tagLoginAccount&, 
     server.answering(kMonthGet, [wallet](const Frame&) {
         return MakeReply(ReplyOf(kMonthGet), 0, Bytes().s32(wallet->totals().dia).u8(0));
     });
-    server.standing(kTicketList, ReplyOf(kTicketList), 0, Bytes().u16(0));
-    server.answering(kTicketBuy, [wallet](const Frame&) {
-        return MakeReply(ReplyOf(kTicketBuy), 0, Bytes().s32(wallet->tickets()).u8(0).s32(0));
+    // The ticket shop's products; one sold out for the run is no longer listed.
+    server.answering(kTicketList, [hub](const Frame&) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        Bytes list;
+        int64_t count = 0;
+        for (const TicketProductRow& p : kTicketProducts) {
+            if (p.limit > 0 && hub->ticketBought[p.seq] >= p.limit) continue;
+            list.s32(p.seq).s32(p.id).s32(p.count).s32(p.price).s8(p.tag);
+            ++count;
+        }
+        return MakeReply(ReplyOf(kTicketList), 0, Bytes().u16(static_cast<uint64_t>(count)).raw(list));
+    });
+    // A purchase takes the price off the tickets and delivers the product: the balances after it, no mission, and
+    // one entry per thing delivered (the balls bought, or an item with the club's count of it after the purchase,
+    // which the game's inventory tab takes as it stands, as it does a mail gift's).
+    server.answering(kTicketBuy, [hub, wallet](const Frame& f) {
+        std::lock_guard<std::mutex> lock(hub->mutex);
+        const int32_t seq = S32Or(f.body, 0, -1);
+        const TicketProductRow* product = nullptr;
+        for (const TicketProductRow& p : kTicketProducts)
+            if (p.seq == seq) product = &p;
+        if (!product || (product->limit > 0 && hub->ticketBought[seq] >= product->limit) ||
+            !wallet->spendTickets(product->price))
+            return MakeReply(ReplyOf(kTicketBuy), kNotServed);
+        ++hub->ticketBought[seq];
+        Bytes entries;
+        int64_t count = 0;
+        if (product->id == kBallsItemCode) {
+            wallet->addBalls(product->count);
+            entries.u8(kRewardBalls).s32(product->count);
+            ++count;
+        }
+        for (const TicketDeliveryRow& d : kTicketDeliveries) {
+            if (d.product != seq) continue;
+            auto at = hub->items.find(d.item);
+            if (at == hub->items.end())
+                at = hub->items.emplace(d.item, HubState::Item{hub->nextItemRow++, d.tab, 0}).first;
+            at->second.count += d.count;
+            entries.u8(kRewardItem).s32(at->second.dbSeq).u8(1).u8(0).u8(d.tab).s32(d.item).s32(at->second.count);
+            ++count;
+        }
+        const PeerWallet::Totals t = wallet->totals();
+        Bytes b;
+        b.s32(wallet->tickets()).s32(t.dia).s32(t.gp).s32(t.balls).s8(0).s32(count).raw(entries);
+        return MakeReply(ReplyOf(kTicketBuy), 0, b);
     });
     server.answering(kSkillChange, [wallet](const Frame&) {
         const PeerWallet::Totals t = wallet->totals();
@@ -949,8 +1048,14 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     hub->squad = account.cards;
     hub->squadMade = account.has_club;
     hub->teamWork = account.club.team_work;
-    // The market's offers: four cards of the sample catalogue.
-    hub->offers = {{7001, 2500, 200101, 1}, {7002, 4000, 200102, 2}, {7003, 6500, 200103, 3}, {7004, 12000, 200104, 5}};
+    // The market's offers: four cards of the sample catalogue recommended, and more of two of them that only a
+    // search finds (other strengthen levels, with skills of the sample skill table); and two of the card the
+    // market's search form lists on top as it opens (Xander Young), so that its first result has offers.
+    hub->offers = {
+        {7001, 2500, 200101, 1},           {7002, 4000, 200102, 2},       {7003, 6500, 200103, 3},
+        {7004, 12000, 200104, 5},          {7005, 3500, 200101, 5, 1002}, {7006, 9000, 200101, 11, 1001, 1003},
+        {7007, 5000, 200102, 8, -1, 1003}, {7008, 4500, 510107, 2},       {7009, 8000, 510107, 7, 1002}};
+    hub->recommended = {7001, 7002, 7003, 7004};
     // The TOTO: two matches open for bets, one finished that the account did not bet on.
     gameserver::TotoMatchSpec open1, open2, done;
     open1.playSeq = 11;

@@ -1468,3 +1468,160 @@ TEST(GamePeer, ListsTheEliteCupsClubsOfTheStageItWasStartedAt) {
 }
 
 }  // namespace
+
+namespace {
+// The serials of a market offer list (count, then 60-byte offers).
+std::vector<int32_t> OfferSerials(const std::string& list) {
+    constexpr std::size_t kOfferBytes = 60;
+    std::vector<int32_t> serials;
+    const int32_t count = gameserver::S32At(list, 0);
+    if (list.size() != 4 + kOfferBytes * static_cast<std::size_t>(count)) return {-1};
+    for (int32_t i = 0; i < count; ++i) serials.push_back(gameserver::S32At(list, 4 + kOfferBytes * i));
+    return serials;
+}
+}  // namespace
+
+// The market's search answers the offers of the card asked for, narrowed by the upgrade filter's level band (1 to
+// 5: levels 0-3, 4-6, 7-9, 10-12, 13-15) and the skill, not the recommended list; what a purchase took is gone
+// from both.
+TEST(GamePeer, TheMarketSearchAnswersTheOffersOfTheCardNarrowedByLevelBandAndSkill) {
+    GamePeerClient peer(loginwire::PeerAccount());
+    auto search = [&](int32_t card, int32_t band, int32_t skill) {
+        return OfferSerials(peer.answer(2562, Bytes().s32(card).s32(band).s32(skill)).body);
+    };
+    using Serials = std::vector<int32_t>;
+    EXPECT_EQ(OfferSerials(peer.answer(2560, "").body), (Serials{7001, 7002, 7003, 7004}));
+    struct Case {
+        const char* what;
+        int32_t card, band, skill;
+        Serials found;
+    };
+    const Case cases[] = {
+        {"any level, any skill", 200101, 0, -1, {7001, 7005, 7006}},
+        {"levels 0-3", 200101, 1, -1, {7001}},
+        {"levels 4-6", 200101, 2, -1, {7005}},
+        {"levels 10-12", 200101, 4, -1, {7006}},
+        {"levels 13-15", 200101, 5, -1, {}},
+        {"the second skill", 200101, 0, 1003, {7006}},
+        {"the first skill", 200101, 0, 1002, {7005}},
+        {"a skill outside the band", 200101, 2, 1003, {}},
+        {"another card, band and skill", 200102, 3, 1003, {7007}},
+        {"another card, any", 200102, 0, -1, {7002, 7007}},
+        {"the search form's top card", 510107, 0, -1, {7008, 7009}},
+        {"a card nobody sells", 100101, 0, -1, {}},
+        {"a band the picker has not", 200101, 6, -1, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(search(c.card, c.band, c.skill), c.found) << c.what;
+    // Bought, an offer only a search found is gone from the search; the recommended list stays as it was.
+    EXPECT_EQ(peer.answer(2574, Bytes().s32(7005)).result, 0);
+    EXPECT_EQ(search(200101, 0, -1), (Serials{7001, 7006}));
+    EXPECT_EQ(OfferSerials(peer.answer(2560, "").body), (Serials{7001, 7002, 7003, 7004}));
+    EXPECT_TRUE(peer.failures().empty());
+}
+
+// The TOTO ticket shop lists its products (17 bytes each: sequence, item, count, price in tickets, tag) and a
+// purchase takes the price off the tickets, delivers the product (the balls, or items into their inventory tab,
+// with the club's count after it) and answers the balances after it, which the user record then shows too; a
+// product sold once leaves the list.
+TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
+    const tagLoginAccount account = loginwire::PeerAccount();
+    const tagUserWire& u = account.user;
+    ASSERT_EQ(u.ticket, 6);
+    GamePeerClient peer(account);
+    WireClient::Reply r;
+    auto ask = [&](uint16_t id, const std::string& body) { return r = peer.answer(id, body); };
+    struct Product {
+        int32_t seq, id, count, price;
+        int8_t tag;
+    };
+    auto products = [&] {
+        const std::string list = ask(1826, "").body;
+        std::vector<Product> out;
+        const std::size_t n = static_cast<uint8_t>(list[0]) | static_cast<uint8_t>(list[1]) << 8;
+        EXPECT_EQ(list.size(), 2 + 17 * n);
+        for (std::size_t i = 0; i < n && list.size() >= 2 + 17 * (i + 1); ++i) {
+            const std::size_t at = 2 + 17 * i;
+            out.push_back({gameserver::S32At(list, at), gameserver::S32At(list, at + 4),
+                           gameserver::S32At(list, at + 8), gameserver::S32At(list, at + 12),
+                           static_cast<int8_t>(list[at + 16])});
+        }
+        return out;
+    };
+    const std::vector<Product> listed = products();
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0].seq, 812199);
+    EXPECT_EQ(listed[0].id, 199000);
+    EXPECT_EQ(listed[0].count, 10);
+    EXPECT_EQ(listed[0].price, 3);
+    EXPECT_EQ(listed[0].tag, -1);
+    EXPECT_EQ(listed[2].seq, 281051);
+    EXPECT_EQ(listed[2].tag, 1);
+
+    struct Entry {
+        uint8_t kind;
+        int32_t id, count;  // an item's code and the club's count of it; the balls bought (id 0)
+        uint8_t tab;
+    };
+    struct Case {
+        const char* what;
+        int32_t seq;
+        int result;
+        int tickets, balls;  // after it
+        std::vector<Entry> entries;
+    };
+    const Case cases[] = {
+        {"10 balls for 3 tickets", 812199, 0, 3, 15, {{2, 0, 10, 0}}},
+        {"the package costs 4, 3 are left", 281051, -8, 3, 15, {}},
+        {"the item sold once, for 1", 281060, 0, 2, 15, {{3, 290003, 1, 2}}},
+        {"the same again", 281060, -8, 2, 15, {}},
+        {"three training items for 2", 281050, 0, 0, 15, {{3, 290002, 3, 1}}},
+        {"no ticket left", 812199, -8, 0, 15, {}},
+        {"a product the shop does not sell", 281000, -8, 0, 15, {}},
+    };
+    for (const Case& c : cases) {
+        ask(1828, Bytes().s32(c.seq));
+        ASSERT_EQ(r.result, c.result) << c.what;
+        if (c.result == 0) {
+            ASSERT_GE(r.body.size(), 21u) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 0), c.tickets) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 4), u.dia) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 8), u.gp) << c.what;
+            EXPECT_EQ(gameserver::S32At(r.body, 12), c.balls) << c.what;
+            EXPECT_EQ(r.body[16], 0) << c.what;  // no mission
+            ASSERT_EQ(gameserver::S32At(r.body, 17), static_cast<int32_t>(c.entries.size())) << c.what;
+            std::size_t at = 21;
+            for (const Entry& e : c.entries) {
+                ASSERT_GT(r.body.size(), at) << c.what;
+                EXPECT_EQ(static_cast<uint8_t>(r.body[at]), e.kind) << c.what;
+                if (e.kind == 2) {
+                    EXPECT_EQ(gameserver::S32At(r.body, at + 1), e.count) << c.what;
+                    at += 5;
+                } else {
+                    // db_seq, shown, bought, tab, item, count
+                    EXPECT_EQ(static_cast<uint8_t>(r.body[at + 7]), e.tab) << c.what;
+                    EXPECT_EQ(gameserver::S32At(r.body, at + 8), e.id) << c.what;
+                    EXPECT_EQ(gameserver::S32At(r.body, at + 12), e.count) << c.what;
+                    at += 16;
+                }
+            }
+            EXPECT_EQ(r.body.size(), at) << c.what;
+        }
+        // The wallet the user record reads: the tickets and the balls.
+        const std::string user = ask(536, "").body;
+        EXPECT_EQ(gameserver::S32At(user, 67), c.tickets) << c.what;
+        EXPECT_EQ(gameserver::S32At(user, 25), c.balls) << c.what;
+    }
+    // The inventory holds the items bought, each in its tab.
+    const std::string inventory = ask(530, "").body;
+    std::map<int32_t, std::pair<int, int32_t>> held;  // item: (tab, count)
+    for (std::size_t at = 4; at + 15 <= inventory.size(); at += 15)
+        held[gameserver::S32At(inventory, at + 7)] = {static_cast<uint8_t>(inventory[at + 6]),
+                                                      gameserver::S32At(inventory, at + 11)};
+    EXPECT_EQ(held[290002], std::make_pair(1, 3));
+    EXPECT_EQ(held[290003], std::make_pair(2, 1));
+    // Sold out for the run, the once-only item is no longer listed.
+    const std::vector<Product> after = products();
+    ASSERT_EQ(after.size(), 3u);
+    for (const Product& p : after) EXPECT_NE(p.seq, 281060);
+    EXPECT_TRUE(peer.failures().empty());
+}

@@ -2,13 +2,14 @@
 // any order, for the sample account (its club, the 18 cards of the sample catalogue and three reserves, a mailbox of a
 // notice and a gift of every reward kind, one event notice, the first challenge stage open): the login chain and club
 // creation (the club keeps the name it was made with), a challenge-league match (the ladder keeps the scores reported),
-// the item shop (three products for diamonds and GP), the leagues, the friends and the hub's other screens (see
-// GamePeer.h), all on one wallet, and the keep-alive. A request it has no answer for gets the refusal -8, which the
-// screens show as a failed request; the connection stays up. The notice's banner picture (it opens the TOTO) is served
-// from its own loopback port, as a picture host beside the game server. It prints "game peer 127.0.0.1:PORT" as its
-// first line, then one line per request with its id and its name in the game's packet table (never its body: bodies
-// carry tokens), one per refusal and one per notice picture fetched, and stops when its standard input closes or on
-// SIGINT / SIGTERM.
+// the item shop (three products for diamonds and GP), the TOTO ticket shop (four products for tickets), the
+// transfer market (recommended offers, and the offers of a card searched for), the leagues, the friends and the
+// hub's other screens (see GamePeer.h), all on one wallet, and the keep-alive. A request it has no answer for gets the
+// refusal -8, which the screens show as a failed request; the connection stays up. The notice's banner picture (it
+// opens the TOTO) is served from its own loopback port, as a picture host beside the game server. It prints "game peer
+// 127.0.0.1:PORT" as its first line, then one line per request with its id and its name in the game's packet table
+// (never its body: bodies carry tokens), one per refusal and one per notice picture fetched, and the wallet's totals as
+// they start and after every change; it stops when its standard input closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails]
 //             [--elite-status N] [--notices DIR]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
@@ -66,6 +67,13 @@ private:
 void OnSignal(int) {
     g_stop = true;
 }
+
+std::string WalletLine(const loginwire::PeerWallet& wallet) {
+    const loginwire::PeerWallet::Totals t = wallet.totals();
+    return std::to_string(t.dia) + " diamonds, " + std::to_string(t.gp) + " GP, " + std::to_string(t.balls) +
+           " balls, " + std::to_string(wallet.tickets()) + " tickets, " + std::to_string(wallet.slp()) +
+           " legend points";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,7 +124,7 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 
     gameserver::ScriptedGameServer server;
-    loginwire::ServeGamePeer(server, account);
+    const std::shared_ptr<const loginwire::PeerWallet> wallet = loginwire::ServeGamePeer(server, account);
     auto refused = std::make_shared<Refusals>();
     loginwire::RefuseTheRest(server, [refused](uint16_t id) { refused->add(id); });
     std::printf("game peer %s\n", server.address().c_str());
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
         g_stop = true;
     });
     stdinWatch.detach();
+    std::string walletLine;
     std::size_t logged = 0;
     std::size_t failed = 0;
     std::size_t fetched = 0;
@@ -142,6 +151,12 @@ int main(int argc, char** argv) {
         }
         for (uint16_t id : refused->take())
             std::fprintf(stderr, "game peer: refused %u with %d (no answer here)\n", id, loginwire::kNotServed);
+        // The wallet as it starts and after every change: what purchases, matches and gifts did to it.
+        const std::string nowWallet = WalletLine(*wallet);
+        if (nowWallet != walletLine) {
+            walletLine = nowWallet;
+            std::fprintf(stderr, "game peer: wallet %s\n", walletLine.c_str());
+        }
         const std::vector<std::string> files = pictures.requests();
         for (; fetched < files.size(); ++fetched)
             std::fprintf(stderr, "game peer: notice picture %s\n", files[fetched].c_str());

@@ -304,13 +304,21 @@ void ChatPeer::relay(Conn& from, const std::string& contents) {
         if (p.size() < 3) return;
         std::string body = fields({p[0], p[1], p[2]});
         std::string out = fields({"chat_to", from.user.id, stamp, from.user.name, body});
+        keep_relayed(from, true, p[2].size());
         for (Conn& c : conns_)
             if (c.fd >= 0 && c.logged_in && (c.user.id == p[0] || c.index == from.index)) deliver(c, out);
     } else if (contents.compare(0, kChat.size(), kChat) == 0) {
         std::string out = fields({"chat", from.user.id, stamp, from.user.name, contents.substr(kChat.size())});
+        keep_relayed(from, false, contents.size() - kChat.size());
         for (Conn& c : conns_)
             if (c.fd >= 0 && c.logged_in && c.category == from.category) deliver(c, out);
     }
+}
+
+void ChatPeer::keep_relayed(const Conn& from, bool whisper, size_t length) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    relayed_.push_back({whisper, from.user, kRoomId + from.category, length});
+    changed_.notify_all();
 }
 
 void ChatPeer::deliver(Conn& c, const std::string& contents) {
@@ -452,6 +460,11 @@ std::vector<ChatFrame> ChatPeer::frames_of(int16_t type) {
 std::vector<std::string> ChatPeer::contents() {
     std::lock_guard<std::mutex> lock(mutex_);
     return contents_;
+}
+
+std::vector<ChatPeer::RelayedLine> ChatPeer::relayed() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return relayed_;
 }
 
 size_t ChatPeer::connection_count() {

@@ -3,7 +3,8 @@
 // id and a guest name), sends the login-complete notice, joins the lobby (category 2) and chat rooms (any other
 // category) on random-join requests and leaves them on leave requests, and relays the chat wire text of room
 // contents to the room: a chat line to everybody in the room, a whisper to its target and its sender. Relayed
-// lines carry the sender's id, a time stamp from a clock the test sets and the sender's club name.
+// lines carry the sender's id, a time stamp from a clock the test sets and the sender's club name; each relayed
+// line is kept (its kind, sender, room and length) for the log of the runnable peer.
 //
 // Everything that touches a socket runs on the peer's own thread; the test's calls wait until it has been done.
 #pragma once
@@ -42,6 +43,13 @@ public:
     struct ChatUser {
         std::string id;
         std::string name;
+    };
+    // A chat line or whisper the peer relayed: what a log may tell of it (the words stay private).
+    struct RelayedLine {
+        bool whisper = false;
+        ChatUser sender;
+        int64_t room = 0;
+        size_t length = 0;  // of the text, in bytes
     };
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kWait{5000};
@@ -85,6 +93,8 @@ public:
     std::vector<ChatFrame> frames_of(int16_t type);
     // The room contents texts the clients sent, keep-alives (empty) included, in order.
     std::vector<std::string> contents();
+    // The lines relayed so far, in order.
+    std::vector<RelayedLine> relayed();
     size_t connection_count();
     size_t hangup_count();
     int location_of(const std::string& id);
@@ -110,6 +120,7 @@ private:
     void handle(Conn& c, PeerFrame f);
     void answer_forward(Conn& c, const PeerFrame& f);
     void relay(Conn& from, const std::string& contents);
+    void keep_relayed(const Conn& from, bool whisper, size_t length);
     void deliver(Conn& c, const std::string& contents);
     void write_all(Conn& c, const std::string& bytes);
     void drop(Conn& c);
@@ -131,6 +142,7 @@ private:
     int refuse_logins_ = 0, refuse_joins_ = 0;
     std::vector<ChatFrame> frames_;
     std::vector<std::string> contents_;
+    std::vector<RelayedLine> relayed_;
     std::map<std::string, int> locations_;
     size_t connections_ = 0, hangups_ = 0;
     std::thread thread_;

@@ -1,16 +1,21 @@
-// chat-peer: the local chat server of scripts/run, the same code as the suites' chat peer. It knows the sample
-// account's member-info text, sends one lobby notice and one game notice to every client once it is in the lobby,
-// prints "chat peer 127.0.0.1:PORT" as its first line, then "chat login" for each login (what users write stays
-// private), and stops when its standard input closes or on SIGINT / SIGTERM.
-//   chat-peer [--user MEMBER_INFO ID NAME]...
+// chat-peer: the local chat server of scripts/run, the same code as the suites' chat peer. It knows the users it is
+// given (--sample-account: the game peer's sample account, by the member-info text, user id and club name that the
+// game peer hands the game), sends one lobby notice and one game notice to every client once it is in the lobby,
+// prints "chat peer 127.0.0.1:PORT" as its first line, then "chat login" for each login and one line per chat line
+// or whisper it relays, naming the sender, the room and the text's length (what users write stays private), and
+// stops when its standard input closes or on SIGINT / SIGTERM.
+//   chat-peer [--sample-account] [--user MEMBER_INFO ID NAME]...
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ChatPeer.h"
+#include "ClubWire.h"
 #include "StopOnSignalOrInput.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +27,11 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--user") == 0 && i + 3 < argc) {
             peer.add_user(argv[i + 1], argv[i + 2], argv[i + 3]);
             i += 3;
+        } else if (std::strcmp(argv[i], "--sample-account") == 0) {
+            const tagClubWire club;
+            peer.add_user(club.chat_id, std::to_string(tagUserWire().user_seq), club.name);
         } else {
-            std::fprintf(stderr, "usage: chat-peer [--user MEMBER_INFO ID NAME]...\n");
+            std::fprintf(stderr, "usage: chat-peer [--sample-account] [--user MEMBER_INFO ID NAME]...\n");
             return 2;
         }
     }
@@ -31,10 +39,18 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     WatchForTheStop();
     size_t logins = 0;
+    size_t lines = 0;
     while (!StopRequested()) {
         peer.set_time(static_cast<int64_t>(std::time(nullptr)));
         size_t n = peer.frames_of(2).size();  // logins
         for (; logins < n; ++logins) std::printf("chat login\n");
+        const std::vector<realtime_peer::ChatPeer::RelayedLine> relayed = peer.relayed();
+        for (; lines < relayed.size(); ++lines) {
+            const realtime_peer::ChatPeer::RelayedLine& l = relayed[lines];
+            std::printf("chat peer: relayed a %s of %zu bytes from %s (%s) in room %lld\n",
+                        l.whisper ? "whisper" : "chat line", l.length, l.sender.name.c_str(), l.sender.id.c_str(),
+                        static_cast<long long>(l.room));
+        }
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
