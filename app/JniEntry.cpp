@@ -3,8 +3,10 @@
 
 #include <jni.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameApplication.h"
 #include "ScreenWatch.h"
@@ -163,6 +165,25 @@ JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeReplaceText(JNIEnv
     const std::string typed(chars);
     env->ReleaseStringUTFChars(word, chars);
     return ime.attached() == field && ime.insertText(typed) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The host's window: the running scene drawn as a shot draws it, into the window's 0xRRGGBB pixels; false when
+// no scene runs or the array is not of the design size.
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeFramePixels(JNIEnv* env, jclass, jintArray rgb) {
+    static std::vector<std::uint32_t> pixels;
+    if (!rgb || !ScreenWatch::DrawPixels(pixels)) return JNI_FALSE;
+    if (env->GetArrayLength(rgb) != static_cast<jsize>(pixels.size())) return JNI_FALSE;
+    env->SetIntArrayRegion(rgb, 0, static_cast<jsize>(pixels.size()), reinterpret_cast<const jint*>(pixels.data()));
+    return JNI_TRUE;
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeSceneName(JNIEnv* env, jclass) {
+    return env->NewStringUTF(ScreenWatch::SceneName().c_str());
+}
+
+// The window's keyboard: the delete key for the text field holding the keyboard; false when none holds it.
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeDeleteBackward(JNIEnv*, jclass) {
+    return stage::Ime::shared().deleteBackward() ? JNI_TRUE : JNI_FALSE;
 }
 
 // The host's quiet log: pictures the assets lack get no line each (on: one each, as they are first asked for); the

@@ -472,6 +472,23 @@ bool ScreenWatch::SaveShot(const std::string& path) {
     return image && image->save(path, true);
 }
 
+bool ScreenWatch::DrawPixels(std::vector<std::uint32_t>& rgb) {
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    stage::Canvas* canvas =
+        running ? stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight) : nullptr;
+    if (!canvas) return false;
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    canvas->drawNode(running);
+    canvas->end();
+    const stage::Image* image = canvas->newImage();
+    if (!image) return false;
+    const std::vector<std::uint8_t>& rgba = image->pixels();
+    rgb.resize(rgba.size() / 4);
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = std::uint32_t{rgba[4 * i]} << 16 | std::uint32_t{rgba[4 * i + 1]} << 8 | rgba[4 * i + 2];
+    return true;
+}
+
 void ScreenWatch::SetShotFolder(const std::string& folder) {
     Install();
     g_watch->folder = folder;

@@ -10,7 +10,9 @@
 // points with the origin at the top left, the pixels of the pictures; the view's letterbox transform turns them into
 // device pixels. Engine thread only.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class ScreenWatch {
 public:
@@ -21,6 +23,9 @@ public:
     static void Install();
     // A PNG of the running scene at the design size; false when there is none or the file cannot be written.
     static bool SaveShot(const std::string& path);
+    // The running scene drawn as SaveShot draws it, as 0xRRGGBB words (top row first, kDesignWidth x kDesignHeight)
+    // for the host's window; false when no scene runs.
+    static bool DrawPixels(std::vector<std::uint32_t>& rgb);
     // Numbered pictures into the folder from now on (empty: none).
     static void SetShotFolder(const std::string& folder);
     // The name of the running scene as the switch line gives it: the scene's class, or for a plain scene the

@@ -47,8 +47,10 @@ start_road() {
   hostpid=$!
   pids+=($hostpid)
   exec 5> "$run/host.in"
-  # The title's start button once the title has settled (its zones known).
+  # The title's start button once the title has settled (its zones known); a road that sets start_by_hand
+  # presses it its own way.
   host_wait CTitleScene 60 || fail "the title never settled"
+  [ -z "${start_by_hand:-}" ] || return 0
   echo "tap pop_btn04" >&5
   for i in $(seq 600); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
   fail "the title's start button never logged in"

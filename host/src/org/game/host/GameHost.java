@@ -35,7 +35,7 @@ public final class GameHost {
     private static final int SETTLE_FRAMES = 30;
     private static final String USAGE = String.join("\n",
         "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--clock T]",
-        "                 [--fast] [--verbose] [--trace]",
+        "                 [--fast] [--window] [--verbose] [--trace]",
         "  --seconds N   stop after N seconds (default: run until appDestroy, quit or Ctrl-C)",
         "  --width W, --height H   the surface in device pixels (default 1080 x 1920)",
         "  --data DIR    data root holding the application folder (default $XDG_DATA_HOME or ~/.local/share)",
@@ -45,6 +45,9 @@ public final class GameHost {
         "                the times the screens show do not depend on when the host runs (default: the real clock)",
         "  --fast        frames as fast as they compute, each a sixtieth of a second of the game's time: the same frames",
         "                and the same results as at 60 per second, in less time (--seconds still counts real seconds)",
+        "  --window      show the frames in a window of the design size (smaller to fit the display) that takes the",
+        "                mouse as touches, Escape as the back key and typing as the keyboard; closing it quits (no sound;",
+        "                without a display the host runs without it)",
         "  --verbose     the chatter too: a line per picture the assets lack as it is first drawn, per local push and",
         "                per shell call the desktop does not answer (without it: one line at the end counts the pictures)",
         "  --trace       print every call the core makes into Java",
@@ -100,6 +103,8 @@ public final class GameHost {
     private boolean trace;
     private boolean fast;
     private boolean verbose;
+    private boolean windowed;
+    private HostWindow window;  // the --window, once open on a display
     // The frame of the running scene's switch line (frames counted as above), read after every frame.
     private volatile long sceneLineFrame;
     private String shots = "";
@@ -138,9 +143,10 @@ public final class GameHost {
         for (int i = 0; i < args.length; ++i) {
             String a = args[i];
             if (a.equals("--help") || a.equals("-h")) return "";
-            if (a.equals("--trace") || a.equals("--fast") || a.equals("--verbose")) {
+            if (a.equals("--trace") || a.equals("--fast") || a.equals("--verbose") || a.equals("--window")) {
                 if (a.equals("--trace")) trace = true;
                 else if (a.equals("--fast")) fast = true;
+                else if (a.equals("--window")) windowed = true;
                 else verbose = true;
                 continue;
             }
@@ -245,6 +251,19 @@ public final class GameHost {
                 }
             }
         }, "host-shutdown"));
+        if (windowed) {
+            window = HostWindow.open(new HostWindow.Host() {
+                @Override
+                public void onRenderThread(Runnable work) {
+                    input.add(work);
+                }
+
+                @Override
+                public void closed() {
+                    if (stop("window closed")) log("window closed: stopping");
+                }
+            }, GameHost::log);
+        }
         startConsole();
         render.start();
         render.join();
@@ -304,6 +323,7 @@ public final class GameHost {
                 settled = now;
                 sceneLineFrame = frames - HostWatch.nativeSceneFrames();
                 frameCount = frames;
+                if (window != null) window.offer(HostWatch.nativeSceneName());
             }
             if (fast) continue;
             next += FRAME_NANOS;
@@ -324,6 +344,10 @@ public final class GameHost {
         List<JavaCalls.Call> later = JavaCalls.take();
         if (!later.isEmpty()) log("since the launch the core called " + summary(later));
         logMissingPictures();
+        if (window != null) {
+            for (String line : window.summary()) log(line);
+            window.close();
+        }
         double elapsed = (System.nanoTime() - start) / 1e9;
         log(String.format(Locale.ROOT, "stopped (%s) after %d frames in %.2f s (%.1f per second)", reason, frames,
                           elapsed, frames / Math.max(elapsed, 1e-9)));

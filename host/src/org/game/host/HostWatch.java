@@ -52,6 +52,18 @@ final class HostWatch {
     /** Whether each picture the assets lack gets a log line as it is first drawn. */
     static native void nativeSetPictureLines(boolean on);
 
+    /**
+     * The running scene drawn as a shot draws it, into 0xRRGGBB words of the design size (top row first) for the
+     * window; false when no scene runs.
+     */
+    static native boolean nativeFramePixels(int[] rgb);
+
+    /** The delete key for the text field holding the keyboard; false when none holds it. */
+    static native boolean nativeDeleteBackward();
+
+    /** The running scene's name as its switch line gives it ("" before the first scene). */
+    static native String nativeSceneName();
+
     /** The names of the pictures the assets lacked so far, one a line, in name order. */
     static native String nativeMissingPictures();
 }
