@@ -88,3 +88,9 @@ static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == JQSCENE_COUNT, "every scen
 void CSceneFactory::Install() {
     for (const Entry& e : kScenes) JQSceneTable::Register(e.id, e.make, *e.type);
 }
+
+const std::type_info* CSceneFactory::TypeOf(int id) {
+    for (const Entry& e : kScenes)
+        if (e.id == id) return e.type;
+    return nullptr;
+}

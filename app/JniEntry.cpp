@@ -3,8 +3,10 @@
 
 #include <jni.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameApplication.h"
 #include "ScreenWatch.h"
@@ -13,11 +15,13 @@
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
+#include "stage/Ime.h"
 #include "stage/Fixture.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
+#include "stage/TextureStore.h"
 #include "stage/Thread.h"
 #include "stage/View.h"
 
@@ -119,6 +123,79 @@ JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeSetClock(JNIEnv*, jcla
 
 JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeScenes(JNIEnv* env, jclass) {
     return env->NewStringUTF(ScreenWatch::SceneList().c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeNodes(JNIEnv* env, jclass, jstring word) {
+    const char* text = word ? env->GetStringUTFChars(word, nullptr) : nullptr;
+    const std::string lines = ScreenWatch::Nodes(text ? text : "");
+    if (text) env->ReleaseStringUTFChars(word, text);
+    return env->NewStringUTF(lines.c_str());
+}
+
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeKnowsScene(JNIEnv* env, jclass, jstring word) {
+    const char* text = word ? env->GetStringUTFChars(word, nullptr) : nullptr;
+    const bool known = text && ScreenWatch::KnowsScene(text);
+    if (text) env->ReleaseStringUTFChars(word, text);
+    return known ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jlong JNICALL Java_org_game_host_HostWatch_nativeSceneFrames(JNIEnv*, jclass) {
+    return static_cast<jlong>(ScreenWatch::SceneFrames());
+}
+
+// The host's --fast: one frame of exactly a sixtieth of a second, whatever time has passed, so a run drawn as fast
+// as the frames compute goes through the same frames as one at sixty a second.
+JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeFrame(JNIEnv*, jclass) {
+    stage::Engine::shared().frame(stage::Engine::kFrameMicros);
+}
+
+// The host's "text WORD": the text field holding the keyboard emptied with its own delete key, then WORD typed, so
+// a pre-filled field ends holding WORD alone. False when no field holds the keyboard or the word was not taken.
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeReplaceText(JNIEnv* env, jclass, jstring word) {
+    stage::Ime& ime = stage::Ime::shared();
+    stage::ImeDelegate* field = ime.attached();
+    if (!word || !field) return JNI_FALSE;
+    // A field that refuses its delete key would never empty: stop once a delete changes nothing.
+    for (std::string held = field->contentText(); !held.empty(); held = field->contentText()) {
+        ime.deleteBackward();
+        if (ime.attached() != field || field->contentText() == held) break;
+    }
+    const char* chars = env->GetStringUTFChars(word, nullptr);
+    if (!chars) return JNI_FALSE;
+    const std::string typed(chars);
+    env->ReleaseStringUTFChars(word, chars);
+    return ime.attached() == field && ime.insertText(typed) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The host's window: the running scene drawn as a shot draws it, into the window's 0xRRGGBB pixels; false when
+// no scene runs or the array is not of the design size.
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeFramePixels(JNIEnv* env, jclass, jintArray rgb) {
+    static std::vector<std::uint32_t> pixels;
+    if (!rgb || !ScreenWatch::DrawPixels(pixels)) return JNI_FALSE;
+    if (env->GetArrayLength(rgb) != static_cast<jsize>(pixels.size())) return JNI_FALSE;
+    env->SetIntArrayRegion(rgb, 0, static_cast<jsize>(pixels.size()), reinterpret_cast<const jint*>(pixels.data()));
+    return JNI_TRUE;
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeSceneName(JNIEnv* env, jclass) {
+    return env->NewStringUTF(ScreenWatch::SceneName().c_str());
+}
+
+// The window's keyboard: the delete key for the text field holding the keyboard; false when none holds it.
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeDeleteBackward(JNIEnv*, jclass) {
+    return stage::Ime::shared().deleteBackward() ? JNI_TRUE : JNI_FALSE;
+}
+
+// The host's quiet log: pictures the assets lack get no line each (on: one each, as they are first asked for); the
+// names of all of them, one a line, for the summary at the end.
+JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeSetPictureLines(JNIEnv*, jclass, jboolean on) {
+    stage::TextureStore::shared().setPlaceholderLines(on == JNI_TRUE);
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeMissingPictures(JNIEnv* env, jclass) {
+    std::string names;
+    for (const std::string& name : stage::TextureStore::shared().placeholderNames()) names += name + "\n";
+    return env->NewStringUTF(names.c_str());
 }
 
 }  // extern "C"

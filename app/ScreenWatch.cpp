@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "CDisPlay.h"
+#include "CPopupMissionNoticeUI.h"
+#include "CSceneFactory.h"
 #include "CYvNet.h"
 #include "GameApplication.h"
 #include "JQScene.h"
@@ -28,6 +32,11 @@
 #include "stage/ResetRegistry.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
+#include "stage/TextInput.h"
+#include "stage/TextLabel.h"
+#include "stage/GlyphLabel.h"
+#include "stage/Menu.h"
+#include "stage/TouchableLabel.h"
 #include "stage/TimelineReader.h"
 #include "stage/Transition.h"
 #include "stage/View.h"
@@ -49,6 +58,7 @@ struct Watch : stage::Object {
     // The scene's picture is taken once it first settles; after it, one of every popup that opens.
     bool sceneShot = false;
     std::set<const stage::Node*> shownTop;  // not retained: compared only
+    long sceneFrames = 0;                   // the watch's frames since the running scene's switch line
 };
 
 Watch* g_watch = nullptr;  // for the run
@@ -94,12 +104,46 @@ bool IdleAnimated(stage::Node* n) {
     return dynamic_cast<stage::RepeatForever*>(stage::ActionManager::shared().byTag(-1, n)) != nullptr;
 }
 
+// A passing banner plays past on its own time, over whatever screen holds it: the notice ticker (each notice slides
+// in, stands and slides out, one after another for as long as the chat sends them) and the mission banner (a short
+// animation per mission that appears or is cleared, one after another). They say nothing about the screen under
+// them settling, so they neither hold a wait nor count in the figure below, and the settled pictures are taken with
+// them hidden, as they stand at no fixed place.
+bool PassingBanner(const stage::Node* n) {
+    return dynamic_cast<const CDisPlay*>(n) != nullptr || dynamic_cast<const CPopupMissionNoticeUI*>(n) != nullptr;
+}
+
+// Hides the shown passing banners of the scene for the life of the object (the pictures of a settled scene).
+class BannersHidden {
+public:
+    explicit BannersHidden(stage::Node* scene) { Hide(scene); }
+    ~BannersHidden() {
+        for (stage::Node* n : m_hidden) n->setVisible(true);
+    }
+    BannersHidden(const BannersHidden&) = delete;
+    BannersHidden& operator=(const BannersHidden&) = delete;
+
+private:
+    void Hide(stage::Node* n) {
+        for (stage::Node* c : n->children()) {
+            if (!c->isVisible()) continue;
+            if (PassingBanner(c)) {
+                c->setVisible(false);
+                m_hidden.push_back(c);
+            } else {
+                Hide(c);
+            }
+        }
+    }
+    std::vector<stage::Node*> m_hidden;
+};
+
 // A shown node plays an action that ends (a popup's entrance, a received item's bounce, a card that flies in) or a
 // sequence of its animation file: the screen is still on its way. A node with one action that repeats for good is
 // idle.
 bool Animating(const stage::Node* n) {
     for (stage::Node* c : n->children()) {
-        if (!c->isRunning() || !c->isVisible()) continue;
+        if (!c->isRunning() || !c->isVisible() || PassingBanner(c)) continue;
         const std::size_t actions = c->numberOfRunningActions();
         if (actions > 1 || (actions == 1 && !IdleAnimated(c))) return true;
         // A sequence of a read animation file plays (a card's reveal, a build): it ends too.
@@ -115,7 +159,7 @@ bool Animating(const stage::Node* n) {
 // does the showing and hiding of a node that repeats an action for good: it counts the same either way.
 void Sum(const stage::Node* n, double& sig) {
     for (stage::Node* c : n->children()) {
-        if (!c->isRunning()) continue;
+        if (!c->isRunning() || PassingBanner(c)) continue;
         sig += IdleAnimated(c) ? 2.0 : c->isVisible() ? 3.0 : 1.0;
         Sum(c, sig);
     }
@@ -191,8 +235,10 @@ void Tick(float) {
         g_watch->still = 0;
         g_watch->shot = false;
         g_watch->settled = false;
+        g_watch->sceneFrames = 0;
         stage::log("scene: %s", name.c_str());
     }
+    ++g_watch->sceneFrames;
     double sig = 0;
     Sum(scene, sig);
     if (sig != g_watch->signature || NetBusy(scene)) {
@@ -207,6 +253,7 @@ void Tick(float) {
     // nothing shown plays an action that ends.
     if (!g_watch->shot) {
         g_watch->shot = true;
+        BannersHidden hidden(scene);
         Settled(scene);
     }
     if (Animating(scene)) {
@@ -240,6 +287,58 @@ void Collect(stage::Node* n, const std::string& name, std::vector<stage::Node*>&
 void ToTopLeft(const stage::Point& gl, float& x, float& y) {
     x = gl.x;
     y = GameApplication::kDesignHeight - gl.y;
+}
+
+// What a node shows in words: a label's or a text field's text ("" for none).
+std::string TextOf(const stage::Node* n) {
+    if (auto* field = dynamic_cast<const stage::TextInput*>(n)) return field->text();
+    if (auto* label = dynamic_cast<const stage::TextLabel*>(n)) return label->string();
+    if (auto* glyphs = dynamic_cast<const stage::GlyphLabel*>(n)) return glyphs->string();
+    return "";
+}
+
+// Whether a touch on the node reaches the game: a button with observers not switched off, a touchable label, an
+// enabled menu item, a layer that takes touches.
+bool TakesTouches(stage::Node* n) {
+    if (auto* button = dynamic_cast<stage::LevelSprite*>(n))
+        return button->touchObservers().hasObservers() && !button->isTouchDisabled();
+    if (auto* label = dynamic_cast<stage::TouchableLabel*>(n)) return label->touchObservers().hasObservers();
+    if (auto* item = dynamic_cast<stage::ImageItem*>(n)) return item->isEnabled();
+    if (auto* layer = dynamic_cast<stage::Layer*>(n)) return layer->isTouchEnabled();
+    return false;
+}
+
+bool Holds(const std::string& text, const std::string& word) {
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    return lower(text).find(lower(word)) != std::string::npos;
+}
+
+// One line per shown node worth naming (a name, a text, a game class or touches), in tree order.
+void ListNodes(stage::Node* n, const std::string& word, std::string& out, int& count) {
+    for (stage::Node* c : n->children()) {
+        if (!c->isRunning() || !c->isVisible()) continue;
+        const std::string cls = ClassName(c);
+        const std::string text = TextOf(c);
+        const bool touches = TakesTouches(c);
+        const bool worth = !c->name().empty() || !text.empty() || touches || cls.compare(0, 7, "stage::") != 0;
+        if (worth && (word.empty() || Holds(c->name(), word) || Holds(cls, word) || Holds(text, word))) {
+            float x = 0, y = 0;
+            ToTopLeft(c->worldBoundingBox().center(), x, y);
+            char at[48];
+            std::snprintf(at, sizeof at, "%.1f %.1f", x, y);
+            std::string shown = text;
+            for (std::size_t i = 0; (i = shown.find('\n', i)) != std::string::npos;) shown.replace(i, 1, "\\n");
+            out += (c->name().empty() ? "-" : c->name()) + "  " + cls + "  " + at + "  " + (touches ? "touch" : "-");
+            if (!text.empty()) out += "  \"" + shown + "\"";
+            out += "\n";
+            ++count;
+        }
+        ListNodes(c, word, out, count);
+    }
 }
 
 }  // namespace
@@ -305,6 +404,39 @@ std::string ScreenWatch::Locate(const std::string& name, int nth) {
     return out;
 }
 
+std::string ScreenWatch::Nodes(const std::string& word) {
+    stage::Scene* scene = stage::Engine::shared().runningScene();
+    if (!scene || dynamic_cast<stage::Transition*>(scene)) return "no running scene (a transition is under way)\n";
+    std::string lines;
+    int count = 0;
+    ListNodes(scene, word, lines, count);
+    return std::to_string(count) + (count == 1 ? " node" : " nodes") + " shown on " + SceneName() +
+           (word.empty() ? "" : " holding " + word) + " (name, class, centre X Y, touch, text):\n" + lines;
+}
+
+bool ScreenWatch::KnowsScene(const std::string& word) {
+    // The start's screens run as layers of a plain scene, which the switch line names by the layer.
+    static constexpr const char* kStartLayers[] = {"SplashLayer", "PreInstallLayer", "stage::Scene"};
+    for (const char* layer : kStartLayers)
+        if (word == layer) return true;
+    const JQSceneTable::Row* rows = JQSceneTable::Rows();
+    for (int id = 0; id < JQSCENE_COUNT; ++id) {
+        if (word == rows[id].name || word == std::to_string(rows[id].id)) return true;
+        const std::type_info* type = CSceneFactory::TypeOf(rows[id].id);
+        if (!type) continue;
+        int status = 0;
+        char* plain = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+        const bool same = status == 0 && plain && word == plain;
+        std::free(plain);
+        if (same) return true;
+    }
+    return false;
+}
+
+long ScreenWatch::SceneFrames() {
+    return g_watch ? g_watch->sceneFrames : 0;
+}
+
 bool ScreenWatch::ToDevice(float x, float y, float& deviceX, float& deviceY) {
     stage::View* view = stage::Engine::shared().view();
     if (!view) return false;
@@ -338,6 +470,23 @@ bool ScreenWatch::SaveShot(const std::string& path) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     stage::Image* image = canvas->newImage();
     return image && image->save(path, true);
+}
+
+bool ScreenWatch::DrawPixels(std::vector<std::uint32_t>& rgb) {
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    stage::Canvas* canvas =
+        running ? stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight) : nullptr;
+    if (!canvas) return false;
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    canvas->drawNode(running);
+    canvas->end();
+    const stage::Image* image = canvas->newImage();
+    if (!image) return false;
+    const std::vector<std::uint8_t>& rgba = image->pixels();
+    rgb.resize(rgba.size() / 4);
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = std::uint32_t{rgba[4 * i]} << 16 | std::uint32_t{rgba[4 * i + 1]} << 8 | rgba[4 * i + 2];
+    return true;
 }
 
 void ScreenWatch::SetShotFolder(const std::string& folder) {

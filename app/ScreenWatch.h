@@ -3,12 +3,16 @@
 // scene; a PNG of the running scene on request (drawn by the engine's canvas); when a folder is set, a numbered
 // picture of every scene once it has settled and of every popup that opens (the loading scene is skipped); whether
 // the running scene has settled (no transition, no request waiting for its reply, no node come, gone, shown or
-// hidden for half a second; a node that repeats an action for good, such as a blinking caret, may show and hide);
+// hidden for half a second; a node that repeats an action for good, such as a blinking caret, may show and hide; the
+// passing banners, the notice ticker and the mission banner, do not count at all, and the settled pictures are taken
+// without them);
 // the screen point of a named node; the scene ids the factory knows. Points are design
 // points with the origin at the top left, the pixels of the pictures; the view's letterbox transform turns them into
 // device pixels. Engine thread only.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class ScreenWatch {
 public:
@@ -19,6 +23,9 @@ public:
     static void Install();
     // A PNG of the running scene at the design size; false when there is none or the file cannot be written.
     static bool SaveShot(const std::string& path);
+    // The running scene drawn as SaveShot draws it, as 0xRRGGBB words (top row first, kDesignWidth x kDesignHeight)
+    // for the host's window; false when no scene runs.
+    static bool DrawPixels(std::vector<std::uint32_t>& rgb);
     // Numbered pictures into the folder from now on (empty: none).
     static void SetShotFolder(const std::string& folder);
     // The name of the running scene as the switch line gives it: the scene's class, or for a plain scene the
@@ -33,6 +40,15 @@ public:
     // The centre of the running scene's node of that name, in design points from the top left ("X Y"), or why
     // there is none: no such node, or several (nth >= 0 picks one, in tree order).
     static std::string Locate(const std::string& name, int nth);
+    // The shown nodes of the running scene that have a name, a text, a game class or take touches, one a line in
+    // tree order: name ("-" for none), class, centre in design points from the top left, "touch" or "-", and the
+    // text in quotes when there is one; only those whose name, class or text holds `word` (any case) when it is not
+    // empty. A first line counts them.
+    static std::string Nodes(const std::string& word);
+    // Whether a wait can name the word: a scene class as the switch line names it, a scene id or an id's name.
+    static bool KnowsScene(const std::string& word);
+    // The watch's frames since the running scene's switch line.
+    static long SceneFrames();
     // A design point (from the top left) in device pixels, through the view's letterbox transform.
     static bool ToDevice(float x, float y, float& deviceX, float& deviceY);
     // One line per scene id: "ID NAME", with "(no class)" for an id the factory left without a screen.

@@ -52,7 +52,7 @@ Texture* TextureStore::add(const std::string& path) {
         log("texture: %s not found (strict)", path.c_str());
         return nullptr;
     }
-    if (m_placeholderLogged.insert(path).second)
+    if (m_placeholderLogged.insert(path).second && m_placeholderLines)
         log("texture: %s not found, using a %dx%d placeholder", path.c_str(), kPlaceholderSize, kPlaceholderSize);
     return insert(full, new Texture(full, kPlaceholderSize, kPlaceholderSize, false));
 }
@@ -120,6 +120,7 @@ void TextureStore::reset() {
     m_textures.clear();
     m_placeholderLogged.clear();
     m_strict = false;
+    m_placeholderLines = true;
 }
 
 }  // namespace stage

@@ -132,6 +132,24 @@ TEST_F(TextureStoreTest, PlaceholderIsLoggedOncePerName) {
     EXPECT_EQ(LogCapture::shared().count("b.png not found"), 1u);
 }
 
+// The host's quiet log: with the lines off the placeholders are still made and their names kept, in name order,
+// for the one summary line; a reset turns the lines back on.
+TEST_F(TextureStoreTest, PlaceholderLinesOffKeepTheNamesForTheSummary) {
+    store.setPlaceholderLines(false);
+    store.add("b.png");
+    Texture* a = store.add("a.png");
+    store.add("b.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->exists());
+    EXPECT_EQ(LogCapture::shared().count("not found"), 0u);
+    EXPECT_EQ(std::vector<std::string>(store.placeholderNames().begin(), store.placeholderNames().end()),
+              (std::vector<std::string>{"a.png", "b.png"}));
+    store.reset();
+    EXPECT_TRUE(store.placeholderNames().empty());
+    store.add("c.png");
+    EXPECT_EQ(LogCapture::shared().count("c.png not found"), 1u);
+}
+
 TEST_F(TextureStoreTest, FormatSamplingAndNamedCopies) {
     Texture* before = store.add("Images/real.png");
     Texture::setDefaultPixelFormat(PixelFormat::RGBA4444);

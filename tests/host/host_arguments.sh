@@ -2,8 +2,9 @@
 # host_arguments.sh HOST ASSETS: arguments and folders the host cannot run with end at once with a one-line reason
 # and a non-zero exit (a flag in the place of a value included); --help succeeds; SIGTERM is reported as itself;
 # --clock sets the game's wall clock;
-# the commands on standard input: help lists them, an unknown one gets one line, scenes lists the ids, a wait that
-# fails sets the exit status.
+# an empty folder name is refused; the commands on standard input: help lists them, an unknown one gets one line,
+# scenes lists the ids, nodes lists the shown nodes, a wait for a scene the game does not know is refused at once
+# (a 60 s wait would outlast the run's limit), a wait that fails sets the exit status.
 set -euo pipefail
 host=$1 assets=$2
 work=$(mktemp -d)
@@ -42,6 +43,18 @@ for c in "${cases[@]}"; do
   fi
 done
 
+# An empty folder name would be the working directory: refused like any other unusable value.
+for flag in --data --assets --shots; do
+  set +e
+  out=$(cd "$work/empty" && timeout 60 "$host" --data "$work/data" --assets "$assets" "$flag" "" < /dev/null 2>&1)
+  got=$?
+  set -e
+  if [[ $got != 2 ]] || ! grep -qF -- "game-host: $flag takes a folder (got an empty value)" <<< "$out"; then
+    echo "FAIL [$flag \"\"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
+  fi
+done
+if [ -n "$(ls -A "$work/empty")" ]; then echo "FAIL: an empty value made something in the working directory"; fail=1; fi
+
 # SIGTERM: the host stops, says so, and exits 143.
 "$host" --data "$work/data" --assets "$assets" < /dev/null > "$work/term.log" 2>&1 &
 pid=$!
@@ -64,17 +77,18 @@ if [ -e "$work/--trace" ]; then echo "FAIL: a folder named --trace"; fail=1; fi
 # (for a scene or for a node shown) fails with its reason and makes the exit status 3; a wait for nothing shown is a
 # bad command.
 set +e
-out=$( (echo help; echo bogus now; echo scenes; echo "wait CNoSuchScene 1"; echo "wait shown"; echo "wait shown NoSuchPopup 1"
+out=$( (echo help; echo bogus now; echo scenes; echo "wait SplashLayer 30"; echo nodes; echo "nodes a b"; echo "wait CNoSuchScene 60"; echo "wait shown"; echo "wait shown NoSuchPopup 1"
         echo "wait touchable NoSuchButton 1"; echo quit) |
        timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
 got=$?
 set -e
 for want in "shot FILE          a PNG of the running scene" "tap NAME \[N\]" "wait SCENE \[S\]" \
             "^\[host\] unknown command: bogus (help lists the commands)$" "^6 JQSCENE_HOME$" "^30 JQSCENE_ELITE_WORLDCUP$" \
-            "^\[host\] wait CNoSuchScene: failed after 1 s" "wait shown WORD \[S\]" \
+            "^\[host\] wait CNoSuchScene: refused, the game knows no scene of that name" "wait shown WORD \[S\]" \
+            "nodes \[WORD\]" "text WORD          the text field holding the keyboard emptied" "^\[host\] [0-9]* nodes\? shown on SplashLayer (name, class, centre X Y, touch, text):$" "^Back  stage::LevelSprite  285.0 413.0  -$" \
             "^\[host\] bad command: wait shown (wait SCENE \[SECONDS\], wait shown WORD \[SECONDS\] or wait touchable NAME \[SECONDS\])$" \
             "^\[host\] wait shown NoSuchPopup: failed after 1 s" "wait touchable NAME \[S\]" \
-            "^\[host\] wait touchable NoSuchButton: failed after 1 s"; do
+            "^\[host\] wait touchable NoSuchButton: failed after 1 s" "^\[host\] bad command: nodes a b$"; do
   if ! grep -q -- "$want" <<< "$out"; then echo "FAIL [commands]: missing $want"; fail=1; fi
 done
 if [[ $(grep -c "bogus" <<< "$out") != 1 ]]; then echo "FAIL [commands]: the unknown command took more than a line"; fail=1; fi

@@ -8,8 +8,8 @@ pids=()
 runs=0
 trap 'exec 3>&- 4>&- 5>&- 6>&- || true; for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
-# start_road SECONDS [PEER_ARGS...]: the peers, then the host running at most SECONDS, logged in once the title's
-# start button is tapped.
+# start_road SECONDS [PEER_ARGS...]: the peers, then the host running at most SECONDS (with the options of the
+# host_args array, when set), logged in once the title's start button is tapped.
 start_road() {
   local seconds=$1
   shift
@@ -43,12 +43,14 @@ start_road() {
   export GAME_PATCH_SERVER=$(sed -n 's/^patch server //p' "$run/patch.out")
   # The game's wall clock starts at the peer's server time, whenever the road runs: the pictures show the same times.
   "$host" --seconds "$seconds" --width 569 --height 853 --data "$run/data" --shots "$run/shots" --clock 1700000000 \
-    < "$run/host.in" > "$run/host.log" 2>&1 &
+    ${host_args[@]+"${host_args[@]}"} < "$run/host.in" > "$run/host.log" 2>&1 &
   hostpid=$!
   pids+=($hostpid)
   exec 5> "$run/host.in"
-  # The title's start button once the title has settled (its zones known).
+  # The title's start button once the title has settled (its zones known); a road that sets start_by_hand
+  # presses it its own way.
   host_wait CTitleScene 60 || fail "the title never settled"
+  [ -z "${start_by_hand:-}" ] || return 0
   echo "tap pop_btn04" >&5
   for i in $(seq 600); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
   fail "the title's start button never logged in"
@@ -110,10 +112,11 @@ tap() {
 expect_log() {
   for line in "$@"; do grep -q -- "$line" "$run/host.log" || fail "missing \"$line\""; done
 }
-# end_road IDS...: the host told to quit; every request id given must have reached the game peer, and none may
+# end_road IDS...: the host told to quit unless it has stopped; every request id given must have reached the game peer, and none may
 # have gone unanswered.
 end_road() {
-  echo quit >&5
+  # A host that has stopped by itself (appDestroy) reads no more commands.
+  if kill -0 "$hostpid" 2>/dev/null; then echo quit >&5; fi
   wait "$hostpid" || true
   exec 3>&- 4>&- 5>&- 6>&- || true
   for id in "$@"; do

@@ -45,7 +45,12 @@ public:
     void setStrict(bool strict) { m_strict = strict; }
     bool strict() const { return m_strict; }
 
-    // Empties the cache, strict off, placeholder log memory cleared.
+    // A placeholder logs one line the first time its picture is asked for, unless the lines are off (the desktop
+    // host's quiet log, which says how many at its end); the names are kept either way, in name order.
+    void setPlaceholderLines(bool on) { m_placeholderLines = on; }
+    const std::set<std::string>& placeholderNames() const { return m_placeholderLogged; }
+
+    // Empties the cache, strict off, placeholder names cleared and their lines on.
     void reset();
 
 private:
@@ -53,8 +58,9 @@ private:
     Texture* insert(const std::string& key, Texture* texture);
 
     std::map<std::string, Ref<Texture>> m_textures;  // key -> texture
-    std::set<std::string> m_placeholderLogged;       // names already logged
+    std::set<std::string> m_placeholderLogged;       // names already given a placeholder
     bool m_strict = false;
+    bool m_placeholderLines = true;
 };
 
 }  // namespace stage

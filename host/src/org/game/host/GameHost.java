@@ -25,7 +25,8 @@ import java.util.concurrent.atomic.AtomicReference;
  * The desktop host: plays the part of the phone's shell. It loads libgame.so, calls the renderer's native
  * initialiser with a screen size, drives frames at 60 per second on its render thread, forwards touches and the
  * back key typed on standard input, answers the core's Java calls with desktop behaviour and stops on
- * appDestroy, after --seconds N, on "quit" or on Ctrl-C.
+ * appDestroy, after --seconds N, on "quit" or on Ctrl-C. With --fast the frames follow each other as fast as they
+ * compute, each of them a sixtieth of a second of the game's time.
  */
 public final class GameHost {
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
@@ -34,7 +35,7 @@ public final class GameHost {
     private static final int SETTLE_FRAMES = 30;
     private static final String USAGE = String.join("\n",
         "usage: game-host [--seconds N] [--width W] [--height H] [--data DIR] [--assets DIR] [--shots DIR] [--clock T]",
-        "                 [--trace]",
+        "                 [--fast] [--window] [--verbose] [--trace]",
         "  --seconds N   stop after N seconds (default: run until appDestroy, quit or Ctrl-C)",
         "  --width W, --height H   the surface in device pixels (default 1080 x 1920)",
         "  --data DIR    data root holding the application folder (default $XDG_DATA_HOME or ~/.local/share)",
@@ -42,6 +43,13 @@ public final class GameHost {
         "  --shots DIR   a numbered PNG of every scene once it has settled and of every popup that opens",
         "  --clock T     the game's wall clock starts at T (seconds since 1970) and moves on with the frames, so that",
         "                the times the screens show do not depend on when the host runs (default: the real clock)",
+        "  --fast        frames as fast as they compute, each a sixtieth of a second of the game's time: the same frames",
+        "                and the same results as at 60 per second, in less time (--seconds still counts real seconds)",
+        "  --window      show the frames in a window of the design size (smaller to fit the display) that takes the",
+        "                mouse as touches, Escape as the back key and typing as the keyboard; closing it quits (no sound;",
+        "                without a display the host runs without it)",
+        "  --verbose     the chatter too: a line per picture the assets lack as it is first drawn, per local push and",
+        "                per shell call the desktop does not answer (without it: one line at the end counts the pictures)",
         "  --trace       print every call the core makes into Java",
         "  --help        this text",
         "Commands come one a line on standard input (\"help\" lists them); points are design points from the top",
@@ -52,13 +60,18 @@ public final class GameHost {
         "  tap NAME [N]       the same on the centre of the running scene's node of that name (N: the N-th of several)",
         "  down ID X Y, move ID X Y, up ID X Y   one finger's touch, by id",
         "  back               the back key",
-        "  text WORD          WORD typed into the text field holding the keyboard",
+        "  text WORD          the text field holding the keyboard emptied, then WORD typed into it (WORD replaces",
+        "                     what it held)",
         "  wait SCENE [S]     hold the next commands until SCENE (its class, id or id's name) runs and has settled,",
         "                     at most S seconds (default " + (int) WAIT_SECONDS + "); a wait that fails makes the exit status " + EXIT_WAIT,
+        "                     (a SCENE the game does not know is refused at once, and fails too)",
         "  wait shown WORD [S]   the same until the settled scene shows a node of that name or of that class",
         "                     (a popup that opens well after the command that set it off)",
         "  wait touchable NAME [S]   the same until the settled scene shows a button of that name that takes touches",
         "                     (a button the screen enables later)",
+        "  nodes [WORD]       the running scene's shown nodes with a name, a text, a game class or touches, one a line:",
+        "                     name (- for none), class, centre X Y, touch or -, the text in quotes; only those whose",
+        "                     name, class or text holds WORD (any case) when given",
         "  scenes             the scene ids the game knows",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
@@ -88,6 +101,12 @@ public final class GameHost {
     private Path dataRoot = DesktopShell.defaultDataRoot();
     private String assets = System.getProperty("game.assets", "");
     private boolean trace;
+    private boolean fast;
+    private boolean verbose;
+    private boolean windowed;
+    private HostWindow window;  // the --window, once open on a display
+    // The frame of the running scene's switch line (frames counted as above), read after every frame.
+    private volatile long sceneLineFrame;
     private String shots = "";
     private long clock = -1;  // the wall clock's start, -1: the real clock
 
@@ -124,8 +143,11 @@ public final class GameHost {
         for (int i = 0; i < args.length; ++i) {
             String a = args[i];
             if (a.equals("--help") || a.equals("-h")) return "";
-            if (a.equals("--trace")) {
-                trace = true;
+            if (a.equals("--trace") || a.equals("--fast") || a.equals("--verbose") || a.equals("--window")) {
+                if (a.equals("--trace")) trace = true;
+                else if (a.equals("--fast")) fast = true;
+                else if (a.equals("--window")) windowed = true;
+                else verbose = true;
                 continue;
             }
             if (!a.equals("--seconds") && !a.equals("--width") && !a.equals("--height") && !a.equals("--data")
@@ -134,6 +156,9 @@ public final class GameHost {
             // A flag in the place of the value is a value left out (--data --trace would make a folder "--trace").
             if (i + 1 >= args.length || args[i + 1].startsWith("--")) return a + " needs a value";
             String v = args[++i];
+            // An empty folder name would be the working directory, unasked.
+            if (v.isEmpty() && (a.equals("--data") || a.equals("--assets") || a.equals("--shots")))
+                return a + " takes a folder (got an empty value)";
             switch (a) {
                 case "--seconds":
                     try {
@@ -205,6 +230,7 @@ public final class GameHost {
 
     private int run() throws IOException, InterruptedException {
         DesktopShell shell = new DesktopShell(dataRoot, assets, GameHost::log, () -> stop("appDestroy"));
+        shell.setVerbose(verbose);
         Shell.install(shell);
         if (trace) JavaCalls.addListener(c -> log("java call " + c + " on " + c.thread));
         log("data folder " + dataRoot.resolve(DesktopShell.PACKAGE) + ", assets " + (assets.isEmpty() ? "(none)" : assets));
@@ -225,6 +251,19 @@ public final class GameHost {
                 }
             }
         }, "host-shutdown"));
+        if (windowed) {
+            window = HostWindow.open(new HostWindow.Host() {
+                @Override
+                public void onRenderThread(Runnable work) {
+                    input.add(work);
+                }
+
+                @Override
+                public void closed() {
+                    if (stop("window closed")) log("window closed: stopping");
+                }
+            }, GameHost::log);
+        }
         startConsole();
         render.start();
         render.join();
@@ -262,6 +301,7 @@ public final class GameHost {
     private void renderLoop() {
         // Before the game starts, so that no screen has read the real clock.
         if (clock >= 0) HostWatch.nativeSetClock(clock);
+        HostWatch.nativeSetPictureLines(verbose);
         log(String.format(Locale.ROOT, "surface %d x %d: native initialiser", width, height));
         StageRenderer.nativeInit(width, height);
         if (!shots.isEmpty()) StageRenderer.nativeSetShotFolder(shots);
@@ -276,13 +316,16 @@ public final class GameHost {
                 break;
             }
             if (!paused) {
-                StageRenderer.nativeRender();
+                if (fast) HostWatch.nativeFrame(); else StageRenderer.nativeRender();
                 ++frames;
                 String now = HostWatch.nativeSettledScene();
                 if (now.isEmpty() || !now.equals(settled)) settledSince = frames;
                 settled = now;
+                sceneLineFrame = frames - HostWatch.nativeSceneFrames();
                 frameCount = frames;
+                if (window != null) window.offer(HostWatch.nativeSceneName());
             }
+            if (fast) continue;
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -300,9 +343,23 @@ public final class GameHost {
         if (!"appDestroy".equals(reason) && !paused) StageRenderer.nativeOnPause();
         List<JavaCalls.Call> later = JavaCalls.take();
         if (!later.isEmpty()) log("since the launch the core called " + summary(later));
+        logMissingPictures();
+        if (window != null) {
+            for (String line : window.summary()) log(line);
+            window.close();
+        }
         double elapsed = (System.nanoTime() - start) / 1e9;
         log(String.format(Locale.ROOT, "stopped (%s) after %d frames in %.2f s (%.1f per second)", reason, frames,
                           elapsed, frames / Math.max(elapsed, 1e-9)));
+    }
+
+    /** One line for the pictures the assets lack (drawn as placeholders), and with --verbose their names. */
+    private void logMissingPictures() {
+        String names = HostWatch.nativeMissingPictures().stripTrailing();
+        int count = names.isEmpty() ? 0 : names.split("\n").length;
+        if (count == 0) return;
+        String what = count + (count == 1 ? " picture" : " pictures") + " missing from the assets, drawn as placeholders";
+        log(verbose ? what + ":\n" + names : what + " (--verbose names them)");
     }
 
     /** "name, name x3, ..." in the order first called. */
@@ -366,6 +423,12 @@ public final class GameHost {
             return;
         }
         final String what = (touchable ? "touchable " : shown ? "shown " : "") + w[first];
+        if (!shown && !onRenderThread(() -> HostWatch.nativeKnowsScene(w[first]), false)) {
+            waitFailed = true;
+            log("wait " + what + ": refused, the game knows no scene of that name (scenes lists the ids; a class as"
+                + " the scene line names it)");
+            return;
+        }
         // A touchable button stands among the shown words with the watch's mark before its name.
         final String word = touchable ? "touchable:" + w[first] : w[first];
         waiting = true;
@@ -381,8 +444,11 @@ public final class GameHost {
             // (a popup closing after its animation) has had its time to show.
             final long from = frameCount;
             while (stopReason.get() == null && System.nanoTime() < end) {
-                if (answers(settled, word, shown) && frameCount - Math.max(from, settledSince) >= SETTLE_FRAMES) {
-                    log(String.format(Locale.ROOT, "wait %s: settled after %.1f s", what, (System.nanoTime() - start) / 1e9));
+                final long since = settledSince;
+                if (answers(settled, word, shown) && frameCount - Math.max(from, since) >= SETTLE_FRAMES) {
+                    long afterLine = Math.max(from, since) + SETTLE_FRAMES - sceneLineFrame;
+                    log(String.format(Locale.ROOT, "wait %s: settled after %.1f s, %d frames after its scene line", what,
+                                      (System.nanoTime() - start) / 1e9, afterLine));
                     waiting = false;
                     return;
                 }
@@ -395,6 +461,26 @@ public final class GameHost {
         waiting = false;
         String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
         log("wait " + what + ": failed after " + formatSeconds(limit) + " s (" + running + ")");
+    }
+
+    /** The value the call makes on the render thread, between frames; `otherwise` when the host stops first. */
+    private <T> T onRenderThread(java.util.function.Supplier<T> call, T otherwise) {
+        java.util.concurrent.CompletableFuture<T> answer = new java.util.concurrent.CompletableFuture<>();
+        input.add(() -> answer.complete(call.get()));
+        try {
+            while (stopReason.get() == null) {
+                try {
+                    return answer.get(50, TimeUnit.MILLISECONDS);
+                } catch (java.util.concurrent.TimeoutException e) {
+                    // the render thread has not come round yet
+                }
+            }
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        } catch (java.util.concurrent.ExecutionException e) {
+            log("host: " + e.getCause());
+        }
+        return otherwise;
     }
 
     /** The settled words ("SCENE ID_NAME ID | SHOWN...") answer to the word: among the scene's, or the shown. */
@@ -436,7 +522,7 @@ public final class GameHost {
                 case "text": {
                     String word = line.substring(4).trim();
                     if (word.isEmpty()) throw new ArrayIndexOutOfBoundsException();
-                    return () -> log("text " + word + (StageRenderer.nativeInsertText(word) ? "" : " not taken"));
+                    return () -> log("text " + word + (HostWatch.nativeReplaceText(word) ? "" : " not taken"));
                 }
                 case "pause":
                     return () -> {
@@ -466,6 +552,11 @@ public final class GameHost {
                     };
                 }
                 case "scenes": return () -> log("scene ids:\n" + HostWatch.nativeScenes().stripTrailing());
+                case "nodes": {
+                    if (w.length > 2) throw new ArrayIndexOutOfBoundsException();
+                    String word = w.length == 2 ? w[1] : "";
+                    return () -> log(HostWatch.nativeNodes(word).stripTrailing());
+                }
                 case "help": return () -> log(COMMANDS);
                 case "quit": return () -> stop("quit");
                 default:

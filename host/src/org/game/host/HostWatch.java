@@ -2,7 +2,8 @@ package org.game.host;
 
 /**
  * The host's view into the running game (libgame.so's host-only entry points): whether the running scene has
- * settled, where a named node is, design points to device pixels, the scene ids, and a wall clock of its own.
+ * settled, where a named node is, design points to device pixels, the scene ids, the shown nodes, the text field's
+ * text, frames of a fixed length, the pictures the assets lack, and a wall clock of its own.
  * Render thread only.
  * Points are design points from the top left, the pixels of the host's pictures.
  */
@@ -29,4 +30,40 @@ final class HostWatch {
 
     /** One line per scene id: "ID NAME". */
     static native String nativeScenes();
+
+    /**
+     * The running scene's shown nodes worth naming, one a line (name, class, centre X Y, touch or -, the text in
+     * quotes), after a line that counts them; only those whose name, class or text holds the word unless it is "".
+     */
+    static native String nativeNodes(String word);
+
+    /** Whether a wait can name the word: a scene class as the switch line names it, a scene id or an id's name. */
+    static native boolean nativeKnowsScene(String word);
+
+    /** The watch's frames since the running scene's switch line. */
+    static native long nativeSceneFrames();
+
+    /** One frame of exactly a sixtieth of a second of the game's time (--fast). */
+    static native void nativeFrame();
+
+    /** The text field holding the keyboard emptied, then the word typed; false when none holds it. */
+    static native boolean nativeReplaceText(String word);
+
+    /** Whether each picture the assets lack gets a log line as it is first drawn. */
+    static native void nativeSetPictureLines(boolean on);
+
+    /**
+     * The running scene drawn as a shot draws it, into 0xRRGGBB words of the design size (top row first) for the
+     * window; false when no scene runs.
+     */
+    static native boolean nativeFramePixels(int[] rgb);
+
+    /** The delete key for the text field holding the keyboard; false when none holds it. */
+    static native boolean nativeDeleteBackward();
+
+    /** The running scene's name as its switch line gives it ("" before the first scene). */
+    static native String nativeSceneName();
+
+    /** The names of the pictures the assets lacked so far, one a line, in name order. */
+    static native String nativeMissingPictures();
 }

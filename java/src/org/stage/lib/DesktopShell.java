@@ -37,6 +37,7 @@ public class DesktopShell extends Shell {
     private final SecureRandom random = new SecureRandom();
     private volatile boolean loggedIn;
     private volatile Consumer<String> storeConfirmer;
+    private volatile boolean verbose;
 
     public DesktopShell(Path dataRoot, String assets, Consumer<String> log, Runnable onAppDestroy) throws IOException {
         this.dataRoot = dataRoot.toAbsolutePath();
@@ -46,6 +47,18 @@ public class DesktopShell extends Shell {
         this.log = log;
         this.onAppDestroy = onAppDestroy;
         Files.createDirectories(writable);
+    }
+
+    /**
+     * Verbose: the calls a phone answers without a word (local pushes and the calls the desktop has no answer
+     * for) are written to the log too, one line each; otherwise they are left out.
+     */
+    public void setVerbose(boolean on) {
+        verbose = on;
+    }
+
+    private void chatter(String line) {
+        if (verbose) log.accept(line);
     }
 
     /** $XDG_DATA_HOME, else ~/.local/share. */
@@ -92,12 +105,12 @@ public class DesktopShell extends Shell {
             case "addLocalPush": {
                 long id = (long) (double) (Double) a[0];
                 pushes.put(id, (String) a[2]);
-                log.accept(String.format("local push %d in %.0f s: %s", id, (Double) a[1], a[2]));
+                chatter(String.format("local push %d in %.0f s: %s", id, (Double) a[1], a[2]));
                 return null;
             }
             case "removeLocalPush": {
                 long id = (long) (double) (Double) a[0];
-                if (pushes.remove(id) != null) log.accept("local push " + id + " cancelled");
+                if (pushes.remove(id) != null) chatter("local push " + id + " cancelled");
                 return null;
             }
             case "setZoneID": log.accept("zone " + a[0]); return null;
@@ -140,7 +153,9 @@ public class DesktopShell extends Shell {
             case "getCurrentChannelId": return CHANNEL;
             case "isInit": return true;
             case "isLogin": return loggedIn;
-            case "hasLogin": case "hasPayment": case "hasReportRoleInfo": case "hasExit": return true;
+            case "hasLogin": case "hasPayment": case "hasReportRoleInfo": return true;
+            // The desktop has no exit dialog of its own: the game asks its own question at home and quits on its OK.
+            case "hasExit": return false;
             case "doInit": sdkResult("INIT", 100000, "{}"); return null;
             case "doLogin": {
                 loggedIn = true;
@@ -157,7 +172,7 @@ public class DesktopShell extends Shell {
             case "doReportRoleInfo": log.accept("SDK role " + a[0] + " " + a[1] + " zone " + a[2] + " level " + a[4]); return null;
             case "doExit": sdkResult("EXIT", 100000, "{}"); return null;
             default:
-                log.accept("unanswered " + method);
+                chatter("unanswered " + method);
                 return null;
         }
     }
