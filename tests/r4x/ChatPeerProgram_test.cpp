@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -138,5 +139,46 @@ TEST(ChatPeerProgram, TheSampleAccountsLinesCarryItsClubNameAndAreLoggedWithoutT
     const std::string logged = peer.line();
     EXPECT_EQ(logged, "chat peer: relayed a chat line of 14 bytes from Northgate (77) in room 7700000103");
     EXPECT_EQ(logged.find("Hello"), std::string::npos);
+    R4XNet::reset();
+}
+
+// With a users file (the game peer's account file), the program names the account as the file has it at the login:
+// a club made at club creation chats under its new name; without the file, under the sample account's.
+TEST(ChatPeerProgram, AUsersFileReadAtTheLoginNamesTheAccount) {
+    const std::string file = testing::TempDir() + "chat_peer_program_users";
+    std::remove(file.c_str());
+    struct Case {
+        const char* what;
+        const char* line;  // nullptr: no file
+        const char* sender;
+    };
+    const Case cases[] = {
+        {"no file yet", nullptr, "77 Northgate"},
+        {"the club made at creation", "chat-77 77 Riverside Rovers\n", "77 Riverside Rovers"},
+        {"another account's line only", "chat-12 12 Tigers\n", "77 Northgate"},
+    };
+    for (const Case& c : cases) {
+        R4XNet::reset();
+        Program peer({CHAT_PEER_PROGRAM, "--sample-account", "--users-file", file});
+        const int port = PortOf(peer.line());
+        ASSERT_GT(port, 0) << c.what;
+        // Written after the program started, as the game peer writes it at club creation.
+        if (c.line) {
+            std::FILE* f = std::fopen(file.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs(c.line, f);
+            std::fclose(f);
+        }
+        Greeted logic;
+        R4XNet::login({{"127.0.0.1", port}}, "chat-77");
+        TickUntil(logic, 3);
+        R4XNet::enter_room();
+        TickUntil(logic, 4);
+        R4XNet::send_msg_in_room("101Hi");
+        TickUntil(logic, 5);
+        ASSERT_EQ(logic.calls.size(), 5u) << c.what;
+        EXPECT_EQ(logic.calls[4], std::string("chat ") + c.sender + " 101Hi") << c.what;
+        std::remove(file.c_str());
+    }
     R4XNet::reset();
 }

@@ -60,12 +60,14 @@ class MadeClub {
 public:
     explicit MadeClub(tagClubWire base) : m_club(std::move(base)) {}
     // The creation request: the name (64 bytes, NUL-padded), then the emblem.
-    void create(const std::string& body) {
+    // The name made.
+    std::string create(const std::string& body) {
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::string field = body.substr(0, std::min(body.size(), kNameWidth));
         m_club.name = field.substr(0, field.find('\0'));
         if (body.size() >= kNameWidth + 4) m_club.emblem = gameserver::S32At(body, kNameWidth);
         m_made = true;
+        return m_club.name;
     }
     bool club(tagClubWire& out) const {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -281,8 +283,9 @@ void ServeAccount(gameserver::ScriptedGameServer& server, const tagLoginAccount&
         created.has_club = true;
         // The club is the one club creation asked for: its name and emblem, kept for the run.
         auto made = std::make_shared<MadeClub>(account.club);
-        server.answering(kCreateTeam, [made](const gameserver::Frame& f) {
-            made->create(f.body);
+        server.answering(kCreateTeam, [made, named = account.club_named](const gameserver::Frame& f) {
+            const std::string name = made->create(f.body);
+            if (named) named(name);
             return gameserver::MakeReply(kCreateTeam + 1, 0);
         });
         server.answering(kInfoTeam, [made](const gameserver::Frame&) {

@@ -32,6 +32,9 @@ struct tagLoginAccount {
     bool potential_fails = false;    // every potential training fails (the GP and the material are spent all the same)
     int elite_status = 0;            // the elite cup's stage (0 registration, 3 round of 32 ... 9 and 10 results)
     loginwire::PeerBalance balance;  // what strengthening costs (none read: nothing)
+    // Told the club's name when club creation has made the club, before the creation is answered (so before the
+    // game's chat login, which follows the club record); may be empty.
+    std::function<void(const std::string& name)> club_named;
 
     // The sample squad: cards 100101..100118 (serials 1..18; 1..11 starters, 12..18 bench), every formation preset
     // saved.

@@ -5,13 +5,19 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <httplib.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -180,6 +186,8 @@ public:
 TEST(GamePeer, KeepsTheClubThatCreationMadeAndRefusesWhatItCannotServeOnAConnectionThatStaysUp) {
     tagLoginAccount account;
     account.has_club = false;
+    std::vector<std::string> named;  // told on the server's thread before the creation's answer
+    account.club_named = [&named](const std::string& name) { named.push_back(name); };
     gameserver::ScriptedGameServer server;
     loginwire::ServeAccount(server, account);
     std::vector<uint16_t> refused;
@@ -196,9 +204,11 @@ TEST(GamePeer, KeepsTheClubThatCreationMadeAndRefusesWhatItCannotServeOnAConnect
     EXPECT_EQ(r.id, 517);
     EXPECT_EQ(r.result, -3);
     // Creation with a name of its own and emblem 7; the club read after it carries both.
+    EXPECT_TRUE(named.empty());
     ASSERT_TRUE(client.ask(514, Bytes().text("Riverside Rovers", 64).s32(7).s8(-1).text("", 64), r));
     EXPECT_EQ(r.id, 515);
     EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(named, std::vector<std::string>{"Riverside Rovers"});
     ASSERT_TRUE(client.ask(516, "", r));
     EXPECT_EQ(r.result, 0);
     tagClubWire expected = account.club;
@@ -1624,4 +1634,91 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
     ASSERT_EQ(after.size(), 3u);
     for (const Product& p : after) EXPECT_NE(p.seq, 281060);
     EXPECT_TRUE(peer.failures().empty());
+}
+
+namespace {
+// The game-peer program on pipes: its standard input stays open until the end (closing it stops the program).
+class PeerProgram {
+public:
+    explicit PeerProgram(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv;
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+    }
+    ~PeerProgram() {
+        if (m_in >= 0) close(m_in);
+        if (m_pid > 0) waitpid(m_pid, nullptr, 0);
+        if (m_out >= 0) close(m_out);
+    }
+    // Its first line, waiting at most 10 s.
+    std::string line() {
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd p{m_out, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            char c;
+            if (read(m_out, &c, 1) != 1) break;
+            if (c == '\n') return text;
+            text.push_back(c);
+        }
+        return text;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1, m_out = -1;
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+uint16_t PortOf(const std::string& first) {
+    const std::string prefix = "game peer 127.0.0.1:";
+    return first.rfind(prefix, 0) == 0 ? static_cast<uint16_t>(std::stoi(first.substr(prefix.size()))) : 0;
+}
+}  // namespace
+
+// The program's account file, which the chat peer reads at each login: the sample club's line from the start, and
+// for an account without a club the created club's line once creation is answered (none before).
+TEST(GamePeerProgram, WritesTheAccountFileAtTheStartAndWhenClubCreationMadeTheClub) {
+    const std::string file = testing::TempDir() + "game_peer_program_account";
+    std::remove(file.c_str());
+    {
+        PeerProgram peer({GAME_PEER_PROGRAM, "--account-file", file});
+        ASSERT_GT(PortOf(peer.line()), 0);
+        EXPECT_EQ(FileText(file), "chat-77 77 Northgate\n");
+    }
+    std::remove(file.c_str());
+    PeerProgram peer({GAME_PEER_PROGRAM, "--no-club", "--account-file", file});
+    const uint16_t port = PortOf(peer.line());
+    ASSERT_GT(port, 0);
+    std::ifstream none(file);
+    EXPECT_FALSE(none.good());
+    WireClient client(port);
+    WireClient::Reply r;
+    ASSERT_TRUE(client.ask(514, Bytes().text("Riverside Rovers", 64).s32(7).s8(-1).text("", 64), r));
+    EXPECT_EQ(r.id, 515);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(FileText(file), "chat-77 77 Riverside Rovers\n");
+    std::remove(file.c_str());
 }

@@ -11,7 +11,7 @@
 // (never its body: bodies carry tokens), one per refusal and one per notice picture fetched, and the wallet's totals as
 // they start and after every change; it stops when its standard input closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails]
-//             [--elite-status N] [--notices DIR]
+//             [--elite-status N] [--notices DIR] [--account-file FILE]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
@@ -25,6 +25,10 @@
 //                     the elite cup at that stage (-1 to 10; 3 the round of 32, 4 to 8 the bracket, 9 and 10 the
 //                     results), the account's club registered and drawn
 //     --notices DIR   the notice pictures (default: the sample folder assets/notices/)
+//     --account-file FILE
+//                     the account as the chat server knows it, one line "MEMBER_INFO ID CLUB_NAME", written at the
+//                     start for a club that exists and again when club creation has made one (chat-peer
+//                     --users-file reads it)
 #include <signal.h>
 #include <unistd.h>
 
@@ -68,6 +72,17 @@ void OnSignal(int) {
     g_stop = true;
 }
 
+// The account's line, whole or not at all for a reader at any moment: written beside the file, then renamed over it.
+bool WriteAccountFile(const std::string& file, const std::string& memberInfo, const std::string& id,
+                      const std::string& clubName) {
+    const std::string temporary = file + ".new";
+    std::FILE* f = std::fopen(temporary.c_str(), "w");
+    if (!f) return false;
+    const bool written = std::fprintf(f, "%s %s %s\n", memberInfo.c_str(), id.c_str(), clubName.c_str()) > 0;
+    if (std::fclose(f) != 0 || !written) return false;
+    return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
 std::string WalletLine(const loginwire::PeerWallet& wallet) {
     const loginwire::PeerWallet::Totals t = wallet.totals();
     return std::to_string(t.dia) + " diamonds, " + std::to_string(t.gp) + " GP, " + std::to_string(t.balls) +
@@ -80,6 +95,7 @@ int main(int argc, char** argv) {
     tagLoginAccount account = loginwire::PeerAccount();
     std::string notices = GAME_PEER_NOTICE_DIR;
     bool contractNotice = false;
+    std::string accountFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-club") == 0) {
             account.has_club = false;
@@ -101,10 +117,12 @@ int main(int argc, char** argv) {
             account.elite_status = static_cast<int>(status);
         } else if (std::strcmp(argv[i], "--notices") == 0 && i + 1 < argc) {
             notices = argv[++i];
+        } else if (std::strcmp(argv[i], "--account-file") == 0 && i + 1 < argc) {
+            accountFile = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] "
-                         "[--potential-fails] [--elite-status N] [--notices DIR]\n");
+                         "[--potential-fails] [--elite-status N] [--notices DIR] [--account-file FILE]\n");
             return 2;
         }
     }
@@ -123,6 +141,16 @@ int main(int argc, char** argv) {
     account.server_seconds = static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 
+    if (!accountFile.empty()) {
+        const std::string memberInfo = account.club.chat_id, id = std::to_string(account.user.user_seq);
+        account.club_named = [accountFile, memberInfo, id](const std::string& name) {
+            WriteAccountFile(accountFile, memberInfo, id, name);
+        };
+        if (account.has_club && !WriteAccountFile(accountFile, memberInfo, id, account.club.name)) {
+            std::fprintf(stderr, "game-peer: cannot write the account file %s\n", accountFile.c_str());
+            return 1;
+        }
+    }
     gameserver::ScriptedGameServer server;
     const std::shared_ptr<const loginwire::PeerWallet> wallet = loginwire::ServeGamePeer(server, account);
     auto refused = std::make_shared<Refusals>();

@@ -183,7 +183,9 @@ void ChatPeer::handle(Conn& c, PeerFrame f) {
                 ok = refuse_logins_ <= 0;
                 if (!ok) --refuse_logins_;
                 auto known = users_.find(r.member_info);
-                if (known != users_.end()) {
+                if (lookup_ && lookup_(r.member_info, c.user)) {
+                    // the lookup's user
+                } else if (known != users_.end()) {
                     c.user = known->second;
                 } else {
                     int id = next_guest_++;
@@ -342,6 +344,11 @@ std::string ChatPeer::fields(const std::vector<std::string>& parts) {
 void ChatPeer::add_user(const std::string& member_info, const std::string& id, const std::string& name) {
     std::lock_guard<std::mutex> lock(mutex_);
     users_[member_info] = {id, name};
+}
+
+void ChatPeer::set_user_lookup(UserLookup lookup) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lookup_ = std::move(lookup);
 }
 
 void ChatPeer::set_time(int64_t seconds) {

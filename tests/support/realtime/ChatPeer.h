@@ -64,6 +64,9 @@ public:
 
     // The users the peer knows, by member-info text.
     void add_user(const std::string& member_info, const std::string& id, const std::string& name);
+    // Asked first at each login (on the peer's thread): the user of a member-info text, false when it knows none.
+    using UserLookup = std::function<bool(const std::string& member_info, ChatUser& user)>;
+    void set_user_lookup(UserLookup lookup);
     // The time stamp of relayed lines (seconds since 1970).
     void set_time(int64_t seconds);
     // Refuse the next `n` logins (AnsLogin with an error) or lobby joins.
@@ -138,6 +141,7 @@ private:
     PeerWork work_;
     bool stop_ = false;
     std::map<std::string, ChatUser> users_;
+    UserLookup lookup_;
     int64_t time_ = 0;
     int refuse_logins_ = 0, refuse_joins_ = 0;
     std::vector<ChatFrame> frames_;

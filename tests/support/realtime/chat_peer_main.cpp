@@ -1,15 +1,19 @@
 // chat-peer: the local chat server of scripts/run, the same code as the suites' chat peer. It knows the users it is
 // given (--sample-account: the game peer's sample account, by the member-info text, user id and club name that the
-// game peer hands the game), sends one lobby notice and one game notice to every client once it is in the lobby,
+// game peer hands the game; --users-file: the lines "MEMBER_INFO ID NAME" of a file read at each login, first, as
+// the game peer's --account-file writes it, so that a club made at club creation chats under its new name), sends
+// one lobby notice and one game notice to every client once it is in the lobby,
 // prints "chat peer 127.0.0.1:PORT" as its first line, then "chat login" for each login and one line per chat line
 // or whisper it relays, naming the sender, the room and the text's length (what users write stays private), and
 // stops when its standard input closes or on SIGINT / SIGTERM.
-//   chat-peer [--sample-account] [--user MEMBER_INFO ID NAME]...
+//   chat-peer [--sample-account] [--users-file FILE] [--user MEMBER_INFO ID NAME]...
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +21,25 @@
 #include "ChatPeer.h"
 #include "ClubWire.h"
 #include "StopOnSignalOrInput.h"
+
+namespace {
+// The user of a member-info text in a users file (a missing file knows nobody): lines "MEMBER_INFO ID NAME", the
+// name the rest of the line.
+bool FindUser(const std::string& file, const std::string& memberInfo, realtime_peer::ChatPeer::ChatUser& user) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string info, id, name;
+        if (!(fields >> info >> id) || info != memberInfo) continue;
+        std::getline(fields >> std::ws, name);
+        if (name.empty()) continue;
+        user = {id, name};
+        return true;
+    }
+    return false;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     realtime_peer::ChatPeer::Options options;
@@ -30,8 +53,14 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--sample-account") == 0) {
             const tagClubWire club;
             peer.add_user(club.chat_id, std::to_string(tagUserWire().user_seq), club.name);
+        } else if (std::strcmp(argv[i], "--users-file") == 0 && i + 1 < argc) {
+            const std::string file = argv[++i];
+            peer.set_user_lookup([file](const std::string& memberInfo, realtime_peer::ChatPeer::ChatUser& user) {
+                return FindUser(file, memberInfo, user);
+            });
         } else {
-            std::fprintf(stderr, "usage: chat-peer [--sample-account] [--user MEMBER_INFO ID NAME]...\n");
+            std::fprintf(stderr,
+                         "usage: chat-peer [--sample-account] [--users-file FILE] [--user MEMBER_INFO ID NAME]...\n");
             return 2;
         }
     }
