@@ -433,6 +433,12 @@ bool ScreenWatch::KnowsScene(const std::string& word) {
     return false;
 }
 
+bool ScreenWatch::NetworkBusy() {
+    stage::Scene* scene = stage::Engine::shared().runningScene();
+    if (auto* t = dynamic_cast<stage::Transition*>(scene)) scene = t->inScene();
+    return scene && NetBusy(scene);
+}
+
 long ScreenWatch::SceneFrames() {
     return g_watch ? g_watch->sceneFrames : 0;
 }
