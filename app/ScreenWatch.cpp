@@ -250,8 +250,9 @@ void Tick(float) {
     }
     if (++g_watch->still < ScreenWatch::kSettleFrames) return;
     // Still: what shows is taken once (a toast that slides away again is taken too), then the scene settles once
-    // nothing shown plays an action that ends.
-    if (!g_watch->shot) {
+    // nothing shown plays an action that ends. The scene's own first picture waits for that: what its entrance
+    // brings in (a tutorial balloon that fades in) is in it, and no picture catches an entrance halfway.
+    if (!g_watch->shot && (g_watch->sceneShot || !Animating(scene))) {
         g_watch->shot = true;
         BannersHidden hidden(scene);
         Settled(scene);
