@@ -143,6 +143,10 @@ JNIEXPORT jlong JNICALL Java_org_game_host_HostWatch_nativeSceneFrames(JNIEnv*, 
     return static_cast<jlong>(ScreenWatch::SceneFrames());
 }
 
+JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeNetworkBusy(JNIEnv*, jclass) {
+    return ScreenWatch::NetworkBusy() ? JNI_TRUE : JNI_FALSE;
+}
+
 // The host's --fast: one frame of exactly a sixtieth of a second, whatever time has passed, so a run drawn as fast
 // as the frames compute goes through the same frames as one at sixty a second.
 JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeFrame(JNIEnv*, jclass) {

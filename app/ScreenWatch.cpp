@@ -250,8 +250,9 @@ void Tick(float) {
     }
     if (++g_watch->still < ScreenWatch::kSettleFrames) return;
     // Still: what shows is taken once (a toast that slides away again is taken too), then the scene settles once
-    // nothing shown plays an action that ends.
-    if (!g_watch->shot) {
+    // nothing shown plays an action that ends. The scene's own first picture waits for that: what its entrance
+    // brings in (a tutorial balloon that fades in) is in it, and no picture catches an entrance halfway.
+    if (!g_watch->shot && (g_watch->sceneShot || !Animating(scene))) {
         g_watch->shot = true;
         BannersHidden hidden(scene);
         Settled(scene);
@@ -431,6 +432,12 @@ bool ScreenWatch::KnowsScene(const std::string& word) {
         if (same) return true;
     }
     return false;
+}
+
+bool ScreenWatch::NetworkBusy() {
+    stage::Scene* scene = stage::Engine::shared().runningScene();
+    if (auto* t = dynamic_cast<stage::Transition*>(scene)) scene = t->inScene();
+    return scene && NetBusy(scene);
 }
 
 long ScreenWatch::SceneFrames() {

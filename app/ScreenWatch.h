@@ -47,6 +47,8 @@ public:
     static std::string Nodes(const std::string& word);
     // Whether a wait can name the word: a scene class as the switch line names it, a scene id or an id's name.
     static bool KnowsScene(const std::string& word);
+    // A request of the game connection, an HTTP transfer or a platform answer waits to go out or for its reply.
+    static bool NetworkBusy();
     // The watch's frames since the running scene's switch line.
     static long SceneFrames();
     // A design point (from the top left) in device pixels, through the view's letterbox transform.

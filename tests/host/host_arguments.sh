@@ -77,7 +77,7 @@ if [ -e "$work/--trace" ]; then echo "FAIL: a folder named --trace"; fail=1; fi
 # (for a scene or for a node shown) fails with its reason and makes the exit status 3; a wait for nothing shown is a
 # bad command.
 set +e
-out=$( (echo help; echo bogus now; echo scenes; echo "wait SplashLayer 30"; echo nodes; echo "nodes a b"; echo "wait CNoSuchScene 60"; echo "wait shown"; echo "wait shown NoSuchPopup 1"
+out=$( (echo help; echo bogus now; echo scenes; echo "wait SplashLayer 30"; echo nodes; echo "nodes a b"; echo "clock x"; echo "clock 1700000000"; echo "wait CNoSuchScene 60"; echo "wait shown"; echo "wait shown NoSuchPopup 1"
         echo "wait touchable NoSuchButton 1"; echo quit) |
        timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
 got=$?
@@ -88,7 +88,8 @@ for want in "shot FILE          a PNG of the running scene" "tap NAME \[N\]" "wa
             "nodes \[WORD\]" "text WORD          the text field holding the keyboard emptied" "^\[host\] [0-9]* nodes\? shown on SplashLayer (name, class, centre X Y, touch, text):$" "^Back  stage::LevelSprite  285.0 413.0  -$" \
             "^\[host\] bad command: wait shown (wait SCENE \[SECONDS\], wait shown WORD \[SECONDS\] or wait touchable NAME \[SECONDS\])$" \
             "^\[host\] wait shown NoSuchPopup: failed after 1 s" "wait touchable NAME \[S\]" \
-            "^\[host\] wait touchable NoSuchButton: failed after 1 s" "^\[host\] bad command: nodes a b$"; do
+            "^\[host\] wait touchable NoSuchButton: failed after 1 s" "^\[host\] bad command: nodes a b$" \
+            "^\[host\] bad command: clock x$" "^stage: wall clock 2023-11-14 22:13:20, moving on with the frames$"; do
   if ! grep -q -- "$want" <<< "$out"; then echo "FAIL [commands]: missing $want"; fail=1; fi
 done
 if [[ $(grep -c "bogus" <<< "$out") != 1 ]]; then echo "FAIL [commands]: the unknown command took more than a line"; fail=1; fi

@@ -5,7 +5,8 @@
 # holding WORD with their centres, touches and texts; the back key at home asks the game's own exit question, its Cancel leaves the host at home, and `text WORD`
 # replaces what a field holds (a wrong coupon typed first, then the right one, which the peer redeems); the back key
 # again and the question's OK end the host by appDestroy, with exit status 0. Without --verbose the log has no line
-# per missing picture and none per local push or unanswered shell call, and one line at the end counts the pictures.
+# per missing picture and none per local push or unanswered shell call, and one line at the end counts the pictures;
+# with --verbose the lines are there and the summary names each picture once.
 set -euo pipefail
 host=$1 server=$2 peer=$3 chat=$4 folder=$5
 source "$(dirname "$0")/road_lib.sh"
@@ -65,4 +66,19 @@ if grep -q "not found, using a" "$run/host.log"; then fail "a line per missing p
 if grep -qE "^\[host\] (local push|unanswered)" "$run/host.log"; then fail "shell chatter without --verbose"; fi
 grep -qE "^\[host\] [0-9]+ pictures missing from the assets, drawn as placeholders \(--verbose names them\)$" \
   "$run/host.log" || fail "no summary of the missing pictures"
+quiet=$run
+
+# With --verbose: a line per missing picture as it is first drawn and per local push, and the summary names them.
+host_args=(--verbose)
+start_road 120
+arrive CHomeScene
+end_road
+grep -q "^stage: texture: .* not found, using a 64x64 placeholder$" "$run/host.log" || fail "no line per missing picture"
+grep -q "^\[host\] local push " "$run/host.log" || fail "no local push lines with --verbose"
+count=$(sed -n 's/^\[host\] \([0-9]*\) pictures missing from the assets, drawn as placeholders:$/\1/p' "$run/host.log")
+[ -n "$count" ] || fail "no summary naming the missing pictures"
+listed=$(sed -n '/pictures missing from the assets, drawn as placeholders:$/,/^\[host\] stopped/p' "$run/host.log" | sed '1d;$d' | wc -l)
+[ "$listed" = "$count" ] || fail "the summary counts $count pictures and names $listed"
+[ "$(grep -c "not found, using a 64x64 placeholder$" "$run/host.log")" = "$count" ] || fail "not one line per missing picture"
+run=$quiet
 echo "home settled in $after frames; nodes, the exit question's Cancel and OK and text replacing worked"

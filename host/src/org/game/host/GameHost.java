@@ -73,6 +73,7 @@ public final class GameHost {
         "                     name (- for none), class, centre X Y, touch or -, the text in quotes; only those whose",
         "                     name, class or text holds WORD (any case) when given",
         "  scenes             the scene ids the game knows",
+        "  clock T            the game's wall clock set to T (seconds since 1970) now, moving on with the frames",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
         "  names off|on       placeholder pictures without or with their names",
@@ -90,9 +91,9 @@ public final class GameHost {
     private volatile String settled = "";
     // The frame from which the running scene has stayed settled (it went unsettled before it), and the frames run.
     private volatile long settledSince;
-    private volatile long frameCount;
     private volatile boolean waitFailed;
     private volatile boolean waiting;  // a wait is under way (a stop now fails it)
+    private Waiter pendingWait;  // render thread only
     private long frames;
 
     private double seconds = -1;
@@ -322,10 +323,15 @@ public final class GameHost {
                 if (now.isEmpty() || !now.equals(settled)) settledSince = frames;
                 settled = now;
                 sceneLineFrame = frames - HostWatch.nativeSceneFrames();
-                frameCount = frames;
+                judgeWait();
                 if (window != null) window.offer(HostWatch.nativeSceneName());
             }
-            if (fast) continue;
+            // With --fast a frame waits for its time only while the game waits for a peer: a reply then comes after
+            // as many frames as at 60 a second, and so does what the game draws from the time.
+            if (fast && !HostWatch.nativeNetworkBusy()) {
+                next = System.nanoTime();
+                continue;
+            }
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -432,31 +438,30 @@ public final class GameHost {
         // A touchable button stands among the shown words with the watch's mark before its name.
         final String word = touchable ? "touchable:" + w[first] : w[first];
         waiting = true;
-        // The commands given before it have run first.
-        CountDownLatch before = new CountDownLatch(1);
-        input.add(before::countDown);
+        // Judged by the render thread after every frame, so that a settled moment shorter than a look from this
+        // thread (a few frames with --fast) is not missed; it starts once the commands given before it have run.
+        Waiter waiter = new Waiter(word, shown);
+        input.add(() -> {
+            waiter.from = frames;
+            pendingWait = waiter;
+        });
         final long start = System.nanoTime();
         final long end = start + (long) (limit * 1e9);
         try {
-            while (stopReason.get() == null && !before.await(50, TimeUnit.MILLISECONDS)) {
-            }
-            // The scene must stay settled for the settling frames from here on: what the commands above set off
-            // (a popup closing after its animation) has had its time to show.
-            final long from = frameCount;
             while (stopReason.get() == null && System.nanoTime() < end) {
-                final long since = settledSince;
-                if (answers(settled, word, shown) && frameCount - Math.max(from, since) >= SETTLE_FRAMES) {
-                    long afterLine = Math.max(from, since) + SETTLE_FRAMES - sceneLineFrame;
+                if (waiter.done.await(20, TimeUnit.MILLISECONDS)) {
                     log(String.format(Locale.ROOT, "wait %s: settled after %.1f s, %d frames after its scene line", what,
-                                      (System.nanoTime() - start) / 1e9, afterLine));
+                                      (System.nanoTime() - start) / 1e9, waiter.afterLine));
                     waiting = false;
                     return;
                 }
-                Thread.sleep(20);
             }
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
+        input.add(() -> {
+            if (pendingWait == waiter) pendingWait = null;
+        });
         waitFailed = true;
         waiting = false;
         String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
@@ -481,6 +486,35 @@ public final class GameHost {
             log("host: " + e.getCause());
         }
         return otherwise;
+    }
+
+    /** A wait under way, judged after every frame by the render thread. */
+    private static final class Waiter {
+        final String word;
+        final boolean shown;
+        final CountDownLatch done = new CountDownLatch(1);
+        long from;                 // the frame from which the scene must have stayed settled
+        volatile long afterLine;   // when met: the frames from the scene's switch line to the settled moment
+
+        Waiter(String word, boolean shown) {
+            this.word = word;
+            this.shown = shown;
+        }
+    }
+
+    /**
+     * After a frame: the wait under way is met once the running scene answers to its word and has stayed settled
+     * for the settling frames, counted from the wait's start at the earliest (what the commands before it set off,
+     * a popup closing after its animation, has had its time to show).
+     */
+    private void judgeWait() {
+        Waiter w = pendingWait;
+        if (w == null) return;
+        long since = Math.max(w.from, settledSince);
+        if (!answers(settled, w.word, w.shown) || frames - since < SETTLE_FRAMES) return;
+        w.afterLine = since + SETTLE_FRAMES - sceneLineFrame;
+        pendingWait = null;
+        w.done.countDown();
     }
 
     /** The settled words ("SCENE ID_NAME ID | SHOWN...") answer to the word: among the scene's, or the shown. */
@@ -552,6 +586,12 @@ public final class GameHost {
                     };
                 }
                 case "scenes": return () -> log("scene ids:\n" + HostWatch.nativeScenes().stripTrailing());
+                case "clock": {
+                    if (w.length != 2) throw new ArrayIndexOutOfBoundsException();
+                    long t = Long.parseLong(w[1]);
+                    if (t < 0 || t > MAX_CLOCK) throw new NumberFormatException();
+                    return () -> HostWatch.nativeSetClock(t);
+                }
                 case "nodes": {
                     if (w.length > 2) throw new ArrayIndexOutOfBoundsException();
                     String word = w.length == 2 ? w[1] : "";

@@ -43,6 +43,9 @@ final class HostWatch {
     /** The watch's frames since the running scene's switch line. */
     static native long nativeSceneFrames();
 
+    /** A request of the game connection, an HTTP transfer or a platform answer waits to go out or for its reply. */
+    static native boolean nativeNetworkBusy();
+
     /** One frame of exactly a sixtieth of a second of the game's time (--fast). */
     static native void nativeFrame();
 
