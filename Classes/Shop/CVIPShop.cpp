@@ -40,6 +40,7 @@ constexpr const char* kLevel = "Levels/VIPShop.plhs";
 constexpr int kClick = 2000;
 constexpr int kOverlayZ = 500;
 constexpr int kPopupZ = 100;
+constexpr int kGetItemZ = 200;  // over the product popup, which stays open after a purchase
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kBuyFailedText = 4050006;
@@ -128,6 +129,9 @@ void CVIPShop::onEnter() {
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), true, kOverlayZ);
+    // On its own (no item shop around it) the screen itself shows what a purchase delivered; inside the item
+    // shop the shop holds the received-item popup already.
+    if (PopupParent() == this) CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
     net->Send(API_JQ_CS_INFO_VIP_SHOP_LIST, false);
     schedule(&CVIPShop::CheckState);
     CGameData::sharedGameData()->touch_lock = 1;

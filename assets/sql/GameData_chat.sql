@@ -1,5 +1,6 @@
 -- Sample rows of the chat: the window's texts, the refusal, and the notice texts of the ticker and the chat
--- window with the "*" marks and "#[]" places their readers cut at.
+-- window with the "*" marks and "#[]" places their readers cut at. The type-4 notice's two fixed pieces are the
+-- elite cup's names of its first round (64 clubs) and of its final (2), which the cup's own pages show too.
 
 INSERT INTO StringData VALUES
   (1990000, 'Say something', 0),
@@ -15,8 +16,8 @@ INSERT INTO StringData VALUES
   (1010015, 'Lucky draw! *255255255#[]* opened *255000000a rare card: *#[]!', 0),
   (2120006, '#[] tops the league this week!', 0),
   (2120008, '#[] won the elite cup!', 0),
-  (2120010, 'Every match', 0),
-  (2120015, 'double rewards', 0),
-  (2120022, 'Event: #[] gives #[]!', 0),
-  (2120023, ' x', 0),
-  (2120030, 'Server maintenance tonight', 0);
+  (2120010, 'the qualifiers', 0),
+  (2120015, 'the final', 0),
+  (2120022, 'Elite world cup: double rewards from #[] to #[]!', 0),
+  (2120023, ' clubs left', 0),
+  (1990004, 'Server maintenance tonight', 0);

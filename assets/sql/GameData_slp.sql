@@ -42,17 +42,19 @@ INSERT INTO PlayerList VALUES
   (8901, 'Registered Keeper'),
   (8902, 'Ééééééééééééééééééééééééééééééééééééé');
 
--- Texts of the elite world cup: round names, the round mark, the notices and the own club's progress.
+-- Texts of the elite world cup: round names, the round mark, the notices and the own club's progress. The names of
+-- the first round and of the final (2120010, 2120015) stand with the chat's notice texts, which show them too.
 INSERT INTO StringData VALUES
   (2120011, 'the group stage', 0),
   (2120012, 'the round of 16', 0),
   (2120013, 'the quarter-finals', 0),
   (2120014, 'the semi-finals', 0),
-  (2120016, 'the final', 0),
+  (2120016, 'the third-place match', 0),
   (2120018, 'Register your team for the elite world cup? Each equipped position item costs 5.', 0),
   (2120020, 'The first elite world cup starts soon.', 0),
   (2120021, 'Results of the day', 0),
   (2120029, 'Your club reached #[]!', 0),
+  (2120030, 'Your club went out in #[].', 0),
   (2120033, 'Your club won the elite world cup!', 0),
   (2120034, 'Your club finished third.', 0),
   (2120035, 'Your club finished second.', 0),

@@ -302,7 +302,7 @@ TEST_F(ChatLinesTest, CardLinksAndNoticesKeepTheirRecordsAndOpenTheCard) {
     for (stage::Node* n : LastLine(ui->ChatList())->children())
         for (stage::Node* label : n->children())
             if (auto* l = dynamic_cast<stage::TextLabel*>(label)) shown += l->string();
-    EXPECT_EQ(shown, "Event: Every match gives double rewards!");
+    EXPECT_EQ(shown, "Elite world cup: double rewards from the qualifiers to the final!");
     d->frames(2);
     Screenshot("chat", "card_links_and_notices");
 }

@@ -80,10 +80,10 @@ TEST_F(TickerTest, EachRecordTypeHasItsText) {
         {"1/Tigers/100102/0/5/1/7", "Great news! Tigers raised Bram Kessel to a new potential!", 0},
         {"2/Tigers/100103/3", "Lucky draw! Tigers opened a rare card: Ciro Dallan!", 0},
         {"3/Tigers", "Tigers tops the league this week!", 0},
-        {"4/64/2", "Event: Every match gives double rewards!", 0},
-        {"4/16/8", "Event: 16 x gives 8 x!", 0},
+        {"4/64/2", "Elite world cup: double rewards from the qualifiers to the final!", 0},
+        {"4/16/8", "Elite world cup: double rewards from 16 clubs left to 8 clubs left!", 0},
         {"5/Tigers", "Tigers won the elite cup!", 0},
-        {"6/2120030", "Server maintenance tonight", 0},
+        {"6/1990004", "Server maintenance tonight", 0},
     };
     int n = 0;
     for (const Row& r : rows) {

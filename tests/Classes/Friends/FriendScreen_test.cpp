@@ -201,6 +201,14 @@ TEST_F(FriendStage, SevenFriendsDoNotScrollEightDo) {
         SetFriends(n);
         EnterFriends(false);
         EXPECT_EQ(m_friend->GetScroll()->isTouchEnabled(), n > 7) << n;
+        // A row for each friend: row i shows friend n - 1 - i, so the first of the list stands at the top (what the
+        // picture of eight shows).
+        ASSERT_EQ(m_friend->Rows().size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            ASSERT_NE(m_friend->Rows()[static_cast<std::size_t>(i)]->NameLabel(), nullptr) << i;
+            EXPECT_EQ(m_friend->Rows()[static_cast<std::size_t>(i)]->NameLabel()->string(),
+                      "Friend FC " + std::to_string(n - 1 - i));
+        }
         if (n == 8) Screenshot("friends", "tab0_eight_friends");
         TearDown();
         SetUp();

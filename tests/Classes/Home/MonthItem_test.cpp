@@ -198,9 +198,7 @@ TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) 
         EXPECT_EQ(Box(), nullptr) << "Close only closes";
         EXPECT_EQ(Sent().size(), before);
 
-        server->expect(API_JQ_CS_BUY_ITEM_CANCEL)
-            .body(Bytes().s32(row.sent))
-            .reply(API_JQ_CS_BUY_ITEM_CANCEL + 1, 0);
+        server->expect(API_JQ_CS_BUY_ITEM_CANCEL).body(Bytes().s32(row.sent)).reply(API_JQ_CS_BUY_ITEM_CANCEL + 1, 0);
         ASSERT_TRUE(TapTab("CancelButton"));
         ASSERT_NE(Box(), nullptr);
         ASSERT_TRUE(d->tap(stage::TouchTarget(Box()->GetLHSprite("OK"))));

@@ -119,9 +119,9 @@ TEST_F(ChallengeSampleTest, RewardPopupFrameLayoutRowsAndGpFrames) {
         float y[3];
     };
     const Frame frame[] = {
-        {"Close", {520, 593, 670}},     {"Body0", {544, 617, 694}},   {"Body1", {471, 544, 621}},
-        {"Body2", {430, 430, 430}},     {"Body3", {384, 309, 235}},   {"Body4", {305, 230, 156}},
-        {"Title", {511, 584, 661}},     {"TitleIcon", {521, 594, 671}}, {"Shadow0", {478, 551, 626}},
+        {"Close", {520, 593, 670}},   {"Body0", {544, 617, 694}},     {"Body1", {471, 544, 621}},
+        {"Body2", {430, 430, 430}},   {"Body3", {384, 309, 235}},     {"Body4", {305, 230, 156}},
+        {"Title", {511, 584, 661}},   {"TitleIcon", {521, 594, 671}}, {"Shadow0", {478, 551, 626}},
         {"Shadow1", {329, 254, 180}},
     };
     const float body2Scale[3] = {23, 37, 53};

@@ -155,7 +155,8 @@ TEST_F(EliteWorldcupBrackets, TheGroupPageHighlightsTheOwnClub) {
             auto* label = dynamic_cast<stage::TextLabel*>(child);
             if (label && label->color() == kWhite) ++white;
             // The emblem beside group B's second entry.
-            if (sprite && sprite->uniqueName() == "0011" && sprite->position() == stage::Point{195, 471}) emblem = sprite;
+            if (sprite && sprite->uniqueName() == "0011" && sprite->position() == stage::Point{195, 471})
+                emblem = sprite;
         }
         ASSERT_NE(emblem, nullptr) << "group B's second entry shows its emblem";
         EXPECT_EQ(emblem->frame(), 5);

@@ -358,28 +358,43 @@ TEST_F(EliteWorldcupScreen, PagesSetTheirTitleRoundTextAndCountdownRow) {
     ScriptMain(Main(1));
     EnterCup();
     ASSERT_EQ(cup->CurrentPage(), 1);
-    for (const CEliteWorldcup::tagPageLook& look : CEliteWorldcup::kPageLooks) {
+    // Status, title index, round label (the sample texts; nullptr: left as it was), and the x of the round label,
+    // the countdown label and "Timer" (-1: left as they were). Each round has a name of its own: the qualifiers
+    // (page 2) and the final (page 8) are the names the chat's type-4 notice shows too.
+    struct Page {
+        int status, title;
+        const char* round;
+        float roundX, countdownX, timerX;
+    };
+    const Page pages[] = {
+        {-1, 1, "Entries closed. The draw is in", -1, -1, -1},
+        {0, 0, "Registration closes in", 320, 350, 337},
+        {1, 1, "Entries closed. The draw is in", 320, 350, 337},
+        {2, 1, "Next up: the qualifiers, in", 325, 355, 342},
+        {3, 1, "Next up: the group stage, in", 320, 350, 337},
+        {4, 3, "Next up: the round of 16, in", 320, 350, 337},
+        {5, 4, "Next up: the quarter-finals, in", 310, 340, 327},
+        {6, 5, "Next up: the semi-finals, in", 310, 340, 327},
+        {7, 6, "Next up: the third-place match, in", 342, 370, 357},
+        {8, 6, "Next up: the final, in", 322, 350, 337},
+        {9, 7, nullptr, -1, -1, -1},
+        {10, 7, nullptr, -1, -1, -1},
+    };
+    for (const Page& look : pages) {
         SCOPED_TRACE(look.status);
         const std::string before = cup->RoundLabel()->string();
+        const float xsBefore[3] = {cup->RoundLabel()->positionX(), cup->TimerLabel()->positionX(),
+                                   S("Timer")->positionX()};
         cup->ResetEliteWorldcup(look.status);
         EXPECT_EQ(cup->CurrentPage(), look.status);
         EXPECT_EQ(cup->TitleIndex(), look.title);
-        if (look.roundText != 0) {
-            std::string text = GetStringData(look.roundText);
-            const std::size_t mark = text.find("#[]");
-            if (look.roundMark != 0 && mark != std::string::npos) text.replace(mark, 3, GetStringData(look.roundMark));
-            EXPECT_EQ(cup->RoundLabel()->string(), text);
-            // The text ends at its place and still starts on the screen.
-            const stage::Rect box = cup->RoundLabel()->worldBoundingBox();
-            EXPECT_GE(box.origin.x, 0) << text;
-        } else {
-            EXPECT_EQ(cup->RoundLabel()->string(), before);
-        }
-        if (look.roundX >= 0) {
-            EXPECT_EQ(cup->RoundLabel()->positionX(), look.roundX);
-            EXPECT_EQ(cup->TimerLabel()->positionX(), look.timerLabelX);
-            EXPECT_EQ(S("Timer")->positionX(), look.timerX);
-        }
+        EXPECT_EQ(cup->RoundLabel()->string(), look.round ? look.round : before);
+        // The text ends at its place and still starts on the screen.
+        EXPECT_GE(cup->RoundLabel()->worldBoundingBox().origin.x, 0);
+        const bool placed = look.roundX >= 0;
+        EXPECT_EQ(cup->RoundLabel()->positionX(), placed ? look.roundX : xsBefore[0]);
+        EXPECT_EQ(cup->TimerLabel()->positionX(), placed ? look.countdownX : xsBefore[1]);
+        EXPECT_EQ(S("Timer")->positionX(), placed ? look.timerX : xsBefore[2]);
         const bool timerRow = look.status >= 0 && look.status <= 8;
         EXPECT_EQ(cup->TimerLabel()->isVisible(), timerRow);
         EXPECT_EQ(cup->ResultLabel()->isVisible(), !timerRow);

@@ -163,7 +163,7 @@ TEST_F(StrategyPanelTest, SlidesAwayAfterTheLastTouchAndComesBackByItsTitle) {
     EXPECT_FLOAT_EQ(panel->positionY(), 0.0f);
     d->seconds(0.7);
     EXPECT_TRUE(panel->IsHidden());
-    EXPECT_FLOAT_EQ(panel->positionY(), CStrategyLayer::kHiddenY);
+    EXPECT_FLOAT_EQ(panel->positionY(), -244) << "slid away";
     EXPECT_TRUE(panel->TitleArrow()->isFlipY());
     // Slid away: the buttons are off.
     EXPECT_FALSE(d->tap(panel->Button(0, 0)));

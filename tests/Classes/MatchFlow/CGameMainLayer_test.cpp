@@ -144,6 +144,49 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     ExpectTheResultSceneNext();
 }
 
+// The period panel's OK touched through the engine's touch routing, as a player touches it: at half time the
+// second half kicks off and its clock runs, at full time the result follows. The touch comes well before the
+// panel's own ten-second close.
+TEST_F(MatchSceneTest, TouchingThePeriodPanelsOkKicksOffTheSecondHalfAndThenLeadsToTheResult) {
+    ConnectAndLogin();
+    CGameMainLayer* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(Tap("gp_skip"));
+    CResultAlarmLayer* panel = hud->GetPeriodPanel();
+    auto untilThePanel = [&] {
+        for (int f = 0; f < 200000 && !panel->IsPeriodPanelVisible() && !board->m_bMatchOver; ++f) d->frames(1);
+        return panel->IsPeriodPanelVisible();
+    };
+    auto touchOk = [&] {
+        d->seconds(0.5);  // the panel has come in; the board waits for it
+        EXPECT_TRUE(panel->IsPeriodPanelVisible());
+        EXPECT_EQ(board->GetState(), GAME_PERIODEND);
+        const int clicks = panel->m_nClicks;
+        EXPECT_TRUE(d->tap(stage::TouchTarget(panel->OkButton())));
+        EXPECT_EQ(panel->m_nClicks, clicks + 1) << "the touch began on the button";
+        EXPECT_FALSE(panel->IsPeriodPanelVisible()) << "closed by its end";
+    };
+
+    ASSERT_TRUE(untilThePanel()) << "half time";
+    EXPECT_EQ(board->m_nPeriod, 0);
+    touchOk();
+    for (int f = 0; f < 10 && board->m_nPeriod == 0; ++f) d->frames(1);
+    EXPECT_EQ(board->m_nPeriod, 1);
+    EXPECT_EQ(board->GetState(), GAME_KICKOFF) << "the second half kicks off";
+    const int frame = board->m_nPeriodFrm;
+    for (int f = 0; f < 2000 && board->m_nPeriodFrm == frame; ++f) d->frames(1);
+    EXPECT_GT(board->m_nPeriodFrm, frame) << "and its clock runs";
+
+    ASSERT_TRUE(untilThePanel()) << "full time";
+    EXPECT_EQ(board->m_nPeriod, 1);
+    EXPECT_FALSE(board->m_bMatchOver);
+    touchOk();
+    for (int f = 0; f < 600 && !board->m_bMatchOver; ++f) d->frames(1);
+    ASSERT_TRUE(board->m_bMatchOver);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
+    ExpectTheResultSceneNext();
+}
+
 TEST_F(MatchSceneTest, RankLeagueHasNoSpeedButtons) {
     CGameMainLayer* hud = EnterMatch(MATCH_RANK_LEAGUE);
     ASSERT_NE(hud, nullptr);

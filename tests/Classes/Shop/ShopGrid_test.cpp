@@ -8,6 +8,7 @@
 #include "CClubInfoManager.h"
 #include "CShop.h"
 #include "CYvNet.h"
+#include "GameStrings.h"
 #include "ShopItemCard.h"
 #include "ShopItemRow.h"
 #include "ShopTestStage.h"
@@ -160,6 +161,19 @@ TEST_F(ShopGridTest, EventProductsComeFirstAndMainKindThreeJoinsTabZero) {
 }
 
 // ---- the card fill itself, on a free card ----
+
+// Item 199000 is balls wherever it is sold (the shops' rules count it against the ball limit): the item shop's
+// product and the legend-point shop's carry the one name, and neither is drawn as a card pack.
+TEST_F(ShopGridTest, TheBallProductIsNamedBallsInTheItemAndLegendPointShops) {
+    for (int product : {199000, 812199}) {
+        SCOPED_TRACE(product);
+        const ShopItemRow row = ShopItemRow::ByProduct(product);
+        ASSERT_TRUE(row.found);
+        EXPECT_EQ(row.ItemID, 199000);
+        EXPECT_EQ(GetStringData(row.NameStringID), "Balls");
+        EXPECT_EQ(row.Class, -1) << "no card pack kind";
+    }
+}
 
 class GridCardFillTest : public ShopTestStage {
 public:

@@ -5,6 +5,7 @@
 #include "ShopScreenStage.h"
 
 #include "CPopupGetItemUI.h"
+#include "stage/GlyphLabel.h"
 #include "CTopUI.h"
 #include "CVIPShopRows.h"
 #include "CVIPShopScene.h"
@@ -308,6 +309,54 @@ TEST_F(VIPShop, ABenefitAtItsLimitBlocksItsProductsAndClosesTheirPopup) {
     EXPECT_FALSE(ProductOpen()) << "a blocked card takes no touches";
     TapVIPCard(4);
     EXPECT_TRUE(ProductOpen()) << "no benefit row";
+    ExpectServerDone();
+}
+
+// After the purchase's answer the received-item popup shows what was bought on the running screen, above the
+// product popup, which stays open for the next purchase: inside the item shop and in scene 26 on its own.
+TEST_F(VIPShop, APurchaseShowsTheReceivedItemPopupOverTheProductPopup) {
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own ? "scene 26" : "the item shop");
+        CVIPShop* screen = nullptr;
+        if (own) {
+            server->standing(API_JQ_CS_INFO_VIP_SHOP_LIST, API_JQ_CS_INFO_VIP_SHOP_LIST + 1, 0, SampleList());
+            JQScene* scene = Enter(JQSCENE_VIP_SHOP);
+            ASSERT_NE(scene, nullptr);
+            d->seconds(0.6);
+            screen = dynamic_cast<CVIPShop*>(scene->GetScreenLayer());
+            ASSERT_NE(screen, nullptr);
+            vip = screen;
+        } else {
+            EnterWithVIP(SampleList());
+            screen = vip;
+        }
+        server->expect(1824)
+            .body(VIPBuyRequest(185003, 0))
+            .reply(1825, 0, VIPBuyReply(99900, 5000, 10, SampleLimits()));
+        TapVIPCard(2);  // ten balls
+        ASSERT_TRUE(ProductOpen());
+        TapProduct("Buy");
+        Step(3);
+        d->seconds(0.5);
+        CPopupGetItemUI* announce = CPopupGetItemUI::m_Inst;
+        ASSERT_NE(announce, nullptr);
+        EXPECT_TRUE(announce->m_bShowing);
+        ASSERT_NE(announce->parent(), nullptr) << "attached to a screen";
+        EXPECT_TRUE(announce->isRunning()) << "on the running scene";
+        ASSERT_NE(announce->m_pBody, nullptr);
+        EXPECT_GT(announce->m_pBody->scale(), 0.0f) << "it shows";
+        ASSERT_NE(announce->m_pCountLabel, nullptr);
+        EXPECT_EQ(announce->m_pCountLabel->string(), "X10");
+        ASSERT_TRUE(ProductOpen()) << "the product popup stays";
+        stage::Node* product = CPopupBuyItem::GetInstance();
+        EXPECT_EQ(announce->parent(), product->parent());
+        EXPECT_GT(announce->zOrder(), product->zOrder()) << "above the product popup";
+        if (!own) Screenshot("shop", "vip_purchase_announced");
+        d->seconds(6);
+        EXPECT_FALSE(announce->m_bShowing);
+        CPopupBuyItem::GetInstance()->DisablePopUp(false);
+        vip->m_nSelectIndex = -1;
+    }
     ExpectServerDone();
 }
 

@@ -2,12 +2,16 @@
 // the spaced hand-over of messages, a poll that replaces a pending show, the post with its percent-encoded values,
 // and replies that change nothing.
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "LoopbackHttp.h"
 #include "SignBoard.h"
+#include "ZKHttpHelper.h"
+#include "http_callfunc.h"
 #include "UiKitStage.h"
 #include "stage/Array.h"
 #include "stage/Clock.h"
@@ -22,11 +26,13 @@ public:
     void SetUp() override {
         UiKitStage::SetUp();
         peer.server().Get("/api.json", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             targets.push_back(req.target);
             std::vector<std::pair<std::string, std::string>> params;
             for (const auto& p : req.params) params.emplace_back(p.first, p.second);
             calls.push_back(params);
+            arrived.notify_all();
+            released.wait(lock, [this] { return !holdReplies; });
             const std::string api = req.get_param_value("api");
             res.status = status;
             res.set_content(api == "set_chat" ? postReply : getReply, "application/json");
@@ -45,6 +51,7 @@ public:
         board = SignBoard::create();
     }
     void TearDown() override {
+        ReleaseReplies();
         stage::NotificationCenter::shared().removeAllObservers(observer.get());
         board = nullptr;
         peer.stop();
@@ -63,8 +70,28 @@ public:
         for (int f = 0; f < static_cast<int>(seconds * 60) && shown.size() < count; ++f) d->frames(1);
     }
 
+    // Replies wait in the service until released.
+    void HoldReplies() {
+        std::lock_guard<std::mutex> lock(mutex);
+        holdReplies = true;
+    }
+    void ReleaseReplies() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            holdReplies = false;
+        }
+        released.notify_all();
+    }
+    // Blocks until the service has taken `count` calls (false after ten seconds).
+    bool WaitForCalls(std::size_t count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return arrived.wait_for(lock, std::chrono::seconds(10), [this, count] { return calls.size() >= count; });
+    }
+
     LoopbackHttp peer;
     std::mutex mutex;
+    std::condition_variable arrived, released;
+    bool holdReplies = false;
     std::vector<std::string> targets;
     std::vector<std::vector<std::pair<std::string, std::string>>> calls;
     int status = 200;
@@ -110,6 +137,37 @@ TEST_F(MessageBoardTest, APollShowsTheNewMessagesOfOthersTenToFourteenSecondsApa
     Settle();
     d->seconds(30);
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// The board goes while its poll is still on its way (the service holds the reply): the request is cancelled, so
+// the late reply calls nothing on the board that is gone (a request does not keep its board) and shows nothing.
+TEST_F(MessageBoardTest, ABoardDestroyedMidRequestCancelsItAndTheLateReplyIsDropped) {
+    getReply = "{\"result\": \"true\", \"data\": [" + Message(NowMs() + 10, "u-1", "late") + "]}";
+    HoldReplies();
+    board->startInitial("kim", "me");
+    ASSERT_TRUE(WaitForCalls(1)) << "the poll reached the service";
+    // The poll's completion, found among the requests in flight and kept past the board.
+    http_callfunc* completion = nullptr;
+    stage::Array* pool = ZKHttpHelper::sharedZKHttpHelper()->getRequestPool();
+    ASSERT_NE(pool, nullptr);
+    for (stage::Object* o : *pool) {
+        auto* f = static_cast<http_callfunc*>(static_cast<stage::HttpRequest*>(o)->userData());
+        if (f && f->target() == board.get()) completion = f;
+    }
+    ASSERT_NE(completion, nullptr) << "the poll is in flight";
+    completion->retain();
+    EXPECT_FALSE(completion->getCanceled());
+    d->frames(1);  // the board's autorelease has run
+    ASSERT_EQ(board->refCount(), 1) << "only the test holds the board";
+    board = nullptr;  // destroyed
+    EXPECT_TRUE(completion->getCanceled()) << "the board cancelled its request as it went";
+
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(completion->refCount(), 1) << "the reply arrived and the helper let its completion go";
+    d->seconds(20);
+    EXPECT_TRUE(shown.empty());
+    completion->release();
 }
 
 TEST_F(MessageBoardTest, APollWhileAMessageWaitsReplacesThePendingShow) {

@@ -7,7 +7,7 @@
 namespace {
 std::atomic<long> g_nAllocs{0};
 std::atomic<long long> g_nBytes{0};
-}
+}  // namespace
 
 long AllocationCount() {
     return g_nAllocs.load();

@@ -277,9 +277,13 @@ TEST_F(GrowthPackets, LatentCardChangeMovesOneCountFromTheOldPlayerToTheNew) {
         std::map<int32_t, int32_t> before, after;
     };
     const Case cases[] = {
-        {"the old player's second card goes, the new one's second comes", 5005, {{5012, 2}, {5005, 1}},
+        {"the old player's second card goes, the new one's second comes",
+         5005,
+         {{5012, 2}, {5005, 1}},
          {{5012, 1}, {5005, 2}}},
-        {"the old player's last card goes, a new player starts at one", 5020, {{5012, 1}, {5005, 2}},
+        {"the old player's last card goes, a new player starts at one",
+         5020,
+         {{5012, 1}, {5005, 2}},
          {{5005, 2}, {5020, 1}}},
         {"a card of the same real player leaves the count", 5012, {{5012, 2}}, {{5012, 2}}},
     };
