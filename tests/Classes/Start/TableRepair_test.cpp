@@ -15,6 +15,7 @@
 #include "GVXLLoader.h"
 #include "JQScene.h"
 #include "PreInstallLayer.h"
+#include "R2X.h"
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Engine.h"
@@ -56,9 +57,11 @@ std::string PopupText(stage::LevelLoader* popup) {
     return "";
 }
 
-// The match tables and the card opening's condition and boost tables.
+// The match tables, the card opening's condition and boost tables and the chat's ban words.
 constexpr const char* kTables[] = {"data/XlsAniTable.dat", "data/XlsFormPos.dat",   "data/XlsGameValue.dat",
-                                   "data/XlsStrategy.dat", "data/XlsCondition.dat", "data/XlsBoost.dat"};
+                                   "data/XlsStrategy.dat", "data/XlsCondition.dat", "data/XlsBoost.dat",
+                                   "data/Curse_Table.dat"};
+constexpr const char* kBanWords = "data/Curse_Table.dat";
 
 class TableRepair : public ::testing::TestWithParam<const char*> {
 protected:
@@ -77,6 +80,7 @@ protected:
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         club->condition_loader.reset();
         club->boost_loader.reset();
+        R2X::m_Inst.Reset();
         // The package holds the whole tables the game is built with.
         for (const char* t : kTables) stage.box->addFile(t, ReadFile(AssetSandbox::sampleRoot() + t));
         // The process starts with no table loaded (the instance lives for the whole suite).
@@ -134,7 +138,10 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
         stage.Frames(20);  // the pop-in settles
         EXPECT_FALSE(stage.Shot("title_match_table_damaged").empty());
     }
-    EXPECT_FALSE(CGameData::sharedGameData()->LoadXlsData()) << "a match started now would freeze";
+    if (table == kBanWords)
+        EXPECT_FALSE(R2X::m_Inst.ReadCurseTable()) << "the chat would filter nothing";
+    else
+        EXPECT_FALSE(CGameData::sharedGameData()->LoadXlsData()) << "a match started now would freeze";
 
     stage.d->tap(ok);
     stage.Frames(1);
@@ -157,6 +164,7 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
         ASSERT_NE(t, nullptr);
         EXPECT_GT(t->GetY(), 0);
     }
+    EXPECT_FALSE(R2X::m_Inst.BanWords().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMatchTable, TableRepair, ::testing::ValuesIn(kTables),
