@@ -107,15 +107,15 @@ public:
     void MakeOppClubInfo(const char* clubId, bool randomConditions);
 
     // Balance tables ------------------------------------------------------------------------------------------
-    std::unique_ptr<GVXLLoader> condition_loader;  // data/XlsCondition.dat
-    std::unique_ptr<GVXLLoader> boost_loader;      // data/XlsBoost.dat
     // Loads the two table files not loaded whole yet; false while either is missing, cut or damaged (logged with
     // its name; the title then stops at the damaged-download notice, whose patch fetches it again, and the next
     // call loads it again). The card opening never reads a short table as zero items per use.
     bool LoadItemTables();
-    std::vector<int> AddStat;                  // stat bonus by strengthen level
-    std::vector<int> StatEff;                  // stat percentage by condition 0..4
-    std::vector<int> CaptainSkill_LvEff_Stat;  // captain bonus by captain-skill level, from level 1
+    std::unique_ptr<GVXLLoader> condition_loader;  // data/XlsCondition.dat
+    std::unique_ptr<GVXLLoader> boost_loader;      // data/XlsBoost.dat
+    std::vector<int> AddStat;                      // stat bonus by strengthen level
+    std::vector<int> StatEff;                      // stat percentage by condition 0..4
+    std::vector<int> CaptainSkill_LvEff_Stat;      // captain bonus by captain-skill level, from level 1
     std::vector<int> Skill_LvEff_Rate;
     std::vector<int> gp_cost[4];  // by card grade 0..3
     std::vector<int> dia_cost[4];
