@@ -89,23 +89,35 @@ void R2X::on_tick() {
     R4XNet::on_tick(this);
 }
 
-void R2X::ReadCurseTable() {
-    if (m_bCurseLoaded) return;
-    m_bCurseLoaded = true;  // also for a missing or unreadable file: the chat runs without a list
+bool R2X::ReadCurseTable() {
+    if (m_bCurseLoaded) return true;
     m_vecBanWords.clear();
-    std::vector<std::uint8_t> bytes = stage::FileUtils::shared().readAll(kCurseFile);
+    stage::FileUtils& files = stage::FileUtils::shared();
+    if (!files.isFileOnDisk(kCurseFile)) {
+        m_bCurseLoaded = true;  // the chat runs without a list
+        R4XNet::set_ban_word_list(m_vecBanWords);
+        return true;
+    }
+    const std::vector<std::uint8_t> bytes = files.readAll(kCurseFile);
     tinyxml2::XMLDocument doc;
-    if (!bytes.empty() &&
-        doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == tinyxml2::XML_SUCCESS) {
-        if (const tinyxml2::XMLElement* root = doc.RootElement()) {
-            for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-                const tinyxml2::XMLElement* inner = e->FirstChildElement();
-                const char* word = inner ? inner->GetText() : nullptr;
-                if (word && *word) m_vecBanWords.push_back(word);
-            }
-        }
+    const tinyxml2::XMLError parsed = bytes.empty()
+                                          ? tinyxml2::XML_ERROR_EMPTY_DOCUMENT
+                                          : doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (parsed != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        // A cut file parses as nothing at all: said, and not kept as read, so the fetched copy is read next time.
+        stage::log("chat: %s failed to load (%s): no ban words until it is fetched again", kCurseFile,
+                   tinyxml2::XMLDocument::ErrorIDToName(parsed));
+        R4XNet::set_ban_word_list(m_vecBanWords);
+        return false;
+    }
+    m_bCurseLoaded = true;
+    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const tinyxml2::XMLElement* inner = e->FirstChildElement();
+        const char* word = inner ? inner->GetText() : nullptr;
+        if (word && *word) m_vecBanWords.push_back(word);
     }
     R4XNet::set_ban_word_list(m_vecBanWords);
+    return true;
 }
 
 bool R2X::GetPushTimeCheck(int time) const {

@@ -65,7 +65,10 @@ public:
     void DisableDisplayLayer();
     // The message's time stamp is less than 900 s old.
     bool GetPushTimeCheck(int time) const;
-    void ReadCurseTable();
+    // Reads the ban-word file once. False while the file is there but cut or damaged (logged with its name): the
+    // chat then filters nothing, and the next call reads it again (the title stops at the damaged-download
+    // notice, whose patch fetches it). A missing file is the package's choice: no list, true.
+    bool ReadCurseTable();
 
     bool IsChatWindowVisible() const;
     CChattingUI* ChattingUI() const { return m_pChattingUI; }

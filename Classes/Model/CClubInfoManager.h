@@ -107,6 +107,10 @@ public:
     void MakeOppClubInfo(const char* clubId, bool randomConditions);
 
     // Balance tables ------------------------------------------------------------------------------------------
+    // Loads the two table files not loaded whole yet; false while either is missing, cut or damaged (logged with
+    // its name; the title then stops at the damaged-download notice, whose patch fetches it again, and the next
+    // call loads it again). The card opening never reads a short table as zero items per use.
+    bool LoadItemTables();
     std::unique_ptr<GVXLLoader> condition_loader;  // data/XlsCondition.dat
     std::unique_ptr<GVXLLoader> boost_loader;      // data/XlsBoost.dat
     std::vector<int> AddStat;                      // stat bonus by strengthen level

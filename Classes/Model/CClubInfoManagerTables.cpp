@@ -9,6 +9,7 @@
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
 #include "stage/Dict.h"
+#include "stage/Log.h"
 
 namespace {
 
@@ -38,11 +39,33 @@ std::vector<int> ColumnArray(stage::Array* rows, const char* column) {
 
 }  // namespace
 
+bool CClubInfoManager::LoadItemTables() {
+    struct TableFile {
+        std::unique_ptr<GVXLLoader> CClubInfoManager::*member;
+        const char* path;
+    };
+    static constexpr TableFile kTables[] = {
+        {&CClubInfoManager::condition_loader, "data/XlsCondition.dat"},
+        {&CClubInfoManager::boost_loader, "data/XlsBoost.dat"},
+    };
+    bool whole = true;
+    for (const TableFile& t : kTables) {
+        std::unique_ptr<GVXLLoader>& loader = this->*t.member;
+        if (loader) continue;
+        loader = std::make_unique<GVXLLoader>();
+        if (loader->Create(t.path, true) == 0 && loader->GetY() > 0) continue;
+        stage::log("club tables: %s failed to load (error %d)", t.path, loader->GetError());
+        // Not kept: a table that is not there reads as absent, and the next call loads the fetched copy.
+        loader.reset();
+        whole = false;
+    }
+    return whole;
+}
+
 void CClubInfoManager::LoadTables() {
-    condition_loader = std::make_unique<GVXLLoader>();
-    condition_loader->Create("data/XlsCondition.dat", true);
-    boost_loader = std::make_unique<GVXLLoader>();
-    boost_loader->Create("data/XlsBoost.dat", true);
+    condition_loader.reset();
+    boost_loader.reset();
+    LoadItemTables();
 
     boost_rows.clear();
     if (stage::Array* rows = AllRows(kBalanceDb, "Boost")) {

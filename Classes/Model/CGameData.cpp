@@ -80,6 +80,8 @@ bool CGameData::LoadXlsData() {
             loader.reset();
         }
     }
+    // The card opening's condition and boost tables stop the title the same way: cut, they read as zero items.
+    if (!CClubInfoManager::sharedClubInfoManager()->LoadItemTables()) playable = false;
     return playable;
 }
 

@@ -23,6 +23,7 @@
 #include "PacketsPurchase.h"
 #include "PlatformBridge.h"
 #include "PreInstallLayer.h"
+#include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKHttpHelper.h"
 #include "stage/Actions.h"
@@ -129,6 +130,8 @@ void CTitle::onEnter() {
 
     CGameData* data = CGameData::sharedGameData();
     m_tableError = !data->LoadXlsData();
+    // A cut ban-word list would let every word through the chat: the same notice, the same patch.
+    if (!R2X::m_Inst.ReadCurseTable()) m_tableError = true;
     CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
     notice->ShowPopup(this, std::string(), &CTitle::EventNoticePopup, false, 100);
     notice->DisablePopUp(false);

@@ -76,7 +76,6 @@ public:
     void reset(bool keepFile = false);
 
 private:
-
     Settings() = default;
     // Callers hold m_mutex.
     void ensureOpenLocked();

@@ -8,6 +8,7 @@
 #include "CDisPlay.h"
 #include "ChatRemoteUser.h"
 #include "ChatStage.h"
+#include "stage/Log.h"
 #include "stage/FileUtils.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
@@ -157,7 +158,8 @@ TEST_F(ChatBridgeTest, ARefusedSecondLoginBecomesLogoutThenAFreshLogin) {
     ASSERT_TRUE(Pump([] { return ChatState() == r4x::client::ver_01::R4X_LOBBY; }));
 }
 
-TEST_F(ChatBridgeTest, TheBanWordFileIsReadOnceWhateverItHolds) {
+// A cut file (here: empty, or ended inside an element) loaded as an empty list without a word, for good.
+TEST_F(ChatBridgeTest, TheBanWordFileIsReadOnceAndACutOneIsSaidAndReadAgain) {
     const std::string folder = d->writablePath() + "curse/";
     stage::FileUtils& files = stage::FileUtils::shared();
     const std::string root = files.resourceRoot();
@@ -165,11 +167,12 @@ TEST_F(ChatBridgeTest, TheBanWordFileIsReadOnceWhateverItHolds) {
         const char* what;
         const char* content;  // null: no file
         std::vector<std::string> words;
+        bool whole;
     } rows[] = {
-        {"sample", "<t><c><w>bad</w></c><c><w>darn</w><w>x</w></c><c/><c><w></w></c></t>", {"bad", "darn"}},
-        {"empty", "", {}},
-        {"malformed", "<t><c><w>bad</w></c", {}},
-        {"missing", nullptr, {}},
+        {"sample", "<t><c><w>bad</w></c><c><w>darn</w><w>x</w></c><c/><c><w></w></c></t>", {"bad", "darn"}, true},
+        {"cut to nothing", "", {}, false},
+        {"cut inside an element", "<t><c><w>bad</w></c", {}, false},
+        {"missing", nullptr, {}, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -178,9 +181,17 @@ TEST_F(ChatBridgeTest, TheBanWordFileIsReadOnceWhateverItHolds) {
         std::filesystem::create_directories(folder + "data");
         if (r.content) std::ofstream(folder + "data/Curse_Table.dat") << r.content;
         files.setResourceRoot(folder);
-        R2X::m_Inst.ReadCurseTable();
-        files.setResourceRoot(root);
+        stage::LogCapture::shared().clear();
+        EXPECT_EQ(R2X::m_Inst.ReadCurseTable(), r.whole);
         EXPECT_EQ(R2X::m_Inst.BanWords(), r.words);
+        EXPECT_EQ(d->logContains("data/Curse_Table.dat failed to load"), !r.whole);
+        if (!r.whole) {
+            // The whole copy the patch fetched is read on the next call.
+            std::ofstream(folder + "data/Curse_Table.dat") << rows[0].content;
+            EXPECT_TRUE(R2X::m_Inst.ReadCurseTable());
+            EXPECT_EQ(R2X::m_Inst.BanWords(), rows[0].words);
+        }
+        files.setResourceRoot(root);
     }
     // Read once: a second read keeps the list.
     R2X::m_Inst.ReadCurseTable();

@@ -7,6 +7,7 @@
 #include "MarkerWatch.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Dict.h"
+#include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 
 #include <filesystem>
@@ -110,7 +111,13 @@ TEST(ClubInfoManagerTables, MissingTablesLeaveEmptyArrays) {
     EXPECT_TRUE(m.boost_rows.empty());
     EXPECT_EQ(m.GetStrengthenRate(5, 2, 3, 2), 0);
     EXPECT_EQ(m.GetDataBoost(0, 0), 0);
-    EXPECT_NE(m.condition_loader->GetError(), 0);
+    // The two table files are not there: no table is kept, each is named, and the next call tries them again.
+    EXPECT_EQ(m.condition_loader, nullptr);
+    EXPECT_EQ(m.boost_loader, nullptr);
+    stage::LogCapture::shared().clear();
+    EXPECT_FALSE(m.LoadItemTables());
+    EXPECT_EQ(stage::LogCapture::shared().count("data/XlsCondition.dat failed to load"), 1u);
+    EXPECT_EQ(stage::LogCapture::shared().count("data/XlsBoost.dat failed to load"), 1u);
 }
 
 class ClubInfoManagerTest : public BalanceTest {

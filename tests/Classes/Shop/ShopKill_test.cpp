@@ -9,16 +9,26 @@
 // delivered that the store did not take, and no purchase number is lost or left behind.
 //
 // SHOP_KILL_MOMENTS=N runs N random moments (10 by default), SHOP_KILL_SEED=S seeds them.
+//
+// A second run kills from outside, with no help of the child: this process keeps the game server's and the
+// store's records and decisions (the purchase numbers, the payments, the deliveries), which the child's server
+// and store stand-ins ask for over a loopback socket before they answer; a kill then lands wherever the child
+// happens to be after a seeded random wall-clock delay, never inside a record's save, as a real server and store
+// are never killed with a phone. SHOP_OUTSIDE_KILLS=N runs N delays (24 by default), SHOP_KILL_SEED=S seeds them.
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +36,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "JniThreadSafeHelper.h"
 #include "PacketsPurchase.h"
@@ -85,6 +96,116 @@ struct Ledger {
     }
 };
 
+// ---- the records kept outside the child -----------------------------------------------------------------------
+//
+// One request a connection, one line each way: "issue" -> "N" (a new purchase number, recorded as issued),
+// "pay N" -> "ok" (the store took the payment of order N), "deliver N..." -> "B P..." (each paid number not yet
+// credited is credited; the balance, then the numbers paid).
+
+// Sends one line to the record keeper on the port and answers its line ("" when it cannot be reached).
+std::string AskKeeper(int port, const std::string& line) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return "";
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<uint16_t>(port));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
+        const std::string out = line + "\n";
+        if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(out.size())) {
+            char c = 0;
+            while (::recv(fd, &c, 1, 0) == 1 && c != '\n') answer += c;
+        }
+    }
+    ::close(fd);
+    return answer;
+}
+
+// The game server's and the store's records, in this (the parent) process, saved to the run's ledger file.
+class RecordKeeper {
+public:
+    RecordKeeper() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+            ::listen(m_listen, 16) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            return;
+        m_port = ntohs(at.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~RecordKeeper() {
+        m_stop = true;
+        if (m_port) AskKeeper(m_port, "");  // wakes the accept
+        if (m_thread.joinable()) m_thread.join();
+        if (m_listen >= 0) ::close(m_listen);
+    }
+    int port() const { return m_port; }
+    // The ledger file of the next run.
+    void use(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_path = path;
+    }
+
+private:
+    void Serve() {
+        while (!m_stop) {
+            const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) continue;
+            std::string line;
+            char c = 0;
+            while (::recv(fd, &c, 1, 0) == 1 && c != '\n') line += c;
+            const std::string answer = Answer(line) + "\n";
+            ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(fd);
+        }
+    }
+    std::string Answer(const std::string& line) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        if (word.empty() || m_path.empty()) return "";
+        Ledger l = Ledger::Load(m_path);
+        std::ostringstream out;
+        if (word == "issue") {
+            const int32_t number = l.next++;
+            l.issued.insert(number);
+            out << number;
+        } else if (word == "pay") {
+            int32_t n = 0;
+            in >> n;
+            l.paid.insert(n);
+            out << "ok";
+        } else if (word == "deliver") {
+            std::vector<int32_t> paid;
+            int32_t n = 0;
+            while (in >> n) {
+                if (!l.paid.count(n)) continue;
+                paid.push_back(n);
+                if (l.credited[n] == 0) {
+                    l.credited[n] = 1;
+                    l.balance += kCredit;
+                }
+            }
+            out << l.balance;
+            for (int32_t p : paid) out << " " << p;
+        }
+        l.Save(m_path);
+        return out.str();
+    }
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::string m_path;
+};
+
 // ---- kill points in the child -----------------------------------------------------------------------------------
 
 std::atomic<long> g_moment{0};
@@ -139,6 +260,7 @@ public:
         ASSERT_FALSE(folder.empty());
         if (const char* at = Env("SHOP_KILL_AT")) g_killAt = at;
         if (const char* m = Env("SHOP_KILL_MOMENT")) g_killMoment = std::atol(m);
+        if (const char* k = Env("SHOP_KILL_KEEPER")) keeper = std::atoi(k);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(HookConnection));
         ShopScreenStage::SetUp();
         if (HasFatalFailure()) return;
@@ -149,7 +271,7 @@ public:
         stage::Settings::shared().open(folder);
         XBPushAndPurchaseManager::destroyInstance();
         XBPushAndPurchaseManager::getInstance();
-        // The server's balance, as the login reports it.
+        // The server's balance, as the login reports it (the keeper saves the ledger before it answers).
         CClubInfoManager::sharedClubInfoManager()->Dia = Ledger::Load(LedgerPath()).balance;
         Serve();
         // The store stand-in of the stage answers on a thread; this one also keeps the store's record.
@@ -169,7 +291,9 @@ public:
         server->answering(API_JQ_CS_BUY_ITEM_REQUEST, [this](const gameserver::Frame&) {
             Moment("server: 1800 received");
             int32_t number = 0;
-            {
+            if (keeper) {
+                number = std::atoi(AskKeeper(keeper, "issue").c_str());
+            } else {
                 std::lock_guard<std::mutex> lock(g_ledgerMutex);
                 Ledger l = Ledger::Load(LedgerPath());
                 number = l.next++;
@@ -183,7 +307,20 @@ public:
             Moment("server: 1802 received");
             std::vector<Paid> records;
             int32_t balance = 0;
-            {
+            if (keeper) {
+                const int32_t count = gameserver::S32At(f.body, 0);
+                std::string ask = "deliver";
+                std::vector<int32_t> numbers;
+                for (int32_t i = 0; i < count; ++i) {
+                    numbers.push_back(gameserver::S32At(f.body, 4 + 4 * static_cast<std::size_t>(i)));
+                    ask += " " + std::to_string(numbers.back());
+                }
+                std::istringstream answer(AskKeeper(keeper, ask));
+                answer >> balance;
+                std::set<int32_t> paid;
+                for (int32_t n = 0; answer >> n;) paid.insert(n);
+                for (int32_t n : numbers) records.emplace_back(n, kProduct, 0, 0, "", paid.count(n) ? 1 : 0);
+            } else {
                 std::lock_guard<std::mutex> lock(g_ledgerMutex);
                 Ledger l = Ledger::Load(LedgerPath());
                 const int32_t count = gameserver::S32At(f.body, 0);
@@ -210,8 +347,11 @@ public:
         const std::string order = std::get<std::string>(a[6]);
         if (m_store.joinable()) m_store.join();
         const std::string ledger = LedgerPath();
-        m_store = std::thread([productId, order, ledger] {
-            {
+        const int keeperPort = keeper;
+        m_store = std::thread([productId, order, ledger, keeperPort] {
+            if (keeperPort) {
+                if (AskKeeper(keeperPort, "pay " + order) != "ok") return;  // the store never answered
+            } else {
                 std::lock_guard<std::mutex> lock(g_ledgerMutex);
                 Ledger l = Ledger::Load(ledger);
                 l.paid.insert(std::atoi(order.c_str()));
@@ -251,6 +391,7 @@ public:
     }
 
     std::string folder;
+    int keeper = 0;  // the record keeper's port, 0: the records are the child's own
     std::thread m_store;
 };
 
@@ -292,7 +433,8 @@ struct ChildRun {
     int exitCode = -1;
 };
 
-ChildRun RunChild(const std::string& folder, const std::string& phase, const std::string& killAt, long moment) {
+pid_t StartChild(const std::string& folder, const std::string& phase, const std::string& killAt, long moment,
+                 int keeper) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("SHOP_KILL_CHILD", "1", 1);
@@ -300,6 +442,10 @@ ChildRun RunChild(const std::string& folder, const std::string& phase, const std
         ::setenv("SHOP_KILL_PHASE", phase.c_str(), 1);
         ::setenv("SHOP_KILL_AT", killAt.c_str(), 1);
         ::setenv("SHOP_KILL_MOMENT", std::to_string(moment).c_str(), 1);
+        if (keeper)
+            ::setenv("SHOP_KILL_KEEPER", std::to_string(keeper).c_str(), 1);
+        else
+            ::unsetenv("SHOP_KILL_KEEPER");
         ::setenv("TZ", "UTC", 1);
         const int quiet = ::open((folder + phase + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (quiet >= 0) {
@@ -310,12 +456,21 @@ ChildRun RunChild(const std::string& folder, const std::string& phase, const std
         ::execv("/proc/self/exe", const_cast<char* const*>(argv));
         ::_exit(127);
     }
+    return pid;
+}
+
+ChildRun WaitChild(pid_t pid) {
     ChildRun r;
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return r;
     r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+ChildRun RunChild(const std::string& folder, const std::string& phase, const std::string& killAt, long moment,
+                  int keeper = 0) {
+    return WaitChild(StartChild(folder, phase, killAt, moment, keeper));
 }
 
 struct Verdict {
@@ -375,7 +530,14 @@ protected:
             EXPECT_TRUE(first.killed || first.exitCode == 0) << Tail(folder + "buy.log");
         }
         const long moments = first.killed ? 0 : ReadVerdict(folder).moments;
-        const ChildRun second = RunChild(folder, "restart", "", 0);
+        RestartAndCheck(folder, 0);
+        return moments;
+    }
+
+    // The restart on the folder, then the promises: a paid number delivered exactly once and gone from the
+    // client, an unpaid one never delivered and pending exactly while stored. Answers the deliveries.
+    int RestartAndCheck(const std::string& folder, int keeper) {
+        const ChildRun second = RunChild(folder, "restart", "", 0, keeper);
         EXPECT_EQ(second.exitCode, 0) << Tail(folder + "restart.log");
 
         const Ledger l = Ledger::Load(folder + "ledger.txt");
@@ -399,7 +561,9 @@ protected:
         for (int32_t n : v.stored) EXPECT_EQ(l.issued.count(n), 1u) << "a stored number the server never issued";
         EXPECT_EQ(v.dia, l.balance) << "the client's balance is the server's";
         EXPECT_EQ(l.balance, kBalance + kCredit * static_cast<int32_t>(l.credited.size()));
-        return moments;
+        int deliveries = 0;
+        for (const auto& entry : l.credited) deliveries += entry.second;
+        return deliveries;
     }
 
     std::vector<std::string> folders;
@@ -428,6 +592,50 @@ TEST_F(ShopKill, AKillAtEveryStepOrRandomMomentEndsWithOneDeliveryOnceTheStoreTo
         SCOPED_TRACE("killed at moment " + std::to_string(moment) + " of " + std::to_string(moments));
         KillAndRestart("", moment);
     }
+}
+
+TEST_F(ShopKill, AKillFromOutsideAtARandomDelayEndsWithOneDeliveryOnceTheStoreTookThePayment) {
+    RecordKeeper keeper;
+    ASSERT_NE(keeper.port(), 0);
+    using Clock = std::chrono::steady_clock;
+    // The whole road once, timed: the delays fall within it.
+    std::string folder = NewFolder();
+    ASSERT_FALSE(folder.empty());
+    keeper.use(folder + "ledger.txt");
+    const Clock::time_point start = Clock::now();
+    const ChildRun whole = RunChild(folder, "buy", "", 0, keeper.port());
+    const auto road = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    ASSERT_EQ(whole.exitCode, 0) << Tail(folder + "buy.log");
+    ASSERT_EQ(RestartAndCheck(folder, keeper.port()), 1);
+    ASSERT_FALSE(HasFailure());
+
+    const char* count = Env("SHOP_OUTSIDE_KILLS");
+    const int runs = count ? std::atoi(count) : 24;
+    const char* seedText = Env("SHOP_KILL_SEED");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20261228u;
+    std::mt19937 rng(seed);
+    // A little past the timed road: a slower run may still be under way there.
+    std::uniform_int_distribution<long long> pick(0, road.count() * 5 / 4);
+    int kills = 0, deliveries = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::chrono::microseconds delay(pick(rng));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", run " + std::to_string(i) + ": killed after " +
+                     std::to_string(delay.count()) + " us of a " + std::to_string(road.count()) + " us road");
+        folder = NewFolder();
+        ASSERT_FALSE(folder.empty());
+        keeper.use(folder + "ledger.txt");
+        const pid_t child = StartChild(folder, "buy", "", 0, keeper.port());
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        const ChildRun first = WaitChild(child);
+        EXPECT_TRUE(first.killed || first.exitCode == 0) << Tail(folder + "buy.log");
+        if (first.killed) ++kills;
+        deliveries += RestartAndCheck(folder, keeper.port());
+    }
+    std::printf("outside kills: %d of %d runs killed, %d deliveries (seed %u, road %lld us)\n", kills, runs, deliveries,
+                seed, static_cast<long long>(road.count()));
+    EXPECT_GT(kills, runs / 4) << "most delays fall inside the road";
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// A match table damaged on the device: the title goes no further than the damaged-download notice, its OK runs the
-// resource patch again against the local patch server on the sample patch folder, the patch's check finds the
-// damaged copy and fetches it again, and the fresh title loads the whole table and goes on to the login.
+// A match table or a club table damaged on the device: the title goes no further than the damaged-download notice, its
+// OK runs the resource patch again against the local patch server on the sample patch folder, the patch's check finds
+// the damaged copy and fetches it again, and the fresh title loads the whole table and goes on to the login.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CTitle.h"
 #include "CTitleScene.h"
@@ -14,6 +15,7 @@
 #include "GVXLLoader.h"
 #include "JQScene.h"
 #include "PreInstallLayer.h"
+#include "R2X.h"
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Engine.h"
@@ -55,8 +57,11 @@ std::string PopupText(stage::LevelLoader* popup) {
     return "";
 }
 
-constexpr const char* kTables[] = {"data/XlsAniTable.dat", "data/XlsFormPos.dat", "data/XlsGameValue.dat",
-                                   "data/XlsStrategy.dat"};
+// The match tables, the card opening's condition and boost tables and the chat's ban words.
+constexpr const char* kTables[] = {"data/XlsAniTable.dat", "data/XlsFormPos.dat",   "data/XlsGameValue.dat",
+                                   "data/XlsStrategy.dat", "data/XlsCondition.dat", "data/XlsBoost.dat",
+                                   "data/Curse_Table.dat"};
+constexpr const char* kBanWords = "data/Curse_Table.dat";
 
 class TableRepair : public ::testing::TestWithParam<const char*> {
 protected:
@@ -70,6 +75,12 @@ protected:
         net->force_update = 0;
         net->file_server = stage.server->primary();
         net->file_server_fallback = stage.server->fallback();
+        // The club manager (made here when this case runs first) holds no table: made before the package has them,
+        // so that no earlier look-up of the package's copies stands in the file cache.
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->condition_loader.reset();
+        club->boost_loader.reset();
+        R2X::m_Inst.Reset();
         // The package holds the whole tables the game is built with.
         for (const char* t : kTables) stage.box->addFile(t, ReadFile(AssetSandbox::sampleRoot() + t));
         // The process starts with no table loaded (the instance lives for the whole suite).
@@ -116,7 +127,7 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->tableError());
     EXPECT_TRUE(stage.d->logContains(table + " failed to load"));
-    EXPECT_EQ(title->state(), CTitle::State::Created) << "no login while a match table is damaged";
+    EXPECT_EQ(title->state(), CTitle::State::Created) << "no login while a table is damaged";
     ASSERT_NE(title->errorPopup(), nullptr);
     EXPECT_EQ(PopupText(title->errorPopup()), StageText(991015));
     EXPECT_FALSE(StageText(991015).empty());
@@ -127,7 +138,10 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
         stage.Frames(20);  // the pop-in settles
         EXPECT_FALSE(stage.Shot("title_match_table_damaged").empty());
     }
-    EXPECT_FALSE(CGameData::sharedGameData()->LoadXlsData()) << "a match started now would freeze";
+    if (table == kBanWords)
+        EXPECT_FALSE(R2X::m_Inst.ReadCurseTable()) << "the chat would filter nothing";
+    else
+        EXPECT_FALSE(CGameData::sharedGameData()->LoadXlsData()) << "a match started now would freeze";
 
     stage.d->tap(ok);
     stage.Frames(1);
@@ -144,11 +158,13 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
     EXPECT_EQ(title->errorPopup(), nullptr);
     EXPECT_EQ(title->state(), CTitle::State::WaitingLogin) << "the title goes on to the login";
     CGameData* data = CGameData::sharedGameData();
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     for (GVXLLoader* t : {data->ani_table.get(), data->form_pos_table.get(), data->game_value_table.get(),
-                          data->strategy_table.get()}) {
+                          data->strategy_table.get(), club->condition_loader.get(), club->boost_loader.get()}) {
         ASSERT_NE(t, nullptr);
         EXPECT_GT(t->GetY(), 0);
     }
+    EXPECT_FALSE(R2X::m_Inst.BanWords().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMatchTable, TableRepair, ::testing::ValuesIn(kTables),

@@ -16,7 +16,9 @@ struct Step {
 };
 constexpr Step kSteps[] = {{1, 2000016}};
 enum Texts { TEXT_FULL = 2000017 };
-void Toast(int textId) { GetStringData(textId); }
+void Toast(int textId) {
+    GetStringData(textId);
+}
 }  // namespace
 
 void Forms(bool open, int kind, int code) {
