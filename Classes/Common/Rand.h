@@ -45,7 +45,12 @@ inline long RandDraw() {
 // 0 when n is 0, otherwise a raw draw modulo n (C remainder: 0..n-1 for positive n).
 inline int Rand(int n) {
     if (n == 0) return 0;
-    return static_cast<int>(RandDraw() % n);
+    const long draw = RandDraw();
+    // A draw fits an int (0..2^31-1), and then its remainder in 32 bits is the same one at a much cheaper
+    // division; a source's draw outside that range keeps the wide remainder.
+    if (static_cast<unsigned long>(draw) <= static_cast<unsigned long>(INT32_MAX))
+        return static_cast<int32_t>(draw) % n;
+    return static_cast<int>(draw % n);
 }
 
 // An integer between a and b inclusive: a + Rand(b - a + 1).

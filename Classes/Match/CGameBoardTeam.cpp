@@ -77,18 +77,23 @@ void CGameBoard::CheckTeamInfo() {
     const int H = m_GameTeam[g].m_bDirection ? 1 : -1;
     for (int side = 0; side < 2; ++side) {
         tagGameTeamInfo& team = m_GameTeam[side];
+        // A player whose square is no smaller than the nearest one's has no smaller range either, so his range
+        // is not worked out.
+        uint64_t nearSquare = UINT64_MAX;
         for (int s = 10; s >= 0; --s) {
             const CJqPlayer* p = m_pPlayer[side][s];
             if (!p) continue;
             const JqP3D& pos = *p->m_pPos;
             if (p->IsActive()) {
                 if (!(s == 0 && side != ball.m_nTouchTeam && ball.m_bHeld)) {
-                    const unsigned int d = pos.GetRange(target);
+                    const uint64_t square = pos.SquaredGroundRange(target);
+                    const unsigned int d = square < nearSquare ? JqP3D::RangeOfSquare(square) : kFar;
                     if (d < team.m_nNearDist) {
                         secondIdx[side] = team.m_nNearIdx;
                         secondDist[side] = team.m_nNearDist;
                         team.m_nNearIdx = s;
                         team.m_nNearDist = d;
+                        nearSquare = square;
                     }
                 }
                 if (s >= 1 && (pos.x < team.m_nLastLineX) == team.m_bDirection) team.m_nLastLineX = pos.x;

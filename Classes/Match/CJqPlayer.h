@@ -436,4 +436,8 @@ private:
     int m_nSprintCostLine = 0;
     int m_nSprintCostPhysical = 0;
     bool m_bSprintCostKnown = false;
+    float Stride();
+    float m_fStride = 0.0f;
+    int m_nStridePhysical = 0;
+    bool m_bStrideKnown = false;
 };

@@ -82,10 +82,8 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
         if (IsDive(m_nMotion)) step = step * m_nDiveRate / 32;
     }
 
-    if (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT) {
-        const float stride = std::clamp(static_cast<float>(m_nPhysical + 1100) / 5000.0f + 0.45f, 0.7f, 0.9f);
-        step = static_cast<int>(static_cast<float>(step) * stride);
-    }
+    if (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT)
+        step = static_cast<int>(static_cast<float>(step) * Stride());
     if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7) step = 0;
     if (m_nDashRate != 0) {
         const float s = static_cast<float>(step);
@@ -94,7 +92,8 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
     }
 
     const int moved = step * GetHPMov100() / 100;
-    *m_pPos = m_pPos->GetMovePos(direction, moved);
+    // A move by 0 leaves the point where it is (most players stand in most steps).
+    if (moved != 0) *m_pPos = m_pPos->GetMovePos(direction, moved);
 
     // A keeper keeps the ball (and his dives and throws) inside his penalty area.
     const auto takeBack = [this, direction, moved]() {
@@ -129,6 +128,16 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
     CarryBall();
     UpdateStamina();
     return result;
+}
+
+// The share of a running step taken by the physical ability; kept while the ability stays the same.
+float CJqPlayer::Stride() {
+    if (m_nStridePhysical != m_nPhysical || !m_bStrideKnown) {
+        m_fStride = std::clamp(static_cast<float>(m_nPhysical + 1100) / 5000.0f + 0.45f, 0.7f, 0.9f);
+        m_nStridePhysical = m_nPhysical;
+        m_bStrideKnown = true;
+    }
+    return m_fStride;
 }
 
 void CJqPlayer::PlaceNode() {

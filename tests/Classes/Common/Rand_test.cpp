@@ -47,6 +47,31 @@ TEST(Rand, ScriptedDrawsAreTakenInOrderModuloTheRange) {
     EXPECT_EQ(3, script.Drawn());
 }
 
+// The remainder is C's remainder of the whole draw by the range: for the largest draw of the generator, a range
+// of either sign, and a scripted draw beyond 32 bits or below zero (which the generator never gives).
+TEST(Rand, RemainderOfTheWholeDrawForEveryRangeAndDraw) {
+    struct Case {
+        long draw;
+        int n;
+        int want;
+    };
+    const Case cases[] = {
+        {2147483647L, 1000, 647},
+        {2147483647L, -7, 1},
+        {2147483647L, 2147483647, 0},
+        {2147483646L, 2147483647, 2147483646},
+        {(1L << 40) + 7, 1000, 783},
+        {(1L << 40) + 7, -1000, 783},
+        {-9, 4, -1},
+        {-9, -4, -1},
+        {0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        CRandScript script{c.draw};
+        EXPECT_EQ(c.want, Rand(c.n)) << c.draw << " % " << c.n;
+    }
+}
+
 TEST(Rand, ScriptEndsIntoTheCLibraryStreamAndRestoresTheSourceItReplaced) {
     SeedRand(99);
     const long first = lrand48();
