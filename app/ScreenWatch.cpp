@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <typeinfo>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "JQScene.h"
 #include "JniThreadSafeHelper.h"
 #include "JQSceneTable.h"
+#include "LayoutCheck.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
@@ -150,12 +152,61 @@ bool NetBusy(stage::Scene* scene) {
     return net && (!net->cmd_queue.empty() || net->m_bReadPending);
 }
 
-void Numbered(const std::string& what) {
+bool GameClass(const stage::Node* n) {
+    return ClassName(n).compare(0, 7, "stage::") != 0;
+}
+
+// What names the picture of a popup that opened: its own class. A node of the engine's kinds (a plain layer, a
+// level's sprite, an animation node) stands for the popup of the game's class nearest below it (a holder of the
+// popup), else the one it belongs to above it (a popup's level layer), else its own name.
+std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
+    if (GameClass(opened)) return ClassName(opened);
+    std::vector<const stage::Node*> level{opened};
+    for (int depth = 0; depth < 4 && !level.empty(); ++depth) {
+        std::vector<const stage::Node*> next;
+        for (const stage::Node* n : level)
+            for (const stage::Node* c : n->children()) {
+                if (!c->isVisible()) continue;
+                if (GameClass(c)) return ClassName(c);
+                next.push_back(c);
+            }
+        level.swap(next);
+    }
+    for (const stage::Node* p = opened->parent(); p && p != scene; p = p->parent())
+        if (GameClass(p) && (p->parent() != scene || scene->children().size() > 1)) return ClassName(p);
+    if (!opened->name().empty()) return opened->name();
+    return ClassName(opened);
+}
+
+// The notes beside a picture for the contact sheet: who took it (the host, on which scene, of which popup) and
+// what the layout check finds on it (accepted faults with their reason). The host's pictures are checked against
+// the accepted table's rows of the area "host", by their name without its number ("CHomeScene-CPopupMail").
+void WriteShotNotes(const std::string& png, const std::string& scene, const std::string& popup) {
+    const std::filesystem::path path(png);
+    const std::filesystem::path dir = path.parent_path();
+    const std::string stem = path.stem().string();
+    std::string shot = stem;
+    const std::size_t dash = shot.find('-');
+    if (dash != std::string::npos && shot.find_first_not_of("0123456789") == dash) shot = shot.substr(dash + 1);
+    std::ofstream(dir / ("." + stem + ".test"), std::ios::trunc) << "game-host\n" << scene << "\n" << popup << "\n";
+    const std::vector<shots::LayoutFault> faults = shots::CheckLayout(
+        stage::Engine::shared().runningScene(), GameApplication::kDesignWidth, GameApplication::kDesignHeight);
+    std::ofstream(dir / ("." + stem + ".layout"), std::ios::trunc) << shots::LayoutNote("host", shot, faults);
+    std::size_t open = 0;
+    for (const shots::LayoutFault& f : faults)
+        if (!shots::IsAccepted("host", shot, f)) ++open;
+    if (open) stage::log("layout of %s: %zu faults (%s)", stem.c_str(), open, shots::Describe(faults[0]).c_str());
+}
+
+void Numbered(const std::string& scene, const std::string& popup) {
     if (g_watch->folder.empty()) return;
     char name[64];
     std::snprintf(name, sizeof name, "%03d-", ++g_watch->shots);
+    const std::string what = popup.empty() ? scene : scene + "-" + popup;
     const std::string path = (std::filesystem::path(g_watch->folder) / (name + what + ".png")).string();
-    if (ScreenWatch::SaveShot(path)) stage::log("shot %s", path.c_str());
+    if (!ScreenWatch::SaveShot(path)) return;
+    WriteShotNotes(path, scene, popup);
+    stage::log("shot %s", path.c_str());
 }
 
 void Settled(stage::Scene* scene) {
@@ -163,13 +214,13 @@ void Settled(stage::Scene* scene) {
     const std::string name = ScreenWatch::SceneName();
     if (!g_watch->sceneShot) {
         g_watch->sceneShot = true;
-        if (name != "CLoadingScene") Numbered(name);
+        if (name != "CLoadingScene") Numbered(name, "");
     } else {
         // A node shown since the last settled frame is a popup; the outermost one names the picture.
         const stage::Node* opened = nullptr;
         for (const stage::Node* n : top)
             if (!opened && !g_watch->shownTop.count(n)) opened = n;
-        if (opened && name != "CLoadingScene") Numbered(name + "-" + ClassName(opened));
+        if (opened && name != "CLoadingScene") Numbered(name, PopupName(opened, scene));
     }
     g_watch->shownTop = std::set<const stage::Node*>(top.begin(), top.end());
 }
