@@ -156,26 +156,49 @@ bool GameClass(const stage::Node* n) {
     return ClassName(n).compare(0, 7, "stage::") != 0;
 }
 
-// What names the picture of a popup that opened: its own class. A node of the engine's kinds (a plain layer, a
-// level's sprite, an animation node) stands for the popup of the game's class nearest below it (a holder of the
-// popup), else the one it belongs to above it (a popup's level layer), else its own name.
-std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
-    if (GameClass(opened)) return ClassName(opened);
-    std::vector<const stage::Node*> level{opened};
-    for (int depth = 0; depth < 4 && !level.empty(); ++depth) {
+// The game's class of the node or of the nearest node below it (a holder of a popup), or "".
+std::string GameClassAtOrBelow(const stage::Node* top) {
+    std::vector<const stage::Node*> level{top};
+    for (int depth = 0; depth < 5 && !level.empty(); ++depth) {
         std::vector<const stage::Node*> next;
-        for (const stage::Node* n : level)
-            for (const stage::Node* c : n->children()) {
-                if (!c->isVisible()) continue;
-                if (GameClass(c)) return ClassName(c);
-                next.push_back(c);
-            }
+        for (const stage::Node* n : level) {
+            if (GameClass(n)) return ClassName(n);
+            for (const stage::Node* c : n->children())
+                if (c->isVisible()) next.push_back(c);
+        }
         level.swap(next);
     }
-    for (const stage::Node* p = opened->parent(); p && p != scene; p = p->parent())
-        if (GameClass(p) && (p->parent() != scene || scene->children().size() > 1)) return ClassName(p);
-    if (!opened->name().empty()) return opened->name();
-    return ClassName(opened);
+    return "";
+}
+
+// What names the picture of a popup that opened: its own class. A node of the engine's kinds (a plain layer, a
+// level's sprite, an animation node) stands for the popup of the game's class at or below it (a holder of the
+// popup), else for the one it belongs to above it (a popup's level layer; not the screen itself), else for one
+// shown with it (a dimming sprite opens beside its popup), else it names the picture by its own name.
+std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
+    std::string name = GameClassAtOrBelow(opened);
+    for (const stage::Node* p = opened->parent(); name.empty() && p && p->parent() && p->parent() != scene;
+         p = p->parent())
+        if (GameClass(p)) name = ClassName(p);
+    for (const stage::Node* n : ShownTop(const_cast<stage::Scene*>(scene)))
+        if (name.empty() && !g_watch->shownTop.count(n)) name = GameClassAtOrBelow(n);
+    if (name.empty()) name = opened->name();
+    return name.empty() ? ClassName(opened) : name;
+}
+
+// A PNG of the running scene at the design size.
+bool DrawShot(const std::string& path) {
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    stage::Canvas* canvas = stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
+    if (!running || !canvas) return false;
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    canvas->drawNode(running);
+    canvas->end();
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    stage::Image* image = canvas->newImage();
+    return image && image->save(path, true);
 }
 
 // The notes beside a picture for the contact sheet: who took it (the host, on which scene, of which popup) and
@@ -204,7 +227,7 @@ void Numbered(const std::string& scene, const std::string& popup) {
     std::snprintf(name, sizeof name, "%03d-", ++g_watch->shots);
     const std::string what = popup.empty() ? scene : scene + "-" + popup;
     const std::string path = (std::filesystem::path(g_watch->folder) / (name + what + ".png")).string();
-    if (!ScreenWatch::SaveShot(path)) return;
+    if (!DrawShot(path)) return;
     WriteShotNotes(path, scene, popup);
     stage::log("shot %s", path.c_str());
 }
@@ -378,17 +401,9 @@ std::string ScreenWatch::SceneList() {
 }
 
 bool ScreenWatch::SaveShot(const std::string& path) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas = stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
-    if (!running || !canvas) return false;
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    stage::Image* image = canvas->newImage();
-    return image && image->save(path, true);
+    if (!DrawShot(path)) return false;
+    WriteShotNotes(path, SceneName(), "");
+    return true;
 }
 
 void ScreenWatch::SetShotFolder(const std::string& folder) {

@@ -8,8 +8,9 @@ import os
 import re
 import sys
 
-# A host picture as the roads keep it: <road>-<run>-<number>-<scene>[-<popup>].png
-HOST_PICTURE = re.compile(r"^(?P<road>.+?)-(?P<run>\d+)-(?P<number>\d{3})-(?P<what>.+)$")
+# A host picture as the roads keep it: <road>-<run>-<number>-<scene>[-<popup>].png for the pictures the host takes
+# as screens settle, <road>-<run>-<name>-<scene>.png for those a road asks for.
+HOST_PICTURE = re.compile(r"^(?P<road>[a-z_]+)-(?P<run>\d+)-(?:(?P<number>\d{3})-)?(?P<what>.+)$")
 
 
 def read_lines(path):
@@ -23,16 +24,23 @@ def caption(area, stem, note):
     """The words under a picture: who took it, and of what."""
     if note is not None and note[0] == "game-host":
         scene, popup = (note + ["", "", ""])[1:3]
-        match = HOST_PICTURE.match(stem)
-        where = "host road %s, run %s, picture %s" % match.group("road", "run", "number") if match else "host"
-        return "%s: %s" % (where, scene + (" with the popup " + popup if popup else ""))
+        return "%s: %s" % (host_road(stem), scene + (" with the popup " + popup if popup else ""))
     if note is not None:
         program, suite, test = (note + ["", "", ""])[:3]
         return "%s %s.%s" % (program, suite, test)
-    match = HOST_PICTURE.match(stem)
-    if area == "host" and match:
-        return "host road %s, run %s, picture %s: %s" % match.group("road", "run", "number", "what")
+    if area == "host" and HOST_PICTURE.match(stem):
+        return "%s: %s" % (host_road(stem), HOST_PICTURE.match(stem).group("what"))
     return "no note of the test that took it"
+
+
+def host_road(stem):
+    """Which road took a host picture, in which run, and whether the host took it as a screen settled (its number)
+    or the road asked for it."""
+    match = HOST_PICTURE.match(stem)
+    if not match:
+        return "host"
+    taken = "picture %s" % match.group("number") if match.group("number") else "asked for by the road"
+    return "host road %s, run %s, %s" % (match.group("road"), match.group("run"), taken)
 
 
 def findings(layout):
