@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <typeinfo>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "JQScene.h"
 #include "JniThreadSafeHelper.h"
 #include "JQSceneTable.h"
+#include "LayoutCheck.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
@@ -194,12 +196,84 @@ bool NetBusy(stage::Scene* scene) {
     return net && (!net->cmd_queue.empty() || net->m_bReadPending);
 }
 
-void Numbered(const std::string& what) {
+bool GameClass(const stage::Node* n) {
+    return ClassName(n).compare(0, 7, "stage::") != 0;
+}
+
+// The game's class of the node or of the nearest node below it (a holder of a popup), or "".
+std::string GameClassAtOrBelow(const stage::Node* top) {
+    std::vector<const stage::Node*> level{top};
+    for (int depth = 0; depth < 5 && !level.empty(); ++depth) {
+        std::vector<const stage::Node*> next;
+        for (const stage::Node* n : level) {
+            if (GameClass(n)) return ClassName(n);
+            for (const stage::Node* c : n->children())
+                if (c->isVisible()) next.push_back(c);
+        }
+        level.swap(next);
+    }
+    return "";
+}
+
+// What names the picture of a popup that opened: its own class. A node of the engine's kinds (a plain layer, a
+// level's sprite, an animation node) stands for the popup of the game's class at or below it (a holder of the
+// popup), else for the one it belongs to above it (a popup's level layer; not the screen itself), else for one
+// shown with it (a dimming sprite opens beside its popup), else it names the picture by its own name.
+std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
+    std::string name = GameClassAtOrBelow(opened);
+    for (const stage::Node* p = opened->parent(); name.empty() && p && p->parent() && p->parent() != scene;
+         p = p->parent())
+        if (GameClass(p)) name = ClassName(p);
+    for (const stage::Node* n : ShownTop(const_cast<stage::Scene*>(scene)))
+        if (name.empty() && !g_watch->shownTop.count(n)) name = GameClassAtOrBelow(n);
+    if (name.empty()) name = opened->name();
+    return name.empty() ? ClassName(opened) : name;
+}
+
+// A PNG of the running scene at the design size.
+bool DrawShot(const std::string& path) {
+    stage::Scene* running = stage::Engine::shared().runningScene();
+    stage::Canvas* canvas = stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
+    if (!running || !canvas) return false;
+    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
+    canvas->drawNode(running);
+    canvas->end();
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    stage::Image* image = canvas->newImage();
+    return image && image->save(path, true);
+}
+
+// The notes beside a picture for the contact sheet: who took it (the host, on which scene, of which popup) and
+// what the layout check finds on it (accepted faults with their reason). The host's pictures are checked against
+// the accepted table's rows of the area "host", by their name without its number ("CHomeScene-CPopupMail").
+void WriteShotNotes(const std::string& png, const std::string& scene, const std::string& popup) {
+    const std::filesystem::path path(png);
+    const std::filesystem::path dir = path.parent_path();
+    const std::string stem = path.stem().string();
+    std::string shot = stem;
+    const std::size_t dash = shot.find('-');
+    if (dash != std::string::npos && shot.find_first_not_of("0123456789") == dash) shot = shot.substr(dash + 1);
+    std::ofstream(dir / ("." + stem + ".test"), std::ios::trunc) << "game-host\n" << scene << "\n" << popup << "\n";
+    const std::vector<shots::LayoutFault> faults = shots::CheckLayout(
+        stage::Engine::shared().runningScene(), GameApplication::kDesignWidth, GameApplication::kDesignHeight);
+    std::ofstream(dir / ("." + stem + ".layout"), std::ios::trunc) << shots::LayoutNote("host", shot, faults);
+    std::size_t open = 0;
+    for (const shots::LayoutFault& f : faults)
+        if (!shots::IsAccepted("host", shot, f)) ++open;
+    if (open) stage::log("layout of %s: %zu faults (%s)", stem.c_str(), open, shots::Describe(faults[0]).c_str());
+}
+
+void Numbered(const std::string& scene, const std::string& popup) {
     if (g_watch->folder.empty()) return;
     char name[64];
     std::snprintf(name, sizeof name, "%03d-", ++g_watch->shots);
+    const std::string what = popup.empty() ? scene : scene + "-" + popup;
     const std::string path = (std::filesystem::path(g_watch->folder) / (name + what + ".png")).string();
-    if (ScreenWatch::SaveShot(path)) stage::log("shot %s", path.c_str());
+    if (!DrawShot(path)) return;
+    WriteShotNotes(path, scene, popup);
+    stage::log("shot %s", path.c_str());
 }
 
 void Settled(stage::Scene* scene) {
@@ -207,13 +281,13 @@ void Settled(stage::Scene* scene) {
     const std::string name = ScreenWatch::SceneName();
     if (!g_watch->sceneShot) {
         g_watch->sceneShot = true;
-        if (name != "CLoadingScene") Numbered(name);
+        if (name != "CLoadingScene") Numbered(name, "");
     } else {
         // A node shown since the last settled frame is a popup; the outermost one names the picture.
         const stage::Node* opened = nullptr;
         for (const stage::Node* n : top)
             if (!opened && !g_watch->shownTop.count(n)) opened = n;
-        if (opened && name != "CLoadingScene") Numbered(name + "-" + ClassName(opened));
+        if (opened && name != "CLoadingScene") Numbered(name, PopupName(opened, scene));
     }
     g_watch->shownTop = std::set<const stage::Node*>(top.begin(), top.end());
 }
@@ -466,17 +540,9 @@ std::string ScreenWatch::SceneList() {
 }
 
 bool ScreenWatch::SaveShot(const std::string& path) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas = stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
-    if (!running || !canvas) return false;
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    stage::Image* image = canvas->newImage();
-    return image && image->save(path, true);
+    if (!DrawShot(path)) return false;
+    WriteShotNotes(path, SceneName(), "");
+    return true;
 }
 
 bool ScreenWatch::DrawPixels(std::vector<std::uint32_t>& rgb) {

@@ -125,7 +125,20 @@ end_road() {
   if grep -q "game peer: no answer" "$run/peer.err"; then fail "a request went unanswered"; fi
   if grep -q "query failed" "$run/host.log"; then fail "a database query failed"; fi
   if grep -q "no node named" "$run/host.log"; then fail "a tap named no node"; fi
-  if [ -n "${shots:-}" ] && [ -d "$run/shots" ]; then mkdir -p "$shots" && for f in "$run/shots"/*.png; do cp "$f" "$shots/$(basename "$0" .sh)-$runs-$(basename "$f")"; done; fi
+  # Each picture goes with its notes (who took it, the layout check's findings) for the contact sheet.
+  if [ -n "${shots:-}" ] && [ -d "$run/shots" ]; then
+    mkdir -p "$shots"
+    for f in "$run/shots"/*.png; do
+      [ -e "$f" ] || continue
+      local stem kept
+      stem=$(basename "$f" .png)
+      kept="$(basename "$0" .sh)-$runs-$stem"
+      cp "$f" "$shots/$kept.png"
+      for note in test layout; do
+        if [ -e "$run/shots/.$stem.$note" ]; then cp "$run/shots/.$stem.$note" "$shots/.$kept.$note"; fi
+      done
+    done
+  fi
 }
 # expect_shots NAME...: the host took a picture whose file name holds each name.
 expect_shots() {

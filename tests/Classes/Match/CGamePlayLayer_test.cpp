@@ -17,6 +17,7 @@
 #include "AllocationCount.h"
 #include "CResultLayer.h"
 #include "MatchTestSupport.h"
+#include "Screenshot.h"
 #include "ScriptedRand.h"
 #include "stage/Canvas.h"
 #include "stage/Fixture.h"
@@ -486,20 +487,14 @@ TEST_F(PlayLayerOnLayoutTest, HeadlinesCarryTheirIconsAndLinesTheirSeparators) {
 
     // The panel as a player sees it, with the icons: the band with its picture and the lines below it (the
     // pitch, the cards and the strategy panel are left out of this picture).
-    stage::Canvas* canvas = stage::Canvas::create(569, 853);
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    for (stage::Node* n :
-         std::initializer_list<stage::Node*>{play->CommentaryBack(), play->RankPicture(), play->CommentaryClip()})
-        canvas->drawNode(n);
-    canvas->end();
-    const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots" / "match";
-    std::filesystem::create_directories(dir);
-    stage::Image* image = canvas->newImage();
-    ASSERT_NE(image, nullptr);
-    EXPECT_TRUE(image->save((dir / "commentary_icons.png").string(), true));
+    std::vector<stage::CanvasStamp> stamps;
+    shots::ShotOptions only;
+    only.only = {play->CommentaryBack(), play->RankPicture(), play->CommentaryClip()};
+    only.stamps = &stamps;
+    EXPECT_FALSE(shots::Write("match", "commentary_icons", only).empty());
     // The icons were drawn inside the panel's clip.
     int iconStamps = 0;
-    for (const stage::CanvasStamp& stamp : canvas->stamps())
+    for (const stage::CanvasStamp& stamp : stamps)
         for (int k = 0; k < play->CommentaryCount(); ++k)
             if (stamp.node == play->CommentaryAt(k).iconNode) ++iconStamps;
     EXPECT_EQ(iconStamps, 4);

@@ -253,8 +253,11 @@ TEST_F(MatchSceneTest, PeriodPanelClosesByItselfAfterTenSeconds) {
     CResultAlarmLayer* panel = hud->GetPeriodPanel();
     panel->ShowPeriodPanel(0, &board->m_GameTeam[0].m_Info, &board->m_GameTeam[1].m_Info, board->m_pRecord[0],
                            board->m_pRecord[1]);
-    Screenshot("match", "half_time_panel");
-    d->seconds(9.9);
+    // The picture once the panel's entrance has run: the frame unfolds, then the lines slide in one after another
+    // (the last starts 0.85 s in and takes 0.5 s); the layout check fails a picture taken while it still runs.
+    d->seconds(1.5);
+    EXPECT_FALSE(Screenshot("match", "half_time_panel").empty());
+    d->seconds(8.4);
     EXPECT_TRUE(panel->IsPeriodPanelVisible());
     EXPECT_EQ(panel->m_nClicks, 0);
     d->seconds(0.15);

@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
+
+#include <cxxabi.h>
+#include <set>
 #include <unordered_set>
 
 #include <fnmatch.h>
 
 #include "LayoutAccepted.h"
+#include "stage/ActionManager.h"
+#include "stage/Actions.h"
 #include "stage/ColorLayer.h"
+#include "stage/Ease.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
+#include "stage/LevelSprite.h"
 #include "stage/Node.h"
 #include "stage/Scene.h"
 #include "stage/ScrollPane.h"
@@ -53,9 +61,9 @@ Box BoxOf(const stage::Node* n, const stage::Rect& local) {
     return {r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height};
 }
 
-// The text's ink box in the label's own space: its glyphs as the canvas lays them out, cut to the label's box (the
-// device draws a label into a texture of that size).
-stage::Rect TextBox(const stage::TextLabel* label) {
+// The text's ink box in the label's own space: its glyphs as the canvas lays them out (they may reach past the
+// label's box).
+stage::Rect InkBox(const stage::TextLabel* label) {
     const stage::Size s = label->contentSize();
     const float size = label->fontSize();
     const float lh = static_cast<float>(stage::TextMetrics::lineHeight(size));
@@ -75,10 +83,71 @@ stage::Rect TextBox(const stage::TextLabel* label) {
         left = std::min(left, x);
         right = std::max(right, x + w);
     }
-    const float x0 = std::max(0.0f, left), x1 = std::min(s.width, right);
-    const float y0 = std::max(0.0f, top - total + pad), y1 = std::min(s.height, top - pad);
+    if (right <= left) return stage::Rect();
+    return stage::Rect(left, top - total + pad, right - left, total - 2 * pad);
+}
+
+// The ink box cut to the label's box, as the device draws a label into a texture of that size.
+stage::Rect TextBox(const stage::TextLabel* label) {
+    const stage::Rect ink = InkBox(label);
+    const stage::Size s = label->contentSize();
+    const float x0 = std::max(0.0f, ink.origin.x), x1 = std::min(s.width, ink.origin.x + ink.size.width);
+    const float y0 = std::max(0.0f, ink.origin.y), y1 = std::min(s.height, ink.origin.y + ink.size.height);
     if (x1 <= x0 || y1 <= y0) return stage::Rect();
     return stage::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Whether the label's own box cuts its text: glyphs past the box, or lines that its fixed height leaves out.
+bool CutByOwnBox(const stage::TextLabel* label) {
+    const stage::Rect ink = InkBox(label);
+    const stage::Size s = label->contentSize();
+    if (ink.size.width > 0 &&
+        (ink.origin.x < -kSlack || ink.origin.y < -kSlack || ink.origin.x + ink.size.width > s.width + kSlack ||
+         ink.origin.y + ink.size.height > s.height + kSlack))
+        return true;
+    return stage::TextMetrics::layout(label->string(), label->fontSize(), label->dimensions().width).lines.size() >
+           label->lines().size();
+}
+
+std::string ClassOf(const stage::Node* n) {
+    const char* mangled = typeid(*n).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+// Whether the action moves, scales or fades its node (an ease of one does, and a sequence with one: a piece that
+// waits at opacity 0 for its turn to slide in is on its way too). A sequence of waits and calls (a step timed for
+// later) moves nothing, and an action repeated for good (a pulse, a blinking caret) is at rest.
+bool Moves(const stage::Action* a) {
+    if (auto* ease = dynamic_cast<const stage::EaseAction*>(a)) return Moves(ease->inner());
+    if (auto* seq = dynamic_cast<const stage::Sequence*>(a))
+        return std::any_of(seq->children().begin(), seq->children().end(), Moves);
+    return dynamic_cast<const stage::MoveTo*>(a) || dynamic_cast<const stage::MoveBy*>(a) ||
+           dynamic_cast<const stage::ScaleTo*>(a) || dynamic_cast<const stage::FadeTo*>(a) ||
+           dynamic_cast<const stage::JumpBy*>(a) || dynamic_cast<const stage::Spawn*>(a);
+}
+
+// A node on its way in: its first action (of those without a tag) moves it, an entrance that ends.
+bool Entering(stage::Node* n) {
+    if (n->numberOfRunningActions() == 0) return false;
+    const stage::Action* a = stage::ActionManager::shared().byTag(-1, n);
+    return a && !a->isDone() && Moves(a);
+}
+
+// A button that takes touches now.
+bool TakesTouches(stage::Sprite* sprite) {
+    auto* button = dynamic_cast<stage::LevelSprite*>(sprite);
+    return button && button->touchObservers().hasObservers() && !button->isTouchDisabled();
+}
+
+// Whether `n` stands within `outer` (or is it).
+bool Under(const stage::Node* n, const stage::Node* outer) {
+    for (; n; n = n->parent())
+        if (n == outer) return true;
+    return false;
 }
 
 std::string NameOf(stage::Node* n) {
@@ -112,11 +181,13 @@ bool Draws(const stage::Sprite* sprite) {
 
 struct Item {
     stage::Node* node;
-    Box box;      // drawn box
-    Box clip;     // the scissors of its ancestors
-    int order;    // paint order
-    bool label;   // text, else a piece
-    bool opaque;  // a piece at full opacity, blended over
+    Box box;       // drawn box
+    Box clip;      // the scissors of its ancestors
+    int order;     // paint order
+    bool label;    // text, else a piece
+    bool opaque;   // a piece at full opacity, blended over
+    bool control;  // a piece that takes touches (a button)
+    bool cut;      // text cut by the label's own box
     const stage::Node* group;
     const stage::Node* part;  // the nearest layer holding it: the widget or level it belongs to
     std::string text;
@@ -126,10 +197,14 @@ class Walker {
 public:
     Walker(float w, float h) : m_screen{0, 0, w, h} {}
 
-    void walk(stage::Node* n, Box clip, const stage::Node* group) {
+    void walk(stage::Node* n, Box clip, const stage::Node* group, bool moving = false) {
         if (!n->isVisible()) return;
         const stage::Affine t = n->nodeToWorldTransform();
         if (t.a * t.d - t.b * t.c == 0) return;
+        if (!moving && Entering(n)) {
+            entering.push_back(n);
+            moving = true;  // its pieces move with it: one entrance
+        }
         stage::Rect scissor;
         if (n->drawClip(scissor))
             clip = clip.meet({scissor.origin.x, scissor.origin.y, scissor.origin.x + scissor.size.width,
@@ -139,13 +214,14 @@ public:
         const stage::Node* inner = groupOf(n, group);
         const bool glyphs = dynamic_cast<stage::GlyphLabel*>(n) != nullptr;
         for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
-            if (!(glyphs && stage::GlyphLabel::isGlyph(kids[i]))) walk(kids[i], clip, inner);
+            if (!(glyphs && stage::GlyphLabel::isGlyph(kids[i]))) walk(kids[i], clip, inner, moving);
         add(n, clip, group);
         for (; i < kids.size(); ++i)
-            if (!(glyphs && stage::GlyphLabel::isGlyph(kids[i]))) walk(kids[i], clip, inner);
+            if (!(glyphs && stage::GlyphLabel::isGlyph(kids[i]))) walk(kids[i], clip, inner, moving);
     }
 
     std::vector<Item> items;
+    std::vector<stage::Node*> entering;  // the outermost shown nodes that play an action that ends
 
 private:
     // A screen or popup starts at a full-screen layer: a layer of the game's own (a screen, a popup, a bar or
@@ -185,13 +261,14 @@ private:
 
     void add(stage::Node* n, const Box& clip, const stage::Node* group) {
         const stage::Size s = n->contentSize();
-        Item it{n, {}, clip, static_cast<int>(items.size()), false, false, group, PartOf(n), ""};
+        Item it{n, {}, clip, static_cast<int>(items.size()), false, false, false, false, group, PartOf(n), ""};
         if (auto* label = dynamic_cast<stage::TextLabel*>(n)) {
             if (label->opacity() == 0 || label->string().empty()) return;
             const stage::Rect r = TextBox(label);
             if (r.size.width <= 0) return;
             it.box = BoxOf(n, r);
             it.label = true;
+            it.cut = CutByOwnBox(label);
             it.text = label->string();
         } else if (auto* glyphs = dynamic_cast<stage::GlyphLabel*>(n)) {
             if (glyphs->opacity() == 0 || glyphs->string().empty()) return;
@@ -203,6 +280,7 @@ private:
             const stage::BlendFunc b = sprite->blendFunc();
             it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
             it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
+            it.control = TakesTouches(sprite);
         } else if (auto* layer = dynamic_cast<stage::ColorLayer*>(n)) {
             if (layer->opacity() == 0) return;
             const stage::BlendFunc b = layer->blendFunc();
@@ -245,14 +323,78 @@ float Share(const Box& cover, const Box& box) {
     return (m.x1 - m.x0) * (m.y1 - m.y0) / ((box.x1 - box.x0) * (box.y1 - box.y0));
 }
 
+float Area(const Box& b) {
+    return b.empty() ? 0 : (b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
+// The piece a label stands on: the last piece painted under it, in its screen or popup, that the middle of its text
+// lies on and that is not smaller than the text (an icon under a caption is not its box) nor the whole screen (a
+// backdrop; text past the screen is cut by its edge).
+const Item* StandsOn(const std::vector<Item>& items, const Item& l, const Box& screen) {
+    const float x = (l.box.x0 + l.box.x1) / 2, y = (l.box.y0 + l.box.y1) / 2;
+    const Box middle{x, y, x, y};
+    const Item* on = nullptr;
+    for (const Item& p : items) {
+        if (p.order >= l.order) break;
+        if (p.label || p.group != l.group || !middle.inside(p.box.meet(p.clip), 0)) continue;
+        if (Area(p.box) < Area(l.box) || screen.inside(p.box, 0)) continue;
+        on = &p;
+    }
+    return on;
+}
+
+// A button that takes touches and an opaque piece of another screen or popup meet at the edge of either, one of
+// them a widget laid on its screen (a player card), both seen where they meet: the player sees the one over the
+// other where the touch lands (a box of the pitch's level over a card the player taps, the substitutes' cards
+// running across the buttons of the HUD). A piece inside the button is its caption or icon, a button on a panel
+// lies inside it, and a button over a button takes the touch where it is seen; the pieces of a screen's own level
+// and its bars meet as their design has them.
+void FindBlocked(const std::vector<Item>& items, const Box& screen, std::vector<LayoutFault>& faults) {
+    for (const Item& c : items) {
+        if (!c.control) continue;
+        const Box seen = c.box.meet(c.clip).meet(screen);
+        if (seen.empty()) continue;
+        std::set<const stage::Node*> told;  // the widgets found over or under it already: one fault each
+        for (const Item& p : items) {
+            if (p.label || !p.opaque || p.control || p.group == c.group || told.count(p.part)) continue;
+            if (c.part == c.group && p.part == p.group) continue;  // neither is a widget laid on its screen
+            if (Under(p.node, c.node) || Under(c.node, p.node)) continue;
+            const Box cover = p.box.meet(p.clip);
+            if (!cover.overlaps(seen, kSliver) || cover.inside(c.box, kSlack) || c.box.inside(cover, kSlack)) continue;
+            // Where they meet, a piece painted between them hides the lower one: a popup's window over the screen
+            // (it hides the whole piece, or it belongs to neither of them; a shadow or a backing panel of the
+            // upper one that the lower one runs out from under does not).
+            const Box common = cover.meet(seen);
+            const Item& lower = c.order < p.order ? c : p;
+            const Box hidden = lower.box.meet(lower.clip).meet(screen);
+            bool parted = false;
+            for (const Item& w : items) {
+                if (w.label || !w.opaque || w.order <= std::min(c.order, p.order) ||
+                    w.order >= std::max(c.order, p.order))
+                    continue;
+                const Box under = w.box.meet(w.clip);
+                if (common.inside(under, 0) && (hidden.inside(under, 0) || (w.part != c.part && w.part != p.part)))
+                    parted = true;
+            }
+            if (parted) continue;
+            told.insert(p.part);
+            faults.push_back({"blocked", c.text, NameOf(p.node), c.box.rect()});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float height) {
+    return CheckLayout(std::vector<stage::Node*>{root}, width, height);
+}
+
+std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, float width, float height) {
     std::vector<LayoutFault> faults;
-    if (!root) return faults;
     const Box screen{0, 0, width, height};
     Walker walker(width, height);
-    walker.walk(root, {-1e9f, -1e9f, 1e9f, 1e9f}, nullptr);
+    for (stage::Node* root : roots)
+        if (root) walker.walk(root, {-1e9f, -1e9f, 1e9f, 1e9f}, nullptr);
     const std::vector<Item>& items = walker.items;
 
     // The labels shown, with what is seen of each.
@@ -290,6 +432,11 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
             continue;
         }
         shown.push_back({&l, seen});
+        if (l.cut) {
+            faults.push_back({"spill", l.text, "", l.box.rect()});
+        } else if (const Item* box = StandsOn(items, l, screen)) {
+            if (!l.box.inside(box->box, kSlack)) faults.push_back({"spill", l.text, NameOf(box->node), l.box.rect()});
+        }
         if (!l.box.inside(l.clip, kSlack))
             faults.push_back({"clip", l.text, "", l.box.rect()});
         else if (!l.box.inside(screen, kSlack))
@@ -320,6 +467,12 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
                 continue;  // a drop shadow
             faults.push_back({"overlap", a.text, b.text, a.box.rect()});
         }
+    FindBlocked(items, screen, faults);
+    for (stage::Node* n : walker.entering) {
+        const Box b = BoxOf(n, stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+        const std::string name = NameOf(n);
+        faults.push_back({"entrance", name.empty() ? ClassOf(n) : name, "", b.rect()});
+    }
     return faults;
 }
 
@@ -332,14 +485,32 @@ std::string Describe(const LayoutFault& f) {
     return text + where;
 }
 
-bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault) {
     for (std::size_t i = 0; i < kAcceptedFaultCount; ++i) {
         const AcceptedFault& a = kAcceptedFaults[i];
         if (Matches(a.area, area) && Matches(a.shot, shot) && a.kind == fault.kind && Matches(a.label, fault.label) &&
             Matches(a.other, fault.other))
-            return true;
+            return a.reason;
     }
-    return false;
+    return nullptr;
+}
+
+bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+    return AcceptedReason(area, shot, fault) != nullptr;
+}
+
+std::string LayoutNote(const std::string& area, const std::string& shot, const std::vector<LayoutFault>& faults) {
+    std::string note;
+    for (const LayoutFault& f : faults) {
+        std::string line = Describe(f);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::replace(line.begin(), line.end(), '\t', ' ');
+        if (const char* reason = AcceptedReason(area, shot, f))
+            note += "accepted\t" + line + "\t" + reason + "\n";
+        else
+            note += "fault\t" + line + "\n";
+    }
+    return note;
 }
 
 }  // namespace shots

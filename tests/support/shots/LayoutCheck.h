@@ -8,6 +8,12 @@
 //    not a fault, nor is a later text on an opaque panel that hides the earlier one where they meet),
 //  - an opaque piece painted above it (a picture or colour layer at full opacity, of the label's own screen or
 //    popup) covers part of it, unless the piece lies wholly inside the label's text box (a caption or icon).
+//  - its text is cut by the label's own box (a line wider than it, lines taller than it or left out by its height),
+//    or runs out of the piece it stands on (the last piece painted under the middle of its text, not smaller than
+//    the text nor the whole screen): a bubble, a bar or a button that does not clip it ("spill").
+// A button that takes touches is a fault when an opaque piece painted above it in its own screen or popup, not one
+// of its own pieces nor lying inside it, covers part of it ("blocked"). A node that plays an action that ends (an
+// entrance still on its way) is a fault: the picture is taken before the screen came to rest ("entrance").
 // A piece (a picture, or a colour layer, that draws something) is a fault when a widget set onto the widget it
 // belongs to (a player card laid on a shop card: a layer standing within the piece's own layer) hides half of it
 // or more and still leaves some of it seen, unless the widget's piece lies inside it. Pieces of one widget overlap
@@ -31,19 +37,29 @@ class Node;
 namespace shots {
 
 struct LayoutFault {
-    std::string kind;   // "clip", "edge", "overlap", "covered" (a label under a piece), "hidden" (a piece)
-    std::string label;  // the label's text, or the hidden piece's name
+    // "clip", "edge", "overlap", "covered" (a label under a piece), "hidden" (a piece), "spill", "blocked" (a
+    // button), "entrance" (a node on its way)
+    std::string kind;
+    std::string label;  // the label's text, the piece's or button's name, the moving node's name (or class)
     std::string other;  // the other label's text or the covering piece's name (its file when unnamed)
     stage::Rect box;    // the label's text box on the screen
 };
 
 // Over the tree drawn on a screen of width x height points (origin at the bottom left).
 std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float height);
+// Over several trees drawn one after another, each in its place on the screen (a panel drawn alone).
+std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, float width, float height);
 
 // "<kind>: "<label>" <other> at (x, y w x h)", for a failure message.
 std::string Describe(const LayoutFault& fault);
 
 // Whether the accepted table lists the fault for the screenshot <area>/<shot>.
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault);
+// The reason of the accepted row that lists it, or null.
+const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault);
+
+// The note the contact sheet shows beside the picture <area>/<shot>: a line per fault, "fault<TAB>description" or
+// "accepted<TAB>description<TAB>reason".
+std::string LayoutNote(const std::string& area, const std::string& shot, const std::vector<LayoutFault>& faults);
 
 }  // namespace shots

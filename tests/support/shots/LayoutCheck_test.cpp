@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LayoutCheck.h"
+#include "stage/Actions.h"
 #include "stage/ClipArea.h"
 #include "stage/ColorLayer.h"
 #include "stage/Layer.h"
@@ -36,6 +37,13 @@ LevelSprite* Piece(Node* parent, const std::string& name, float x, float y, floa
     s->setPosition(x, y);
     parent->addChild(s, z, -1);
     return s;
+}
+
+// A button as the layouts give one, taking touches.
+LevelSprite* Button(Node* parent, const std::string& name, float x, float y, float w, float h, int z = 0) {
+    LevelSprite* b = Piece(parent, name, x, y, w, h, z);
+    b->onTouchBegan(b, [](TouchRecord*) {});
+    return b;
 }
 
 // A popup as the game makes one: a layer class of its own.
@@ -233,6 +241,79 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              PlayerCard(s, 200, 400);
              PlayerCard(s, 220, 400);
          },
+         {}},
+        {"text running out of the bubble it stands on",
+         [](Layer* s) {
+             Piece(s, "Body", 285, 373, 200, 100);
+             Text(s, "Win the ball back sooner.", 225, 373);
+         },
+         {"spill Win the ball back sooner./Body"}},
+        {"text inside the bubble it stands on, on an icon smaller than it",
+         [](Layer* s) {
+             Piece(s, "Body", 285, 373, 300, 100);
+             Piece(s, "coin", 285, 373, 12, 12);
+             Text(s, "Win the ball back sooner.", 285, 373);
+         },
+         {}},
+        {"text cut by its own box",
+         [](Layer* s) {
+             TextLabel* l = TextLabel::create("Position gauge", "font", 20, Size(60, 25));
+             l->setPosition(200, 400);
+             s->addChild(l);
+         },
+         {"spill Position gauge"}},
+        {"a player card the player taps over a box of the pitch's level",
+         [](Layer* s) {
+             Piece(s, "Ground", 285, 419, 478, 582);
+             Piece(s, "Emblem", 515, 660, 50, 50, 1);
+             Popup* cards = Popup::create();
+             s->addChild(cards, 4, -1);
+             Layer* card = Layer::create();
+             cards->addChild(card);
+             Button(card, "CardBody", 462, 650, 76, 110);
+         },
+         {"blocked CardBody/Emblem"}},
+        {"a button of the HUD, on its backing panel, over a card that runs out from under the panel",
+         [](Layer* s) {
+             PlayerCard(s, 88, 16);
+             Popup* hud = Popup::create();
+             s->addChild(hud, 10, -1);
+             Piece(hud, "gp_btnpanel", 160, 30, 300, 56);
+             Button(hud, "gp_normal", 70, 30, 80, 44);
+         },
+         {"blocked gp_normal/CardBody"}},
+        {"a button with its caption, on a popup's window over the screen, beside a box of its own level, among "
+         "cards fanned out",
+         [](Layer* s) {
+             Piece(s, "Banner", 284, 600, 400, 100);
+             Button(s, "Ground", 285, 419, 478, 582);
+             Piece(s, "BoostBox", 290, 109, 420, 70, 1);
+             Popup* popup = Popup::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Window", 284, 500, 300, 300);
+             LevelSprite* ok = Button(popup, "Ok", 284, 600, 120, 50);
+             Piece(ok, "ok_txt", 60, 25, 60, 20);
+             Layer* cards = Layer::create();
+             popup->addChild(cards);
+             for (float x : {240, 260}) {
+                 Layer* card = Layer::create();
+                 cards->addChild(card);
+                 Button(card, "CardBody", x, 450, 76, 110);
+                 Piece(card, "Position", x - 30, 495, 24, 24, 1);
+             }
+         },
+         {}},
+        {"a popup on its way in",
+         [](Layer* s) {
+             Popup* popup = Popup::create();
+             s->addChild(popup, 10, -1);
+             LevelSprite* body = Piece(popup, "Body", 284, 300, 300, 300);
+             Piece(body, "Title", 150, 280, 200, 30);
+             body->runAction(act::moveTo(0.3, Point(284, 426)));
+         },
+         {"entrance Body"}},
+        {"a button that pulses for good",
+         [](Layer* s) { Piece(s, "Start", 284, 200, 200, 60)->runAction(act::repeatForever(act::fadeIn(0.5))); },
          {}},
         {"a sprite with nothing to draw over a label",
          [](Layer* s) {

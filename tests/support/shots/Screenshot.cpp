@@ -31,19 +31,22 @@ void WriteNote(const std::filesystem::path& png) {
 }  // namespace
 
 std::string Write(const std::string& area, const std::string& name, const ShotOptions& options) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
+    std::vector<stage::Node*> roots = options.only;
+    if (roots.empty()) roots.push_back(stage::Engine::shared().runningScene());
     stage::Canvas* canvas = stage::Canvas::create(kScreenWidth, kScreenHeight);
-    if (!running || !canvas) return "";
+    if (!roots[0] || !canvas) return "";
     const bool names = stage::Canvas::placeholderNames();
     stage::Canvas::setPlaceholderNames(options.names);
     canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
+    for (stage::Node* root : roots) canvas->drawNode(root);
     canvas->end();
     stage::Canvas::setPlaceholderNames(names);
+    if (options.stamps) *options.stamps = canvas->stamps();
 
     // LAYOUT_CHECK_ALL=1 in the environment reports the accepted faults too (to review the table).
     const bool all = std::getenv("LAYOUT_CHECK_ALL") != nullptr;
-    for (const LayoutFault& fault : CheckLayout(running, kScreenWidth, kScreenHeight))
+    const std::vector<LayoutFault> faults = CheckLayout(roots, kScreenWidth, kScreenHeight);
+    for (const LayoutFault& fault : faults)
         if (all || !IsAccepted(area, name, fault))
             ADD_FAILURE() << "layout of " << area << "/" << name << ": " << Describe(fault);
 
@@ -54,6 +57,7 @@ std::string Write(const std::string& area, const std::string& name, const ShotOp
     stage::Image* image = canvas->newImage();
     if (!image || !image->save(path.string(), true)) return "";
     WriteNote(path);
+    std::ofstream(dir / ("." + name + ".layout"), std::ios::trunc) << LayoutNote(area, name, faults);
     return path.string();
 }
 
