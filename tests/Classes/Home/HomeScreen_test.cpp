@@ -984,6 +984,11 @@ TEST_F(HomeStage, IdleHomeScreenshot) {
     ASSERT_NE(home->m_pRankPointLabel, nullptr);
     EXPECT_TRUE(onScreen(home->m_pRankPointLabel));
     EXPECT_EQ(home->m_pRankPointLabel->string().rfind("1500", 0), 0u) << home->m_pRankPointLabel->string();
+    // The points stand at their own place beside the grade, clear of the three buttons above them.
+    const stage::Node* belowButtons[] = {home->m_pRankPointLabel, Sprite("Grade")};
+    for (const char* button : {"Button0", "Button1", "Button2"})
+        for (const stage::Node* below : belowButtons)
+            EXPECT_FALSE(below->worldBoundingBox().intersects(Sprite(button)->worldBoundingBox())) << button;
     EXPECT_FALSE(home->m_pFadeScreen->isVisible());
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(NoticeUp());
