@@ -216,6 +216,7 @@ public:
     stage::TextLabel* GetHeaderLabel() const { return m_pHeader; }
     stage::TextInput* GetNameField() const { return m_pNameField; }
     stage::TextInput* GetPriceField() const { return m_pPriceField; }
+    stage::TextLabel* GetPriceZeros() const { return m_pPriceZeros; }
     stage::TextLabel* GetNameCursor() const { return m_pNameCursor; }
     stage::TextLabel* GetPriceCursor() const { return m_pPriceCursor; }
     stage::TextLabel* GetMaxLabel() const { return m_pMaxLabel; }

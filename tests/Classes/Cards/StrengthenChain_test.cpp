@@ -118,6 +118,18 @@ TEST_F(StrengthenChainTest, StrengthSuccessThroughBothMissionLists) {
     EXPECT_EQ(screen->m_nAniState, CStengthen::ANI_SUCCESS_SHOWN);
     EXPECT_TRUE(screen->ResultPopup()->IsVisible());
     EXPECT_EQ(screen->ResultPopup()->LevelLabel()->string(), "Strengthened to +3");
+    {
+        // The strengthened card stands over the popup; its texts read below it, none under the card.
+        CPlayerCard* target = screen->CardView(CStengthen::VIEW_STR_TARGET);
+        ASSERT_NE(target, nullptr);
+        const stage::Rect card = target->GetLHSprite("CardBody")->worldBoundingBox();
+        CPopupBuildResultUI* popup = screen->ResultPopup();
+        for (stage::TextLabel* label : {popup->LevelLabel(), popup->OldPowerLabel(), popup->NewPowerLabel()}) {
+            if (!label->isVisible()) continue;
+            EXPECT_FALSE(label->worldBoundingBox().intersects(card)) << label->string();
+            EXPECT_LT(label->worldBoundingBox().maxY(), card.minY()) << label->string();
+        }
+    }
     EXPECT_FALSE(screen->BuildNode(2)->isVisible());
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->game_point, 900000);
     Screenshot("strength_success_popup");

@@ -964,8 +964,8 @@ TEST_F(HomeStage, IdleHomeScreenshot) {
     ASSERT_NE(EnterHome(), nullptr);
     d->seconds(1);
     // What the picture shows: the idle home with its controls, the two waiting gift balls on the gift box, the
-    // unranked club's 1500 points, the toast that the chat (no chat server here) is not available, and nothing
-    // else over it (no overlay, box or panel).
+    // unranked club's 1500 points, and nothing over it (no overlay, box, panel or toast: the chat room opened, its
+    // window hidden until the chat button).
     const auto onScreen = [](stage::Node* node) {
         for (; node; node = node->parent())
             if (!node->isVisible()) return false;
@@ -984,13 +984,34 @@ TEST_F(HomeStage, IdleHomeScreenshot) {
     ASSERT_NE(home->m_pRankPointLabel, nullptr);
     EXPECT_TRUE(onScreen(home->m_pRankPointLabel));
     EXPECT_EQ(home->m_pRankPointLabel->string().rfind("1500", 0), 0u) << home->m_pRankPointLabel->string();
+    // The points stand at their own place beside the grade, clear of the three buttons above them.
+    const stage::Node* belowButtons[] = {home->m_pRankPointLabel, Sprite("Grade")};
+    for (const char* button : {"Button0", "Button1", "Button2"})
+        for (const stage::Node* below : belowButtons)
+            EXPECT_FALSE(below->worldBoundingBox().intersects(Sprite(button)->worldBoundingBox())) << button;
     EXPECT_FALSE(home->m_pFadeScreen->isVisible());
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(NoticeUp());
-    EXPECT_EQ(ToastText(), GetStringData(993009));
+    EXPECT_EQ(ToastText(), "");
+    EXPECT_EQ(R2X::m_Inst.GetChattingLayer(), home) << "the chat window waits on the screen";
+    EXPECT_FALSE(R2X::m_Inst.IsChatWindowVisible());
     EXPECT_EQ(home->m_strOpenPopup, "");
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
     EXPECT_NE(Screenshot("home", "home_idle"), "");
+}
+
+// Without a chat server (the zone named none, or it is down) the home screen's chat room cannot open: the toast
+// over the top bar says so, and the rest of the screen stays usable.
+TEST_F(HomeStage, WithoutAChatServerTheToastSaysTheChatIsNotAvailable) {
+    StopChat();
+    Login();
+    ASSERT_NE(EnterHome(), nullptr);
+    d->seconds(0.5);
+    EXPECT_EQ(ToastText(), "The chat is not available.\nTry again later.");
+    EXPECT_EQ(R2X::m_Inst.GetChattingLayer(), nullptr);
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    EXPECT_NE(Screenshot("home", "chat_not_available"), "");
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #pragma once
 // What the home suites share: a quiet account (no mission flags, gift balls, notices or month item; a level-10 club
 // on the first challenge-league stage; the tutorial finished, input free), the login against the scripted game server
-// with its standing keep-alive, and entering the home scene. Each suite adds what it looks at.
+// with its standing keep-alive, the chat logged in to a chat peer on loopback (as the title leaves it, so the home
+// screen's chat room opens instead of its "not available" notice), and entering the home scene. Each suite adds what
+// it looks at.
 
+#include <poll.h>
+
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +20,16 @@
 #include "CHome.h"
 #include "CPopupNoticeTopUI.h"
 #include "CYvNet.h"
+#include "ChatPeer.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "R2X.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "r4x/R4XNet.h"
+#include "stage/Scene.h"
 #include "stage/TextLabel.h"
 
 class HomeTestStage : public ScreenStage {
@@ -47,11 +58,45 @@ public:
         data->tutorial_finished = 1;
         data->home_attendance = 0;
         data->prev_scene = JQSCENE_LOADING;
+        StartChat();
     }
     void TearDown() override {
         home = nullptr;
+        R2X::m_Inst.Reset();
         ScreenStage::TearDown();
+        chat.reset();
         CGameData::sharedGameData()->touch_lock = 0;
+    }
+
+    static constexpr const char* kChatMember = "member-info-home";
+    static int ChatState() { return r4x::client::ver_01::R4XNet::state(); }
+    // Ticks the chat until done() holds, at most 5 s of real time (the peer answers on its own thread); a
+    // millisecond poll between ticks, never a sleep. The engine's clock stands still meanwhile: the screens' timers
+    // see the same frames whatever the peer's pace.
+    bool PumpChat(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            R2X::m_Inst.on_tick();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            poll(nullptr, 0, 1);
+        }
+    }
+    // The chat peer up and the chat in its lobby, as the title leaves it before the home screen.
+    void StartChat() {
+        R2X::m_Inst.Reset();
+        chat = std::make_unique<realtime_peer::ChatPeer>();
+        CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+        club->my_team.chat_login_id = kChatMember;
+        chat->add_user(kChatMember, "4711", club->my_team.team_name);
+        chat->set_time(d->wallSeconds());
+        R2X::m_Inst.login("127.0.0.1", chat->port());
+        ASSERT_TRUE(PumpChat([] { return ChatState() == r4x::client::ver_01::R4X_LOBBY; })) << "chat lobby";
+    }
+    // No chat server (the zone gave none): the home screen's chat room cannot open.
+    void StopChat() {
+        R2X::m_Inst.Reset();
+        chat.reset();
     }
 
     // The free-draw record the home screen asks for on entry unless a test scripts its own: no free draw of
@@ -67,13 +112,33 @@ public:
     }
     // Enters the home scene; the home screen, or null.
     CHome* EnterHome() {
+        // The home screen again: on a device the scene switch passes the loading scene, and the chat room the old
+        // screen leaves is left before the new one asks for a room (a room asked for while leaving is refused with
+        // the "not available" notice). A blank scene stands in for that pause.
+        if (chat) {
+            if (RunningHome()) {
+                d->runScene(stage::Scene::create());
+                d->frames(1);
+            }
+            EXPECT_TRUE(PumpChat([] { return ChatState() == r4x::client::ver_01::R4X_LOBBY; }))
+                << "chat state " << ChatState();
+        }
         JQScene* scene = Enter(JQSCENE_HOME);
         if (!scene) return nullptr;
         home = dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag));
         d->frames(2);
         // The free-draw record asked for on entry arrives before the test looks.
         for (int i = 0; i < 60 && home && net->m_nState != NET_STATE_IDLE; ++i) d->frames(1);
+        // So does the chat room the screen opens (its window stays hidden until the chat button).
+        if (home && chat) {
+            EXPECT_TRUE(PumpChat([] { return ChatState() == r4x::client::ver_01::R4X_ROOM; }))
+                << "chat room, state " << ChatState();
+        }
         return home;
+    }
+    CHome* RunningHome() {
+        auto* scene = dynamic_cast<JQScene*>(d->runningScene());
+        return scene ? dynamic_cast<CHome*>(scene->childByTag(CHome::kSceneTag)) : nullptr;
     }
     static std::string ToastText() { return ShownToastText(); }
     static void ClearToast() { ClearShownToast(); }
@@ -100,4 +165,5 @@ public:
     }
 
     CHome* home = nullptr;
+    std::unique_ptr<realtime_peer::ChatPeer> chat;
 };

@@ -125,6 +125,15 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
     EXPECT_EQ(market()->GetRegiStep(), 1);
     EXPECT_FLOAT_EQ(market()->GetPricePanel()->position().x, 0);
     EXPECT_EQ(market()->GetPriceField()->text(), "12,4");
+    {
+        // The field's hundreds and the "00" label read as one price, "12,4" then "00" on one line.
+        const stage::Rect field = market()->GetPriceField()->worldBoundingBox();
+        const stage::Rect zeros = market()->GetPriceZeros()->worldBoundingBox();
+        EXPECT_EQ(market()->GetPriceZeros()->string(), "00");
+        EXPECT_NEAR(zeros.minX(), field.maxX(), 4) << "right after the field's right-aligned text";
+        EXPECT_GT(zeros.midY(), field.minY());
+        EXPECT_LT(zeros.midY(), field.maxY());
+    }
     EXPECT_EQ(d->text(market()->GetMaxLabel()), "1,000,000");
     EXPECT_EQ(d->text(market()->GetMinLabel()), "5,000");
     EXPECT_EQ(d->text(market()->GetFeeLabel()), "500");

@@ -341,6 +341,15 @@ TEST_F(EnteranceStage, TheGaugesScaleByTheLargestLinePlusThirty) {
     for (int row = 0; row < 4; ++row)
         widest = std::max(widest, entrance->m_pLoader->sprite("Guage1-" + std::to_string(row))->scaleX());
     EXPECT_NEAR(widest, static_cast<float>(largest) / static_cast<float>(largest + 30), 0.001f);
+    // Each line's power reads beside its gauge, not on the gauge's frame.
+    for (int side = 0; side < 2; ++side)
+        for (int row = 0; row < 4; ++row) {
+            const std::string back = "GuageBack" + std::to_string(side) + "-" + std::to_string(row);
+            stage::TextLabel* value = entrance->m_pGaugeLabel[side][row];
+            ASSERT_NE(value, nullptr);
+            EXPECT_GT(value->worldBoundingBox().minX(), entrance->m_pLoader->sprite(back)->worldBoundingBox().maxX())
+                << back;
+        }
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge"), "");
 }
 

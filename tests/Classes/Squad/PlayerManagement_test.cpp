@@ -4,6 +4,8 @@
 // presets and the auto button; screenshots under screenshots/squad/.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -93,6 +95,10 @@ TEST_F(PlayerPageStage, RowsShowTheSquadBottomUpWithTheirLooks) {
     squad[20].player_re_level = 13;
     squad[21].player_id = squad[1].player_id;  // two cards of one footballer
     squad[21].preset_group[1] = 0;             // a starter in another slot
+    // A long league and club, as real cards carry them.
+    std::snprintf(squad[19].League_String, sizeof squad[19].League_String, "%s", "Coastal League");
+    std::snprintf(squad[19].Club_String, sizeof squad[19].Club_String, "%s", "Northgate United");
+    squad[19].player_potenial = 5;  // all five stars
     RecountPlayers();
     XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData("Player", 1020);  // a "new" card
     EnterHub(1);
@@ -125,6 +131,13 @@ TEST_F(PlayerPageStage, RowsShowTheSquadBottomUpWithTheirLooks) {
     EXPECT_TRUE(RowSprite(19, "Year")->isVisible());
     EXPECT_EQ(RowSprite(19, "Year")->frame(), 1);
     EXPECT_FALSE(RowSprite(20, "Year")->isVisible()) << "category 16 shows no year";
+    // The league and club read whole: no icon of the row lies on them.
+    EXPECT_EQ(RowLabel(19, 9)->string(), "Coastal League Northgate United");
+    const stage::Rect league = RowLabel(19, 9)->worldBoundingBox();
+    for (const char* icon : {"Year", "Star0", "Star1", "Star2", "Star3", "Star4", "Condition", "Grade"}) {
+        ASSERT_TRUE(RowSprite(19, icon)->isVisible()) << icon;
+        EXPECT_FALSE(RowSprite(19, icon)->worldBoundingBox().intersects(league)) << icon;
+    }
     EXPECT_EQ(RowSprite(20, "StrengthPanel")->frame(), 4);
     EXPECT_EQ(RowLabel(20, 3)->string(), "+13");
 

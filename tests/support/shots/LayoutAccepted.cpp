@@ -83,8 +83,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"shop", "contract_list", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"toto", "*", "covered", "*", "Line1", "the product popup's light line sweeps in over the card as the popup opens"},
-    {"cards", "*", "covered", "Strengthened to *", "*",
-     "a strengthened card comes back at (288, -465) at 1.2 on the result popup, over the popup's level line"},
     {"cards", "*", "covered", "*", "pop_body_bottom",
      "the build result popup is loaded into the strengthen screen's own layer: its window lies over the screen's "
      "preview of the next level (284.5, 215) and the powers (y 189), as a popup over the screen"},
