@@ -25,35 +25,6 @@ namespace stage {
 
 namespace {
 
-// GL blend factors whose result Cairo's own operator paints, and that operator. Every other pair is worked out
-// pixel by pixel with GL's arithmetic (see Painter::paintBlended).
-struct BlendRow {
-    unsigned src, dst;
-    cairo_operator_t op;
-};
-constexpr BlendRow kBlends[] = {
-    {770, 771, CAIRO_OPERATOR_OVER},    // src alpha, one minus src alpha
-    {1, 771, CAIRO_OPERATOR_OVER},      // premultiplied over
-    {772, 0, CAIRO_OPERATOR_IN},        // dst alpha, zero: the source where the canvas is opaque (masks)
-    {0, 770, CAIRO_OPERATOR_DEST_IN},   // zero, src alpha: keep the canvas where the source is opaque
-    {0, 771, CAIRO_OPERATOR_DEST_OUT},  // zero, one minus src alpha: cut the source out
-    {1, 0, CAIRO_OPERATOR_SOURCE},      // copy
-};
-
-// The Cairo operator of a pair, or none when the pair needs GL's arithmetic.
-bool cairoOperator(BlendFunc b, cairo_operator_t& op) {
-    for (const BlendRow& r : kBlends)
-        if (r.src == b.src && r.dst == b.dst) {
-            op = r.op;
-            return true;
-        }
-    return false;
-}
-
-bool isOver(BlendFunc b) {
-    return b.dst == 771 && (b.src == 1 || b.src == 770);
-}
-
 // GL's blend factor names (the numbers as GL gives them).
 enum : unsigned {
     kGlZero = 0,
@@ -72,6 +43,35 @@ enum : unsigned {
     kGlConstantAlpha = 0x8003,
     kGlOneMinusConstantAlpha = 0x8004,
 };
+
+// GL blend factors whose result Cairo's own operator paints, and that operator. Every other pair is worked out
+// pixel by pixel with GL's arithmetic (see Painter::paintBlended).
+struct BlendRow {
+    unsigned src, dst;
+    cairo_operator_t op;
+};
+constexpr BlendRow kBlends[] = {
+    {kGlSrcAlpha, kGlOneMinusSrcAlpha, CAIRO_OPERATOR_OVER},
+    {kGlOne, kGlOneMinusSrcAlpha, CAIRO_OPERATOR_OVER},       // premultiplied
+    {kGlDstAlpha, kGlZero, CAIRO_OPERATOR_IN},                // the source where the canvas is opaque (masks)
+    {kGlZero, kGlSrcAlpha, CAIRO_OPERATOR_DEST_IN},           // keep the canvas where the source is opaque
+    {kGlZero, kGlOneMinusSrcAlpha, CAIRO_OPERATOR_DEST_OUT},  // cut the source out
+    {kGlOne, kGlZero, CAIRO_OPERATOR_SOURCE},                 // copy
+};
+
+// The Cairo operator of a pair, or none when the pair needs GL's arithmetic.
+bool cairoOperator(BlendFunc b, cairo_operator_t& op) {
+    for (const BlendRow& r : kBlends)
+        if (r.src == b.src && r.dst == b.dst) {
+            op = r.op;
+            return true;
+        }
+    return false;
+}
+
+bool isOver(BlendFunc b) {
+    return b.dst == kGlOneMinusSrcAlpha && (b.src == kGlOne || b.src == kGlSrcAlpha);
+}
 
 bool knownFactor(unsigned f) {
     return f <= kGlOne || (f >= kGlSrcColor && f <= kGlSrcAlphaSaturate) ||
