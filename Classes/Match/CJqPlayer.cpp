@@ -37,6 +37,24 @@ struct tagRecovery {
 constexpr tagRecovery kRecovery[] = {
     {16000, 50}, {32000, 70}, {64000, 85}, {96000, 95}, {0x7FFFFFFF, 100},
 };
+constexpr int kRecoveryRows = sizeof(kRecovery) / sizeof(kRecovery[0]);
+
+// A recovering step's gain by the stamina's row and the quarter of the full reserve already held.
+constexpr int RecoveryGain(int percent, int quarter) {
+    return (percent * 32 / (quarter + 1)) / 100;
+}
+constexpr int kRecoveryQuarters = 4;  // a reserve below the full one lies in one of these
+struct tagRecoveryGains {
+    int gain[kRecoveryRows][kRecoveryQuarters];
+};
+constexpr tagRecoveryGains MakeRecoveryGains() {
+    tagRecoveryGains t{};
+    for (int r = 0; r < kRecoveryRows; ++r)
+        for (int q = 0; q < kRecoveryQuarters; ++q) t.gain[r][q] = RecoveryGain(kRecovery[r].percent, q);
+    return t;
+}
+constexpr tagRecoveryGains kRecoveryGainTable = MakeRecoveryGains();
+constexpr const int (&kRecoveryGain)[kRecoveryRows][kRecoveryQuarters] = kRecoveryGainTable.gain;
 
 }  // namespace
 
@@ -326,14 +344,11 @@ void CJqPlayer::UpdateStamina() {
         if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
     } else if (m_nBurst < kFullBurst) {
         // Recovery never takes the reserve down, so a full reserve stays full without working it out.
-        int o = 100;
-        for (const tagRecovery& r : kRecovery) {
-            if (m_nStamina < r.below) {
-                o = r.percent;
-                break;
-            }
-        }
-        m_nBurst += (o * 32 / (std::abs(m_nBurst) / 800 + 1)) / 100;
+        int row = 0;
+        while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
+        const int quarter = std::abs(m_nBurst) / 800;
+        m_nBurst +=
+            quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter] : RecoveryGain(kRecovery[row].percent, quarter);
     }
     m_nBurst = std::min(m_nBurst, kFullBurst);
 }
