@@ -34,8 +34,10 @@
 #include "stage/ResetRegistry.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
+#include "stage/Sprite.h"
 #include "stage/TextInput.h"
 #include "stage/TextLabel.h"
+#include "stage/Texture.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Menu.h"
 #include "stage/TouchableLabel.h"
@@ -215,10 +217,28 @@ std::string GameClassAtOrBelow(const stage::Node* top) {
     return "";
 }
 
+// The name of the node or of the nearest named node below it, or the file of a sprite's picture, or "".
+std::string NamedAtOrBelow(const stage::Node* top) {
+    std::vector<const stage::Node*> level{top};
+    for (int depth = 0; depth < 5 && !level.empty(); ++depth) {
+        std::vector<const stage::Node*> next;
+        for (const stage::Node* n : level) {
+            if (!n->name().empty()) return n->name();
+            if (auto* sprite = dynamic_cast<const stage::Sprite*>(n))
+                if (sprite->texture()) return std::filesystem::path(sprite->texture()->key()).stem().string();
+            for (const stage::Node* c : n->children())
+                if (c->isVisible()) next.push_back(c);
+        }
+        level.swap(next);
+    }
+    return "";
+}
+
 // What names the picture of a popup that opened: its own class. A node of the engine's kinds (a plain layer, a
 // level's sprite, an animation node) stands for the popup of the game's class at or below it (a holder of the
 // popup), else for the one it belongs to above it (a popup's level layer; not the screen itself), else for one
-// shown with it (a dimming sprite opens beside its popup), else it names the picture by its own name.
+// shown with it (a dimming sprite opens beside its popup), else it names the picture by its own name, its nearest
+// named node or its picture's file.
 std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
     std::string name = GameClassAtOrBelow(opened);
     for (const stage::Node* p = opened->parent(); name.empty() && p && p->parent() && p->parent() != scene;
@@ -226,7 +246,7 @@ std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
         if (GameClass(p)) name = ClassName(p);
     for (const stage::Node* n : ShownTop(const_cast<stage::Scene*>(scene)))
         if (name.empty() && !g_watch->shownTop.count(n)) name = GameClassAtOrBelow(n);
-    if (name.empty()) name = opened->name();
+    if (name.empty()) name = NamedAtOrBelow(opened);
     return name.empty() ? ClassName(opened) : name;
 }
 

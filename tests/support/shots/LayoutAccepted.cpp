@@ -1937,6 +1937,9 @@ const AcceptedFault kAcceptedFaults[] = {
      "found by the layout check, not mended yet: the label's own box cuts its text"},
     {"ui_kit", "player_cards", "spill", "Too many stars", "",
      "found by the layout check, not mended yet: the label's own box cuts its text"},
+    {"chat", "whisper_both_ways", "entrance", "MAIN_LAYER", "",
+     "the lines come from the chat peer over a real connection: whether the window still slides when the picture is "
+     "taken depends on when the last line arrived"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
