@@ -151,7 +151,8 @@ TEST_F(StrategyStage, TheStrategyViewShowsThePanelsTwelveButtonsOverTheGrounds) 
             stage::LevelSprite* button = panel->Button(kind, choice);
             ASSERT_NE(button, nullptr);
             const stage::Point mid = cardscreen::Middle(button);
-            EXPECT_TRUE(ground0->worldBoundingBox().containsPoint(mid) || ground1->worldBoundingBox().containsPoint(mid))
+            EXPECT_TRUE(ground0->worldBoundingBox().containsPoint(mid) ||
+                        ground1->worldBoundingBox().containsPoint(mid))
                 << "the panel lies on the grounds";
             stage::Node* top = screenpaint::PaintedAt(scene, mid);
             ASSERT_NE(top, nullptr);

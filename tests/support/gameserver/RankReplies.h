@@ -97,7 +97,8 @@ inline std::string LegendRequest(int32_t year, int16_t season) {
 
 // Bravo and Charlie tie on points and share the second place.
 inline std::vector<Club> TopThree() {
-    return {{11, "Alpha", 6, 3000, 3, 255, 0, 1}, {12, "Bravo", 6, 2500, 3, 255, 0, 2},
+    return {{11, "Alpha", 6, 3000, 3, 255, 0, 1},
+            {12, "Bravo", 6, 2500, 3, 255, 0, 2},
             {13, "Charlie", 5, 2500, 3, 255, 0, 2}};
 }
 
