@@ -18,6 +18,8 @@ The code names a text id in these ways, all of which are followed:
   - a record field named text, textId, ...Text or ...TextId: its value in every row of every table of that
                            record type, wherever it is used (a row's text kept and shown later)
   - an enumerator named TEXT_...: wherever it is used
+  - a function named ...TextId that answers an int: every id its return statements can give
+  - a variable or member named ...TextId given a literal
   - a call that takes one: a function with an int parameter named ...textId / titleId (Toast(int textId),
                            Talk(int textId, float delay)) names a text id at that position of each of its calls
 A constant or a record type is resolved in the file that uses it first, then in the headers it includes, then
@@ -101,13 +103,17 @@ class Resolver:
             for m in re.finditer(r"\bstruct\s+(%s)\s*\{([^{}]*)\}" % IDENT, text):
                 names = []
                 for member in m.group(2).split(";"):
-                    decl = re.sub(r"\s*(=.*|\{.*\}|\[.*\])$", "", member.strip(), flags=re.S)
-                    found = re.findall(IDENT, decl)
-                    if found:
-                        names.append(found[-1])
+                    # "int lo, hi" declares two members
+                    for declarator in top_level(member.strip()):
+                        decl = re.sub(r"\s*(=.*|\{.*\}|\[.*\])$", "", declarator, flags=re.S)
+                        found = re.findall(IDENT, decl)
+                        if found:
+                            names.append(found[-1])
                 for i, name in enumerate(names):
                     self.records.setdefault(name, []).append((p, m.group(1), i))
-            for t in re.finditer(r"\b(%s)\s+%s\s*\[[^\]]*\]\s*=\s*\{" % (IDENT, IDENT), text):
+            qualified = r"(?:\w+::)*"
+            table = r"\b%s(%s)\s+%s%s\s*\[[^\]]*\]\s*=\s*\{" % (qualified, IDENT, qualified, IDENT)
+            for t in re.finditer(table, text):
                 rows = [top_level(r[1:-1]) for r in top_level(balanced(text, t.end(), "{", "}")) if r.startswith("{")]
                 if rows:
                     self.tables.setdefault(t.group(1), []).append((p, rows))
@@ -178,6 +184,10 @@ class Resolver:
         return values
 
 
+# A function that answers a text id, by its name (int HelpTextId(...) { ... return 3001007; ... }).
+TEXT_FUNCTION = re.compile(r"\bint\s+(?:\w+::)?(\w*TextId)\s*\([^;{]*\)\s*(?:const\s*)?\{")
+# A variable or member named as a text id given a literal (m_nToastTextId = 2030060).
+TEXT_VARIABLE = re.compile(r"\b\w*TextId\s*=\s*(\d{6,7})\s*;")
 TEXT_FIELD = re.compile(r"^(?:text|textId|\w*Text|\w*TextId)$")
 # Enumerators named as texts.
 TEXT_ENUMERATOR = re.compile(r"\b(TEXT_\w+)\s*=\s*(\d{6,7})\s*[,}]")
@@ -258,6 +268,14 @@ def ids_named(root):
             found.append((int(m.group(2)), "%s:%d" % (rel, line)))
         for m in TEXT_ENUMERATOR.finditer(text):
             found.append((int(m.group(2)), "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)))
+        for m in TEXT_VARIABLE.finditer(text):
+            found.append((int(m.group(1)), "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)))
+        for m in TEXT_FUNCTION.finditer(text):
+            body = balanced(text, m.end(), "{", "}")
+            for r in re.finditer(r"\breturn\b([^;]*);", body):
+                where = "%s:%d" % (rel, text.count("\n", 0, m.end() + r.start()) + 1)
+                found.extend((value, where) for value in ids_in_argument(r.group(1).strip(), path, text,
+                                                                          m.end() + r.start(), resolve))
         for at, arg in call_sites(text, functions):
             where = "%s:%d" % (rel, text.count("\n", 0, at) + 1)
             found.extend((value, where) for value in ids_in_argument(arg, path, text, at, resolve))

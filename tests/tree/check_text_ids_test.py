@@ -39,6 +39,9 @@ FIXTURE_IDS = {
     2000016: "a record field named text",
     2000017: "an enumerator named TEXT_...",
     2000018: "an argument to a function that takes a text id",
+    2000019: "a record field after a two-name declaration",
+    2000020: "a return of a function named ...TextId",
+    2000022: "a variable named ...TextId given a literal",
 }
 
 

@@ -4,7 +4,8 @@ INSERT INTO StringData VALUES (2000001, 'title', 0), (2000002, '', 0), (2000004,
 -- The texts of the other forms (Forms.cpp), all held.
 INSERT INTO StringData VALUES (2000009, 'kind three', 0), (2000010, 'other kind', 0), (2000011, 'open', 0),
   (2000012, 'closed', 0), (2000013, 'plain', 0), (2000014, 'error one', 0), (2000015, 'error two', 0),
-  (2000016, 'step', 0), (2000017, 'full', 0), (2000018, 'toast', 0);
+  (2000016, 'step', 0), (2000017, 'full', 0), (2000018, 'toast', 0), (2000019, 'rule', 0), (2000020, 'lost', 0),
+  (2000021, 'won', 0), (2000022, 'shown', 0);
 -- A second row of a named id, and an id no code names held three times.
 INSERT INTO StringData VALUES (2000001, 'another title', 0), (7000001, 'one', 0), (7000001, 'two', 0),
   (7000001, 'three', 0);

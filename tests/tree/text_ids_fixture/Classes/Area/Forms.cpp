@@ -19,6 +19,14 @@ enum Texts { TEXT_FULL = 2000017 };
 void Toast(int textId) {
     GetStringData(textId);
 }
+struct Rule {
+    int lo, hi;
+    int textId;
+};
+constexpr Rule kRules[] = {{-3, -1, 2000019}};
+int HintTextId(bool lost) {
+    return lost ? 2000020 : 2000021;
+}
 }  // namespace
 
 void Forms(bool open, int kind, int code) {
@@ -31,5 +39,11 @@ void Forms(bool open, int kind, int code) {
     for (const Step& s : kSteps) kept = s.text;
     Toast(2000018);
     Toast(TEXT_FULL);
+    int shownTextId = 0;
+    if (open) shownTextId = 2000022;
+    GetStringData(shownTextId);
+    GetStringData(HintTextId(open));
+    for (const Rule& r : kRules)
+        if (code >= r.lo && code <= r.hi) GetStringData(r.textId);
     (void)kept;
 }
