@@ -84,9 +84,13 @@ echo pause >&5
 wait_for '^\[host\] paused' || fail "the host did not pause"
 echo "shot $run/home.png" >&5
 wait_for "^\[host\] shot $run/home.png" || fail "no shot of home"
-sleep 0.5  # the last frame's paint
-xwd -id "$wid" -silent -out "$run/grab.xwd"
-python3 "$here/window_grab.py" "$run/grab.xwd" "$run/home.png" > "$run/grab.txt" || fail "grab and shot: $(cat "$run/grab.txt")"
+# The window paints the last frame on its own thread: on a loaded machine that may take a moment.
+for i in $(seq 20); do
+  sleep 0.5
+  xwd -id "$wid" -silent -out "$run/grab.xwd"
+  python3 "$here/window_grab.py" "$run/grab.xwd" "$run/home.png" > "$run/grab.txt" && break
+done
+grep -q "^equal" "$run/grab.txt" || fail "grab and shot: $(cat "$run/grab.txt")"
 echo resume >&5
 wait_for '^\[host\] resumed' || fail "the host did not resume"
 
