@@ -12,7 +12,6 @@ const AcceptedFault kAcceptedFaults[] = {
      "card's top edge crosses the count"},
     {"friends", "*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"friends", "*", "overlap", "Friends:   /*", "*", "the friend count stands in the gap its caption leaves for it"},
     {"home", "*", "covered", "*", "Body",
      "the attendance gift popup opens on the board's own layer: the board's labels under its window are hidden as "
      "under a popup"},
@@ -96,6 +95,9 @@ const AcceptedFault kAcceptedFaults[] = {
      "a set-piece taker's card lies in its slot: the slot's back frames the card and shows only around it"},
     {"squad", "strategy_*", "hidden", "CardSlot*", "*",
      "a set-piece taker's card lies in its slot: the slot frames the card and shows only around it"},
+    {"friends", "tab3_*", "overlap", "*:   /*", "*",
+     "the invitation page's friend count (120, 686) stands in the gap its header \"<caption>:   /30\" (70, 686) "
+     "leaves for it after the colon"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
