@@ -2,7 +2,7 @@
 -- errors and the teamwork toast).
 
 INSERT INTO StringData VALUES
-  (1210001, 'Friends', 0),
+  (1210001, 'Pals', 0),
   (1210003, 'W #[]  D #[]  L #[]', 0),
   (1210012, 'Recommended clubs', 0),
   (1210015, 'No club has that name.', 1),

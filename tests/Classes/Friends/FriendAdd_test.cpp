@@ -28,6 +28,7 @@
 #include "stage/TestDriver.h"
 #include "stage/TextInput.h"
 #include "stage/TextLabel.h"
+#include "stage/TextMetrics.h"
 
 namespace {
 
@@ -218,6 +219,20 @@ TEST_F(FriendAddStage, RecommendedRowInvitesItsClubAndSlidesAway) {
     EXPECT_EQ(ShownRows(), 3);
     EXPECT_EQ(RowOf(0)->NameLabel()->string(), "Club 0");
     EXPECT_EQ(RowOf(0)->GetLHSprite("AddButton")->tag(), 2);
+    // The header reads "<caption>:   /30" below the tabs, the friend count standing in the gap after the colon.
+    const stage::Rect header = m_page->Header()->worldBoundingBox();
+    for (const char* tab : {"Tab0", "Tab1", "Tab2", "Tab3", "TabBack"}) {
+        stage::Node* sprite = d->find(tab, m_friend);
+        ASSERT_NE(sprite, nullptr) << tab;
+        EXPECT_FALSE(sprite->worldBoundingBox().intersects(header)) << tab;
+    }
+    const std::string caption = GetStringData(1210001) + ":";
+    const float gapFrom = header.minX() + static_cast<float>(stage::TextMetrics::lineWidth(caption, 15));
+    const float gapTo = header.minX() + static_cast<float>(stage::TextMetrics::lineWidth(caption + "   ", 15));
+    const stage::Rect count = m_page->FriendCount()->worldBoundingBox();
+    EXPECT_EQ(m_page->FriendCount()->string(), "2");
+    EXPECT_GE(count.minX(), gapFrom);
+    EXPECT_LE(count.maxX(), gapTo);
     Screenshot("friends", "tab3_recommended");
 
     server->expect(API_JQ_CS_INVITE_FRIEND)

@@ -12,7 +12,6 @@ const AcceptedFault kAcceptedFaults[] = {
      "card's top edge crosses the count"},
     {"friends", "tab0_eight_friends", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"friends", "*", "overlap", "Friends:   /*", "*", "the friend count stands in the gap its caption leaves for it"},
     {"home", "*", "covered", "*", "at_popup_stampmark_*", "the check-in stamp is stamped over the day it marks"},
     {"leagues", "episode_list_*", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
@@ -1940,6 +1939,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"chat", "whisper_both_ways", "entrance", "MAIN_LAYER", "",
      "the lines come from the chat peer over a real connection: whether the window still slides when the picture is "
      "taken depends on when the last line arrived"},
+    {"friends", "tab3_*", "overlap", "*:   /*", "*",
+     "the invitation page's friend count (120, 686) stands in the gap its header \"<caption>:   /30\" (70, 686) "
+     "leaves for it after the colon"},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
