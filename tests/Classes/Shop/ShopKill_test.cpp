@@ -598,16 +598,21 @@ TEST_F(ShopKill, AKillFromOutsideAtARandomDelayEndsWithOneDeliveryOnceTheStoreTo
     RecordKeeper keeper;
     ASSERT_NE(keeper.port(), 0);
     using Clock = std::chrono::steady_clock;
-    // The whole road once, timed: the delays fall within it.
-    std::string folder = NewFolder();
-    ASSERT_FALSE(folder.empty());
-    keeper.use(folder + "ledger.txt");
-    const Clock::time_point start = Clock::now();
-    const ChildRun whole = RunChild(folder, "buy", "", 0, keeper.port());
-    const auto road = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    ASSERT_EQ(whole.exitCode, 0) << Tail(folder + "buy.log");
-    ASSERT_EQ(RestartAndCheck(folder, keeper.port()), 1);
-    ASSERT_FALSE(HasFailure());
+    // The whole road, timed three times: the delays fall within the quickest, so that a run slowed by a busy
+    // machine does not make most delays fall after the road has ended.
+    std::string folder;
+    std::chrono::microseconds road = std::chrono::microseconds::max();
+    for (int timed = 0; timed < 3; ++timed) {
+        folder = NewFolder();
+        ASSERT_FALSE(folder.empty());
+        keeper.use(folder + "ledger.txt");
+        const Clock::time_point start = Clock::now();
+        const ChildRun whole = RunChild(folder, "buy", "", 0, keeper.port());
+        road = std::min(road, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+        ASSERT_EQ(whole.exitCode, 0) << Tail(folder + "buy.log");
+        ASSERT_EQ(RestartAndCheck(folder, keeper.port()), 1);
+        ASSERT_FALSE(HasFailure());
+    }
 
     const char* count = Env("SHOP_OUTSIDE_KILLS");
     const int runs = count ? std::atoi(count) : 24;
