@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # host_arguments.sh HOST ASSETS: arguments and folders the host cannot run with end at once with a one-line reason
-# and a non-zero exit (a flag in the place of a value included); --help succeeds; SIGTERM is reported as itself;
-# --clock sets the game's wall clock;
-# an empty folder name is refused; the commands on standard input: help lists them, an unknown one gets one line,
-# scenes lists the ids, nodes lists the shown nodes, a wait for a scene the game does not know is refused at once
-# (a 60 s wait would outlast the run's limit), a wait that fails sets the exit status.
+# and a non-zero exit (a flag in the place of a value included): after a bad argument one more line says where the
+# options are (the usage would bury the reason), and a file where a folder belongs is named as such; --help
+# succeeds; SIGTERM is reported as itself; --clock sets the game's wall clock; an empty folder name is refused; the
+# commands on standard input: help lists them, an unknown one gets one line, scenes lists the ids, nodes lists the
+# shown nodes, a wait for a scene the game does not know is refused at once (a 60 s wait would outlast the run's
+# limit), a wait that fails sets the exit status.
 set -euo pipefail
 host=$1 assets=$2
 work=$(mktemp -d)
@@ -12,6 +13,7 @@ trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/empty"
 touch "$work/file"
 fail=0
+hint="game-host --help lists the options"
 
 # args | exit code | text of the reason
 cases=(
@@ -27,9 +29,13 @@ cases=(
   "--clock noon|2|--clock takes whole seconds since 1970, from 0 to 253402300799 (got noon)"
   "--clock|2|--clock needs a value"
   "--bogus|2|unknown argument --bogus"
-  "--data $work/file|1|--data $work/file is not a folder"
-  "--assets $work/missing|1|--assets $work/missing is not a folder"
+  "--data $work/file|1|--data $work/file is a file, not a folder"
+  "--assets $work/file|1|--assets $work/file is a file, not a folder"
+  "--assets $work/missing|1|--assets $work/missing: no such folder"
   "--assets $work/empty|1|--assets $work/empty is empty"
+  "--shots $work/file|1|--shots $work/file is a file, not a folder"
+  "--shots $work/file/pictures|1|cannot make the --shots folder $work/file/pictures: $work/file is a file, not a folder"
+  "--data $work/file/data|1|cannot make the data folder under $work/file/data: $work/file is a file, not a folder"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r args code text <<< "$c"
@@ -38,7 +44,10 @@ for c in "${cases[@]}"; do
   out=$(timeout 60 "$host" --data "$work/data" --assets "$assets" $args < /dev/null 2>&1)
   got=$?
   set -e
-  if [[ $got != "$code" ]] || ! grep -qF -- "game-host: $text" <<< "$out"; then
+  # The reason alone, and after a bad argument one line on where the options are: never the usage.
+  want="game-host: $text"
+  [[ $code == 2 ]] && want+=$'\n'"$hint"
+  if [[ $got != "$code" ]] || [[ $out != "$want" ]]; then
     echo "FAIL [$args]: exit $got (want $code)"; echo "$out" | head -5; fail=1
   fi
 done
@@ -49,7 +58,7 @@ for flag in --data --assets --shots; do
   out=$(cd "$work/empty" && timeout 60 "$host" --data "$work/data" --assets "$assets" "$flag" "" < /dev/null 2>&1)
   got=$?
   set -e
-  if [[ $got != 2 ]] || ! grep -qF -- "game-host: $flag takes a folder (got an empty value)" <<< "$out"; then
+  if [[ $got != 2 ]] || [[ $out != "game-host: $flag takes a folder (got an empty value)"$'\n'"$hint" ]]; then
     echo "FAIL [$flag \"\"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
   fi
 done

@@ -10,6 +10,8 @@ import java.io.IOException;
 import java.io.InputStreamReader;
 import java.lang.reflect.Proxy;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.LinkedHashMap;
@@ -119,8 +121,9 @@ public final class GameHost {
             System.exit(0);
         }
         if (problem != null) {
+            // The reason and where to look, not the whole usage: the reason would scroll away above it.
             System.err.println("game-host: " + problem);
-            System.err.println(USAGE);
+            System.err.println("game-host --help lists the options");
             System.exit(EXIT_USAGE);
         }
         problem = host.checkFolders();
@@ -203,30 +206,59 @@ public final class GameHost {
 
     /** Null when the data folder can be written and the assets folder has something in it; otherwise why not. */
     private String checkFolders() {
-        if (Files.exists(dataRoot) && !Files.isDirectory(dataRoot)) return "--data " + dataRoot + " is not a folder";
-        try {
-            Files.createDirectories(dataRoot.resolve(DesktopShell.PACKAGE).resolve("files"));
-        } catch (IOException | SecurityException e) {
-            return "cannot make the data folder under " + dataRoot + " (" + e.getMessage() + ")";
-        }
         Path files = dataRoot.resolve(DesktopShell.PACKAGE).resolve("files");
+        if (notAFolder(dataRoot)) return "--data " + dataRoot + " is a file, not a folder";
+        String made = makeFolder(files);
+        if (made != null) return "cannot make the data folder under " + dataRoot + ": " + made;
         if (!Files.isWritable(files)) return "the data folder " + files + " cannot be written";
         if (assets.isEmpty()) return "no assets folder (--assets DIR)";
         Path a = Path.of(assets);
-        if (!Files.isDirectory(a)) return "--assets " + assets + " is not a folder";
+        if (notAFolder(a)) return "--assets " + assets + " is a file, not a folder";
+        if (!Files.isDirectory(a)) return "--assets " + assets + ": no such folder";
         try (var entries = Files.list(a)) {
             if (entries.findAny().isEmpty()) return "--assets " + assets + " is empty";
         } catch (IOException e) {
-            return "cannot read --assets " + assets + " (" + e.getMessage() + ")";
+            return "cannot read --assets " + assets + ": " + reason(e);
         }
         if (!shots.isEmpty()) {
-            try {
-                Files.createDirectories(Path.of(shots));
-            } catch (IOException | SecurityException e) {
-                return "cannot make the --shots folder " + shots + " (" + e.getMessage() + ")";
-            }
+            if (notAFolder(Path.of(shots))) return "--shots " + shots + " is a file, not a folder";
+            String madeShots = makeFolder(Path.of(shots));
+            if (madeShots != null) return "cannot make the --shots folder " + shots + ": " + madeShots;
         }
         return null;
+    }
+
+    /**
+     * Null once FOLDER exists as a folder; otherwise why it cannot. A file on its way is named as such: the file
+     * system's own exception names only the path, which reads as no reason at all.
+     */
+    private static String makeFolder(Path folder) {
+        for (Path p = folder; p != null; p = p.getParent()) {
+            if (Files.isDirectory(p)) break;
+            if (notAFolder(p)) return p + " is a file, not a folder";
+        }
+        try {
+            Files.createDirectories(folder);
+            return null;
+        } catch (IOException | SecurityException e) {
+            return reason(e);
+        }
+    }
+
+    /** Something is there, but not a folder (a file, a device, a link to one). */
+    private static boolean notAFolder(Path p) {
+        return Files.exists(p) && !Files.isDirectory(p);
+    }
+
+    /** An input/output failure in words: the system's reason where it gives one, not only the path it names. */
+    private static String reason(Exception e) {
+        if (e instanceof AccessDeniedException) return "permission denied";
+        if (e instanceof FileSystemException) {
+            String why = ((FileSystemException) e).getReason();
+            if (why != null) return why;
+        }
+        if (e instanceof SecurityException) return "not allowed (" + e.getMessage() + ")";
+        return e.getClass().getSimpleName() + (e.getMessage() == null ? "" : " " + e.getMessage());
     }
 
     private int run() throws IOException, InterruptedException {
