@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GLVCrypto.h"
@@ -1640,13 +1642,18 @@ namespace {
 // The game-peer program on pipes: its standard input stays open until the end (closing it stops the program).
 class PeerProgram {
 public:
-    explicit PeerProgram(const std::vector<std::string>& args) {
+    // Its standard error goes to `errFile` when one is named.
+    explicit PeerProgram(const std::vector<std::string>& args, const std::string& errFile = "") {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         m_pid = fork();
         if (m_pid == 0) {
             dup2(in[0], STDIN_FILENO);
             dup2(out[1], STDOUT_FILENO);
+            if (!errFile.empty()) {
+                const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (err >= 0) dup2(err, STDERR_FILENO);
+            }
             close(in[1]);
             close(out[0]);
             std::vector<char*> argv;
@@ -1692,6 +1699,16 @@ std::string FileText(const std::string& path) {
     return all.str();
 }
 
+// Waits at most 10 s for the file to hold the text.
+bool FileHolds(const std::string& path, const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (FileText(path).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 uint16_t PortOf(const std::string& first) {
     const std::string prefix = "game peer 127.0.0.1:";
     return first.rfind(prefix, 0) == 0 ? static_cast<uint16_t>(std::stoi(first.substr(prefix.size()))) : 0;
@@ -1721,4 +1738,27 @@ TEST(GamePeerProgram, WritesTheAccountFileAtTheStartAndWhenClubCreationMadeTheCl
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(FileText(file), "chat-77 77 Riverside Rovers\n");
     std::remove(file.c_str());
+}
+
+// The keep-alive the game sends every few seconds is answered without a line of its own, unless --verbose asks for
+// the chatter: the run's log keeps the requests that do something.
+TEST(GamePeerProgram, KeepAlivesAreAnsweredQuietlyUnlessVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        const std::string log = testing::TempDir() + "game_peer_program_log";
+        std::vector<std::string> args = {GAME_PEER_PROGRAM};
+        if (verbose) args.push_back("--verbose");
+        PeerProgram peer(args, log);
+        const uint16_t port = PortOf(peer.line());
+        ASSERT_GT(port, 0);
+        WireClient client(port);
+        WireClient::Reply r;
+        ASSERT_TRUE(client.ask(36864, "", r));
+        EXPECT_EQ(r.id, 36865);
+        ASSERT_TRUE(client.ask(514, Bytes().text("Riverside Rovers", 64).s32(7).s8(-1).text("", 64), r));
+        // Lines come in the order the requests came: once the second is logged, the first has had its turn.
+        ASSERT_TRUE(FileHolds(log, "game peer: request 514 "));
+        EXPECT_EQ(FileText(log).find("request 36864") != std::string::npos, verbose) << FileText(log);
+        std::remove(log.c_str());
+    }
 }

@@ -8,10 +8,11 @@
 // refusal -8, which the screens show as a failed request; the connection stays up. The notice's banner picture (it
 // opens the TOTO) is served from its own loopback port, as a picture host beside the game server. It prints "game peer
 // 127.0.0.1:PORT" as its first line, then one line per request with its id and its name in the game's packet table
-// (never its body: bodies carry tokens), one per refusal and one per notice picture fetched, and the wallet's totals as
-// they start and after every change; it stops when its standard input closes or on SIGINT / SIGTERM.
+// (never its body: bodies carry tokens; the keep-alive's only with --verbose), one per refusal and one per notice
+// picture fetched, and the wallet's totals as they start and after every change; it stops when its standard input
+// closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails]
-//             [--elite-status N] [--notices DIR] [--account-file FILE]
+//             [--elite-status N] [--notices DIR] [--account-file FILE] [--verbose]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
@@ -29,6 +30,8 @@
 //                     the account as the chat server knows it, one line "MEMBER_INFO ID CLUB_NAME", written at the
 //                     start for a club that exists and again when club creation has made one (chat-peer
 //                     --users-file reads it)
+//     --verbose       a line for every keep-alive too (without it, the keep-alives the game sends every few seconds
+//                     are answered without a line)
 #include <signal.h>
 #include <unistd.h>
 
@@ -45,6 +48,7 @@
 #include <thread>
 
 #include "CPacketTable.h"
+#include "NetPacketIds.h"
 #include "GamePeer.h"
 #include "LoginWire.h"
 #include "NoticeHost.h"
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     std::string notices = GAME_PEER_NOTICE_DIR;
     bool contractNotice = false;
     std::string accountFile;
+    bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-club") == 0) {
             account.has_club = false;
@@ -119,10 +124,12 @@ int main(int argc, char** argv) {
             notices = argv[++i];
         } else if (std::strcmp(argv[i], "--account-file") == 0 && i + 1 < argc) {
             accountFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            verbose = true;
         } else {
             std::fprintf(stderr,
                          "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] "
-                         "[--potential-fails] [--elite-status N] [--notices DIR] [--account-file FILE]\n");
+                         "[--potential-fails] [--elite-status N] [--notices DIR] [--account-file FILE] [--verbose]\n");
             return 2;
         }
     }
@@ -174,6 +181,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::vector<uint16_t> seen = server.ids();
         for (; logged < seen.size(); ++logged) {
+            if (seen[logged] == API_JQ_CS_PING && !verbose) continue;
             const tagPacketRow* row = CPacketTable::FindRequest(seen[logged]);
             std::fprintf(stderr, "game peer: request %u %s\n", seen[logged], row ? row->name : "(not in the table)");
         }
