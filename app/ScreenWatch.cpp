@@ -251,18 +251,24 @@ std::string PopupName(const stage::Node* opened, const stage::Scene* scene) {
 }
 
 // A PNG of the running scene at the design size.
-bool DrawShot(const std::string& path) {
+// The running scene drawn by the engine's canvas at the design size (autoreleased); null when none runs.
+stage::Image* DrawRunningScene() {
     stage::Scene* running = stage::Engine::shared().runningScene();
     stage::Canvas* canvas = stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
-    if (!running || !canvas) return false;
+    if (!running || !canvas) return nullptr;
     canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
     canvas->drawNode(running);
     canvas->end();
+    return canvas->newImage();
+}
+
+bool DrawShot(const std::string& path) {
+    stage::Image* image = DrawRunningScene();
+    if (!image) return false;
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    stage::Image* image = canvas->newImage();
-    return image && image->save(path, true);
+    return image->save(path, true);
 }
 
 // The notes beside a picture for the contact sheet: who took it (the host, on which scene, of which popup) and
@@ -566,14 +572,7 @@ bool ScreenWatch::SaveShot(const std::string& path) {
 }
 
 bool ScreenWatch::DrawPixels(std::vector<std::uint32_t>& rgb) {
-    stage::Scene* running = stage::Engine::shared().runningScene();
-    stage::Canvas* canvas =
-        running ? stage::Canvas::create(GameApplication::kDesignWidth, GameApplication::kDesignHeight) : nullptr;
-    if (!canvas) return false;
-    canvas->beginWithClear(15 / 255.0f, 32 / 255.0f, 66 / 255.0f, 1);
-    canvas->drawNode(running);
-    canvas->end();
-    const stage::Image* image = canvas->newImage();
+    const stage::Image* image = DrawRunningScene();
     if (!image) return false;
     const std::vector<std::uint8_t>& rgba = image->pixels();
     rgb.resize(rgba.size() / 4);
