@@ -7,9 +7,13 @@ first of them, and exits 1 (2 for a file it cannot read). Only what both formats
 24 or 32 bits a pixel, and an 8-bit RGB or RGBA PNG without interlacing (what the engine's canvas writes).
 """
 
+import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png_pixel import rows as png_rows  # noqa: E402  (the PNG reader beside this script)
 
 
 def read_xwd(path):
@@ -41,53 +45,10 @@ def read_xwd(path):
     return width, height, rows
 
 
-def paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-
-
 def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path}: not a PNG")
-    at, idat = 8, b""
-    width = height = 0
-    channels = 0
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, bit_depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if bit_depth != 8 or colour not in (2, 6) or interlace:
-                raise ValueError(f"{path}: only 8-bit RGB or RGBA PNGs without interlacing are read")
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    previous = bytearray(stride)
-    rows = []
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                line[i] = (line[i] + paeth(a, b, c)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
+    lines, bpp = png_rows(path)
+    width = len(lines[0]) // bpp if lines else 0
+    return width, len(lines), [[tuple(line[x * bpp:x * bpp + 3]) for x in range(width)] for line in lines]
 
 
 def main(argv):
@@ -97,7 +58,7 @@ def main(argv):
     try:
         gw, gh, grab = read_xwd(argv[0])
         sw, sh, shot = read_png(argv[1])
-    except (OSError, ValueError, struct.error, zlib.error) as e:
+    except (OSError, ValueError, SystemExit, struct.error, zlib.error) as e:
         print(f"cannot read: {e}")
         return 2
     if (gw, gh) != (sw, sh):
