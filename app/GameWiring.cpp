@@ -34,7 +34,6 @@
 #include "PacketsMission.h"
 #include "PlatformBridge.h"
 #include "PlatformGameRole.h"
-#include "PlatformSeams.h"
 #include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
@@ -50,11 +49,6 @@ namespace {
 
 CYvNet& Net() {
     return *CYvNet::getInstance();
-}
-
-int NetState() {
-    CYvNet* net = CYvNet::Peek();
-    return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
 }
 
 // The shared widgets (top bar, player information popup) reach the connecting overlay, the screens that exist
@@ -129,7 +123,8 @@ void InstallMatchSeams() {
     InstallMatchSoundWiring();
 }
 
-// The platform services read the club and the options and lock the touches while their windows are open.
+// The platform services read the club and the options and lock the touches while their windows are open; the
+// application object reaches the scenes, the packet singleton and the top bar.
 class GameForPlatform : public PlatformGameRole {
 public:
     void SetTouchLock(bool locked) override {
@@ -147,24 +142,22 @@ public:
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         return club && club->user_seq != 0 && club->ball_all == 0;
     }
-};
-
-// The application object reaches the scenes, the packet singleton and the top bar.
-void InstallPlatformSeams() {
-    PlatformSeams::Hooks& p = PlatformSeams::hooks();
-    p.HasCurrentScene = [] { return g_pJqScene != nullptr; };
-    p.PrepareBackground = [] {
+    bool SceneIsCurrent() const override { return g_pJqScene != nullptr; }
+    void SceneToBackground() override {
         if (g_pJqScene) g_pJqScene->PrepareBackground();
-    };
-    p.RestoreScene = [] {
+    }
+    void SceneToForeground() override {
         if (g_pJqScene) g_pJqScene->RestoreScene();
-    };
-    p.IsSettingScene = [] { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; };
-    p.NetState = [] { return NetState(); };
-    p.ShowPopupNetError = [] { Net().ShowPopupNetError(); };
+    }
+    bool SceneIsSettings() const override { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; }
+    int ConnectionState() const override {
+        CYvNet* net = CYvNet::Peek();
+        return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
+    }
+    void ReportNetError() override { Net().ShowPopupNetError(); }
     // The match-ball reminder counts from the top bar's countdown; before any screen made the bar, from now.
-    p.NextBallSeconds = [] { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; };
-}
+    int SecondsToNextBall() const override { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; }
+};
 
 // The management screen's own-players page the packet singleton reaches: it takes a row for each card that joined
 // the squad. (The shared widgets find the management screen itself through its role.)
@@ -208,7 +201,6 @@ void GameWiring::InstallAll() {
     InstallUIKitSeams();
     InstallModelSeams();
     InstallMatchSeams();
-    InstallPlatformSeams();
     // The mission replies announce new and cleared missions on the banner of whichever screen holds it.
     CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {
         CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -40,7 +39,6 @@ protected:
     void TearDown() override {
         // Only the hooks this suite scripts go back; the toast's own hook stays installed.
         CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
-        PlatformSeams::Reset();
         XBPushAndPurchaseManager::destroyInstance();
     }
     SceneStage s;

@@ -22,7 +22,6 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PlatformGameRole.h"
-#include "PlatformSeams.h"
 #include "SceneStage.h"
 
 namespace {
@@ -62,13 +61,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CMatchSeams, PlaySound),
         HOOK(CMatchSeams, StopSound),
         HOOK(CMatchSeams, ReserveSound),
-        HOOK(PlatformSeams, HasCurrentScene),
-        HOOK(PlatformSeams, PrepareBackground),
-        HOOK(PlatformSeams, RestoreScene),
-        HOOK(PlatformSeams, IsSettingScene),
-        HOOK(PlatformSeams, NetState),
-        HOOK(PlatformSeams, ShowPopupNetError),
-        HOOK(PlatformSeams, NextBallSeconds),
     };
     return rows;
 }
@@ -80,13 +72,11 @@ constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUIKitSeams::Hooks) == 15 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
-static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");
 
 void ResetAll() {
     CUIKitSeams::Reset();
     CModelSeams::Reset();
     CMatchSeams::Reset();
-    PlatformSeams::Reset();
 }
 
 class GameWiringTest : public ::testing::Test {

@@ -13,7 +13,6 @@
 #include <fstream>
 
 #include "AssetSandbox.h"
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "AssetSandbox.h"
 #include "GVXLLoader.h"
@@ -198,7 +197,6 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     EXPECT_EQ(m->training_active, 0);
     EXPECT_FALSE(m->GetTrainingFinish());
     XBPushAndPurchaseManager::destroyInstance();
-    PlatformSeams::Reset();
 }
 
 TEST_F(ClubInfoManagerTest, SquadSnapshotChanges) {

@@ -7,18 +7,18 @@
 #include "CModelSeams.h"
 #include "JQScene.h"
 #include "PacketsIds.h"
-#include "PlatformSeams.h"
+#include "PlatformGameRole.h"
 #include "stage/Clock.h"
 #include "tabPayInfo.h"
 
 using Seams = NetStage;
 
 TEST_F(Seams, TheyReachThePacketSingleton) {
-    EXPECT_EQ(PlatformSeams::NetState(), NET_STATE_CLOSED);
+    EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_CLOSED);
     EXPECT_EQ(CModelSeams::ServerTimeMs(), 0);
     server->standing(API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, 0);
     ConnectNow();
-    EXPECT_EQ(PlatformSeams::NetState(), NET_STATE_IDLE);
+    EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_IDLE);
     Login(1700000000);
     EXPECT_EQ(CModelSeams::ServerTimeMs(), net->GetCurrentTimeServerTimeBase());
     EXPECT_EQ(CModelSeams::ServerTimeMs(), 1700000000000);

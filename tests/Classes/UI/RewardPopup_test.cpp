@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CModelSeams.h"
@@ -51,7 +50,6 @@ public:
 
     void TearDown() override {
         watch.reset();
-        PlatformSeams::Reset();
         UiKitStage::TearDown();
     }
     int marked = 0;

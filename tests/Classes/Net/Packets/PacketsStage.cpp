@@ -16,7 +16,6 @@
 #include "PacketsReward.h"
 #include "PacketsSquad.h"
 #include "PacketsTraining.h"
-#include "PlatformSeams.h"
 #include "stage/Settings.h"
 
 Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId, uint8_t position, uint8_t key, uint8_t condition,
@@ -65,7 +64,6 @@ void ResetGroupMembers(CYvNet& n) {
 
 void PacketsStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(false));
-    PlatformSeams::Reset();
     GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
     server = std::make_unique<ScriptedGameServer>();
@@ -82,7 +80,6 @@ void PacketsStage::TearDown() {
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     server.reset();
     MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
-    PlatformSeams::Reset();
     ResetState();
 }
 
