@@ -12,7 +12,7 @@
 #include "CHomeScene.h"
 #include "CMatchSeams.h"
 #include "CMatchSoundWiring.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
@@ -95,28 +95,6 @@ void InstallUIKitSeams() {
     };
 }
 
-// The data model reads the packet singleton's members and the server clock, marks finished trainings through
-// the push manager and shows the training-finished toast.
-void InstallModelSeams() {
-    CModelSeams::Hooks& m = CModelSeams::hooks();
-    m.formation_slots = [] { return Net().formation_slots; };
-    m.first_new_player_cnt = [] { return Net().first_new_player_cnt; };
-    m.GetCurrentTimeServerTimeBase = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
-    };
-    m.ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
-        CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
-    };
-    m.getCurrentServer = [](int& id, std::string& name) {
-        const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer();
-        if (!zone) return false;
-        id = zone->id;
-        name = zone->name;
-        return true;
-    };
-}
-
 // The match board: its sounds (full time reaches the connection, the reconnect overlay and the scene switch
 // directly).
 void InstallMatchSeams() {
@@ -159,6 +137,28 @@ public:
     int SecondsToNextBall() const override { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; }
 };
 
+// The data model reads the packet singleton's members and the server clock, shows the training-finished toast and
+// asks the server-list manager for the current zone.
+class GameForModel : public CModelHostRole {
+public:
+    tagFormationSlot* FormationSlotTable() override { return Net().formation_slots; }
+    int NewPlayerCount() const override { return Net().first_new_player_cnt; }
+    int64_t ServerClockMs() const override {
+        CYvNet* net = CYvNet::Peek();
+        return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
+    }
+    void ShowNotice(stage::Node* layer, int stringId, float seconds) override {
+        CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
+    }
+    bool ChosenServer(int& id, std::string& name) const override {
+        const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer();
+        if (!zone) return false;
+        id = zone->id;
+        name = zone->name;
+        return true;
+    }
+};
+
 // The management screen's own-players page the packet singleton reaches: it takes a row for each card that joined
 // the squad. (The shared widgets find the management screen itself through its role.)
 class ManagementPages : public CSquadRowsRole {
@@ -194,12 +194,13 @@ void GameWiring::InstallAll() {
     CChatRole::Install(&R2X::m_Inst);
     static GameForPlatform gameForPlatform;
     PlatformGameRole::Install(&gameForPlatform);
+    static GameForModel gameForModel;
+    CModelHostRole::Install(&gameForModel);
     static ManagementPages managementPages;
     CSquadRowsRole::Install(&managementPages);
     static ManagementPrebuild managementPrebuild;
     CHubPrebuildRole::Install(&managementPrebuild);
     InstallUIKitSeams();
-    InstallModelSeams();
     InstallMatchSeams();
     // The mission replies announce new and cleared missions on the banner of whichever screen holds it.
     CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {

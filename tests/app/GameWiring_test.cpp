@@ -13,7 +13,7 @@
 #include "CGameBoard.h"
 #include "CGameData.h"
 #include "CMatchSeams.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
 #include "CUIKitSeams.h"
@@ -53,11 +53,6 @@ const std::vector<HookRow>& Rows() {
         HOOK(CUIKitSeams, SkillDisablePopUp),
         HOOK(CUIKitSeams, SkillSlotFlag),
         HOOK(CUIKitSeams, SkillChangeMode),
-        HOOK(CModelSeams, formation_slots),
-        HOOK(CModelSeams, first_new_player_cnt),
-        HOOK(CModelSeams, GetCurrentTimeServerTimeBase),
-        HOOK(CModelSeams, ShowTopNotice),
-        HOOK(CModelSeams, getCurrentServer),
         HOOK(CMatchSeams, PlaySound),
         HOOK(CMatchSeams, StopSound),
         HOOK(CMatchSeams, ReserveSound),
@@ -70,12 +65,10 @@ const std::vector<HookRow>& Rows() {
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
 static_assert(sizeof(CUIKitSeams::Hooks) == 15 * kFn, "a CUIKitSeams hook is missing from Rows()");
-static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 
 void ResetAll() {
     CUIKitSeams::Reset();
-    CModelSeams::Reset();
     CMatchSeams::Reset();
 }
 

@@ -1,6 +1,5 @@
 #include "PlatformFixture.h"
 
-#include "CModelSeams.h"
 #include "GameWiring.h"
 #include "CUIKitSeams.h"
 #include "JniThreadSafeHelper.h"
@@ -36,7 +35,6 @@ void PlatformFixture::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();
     m_platformRole.reset();
     CUIKitSeams::Reset();
-    CModelSeams::Reset();
     PlatformBridge::resetCaches();
     if (m_driver) {
         JniThreadSafeHelper* queue = JniThreadSafeHelper::getInst();

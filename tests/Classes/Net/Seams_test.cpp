@@ -4,7 +4,7 @@
 #include "NetTestStage.h"
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "JQScene.h"
 #include "PacketsIds.h"
 #include "PlatformGameRole.h"
@@ -15,13 +15,13 @@ using Seams = NetStage;
 
 TEST_F(Seams, TheyReachThePacketSingleton) {
     EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_CLOSED);
-    EXPECT_EQ(CModelSeams::ServerTimeMs(), 0);
+    EXPECT_EQ(CModelHostRole::ServerTimeMs(), 0);
     server->standing(API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, 0);
     ConnectNow();
     EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_IDLE);
     Login(1700000000);
-    EXPECT_EQ(CModelSeams::ServerTimeMs(), net->GetCurrentTimeServerTimeBase());
-    EXPECT_EQ(CModelSeams::ServerTimeMs(), 1700000000000);
+    EXPECT_EQ(CModelHostRole::ServerTimeMs(), net->GetCurrentTimeServerTimeBase());
+    EXPECT_EQ(CModelHostRole::ServerTimeMs(), 1700000000000);
 
     net->Send(API_JQ_CS_NOTICE, false);
     EXPECT_EQ(server->ids().back(), API_JQ_CS_NOTICE);

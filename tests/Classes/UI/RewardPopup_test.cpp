@@ -15,7 +15,6 @@
 
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
 #include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
 #include "UiKitStage.h"

@@ -8,7 +8,6 @@
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
-#include "CModelSeams.h"
 #include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "JQSceneTable.h"
@@ -182,7 +181,7 @@ void UiKitStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(options);
 
     CUIKitSeams::Reset();
-    CModelSeams::Reset();
+    modelHost = std::make_unique<ScriptedModelHostRole>(ScriptedModelHostRole::Before::Alone);
     JQSceneTable::Clear();
     JQSceneTable::Register(
         JQSCENE_LOADING, []() -> JQScene* { return new KitLoadingScene(); }, typeid(KitLoadingScene));
@@ -203,7 +202,7 @@ void UiKitStage::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();  // the top bar asks it for the withheld rank emblem
     d.reset();
     CUIKitSeams::Reset();
-    CModelSeams::Reset();
+    modelHost.reset();
     JQSceneTable::Clear();
     box.reset();
 }

@@ -13,6 +13,7 @@
 
 #include "AssetSandbox.h"
 #include "JQScene.h"
+#include "ScriptedModelHostRole.h"
 #include "stage/Layer.h"
 #include "stage/TestDriver.h"
 
@@ -53,6 +54,8 @@ public:
 
     std::unique_ptr<AssetSandbox> box;
     std::unique_ptr<stage::TestDriver> d;
+    // No model host is built in these suites: the model gets the neutral answers.
+    std::unique_ptr<ScriptedModelHostRole> modelHost;
     KitScene* scene = nullptr;
     // The request ids the widgets handed the packet singleton: the stage's singleton is not connected, so they
     // wait in its queue.

@@ -2,7 +2,6 @@
 
 #include "CGameData.h"
 #include "GameWiring.h"
-#include "CModelSeams.h"
 #include "MC_net.h"
 #include "NetSuite.h"
 #include "PacketsChallenge.h"
