@@ -1,9 +1,11 @@
 #include "GameWiring.h"
 
+#include <utility>
 #include <vector>
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
+#include "CConnectingRole.h"
 #include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
@@ -19,11 +21,12 @@
 #include "CPopupSkillUI.h"
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
+#include "CScreenNavigationRole.h"
 #include "CSettingScene.h"
 #include "CShopScene.h"
+#include "CSkillPopupRole.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CManagement.h"
 #include "CPlayerManagement.h"
 #include "CSquadRowsRole.h"
@@ -53,47 +56,57 @@ CYvNet& Net() {
 
 // The shared widgets (top bar, player information popup) reach the connecting overlay, the screens that exist
 // and the skill popup of the card screens.
-void InstallUIKitSeams() {
-    CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
-    h.ConnectLayerShowing = [] { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; };
-    h.EnableConnectLayer = [](stage::Node* parent, bool back, int z) {
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, back, z);
-    };
-    h.DisableConnectLayer = [] {
+class ConnectingOverlay : public CConnectingRole {
+public:
+    bool Showing() const override { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    void Show(stage::Node* parent, bool showBackground, int z) override {
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, showBackground, z);
+    }
+    void Hide() override {
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
-    };
+    }
+};
+
+class ScreenNavigation : public CScreenNavigationRole {
+public:
+    void ReloadTeamBoard() override { CTeamManager::ReloadBuiltBoard(); }
     // The top bar's diamond button while the shop is the current scene.
-    h.ShopInitFirstTab = [](int tab) { CShopScene::ShowFirstTab(tab); };
-    h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
-    // The skill popup of the card screens serves the player information popup.
-    h.ShowSkillRepairPopup = [](stage::Node* parent, bool first, stage::TouchObserverFn fn, bool busy, int z) {
-        CPopupSkillUI::GetInstance()->ShowSkillRepairPopup(parent, first, std::move(fn), busy, z);
-    };
-    h.ShowChangeskillPopup = [](stage::Node* parent, tagPlayerInfo* card, bool first, stage::TouchObserverFn fn,
-                                bool busy, int z) {
-        CPopupSkillUI::GetInstance()->ShowChangeskillPopup(parent, card, first, std::move(fn), busy, z);
-    };
-    h.SkillIsAbleButton = [](int button) {
-        return CPopupSkillUI::m_Inst && CPopupSkillUI::m_Inst->IsAbleButton(button);
-    };
-    h.SkillEventButtonUp = [](stage::TouchRecord* record) {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->EventButtonUp(record);
-    };
-    h.SkillStartChange = [](int skill) {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->StartChangeSkill(skill);
-    };
-    h.SkillStartSkillRepair = [] {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->StartSkillRepair();
-    };
-    h.SkillDisablePopUp = [](bool busy) {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->DisablePopUp(busy);
-    };
-    h.SkillSlotFlag = [] { return CPopupSkillUI::m_Inst && !CPopupSkillUI::m_Inst->m_bFirstSkill ? 0 : 1; };
-    h.SkillChangeMode = [] { return CPopupSkillUI::m_Inst && CPopupSkillUI::m_Inst->IsChangeMode(); };
-    h.EnteranceKeyBack = [](bool toHome) {
+    void OpenShopTab(int tab) override { CShopScene::ShowFirstTab(tab); }
+    void EntranceBack(bool toHome) override {
         if (auto* entrance = dynamic_cast<CEnteranceScene*>(g_pJqScene)) entrance->KeyBack(toHome);
-    };
-}
+    }
+};
+
+// The skill popup of the card screens serves the player information popup.
+class SkillPopup : public CSkillPopupRole {
+public:
+    void ShowRepair(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler, bool touchLock,
+                    int z) override {
+        CPopupSkillUI::GetInstance()->ShowSkillRepairPopup(parent, firstSlot, std::move(handler), touchLock, z);
+    }
+    void ShowChange(stage::Node* parent, tagPlayerInfo* player, bool firstSlot, stage::TouchObserverFn handler,
+                    bool touchLock, int z) override {
+        CPopupSkillUI::GetInstance()->ShowChangeskillPopup(parent, player, firstSlot, std::move(handler), touchLock, z);
+    }
+    bool Able(int button) const override { return Popup() && Popup()->IsAbleButton(button); }
+    void ButtonUp(stage::TouchRecord* record) override {
+        if (Popup()) Popup()->EventButtonUp(record);
+    }
+    void StartChange(int newSkillId) override {
+        if (Popup()) Popup()->StartChangeSkill(newSkillId);
+    }
+    void StartRepair() override {
+        if (Popup()) Popup()->StartSkillRepair();
+    }
+    void Close(bool touchLock) override {
+        if (Popup()) Popup()->DisablePopUp(touchLock);
+    }
+    int Slot() const override { return Popup() && !Popup()->m_bFirstSkill ? 0 : 1; }
+    bool ChangeChoice() const override { return Popup() && Popup()->IsChangeMode(); }
+
+private:
+    static CPopupSkillUI* Popup() { return CPopupSkillUI::m_Inst; }
+};
 
 // The match board: its sounds (full time reaches the connection, the reconnect overlay and the scene switch
 // directly).
@@ -196,11 +209,16 @@ void GameWiring::InstallAll() {
     PlatformGameRole::Install(&gameForPlatform);
     static GameForModel gameForModel;
     CModelHostRole::Install(&gameForModel);
+    static ConnectingOverlay connectingOverlay;
+    CConnectingRole::Install(&connectingOverlay);
+    static ScreenNavigation screenNavigation;
+    CScreenNavigationRole::Install(&screenNavigation);
+    static SkillPopup skillPopup;
+    CSkillPopupRole::Install(&skillPopup);
     static ManagementPages managementPages;
     CSquadRowsRole::Install(&managementPages);
     static ManagementPrebuild managementPrebuild;
     CHubPrebuildRole::Install(&managementPrebuild);
-    InstallUIKitSeams();
     InstallMatchSeams();
     // The mission replies announce new and cleared missions on the banner of whichever screen holds it.
     CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {

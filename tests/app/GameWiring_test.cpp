@@ -16,7 +16,6 @@
 #include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
 #include "JQScene.h"
@@ -38,21 +37,6 @@ struct HookRow {
 
 const std::vector<HookRow>& Rows() {
     static const std::vector<HookRow> rows = {
-        HOOK(CUIKitSeams, ConnectLayerShowing),
-        HOOK(CUIKitSeams, EnableConnectLayer),
-        HOOK(CUIKitSeams, DisableConnectLayer),
-        HOOK(CUIKitSeams, TeamManagerReloadData),
-        HOOK(CUIKitSeams, ShopInitFirstTab),
-        HOOK(CUIKitSeams, EnteranceKeyBack),
-        HOOK(CUIKitSeams, ShowSkillRepairPopup),
-        HOOK(CUIKitSeams, ShowChangeskillPopup),
-        HOOK(CUIKitSeams, SkillIsAbleButton),
-        HOOK(CUIKitSeams, SkillEventButtonUp),
-        HOOK(CUIKitSeams, SkillStartChange),
-        HOOK(CUIKitSeams, SkillStartSkillRepair),
-        HOOK(CUIKitSeams, SkillDisablePopUp),
-        HOOK(CUIKitSeams, SkillSlotFlag),
-        HOOK(CUIKitSeams, SkillChangeMode),
         HOOK(CMatchSeams, PlaySound),
         HOOK(CMatchSeams, StopSound),
         HOOK(CMatchSeams, ReserveSound),
@@ -64,11 +48,9 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUIKitSeams::Hooks) == 15 * kFn, "a CUIKitSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
 
 void ResetAll() {
-    CUIKitSeams::Reset();
     CMatchSeams::Reset();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "CGameData.h"
-#include "CUIKitSeams.h"
 #include "GameApplication.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformFixture.h"

@@ -1,7 +1,6 @@
 #include "PlatformFixture.h"
 
 #include "GameWiring.h"
-#include "CUIKitSeams.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
 #include "XBPushAndPurchaseManager.h"
@@ -34,7 +33,6 @@ void PlatformFixture::start() {
 void PlatformFixture::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();
     m_platformRole.reset();
-    CUIKitSeams::Reset();
     PlatformBridge::resetCaches();
     if (m_driver) {
         JniThreadSafeHelper* queue = JniThreadSafeHelper::getInst();

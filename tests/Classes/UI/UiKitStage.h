@@ -14,6 +14,7 @@
 #include "AssetSandbox.h"
 #include "JQScene.h"
 #include "ScriptedModelHostRole.h"
+#include "ScriptedUIKitRoles.h"
 #include "stage/Layer.h"
 #include "stage/TestDriver.h"
 
@@ -56,6 +57,9 @@ public:
     std::unique_ptr<stage::TestDriver> d;
     // No model host is built in these suites: the model gets the neutral answers.
     std::unique_ptr<ScriptedModelHostRole> modelHost;
+    // Nor are the connecting overlay, the skill popup and the other screens: the kit's stand-ins keep what they
+    // are handed, and a suite scripts them.
+    std::unique_ptr<ScriptedUIKitRoles> kit;
     KitScene* scene = nullptr;
     // The request ids the widgets handed the packet singleton: the stage's singleton is not connected, so they
     // wait in its queue.
