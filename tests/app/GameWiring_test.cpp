@@ -1,7 +1,7 @@
-// The product's wiring: after GameWiring::InstallAll every hook of the four seam tables points away from its
-// neutral default, except the hooks GameWiring::kHooksLeftUnset names (each with the owner still to be built);
-// the roles are installed; the match board's full time reaches the real connection, the reconnect overlay and
-// the scene switch.
+// The product's wiring: after GameWiring::InstallAll every role is installed, none left at its neutral answers;
+// every hook of the match board's sound table points away from its neutral default, except the hooks
+// GameWiring::kHooksLeftUnset names; the match board's full time reaches the real connection, the reconnect
+// overlay and the scene switch.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,11 +11,17 @@
 #include <vector>
 
 #include "CGameBoard.h"
+#include "CChatRole.h"
+#include "CConnectingRole.h"
 #include "CGameData.h"
+#include "CHubPrebuildRole.h"
 #include "CMatchSeams.h"
 #include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
+#include "CScreenNavigationRole.h"
+#include "CSkillPopupRole.h"
+#include "CSquadRowsRole.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
 #include "JQScene.h"
@@ -54,14 +60,55 @@ void ResetAll() {
     CMatchSeams::Reset();
 }
 
+// Every role an area below declares for the areas above to implement: what is installed now, and installing.
+struct RoleRow {
+    const char* name;
+    std::function<const void*()> installed;
+    std::function<void(const void*)> install;
+};
+
+template <class Role>
+RoleRow Row(const char* name) {
+    return {name, [] { return static_cast<const void*>(Role::Installed()); },
+            [](const void* role) { Role::Install(static_cast<Role*>(const_cast<void*>(role))); }};
+}
+
+const std::vector<RoleRow>& Roles() {
+    static const std::vector<RoleRow> rows = {
+        Row<PlatformGameRole>("PlatformGameRole"),
+        Row<CModelHostRole>("CModelHostRole"),
+        Row<CNetScreenRole>("CNetScreenRole"),
+        Row<CSquadRowsRole>("CSquadRowsRole"),
+        Row<CChatRole>("CChatRole"),
+        Row<CConnectingRole>("CConnectingRole"),
+        Row<CSkillPopupRole>("CSkillPopupRole"),
+        Row<CScreenNavigationRole>("CScreenNavigationRole"),
+        Row<CHubPrebuildRole>("CHubPrebuildRole"),
+    };
+    return rows;
+}
+
+// Each test starts with no role installed and leaves the roles as it found them.
 class GameWiringTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        for (const RoleRow& row : Roles()) {
+            m_before.push_back(row.installed());
+            row.install(nullptr);
+        }
+    }
     void TearDown() override {
         ResetAll();
-        CNetScreenRole::Install(nullptr);
-        PlatformGameRole::Install(nullptr);
+        for (std::size_t i = 0; i < Roles().size(); ++i) Roles()[i].install(m_before[i]);
     }
+    std::vector<const void*> m_before;
 };
+
+TEST_F(GameWiringTest, EveryRoleIsInstalled) {
+    for (const RoleRow& row : Roles()) ASSERT_EQ(row.installed(), nullptr) << row.name << " before the wiring";
+    GameWiring::InstallAll();
+    for (const RoleRow& row : Roles()) EXPECT_NE(row.installed(), nullptr) << row.name << " is left unset";
+}
 
 TEST_F(GameWiringTest, EveryHookIsSetExceptThoseWhoseOwnersAreNotBuilt) {
     ResetAll();
@@ -88,13 +135,14 @@ TEST_F(GameWiringTest, EveryHookIsSetExceptThoseWhoseOwnersAreNotBuilt) {
     for (const std::string& name : left) EXPECT_TRUE(known.count(name)) << name << " is no hook of the seam tables";
 }
 
-TEST_F(GameWiringTest, InstallsTheRolesOfTheConnectionAndThePlatform) {
+TEST_F(GameWiringTest, InstallingTwiceKeepsEveryRole) {
     GameWiring::InstallAll();
     EXPECT_EQ(CNetScreenRole::Installed(), &CNetErrorPopups::shared());
-    ASSERT_NE(PlatformGameRole::Installed(), nullptr);
-    // Installing twice changes nothing (every test stage and the launch call it).
+    std::vector<const void*> first;
+    for (const RoleRow& row : Roles()) first.push_back(row.installed());
+    // Every test stage and the launch call it.
     GameWiring::InstallAll();
-    EXPECT_EQ(CNetScreenRole::Installed(), &CNetErrorPopups::shared());
+    for (std::size_t i = 0; i < Roles().size(); ++i) EXPECT_EQ(Roles()[i].installed(), first[i]) << Roles()[i].name;
 }
 
 // Full time of a match on the real wiring: the board asks the real connection whether it is idle, and the scene

@@ -256,7 +256,7 @@ TEST_F(ApplicationTest, AppDestroyWithoutTheJavaMethodStillEndsTheDirector) {
     EXPECT_TRUE(calls("appDestroy").empty());
 }
 
-TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
+TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndThePlatformRole) {
     launch();
     // No scene switch has happened: the splash screen is no JQScene.
     EXPECT_FALSE(PlatformGameRole::HasCurrentScene());

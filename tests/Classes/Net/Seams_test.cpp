@@ -1,4 +1,4 @@
-// What the scene base, the platform layer and the data model reach through their seams, and the hand-over of
+// What the scene base, the platform layer and the data model reach through their roles, and the hand-over of
 // delivered purchases when a scene is entered.
 #include "NetSuite.h"
 #include "NetTestStage.h"

@@ -2,8 +2,8 @@
 // The stage of the UI kit's suites: a resource root with small game and balance databases (texts, level table,
 // skills, shop items, a few catalogue cards), the driver with the kit's layout fixtures, a running scene of the
 // scene base with a plain screen layer, a stand-in loading scene that records the scene switches, the club
-// manager filled with a small club, the seams scripted to record what the widgets hand over, and the packet
-// singleton unconnected (its queue keeps the requests the widgets send).
+// manager filled with a small club, the UI kit's roles and the model host standing in to record what the widgets
+// hand over, and the packet singleton unconnected (its queue keeps the requests the widgets send).
 
 #include <gtest/gtest.h>
 
