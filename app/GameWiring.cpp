@@ -14,6 +14,7 @@
 #include "CHomeScene.h"
 #include "CMatchSeams.h"
 #include "CMatchSoundWiring.h"
+#include "CMissionToastRole.h"
 #include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CPopupMissionNoticeUI.h"
@@ -172,6 +173,14 @@ public:
     }
 };
 
+// The mission replies announce new and cleared missions on the banner of whichever screen holds it.
+class MissionBanner : public CMissionToastRole {
+public:
+    void Announce(bool cleared, int missionId, bool daily) override {
+        CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
+    }
+};
+
 // The management screen's own-players page the packet singleton reaches: it takes a row for each card that joined
 // the squad. (The shared widgets find the management screen itself through its role.)
 class ManagementPages : public CSquadRowsRole {
@@ -220,10 +229,8 @@ void GameWiring::InstallAll() {
     static ManagementPrebuild managementPrebuild;
     CHubPrebuildRole::Install(&managementPrebuild);
     InstallMatchSeams();
-    // The mission replies announce new and cleared missions on the banner of whichever screen holds it.
-    CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {
-        CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
-    });
+    static MissionBanner missionBanner;
+    CMissionToastRole::Install(&missionBanner);
     // The account reset of the portal observers and the title reaches the home area's handler.
     CHomeScene::ObserveNotifications();
     // The engine's text inputs show and hide the soft keyboard through the Java shell.

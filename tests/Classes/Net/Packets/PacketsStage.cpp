@@ -73,7 +73,6 @@ void PacketsStage::SetUp() {
 }
 
 void PacketsStage::TearDown() {
-    CPacketsMission::SetMissionToast(nullptr);
     net = nullptr;
     d.reset();
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
