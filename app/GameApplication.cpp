@@ -3,7 +3,7 @@
 #include "CrashHandler.h"
 #include "GameWiring.h"
 #include "JniThreadSafeHelper.h"
-#include "PlatformSeams.h"
+#include "PlatformGameRole.h"
 #include "ScreenWatch.h"
 #include "SplashLayer.h"
 #include "XBPushAndPurchaseManager.h"
@@ -81,10 +81,10 @@ void GameApplication::onBackground() {
     XBPushAndPurchaseManager::getInstance()->AddLocalNotification();
 
     // Only a settled, connected and idle scene is prepared (a match search is cancelled, for instance).
-    if (!PlatformSeams::HasCurrentScene()) return;
+    if (!PlatformGameRole::HasCurrentScene()) return;
     if (engine.runningScene() && engine.isRunningSceneTransition()) return;
-    if (PlatformSeams::NetState() != PlatformSeams::NET_STATE_IDLE) return;
-    PlatformSeams::PrepareBackground();
+    if (PlatformGameRole::NetState() != PlatformGameRole::NET_STATE_IDLE) return;
+    PlatformGameRole::PrepareBackground();
 }
 
 void GameApplication::onForeground() {
@@ -97,5 +97,5 @@ void GameApplication::onForeground() {
 
     XBPushAndPurchaseManager::getInstance()->RemoveLocalNotification();
 
-    if (PlatformSeams::HasCurrentScene()) PlatformSeams::RestoreScene();
+    if (PlatformGameRole::HasCurrentScene()) PlatformGameRole::RestoreScene();
 }

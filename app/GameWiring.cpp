@@ -1,9 +1,11 @@
 #include "GameWiring.h"
 
+#include <utility>
 #include <vector>
 
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
+#include "CConnectingRole.h"
 #include "CEnteranceScene.h"
 #include "CGameData.h"
 #include "CGameBoard.h"
@@ -12,18 +14,20 @@
 #include "CHomeScene.h"
 #include "CMatchSeams.h"
 #include "CMatchSoundWiring.h"
-#include "CModelSeams.h"
+#include "CMissionToastRole.h"
+#include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CPopupMissionNoticeUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupSkillUI.h"
 #include "CReconnectLayer.h"
 #include "CSceneFactory.h"
+#include "CScreenNavigationRole.h"
 #include "CSettingScene.h"
 #include "CShopScene.h"
+#include "CSkillPopupRole.h"
 #include "CTeamManager.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CManagement.h"
 #include "CPlayerManagement.h"
 #include "CSquadRowsRole.h"
@@ -34,7 +38,6 @@
 #include "PacketsMission.h"
 #include "PlatformBridge.h"
 #include "PlatformGameRole.h"
-#include "PlatformSeams.h"
 #include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "findParent.h"
@@ -52,76 +55,59 @@ CYvNet& Net() {
     return *CYvNet::getInstance();
 }
 
-int NetState() {
-    CYvNet* net = CYvNet::Peek();
-    return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
-}
-
 // The shared widgets (top bar, player information popup) reach the connecting overlay, the screens that exist
 // and the skill popup of the card screens.
-void InstallUIKitSeams() {
-    CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
-    h.ConnectLayerShowing = [] { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; };
-    h.EnableConnectLayer = [](stage::Node* parent, bool back, int z) {
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, back, z);
-    };
-    h.DisableConnectLayer = [] {
+class ConnectingOverlay : public CConnectingRole {
+public:
+    bool Showing() const override { return CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown; }
+    void Show(stage::Node* parent, bool showBackground, int z) override {
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent, showBackground, z);
+    }
+    void Hide() override {
         if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
-    };
-    // The top bar's diamond button while the shop is the current scene.
-    h.ShopInitFirstTab = [](int tab) { CShopScene::ShowFirstTab(tab); };
-    h.TeamManagerReloadData = [] { CTeamManager::ReloadBuiltBoard(); };
-    // The skill popup of the card screens serves the player information popup.
-    h.ShowSkillRepairPopup = [](stage::Node* parent, bool first, stage::TouchObserverFn fn, bool busy, int z) {
-        CPopupSkillUI::GetInstance()->ShowSkillRepairPopup(parent, first, std::move(fn), busy, z);
-    };
-    h.ShowChangeskillPopup = [](stage::Node* parent, tagPlayerInfo* card, bool first, stage::TouchObserverFn fn,
-                                bool busy, int z) {
-        CPopupSkillUI::GetInstance()->ShowChangeskillPopup(parent, card, first, std::move(fn), busy, z);
-    };
-    h.SkillIsAbleButton = [](int button) {
-        return CPopupSkillUI::m_Inst && CPopupSkillUI::m_Inst->IsAbleButton(button);
-    };
-    h.SkillEventButtonUp = [](stage::TouchRecord* record) {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->EventButtonUp(record);
-    };
-    h.SkillStartChange = [](int skill) {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->StartChangeSkill(skill);
-    };
-    h.SkillStartSkillRepair = [] {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->StartSkillRepair();
-    };
-    h.SkillDisablePopUp = [](bool busy) {
-        if (CPopupSkillUI::m_Inst) CPopupSkillUI::m_Inst->DisablePopUp(busy);
-    };
-    h.SkillSlotFlag = [] { return CPopupSkillUI::m_Inst && !CPopupSkillUI::m_Inst->m_bFirstSkill ? 0 : 1; };
-    h.SkillChangeMode = [] { return CPopupSkillUI::m_Inst && CPopupSkillUI::m_Inst->IsChangeMode(); };
-    h.EnteranceKeyBack = [](bool toHome) {
-        if (auto* entrance = dynamic_cast<CEnteranceScene*>(g_pJqScene)) entrance->KeyBack(toHome);
-    };
-}
+    }
+};
 
-// The data model reads the packet singleton's members and the server clock, marks finished trainings through
-// the push manager and shows the training-finished toast.
-void InstallModelSeams() {
-    CModelSeams::Hooks& m = CModelSeams::hooks();
-    m.formation_slots = [] { return Net().formation_slots; };
-    m.first_new_player_cnt = [] { return Net().first_new_player_cnt; };
-    m.GetCurrentTimeServerTimeBase = [] {
-        CYvNet* net = CYvNet::Peek();
-        return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
-    };
-    m.ShowTopNotice = [](stage::Node* layer, int stringId, float seconds) {
-        CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
-    };
-    m.getCurrentServer = [](int& id, std::string& name) {
-        const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer();
-        if (!zone) return false;
-        id = zone->id;
-        name = zone->name;
-        return true;
-    };
-}
+class ScreenNavigation : public CScreenNavigationRole {
+public:
+    void ReloadTeamBoard() override { CTeamManager::ReloadBuiltBoard(); }
+    // The top bar's diamond button while the shop is the current scene.
+    void OpenShopTab(int tab) override { CShopScene::ShowFirstTab(tab); }
+    void EntranceBack(bool toHome) override {
+        if (auto* entrance = dynamic_cast<CEnteranceScene*>(g_pJqScene)) entrance->KeyBack(toHome);
+    }
+};
+
+// The skill popup of the card screens serves the player information popup.
+class SkillPopup : public CSkillPopupRole {
+public:
+    void ShowRepair(stage::Node* parent, bool firstSlot, stage::TouchObserverFn handler, bool touchLock,
+                    int z) override {
+        CPopupSkillUI::GetInstance()->ShowSkillRepairPopup(parent, firstSlot, std::move(handler), touchLock, z);
+    }
+    void ShowChange(stage::Node* parent, tagPlayerInfo* player, bool firstSlot, stage::TouchObserverFn handler,
+                    bool touchLock, int z) override {
+        CPopupSkillUI::GetInstance()->ShowChangeskillPopup(parent, player, firstSlot, std::move(handler), touchLock, z);
+    }
+    bool Able(int button) const override { return Popup() && Popup()->IsAbleButton(button); }
+    void ButtonUp(stage::TouchRecord* record) override {
+        if (Popup()) Popup()->EventButtonUp(record);
+    }
+    void StartChange(int newSkillId) override {
+        if (Popup()) Popup()->StartChangeSkill(newSkillId);
+    }
+    void StartRepair() override {
+        if (Popup()) Popup()->StartSkillRepair();
+    }
+    void Close(bool touchLock) override {
+        if (Popup()) Popup()->DisablePopUp(touchLock);
+    }
+    int Slot() const override { return Popup() && !Popup()->m_bFirstSkill ? 0 : 1; }
+    bool ChangeChoice() const override { return Popup() && Popup()->IsChangeMode(); }
+
+private:
+    static CPopupSkillUI* Popup() { return CPopupSkillUI::m_Inst; }
+};
 
 // The match board: its sounds (full time reaches the connection, the reconnect overlay and the scene switch
 // directly).
@@ -129,7 +115,8 @@ void InstallMatchSeams() {
     InstallMatchSoundWiring();
 }
 
-// The platform services read the club and the options and lock the touches while their windows are open.
+// The platform services read the club and the options and lock the touches while their windows are open; the
+// application object reaches the scenes, the packet singleton and the top bar.
 class GameForPlatform : public PlatformGameRole {
 public:
     void SetTouchLock(bool locked) override {
@@ -147,24 +134,52 @@ public:
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         return club && club->user_seq != 0 && club->ball_all == 0;
     }
+    bool SceneIsCurrent() const override { return g_pJqScene != nullptr; }
+    void SceneToBackground() override {
+        if (g_pJqScene) g_pJqScene->PrepareBackground();
+    }
+    void SceneToForeground() override {
+        if (g_pJqScene) g_pJqScene->RestoreScene();
+    }
+    bool SceneIsSettings() const override { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; }
+    int ConnectionState() const override {
+        CYvNet* net = CYvNet::Peek();
+        return net ? net->m_nState : static_cast<int>(NET_STATE_CLOSED);
+    }
+    void ReportNetError() override { Net().ShowPopupNetError(); }
+    // The match-ball reminder counts from the top bar's countdown; before any screen made the bar, from now.
+    int SecondsToNextBall() const override { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; }
 };
 
-// The application object reaches the scenes, the packet singleton and the top bar.
-void InstallPlatformSeams() {
-    PlatformSeams::Hooks& p = PlatformSeams::hooks();
-    p.HasCurrentScene = [] { return g_pJqScene != nullptr; };
-    p.PrepareBackground = [] {
-        if (g_pJqScene) g_pJqScene->PrepareBackground();
-    };
-    p.RestoreScene = [] {
-        if (g_pJqScene) g_pJqScene->RestoreScene();
-    };
-    p.IsSettingScene = [] { return dynamic_cast<CSettingScene*>(g_pJqScene) != nullptr; };
-    p.NetState = [] { return NetState(); };
-    p.ShowPopupNetError = [] { Net().ShowPopupNetError(); };
-    // The match-ball reminder counts from the top bar's countdown; before any screen made the bar, from now.
-    p.NextBallSeconds = [] { return CTopUI::m_Inst ? CTopUI::m_Inst->GetBallTime() : 0; };
-}
+// The data model reads the packet singleton's members and the server clock, shows the training-finished toast and
+// asks the server-list manager for the current zone.
+class GameForModel : public CModelHostRole {
+public:
+    tagFormationSlot* FormationSlotTable() override { return Net().formation_slots; }
+    int NewPlayerCount() const override { return Net().first_new_player_cnt; }
+    int64_t ServerClockMs() const override {
+        CYvNet* net = CYvNet::Peek();
+        return net ? net->GetCurrentTimeServerTimeBase() : int64_t{0};
+    }
+    void ShowNotice(stage::Node* layer, int stringId, float seconds) override {
+        CPopupNoticeTopUI::ShowModelNotice(layer, stringId, seconds);
+    }
+    bool ChosenServer(int& id, std::string& name) const override {
+        const _serverInfoSt* zone = ChannelManager::sharedChannelManager()->getCurrentServer();
+        if (!zone) return false;
+        id = zone->id;
+        name = zone->name;
+        return true;
+    }
+};
+
+// The mission replies announce new and cleared missions on the banner of whichever screen holds it.
+class MissionBanner : public CMissionToastRole {
+public:
+    void Announce(bool cleared, int missionId, bool daily) override {
+        CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
+    }
+};
 
 // The management screen's own-players page the packet singleton reaches: it takes a row for each card that joined
 // the squad. (The shared widgets find the management screen itself through its role.)
@@ -201,18 +216,21 @@ void GameWiring::InstallAll() {
     CChatRole::Install(&R2X::m_Inst);
     static GameForPlatform gameForPlatform;
     PlatformGameRole::Install(&gameForPlatform);
+    static GameForModel gameForModel;
+    CModelHostRole::Install(&gameForModel);
+    static ConnectingOverlay connectingOverlay;
+    CConnectingRole::Install(&connectingOverlay);
+    static ScreenNavigation screenNavigation;
+    CScreenNavigationRole::Install(&screenNavigation);
+    static SkillPopup skillPopup;
+    CSkillPopupRole::Install(&skillPopup);
     static ManagementPages managementPages;
     CSquadRowsRole::Install(&managementPages);
     static ManagementPrebuild managementPrebuild;
     CHubPrebuildRole::Install(&managementPrebuild);
-    InstallUIKitSeams();
-    InstallModelSeams();
     InstallMatchSeams();
-    InstallPlatformSeams();
-    // The mission replies announce new and cleared missions on the banner of whichever screen holds it.
-    CPacketsMission::SetMissionToast([](bool cleared, int missionId, bool daily) {
-        CPopupMissionNoticeUI::GetInstance()->AddMessage(cleared, missionId, daily);
-    });
+    static MissionBanner missionBanner;
+    CMissionToastRole::Install(&missionBanner);
     // The account reset of the portal observers and the title reaches the home area's handler.
     CHomeScene::ObserveNotifications();
     // The engine's text inputs show and hide the soft keyboard through the Java shell.

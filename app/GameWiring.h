@@ -1,12 +1,12 @@
 #pragma once
-// GameWiring: the one place where the areas are joined. InstallAll registers every scene class, installs the
-// packet singleton's screen role, points every hook of the seam tables (CUIKitSeams, CModelSeams, CMatchSeams,
-// PlatformSeams) at its owner and installs the engine view's keyboard listener. The application's launch
-// calls it, and so does every test stage that runs the product; nothing installs a hook anywhere else.
+// GameWiring: the one place where the areas are joined. InstallAll registers every scene class, installs every
+// role the lower areas declare (the packet singleton's screen role, the platform's and the model's host roles,
+// the UI kit's connecting overlay, skill popup and screen steps, the chat, the squad rows and the hub's prebuild),
+// the match board's sound hooks (CMatchSeams, the one hook table left) and the engine view's keyboard listener.
+// The application's launch calls it, and so does every test stage that runs the product; nothing installs a role
+// or a hook anywhere else.
 //
-// Hooks whose owners are not built yet keep their neutral default; kHooksLeftUnset names each with its owner.
-// The area that builds an owner wires it here and takes its row out of the list (and the hook out of its table
-// once no caller needs it).
+// kHooksLeftUnset names each hook of CMatchSeams that keeps its neutral default, with its owner; it is empty.
 
 #include <cstddef>
 

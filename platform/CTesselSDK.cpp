@@ -9,7 +9,6 @@
 #include "PlatformGameRole.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
-#include "PlatformSeams.h"
 #include "ZKHttpHelper.h"
 #include "stage/JavaBridge.h"
 
@@ -113,7 +112,7 @@ void onEngineThread(std::function<void()> fn) {
 
 void cancelOnSettings(const std::string& data) {
     onEngineThread([data] {
-        if (PlatformSeams::IsSettingScene()) {
+        if (PlatformGameRole::IsSettingScene()) {
             PlatformGameRole::LockTouches(false);
         } else {
             PlatformBridge::onLogout(data.c_str());
@@ -258,7 +257,7 @@ std::string CTesselSDK::BuildLoginDocument(const std::string& data) {
 
 void CTesselSDK::OnCallback(const std::string& action, int code, const std::string&, const std::string& data) {
     if (code == kNetworkError) {
-        onEngineThread([] { PlatformSeams::ShowPopupNetError(); });
+        onEngineThread([] { PlatformGameRole::ShowPopupNetError(); });
         return;
     }
     if (code == kIgnored1 || code == kIgnored2) return;

@@ -1,5 +1,7 @@
 #include "PlatformGameRole.h"
 
+#include "stage/Log.h"
+
 namespace {
 PlatformGameRole* g_role = nullptr;
 }  // namespace
@@ -26,4 +28,35 @@ bool PlatformGameRole::PushEnabled() {
 
 bool PlatformGameRole::MatchBallReminderDue() {
     return g_role && g_role->OutOfMatchBalls();
+}
+
+bool PlatformGameRole::HasCurrentScene() {
+    return g_role && g_role->SceneIsCurrent();
+}
+
+void PlatformGameRole::PrepareBackground() {
+    if (g_role) g_role->SceneToBackground();
+}
+
+void PlatformGameRole::RestoreScene() {
+    if (g_role) g_role->SceneToForeground();
+}
+
+bool PlatformGameRole::IsSettingScene() {
+    return g_role && g_role->SceneIsSettings();
+}
+
+int PlatformGameRole::NetState() {
+    return g_role ? g_role->ConnectionState() : NET_STATE_CLOSED;
+}
+
+void PlatformGameRole::ShowPopupNetError() {
+    if (g_role)
+        g_role->ReportNetError();
+    else
+        stage::log("platform: network error reported by the platform SDK (no popup yet)");
+}
+
+int PlatformGameRole::NextBallSeconds() {
+    return g_role ? g_role->SecondsToNextBall() : 0;
 }

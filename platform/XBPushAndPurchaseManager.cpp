@@ -7,7 +7,6 @@
 #include "PlatformGameRole.h"
 #include "GameStrings.h"
 #include "PlatformBridge.h"
-#include "PlatformSeams.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Clock.h"
 #include "stage/Log.h"
@@ -146,7 +145,7 @@ void XBPushAndPurchaseManager::AddLocalNotification() {
         }
         // Match balls: only for a logged-in user who has none left.
         if (!PlatformGameRole::MatchBallReminderDue()) continue;
-        const double delay = static_cast<double>(PlatformSeams::NextBallSeconds()) + 4.0 * time;
+        const double delay = static_cast<double>(PlatformGameRole::NextBallSeconds()) + 4.0 * time;
         PlatformBridge::addLocalPush(pushId, delay, ZKSQLiteHelper::GetStringData(stringId));
     }
 

@@ -15,7 +15,6 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupPlayerInfo.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardOpenRules.h"
 #include "GameStrings.h"

@@ -9,7 +9,6 @@
 #include "CPlayerCard.h"
 #include "CPopupNoticeUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardOpenRules.h"
 #include "GVXLLoader.h"

@@ -18,7 +18,6 @@
 #include "CPopupSelectCardUI.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardDisplayText.h"
 #include "GameStrings.h"

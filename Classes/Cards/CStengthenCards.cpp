@@ -16,7 +16,6 @@
 #include "CPopupPlayerInfo.h"
 #include "CPopupSelectCardUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardDisplayText.h"
 #include "GameStrings.h"

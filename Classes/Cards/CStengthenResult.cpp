@@ -17,7 +17,6 @@
 #include "CPopupSelectCardUI.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "CardDisplayText.h"
 #include "GameStrings.h"

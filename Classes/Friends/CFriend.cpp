@@ -22,7 +22,6 @@
 #include "ReceivedClubBoard.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"

@@ -22,7 +22,6 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "XBPushAndPurchaseManager.h"

@@ -18,7 +18,6 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
 #include "CTesselSDK.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"

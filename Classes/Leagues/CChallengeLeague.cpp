@@ -16,7 +16,6 @@
 #include "CPopupOpenChallenge.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "ChallengeStageRules.h"
 #include "GameStrings.h"

@@ -10,7 +10,6 @@
 #include "CPopupNoticeTopUI.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "ChallengeStageRules.h"
 #include "GameStrings.h"
 #include "JQScene.h"

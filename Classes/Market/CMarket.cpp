@@ -18,7 +18,6 @@
 #include "CPopupNoticeUI.h"
 #include "CPurchaseArrivedNotice.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "JQScene.h"
 #include "JqHelpers.h"
 #include "JqSound.h"

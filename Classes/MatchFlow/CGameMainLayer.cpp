@@ -10,7 +10,6 @@
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "CTeamManager.h"
-#include "CUIKitSeams.h"
 #include "R2X.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/LevelLoader.h"

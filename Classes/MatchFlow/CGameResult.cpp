@@ -14,7 +14,6 @@
 #include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"

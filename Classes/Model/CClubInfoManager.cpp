@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "GVXLLoader.h"
 #include "RecordText.h"
 #include "XBPushAndPurchaseManager.h"
@@ -191,12 +191,12 @@ int CClubInfoManager::GetBlockTeamworkItemIndex() const {
 void CClubInfoManager::SetTeamworkInfo(int kind, int seconds) {
     training_active = kind != -1 ? 1 : 0;
     training_kind = static_cast<int8_t>(kind);
-    training_end = CModelSeams::ServerTimeMs() + static_cast<int64_t>(seconds) * 1000;
+    training_end = CModelHostRole::ServerTimeMs() + static_cast<int64_t>(seconds) * 1000;
 }
 
 int CClubInfoManager::GetTeamworkLeftTime() const {
     if (training_end == 0) return 0;
-    const int64_t now = CModelSeams::ServerTimeMs();
+    const int64_t now = CModelHostRole::ServerTimeMs();
     if (now != 0 && static_cast<uint64_t>(training_end) < static_cast<uint64_t>(now)) return 0;
     return static_cast<int>((training_end - now) / 1000);
 }
@@ -207,11 +207,11 @@ bool CClubInfoManager::GetTrainingFinish() const {
 
 void CClubInfoManager::ProcessTeamworkInfo(stage::Node* layer) {
     if (!training_active || training_end == 0) return;
-    const int64_t now = CModelSeams::ServerTimeMs();
+    const int64_t now = CModelHostRole::ServerTimeMs();
     if (now == 0 || !(training_end < now)) return;
     training_end = 0;
     XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kTraining, training_kind);
-    CModelSeams::ShowTopNotice(layer, kTrainingNoticeText, kTrainingNoticeSeconds);
+    CModelHostRole::ShowTopNotice(layer, kTrainingNoticeText, kTrainingNoticeSeconds);
 }
 
 void CClubInfoManager::MakeCmpPlayerList() {
@@ -303,7 +303,7 @@ tagRoleInfo CClubInfoManager::getRoleInfo() const {
     role.club_name = my_team.team_name;
     int zoneId = 0;
     std::string zoneName;
-    if (CModelSeams::CurrentServer(zoneId, zoneName)) {
+    if (CModelHostRole::CurrentServer(zoneId, zoneName)) {
         role.zone_id = std::to_string(zoneId);
         role.zone_name = zoneName;
     }

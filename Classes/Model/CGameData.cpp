@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "GVXLLoader.h"
 #include "stage/Log.h"
 
@@ -86,7 +86,7 @@ bool CGameData::LoadXlsData() {
 }
 
 int CGameData::GetLastRankingStartTime() const {
-    const int64_t now = CModelSeams::ServerTimeMs();
+    const int64_t now = CModelHostRole::ServerTimeMs();
     if (now != 0 && match_start_deadline < now) return 0;
     return static_cast<int>(std::max<int64_t>(0, (match_start_deadline - now) / 1000));
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void tagTeamInfo::SortFormationPos(bool keepDerived) {
 
 void tagTeamInfo::MakeTeamInfo() {
     const int p = (preset_index >= 0 && preset_index <= 2) ? preset_index : 0;
-    tagFormationSlot* slots = CModelSeams::FormationSlots();
+    tagFormationSlot* slots = CModelHostRole::FormationSlots();
     for (int k = 0; k < FORMATION_SLOT_COUNT; ++k) {
         slots[k].player_seq = slots[k].preset_seq[p];
         slots[k].player_xy = slots[k].preset_xy[p];
@@ -155,7 +155,7 @@ void tagTeamInfo::MakeTeamInfo() {
 }
 
 void tagTeamInfo::InitSort() {
-    InitSort(CModelSeams::FirstNewPlayerCount());
+    InitSort(CModelHostRole::FirstNewPlayerCount());
 }
 
 void tagTeamInfo::InitSort(int firstNewPlayerCount) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CClubInfoManager.h"
+#include "CMissionToastRole.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "CYvNet.h"
@@ -24,10 +25,8 @@ const tagPacketRow kMissionRows[] = {
      &CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM, &CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM,
      kPacketTraced},
 };
-CPacketsMission::ToastFn g_toast;
-
 void Toast(bool cleared, int missionId, bool daily) {
-    if (g_toast) g_toast(cleared, missionId, daily);
+    CMissionToastRole::MissionToast(cleared, missionId, daily);
 }
 
 }  // namespace
@@ -48,10 +47,6 @@ const tagRewardKind CPacketsMission::kAttendCheckRewards[] = {
 };
 const std::size_t CPacketsMission::kAttendCheckRewardCount =
     sizeof(kAttendCheckRewards) / sizeof(kAttendCheckRewards[0]);
-
-void CPacketsMission::SetMissionToast(ToastFn fn) {
-    g_toast = std::move(fn);
-}
 
 std::string CPacketsMission::MarkerKey(int missionId) {
     return "MS_" + std::to_string(missionId);

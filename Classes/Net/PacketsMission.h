@@ -36,10 +36,6 @@ public:
         std::vector<tagAttendItem> attend_item_list;  // wire order
     };
 
-    // The mission notice popup's queue: (cleared, mission id, daily). Nothing until the home hub installs it.
-    using ToastFn = std::function<void(bool cleared, int missionId, bool daily)>;
-    static void SetMissionToast(ToastFn fn);
-
     // The settings key of a mission's marker.
     static std::string MarkerKey(int missionId);
 

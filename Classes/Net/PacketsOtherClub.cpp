@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "CPacketReader.h"
 #include "CPacketWriter.h"
 #include "PacketsLinks.h"
@@ -62,7 +62,7 @@ void CPacketsOtherClub::API_JQ_SC_INFO_OTHER(CYvNet& net, CPacketReader& r, int 
 
     std::vector<tagPlayerInfo>& list = net.recv_player_list;
     list.clear();
-    tagFormationSlot* slots = CModelSeams::FormationSlots();
+    tagFormationSlot* slots = CModelHostRole::FormationSlots();
     for (int i = 0; i < kStarters; ++i) {
         tagPlayerInfo p = tagPlayerInfo::MakeBlank();
         p.player_cardId = r.s32("other_player_id");

@@ -17,7 +17,6 @@
 #include "CConnectLoadingUI.h"
 #include "CRankingListNode.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CTopUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"

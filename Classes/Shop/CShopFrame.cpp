@@ -17,7 +17,6 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupSendGiftUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CVIPShop.h"
 #include "CYvNet.h"
 #include "GameStrings.h"

@@ -12,7 +12,6 @@
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"

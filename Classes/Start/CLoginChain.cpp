@@ -12,7 +12,6 @@
 #include "CTesselSDK.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"

@@ -12,7 +12,6 @@
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JQSceneState.h"

@@ -6,7 +6,7 @@
 #include "CPlayerCard.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupPlayerInfo.h"
-#include "CUIKitSeams.h"
+#include "CConnectingRole.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
@@ -393,7 +393,7 @@ void CPopupBuyItem::PlaceRewardCard() {
 }
 
 bool CPopupBuyItem::IgnoresTouches() const {
-    if (CUIKitSeams::ConnectLayerShowing() || m_bDoubleChance) return true;
+    if (CConnectingRole::ConnectLayerShowing() || m_bDoubleChance) return true;
     return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent();
 }
 

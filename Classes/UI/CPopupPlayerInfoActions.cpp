@@ -9,7 +9,9 @@
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CManagementScreenRole.h"
-#include "CUIKitSeams.h"
+#include "CConnectingRole.h"
+#include "CScreenNavigationRole.h"
+#include "CSkillPopupRole.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "JqHelpers.h"
@@ -143,7 +145,7 @@ void CPopupPlayerInfo::SendRequest(unsigned short id, int useKind) {
     CYvNet& net = *CYvNet::getInstance();
     HandOverCard(net, m_pPlayer ? m_pPlayer->player_seq : 0, m_pPlayer);
     net.level_up_kind = static_cast<uint8_t>(m_nLvUpKind);
-    net.is_first_skill = CUIKitSeams::SkillSlotFlag() == 1;
+    net.is_first_skill = CSkillPopupRole::SkillSlotFlag() == 1;
     net.use_item_kind = static_cast<int8_t>(useKind);
     net.level_up_card_item = m_pUseItem;
     net.use_inven_db_seq = m_pUseItem ? m_pUseItem->db_seq : -1;
@@ -190,30 +192,30 @@ void CPopupPlayerInfo::ActUseSkillItem(stage::LevelSprite* button, bool firstSlo
         OtherItemAt(restore ? Club()->GetSkillRestoreItemIndex(firstSlot) : Club()->GetChangeSkillItemIndex(firstSlot));
     const stage::TouchObserverFn handler = [this](stage::TouchRecord* r) { EventUsePopupUp(r); };
     if (restore)
-        CUIKitSeams::ShowSkillRepairPopup(parent(), firstSlot, handler, true, kNoticeZ);
+        CSkillPopupRole::ShowSkillRepairPopup(parent(), firstSlot, handler, true, kNoticeZ);
     else
-        CUIKitSeams::ShowChangeskillPopup(parent(), m_pPlayer, firstSlot, handler, true, kNoticeZ);
+        CSkillPopupRole::ShowChangeskillPopup(parent(), m_pPlayer, firstSlot, handler, true, kNoticeZ);
 }
 
 void CPopupPlayerInfo::EventUsePopupUp(stage::TouchRecord* record) {
-    CUIKitSeams::SkillEventButtonUp(record);
+    CSkillPopupRole::SkillEventButtonUp(record);
     if (!record || !record->sprite || !IsTouchInside(record)) return;
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
     const std::string& name = record->sprite->name();
-    const bool change = CUIKitSeams::SkillChangeMode();
+    const bool change = CSkillPopupRole::SkillChangeMode();
     for (const PayButton& pay : kPayButtons) {
         if (name != pay.name) continue;
         if (pay.button == 0 && !change) {
             SendRequest(kSkillRestore, 0);
-        } else if (CUIKitSeams::SkillIsAbleButton(pay.button)) {
+        } else if (CSkillPopupRole::SkillIsAbleButton(pay.button)) {
             SendRequest(kChangeSkill, pay.button);
         } else {
-            CUIKitSeams::SkillDisablePopUp(false);
+            CSkillPopupRole::SkillDisablePopUp(false);
             RunAfterTenth(pay.refused);
         }
         return;
     }
-    CUIKitSeams::SkillDisablePopUp(false);
+    CSkillPopupRole::SkillDisablePopUp(false);
 }
 
 void CPopupPlayerInfo::ActSetCaptain() {
@@ -223,7 +225,7 @@ void CPopupPlayerInfo::ActSetCaptain() {
 
 void CPopupPlayerInfo::SendCaptainPacket() {
     if (!m_pPlayer) return;
-    CUIKitSeams::EnableConnectLayer(this, true, kConnectZ);
+    CConnectingRole::EnableConnectLayer(this, true, kConnectZ);
     SendRequest(kSelectCaptain, 0);
 }
 
@@ -259,7 +261,7 @@ void CPopupPlayerInfo::ActStrengthen() {
 }
 
 void CPopupPlayerInfo::OnNetReceive(int replyId) {
-    CUIKitSeams::DisableConnectLayer();
+    CConnectingRole::DisableConnectLayer();
     for (const ReplyRoute& route : kReplies) {
         if (route.replyId == replyId) {
             RunAfterTenth(route.step);
@@ -269,7 +271,7 @@ void CPopupPlayerInfo::OnNetReceive(int replyId) {
 }
 
 void CPopupPlayerInfo::OnNetError(int cmd, int code) {
-    CUIKitSeams::DisableConnectLayer();
+    CConnectingRole::DisableConnectLayer();
     for (const ErrorRoute& route : kErrors) {
         if (route.replyId == cmd && (route.code == kAnyCode || route.code == code)) {
             RunAfterTenth(route.step);
@@ -289,13 +291,13 @@ void CPopupPlayerInfo::ShowResultNotice(int textId) {
 }
 
 void CPopupPlayerInfo::ShowFailure(int textId) {
-    CUIKitSeams::SkillDisablePopUp(false);
+    CSkillPopupRole::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
     ShowResultNotice(textId);
 }
 
 void CPopupPlayerInfo::SuccessLevelUp() {
-    CUIKitSeams::SkillDisablePopUp(false);
+    CSkillPopupRole::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
     Refill(SelectedTab());
     if (CTopUI::m_Inst) CTopUI::m_Inst->SetGP(Club()->game_point, false);
@@ -303,7 +305,7 @@ void CPopupPlayerInfo::SuccessLevelUp() {
     CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent());
     if (hub && hub->IsItemsAttached()) {
         uikit::RunAfter(this, kAfter, [hub] {
-            CUIKitSeams::TeamManagerReloadData();
+            CScreenNavigationRole::TeamManagerReloadData();
             hub->ReloadOwnPlayers();
             hub->RefreshItem();
         });
@@ -312,12 +314,12 @@ void CPopupPlayerInfo::SuccessLevelUp() {
 
 void CPopupPlayerInfo::SuccessSetCaptain() {
     Club()->my_team.CheckCaptain();
-    CUIKitSeams::SkillDisablePopUp(false);
+    CSkillPopupRole::SkillDisablePopUp(false);
     m_pUseItem = nullptr;
     Refill(SelectedTab());
     if (CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent())) {
         uikit::RunAfter(this, kAfter, [hub] {
-            CUIKitSeams::TeamManagerReloadData();
+            CScreenNavigationRole::TeamManagerReloadData();
             hub->ReloadOwnPlayers();
         });
     }
@@ -325,8 +327,8 @@ void CPopupPlayerInfo::SuccessSetCaptain() {
 
 void CPopupPlayerInfo::SuccessChangeSkill() {
     if (m_pPlayer) {
-        CUIKitSeams::SkillStartChange(CUIKitSeams::SkillSlotFlag() ? m_pPlayer->player_first_skill
-                                                                   : m_pPlayer->player_second_skill);
+        CSkillPopupRole::SkillStartChange(CSkillPopupRole::SkillSlotFlag() ? m_pPlayer->player_first_skill
+                                                                           : m_pPlayer->player_second_skill);
     }
     m_pUseItem = nullptr;
     Refill(0);
@@ -339,7 +341,7 @@ void CPopupPlayerInfo::SuccessChangeSkill() {
 }
 
 void CPopupPlayerInfo::SuccessSkillRepair() {
-    CUIKitSeams::SkillStartSkillRepair();
+    CSkillPopupRole::SkillStartSkillRepair();
     m_pUseItem = nullptr;
     Refill(0);
 }

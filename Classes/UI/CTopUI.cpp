@@ -14,7 +14,8 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "PacketsTraining.h"
-#include "CUIKitSeams.h"
+#include "CConnectingRole.h"
+#include "CScreenNavigationRole.h"
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JqHelpers.h"
@@ -157,7 +158,7 @@ int CTopUI::LevelStartExp(int level) {
 
 bool CTopUI::IsInputLocked() const {
     const CGameData* data = CGameData::sharedGameData();
-    return CUIKitSeams::ConnectLayerShowing() || m_bTouchBlock || (data && data->touch_lock) ||
+    return CConnectingRole::ConnectLayerShowing() || m_bTouchBlock || (data && data->touch_lock) ||
            (CPopupNoticeTopUI::m_Inst && CPopupNoticeTopUI::m_Inst->m_bShow) ||
            (CChatRole::Installed() && CChatRole::Installed()->ChatWindowVisible());
 }
@@ -578,7 +579,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
     CGameData* data = CGameData::sharedGameData();
     if (Named(record, "BallPlus")) {
         if (data->next_scene == JQSCENE_SHOP) {
-            CUIKitSeams::ShopInitFirstTab(4);
+            CScreenNavigationRole::ShopInitFirstTab(4);
         } else if (data->next_scene == JQSCENE_MANAGEMENT) {
             if (data->prev_scene == JQSCENE_ELITE_WORLDCUP) {
                 data->prev_scene = JQSCENE_MANAGEMENT;
@@ -595,7 +596,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
         } else if (data->next_scene == JQSCENE_MANAGEMENT) {
             if (CManagementScreenRole* hub = CManagementScreenRole::FindFromOrScreen(parent())) hub->keyBackClicked();
         } else if (data->next_scene == JQSCENE_ENTERANCE) {
-            CUIKitSeams::EnteranceKeyBack(true);
+            CScreenNavigationRole::EnteranceKeyBack(true);
         } else {
             JQScene::GoThroughLoading(parent(), JQSCENE_HOME);
         }
@@ -632,7 +633,7 @@ int CTopUI::UseBlockItem() {
 
 void CTopUI::SendBlockTeamwork() {
     CYvNet* net = CYvNet::getInstance();
-    if (!parent() || net->m_nState != NET_STATE_IDLE || CUIKitSeams::ConnectLayerShowing()) return;
+    if (!parent() || net->m_nState != NET_STATE_IDLE || CConnectingRole::ConnectLayerShowing()) return;
     net->recv_target = this;
     net->Send(kBlockRequest, false);
 }
@@ -651,10 +652,10 @@ void CTopUI::OnNetReceive(int replyId) {
             if (CManagementScreenRole* hub = CManagementScreenRole::FindFrom(parent())) hub->RefreshItem();
         });
     }
-    CUIKitSeams::DisableConnectLayer();
+    CConnectingRole::DisableConnectLayer();
 }
 
 void CTopUI::OnNetError(int cmd, int) {
     if (cmd == kBlockReply) m_nBlockItemIdx = kNoEntry;
-    CUIKitSeams::DisableConnectLayer();
+    CConnectingRole::DisableConnectLayer();
 }

@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
-#include "CModelSeams.h"
+#include "ScriptedModelHostRole.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CYvNet.h"
@@ -37,12 +36,7 @@ int Count(const std::vector<std::string>& log, const std::string& what) {
 class FrameHookTest : public ::testing::Test {
 protected:
     void SetUp() override { s.Connect(); }
-    void TearDown() override {
-        // Only the hooks this suite scripts go back; the toast's own hook stays installed.
-        CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{0}; };
-        PlatformSeams::Reset();
-        XBPushAndPurchaseManager::destroyInstance();
-    }
+    void TearDown() override { XBPushAndPurchaseManager::destroyInstance(); }
     SceneStage s;
 };
 
@@ -54,7 +48,8 @@ TEST_F(FrameHookTest, ScreenSceneTicksChatThenPumpsEveryFrame) {
 
 TEST_F(FrameHookTest, TeamworkRefreshRunsBetweenChatAndPumpWhileTheHomeFlagIsSet) {
     JQScene* market = s.Start(JQSCENE_MARKET);
-    CModelSeams::hooks().GetCurrentTimeServerTimeBase = [] { return int64_t{10000}; };
+    ScriptedModelHostRole host;
+    host.serverTimeMs = [] { return int64_t{10000}; };
     // The finished training is marked in the push manager, which refreshes the home badges.
     MarkerWatch watch([this] {
         s.log.push_back(std::string("alarm:") +

@@ -1,7 +1,7 @@
-// The product's wiring: after GameWiring::InstallAll every hook of the four seam tables points away from its
-// neutral default, except the hooks GameWiring::kHooksLeftUnset names (each with the owner still to be built);
-// the roles are installed; the match board's full time reaches the real connection, the reconnect overlay and
-// the scene switch.
+// The product's wiring: after GameWiring::InstallAll every role is installed, none left at its neutral answers;
+// every hook of the match board's sound table points away from its neutral default, except the hooks
+// GameWiring::kHooksLeftUnset names; the match board's full time reaches the real connection, the reconnect
+// overlay and the scene switch.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,18 +11,22 @@
 #include <vector>
 
 #include "CGameBoard.h"
+#include "CChatRole.h"
+#include "CConnectingRole.h"
 #include "CGameData.h"
+#include "CHubPrebuildRole.h"
 #include "CMatchSeams.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
-#include "CUIKitSeams.h"
+#include "CScreenNavigationRole.h"
+#include "CSkillPopupRole.h"
+#include "CSquadRowsRole.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PlatformGameRole.h"
-#include "PlatformSeams.h"
 #include "SceneStage.h"
 
 namespace {
@@ -39,36 +43,9 @@ struct HookRow {
 
 const std::vector<HookRow>& Rows() {
     static const std::vector<HookRow> rows = {
-        HOOK(CUIKitSeams, ConnectLayerShowing),
-        HOOK(CUIKitSeams, EnableConnectLayer),
-        HOOK(CUIKitSeams, DisableConnectLayer),
-        HOOK(CUIKitSeams, TeamManagerReloadData),
-        HOOK(CUIKitSeams, ShopInitFirstTab),
-        HOOK(CUIKitSeams, EnteranceKeyBack),
-        HOOK(CUIKitSeams, ShowSkillRepairPopup),
-        HOOK(CUIKitSeams, ShowChangeskillPopup),
-        HOOK(CUIKitSeams, SkillIsAbleButton),
-        HOOK(CUIKitSeams, SkillEventButtonUp),
-        HOOK(CUIKitSeams, SkillStartChange),
-        HOOK(CUIKitSeams, SkillStartSkillRepair),
-        HOOK(CUIKitSeams, SkillDisablePopUp),
-        HOOK(CUIKitSeams, SkillSlotFlag),
-        HOOK(CUIKitSeams, SkillChangeMode),
-        HOOK(CModelSeams, formation_slots),
-        HOOK(CModelSeams, first_new_player_cnt),
-        HOOK(CModelSeams, GetCurrentTimeServerTimeBase),
-        HOOK(CModelSeams, ShowTopNotice),
-        HOOK(CModelSeams, getCurrentServer),
         HOOK(CMatchSeams, PlaySound),
         HOOK(CMatchSeams, StopSound),
         HOOK(CMatchSeams, ReserveSound),
-        HOOK(PlatformSeams, HasCurrentScene),
-        HOOK(PlatformSeams, PrepareBackground),
-        HOOK(PlatformSeams, RestoreScene),
-        HOOK(PlatformSeams, IsSettingScene),
-        HOOK(PlatformSeams, NetState),
-        HOOK(PlatformSeams, ShowPopupNetError),
-        HOOK(PlatformSeams, NextBallSeconds),
     };
     return rows;
 }
@@ -77,26 +54,61 @@ const std::vector<HookRow>& Rows() {
 
 // The rows name every hook: a table that grows a hook grows in size, and this test with it.
 constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CUIKitSeams::Hooks) == 15 * kFn, "a CUIKitSeams hook is missing from Rows()");
-static_assert(sizeof(CModelSeams::Hooks) == 5 * kFn, "a CModelSeams hook is missing from Rows()");
 static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
-static_assert(sizeof(PlatformSeams::Hooks) == 7 * kFn, "a PlatformSeams hook is missing from Rows()");
 
 void ResetAll() {
-    CUIKitSeams::Reset();
-    CModelSeams::Reset();
     CMatchSeams::Reset();
-    PlatformSeams::Reset();
 }
 
+// Every role an area below declares for the areas above to implement: what is installed now, and installing.
+struct RoleRow {
+    const char* name;
+    std::function<const void*()> installed;
+    std::function<void(const void*)> install;
+};
+
+template <class Role>
+RoleRow Row(const char* name) {
+    return {name, [] { return static_cast<const void*>(Role::Installed()); },
+            [](const void* role) { Role::Install(static_cast<Role*>(const_cast<void*>(role))); }};
+}
+
+const std::vector<RoleRow>& Roles() {
+    static const std::vector<RoleRow> rows = {
+        Row<PlatformGameRole>("PlatformGameRole"),
+        Row<CModelHostRole>("CModelHostRole"),
+        Row<CNetScreenRole>("CNetScreenRole"),
+        Row<CSquadRowsRole>("CSquadRowsRole"),
+        Row<CChatRole>("CChatRole"),
+        Row<CConnectingRole>("CConnectingRole"),
+        Row<CSkillPopupRole>("CSkillPopupRole"),
+        Row<CScreenNavigationRole>("CScreenNavigationRole"),
+        Row<CHubPrebuildRole>("CHubPrebuildRole"),
+    };
+    return rows;
+}
+
+// Each test starts with no role installed and leaves the roles as it found them.
 class GameWiringTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        for (const RoleRow& row : Roles()) {
+            m_before.push_back(row.installed());
+            row.install(nullptr);
+        }
+    }
     void TearDown() override {
         ResetAll();
-        CNetScreenRole::Install(nullptr);
-        PlatformGameRole::Install(nullptr);
+        for (std::size_t i = 0; i < Roles().size(); ++i) Roles()[i].install(m_before[i]);
     }
+    std::vector<const void*> m_before;
 };
+
+TEST_F(GameWiringTest, EveryRoleIsInstalled) {
+    for (const RoleRow& row : Roles()) ASSERT_EQ(row.installed(), nullptr) << row.name << " before the wiring";
+    GameWiring::InstallAll();
+    for (const RoleRow& row : Roles()) EXPECT_NE(row.installed(), nullptr) << row.name << " is left unset";
+}
 
 TEST_F(GameWiringTest, EveryHookIsSetExceptThoseWhoseOwnersAreNotBuilt) {
     ResetAll();
@@ -123,13 +135,14 @@ TEST_F(GameWiringTest, EveryHookIsSetExceptThoseWhoseOwnersAreNotBuilt) {
     for (const std::string& name : left) EXPECT_TRUE(known.count(name)) << name << " is no hook of the seam tables";
 }
 
-TEST_F(GameWiringTest, InstallsTheRolesOfTheConnectionAndThePlatform) {
+TEST_F(GameWiringTest, InstallingTwiceKeepsEveryRole) {
     GameWiring::InstallAll();
     EXPECT_EQ(CNetScreenRole::Installed(), &CNetErrorPopups::shared());
-    ASSERT_NE(PlatformGameRole::Installed(), nullptr);
-    // Installing twice changes nothing (every test stage and the launch call it).
+    std::vector<const void*> first;
+    for (const RoleRow& row : Roles()) first.push_back(row.installed());
+    // Every test stage and the launch call it.
     GameWiring::InstallAll();
-    EXPECT_EQ(CNetScreenRole::Installed(), &CNetErrorPopups::shared());
+    for (std::size_t i = 0; i < Roles().size(); ++i) EXPECT_EQ(Roles()[i].installed(), first[i]) << Roles()[i].name;
 }
 
 // Full time of a match on the real wiring: the board asks the real connection whether it is idle, and the scene

@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "CGameData.h"
-#include "CUIKitSeams.h"
 #include "GameApplication.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformFixture.h"
-#include "PlatformSeams.h"
 #include "SplashLayer.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
@@ -26,6 +24,7 @@ namespace {
 class ApplicationTest : public PlatformFixture {
 protected:
     void TearDown() override {
+        m_sceneRole.reset();
         drainHttp();
         m_app.reset();
         GameApplication::setSharedGLView(nullptr);
@@ -55,13 +54,15 @@ protected:
         return n;
     }
 
-    // Scripts the scene seams: a current scene or not, the connection state, and counts the scene hooks.
+    // Scripts the platform role over the one the launch installed: a current scene or not, the connection
+    // state, and counts the scene's background and foreground steps.
     void scriptScene(bool hasScene, int netState) {
-        PlatformSeams::Hooks& h = PlatformSeams::hooks();
-        h.HasCurrentScene = [hasScene] { return hasScene; };
-        h.NetState = [netState] { return netState; };
-        h.PrepareBackground = [this] { ++m_prepared; };
-        h.RestoreScene = [this] { ++m_restored; };
+        if (!m_sceneRole) m_sceneRole = std::make_unique<ScriptedPlatformRole>();
+        ScriptedPlatformRole& r = *m_sceneRole;
+        r.hasCurrentScene = [hasScene] { return hasScene; };
+        r.netState = [netState] { return netState; };
+        r.prepareBackground = [this] { ++m_prepared; };
+        r.restoreScene = [this] { ++m_restored; };
     }
 
     void startTransition() {
@@ -71,6 +72,7 @@ protected:
     }
 
     std::unique_ptr<GameApplication> m_app;
+    std::unique_ptr<ScriptedPlatformRole> m_sceneRole;
     int m_prepared = 0;
     int m_restored = 0;
 };
@@ -158,12 +160,12 @@ TEST_F(ApplicationTest, BackgroundPausesSchedulesRemindersAndPreparesOnlyASettle
         bool prepared;
     };
     const Row rows[] = {
-        {"splash screen: no current scene", false, false, PlatformSeams::NET_STATE_IDLE, false},
-        {"idle scene", true, false, PlatformSeams::NET_STATE_IDLE, true},
-        {"during a transition", true, true, PlatformSeams::NET_STATE_IDLE, false},
-        {"request in flight", true, false, PlatformSeams::NET_STATE_WAITING, false},
-        {"disconnected", true, false, PlatformSeams::NET_STATE_CLOSED, false},
-        {"connecting", true, false, PlatformSeams::NET_STATE_NETWORK, false},
+        {"splash screen: no current scene", false, false, PlatformGameRole::NET_STATE_IDLE, false},
+        {"idle scene", true, false, PlatformGameRole::NET_STATE_IDLE, true},
+        {"during a transition", true, true, PlatformGameRole::NET_STATE_IDLE, false},
+        {"request in flight", true, false, PlatformGameRole::NET_STATE_WAITING, false},
+        {"disconnected", true, false, PlatformGameRole::NET_STATE_CLOSED, false},
+        {"connecting", true, false, PlatformGameRole::NET_STATE_NETWORK, false},
     };
     launch();
     CGameData::sharedGameData()->push_on = 1;
@@ -197,11 +199,11 @@ TEST_F(ApplicationTest, ForegroundResumesCancelsRemindersAndRestoresAnyCurrentSc
         int netState;
     };
     const Row rows[] = {
-        {"no current scene", false, false, PlatformSeams::NET_STATE_IDLE},
-        {"idle scene", true, false, PlatformSeams::NET_STATE_IDLE},
-        {"during a transition", true, true, PlatformSeams::NET_STATE_IDLE},
-        {"request in flight", true, false, PlatformSeams::NET_STATE_WAITING},
-        {"disconnected", true, false, PlatformSeams::NET_STATE_CLOSED},
+        {"no current scene", false, false, PlatformGameRole::NET_STATE_IDLE},
+        {"idle scene", true, false, PlatformGameRole::NET_STATE_IDLE},
+        {"during a transition", true, true, PlatformGameRole::NET_STATE_IDLE},
+        {"request in flight", true, false, PlatformGameRole::NET_STATE_WAITING},
+        {"disconnected", true, false, PlatformGameRole::NET_STATE_CLOSED},
     };
     launch();
     for (const Row& r : rows) {
@@ -233,7 +235,7 @@ TEST_F(ApplicationTest, AppDestroyPausesLikeTheBackgroundEndsTheDirectorAndClose
     m_app->onBackground();
     const std::size_t pausePushes = calls("addLocalPush").size();
     m_app->onForeground();
-    scriptScene(true, PlatformSeams::NET_STATE_IDLE);
+    scriptScene(true, PlatformGameRole::NET_STATE_IDLE);
     java().clearCalls();
 
     PlatformBridge::appDestroy();
@@ -254,11 +256,11 @@ TEST_F(ApplicationTest, AppDestroyWithoutTheJavaMethodStillEndsTheDirector) {
     EXPECT_TRUE(calls("appDestroy").empty());
 }
 
-TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndTheFrameworkSeams) {
+TEST_F(ApplicationTest, TheApplicationWiresTheSceneBaseAndThePlatformRole) {
     launch();
     // No scene switch has happened: the splash screen is no JQScene.
-    EXPECT_FALSE(PlatformSeams::HasCurrentScene());
-    EXPECT_FALSE(PlatformSeams::IsSettingScene());
+    EXPECT_FALSE(PlatformGameRole::HasCurrentScene());
+    EXPECT_FALSE(PlatformGameRole::IsSettingScene());
     XBPushAndPurchaseManager::getInstance()->AddDBAlarmSetData(XBPushAndPurchaseManager::kRankEmblem, 4);
     EXPECT_TRUE(XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(4));
     EXPECT_FALSE(XBPushAndPurchaseManager::getInstance()->IsSameAlarmRankEmbleData(5));

@@ -1,11 +1,8 @@
 #include "PlatformFixture.h"
 
-#include "CModelSeams.h"
 #include "GameWiring.h"
-#include "CUIKitSeams.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKSQLiteHelper.h"
 #include "CTesselSDK.h"
@@ -23,9 +20,9 @@ void PlatformFixture::start() {
     options.resourceRoot = m_sandbox.resourceRoot();
     m_driver = std::make_unique<stage::TestDriver>(options);
     ZKSQLiteHelper::setDataFolderSource(nullptr);  // the repository lives in the driver's writable folder
-    // The product's wiring; the platform's own hooks start from their defaults, and each suite scripts them.
+    // The product's wiring, with a platform role over it that each suite scripts.
     GameWiring::InstallAll();
-    PlatformSeams::Reset();
+    m_platformRole = std::make_unique<ScriptedPlatformRole>();
     PlatformBridge::resetCaches();
     tesselsdk::strloginjson.clear();
     // Engine thread: registers the queue's delivery pass and drops what an earlier test left queued.
@@ -35,9 +32,7 @@ void PlatformFixture::start() {
 
 void PlatformFixture::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();
-    PlatformSeams::Reset();
-    CUIKitSeams::Reset();
-    CModelSeams::Reset();
+    m_platformRole.reset();
     PlatformBridge::resetCaches();
     if (m_driver) {
         JniThreadSafeHelper* queue = JniThreadSafeHelper::getInst();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AssetSandbox.h"
+#include "ScriptedPlatformRole.h"
 #include "stage/JavaBridge.h"
 #include "stage/TestDriver.h"
 
@@ -27,6 +28,8 @@ protected:
     stage::FakeJavaBackend& java() { return m_driver->java(); }
     stage::TestDriver& driver() { return *m_driver; }
     AssetSandbox& sandbox() { return m_sandbox; }
+    // The platform role the suite scripts, over the product's, from start() to the end of the test.
+    ScriptedPlatformRole& platformRole() { return *m_platformRole; }
 
     // Calls that reached an existing fake method of that name.
     std::vector<stage::JavaCallRecord> calls(const std::string& method) { return java().callsTo(method); }
@@ -37,4 +40,5 @@ private:
     AssetSandbox m_sandbox;
     bool m_own;
     std::unique_ptr<stage::TestDriver> m_driver;
+    std::unique_ptr<ScriptedPlatformRole> m_platformRole;
 };

@@ -12,7 +12,6 @@
 #include "stage/NotificationCenter.h"
 
 #include "PlatformFixture.h"
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"

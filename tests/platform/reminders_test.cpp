@@ -11,7 +11,6 @@
 #include "CGameData.h"
 #include "GameStrings.h"
 #include "PlatformFixture.h"
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/NotificationCenter.h"
 
@@ -125,7 +124,7 @@ TEST_F(RemindersTest, RowsAreScheduledByTypeTimeAndTheirAlternativeTexts) {
 }
 
 TEST_F(RemindersTest, MatchBallReminderOnlyForALoggedInUserWithoutBalls) {
-    PlatformSeams::hooks().NextBallSeconds = [] { return 120; };
+    platformRole().nextBallSeconds = [] { return 120; };
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     struct Row {
         int user;

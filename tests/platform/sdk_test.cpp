@@ -10,7 +10,6 @@
 #include "CTesselSDK.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformFixture.h"
-#include "PlatformSeams.h"
 #include "ZKGameDataManager.h"
 #include "ZKHttpHelper.h"
 #include "stage/Engine.h"
@@ -46,11 +45,11 @@ protected:
                     m_payloads.push_back(p ? ZKHttpHelper::jsonToCharBuf(ZKGameDataManager::DictToJson(p)) : "");
                 },
                 name);
-        PlatformSeams::hooks().ShowPopupNetError = [this] {
+        platformRole().showPopupNetError = [this] {
             ++m_netPopups;
             m_popupOnEngine = stage::isEngineThread();
         };
-        PlatformSeams::hooks().IsSettingScene = [this] { return m_onSettings; };
+        platformRole().isSettingScene = [this] { return m_onSettings; };
         java().define(CTesselSDK::kClass, "hasAntiAddiction", "()Z",
                       [this](const std::vector<JavaValue>&) { return JavaValue(m_antiAddiction); });
     }

@@ -15,7 +15,6 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "ClubAccount.h"
 #include "GameStrings.h"

@@ -3,6 +3,7 @@
 // the go-to-shop popup without balls, Back and the top bar's home button, leaving without playing after a failed
 // start, the line-power gauges and screenshots.
 #include "CTutorialManagerUI.h"
+#include "CScreenNavigationRole.h"
 #include "EnteranceStage.h"
 #include "Rand.h"
 
@@ -257,7 +258,7 @@ TEST_F(EnteranceStage, TheTopBarsHomeButtonIsRefusedInTheRankLeagueDuringAChainA
         CGameData::sharedGameData()->tutorial_finished = row.tutorialDone ? 1 : 0;
         ASSERT_NE(Open(row.mode), nullptr);
         entrance->m_bLockInput = row.chainRuns;
-        CUIKitSeams::EnteranceKeyBack(true);
+        CScreenNavigationRole::EnteranceKeyBack(true);
         EXPECT_EQ(NextScene(), row.expected);
         entrance->m_bLockInput = false;
         Arrive(row.expected);
@@ -270,10 +271,10 @@ TEST_F(EnteranceStage, TheHomeButtonClosesAnOpenNoticeFirst) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     EXPECT_TRUE(Tap("StartButton"));
     ASSERT_TRUE(CPopupNoticeUI::m_Inst->m_bShow);
-    CUIKitSeams::EnteranceKeyBack(true);
+    CScreenNavigationRole::EnteranceKeyBack(true);
     EXPECT_FALSE(CPopupNoticeUI::m_Inst->m_bShow);
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
-    CUIKitSeams::EnteranceKeyBack(true);
+    CScreenNavigationRole::EnteranceKeyBack(true);
     EXPECT_EQ(NextScene(), JQSCENE_HOME);
 }
 

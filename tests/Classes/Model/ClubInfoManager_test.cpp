@@ -14,7 +14,6 @@
 #include <fstream>
 
 #include "AssetSandbox.h"
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "AssetSandbox.h"
 #include "GVXLLoader.h"
@@ -164,14 +163,14 @@ TEST_F(ClubInfoManagerTest, InventoryLookups) {
 
 TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     int64_t now = 0;
-    CModelSeams::hooks().GetCurrentTimeServerTimeBase = [&now] { return now; };
+    host->serverTimeMs = [&now] { return now; };
     // The finished training is marked in the push manager (on a sandbox's repository), which refreshes the
     // home badges once per marker.
     AssetSandbox box(AssetSandbox::Root::Sample);
     int marked = 0;
     MarkerWatch watch([&marked] { ++marked; });
     std::vector<std::pair<int, float>> notices;
-    CModelSeams::hooks().ShowTopNotice = [&notices](stage::Node*, int id, float s) { notices.emplace_back(id, s); };
+    host->showTopNotice = [&notices](stage::Node*, int id, float s) { notices.emplace_back(id, s); };
 
     now = 1'000'000;
     m->SetTeamworkInfo(2, 60);
@@ -205,7 +204,6 @@ TEST_F(ClubInfoManagerTest, TrainingTimerOnTheServerClock) {
     EXPECT_EQ(m->training_active, 0);
     EXPECT_FALSE(m->GetTrainingFinish());
     XBPushAndPurchaseManager::destroyInstance();
-    PlatformSeams::Reset();
 }
 
 TEST_F(ClubInfoManagerTest, SquadSnapshotChanges) {
@@ -281,7 +279,7 @@ TEST_F(ClubInfoManagerTest, RoleInfo) {
     EXPECT_EQ(role.zone_name, "");
     EXPECT_EQ(role.user_level, "12");
 
-    CModelSeams::hooks().getCurrentServer = [](int& id, std::string& name) {
+    host->currentServer = [](int& id, std::string& name) {
         id = 3;
         name = "Zone Three";
         return true;

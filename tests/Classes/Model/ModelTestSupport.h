@@ -6,10 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
+#include "ScriptedModelHostRole.h"
 #include "tagTeamInfo.h"
 #include "stage/Object.h"
 
@@ -52,8 +53,9 @@ inline std::vector<tagPlayerInfo> Eleven(int extra = 0) {
     return cards;
 }
 
-// Gives the shared manager's balance arrays fixed values and puts the originals back afterwards; resets the
-// seams and drains the autorelease pool.
+// Gives the shared manager's balance arrays fixed values and puts the originals back afterwards; puts a model host
+// that answers neutrally unless the test scripts it over whatever host is installed, and drains the autorelease
+// pool.
 class BalanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +73,7 @@ protected:
         m->CaptainSkill_LvEff_Stat = {1, 2, 3, 5, 7};
         // Thresholds so high that no boost forms unless a test lowers them.
         m->boost_rows.assign(13, {99, 99, 99});
-        CModelSeams::Reset();
+        host = std::make_unique<ScriptedModelHostRole>(ScriptedModelHostRole::Before::Alone);
     }
 
     void TearDown() override {
@@ -80,11 +82,12 @@ protected:
         m->CaptainSkill_LvEff_Stat = savedCaptain;
         m->boost_rows = savedBoost;
         m->my_team.uniform_color = savedMyColour;
-        CModelSeams::Reset();
+        host.reset();
         stage::AutoreleasePool::drain();
     }
 
     CClubInfoManager* m = nullptr;
+    std::unique_ptr<ScriptedModelHostRole> host;
 
 private:
     std::vector<int> savedAddStat, savedStatEff, savedCaptain;

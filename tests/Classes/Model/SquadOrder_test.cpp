@@ -114,7 +114,7 @@ TEST_F(SquadOrderTest, SavedFormationOfThePreset) {
         slots[k].preset_xy[1] = codes[k];
         slots[k].preset_seq[0] = 99;  // another preset, not used
     }
-    CModelSeams::hooks().formation_slots = [&slots] { return slots; };
+    host->formationSlots = [&slots] { return slots; };
     for (tagPlayerInfo& c : t.squad) {
         c.preset_group[1] = c.player_seq <= 11 ? 0 : 1;
         c.preset_group[0] = 2;
@@ -149,7 +149,7 @@ TEST_F(SquadOrderTest, SavedFormationSwapsTheKeeperBeforePlacingSpots) {
         slots[k].preset_seq[0] = k + 1;
         slots[k].preset_xy[0] = codes[k];
     }
-    CModelSeams::hooks().formation_slots = [&slots] { return slots; };
+    host->formationSlots = [&slots] { return slots; };
     t.MakeTeamInfo();
     EXPECT_EQ(t.squad[0].player_seq, 6u);
     // Serial 1 went to index 5; spots were then placed in index order: index 5 took spot 4 (the code of slot 0).

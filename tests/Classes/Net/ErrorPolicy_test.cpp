@@ -8,7 +8,7 @@
 #include "CReconnectLayer.h"
 #include "GameWiring.h"
 #include "JQSceneTable.h"
-#include "PlatformSeams.h"
+#include "PlatformGameRole.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "stage/Engine.h"
@@ -194,7 +194,7 @@ TEST_F(ErrorPolicy, ExitPopupWaitsForATransitionAndShowsTheLastText) {
 
 TEST_F(ErrorPolicy, NetworkErrorFromThePlatformShowsTheExitPopup) {
     EnterScene(NetSuite::kPlainScene);
-    PlatformSeams::ShowPopupNetError();
+    PlatformGameRole::ShowPopupNetError();
     d->seconds(0.55);
     ASSERT_TRUE(NoticeShown());
     EXPECT_EQ(NoticeText(), GetStringData(993004));

@@ -1,27 +1,27 @@
-// What the scene base, the platform layer and the data model reach through their seams, and the hand-over of
+// What the scene base, the platform layer and the data model reach through their roles, and the hand-over of
 // delivered purchases when a scene is entered.
 #include "NetSuite.h"
 #include "NetTestStage.h"
 
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "JQScene.h"
 #include "PacketsIds.h"
-#include "PlatformSeams.h"
+#include "PlatformGameRole.h"
 #include "stage/Clock.h"
 #include "tabPayInfo.h"
 
 using Seams = NetStage;
 
 TEST_F(Seams, TheyReachThePacketSingleton) {
-    EXPECT_EQ(PlatformSeams::NetState(), NET_STATE_CLOSED);
-    EXPECT_EQ(CModelSeams::ServerTimeMs(), 0);
+    EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_CLOSED);
+    EXPECT_EQ(CModelHostRole::ServerTimeMs(), 0);
     server->standing(API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, 0);
     ConnectNow();
-    EXPECT_EQ(PlatformSeams::NetState(), NET_STATE_IDLE);
+    EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_IDLE);
     Login(1700000000);
-    EXPECT_EQ(CModelSeams::ServerTimeMs(), net->GetCurrentTimeServerTimeBase());
-    EXPECT_EQ(CModelSeams::ServerTimeMs(), 1700000000000);
+    EXPECT_EQ(CModelHostRole::ServerTimeMs(), net->GetCurrentTimeServerTimeBase());
+    EXPECT_EQ(CModelHostRole::ServerTimeMs(), 1700000000000);
 
     net->Send(API_JQ_CS_NOTICE, false);
     EXPECT_EQ(server->ids().back(), API_JQ_CS_NOTICE);

@@ -9,7 +9,7 @@
 #include "CTopUI.h"
 #include "tagFriendRecords.h"
 #include <cstdio>
-#include "CUIKitSeams.h"
+#include "CScreenNavigationRole.h"
 #include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Keypad.h"
@@ -139,7 +139,7 @@ TEST_F(ShopScreen, TabsMoveTheViewsAndOnlyTheTabButtonsKeepTheSubTab) {
     Screenshot("shop", "tab3_vip");
 
     // The top bar's diamond button inside the shop: tab 4, the sub-tab stays.
-    CUIKitSeams::ShopInitFirstTab(4);
+    CScreenNavigationRole::ShopInitFirstTab(4);
     EXPECT_EQ(shop->m_nCurrentTab, 4);
     EXPECT_EQ(shop->m_pVIPShop->positionX(), CShop::kHiddenX);
     EXPECT_EQ(data->scene_arg, 3);

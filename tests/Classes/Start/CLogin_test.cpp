@@ -20,7 +20,6 @@
 #include "CPopupNoticeUI.h"
 #include "CTeamManager.h"
 #include "CTesselSDK.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "GoneScreens.h"
@@ -93,7 +92,6 @@ public:
         while (stage::Http::shared().pump()) {
         }
         ScreenStage::TearDown();
-        CUIKitSeams::Reset();
     }
 
     CLogin* EnterLogin() {

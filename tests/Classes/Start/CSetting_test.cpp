@@ -11,7 +11,6 @@
 #include "CSetting.h"
 #include "CSettingScene.h"
 #include "CTutorialManagerUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "ClubAccount.h"
 #include "GLVCrypto.h"
@@ -66,7 +65,6 @@ public:
     void TearDown() override {
         stage::NotificationCenter::shared().removeObserver(&mailObserver, CScreenSeams::kReloadMailListNotification);
         ScreenStage::TearDown();
-        CUIKitSeams::Reset();
     }
     stage::Dict mailObserver;
 

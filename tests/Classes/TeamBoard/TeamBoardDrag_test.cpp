@@ -9,7 +9,6 @@
 #include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupPlayerInfo.h"
-#include "CUIKitSeams.h"
 #include "GameStrings.h"
 #include "StandInManagementScreen.h"
 #include "TeamBoardStage.h"

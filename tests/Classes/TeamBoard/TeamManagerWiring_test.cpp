@@ -5,7 +5,7 @@
 
 #include "CClubInfoManager.h"
 #include "CPlayerCard.h"
-#include "CUIKitSeams.h"
+#include "CScreenNavigationRole.h"
 #include "GameWiring.h"
 #include "TeamBoardStage.h"
 
@@ -24,7 +24,7 @@ TEST_F(TeamManagerTest, SeamReloadsTheBoardForThePlayerPopup) {
     CTeamManager* board = Attach(TYPE_SQUAD_MANAGEMENT);
     tagTeamInfo& team = *board->m_pTeamInfo;
     std::snprintf(team.squad[4].Tran_CN, sizeof(team.squad[4].Tran_CN), "%s", "Renamed");
-    CUIKitSeams::TeamManagerReloadData();
+    CScreenNavigationRole::TeamManagerReloadData();
     EXPECT_EQ(board->m_pPlayerCard[4]->m_strName, "Renamed");
 }
 

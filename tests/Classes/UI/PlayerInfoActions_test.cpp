@@ -12,7 +12,6 @@
 #include "CManagementScreenRole.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "PlayerInfoTestStage.h"
 #include "stage/LevelLoader.h"
@@ -35,13 +34,13 @@ public:
             net.captain_skill_up_data.push_back({static_cast<int8_t>(level), 1000 * (level + 1), 2 * (level + 1)});
         net.player_id_count[5000 + kCard] = 2;
         hub->onGoNextScene = [this](int kind) { events.push_back("go:" + std::to_string(kind)); };
-        CUIKitSeams::hooks().TeamManagerReloadData = [this] { events.push_back("board"); };
+        kit->navigation.teamManagerReloadData = [this] { events.push_back("board"); };
         // The management screen as the popup sees it: its own-players page reloads, its items page refreshes.
         hub->onReloadOwnPlayers = [this] { events.push_back("players"); };
         hub->onRefreshItem = [this] { events.push_back("items"); };
-        CUIKitSeams::hooks().SkillStartChange = [this](int s) { events.push_back("change:" + std::to_string(s)); };
-        CUIKitSeams::hooks().SkillStartSkillRepair = [this] { events.push_back("repair"); };
-        CUIKitSeams::hooks().SkillIsAbleButton = [this](int b) { return able[b]; };
+        kit->skillPopup.skillStartChange = [this](int s) { events.push_back("change:" + std::to_string(s)); };
+        kit->skillPopup.skillStartSkillRepair = [this] { events.push_back("repair"); };
+        kit->skillPopup.skillIsAbleButton = [this](int b) { return able[b]; };
 
         tagPlayerInfo& card = Card(kCard);
         card.player_re_level = 11;
@@ -174,9 +173,9 @@ TEST_F(PlayerInfoActionsTest, ALevelUpReplyRefillsTheSameTabAndTheTopBar) {
     Card(kCard).player_first_skill_lv = 4;
     CClubInfoManager::sharedClubInfoManager()->game_point = 9600;
     Item(0)->item_count = 1;
-    CUIKitSeams::kept().connectLayerShowing = true;
+    kit->connecting.showing = true;
     popup->OnNetReceive(1067);
-    EXPECT_FALSE(CUIKitSeams::kept().connectLayerShowing);
+    EXPECT_FALSE(kit->connecting.showing);
     EXPECT_EQ(popup->GetLabel(P::LABEL_SKILL_LEVEL_1)->string(), " Lv.3");  // 0.1 s later
     d->seconds(0.15);
     EXPECT_EQ(popup->GetLabel(P::LABEL_SKILL_LEVEL_1)->string(), " Lv.4");
@@ -211,9 +210,9 @@ TEST_F(PlayerInfoActionsTest, ErrorCodesOfTheFourRequests) {
         const int closes = skillCloses;
         popup->m_pUseItem = Item(2);
         std::snprintf(Card(kCard).Tran_CN, sizeof(Card(kCard).Tran_CN), "%s", "Renamed meanwhile");
-        CUIKitSeams::kept().connectLayerShowing = true;
+        kit->connecting.showing = true;
         popup->OnNetError(c.replyId, c.code);
-        EXPECT_FALSE(CUIKitSeams::kept().connectLayerShowing);
+        EXPECT_FALSE(kit->connecting.showing);
         d->seconds(0.15);
         EXPECT_EQ(NoticeText(), c.notice);
         if (*c.notice) {
@@ -324,14 +323,14 @@ TEST_F(PlayerInfoActionsTest, SetCaptainSavesTheSquadFirstThenSends) {
     EXPECT_TRUE(Sent().empty());
     ASSERT_TRUE(static_cast<bool>(pending));
     pending();  // the save chain has ended
-    EXPECT_TRUE(CUIKitSeams::kept().connectLayerShowing);
+    EXPECT_TRUE(kit->connecting.showing);
     ASSERT_EQ(Sent(), std::vector<unsigned short>{1064});
     EXPECT_EQ(Request().target_player_seq, Card(kCard).player_seq);
 
     // The reply has stored the new captain.
     CClubInfoManager::sharedClubInfoManager()->my_team.captain_player_seq = Card(kCard).player_seq;
     popup->OnNetReceive(1065);
-    EXPECT_FALSE(CUIKitSeams::kept().connectLayerShowing);
+    EXPECT_FALSE(kit->connecting.showing);
     d->seconds(0.15);
     EXPECT_TRUE(popup->m_pCaptain->isVisible());
     EXPECT_EQ(popup->SelectedTab(), 1);

@@ -7,7 +7,6 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "PlayerInfoTestStage.h"
 #include "stage/GlyphLabel.h"

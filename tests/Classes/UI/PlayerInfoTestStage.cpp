@@ -5,32 +5,32 @@
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
-#include "CUIKitSeams.h"
 #include "stage/LevelSprite.h"
 #include "stage/Sound.h"
 #include "stage/TextLabel.h"
 
 void PlayerInfoStage::SetUp() {
     UiKitStage::SetUp();
-    CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
+    ScriptedSkillPopupRole& skill = kit->skillPopup;
     hub = StandInManagementScreen::create();
     hub->retain();
-    const auto repair = h.ShowSkillRepairPopup;
-    const auto change = h.ShowChangeskillPopup;
-    h.ShowSkillRepairPopup = [this, repair](stage::Node* p, bool first, stage::TouchObserverFn fn, bool lock, int z) {
-        repair(p, first, fn, lock, z);
+    // The stand-in popup remembers its slot and choice, as the real one does, and the stage counts its shows.
+    skill.showSkillRepairPopup = [this](stage::Node*, bool first, stage::TouchObserverFn fn, bool, int) {
+        kit->skillPopup.slot = first ? 1 : 0;
+        kit->skillPopup.changeChoice = false;
         skillHandler = fn;
         ++skillShows;
         lastSkillPopup = "repair";
     };
-    h.ShowChangeskillPopup = [this, change](stage::Node* p, tagPlayerInfo* card, bool first, stage::TouchObserverFn fn,
-                                            bool lock, int z) {
-        change(p, card, first, fn, lock, z);
+    skill.showChangeskillPopup = [this](stage::Node*, tagPlayerInfo*, bool first, stage::TouchObserverFn fn, bool,
+                                        int) {
+        kit->skillPopup.slot = first ? 1 : 0;
+        kit->skillPopup.changeChoice = true;
         skillHandler = fn;
         ++skillShows;
         lastSkillPopup = "change";
     };
-    h.SkillDisablePopUp = [this](bool) { ++skillCloses; };
+    skill.skillDisablePopUp = [this](bool) { ++skillCloses; };
 }
 
 void PlayerInfoStage::TearDown() {

@@ -13,10 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "PlatformSeams.h"
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
-#include "CModelSeams.h"
 #include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
 #include "UiKitStage.h"
@@ -51,7 +49,6 @@ public:
 
     void TearDown() override {
         watch.reset();
-        PlatformSeams::Reset();
         UiKitStage::TearDown();
     }
     int marked = 0;

@@ -11,7 +11,7 @@
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
+#include "CConnectingRole.h"
 #include "CYvNet.h"
 #include "GameWiring.h"
 #include "MC_net.h"
@@ -41,17 +41,8 @@ public:
         PlayerInfoStage::SetUp();
         // The product's wiring, except that the stage's scene still plays the club management screen.
         // The skill popup stays the stage's stand-in with its own buttons (the real one has its suite).
-        const CUIKitSeams::Hooks stand = CUIKitSeams::hooks();
         GameWiring::InstallAll();
-        CUIKitSeams::Hooks& h = CUIKitSeams::hooks();
-        h.ShowSkillRepairPopup = stand.ShowSkillRepairPopup;
-        h.ShowChangeskillPopup = stand.ShowChangeskillPopup;
-        h.SkillEventButtonUp = stand.SkillEventButtonUp;
-        h.SkillStartChange = stand.SkillStartChange;
-        h.SkillStartSkillRepair = stand.SkillStartSkillRepair;
-        h.SkillDisablePopUp = stand.SkillDisablePopUp;
-        h.SkillSlotFlag = stand.SkillSlotFlag;
-        h.SkillChangeMode = stand.SkillChangeMode;
+        CSkillPopupRole::Install(&kit->skillPopup);
         MC_netSetTimeoutMs(kTimeoutMs);
         server = std::make_unique<ScriptedGameServer>();
         net = CYvNet::getInstance();
@@ -77,7 +68,7 @@ public:
         club->game_point = 10000;
         ASSERT_EQ(CTopUI::GetInstance()->InitTopUI(scene->screen(), 5), 1);
         MakeSkillButtons();
-        CUIKitSeams::hooks().SkillIsAbleButton = [](int) { return true; };
+        kit->skillPopup.skillIsAbleButton = [](int) { return true; };
     }
     void TearDown() override {
         d.reset();
@@ -137,7 +128,7 @@ TEST_F(ScriptedServerTest, SetCaptainBodyAndReply) {
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->my_team.captain_player_seq, Serial());
     EXPECT_TRUE(popup->m_pCaptain->isVisible());
     EXPECT_EQ(popup->m_pCaptainBtn->frame(), 2);
-    EXPECT_FALSE(CUIKitSeams::ConnectLayerShowing());
+    EXPECT_FALSE(CConnectingRole::ConnectLayerShowing());
 }
 
 TEST_F(ScriptedServerTest, SetCaptainErrorShowsTheFailureNotice) {
@@ -148,7 +139,7 @@ TEST_F(ScriptedServerTest, SetCaptainErrorShowsTheFailureNotice) {
     Exchange();
     EXPECT_EQ(NoticeText(), "The request failed.");
     EXPECT_FALSE(popup->m_pCaptain->isVisible());
-    EXPECT_FALSE(CUIKitSeams::ConnectLayerShowing());
+    EXPECT_FALSE(CConnectingRole::ConnectLayerShowing());
 }
 
 TEST_F(ScriptedServerTest, SkillChangeBodiesAndErrorCodes) {

@@ -4,7 +4,6 @@
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
-#include "CUIKitSeams.h"
 #include "JQSceneTable.h"
 #include "JqHelpers.h"
 #include "CYvNet.h"
@@ -47,7 +46,7 @@ void ShopTestStage::SetUp() {
     options.resourceRoot = box->resourceRoot();
     options.fixtures = ShopFixturePaths();
     d = std::make_unique<stage::TestDriver>(options);
-    CUIKitSeams::Reset();
+    kit = std::make_unique<ScriptedUIKitRoles>(ScriptBefore::Alone);
     JQSceneTable::Clear();
 
     CGameData* data = CGameData::sharedGameData();
@@ -78,7 +77,7 @@ void ShopTestStage::SetUp() {
 
 void ShopTestStage::TearDown() {
     d.reset();
-    CUIKitSeams::Reset();
+    kit.reset();
     JQSceneTable::Clear();
     box.reset();
 }

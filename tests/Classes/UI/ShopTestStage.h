@@ -12,6 +12,7 @@
 
 #include "AssetSandbox.h"
 #include "JQScene.h"
+#include "ScriptedUIKitRoles.h"
 #include "stage/Layer.h"
 #include "stage/TestDriver.h"
 
@@ -61,6 +62,8 @@ public:
 
     std::unique_ptr<AssetSandbox> box;
     std::unique_ptr<stage::TestDriver> d;
+    // The connecting overlay, the skill popup and the other screens are not built here: the kit's stand-ins.
+    std::unique_ptr<ScriptedUIKitRoles> kit;
     ShopOpenerScene* scene = nullptr;
     ShopOpener* opener = nullptr;
 };

@@ -13,7 +13,6 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "ScriptedGameServer.h"
 #include "UiKitStage.h"
@@ -299,8 +298,8 @@ TEST_F(TopBarTest, LevelGaugeTable) {
 // Which button does what on which screen.
 TEST_F(TopBarTest, ButtonsActByScreen) {
     int shopTab = -1, goNext = -1, keyBack = 0, enteranceBack = 0;
-    CUIKitSeams::hooks().ShopInitFirstTab = [&](int tab) { shopTab = tab; };
-    CUIKitSeams::hooks().EnteranceKeyBack = [&](bool) { ++enteranceBack; };
+    kit->navigation.shopInitFirstTab = [&](int tab) { shopTab = tab; };
+    kit->navigation.enteranceKeyBack = [&](bool) { ++enteranceBack; };
     struct Case {
         const char* button;
         int next, prev;
@@ -383,7 +382,7 @@ TEST_F(TopBarTest, LocksMakeTheButtonsReactToNothing) {
     } window(&chat);
     CChatRole* before = CChatRole::Installed();
     CChatRole::Install(&window);
-    CUIKitSeams::hooks().ConnectLayerShowing = [&] { return overlay; };
+    kit->connecting.connectLayerShowing = [&] { return overlay; };
     CTopUI* bar = Attach();
     for (int lock = 0; lock < 5; ++lock) {
         SCOPED_TRACE(lock);
@@ -424,8 +423,8 @@ TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {
     // the request waits; 0.1 s later the bar shows the block.
     server.expect(1844)
         .body("")
-        .check([](const gameserver::Frame&) {
-            CUIKitSeams::kept().connectLayerShowing = true;  // the client waits in its read meanwhile
+        .check([this](const gameserver::Frame&) {
+            kit->connecting.showing = true;  // the client waits in its read meanwhile
             return std::string();
         })
         .reply(1845, 0);
@@ -434,7 +433,7 @@ TEST_F(TopBarTest, BlockItemAsksThenSendsAndTheReplyShowsTheBlock) {
     EXPECT_EQ(server.ids(), std::vector<uint16_t>{1844});
     EXPECT_EQ(net->recv_target, static_cast<CYkRecvTarget*>(bar));
     EXPECT_EQ(server.stepsLeft(), 0u);
-    EXPECT_FALSE(CUIKitSeams::kept().connectLayerShowing);
+    EXPECT_FALSE(kit->connecting.showing);
     EXPECT_EQ(Club()->inventory[2][2].item_count, 2);
     EXPECT_EQ(bar->m_nBlockItemIdx, CTopUI::kNoEntry);
     EXPECT_FALSE(bar->GetLHSprite("teamwork_lock")->isVisible());

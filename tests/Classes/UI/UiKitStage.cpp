@@ -8,8 +8,6 @@
 #include "XBPushAndPurchaseManager.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
-#include "CModelSeams.h"
-#include "CUIKitSeams.h"
 #include "CYvNet.h"
 #include "JQSceneTable.h"
 #include "Screenshot.h"
@@ -181,8 +179,8 @@ void UiKitStage::SetUp() {
     options.fixtures = KitFixturePaths();
     d = std::make_unique<stage::TestDriver>(options);
 
-    CUIKitSeams::Reset();
-    CModelSeams::Reset();
+    kit = std::make_unique<ScriptedUIKitRoles>(ScriptBefore::Alone);
+    modelHost = std::make_unique<ScriptedModelHostRole>(ScriptedModelHostRole::Before::Alone);
     JQSceneTable::Clear();
     JQSceneTable::Register(
         JQSCENE_LOADING, []() -> JQScene* { return new KitLoadingScene(); }, typeid(KitLoadingScene));
@@ -202,8 +200,8 @@ void UiKitStage::SetUp() {
 void UiKitStage::TearDown() {
     XBPushAndPurchaseManager::destroyInstance();  // the top bar asks it for the withheld rank emblem
     d.reset();
-    CUIKitSeams::Reset();
-    CModelSeams::Reset();
+    modelHost.reset();
+    kit.reset();
     JQSceneTable::Clear();
     box.reset();
 }

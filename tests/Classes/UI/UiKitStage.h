@@ -2,8 +2,8 @@
 // The stage of the UI kit's suites: a resource root with small game and balance databases (texts, level table,
 // skills, shop items, a few catalogue cards), the driver with the kit's layout fixtures, a running scene of the
 // scene base with a plain screen layer, a stand-in loading scene that records the scene switches, the club
-// manager filled with a small club, the seams scripted to record what the widgets hand over, and the packet
-// singleton unconnected (its queue keeps the requests the widgets send).
+// manager filled with a small club, the UI kit's roles and the model host standing in to record what the widgets
+// hand over, and the packet singleton unconnected (its queue keeps the requests the widgets send).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 #include "AssetSandbox.h"
 #include "JQScene.h"
+#include "ScriptedModelHostRole.h"
+#include "ScriptedUIKitRoles.h"
 #include "stage/Layer.h"
 #include "stage/TestDriver.h"
 
@@ -53,6 +55,11 @@ public:
 
     std::unique_ptr<AssetSandbox> box;
     std::unique_ptr<stage::TestDriver> d;
+    // No model host is built in these suites: the model gets the neutral answers.
+    std::unique_ptr<ScriptedModelHostRole> modelHost;
+    // Nor are the connecting overlay, the skill popup and the other screens: the kit's stand-ins keep what they
+    // are handed, and a suite scripts them.
+    std::unique_ptr<ScriptedUIKitRoles> kit;
     KitScene* scene = nullptr;
     // The request ids the widgets handed the packet singleton: the stage's singleton is not connected, so they
     // wait in its queue.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +18,7 @@
 #include "CrashHandler.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformBridge.h"
-#include "PlatformSeams.h"
+#include "ScriptedPlatformRole.h"
 #include "ZKGameDataManager.h"
 #include "stage/App.h"
 #include "stage/Dict.h"
@@ -240,12 +241,15 @@ JNIEXPORT jobjectArray JNICALL Java_org_game_jnitest_Probe_takeDeliveries(JNIEnv
     return out;
 }
 
-// Seams of subsystems not built yet, recorded: the network-error popup and the settings-scene test.
+// The platform role's network-error popup, recorded, and its settings-scene test, scripted: each call puts a
+// fresh script over the product's role.
 JNIEXPORT void JNICALL Java_org_game_jnitest_Probe_seams(JNIEnv*, jclass, jboolean settingsScene) {
-    PlatformSeams::Hooks& h = PlatformSeams::hooks();
-    h.ShowPopupNetError = [] { record("seam:ShowPopupNetError|" + where() + "|"); };
+    static std::unique_ptr<ScriptedPlatformRole> script;
+    script.reset();
+    script = std::make_unique<ScriptedPlatformRole>();
+    script->showPopupNetError = [] { record("seam:ShowPopupNetError|" + where() + "|"); };
     const bool onSettings = settingsScene == JNI_TRUE;
-    h.IsSettingScene = [onSettings] { return onSettings; };
+    script->isSettingScene = [onSettings] { return onSettings; };
 }
 
 JNIEXPORT void JNICALL Java_org_game_jnitest_Probe_setTouchLock(JNIEnv*, jclass, jboolean on) {

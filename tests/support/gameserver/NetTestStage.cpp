@@ -4,11 +4,9 @@
 #include "CPopupNoticeUI.h"
 #include "GameWiring.h"
 #include "MC_net.h"
-#include "PlatformSeams.h"
 
 void NetStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(true));
-    PlatformSeams::Reset();
     GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
     MC_knlSetListener([](const char* line, void* self) { static_cast<NetStage*>(self)->trace.push_back(line); }, this);
@@ -30,7 +28,6 @@ void NetStage::TearDown() {
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     server.reset();
     MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
-    PlatformSeams::Reset();
 }
 
 void NetStage::ConnectNow() {

@@ -3,6 +3,7 @@
 #include "PacketsStage.h"
 
 #include "PacketsIds.h"
+#include "CMissionToastRole.h"
 #include "PacketsMission.h"
 #include "PacketsReward.h"
 #include "stage/Settings.h"
@@ -24,9 +25,24 @@ class MissionPackets : public PacketsStage {
 protected:
     void SetUp() override {
         PacketsStage::SetUp();
-        CPacketsMission::SetMissionToast([this](bool c, int id, bool daily) { toasts.push_back({c, id, daily}); });
+        banner = std::make_unique<Banner>(toasts);
     }
+    void TearDown() override {
+        banner.reset();
+        PacketsStage::TearDown();
+    }
+    // The mission notice popup's queue, recorded, over the wired one for one test.
+    struct Banner : CMissionToastRole {
+        explicit Banner(std::vector<Toast>& into) : toasts(into), before(Installed()) { Install(this); }
+        ~Banner() override { Install(before); }
+        void Announce(bool cleared, int missionId, bool daily) override {
+            toasts.push_back({cleared, missionId, daily});
+        }
+        std::vector<Toast>& toasts;
+        CMissionToastRole* before;
+    };
     std::vector<Toast> toasts;
+    std::unique_ptr<Banner> banner;
 };
 
 // The packet singleton, whose members these packets read and write.

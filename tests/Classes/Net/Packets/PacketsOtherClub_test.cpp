@@ -1,6 +1,6 @@
 // Another user's club: the header and starters into the opponent club, and the opponent squad built from the
 // catalogue in a kit colour of its own.
-#include "CModelSeams.h"
+#include "CModelHostRole.h"
 #include "OtherClubReplies.h"
 #include "PacketsLinks.h"
 #include "PacketBodyStage.h"
@@ -49,7 +49,7 @@ TEST_F(OtherClub, HeaderStartersAndFormationSlots) {
     EXPECT_EQ(list[2].player_first_skill, 4);
     EXPECT_EQ(list[2].player_captain_skill, 250);
     EXPECT_EQ(list[2].player_first_skill_lv, 3);
-    const tagFormationSlot* slots = CModelSeams::FormationSlots();
+    const tagFormationSlot* slots = CModelHostRole::FormationSlots();
     EXPECT_EQ(slots[3].player_seq, 1003);
     EXPECT_EQ(slots[3].player_xy, 305);
     EXPECT_EQ(slots[3].preset_xy[2], 305);

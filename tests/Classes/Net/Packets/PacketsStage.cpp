@@ -2,7 +2,6 @@
 
 #include "CGameData.h"
 #include "GameWiring.h"
-#include "CModelSeams.h"
 #include "MC_net.h"
 #include "NetSuite.h"
 #include "PacketsChallenge.h"
@@ -16,7 +15,6 @@
 #include "PacketsReward.h"
 #include "PacketsSquad.h"
 #include "PacketsTraining.h"
-#include "PlatformSeams.h"
 #include "stage/Settings.h"
 
 Bytes CardRecord(int32_t serial, int32_t cardId, int32_t playerId, uint8_t position, uint8_t key, uint8_t condition,
@@ -65,7 +63,6 @@ void ResetGroupMembers(CYvNet& n) {
 
 void PacketsStage::SetUp() {
     d = std::make_unique<stage::TestDriver>(NetSuite::DriverOptions(false));
-    PlatformSeams::Reset();
     GameWiring::InstallAll();
     MC_netSetTimeoutMs(kTimeoutMs);
     server = std::make_unique<ScriptedGameServer>();
@@ -76,13 +73,11 @@ void PacketsStage::SetUp() {
 }
 
 void PacketsStage::TearDown() {
-    CPacketsMission::SetMissionToast(nullptr);
     net = nullptr;
     d.reset();
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
     server.reset();
     MC_netSetTimeoutMs(kMC_netDefaultTimeoutMs);
-    PlatformSeams::Reset();
     ResetState();
 }
 
