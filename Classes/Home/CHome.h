@@ -51,9 +51,6 @@ class CHome : public stage::Layer,
 public:
     static constexpr int kSceneTag = 100;
 
-    // The first-attendance popup was shown in this run.
-    static bool m_sIsFirst;
-
     // Autoreleased.
     static CHome* create();
     CHome();
@@ -198,7 +195,17 @@ public:
     void ToastWithCode(int code, int z);
     void RefreshTopBar();
 
-    // ---- members (read by the suites) ----
+    // ---- what the event popup clears when it closes ----
+    std::string m_strOpenPopup;
+    uint8_t m_bPopupOpen = 0;
+
+private:
+    // The suites observe the screen's nodes and reply bookkeeping through their test view.
+    friend struct HomeTestView;
+
+    // The first-attendance popup was shown in this run.
+    static bool m_sIsFirst;
+
     stage::LevelLoader* m_pHomeLoader = nullptr;        // retained
     stage::LevelLoader* m_pAttendanceLoader = nullptr;  // retained
     stage::LevelLoader* m_pMonthItemLoader = nullptr;   // retained
@@ -257,7 +264,6 @@ public:
     stage::LevelSprite* m_pTrainingMark = nullptr;
     stage::LevelSprite* m_pModeNewMark = nullptr;
     stage::LevelSprite* m_pEliteCupNewMark = nullptr;
-    std::string m_strOpenPopup;
     int m_nAttendanceDay = 0;
     int m_nMonthTab = 0;
     int m_nLastErrorCode = 0;
@@ -265,7 +271,6 @@ public:
     int m_nGiftBallLeft = 0;
     int m_nToastTextId = 0;
     uint8_t m_bMessageBox = 0;
-    uint8_t m_bPopupOpen = 0;
     uint8_t m_bButtonDown = 0;
     eHomeReplyState m_nReplyState = HOME_STATE_IDLE;
     CEventUI* m_pEventUI = nullptr;              // retained for the visit
@@ -278,7 +283,6 @@ public:
     std::vector<eHomeReplyState>
         m_vecMissionRereads;  // the detour state of each mission re-read in flight, oldest first
 
-private:
     void EnsureCheckState();
     void StartMissionReread(int replyId, eHomeReplyState detourState);
     void EndMissionReread();

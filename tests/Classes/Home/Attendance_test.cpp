@@ -61,7 +61,7 @@ public:
     void SetUp() override {
         HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        CHome::m_sIsFirst = true;  // no automatic showing unless a test asks for it
+        HomeTestView::FirstAttendanceShown() = true;  // no automatic showing unless a test asks for it
         CClubInfoManager::sharedClubInfoManager()->player_capacity = 40;
     }
 
@@ -85,9 +85,9 @@ public:
         d->seconds(0.3);
     }
     bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
-    CPopupAttendanceGiftUI* Gift() const { return static_cast<CPopupAttendanceGiftUI*>(home->m_pAttendanceGiftPopup); }
+    CPopupAttendanceGiftUI* Gift() const { return static_cast<CPopupAttendanceGiftUI*>(view().AttendanceGiftPopup()); }
     const stage::TextLabel* BoardLabel(const std::string& text) const {
-        for (stage::Node* child : home->m_pAttendanceLoader->layer("MAIN_LAYER")->children())
+        for (stage::Node* child : view().AttendanceLoader()->layer("MAIN_LAYER")->children())
             if (auto* label = dynamic_cast<stage::TextLabel*>(child))
                 if (label->string() == text) return label;
         return nullptr;
@@ -98,12 +98,12 @@ public:
 
 TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
     ASSERT_NE(EnterWith(3, false, Week()), nullptr);
-    ASSERT_NE(home->m_pPopupParentLayer, nullptr);
-    EXPECT_EQ(home->m_pPopupParentLayer->parent(), home);
-    EXPECT_EQ(home->m_pPopupParentLayer->zOrder(), 101);
-    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible());
-    EXPECT_EQ(home->m_pPopupParentLayer->positionX(), 2000);
-    EXPECT_EQ(home->m_nAttendanceDay, 3);
+    ASSERT_NE(view().PopupParentLayer(), nullptr);
+    EXPECT_EQ(view().PopupParentLayer()->parent(), home);
+    EXPECT_EQ(view().PopupParentLayer()->zOrder(), 101);
+    EXPECT_FALSE(view().PopupParentLayer()->isVisible());
+    EXPECT_EQ(view().PopupParentLayer()->positionX(), 2000);
+    EXPECT_EQ(view().AttendanceDay(), 3);
     const int frames[kDays] = {1, 1, 1, 2, 0, 0, 0};
     const int tags[kDays] = {1, 1001, 2001, 3002, 4000, 5000, 6000};
     const bool stamps[kDays] = {true, true, true, false, false, false, false};
@@ -121,12 +121,12 @@ TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
     EXPECT_EQ(Board("Item_4")->frame(), 21);
     EXPECT_EQ(Board("Item_5")->frame(), 41);
     EXPECT_FALSE(Board("Item_7")->isVisible());
-    ASSERT_EQ(home->m_vecRewardCards.size(), 1u);
+    ASSERT_EQ(view().RewardCards().size(), 1u);
     const stage::Point p3 = Stamp(3)->position();
-    EXPECT_EQ(home->m_vecRewardCards[0]->GetMainLayer()->position(), stage::Point(p3.x, p3.y - 717));
-    EXPECT_FLOAT_EQ(home->m_vecRewardCards[0]->GetMainLayer()->scale(), 0.9f);
+    EXPECT_EQ(view().RewardCards()[0]->GetMainLayer()->position(), stage::Point(p3.x, p3.y - 717));
+    EXPECT_FLOAT_EQ(view().RewardCards()[0]->GetMainLayer()->scale(), 0.9f);
     // ... which centres the card on its day's stamp.
-    const stage::LevelSprite* body = home->m_vecRewardCards[0]->GetLHSprite("CardBody");
+    const stage::LevelSprite* body = view().RewardCards()[0]->GetLHSprite("CardBody");
     const stage::Point mid =
         body->convertToWorldSpace(stage::Point(body->contentSize().width / 2, body->contentSize().height / 2));
     const stage::Point stamp = Stamp(3)->convertToWorldSpace(
@@ -150,8 +150,8 @@ TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
     EXPECT_EQ(BoardLabel("Day 7 grand gift")->color(), (stage::Color3{47, 89, 124}));
 
     // The seventh day's card from its ShopItem row: badge 15 %, count 115.
-    ASSERT_NE(home->m_pItemCardLoader, nullptr);
-    stage::Layer* card = home->m_pItemCardLoader->layer("MAIN_LAYER");
+    ASSERT_NE(view().ItemCardLoader(), nullptr);
+    stage::Layer* card = view().ItemCardLoader()->layer("MAIN_LAYER");
     const stage::Point p7 = Stamp(7)->position();
     EXPECT_EQ(card->position(), stage::Point(p7.x - 61, p7.y - 89));
     auto* count = card->childByTag<stage::GlyphLabel>(101);
@@ -159,10 +159,10 @@ TEST_F(AttendanceStage, TheBoardOfDayThreeBeforeTheCheckIn) {
     ASSERT_TRUE(count && bonus);
     EXPECT_EQ(count->string(), "X100");
     EXPECT_EQ(bonus->string(), "+15");
-    EXPECT_TRUE(home->m_pItemCardLoader->findSprite("BonusDia")->isVisible());
-    EXPECT_EQ(home->m_pItemCardLoader->findSprite("Icon")->frame(), 5);
-    EXPECT_EQ(home->m_pItemCardLoader->findSprite("Title")->frame(), 3);
-    EXPECT_FALSE(home->m_pItemCardLoader->findSprite("Grade")->isVisible());
+    EXPECT_TRUE(view().ItemCardLoader()->findSprite("BonusDia")->isVisible());
+    EXPECT_EQ(view().ItemCardLoader()->findSprite("Icon")->frame(), 5);
+    EXPECT_EQ(view().ItemCardLoader()->findSprite("Title")->frame(), 3);
+    EXPECT_FALSE(view().ItemCardLoader()->findSprite("Grade")->isVisible());
     EXPECT_EQ(BoardLabel("Diamond bag X115")->position(), stage::Point(218, 254));
 
     EXPECT_FALSE(Board("Attendance")->isTouchDisabled());
@@ -192,7 +192,7 @@ TEST_F(AttendanceStage, SeventhDayCardsByTheirRows) {
         std::vector<tagAttendItem> week = Week();
         week[6] = Item(c.seq, c.count);
         ASSERT_NE(EnterWith(6, false, week), nullptr);
-        stage::LevelLoader* loader = home->m_pItemCardLoader;
+        stage::LevelLoader* loader = view().ItemCardLoader();
         ASSERT_NE(loader, nullptr);
         stage::Layer* card = loader->layer("MAIN_LAYER");
         EXPECT_EQ(card->childByTag<stage::GlyphLabel>(101)->string(), c.countText);
@@ -208,7 +208,7 @@ TEST_F(AttendanceStage, SeventhDayCardsByTheirRows) {
             EXPECT_EQ(loader->findSprite("Position")->frame(), 2);
             EXPECT_EQ(loader->findSprite("Add")->frame(), 3);
             OpenBoard();
-            EXPECT_TRUE(home->m_pAttendanceEffectNode->isVisible()) << "day 7 plays the effect";
+            EXPECT_TRUE(view().AttendanceEffectNode()->isVisible()) << "day 7 plays the effect";
             d->seconds(1.0);
             Screenshot("home", "attendance_board_day7");
         }
@@ -218,43 +218,43 @@ TEST_F(AttendanceStage, SeventhDayCardsByTheirRows) {
 }
 
 TEST_F(AttendanceStage, TheBoardOpensByItselfOncePerRunAndTheTabsGateTheButtons) {
-    CHome::m_sIsFirst = false;
+    HomeTestView::FirstAttendanceShown() = false;
     ASSERT_NE(EnterWith(2, false, Week()), nullptr);
     d->seconds(0.8);
-    EXPECT_TRUE(CHome::m_sIsFirst);
-    EXPECT_TRUE(home->m_pPopupParentLayer->isVisible());
-    EXPECT_EQ(home->m_pPopupParentLayer->position(), stage::Point(0, 0));
+    EXPECT_TRUE(HomeTestView::FirstAttendanceShown());
+    EXPECT_TRUE(view().PopupParentLayer()->isVisible());
+    EXPECT_EQ(view().PopupParentLayer()->position(), stage::Point(0, 0));
     EXPECT_EQ(home->m_strOpenPopup, "Attendance");
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
-    EXPECT_FALSE(home->m_pAttendanceEffectNode->isVisible()) << "no effect before day 7";
+    EXPECT_FALSE(view().AttendanceEffectNode()->isVisible()) << "no effect before day 7";
 
     // The month tab: the check-in button and the boxes do nothing there.
     ASSERT_TRUE(Tap(Board("Tab1")));
-    EXPECT_EQ(home->m_nMonthTab, 1);
+    EXPECT_EQ(view().MonthTab(), 1);
     EXPECT_TRUE(Board("Attendance")->isTouchDisabled());
-    home->m_nAttendanceDay = 2;
+    view().AttendanceDay() = 2;
     const int boxFrame = Box(1)->frame();
     stage::TouchRecord record;
     record.sprite = Box(1);
     home->EventAttendaceDown(&record);
     EXPECT_EQ(Box(1)->frame(), boxFrame);
     ASSERT_TRUE(Tap(Board("Tab0")));
-    EXPECT_EQ(home->m_nMonthTab, 0);
+    EXPECT_EQ(view().MonthTab(), 0);
     EXPECT_FALSE(Board("Attendance")->isTouchDisabled());
     EXPECT_EQ(Board("Tab0")->frame(), 1);
     EXPECT_EQ(Board("Tab1")->frame(), 0);
 
     ASSERT_TRUE(Tap(Board("Close")));
     d->seconds(0.2);
-    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible());
-    EXPECT_EQ(home->m_pPopupParentLayer->positionX(), 2000);
+    EXPECT_FALSE(view().PopupParentLayer()->isVisible());
+    EXPECT_EQ(view().PopupParentLayer()->positionX(), 2000);
     EXPECT_EQ(home->m_strOpenPopup, "");
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
 
     Enter(JQSCENE_SETTING);
     ASSERT_NE(EnterWith(2, false, Week()), nullptr);
     d->seconds(0.8);
-    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible()) << "once per run";
+    EXPECT_FALSE(view().PopupParentLayer()->isVisible()) << "once per run";
     EXPECT_EQ(Sent(), std::vector<uint16_t>{});
 }
 
@@ -268,7 +268,7 @@ TEST_F(AttendanceStage, CheckInWithAnItemStampsTheDayAndShowsTheReceivedGift) {
         .reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, 0, CheckInReply(2, ItemBlock(480001, 3), false));
     ASSERT_TRUE(Tap(Board("Attendance")));
     EXPECT_TRUE(OverlayUp());
-    EXPECT_EQ(home->m_nAttendanceDay, 4);
+    EXPECT_EQ(view().AttendanceDay(), 4);
     ASSERT_TRUE(UntilIdle());
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_EQ(net->today_attend_status, 1);
@@ -280,7 +280,7 @@ TEST_F(AttendanceStage, CheckInWithAnItemStampsTheDayAndShowsTheReceivedGift) {
     d->frames(2);
     CPopupAttendanceGiftUI* gift = Gift();
     ASSERT_NE(gift, nullptr) << "the received gift shows once the road has ended";
-    EXPECT_EQ(gift->parent(), home->m_pPopupParentLayer);
+    EXPECT_EQ(gift->parent(), view().PopupParentLayer());
     EXPECT_EQ(gift->zOrder(), 500);
     EXPECT_EQ(gift->position(), stage::Point(285, 472));
     EXPECT_EQ(gift->m_pTitleLabel->string(), "4 day gift");
@@ -297,7 +297,7 @@ TEST_F(AttendanceStage, CheckInWithAnItemStampsTheDayAndShowsTheReceivedGift) {
     stage::TouchRecord record;
     record.sprite = Board("Tab1");
     home->EventAttendaceUp(&record);
-    EXPECT_EQ(home->m_nMonthTab, 0);
+    EXPECT_EQ(view().MonthTab(), 0);
     ASSERT_TRUE(Tap(gift->GetLHSprite("Body")));
     d->seconds(0.5);
     EXPECT_EQ(Gift(), gift);
@@ -310,7 +310,7 @@ TEST_F(AttendanceStage, CheckInWithAnItemStampsTheDayAndShowsTheReceivedGift) {
     // A second tap on the board after the check-in: OK closes it.
     ASSERT_TRUE(Tap(Board("OKButton")));
     d->seconds(0.2);
-    EXPECT_FALSE(home->m_pPopupParentLayer->isVisible());
+    EXPECT_FALSE(view().PopupParentLayer()->isVisible());
     EXPECT_EQ(Sent(), std::vector<uint16_t>{API_JQ_CS_ATTEND_CHECK_V2});
 }
 
@@ -373,7 +373,7 @@ TEST_F(AttendanceStage, RefusedCheckInsToastByCodeAndPutTheDayBack) {
         ASSERT_TRUE(UntilIdle());
         EXPECT_FALSE(OverlayUp());
         EXPECT_EQ(ToastText(), c.toast);
-        EXPECT_EQ(home->m_nAttendanceDay, 3) << "the same day goes out again";
+        EXPECT_EQ(view().AttendanceDay(), 3) << "the same day goes out again";
         EXPECT_EQ(net->today_attend_status, 0);
         EXPECT_FALSE(Stamp(4)->isVisible());
         EXPECT_EQ(Gift(), nullptr);
@@ -390,22 +390,22 @@ TEST_F(AttendanceStage, AFullSquadBlocksACardDayButNotTheSeventhAndAnOldSeventhD
     club->player_capacity = static_cast<int>(club->my_team.squad.size());
     ASSERT_TRUE(Tap(Board("Attendance")));
     EXPECT_EQ(ToastText(), "Your squad is full.");
-    EXPECT_EQ(home->m_nAttendanceDay, 2);
+    EXPECT_EQ(view().AttendanceDay(), 2);
     EXPECT_FALSE(OverlayUp());
 
     // Day 7's card skips the squad test.
     ClearToast();
-    home->m_nAttendanceDay = 6;
+    view().AttendanceDay() = 6;
     server->expect(API_JQ_CS_ATTEND_CHECK_V2).body("").reply(API_JQ_CS_ATTEND_CHECK_V2 + 1, -41);
     ASSERT_TRUE(Tap(Board("Attendance")));
-    EXPECT_EQ(home->m_nAttendanceDay, 7);
+    EXPECT_EQ(view().AttendanceDay(), 7);
     ASSERT_TRUE(UntilIdle());
 
     // A day number past the week sends nothing.
-    home->m_nAttendanceDay = 7;
+    view().AttendanceDay() = 7;
     ASSERT_TRUE(Tap(Board("Attendance")));
     d->frames(3);
-    EXPECT_EQ(home->m_nAttendanceDay, 7);
+    EXPECT_EQ(view().AttendanceDay(), 7);
     EXPECT_FALSE(OverlayUp());
     EXPECT_EQ(Sent(), std::vector<uint16_t>{API_JQ_CS_ATTEND_CHECK_V2});
 }
@@ -414,7 +414,7 @@ TEST_F(AttendanceStage, AShortRewardTableBuildsChecksInAndOpensNothingForDaysItL
     const std::vector<tagAttendItem> four = {Item(101000, 100), Item(480013, 2), Item(480014, 1), Item(480015, 1)};
     ASSERT_NE(EnterWith(4, false, four), nullptr);
     for (int day = 5; day <= kDays; ++day) EXPECT_FALSE(Board("Item_" + std::to_string(day))->isVisible()) << day;
-    EXPECT_EQ(home->m_pItemCardLoader, nullptr);
+    EXPECT_EQ(view().ItemCardLoader(), nullptr);
     OpenBoard();
     ASSERT_TRUE(Tap(Box(6)));
     EXPECT_EQ(Gift(), nullptr) << "no preview of a day without a reward";

@@ -56,7 +56,7 @@ public:
     void SetUp() override {
         HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        CHome::m_sIsFirst = true;
+        HomeTestView::FirstAttendanceShown() = true;
         net->today_attend_status = 0;  // the entry takes no decision of its own
         stage::Settings::shared().setInt("Event_Popup", 0);
     }
@@ -66,7 +66,7 @@ public:
         for (const char* link : links) net->notice_list.push_back(Notice(link));
         return EnterHome();
     }
-    CEventUI* Events() const { return home->m_pEventUI; }
+    CEventUI* Events() const { return view().EventUI(); }
     stage::LevelSprite* PopupSprite(const std::string& name) const { return Events()->PopupSprite(name); }
     bool Tap(stage::Node* node) { return node && d->tap(stage::TouchTarget(node)); }
     // Decides with a fresh run's pending flag on the given day.

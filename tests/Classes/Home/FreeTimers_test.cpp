@@ -39,7 +39,7 @@ public:
     void SetUp() override {
         HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        CHome::m_sIsFirst = true;  // the attendance board does not open by itself
+        HomeTestView::FirstAttendanceShown() = true;  // the attendance board does not open by itself
         net->today_attend_status = 1;
     }
     // Logs in and enters the home with this free-draw record scripted for the entry's request.
@@ -58,14 +58,14 @@ public:
         return h;
     }
     bool UntilIdle(double seconds = 3) { return HomeTestStage::UntilIdle(seconds, true); }
-    stage::LevelSprite* Popup(const std::string& name) const { return home->m_pFreeTimerLoader->findSprite(name); }
-    std::string Countdown(int slot) const { return home->m_pFreeTimerLabel[slot]->string(); }
+    stage::LevelSprite* Popup(const std::string& name) const { return view().FreeTimerLoader()->findSprite(name); }
+    std::string Countdown(int slot) const { return view().FreeTimerLabels()[slot]->string(); }
     void OpenPopup() {
-        home->m_pFadeScreen->setVisible(true);
+        view().FadeScreen()->setVisible(true);
         home->m_bPopupOpen = 1;
         home->m_strOpenPopup = "FreeTimer";
-        home->m_pFreeTimerPopupLayer->setVisible(true);
-        home->m_pFreeTimerPopupLayer->setPositionX(0);
+        view().FreeTimerPopupLayer()->setVisible(true);
+        view().FreeTimerPopupLayer()->setPositionX(0);
         d->frames(1);
     }
     bool TapPopup(const std::string& name) { return d->tap(stage::TouchTarget(Popup(name))); }
@@ -89,7 +89,7 @@ public:
 TEST_F(FreeTimerStage, TheEntryAsksForTheRecordBuildsThePopupHiddenAndCountsDownInWholeSeconds) {
     ASSERT_NE(EnterWith(FreeDraws(1, 3661, 2, 6000)), nullptr);
     EXPECT_EQ(server->stepsLeft(), 0u);
-    stage::Layer* popup = home->m_pFreeTimerPopupLayer;
+    stage::Layer* popup = view().FreeTimerPopupLayer();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->parent(), home);
     EXPECT_EQ(popup->zOrder(), 91);
@@ -99,7 +99,7 @@ TEST_F(FreeTimerStage, TheEntryAsksForTheRecordBuildsThePopupHiddenAndCountsDown
     ASSERT_NE(Popup("go_shop"), nullptr);
 
     EXPECT_TRUE(home->isScheduled(&CHome::UpdateFreeTimer));
-    EXPECT_TRUE(home->m_pFreeTimerLabel[0]->isVisible());
+    EXPECT_TRUE(view().FreeTimerLabels()[0]->isVisible());
     EXPECT_EQ(Countdown(0), "100:00") << "minutes are not limited to two digits";
     EXPECT_EQ(Countdown(1), "01:01:01");
     EXPECT_EQ(Countdown(2), "Free draws left: 2");
@@ -108,7 +108,7 @@ TEST_F(FreeTimerStage, TheEntryAsksForTheRecordBuildsThePopupHiddenAndCountsDown
         EXPECT_TRUE(Popup(draw.button)->isTouchDisabled());
         EXPECT_EQ(Popup(draw.caption)->frame(), kFrameDisabled);
     }
-    EXPECT_FALSE(home->m_pFreeTimerNew->isVisible());
+    EXPECT_FALSE(view().FreeTimerNew()->isVisible());
 
     d->seconds(1.0);
     EXPECT_EQ(Countdown(0), "99:59");
@@ -150,10 +150,10 @@ TEST_F(FreeTimerStage, SlotsLightWhenTheirTimeRunsOutWithADrawLeftAndTheMarkFoll
         SCOPED_TRACE(c.name);
         ASSERT_NE(EnterAgainWith(FreeDraws(c.redCount, c.redTime, c.blueCount, c.blueTime)), nullptr);
         d->seconds(1.0);
-        EXPECT_EQ(home->m_pFreeTimerLabel[0]->isVisible(), c.countdown0Shown);
+        EXPECT_EQ(view().FreeTimerLabels()[0]->isVisible(), c.countdown0Shown);
         EXPECT_EQ(Countdown(0), c.countdown0);
         EXPECT_EQ(Countdown(1), c.countdown1);
-        EXPECT_EQ(home->m_pFreeTimerNew->isVisible(), c.mark);
+        EXPECT_EQ(view().FreeTimerNew()->isVisible(), c.mark);
         const bool lit[2] = {c.blueLit, c.redLit};
         for (int i = 0; i < 2; ++i) {
             const tagFreeDraw& draw = kFreeDraws[i];
@@ -169,12 +169,12 @@ TEST_F(FreeTimerStage, SlotsLightWhenTheirTimeRunsOutWithADrawLeftAndTheMarkFoll
 TEST_F(FreeTimerStage, ACountdownThatRunsOutLightsItsSlotAndItStaysLit) {
     ASSERT_NE(EnterWith(FreeDraws(1, 2, 1, 1)), nullptr);
     EXPECT_EQ(Countdown(0), "00:01");
-    EXPECT_FALSE(home->m_pFreeTimerNew->isVisible());
+    EXPECT_FALSE(view().FreeTimerNew()->isVisible());
     d->seconds(1.0);
     EXPECT_EQ(Countdown(0), "Ready");
     EXPECT_EQ(Popup("55Lv_Card")->frame(), kFrameAvailable);
     EXPECT_EQ(Popup("70Lv_Card")->frame(), kFrameDisabled);
-    EXPECT_TRUE(home->m_pFreeTimerNew->isVisible());
+    EXPECT_TRUE(view().FreeTimerNew()->isVisible());
     d->seconds(1.0);
     EXPECT_EQ(Countdown(1), "Ready");
     EXPECT_EQ(Popup("70Lv_Card")->frame(), kFrameAvailable);
@@ -198,12 +198,12 @@ TEST_F(FreeTimerStage, TheBodyTheDisabledButtonsTheCloseAndTheShop) {
     // stays open and no click sounds.
     CGameData::sharedGameData()->fx_on = 1;
     stage::Sound::shared().clearLog();
-    home->m_bButtonDown = 0;
+    view().ButtonDown() = 0;
     EXPECT_TRUE(TapPopup("Body"));
-    EXPECT_EQ(home->m_bButtonDown, 0);
+    EXPECT_EQ(view().ButtonDown(), 0);
     EXPECT_EQ(Clicks(), 0);
     EXPECT_EQ(home->m_bPopupOpen, 1);
-    EXPECT_TRUE(home->m_pFreeTimerPopupLayer->isVisible());
+    EXPECT_TRUE(view().FreeTimerPopupLayer()->isVisible());
 
     // A disabled draw button receives no touch: it never shows its pressed frame.
     const int sceneBefore = CGameData::sharedGameData()->next_scene;
@@ -218,9 +218,9 @@ TEST_F(FreeTimerStage, TheBodyTheDisabledButtonsTheCloseAndTheShop) {
     EXPECT_TRUE(TapPopup("pop_close_btn"));
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(home->m_bPopupOpen, 0);
-    EXPECT_FALSE(home->m_pFadeScreen->isVisible());
-    EXPECT_FALSE(home->m_pFreeTimerPopupLayer->isVisible());
-    EXPECT_EQ(home->m_pFreeTimerPopupLayer->positionX(), -2000);
+    EXPECT_FALSE(view().FadeScreen()->isVisible());
+    EXPECT_FALSE(view().FreeTimerPopupLayer()->isVisible());
+    EXPECT_EQ(view().FreeTimerPopupLayer()->positionX(), -2000);
     EXPECT_EQ(home->m_strOpenPopup, "FreeTimer") << "the name stays until the next opening";
 
     OpenPopup();
@@ -272,8 +272,8 @@ TEST_F(FreeTimerStage, AFailedRecordRunsNoTimerAndLeavesTheLabelsEmpty) {
     ASSERT_NE(EnterHome(), nullptr);
     ASSERT_TRUE(UntilIdle());
     EXPECT_FALSE(home->isScheduled(&CHome::UpdateFreeTimer));
-    for (stage::TextLabel* label : home->m_pFreeTimerLabel) EXPECT_EQ(label->string(), "");
-    stage::LevelSprite* entry = home->m_pHomeLoader->findSprite("FreeTimer");
+    for (stage::TextLabel* label : view().FreeTimerLabels()) EXPECT_EQ(label->string(), "");
+    stage::LevelSprite* entry = view().HomeLoader()->findSprite("FreeTimer");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isTouchDisabled());
     EXPECT_EQ(entry->color().g, 50);
@@ -284,15 +284,15 @@ TEST_F(FreeTimerStage, AFailedRecordRunsNoTimerAndLeavesTheLabelsEmpty) {
 class ReviewStage : public FreeTimerStage {
 public:
     void OpenReview() {
-        home->m_pFadeScreen->setVisible(true);
+        view().FadeScreen()->setVisible(true);
         home->m_bPopupOpen = 1;
-        home->m_bButtonDown = 1;
+        view().ButtonDown() = 1;
         home->m_strOpenPopup = "Review";
-        home->m_pReviewPopupLayer->setVisible(true);
-        home->m_pReviewPopupLayer->setPositionX(0);
+        view().ReviewPopupLayer()->setVisible(true);
+        view().ReviewPopupLayer()->setPositionX(0);
         d->frames(1);
     }
-    stage::LevelSprite* Review(const std::string& name) const { return home->m_pReviewLoader->findSprite(name); }
+    stage::LevelSprite* Review(const std::string& name) const { return view().ReviewLoader()->findSprite(name); }
     void ScriptRefreshChain() {
         server->expect(API_JQ_CS_INFO_REFRESH_COUPON_POST)
             .body("")
@@ -308,22 +308,22 @@ public:
 
 TEST_F(ReviewStage, WithoutAnOfferNoPopupIsBuilt) {
     ASSERT_NE(EnterWith(QuietFreeDraws()), nullptr);
-    EXPECT_EQ(home->m_pReviewLoader, nullptr);
-    EXPECT_EQ(home->m_pReviewPopupLayer, nullptr);
-    EXPECT_EQ(home->m_pReviewRewardCard, nullptr);
-    EXPECT_FALSE(home->m_pHomeLoader->findSprite("home_evaluation")->isVisible());
+    EXPECT_EQ(view().ReviewLoader(), nullptr);
+    EXPECT_EQ(view().ReviewPopupLayer(), nullptr);
+    EXPECT_EQ(view().ReviewRewardCard(), nullptr);
+    EXPECT_FALSE(view().HomeLoader()->findSprite("home_evaluation")->isVisible());
 }
 
 TEST_F(ReviewStage, TheReportOpensTheStoreThanksAndRunsTheRefreshChain) {
     CClubInfoManager::sharedClubInfoManager()->review_status = 100102;
     ASSERT_NE(EnterWith(QuietFreeDraws()), nullptr);
-    stage::Layer* popup = home->m_pReviewPopupLayer;
+    stage::Layer* popup = view().ReviewPopupLayer();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->zOrder(), 91);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->positionX(), 2000);
-    ASSERT_NE(home->m_pReviewRewardCard, nullptr);
-    stage::Layer* card = home->m_pReviewRewardCard->GetMainLayer();
+    ASSERT_NE(view().ReviewRewardCard(), nullptr);
+    stage::Layer* card = view().ReviewRewardCard()->GetMainLayer();
     EXPECT_EQ(card->parent(), popup);
     EXPECT_EQ(card->positionX(), 176);
     EXPECT_EQ(card->positionY(), -551);
@@ -333,13 +333,13 @@ TEST_F(ReviewStage, TheReportOpensTheStoreThanksAndRunsTheRefreshChain) {
     EXPECT_EQ(glow->parent(), popup);
     EXPECT_EQ(glow->zOrder(), 2);
     EXPECT_EQ(glow->blendFunc(), (stage::BlendFunc{770, 771}));
-    EXPECT_FALSE(home->m_pHomeLoader->findSprite("home_evaluation")->isVisible()) << "the opener stays hidden";
+    EXPECT_FALSE(view().HomeLoader()->findSprite("home_evaluation")->isVisible()) << "the opener stays hidden";
 
     OpenReview();
     d->seconds(1.0);
     {
         // The 1.2-scaled card stands whole inside the popup, above its buttons.
-        const stage::Rect body = home->m_pReviewRewardCard->GetLHSprite("CardBody")->worldBoundingBox();
+        const stage::Rect body = view().ReviewRewardCard()->GetLHSprite("CardBody")->worldBoundingBox();
         const stage::Rect window = Review("Body")->worldBoundingBox();
         EXPECT_TRUE(window.containsPoint({body.minX(), body.minY()}) &&
                     window.containsPoint({body.maxX(), body.maxY()}));
@@ -394,15 +394,15 @@ TEST_F(ReviewStage, AFailedReportToastsAndLeavesThePopupOpenAndTheCloseButtonClo
     ASSERT_TRUE(UntilIdle());
     EXPECT_EQ(ToastText(), "The review could not be reported.");
     EXPECT_EQ(CPopupNoticeTopUI::m_Inst->zOrder(), 10000);
-    EXPECT_TRUE(home->m_pReviewPopupLayer->isVisible());
+    EXPECT_TRUE(view().ReviewPopupLayer()->isVisible());
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->review_status, 100102) << "the user can retry";
     EXPECT_TRUE(d->java().callsTo("openUrl").empty());
 
     ASSERT_TRUE(d->tap(stage::TouchTarget(Review("pop_btn"))));
-    EXPECT_FALSE(home->m_pReviewPopupLayer->isVisible());
-    EXPECT_EQ(home->m_pReviewPopupLayer->positionX(), -2000);
+    EXPECT_FALSE(view().ReviewPopupLayer()->isVisible());
+    EXPECT_EQ(view().ReviewPopupLayer()->positionX(), -2000);
     EXPECT_EQ(home->m_bPopupOpen, 0);
-    EXPECT_FALSE(home->m_pFadeScreen->isVisible());
+    EXPECT_FALSE(view().FadeScreen()->isVisible());
 }
 
 }  // namespace

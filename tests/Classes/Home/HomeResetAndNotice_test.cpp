@@ -133,7 +133,7 @@ TEST_F(HomeReset, APortalLogoutOnTheHomeResetsAndReturnsToTheTitle) {
     ConnectAndLogin();
     CGameData* data = CGameData::sharedGameData();
     data->tutorial_finished = 1;
-    CHome::m_sIsFirst = true;
+    HomeTestView::FirstAttendanceShown() = true;
     JQScene* scene = Enter(JQSCENE_HOME);
     ASSERT_NE(scene, nullptr);
     d->frames(2);

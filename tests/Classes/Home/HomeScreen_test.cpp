@@ -54,7 +54,7 @@ public:
         if (HasFatalFailure()) return;
         net->today_attend_status = 1;
         net->elite_notice = 0;
-        CHome::m_sIsFirst = false;
+        HomeTestView::FirstAttendanceShown() = false;
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         std::snprintf(club->opp_team.team_name, sizeof club->opp_team.team_name, "%s", "Rival Town");
         CGameData* data = CGameData::sharedGameData();
@@ -63,11 +63,11 @@ public:
     }
 
     stage::LevelSprite* Sprite(const std::string& name) const {
-        return home && home->m_pHomeLoader ? home->m_pHomeLoader->findSprite(name) : nullptr;
+        return home && view().HomeLoader() ? view().HomeLoader()->findSprite(name) : nullptr;
     }
     // The home level's sprite of that name (the top bar and the hub carry names of their own).
     bool TapSprite(const std::string& name) {
-        stage::Node* node = name == "Mode" ? home->m_pModeButton : Sprite(name);
+        stage::Node* node = name == "Mode" ? view().ModeButton() : Sprite(name);
         if (!node) node = d->find(name, home);
         return node && d->tap(stage::TouchTarget(node));
     }
@@ -104,20 +104,20 @@ TEST_F(HomeStage, EnteringAttachesTheOverlaysAndTakesTheReceiveTargetAfterTheHub
     ASSERT_NE(CPopupGetItemUI::m_Inst, nullptr);
     EXPECT_EQ(CPopupGetItemUI::m_Inst->parent(), home);
     EXPECT_EQ(CPopupGetItemUI::m_Inst->zOrder(), 200);
-    EXPECT_EQ(home->m_pFadeScreen->parent(), home);
-    EXPECT_EQ(home->m_pFadeScreen->zOrder(), 90);
-    EXPECT_FALSE(home->m_pFadeScreen->isVisible());
-    EXPECT_EQ(home->m_pModeButton->tag(), 99);
-    EXPECT_EQ(home->m_pModeButton->zOrder(), 10);
+    EXPECT_EQ(view().FadeScreen()->parent(), home);
+    EXPECT_EQ(view().FadeScreen()->zOrder(), 90);
+    EXPECT_FALSE(view().FadeScreen()->isVisible());
+    EXPECT_EQ(view().ModeButton()->tag(), 99);
+    EXPECT_EQ(view().ModeButton()->zOrder(), 10);
     for (stage::Layer* menu :
-         {home->m_pModeMenuLayer, home->m_pManageMenuLayer, home->m_pFriendMenuLayer, home->m_pShopMenuLayer}) {
+         {view().ModeMenuLayer(), view().ManageMenuLayer(), view().FriendMenuLayer(), view().ShopMenuLayer()}) {
         EXPECT_FALSE(menu->isVisible());
         EXPECT_EQ(menu->positionX(), 2000);
         EXPECT_EQ(menu->zOrder(), 101);
     }
-    EXPECT_EQ(home->m_pPanelLayer->zOrder(), 100);
+    EXPECT_EQ(view().PanelLayer()->zOrder(), 100);
     EXPECT_EQ(CGameData::sharedGameData()->home_entered, 1);
-    EXPECT_TRUE(home->m_pModeInfo->isTouchDisabled());
+    EXPECT_TRUE(view().ModeInfo()->isTouchDisabled());
     EXPECT_EQ(Sent(), std::vector<uint16_t>{}) << "entering sends nothing else of its own";
     int freeDraws = 0;
     for (const gameserver::Frame& f : server->frames())
@@ -165,14 +165,14 @@ TEST_F(HomeStage, TheClubSummaryLabels) {
         club->my_team.now_point = c.point;
         club->episode_level = 2;
         ASSERT_NE(EnterHome(), nullptr);
-        EXPECT_EQ(home->m_pRankPointLabel->string(), c.rankText) << c.grade;
+        EXPECT_EQ(view().RankPointLabel()->string(), c.rankText) << c.grade;
         EXPECT_EQ(Sprite("Grade")->isVisible(), c.gradeShown) << c.grade;
         if (c.gradeShown) {
             EXPECT_EQ(Sprite("Grade")->frame(), c.grade);
         }
-        EXPECT_EQ(home->m_pStageNumberLabel->string(), "2");
+        EXPECT_EQ(view().StageNumberLabel()->string(), "2");
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(home->m_pLinePowerLabel[i]->string(), std::to_string(club->my_team.GetPower999ByPos(3 - i)));
+            EXPECT_EQ(view().LinePowerLabels()[i]->string(), std::to_string(club->my_team.GetPower999ByPos(3 - i)));
         Enter(JQSCENE_SETTING);
     }
 }
@@ -189,7 +189,7 @@ TEST_F(HomeStage, TheAttendanceAndGiftBallBadges) {
         {1, 0, 0, 0, 0}, {0, 0, 0, 2, 1}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 2}, {0, 1, 1, 0, 1},
     };
     Login();
-    CHome::m_sIsFirst = true;  // no first-attendance popup in the way
+    HomeTestView::FirstAttendanceShown() = true;  // no first-attendance popup in the way
     for (const Case& c : cases) {
         net->today_attend_status = c.checkedToday;
         net->month_item_check = c.monthCheck;
@@ -200,14 +200,14 @@ TEST_F(HomeStage, TheAttendanceAndGiftBallBadges) {
         net->gift_ball_list.push_back(taken);
         ASSERT_NE(EnterHome(), nullptr);
         EXPECT_EQ(home->AttendanceCount(), c.count);
-        EXPECT_EQ(home->m_pAttendanceCountLabel->isVisible(), c.count != 0);
-        EXPECT_EQ(home->m_pAttendanceNew->isVisible(), c.count != 0);
+        EXPECT_EQ(view().AttendanceCountLabel()->isVisible(), c.count != 0);
+        EXPECT_EQ(view().AttendanceNew()->isVisible(), c.count != 0);
         if (c.count) {
-            EXPECT_EQ(home->m_pAttendanceCountLabel->string(), std::to_string(c.count));
+            EXPECT_EQ(view().AttendanceCountLabel()->string(), std::to_string(c.count));
         }
-        EXPECT_EQ(home->m_pGiftBallCountLabel->isVisible(), c.balls != 0);
-        EXPECT_EQ(home->m_pGiftBoxNew->isVisible(), c.balls != 0);
-        EXPECT_FALSE(home->m_pMailNew->isVisible()) << "no new mail";
+        EXPECT_EQ(view().GiftBallCountLabel()->isVisible(), c.balls != 0);
+        EXPECT_EQ(view().GiftBoxNew()->isVisible(), c.balls != 0);
+        EXPECT_FALSE(view().MailNew()->isVisible()) << "no new mail";
         Enter(JQSCENE_SETTING);
     }
 }
@@ -217,21 +217,21 @@ TEST_F(HomeStage, AlarmMarksFollowTheMarkerTableEvenWhileTheScreenShows) {
     XBPushAndPurchaseManager* push = XBPushAndPurchaseManager::getInstance();
     for (const char* kind : {"Player", "Item", "Training", "RankEmblem"}) push->RemoveDBAlarmSetData(kind);
     ASSERT_NE(EnterHome(), nullptr);
-    EXPECT_FALSE(home->m_pAlarmBadge->isVisible());
-    EXPECT_FALSE(home->m_pAlarmCountLabel->isVisible());
-    EXPECT_FALSE(home->m_pNewPlayerMark->isVisible());
+    EXPECT_FALSE(view().AlarmBadge()->isVisible());
+    EXPECT_FALSE(view().AlarmCountLabel()->isVisible());
+    EXPECT_FALSE(view().NewPlayerMark()->isVisible());
     push->AddDBAlarmSetData(XBPushAndPurchaseManager::kPlayer, 31);
-    EXPECT_TRUE(home->m_pAlarmBadge->isVisible()) << "a marker stored while the home runs updates the marks";
-    EXPECT_TRUE(home->m_pNewPlayerMark->isVisible());
-    EXPECT_FALSE(home->m_pNewItemMark->isVisible());
-    EXPECT_EQ(home->m_pAlarmCountLabel->string(), "1");
+    EXPECT_TRUE(view().AlarmBadge()->isVisible()) << "a marker stored while the home runs updates the marks";
+    EXPECT_TRUE(view().NewPlayerMark()->isVisible());
+    EXPECT_FALSE(view().NewItemMark()->isVisible());
+    EXPECT_EQ(view().AlarmCountLabel()->string(), "1");
     push->AddDBAlarmSetData(XBPushAndPurchaseManager::kItem, 7);
-    EXPECT_EQ(home->m_pAlarmCountLabel->string(), "2");
-    EXPECT_TRUE(home->m_pNewItemMark->isVisible());
+    EXPECT_EQ(view().AlarmCountLabel()->string(), "2");
+    EXPECT_TRUE(view().NewItemMark()->isVisible());
     // Before the menu list has built the badge nothing is touched.
     CHome* bare = CHome::create();
     bare->RefreshAlarmObject();
-    EXPECT_EQ(bare->m_pAlarmBadge, nullptr);
+    EXPECT_EQ(HomeTestView(bare).AlarmBadge(), nullptr);
     for (const char* kind : {"Player", "Item"}) push->RemoveDBAlarmSetData(kind);
 }
 
@@ -240,16 +240,16 @@ TEST_F(HomeStage, AChatLineIsCutAt260PixelsAndAnEmptyLineOnlySetsTheVisibility) 
     ASSERT_NE(EnterHome(), nullptr);
     const std::string wide(40, 'w');  // 40 glyphs of 8 px at size 15
     home->SetChatLabel(wide);
-    EXPECT_EQ(home->m_pMiniChatLabel->string(), wide);
-    EXPECT_EQ(home->m_pMiniChatLabel->textureRect().size.width, 260);
+    EXPECT_EQ(view().MiniChatLabel()->string(), wide);
+    EXPECT_EQ(view().MiniChatLabel()->textureRect().size.width, 260);
     const std::string narrow = "hi there";
     home->SetChatLabel(narrow);
-    EXPECT_EQ(home->m_pMiniChatLabel->textureRect().size.width, home->m_pMiniChatLabel->contentSize().width);
-    EXPECT_LT(home->m_pMiniChatLabel->contentSize().width, 260);
-    home->m_pMiniChatLabel->setVisible(false);
+    EXPECT_EQ(view().MiniChatLabel()->textureRect().size.width, view().MiniChatLabel()->contentSize().width);
+    EXPECT_LT(view().MiniChatLabel()->contentSize().width, 260);
+    view().MiniChatLabel()->setVisible(false);
     home->SetChatLabel("");
-    EXPECT_EQ(home->m_pMiniChatLabel->string(), narrow) << "an empty line keeps the text";
-    EXPECT_TRUE(home->m_pMiniChatLabel->isVisible()) << "no chat window: the line shows";
+    EXPECT_EQ(view().MiniChatLabel()->string(), narrow) << "an empty line keeps the text";
+    EXPECT_TRUE(view().MiniChatLabel()->isVisible()) << "no chat window: the line shows";
 }
 
 TEST_F(HomeStage, AnEmptySquadShowsTheFirstSquadMessageAndTheBackKeyWaitsForItsOK) {
@@ -260,13 +260,13 @@ TEST_F(HomeStage, AnEmptySquadShowsTheFirstSquadMessageAndTheBackKeyWaitsForItsO
     ASSERT_TRUE(NoticeUp());
     EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), home);
     EXPECT_EQ(CPopupNoticeUI::m_Inst->zOrder(), 900);
-    EXPECT_EQ(home->m_bMessageBox, 1);
+    EXPECT_EQ(view().MessageBoxUp(), 1);
     home->keyBackClicked();
     EXPECT_TRUE(NoticeUp()) << "the back key is inert while the message waits";
     Screenshot("home", "first_squad_message");
     ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->m_pLoader->findSprite("OK"))));
     EXPECT_FALSE(NoticeUp());
-    EXPECT_EQ(home->m_bMessageBox, 0);
+    EXPECT_EQ(view().MessageBoxUp(), 0);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
 }
 
@@ -290,11 +290,11 @@ TEST_F(HomeStage, TheOpeningPopupByTutorialMonthTabCheckInAndFirstShowing) {
     ASSERT_NE(EnterHome(), nullptr);
     EXPECT_TRUE(home->isScheduled(&CHome::ShowFirstAttendance));
     d->seconds(0.6);
-    EXPECT_TRUE(CHome::m_sIsFirst);
+    EXPECT_TRUE(HomeTestView::FirstAttendanceShown());
     Enter(JQSCENE_SETTING);
     CGameData::sharedGameData()->home_attendance = 1;
     ASSERT_NE(EnterHome(), nullptr);
-    EXPECT_EQ(home->m_nMonthTab, 1);
+    EXPECT_EQ(view().MonthTab(), 1);
     EXPECT_EQ(CGameData::sharedGameData()->home_attendance, 0);
     Enter(JQSCENE_SETTING);
     CGameData::sharedGameData()->tutorial_finished = 0;
@@ -356,7 +356,7 @@ TEST_F(HomeStage, TheReplyStatesOfTheMonthItemAndTheDailyReward) {
         EXPECT_EQ(ToastText(), c.toast);
         EXPECT_EQ(ToastZ(), c.toastZ);
         if (c.request == API_JQ_CS_GET_MONTH_ITEM && c.result == 0) {
-            EXPECT_EQ(home->m_nMonthItemView, 2);
+            EXPECT_EQ(view().MonthItemView(), 2);
             EXPECT_GE(CPopupGetItemUI::GetInstance()->QueuedCount() + 1, before + 1);
         }
         if (c.request == API_JQ_CS_BUY_ITEM_CANCEL) {
@@ -435,11 +435,11 @@ TEST_F(HomeStage, ADailyListOutsideItsRoadChangesNothing) {
     Login();
     ASSERT_NE(EnterHome(), nullptr);
     for (int state : {0, 4, 13, 20}) {
-        home->m_nReplyState = eHomeReplyState(state);
+        view().ReplyState() = eHomeReplyState(state);
         home->OnNetReceive(API_JQ_CS_INFO_DAILY_MISSION + 1);
-        EXPECT_EQ(home->m_nReplyState, state);
+        EXPECT_EQ(view().ReplyState(), state);
     }
-    home->m_nReplyState = eHomeReplyState(0);
+    view().ReplyState() = eHomeReplyState(0);
 }
 
 // A failed mission list re-read ends the road as its reply would: the state the detour waited in becomes the
@@ -452,9 +452,9 @@ TEST_F(HomeStage, AFailedMissionListReReadEndsItsRoad) {
     server->expect(API_JQ_CS_GET_MONTH_ITEM).reply(API_JQ_CS_GET_MONTH_ITEM + 1, 0, Bytes().s32(80).u8(1));
     server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, -11);
     home->SendWaiting(eHomeReplyState(20), API_JQ_CS_GET_MONTH_ITEM, true, true);
-    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
     EXPECT_FALSE(OverlayUp());
-    EXPECT_EQ(home->m_nMonthItemView, 2) << "the diamonds road completed";
+    EXPECT_EQ(view().MonthItemView(), 2) << "the diamonds road completed";
     EXPECT_TRUE(NextStepPending()) << "the tutorial's next step after the mission list";
     home->keyBackClicked();  // the tutorial runs: the back key stays inert, but nothing hangs
     CGameData::sharedGameData()->tutorial_finished = 1;
@@ -463,7 +463,7 @@ TEST_F(HomeStage, AFailedMissionListReReadEndsItsRoad) {
         .reply(API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM + 1, 0, Bytes().u8(0));
     server->expect(API_JQ_CS_INFO_DAILY_MISSION).body("").reply(API_JQ_CS_INFO_DAILY_MISSION + 1, -11);
     home->SendWaiting(eHomeReplyState(32), API_JQ_CS_END_DAILY_MISSION_INDEMN_ITEM, true, true);
-    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
     EXPECT_EQ(server->stepsLeft(), 0u);
 }
 
@@ -482,16 +482,16 @@ TEST_F(HomeStage, TwoOverlappingRoadsBothEnd) {
     server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, Bytes().s32(0));
     net->Send(API_JQ_CS_BUY_MONTH_ITEM_RESULT, false);  // as the scene base re-sends it
     home->SendWaiting(eHomeReplyState(20), API_JQ_CS_GET_MONTH_ITEM, true, true);
-    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
     EXPECT_EQ(server->stepsLeft(), 0u) << "the confirmation's mission re-read went out";
     EXPECT_EQ(Sent(), (std::vector<uint16_t>{API_JQ_CS_BUY_MONTH_ITEM_RESULT, API_JQ_CS_GET_MONTH_ITEM,
                                              API_JQ_CS_INFO_MISSION}));
     // Both roads were handled: today's diamonds (view 2), then the confirmation after its mission re-read, which
     // announces the payment and shows the month item bought (view 1).
     EXPECT_EQ(net->month_item_ev_check, 1);
-    EXPECT_EQ(home->m_nMonthItemView, 1);
+    EXPECT_EQ(view().MonthItemView(), 1);
     EXPECT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow) << "the confirmation's box";
-    EXPECT_TRUE(home->m_vecMissionRereads.empty());
+    EXPECT_TRUE(view().MissionRereads().empty());
 }
 
 TEST_F(HomeStage, StateTablesMapTheReReadsAndTheErrorToasts) {
@@ -527,7 +527,7 @@ void ScriptMinuteChain(gameserver::ScriptedGameServer& server) {
 TEST_F(HomeStage, TheMinuteRefreshRunsItsChainOnTheEngineClock) {
     Login();
     ASSERT_NE(EnterHome(), nullptr);
-    const int64_t entered = home->m_nEntryTime;
+    const int64_t entered = view().EntryTime();
     ScriptMinuteChain(*server);
     d->seconds(10);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, 0) << "nothing before entry + 10 s";
@@ -540,7 +540,7 @@ TEST_F(HomeStage, TheMinuteRefreshRunsItsChainOnTheEngineClock) {
     for (int i = 0; i < 120 && Sent().empty(); ++i) d->frames(1);
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, first + 61);
-    EXPECT_EQ(home->m_nReplyState, 13);
+    EXPECT_EQ(view().ReplyState(), 13);
     ASSERT_TRUE(UntilIdle());
     EXPECT_EQ(Sent(),
               (std::vector<uint16_t>{API_JQ_CS_INFO_REFRESH_COUPON_POST, API_JQ_CS_REFRESH_INFO_GIFT_BALL,
@@ -563,10 +563,10 @@ TEST_F(HomeStage, TheMinuteRefreshWaitsForTheTutorialABusyConnectionAndAReEntryW
     d->seconds(80);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, 0) << "not during the tutorial";
     CGameData::sharedGameData()->tutorial_finished = 1;
-    home->m_nReplyState = eHomeReplyState(1);  // a request of the screen waits
+    view().ReplyState() = eHomeReplyState(1);  // a request of the screen waits
     d->seconds(2);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->home_refresh_time, 0);
-    home->m_nReplyState = eHomeReplyState(0);
+    view().ReplyState() = eHomeReplyState(0);
     d->frames(1);
     const int32_t stored = CClubInfoManager::sharedClubInfoManager()->home_refresh_time;
     EXPECT_NE(stored, 0);
@@ -643,7 +643,7 @@ TEST_F(HomeStage, AFailedLinkOfTheMinuteRefreshLeavesTheHomeUsable) {
                 server->expect(chain[link]).body("").reply(chain[link] + 1, -5);
         }
         d->seconds(62);
-        ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+        ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
         EXPECT_EQ(Sent().size(), before + failing + 1);
         EXPECT_EQ(server->stepsLeft(), 0u);
         EXPECT_FALSE(OverlayUp());
@@ -652,7 +652,7 @@ TEST_F(HomeStage, AFailedLinkOfTheMinuteRefreshLeavesTheHomeUsable) {
         // The next minute sends the whole chain again.
         ScriptMinuteChain(*server);
         d->seconds(62);
-        ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+        ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
         EXPECT_EQ(Sent().size(), before + failing + 5);
         EXPECT_EQ(server->stepsLeft(), 0u);
         // And the buttons lead on.
@@ -685,7 +685,7 @@ TEST_F(HomeStage, TheServedAccountKeepsTheHomeLiveEveryMinute) {
     std::vector<uint16_t> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(chain, twice);
-    EXPECT_EQ(home->m_nReplyState, 0);
+    EXPECT_EQ(view().ReplyState(), 0);
     ASSERT_TRUE(TapSprite("Button1"));
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RANKING);
 }
@@ -759,32 +759,32 @@ TEST_F(HomeStage, OnlyTheControlNamedOpenReactsAndTheFadeScreenClosesByItsButton
     ASSERT_TRUE(TapSprite("Team"));
     d->seconds(0.3);
     EXPECT_EQ(home->m_strOpenPopup, "Team");
-    EXPECT_TRUE(home->m_pManageMenuLayer->isVisible());
-    EXPECT_TRUE(home->m_pFadeScreen->isVisible());
+    EXPECT_TRUE(view().ManageMenuLayer()->isVisible());
+    EXPECT_TRUE(view().FadeScreen()->isVisible());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
     Screenshot("home", "manage_panel");
     // The other controls ignore their touches while a panel is open (on screen the fade screen lies over them).
     for (const char* other : {"Enhance", "Mission", "GiftBox"}) {
         stage::TouchRecord record{Sprite(other), nullptr};
         home->EventMenuListDown(&record);
-        EXPECT_EQ(home->m_bButtonDown, 0) << other;
+        EXPECT_EQ(view().ButtonDown(), 0) << other;
     }
     stage::TouchRecord button{Sprite("Button1"), nullptr};
     home->EventButtonDown(&button);
     EXPECT_EQ(Sprite("Button1")->frame(), 0);
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_HOME);
     // A touch that a button took first: the next fade-screen tap only clears the flag.
-    home->m_bButtonDown = 1;
+    view().ButtonDown() = 1;
     d->tap(stage::GlPt{284, 600});
     EXPECT_EQ(home->m_strOpenPopup, "Team");
-    EXPECT_EQ(home->m_bButtonDown, 0);
+    EXPECT_EQ(view().ButtonDown(), 0);
     d->tap(stage::GlPt{284, 600});
     EXPECT_EQ(home->m_strOpenPopup, "");
-    EXPECT_FALSE(home->m_pFadeScreen->isVisible());
+    EXPECT_FALSE(view().FadeScreen()->isVisible());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
     d->seconds(0.2);
-    EXPECT_FALSE(home->m_pManageMenuLayer->isVisible());
-    EXPECT_EQ(home->m_pManageMenuLayer->positionX(), 2000);
+    EXPECT_FALSE(view().ManageMenuLayer()->isVisible());
+    EXPECT_EQ(view().ManageMenuLayer()->positionX(), 2000);
     // The second tap on the same entry closes its panel.
     ASSERT_TRUE(TapSprite("Friend"));
     d->seconds(0.3);
@@ -792,24 +792,24 @@ TEST_F(HomeStage, OnlyTheControlNamedOpenReactsAndTheFadeScreenClosesByItsButton
     ASSERT_TRUE(TapSprite("Friend"));
     EXPECT_EQ(home->m_strOpenPopup, "");
     d->seconds(0.2);
-    EXPECT_EQ(home->m_pFriendMenuLayer->positionX(), 2000);
+    EXPECT_EQ(view().FriendMenuLayer()->positionX(), 2000);
     // The mode panel keeps Mode inert (the input-busy flag); the fade screen closes it.
     ASSERT_TRUE(TapSprite("Mode"));
     d->seconds(3.5);  // the background animations end meanwhile; they do not touch the input-busy flag
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
     EXPECT_EQ(home->m_strOpenPopup, "Mode");
-    EXPECT_FALSE(home->m_pModeInfo->isTouchDisabled());
+    EXPECT_FALSE(view().ModeInfo()->isTouchDisabled());
     Screenshot("home", "mode_panel");
-    stage::TouchRecord mode{home->m_pModeButton, nullptr};
+    stage::TouchRecord mode{view().ModeButton(), nullptr};
     home->EventButtonDown(&mode);
     home->EventButtonUp(&mode);
     EXPECT_EQ(home->m_strOpenPopup, "Mode") << "Mode is inert while its panel holds the input";
-    home->m_bButtonDown = 1;
+    view().ButtonDown() = 1;
     d->tap(stage::GlPt{284, 600});
     EXPECT_EQ(home->m_strOpenPopup, "Mode") << "the first tap after a button's only clears its flag";
     d->tap(stage::GlPt{284, 600});
     EXPECT_EQ(home->m_strOpenPopup, "");
-    EXPECT_TRUE(home->m_pModeInfo->isTouchDisabled());
+    EXPECT_TRUE(view().ModeInfo()->isTouchDisabled());
 }
 
 TEST_F(HomeStage, TheMissionPopupsDetailClosesFirstOnTheFadeScreenButWholeOnTheBackKey) {
@@ -853,7 +853,7 @@ TEST_F(HomeStage, TheBackKeyClosesInItsOrderAndEndsInTheExitQuestion) {
     home->keyBackClicked();
     ASSERT_TRUE(NoticeUp());
     EXPECT_EQ(CPopupNoticeUI::m_Inst->zOrder(), 1000);
-    EXPECT_EQ(home->m_bMessageBox, 1);
+    EXPECT_EQ(view().MessageBoxUp(), 1);
     Screenshot("home", "exit_question");
     home->keyBackClicked();
     EXPECT_TRUE(NoticeUp());
@@ -867,7 +867,7 @@ TEST_F(HomeStage, TheBackKeyClosesInItsOrderAndEndsInTheExitQuestion) {
     CConnectLoadingUI::GetInstance()->DisableConnectLayer();
     ASSERT_TRUE(d->tap(stage::TouchTarget(close)));
     EXPECT_FALSE(NoticeUp());
-    EXPECT_EQ(home->m_bMessageBox, 0);
+    EXPECT_EQ(view().MessageBoxUp(), 0);
     EXPECT_TRUE(d->java().callsTo("appDestroy").empty());
     home->keyBackClicked();
     ASSERT_TRUE(NoticeUp());
@@ -972,23 +972,23 @@ TEST_F(HomeStage, IdleHomeScreenshot) {
     };
     for (const char* control : {"Button0", "Button1", "Button2", "Team", "Enhance", "Friend", "Shop", "Mission", "Mail",
                                 "GiftBox", "Attendance", "Mode"}) {
-        stage::Node* node = std::string(control) == "Mode" ? home->m_pModeButton : Sprite(control);
+        stage::Node* node = std::string(control) == "Mode" ? view().ModeButton() : Sprite(control);
         if (!node) node = d->find(control, home);
         ASSERT_NE(node, nullptr) << control;
         EXPECT_TRUE(onScreen(node)) << control;
     }
-    ASSERT_NE(home->m_pGiftBallCountLabel, nullptr);
-    EXPECT_TRUE(onScreen(home->m_pGiftBallCountLabel));
-    EXPECT_EQ(home->m_pGiftBallCountLabel->string(), "2");
-    ASSERT_NE(home->m_pRankPointLabel, nullptr);
-    EXPECT_TRUE(onScreen(home->m_pRankPointLabel));
-    EXPECT_EQ(home->m_pRankPointLabel->string().rfind("1500", 0), 0u) << home->m_pRankPointLabel->string();
+    ASSERT_NE(view().GiftBallCountLabel(), nullptr);
+    EXPECT_TRUE(onScreen(view().GiftBallCountLabel()));
+    EXPECT_EQ(view().GiftBallCountLabel()->string(), "2");
+    ASSERT_NE(view().RankPointLabel(), nullptr);
+    EXPECT_TRUE(onScreen(view().RankPointLabel()));
+    EXPECT_EQ(view().RankPointLabel()->string().rfind("1500", 0), 0u) << view().RankPointLabel()->string();
     // The points stand at their own place beside the grade, clear of the three buttons above them.
-    const stage::Node* belowButtons[] = {home->m_pRankPointLabel, Sprite("Grade")};
+    const stage::Node* belowButtons[] = {view().RankPointLabel(), Sprite("Grade")};
     for (const char* button : {"Button0", "Button1", "Button2"})
         for (const stage::Node* below : belowButtons)
             EXPECT_FALSE(below->worldBoundingBox().intersects(Sprite(button)->worldBoundingBox())) << button;
-    EXPECT_FALSE(home->m_pFadeScreen->isVisible());
+    EXPECT_FALSE(view().FadeScreen()->isVisible());
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(NoticeUp());
     EXPECT_EQ(ToastText(), "");

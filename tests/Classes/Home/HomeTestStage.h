@@ -21,6 +21,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CYvNet.h"
 #include "ChatPeer.h"
+#include "HomeTestView.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "LoginWire.h"
@@ -148,9 +149,8 @@ public:
     bool UntilIdle(double seconds = 3, bool overlayGone = false) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             d->frames(1);
-            if (home->m_nReplyState == 0 && home->m_vecDeferredStates.empty() &&
-                !home->isScheduled(&CHome::CheckState) && net->m_nState == NET_STATE_IDLE &&
-                (!overlayGone || !OverlayUp()))
+            if (view().ReplyState() == 0 && view().DeferredStates().empty() && !home->isScheduled(&CHome::CheckState) &&
+                net->m_nState == NET_STATE_IDLE && (!overlayGone || !OverlayUp()))
                 return true;
         }
         return false;
@@ -163,6 +163,9 @@ public:
                 ids.push_back(id);
         return ids;
     }
+
+    // What the suites may observe of the screen entered last.
+    HomeTestView view() const { return HomeTestView(home); }
 
     CHome* home = nullptr;
     std::unique_ptr<realtime_peer::ChatPeer> chat;

@@ -329,7 +329,7 @@ protected:
     void SetUp() override {
         HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        CHome::m_sIsFirst = false;
+        HomeTestView::FirstAttendanceShown() = false;
         CGameData::sharedGameData()->fx_on = 1;
         net->today_attend_status = 1;
         Login();
@@ -343,7 +343,7 @@ TEST_F(MailboxHomeTest, ARowTapReadsThePostThroughTheHomesStatesAndCloseUpdatesT
     ASSERT_NE(EnterHome(), nullptr);
     net->mail_list = {Notice(77, "Maintenance", "Back at noon.", false), Gift(78, 1, 3, 302000, 1, 70, 2)};
     Mail::GetInstance()->ReloadMailList();
-    ASSERT_TRUE(d->tap(stage::TouchTarget(home->m_pHomeLoader->findSprite("Mail"))));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(view().HomeLoader()->findSprite("Mail"))));
     d->seconds(0.3);
     Mail* mail = Mail::m_Inst;
     ASSERT_TRUE(mail->IsShow());
@@ -352,7 +352,7 @@ TEST_F(MailboxHomeTest, ARowTapReadsThePostThroughTheHomesStatesAndCloseUpdatesT
     server->expect(API_JQ_CS_READ_POST).body(Bytes().s8(0).s32(77).str()).reply(API_JQ_CS_READ_POST + 1, 0);
     ASSERT_TRUE(d->tap(stage::TouchTarget(Button(0))));
     EXPECT_TRUE(mail->m_bBusy);
-    for (int i = 0; i < 180 && (mail->m_bBusy || home->m_nReplyState != 0); ++i) d->frames(1);
+    for (int i = 0; i < 180 && (mail->m_bBusy || view().ReplyState() != 0); ++i) d->frames(1);
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_FALSE(mail->m_bBusy);
     EXPECT_FALSE(CConnectLoadingUI::m_Inst && CConnectLoadingUI::m_Inst->m_bShown);
@@ -362,8 +362,8 @@ TEST_F(MailboxHomeTest, ARowTapReadsThePostThroughTheHomesStatesAndCloseUpdatesT
     ASSERT_TRUE(d->tap(stage::TouchTarget(mail->GetLHSprite("Close"))));
     d->seconds(0.2);
     EXPECT_FALSE(mail->IsShow());
-    EXPECT_EQ(home->m_pNewMailCountLabel->string(), "1");
-    EXPECT_TRUE(home->m_pMailNew->isVisible());
+    EXPECT_EQ(view().NewMailCountLabel()->string(), "1");
+    EXPECT_TRUE(view().MailNew()->isVisible());
 }
 
 // The local game peer's mailbox on loopback, as the sample data names it: every gift row names what it carries

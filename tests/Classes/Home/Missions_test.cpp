@@ -504,7 +504,7 @@ public:
         HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
         net->today_attend_status = 1;
-        CHome::m_sIsFirst = false;
+        HomeTestView::FirstAttendanceShown() = false;
         CGameData::sharedGameData()->scene_arg = -1;
         for (int id : {3001, 3002, 3003, 3004, 3005, 3101, 3102}) settings().remove(CPacketsMission::MarkerKey(id));
         Login();
@@ -517,7 +517,7 @@ public:
         net->received_cards.clear();
         net->mission_list = normal;
         net->daily_mission_list = daily;
-        stage::Node* entry = home->m_pHomeLoader->findSprite("Mission");
+        stage::Node* entry = view().HomeLoader()->findSprite("Mission");
         if (!entry) entry = d->find("Mission", home);
         if (!entry || !d->tap(stage::TouchTarget(entry))) return nullptr;
         d->seconds(0.3);
@@ -558,7 +558,7 @@ TEST_F(MissionHome, ANormalClaimRunsItsRoadAndTakesEveryCardItGave) {
                    .s32(4321));
     server->expect(API_JQ_CS_INFO_MISSION).body("").reply(API_JQ_SC_INFO_MISSION, 0, MissionList({M(3004)}));
     ASSERT_TRUE(Tap(Sub("GetButton")));
-    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(popup->m_bShowSubPopup);
@@ -602,7 +602,7 @@ void MissionHome::RunDaily(const tagDailyCase& c) {
             .body("")
             .reply(API_JQ_CS_INFO_DAILY_MISSION + 1, 0, MissionList({M(3101)}));
     ASSERT_TRUE(Tap(Sub("GetButton")));
-    ASSERT_TRUE(UntilIdle()) << "state " << home->m_nReplyState;
+    ASSERT_TRUE(UntilIdle()) << "state " << view().ReplyState();
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_EQ(popup->m_bShowSubPopup, c.detailOpen);
     EXPECT_EQ(!Announced().empty(), c.announced);
@@ -630,7 +630,7 @@ TEST_F(MissionHome, GetChecksTheSquadRoomForCardRewards) {
     club().player_capacity = 4;  // one free place
     ASSERT_TRUE(Tap(Sub("GetButton")));
     EXPECT_EQ(ToastText(), GetStringData(1090005));
-    EXPECT_EQ(home->m_nReplyState, 0);
+    EXPECT_EQ(view().ReplyState(), 0);
     EXPECT_FALSE(OverlayUp());
     club().player_capacity = 5;  // two free places
     server->expect(API_JQ_CS_END_MISSION_INDEMN_ITEM)
@@ -706,8 +706,8 @@ TEST_F(MissionHome, TheItemPopupBlocksTapsAndCloseClosesTheDetailFirst) {
     d->seconds(0.15);
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_EQ(home->m_strOpenPopup, "");
-    EXPECT_TRUE(home->m_pMissionNew->isVisible());
-    EXPECT_EQ(home->m_pMissionNew->frame(), 1) << "3005 was opened (seen): no mark";
+    EXPECT_TRUE(view().MissionNew()->isVisible());
+    EXPECT_EQ(view().MissionNew()->frame(), 1) << "3005 was opened (seen): no mark";
 }
 
 // The tutorial's hooks: their look, the open state and the input-busy flag each leaves, the claim it sends.
@@ -717,26 +717,26 @@ TEST_F(MissionHome, TutorialHooks) {
     popup->DisablePopUp(false);
     home->m_strOpenPopup.clear();
     home->m_bPopupOpen = 0;
-    home->m_pFadeScreen->setVisible(false);
+    view().FadeScreen()->setVisible(false);
     CGameData* data = CGameData::sharedGameData();
 
     // Mode panel: shown with the fade screen; the open state and the input flag untouched.
     data->SetTouchLock(false);
     home->TutorialFunc0();
     d->seconds(0.3);
-    EXPECT_TRUE(home->m_pFadeScreen->isVisible());
-    EXPECT_TRUE(home->m_pModeMenuLayer->isVisible());
-    EXPECT_FLOAT_EQ(home->m_pModeButton->scale(), 1.1f);
+    EXPECT_TRUE(view().FadeScreen()->isVisible());
+    EXPECT_TRUE(view().ModeMenuLayer()->isVisible());
+    EXPECT_FLOAT_EQ(view().ModeButton()->scale(), 1.1f);
     EXPECT_EQ(home->m_bPopupOpen, 0);
     EXPECT_FALSE(data->touch_lock);
     home->EventFadeScreenUp(nullptr);  // a tap beside the panel
-    EXPECT_TRUE(home->m_pFadeScreen->isVisible()) << "the fade screen needs the open state";
-    home->m_pFadeScreen->setVisible(false);
+    EXPECT_TRUE(view().FadeScreen()->isVisible()) << "the fade screen needs the open state";
+    view().FadeScreen()->setVisible(false);
 
     // Management panel.
     home->TutorialFunc3();
     d->seconds(0.3);
-    EXPECT_TRUE(home->m_pManageMenuLayer->isVisible());
+    EXPECT_TRUE(view().ManageMenuLayer()->isVisible());
     EXPECT_EQ(home->m_bPopupOpen, 0);
     EXPECT_FALSE(data->touch_lock);
 
@@ -766,7 +766,7 @@ TEST_F(MissionHome, TutorialHooks) {
     EXPECT_EQ(home->m_bPopupOpen, 1);
     EXPECT_TRUE(data->touch_lock);
     EXPECT_EQ(CPopupMailUI::m_Inst->parent(), home);
-    home->m_bButtonDown = 0;
+    view().ButtonDown() = 0;
     home->EventFadeScreenUp(nullptr);  // a tap beside the mailbox
     EXPECT_EQ(CPopupMailUI::m_Inst->parent(), nullptr);
     EXPECT_EQ(home->m_bPopupOpen, 0);
@@ -774,7 +774,7 @@ TEST_F(MissionHome, TutorialHooks) {
     // The mode button's highlight.
     data->SetTouchLock(false);
     home->TutorialFunc5();
-    EXPECT_TRUE(home->m_pModeButton->isAnimationLooping());
+    EXPECT_TRUE(view().ModeButton()->isAnimationLooping());
     EXPECT_FALSE(data->touch_lock);
 }
 

@@ -40,7 +40,7 @@ public:
     void SetUp() override {
         HomeTestStage::SetUp();
         if (HasFatalFailure()) return;
-        CHome::m_sIsFirst = true;
+        HomeTestView::FirstAttendanceShown() = true;
         net->today_attend_status = 1;
     }
     // Logs in (once), sets the record and enters the home with the board open on its month tab.
@@ -57,9 +57,9 @@ public:
         return home;
     }
     bool UntilIdle(double seconds = 3) { return HomeTestStage::UntilIdle(seconds, true); }
-    stage::LevelSprite* Tab(const std::string& name) const { return home->m_pMonthItemLoader->findSprite(name); }
+    stage::LevelSprite* Tab(const std::string& name) const { return view().MonthItemLoader()->findSprite(name); }
     bool TapTab(const std::string& name) { return d->tap(stage::TouchTarget(Tab(name))); }
-    std::string Detail() const { return home->m_pMonthItemLabel[1]->string(); }
+    std::string Detail() const { return view().MonthItemLabels()[1]->string(); }
     static CPopupNoticeUI* Box() {
         CPopupNoticeUI* box = CPopupNoticeUI::m_Inst;
         return box && box->m_bShow ? box : nullptr;
@@ -91,9 +91,9 @@ TEST_F(MonthItemStage, EachViewStateLaysTheTabOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(EnterOnMonthTab(c.record), nullptr);
-        EXPECT_EQ(home->m_nMonthTab, 1);
-        EXPECT_EQ(home->m_pMonthItemLoader->layer("MAIN_LAYER")->positionX(), 0);
-        EXPECT_EQ(home->m_nMonthItemView, c.view);
+        EXPECT_EQ(view().MonthTab(), 1);
+        EXPECT_EQ(view().MonthItemLoader()->layer("MAIN_LAYER")->positionX(), 0);
+        EXPECT_EQ(view().MonthItemView(), c.view);
         EXPECT_EQ(Tab("MonthButton")->isVisible(), c.monthButton);
         EXPECT_EQ(Tab("MonthButton")->isTouchDisabled(), !c.monthButton);
         EXPECT_EQ(Tab("MonthButtonTxt")->isVisible(), c.monthButton);
@@ -101,12 +101,12 @@ TEST_F(MonthItemStage, EachViewStateLaysTheTabOut) {
         EXPECT_EQ(Tab("CancelButton")->isVisible(), c.cancel);
         EXPECT_EQ(Tab("CancelButtonTxt")->isVisible(), c.cancel);
         EXPECT_EQ(Tab("CancelButton")->isTouchDisabled(), !c.cancel);
-        EXPECT_EQ(home->m_pMonthItemLabel[0]->string(), "Monthly diamond pass");
-        EXPECT_EQ(home->m_pMonthItemLabel[0]->positionY(), c.titleY);
+        EXPECT_EQ(view().MonthItemLabels()[0]->string(), "Monthly diamond pass");
+        EXPECT_EQ(view().MonthItemLabels()[0]->positionY(), c.titleY);
         EXPECT_EQ(Detail(), c.detail);
-        EXPECT_EQ(home->m_pMonthItemLabel[1]->positionY(), c.detailY);
+        EXPECT_EQ(view().MonthItemLabels()[1]->positionY(), c.detailY);
         EXPECT_EQ(home->AttendanceSprite("MonthNew")->isVisible(), c.badge);
-        EXPECT_EQ(home->m_pAttendanceLabel->isVisible(), c.badge);
+        EXPECT_EQ(view().AttendanceLabel()->isVisible(), c.badge);
         Screenshot("home", std::string("month_tab_view") + std::to_string(c.view));
     }
 }
@@ -120,7 +120,7 @@ TEST_F(MonthItemStage, TodaysDiamondsAreTakenWith1822) {
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->Dia, 910);
     EXPECT_EQ(net->month_item_ev_check, 1);
-    EXPECT_EQ(home->m_nMonthItemView, 2);
+    EXPECT_EQ(view().MonthItemView(), 2);
     EXPECT_EQ(Tab("MonthButtonTxt")->frame(), 4);
     EXPECT_FALSE(home->AttendanceSprite("MonthNew")->isVisible());
 
@@ -130,14 +130,14 @@ TEST_F(MonthItemStage, TodaysDiamondsAreTakenWith1822) {
     ASSERT_TRUE(TapTab("MonthButton"));
     EXPECT_EQ(Sent().size(), sent);
     EXPECT_EQ(home->m_bPopupOpen, 0);
-    EXPECT_EQ(home->m_nMonthTab, 0);
+    EXPECT_EQ(view().MonthTab(), 0);
 }
 
 TEST_F(MonthItemStage, TheAttendanceTabIgnoresTheButtonsAndTheOfferLeadsToTheShopsMonthTab) {
     Login();
     ASSERT_NE(EnterOnMonthTab({1, 0}), nullptr);
     ASSERT_TRUE(d->tap(stage::TouchTarget(home->AttendanceSprite("Tab0"))));
-    EXPECT_EQ(home->m_nMonthTab, 0);
+    EXPECT_EQ(view().MonthTab(), 0);
     const std::size_t sent = Sent().size();
     home->MonthItemButtonDown(Tab("MonthButton"));
     EXPECT_EQ(Tab("MonthButton")->frame(), 0) << "on the attendance tab the month button does nothing";
@@ -210,7 +210,7 @@ TEST_F(MonthItemStage, ACancelConfirmedWithOKSends1832AndTurnsTheTabToTheOffer) 
         EXPECT_EQ(club->MonthSeq, row.monthSeqAfter);
         EXPECT_EQ(club->buy_seq_list, row.openAfter);
         EXPECT_EQ(net->month_item_check, 0);
-        EXPECT_EQ(home->m_nMonthItemView, 0);
+        EXPECT_EQ(view().MonthItemView(), 0);
         EXPECT_TRUE(Tab("MonthButton")->isVisible());
         EXPECT_FALSE(Tab("CancelButton")->isVisible());
         EXPECT_EQ(Detail(), "300 diamonds now and 10 every day");
@@ -252,14 +252,14 @@ TEST_F(MonthItemStage, AConfirmedPaymentIsAnnouncedWithItsDiamondsAndTheVipEffec
         EXPECT_EQ(Box()->m_pLabel ? Box()->m_pLabel->string() : "", "Your monthly diamonds have arrived.");
         EXPECT_EQ(club->Dia, 1300);
         EXPECT_EQ(club->MonthSeq, 0);
-        EXPECT_EQ(home->m_nMonthItemView, 1);
+        EXPECT_EQ(view().MonthItemView(), 1);
         EXPECT_TRUE(home->AttendanceSprite("MonthNew")->isVisible()) << "today's diamonds are open";
         if (!c.vipChanged) {
-            EXPECT_EQ(home->m_pVIPEffectNode, nullptr);
+            EXPECT_EQ(view().VIPEffectNode(), nullptr);
         } else {
-            ASSERT_NE(home->m_pVIPEffectNode, nullptr);
-            EXPECT_EQ(home->m_pVIPEffectNode->parent(), stage::Engine::shared().runningScene());
-            EXPECT_EQ(home->m_pVIPEffectNode->zOrder(), 50);
+            ASSERT_NE(view().VIPEffectNode(), nullptr);
+            EXPECT_EQ(view().VIPEffectNode()->parent(), stage::Engine::shared().runningScene());
+            EXPECT_EQ(view().VIPEffectNode()->zOrder(), 50);
             EXPECT_FALSE(net->vip_status) << "cleared";
             EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "input busy while the effect runs";
             d->seconds(0.5);
@@ -269,7 +269,7 @@ TEST_F(MonthItemStage, AConfirmedPaymentIsAnnouncedWithItsDiamondsAndTheVipEffec
         }
         ASSERT_TRUE(d->tap(stage::TouchTarget(Box()->GetLHSprite("OK"))));
         EXPECT_EQ(Box(), nullptr);
-        EXPECT_EQ(home->m_bMessageBox, 0);
+        EXPECT_EQ(view().MessageBoxUp(), 0);
     }
 }
 

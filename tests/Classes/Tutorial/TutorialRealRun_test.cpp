@@ -40,6 +40,7 @@
 #include "CTutorialManagerUI.h"
 #include "CYvNet.h"
 #include "GameResultStage.h"
+#include "HomeTestView.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "LoginWire.h"
@@ -546,18 +547,20 @@ public:
         CHome* home = ScreenOf<CHome>();
         CManagement* hub = SceneOf(JQSCENE_MANAGEMENT) ? CManagement::m_Inst : nullptr;
         CPopupMissionUI* mission = CPopupMissionUI::m_Inst;
-        if (row == "2/0") return home && home->m_pModeMenuLayer->isVisible() ? "" : "the mode panel is up";
+        if (row == "2/0") return home && HomeTestView(home).ModeMenuLayer()->isVisible() ? "" : "the mode panel is up";
         if (row == "12/1") return mission && home && mission->parent() == home ? "" : "the mission popup is open";
         if (row == "12/2") return mission && mission->m_bShowSubPopup ? "" : "the mission's detail is open";
         if (row == "12/4") return !mission || !mission->parent() ? "" : "the mission popup is closed";
-        if (row == "12/6") return home && home->m_pManageMenuLayer->isVisible() ? "" : "the management panel is up";
+        if (row == "12/6")
+            return home && HomeTestView(home).ManageMenuLayer()->isVisible() ? "" : "the management panel is up";
         if (row == "19/2") return hub && hub->CurrentTab() == 1 ? "" : "the own-players tab";
         if (row == "19/6") return hub && hub->CurrentTab() == 0 ? "" : "the formation board's tab, the squad saved";
         if (row == "19/9")
             return CPopupPlayerInfo::m_Inst && hub && CPopupPlayerInfo::m_Inst->parent() == hub
                        ? ""
                        : "the player information of entry 10";
-        if (row == "24/1") return home && home->m_pManageMenuLayer->isVisible() ? "" : "the management panel is up";
+        if (row == "24/1")
+            return home && HomeTestView(home).ManageMenuLayer()->isVisible() ? "" : "the management panel is up";
         if (row == "27/1") return CSetting::m_Inst && CSetting::m_Inst->currentTab() == 0 ? "" : "the help topics' tab";
         if (row == "21/1")
             return CTeamManager::m_Inst && CTeamManager::m_Inst->m_nSelectBoost == -1 ? ""
@@ -694,7 +697,7 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheMailboxThroughTheRealScreens
     EXPECT_EQ(home->m_strOpenPopup, "Mail");
     ASSERT_NE(CPopupMailUI::m_Inst, nullptr);
     EXPECT_EQ(CPopupMailUI::m_Inst->parent(), home);
-    EXPECT_TRUE(home->m_pModeButton->isAnimationPlaying());
+    EXPECT_TRUE(HomeTestView(home).ModeButton()->isAnimationPlaying());
     d->frames(30);
     Screenshot("tutorial", "real_end_mailbox");
 }
