@@ -164,6 +164,22 @@ potential_picked() {
   tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
   arrive CStengthenScene
 }
+# pin_clock: the game's wall clock back to the second the roads start it at. The loading screen on the way to the
+# entrance and the one on the way to the match seed the random stream from the clock's second (the computer opponent's
+# conditions, then the match itself), and how many frames a road takes to get there depends on its pace and the host's
+# speed: a road that pins the clock just before the tap into each of them plays the same match at any pace.
+pin_clock() {
+  echo "clock 1700000000" >&5
+}
+# same_result_screen RUN_A RUN_B: the two runs' pictures of the match result screen hold the same pixels (the score,
+# the goals, the coach's advice).
+same_result_screen() {
+  local a b
+  a=$(ls "$1"/shots/*-CGameResultScene.png 2>/dev/null | head -n 1 || true)
+  b=$(ls "$2"/shots/*-CGameResultScene.png 2>/dev/null | head -n 1 || true)
+  [ -f "$a" ] && [ -f "$b" ] || fail "a run has no picture of the result screen"
+  cmp -s "$a" "$b" || fail "the two runs' result screens differ: $a and $b"
+}
 # from_mode_panel LEAGUE SCENE: from home, the mode button's panel and its league button LEAGUE (League0 the
 # challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE.
 from_mode_panel() {
