@@ -3,20 +3,27 @@
 # step a tick, about five minutes of frames at 60 a second) played twice with --fast, each within a minute, from home
 # through stage 1's first club and the entrance to the match result screen, whose score report reaches the peer. The
 # second road lingers a few seconds at home and on the entrance, thousands of frames with --fast; with the clock
-# pinned before the taps into the entrance and into the match both play the same match: their result screens are the
-# same picture. The host's pictures of every settled screen and popup are kept in SHOTS when given.
+# pinned before the taps into the stage's clubs (where the opponent is drawn) and into the match both play the same
+# match: their result screens are the same picture. The host's pictures of every settled screen and popup are kept in SHOTS when given.
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
 
+# pinned_press X Y: a held press whose release (which opens the next screen) comes right after the clock is pinned;
+# with --fast the hold itself is hundreds of frames.
+pinned_press() {
+  echo "down 1 $1 $2" >&5
+  sleep 0.3
+  pin_clock
+  echo "up 1 $1 $2" >&5
+}
 # match_to_result LINGER: from home through the challenge league's first stage and club to the match result, LINGER
 # seconds of the road's own at home and on the entrance.
 match_to_result() {
   sleep "$1"
   from_mode_panel League0 CEpisodeScene
-  press 285 172  # stage 1
+  pinned_press 285 172  # stage 1: its clubs' screen, where a tap on a club draws its kit colour
   arrive CChallengeLeagueScene
-  pin_clock
   press 300 305  # its first club
   arrive CEnteranceScene
   sleep "$1"

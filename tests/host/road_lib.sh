@@ -164,10 +164,11 @@ potential_picked() {
   tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
   arrive CStengthenScene
 }
-# pin_clock: the game's wall clock back to the second the roads start it at. The loading screen on the way to the
-# entrance and the one on the way to the match seed the random stream from the clock's second (the computer opponent's
-# conditions, then the match itself), and how many frames a road takes to get there depends on its pace and the host's
-# speed: a road that pins the clock just before the tap into each of them plays the same match at any pace.
+# pin_clock: the game's wall clock back to the second the roads start it at. Every loading screen seeds the random
+# stream from the clock's second: the one before the screen that draws the opponent (the rank league's entrance, a
+# challenge stage's clubs) and the one before the match. How many frames a road takes to get there depends on its pace
+# and the host's speed: a road that pins the clock just before the tap into each of them plays the same match at any
+# pace.
 pin_clock() {
   echo "clock 1700000000" >&5
 }
