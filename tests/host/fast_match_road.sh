@@ -31,6 +31,7 @@ match_to_result() {
   tap_name StartButton
   arrive CSimulScene
   host_wait CGameResultScene 60 || fail "the match never ended on its result screen within a minute"
+  grep "wait CGameResultScene: settled after" "$run/host.log"
   for i in $(seq 600); do grep -q "request 1280 " "$run/peer.err" && break; sleep 0.05; done
   end_road 2308 1284 1280
   expect_all_served

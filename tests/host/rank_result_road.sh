@@ -22,6 +22,7 @@ match_to_result() {
   tap_name StartButton
   arrive CSimulScene
   host_wait CGameResultScene "$1" || fail "the match never ended on its result screen within $1 s"
+  grep "wait CGameResultScene: settled after" "$run/host.log"
   for i in $(seq 600); do grep -q "request 2074 " "$run/peer.err" && break; sleep 0.05; done
   end_road 2070 2072 1286 2074
   expect_all_served
