@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # fast_match_road.sh HOST PATCH_SERVER GAME_PEER FOLDER [SHOTS]: a challenge-league match at normal speed (one logic
-# step a tick, about five minutes of frames at 60 a second) played twice with --fast, each within a minute, from home
-# through stage 1's first club and the entrance to the match result screen, whose score report reaches the peer. The
-# second road lingers a few seconds at home and on the entrance, thousands of frames with --fast; with the clock
+# step a tick, about 17,700 frames: five minutes at 60 a second) played twice with --fast, each within a minute, from
+# home through stage 1's first club and the entrance to the match result screen, whose score report reaches the peer.
+# The second road lingers a few seconds at home and on the entrance, thousands of frames with --fast; with the clock
 # pinned before the taps into the stage's clubs (where the opponent is drawn) and into the match both play the same
-# match: their result screens are the same picture. The host's pictures of every settled screen and popup are kept in SHOTS when given.
+# match: their result screens are the same picture. The host's pictures of every settled screen and popup are kept in
+# SHOTS when given.
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
