@@ -147,8 +147,9 @@ JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeNetworkBusy(JNIEnv
     return ScreenWatch::NetworkBusy() ? JNI_TRUE : JNI_FALSE;
 }
 
-// The host's --fast: one frame of exactly a sixtieth of a second, whatever time has passed, so a run drawn as fast
-// as the frames compute goes through the same frames as one at sixty a second.
+// The host's frames: one of exactly a sixtieth of a second, whatever time has passed, so a run drawn as fast as the
+// frames compute (--fast) goes through the same frames as one at sixty a second, and a late frame changes nothing the
+// game draws from the time (the match's tick, a panel that closes by the clock).
 JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeFrame(JNIEnv*, jclass) {
     stage::Engine::shared().frame(stage::Engine::kFrameMicros);
 }

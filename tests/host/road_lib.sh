@@ -164,6 +164,23 @@ potential_picked() {
   tap_name CardBody 1  # the first reserve shown (the picker's first card view is hidden)
   arrive CStengthenScene
 }
+# pin_clock: the game's wall clock back to the second the roads start it at. Every loading screen seeds the random
+# stream from the clock's second: the one before the screen that draws the opponent (the rank league's entrance, a
+# challenge stage's clubs) and the one before the match. How many frames a road takes to get there depends on its pace
+# and the host's speed: a road that pins the clock just before the tap into each of them plays the same match at any
+# pace.
+pin_clock() {
+  echo "clock 1700000000" >&5
+}
+# same_result_screen RUN_A RUN_B: the two runs' pictures of the match result screen hold the same pixels (the score,
+# the goals, the coach's advice).
+same_result_screen() {
+  local a b
+  a=$(ls "$1"/shots/*-CGameResultScene.png 2>/dev/null | head -n 1 || true)
+  b=$(ls "$2"/shots/*-CGameResultScene.png 2>/dev/null | head -n 1 || true)
+  [ -f "$a" ] && [ -f "$b" ] || fail "a run has no picture of the result screen"
+  cmp -s "$a" "$b" || fail "the two runs' result screens differ: $a and $b"
+}
 # from_mode_panel LEAGUE SCENE: from home, the mode button's panel and its league button LEAGUE (League0 the
 # challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE.
 from_mode_panel() {

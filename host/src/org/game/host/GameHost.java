@@ -27,8 +27,8 @@ import java.util.concurrent.atomic.AtomicReference;
  * The desktop host: plays the part of the phone's shell. It loads libgame.so, calls the renderer's native
  * initialiser with a screen size, drives frames at 60 per second on its render thread, forwards touches and the
  * back key typed on standard input, answers the core's Java calls with desktop behaviour and stops on
- * appDestroy, after --seconds N, on "quit" or on Ctrl-C. With --fast the frames follow each other as fast as they
- * compute, each of them a sixtieth of a second of the game's time.
+ * appDestroy, after --seconds N, on "quit" or on Ctrl-C. Each frame is a sixtieth of a second of the game's time; with
+ * --fast the frames follow each other as fast as they compute.
  */
 public final class GameHost {
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
@@ -75,7 +75,10 @@ public final class GameHost {
         "                     name (- for none), class, centre X Y, touch or -, the text in quotes; only those whose",
         "                     name, class or text holds WORD (any case) when given",
         "  scenes             the scene ids the game knows",
-        "  clock T            the game's wall clock set to T (seconds since 1970) now, moving on with the frames",
+        "  clock T            the game's wall clock set to T (seconds since 1970) now, moving on with the frames;",
+        "                     given before the tap into the screen that draws the opponent (the rank league's",
+        "                     entrance, a challenge stage's clubs) and again before the start, a match plays the same",
+        "                     at any pace and speed (the loading screens seed its random draws from the clock)",
         "  pause, resume      the activity going to the background and back",
         "  shot FILE          a PNG of the running scene",
         "  names off|on       placeholder pictures without or with their names",
@@ -349,7 +352,10 @@ public final class GameHost {
                 break;
             }
             if (!paused) {
-                if (fast) HostWatch.nativeFrame(); else StageRenderer.nativeRender();
+                // Every frame is a sixtieth of a second of the game's time, at 60 a second as with --fast: the
+                // match's tick and the panels that close by the clock then meet on the same frames in both, and a
+                // match plays the same at either speed (a late frame slows the game's time instead of jumping it).
+                HostWatch.nativeFrame();
                 ++frames;
                 String now = HostWatch.nativeSettledScene();
                 if (now.isEmpty() || !now.equals(settled)) settledSince = frames;

@@ -46,7 +46,7 @@ final class HostWatch {
     /** A request of the game connection, an HTTP transfer or a platform answer waits to go out or for its reply. */
     static native boolean nativeNetworkBusy();
 
-    /** One frame of exactly a sixtieth of a second of the game's time (--fast). */
+    /** One frame of exactly a sixtieth of a second of the game's time, at 60 a second or with --fast. */
     static native void nativeFrame();
 
     /** The text field holding the keyboard emptied, then the word typed; false when none holds it. */
