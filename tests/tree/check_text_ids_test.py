@@ -2,8 +2,10 @@
 """The text-id check finds each form of naming a text: every id below is deleted, one at a time, from a copy of a
 database that holds every text the code names, and the check must then report exactly that id, "1 missing".
 The sample GameData with ids of the sample code that earlier scans missed (a ternary of literals, a constant not
-named as a text, a row of an error table, a tutorial step's talk, a ternary of constants), and the fixture's
-database, made whole first, with one id of each form its Classes/ names.
+named as a text, a row of an error table, a tutorial step's talk, a ternary of constants, a parameter or a field or
+member that reaches a text-id call, a base plus an index bounded by comparisons or listed), and the fixture's
+database, made whole first, with one id of each form its Classes/ names. (Literals equal to a text id that no form
+reaches, ranges nothing bounds and stale listings are faults of their own: the fixture's loose/ folder.)
 
 usage: check_text_ids_test.py <check_text_ids.py> <source root> <GameData.sqlite> <fixture folder>
 """
@@ -22,6 +24,13 @@ SAMPLE_IDS = [
     2050035,  # Leagues/CSLegendMatch.cpp: a ternary of constants not named as texts
     1270006,  # Market/CMarketStates.cpp: a row of the error table
     1010015,  # Chat/CChattingUILines.cpp: a ternary of literals
+    2120029,  # Leagues/CEliteWorldcup.cpp: Marked(a, b), whose parameters reach GetStringData
+    2090000,  # Toto/TotoRules.cpp: a field given a constant (toastId), read at the toast
+    2050044,  # Leagues/CSLegendMatch.cpp: a member given a ternary of constants, read at ShowPopup<...>
+    3050005,  # TeamBoard/CTeamManagerBoost.cpp: a base plus an index the function compares with constants
+    1990002,  # Chat/CChattingUILines.cpp: a base plus an index compared with enumerators
+    2010020,  # Leagues/CEpisode.cpp, CChallengeLeague.cpp: a listed range (the stage names)
+    1310003,  # Home/CHomeMonthItem.cpp: an id the shown field is compared with (also a row of the month table)
 ]
 FIXTURE_IDS = {
     2000007: "a literal",
@@ -42,6 +51,14 @@ FIXTURE_IDS = {
     2000019: "a record field after a two-name declaration",
     2000020: "a return of a function named ...TextId",
     2000022: "a variable named ...TextId given a literal",
+    2000023: "an argument to a function whose parameter reaches a text-id call",
+    2000024: "the second such argument",
+    2000025: "a field given a constant, read at the call",
+    2000026: "a member given a ternary of constants, read at a template's call",
+    2000031: "a base plus an index the function compares with constants",
+    2000041: "a base plus an index that walks a table",
+    2000046: "a base plus an index compared with enumerators",
+    2000051: "an id the argument of a text-id call is compared with",
 }
 
 

@@ -11,3 +11,9 @@ INSERT INTO StringData VALUES (2000001, 'another title', 0), (7000001, 'one', 0)
   (7000001, 'three', 0);
 -- A row after an empty first one does not make the id shown: the first row is what a lookup finds.
 INSERT INTO StringData VALUES (2000006, 'six', 0);
+-- The texts reached through a parameter, an assigned field or member, and ranges bounded by comparisons, a table
+-- and enumerators (Reach.cpp), all held.
+INSERT INTO StringData VALUES (2000023, 'joined', 0), (2000024, 'fill', 0), (2000025, 'over limit', 0),
+  (2000026, 'no room', 0), (2000027, 'not now', 0), (2000030, 'family 0', 0), (2000031, 'family 1', 0),
+  (2000032, 'family 2', 0), (2000040, 'badge 0', 0), (2000041, 'badge 1', 0), (2000045, 'plain', 0),
+  (2000046, 'loud', 0), (2000051, 'detail', 0);
