@@ -219,7 +219,7 @@ bool Painter::fillUniform(Size s) {
     const std::uint32_t result = *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(one));
     cairo_surface_destroy(one);
     // A canvas's rows have no padding (four bytes a pixel).
-    std::fill_n(data, static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), result);
+    std::fill(data, data + static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), result);
     cairo_surface_mark_dirty(target);
     return true;
 }
