@@ -287,6 +287,11 @@ private:
     void OnCatalogueTap(int n);
     // One level up by tab and step; from the key an open price field only closes.
     void GoBack(bool fromKey);
+    // The register tab's parts, in the order they are added (InitTab2).
+    void InitRegiStepBar();
+    void InitRegiCard();
+    void InitPriceRows();
+    void InitPriceField();
 
     // Layout objects of the frame.
     stage::LevelLoader* m_pLoader = nullptr;  // owned; released in onExit

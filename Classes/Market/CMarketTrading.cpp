@@ -95,7 +95,18 @@ void CMarket::InitTab2() {
     m_pRegiRoot->setName("RegiRoot");
     m_pRegiRoot->setPositionX(kOffX);
     m_pMainLayer->addChild(m_pRegiRoot);
+    InitRegiStepBar();
 
+    m_pPricePanel = stage::Node::create();
+    m_pPricePanel->setName("PricePanel");
+    m_pPricePanel->setPositionX(kOffX);
+    m_pRegiRoot->addChild(m_pPricePanel);
+    InitRegiCard();
+    InitPriceRows();
+    InitPriceField();
+}
+
+void CMarket::InitRegiStepBar() {
     m_pRegiStepBar = stage::Node::create();
     m_pRegiStepBar->setName("RegiStepBar");
     m_pRegiRoot->addChild(m_pRegiStepBar);
@@ -114,12 +125,9 @@ void CMarket::InitTab2() {
     }
     BarSprite(m_pRegiStepBar, 1)->setFrame(1);
     BarSprite(m_pRegiStepBar, 2)->setTouchDisabled(true);
+}
 
-    m_pPricePanel = stage::Node::create();
-    m_pPricePanel->setName("PricePanel");
-    m_pPricePanel->setPositionX(kOffX);
-    m_pRegiRoot->addChild(m_pPricePanel);
-
+void CMarket::InitRegiCard() {
     const char* lines[2] = {"pop_cardline2", "pop_cardline1"};
     const stage::Point linePos[2] = {stage::Point(270, 523), stage::Point(336, 465)};
     for (int k = 0; k < 2; ++k) {
@@ -143,7 +151,9 @@ void CMarket::InitTab2() {
                                   stage::act::easeInOut(stage::act::moveBy(1.5, stage::Point(0, -10)), 2)})));
     }
     if (stage::LevelSprite* shadow = m_pRegiCard->GetLHSprite("Shadow")) shadow->setVisible(false);
+}
 
+void CMarket::InitPriceRows() {
     for (const tagPriceRow& row : kPriceRows) {
         stage::LevelSprite* title = m_pLoader->newSprite(row.title, kSheetName, kSheet, nullptr);
         title->setPosition(150, row.y);
@@ -164,7 +174,11 @@ void CMarket::InitTab2() {
     m_pMaxLabel = AmountLabel(m_pPricePanel, "MaxPrice", 348, stage::Color3{84, 113, 182});
     m_pMinLabel = AmountLabel(m_pPricePanel, "MinPrice", 288, stage::Color3{157, 107, 84});
     m_pFeeLabel = AmountLabel(m_pPricePanel, "Fee", 128, stage::Color3{69, 94, 154});
+}
 
+// The sale price field (typed in hundreds: the "00" after it stays), the hidden label that measures the typed
+// text for the cursor, and the cursor.
+void CMarket::InitPriceField() {
     m_pPriceField = stage::TextInput::create("", stage::Size(216, 54), stage::HAlign::Right, kPriceFont, 30);
     m_pPriceField->setName("SalePriceField");
     m_pPriceField->setPosition(311, 185);
