@@ -23,6 +23,11 @@
 
 namespace {
 
+// A node's box on the screen.
+stage::Rect WorldBox(stage::Node* n) {
+    return n->nodeToWorldTransform().apply(stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+}
+
 using namespace resultstage;
 
 const std::vector<tagCard> kCards = {{1, 100101, 1}, {2, 101000, 250}, {2, 140042, 1}};
@@ -271,7 +276,18 @@ TEST_F(ResultReward, HelpCharacterOnlyAfterAMatchNotWonAndItsTextByTheRules) {
             EXPECT_TRUE(TapSprite(screen->Sprite("Next")));
             EXPECT_EQ(screen->m_nPickPhase, PICK_NONE) << "the buttons wait for the help character";
             d->seconds(0.4);
-            if (std::string(r.name) == "less possession") Screenshot("result", "help_character");
+            if (std::string(r.name) == "less possession") {
+                // The balloon's text, left-aligned in its box of 300 by 130 at (225, 373), starts at x 75: the
+                // bubble under it (centred at 285) reaches past both ends of that box, so no line runs out of it.
+                const stage::Rect text = WorldBox(screen->m_pHelpLabel);
+                EXPECT_EQ(text, stage::Rect(75, 308, 300, 130));
+                const stage::Rect body = WorldBox(screen->m_pHelpLoader->findSprite("Body"));
+                EXPECT_LE(body.origin.x, text.origin.x);
+                EXPECT_GE(body.origin.x + body.size.width, text.origin.x + text.size.width);
+                EXPECT_LE(body.origin.y, text.origin.y);
+                EXPECT_GE(body.origin.y + body.size.height, text.origin.y + text.size.height);
+                Screenshot("result", "help_character");
+            }
         }
         SetRandSource(previous);
         Enter(JQSCENE_ITEMEQUIP);

@@ -250,6 +250,29 @@ TEST_F(TeamManagerTest, SubstitutesPanelSlidesUpAndDown) {
     EXPECT_EQ(board->m_nPanelTouch, -1);
 }
 
+// The club's emblem stands at the pitch's lower left corner, left of the power panel and below the back line: no
+// starter's card, at any spot of the grid (x 0-26, y 0-20 at (19 x + 42, -22 y - 73)) nor the goalkeeper's at
+// (289, -603), meets it, so a card takes its touch wherever it stands.
+TEST_F(TeamManagerTest, TheEmblemStandsClearOfEveryPlaceACardTakes) {
+    CTeamManager* board = Attach(TYPE_SQUAD_MANAGEMENT);
+    auto box = [](stage::Node* n) {
+        return n->nodeToWorldTransform().apply(stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+    };
+    const stage::Rect emblem = box(board->m_pEmblem);
+    ASSERT_GT(emblem.size.width, 0);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_FALSE(box(board->m_pPlayerCard[i]->GetLHSprite("CardBody")).intersects(emblem)) << "starter " << i;
+    stage::Node* card = board->m_pPlayerCard[1]->GetMainLayer();
+    for (int sx = 0; sx <= 26; ++sx)
+        for (int sy = 0; sy <= 20; ++sy) {
+            card->setPosition(19.0f * sx + 42, -22.0f * sy - 73);
+            EXPECT_FALSE(box(board->m_pPlayerCard[1]->GetLHSprite("CardBody")).intersects(emblem))
+                << "spot " << sx << ", " << sy;
+        }
+    card->setPosition(289, -603);
+    EXPECT_FALSE(box(board->m_pPlayerCard[1]->GetLHSprite("CardBody")).intersects(emblem)) << "the keeper's place";
+}
+
 TEST_F(TeamManagerTest, ScreenshotsOfEachUse) {
     CGameData* data = CGameData::sharedGameData();
     // The match copy as the entrance hands it over: the club's cards and its boosts made from them.

@@ -279,7 +279,10 @@ private:
             if (!Draws(sprite)) return;
             const stage::BlendFunc b = sprite->blendFunc();
             it.box = BoxOf(n, stage::Rect(0, 0, s.width, s.height));
-            it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1);
+            // A sheet's frame may give its picture an alpha of its own (a glow, a dimmed frame): see-through too.
+            auto* level = dynamic_cast<stage::LevelSprite*>(sprite);
+            it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1) &&
+                        (!level || level->pictureAlpha() == 255);
             it.control = TakesTouches(sprite);
         } else if (auto* layer = dynamic_cast<stage::ColorLayer*>(n)) {
             if (layer->opacity() == 0) return;
