@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PeerProgram.h"
 #include "r4x/R4XNet.h"
 
 using namespace r4x::client::ver_01;
@@ -43,62 +44,11 @@ int PortOf(const std::string& first) {
     return first.rfind(prefix, 0) == 0 ? std::stoi(first.substr(prefix.size())) : -1;
 }
 
-// The program with pipes on its standard input (kept open: closing it stops the program) and output.
-class Program {
-public:
-    explicit Program(const std::vector<std::string>& args) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv;
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        stdin_ = in[1];
-        stdout_ = out[0];
-    }
-    ~Program() {
-        if (stdin_ >= 0) close(stdin_);  // the program's end
-        if (pid_ > 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-        if (stdout_ >= 0) close(stdout_);
-    }
-    // One line of its output, waiting at most `ms`.
-    std::string line(int ms = 5000) {
-        std::string text;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{stdout_, POLLIN, 0};
-            if (poll(&p, 1, 50) <= 0) continue;
-            char c;
-            if (read(stdout_, &c, 1) != 1) break;
-            if (c == '\n') return text;
-            text.push_back(c);
-        }
-        return text;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int stdin_ = -1, stdout_ = -1;
-};
-
 }  // namespace
 
 TEST(ChatPeerProgram, TheLibraryLogsInAndTheLobbyIsGreeted) {
     R4XNet::reset();
-    Program peer({CHAT_PEER_PROGRAM, "--user", "chat-77", "77", "Local Lions"});
+    PeerProgram peer({CHAT_PEER_PROGRAM, "--user", "chat-77", "77", "Local Lions"});
     const std::string first = peer.line();
     ASSERT_EQ(first.rfind("chat peer 127.0.0.1:", 0), 0u) << first;
     const int port = std::stoi(first.substr(std::string("chat peer 127.0.0.1:").size()));
@@ -119,7 +69,7 @@ TEST(ChatPeerProgram, TheLibraryLogsInAndTheLobbyIsGreeted) {
 // has it, and logs each line it relays by its sender, room and length, never its words.
 TEST(ChatPeerProgram, TheSampleAccountsLinesCarryItsClubNameAndAreLoggedWithoutTheirWords) {
     R4XNet::reset();
-    Program peer({CHAT_PEER_PROGRAM, "--sample-account"});
+    PeerProgram peer({CHAT_PEER_PROGRAM, "--sample-account"});
     const int port = PortOf(peer.line());
     ASSERT_GT(port, 0);
     Greeted logic;
@@ -159,7 +109,7 @@ TEST(ChatPeerProgram, AUsersFileReadAtTheLoginNamesTheAccount) {
     };
     for (const Case& c : cases) {
         R4XNet::reset();
-        Program peer({CHAT_PEER_PROGRAM, "--sample-account", "--users-file", file});
+        PeerProgram peer({CHAT_PEER_PROGRAM, "--sample-account", "--users-file", file});
         const int port = PortOf(peer.line());
         ASSERT_GT(port, 0) << c.what;
         // Written after the program started, as the game peer writes it at club creation.

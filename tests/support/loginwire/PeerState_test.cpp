@@ -27,6 +27,7 @@
 
 #include "GLVCrypto.h"
 #include "GamePeer.h"
+#include "PeerProgram.h"
 #include "LoginWire.h"
 #include "MatchRoadWire.h"
 #include "NoticeHost.h"
@@ -1639,58 +1640,6 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
 }
 
 namespace {
-// The game-peer program on pipes: its standard input stays open until the end (closing it stops the program).
-class PeerProgram {
-public:
-    // Its standard error goes to `errFile` when one is named.
-    explicit PeerProgram(const std::vector<std::string>& args, const std::string& errFile = "") {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            if (!errFile.empty()) {
-                const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                if (err >= 0) dup2(err, STDERR_FILENO);
-            }
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv;
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        m_in = in[1];
-        m_out = out[0];
-    }
-    ~PeerProgram() {
-        if (m_in >= 0) close(m_in);
-        if (m_pid > 0) waitpid(m_pid, nullptr, 0);
-        if (m_out >= 0) close(m_out);
-    }
-    // Its first line, waiting at most 10 s.
-    std::string line() {
-        std::string text;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{m_out, POLLIN, 0};
-            if (poll(&p, 1, 50) <= 0) continue;
-            char c;
-            if (read(m_out, &c, 1) != 1) break;
-            if (c == '\n') return text;
-            text.push_back(c);
-        }
-        return text;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_in = -1, m_out = -1;
-};
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path);
