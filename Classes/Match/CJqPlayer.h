@@ -440,4 +440,8 @@ private:
     float m_fStride = 0.0f;
     int m_nStridePhysical = 0;
     bool m_bStrideKnown = false;
+    // The reserve's recovery row follows the stamina alone, which moves only in sprints and fouls: it is kept
+    // with the stamina it was found for (no stamina is ever this low).
+    int m_nRecoveryStamina = INT32_MIN;
+    int m_nRecoveryRow = 0;
 };
