@@ -423,6 +423,7 @@ private:
     int m_HomeDiagramKey[DIAGRAM_INPUTS] = {};  // the diagram's inputs of the place below
     int m_nHomeDiagramX = 0;  // the diagram's place shifted by the tables, per mille along, before the cap
     int m_nHomeLateral = 0;   // and across
+    int m_nHomeSpotX = 0;     // the place along in sub-units (the spot's x while the cap leaves it)
     bool m_bHomeDiagramKnown = false;
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
     int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
