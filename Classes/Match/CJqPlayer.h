@@ -428,6 +428,9 @@ private:
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
     int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
     bool m_bHomePullKnown = false;
+    // The pull's inputs (the attack choice and the table stamp) are inputs of the place's key too, so the pull
+    // is looked at again only after the place was worked out again.
+    bool m_bHomePullChecked = false;
     // A sprint step's stamina cost before the clock rate, by line, physical ability and skill 60 of the card
     // (none of which changes between line-ups); kept with the inputs it was worked out from until the abilities
     // are read again.

@@ -132,6 +132,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
         m_nHomeDiagramX = dir ? x : -x;
     }
     m_nHomeSpotX = Jq2DPermil(m_nHomeDiagramX, 0).x;
+    m_bHomePullChecked = false;
     std::copy(diagramKey, diagramKey + DIAGRAM_INPUTS, m_HomeDiagramKey);
     m_bHomeDiagramKnown = true;
 }
@@ -195,7 +196,13 @@ JqP3D CJqPlayer::GetDefaultPos() {
     JqP3D spot = Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(attack, stamp));
+    if (state == GAME_INPLAY) {
+        if (!m_bHomePullChecked) {
+            HomePull(attack, stamp);
+            m_bHomePullChecked = true;
+        }
+        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
+    }
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
     if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);
