@@ -422,7 +422,7 @@ private:
     void RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn);
     int m_HomeDiagramKey[DIAGRAM_INPUTS] = {};  // the diagram's inputs of the place below
     int m_nHomeDiagramX = 0;  // the diagram's place shifted by the tables, per mille along, before the cap
-    int m_nHomeLateral = 0;   // and across
+    int m_nHomeLateral = 0;   // and across, as the side faces
     int m_nHomeSpotX = 0;     // the place along in sub-units (the spot's x while the cap leaves it)
     bool m_bHomeDiagramKnown = false;
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
