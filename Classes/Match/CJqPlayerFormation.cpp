@@ -28,11 +28,12 @@ int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-// The memo keys are compared on every call: as one block of bytes, which the compiler compares a vector
-// register at a time in line (no library call).
+// The memo keys are compared on every call: all of their ints at once, without a branch or a library call.
 template <int N>
 bool SameKey(const int* a, const int* b) {
-    return std::memcmp(a, b, N * sizeof(int)) == 0;
+    int diff = 0;
+    for (int k = 0; k < N; ++k) diff |= a[k] ^ b[k];
+    return diff == 0;
 }
 
 constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
