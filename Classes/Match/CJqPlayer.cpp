@@ -344,8 +344,13 @@ void CJqPlayer::UpdateStamina() {
         if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
     } else if (m_nBurst < kFullBurst) {
         // Recovery never takes the reserve down, so a full reserve stays full without working it out.
-        int row = 0;
-        while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
+        if (m_nStamina != m_nRecoveryStamina) {
+            int row = 0;
+            while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
+            m_nRecoveryRow = row;
+            m_nRecoveryStamina = m_nStamina;
+        }
+        const int row = m_nRecoveryRow;
         const int quarter = std::abs(m_nBurst) / 800;
         m_nBurst +=
             quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter] : RecoveryGain(kRecovery[row].percent, quarter);

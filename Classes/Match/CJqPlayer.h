@@ -422,11 +422,15 @@ private:
     void RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn);
     int m_HomeDiagramKey[DIAGRAM_INPUTS] = {};  // the diagram's inputs of the place below
     int m_nHomeDiagramX = 0;  // the diagram's place shifted by the tables, per mille along, before the cap
-    int m_nHomeLateral = 0;   // and across
+    int m_nHomeLateral = 0;   // and across, as the side faces
+    int m_nHomeSpotX = 0;     // the place along in sub-units (the spot's x while the cap leaves it)
     bool m_bHomeDiagramKnown = false;
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
     int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
     bool m_bHomePullKnown = false;
+    // The pull's inputs (the attack choice and the table stamp) are inputs of the place's key too, so the pull
+    // is looked at again only after the place was worked out again.
+    bool m_bHomePullChecked = false;
     // A sprint step's stamina cost before the clock rate, by line, physical ability and skill 60 of the card
     // (none of which changes between line-ups); kept with the inputs it was worked out from until the abilities
     // are read again.
@@ -440,4 +444,8 @@ private:
     float m_fStride = 0.0f;
     int m_nStridePhysical = 0;
     bool m_bStrideKnown = false;
+    // The reserve's recovery row follows the stamina alone, which moves only in sprints and fouls: it is kept
+    // with the stamina it was found for (no stamina is ever this low).
+    int m_nRecoveryStamina = INT32_MIN;
+    int m_nRecoveryRow = 0;
 };

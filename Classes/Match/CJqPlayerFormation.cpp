@@ -132,6 +132,9 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
         const int x = forward + m_pMyTeam->GetPlayerRelativePosY(m_nSlot - 1) * 684 / 352 - 342;
         m_nHomeDiagramX = dir ? x : -x;
     }
+    if (!dir) m_nHomeLateral = -m_nHomeLateral;  // across as its side faces (the direction is in the key)
+    m_nHomeSpotX = Jq2DPermil(m_nHomeDiagramX, 0).x;
+    m_bHomePullChecked = false;
     std::copy(diagramKey, diagramKey + DIAGRAM_INPUTS, m_HomeDiagramKey);
     m_bHomeDiagramKnown = true;
 }
@@ -189,11 +192,19 @@ JqP3D CJqPlayer::GetDefaultPos() {
     const int x = HoldBehindBall(m_nHomeDiagramX);
 
     // 6. Across: the diagram's lateral place and a little of the ball's side.
-    const int y = m_nHomeLateral * (dir ? 1 : -1) + ref.y * 30000 / 2180096;
-    JqP3D spot = Jq3DPermil(x, y);
+    const int y = m_nHomeLateral + ref.y * 30000 / 2180096;
+    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
+    const int spotX = x == m_nHomeDiagramX ? m_nHomeSpotX : Jq2DPermil(x, 0).x;
+    JqP3D spot = Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
 
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), HomePull(attack, stamp));
+    if (state == GAME_INPLAY) {
+        if (!m_bHomePullChecked) {
+            HomePull(attack, stamp);
+            m_bHomePullChecked = true;
+        }
+        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
+    }
 
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
     if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);

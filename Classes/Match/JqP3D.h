@@ -65,8 +65,9 @@ public:
     // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point): the
     // whole degree of JqAngleAtan2, decided without the arc tangent where that is certain.
     int GetAngle(const JqP3D& p) const;
-    // This point moved by dist along angle, z unchanged (in line: every move of every player goes through it).
-    JqP3D GetMovePos(int angle, int dist) const {
+    // This point moved by dist along angle, z unchanged (in line, always: every move of every player goes through
+    // it, and a call would pack and unpack the point through registers).
+    [[gnu::always_inline]] JqP3D GetMovePos(int angle, int dist) const {
         const tagJqSinCosD h = JqHeadingSinCosD(angle);
         const double d = dist;
         return JqP3D(x + static_cast<int>(-d * h.s), y + static_cast<int>(d * h.c), z);

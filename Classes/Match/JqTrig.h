@@ -23,9 +23,11 @@ struct tagHeadingTable {
     tagJqSinCosD rowsD[360];
 };
 extern std::atomic<const tagHeadingTable*> g_pTable;  // null until filled
-const tagHeadingTable& FillTable();
-tagJqSinCos Compute(int angle);
-tagJqSinCosD ComputeD(int angle);
+// The rare roads (the first use, a heading outside the tables) stay out of line, so the table reads in line
+// are a bounds test and two loads.
+[[gnu::noinline, gnu::cold]] const tagHeadingTable& FillTable();
+[[gnu::noinline, gnu::cold]] tagJqSinCos Compute(int angle);
+[[gnu::noinline, gnu::cold]] tagJqSinCosD ComputeD(int angle);
 inline const tagHeadingTable& Table() {
     const tagHeadingTable* t = g_pTable.load(std::memory_order_acquire);
     return t ? *t : FillTable();
