@@ -124,6 +124,8 @@ TEST_F(StrengthenChainTest, StrengthSuccessThroughBothMissionLists) {
         ASSERT_NE(target, nullptr);
         const stage::Rect card = target->GetLHSprite("CardBody")->worldBoundingBox();
         CPopupBuildResultUI* popup = screen->ResultPopup();
+        // The level line always shows; the power lines where the popup shows them.
+        ASSERT_TRUE(popup->LevelLabel()->isVisible());
         for (stage::TextLabel* label : {popup->LevelLabel(), popup->OldPowerLabel(), popup->NewPowerLabel()}) {
             if (!label->isVisible()) continue;
             EXPECT_FALSE(label->worldBoundingBox().intersects(card)) << label->string();
