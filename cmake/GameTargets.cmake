@@ -35,10 +35,10 @@ else()
   message(STATUS "Area libraries: static")
 endif()
 
-# game_area(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir])
+# game_area(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir...])
 # The library of one area (static or shared, see GAME_SHARED_AREAS), whose objects go whole into libgame.so.
 function(game_area name)
-  cmake_parse_arguments(A "" "INCLUDE" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE" ${ARGN})
   # Area libraries reach libgame.so as whole object sets (game_product_library), so between areas a plain
   # dependency is right; a WHOLE_ARCHIVE wrapper would link their objects twice.
   foreach(kind PUBLIC_DEPS PRIVATE_DEPS)
