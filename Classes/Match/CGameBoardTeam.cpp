@@ -317,7 +317,8 @@ void CGameBoard::UpdatePlayer(bool organize) {
         const int defending = (ball.m_nTouchTeam & 1) ^ 1;
         for (int j = 1; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[defending][j];
-            if (p && p->IsActive() && !p->IsAbleSkill(150) && !p->m_bTouchSkill && p->IsAbleSkill(140))
+            if (p && p->IsActive() && !p->IsAbleSkill(SKILL_LOFTED_CHASE_DASH) && !p->m_bTouchSkill &&
+                p->IsAbleSkill(SKILL_WIDE_CONTROL))
                 p->m_bTouchSkill = true;
         }
     }
@@ -327,7 +328,8 @@ void CGameBoard::UpdatePlayer(bool organize) {
         if (m_nBoxFreeze[t] <= 0) continue;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[t][j];
-            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == 7 && !p->IsAbleSkill(150))
+            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == 7 &&
+                !p->IsAbleSkill(SKILL_LOFTED_CHASE_DASH))
                 p->m_nBoxHold = m_nBoxFreeze[t];
         }
         m_nBoxFreeze[t] = 0;

@@ -325,7 +325,7 @@ double CJqPlayer::SprintCost() {
         return m_fSprintCost;
     double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
     base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
-    if (IsAbleSkill(60)) base -= GetSkillLv(60) * 200;
+    if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
     m_fSprintCost = base;
     m_pSprintCostCard = card;
     m_nSprintCostLine = m_nLine;

@@ -9,6 +9,7 @@
 #include "CFsmMgr.h"
 #include "CJqObject.h"
 #include "JqP3D.h"
+#include "MatchTypes.h"
 #include "stage/Node.h"
 
 #include <cstdint>
@@ -267,8 +268,8 @@ public:
     void InitFSM_PLAYER_STEPOVER();
     void BallCatch();
     void BallRelease();
-    bool IsAbleSkill(int code) const;
-    float GetSkillLv(int code) const;
+    bool IsAbleSkill(eSkillType code) const;
+    float GetSkillLv(eSkillType code) const;
 
     // The node that shows the player, retained; children: body (m_pSprite), shadow (tag 1010101), marker (tag
     // 1010102) and the name tag.
@@ -410,7 +411,7 @@ private:
     JqP3D OwnGoal() const;
     bool IsInOwnHalf() const;
     bool IsBehindInScore() const;
-    int SkillValue(int code) const;  // skill level x 100 when usable, else 0
+    int SkillValue(eSkillType code) const;  // skill level x 100 when usable, else 0
 
     const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
     stage::Node* m_pNode = nullptr;              // retained

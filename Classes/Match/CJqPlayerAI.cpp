@@ -189,7 +189,7 @@ bool CJqPlayer::DoAINearBallPlayer() {
     int dash = 0;
     if (ball.m_nPeakZ >= 41 && ball.m_pPos->z >= 1312) {
         target = pv.m_BallReachPos;
-        dash = SkillValue(150);
+        dash = SkillValue(SKILL_LOFTED_CHASE_DASH);
     } else {
         target = ball.GetPredictMovePos(8 * g_nFrmRate);
     }
@@ -302,7 +302,7 @@ bool CJqPlayer::DoAINearRangePlayer() {
         return true;
     }
     if (Rand(1000) < 120 - (pv.m_nBallDist >> 5) && !m_pBall->m_bHeld) {
-        TraceTarget(pv.m_BallPredPos, false, 0, 8, true, SkillValue(120));
+        TraceTarget(pv.m_BallPredPos, false, 0, 8, true, SkillValue(SKILL_CHASE_DASH));
         return true;
     }
     return false;
@@ -320,7 +320,7 @@ void CJqPlayer::AIToMarkPlayer() {
     const JqP3D K = P.GetMovePos(Mod(P.GetAngle(G), 360), (Rand(4) + 1) * d * 32);
     const int rG = static_cast<int>(P.GetRange(G));
     const int rK = static_cast<int>(m_pPos->GetRange(K));
-    const int dash = SkillValue(130);
+    const int dash = SkillValue(SKILL_MARKING_DASH);
     const int toK = Mod(m_pPos->GetAngle(K), 360);
     if (m_pMyTeam->m_nNearIdx == m_nSlot && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist) {
         TraceTarget(*m_pBall->m_pPos, false, 2, 0, true, dash);
@@ -431,8 +431,8 @@ int CJqPlayer::UrgeToPlay(bool carrier, uint32_t front) {
 // The shot chance from the shot-chance table at the ball's angle band and distance band to the attacked goal (a
 // forward reads his own row); skills 70 and 110 raise it at their distances.
 bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
-    const float f70 = IsAbleSkill(70) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
-    const float f110 = IsAbleSkill(110) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
+    const float f70 = IsAbleSkill(SKILL_SHOT_CHANCE) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
+    const float f110 = IsAbleSkill(SKILL_LONG_SHOT) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
     const int band = AngleBand(ang);
     int row = -1;
     for (int i = 0; i < kShotBands; ++i) {

@@ -41,18 +41,23 @@ int GameValueCell(int row) {
 enum class SkillWhen { Always, Never, Penalty, FreeKick, Corner, AttackWing, CardMidfielder };
 
 struct tagSkillRule {
-    int code;
+    eSkillType code;
     SkillWhen when;
 };
 
 // Code 110 is listed nowhere as usable; it stays unusable.
 constexpr tagSkillRule kSkillRules[] = {
-    {10, SkillWhen::Penalty}, {20, SkillWhen::FreeKick},    {30, SkillWhen::Corner},  {40, SkillWhen::Always},
-    {50, SkillWhen::Always},  {60, SkillWhen::Always},      {70, SkillWhen::Always},  {80, SkillWhen::Always},
-    {90, SkillWhen::Always},  {100, SkillWhen::AttackWing}, {110, SkillWhen::Never},  {120, SkillWhen::Always},
-    {130, SkillWhen::Always}, {140, SkillWhen::FreeKick},   {150, SkillWhen::Always}, {160, SkillWhen::Always},
-    {170, SkillWhen::Always}, {200, SkillWhen::Always},     {210, SkillWhen::Always}, {220, SkillWhen::CardMidfielder},
-    {230, SkillWhen::Always},
+    {SKILL_PENALTY_SHOT, SkillWhen::Penalty},     {SKILL_FREEKICK_SHOT, SkillWhen::FreeKick},
+    {SKILL_CORNER_FREEZE, SkillWhen::Corner},     {SKILL_SHOT_UNDER_PRESSURE, SkillWhen::Always},
+    {SKILL_STEPOVER, SkillWhen::Always},          {SKILL_SPRINT_STAMINA, SkillWhen::Always},
+    {SKILL_SHOT_CHANCE, SkillWhen::Always},       {SKILL_DUEL_STRENGTH, SkillWhen::Always},
+    {SKILL_FEWER_CARDS, SkillWhen::Always},       {SKILL_WING_FREEZE, SkillWhen::AttackWing},
+    {SKILL_LONG_SHOT, SkillWhen::Never},          {SKILL_CHASE_DASH, SkillWhen::Always},
+    {SKILL_MARKING_DASH, SkillWhen::Always},      {SKILL_WIDE_CONTROL, SkillWhen::FreeKick},
+    {SKILL_LOFTED_CHASE_DASH, SkillWhen::Always}, {SKILL_GK_SHOT_SOFTEN, SkillWhen::Always},
+    {SKILL_GK_POSITION_DASH, SkillWhen::Always},  {SKILL_GK_REACT_FAR, SkillWhen::Always},
+    {SKILL_GK_REACT_NEAR, SkillWhen::Always},     {SKILL_PASS_ACCURACY, SkillWhen::CardMidfielder},
+    {SKILL_DRIBBLE, SkillWhen::Always},
 };
 
 // Error range of a pass by the receiver's distance.
@@ -78,7 +83,7 @@ int ArrivalControl(int k) {
 
 // ---- skills ----------------------------------------------------------------------------------------------
 
-bool CJqPlayer::IsAbleSkill(int code) const {
+bool CJqPlayer::IsAbleSkill(eSkillType code) const {
     const tagPlayerInfo* card = GetCard();
     if (!card || (card->player_first_skill != code && card->player_second_skill != code)) return false;
     const int kind = m_pSetPiece->m_nKind;
@@ -104,7 +109,7 @@ bool CJqPlayer::IsAbleSkill(int code) const {
     return false;
 }
 
-float CJqPlayer::GetSkillLv(int code) const {
+float CJqPlayer::GetSkillLv(eSkillType code) const {
     const tagPlayerInfo* card = GetCard();
     if (!card) return 0.0f;
     int level;
@@ -119,7 +124,7 @@ float CJqPlayer::GetSkillLv(int code) const {
     return static_cast<float>(CClubInfoManager::BalanceAt(m->Skill_LvEff_Rate, level - 1)) / 100.0f;
 }
 
-int CJqPlayer::SkillValue(int code) const {
+int CJqPlayer::SkillValue(eSkillType code) const {
     return IsAbleSkill(code) ? static_cast<int>(GetSkillLv(code) * 100) : 0;
 }
 
@@ -345,9 +350,12 @@ CJqPlayer* CJqPlayer::PassReceiver(int motion, bool kickoff, bool throwIn, int a
 // The box freeze: a passer with skill 30, or with skill 100 passing into the attacked box, holds the other side's
 // defenders for a while, the longer the better he passes.
 void CJqPlayer::BoxFreeze(const JqP3D& rp) {
-    const int freezeCode =
-        IsAbleSkill(30) ? 30 : (IsAbleSkill(100) && GetPosArea(rp, m_pMyTeam->m_bDirection) == 0 ? 100 : 0);
-    if (freezeCode != 0) {
+    const eSkillType freezeCode =
+        IsAbleSkill(SKILL_CORNER_FREEZE)
+            ? SKILL_CORNER_FREEZE
+            : (IsAbleSkill(SKILL_WING_FREEZE) && GetPosArea(rp, m_pMyTeam->m_bDirection) == 0 ? SKILL_WING_FREEZE
+                                                                                              : SKILL_NONE);
+    if (freezeCode != SKILL_NONE) {
         const float F = m_nPass < 1000 ? 10.0f : static_cast<float>(m_nPass / 100);
         m_pBoard->m_nBoxFreeze[m_nTeam ^ 1] = static_cast<int>(F * GetSkillLv(freezeCode) + 23.0f);
     }
@@ -404,7 +412,8 @@ int CJqPlayer::PassAimAndError(const JqP3D& target, int kind, int mode, int dR, 
     }
     g = Mod(Mod(g, 360), 360);
     int C = E * 1500 / (m_nPass + 1000);
-    if (IsAbleSkill(220)) C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(220)));
+    if (IsAbleSkill(SKILL_PASS_ACCURACY))
+        C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(SKILL_PASS_ACCURACY)));
     spread = C;
     return g;
 }
@@ -639,17 +648,17 @@ int CJqPlayer::ShotDeviatedAngle(int t, int f, int B, int M) {
     const int E = (B / 9 + 10) * 1300 / (M + 1100) + 5;
     if (E > 0) {
         const float Xs = static_cast<float>(static_cast<int>(std::pow(static_cast<double>(M / 100), 3.0) / 350.0));
-        int k = 0;
-        if (IsAbleSkill(20))
-            k = 20;
-        else if (IsAbleSkill(40) &&
+        eSkillType k = SKILL_NONE;
+        if (IsAbleSkill(SKILL_FREEKICK_SHOT))
+            k = SKILL_FREEKICK_SHOT;
+        else if (IsAbleSkill(SKILL_SHOT_UNDER_PRESSURE) &&
                  m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, true, -1, false, true) <= 10240000u)
-            k = 40;
-        else if (IsAbleSkill(70))
-            k = 70;
-        else if (IsAbleSkill(110))
-            k = 110;
-        const int w = k ? static_cast<int>(Xs - Xs * GetSkillLv(k)) : 0;
+            k = SKILL_SHOT_UNDER_PRESSURE;
+        else if (IsAbleSkill(SKILL_SHOT_CHANCE))
+            k = SKILL_SHOT_CHANCE;
+        else if (IsAbleSkill(SKILL_LONG_SHOT))
+            k = SKILL_LONG_SHOT;
+        const int w = k != SKILL_NONE ? static_cast<int>(Xs - Xs * GetSkillLv(k)) : 0;
         const int E2 = 2 * E / 3 - w;
         if (E2 > 0) t2 = Mod(t2 + Rand(2 * E2 + 1) - E2, 360);
     }
@@ -702,13 +711,16 @@ void CJqPlayer::HardToHoldFrames(int ownMain, int M) {
             if (p > 0) ball.m_nHardFrm += std::min(p / 2, 3);
         }
     }
-    const int skill = IsAbleSkill(20) ? 20 : (IsAbleSkill(10) ? 10 : 0);
-    if (skill != 0) {
+    const eSkillType skill = IsAbleSkill(SKILL_FREEKICK_SHOT)
+                                 ? SKILL_FREEKICK_SHOT
+                                 : (IsAbleSkill(SKILL_PENALTY_SHOT) ? SKILL_PENALTY_SHOT : SKILL_NONE);
+    if (skill != SKILL_NONE) {
         const int base = static_cast<int>(std::pow(static_cast<double>(M / 100), 3.0) / 100.0);
         ball.m_nHardFrm = std::clamp(static_cast<int>(static_cast<float>(base) * GetSkillLv(skill)), 0, 14);
     }
-    if (keeper->IsAbleSkill(160)) {
-        const double cut = std::pow(static_cast<double>(Mk / 100), 3.0) / 100.0 * keeper->GetSkillLv(160);
+    if (keeper->IsAbleSkill(SKILL_GK_SHOT_SOFTEN)) {
+        const double cut =
+            std::pow(static_cast<double>(Mk / 100), 3.0) / 100.0 * keeper->GetSkillLv(SKILL_GK_SHOT_SOFTEN);
         ball.m_nHardFrm = std::max(static_cast<int>(ball.m_nHardFrm - cut), 0);
     }
 }
@@ -719,8 +731,9 @@ void CJqPlayer::KeeperQuickReaction() {
     CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, 0);
     if (!k) return;
     const int zone = GetPosArea(*m_pPos, m_pMyTeam->m_bDirection);
-    const int code = zone == 0 ? 210 : (zone >= 1 && zone <= 3 ? 200 : 0);
-    if (code != 0 && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
+    const eSkillType code =
+        zone == 0 ? SKILL_GK_REACT_NEAR : (zone >= 1 && zone <= 3 ? SKILL_GK_REACT_FAR : SKILL_NONE);
+    if (code != SKILL_NONE && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
         k->m_nLine == 0)
         k->m_nShotAlert = 15 * g_nFrmRate;
 }
@@ -766,7 +779,7 @@ void CJqPlayer::ApplyKick(bool) {
 
     // 1. Power class: one to five by the kicker's level, five to eight for skill 110 at its distance.
     int a = Rand(std::min(M / 300 + 2, 5)) + 1;
-    if (IsAbleSkill(110) && Dg >= 13440 && Dg <= 18495) a = Rand(4) + 5;
+    if (IsAbleSkill(SKILL_LONG_SHOT) && Dg >= 13440 && Dg <= 18495) a = Rand(4) + 5;
     const int B = 8 * a + 14;
 
     if (m_nLine <= 2 && IsInOwnHalf()) {
@@ -903,8 +916,8 @@ bool CJqPlayer::ControlArrivingBall() {
     const int attack = AttackAngle();
     int c = IsBallOwner() ? 0 : ArrivalControl(std::abs(ball.m_nSpeedZ) + 2 * ball.m_nSpeed);
     if (m_nLine == 0) c = c * 3 / 2;
-    if (IsAbleSkill(230) && m_pProcess->m_nBallArea <= 2)
-        c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(230) + 1.0f));
+    if (IsAbleSkill(SKILL_DRIBBLE) && m_pProcess->m_nBallArea <= 2)
+        c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(SKILL_DRIBBLE) + 1.0f));
     if (c < 1 || ball.m_nHardFrm != 0) return false;
     FaceAngle(Mod(ball.m_nAngle + 180, 360), true);
     SwitchFSM(PLAYER_TOUCH, bp.z >= 640 ? 1 : 0);

@@ -130,7 +130,7 @@ void CJqPlayer::AIToKeeper() {
         }
         rush = covering < 3;
     }
-    const int dash = SkillValue(170);
+    const int dash = SkillValue(SKILL_GK_POSITION_DASH);
     if (rush && m_pBoard->m_eState != GAME_PENALTYKICK) {
         TraceTarget(pv.m_BallPredPos, true, 0, 0, true, dash);
         return;
