@@ -246,7 +246,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
     f->m_nCardState = 0;
     knockDown();
     const tagGameTeamInfo& victims = m_GameTeam[team ^ 1];
-    if (GetPosArea(*v->m_pPos, victims.m_bDirection) == 0)
+    if (GetPosArea(*v->m_pPos, victims.m_bDirection) == ZONE_ATTACK_BOX)
         m_SetPiece.m_Spot = Jq3DPermil(790 * (victims.m_bDirection ? 1 : -1), 0);
     else
         m_SetPiece.m_Spot = JqP3D(v->m_pPos->x, v->m_pPos->y, 0);
@@ -266,7 +266,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
             RecordRed(team, fouler);
     }
 
-    if (GetPosArea(m_SetPiece.m_Spot, victims.m_bDirection) == 0) {
+    if (GetPosArea(m_SetPiece.m_Spot, victims.m_bDirection) == ZONE_ATTACK_BOX) {
         m_SetPiece.m_nTaker = GetPenaltyKicker(team ^ 1);
     } else {
         const uint32_t dist = ball.m_pPos->GetRange(Jq3DPermil(victims.m_bDirection ? 1000 : -1000, 0));

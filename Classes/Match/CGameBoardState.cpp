@@ -380,7 +380,8 @@ void CGameBoard::StepFoul() {
         }
         m_nStateFrm = 30;
     } else if (m_nStateFrm > 60) {
-        const bool penalty = GetPosArea(m_SetPiece.m_Spot, m_GameTeam[m_SetPiece.m_nTeam & 1].m_bDirection) == 0;
+        const bool penalty =
+            GetPosArea(m_SetPiece.m_Spot, m_GameTeam[m_SetPiece.m_nTeam & 1].m_bDirection) == ZONE_ATTACK_BOX;
         SetState(penalty ? GAME_PENALTYKICK : GAME_FREEKICK);
     }
 }
@@ -542,12 +543,12 @@ void CGameBoard::ProcessPeriodEnd() {
     }
     const int side = m_pBall->m_nTouchTeam & 1;
     const int area = GetPosArea(*m_pBall->m_pPos, m_GameTeam[side].m_bDirection);
-    if (m_pBall->m_nTouchTeam == 0 && area <= 2 && t < 3000.0f) {
+    if (m_pBall->m_nTouchTeam == 0 && area <= ZONE_ATTACK_FRONT && t < 3000.0f) {
         m_nEndGrace = 0;
     } else {
         const int over = static_cast<int>(t - 2700.0f);
         const int added = m_nAddedMin * 60;
-        if ((over > added && area >= 4) || (over > added + 60 && area >= 3) ||
+        if ((over > added && area >= ZONE_OWN_MIDDLE) || (over > added + 60 && area >= ZONE_ATTACK_MIDDLE) ||
             (over > added + 120 && m_Process.m_ShotNearPos.x == 0) || over > added + 180) {
             if (m_nEndGrace == 0) m_nEndGrace = 1;
         } else {

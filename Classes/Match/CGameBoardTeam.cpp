@@ -328,7 +328,7 @@ void CGameBoard::UpdatePlayer(bool organize) {
         if (m_nBoxFreeze[t] <= 0) continue;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[t][j];
-            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == 7 &&
+            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == ZONE_OWN_BOX &&
                 !p->IsAbleSkill(SKILL_LOFTED_CHASE_DASH))
                 p->m_nBoxHold = m_nBoxFreeze[t];
         }

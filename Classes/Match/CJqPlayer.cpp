@@ -392,7 +392,8 @@ bool CJqPlayer::IsOffsidePlayer() const {
 }
 
 bool CJqPlayer::IsGKCatchable() const {
-    return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && m_pBall->m_nTouchTeam != m_nTeam;
+    return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX &&
+           m_pBall->m_nTouchTeam != m_nTeam;
 }
 
 void CJqPlayer::SetVisible(bool visible) {

@@ -101,7 +101,7 @@ bool CJqPlayer::IsAbleSkill(eSkillType code) const {
             case SkillWhen::Corner:
                 return kind == SETPIECE_CORNER;
             case SkillWhen::AttackWing:
-                return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 1;
+                return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_ATTACK_WING;
             case SkillWhen::CardMidfielder:
                 return card->player_position == POS_MF;
         }
@@ -239,20 +239,20 @@ void CJqPlayer::ScoreReceiver(const tagReceiverSearch& q, int i, int& score, boo
     const int dist = static_cast<int>(m_pPos->GetRange(cp)) / 32;
     if (m_nSlot == 0) s = (s - 25) * 2 + Rand(fwd * 32);
     const int cz = GetPosArea(cp, q.dir);
-    if (!q.noPressureCheck && cz != 0 && q.dO2 < 10240000u) {
+    if (!q.noPressureCheck && cz != ZONE_ATTACK_BOX && q.dO2 < 10240000u) {
         const int off = std::abs(AngDis(m_pPos->GetAngle(cp), q.aO));
         if (off < 90) s -= Rand(m_nPass) / 10 + (90 - off) / 2;
     }
-    if (cz == 0) {
-        if (q.zp == 0)
+    if (cz == ZONE_ATTACK_BOX) {
+        if (q.zp == ZONE_ATTACK_BOX)
             s += Rand(5);
-        else if (q.zp == 2)
+        else if (q.zp == ZONE_ATTACK_FRONT)
             s += Rand(15) + 10;
-        else if (q.zp == 1)
+        else if (q.zp == ZONE_ATTACK_WING)
             s += Rand(30) + 20;
         else
             s -= Rand(15);
-    } else if (q.zp == 0) {
+    } else if (q.zp == ZONE_ATTACK_BOX) {
         s -= 150;
     }
     s += ForwardGain(fwd, q.bx);
@@ -261,11 +261,11 @@ void CJqPlayer::ScoreReceiver(const tagReceiverSearch& q, int i, int& score, boo
         if (dist < 40) s -= 100;
         if (dist < 50) s -= 50;
         if (dist > 100) s -= (dist - 100) / 3 + Rand((dist - 100) >> 3);
-        if (dist > 400 && cz == 0) s += Rand(40) + 10;
+        if (dist > 400 && cz == ZONE_ATTACK_BOX) s += Rand(40) + 10;
     }
-    if (q.kind == SETPIECE_CORNER && cz <= 2 && cp.GetRange(q.goal) < 13440) {
+    if (q.kind == SETPIECE_CORNER && cz <= ZONE_ATTACK_FRONT && cp.GetRange(q.goal) < 13440) {
         s += 200;
-        if (cz == 0) s += Rand(100) + 50;
+        if (cz == ZONE_ATTACK_BOX) s += Rand(100) + 50;
     }
     if (m_nMotion == MOTION_THROWIN && (i == m_pSetPiece->m_nPlayerA || i == m_pSetPiece->m_nPlayerB))
         s += Rand(10) + 10;
@@ -297,7 +297,7 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode) {
     q.aO = nearOpp ? m_pPos->GetAngle(*nearOpp->m_pPos) : 0;
     q.zp = GetPosArea(*m_pPos, q.dir);
     const int V = StrategyCell(m_pMyTeam->m_Info.team_strategy_pass, 4);
-    q.through = (mode == -1 || mode == 1) && q.zp < 6 && Rand(100) < V && q.kind == SETPIECE_NONE;
+    q.through = (mode == -1 || mode == 1) && q.zp < ZONE_OWN_WING && Rand(100) < V && q.kind == SETPIECE_NONE;
     q.midfield = CountOppMidfielders();
     q.goal = AttackedGoal();
     q.bx = std::abs(m_pBall->m_pPos->x);
@@ -350,11 +350,11 @@ CJqPlayer* CJqPlayer::PassReceiver(int motion, bool kickoff, bool throwIn, int a
 // The box freeze: a passer with skill 30, or with skill 100 passing into the attacked box, holds the other side's
 // defenders for a while, the longer the better he passes.
 void CJqPlayer::BoxFreeze(const JqP3D& rp) {
-    const eSkillType freezeCode =
-        IsAbleSkill(SKILL_CORNER_FREEZE)
-            ? SKILL_CORNER_FREEZE
-            : (IsAbleSkill(SKILL_WING_FREEZE) && GetPosArea(rp, m_pMyTeam->m_bDirection) == 0 ? SKILL_WING_FREEZE
-                                                                                              : SKILL_NONE);
+    eSkillType freezeCode = SKILL_NONE;
+    if (IsAbleSkill(SKILL_CORNER_FREEZE))
+        freezeCode = SKILL_CORNER_FREEZE;
+    else if (IsAbleSkill(SKILL_WING_FREEZE) && GetPosArea(rp, m_pMyTeam->m_bDirection) == ZONE_ATTACK_BOX)
+        freezeCode = SKILL_WING_FREEZE;
     if (freezeCode != SKILL_NONE) {
         const float F = m_nPass < 1000 ? 10.0f : static_cast<float>(m_nPass / 100);
         m_pBoard->m_nBoxFreeze[m_nTeam ^ 1] = static_cast<int>(F * GetSkillLv(freezeCode) + 23.0f);
@@ -496,12 +496,12 @@ void CJqPlayer::PassCommentary(int kind, bool cross, int mode, int zp) {
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const bool keeper = m_nSlot == 0;
-    const bool attackingHalf = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= 3;
-    if (cross && GetPosArea(*m_pPos, dir) == 7) {
+    const bool attackingHalf = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= ZONE_ATTACK_MIDDLE;
+    if (cross && GetPosArea(*m_pPos, dir) == ZONE_OWN_BOX) {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
         m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
     } else if (keeper || mode != 0) {
-        if (zp == 1 && std::abs(m_pPos->x) > 23008 && mode == 1) {
+        if (zp == ZONE_ATTACK_WING && std::abs(m_pPos->x) > 23008 && mode == 1) {
             m_pBoard->NowPlaySound(10141 + Rand(3), false, 2);
         } else if (!keeper && Rand(100) < 50) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS);
@@ -540,7 +540,7 @@ int CJqPlayer::ApplyPass(int motion) {
     // 2. Mode and cross: from the wing deep in the attacked half the ball is crossed (a corner keeps its own mode).
     int mode = -1;
     bool cross = false;
-    if (!throwIn && zp == 1 && std::abs(m_pPos->x) >= 23009) {
+    if (!throwIn && zp == ZONE_ATTACK_WING && std::abs(m_pPos->x) >= 23009) {
         cross = true;
         if (kind != SETPIECE_CORNER) mode = 1;
     }
@@ -599,7 +599,7 @@ void CJqPlayer::KickClearance(int B, int M) {
     if (m_pOppTeam->m_nNearDist >= 3200) {
         t = Mod(m_pPos->GetAngle(goal), 360);
         free = true;
-    } else if (pv.m_nBallArea != 7) {
+    } else if (pv.m_nBallArea != ZONE_OWN_BOX) {
         t = Mod((m_pPos->y < 1 ? 180 : 0) + (dir ? Rand(30) - 20 : 20 - Rand(30)), 360);
         lob = true;
     } else {
@@ -732,7 +732,9 @@ void CJqPlayer::KeeperQuickReaction() {
     if (!k) return;
     const int zone = GetPosArea(*m_pPos, m_pMyTeam->m_bDirection);
     const eSkillType code =
-        zone == 0 ? SKILL_GK_REACT_NEAR : (zone >= 1 && zone <= 3 ? SKILL_GK_REACT_FAR : SKILL_NONE);
+        zone == ZONE_ATTACK_BOX
+            ? SKILL_GK_REACT_NEAR
+            : (zone >= ZONE_ATTACK_WING && zone <= ZONE_ATTACK_MIDDLE ? SKILL_GK_REACT_FAR : SKILL_NONE);
     if (code != SKILL_NONE && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
         k->m_nLine == 0)
         k->m_nShotAlert = 15 * g_nFrmRate;
@@ -743,14 +745,14 @@ void CJqPlayer::KeeperQuickReaction() {
 void CJqPlayer::KickCommentary() {
     const CJqBall& ball = *m_pBall;
     tagProcessValue& pv = *m_pProcess;
-    if (pv.m_nBallArea <= 2) {
+    if (pv.m_nBallArea <= ZONE_ATTACK_FRONT) {
         if (m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly()) {
             m_pBoard->NowPlaySound(10126, false, 2);
         } else {
             pv.m_bKeeperAni = 2;
             pv.m_bKeeperAniHeader = m_nMotion == MOTION_JUMP;
         }
-    } else if (m_nSlot == 0 && pv.m_nBallArea == 7) {
+    } else if (m_nSlot == 0 && pv.m_nBallArea == ZONE_OWN_BOX) {
         if (Rand(3) != 0) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
             m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
@@ -760,7 +762,7 @@ void CJqPlayer::KickCommentary() {
         m_pBoard->NowPlaySound(10183 + Rand(3), false, 2);
     }
     m_pBoard->NowPlaySound(2019, false, 0);
-    if (pv.m_nBallArea <= 3) {
+    if (pv.m_nBallArea <= ZONE_ATTACK_MIDDLE) {
         const int code =
             m_nMotion == MOTION_JUMP ? MSG_HEADER : (std::abs(ball.m_pPos->x) < 11968 ? MSG_KICK_NEAR : MSG_KICK_FAR);
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, code);
@@ -916,7 +918,7 @@ bool CJqPlayer::ControlArrivingBall() {
     const int attack = AttackAngle();
     int c = IsBallOwner() ? 0 : ArrivalControl(std::abs(ball.m_nSpeedZ) + 2 * ball.m_nSpeed);
     if (m_nLine == 0) c = c * 3 / 2;
-    if (IsAbleSkill(SKILL_DRIBBLE) && m_pProcess->m_nBallArea <= 2)
+    if (IsAbleSkill(SKILL_DRIBBLE) && m_pProcess->m_nBallArea <= ZONE_ATTACK_FRONT)
         c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(SKILL_DRIBBLE) + 1.0f));
     if (c < 1 || ball.m_nHardFrm != 0) return false;
     FaceAngle(Mod(ball.m_nAngle + 180, 360), true);

@@ -84,7 +84,7 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
 
     if (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT)
         step = static_cast<int>(static_cast<float>(step) * Stride());
-    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7) step = 0;
+    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX) step = 0;
     if (m_nDashRate != 0) {
         const float s = static_cast<float>(step);
         step = static_cast<int>(s + static_cast<float>(m_nSpeedAbility * step) / 3500.0f *
