@@ -99,7 +99,8 @@ void CGameBoard::AwardThrowIn() {
     m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
     ball.m_nTouchTeam = m_SetPiece.m_nTeam;
     int taker = -1;
-    GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos, &taker, -1, true, POS_FW, true, false);
+    GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos,
+                       tagNearSearch().SlotInto(&taker).SkipKeeper().NotOnLine(POS_FW));
     m_SetPiece.m_nTaker = taker;
     m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
 }

@@ -127,8 +127,8 @@ void CGameBoard::CheckTeamInfo() {
             const int dist = (Rand(40) + 50) * 32;
             m_SetPiece.m_Target = bp.GetMovePos(angle, dist);
             int receiver = -1;
-            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target, &receiver, m_SetPiece.m_nTaker, true, -1, false,
-                               false);
+            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target,
+                               tagNearSearch().SlotInto(&receiver).Excluding(m_SetPiece.m_nTaker).SkipKeeper());
             m_SetPiece.m_nReceiver = receiver;
         }
     }
@@ -140,8 +140,8 @@ void CGameBoard::CheckTeamInfo() {
         pv.m_nStepOverPhase = 0;
 }
 
-unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot, bool skipKeeper,
-                                            int line, bool invertLine, bool aheadOnly) {
+unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, const tagNearSearch& search) {
+    const auto [outSlot, excludeSlot, skipKeeper, line, invertLine, aheadOnly] = search;
     unsigned int best = kFar;
     if (team < 0 || team > 1) return best;
     const bool dir = m_GameTeam[team].m_bDirection;

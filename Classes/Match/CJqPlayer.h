@@ -336,7 +336,11 @@ private:
     struct tagReceiverSearch;
     int CountOppMidfielders() const;
     void ScoreReceiver(const tagReceiverSearch& q, int i, int& score, bool& valid);
-    CJqPlayer* PassReceiver(int motion, bool kickoff, bool throwIn, int a0, int p0, int& r, int& mode, int& dR);
+    // How the pass starts, which decides how its receiver is found; a kick-off searches along the given angle and
+    // power.
+    enum class ePassStart { OpenPlay, Kickoff, ThrowIn };
+    CJqPlayer* PassReceiver(ePassStart start, int motion, int kickoffAngle, int kickoffPower, int& r, int& mode,
+                            int& dR);
     void BoxFreeze(const JqP3D& rp);
     JqP3D PassTargetPoint(const JqP3D& rp, int mode, int dR, int& curve);
     int PassAimAndError(const JqP3D& target, int kind, int mode, int dR, int curve, bool& cross, int& spread);

@@ -547,7 +547,8 @@ void CJqPlayer::DoAction() {
         // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge.
         const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
         const uint32_t front =
-            carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true) : UINT32_MAX;
+            carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly())
+                    : UINT32_MAX;
         const int U = UrgeToPlay(carrier, front);
 
         // 5.-6. The keeper's own routines.
@@ -616,7 +617,8 @@ void CJqPlayer::SlidingTackle() {
         return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
     if (!k) return;
-    const uint32_t cover = m_pBoard->GetPosNearRangePow(m_nTeam, *k->m_pPos, nullptr, m_nSlot, true, -1, false, true);
+    const uint32_t cover =
+        m_pBoard->GetPosNearRangePow(m_nTeam, *k->m_pPos, tagNearSearch().Excluding(m_nSlot).SkipKeeper().AheadOnly());
     if (cover == UINT32_MAX) {
         int chance = std::max(0, (k->m_nSpeedAbility - m_nSpeedAbility) / 10 + 2);
         if (GetPosArea(pv.m_BallPredPos, dir) == ZONE_ATTACK_BOX) chance -= 30;

@@ -233,7 +233,7 @@ void CJqPlayer::ScoreReceiver(const tagReceiverSearch& q, int i, int& score, boo
     if (c->IsOffsidePlayer() && Rand(100) < (q.midfield < 6 ? 30 : 80)) return;
     valid = true;
     const JqP3D& cp = *c->m_pPos;
-    const uint32_t dC2 = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, cp, nullptr, -1, false, -1, false, false);
+    const uint32_t dC2 = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, cp);
     int s = std::min(static_cast<int>((dC2 / 3200u) * 120u / 3200u) - 20, 100);
     const int fwd = (cp.x - m_pPos->x) * q.H;
     const int dist = static_cast<int>(m_pPos->GetRange(cp)) / 32;
@@ -292,7 +292,7 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode) {
     q.H = q.dir ? 1 : -1;
     q.kind = m_pSetPiece->m_nKind;
     int oSlot = -1;
-    q.dO2 = m_pBoard->GetPosNearRangePow(other, *m_pPos, &oSlot, -1, false, -1, false, false);
+    q.dO2 = m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SlotInto(&oSlot));
     const CJqPlayer* nearOpp = m_pBoard->GetPlayer(other, oSlot);
     q.aO = nearOpp ? m_pPos->GetAngle(*nearOpp->m_pPos) : 0;
     q.zp = GetPosArea(*m_pPos, q.dir);
@@ -326,11 +326,12 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode) {
 // The receiver: at kick-off the team-mate found along the kick-off search, on a throw-in one of the two named
 // players (six times in ten the second) as a lofted pass, else the best-scored team-mate. A set piece without
 // named receivers falls back on the best-placed team-mate. Null when nobody takes the pass.
-CJqPlayer* CJqPlayer::PassReceiver(int motion, bool kickoff, bool throwIn, int a0, int p0, int& r, int& mode, int& dR) {
-    if (kickoff) {
-        r = GetReceivePlayer(motion, a0, p0, dR);
+CJqPlayer* CJqPlayer::PassReceiver(ePassStart start, int motion, int kickoffAngle, int kickoffPower, int& r, int& mode,
+                                   int& dR) {
+    if (start == ePassStart::Kickoff) {
+        r = GetReceivePlayer(motion, kickoffAngle, kickoffPower, dR);
         if (r == -1) return nullptr;
-    } else if (throwIn) {
+    } else if (start == ePassStart::ThrowIn) {
         r = Rand(10) < 6 ? m_pSetPiece->m_nPlayerB : m_pSetPiece->m_nPlayerA;
         mode = 2;
     } else {
@@ -378,8 +379,8 @@ JqP3D CJqPlayer::PassTargetPoint(const JqP3D& rp, int mode, int dR, int& curve) 
         int u = static_cast<int>(ball.m_pPos->GetRange(rp)) / 10;
         if (std::abs(target.x >> 5) + (u >> 5) > 840) u = 0;
         target.x += dir ? u : -u;
-        const uint64_t d0 = m_pBoard->GetPosNearRangePow(other, t0, nullptr, -1, false, -1, false, false);
-        const uint64_t d1 = m_pBoard->GetPosNearRangePow(other, target, nullptr, -1, false, -1, false, false);
+        const uint64_t d0 = m_pBoard->GetPosNearRangePow(other, t0);
+        const uint64_t d1 = m_pBoard->GetPosNearRangePow(other, target);
         if (d0 * 3 < d1 * 4) target = t0;
     }
     return target;
@@ -547,7 +548,8 @@ int CJqPlayer::ApplyPass(int motion) {
     // 3. Receiver.
     int r;
     int dR = 0;
-    const CJqPlayer* receiver = PassReceiver(motion, kickoff, throwIn, a0, p0, r, mode, dR);
+    const ePassStart start = kickoff ? ePassStart::Kickoff : (throwIn ? ePassStart::ThrowIn : ePassStart::OpenPlay);
+    const CJqPlayer* receiver = PassReceiver(start, motion, a0, p0, r, mode, dR);
     if (!receiver) return 0;
     const JqP3D& rp = *receiver->m_pPos;
     if (!kickoff) dR = static_cast<int>(m_pPos->GetRange(rp));
@@ -652,7 +654,8 @@ int CJqPlayer::ShotDeviatedAngle(int t, int f, int B, int M) {
         if (IsAbleSkill(SKILL_FREEKICK_SHOT))
             k = SKILL_FREEKICK_SHOT;
         else if (IsAbleSkill(SKILL_SHOT_UNDER_PRESSURE) &&
-                 m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, true, -1, false, true) <= 10240000u)
+                 m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly()) <=
+                     10240000u)
             k = SKILL_SHOT_UNDER_PRESSURE;
         else if (IsAbleSkill(SKILL_SHOT_CHANCE))
             k = SKILL_SHOT_CHANCE;
@@ -962,7 +965,7 @@ bool CJqPlayer::ControlArrivingBall() {
 // central one against a crowded midfield.
 int CJqPlayer::DribbleWantAngle(bool& wideCarrier) {
     const bool dir = m_pMyTeam->m_bDirection;
-    const uint32_t front = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, true, -1, false, true);
+    const uint32_t front = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly());
     int& force = m_pProcess->m_nForceFrm;
     if (front <= 23040000u) {
         if (force == 0 && Rand(1000) < 500) force = 30 * g_nFrmRate;

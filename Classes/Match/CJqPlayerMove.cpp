@@ -209,7 +209,7 @@ bool CJqPlayer::TryStepOver() {
     const float stepChance = std::min(
         static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(SKILL_STEPOVER), 90.0f);
     if (!(static_cast<float>(Rand(100)) < stepChance)) return false;
-    const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1, false, false);
+    const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos);
     if (near < 1632u * 1632u || near >= 4800u * 4800u) return false;
     InitFSM();
     SwitchFSM(PLAYER_STEPOVER);
