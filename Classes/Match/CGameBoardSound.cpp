@@ -91,7 +91,8 @@ void CGameBoard::PlayMoveBallMentSound() {
 }
 
 void CGameBoard::DoLogicSetPieceEtc() {
-    if (!m_pAniLayer || m_pAniLayer->m_nAniState == -1 || m_pAniLayer->m_nAniState == 20) {
+    if (!m_pAniLayer || m_pAniLayer->m_nAniState == CAnimationLayer::CUTSCENE_IDLE ||
+        m_pAniLayer->m_nAniState == CAnimationLayer::CUTSCENE_WAIT_KEEPER) {
         ProcessCommonMentSound();
         CheckTeamInfo();
     }

@@ -40,7 +40,7 @@ float SideRotation(int facing, float right, float left) {
 
 tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
     m_bPushRefused = false;
-    if (m_nState != -1) {
+    if (m_nState != FSM_IDLE) {
         bool refuse = false;
         if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && m_nHoldMode == 1)
             refuse = true;
