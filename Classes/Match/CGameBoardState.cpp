@@ -252,7 +252,7 @@ void CGameBoard::EnterPeriodEnd() {
             CJqPlayer* p = m_pPlayer[t][i];
             if (!p) continue;
             p->InitFSM();
-            p->TraceTarget(off, false, 0, pace, true, 0);
+            p->TraceTarget(off, tagTrace().Wait(pace).Snap());
             p->SetSpeedSlow();
         }
     }

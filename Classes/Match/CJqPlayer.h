@@ -128,6 +128,38 @@ constexpr int kAniContactBit = 0x40;
 constexpr int kFullStamina = 320000;
 constexpr int kFullBurst = 3200;
 
+// How a player runs in TraceTarget: by default a run without dash, turning toward the target by at most 30 degrees a
+// step, the AI free to choose again at the next step; each setter changes one of these, so a call names how the
+// player runs (`tagTrace().Sprint().Wait(8).Snap()`).
+struct tagTrace {
+    bool sprint = false;  // a sprint instead of a run
+    bool commit = false;  // the player is committed to the run (hold mode 2)
+    int aiSteps = 0;      // motion-table frames the AI leaves him on it
+    bool snap = false;    // he faces the target at once
+    int dash = 0;         // extra speed per cent of the move
+
+    tagTrace& Sprint(bool on = true) {
+        sprint = on;
+        return *this;
+    }
+    tagTrace& Commit() {
+        commit = true;
+        return *this;
+    }
+    tagTrace& Wait(int steps) {
+        aiSteps = steps;
+        return *this;
+    }
+    tagTrace& Snap() {
+        snap = true;
+        return *this;
+    }
+    tagTrace& Dash(int value) {
+        dash = value;
+        return *this;
+    }
+};
+
 class CJqPlayer : public CJqObject, public CFsmMgr {
 public:
     CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx);
@@ -202,8 +234,8 @@ public:
     // Facing and running -------------------------------------------------------------------------------------
     void FaceAngle(int angle, bool snap);
     void FaceTarget(const JqP3D& p);
-    void TraceTarget(int angle, bool sprint, int hold, int aiSteps, bool snap, int dash);
-    void TraceTarget(const JqP3D& p, bool sprint, int hold, int aiSteps, bool snap, int dash);
+    void TraceTarget(int angle, const tagTrace& how);
+    void TraceTarget(const JqP3D& p, const tagTrace& how);
     void TraceBall(const JqP3D& p, int dash);
 
     // Direction choice: a pair is the angle in the low 16 bits and its distance in the high 16 bits.

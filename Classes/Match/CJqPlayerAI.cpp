@@ -211,18 +211,18 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer() {
     // The direction away from the ball is worked out only once the player is near enough to use it.
     if (pv.m_nBallArea == ZONE_ATTACK_BOX) {
         if (pv.m_nBallDist >= kTurnFromBallDist) return false;
-        TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), true, 2, 0, true, 0);
+        TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), tagTrace().Sprint().Commit().Snap());
         return true;
     }
     if (pv.m_nBallDist >= 3840) return false;
     const int away = Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360);
     if (Rand(1000) < 700) {
         if (away < 180)
-            TraceTarget(90, true, 0, 6, true, 0);
+            TraceTarget(90, tagTrace().Sprint().Wait(6).Snap());
         else
-            TraceTarget(270, true, 0, 7, true, 0);
+            TraceTarget(270, tagTrace().Sprint().Wait(7).Snap());
     } else {
-        TraceTarget(away, false, 2, 12, true, 0);
+        TraceTarget(away, tagTrace().Commit().Wait(12).Snap());
     }
     return true;
 }
@@ -240,7 +240,7 @@ bool CJqPlayer::DoAIDefencePlayer() {
 bool CJqPlayer::DoAIAttackNoneBallPlayer2() {
     if (!m_pProcess->m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     if (Rand(1000) < 400 && std::abs(m_pPos->x) > 31904) {
-        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, false, 0, 2, true, 0);
+        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, tagTrace().Wait(2).Snap());
         return true;
     }
     return false;
@@ -258,7 +258,7 @@ bool CJqPlayer::DoAIForwardPlayer() {
     const bool dir = m_pMyTeam->m_bDirection;
     if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit()) return false;
     if (IsOffsidePlayer()) {
-        TraceTarget(dir ? 90 : 270, true, 0, 8, true, 0);
+        TraceTarget(dir ? 90 : 270, tagTrace().Sprint().Wait(8).Snap());
         return true;
     }
     if (std::abs(m_pPos->x - m_pOppTeam->m_nLastLineX) < 1600) {
@@ -302,7 +302,7 @@ bool CJqPlayer::DoAINearRangePlayer() {
         return true;
     }
     if (Rand(1000) < 120 - (pv.m_nBallDist >> 5) && !m_pBall->m_bHeld) {
-        TraceTarget(pv.m_BallPredPos, false, 0, 8, true, SkillValue(SKILL_CHASE_DASH));
+        TraceTarget(pv.m_BallPredPos, tagTrace().Wait(8).Snap().Dash(SkillValue(SKILL_CHASE_DASH)));
         return true;
     }
     return false;
@@ -323,16 +323,16 @@ void CJqPlayer::AIToMarkPlayer() {
     const int dash = SkillValue(SKILL_MARKING_DASH);
     const int toK = Mod(m_pPos->GetAngle(K), 360);
     if (m_pMyTeam->m_nNearIdx == m_nSlot && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist) {
-        TraceTarget(*m_pBall->m_pPos, false, 2, 0, true, dash);
+        TraceTarget(*m_pBall->m_pPos, tagTrace().Commit().Snap().Dash(dash));
     } else if (rG - rK <= 1440) {
         if (z == ZONE_ATTACK_BOX || m_nLine == 1 || rG - rK > -1440)
-            TraceTarget(toK, true, 0, (Rand(4) + 1) * 2, true, dash);
+            TraceTarget(toK, tagTrace().Sprint().Wait((Rand(4) + 1) * 2).Snap().Dash(dash));
         else
-            TraceTarget(GetDefaultPos(), false, 2, 0, true, dash);
+            TraceTarget(GetDefaultPos(), tagTrace().Commit().Snap().Dash(dash));
     } else if (z > ZONE_ATTACK_WING && std::abs(m_pPos->x) > std::abs(marked->m_pPos->x)) {
-        TraceTarget(toK, false, 2, (Rand(2) + 1) * 3, true, dash);
+        TraceTarget(toK, tagTrace().Commit().Wait((Rand(2) + 1) * 3).Snap().Dash(dash));
     } else {
-        TraceTarget(toK, true, 0, (Rand(4) + 1) * 3, true, dash);
+        TraceTarget(toK, tagTrace().Sprint().Wait((Rand(4) + 1) * 3).Snap().Dash(dash));
     }
 }
 
@@ -342,9 +342,9 @@ bool CJqPlayer::DoAIRecievePlayer() {
     const JqP3D& pred = m_pProcess->m_BallPredPos;
     if (ball.m_nPeakZ < 41) {
         const bool ahead = m_pMyTeam->m_bDirection ? m_pPos->x > pred.x : m_pPos->x <= pred.x;
-        TraceTarget(ahead ? pred : *ball.m_pPos, true, 0, 0, true, 0);
+        TraceTarget(ahead ? pred : *ball.m_pPos, tagTrace().Sprint().Snap());
     } else {
-        TraceTarget(JqP3D(ball.m_nStopX, ball.m_nStopY, 0), true, 0, 0, true, 0);
+        TraceTarget(JqP3D(ball.m_nStopX, ball.m_nStopY, 0), tagTrace().Sprint().Snap());
     }
     return true;
 }
@@ -502,7 +502,8 @@ bool CJqPlayer::BallWithinReach() {
         scratch.Update(true, true);
         if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479) reachable = true;
     }
-    if (!reachable && !ball.m_bHeld && ball.GetRange(this) < 800) TraceTarget(pv.m_BallReachPos, false, 2, 3, true, 0);
+    if (!reachable && !ball.m_bHeld && ball.GetRange(this) < 800)
+        TraceTarget(pv.m_BallReachPos, tagTrace().Commit().Wait(3).Snap());
     return reachable;
 }
 

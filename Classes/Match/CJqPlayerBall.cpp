@@ -1104,7 +1104,7 @@ void CJqPlayer::CheckDribble(int wantAngle) {
 
 void CJqPlayer::ApplyDribble(int angle) {
     CJqBall& ball = *m_pBall;
-    TraceTarget(angle, false, 0, 0, true, 0);
+    TraceTarget(angle, tagTrace().Snap());
     const JqP3D T = m_pPos->GetMovePos(angle, 480);
     const uint32_t e = ball.m_pPos->GetRange(T);
     const int p = (m_nSpeed + 20) * GetHPMov100() / 100 * 6 / 10;

@@ -216,11 +216,11 @@ bool CJqPlayer::DoAIDefaultPosition() {
     const JqP3D spot = GetDefaultPos();
     const uint64_t d = m_pPos->SquaredGroundRange(spot);
     if (d >= kHomeFar.square) {
-        TraceTarget(spot, true, 0, 0, false, 0);
+        TraceTarget(spot, tagTrace().Sprint());
         return true;
     }
     if (d >= kHomeAway.square) {
-        TraceTarget(spot, Rand(1000) < 500, 0, 0, false, 0);
+        TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
         return true;
     }
     if (d >= kHomeNear.square) {

@@ -21,7 +21,7 @@ bool CJqPlayer::DoAIGoalKeeper() {
     if (m_nLine != 0) return false;
     if (m_pMyTeam->m_nKeeperMark >= 0) m_pMyTeam->m_nKeeperMark = -1;
     if (HasBallInHands()) {
-        TraceTarget(AttackAngle(), false, 0, 0, true, 0);
+        TraceTarget(AttackAngle(), tagTrace().Snap());
         return true;
     }
     const tagProcessValue& pv = *m_pProcess;
@@ -31,7 +31,7 @@ bool CJqPlayer::DoAIGoalKeeper() {
         std::abs(ball.m_pPos->x) < kJqGoalLineX && std::abs(ball.m_pPos->y) < kJqTouchLineY) {
         const JqP3D near = pv.m_ShotNearPos;
         if (near.x == 0) {
-            TraceTarget(*ball.m_pPos, false, 0, 0, true, 0);
+            TraceTarget(*ball.m_pPos, tagTrace().Snap());
             return true;
         }
         FaceTarget(near);
@@ -132,7 +132,7 @@ void CJqPlayer::AIToKeeper() {
     }
     const int dash = SkillValue(SKILL_GK_POSITION_DASH);
     if (rush && m_pBoard->m_eState != GAME_PENALTYKICK) {
-        TraceTarget(pv.m_BallPredPos, true, 0, 0, true, dash);
+        TraceTarget(pv.m_BallPredPos, tagTrace().Sprint().Snap().Dash(dash));
         return;
     }
     const JqP3D goal = OwnGoal();
@@ -140,7 +140,7 @@ void CJqPlayer::AIToKeeper() {
     if (kKeeperSpotPast.Short(*m_pPos, spot))
         SwitchFSM(PLAYER_STAND, 1);
     else
-        TraceTarget(spot, true, 2, 0, true, dash);
+        TraceTarget(spot, tagTrace().Sprint().Commit().Snap().Dash(dash));
 }
 
 int CJqPlayer::GetPredictMoveFrm(const JqP3D& p) const {

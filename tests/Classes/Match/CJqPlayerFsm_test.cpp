@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(FsmTest, RunningPlayerRefusesTheSameRunAndOnlySpeedsUp) {
-    p->TraceTarget(270, false, 0, 0, true, 0);
+    p->TraceTarget(270, tagTrace().Snap());
     ASSERT_EQ(p->m_nState, PLAYER_MOVE);
     ASSERT_EQ(p->m_nMotion, MOTION_RUN);
     p->m_nSpeed = 50;
