@@ -529,7 +529,7 @@ void CGameBoard::InitPosition(int kickTeam) {
             p->m_nHoldMode = 0;
             p->PushFSM(PLAYER_STAND, nullptr, 1, 0, 0, 0, 0);
             p->NextSpotFSM();
-            p->Update(false, true, true);
+            p->Update(tagMoveStep().Clamp().Place());
         }
     }
 }

@@ -303,7 +303,7 @@ void CGameBoard::UpdatePlayer(bool organize) {
                 m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i && m_SetPiece.m_nTaker == j;
             const bool clamp = state != GAME_PERIODEND && !cornerTaker;
 
-            const int result = p->Update(!hold, clamp, m_bFirstStep);
+            const int result = p->Update(tagMoveStep().Control(!hold).Clamp(clamp).Place(m_bFirstStep));
             if (result > 0) {
                 PassCompletion(i, j);
                 if (state == GAME_INPLAY && m_nStateFrm >= 61) played = true;

@@ -160,6 +160,27 @@ struct tagTrace {
     }
 };
 
+// What a movement step (Update) does besides moving: by default it neither handles the ball, nor keeps the player
+// on the pitch, nor places his picture; `tagMoveStep().Control().Clamp()` names what a call asks.
+struct tagMoveStep {
+    bool control = false;  // the player may control or play the ball at a contact
+    bool clamp = false;    // his position is held inside the pitch bounds
+    bool place = false;    // his picture is placed on the screen (the first step of a tick)
+
+    tagMoveStep& Control(bool on = true) {
+        control = on;
+        return *this;
+    }
+    tagMoveStep& Clamp(bool on = true) {
+        clamp = on;
+        return *this;
+    }
+    tagMoveStep& Place(bool on = true) {
+        place = on;
+        return *this;
+    }
+};
+
 class CJqPlayer : public CJqObject, public CFsmMgr {
 public:
     CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx);
@@ -251,7 +272,7 @@ public:
     static int GetSelectAng(const SSAngle* list, int count, int want);
 
     // Movement step: -1 no contact, -2 ball stopped or stuck, -3 control failed, else the motion that played it.
-    int Update(bool control, bool clamp, bool place);
+    int Update(const tagMoveStep& moveStep);
 
     // Decisions ----------------------------------------------------------------------------------------------
     void DoLogic(bool inPlay);

@@ -49,7 +49,8 @@ bool IsPassMotion(int m) {
 
 }  // namespace
 
-int CJqPlayer::Update(bool control, bool clamp, bool place) {
+int CJqPlayer::Update(const tagMoveStep& moveStep) {
+    const auto [control, clamp, place] = moveStep;
     UpdateRunRate();
 
     const int cell = GetAniVal(m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME);
