@@ -1,6 +1,6 @@
 #include "CFsmMgr.h"
 
-CFsmMgr::CFsmMgr() : m_pStack(nullptr), m_pCurMsg(nullptr), m_nState(-1) {
+CFsmMgr::CFsmMgr() : m_pStack(nullptr), m_pCurMsg(nullptr), m_nState(FSM_IDLE) {
     InitFSM();
 }
 
@@ -11,7 +11,7 @@ CFsmMgr::~CFsmMgr() {
 }
 
 void CFsmMgr::InitFSM() {
-    m_nState = -1;
+    m_nState = FSM_IDLE;
     if (!m_pStack) m_pStack = new MsgStack;
     m_pCurMsg = nullptr;
 }
@@ -23,7 +23,7 @@ tagFSMMsg* CFsmMgr::PushFSM(tagFSMMsg* msg) {
 
 tagFSMMsg* CFsmMgr::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
     // State 0 would make DoFSMHandle take the same message forever, -1 would run no state at all.
-    if (fsm < 1) return nullptr;
+    if (fsm <= FSM_TAKE_NEXT) return nullptr;
     tagFSMMsg* msg;
     if (!m_pStack->IsEmpty()) {
         msg = m_pStack->Bottom();
@@ -58,7 +58,7 @@ void CFsmMgr::PopFSM() {
 }
 
 void CFsmMgr::NextFSM() {
-    if (m_nState == -1 || !m_pCurMsg || !m_pCurMsg->m_bBusy) m_nState = 0;
+    if (m_nState == FSM_IDLE || !m_pCurMsg || !m_pCurMsg->m_bBusy) m_nState = FSM_TAKE_NEXT;
 }
 
 void CFsmMgr::CompleteFSM() {
@@ -79,11 +79,11 @@ tagFSMMsg* CFsmMgr::FSMHandle() {
 }
 
 void CFsmMgr::DoFSMHandle() {
-    if (m_nState == -1) {
+    if (m_nState == FSM_IDLE) {
         m_pCurMsg = nullptr;
         return;
     }
-    while (m_nState == 0) {
+    while (m_nState == FSM_TAKE_NEXT) {
         if (!FSMHandle()) return;
     }
     DoFSMLogic();

@@ -11,12 +11,18 @@ class CFsmMgr {
 public:
     typedef AStack<tagFSMMsg*, 10> MsgStack;
 
+    // The manager's own values of m_nState; the owner's states are numbered from 1.
+    enum eFsmMgrState {
+        FSM_IDLE = -1,      // no state: DoFSMHandle runs nothing
+        FSM_TAKE_NEXT = 0,  // the next DoFSMHandle takes the posted message and enters its state
+    };
+
     CFsmMgr();
     virtual ~CFsmMgr();
     CFsmMgr(const CFsmMgr&) = delete;
     CFsmMgr& operator=(const CFsmMgr&) = delete;
 
-    // Idle again (state -1, no current message); posted messages stay.
+    // Idle again (FSM_IDLE, no current message); posted messages stay.
     virtual void InitFSM();
     // Post: rewrite the bottom message with these values (its busy flag kept) or push a new one; returns the top
     // message, or null (nothing stored) for a state number below 1.
@@ -41,7 +47,7 @@ public:
 
     MsgStack* m_pStack;    // posted messages, owned
     tagFSMMsg* m_pCurMsg;  // message of the current state (a record of the stack), null = none
-    int m_nState;          // -1 idle, 0 take the posted message, otherwise the current state number
+    int m_nState;          // FSM_IDLE, FSM_TAKE_NEXT, otherwise the current state number
 
 private:
     MsgStack m_Spare;  // popped records, reused by later pushes so the current message stays valid

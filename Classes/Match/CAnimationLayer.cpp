@@ -57,7 +57,7 @@ CAnimationLayer::~CAnimationLayer() {
 
 void CAnimationLayer::onEnter() {
     stage::Layer::onEnter();
-    m_nAniState = -1;
+    m_nAniState = CUTSCENE_IDLE;
     if (!m_pBackHolder) {
         m_pBackHolder = stage::Node::create();
         m_pBackHolder->setPosition(kHolderX, 0);
@@ -175,11 +175,11 @@ void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int
         v = variant % 7;
     Play(m_Shoot[m_nShotSide][kitB ? 1 : 0][v], kDefaultTimeline);
     CMatchSeams::ReserveSound(kSinkShoot + v);
-    m_nAniState = 0;
+    m_nAniState = CUTSCENE_SHOT;
 }
 
 void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int variant) {
-    if (m_nAniState != 20 || !m_Background.reader) return;
+    if (m_nAniState != CUTSCENE_WAIT_KEEPER || !m_Background.reader) return;
     ++m_nKeeperRequests;
     m_bKeeperDive = dive;
     EmptyHolders();
@@ -198,35 +198,30 @@ void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int v
     }
     Play(m_Keeper[s][outcome][w], kDefaultTimeline);
     CMatchSeams::ReserveSound((save ? kSinkSave : kSinkGoal) + w);
-    m_nAniState = 3;
+    m_nAniState = CUTSCENE_KEEPER;
 }
 
 void CAnimationLayer::sequenceCompleted(const std::string& name) {
     (void)name;
     EmptyHolders();
     switch (m_nAniState) {
-        case 0: {
+        case CUTSCENE_SHOT: {
             ShowBackground();
             const int b = Rand(2);
             Play(m_Ball[m_nShotSide][b], "reverse");
             CMatchSeams::ReserveSound(kSinkBall + b);
-            m_nAniState = 1;
+            m_nAniState = CUTSCENE_BALL;
             break;
         }
-        case 1:
-            m_nAniState = 20;
+        case CUTSCENE_BALL:
+            m_nAniState = CUTSCENE_WAIT_KEEPER;
             break;
-        case 3:
+        case CUTSCENE_KEEPER:
             if (!m_bGoalAni) CMatchSeams::PlaySound(10075 + Rand(3), false, 2);
-            m_nAniState = -1;
-            break;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-            m_nAniState = -1;
+            m_nAniState = CUTSCENE_IDLE;
             break;
         default:
+            if (m_nAniState >= CUTSCENE_OTHER_FIRST && m_nAniState <= CUTSCENE_OTHER_LAST) m_nAniState = CUTSCENE_IDLE;
             break;
     }
 }

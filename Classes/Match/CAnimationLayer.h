@@ -1,8 +1,8 @@
 #pragma once
 // The shot and goalkeeper cut-scene layer of the match scene: the shooter's kick, the ball in flight, and after
 // the board has played on to the keeper's moment, his save or the goal. The board runs no logic step while a
-// cut-scene plays (m_nAniState other than -1, 20 or 8); the end-of-sequence calls of the animation files move the
-// layer on, so the end of the ball animation (state 20) and of the keeper animation (-1) resume the match.
+// cut-scene plays (IsIdle false); the end-of-sequence calls of the animation files move the layer on, so the end of
+// the ball animation (CUTSCENE_WAIT_KEEPER) and of the keeper animation (CUTSCENE_IDLE) resume the match.
 
 #include <string>
 
@@ -11,6 +11,18 @@
 
 class CAnimationLayer : public stage::Layer, public stage::TimelineDelegate {
 public:
+    // Values of m_nAniState: what plays, and whether the board may step meanwhile.
+    enum eCutSceneState {
+        CUTSCENE_IDLE = -1,        // nothing plays; the board steps
+        CUTSCENE_SHOT = 0,         // the shooter's kick plays
+        CUTSCENE_BALL = 1,         // the ball in flight plays
+        CUTSCENE_KEEPER = 3,       // the keeper's save or the goal plays
+        CUTSCENE_OTHER_FIRST = 4,  // 4..7: cut-scenes this layer never starts; their end goes idle
+        CUTSCENE_OTHER_LAST = 7,
+        CUTSCENE_OTHER_IDLE = 8,    // never entered here; the board steps through it as through idle
+        CUTSCENE_WAIT_KEEPER = 20,  // the shot has played; the board steps on to the keeper's moment
+    };
+
     static CAnimationLayer* create();
     ~CAnimationLayer() override;
 
@@ -36,8 +48,11 @@ public:
     void PlaySoundBlock();
     void PlaySoundNoBlock();
 
-    // The board may step: idle, waiting for the keeper, or the value 8.
-    bool IsIdle() const { return m_nAniState == 20 || m_nAniState == -1 || m_nAniState == 8; }
+    // The board may step: idle, waiting for the keeper, or the other idle value.
+    bool IsIdle() const {
+        return m_nAniState == CUTSCENE_WAIT_KEEPER || m_nAniState == CUTSCENE_IDLE ||
+               m_nAniState == CUTSCENE_OTHER_IDLE;
+    }
 
     // One read animation file: its reader (owning the animation manager) and its root node, both retained.
     struct tagAni {
@@ -51,7 +66,7 @@ public:
     tagAni m_Ball[2][2];                   // [side][variant] ballani_00N(_reverse)
     tagAni m_Shoot[2][2][7];               // [side][kit][variant] shootingani_00N(_b)(_reverse)(_reverse_b)
     tagAni m_Keeper[2][2][4];              // [side][0 goal, 1 save][variant] keeperani_(no)goal00N(_reverse)
-    int m_nAniState = -1;                  // -1 idle, 0 shot, 1 ball, 20 waiting for the keeper, 3 keeper
+    int m_nAniState = CUTSCENE_IDLE;       // eCutSceneState
     int m_nShotSide = 0;                   // side of the last shot cut-scene
     bool m_bGoalAni = false;               // the keeper cut-scene shows a goal
     bool m_bKeeperDive = false;            // dive flag of the last keeper cut-scene

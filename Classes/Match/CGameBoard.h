@@ -32,6 +32,43 @@ namespace stage {
 class Sprite;
 }
 
+// Whom a nearest-player search of one side counts: by default every active player of the side; each setter
+// narrows it, so a call names what it asks (`tagNearSearch().SkipKeeper().AheadOnly()`).
+struct tagNearSearch {
+    int* outSlot = nullptr;   // receives the nearest slot; left unchanged when nobody qualifies
+    int excludeSlot = -1;     // this slot never counts (-1: none)
+    bool skipKeeper = false;  // slot 0 never counts
+    int line = -1;            // ePosition the search keeps to (-1: any line)
+    bool invertLine = false;  // counts everybody but that line instead
+    bool aheadOnly = false;   // only players in front of the point, towards the goal the side attacks
+
+    tagNearSearch& SlotInto(int* slot) {
+        outSlot = slot;
+        return *this;
+    }
+    tagNearSearch& Excluding(int slot) {
+        excludeSlot = slot;
+        return *this;
+    }
+    tagNearSearch& SkipKeeper() {
+        skipKeeper = true;
+        return *this;
+    }
+    tagNearSearch& OnLine(int position) {
+        line = position;
+        return *this;
+    }
+    tagNearSearch& NotOnLine(int position) {
+        line = position;
+        invertLine = true;
+        return *this;
+    }
+    tagNearSearch& AheadOnly() {
+        aheadOnly = true;
+        return *this;
+    }
+};
+
 class CGameBoard : public stage::Layer, public CYkRecvTarget {
 public:
     static CGameBoard* create();
@@ -71,8 +108,7 @@ public:
 
     // Team analysis and the player step ---------------------------------------------------------------------
     void CheckTeamInfo();
-    unsigned int GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot, bool skipKeeper,
-                                    int line, bool invertLine, bool aheadOnly);
+    unsigned int GetPosNearRangePow(int team, const JqP3D& pos, const tagNearSearch& search = tagNearSearch());
     void UpdatePlayer(bool organize);
     void InitSetPiece();
     void InitShootingPosInfo();

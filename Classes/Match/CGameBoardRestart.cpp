@@ -542,8 +542,10 @@ void CGameBoard::MarkThrowInReceivers(int side) {
     sp.m_nMarkA = sp.m_nMarkB = -1;
     const CJqPlayer* ra = sp.m_nPlayerA >= 0 ? GetPlayer(side, sp.m_nPlayerA) : nullptr;
     const CJqPlayer* rb = sp.m_nPlayerB >= 0 ? GetPlayer(side, sp.m_nPlayerB) : nullptr;
-    if (ra) GetPosNearRangePow(other, *ra->m_pPos, &sp.m_nMarkA, -1, true, -1, true, false);
-    if (rb) GetPosNearRangePow(other, *rb->m_pPos, &sp.m_nMarkB, sp.m_nMarkA, true, -1, true, false);
+    if (ra) GetPosNearRangePow(other, *ra->m_pPos, tagNearSearch().SlotInto(&sp.m_nMarkA).SkipKeeper());
+    if (rb)
+        GetPosNearRangePow(other, *rb->m_pPos,
+                           tagNearSearch().SlotInto(&sp.m_nMarkB).Excluding(sp.m_nMarkA).SkipKeeper());
     for (const auto& [mark, receiver] : {std::pair{sp.m_nMarkA, ra}, std::pair{sp.m_nMarkB, rb}}) {
         CJqPlayer* d = mark >= 0 ? GetPlayer(other, mark) : nullptr;
         if (!d || !receiver) continue;
@@ -572,8 +574,10 @@ void CGameBoard::InitThrowing() {
     sp.m_nPlayerA = sp.m_nPlayerB = -1;
     const int lineA = zone <= 2 ? 3 : 2;
     const int lineB = zone <= 2 ? 2 : 1;
-    GetPosNearRangePow(side, b, &sp.m_nPlayerA, sp.m_nTaker, true, lineA, false, false);
-    GetPosNearRangePow(side, b, &sp.m_nPlayerB, sp.m_nTaker, true, lineB, false, false);
+    GetPosNearRangePow(side, b,
+                       tagNearSearch().SlotInto(&sp.m_nPlayerA).Excluding(sp.m_nTaker).SkipKeeper().OnLine(lineA));
+    GetPosNearRangePow(side, b,
+                       tagNearSearch().SlotInto(&sp.m_nPlayerB).Excluding(sp.m_nTaker).SkipKeeper().OnLine(lineB));
 
     // 4. A receiver not found is drawn, the lower slots the likelier.
     DrawMissingReceivers(side);

@@ -185,11 +185,11 @@ void CGameBoard::CollisionPlayer() {
             if (a->GetRangePow(b) >= kCollisionPow) continue;
             int sA = a->m_nPhysical;
             int sB = b->m_nPhysical;
-            const bool skillA = a->IsAbleSkill(80);
-            const bool skillB = b->IsAbleSkill(80);
+            const bool skillA = a->IsAbleSkill(SKILL_DUEL_STRENGTH);
+            const bool skillB = b->IsAbleSkill(SKILL_DUEL_STRENGTH);
             if (!(skillA && skillB)) {
-                if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(80)));
-                if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(80)));
+                if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(SKILL_DUEL_STRENGTH)));
+                if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(SKILL_DUEL_STRENGTH)));
             }
             const int r = static_cast<int>(a->GetRange(b));
             if (r > 479) continue;
@@ -246,7 +246,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
     f->m_nCardState = 0;
     knockDown();
     const tagGameTeamInfo& victims = m_GameTeam[team ^ 1];
-    if (GetPosArea(*v->m_pPos, victims.m_bDirection) == 0)
+    if (GetPosArea(*v->m_pPos, victims.m_bDirection) == ZONE_ATTACK_BOX)
         m_SetPiece.m_Spot = Jq3DPermil(790 * (victims.m_bDirection ? 1 : -1), 0);
     else
         m_SetPiece.m_Spot = JqP3D(v->m_pPos->x, v->m_pPos->y, 0);
@@ -257,7 +257,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
     RecordFoul(team, fouler);
 
     int t = static_cast<int>((200.0 / c + (180 - e) / 500) * 1000);
-    if (f->IsAbleSkill(90)) t = static_cast<int>(t * (1 - f->GetSkillLv(90)));
+    if (f->IsAbleSkill(SKILL_FEWER_CARDS)) t = static_cast<int>(t * (1 - f->GetSkillLv(SKILL_FEWER_CARDS)));
     if (Rand(1000) < t) {
         const int u = Rand(1000);
         if ((victim != 0 && e > 19) || u * (c + 900) > 259999)
@@ -266,7 +266,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
             RecordRed(team, fouler);
     }
 
-    if (GetPosArea(m_SetPiece.m_Spot, victims.m_bDirection) == 0) {
+    if (GetPosArea(m_SetPiece.m_Spot, victims.m_bDirection) == ZONE_ATTACK_BOX) {
         m_SetPiece.m_nTaker = GetPenaltyKicker(team ^ 1);
     } else {
         const uint32_t dist = ball.m_pPos->GetRange(Jq3DPermil(victims.m_bDirection ? 1000 : -1000, 0));
@@ -287,7 +287,7 @@ void CGameBoard::FoulCheckSimul(int team, int fouler, int victim, int strength) 
     if (Rand(10000) >= chance * kFoulChance[std::min(e / 31, 5)] / 100) return;
     RecordFoul(team, fouler);
     int g = static_cast<int>(Rand(1000) * (0.5 + 330 / c));
-    if (f->IsAbleSkill(90)) g = static_cast<int>(g * 400.0 / c);
+    if (f->IsAbleSkill(SKILL_FEWER_CARDS)) g = static_cast<int>(g * 400.0 / c);
     if ((e <= 29 && g < 600) || (e <= 69 && g <= 199) || (e <= 119 && g <= 99)) {
         if (e <= 19 && (c + 900) * Rand(1000) <= 259999) {
             // A keeper is never sent off straight away; then nothing is shown at all.

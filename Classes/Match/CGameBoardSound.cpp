@@ -67,7 +67,7 @@ void CGameBoard::ProcessCommonMentSound() {
         return;
     }
     const CJqBall& ball = *m_pBall;
-    if (GetPosArea(*ball.m_pPos, m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection) == 0)
+    if (GetPosArea(*ball.m_pPos, m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection) == ZONE_ATTACK_BOX)
         NowPlaySound(Rand(2) == 0 ? 10242 + Rand(3) : 10146, false, 2);
 }
 
@@ -75,7 +75,7 @@ void CGameBoard::PlayMoveBallMentSound() {
     if (m_SetPiece.m_nKind != SETPIECE_NONE) return;
     const CJqBall& ball = *m_pBall;
     const bool dir = m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection;
-    if (GetPosArea(*ball.m_pPos, dir) >= 4) return;
+    if (GetPosArea(*ball.m_pPos, dir) >= ZONE_OWN_MIDDLE) return;
     const int y = ball.m_pPos->y;
     const int ay = std::abs(y);
     int clip;
@@ -91,7 +91,8 @@ void CGameBoard::PlayMoveBallMentSound() {
 }
 
 void CGameBoard::DoLogicSetPieceEtc() {
-    if (!m_pAniLayer || m_pAniLayer->m_nAniState == -1 || m_pAniLayer->m_nAniState == 20) {
+    if (!m_pAniLayer || m_pAniLayer->m_nAniState == CAnimationLayer::CUTSCENE_IDLE ||
+        m_pAniLayer->m_nAniState == CAnimationLayer::CUTSCENE_WAIT_KEEPER) {
         ProcessCommonMentSound();
         CheckTeamInfo();
     }

@@ -99,7 +99,8 @@ void CGameBoard::AwardThrowIn() {
     m_SetPiece.m_nTeam = 1 - ball.m_nTouchTeam;
     ball.m_nTouchTeam = m_SetPiece.m_nTeam;
     int taker = -1;
-    GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos, &taker, -1, true, POS_FW, true, false);
+    GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos,
+                       tagNearSearch().SlotInto(&taker).SkipKeeper().NotOnLine(POS_FW));
     m_SetPiece.m_nTaker = taker;
     m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
 }
@@ -251,7 +252,7 @@ void CGameBoard::EnterPeriodEnd() {
             CJqPlayer* p = m_pPlayer[t][i];
             if (!p) continue;
             p->InitFSM();
-            p->TraceTarget(off, false, 0, pace, true, 0);
+            p->TraceTarget(off, tagTrace().Wait(pace).Snap());
             p->SetSpeedSlow();
         }
     }
@@ -380,7 +381,8 @@ void CGameBoard::StepFoul() {
         }
         m_nStateFrm = 30;
     } else if (m_nStateFrm > 60) {
-        const bool penalty = GetPosArea(m_SetPiece.m_Spot, m_GameTeam[m_SetPiece.m_nTeam & 1].m_bDirection) == 0;
+        const bool penalty =
+            GetPosArea(m_SetPiece.m_Spot, m_GameTeam[m_SetPiece.m_nTeam & 1].m_bDirection) == ZONE_ATTACK_BOX;
         SetState(penalty ? GAME_PENALTYKICK : GAME_FREEKICK);
     }
 }
@@ -527,7 +529,7 @@ void CGameBoard::InitPosition(int kickTeam) {
             p->m_nHoldMode = 0;
             p->PushFSM(PLAYER_STAND, nullptr, 1, 0, 0, 0, 0);
             p->NextSpotFSM();
-            p->Update(false, true, true);
+            p->Update(tagMoveStep().Clamp().Place());
         }
     }
 }
@@ -542,12 +544,12 @@ void CGameBoard::ProcessPeriodEnd() {
     }
     const int side = m_pBall->m_nTouchTeam & 1;
     const int area = GetPosArea(*m_pBall->m_pPos, m_GameTeam[side].m_bDirection);
-    if (m_pBall->m_nTouchTeam == 0 && area <= 2 && t < 3000.0f) {
+    if (m_pBall->m_nTouchTeam == 0 && area <= ZONE_ATTACK_FRONT && t < 3000.0f) {
         m_nEndGrace = 0;
     } else {
         const int over = static_cast<int>(t - 2700.0f);
         const int added = m_nAddedMin * 60;
-        if ((over > added && area >= 4) || (over > added + 60 && area >= 3) ||
+        if ((over > added && area >= ZONE_OWN_MIDDLE) || (over > added + 60 && area >= ZONE_ATTACK_MIDDLE) ||
             (over > added + 120 && m_Process.m_ShotNearPos.x == 0) || over > added + 180) {
             if (m_nEndGrace == 0) m_nEndGrace = 1;
         } else {

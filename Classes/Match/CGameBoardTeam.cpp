@@ -127,8 +127,8 @@ void CGameBoard::CheckTeamInfo() {
             const int dist = (Rand(40) + 50) * 32;
             m_SetPiece.m_Target = bp.GetMovePos(angle, dist);
             int receiver = -1;
-            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target, &receiver, m_SetPiece.m_nTaker, true, -1, false,
-                               false);
+            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target,
+                               tagNearSearch().SlotInto(&receiver).Excluding(m_SetPiece.m_nTaker).SkipKeeper());
             m_SetPiece.m_nReceiver = receiver;
         }
     }
@@ -140,8 +140,8 @@ void CGameBoard::CheckTeamInfo() {
         pv.m_nStepOverPhase = 0;
 }
 
-unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, int* outSlot, int excludeSlot, bool skipKeeper,
-                                            int line, bool invertLine, bool aheadOnly) {
+unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, const tagNearSearch& search) {
+    const auto [outSlot, excludeSlot, skipKeeper, line, invertLine, aheadOnly] = search;
     unsigned int best = kFar;
     if (team < 0 || team > 1) return best;
     const bool dir = m_GameTeam[team].m_bDirection;
@@ -303,7 +303,7 @@ void CGameBoard::UpdatePlayer(bool organize) {
                 m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i && m_SetPiece.m_nTaker == j;
             const bool clamp = state != GAME_PERIODEND && !cornerTaker;
 
-            const int result = p->Update(!hold, clamp, m_bFirstStep);
+            const int result = p->Update(tagMoveStep().Control(!hold).Clamp(clamp).Place(m_bFirstStep));
             if (result > 0) {
                 PassCompletion(i, j);
                 if (state == GAME_INPLAY && m_nStateFrm >= 61) played = true;
@@ -317,7 +317,8 @@ void CGameBoard::UpdatePlayer(bool organize) {
         const int defending = (ball.m_nTouchTeam & 1) ^ 1;
         for (int j = 1; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[defending][j];
-            if (p && p->IsActive() && !p->IsAbleSkill(150) && !p->m_bTouchSkill && p->IsAbleSkill(140))
+            if (p && p->IsActive() && !p->IsAbleSkill(SKILL_LOFTED_CHASE_DASH) && !p->m_bTouchSkill &&
+                p->IsAbleSkill(SKILL_WIDE_CONTROL))
                 p->m_bTouchSkill = true;
         }
     }
@@ -327,7 +328,8 @@ void CGameBoard::UpdatePlayer(bool organize) {
         if (m_nBoxFreeze[t] <= 0) continue;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[t][j];
-            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == 7 && !p->IsAbleSkill(150))
+            if (p && p->IsActive() && GetPosArea(*p->m_pPos, m_GameTeam[t].m_bDirection) == ZONE_OWN_BOX &&
+                !p->IsAbleSkill(SKILL_LOFTED_CHASE_DASH))
                 p->m_nBoxHold = m_nBoxFreeze[t];
         }
         m_nBoxFreeze[t] = 0;

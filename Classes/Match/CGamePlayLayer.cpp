@@ -390,7 +390,7 @@ void CGamePlayLayer::EndBanner() {
 void CGamePlayLayer::SetFastGame(int speed) {
     m_nSpeed = speed < 0 ? 0 : speed > 2 ? 2 : speed;
     if (m_pStrategyLayer) m_pStrategyLayer->SetActTimeRate(m_nSpeed);
-    if (m_nSpeed == 0 && m_pAniLayer) m_pAniLayer->m_nAniState = -1;
+    if (m_nSpeed == 0 && m_pAniLayer) m_pAniLayer->m_nAniState = CAnimationLayer::CUTSCENE_IDLE;
 }
 
 void CGamePlayLayer::SetDisable(bool enable) {

@@ -325,7 +325,7 @@ double CJqPlayer::SprintCost() {
         return m_fSprintCost;
     double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
     base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
-    if (IsAbleSkill(60)) base -= GetSkillLv(60) * 200;
+    if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
     m_fSprintCost = base;
     m_pSprintCostCard = card;
     m_nSprintCostLine = m_nLine;
@@ -392,7 +392,8 @@ bool CJqPlayer::IsOffsidePlayer() const {
 }
 
 bool CJqPlayer::IsGKCatchable() const {
-    return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && m_pBall->m_nTouchTeam != m_nTeam;
+    return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX &&
+           m_pBall->m_nTouchTeam != m_nTeam;
 }
 
 void CJqPlayer::SetVisible(bool visible) {

@@ -9,6 +9,7 @@
 #include "CFsmMgr.h"
 #include "CJqObject.h"
 #include "JqP3D.h"
+#include "MatchTypes.h"
 #include "stage/Node.h"
 
 #include <cstdint>
@@ -127,6 +128,59 @@ constexpr int kAniContactBit = 0x40;
 constexpr int kFullStamina = 320000;
 constexpr int kFullBurst = 3200;
 
+// How a player runs in TraceTarget: by default a run without dash, turning toward the target by at most 30 degrees a
+// step, the AI free to choose again at the next step; each setter changes one of these, so a call names how the
+// player runs (`tagTrace().Sprint().Wait(8).Snap()`).
+struct tagTrace {
+    bool sprint = false;  // a sprint instead of a run
+    bool commit = false;  // the player is committed to the run (hold mode 2)
+    int aiSteps = 0;      // motion-table frames the AI leaves him on it
+    bool snap = false;    // he faces the target at once
+    int dash = 0;         // extra speed per cent of the move
+
+    tagTrace& Sprint(bool on = true) {
+        sprint = on;
+        return *this;
+    }
+    tagTrace& Commit() {
+        commit = true;
+        return *this;
+    }
+    tagTrace& Wait(int steps) {
+        aiSteps = steps;
+        return *this;
+    }
+    tagTrace& Snap() {
+        snap = true;
+        return *this;
+    }
+    tagTrace& Dash(int value) {
+        dash = value;
+        return *this;
+    }
+};
+
+// What a movement step (Update) does besides moving: by default it neither handles the ball, nor keeps the player
+// on the pitch, nor places his picture; `tagMoveStep().Control().Clamp()` names what a call asks.
+struct tagMoveStep {
+    bool control = false;  // the player may control or play the ball at a contact
+    bool clamp = false;    // his position is held inside the pitch bounds
+    bool place = false;    // his picture is placed on the screen (the first step of a tick)
+
+    tagMoveStep& Control(bool on = true) {
+        control = on;
+        return *this;
+    }
+    tagMoveStep& Clamp(bool on = true) {
+        clamp = on;
+        return *this;
+    }
+    tagMoveStep& Place(bool on = true) {
+        place = on;
+        return *this;
+    }
+};
+
 class CJqPlayer : public CJqObject, public CFsmMgr {
 public:
     CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx);
@@ -201,8 +255,8 @@ public:
     // Facing and running -------------------------------------------------------------------------------------
     void FaceAngle(int angle, bool snap);
     void FaceTarget(const JqP3D& p);
-    void TraceTarget(int angle, bool sprint, int hold, int aiSteps, bool snap, int dash);
-    void TraceTarget(const JqP3D& p, bool sprint, int hold, int aiSteps, bool snap, int dash);
+    void TraceTarget(int angle, const tagTrace& how);
+    void TraceTarget(const JqP3D& p, const tagTrace& how);
     void TraceBall(const JqP3D& p, int dash);
 
     // Direction choice: a pair is the angle in the low 16 bits and its distance in the high 16 bits.
@@ -218,7 +272,7 @@ public:
     static int GetSelectAng(const SSAngle* list, int count, int want);
 
     // Movement step: -1 no contact, -2 ball stopped or stuck, -3 control failed, else the motion that played it.
-    int Update(bool control, bool clamp, bool place);
+    int Update(const tagMoveStep& moveStep);
 
     // Decisions ----------------------------------------------------------------------------------------------
     void DoLogic(bool inPlay);
@@ -267,8 +321,8 @@ public:
     void InitFSM_PLAYER_STEPOVER();
     void BallCatch();
     void BallRelease();
-    bool IsAbleSkill(int code) const;
-    float GetSkillLv(int code) const;
+    bool IsAbleSkill(eSkillType code) const;
+    float GetSkillLv(eSkillType code) const;
 
     // The node that shows the player, retained; children: body (m_pSprite), shadow (tag 1010101), marker (tag
     // 1010102) and the name tag.
@@ -335,7 +389,11 @@ private:
     struct tagReceiverSearch;
     int CountOppMidfielders() const;
     void ScoreReceiver(const tagReceiverSearch& q, int i, int& score, bool& valid);
-    CJqPlayer* PassReceiver(int motion, bool kickoff, bool throwIn, int a0, int p0, int& r, int& mode, int& dR);
+    // How the pass starts, which decides how its receiver is found; a kick-off searches along the given angle and
+    // power.
+    enum class ePassStart { OpenPlay, Kickoff, ThrowIn };
+    CJqPlayer* PassReceiver(ePassStart start, int motion, int kickoffAngle, int kickoffPower, int& r, int& mode,
+                            int& dR);
     void BoxFreeze(const JqP3D& rp);
     JqP3D PassTargetPoint(const JqP3D& rp, int mode, int dR, int& curve);
     int PassAimAndError(const JqP3D& target, int kind, int mode, int dR, int curve, bool& cross, int& spread);
@@ -410,7 +468,7 @@ private:
     JqP3D OwnGoal() const;
     bool IsInOwnHalf() const;
     bool IsBehindInScore() const;
-    int SkillValue(int code) const;  // skill level x 100 when usable, else 0
+    int SkillValue(eSkillType code) const;  // skill level x 100 when usable, else 0
 
     const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
     stage::Node* m_pNode = nullptr;              // retained

@@ -146,7 +146,7 @@ bool CJqPlayer::DoAI() {
 bool CJqPlayer::DoAISkill() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_nStepOverPhase != 2 || pv.m_bOwnBall || kStepOverReach.Reaches(*m_pBall->m_pPos, *m_pPos) ||
-        m_nSlot == 0 || pv.m_nBallArea == 7)
+        m_nSlot == 0 || pv.m_nBallArea == ZONE_OWN_BOX)
         return false;
     const CJqPlayer* owner = m_pBoard->GetPlayer(m_pBall->m_nTouchTeam, m_pBall->m_nTouchIdx);
     if (owner && owner->m_nMotion == MOTION_STEPOVER && pv.m_nBallDist < 16000 && Rand(1000) < 1000) {
@@ -176,7 +176,7 @@ bool CJqPlayer::DoAIHighBallPlayer() {
         SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed() / 4);
     else
         return false;
-    m_nHoldMode = pv.m_nBallArea != 0 ? 3 : 0;
+    m_nHoldMode = pv.m_nBallArea != ZONE_ATTACK_BOX ? 3 : 0;
     return true;
 }
 
@@ -189,7 +189,7 @@ bool CJqPlayer::DoAINearBallPlayer() {
     int dash = 0;
     if (ball.m_nPeakZ >= 41 && ball.m_pPos->z >= 1312) {
         target = pv.m_BallReachPos;
-        dash = SkillValue(150);
+        dash = SkillValue(SKILL_LOFTED_CHASE_DASH);
     } else {
         target = ball.GetPredictMovePos(8 * g_nFrmRate);
     }
@@ -197,7 +197,7 @@ bool CJqPlayer::DoAINearBallPlayer() {
         if (Rand(1000) < 250) TraceBall(target, dash);
         return true;
     }
-    if (GetPosArea(target, m_pMyTeam->m_bDirection) == 7 || m_nSlot == 0) {
+    if (GetPosArea(target, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX || m_nSlot == 0) {
         TraceBall(target, dash);
         return true;
     }
@@ -209,20 +209,20 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     if (!pv.m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     // The direction away from the ball is worked out only once the player is near enough to use it.
-    if (pv.m_nBallArea == 0) {
+    if (pv.m_nBallArea == ZONE_ATTACK_BOX) {
         if (pv.m_nBallDist >= kTurnFromBallDist) return false;
-        TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), true, 2, 0, true, 0);
+        TraceTarget(Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360), tagTrace().Sprint().Commit().Snap());
         return true;
     }
     if (pv.m_nBallDist >= 3840) return false;
     const int away = Mod(m_pBall->m_pPos->GetAngle(*m_pPos), 360);
     if (Rand(1000) < 700) {
         if (away < 180)
-            TraceTarget(90, true, 0, 6, true, 0);
+            TraceTarget(90, tagTrace().Sprint().Wait(6).Snap());
         else
-            TraceTarget(270, true, 0, 7, true, 0);
+            TraceTarget(270, tagTrace().Sprint().Wait(7).Snap());
     } else {
-        TraceTarget(away, false, 2, 12, true, 0);
+        TraceTarget(away, tagTrace().Commit().Wait(12).Snap());
     }
     return true;
 }
@@ -240,7 +240,7 @@ bool CJqPlayer::DoAIDefencePlayer() {
 bool CJqPlayer::DoAIAttackNoneBallPlayer2() {
     if (!m_pProcess->m_bOwnBall || m_pBall->m_nTouchIdx == m_nSlot || m_pBall->m_bHeld) return false;
     if (Rand(1000) < 400 && std::abs(m_pPos->x) > 31904) {
-        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, false, 0, 2, true, 0);
+        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, tagTrace().Wait(2).Snap());
         return true;
     }
     return false;
@@ -248,7 +248,7 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer2() {
 
 int CJqPlayer::ForwardLimit() const {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_nBallArea == 1) return 5;
+    if (pv.m_nBallArea == ZONE_ATTACK_WING) return 5;
     if (pv.m_nBallGoalDist < 12800) return 5;
     return pv.m_nBallGoalDist < 17600 ? 4 : 3;
 }
@@ -258,7 +258,7 @@ bool CJqPlayer::DoAIForwardPlayer() {
     const bool dir = m_pMyTeam->m_bDirection;
     if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit()) return false;
     if (IsOffsidePlayer()) {
-        TraceTarget(dir ? 90 : 270, true, 0, 8, true, 0);
+        TraceTarget(dir ? 90 : 270, tagTrace().Sprint().Wait(8).Snap());
         return true;
     }
     if (std::abs(m_pPos->x - m_pOppTeam->m_nLastLineX) < 1600) {
@@ -268,7 +268,7 @@ bool CJqPlayer::DoAIForwardPlayer() {
     int chance = m_nLine == 3 ? 650 : (m_nLine == 2 ? 550 : 0);
     if (m_pSetPiece->m_nKind == SETPIECE_CORNER) chance -= 400;
     if (Rand(1000) >= chance) return false;
-    if (pv.m_nBallArea < 2)
+    if (pv.m_nBallArea < ZONE_ATTACK_FRONT)
         FaceTarget(Jq3DPermil(dir ? 950 : -950, 0));
     else
         FaceAngle(dir ? 270 : 90, true);
@@ -296,13 +296,13 @@ bool CJqPlayer::DoAINearRangePlayer() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_bOwnBall) return false;
     if (m_nRole == 5 && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
-        (pv.m_nBallArea == 5 || pv.m_nBallArea == 6) && pv.m_nBallDist < 16000 &&
+        (pv.m_nBallArea == ZONE_OWN_FRONT || pv.m_nBallArea == ZONE_OWN_WING) && pv.m_nBallDist < 16000 &&
         Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 1)) {
         AIToMarkPlayer();
         return true;
     }
     if (Rand(1000) < 120 - (pv.m_nBallDist >> 5) && !m_pBall->m_bHeld) {
-        TraceTarget(pv.m_BallPredPos, false, 0, 8, true, SkillValue(120));
+        TraceTarget(pv.m_BallPredPos, tagTrace().Wait(8).Snap().Dash(SkillValue(SKILL_CHASE_DASH)));
         return true;
     }
     return false;
@@ -316,23 +316,23 @@ void CJqPlayer::AIToMarkPlayer() {
     const JqP3D G = Jq3DPermil(dir ? -980 : 980, 0);
     const int z = GetPosArea(P, m_pOppTeam->m_bDirection);
     static constexpr int kStep[4] = {15, 20, 25, 30};
-    const int d = z >= 0 && z < 4 ? kStep[z] : 50;
+    const int d = z >= ZONE_ATTACK_BOX && z < ZONE_OWN_MIDDLE ? kStep[z] : 50;
     const JqP3D K = P.GetMovePos(Mod(P.GetAngle(G), 360), (Rand(4) + 1) * d * 32);
     const int rG = static_cast<int>(P.GetRange(G));
     const int rK = static_cast<int>(m_pPos->GetRange(K));
-    const int dash = SkillValue(130);
+    const int dash = SkillValue(SKILL_MARKING_DASH);
     const int toK = Mod(m_pPos->GetAngle(K), 360);
     if (m_pMyTeam->m_nNearIdx == m_nSlot && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist) {
-        TraceTarget(*m_pBall->m_pPos, false, 2, 0, true, dash);
+        TraceTarget(*m_pBall->m_pPos, tagTrace().Commit().Snap().Dash(dash));
     } else if (rG - rK <= 1440) {
-        if (z == 0 || m_nLine == 1 || rG - rK > -1440)
-            TraceTarget(toK, true, 0, (Rand(4) + 1) * 2, true, dash);
+        if (z == ZONE_ATTACK_BOX || m_nLine == 1 || rG - rK > -1440)
+            TraceTarget(toK, tagTrace().Sprint().Wait((Rand(4) + 1) * 2).Snap().Dash(dash));
         else
-            TraceTarget(GetDefaultPos(), false, 2, 0, true, dash);
-    } else if (z > 1 && std::abs(m_pPos->x) > std::abs(marked->m_pPos->x)) {
-        TraceTarget(toK, false, 2, (Rand(2) + 1) * 3, true, dash);
+            TraceTarget(GetDefaultPos(), tagTrace().Commit().Snap().Dash(dash));
+    } else if (z > ZONE_ATTACK_WING && std::abs(m_pPos->x) > std::abs(marked->m_pPos->x)) {
+        TraceTarget(toK, tagTrace().Commit().Wait((Rand(2) + 1) * 3).Snap().Dash(dash));
     } else {
-        TraceTarget(toK, true, 0, (Rand(4) + 1) * 3, true, dash);
+        TraceTarget(toK, tagTrace().Sprint().Wait((Rand(4) + 1) * 3).Snap().Dash(dash));
     }
 }
 
@@ -342,9 +342,9 @@ bool CJqPlayer::DoAIRecievePlayer() {
     const JqP3D& pred = m_pProcess->m_BallPredPos;
     if (ball.m_nPeakZ < 41) {
         const bool ahead = m_pMyTeam->m_bDirection ? m_pPos->x > pred.x : m_pPos->x <= pred.x;
-        TraceTarget(ahead ? pred : *ball.m_pPos, true, 0, 0, true, 0);
+        TraceTarget(ahead ? pred : *ball.m_pPos, tagTrace().Sprint().Snap());
     } else {
-        TraceTarget(JqP3D(ball.m_nStopX, ball.m_nStopY, 0), true, 0, 0, true, 0);
+        TraceTarget(JqP3D(ball.m_nStopX, ball.m_nStopY, 0), tagTrace().Sprint().Snap());
     }
     return true;
 }
@@ -414,25 +414,25 @@ int CJqPlayer::UrgeToPlay(bool carrier, uint32_t front) {
             U += 600;
         else if (X > 84000)
             U += 350;
-        else if (pv.m_nBallArea == 0)
+        else if (pv.m_nBallArea == ZONE_ATTACK_BOX)
             U += 125;
     } else {
         U += 10;
     }
     const int match = m_pMyTeam->m_Info.team_strategy_match;
-    if (match == 0 && pv.m_nBallArea > 4 && m_nLine == 1)
+    if (match == 0 && pv.m_nBallArea > ZONE_OWN_MIDDLE && m_nLine == 1)
         U = 500;
-    else if (match == 1 && pv.m_nBallArea > 4 && m_nRole == 4)
+    else if (match == 1 && pv.m_nBallArea > ZONE_OWN_MIDDLE && m_nRole == 4)
         U = 500;
-    if (pv.m_nBallArea == 2) U = 1000;
+    if (pv.m_nBallArea == ZONE_ATTACK_FRONT) U = 1000;
     return U;
 }
 
 // The shot chance from the shot-chance table at the ball's angle band and distance band to the attacked goal (a
 // forward reads his own row); skills 70 and 110 raise it at their distances.
 bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
-    const float f70 = IsAbleSkill(70) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
-    const float f110 = IsAbleSkill(110) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
+    const float f70 = IsAbleSkill(SKILL_SHOT_CHANCE) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
+    const float f110 = IsAbleSkill(SKILL_LONG_SHOT) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
     const int band = AngleBand(ang);
     int row = -1;
     for (int i = 0; i < kShotBands; ++i) {
@@ -462,13 +462,13 @@ CJqPlayer::eCarrierChoice CJqPlayer::CarrierChoice(uint32_t front, bool& pressed
     pressed = false;
     if (pv.m_BallPredPos.z >= 640) return eCarrierChoice::Head;
     eCarrierChoice action = sp.m_nKind == SETPIECE_PENALTY ? eCarrierChoice::Kick : eCarrierChoice::Pass;
-    if (pv.m_nBallArea == 7) {
+    if (pv.m_nBallArea == ZONE_OWN_BOX) {
         if (Rand(1000) < 800) action = eCarrierChoice::Kick;
-    } else if (pv.m_nBallArea == 6) {
+    } else if (pv.m_nBallArea == ZONE_OWN_WING) {
         action = eCarrierChoice::Kick;
-    } else if (pv.m_nBallArea == 5) {
+    } else if (pv.m_nBallArea == ZONE_OWN_FRONT) {
         if (Rand(1000) < 400) action = eCarrierChoice::Kick;
-    } else if (pv.m_nBallArea == 0) {
+    } else if (pv.m_nBallArea == ZONE_ATTACK_BOX) {
         if (Rand(1000) < 925) action = eCarrierChoice::Kick;
     }
     if (m_nLine == 0) return eCarrierChoice::Kick;
@@ -502,7 +502,8 @@ bool CJqPlayer::BallWithinReach() {
         scratch.Update(true, true);
         if (i >= 2 * g_nFrmRate && scratch.m_pPos->GetRange(GetPredictMovePos(i)) <= 479) reachable = true;
     }
-    if (!reachable && !ball.m_bHeld && ball.GetRange(this) < 800) TraceTarget(pv.m_BallReachPos, false, 2, 3, true, 0);
+    if (!reachable && !ball.m_bHeld && ball.GetRange(this) < 800)
+        TraceTarget(pv.m_BallReachPos, tagTrace().Commit().Wait(3).Snap());
     return reachable;
 }
 
@@ -518,7 +519,7 @@ void CJqPlayer::CarrierPlays(uint32_t front) {
     if (m_nLine == 0 && HasBallInHands()) return;
     switch (action) {
         case eCarrierChoice::Head:
-            if (m_pProcess->m_nBallArea != 0) SwitchFSM(PLAYER_JUMP);
+            if (m_pProcess->m_nBallArea != ZONE_ATTACK_BOX) SwitchFSM(PLAYER_JUMP);
             break;
         case eCarrierChoice::Kick:
             SwitchFSM(PLAYER_KICK, m_nAngle);
@@ -547,7 +548,8 @@ void CJqPlayer::DoAction() {
         // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge.
         const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
         const uint32_t front =
-            carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, nullptr, -1, true, -1, false, true) : UINT32_MAX;
+            carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly())
+                    : UINT32_MAX;
         const int U = UrgeToPlay(carrier, front);
 
         // 5.-6. The keeper's own routines.
@@ -564,7 +566,7 @@ void CJqPlayer::DoAction() {
         // draws none (and a keeper out of his box) only defends. The other side's ball is tackled for.
         bool kick = false;
         if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
-        if ((m_nSlot != 0 || pv.m_nBallArea == 7) && !kick) {
+        if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) {
             defendOnly = true;
         } else {
             if (ball.m_nTouchTeam != m_nTeam) {
@@ -594,7 +596,7 @@ void CJqPlayer::KeeperSmother() {
     const CJqBall& ball = *m_pBall;
     if (m_pSetPiece->m_nKind != SETPIECE_NONE || pv.m_ShotNearPos.x != 0 || ball.m_nTouchTeam == m_nTeam) return;
     const uint32_t r = m_pPos->GetRange(pv.m_BallPredPos);
-    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7 && std::abs(ball.m_pPos->x) >= 23649 &&
+    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX && std::abs(ball.m_pPos->x) >= 23649 &&
         std::abs(ball.m_pPos->y) < 12288 && ball.m_pPos->z < 480 && r > 640 && r <= 1407) {
         FaceAngle(Mod(m_pPos->GetAngle(pv.m_BallPredPos), 360), true);
         if (m_pOppTeam->m_nNearDist <= 2560)
@@ -611,15 +613,16 @@ void CJqPlayer::SlidingTackle() {
     const bool dir = m_pMyTeam->m_bDirection;
     const uint32_t r = ball.GetRange(this);
     const uint32_t oppNear = m_pOppTeam->m_nNearDist;
-    if (GetPosArea(pv.m_BallPredPos, dir) == 7 || oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 ||
+    if (GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX || oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 ||
         ball.m_nSpeed >= 160 || r <= 640 || r > 3167)
         return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
     if (!k) return;
-    const uint32_t cover = m_pBoard->GetPosNearRangePow(m_nTeam, *k->m_pPos, nullptr, m_nSlot, true, -1, false, true);
+    const uint32_t cover =
+        m_pBoard->GetPosNearRangePow(m_nTeam, *k->m_pPos, tagNearSearch().Excluding(m_nSlot).SkipKeeper().AheadOnly());
     if (cover == UINT32_MAX) {
         int chance = std::max(0, (k->m_nSpeedAbility - m_nSpeedAbility) / 10 + 2);
-        if (GetPosArea(pv.m_BallPredPos, dir) == 0) chance -= 30;
+        if (GetPosArea(pv.m_BallPredPos, dir) == ZONE_ATTACK_BOX) chance -= 30;
         if (Rand(100) < chance) {
             FaceTarget(pv.m_BallPredPos);
             PushFSM(PLAYER_SLIDING, nullptr, 0, 0, 0, 0, 0);

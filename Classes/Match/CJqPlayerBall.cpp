@@ -41,18 +41,23 @@ int GameValueCell(int row) {
 enum class SkillWhen { Always, Never, Penalty, FreeKick, Corner, AttackWing, CardMidfielder };
 
 struct tagSkillRule {
-    int code;
+    eSkillType code;
     SkillWhen when;
 };
 
 // Code 110 is listed nowhere as usable; it stays unusable.
 constexpr tagSkillRule kSkillRules[] = {
-    {10, SkillWhen::Penalty}, {20, SkillWhen::FreeKick},    {30, SkillWhen::Corner},  {40, SkillWhen::Always},
-    {50, SkillWhen::Always},  {60, SkillWhen::Always},      {70, SkillWhen::Always},  {80, SkillWhen::Always},
-    {90, SkillWhen::Always},  {100, SkillWhen::AttackWing}, {110, SkillWhen::Never},  {120, SkillWhen::Always},
-    {130, SkillWhen::Always}, {140, SkillWhen::FreeKick},   {150, SkillWhen::Always}, {160, SkillWhen::Always},
-    {170, SkillWhen::Always}, {200, SkillWhen::Always},     {210, SkillWhen::Always}, {220, SkillWhen::CardMidfielder},
-    {230, SkillWhen::Always},
+    {SKILL_PENALTY_SHOT, SkillWhen::Penalty},     {SKILL_FREEKICK_SHOT, SkillWhen::FreeKick},
+    {SKILL_CORNER_FREEZE, SkillWhen::Corner},     {SKILL_SHOT_UNDER_PRESSURE, SkillWhen::Always},
+    {SKILL_STEPOVER, SkillWhen::Always},          {SKILL_SPRINT_STAMINA, SkillWhen::Always},
+    {SKILL_SHOT_CHANCE, SkillWhen::Always},       {SKILL_DUEL_STRENGTH, SkillWhen::Always},
+    {SKILL_FEWER_CARDS, SkillWhen::Always},       {SKILL_WING_FREEZE, SkillWhen::AttackWing},
+    {SKILL_LONG_SHOT, SkillWhen::Never},          {SKILL_CHASE_DASH, SkillWhen::Always},
+    {SKILL_MARKING_DASH, SkillWhen::Always},      {SKILL_WIDE_CONTROL, SkillWhen::FreeKick},
+    {SKILL_LOFTED_CHASE_DASH, SkillWhen::Always}, {SKILL_GK_SHOT_SOFTEN, SkillWhen::Always},
+    {SKILL_GK_POSITION_DASH, SkillWhen::Always},  {SKILL_GK_REACT_FAR, SkillWhen::Always},
+    {SKILL_GK_REACT_NEAR, SkillWhen::Always},     {SKILL_PASS_ACCURACY, SkillWhen::CardMidfielder},
+    {SKILL_DRIBBLE, SkillWhen::Always},
 };
 
 // Error range of a pass by the receiver's distance.
@@ -78,7 +83,7 @@ int ArrivalControl(int k) {
 
 // ---- skills ----------------------------------------------------------------------------------------------
 
-bool CJqPlayer::IsAbleSkill(int code) const {
+bool CJqPlayer::IsAbleSkill(eSkillType code) const {
     const tagPlayerInfo* card = GetCard();
     if (!card || (card->player_first_skill != code && card->player_second_skill != code)) return false;
     const int kind = m_pSetPiece->m_nKind;
@@ -96,7 +101,7 @@ bool CJqPlayer::IsAbleSkill(int code) const {
             case SkillWhen::Corner:
                 return kind == SETPIECE_CORNER;
             case SkillWhen::AttackWing:
-                return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 1;
+                return GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_ATTACK_WING;
             case SkillWhen::CardMidfielder:
                 return card->player_position == POS_MF;
         }
@@ -104,7 +109,7 @@ bool CJqPlayer::IsAbleSkill(int code) const {
     return false;
 }
 
-float CJqPlayer::GetSkillLv(int code) const {
+float CJqPlayer::GetSkillLv(eSkillType code) const {
     const tagPlayerInfo* card = GetCard();
     if (!card) return 0.0f;
     int level;
@@ -119,7 +124,7 @@ float CJqPlayer::GetSkillLv(int code) const {
     return static_cast<float>(CClubInfoManager::BalanceAt(m->Skill_LvEff_Rate, level - 1)) / 100.0f;
 }
 
-int CJqPlayer::SkillValue(int code) const {
+int CJqPlayer::SkillValue(eSkillType code) const {
     return IsAbleSkill(code) ? static_cast<int>(GetSkillLv(code) * 100) : 0;
 }
 
@@ -228,26 +233,26 @@ void CJqPlayer::ScoreReceiver(const tagReceiverSearch& q, int i, int& score, boo
     if (c->IsOffsidePlayer() && Rand(100) < (q.midfield < 6 ? 30 : 80)) return;
     valid = true;
     const JqP3D& cp = *c->m_pPos;
-    const uint32_t dC2 = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, cp, nullptr, -1, false, -1, false, false);
+    const uint32_t dC2 = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, cp);
     int s = std::min(static_cast<int>((dC2 / 3200u) * 120u / 3200u) - 20, 100);
     const int fwd = (cp.x - m_pPos->x) * q.H;
     const int dist = static_cast<int>(m_pPos->GetRange(cp)) / 32;
     if (m_nSlot == 0) s = (s - 25) * 2 + Rand(fwd * 32);
     const int cz = GetPosArea(cp, q.dir);
-    if (!q.noPressureCheck && cz != 0 && q.dO2 < 10240000u) {
+    if (!q.noPressureCheck && cz != ZONE_ATTACK_BOX && q.dO2 < 10240000u) {
         const int off = std::abs(AngDis(m_pPos->GetAngle(cp), q.aO));
         if (off < 90) s -= Rand(m_nPass) / 10 + (90 - off) / 2;
     }
-    if (cz == 0) {
-        if (q.zp == 0)
+    if (cz == ZONE_ATTACK_BOX) {
+        if (q.zp == ZONE_ATTACK_BOX)
             s += Rand(5);
-        else if (q.zp == 2)
+        else if (q.zp == ZONE_ATTACK_FRONT)
             s += Rand(15) + 10;
-        else if (q.zp == 1)
+        else if (q.zp == ZONE_ATTACK_WING)
             s += Rand(30) + 20;
         else
             s -= Rand(15);
-    } else if (q.zp == 0) {
+    } else if (q.zp == ZONE_ATTACK_BOX) {
         s -= 150;
     }
     s += ForwardGain(fwd, q.bx);
@@ -256,11 +261,11 @@ void CJqPlayer::ScoreReceiver(const tagReceiverSearch& q, int i, int& score, boo
         if (dist < 40) s -= 100;
         if (dist < 50) s -= 50;
         if (dist > 100) s -= (dist - 100) / 3 + Rand((dist - 100) >> 3);
-        if (dist > 400 && cz == 0) s += Rand(40) + 10;
+        if (dist > 400 && cz == ZONE_ATTACK_BOX) s += Rand(40) + 10;
     }
-    if (q.kind == SETPIECE_CORNER && cz <= 2 && cp.GetRange(q.goal) < 13440) {
+    if (q.kind == SETPIECE_CORNER && cz <= ZONE_ATTACK_FRONT && cp.GetRange(q.goal) < 13440) {
         s += 200;
-        if (cz == 0) s += Rand(100) + 50;
+        if (cz == ZONE_ATTACK_BOX) s += Rand(100) + 50;
     }
     if (m_nMotion == MOTION_THROWIN && (i == m_pSetPiece->m_nPlayerA || i == m_pSetPiece->m_nPlayerB))
         s += Rand(10) + 10;
@@ -287,12 +292,12 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode) {
     q.H = q.dir ? 1 : -1;
     q.kind = m_pSetPiece->m_nKind;
     int oSlot = -1;
-    q.dO2 = m_pBoard->GetPosNearRangePow(other, *m_pPos, &oSlot, -1, false, -1, false, false);
+    q.dO2 = m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SlotInto(&oSlot));
     const CJqPlayer* nearOpp = m_pBoard->GetPlayer(other, oSlot);
     q.aO = nearOpp ? m_pPos->GetAngle(*nearOpp->m_pPos) : 0;
     q.zp = GetPosArea(*m_pPos, q.dir);
     const int V = StrategyCell(m_pMyTeam->m_Info.team_strategy_pass, 4);
-    q.through = (mode == -1 || mode == 1) && q.zp < 6 && Rand(100) < V && q.kind == SETPIECE_NONE;
+    q.through = (mode == -1 || mode == 1) && q.zp < ZONE_OWN_WING && Rand(100) < V && q.kind == SETPIECE_NONE;
     q.midfield = CountOppMidfielders();
     q.goal = AttackedGoal();
     q.bx = std::abs(m_pBall->m_pPos->x);
@@ -321,11 +326,12 @@ int CJqPlayer::SelectReceivePlayer(bool noPressureCheck, int& mode) {
 // The receiver: at kick-off the team-mate found along the kick-off search, on a throw-in one of the two named
 // players (six times in ten the second) as a lofted pass, else the best-scored team-mate. A set piece without
 // named receivers falls back on the best-placed team-mate. Null when nobody takes the pass.
-CJqPlayer* CJqPlayer::PassReceiver(int motion, bool kickoff, bool throwIn, int a0, int p0, int& r, int& mode, int& dR) {
-    if (kickoff) {
-        r = GetReceivePlayer(motion, a0, p0, dR);
+CJqPlayer* CJqPlayer::PassReceiver(ePassStart start, int motion, int kickoffAngle, int kickoffPower, int& r, int& mode,
+                                   int& dR) {
+    if (start == ePassStart::Kickoff) {
+        r = GetReceivePlayer(motion, kickoffAngle, kickoffPower, dR);
         if (r == -1) return nullptr;
-    } else if (throwIn) {
+    } else if (start == ePassStart::ThrowIn) {
         r = Rand(10) < 6 ? m_pSetPiece->m_nPlayerB : m_pSetPiece->m_nPlayerA;
         mode = 2;
     } else {
@@ -345,9 +351,12 @@ CJqPlayer* CJqPlayer::PassReceiver(int motion, bool kickoff, bool throwIn, int a
 // The box freeze: a passer with skill 30, or with skill 100 passing into the attacked box, holds the other side's
 // defenders for a while, the longer the better he passes.
 void CJqPlayer::BoxFreeze(const JqP3D& rp) {
-    const int freezeCode =
-        IsAbleSkill(30) ? 30 : (IsAbleSkill(100) && GetPosArea(rp, m_pMyTeam->m_bDirection) == 0 ? 100 : 0);
-    if (freezeCode != 0) {
+    eSkillType freezeCode = SKILL_NONE;
+    if (IsAbleSkill(SKILL_CORNER_FREEZE))
+        freezeCode = SKILL_CORNER_FREEZE;
+    else if (IsAbleSkill(SKILL_WING_FREEZE) && GetPosArea(rp, m_pMyTeam->m_bDirection) == ZONE_ATTACK_BOX)
+        freezeCode = SKILL_WING_FREEZE;
+    if (freezeCode != SKILL_NONE) {
         const float F = m_nPass < 1000 ? 10.0f : static_cast<float>(m_nPass / 100);
         m_pBoard->m_nBoxFreeze[m_nTeam ^ 1] = static_cast<int>(F * GetSkillLv(freezeCode) + 23.0f);
     }
@@ -370,8 +379,8 @@ JqP3D CJqPlayer::PassTargetPoint(const JqP3D& rp, int mode, int dR, int& curve) 
         int u = static_cast<int>(ball.m_pPos->GetRange(rp)) / 10;
         if (std::abs(target.x >> 5) + (u >> 5) > 840) u = 0;
         target.x += dir ? u : -u;
-        const uint64_t d0 = m_pBoard->GetPosNearRangePow(other, t0, nullptr, -1, false, -1, false, false);
-        const uint64_t d1 = m_pBoard->GetPosNearRangePow(other, target, nullptr, -1, false, -1, false, false);
+        const uint64_t d0 = m_pBoard->GetPosNearRangePow(other, t0);
+        const uint64_t d1 = m_pBoard->GetPosNearRangePow(other, target);
         if (d0 * 3 < d1 * 4) target = t0;
     }
     return target;
@@ -404,7 +413,8 @@ int CJqPlayer::PassAimAndError(const JqP3D& target, int kind, int mode, int dR, 
     }
     g = Mod(Mod(g, 360), 360);
     int C = E * 1500 / (m_nPass + 1000);
-    if (IsAbleSkill(220)) C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(220)));
+    if (IsAbleSkill(SKILL_PASS_ACCURACY))
+        C = static_cast<int>(static_cast<float>(C) * (1.0f - GetSkillLv(SKILL_PASS_ACCURACY)));
     spread = C;
     return g;
 }
@@ -487,12 +497,12 @@ void CJqPlayer::PassCommentary(int kind, bool cross, int mode, int zp) {
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const bool keeper = m_nSlot == 0;
-    const bool attackingHalf = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= 3;
-    if (cross && GetPosArea(*m_pPos, dir) == 7) {
+    const bool attackingHalf = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= ZONE_ATTACK_MIDDLE;
+    if (cross && GetPosArea(*m_pPos, dir) == ZONE_OWN_BOX) {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
         m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
     } else if (keeper || mode != 0) {
-        if (zp == 1 && std::abs(m_pPos->x) > 23008 && mode == 1) {
+        if (zp == ZONE_ATTACK_WING && std::abs(m_pPos->x) > 23008 && mode == 1) {
             m_pBoard->NowPlaySound(10141 + Rand(3), false, 2);
         } else if (!keeper && Rand(100) < 50) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS);
@@ -531,14 +541,15 @@ int CJqPlayer::ApplyPass(int motion) {
     // 2. Mode and cross: from the wing deep in the attacked half the ball is crossed (a corner keeps its own mode).
     int mode = -1;
     bool cross = false;
-    if (!throwIn && zp == 1 && std::abs(m_pPos->x) >= 23009) {
+    if (!throwIn && zp == ZONE_ATTACK_WING && std::abs(m_pPos->x) >= 23009) {
         cross = true;
         if (kind != SETPIECE_CORNER) mode = 1;
     }
     // 3. Receiver.
     int r;
     int dR = 0;
-    const CJqPlayer* receiver = PassReceiver(motion, kickoff, throwIn, a0, p0, r, mode, dR);
+    const ePassStart start = kickoff ? ePassStart::Kickoff : (throwIn ? ePassStart::ThrowIn : ePassStart::OpenPlay);
+    const CJqPlayer* receiver = PassReceiver(start, motion, a0, p0, r, mode, dR);
     if (!receiver) return 0;
     const JqP3D& rp = *receiver->m_pPos;
     if (!kickoff) dR = static_cast<int>(m_pPos->GetRange(rp));
@@ -590,7 +601,7 @@ void CJqPlayer::KickClearance(int B, int M) {
     if (m_pOppTeam->m_nNearDist >= 3200) {
         t = Mod(m_pPos->GetAngle(goal), 360);
         free = true;
-    } else if (pv.m_nBallArea != 7) {
+    } else if (pv.m_nBallArea != ZONE_OWN_BOX) {
         t = Mod((m_pPos->y < 1 ? 180 : 0) + (dir ? Rand(30) - 20 : 20 - Rand(30)), 360);
         lob = true;
     } else {
@@ -639,17 +650,18 @@ int CJqPlayer::ShotDeviatedAngle(int t, int f, int B, int M) {
     const int E = (B / 9 + 10) * 1300 / (M + 1100) + 5;
     if (E > 0) {
         const float Xs = static_cast<float>(static_cast<int>(std::pow(static_cast<double>(M / 100), 3.0) / 350.0));
-        int k = 0;
-        if (IsAbleSkill(20))
-            k = 20;
-        else if (IsAbleSkill(40) &&
-                 m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, true, -1, false, true) <= 10240000u)
-            k = 40;
-        else if (IsAbleSkill(70))
-            k = 70;
-        else if (IsAbleSkill(110))
-            k = 110;
-        const int w = k ? static_cast<int>(Xs - Xs * GetSkillLv(k)) : 0;
+        eSkillType k = SKILL_NONE;
+        if (IsAbleSkill(SKILL_FREEKICK_SHOT))
+            k = SKILL_FREEKICK_SHOT;
+        else if (IsAbleSkill(SKILL_SHOT_UNDER_PRESSURE) &&
+                 m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly()) <=
+                     10240000u)
+            k = SKILL_SHOT_UNDER_PRESSURE;
+        else if (IsAbleSkill(SKILL_SHOT_CHANCE))
+            k = SKILL_SHOT_CHANCE;
+        else if (IsAbleSkill(SKILL_LONG_SHOT))
+            k = SKILL_LONG_SHOT;
+        const int w = k != SKILL_NONE ? static_cast<int>(Xs - Xs * GetSkillLv(k)) : 0;
         const int E2 = 2 * E / 3 - w;
         if (E2 > 0) t2 = Mod(t2 + Rand(2 * E2 + 1) - E2, 360);
     }
@@ -702,13 +714,16 @@ void CJqPlayer::HardToHoldFrames(int ownMain, int M) {
             if (p > 0) ball.m_nHardFrm += std::min(p / 2, 3);
         }
     }
-    const int skill = IsAbleSkill(20) ? 20 : (IsAbleSkill(10) ? 10 : 0);
-    if (skill != 0) {
+    const eSkillType skill = IsAbleSkill(SKILL_FREEKICK_SHOT)
+                                 ? SKILL_FREEKICK_SHOT
+                                 : (IsAbleSkill(SKILL_PENALTY_SHOT) ? SKILL_PENALTY_SHOT : SKILL_NONE);
+    if (skill != SKILL_NONE) {
         const int base = static_cast<int>(std::pow(static_cast<double>(M / 100), 3.0) / 100.0);
         ball.m_nHardFrm = std::clamp(static_cast<int>(static_cast<float>(base) * GetSkillLv(skill)), 0, 14);
     }
-    if (keeper->IsAbleSkill(160)) {
-        const double cut = std::pow(static_cast<double>(Mk / 100), 3.0) / 100.0 * keeper->GetSkillLv(160);
+    if (keeper->IsAbleSkill(SKILL_GK_SHOT_SOFTEN)) {
+        const double cut =
+            std::pow(static_cast<double>(Mk / 100), 3.0) / 100.0 * keeper->GetSkillLv(SKILL_GK_SHOT_SOFTEN);
         ball.m_nHardFrm = std::max(static_cast<int>(ball.m_nHardFrm - cut), 0);
     }
 }
@@ -719,8 +734,11 @@ void CJqPlayer::KeeperQuickReaction() {
     CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, 0);
     if (!k) return;
     const int zone = GetPosArea(*m_pPos, m_pMyTeam->m_bDirection);
-    const int code = zone == 0 ? 210 : (zone >= 1 && zone <= 3 ? 200 : 0);
-    if (code != 0 && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
+    const eSkillType code =
+        zone == ZONE_ATTACK_BOX
+            ? SKILL_GK_REACT_NEAR
+            : (zone >= ZONE_ATTACK_WING && zone <= ZONE_ATTACK_MIDDLE ? SKILL_GK_REACT_FAR : SKILL_NONE);
+    if (code != SKILL_NONE && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
         k->m_nLine == 0)
         k->m_nShotAlert = 15 * g_nFrmRate;
 }
@@ -730,14 +748,14 @@ void CJqPlayer::KeeperQuickReaction() {
 void CJqPlayer::KickCommentary() {
     const CJqBall& ball = *m_pBall;
     tagProcessValue& pv = *m_pProcess;
-    if (pv.m_nBallArea <= 2) {
+    if (pv.m_nBallArea <= ZONE_ATTACK_FRONT) {
         if (m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly()) {
             m_pBoard->NowPlaySound(10126, false, 2);
         } else {
             pv.m_bKeeperAni = 2;
             pv.m_bKeeperAniHeader = m_nMotion == MOTION_JUMP;
         }
-    } else if (m_nSlot == 0 && pv.m_nBallArea == 7) {
+    } else if (m_nSlot == 0 && pv.m_nBallArea == ZONE_OWN_BOX) {
         if (Rand(3) != 0) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
             m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
@@ -747,7 +765,7 @@ void CJqPlayer::KickCommentary() {
         m_pBoard->NowPlaySound(10183 + Rand(3), false, 2);
     }
     m_pBoard->NowPlaySound(2019, false, 0);
-    if (pv.m_nBallArea <= 3) {
+    if (pv.m_nBallArea <= ZONE_ATTACK_MIDDLE) {
         const int code =
             m_nMotion == MOTION_JUMP ? MSG_HEADER : (std::abs(ball.m_pPos->x) < 11968 ? MSG_KICK_NEAR : MSG_KICK_FAR);
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, code);
@@ -766,7 +784,7 @@ void CJqPlayer::ApplyKick(bool) {
 
     // 1. Power class: one to five by the kicker's level, five to eight for skill 110 at its distance.
     int a = Rand(std::min(M / 300 + 2, 5)) + 1;
-    if (IsAbleSkill(110) && Dg >= 13440 && Dg <= 18495) a = Rand(4) + 5;
+    if (IsAbleSkill(SKILL_LONG_SHOT) && Dg >= 13440 && Dg <= 18495) a = Rand(4) + 5;
     const int B = 8 * a + 14;
 
     if (m_nLine <= 2 && IsInOwnHalf()) {
@@ -903,8 +921,8 @@ bool CJqPlayer::ControlArrivingBall() {
     const int attack = AttackAngle();
     int c = IsBallOwner() ? 0 : ArrivalControl(std::abs(ball.m_nSpeedZ) + 2 * ball.m_nSpeed);
     if (m_nLine == 0) c = c * 3 / 2;
-    if (IsAbleSkill(230) && m_pProcess->m_nBallArea <= 2)
-        c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(230) + 1.0f));
+    if (IsAbleSkill(SKILL_DRIBBLE) && m_pProcess->m_nBallArea <= ZONE_ATTACK_FRONT)
+        c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(SKILL_DRIBBLE) + 1.0f));
     if (c < 1 || ball.m_nHardFrm != 0) return false;
     FaceAngle(Mod(ball.m_nAngle + 180, 360), true);
     SwitchFSM(PLAYER_TOUCH, bp.z >= 640 ? 1 : 0);
@@ -947,7 +965,7 @@ bool CJqPlayer::ControlArrivingBall() {
 // central one against a crowded midfield.
 int CJqPlayer::DribbleWantAngle(bool& wideCarrier) {
     const bool dir = m_pMyTeam->m_bDirection;
-    const uint32_t front = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, true, -1, false, true);
+    const uint32_t front = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly());
     int& force = m_pProcess->m_nForceFrm;
     if (front <= 23040000u) {
         if (force == 0 && Rand(1000) < 500) force = 30 * g_nFrmRate;
@@ -1086,7 +1104,7 @@ void CJqPlayer::CheckDribble(int wantAngle) {
 
 void CJqPlayer::ApplyDribble(int angle) {
     CJqBall& ball = *m_pBall;
-    TraceTarget(angle, false, 0, 0, true, 0);
+    TraceTarget(angle, tagTrace().Snap());
     const JqP3D T = m_pPos->GetMovePos(angle, 480);
     const uint32_t e = ball.m_pPos->GetRange(T);
     const int p = (m_nSpeed + 20) * GetHPMov100() / 100 * 6 / 10;

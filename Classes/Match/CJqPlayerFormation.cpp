@@ -116,7 +116,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
         // Field players: the spot on the formation diagram shifted by the tables.
         m_nHomeLateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
         float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
-        if ((m_nRole == 5 || m_nRole == 3) && zone < 4)
+        if ((m_nRole == 5 || m_nRole == 3) && zone < ZONE_OWN_MIDDLE)
             shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
         int forward;
         if (state == GAME_KICKOFF) {
@@ -216,11 +216,11 @@ bool CJqPlayer::DoAIDefaultPosition() {
     const JqP3D spot = GetDefaultPos();
     const uint64_t d = m_pPos->SquaredGroundRange(spot);
     if (d >= kHomeFar.square) {
-        TraceTarget(spot, true, 0, 0, false, 0);
+        TraceTarget(spot, tagTrace().Sprint());
         return true;
     }
     if (d >= kHomeAway.square) {
-        TraceTarget(spot, Rand(1000) < 500, 0, 0, false, 0);
+        TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
         return true;
     }
     if (d >= kHomeNear.square) {

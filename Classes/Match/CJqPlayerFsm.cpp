@@ -40,7 +40,7 @@ float SideRotation(int facing, float right, float left) {
 
 tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
     m_bPushRefused = false;
-    if (m_nState != -1) {
+    if (m_nState != FSM_IDLE) {
         bool refuse = false;
         if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && m_nHoldMode == 1)
             refuse = true;
@@ -443,15 +443,15 @@ void CJqPlayer::FaceTarget(const JqP3D& p) {
     FaceAngle(Mod(m_pPos->GetAngle(p), 360), true);
 }
 
-void CJqPlayer::TraceTarget(int angle, bool sprint, int hold, int aiSteps, bool snap, int dash) {
-    FaceAngle(angle, snap);
-    if (hold == 2) m_nHoldMode = 2;
-    m_nAIWait = aiSteps * g_nFrmRate;
-    SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
+void CJqPlayer::TraceTarget(int angle, const tagTrace& how) {
+    FaceAngle(angle, how.snap);
+    if (how.commit) m_nHoldMode = 2;
+    m_nAIWait = how.aiSteps * g_nFrmRate;
+    SwitchFSM(PLAYER_MOVE, how.sprint ? 1 : 0, 0, 0, how.dash);
 }
 
-void CJqPlayer::TraceTarget(const JqP3D& p, bool sprint, int hold, int aiSteps, bool snap, int dash) {
-    TraceTarget(Mod(m_pPos->GetAngle(p), 360), sprint, hold, aiSteps, snap, dash);
+void CJqPlayer::TraceTarget(const JqP3D& p, const tagTrace& how) {
+    TraceTarget(Mod(m_pPos->GetAngle(p), 360), how);
 }
 
 void CJqPlayer::TraceBall(const JqP3D& p, int dash) {
@@ -459,7 +459,7 @@ void CJqPlayer::TraceBall(const JqP3D& p, int dash) {
     const int64_t n = m_pMyTeam->m_nNearDist;
     const int64_t o = m_pOppTeam->m_nNearDist;
     const bool sprint = std::llabs(n - o) < 960 || (d > 960 && n < o);
-    TraceTarget(Mod(m_pPos->GetAngle(p), 360), sprint, 0, 3, true, dash);
+    TraceTarget(Mod(m_pPos->GetAngle(p), 360), tagTrace().Sprint(sprint).Wait(3).Snap().Dash(dash));
 }
 
 // ---- direction choice ------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ bool CJqPlayer::DoAIGoalKeeper() {
     if (m_nLine != 0) return false;
     if (m_pMyTeam->m_nKeeperMark >= 0) m_pMyTeam->m_nKeeperMark = -1;
     if (HasBallInHands()) {
-        TraceTarget(AttackAngle(), false, 0, 0, true, 0);
+        TraceTarget(AttackAngle(), tagTrace().Snap());
         return true;
     }
     const tagProcessValue& pv = *m_pProcess;
@@ -31,7 +31,7 @@ bool CJqPlayer::DoAIGoalKeeper() {
         std::abs(ball.m_pPos->x) < kJqGoalLineX && std::abs(ball.m_pPos->y) < kJqTouchLineY) {
         const JqP3D near = pv.m_ShotNearPos;
         if (near.x == 0) {
-            TraceTarget(*ball.m_pPos, false, 0, 0, true, 0);
+            TraceTarget(*ball.m_pPos, tagTrace().Snap());
             return true;
         }
         FaceTarget(near);
@@ -61,7 +61,7 @@ bool CJqPlayer::DoAIGoalKeeper() {
                 const int s = (t == 0 || df == 0) ? 0 : static_cast<int>(m_pPos->GetRange(near)) / t;
                 const int k = near.z <= 1920 ? 3 : (near.z <= 3200 ? 4 : 3);
                 const int fsm =
-                    GetPosArea(goalPos, m_pMyTeam->m_bDirection) == 7 ? PLAYER_GK_PUNCHING : PLAYER_AIRBORNE;
+                    GetPosArea(goalPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX ? PLAYER_GK_PUNCHING : PLAYER_AIRBORNE;
                 SwitchFSM(fsm, 0, k * 416 / 4, k * 51 / 4, s);
             }
             return true;
@@ -99,16 +99,16 @@ void CJqPlayer::AIToKeeper() {
     const bool dir = m_pMyTeam->m_bDirection;
     int R;
     switch (pv.m_nBallArea) {
-        case 7:
+        case ZONE_OWN_BOX:
             R = 960;
             break;
-        case 5:
+        case ZONE_OWN_FRONT:
             R = 1280;
             break;
-        case 6:
+        case ZONE_OWN_WING:
             R = 1440;
             break;
-        case 4:
+        case ZONE_OWN_MIDDLE:
             R = 5280;
             break;
         default:
@@ -118,7 +118,7 @@ void CJqPlayer::AIToKeeper() {
     bool rush = false;
     if (ball.m_nTouchTeam == m_nTeam) {
         R = R * 12 / 10 + 160;
-    } else if (pv.m_nBallArea == 7) {
+    } else if (pv.m_nBallArea == ZONE_OWN_BOX) {
         const JqP3D post1 = dir ? Jq3DPermil(-950, 149) : Jq3DPermil(950, -149);
         const JqP3D post2 = dir ? Jq3DPermil(-950, -149) : Jq3DPermil(950, 149);
         const int a1 = ball.m_pPos->GetAngle(post1);
@@ -130,9 +130,9 @@ void CJqPlayer::AIToKeeper() {
         }
         rush = covering < 3;
     }
-    const int dash = SkillValue(170);
+    const int dash = SkillValue(SKILL_GK_POSITION_DASH);
     if (rush && m_pBoard->m_eState != GAME_PENALTYKICK) {
-        TraceTarget(pv.m_BallPredPos, true, 0, 0, true, dash);
+        TraceTarget(pv.m_BallPredPos, tagTrace().Sprint().Snap().Dash(dash));
         return;
     }
     const JqP3D goal = OwnGoal();
@@ -140,7 +140,7 @@ void CJqPlayer::AIToKeeper() {
     if (kKeeperSpotPast.Short(*m_pPos, spot))
         SwitchFSM(PLAYER_STAND, 1);
     else
-        TraceTarget(spot, true, 2, 0, true, dash);
+        TraceTarget(spot, tagTrace().Sprint().Commit().Snap().Dash(dash));
 }
 
 int CJqPlayer::GetPredictMoveFrm(const JqP3D& p) const {

@@ -49,7 +49,8 @@ bool IsPassMotion(int m) {
 
 }  // namespace
 
-int CJqPlayer::Update(bool control, bool clamp, bool place) {
+int CJqPlayer::Update(const tagMoveStep& moveStep) {
+    const auto [control, clamp, place] = moveStep;
     UpdateRunRate();
 
     const int cell = GetAniVal(m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME);
@@ -84,7 +85,7 @@ int CJqPlayer::Update(bool control, bool clamp, bool place) {
 
     if (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT)
         step = static_cast<int>(static_cast<float>(step) * Stride());
-    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == 7) step = 0;
+    if (m_nBoxHold > 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX) step = 0;
     if (m_nDashRate != 0) {
         const float s = static_cast<float>(step);
         step = static_cast<int>(s + static_cast<float>(m_nSpeedAbility * step) / 3500.0f *
@@ -169,7 +170,8 @@ void CJqPlayer::PlaceNode() {
 int CJqPlayer::ControlChance() {
     const CJqBall& ball = *m_pBall;
     int hv = 40;
-    if (m_bTouchSkill) hv = static_cast<int>(static_cast<float>(m_nMain * 40 / 1300) * GetSkillLv(140) + 40.0f);
+    if (m_bTouchSkill)
+        hv = static_cast<int>(static_cast<float>(m_nMain * 40 / 1300) * GetSkillLv(SKILL_WIDE_CONTROL) + 40.0f);
     const int h = (ball.m_pPos->z >> 5) - (m_pPos->z >> 5);
     int heightClass;
     if (h >= 0 && h < hv * 13 / 40)
@@ -202,12 +204,13 @@ void CJqPlayer::ShoulderCharge() {
 // The step-over: a runner with skill 50 and a low ball at his feet may draw it when an opponent is neither on him
 // nor far away. Returns true when he starts it.
 bool CJqPlayer::TryStepOver() {
-    if (m_pProcess->m_BallPredPos.z >= 640 || kFeetReach.Reaches(*m_pBall->m_pPos, *m_pPos) || !IsAbleSkill(50))
+    if (m_pProcess->m_BallPredPos.z >= 640 || kFeetReach.Reaches(*m_pBall->m_pPos, *m_pPos) ||
+        !IsAbleSkill(SKILL_STEPOVER))
         return false;
-    const float stepChance =
-        std::min(static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(50), 90.0f);
+    const float stepChance = std::min(
+        static_cast<float>(m_nPhysical * (m_nPhysical / 100) / 100) / 1.5f * GetSkillLv(SKILL_STEPOVER), 90.0f);
     if (!(static_cast<float>(Rand(100)) < stepChance)) return false;
-    const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos, nullptr, -1, false, -1, false, false);
+    const uint32_t near = m_pBoard->GetPosNearRangePow(m_nTeam ^ 1, *m_pPos);
     if (near < 1632u * 1632u || near >= 4800u * 4800u) return false;
     InitFSM();
     SwitchFSM(PLAYER_STEPOVER);

@@ -125,7 +125,7 @@ void CJqPlayer::ProcessSetPiece() {
     if (!interruptible || m_pPos->z != 0) return;
     const bool taker = m_nTeam == sp.m_nTeam && m_nSlot == sp.m_nTaker;
     if (state == GAME_THROWIN && taker) {
-        TraceTarget(sp.m_Target, false, 2, 4, true, 0);
+        TraceTarget(sp.m_Target, tagTrace().Commit().Wait(4).Snap());
         return;
     }
     const bool touchPlusX = m_pBoard->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection;
@@ -148,25 +148,25 @@ void CJqPlayer::ProcessSetPiece() {
     if (static_cast<int>(r / 32) < 2 * D) {
         if (state == GAME_FREEKICK || state == GAME_FOUL || state == GAME_OFFSIDE) {
             const JqP3D goal = Jq3DPermil(touchPlusX ? 1000 : -1000, 0);
-            TraceTarget(Mod(sp.m_Spot.GetAngle(goal), 360), false, 2, 10, true, 0);
+            TraceTarget(Mod(sp.m_Spot.GetAngle(goal), 360), tagTrace().Commit().Wait(10).Snap());
         } else {
-            TraceTarget(JqP3D(0, 0, 0), false, 0, 0, true, 0);
+            TraceTarget(JqP3D(0, 0, 0), tagTrace().Snap());
         }
         return;
     }
     const int ahead = m_pProcess->m_nAheadCount;
     if (ball.m_nTouchTeam == m_nTeam && ahead < 2 && m_nLine == 2 && Rand(1000) < 600 - 300 * ahead) {
-        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, false, 0, 8, true, 0);
+        TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, tagTrace().Wait(8).Snap());
         return;
     }
     if (m_nSlot == 0 || Rand(1000) >= 200) {
         if (!m_pBoard->IsGKCatched() && Rand(1000) < 50)
-            TraceTarget(sp.m_Spot, false, 0, 0, true, 0);
+            TraceTarget(sp.m_Spot, tagTrace().Snap());
         else
             SwitchFSM(PLAYER_STAND);
         return;
     }
-    TraceTarget(GetDefaultPos(), false, 0, 0, true, 0);
+    TraceTarget(GetDefaultPos(), tagTrace().Snap());
 }
 
 bool CJqPlayer::DoAISetPieceMove() {
@@ -181,7 +181,7 @@ bool CJqPlayer::DoAISetPieceMove() {
             const int angle = Mod(m_nAngle + 15 - Rand(31), 360);
             const float* zone = m_nSlot == sp.m_nPlayerA ? sp.m_rcZoneA : sp.m_rcZoneB;
             const JqP3D target = WrapIntoZone(m_pPos->GetMovePos(angle, dist), zone);
-            TraceTarget(target, false, 2, Rand(5) * 2, true, 0);
+            TraceTarget(target, tagTrace().Commit().Wait(Rand(5) * 2).Snap());
             return true;
         }
         if (m_nTeam != ball.m_nTouchTeam && (m_nSlot == sp.m_nMarkA || m_nSlot == sp.m_nMarkB)) {
@@ -190,7 +190,7 @@ bool CJqPlayer::DoAISetPieceMove() {
             if (const CJqPlayer* r = m_pBoard->GetPlayer(m_nTeam ^ 1, receiver)) {
                 const int dist = (Rand(40) + 60) * 32;
                 const int angle = Mod(r->m_nAngle + 15 - Rand(31), 360);
-                TraceTarget(r->m_pPos->GetMovePos(angle, dist), false, 0, 6, true, 0);
+                TraceTarget(r->m_pPos->GetMovePos(angle, dist), tagTrace().Wait(6).Snap());
                 return true;
             }
         }
@@ -209,7 +209,8 @@ bool CJqPlayer::DoAISetPieceMove() {
     const int D = PendingDistance(sp.m_nKind, m_nTeam == sp.m_nTeam);
     if (m_pPos->GetRange(sp.m_Spot) < static_cast<uint32_t>(D * 64)) {
         // Too near the spot: back off toward the goal line on his side of it.
-        TraceTarget(JqP3D(SignOf(m_pPos->x - sp.m_Spot.x) * kJqGoalLineX, 0, 0), true, 2, 1, true, 0);
+        TraceTarget(JqP3D(SignOf(m_pPos->x - sp.m_Spot.x) * kJqGoalLineX, 0, 0),
+                    tagTrace().Sprint().Commit().Wait(1).Snap());
         return true;
     }
     if (Rand(100) >= 80) SwitchFSM(PLAYER_STAND, 1);

@@ -24,21 +24,33 @@ inline JqP3D Jq3DPermil(int px, int py) {
 // Screen point of a per-mille pitch landmark (ground level).
 tagJqP2D JqDDPermil(int px, int py);
 
-// Zone 0..7 of a point as seen by the side whose attack direction is side (1 = attacks +x): 0 the penalty area it
-// attacks, 1 wings, 2 centre in front of that area, 3 middle of the attacking half, 4..7 the same of its own half.
+// The eight zones of the pitch as one side sees them. The own half mirrors the attacking half (zone 7 - z), so the
+// order runs from the attacked goal to the own one and "zone <= ZONE_ATTACK_MIDDLE" is the attacking half.
+enum ePitchZone {
+    ZONE_ATTACK_BOX = 0,     // the penalty area it attacks
+    ZONE_ATTACK_WING = 1,    // wings of the attacking half
+    ZONE_ATTACK_FRONT = 2,   // centre in front of the attacked penalty area
+    ZONE_ATTACK_MIDDLE = 3,  // middle of the attacking half
+    ZONE_OWN_MIDDLE = 4,     // middle of its own half
+    ZONE_OWN_FRONT = 5,      // centre in front of its own penalty area
+    ZONE_OWN_WING = 6,       // wings of its own half
+    ZONE_OWN_BOX = 7,        // its own penalty area
+};
+
+// Zone (ePitchZone) of a point as seen by the side whose attack direction is side (1 = attacks +x).
 inline int GetPosArea(const JqP3D& p, bool side) {
     const int ax = p.x < 0 ? -p.x : p.x;
     const int ay = p.y < 0 ? -p.y : p.y;
     int zone;
     if (ax < 13440)
-        zone = 3;
+        zone = ZONE_ATTACK_MIDDLE;
     else if (ay > 12928)
-        zone = 1;
+        zone = ZONE_ATTACK_WING;
     else if (ax > 23008)
-        zone = 0;
+        zone = ZONE_ATTACK_BOX;
     else
-        zone = 2;
-    if (side == (p.x < 0)) zone = 7 - zone;
+        zone = ZONE_ATTACK_FRONT;
+    if (side == (p.x < 0)) zone = ZONE_OWN_BOX - zone;
     return zone;
 }
 

@@ -19,6 +19,33 @@ enum eGameState {
     GAME_PERIODEND = 12,
 };
 
+// Skill codes of a player card as the match uses them; a card carries two. Each name says what the skill
+// does in play (when it may be used is the player's own rule table).
+enum eSkillType {
+    SKILL_NONE = 0,
+    SKILL_PENALTY_SHOT = 10,         // penalty: the shot is hard to hold
+    SKILL_FREEKICK_SHOT = 20,        // free kick: the shot is hard to hold and deviates less
+    SKILL_CORNER_FREEZE = 30,        // corner: the pass holds the defenders in the box
+    SKILL_SHOT_UNDER_PRESSURE = 40,  // the shot deviates less with an opponent close in front
+    SKILL_STEPOVER = 50,             // a step-over past a near opponent when running
+    SKILL_SPRINT_STAMINA = 60,       // sprinting costs less stamina
+    SKILL_SHOT_CHANCE = 70,          // shoots more often from close range, deviates less
+    SKILL_DUEL_STRENGTH = 80,        // stronger when two players collide
+    SKILL_FEWER_CARDS = 90,          // a foul draws fewer cards
+    SKILL_WING_FREEZE = 100,         // from the attacking wing: a pass into the box holds the defenders
+    SKILL_LONG_SHOT = 110,           // long-range shots: more often, harder, deviate less
+    SKILL_CHASE_DASH = 120,          // dash when chasing the ball at close range
+    SKILL_MARKING_DASH = 130,        // dash while marking
+    SKILL_WIDE_CONTROL = 140,        // controls the ball over a wider height after a free kick
+    SKILL_LOFTED_CHASE_DASH = 150,   // dash when chasing a lofted ball
+    SKILL_GK_SHOT_SOFTEN = 160,      // goalkeeper: shots at him stay hard to hold for fewer frames
+    SKILL_GK_POSITION_DASH = 170,    // goalkeeper: dash when positioning
+    SKILL_GK_REACT_FAR = 200,        // goalkeeper: quick reaction to shots from outside his box
+    SKILL_GK_REACT_NEAR = 210,       // goalkeeper: quick reaction to shots from inside his box
+    SKILL_PASS_ACCURACY = 220,       // smaller pass error
+    SKILL_DRIBBLE = 230,             // dribbling
+};
+
 // Kind of a side notice of the result layer.
 enum eNoticePanelType {
     NOTICE_OFFSIDE = 1,

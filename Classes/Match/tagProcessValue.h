@@ -15,7 +15,7 @@ struct tagProcessValue {
     JqP3D m_BallPredPos;       // ball after 6 ball steps
     JqP3D m_BallReachPos;      // where a lofted ball can be met, else m_BallPredPos
     bool m_bOwnBall;           // the deciding player's side touched the ball last
-    int m_nBallArea;           // zone 0..7 of the ball from the deciding player's side
+    int m_nBallArea;           // zone (ePitchZone) of the ball from the deciding player's side
     int m_nBallDist;           // deciding player's distance to the ball
     int m_nAheadCount;         // players of the ball's side ahead of the ball
     int m_nBehindCount;        // players of the other side between the ball and the goal it is played at

@@ -460,11 +460,11 @@ void CEnterance::OnNetReceive(int replyId) {
         m_tStartReply = stage::Clock::nowSeconds();
     } else if (replyId == API_JQ_CS_INFO_OTHER + 1) {
         if (mode == MATCH_FRIEND || mode == MATCH_LEGEND_LEAGUE) {
-            m_nSearchState = 1;
+            m_nSearchState = SEARCH_FOUND_USER;
             MakeOppPlayer();
         } else {
             MakeOppPlayer();
-            m_nSearchState = 3;
+            m_nSearchState = SEARCH_USER_CLUB_READY;
         }
     } else if (replyId == kRankSearchReply || replyId == kRankPollReply) {
         HandleSearchReply();
@@ -502,7 +502,7 @@ void CEnterance::CheckState(float) {
         const bool rankReply =
             m_nErrorReply == kRankSearchReply || m_nErrorReply == kRankPollReply || m_nErrorReply == kRankCancelReply;
         if (rankReply && m_nErrorCode == kCodeNoBalls) {
-            m_nSearchState = -2;
+            m_nSearchState = SEARCH_CANCELLING;
             if (m_pSearchAni) m_pSearchAni->stopAllActions();
             unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
             m_pUserInfo->ball_all = 0;

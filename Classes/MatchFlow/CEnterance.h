@@ -37,6 +37,16 @@ enum eEnteranceFlow {
 
 class CEnterance : public stage::Layer, public CYkRecvTarget, public CTutorialEntranceRole {
 public:
+    // Values of m_nSearchState, the rank-league opponent search; 0 to 2 are also the server's match status.
+    enum eSearchState {
+        SEARCH_CANCELLING = -2,      // given up; the cancel request is (to be) sent
+        SEARCH_NOT_SENT = -1,        // no request sent yet
+        SEARCH_SEARCHING = 0,        // no opponent yet; the search is retried
+        SEARCH_FOUND_USER = 1,       // another user was found; his club is being fetched
+        SEARCH_FOUND_COMPUTER = 2,   // a computer club was found
+        SEARCH_USER_CLUB_READY = 3,  // the user opponent's club has arrived
+    };
+
     static constexpr int kClickSound = 2000;
     static constexpr int kEntranceMusic = 1001;
     static constexpr int kHomeMusic = 1000;
@@ -163,7 +173,7 @@ public:
     bool m_bBGMFadeOut = true;
     bool m_bItemChanged = false;
     bool m_bGameStarted = false;  // StartGame ran on this visit
-    int m_nSearchState = -1;
+    int m_nSearchState = SEARCH_NOT_SENT;
     int m_nSearchRetry = 0;
     int m_nSearchTick = 0;
     int m_nStartCount = 50;

@@ -155,16 +155,16 @@ void CEnterance::ReleaseSearchAnimations() {
 
 void CEnterance::SendSearchingPacket() {
     CNetProcessLayer* wait = CNetProcessLayer::GetInstance();
-    if (m_nSearchState == -1) {
+    if (m_nSearchState == SEARCH_NOT_SENT) {
         m_nSearchRetry = 0;
-        m_nSearchState = 0;
+        m_nSearchState = SEARCH_SEARCHING;
         unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
         wait->SendNetPacket(this, kRankStart, false, false);
-    } else if (m_nSearchState == 0) {
+    } else if (m_nSearchState == SEARCH_SEARCHING) {
         ++m_nSearchRetry;
         unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
         wait->SendNetPacket(this, kRankRetry, false, true);
-    } else if (m_nSearchState == -2) {
+    } else if (m_nSearchState == SEARCH_CANCELLING) {
         unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
         wait->SendNetPacket(this, kRankCancel, false, false);
     }
@@ -172,18 +172,18 @@ void CEnterance::SendSearchingPacket() {
 
 void CEnterance::HandleSearchReply() {
     schedule(&CEnterance::UpdateSearching, 1.0);
-    if (m_nSearchState != -2) {
+    if (m_nSearchState != SEARCH_CANCELLING) {
         m_nSearchState = CYvNet::getInstance()->match_status;
-        if (m_nSearchState == 1) {
+        if (m_nSearchState == SEARCH_FOUND_USER) {
             m_pCancelButton->setTouchDisabled(true);
             CNetProcessLayer::GetInstance()->SendNetPacket(this, API_JQ_CS_INFO_OTHER, false, false);
             return;
         }
-        if (m_nSearchState == 2) {
+        if (m_nSearchState == SEARCH_FOUND_COMPUTER) {
             MakeOppPlayer();
             return;
         }
-        if (m_nSearchState != 0) return;
+        if (m_nSearchState != SEARCH_SEARCHING) return;
     }
     stopAllActions();
     const double wait = 1.0 + Rand(100) * 0.42857143 / 100;
@@ -197,7 +197,7 @@ void CEnterance::MakeOppPlayer() {
     CYvNet* net = CYvNet::getInstance();
     CClubInfoManager* club = Club();
     CGameData* data = Data();
-    if (m_nSearchState == 1) {
+    if (m_nSearchState == SEARCH_FOUND_USER) {
         net->MakeOppClubInfoFromRecvPlayerList();
     } else {
         char id[16];
@@ -220,7 +220,7 @@ void CEnterance::UpdateSearching(float) {
     m_pSearchCountLabel->setString(std::to_string(kSearchTicks - 1 - n) + m_strCountUnit);
     m_nSearchTick = n + 1;
     using namespace stage::act;
-    if (m_nSearchState == 2 || m_nSearchState == 3) {
+    if (m_nSearchState == SEARCH_FOUND_COMPUTER || m_nSearchState == SEARCH_USER_CLUB_READY) {
         unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
         if (m_pSearchAni) m_pSearchAni->stopAllActions();
         m_pCancelButton->setTouchDisabled(true);
@@ -366,19 +366,20 @@ void CEnterance::UpdateEnterGame(float) {
 // Cancelling -------------------------------------------------------------------------------------------------------
 
 void CEnterance::EventCancelButtonDown(stage::TouchRecord*) {
-    if (m_bLockInput || m_nSearchState != 0 || (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning()))
+    if (m_bLockInput || m_nSearchState != SEARCH_SEARCHING ||
+        (CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning()))
         return;
     m_pCancelButton->setFrame(1);
     m_pLoader->sprite("CancelText")->setFrame(1);
 }
 
 void CEnterance::EventCancelButtonUp(stage::TouchRecord* record) {
-    if (m_bLockInput || m_nSearchState != 0) return;
+    if (m_bLockInput || m_nSearchState != SEARCH_SEARCHING) return;
     m_pCancelButton->setFrame(0);
     m_pLoader->sprite("CancelText")->setFrame(0);
     if ((CNetProcessLayer::m_Inst && CNetProcessLayer::m_Inst->isRunning())) return;
     if (!IsTouchInside(record) || m_nSearchRetry > kMaxCancelRetries) return;
-    m_nSearchState = -2;
+    m_nSearchState = SEARCH_CANCELLING;
     SlideCancelAway();
     unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
     PlatformBridge::sendEventFlurry(kCancelEvent, false);
@@ -416,9 +417,9 @@ void CEnterance::CancelRankLeagueMatch() {
 
 void CEnterance::CompletedCancelRankLeagueMatch() {
     if (!m_bSearching) return;
-    if (m_nSearchState > 0) return;
-    if (m_nSearchState == 0) {
-        m_nSearchState = -2;
+    if (m_nSearchState > SEARCH_SEARCHING) return;
+    if (m_nSearchState == SEARCH_SEARCHING) {
+        m_nSearchState = SEARCH_CANCELLING;
         SlideCancelAway();
         unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
         PlatformBridge::sendEventFlurry(kCancelEvent, false);

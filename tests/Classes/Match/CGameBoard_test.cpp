@@ -146,13 +146,19 @@ TEST_F(GameBoardTest, NearestPlayerQuery) {
     };
     for (const Case& c : cases) {
         int slot = -7;
-        EXPECT_EQ(board->GetPosNearRangePow(1, at, &slot, c.exclude, c.skipKeeper, c.line, c.invert, false), c.pow);
+        tagNearSearch search;
+        search.outSlot = &slot;
+        search.excludeSlot = c.exclude;
+        search.skipKeeper = c.skipKeeper;
+        search.line = c.line;
+        search.invertLine = c.invert;
+        EXPECT_EQ(board->GetPosNearRangePow(1, at, search), c.pow);
         EXPECT_EQ(slot, c.slot);
     }
     // Nobody qualifies: the largest value, the slot untouched.
     for (int s = 1; s < 11; ++s) P(1, s)->SetVisible(false);
     int slot = -7;
-    EXPECT_EQ(board->GetPosNearRangePow(1, at, &slot, -1, true, -1, false, false), kFar);
+    EXPECT_EQ(board->GetPosNearRangePow(1, at, tagNearSearch().SlotInto(&slot).SkipKeeper()), kFar);
     EXPECT_EQ(slot, -7);
 }
 
@@ -165,13 +171,13 @@ TEST_F(GameBoardTest, AheadOnlyTestsTheArcOnTheSideTheTeamAttacks) {
     *P(0, 5)->m_pPos = JqP3D(0, 1000, 0);
     *P(1, 5)->m_pPos = JqP3D(0, 1000, 0);
     const JqP3D at(0, 0, 0);
-    EXPECT_EQ(board->GetPosNearRangePow(0, at, nullptr, -1, true, -1, false, true), 1000u * 1000u);
-    EXPECT_EQ(board->GetPosNearRangePow(1, at, nullptr, -1, true, -1, false, true), kFar);
+    EXPECT_EQ(board->GetPosNearRangePow(0, at, tagNearSearch().SkipKeeper().AheadOnly()), 1000u * 1000u);
+    EXPECT_EQ(board->GetPosNearRangePow(1, at, tagNearSearch().SkipKeeper().AheadOnly()), kFar);
     // Toward the goal the side attacks the player needs the arc test, which no such place passes.
     *P(0, 5)->m_pPos = JqP3D(1000, 0, 0);
-    EXPECT_EQ(board->GetPosNearRangePow(0, at, nullptr, -1, true, -1, false, true), kFar);
+    EXPECT_EQ(board->GetPosNearRangePow(0, at, tagNearSearch().SkipKeeper().AheadOnly()), kFar);
     *P(0, 5)->m_pPos = JqP3D(-1000, 0, 0);
-    EXPECT_EQ(board->GetPosNearRangePow(0, at, nullptr, -1, true, -1, false, true), 1000u * 1000u);
+    EXPECT_EQ(board->GetPosNearRangePow(0, at, tagNearSearch().SkipKeeper().AheadOnly()), 1000u * 1000u);
 }
 
 TEST_F(GameBoardTest, KeeperGivesWayToTheSideNearerTheBall) {

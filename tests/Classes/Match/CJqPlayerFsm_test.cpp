@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(FsmTest, RunningPlayerRefusesTheSameRunAndOnlySpeedsUp) {
-    p->TraceTarget(270, false, 0, 0, true, 0);
+    p->TraceTarget(270, tagTrace().Snap());
     ASSERT_EQ(p->m_nState, PLAYER_MOVE);
     ASSERT_EQ(p->m_nMotion, MOTION_RUN);
     p->m_nSpeed = 50;
@@ -225,7 +225,7 @@ TEST_F(FsmTest, AnAirbornePlayerLandsBeforeHisJumpEnds) {
     int steps = 0;
     while (p->m_nState == PLAYER_JUMP && steps < 30) {
         p->DoFSMHandle();
-        p->Update(false, true, false);
+        p->Update(tagMoveStep().Clamp());
         p->DoAnimate();
         ++steps;
         if (p->m_nState == PLAYER_JUMP && p->m_nGravity != 0) {
@@ -327,7 +327,7 @@ TEST_F(FsmTest, StepFollowsTheMotionCellsAndTheSituation) {
         p->m_nBoxHold = c.boxHold;
         board->m_nRunFacing = 270;
         *p->m_pPos = c.from;
-        p->Update(false, true, false);
+        p->Update(tagMoveStep().Clamp());
         const JqP3D expected = c.from.GetMovePos(270, c.expected);
         EXPECT_EQ(p->m_pPos->x, expected.x) << c.what;
         EXPECT_EQ(p->m_pPos->y, expected.y) << c.what;
@@ -340,10 +340,10 @@ TEST_F(FsmTest, KeeperCarryingTheBallStaysInHisArea) {
     keeper->m_nAngle = 270;
     keeper->m_nSpeed = 230;
     *keeper->m_pPos = JqP3D(-23500, 0, 0);
-    keeper->Update(false, true, false);
+    keeper->Update(tagMoveStep().Clamp());
     EXPECT_EQ(keeper->m_pPos->x, -23500);  // the step to -23385 is taken back
     *keeper->m_pPos = JqP3D(-30000, 0, 0);
-    keeper->Update(false, true, false);
+    keeper->Update(tagMoveStep().Clamp());
     EXPECT_GT(keeper->m_pPos->x, -30000);
 }
 
@@ -373,7 +373,7 @@ TEST_F(FsmTest, PitchClampKeepsPlayersInAndOnlySlotTenLeavesTheBottom) {
         *q->m_pPos = c.from;
         // Motion 3 steps toward the ball; put it straight ahead.
         *Ball().m_pPos = c.from.GetMovePos(c.angle, 3000);
-        q->Update(false, c.clamp, false);
+        q->Update(tagMoveStep().Clamp(c.clamp));
         EXPECT_EQ(q->m_pPos->x, c.expected.x) << "slot " << c.slot;
         EXPECT_EQ(q->m_pPos->y, c.expected.y) << "slot " << c.slot;
     }
@@ -385,9 +385,9 @@ TEST_F(FsmTest, BallAtTheReachDistanceIsNotControlled) {
     p->InitMotion(14, true);  // contact in every frame, low balls only
     Ball().m_nTouchTeam = 1;
     *Ball().m_pPos = JqP3D(0, 480, 0);
-    EXPECT_EQ(p->Update(true, true, false), -1);
+    EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), -1);
     *Ball().m_pPos = JqP3D(0, 479, 0);
-    EXPECT_EQ(p->Update(true, true, false), 14);
+    EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), 14);
 }
 
 TEST_F(FsmTest, HeightClassesOfTheBall) {
@@ -402,7 +402,7 @@ TEST_F(FsmTest, HeightClassesOfTheBall) {
             p->InitMotion(motion, true);
             *Ball().m_pPos = JqP3D(0, 100, c.units * 32);
             Ball().m_nHardFrm = 0;
-            const int r = p->Update(true, true, false);
+            const int r = p->Update(tagMoveStep().Control().Clamp());
             if (motion == c.motionWithChance)
                 EXPECT_EQ(r, motion) << c.units << " units";
             else
@@ -412,7 +412,7 @@ TEST_F(FsmTest, HeightClassesOfTheBall) {
     for (int motion : {14, 15, 16}) {
         p->InitMotion(motion, true);
         *Ball().m_pPos = JqP3D(0, 100, 40 * 32);
-        EXPECT_EQ(p->Update(true, true, false), -1);
+        EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), -1);
     }
 }
 
@@ -421,13 +421,13 @@ TEST_F(FsmTest, ControlRollAndHardBall) {
     *Ball().m_pPos = JqP3D(0, 300, 0);
     Ball().m_nSpeed = 200;
     Ball().m_nHardFrm = 1;
-    EXPECT_EQ(p->Update(true, true, false), -3);
+    EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), -3);
     EXPECT_EQ(Ball().m_nSpeed, 200);
     Ball().m_nHardFrm = 0;
     {
         CRandScript draws({500, 499});  // Rand(1000) against 10 x 50
-        EXPECT_EQ(p->Update(true, true, false), -3);
-        EXPECT_EQ(p->Update(true, true, false), -2);
+        EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), -3);
+        EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), -2);
     }
     EXPECT_EQ(Ball().m_nSpeed, 0);
     EXPECT_EQ(Ball().m_nTouchTeam, 1);  // stopped, but still the other side's ball
@@ -452,7 +452,7 @@ TEST_F(FsmTest, RunnerTacklesTheOwnerInAContactFrame) {
     {
         // Control roll, then Rand(600) 500 against Rand(600) 100: the owner goes down.
         CRandScript draws({0, 500, 100});
-        EXPECT_EQ(p->Update(true, true, false), MOTION_RUN);
+        EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), MOTION_RUN);
     }
     EXPECT_EQ(owner->m_nState, PLAYER_ROBBED);
     EXPECT_EQ(owner->m_nMotion, MOTION_ROBBED_SOFT);
@@ -469,7 +469,7 @@ TEST_F(FsmTest, KeeperCarriesACaughtBallInFrontOfHim) {
     EXPECT_EQ(Ball().m_nTouchTeam, 0);
     EXPECT_EQ(Ball().m_nTouchIdx, 0);
     EXPECT_EQ(Ball().m_nHoldLen, 75);
-    keeper->Update(false, true, false);
+    keeper->Update(tagMoveStep().Clamp());
     const JqP3D expected = keeper->m_pPos->GetMovePos(270, 320);
     EXPECT_EQ(Ball().m_pPos->x, expected.x);
     EXPECT_EQ(Ball().m_pPos->y, expected.y);

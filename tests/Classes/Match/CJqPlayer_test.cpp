@@ -152,7 +152,7 @@ TEST_F(PlayerTest, SprintCostsStaminaAndReserve) {
         p->InitMotion(MOTION_SPRINT, true);
         p->m_nStamina = 200000;
         p->m_nBurst = 1000;
-        p->Update(false, true, false);
+        p->Update(tagMoveStep().Clamp());
         EXPECT_EQ(200000 - p->m_nStamina, c.cost) << "slot " << c.slot << " rate " << c.rate;
         EXPECT_EQ(p->m_nBurst, 1000 - 32);
     }
@@ -161,7 +161,7 @@ TEST_F(PlayerTest, SprintCostsStaminaAndReserve) {
     p->InitMotion(MOTION_SPRINT, true);
     p->m_nStamina = 50;
     p->m_nBurst = 10;
-    p->Update(false, true, false);
+    p->Update(tagMoveStep().Clamp());
     EXPECT_EQ(p->m_nStamina, 0);
     EXPECT_EQ(p->m_nBurst, 0);
 }
@@ -186,7 +186,7 @@ TEST_F(PlayerTest, ReserveRecoversByStamina) {
         p->InitMotion(MOTION_STAND, true);
         p->m_nStamina = c.stamina;
         p->m_nBurst = c.burst;
-        p->Update(false, true, false);
+        p->Update(tagMoveStep().Clamp());
         EXPECT_EQ(p->m_nBurst, c.after) << c.stamina << " " << c.burst;
     }
 }
@@ -217,7 +217,7 @@ TEST_F(PlayerTest, RunRateDropsOnATurnByTheMatchSituation) {
         p->m_nShotAlert = c.alert;
         p->m_nAngle = 270;
         board->m_nRunFacing = 90;
-        p->Update(false, true, false);
+        p->Update(tagMoveStep().Clamp());
         EXPECT_EQ(p->m_nRunRate, c.rate) << "assist " << c.assist << " team " << c.team << " period " << c.period;
         EXPECT_EQ(board->m_nRunFacing, 270);
         records[0].m_nGoal = records[1].m_nGoal = 0;
@@ -228,11 +228,11 @@ TEST_F(PlayerTest, RunRateDropsOnATurnByTheMatchSituation) {
     mid->m_nRunRate = 100;
     mid->m_nAngle = 200;
     board->m_nRunFacing = 359;
-    mid->Update(false, true, false);
+    mid->Update(tagMoveStep().Clamp());
     EXPECT_EQ(mid->m_nRunRate, 102);
     board->m_nRunFacing = -1;
     mid->m_nAngle = 10;
-    mid->Update(false, true, false);
+    mid->Update(tagMoveStep().Clamp());
     EXPECT_EQ(mid->m_nRunRate, 104);
 }
 
