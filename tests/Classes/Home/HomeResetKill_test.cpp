@@ -54,10 +54,10 @@ namespace {
 
 using Keys = std::map<std::string, std::string>;
 
-constexpr const char* kSeen[] = {"NickName",         "ChannelName",      "productsList", "HV_VERSION",
-                                 "recent_zone_1",    "recent_zone_2",    "Notice_00",    "Notice_01",
-                                 "ChannelTeamName0", "ChannelTeamName1", "ChannelTeamName4", "id",
-                                 "OP_BGM"};
+constexpr const char* kSeen[] = {
+    "NickName",         "ChannelName", "productsList", "HV_VERSION",       "recent_zone_1",
+    "recent_zone_2",    "Notice_00",   "Notice_01",    "ChannelTeamName0", "ChannelTeamName1",
+    "ChannelTeamName4", "id",          "OP_BGM"};
 
 // The keys of a settings file as written, read through the store itself (a fresh load of the folder).
 Keys Read(const std::string& folder) {
@@ -132,9 +132,9 @@ TEST_F(HomeResetKill, AKillAtAnyChangeLeavesTheUsersKeysOrTheKeptOnes) {
     ASSERT_EQ(old.size(), 10u);
     // What the reset keeps of them: the device's keys, the second zone as 0, the first team name moved to index 0;
     // the club's own keys ("id", "OP_BGM") gone.
-    const Keys kept = {{"NickName", "Tester"},          {"ChannelName", "Zone One"}, {"productsList", "p1,p2"},
-                       {"HV_VERSION", "true"},          {"recent_zone_1", "11"},     {"recent_zone_2", "0"},
-                       {"Notice_00", "1700000001"},     {"Notice_01", "1700000100"}, {"ChannelTeamName0", "Fifth"}};
+    const Keys kept = {{"NickName", "Tester"},      {"ChannelName", "Zone One"}, {"productsList", "p1,p2"},
+                       {"HV_VERSION", "true"},      {"recent_zone_1", "11"},     {"recent_zone_2", "0"},
+                       {"Notice_00", "1700000001"}, {"Notice_01", "1700000100"}, {"ChannelTeamName0", "Fifth"}};
 
     int killed = 0;
     for (int point = 0; point < 64; ++point) {
