@@ -53,15 +53,17 @@ void CHome::ResetUserSetting(bool disconnect) {
         if (!name.empty()) teamNames.push_back(std::move(name));
     }
 
-    settings.clear();
-    for (const auto& [key, value] : strings) settings.setString(key, value);
-    settings.setBool(kKeptVersionKey, hvVersion);
-    for (const auto& [key, value] : ints) settings.setInt(key, value);
+    // The kept keys replace the file in one write: clearing it first and writing them back one by one left no
+    // settings after a kill at the clear, and a file of part of them after a kill between two of the writes.
+    stage::Settings::Fresh fresh;
+    for (const auto& [key, value] : strings) fresh.setString(key, value);
+    fresh.setBool(kKeptVersionKey, hvVersion);
+    for (const auto& [key, value] : ints) fresh.setInt(key, value);
     for (std::size_t i = 0; i < notices.size(); ++i)
-        settings.setDouble(Indexed(kNoticeKey, static_cast<int>(i)), notices[i]);
+        fresh.setDouble(Indexed(kNoticeKey, static_cast<int>(i)), notices[i]);
     for (std::size_t i = 0; i < teamNames.size(); ++i)
-        settings.setString(Indexed(kTeamNameKey, static_cast<int>(i)), teamNames[i]);
-    settings.flush();
+        fresh.setString(Indexed(kTeamNameKey, static_cast<int>(i)), teamNames[i]);
+    settings.replaceAll(fresh);
 
     XBPushAndPurchaseManager* push = XBPushAndPurchaseManager::getInstance();
     push->RemoveDBPurchaseData();

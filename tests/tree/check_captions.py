@@ -7,10 +7,13 @@ picture file of the layouts), unless it is one of the few pictures named so that
 an arrow, a marker). A row names its picture plainly ("OKText": every use) or with the animation it is shown with
 ("Tab0Text@FR_TabText": that use only, where one name stands for different captions in different layouts). A row
 marked "panel" gives the word of a button or tab whose own picture carries it (any name).
+Pictures the screens build in code from a sheet animation that the layout files do not list (a mailbox row's
+button caption, the settings' on and off captions) are named in a list of their own, one a line:
+"name<TAB>animation<TAB>where it is made"; they count as pictures the layouts use.
 Faults: a caption picture without a row, a row that names no picture of the layouts, a table row that is not
-"name<TAB>words<TAB>#RRGGBB[<TAB>panel]".
-Usage: check_captions.py LAYOUT_DIR TABLE [--expect FILE]; exits 1 with one line per fault. With --expect, it passes
-when the faults are exactly the lines of FILE (the check's own test over a fixture folder).
+"name<TAB>words<TAB>#RRGGBB[<TAB>panel]", a line of the code-made list that is not "name<TAB>animation<TAB>where".
+Usage: check_captions.py LAYOUT_DIR TABLE [--code-made FILE] [--expect FILE]; exits 1 with one line per fault.
+With --expect, it passes when the faults are exactly the lines of FILE (the check's own test over a fixture folder).
 """
 
 import fnmatch
@@ -21,7 +24,16 @@ import sys
 
 # The names of caption pictures: button and tab captions ("OKText", "BuyTxt", "gp_btntxt0_1"), caption strips
 # ("pop_btn_confirm_txt", "game_infopanel_txt01") and panel titles ("game_infopanel_title01", "st_coupon_title").
-CAPTION_PATTERNS = ("*Text*", "*Txt*", "*txt*", "*_title*")
+CAPTION_PATTERNS = ("*Text*", "*Txt*", "*txt*", "*TXT*", "*_title*")
+# Caption pictures whose names match no pattern.
+CAPTION_NAMES = {
+    "pop_btn_moveshop": "the caption of the free-draw popup's shop button",
+    "st_on_dis": "the settings' caption of an option's on button",
+    "st_off_dis": "the settings' caption of an option's off button",
+    "iv_btn_use": "the caption of an item card's use button",
+    "iv_btn_equip": "the caption of an item card's equip button",
+    "iv_btn_buy": "the caption of an item card's buy button",
+}
 
 # Pictures whose names match a pattern but show no words of their own.
 NOT_CAPTIONS = {
@@ -30,6 +42,7 @@ NOT_CAPTIONS = {
     "st_coupon_txtbox": "the box the coupon code is typed into",
     "ts_selectbtn_txt_arrow": "the arrow of a drop-down box",
     "gp_op_titlearrow": "the arrow beside the strategy panel's title",
+    "TXTBox": "the box the friends' search name is typed into",
 }
 # Name patterns of such pictures.
 NOT_CAPTION_PATTERNS = {
@@ -40,10 +53,31 @@ NOT_CAPTION_PATTERNS = {
 ROW = re.compile(r"^([^\t@/]+)(?:@([^\t/]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}(\tpanel)?$")
 
 
+CODE_MADE_LINE = re.compile(r"^([^\t@/]+)\t([^\t/]+)\t([^\t]+)$")
+
+
 def is_caption(name):
     if name in NOT_CAPTIONS or any(fnmatch.fnmatchcase(name, p) for p in NOT_CAPTION_PATTERNS):
         return False
-    return any(fnmatch.fnmatchcase(name, p) for p in CAPTION_PATTERNS)
+    return name in CAPTION_NAMES or any(fnmatch.fnmatchcase(name, p) for p in CAPTION_PATTERNS)
+
+
+def code_made_uses(path, faults):
+    """(name, animation, "code: where") of every line of the code-made list; a bad line is a fault."""
+    uses = set()
+    if not path:
+        return uses
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            m = CODE_MADE_LINE.match(line)
+            if not m:
+                faults.append(f"{os.path.basename(path)}:{number}: not a line: {line}")
+                continue
+            uses.add((m.group(1), m.group(2), "code: " + m.group(3)))
+    return uses
 
 
 def picture_uses(folder):
@@ -73,7 +107,7 @@ def picture_uses(folder):
     return uses
 
 
-def faults_of(folder, table):
+def faults_of(folder, table, code_made=None):
     faults = []
     rows = set()
     with open(table, encoding="utf-8") as f:
@@ -86,7 +120,7 @@ def faults_of(folder, table):
                 faults.append(f"{os.path.basename(table)}:{number}: not a row: {line}")
                 continue
             rows.add((m.group(1), m.group(2) or ""))
-    uses = picture_uses(folder)
+    uses = picture_uses(folder) | code_made_uses(code_made, faults)
     used = {(name, anim) for name, anim, _ in uses if (name, anim) in rows}
     used |= {(name, "") for name, _, _ in uses if (name, "") in rows}
     for name, anim, layout in sorted(u for u in uses if is_caption(u[0])):
@@ -99,12 +133,14 @@ def faults_of(folder, table):
 
 
 def main(argv):
-    if len(argv) not in (3, 5) or (len(argv) == 5 and argv[3] != "--expect"):
+    options = dict(zip(argv[3::2], argv[4::2]))
+    if len(argv) < 3 or len(argv) % 2 == 0 or len(options) != (len(argv) - 3) // 2 or \
+            not set(options) <= {"--code-made", "--expect"}:
         print(__doc__, file=sys.stderr)
         return 2
-    faults = faults_of(argv[1], argv[2])
-    if len(argv) == 5:
-        with open(argv[4], encoding="utf-8") as f:
+    faults = faults_of(argv[1], argv[2], options.get("--code-made"))
+    if "--expect" in options:
+        with open(options["--expect"], encoding="utf-8") as f:
             expected = [l.rstrip("\n") for l in f if l.strip()]
         if sorted(faults) != sorted(expected):
             print("found:\n  " + "\n  ".join(faults) + "\nexpected:\n  " + "\n  ".join(expected))

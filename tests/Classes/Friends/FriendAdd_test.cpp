@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CFriend.h"
@@ -233,7 +234,10 @@ TEST_F(FriendAddStage, RecommendedRowInvitesItsClubAndSlidesAway) {
     EXPECT_EQ(m_page->FriendCount()->string(), "2");
     EXPECT_GE(count.minX(), gapFrom);
     EXPECT_LE(count.maxX(), gapTo);
-    Screenshot("friends", "tab3_recommended");
+    const std::string picture = Screenshot("friends", "tab3_recommended");
+    // The search button and a recommended club's invite button carry their words.
+    EXPECT_GE(screenpaint::CaptionInk(picture, m_page->GetLHSprite("SearchButton")), screenpaint::kWordInk);
+    EXPECT_GE(screenpaint::CaptionInk(picture, RowOf(0)->GetLHSprite("AddButton")), screenpaint::kWordInk);
 
     server->expect(API_JQ_CS_INVITE_FRIEND)
         .body(Bytes().text("Club 0", 64))

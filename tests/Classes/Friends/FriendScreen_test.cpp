@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CFriend.h"
@@ -128,7 +129,10 @@ TEST_F(FriendStage, EntryAsksTheThreeListsInTurnAndRebuildsTheTabOnShow) {
     EXPECT_EQ(m_friend->GiftBallLabel()->string(), "5");
     EXPECT_FALSE(m_friend->GetScroll()->isTouchEnabled());
     EXPECT_FALSE(OverlayUp());
-    Screenshot("friends", "tab0_three_friends");
+    const std::string picture = Screenshot("friends", "tab0_three_friends");
+    // A row's gift-ball and friendly-match buttons carry their words.
+    for (const char* button : {"BallButton", "VS"})
+        EXPECT_GE(screenpaint::CaptionInk(picture, RowOf(0)->GetLHSprite(button)), screenpaint::kWordInk) << button;
 }
 
 // Every row lies on the screen inside its list's view (which stands at x 50), in both modes, with its buttons

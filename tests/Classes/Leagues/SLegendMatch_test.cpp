@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CPopupTeamInfo.h"
@@ -196,7 +197,11 @@ TEST_F(LegendMatchTest, EnteringWaitsThenAsksForTheSeasonUnderTheOverlay) {
     EXPECT_FALSE(screen->Loader()->sprite("Topmenu00")->isVisible());
     EXPECT_TRUE(screen->Loader()->sprite("Topmenu02")->isVisible());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
-    Screenshot("leagues", "legend_vote_phase");
+    const std::string picture = Screenshot("leagues", "legend_vote_phase");
+    // The reward tab and a row's vote and info buttons carry their words.
+    EXPECT_GE(screenpaint::CaptionInk(picture, screen->Loader()->sprite("Topmenu02")), screenpaint::kWordInk);
+    for (const char* button : {"VoteBtn", "InfoBtn"})
+        EXPECT_GE(screenpaint::CaptionInk(picture, RowSprite(0, button)), screenpaint::kWordInk) << button;
 }
 
 // The records keep the count as received; the table holds 32 places.
@@ -446,7 +451,10 @@ TEST_F(LegendMatchTest, NoRunningSeasonShowsTheFinalRankingAndTheSeasonResult) {
     d->seconds(0.15);
     EXPECT_FLOAT_EQ(result->positionX(), CSLMResultPopup::kHiddenX);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
-    Screenshot("leagues", "legend_final_panel");
+    const std::string panel = Screenshot("leagues", "legend_final_panel");
+    // The champion and final-table tabs carry their words.
+    for (const char* tab : {"Topmenu00", "Topmenu01"})
+        EXPECT_GE(screenpaint::CaptionInk(panel, screen->Loader()->sprite(tab)), screenpaint::kWordInk) << tab;
 
     // "Topmenu01" switches to the table after 0.1 s, "Topmenu00" back.
     TapNode(screen->Loader()->sprite("Topmenu01"));

@@ -3,6 +3,7 @@
 // "RankEmblem" markers of the real alarm store), the one set of rank rows, the match road and screenshots.
 #include <algorithm>
 
+#include "CaptionInk.h"
 #include "ClubWire.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -79,7 +80,10 @@ TEST_F(RankingChain, NormalEntryRunsTheChainOverFramesAndFillsTheScreen) {
     EXPECT_EQ(s->RowAbove()->RankLabel()->string(), "1233");
     EXPECT_EQ(s->OwnRow()->RankLabel()->string(), "1234");
     EXPECT_EQ(s->RowBelow()->RankLabel()->string(), "1235");
-    ScreenStage::Screenshot("rank", "screen_with_grade");
+    const std::string picture = ScreenStage::Screenshot("rank", "screen_with_grade");
+    // The hall-of-fame, friends' ranking and top-clubs tabs carry their words.
+    for (const char* tab : {"Button0", "Button1", "Button2"})
+        EXPECT_GE(screenpaint::CaptionInk(picture, s->Loader()->sprite(tab)), screenpaint::kWordInk) << tab;
 }
 
 TEST_F(RankingChain, EntryWithAPageLoadedSkipsTheLegendRequest) {
