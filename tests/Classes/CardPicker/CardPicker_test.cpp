@@ -11,6 +11,7 @@
 #include "CPopupSelectCardUI.h"
 #include "CStengthen.h"
 #include "PickerStage.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
@@ -105,6 +106,7 @@ TEST_F(CardPickerTest, SixMaterialsAtMostAndDeselecting) {
     for (int p = 0; p < 7; ++p) ASSERT_TRUE(TapPickerCard(p));
     EXPECT_EQ(picker->m_vecMaterialList, (std::vector<int>{18, 19, 20, 21, 22, 23}));
     EXPECT_EQ(picker->MaterialLabel()->string(), "(6/6)");
+    shots::RunToRest(*d);
     Screenshot("picker_material_mode");
     ASSERT_TRUE(TapPickerCard(2));
     ASSERT_TRUE(TapPickerCard(6));
@@ -157,6 +159,7 @@ TEST_F(CardPickerTest, PotentialMaterialsOfOtherPlayersAreDimmedAndRefused) {
     EXPECT_FALSE(picker->IsDimmed(0));
     EXPECT_FALSE(picker->IsDimmed(1));
     for (int p = 2; p < 11; ++p) EXPECT_TRUE(picker->IsDimmed(p)) << p;
+    shots::RunToRest(*d);
     Screenshot("picker_potential_materials");
     ASSERT_TRUE(TapPickerCard(5));
     EXPECT_TRUE(picker->IsShown());

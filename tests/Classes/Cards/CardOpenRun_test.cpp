@@ -11,6 +11,7 @@
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "PackStage.h"
+#include "RestClock.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
 #include "stage/Sprite.h"
@@ -199,6 +200,7 @@ TEST_F(CardOpenRunTest, OpenErrorSixteenShowsItsNoticeAndParksTheStartButton) {
     EXPECT_FLOAT_EQ(pack->GetLHSprite("StartButton")->positionX(), 2000);
     EXPECT_FALSE(pack->GetLHSprite("OK")->isTouchDisabled());
     EXPECT_EQ(Squad(), 30u);
+    shots::RunToRest(*d);
     Screenshot("pack_open_error");
 }
 

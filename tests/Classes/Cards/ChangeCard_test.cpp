@@ -16,6 +16,7 @@
 #include "CYvNet.h"
 #include "CardStage.h"
 #include "JQSceneState.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -158,6 +159,7 @@ TEST_F(ChangeCardTest, ChangeThroughTheMissionListPutsTheNewCardIntoTheSlot) {
     }
     const float restY = BodyMiddle(0).y;
     d->seconds(0.5);
+    shots::RunToRest(*d);
     Screenshot("change_ready");
     server->expect(2314).body(Bytes().s32(SerialOf(14)).s32(20103143)).reply(2315, 0, Changed(90001, 20103143, 0, 1));
     server->expect(534).reply(535, 0, Bytes().s32(0));

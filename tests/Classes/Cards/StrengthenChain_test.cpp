@@ -15,6 +15,7 @@
 #include "CardStage.h"
 #include "CYvNet.h"
 #include "JQScene.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -109,6 +110,7 @@ TEST_F(StrengthenChainTest, StrengthSuccessThroughBothMissionLists) {
     EXPECT_TRUE(screen->IsBusy());
     EXPECT_EQ(Data()->touch_lock, 1);
     Exchange(0.3);
+    shots::RunToRest(*d);  // the light lines' sweep ended; the build runs on
     EXPECT_EQ(SentIds(), (std::vector<uint16_t>{1040, 534, 562}));
     EXPECT_FALSE(Overlay());
     EXPECT_EQ(screen->m_nAniState, CStengthen::ANI_STRENGTH_SUCCESS);
@@ -134,6 +136,8 @@ TEST_F(StrengthenChainTest, StrengthSuccessThroughBothMissionLists) {
     }
     EXPECT_FALSE(screen->BuildNode(2)->isVisible());
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->game_point, 900000);
+    shots::RunToRest(*d);
+    EXPECT_TRUE(screen->ResultPopup()->IsVisible()) << "the popup waits for its OK";
     Screenshot("strength_success_popup");
     // The used cards left the squad: 20 first, then the former 25 at 24.
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->my_team.squad.size(), 28u);
@@ -175,6 +179,7 @@ TEST_F(StrengthenChainTest, StrengthFailureOpensNoPopupAndReselectsTheTarget) {
 TEST_F(StrengthenChainTest, PotentialSuccessOnGoldAnnouncesIt) {
     PreparePotential(2);
     EXPECT_EQ(screen->m_nCost, 8000);  // GPClassA entry 1: a level-0 Gold target, no factor
+    shots::RunToRest(*d);
     Screenshot("potential_rate_and_cost");
     server->expect(1060).body(PotentialBody()).reply(1061, 0, Potential(1, 4, 0));
     const std::string text = "1/Harbour City/300004/4/0/2/1101/1/1102/2/240/1/2";
@@ -194,6 +199,9 @@ TEST_F(StrengthenChainTest, PotentialSuccessOnGoldAnnouncesIt) {
     EXPECT_FALSE(HasSerial(SerialOf(20)));
     EXPECT_EQ(Card(4).player_potenial, 4);
     Exchange();
+    shots::RunToRest(*d);
+    EXPECT_TRUE(screen->ResultPopup()->IsVisible()) << "the popup waits for its OK";
+    EXPECT_TRUE(screen->ResultPopup()->GetLHSprite("TS_INFO_STAR")->isVisible());
     Screenshot("potential_success_popup");
     EXPECT_EQ(SentIds().back(), 36870);
 }

@@ -12,6 +12,7 @@
 #include "CardStage.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/Scene.h"
 #include "stage/Keypad.h"
@@ -127,6 +128,7 @@ TEST_F(StrengthenScreenTest, GaugeRateAndCostPreview) {
     EXPECT_EQ(screen->CostLabel()->string(), "10,000");
     EXPECT_EQ(screen->GetLHSprite("UpStartButton")->frame(), 1);
     EXPECT_FALSE(screen->GetLHSprite("UpStartButton")->isTouchDisabled());
+    shots::RunToRest(*d);
     Screenshot("strength_gauge_and_cost");
     ChooseMaterials({1});
     // Re-opening the picker with a chosen material: two now (18, 19); the last one decides the rate.

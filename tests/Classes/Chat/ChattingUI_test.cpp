@@ -9,6 +9,7 @@
 #include "DisplayInfo.h"
 #include "ChatStage.h"
 #include "GameStrings.h"
+#include "RestClock.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
 #include "stage/LevelSprite.h"
@@ -65,6 +66,7 @@ TEST_F(ChattingUITest, TheRoomEntryMakesTheWindowOnceAtZ500AndShowsItOnlyWhenAsk
     EXPECT_EQ(R2X::m_Inst.ChattingUI(), ui);
     EXPECT_EQ(ui->parent(), host);
     EXPECT_TRUE(ui->isVisible());
+    shots::RunToRest(*d);
     Screenshot("chat", "window_world_empty");
 }
 

@@ -13,6 +13,7 @@
 #include "CYvNet.h"
 #include "HomeTestStage.h"
 #include "JQSceneState.h"
+#include "RestClock.h"
 #include "stage/Canvas.h"
 #include "stage/FileUtils.h"
 #include "stage/Fixture.h"
@@ -148,6 +149,7 @@ TEST_F(EventStage, ThePopupPagesThroughThePictureNoticesAndTheTickStoresTheDay) 
     EXPECT_FALSE(forward->isTouchDisabled());
     EXPECT_EQ(forward->color().r, 255);
     d->seconds(1.0);
+    shots::RunToRest(*d);
     Screenshot("home", "event_popup");
 
     ASSERT_TRUE(Tap(forward));
@@ -222,6 +224,7 @@ TEST_F(EventStage, TheListShowsEveryBannerAndItsLinksDragsAndCloseBehave) {
         EXPECT_FALSE(hit->isVisible());
     }
     EXPECT_FALSE(events->m_pPopupMainLayer->isVisible());
+    shots::RunToRest(*d);
     Screenshot("home", "event_list");
 
     // The layer swallows the touches over the home's buttons.

@@ -17,6 +17,7 @@
 #include "HomeTestStage.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/JavaBridge.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -192,6 +193,7 @@ TEST_F(FreeTimerStage, TheBodyTheDisabledButtonsTheCloseAndTheShop) {
     ASSERT_NE(EnterWith(FreeDraws(0, 5000, 1, 0)), nullptr);
     OpenPopup();
     d->seconds(1.0);
+    shots::RunToRest(*d);
     Screenshot("home", "free_timer_one_slot");
 
     // A tap on the body sets the button-down flag, which the fade screen's release under it takes back: the popup
@@ -348,6 +350,7 @@ TEST_F(ReviewStage, TheReportOpensTheStoreThanksAndRunsTheRefreshChain) {
         for (const char* button : {"pop_btn", "pop_btn02"})
             EXPECT_GT(body.minY(), Review(button)->worldBoundingBox().maxY() + 20) << button;
     }
+    shots::RunToRest(*d);
     Screenshot("home", "review_popup");
 
     server->expect(API_JQ_CS_INVITE_REVIEW).body("").reply(API_JQ_CS_INVITE_REVIEW + 1, 0);

@@ -16,6 +16,7 @@
 #include "JQSceneState.h"
 #include "JqSound.h"
 #include "LoginWire.h"
+#include "RestClock.h"
 #include "ScreenStage.h"
 #include "UserResetNotice.h"
 #include "XBPushAndPurchaseManager.h"
@@ -195,6 +196,7 @@ TEST_F(MainNotice, TheDayRuleAndOnceARun) {
     At(Day(5));
     Fresh();
     ASSERT_TRUE(Shows(scene)) << "no keys: shown";
+    shots::RunToRest(*d);
     Screenshot("home", "main_notice");
     EXPECT_EQ(CPopupMainNoticeUI::m_Inst->m_pText->string(), "Request failed (#[]).");
     CPopupMainNoticeUI::m_Inst->SetDayShow();

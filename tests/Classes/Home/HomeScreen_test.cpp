@@ -29,6 +29,7 @@
 #include "PacketsIds.h"
 #include "LoginWire.h"
 #include "HomeTestStage.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
@@ -263,6 +264,7 @@ TEST_F(HomeStage, AnEmptySquadShowsTheFirstSquadMessageAndTheBackKeyWaitsForItsO
     EXPECT_EQ(view().MessageBoxUp(), 1);
     home->keyBackClicked();
     EXPECT_TRUE(NoticeUp()) << "the back key is inert while the message waits";
+    shots::RunToRest(*d);
     Screenshot("home", "first_squad_message");
     ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->m_pLoader->findSprite("OK"))));
     EXPECT_FALSE(NoticeUp());
@@ -854,6 +856,7 @@ TEST_F(HomeStage, TheBackKeyClosesInItsOrderAndEndsInTheExitQuestion) {
     ASSERT_TRUE(NoticeUp());
     EXPECT_EQ(CPopupNoticeUI::m_Inst->zOrder(), 1000);
     EXPECT_EQ(view().MessageBoxUp(), 1);
+    shots::RunToRest(*d);
     Screenshot("home", "exit_question");
     home->keyBackClicked();
     EXPECT_TRUE(NoticeUp());
@@ -996,6 +999,7 @@ TEST_F(HomeStage, IdleHomeScreenshot) {
     EXPECT_FALSE(R2X::m_Inst.IsChatWindowVisible());
     EXPECT_EQ(home->m_strOpenPopup, "");
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    shots::RunToRest(*d);
     EXPECT_NE(Screenshot("home", "home_idle"), "");
 }
 
@@ -1010,6 +1014,7 @@ TEST_F(HomeStage, WithoutAChatServerTheToastSaysTheChatIsNotAvailable) {
     EXPECT_EQ(R2X::m_Inst.GetChattingLayer(), nullptr);
     EXPECT_FALSE(OverlayUp());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    // Shot while the toast waits in view, its drop ended: running on to rest would take it away with its rise.
     EXPECT_NE(Screenshot("home", "chat_not_available"), "");
 }
 

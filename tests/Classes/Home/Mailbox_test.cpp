@@ -461,7 +461,12 @@ TEST_F(MailboxPeerTest, EveryGiftNamesWhatItCarriesInItsRowAndWhenItIsTaken) {
         EXPECT_EQ(announce->m_pTextLabel->string(), g.name);
         EXPECT_EQ(announce->m_pCountLabel->string(), g.count);
         EXPECT_TRUE(announce->m_pItemIcon->isVisible());
-        if (g.dbSeq == 44) Screenshot("home", "mailbox_peer_balls_announced");
+        if (g.dbSeq == 44) {
+            // Shot while the announcement waits at its full size, its pop ended (it pops out after its wait):
+            // running on to rest would take it away.
+            EXPECT_NEAR(announce->m_pBody->scale(), 1, 1e-3);
+            Screenshot("home", "mailbox_peer_balls_announced");
+        }
         d->seconds(3);
         EXPECT_FALSE(announce->m_bShowing);
     }

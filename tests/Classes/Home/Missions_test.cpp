@@ -31,6 +31,7 @@
 #include "PacketsMission.h"
 #include "HomeTestStage.h"
 #include "PopupHostStage.h"
+#include "RestClock.h"
 #include "ScreenStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
@@ -687,6 +688,7 @@ TEST_F(MissionHome, TheItemPopupBlocksTapsAndCloseClosesTheDetailFirst) {
     EXPECT_TRUE(popup->m_bShowItemPopup);
     ASSERT_NE(CPopupBuyItem::m_Inst, nullptr);
     EXPECT_EQ(CPopupBuyItem::m_Inst->parent(), home);
+    shots::RunToRest(*d);
     Screenshot("home", "mission_item_popup");
     popup->m_bShowItemPopup = true;
     home->EventMissionPopupButtonUp(nullptr);

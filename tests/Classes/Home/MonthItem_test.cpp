@@ -16,6 +16,7 @@
 #include "HomeTestStage.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/Clock.h"
 #include "stage/Engine.h"
 #include "stage/LevelLoader.h"
@@ -107,6 +108,7 @@ TEST_F(MonthItemStage, EachViewStateLaysTheTabOut) {
         EXPECT_EQ(view().MonthItemLabels()[1]->positionY(), c.detailY);
         EXPECT_EQ(home->AttendanceSprite("MonthNew")->isVisible(), c.badge);
         EXPECT_EQ(view().AttendanceLabel()->isVisible(), c.badge);
+        shots::RunToRest(*d);
         Screenshot("home", std::string("month_tab_view") + std::to_string(c.view));
     }
 }
@@ -263,6 +265,7 @@ TEST_F(MonthItemStage, AConfirmedPaymentIsAnnouncedWithItsDiamondsAndTheVipEffec
             EXPECT_FALSE(net->vip_status) << "cleared";
             EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "input busy while the effect runs";
             d->seconds(0.5);
+            shots::RunToRest(*d);
             Screenshot("home", "month_vip_effect");
             d->seconds(2.0);
             EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0) << "the effect's end frees the input";
@@ -301,6 +304,7 @@ TEST_F(MonthItemStage, ThePopupShowsItsViewsOverAnyLayerAndRemovingItKeepsIt) {
     EXPECT_EQ(popup->m_pPriceLabel->string(), "3,000");
     EXPECT_TRUE(popup->GetLHSprite("SaleBack")->isVisible());
     EXPECT_EQ(popup->GetLHSprite("CType")->frame(), kSaleMarkFrame);
+    shots::RunToRest(*d);
     Screenshot("home", "month_popup_buy");
 
     popup->m_bTouchLock = false;

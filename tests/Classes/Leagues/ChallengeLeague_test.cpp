@@ -291,6 +291,9 @@ TEST_F(ChallengeLeagueTest, TheStageOpenedPopupShowsOneSecondAfterEnteringAndOnl
     EXPECT_GT(popup->GetContainer()->scale(), 0.5f);
     EXPECT_EQ(d->text(popup->GetMessageLabel()), "Stage 4 is now open!");
     d->seconds(1.0);
+    // Shot while the popup waits at its full size (it pops out and closes after its three seconds): running on to
+    // rest would close it.
+    EXPECT_FLOAT_EQ(popup->GetContainer()->scale(), 1);
     Screenshot("leagues", "stage_opened_popup");
     d->seconds(2.5);
     EXPECT_EQ(popup->parent(), nullptr);  // detached about 3.4 s after the show began

@@ -22,6 +22,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "PendingPurchase.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/LevelLoader.h"
@@ -195,6 +196,7 @@ TEST_F(EliteWorldcupScreen, TheResultsStatusAsksForTheNewestDayByTheLocalHour) {
         EXPECT_TRUE(cup->ResultLabel()->isVisible());
         EXPECT_EQ(net->elite_history.size(), 1u);
     }
+    shots::RunToRest(*d);
     Screenshot("leagues", "elite_page9");
 }
 
@@ -218,6 +220,7 @@ TEST_F(EliteWorldcupScreen, TheCountdownShowsMinutesBeyondAnHourAndAsksAgainAtZe
     EXPECT_EQ(cup->TimerLabel()->string(), "100:00");
     EXPECT_EQ(cup->CurrentPage(), 3);
     EXPECT_EQ(cup->TitleIndex(), 1);
+    shots::RunToRest(*d);
     Screenshot("leagues", "elite_page3");
 
     // A short countdown on the test clock: at 0 the main data is asked again; the same status leaves the page as
@@ -293,6 +296,7 @@ TEST_F(EliteWorldcupScreen, TheNoticeShowsOncePerNewRankAndIsStored) {
     EXPECT_EQ(NoticeText(), CEliteWorldcup::MakeNoticeMessage(8, 6));
     EXPECT_EQ(stage::Settings::shared().getInt("E_MSG_RANK", -1), 8);
     EXPECT_EQ(stage::Settings::shared().getInt("E_MSG_STATUS", -1), 6);
+    shots::RunToRest(*d);
     Screenshot("leagues", "elite_notice");
     // The back key closes the notice first, then goes home.
     d->back();

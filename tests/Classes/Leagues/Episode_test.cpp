@@ -12,6 +12,8 @@
 #include "ClubAccount.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
+#include "RestClock.h"
+#include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
@@ -22,6 +24,8 @@
 #include "stage/Texture.h"
 
 namespace {
+
+constexpr double kToastDrop = 0.3;  // the top toast's three drop steps, before it waits in view
 
 using Tag = CEpisodeTableViewCell;
 
@@ -128,6 +132,7 @@ TEST_F(EpisodeTest, ALockedStageOnlyShowsTheToastAnOpenOneLeadsToItsLeague) {
     ASSERT_NE(screen, nullptr);
     stage::ListView* list = screen->GetTableView();
 
+    shots::RunToRest(*d);  // the list at rest before the touch
     d->clearSoundLog();
     screen->tableCellTouched(list, CellOf(screen, 4));
     ASSERT_NE(CPopupNoticeTopUI::m_Inst, nullptr);
@@ -135,6 +140,10 @@ TEST_F(EpisodeTest, ALockedStageOnlyShowsTheToastAnOpenOneLeadsToItsLeague) {
     EXPECT_EQ(club().episode_level, 1);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_EPISODE);
     EXPECT_EQ(ClickCount(), 0);
+    // The toast has dropped to its place and waits there (it leaves after its two seconds).
+    d->seconds(kToastDrop);
+    EXPECT_EQ(CPopupNoticeTopUI::m_Inst->parent(), screen);
+    EXPECT_EQ(ShownToastText(), "This stage is not open yet.");
     Screenshot("leagues", "episode_list_locked_toast");
 
     screen->tableCellTouched(list, CellOf(screen, 3));

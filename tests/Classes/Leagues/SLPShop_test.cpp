@@ -23,6 +23,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "PendingPurchase.h"
+#include "RestClock.h"
 #include "SLPShopReplies.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
@@ -242,6 +243,7 @@ TEST_F(SLPShopScreen, EventListGoesBeforeTheNormalListAndTheGridsOpenOnTabZero) 
     EXPECT_EQ(root->parent(), Main(0, 0));
     EXPECT_LT(cardscreen::CardOff(shop->PlayerCards()[0], shop->Cards(0)[0]->findSprite("Body0")), 6)
         << "the 0.9-scaled card lies on its product card";
+    shots::RunToRest(*d);
     Screenshot("leagues", "slp_shop_tab0");
 
     // A tab switch writes the sub-tab; the shown tab, or a release outside, changes nothing.
@@ -412,6 +414,7 @@ TEST_F(SLPShopScreen, TapsOpenThePopupOnlyInsideTheBandAndWithoutADrag) {
     OpenProduct(1, 1);
     EXPECT_EQ(CPopupBuyItem::GetInstance()->m_nPrice, 200);
     EXPECT_EQ(CPopupBuyItem::GetInstance()->m_nCount, 5);
+    shots::RunToRest(*d);
     Screenshot("leagues", "slp_shop_product_popup");
     ExpectServerDone();
 }
@@ -573,6 +576,7 @@ TEST_F(SLPShopScreen, ARefusedPurchaseShowsTheBoxOverThePopupAndTheBackKeyCloses
     EXPECT_TRUE(ProductOpen());
     EXPECT_EQ(CPopupNoticeUI::GetInstance()->m_pLabel->string(), GetStringData(4050006));
     EXPECT_EQ(shop->State(), CSLPShop::STATE_IDLE);
+    shots::RunToRest(*d);
     Screenshot("leagues", "slp_shop_buy_failed");
 
     d->back();

@@ -28,6 +28,7 @@
 #include "JQSceneState.h"
 #include "LegendReplies.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "ZKSQLiteHelper.h"
@@ -302,6 +303,7 @@ TEST_F(LegendMatchTest, RowTextsAndTheCommentArrow) {
     EXPECT_EQ(d->text(RowLabel(2, 300)), Filled(2050014, "  3", "  1", "  2"));
     EXPECT_EQ(d->text(RowLabel(2, 400)), Filled(2050041, " 10"));
     EXPECT_EQ(d->text(screen->TitleLabel()), Filled(2050034, "2026", "7"));
+    shots::RunToRest(*d);
     Screenshot("leagues", "legend_league_phase");
 }
 
@@ -332,6 +334,7 @@ TEST_F(LegendMatchTest, VoteNeedsTenThousandGpThenSendsTheRowsUinOnce) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(net->slm_ranker_index, 2);
     EXPECT_EQ(d->text(popup->ClubLabel()), "Blue Hawks");
+    shots::RunToRest(*d);
     Screenshot("leagues", "legend_vote_popup");
 
     SlmMainSpec after = Season();
@@ -355,6 +358,7 @@ TEST_F(LegendMatchTest, VoteNeedsTenThousandGpThenSendsTheRowsUinOnce) {
     EXPECT_EQ(RowSprite(2, "Band")->frame(), 1);
     EXPECT_EQ(RowSprite(0, "VoteBtn")->frame(), 3);
     EXPECT_FALSE(OverlayShown());
+    shots::RunToRest(*d);
     Screenshot("leagues", "legend_vote_after");
 }
 
@@ -596,11 +600,13 @@ TEST_F(LegendMatchTest, CommentInputStepsAndTheWireBytes) {
     EXPECT_FALSE(d->keyboardShown());
     EXPECT_FALSE(input->HintLabel()->isVisible());
     EXPECT_EQ(input->Field()->characterCount(), 24u);
+    shots::RunToRest(*d);
     Screenshot("leagues", "legend_comment_edit");
     TapNode(input->Loader()->sprite("Btn0"));
     EXPECT_FALSE(input->IsEditStep());
     EXPECT_EQ(d->text(input->StepLabel()), Text(2050013));
     EXPECT_FLOAT_EQ(input->StepLabel()->positionY(), 552);
+    shots::RunToRest(*d);
     Screenshot("leagues", "legend_comment_confirm");
     // The back key goes back to the edit step: the field emptied, the keyboard attached.
     d->back();
@@ -664,6 +670,7 @@ TEST_F(LegendMatchTest, InvitationModesDatesAndRank) {
         EXPECT_EQ(d->text(invitation->DateLabel()), Filled(c.mode1 ? 2050045 : 2050046, c.month, c.day));
         EXPECT_EQ(d->text(invitation->MessageLabel()),
                   c.mode1 ? Filled(2050002, c.listed ? "2" : "31") : Text(2050003));
+        shots::RunToRest(*d);
         Screenshot("leagues", c.mode1 ? "legend_invitation_league" : "legend_invitation_vote");
         // The screen's back key leaves the box to itself, which closes.
         d->back();

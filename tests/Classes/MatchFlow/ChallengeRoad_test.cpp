@@ -135,6 +135,12 @@ TEST_F(ChallengeRoad, AMatchFromTheLeagueScreenReportsItsScoreAndOpensTheNextSta
     ASSERT_NE(CPopupOpenChallenge::m_Inst, nullptr);
     d->seconds(1.15);
     EXPECT_EQ(d->text(CPopupOpenChallenge::m_Inst->GetMessageLabel()), "Stage 2 is now open!");
+    // Shot while the popup waits at its full size, its pop ended (it pops out and closes after its three seconds):
+    // running on to rest would close it.
+    d->seconds(0.5);
+    ASSERT_NE(CPopupOpenChallenge::m_Inst, nullptr);
+    EXPECT_NE(CPopupOpenChallenge::m_Inst->parent(), nullptr);
+    EXPECT_FLOAT_EQ(CPopupOpenChallenge::m_Inst->GetContainer()->scale(), 1);
     Screenshot("leagues", "road_back_with_stage_opened");
 }
 

@@ -1,6 +1,7 @@
 // The contract shop (scene 29) against the scripted game server: the list and its cards (costs, limits, end times),
 // the exchange popup, the checks before an exchange and the exact 1838 body, the reply with and without the mission
 // refresh, the server's refusals, the back key, and the two mended faults (the second finger, the mission error).
+#include "RestClock.h"
 #include "ShopScreenStage.h"
 
 #include "CContractShop.h"
@@ -316,6 +317,7 @@ TEST_F(ContractShop, TouchesAndTheBackKey) {
     EXPECT_EQ(screen->m_nTouchId, -1) << "cleared on release";
     Press(0);
     EXPECT_TRUE(PopupOpen()) << "a later press of another finger works";
+    shots::RunToRest(*d);
     Screenshot("shop", "contract_exchange_item");
 
     screen->keyBackClicked();
@@ -347,6 +349,7 @@ TEST_F(ContractShop, TheExchangePopupDrawsCostsAndTheCardByItsRules) {
     EXPECT_EQ(popup->m_pCostLabel[0]->positionX(), 240);
     EXPECT_EQ(popup->m_pCostIcon[1]->frame(), 3);
     EXPECT_EQ(popup->m_pCostLabel[1]->positionX(), 310);
+    shots::RunToRest(*d);
     Screenshot("shop", "contract_exchange_player");
     TapPopup("Close");
 
@@ -392,6 +395,7 @@ TEST_F(ContractShop, APlayerProductsCardOpensThePlayersInformation) {
     EXPECT_EQ(info->ShownPlayer()->player_cardId, 500103);
     EXPECT_EQ(info->ShownPlayer()->player_id, 31400);
     EXPECT_TRUE(PopupOpen());
+    shots::RunToRest(*d);
     Screenshot("shop", "contract_player_info");
     info->DisablePopup();
     popup->DisablePopUp(false);

@@ -232,6 +232,7 @@ TEST_F(ShopBanner, TheFadingGlowBrightensTheBannerWithoutHidingIt) {
     EXPECT_NE(offset, 0u) << "the glow shows";
     // The flat glow adds one amount everywhere but on its name.
     EXPECT_GT(even, pixels * 9 / 10);
+    // Shot part-way through the fade, as the pixels above were read: at rest the glow is gone.
     Screenshot("shop", "banner_glow_fading");
 }
 

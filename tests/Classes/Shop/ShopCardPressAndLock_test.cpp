@@ -2,6 +2,7 @@
 // result road that took away the double-chance popup under a starting payment is the lock of what the screen
 // still shows (the store's cancel then leaves the tabs, cards and Back working).
 
+#include "RestClock.h"
 #include "ShopScreenStage.h"
 
 #include "CPopupGetItemUI.h"
@@ -22,6 +23,7 @@ TEST_F(ShopCardPress, APressedCardGlowsUntilTheTouchEnds) {
     ASSERT_EQ(shop->m_nCurrentTab, 1);
     const std::size_t cards = shop->m_vCardList[1].size();
     ASSERT_GE(cards, 2u);
+    shots::RunToRest(*d);  // the cards have slid in: the press lands on a card at its place
     // Before the shine's first walk: no card glows.
     for (std::size_t i = 0; i < cards; ++i) ASSERT_FALSE(Glow(1, static_cast<int>(i))->isVisible()) << i;
     stage::LevelSprite* body = Body(1, 1);
@@ -30,6 +32,7 @@ TEST_F(ShopCardPress, APressedCardGlowsUntilTheTouchEnds) {
     EXPECT_TRUE(Glow(1, 1)->isVisible());
     EXPECT_FALSE(Glow(1, 0)->isVisible()) << "only the pressed card";
     EXPECT_EQ(shop->m_nSelectIndex, 1);
+    EXPECT_EQ(shots::RunToRest(*d), 0) << "the press plays no entrance";
     Screenshot("shop", "item_card_pressed");
     ASSERT_TRUE(d->touchEnded(0));
     Step();

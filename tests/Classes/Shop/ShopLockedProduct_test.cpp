@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "RestClock.h"
 #include "ShopScreenStage.h"
 
 #include "ShopItemCard.h"
@@ -88,6 +89,7 @@ TEST_F(ShopLockedProduct, TheLockCoverDimsTheCountAndPriceWithoutHidingThemOnceT
         ASSERT_GT(std::count(bare.begin(), bare.end(), true), 10);
         EXPECT_EQ(covered, bare);
     }
+    shots::RunToRest(*d);
     Screenshot("shop", "tab1_locked_product");
 }
 

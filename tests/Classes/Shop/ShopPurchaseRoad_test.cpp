@@ -5,6 +5,7 @@
 // chance and the first-purchase claim; the purchase and result roads kept apart; and the stored numbers that
 // survive a restart.
 
+#include "RestClock.h"
 #include "ShopScreenStage.h"
 
 #include <algorithm>
@@ -161,7 +162,10 @@ TEST_F(ShopPurchaseRoad, RepliesAndErrorsMoveTheStateAsTheTableSays) {
             EXPECT_EQ(shop->m_nState, CShop::STATE_IDLE);
             EXPECT_EQ(NoticeText(), c.notice);
             EXPECT_FALSE(OverlayShown());
-            if (c.errorOn == 1801 && c.buyKind == 0) Screenshot("shop", "failure_notice");
+            if (c.errorOn == 1801 && c.buyKind == 0) {
+                shots::RunToRest(*d);
+                Screenshot("shop", "failure_notice");
+            }
             TapNotice("Close");
             EXPECT_FALSE(NoticeOpen());
         }
@@ -438,6 +442,7 @@ TEST_F(ShopPurchaseRoad, AVipLevelUpSetsUpOnlyThePresetsNotSetUpYet) {
             ASSERT_NE(shop->m_pLevelUpReader, nullptr);
             EXPECT_EQ(shop->m_strLevelUpIcon, "vipicon_03_big.png");
             EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the animation holds the screen";
+            shots::RunToRest(*d);
             Screenshot("shop", "vip_level_up");
         }
         d->seconds(2);

@@ -3,6 +3,7 @@
 // the top bar's diamond button does not), the scroll rule, the ways out, the back key's order over the popups, and
 // the purchase checks of Buy and Gift with the exact bytes of every request they send.
 
+#include "RestClock.h"
 #include "ShopScreenStage.h"
 
 #include "CPopupGetItemUI.h"
@@ -62,6 +63,7 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
     stage::LevelLoader* loader = shop->m_pShopLoader;
     stage::LevelLoader* banner0 = shop->m_pBannerCard[0];
     EXPECT_EQ(CountBackgrounds(shop), 1);
+    shots::RunToRest(*d);
     Screenshot("shop", "tab0");
 
     // Leave for home and come back with another club power.
@@ -109,8 +111,14 @@ TEST_F(ShopScreen, TheScrollRuleCountsTheCardsThatFit) {
         EnterShop(1, products, {});
         EXPECT_EQ(shop->m_pListView[1]->isTouchEnabled(), c.scrolls);
         EXPECT_EQ(shop->m_bBannerShown != 0, c.buyDiaCheck == 0);
-        if (c.cards == 9) Screenshot("shop", "tab1_banner");
-        if (c.cards == 13) Screenshot("shop", "tab1");
+        if (c.cards == 9) {
+            shots::RunToRest(*d);
+            Screenshot("shop", "tab1_banner");
+        }
+        if (c.cards == 13) {
+            shots::RunToRest(*d);
+            Screenshot("shop", "tab1");
+        }
     }
     ExpectServerDone();
 }
@@ -143,6 +151,7 @@ TEST_F(ShopScreen, TabsMoveTheViewsAndOnlyTheTabButtonsKeepTheSubTab) {
     EXPECT_EQ(shop->m_nCurrentTab, 4);
     EXPECT_EQ(shop->m_pVIPShop->positionX(), CShop::kHiddenX);
     EXPECT_EQ(data->scene_arg, 3);
+    shots::RunToRest(*d);
     Screenshot("shop", "tab4");
 
     // Pressed and released outside: nothing changes but the pressed caption.
@@ -203,6 +212,7 @@ TEST_F(ShopScreen, TheBackKeyClosesTheLastPopupFirst) {
     TapProduct("Gift");
     ASSERT_TRUE(DoubleOpen());
     EXPECT_TRUE(CPopupBuyItem::GetInstance()->m_bDoubleChance);
+    shots::RunToRest(*d);
     Screenshot("shop", "double_chance_over_product");
 
     shop->keyBackClicked();
@@ -215,6 +225,7 @@ TEST_F(ShopScreen, TheBackKeyClosesTheLastPopupFirst) {
     shop->m_bGiftMode = 1;
     CPopupSendGiftUI::GetInstance()->ShowPopup(shop, 150003, 1999, 10, &CShop::EventGiftSendPopupUp, true, 100, false);
     ASSERT_TRUE(GiftOpen());
+    shots::RunToRest(*d);
     Screenshot("shop", "gift_popup");
     shop->keyBackClicked();
     EXPECT_FALSE(GiftOpen());
@@ -304,7 +315,10 @@ TEST_F(ShopScreen, BuyChecksRefuseWithTheirMessagesAndSendTheRightRequest) {
         if (!c.request && !c.doubleChance) {
             EXPECT_TRUE(ProductOpen()) << "a refused check keeps the product popup";
         }
-        if (c.notice) Screenshot("shop", "notice_diamonds_short");
+        if (c.notice) {
+            shots::RunToRest(*d);
+            Screenshot("shop", "notice_diamonds_short");
+        }
         d->seconds(1);
         StoreAnswered();
         d->seconds(1.1);

@@ -2,6 +2,7 @@
 // the list and its follow-ups, the pay check once per list arrival, the grade panel, the product list with its
 // benefit limits, the checks before a purchase and the exact purchase bytes, the presets after a VIP rise and the
 // mission-request errors that no longer stop the screen.
+#include "RestClock.h"
 #include "ShopScreenStage.h"
 
 #include "CPopupGetItemUI.h"
@@ -303,6 +304,7 @@ TEST_F(VIPShop, ABenefitAtItsLimitBlocksItsProductsAndClosesTheirPopup) {
         EXPECT_EQ(vip->m_vCardList[static_cast<std::size_t>(i)]->findSprite("Block")->isVisible(), blocked[i]);
     }
     EXPECT_EQ(vip->m_pLimitLabel[0]->string(), "Gold packs 2/2");
+    shots::RunToRest(*d);
     Screenshot("shop", "vip_list_blocked");
     d->seconds(2.5);  // the announcement takes every touch while it shows
     TapVIPCard(1);
@@ -351,7 +353,12 @@ TEST_F(VIPShop, APurchaseShowsTheReceivedItemPopupOverTheProductPopup) {
         stage::Node* product = CPopupBuyItem::GetInstance();
         EXPECT_EQ(announce->parent(), product->parent());
         EXPECT_GT(announce->zOrder(), product->zOrder()) << "above the product popup";
-        if (!own) Screenshot("shop", "vip_purchase_announced");
+        if (!own) {
+            // Shot while the announcement waits at its full size, its pop ended (it pops out after its wait):
+            // running on to rest would take it away.
+            EXPECT_FLOAT_EQ(announce->m_pBody->scale(), 1);
+            Screenshot("shop", "vip_purchase_announced");
+        }
         d->seconds(6);
         EXPECT_FALSE(announce->m_bShowing);
         CPopupBuyItem::GetInstance()->DisablePopUp(false);

@@ -13,6 +13,7 @@
 #include "CPopupSkillUI.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
+#include "RestClock.h"
 #include "SkillPopupStage.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
@@ -68,6 +69,7 @@ TEST_F(SkillPopupTest, SilverChangeOffersGpAndSendsTheChange) {
     EXPECT_FALSE(Popup()->IsAbleButton(0));  // 3000 GP held
     EXPECT_EQ(Popup()->NameLabel()->string(), "Rocket Shot");
     d->seconds(0.3);  // popped in
+    shots::RunToRest(*d);
     Screenshot("skill_popup_change");
     // Refused before sending: not enough GP.
     ASSERT_TRUE(d->tap("Skill0"));
@@ -86,6 +88,7 @@ TEST_F(SkillPopupTest, SilverChangeOffersGpAndSendsTheChange) {
     EXPECT_EQ(Card(7).player_second_skill, 1103);
     EXPECT_EQ(Popup()->m_nEffectKind, CPopupSkillUI::EFFECT_CHANGE);
     EXPECT_EQ(Popup()->m_nNewSkill, 1103);
+    shots::RunToRest(*d);
     Screenshot("skill_popup_effect");
     d->seconds(2);
     EXPECT_EQ(Popup()->m_nEffectKind, CPopupSkillUI::EFFECT_NONE);
@@ -128,6 +131,7 @@ TEST_F(SkillPopupTest, RestoreSendsItsBytesAndTheCardLeavesTheList) {
     EXPECT_EQ(Popup()->PriceLabel(0)->string(), "Second skill item\n[      1 ]");
     EXPECT_FALSE(Popup()->IsChangeMode());
     d->seconds(0.3);
+    shots::RunToRest(*d);
     Screenshot("skill_popup_restore");
     server->expect(1840).body(Bytes().s32(SerialOf(8)).s8(1)).reply(1841, 0, Bytes().s32(1101).s32(1103));
     ASSERT_TRUE(d->tap("Skill0"));

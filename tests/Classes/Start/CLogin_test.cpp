@@ -30,6 +30,7 @@
 #include "PacketsIds.h"
 #include "Rand.h"
 #include "R2X.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "StartScreenReads.h"
@@ -371,6 +372,7 @@ TEST_F(LoginStage, TheNamingStepAsksForANameThatTheNextTouchEmpties) {
     EXPECT_TRUE(login->nameClearsOnTouch());
     EXPECT_FLOAT_EQ(login->emblemLayer()->position().y, 2000.0f);
     EXPECT_EQ(login->sprite("Icon")->frame(), login->emblem());
+    shots::RunToRest(*d);
     Screenshot("club", "step2_naming");
     // The first touch on the field empties the proposal; a typed name stays on the next touch.
     Type(3, "River");

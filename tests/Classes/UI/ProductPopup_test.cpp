@@ -11,6 +11,7 @@
 #include "CPopupBuyItem.h"
 #include "CPopupPlayerInfo.h"
 #include "CYvNet.h"
+#include "RestClock.h"
 #include "ShopTestStage.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
@@ -175,6 +176,7 @@ TEST_F(ProductPopupTest, FlipInOnceShownAndTheGlowAfterAThirdOfASecond) {
     EXPECT_TRUE(popup()->m_pSelectFX->isVisible());
     EXPECT_TRUE(popup()->m_pSelectFX->isAnimationPlaying());
     EXPECT_TRUE(popup()->m_pSelectFX->isAnimationLooping());
+    shots::RunToRest(*d);
     Screenshot("product_popup_single");
 
     // A reward shows its card at once, lower and without the bob.
@@ -210,6 +212,7 @@ TEST_F(ProductPopupTest, RewardShowsCloseAloneAndReadsPackagesOnlyForOtherKinds)
     EXPECT_FALSE(popup()->m_pPackagePriceLabel->isVisible());
     EXPECT_FALSE(Window("CostType")->isVisible());
     EXPECT_EQ(popup()->m_pClose->position(), stage::Point(480, 707));
+    shots::RunToRest(*d);
     Screenshot("product_popup_reward_package");
 
     // An item: its count with the unit in the price label, nothing to buy.
@@ -220,6 +223,7 @@ TEST_F(ProductPopupTest, RewardShowsCloseAloneAndReadsPackagesOnlyForOtherKinds)
     EXPECT_FALSE(CardLabelShown(P::TAG_COUNT));
     EXPECT_FALSE(Card("Lock")->isVisible());
     EXPECT_FALSE(Card("Double")->isVisible());
+    shots::RunToRest(*d);
     Screenshot("product_popup_reward_item");
 }
 
@@ -372,6 +376,7 @@ TEST_F(ProductPopupTest, PlayerProductOpensThePlayerInformationAboveAndClosesWit
     EXPECT_FALSE(CardLabelShown(P::TAG_COUNT));
     EXPECT_LT(cardscreen::CardOff(popup()->m_pPlayerCard, Card("Body")), 6)
         << "the 0.9-scaled card lies on the item card";
+    shots::RunToRest(*d);
     Screenshot("product_popup_player");
 
     TapNode(Card("Body"));
