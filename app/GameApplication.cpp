@@ -41,7 +41,7 @@ stage::View* GameApplication::sharedGLView() {
 bool GameApplication::onLaunch() {
     stage::Engine& engine = stage::Engine::shared();
     if (g_glView) engine.setView(g_glView);
-    // Every hook and role, and the view's keyboard listener, once the view is the engine's.
+    // Every role, and the view's keyboard listener, once the view is the engine's.
     GameWiring::InstallAll();
 
     // Files the patcher and the database helper put under the writable "Resources" win over packaged ones.

@@ -12,8 +12,6 @@
 #include "CHubPrebuildRole.h"
 #include "CChatRole.h"
 #include "CHomeScene.h"
-#include "CMatchSeams.h"
-#include "CMatchSoundWiring.h"
 #include "CMissionToastRole.h"
 #include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
@@ -44,10 +42,6 @@
 #include "stage/Engine.h"
 #include "stage/Layer.h"
 #include "stage/View.h"
-
-// Every hook's owner is built: none is left unset.
-const tagUnsetHook* const GameWiring::kHooksLeftUnset = nullptr;
-const std::size_t GameWiring::kHooksLeftUnsetCount = 0;
 
 namespace {
 
@@ -108,12 +102,6 @@ public:
 private:
     static CPopupSkillUI* Popup() { return CPopupSkillUI::m_Inst; }
 };
-
-// The match board: its sounds (full time reaches the connection, the reconnect overlay and the scene switch
-// directly).
-void InstallMatchSeams() {
-    InstallMatchSoundWiring();
-}
 
 // The platform services read the club and the options and lock the touches while their windows are open; the
 // application object reaches the scenes, the packet singleton and the top bar.
@@ -228,7 +216,6 @@ void GameWiring::InstallAll() {
     CSquadRowsRole::Install(&managementPages);
     static ManagementPrebuild managementPrebuild;
     CHubPrebuildRole::Install(&managementPrebuild);
-    InstallMatchSeams();
     static MissionBanner missionBanner;
     CMissionToastRole::Install(&missionBanner);
     // The account reset of the portal observers and the title reaches the home area's handler.

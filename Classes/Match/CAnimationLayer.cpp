@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "CMatchSeams.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "stage/ClipArea.h"
 #include "stage/FileUtils.h"
@@ -174,7 +174,7 @@ void CAnimationLayer::StartAnimationShoot(int side, bool kitB, bool special, int
     else
         v = variant % 7;
     Play(m_Shoot[m_nShotSide][kitB ? 1 : 0][v], kDefaultTimeline);
-    CMatchSeams::ReserveSound(kSinkShoot + v);
+    JqReserveSound(kSinkShoot + v);
     m_nAniState = CUTSCENE_SHOT;
 }
 
@@ -197,7 +197,7 @@ void CAnimationLayer::StartAnimationKeeper(int side, bool dive, bool save, int v
         s = side & 1;
     }
     Play(m_Keeper[s][outcome][w], kDefaultTimeline);
-    CMatchSeams::ReserveSound((save ? kSinkSave : kSinkGoal) + w);
+    JqReserveSound((save ? kSinkSave : kSinkGoal) + w);
     m_nAniState = CUTSCENE_KEEPER;
 }
 
@@ -209,7 +209,7 @@ void CAnimationLayer::sequenceCompleted(const std::string& name) {
             ShowBackground();
             const int b = Rand(2);
             Play(m_Ball[m_nShotSide][b], "reverse");
-            CMatchSeams::ReserveSound(kSinkBall + b);
+            JqReserveSound(kSinkBall + b);
             m_nAniState = CUTSCENE_BALL;
             break;
         }
@@ -217,7 +217,7 @@ void CAnimationLayer::sequenceCompleted(const std::string& name) {
             m_nAniState = CUTSCENE_WAIT_KEEPER;
             break;
         case CUTSCENE_KEEPER:
-            if (!m_bGoalAni) CMatchSeams::PlaySound(10075 + Rand(3), false, 2);
+            if (!m_bGoalAni) JqPlaySound(MATCH_CLIP_SAVE + Rand(3), false, SOUND_TYPE_VOICE);
             m_nAniState = CUTSCENE_IDLE;
             break;
         default:
@@ -227,17 +227,17 @@ void CAnimationLayer::sequenceCompleted(const std::string& name) {
 }
 
 void CAnimationLayer::PlaySoundShoot() {
-    CMatchSeams::PlaySound(2013, false, 0);
+    JqPlaySound(MATCH_SOUND_CUT_SHOT, false, SOUND_TYPE_EFFECT);
 }
 
 void CAnimationLayer::PlaySoundMoveBall() {
-    CMatchSeams::PlaySound(2015, false, 0);
+    JqPlaySound(MATCH_SOUND_CUT_BALL, false, SOUND_TYPE_EFFECT);
 }
 
 void CAnimationLayer::PlaySoundBlock() {
-    CMatchSeams::PlaySound(2014, false, 0);
+    JqPlaySound(MATCH_SOUND_CUT_SAVE, false, SOUND_TYPE_EFFECT);
 }
 
 void CAnimationLayer::PlaySoundNoBlock() {
-    CMatchSeams::PlaySound(2027, false, 0);
+    JqPlaySound(MATCH_SOUND_CUT_GOAL, false, SOUND_TYPE_EFFECT);
 }

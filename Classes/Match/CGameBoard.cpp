@@ -14,7 +14,7 @@
 #include "CGamePlayLayer.h"
 #include "CJqBall.h"
 #include "CJqPlayer.h"
-#include "CMatchSeams.h"
+#include "MatchSounds.h"
 #include "CResultAlarmLayer.h"
 #include "GVXLLoader.h"
 #include "JqPitch.h"
@@ -347,7 +347,7 @@ void CGameBoard::onEnter() {
     InitOffsideCheck();
 
     // 16.-17. Background sound, kick-off and the tick.
-    m_nSoundID = CMatchSeams::PlaySound(1002, true, 3);
+    m_nSoundID = JqPlaySound(MATCH_SOUND_CROWD, true, SOUND_TYPE_AMBIENCE);
     SetState(GAME_KICKOFF);
     setTouchEnabled(true);
     schedule(&CGameBoard::Update, kTickSeconds);
@@ -476,7 +476,7 @@ void CGameBoard::SetUpPlayers() {
 }
 
 void CGameBoard::onExit() {
-    if (m_nSoundID > 0) CMatchSeams::StopSound(m_nSoundID);
+    if (m_nSoundID > 0) StopMatchEffect(m_nSoundID);
     m_nSoundID = -1;
     unschedule(&CGameBoard::Update);
     DeleteReplayData();

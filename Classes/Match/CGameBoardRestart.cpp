@@ -13,6 +13,7 @@
 #include "CResultLayer.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 
 namespace {
@@ -242,7 +243,7 @@ void CGameBoard::TakeRestart(int side, bool attacksPlusX, CJqPlayer* taker) {
             // The corner counter counts corners (penalty kicks awarded are not corners).
             RecordCorner(side, sp.m_nTaker);
             SetEventMsg(side, sp.m_nTaker, MSG_CORNER);
-            NowPlaySound(10121, false, 2);
+            NowPlaySound(MATCH_CLIP_CORNER, false, SOUND_TYPE_VOICE);
             break;
         case GAME_THROWIN:
             m_bNoOffside = 1;
@@ -250,7 +251,7 @@ void CGameBoard::TakeRestart(int side, bool attacksPlusX, CJqPlayer* taker) {
             sp.m_nWait = 20;
             if (taker) taker->SwitchFSM(PLAYER_THROWING);
             InitThrowing();
-            if (Rand(3) != 0) NowPlaySound(10123 + Rand(2), false, 2);
+            if (Rand(3) != 0) NowPlaySound(MATCH_CLIP_THROW_IN + Rand(2), false, SOUND_TYPE_VOICE);
             if (m_pResultLayer)
                 m_pResultLayer->ShowNoticePanel(attacksPlusX, NOTICE_THROWIN, GetPlayerName(side, sp.m_nTaker));
             if (m_pPlayLayer && taker) m_pPlayLayer->SetPlayerCard(side, taker, true, false);

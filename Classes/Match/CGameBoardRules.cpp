@@ -9,6 +9,7 @@
 #include "CJqPlayer.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "tagRecordTeam.h"
 
@@ -42,7 +43,7 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
         if (ball.m_nTouchIdx != slot) pv.m_nForceFrm = 0;
         if (m_SetPiece.m_nKind == SETPIECE_NONE && ball.m_nTouchIdx != 0 && pv.m_ShotNearPos.x == 0) {
             if (Rand(100) < 50) SetEventMsg(previous, ball.m_nTouchIdx, MSG_BALL_LOST);
-            if (Rand(100) < 50) NowPlaySound(10161 + Rand(4), false, 2);
+            if (Rand(100) < 50) NowPlaySound(MATCH_CLIP_BALL_LOST + Rand(4), false, SOUND_TYPE_VOICE);
         }
     }
     if (power > 0) {
@@ -63,17 +64,17 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
     if (power > 320) PredictShootingPosInfo();
     if (power > 32) {
         if (m_eState == GAME_KICKOFF) {
-            int clip = 10052;
+            int clip = MATCH_CLIP_KICKOFF_AFTER_GOAL;
             if (m_nPeriodFrm == 0) {
                 if (m_nPeriod == 0) {
-                    clip = 10005;
+                    clip = MATCH_CLIP_FIRST_KICKOFF;
                 } else if (m_nPeriod == 1) {
                     const int d = std::abs((m_pRecord[0] ? m_pRecord[0]->m_nGoal : 0) -
                                            (m_pRecord[1] ? m_pRecord[1]->m_nGoal : 0));
-                    clip = d > 1 ? 10018 + Rand(2) : 10022 + Rand(2);
+                    clip = d > 1 ? MATCH_CLIP_SECOND_HALF_CLEAR_LEAD + Rand(2) : MATCH_CLIP_SECOND_HALF_CLOSE + Rand(2);
                 }
             }
-            NowPlaySound(clip, false, 2);
+            NowPlaySound(clip, false, SOUND_TYPE_VOICE);
             SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_KICKOFF);
             SetState(GAME_INPLAY);
         }

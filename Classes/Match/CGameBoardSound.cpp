@@ -7,8 +7,9 @@
 
 #include "CAnimationLayer.h"
 #include "CJqBall.h"
-#include "CMatchSeams.h"
 #include "JqPitch.h"
+#include "JqSound.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "tagRecordTeam.h"
 
@@ -34,7 +35,7 @@ bool IsImportantClip(int id) {
 void CGameBoard::NowPlaySound(int id, bool loop, int type) {
     if (IsResultOnly()) return;
     if (id < kFirstClip) {
-        CMatchSeams::PlaySound(id, loop, type);
+        JqPlaySound(id, loop, type);
         return;
     }
     const int speed = GetMatchSpeed();
@@ -46,12 +47,12 @@ void CGameBoard::NowPlaySound(int id, bool loop, int type) {
         if (id > kPacedAbove && m_nMentWait > 0) return;
         m_nMentWait = kClipWait + Rand(kClipWaitRange);
     }
-    if (m_nMentEffect >= 0) CMatchSeams::StopSound(m_nMentEffect);
-    m_nMentEffect = CMatchSeams::PlaySound(id, loop, type);
+    StopMatchEffect(m_nMentEffect);
+    m_nMentEffect = JqPlaySound(id, loop, type);
 }
 
 void CGameBoard::ReserveSound(int sink) {
-    if (!IsResultOnly()) CMatchSeams::ReserveSound(sink);
+    if (!IsResultOnly()) JqReserveSound(sink);
 }
 
 void CGameBoard::ProcessCommonMentSound() {
@@ -63,12 +64,13 @@ void CGameBoard::ProcessCommonMentSound() {
     const bool goalless =
         (!m_pRecord[0] || m_pRecord[0]->m_nGoal == 0) && (!m_pRecord[1] || m_pRecord[1]->m_nGoal == 0);
     if (Rand(100) < 5 && m_nPeriodFrm > m_fClockRate * 2100.0 && goalless) {
-        NowPlaySound(10190, false, 2);
+        NowPlaySound(MATCH_CLIP_LATE_GOALLESS, false, SOUND_TYPE_VOICE);
         return;
     }
     const CJqBall& ball = *m_pBall;
     if (GetPosArea(*ball.m_pPos, m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection) == ZONE_ATTACK_BOX)
-        NowPlaySound(Rand(2) == 0 ? 10242 + Rand(3) : 10146, false, 2);
+        NowPlaySound(Rand(2) == 0 ? MATCH_CLIP_QUIET_BOX + Rand(3) : MATCH_CLIP_QUIET_BOX_OTHER, false,
+                     SOUND_TYPE_VOICE);
 }
 
 void CGameBoard::PlayMoveBallMentSound() {
@@ -80,14 +82,14 @@ void CGameBoard::PlayMoveBallMentSound() {
     const int ay = std::abs(y);
     int clip;
     if (Rand(100) < 20)
-        clip = 10156 + Rand(3);
+        clip = MATCH_CLIP_PASS_ANY_LANE + Rand(3);
     else if (ay <= kCentralY)
-        clip = 10196 + Rand(3);
+        clip = MATCH_CLIP_PASS_CENTRAL + Rand(3);
     else if (ay < kWideY || Rand(100) >= 40)
-        clip = dir == (y < 0) ? 10210 + Rand(3) : 10223 + Rand(3);
+        clip = dir == (y < 0) ? MATCH_CLIP_PASS_FLANK_A + Rand(3) : MATCH_CLIP_PASS_FLANK_B + Rand(3);
     else
-        clip = 10233 + Rand(3);
-    NowPlaySound(clip, false, 2);
+        clip = MATCH_CLIP_PASS_WING + Rand(3);
+    NowPlaySound(clip, false, SOUND_TYPE_VOICE);
 }
 
 void CGameBoard::DoLogicSetPieceEtc() {

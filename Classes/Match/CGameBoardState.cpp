@@ -12,7 +12,7 @@
 #include "CReconnectLayer.h"
 #include "CYvNet.h"
 #include "JQScene.h"
-#include "CMatchSeams.h"
+#include "MatchSounds.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "CStrategyLayer.h"
@@ -83,10 +83,10 @@ void CGameBoard::AwardGoalKick() {
     m_SetPiece.m_nTaker = 0;
     m_SetPiece.m_Spot = Jq3DPermil(SignOf(ball.m_pPos->x) * 895, SignOf(ball.m_pPos->y) * 272);
     if (m_Process.m_ShotNearPos.x != 0)
-        NowPlaySound(10072 + Rand(2), false, 2);
+        NowPlaySound(MATCH_CLIP_GOAL_KICK_AFTER_SHOT + Rand(2), false, SOUND_TYPE_VOICE);
     else if (Rand(3) != 0)
-        NowPlaySound(10104 + Rand(2), false, 2);
-    NowPlaySound(2023, false, 0);
+        NowPlaySound(MATCH_CLIP_GOAL_KICK + Rand(2), false, SOUND_TYPE_VOICE);
+    NowPlaySound(MATCH_SOUND_WHISTLE, false, SOUND_TYPE_EFFECT);
     SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_GOALKICK_OUT);
     m_Process.m_nKeeperAniTeam = m_Process.m_nKeeperAniIdx = -1;
     m_Process.m_bKeeperAni = 0;
@@ -115,20 +115,20 @@ void CGameBoard::EnterFoul() {
         m_pResultLayer->ShowNoticePanel(m_GameTeam[fouling & 1].m_bDirection, NOTICE_FOUL,
                                         GetPlayerName(fouling, m_SetPiece.m_nPlayerA));
     SetEventMsg(fouling, m_SetPiece.m_nPlayerA, MSG_FOUL);
-    NowPlaySound(10082 + Rand(3), false, 2);
-    NowPlaySound(2023, false, 2);
+    NowPlaySound(MATCH_CLIP_FOUL + Rand(3), false, SOUND_TYPE_VOICE);
+    NowPlaySound(MATCH_SOUND_WHISTLE, false, SOUND_TYPE_VOICE);
 }
 
 // An offside: the offside notice names the player who stood offside and his card comes up; no card for a foul.
 void CGameBoard::EnterOffside() {
     m_nFoulCard = 0;
-    NowPlaySound(10108 + Rand(2), false, 2);
+    NowPlaySound(MATCH_CLIP_OFFSIDE + Rand(2), false, SOUND_TYPE_VOICE);
     const int offside = 1 - m_SetPiece.m_nTeam;
     if (m_pResultLayer)
         m_pResultLayer->ShowNoticePanel(m_GameTeam[offside & 1].m_bDirection, NOTICE_OFFSIDE,
                                         GetPlayerName(offside, m_SetPiece.m_nPlayerA));
     ShowPlayerCard(offside, m_SetPiece.m_nPlayerA, true, false);
-    NowPlaySound(2023, false, 2);
+    NowPlaySound(MATCH_SOUND_WHISTLE, false, SOUND_TYPE_VOICE);
 }
 
 void CGameBoard::SetState(int state) {
@@ -158,7 +158,7 @@ void CGameBoard::SetState(int state) {
         case GAME_FREEKICK:
             SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_FREEKICK);
             ShowPlayerCard(ball.m_nTouchTeam, ball.m_nTouchIdx, true, false);
-            NowPlaySound(10120, false, 2);
+            NowPlaySound(MATCH_CLIP_FREE_KICK, false, SOUND_TYPE_VOICE);
             break;
         case GAME_FOUL:
             EnterFoul();
@@ -167,7 +167,7 @@ void CGameBoard::SetState(int state) {
             EnterOffside();
             break;
         case GAME_PENALTYKICK:
-            NowPlaySound(10113 + Rand(2), false, 2);
+            NowPlaySound(MATCH_CLIP_PENALTY + Rand(2), false, SOUND_TYPE_VOICE);
             SetEventMsg(ball.m_nTouchTeam, ball.m_nTouchIdx, MSG_PENALTY);
             break;
         case GAME_PERIODEND:
@@ -197,8 +197,8 @@ void CGameBoard::EnterGoal() {
     const int conceding = scoring ^ 1;
     m_nGoalScorer = ball.m_nTouchTeam == scoring ? ball.m_nTouchIdx : m_GameTeam[scoring].m_nNearIdx;
     RecordGoal(scoring, m_nGoalScorer);
-    NowPlaySound(2017, false, 0);
-    NowPlaySound(2023, false, 0);
+    NowPlaySound(MATCH_SOUND_GOAL_CHEER, false, SOUND_TYPE_EFFECT);
+    NowPlaySound(MATCH_SOUND_WHISTLE, false, SOUND_TYPE_EFFECT);
 
     const CJqPlayer* scorer = GetPlayer(scoring, m_nGoalScorer);
     const JqP3D from = scorer ? *scorer->m_pPos : *ball.m_pPos;
@@ -260,22 +260,24 @@ void CGameBoard::EnterPeriodEnd() {
     const int s1 = Goals(m_pRecord[1]);
     const int d = std::abs(s0 - s1);
     if (m_nPeriod >= 1) {
-        NowPlaySound(2012, false, 0);
-        NowPlaySound(d > 2 ? 10027 : (d == 0 ? 10029 : 10030), false, 2);
+        NowPlaySound(MATCH_SOUND_WHISTLE_FULL_TIME, false, SOUND_TYPE_EFFECT);
+        NowPlaySound(
+            d > 2 ? MATCH_CLIP_FULL_TIME_WIDE : (d == 0 ? MATCH_CLIP_FULL_TIME_DRAW : MATCH_CLIP_FULL_TIME_CLOSE),
+            false, SOUND_TYPE_VOICE);
     } else {
-        NowPlaySound(2011, false, 0);
+        NowPlaySound(MATCH_SOUND_WHISTLE_HALF_TIME, false, SOUND_TYPE_EFFECT);
         int clip;
         if ((s0 == 1 && s1 == 0) || (s0 == 0 && s1 == 1))
-            clip = 10008;
+            clip = MATCH_CLIP_HALF_TIME_ONE_NIL;
         else if (s0 == 0 && s1 == 0)
-            clip = 10011;
+            clip = MATCH_CLIP_HALF_TIME_CLOSE;
         else if (s0 == s1)
-            clip = 10009;
+            clip = MATCH_CLIP_HALF_TIME_LEVEL;
         else if (d >= 2)
-            clip = 10010;
+            clip = MATCH_CLIP_HALF_TIME_CLEAR_LEAD;
         else
-            clip = 10011;
-        NowPlaySound(clip, false, 2);
+            clip = MATCH_CLIP_HALF_TIME_CLOSE;
+        NowPlaySound(clip, false, SOUND_TYPE_VOICE);
     }
 }
 
@@ -283,7 +285,8 @@ void CGameBoard::EnterPeriodEnd() {
 
 void CGameBoard::StepKickOff() {
     m_pBall->Update(false, m_bFirstStep);
-    if (m_nPeriod == 0 && m_nPeriodFrm == 0 && m_nStateFrm == 10) NowPlaySound(2010, false, 0);
+    if (m_nPeriod == 0 && m_nPeriodFrm == 0 && m_nStateFrm == 10)
+        NowPlaySound(MATCH_SOUND_WHISTLE_KICKOFF, false, SOUND_TYPE_EFFECT);
     if (m_nStateFrm >= 41) {
         const int side = m_pBall->m_nTouchTeam & 1;
         CJqPlayer* kicker = GetPlayer(side, m_GameTeam[side].m_nNearIdx);
@@ -318,19 +321,19 @@ void CGameBoard::StepGoal() {
             const int s0 = Goals(m_pRecord[0]);
             const int s1 = Goals(m_pRecord[1]);
             if (s0 == 1 && s1 == 0) {
-                NowPlaySound(10054 + Rand(3), false, 2);
+                NowPlaySound(MATCH_CLIP_GOAL_OPENER + Rand(3), false, SOUND_TYPE_VOICE);
                 SetEventMsg(team, slot, MSG_SCORE_FIRST);
             } else if (s0 >= s1 + 2) {
-                NowPlaySound(10057 + Rand(2), false, 2);
+                NowPlaySound(MATCH_CLIP_GOAL_CLEAR_LEAD + Rand(2), false, SOUND_TYPE_VOICE);
                 SetEventMsg(team, slot, MSG_SCORE_OTHER);
             } else if (s0 == s1) {
-                NowPlaySound(10060, false, 2);
+                NowPlaySound(MATCH_CLIP_GOAL_EQUALISER, false, SOUND_TYPE_VOICE);
                 SetEventMsg(team, slot, MSG_SCORE_EQUAL);
             } else if (s0 == s1 + 1) {
-                NowPlaySound(10062, false, 2);
+                NowPlaySound(MATCH_CLIP_GOAL_AHEAD, false, SOUND_TYPE_VOICE);
                 SetEventMsg(team, slot, MSG_SCORE_OTHER);
             } else {
-                NowPlaySound(10064 + Rand(2), false, 2);
+                NowPlaySound(MATCH_CLIP_GOAL_STILL_BEHIND + Rand(2), false, SOUND_TYPE_VOICE);
                 SetEventMsg(team, slot, MSG_SCORE_OTHER);
             }
         }
@@ -346,7 +349,7 @@ void CGameBoard::StepFoul() {
     if (m_nStateFrm >= 13 && m_nStateFrm <= 19) {
         if (m_nFoulCard != 0 || Rand(100) < 30) {
             SetEventMsg(fouling, fouler, MSG_FOUL_NOCARD_B);
-            NowPlaySound(10093 + Rand(2), false, 2);
+            NowPlaySound(MATCH_CLIP_FOUL_SERIOUS + Rand(2), false, SOUND_TYPE_VOICE);
         } else {
             SetEventMsg(fouling, fouler, MSG_FOUL_NOCARD_A);
         }
@@ -362,20 +365,20 @@ void CGameBoard::StepFoul() {
         if (m_nFoulCard == 0) {
             SetEventMsg(fouling, fouler, MSG_FOUL_NOCARD_C);
             card(false);
-            NowPlaySound(10102, false, 2);
+            NowPlaySound(MATCH_CLIP_NO_CARD, false, SOUND_TYPE_VOICE);
         } else {
             if (m_nFoulCard == 1) {
                 notice(NOTICE_YELLOW);
                 SetEventMsg(fouling, fouler, MSG_YELLOW);
-                NowPlaySound(10097 + Rand(2), false, 2);
+                NowPlaySound(MATCH_CLIP_YELLOW_CARD + Rand(2), false, SOUND_TYPE_VOICE);
             } else if (m_nFoulCard == 3) {
                 notice(NOTICE_RED);
                 SetEventMsg(fouling, fouler, MSG_RED);
-                NowPlaySound(10103, false, 2);
+                NowPlaySound(MATCH_CLIP_SECOND_YELLOW, false, SOUND_TYPE_VOICE);
             } else {
                 notice(NOTICE_RED);
                 SetEventMsg(fouling, fouler, MSG_RED);
-                NowPlaySound(10100 + Rand(2), false, 2);
+                NowPlaySound(MATCH_CLIP_RED_CARD + Rand(2), false, SOUND_TYPE_VOICE);
             }
             card(true);
         }
@@ -444,7 +447,7 @@ void CGameBoard::DoLogicInGame() {
                 ball.StickMove(next.x <= kJqGoalLineX ? -(kJqGoalLineX + 1) : kJqGoalLineX + 1);
                 if (ball.CheckGoalpost()) {
                     InitShootingPosInfo();
-                    NowPlaySound(2022, false, 0);
+                    NowPlaySound(MATCH_SOUND_GOALPOST, false, SOUND_TYPE_EFFECT);
                 } else if (ball.m_nSpeed != 0 && ball.Update(false, m_bFirstStep)) {
                     InitShootingPosInfo();
                 }
@@ -540,7 +543,7 @@ void CGameBoard::ProcessPeriodEnd() {
     if (m_eState == GAME_PERIODEND || t <= 2700.0f) return;
     if (!m_bAddedSound) {
         m_bAddedSound = true;
-        NowPlaySound(10154 + Rand(2), false, 2);
+        NowPlaySound(MATCH_CLIP_ADDED_TIME + Rand(2), false, SOUND_TYPE_VOICE);
     }
     const int side = m_pBall->m_nTouchTeam & 1;
     const int area = GetPosArea(*m_pBall->m_pPos, m_GameTeam[side].m_bDirection);

@@ -10,6 +10,7 @@
 #include "CJqPlayer.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "stage/TextLabel.h"
 #include "tagRecordPlayer.h"
@@ -245,7 +246,8 @@ void CGameBoard::ShotCutScene() {
         show = (s0 == s1 || s0 + 1 == s1) ? true : Rand(100) < 50;
     }
     if (std::abs(pv.m_ShotGoalPos.y) < kJqPostY && std::abs(pv.m_ShotGoalPos.z) < kJqBarZ && show) {
-        NowPlaySound(pv.m_bKeeperAniHeader ? 10140 : 10129 + Rand(4), false, 2);
+        NowPlaySound(pv.m_bKeeperAniHeader ? MATCH_CLIP_HEADER_ON_TARGET : MATCH_CLIP_SHOT_ON_TARGET + Rand(4), false,
+                     SOUND_TYPE_VOICE);
         if (m_pAniLayer)
             m_pAniLayer->StartAnimationShoot(m_GameTeam[side].m_bDirection, side == 1, pv.m_bKeeperAniHeader, -1);
         if (m_pPlayLayer) {
@@ -254,7 +256,7 @@ void CGameBoard::ShotCutScene() {
         }
         pv.m_bKeeperAni = 1;
     } else {
-        NowPlaySound(10126, false, 2);
+        NowPlaySound(MATCH_CLIP_SHOT_OFF_TARGET, false, SOUND_TYPE_VOICE);
         pv.m_bKeeperAni = 0;
         pv.m_nKeeperAniTeam = -1;
         pv.m_nKeeperAniIdx = -1;

@@ -11,6 +11,7 @@
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "GVXLLoader.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "stage/Actions.h"
 #include "stage/Engine.h"
@@ -330,7 +331,7 @@ void CGamePlayLayer::SetCommentary(int screenSide, int minute, int second, int c
 
     if (row.banner >= 0 && PlayBanner(row.banner == 0 ? BANNER_GOAL : row.banner, emblem)) {
         if (m_pBoard) {
-            m_pBoard->NowPlaySound(2029, false, 0);
+            m_pBoard->NowPlaySound(MATCH_SOUND_BANNER, false, SOUND_TYPE_EFFECT);
             m_pBoard->ReserveSound(row.banner == 0 ? 1 : row.banner);
         }
     }

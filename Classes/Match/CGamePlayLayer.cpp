@@ -13,6 +13,7 @@
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "CStrategyLayer.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "stage/Actions.h"
 #include "stage/Ease.h"
@@ -517,7 +518,7 @@ void CGamePlayLayer::ApplyChangePlayer() {
             if (CJqPlayer* p = m_pBoard->GetPlayer(side, slot)) p->ReloadPlayerInfo(-1);
     data->pending_changes[0].clear();
     data->pending_changes[1].clear();
-    m_pBoard->NowPlaySound(10001 + Rand(3), false, 2);
+    m_pBoard->NowPlaySound(MATCH_CLIP_SUBSTITUTION + Rand(3), false, SOUND_TYPE_VOICE);
     m_pBoard->SetEventMsg(0, 0, MSG_SUBSTITUTION);
 }
 

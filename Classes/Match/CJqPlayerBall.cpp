@@ -15,6 +15,7 @@
 #include "GVXLLoader.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "tagGameTeamInfo.h"
 #include "tagProcessValue.h"
@@ -500,23 +501,24 @@ void CJqPlayer::PassCommentary(int kind, bool cross, int mode, int zp) {
     const bool attackingHalf = !keeper && kind == SETPIECE_NONE && GetPosArea(*ball.m_pPos, dir) <= ZONE_ATTACK_MIDDLE;
     if (cross && GetPosArea(*m_pPos, dir) == ZONE_OWN_BOX) {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
-        m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
+        m_pBoard->NowPlaySound(MATCH_CLIP_OWN_BOX_KICK + Rand(3), false, SOUND_TYPE_VOICE);
     } else if (keeper || mode != 0) {
         if (zp == ZONE_ATTACK_WING && std::abs(m_pPos->x) > 23008 && mode == 1) {
-            m_pBoard->NowPlaySound(10141 + Rand(3), false, 2);
+            m_pBoard->NowPlaySound(MATCH_CLIP_LONG_BALL_FROM_DEEP + Rand(3), false, SOUND_TYPE_VOICE);
         } else if (!keeper && Rand(100) < 50) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS);
             if (attackingHalf)
                 m_pBoard->PlayMoveBallMentSound();
             else
-                m_pBoard->NowPlaySound(10246 + Rand(3), false, 2);
+                m_pBoard->NowPlaySound(MATCH_CLIP_PASS_OWN_HALF + Rand(3), false, SOUND_TYPE_VOICE);
         }
     } else {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_PASS_THROUGH);
         if (attackingHalf)
             m_pBoard->PlayMoveBallMentSound();
         else
-            m_pBoard->NowPlaySound(cross ? 10261 + Rand(3) : 10246 + Rand(3), false, 2);
+            m_pBoard->NowPlaySound(cross ? MATCH_CLIP_OWN_BOX_KICK + Rand(3) : MATCH_CLIP_PASS_OWN_HALF + Rand(3),
+                                   false, SOUND_TYPE_VOICE);
     }
 }
 
@@ -580,7 +582,7 @@ int CJqPlayer::ApplyPass(int motion) {
     // 15. Bookkeeping and sound: the pass is counted and the ball cannot be touched again at once.
     m_pBoard->RecordPass(m_nTeam, m_nSlot);
     ball.m_nTouchLock = 6;
-    if (!throwIn) m_pBoard->NowPlaySound(2019, false, 0);
+    if (!throwIn) m_pBoard->NowPlaySound(MATCH_SOUND_KICK, false, SOUND_TYPE_EFFECT);
 
     // 16. Commentary.
     PassCommentary(kind, cross, mode, zp);
@@ -750,7 +752,7 @@ void CJqPlayer::KickCommentary() {
     tagProcessValue& pv = *m_pProcess;
     if (pv.m_nBallArea <= ZONE_ATTACK_FRONT) {
         if (m_pBoard->GetMatchSpeed() != 0 || m_pBoard->IsResultOnly()) {
-            m_pBoard->NowPlaySound(10126, false, 2);
+            m_pBoard->NowPlaySound(MATCH_CLIP_SHOT_OFF_TARGET, false, SOUND_TYPE_VOICE);
         } else {
             pv.m_bKeeperAni = 2;
             pv.m_bKeeperAniHeader = m_nMotion == MOTION_JUMP;
@@ -758,13 +760,13 @@ void CJqPlayer::KickCommentary() {
     } else if (m_nSlot == 0 && pv.m_nBallArea == ZONE_OWN_BOX) {
         if (Rand(3) != 0) {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
-            m_pBoard->NowPlaySound(10261 + Rand(3), false, 2);
+            m_pBoard->NowPlaySound(MATCH_CLIP_OWN_BOX_KICK + Rand(3), false, SOUND_TYPE_VOICE);
         }
     } else if (Rand(3) != 0 && m_nLine <= 1 && IsInOwnHalf()) {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_CLEARANCE);
-        m_pBoard->NowPlaySound(10183 + Rand(3), false, 2);
+        m_pBoard->NowPlaySound(MATCH_CLIP_CLEARANCE + Rand(3), false, SOUND_TYPE_VOICE);
     }
-    m_pBoard->NowPlaySound(2019, false, 0);
+    m_pBoard->NowPlaySound(MATCH_SOUND_KICK, false, SOUND_TYPE_EFFECT);
     if (pv.m_nBallArea <= ZONE_ATTACK_MIDDLE) {
         const int code =
             m_nMotion == MOTION_JUMP ? MSG_HEADER : (std::abs(ball.m_pPos->x) < 11968 ? MSG_KICK_NEAR : MSG_KICK_FAR);
@@ -853,7 +855,7 @@ void CJqPlayer::ApplyHeading() {
         pv.m_bKeeperAni = 2;
         pv.m_bKeeperAniHeader = m_nMotion == MOTION_JUMP;
     }
-    m_pBoard->NowPlaySound(2019, false, 0);
+    m_pBoard->NowPlaySound(MATCH_SOUND_KICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the keeper's hands ----------------------------------------------------------------------------------
@@ -947,8 +949,8 @@ bool CJqPlayer::ControlArrivingBall() {
             const int o2 = AngDis(o, attack);
             const int D = Mod(o2 + SignOf(o2) * Rand(std::abs(o2) / 2), 360);
             SwitchFSM(PLAYER_DRIBBLE, AngDis(m_nAngle, D) >= 0 ? 1 : 0);
-            m_pBoard->NowPlaySound(2020, false, 0);
-            m_pBoard->NowPlaySound(10075 + Rand(3), false, 2);
+            m_pBoard->NowPlaySound(MATCH_SOUND_PARRY, false, SOUND_TYPE_EFFECT);
+            m_pBoard->NowPlaySound(MATCH_CLIP_SAVE + Rand(3), false, SOUND_TYPE_VOICE);
             return true;
         }
         speed = Rand(ball.m_nSpeed * 12 / 10) + 32;

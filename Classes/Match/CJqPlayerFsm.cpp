@@ -11,6 +11,7 @@
 #include "GVXLLoader.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "stage/Sprite.h"
 #include "tagGameTeamInfo.h"
@@ -132,7 +133,7 @@ void CJqPlayer::InitSlidingState() {
     SetSpeedStart();
     StartStateMotion(MOTION_SLIDING);
     if (m_pSprite) m_pSprite->setRotation(SideRotation(m_nAngle, 90, 270));
-    m_pBoard->NowPlaySound(2021, false, 0);
+    m_pBoard->NowPlaySound(MATCH_SOUND_SLIDING, false, SOUND_TYPE_EFFECT);
 }
 
 // A move: the dash of the message, the hold mode it asks for (a held player stays held), the move lock, and the

@@ -11,6 +11,7 @@
 #include "CJqBall.h"
 #include "JqAngle.h"
 #include "JqPitch.h"
+#include "MatchSounds.h"
 #include "Rand.h"
 #include "stage/Sprite.h"
 #include "tagGameTeamInfo.h"
@@ -214,7 +215,7 @@ bool CJqPlayer::TryStepOver() {
     if (near < 1632u * 1632u || near >= 4800u * 4800u) return false;
     InitFSM();
     SwitchFSM(PLAYER_STEPOVER);
-    m_pBoard->NowPlaySound(10269 + Rand(3), false, 2);
+    m_pBoard->NowPlaySound(MATCH_CLIP_STEPOVER + Rand(3), false, SOUND_TYPE_VOICE);
     return true;
 }
 

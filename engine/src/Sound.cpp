@@ -17,6 +17,12 @@ Sound& Sound::shared() {
 
 void Sound::record(const char* op, const std::string& file, unsigned id, bool loop, float volume) {
     m_log.push_back({op, file, id, loop, volume});
+    // A copy: the listener may replace itself, and the log may grow while it runs.
+    if (m_listener) {
+        const Listener listener = m_listener;
+        const SoundRecord record = m_log.back();
+        listener(record);
+    }
 }
 
 void Sound::preloadMusic(const std::string& file) {
@@ -128,6 +134,7 @@ std::vector<std::string> Sound::filesOf(const std::string& op) const {
 
 void Sound::reset() {
     m_log.clear();
+    m_listener = nullptr;
     m_music.clear();
     m_musicPlaying = false;
     m_musicPaused = false;

@@ -1,13 +1,15 @@
 // The product's wiring: after GameWiring::InstallAll every role is installed, none left at its neutral answers;
-// every hook of the match board's sound table points away from its neutral default, except the hooks
-// GameWiring::kHooksLeftUnset names; the match board's full time reaches the real connection, the reconnect
-// overlay and the scene switch.
+// no hook table is left anywhere in the game, the engine or the application (a call downward is a direct call,
+// a call upward a role); the match board's full time reaches the real connection, the reconnect overlay and the
+// scene switch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
-#include <set>
+#include <regex>
+#include <sstream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "CGameBoard.h"
@@ -15,7 +17,6 @@
 #include "CConnectingRole.h"
 #include "CGameData.h"
 #include "CHubPrebuildRole.h"
-#include "CMatchSeams.h"
 #include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
@@ -30,35 +31,6 @@
 #include "SceneStage.h"
 
 namespace {
-
-struct HookRow {
-    const char* name;
-    std::function<const std::type_info&()> type;  // the type of what the hook holds now
-};
-
-#define HOOK(TABLE, NAME)                                                              \
-    HookRow {                                                                          \
-#TABLE "::" #NAME, [] { return std::cref(TABLE::hooks().NAME.target_type()); } \
-    }
-
-const std::vector<HookRow>& Rows() {
-    static const std::vector<HookRow> rows = {
-        HOOK(CMatchSeams, PlaySound),
-        HOOK(CMatchSeams, StopSound),
-        HOOK(CMatchSeams, ReserveSound),
-    };
-    return rows;
-}
-
-#undef HOOK
-
-// The rows name every hook: a table that grows a hook grows in size, and this test with it.
-constexpr std::size_t kFn = sizeof(std::function<void()>);
-static_assert(sizeof(CMatchSeams::Hooks) == 3 * kFn, "a CMatchSeams hook is missing from Rows()");
-
-void ResetAll() {
-    CMatchSeams::Reset();
-}
 
 // Every role an area below declares for the areas above to implement: what is installed now, and installing.
 struct RoleRow {
@@ -98,7 +70,6 @@ protected:
         }
     }
     void TearDown() override {
-        ResetAll();
         for (std::size_t i = 0; i < Roles().size(); ++i) Roles()[i].install(m_before[i]);
     }
     std::vector<const void*> m_before;
@@ -110,29 +81,38 @@ TEST_F(GameWiringTest, EveryRoleIsInstalled) {
     for (const RoleRow& row : Roles()) EXPECT_NE(row.installed(), nullptr) << row.name << " is left unset";
 }
 
-TEST_F(GameWiringTest, EveryHookIsSetExceptThoseWhoseOwnersAreNotBuilt) {
-    ResetAll();
-    std::vector<const std::type_info*> defaults;
-    for (const HookRow& row : Rows()) defaults.push_back(&row.type());
-    GameWiring::InstallAll();
+// A hook table is a class holding a struct of std::function members with a static accessor, `hooks()`, that
+// tests and installers fill (the match board's sound table was the last).
+bool IsHookTable(const std::string& text) {
+    static const std::regex accessor(R"(\bstatic\s+Hooks\s*&\s*hooks\s*\(\s*\))");
+    return std::regex_search(text, accessor) && text.find("std::function") != std::string::npos;
+}
 
-    std::set<std::string> left;
-    for (std::size_t i = 0; i < GameWiring::kHooksLeftUnsetCount; ++i) {
-        const tagUnsetHook& u = GameWiring::kHooksLeftUnset[i];
-        EXPECT_TRUE(left.insert(u.hook).second) << u.hook << " is listed twice";
-        EXPECT_NE(std::string(u.owner), "") << u.hook << " names no owner";
+// None is left in the game, the engine, the platform or the application: a new one would be a second way to call
+// upward beside the roles. The check itself recognises the form the tables had.
+TEST(GameWiringTree, NoHookTableIsLeft) {
+    EXPECT_TRUE(
+        IsHookTable("class CExampleSeams {\npublic:\n    struct Hooks {\n        std::function<void(int)> StopSound;\n"
+                    "    };\n    static Hooks& hooks();\n};\n"));
+    EXPECT_FALSE(IsHookTable("class CChatRole {\npublic:\n    static CChatRole* Installed();\n};\n"));
+
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::size_t headers = 0;
+    for (const char* area : {"Classes", "app", "engine", "platform"}) {
+        const fs::path root = fs::path(GAME_SOURCE_DIR) / area;
+        ASSERT_TRUE(fs::is_directory(root)) << root;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+            ++headers;
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            if (IsHookTable(text.str())) found.push_back(fs::relative(e.path(), GAME_SOURCE_DIR).string());
+        }
     }
-    std::set<std::string> known;
-    for (std::size_t i = 0; i < Rows().size(); ++i) {
-        const HookRow& row = Rows()[i];
-        known.insert(row.name);
-        const bool set = row.type() != *defaults[i];
-        if (left.count(row.name))
-            EXPECT_FALSE(set) << row.name << " is wired now: take it out of GameWiring::kHooksLeftUnset";
-        else
-            EXPECT_TRUE(set) << row.name << " keeps its default and is not listed as waiting for its owner";
-    }
-    for (const std::string& name : left) EXPECT_TRUE(known.count(name)) << name << " is no hook of the seam tables";
+    EXPECT_GT(headers, 300u) << "the walk reached the tree";
+    EXPECT_TRUE(found.empty()) << "hook tables left: " << ::testing::PrintToString(found);
 }
 
 TEST_F(GameWiringTest, InstallingTwiceKeepsEveryRole) {

@@ -1,4 +1,4 @@
-// The recorded sound module: ids, state and the call log.
+// The recorded sound module: ids, state, the call log and the listener that hears each call as it is made.
 #include <gtest/gtest.h>
 
 #include "stage/Sound.h"
@@ -68,6 +68,49 @@ TEST_F(SoundTest, MusicStateAndLog) {
     s.clearLog();
     s.playEffect("sound/2000.ogg");
     EXPECT_EQ(s.filesOf("playEffect"), std::vector<std::string>{"sound/2000.ogg"});
+}
+
+// The listener hears each call once, in order, with the effect id the call returns, at the moment of the call
+// (what it reads then is the state before the next call); it may remove itself, and reset removes it.
+TEST_F(SoundTest, ListenerHearsEachCallAsItIsMade) {
+    struct Heard {
+        std::string op;
+        unsigned id;
+        bool active;  // the effect's state when the listener ran
+        std::size_t logged;
+    };
+    std::vector<Heard> heard;
+    s.setListener([this, &heard](const stage::SoundRecord& r) {
+        heard.push_back({r.op, r.id, s.isEffectActive(r.id), s.log().size()});
+    });
+    const unsigned a = s.playEffect("sound/2019.ogg");
+    s.stopEffect(a);
+    s.playMusic("sound/1002.ogg", true);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].op, "playEffect");
+    EXPECT_EQ(heard[0].id, a);
+    EXPECT_TRUE(heard[0].active);
+    EXPECT_EQ(heard[0].logged, 1u);
+    EXPECT_EQ(heard[1].op, "stopEffect");
+    EXPECT_FALSE(heard[1].active);
+    EXPECT_EQ(heard[2].op, "playMusic");
+    EXPECT_EQ(heard[2].logged, 3u);
+
+    // A listener that removes itself hears its own call and no later one.
+    int calls = 0;
+    s.setListener([this, &calls](const stage::SoundRecord&) {
+        ++calls;
+        s.setListener(nullptr);
+    });
+    s.playEffect("sound/2020.ogg");
+    s.playEffect("sound/2021.ogg");
+    EXPECT_EQ(calls, 1);
+
+    s.setListener([&calls](const stage::SoundRecord&) { ++calls; });
+    s.reset();
+    s.playEffect("sound/2022.ogg");
+    EXPECT_EQ(calls, 1) << "reset removes the listener";
+    EXPECT_EQ(s.log().size(), 1u);
 }
 
 }  // namespace

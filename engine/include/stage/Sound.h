@@ -1,9 +1,12 @@
 #pragma once
 // The sound module: background music and effects. There is no audio device; every call is appended to a log the
-// test driver reads. File names are kept as given and missing files still "play".
+// test driver reads, and a test may also listen to each call as it is made. File names are kept as given and
+// missing files still "play".
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stage {
@@ -55,7 +58,13 @@ public:
     // Files of the logged calls with the given operation, in order.
     std::vector<std::string> filesOf(const std::string& op) const;
 
-    // Back to the start of a run: log cleared, ids from 1, volumes 1, nothing playing.
+    // A test's ear on every call: called with each record as it is logged, while the caller is still inside the
+    // call, so the listener can read the state the sound was played in (the log alone shows only the order).
+    // One listener at a time; an empty one removes it. Not for game code.
+    using Listener = std::function<void(const SoundRecord&)>;
+    void setListener(Listener listener) { m_listener = std::move(listener); }
+
+    // Back to the start of a run: log cleared, listener removed, ids from 1, volumes 1, nothing playing.
     void reset();
 
 private:
@@ -63,6 +72,7 @@ private:
     void record(const char* op, const std::string& file = {}, unsigned id = 0, bool loop = false, float volume = 0);
 
     std::vector<SoundRecord> m_log;
+    Listener m_listener;
     std::string m_music;
     bool m_musicPlaying = false;
     bool m_musicPaused = false;

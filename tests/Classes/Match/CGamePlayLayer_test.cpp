@@ -13,9 +13,9 @@
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
 #include "CMatchDriver.h"
-#include "CMatchSeams.h"
 #include "AllocationCount.h"
 #include "CResultLayer.h"
+#include "MatchSoundEar.h"
 #include "MatchTestSupport.h"
 #include "Screenshot.h"
 #include "ScriptedRand.h"
@@ -48,6 +48,7 @@ protected:
         o.seed = 3;
         o.speed = 0;
         o.requireTables = false;
+        o.soundOn = true;
         driver = std::make_unique<CMatchDriver>(o);
         ASSERT_TRUE(driver->SetUp());
         play = driver->playLayer();
@@ -56,25 +57,21 @@ protected:
         saved = std::move(data->commentary_table);
         data->commentary_table = CommentaryTable();
         play->InitCommentary();
-        CMatchSeams::hooks().PlaySound = [this](int id, bool, int) {
-            sounds.push_back(id);
-            return 1;
-        };
+        ear.Clear();
     }
     void TearDown() override {
         data->commentary_table = std::move(saved);
         data->pending_changes[0].clear();
         data->applied_changes[0].clear();
-        CMatchSeams::Reset();
         driver.reset();
     }
 
+    matchtest::SoundEar ear;  // before the driver, which keeps the options on while it lives
     std::unique_ptr<CMatchDriver> driver;
     CGamePlayLayer* play = nullptr;
     CGameBoard* board = nullptr;
     CGameData* data = nullptr;
     std::unique_ptr<GVXLLoader> saved;
-    std::vector<int> sounds;
 };
 
 TEST(Commentary, HeadlineFormatterReadsOnlyIntegerConversions) {
@@ -252,7 +249,7 @@ TEST_F(PlayLayerTest, OneBannerAtATime) {
     play->SetCommentary(0, 1, 0, 0, 3);
     EXPECT_EQ(play->m_nBanners, before + 2);
     int clicks = 0;
-    for (int id : sounds) clicks += id == 2029;
+    for (int id : ear.Ids()) clicks += id == 2029;
     EXPECT_EQ(clicks, 2);
 }
 
@@ -307,7 +304,7 @@ TEST_F(PlayLayerTest, TwoPendingPairsApplyAtTheRestart) {
     EXPECT_EQ(play->m_pResultLayer->m_strChangeIn, inName);
     EXPECT_EQ(play->m_nLastCommentary, MSG_SUBSTITUTION);
     int clips = 0;
-    for (int id : sounds) clips += id >= 10001 && id <= 10003;
+    for (int id : ear.Ids()) clips += id >= 10001 && id <= 10003;
     EXPECT_EQ(clips, 1);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "CMatchSeams.h"
 #include "CResultAlarmLayer.h"
 #include "LightStage.h"
+#include "MatchSoundEar.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
@@ -210,11 +210,7 @@ TEST_F(PeriodPanelStage, ATouchBeganBesideTheButtonPressesNothingAndTheEndStillC
 }
 
 TEST_F(PeriodPanelStage, LeftAloneItPressesItsButtonAfterTenSecondsAndClosesAfterTenPointTwo) {
-    std::vector<int> sounds;
-    CMatchSeams::hooks().PlaySound = [&sounds](int id, bool, int) {
-        sounds.push_back(id);
-        return 1;
-    };
+    matchtest::SoundEar ear;
     tagRecordTeam record = Record(0, 0, 0, 0, 0, 0, 0, 0, 40);
     panel->ShowPeriodPanel(0, &own, &other, &record, &record);
     const double opened = d->now();
@@ -222,12 +218,11 @@ TEST_F(PeriodPanelStage, LeftAloneItPressesItsButtonAfterTenSecondsAndClosesAfte
     EXPECT_NEAR(d->now() - opened, 10.0, 1.0 / 60 + 1e-9) << "pressed 10 s after opening";
     EXPECT_EQ(panel->OkButton()->frame(), 1);
     EXPECT_EQ(panel->OkCaption()->frame(), 1);
-    EXPECT_EQ(sounds, std::vector<int>{2000});
+    EXPECT_EQ(ear.Ids(), std::vector<int>{2000}) << "the click, played once";
     EXPECT_TRUE(panel->IsPeriodPanelVisible());
     while (panel->IsPeriodPanelVisible() && d->now() - opened < 20) d->frames(1);
     EXPECT_NEAR(d->now() - opened, 10.2, 1.0 / 60 + 1e-9) << "closed 0.2 s later";
     EXPECT_EQ(panel->OkButton()->frame(), 0);
-    CMatchSeams::Reset();
 }
 
 TEST_F(PeriodPanelStage, TheRankEmblemMarkerHidesOnlyTheUsersEmblem) {

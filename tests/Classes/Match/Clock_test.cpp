@@ -73,18 +73,24 @@ TEST_F(ClockTest, PeriodEndCommentByTheScore) {
         {1, 0, 0, 2012, 10029}, {1, 2, 2, 2012, 10029}, {1, 3, 0, 2012, 10027}, {1, 2, 0, 2012, 10030},
         {1, 1, 2, 2012, 10030},
     };
+    // The whistle is an effect and the clip a voice clip: each option alone lets only its own sound through.
+    struct Options {
+        bool fx, voice;
+    };
     for (const Case& c : cases) {
-        played.clear();
-        board->m_nMentWait = 0;
-        board->m_nPeriod = c.period;
-        records[0].m_nGoal = c.own;
-        records[1].m_nGoal = c.opponent;
-        board->SetState(GAME_PERIODEND);
-        ASSERT_EQ(played.size(), 2u) << c.period << " " << c.own << "-" << c.opponent;
-        EXPECT_EQ(played[0].id, c.whistle);
-        EXPECT_EQ(played[0].type, 0);
-        EXPECT_EQ(played[1].id, c.clip) << c.period << " " << c.own << "-" << c.opponent;
-        EXPECT_EQ(played[1].type, 2);
+        for (const Options o : {Options{true, true}, Options{true, false}, Options{false, true}}) {
+            played.clear();
+            matchtest::SoundEar::SetOptions(o.fx, o.voice, true);
+            board->m_nMentWait = 0;
+            board->m_nPeriod = c.period;
+            records[0].m_nGoal = c.own;
+            records[1].m_nGoal = c.opponent;
+            board->SetState(GAME_PERIODEND);
+            std::vector<int> expected;
+            if (o.fx) expected.push_back(c.whistle);
+            if (o.voice) expected.push_back(c.clip);
+            EXPECT_EQ(Ids(), expected) << c.period << " " << c.own << "-" << c.opponent << " fx " << o.fx;
+        }
     }
 }
 

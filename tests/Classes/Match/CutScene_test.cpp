@@ -1,6 +1,7 @@
 // The cut-scene layer: the shot, ball and keeper animations chained by their end calls through the engine's
-// scheduler, the variants each start may pick, the spoken save clip, and whole matches: cut-scenes hold the board
-// at normal speed and resume it, and never play at the fast speeds.
+// scheduler, the sound sink each one reserves (told apart by their delays), the variants each start may pick, the
+// spoken save clip, and whole matches: cut-scenes hold the board at normal speed and resume it, and never play at
+// the fast speeds.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +10,7 @@
 #include "CAnimationLayer.h"
 #include "CGameBoard.h"
 #include "CMatchDriver.h"
-#include "CMatchSeams.h"
+#include "MatchSoundEar.h"
 #include "Rand.h"
 #include "stage/Object.h"
 #include "stage/Scheduler.h"
@@ -18,16 +19,14 @@
 namespace {
 
 constexpr double kSequenceSeconds = 0.1;  // every sequence 5 ticks long
+constexpr int kStepsPerTick = 20;         // a tick of 0.02 s run in steps of 1 ms, so the sink delays tell apart
+
+using matchtest::SinkDelays;
+using matchtest::SoundEar;
 
 class CutSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CMatchSeams::Reset();
-        CMatchSeams::hooks().PlaySound = [this](int id, bool, int type) {
-            played.push_back({id, type});
-            return 1;
-        };
-        CMatchSeams::hooks().ReserveSound = [this](int sink) { sinks.push_back(sink); };
         stage::TimelineLibrary::shared().setDurationOverride(kSequenceSeconds);
         SeedRand(5);
         layer = CAnimationLayer::create();
@@ -38,29 +37,38 @@ protected:
         layer->onExit();
         layer->release();
         stage::TimelineLibrary::shared().setDurationOverride(-1);
-        CMatchSeams::Reset();
         stage::AutoreleasePool::drain();
     }
-    // Ticks of 0.02 s until the state changes (at most n ticks); the ticks it took.
+    // Ticks of 0.02 s until the state changes (at most n ticks); the ticks it took. changedAt: the ear's clock
+    // at the step the state changed.
     int RunUntilChange(int n = 100) {
         const int from = layer->m_nAniState;
+        changedAt = -1;
         for (int i = 1; i <= n; ++i) {
-            stage::Scheduler::shared().tick(20000);
+            for (int k = 0; k < kStepsPerTick; ++k) {
+                ear.Tick(0.001);
+                if (layer->m_nAniState != from && changedAt < 0) changedAt = ear.Now();
+            }
             if (layer->m_nAniState != from) return i;
         }
         return -1;
     }
+    // Ticks on while the reserved sounds come in (the longest sink delay is 0.27 s).
+    void HearTheSinks() {
+        for (int k = 0; k < 300; ++k) ear.Tick(0.001);
+    }
+    // The sink of the first sound `id` heard after `reservedAt`.
+    int Sink(int id, double reservedAt) const { return SinkDelays::Heard(ear, id, reservedAt); }
     // The animation now in the animation holder.
     stage::Node* Shown() const {
         const auto& c = layer->m_pAniHolder->children();
         return c.empty() ? nullptr : c.front();
     }
-    struct Sound {
-        int id, type;
-    };
+    SoundEar ear;
+    SinkDelays delays;
     CAnimationLayer* layer = nullptr;
-    std::vector<Sound> played;
-    std::vector<int> sinks;
+    std::vector<matchtest::HeardSound>& played = ear.played;
+    double changedAt = -1;
 };
 
 TEST_F(CutSceneTest, ShotThenBallThenWaitThenKeeperThenIdle) {
@@ -70,26 +78,32 @@ TEST_F(CutSceneTest, ShotThenBallThenWaitThenKeeperThenIdle) {
     EXPECT_EQ(layer->m_nAniState, 0);
     EXPECT_FALSE(layer->IsIdle());
     EXPECT_EQ(Shown(), layer->m_Shoot[1][1][4].node);
-    EXPECT_EQ(sinks.back(), 6 + 4);
     EXPECT_GT(RunUntilChange(), 0);
     EXPECT_EQ(layer->m_nAniState, 1);  // the ball animation of the shot's side
+    const double ballAt = changedAt;
     EXPECT_FALSE(layer->IsIdle());
-    EXPECT_TRUE(Shown() == layer->m_Ball[1][0].node || Shown() == layer->m_Ball[1][1].node);
-    EXPECT_TRUE(sinks.back() == 4 || sinks.back() == 5);
+    const bool firstBall = Shown() == layer->m_Ball[1][0].node;
+    EXPECT_TRUE(firstBall || Shown() == layer->m_Ball[1][1].node);
     EXPECT_GT(RunUntilChange(), 0);
     EXPECT_EQ(layer->m_nAniState, 20);  // the board plays on to the keeper's moment
     EXPECT_TRUE(layer->IsIdle());
     EXPECT_EQ(RunUntilChange(20), -1);  // and the layer waits
+    HearTheSinks();
+    // The shot reserved the sink of its variant (shot sinks from 6), the ball the sink of its file (from 4).
+    EXPECT_EQ(Sink(2013, 0), 6 + 4);
+    EXPECT_EQ(Sink(2015, ballAt), firstBall ? 4 : 5);
+    // The save clip is a voice clip: with only the voice option on it is heard.
+    SoundEar::SetOptions(false, true, false);
+    played.clear();
     layer->StartAnimationKeeper(0, true, true, -1);
     EXPECT_EQ(layer->m_nAniState, 3);
     EXPECT_FALSE(layer->IsIdle());
     EXPECT_GT(RunUntilChange(), 0);
     EXPECT_EQ(layer->m_nAniState, -1);
-    // A save ends with one of the spoken clips 10075-10077 (type 2).
-    ASSERT_FALSE(played.empty());
+    // A save ends with one of the spoken clips 10075-10077.
+    ASSERT_EQ(played.size(), 1u);
     EXPECT_GE(played.back().id, 10075);
     EXPECT_LE(played.back().id, 10077);
-    EXPECT_EQ(played.back().type, 2);
 }
 
 TEST_F(CutSceneTest, AGoalEndsWithoutTheSaveClipAndEveryFileWasRead) {
@@ -97,12 +111,14 @@ TEST_F(CutSceneTest, AGoalEndsWithoutTheSaveClipAndEveryFileWasRead) {
     RunUntilChange();
     RunUntilChange();
     ASSERT_EQ(layer->m_nAniState, 20);
+    const double keeperAt = ear.Now();
     layer->StartAnimationKeeper(0, false, false, -1);
     EXPECT_EQ(Shown(), layer->m_Keeper[0][0][1].node);  // goal, no dive: file 002
-    EXPECT_EQ(sinks.back(), 17 + 1);
     RunUntilChange();
     EXPECT_EQ(layer->m_nAniState, -1);
-    EXPECT_TRUE(played.empty());
+    HearTheSinks();
+    EXPECT_EQ(Sink(2027, keeperAt), 17 + 1);  // the goal sinks from 17, by the keeper's file
+    for (const matchtest::HeardSound& h : played) EXPECT_LT(h.id, 10000) << "a goal speaks no save clip";
     // 1 background, 4 ball, 28 shot and 16 keeper files, each a node of its own.
     std::set<stage::Node*> nodes = {layer->m_Background.node};
     for (auto& s : layer->m_Ball)

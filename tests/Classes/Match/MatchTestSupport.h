@@ -16,7 +16,6 @@
 #include "CGamePlayLayer.h"
 #include "CJqBall.h"
 #include "CJqPlayer.h"
-#include "CMatchSeams.h"
 #include "GVXLLoader.h"
 #include "GxlTextCompiler.h"
 #include "JqPitch.h"
@@ -113,7 +112,6 @@ inline std::string MotionTableText(const std::vector<MotionRow>& rows) {
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CMatchSeams::Reset();
         m_pClub = CClubInfoManager::sharedClubInfoManager();
         ASSERT_NE(m_pClub, nullptr);
         m_nSavedMode = m_pClub->match_mode;
@@ -132,7 +130,6 @@ protected:
     void TearDown() override {
         board->release();
         m_pClub->match_mode = m_nSavedMode;
-        CMatchSeams::Reset();
         stage::AutoreleasePool::drain();
     }
 

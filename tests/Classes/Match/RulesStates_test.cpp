@@ -11,7 +11,7 @@ namespace {
 class StateStepTest : public RulesTest {
 protected:
     bool PlayedIn(int first, int last) const {
-        for (const Played& p : played)
+        for (const matchtest::HeardSound& p : played)
             if (p.id >= first && p.id <= last) return true;
         return false;
     }

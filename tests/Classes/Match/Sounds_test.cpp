@@ -1,6 +1,7 @@
-// Match sounds through the board's gate: the result-only mode, commentary thinned at fast and skip speed, one
-// clip at a time, the cooldown of ordinary clips, the quiet-moment and pass comments, and the sounds the game
-// states play.
+// Match sounds through the board's gate, heard on the engine's sound stand-in: the result-only mode, commentary
+// thinned at fast and skip speed, one clip at a time (the engine's effect of the clip speaking is stopped), the
+// cooldown of ordinary clips, the options that still gate them, the quiet-moment and pass comments, reserved
+// sounds, and the sounds the game states play.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,12 +10,15 @@
 #include "CGameBoard.h"
 #include "CJqBall.h"
 #include "CMatchDriver.h"
-#include "CMatchSeams.h"
 #include "CRandScript.h"
 #include "JqPitch.h"
+#include "MatchSoundEar.h"
 #include "RulesFixture.h"
 
+using matchtest::HeardSound;
 using matchtest::RulesTest;
+using matchtest::SinkDelays;
+using matchtest::SoundEar;
 
 namespace {
 
@@ -64,7 +68,7 @@ TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown) {
     EXPECT_EQ(board->m_nMentEffect, 1);
 
     board->NowPlaySound(10055, false, 2);  // a goal comment interrupts the clip speaking
-    EXPECT_EQ(stopped, std::vector<int>({1}));
+    EXPECT_EQ(stopped, std::vector<unsigned>({1}));
     EXPECT_EQ(board->m_nMentEffect, 3);
     EXPECT_EQ(board->m_nMentWait, 80);
 
@@ -72,9 +76,37 @@ TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown) {
         CRandScript draws({159});
         board->NowPlaySound(10120, false, 2);  // up to 10140 plays even in the cooldown
     }
-    EXPECT_EQ(stopped, std::vector<int>({1, 3}));
+    EXPECT_EQ(stopped, std::vector<unsigned>({1, 3}));
     EXPECT_EQ(board->m_nMentWait, 239);
     EXPECT_EQ(Ids(), std::vector<int>({10100, 2023, 10055, 10120}));
+    // The engine's effects: the clips stopped are no longer playing, the last one is.
+    stage::Sound& audio = stage::Sound::shared();
+    EXPECT_FALSE(audio.isEffectActive(1));
+    EXPECT_TRUE(audio.isEffectActive(2)) << "an effect is never stopped by a clip";
+    EXPECT_FALSE(audio.isEffectActive(3));
+    EXPECT_TRUE(audio.isEffectActive(4));
+    EXPECT_EQ(audio.filesOf("playEffect"),
+              std::vector<std::string>({"sound/10100.ogg", "sound/2023.ogg", "sound/10055.ogg", "sound/10120.ogg"}));
+}
+
+// The options still gate what the board plays: with the voice option off a clip is silent, the clip speaking is
+// still stopped and nothing is left to stop next time; with the effects option off an effect is silent.
+TEST_F(SoundTest, TheSoundOptionsGateEffectsAndClips) {
+    board->m_nMentEffect = -1;
+    board->m_nMentWait = 0;
+    board->NowPlaySound(10054, false, SOUND_TYPE_VOICE);
+    ASSERT_EQ(board->m_nMentEffect, 1);
+    SoundEar::SetOptions(true, false, true);
+    board->NowPlaySound(10055, false, SOUND_TYPE_VOICE);
+    EXPECT_EQ(stopped, std::vector<unsigned>({1}));
+    EXPECT_FALSE(stage::Sound::shared().isEffectActive(1));
+    EXPECT_EQ(board->m_nMentEffect, -1);
+    board->NowPlaySound(10056, false, SOUND_TYPE_VOICE);
+    EXPECT_EQ(stopped.size(), 1u) << "no effect is stopped for a clip that never played";
+    board->NowPlaySound(2019, false, SOUND_TYPE_EFFECT);
+    SoundEar::SetOptions(false, true, true);
+    board->NowPlaySound(2020, false, SOUND_TYPE_EFFECT);
+    EXPECT_EQ(Ids(), std::vector<int>({10054, 2019}));
 }
 
 TEST_F(SoundTest, QuietMomentComments) {
@@ -139,16 +171,18 @@ TEST(SoundMatch, PassCommentsByLaneAndFlank) {
         o.seed = seed;
         o.speed = speed;
         o.requireTables = false;
+        o.soundOn = true;
+        SoundEar ear;
         CMatchDriver driver(o);
         EXPECT_TRUE(driver.SetUp());
         CGameBoard* board = driver.board();
-        CMatchSeams::hooks().PlaySound = [&heard, &setOf, board](int id, bool, int) {
-            if (setOf(id) < 0) return 1;
+        // The ball as it stands when the clip starts.
+        ear.OnPlay([&heard, &setOf, board](const HeardSound& h) {
+            if (setOf(h.id) < 0) return;
             const CJqBall& ball = *board->m_pBall;
-            heard.push_back({id, *ball.m_pPos, board->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection, ball.m_nTouchLock,
-                             board->m_SetPiece.m_nKind});
-            return 1;
-        };
+            heard.push_back({h.id, *ball.m_pPos, board->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection,
+                             ball.m_nTouchLock, board->m_SetPiece.m_nKind});
+        });
         EXPECT_TRUE(driver.Run().finished) << seed;
         return heard;
     };
@@ -173,13 +207,15 @@ TEST(SoundMatch, PassCommentsByLaneAndFlank) {
     EXPECT_TRUE(play(1, 2).empty()) << "skip speed speaks no pass comment";
 }
 
+// The sink's sound plays after that sink's own delay; in the result-only mode nothing is reserved.
 TEST_F(SoundTest, ReserveSoundIsSilentInTheResultOnlyMode) {
-    std::vector<int> sinks;
-    CMatchSeams::hooks().ReserveSound = [&sinks](int sink) { sinks.push_back(sink); };
+    SinkDelays delays;
     board->ReserveSound(4);
     play->m_bResultOnly = 1;
     board->ReserveSound(5);
-    EXPECT_EQ(sinks, std::vector<int>({4}));
+    for (int i = 0; i < 500; ++i) ear.Tick(0.001);
+    ASSERT_EQ(Ids(), std::vector<int>({2015}));
+    EXPECT_EQ(SinkDelays::SinkOf(2015, 0, played[0].at), 4);
 }
 
 TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
@@ -195,7 +231,17 @@ TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].id, 10083);
     EXPECT_EQ(played[1].id, 2023);
-    EXPECT_EQ(played[1].type, 2);
+    // The foul's whistle goes on the voice channel: with only the voice option on it is still heard.
+    played.clear();
+    board->m_eState = GAME_INPLAY;
+    board->m_nMentWait = 0;
+    SoundEar::SetOptions(false, true, false);
+    {
+        CRandScript draws({0, 1, 0});
+        board->SetState(GAME_FOUL);
+    }
+    EXPECT_EQ(Ids(), std::vector<int>({10083, 2023}));
+    SoundEar::SetOptions(true, true, true);
     // Offside: commentary, then the whistle.
     played.clear();
     board->m_nMentWait = 0;

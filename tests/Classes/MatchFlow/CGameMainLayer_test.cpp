@@ -12,7 +12,6 @@
 #include "CGameMainLayer.h"
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
-#include "CMatchSeams.h"
 #include "CPlayerCard.h"
 #include "CReconnectLayer.h"
 #include "CYvNet.h"
@@ -26,6 +25,7 @@
 #include "ScreenStage.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
+#include "stage/Sound.h"
 #include "stage/TextLabel.h"
 #include "stage/TimelineReader.h"
 #include "XBPushAndPurchaseManager.h"
@@ -44,24 +44,23 @@ protected:
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         club->AddStat.assign(16, 0);
         club->StatEff = {80, 90, 100, 110, 120};
-        // Every sound the board asks for still goes to the product's sound wiring; the count tells that it asked.
-        CMatchSeams::Hooks& h = CMatchSeams::hooks();
-        h.PlaySound = [this, play = h.PlaySound](int id, bool loop, int type) {
-            ++soundsAsked;
-            return play ? play(id, loop, type) : -1;
-        };
-        h.ReserveSound = [this, reserve = h.ReserveSound](int sink) {
-            ++soundsAsked;
-            if (reserve) reserve(sink);
-        };
+        // Every sound the match plays, the reserved ones when their delay is over, as the engine's sound
+        // stand-in hears it.
+        stage::Sound::shared().setListener([this](const stage::SoundRecord& r) {
+            if (r.op == "playEffect" || r.op == "playMusic") {
+                ++soundsHeard;
+                heardFiles += r.file + " ";
+            }
+        });
     }
     void TearDown() override {
         keepPlay.reset();
         keepHud.reset();
-        CMatchSeams::Reset();  // the counters point at this test
+        stage::Sound::shared().setListener(nullptr);  // the counter is this test's
         ScreenStage::TearDown();
     }
-    int soundsAsked = 0;
+    int soundsHeard = 0;
+    std::string heardFiles;  // what was heard, for the failure message
     // Both clubs' match copies in the match data, as the entrance leaves them for the match.
     void MakeMatchClubs(int mode, long seed) {
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
@@ -323,7 +322,13 @@ TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOr
     EXPECT_GT(board->m_pRecord[0]->m_nPossession + board->m_pRecord[1]->m_nPossession, 240)
         << "the simulated figures are made at once";
     ASSERT_TRUE(Tap("gp_skip"));
-    soundsAsked = 0;
+    // A sound reserved before the mode was set (the kick-off banner's) still plays when its delay is over: the
+    // scene's delayed plays run out first, then nothing more may be heard.
+    for (int frames = 0; frames < 120 && g_pJqScene->numberOfRunningActions() > 0; ++frames) d->frames(1);
+    ASSERT_EQ(g_pJqScene->numberOfRunningActions(), 0u);
+    ASSERT_FALSE(board->m_bMatchOver) << "the rest of the match is still to come";
+    soundsHeard = 0;
+    heardFiles.clear();
     bool cutScene = false, replay = false;
     CGameData* data = CGameData::sharedGameData();
     for (int frames = 0; frames < 200000 && !board->m_bMatchOver; ++frames) {
@@ -333,7 +338,7 @@ TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOr
         if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
     }
     ASSERT_TRUE(board->m_bMatchOver);
-    EXPECT_EQ(soundsAsked, 0);
+    EXPECT_EQ(soundsHeard, 0) << heardFiles;
     EXPECT_FALSE(cutScene);
     EXPECT_FALSE(replay);
     EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
@@ -512,7 +517,7 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
     ASSERT_NE(hud, nullptr);
     Hold(hud);
     EXPECT_EQ(play->m_nSpeed, 0);
-    soundsAsked = 0;
+    soundsHeard = 0;
     bool cutScene = false;
     int worstCommentary = 0;
     int frames = 0;
@@ -526,7 +531,7 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
     ASSERT_TRUE(board->m_bMatchOver) << frames << " frames";
     EXPECT_TRUE(cutScene) << "shots at normal speed play their cut-scenes";
     EXPECT_GT(play->m_pAniLayer->m_nShootRequests, 0);
-    EXPECT_GT(soundsAsked, 0);
+    EXPECT_GT(soundsHeard, 0);
     EXPECT_LE(worstCommentary, CGamePlayLayer::kCommentaryLines);
     EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
     EXPECT_EQ(data->prev_scene, JQSCENE_SIMUL);

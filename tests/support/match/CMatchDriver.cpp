@@ -6,7 +6,6 @@
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
-#include "CMatchSeams.h"
 #include "CResultAlarmLayer.h"
 #include "GVXLLoader.h"
 #include "Rand.h"
@@ -29,7 +28,12 @@ CMatchDriver::~CMatchDriver() {
         m_pPlayLayer->removeAllChildren(true);
         m_pPlayLayer->release();
     }
-    CMatchSeams::Reset();
+    if (m_bSoundSet) {
+        CGameData* data = CGameData::sharedGameData();
+        data->fx_on = m_SavedSound[0];
+        data->voice_on = m_SavedSound[1];
+        data->bgm_on = m_SavedSound[2];
+    }
     stage::TimelineLibrary::shared().setDurationOverride(-1);
     stage::AutoreleasePool::drain();
 }
@@ -40,6 +44,11 @@ bool CMatchDriver::SetUp() {
     if (!club || !data) return false;
     if (!data->LoadXlsData() && m_Options.requireTables) return false;
 
+    m_SavedSound[0] = data->fx_on;
+    m_SavedSound[1] = data->voice_on;
+    m_SavedSound[2] = data->bgm_on;
+    m_bSoundSet = true;
+    data->fx_on = data->voice_on = data->bgm_on = m_Options.soundOn ? 1 : 0;
     SeedRand(m_Options.seed);
     club->InitMyClubInfo();
     if (m_Options.ownFromCatalogue) {

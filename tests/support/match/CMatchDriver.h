@@ -34,6 +34,9 @@ public:
         // false: the board's tick is called directly, without the engine's phase (no actions, no cut-scene
         // timelines: for the fast speeds only, where the board alone is measured).
         bool engineFrames = true;
+        // The three sound options (effects, voice, music) while the driver lives; they are put back after. Off,
+        // nothing plays and every effect id the board keeps stays -1, whatever options an earlier test left.
+        bool soundOn = false;
     };
 
     struct Result {
@@ -80,4 +83,6 @@ private:
     int m_nPanels = 0;
     int m_nReplayTicks = 0;
     int m_nCutSceneTicks = 0;
+    uint8_t m_SavedSound[3] = {};  // fx_on, voice_on, bgm_on before SetUp
+    bool m_bSoundSet = false;
 };
