@@ -49,7 +49,7 @@ start_road() {
   exec 5> "$run/host.in"
   # The title's start button once the title has settled (its zones known); a road that sets start_by_hand
   # presses it its own way.
-  host_wait CTitleScene 60 || fail "the title never settled"
+  host_wait CTitleScene "$road_wait" || fail "the title never settled"
   [ -z "${start_by_hand:-}" ] || return 0
   echo "tap pop_btn04" >&5
   for i in $(seq 600); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
@@ -74,12 +74,15 @@ wait_for() {
   for i in $(seq 1200); do grep -qE "$1" "$run/host.log" && return 0; sleep 0.05; done
   return 1
 }
-# host_wait SCENE [SECONDS]: the host's own wait (the commands after it are held); false when it failed.
+# host_wait SCENE [SECONDS]: the host's own wait (the commands after it are held); false when it failed. A wait is
+# long (ROAD_WAIT, 120 s by default): a road that works settles in seconds, and a loaded machine (a whole suite
+# beside the road) must not turn a slow road into a failed one.
+road_wait=${ROAD_WAIT:-120}
 waits=0
 host_wait() {
   waits=$((waits + 1))
-  echo "wait $1 ${2:-60}" >&5
-  for i in $(seq $((${2:-60} * 20 + 200))); do
+  echo "wait $1 ${2:-$road_wait}" >&5
+  for i in $(seq $((${2:-$road_wait} * 20 + 200))); do
     [ "$(grep -c '^\[host\] wait ' "$run/host.log")" -ge "$waits" ] && break
     sleep 0.05
   done
@@ -88,11 +91,11 @@ host_wait() {
 # see WORD [SECONDS]: the running scene has settled showing a node of that name or class (a popup that opens long
 # after the command that set it off).
 see() {
-  host_wait "shown $1" "${2:-60}" || fail "never saw $1 shown"
+  host_wait "shown $1" "${2:-$road_wait}" || fail "never saw $1 shown"
 }
 # arrive SCENE: the scene runs and has settled.
 arrive() {
-  host_wait "$1" 60 || fail "never reached $1 settled"
+  host_wait "$1" "$road_wait" || fail "never reached $1 settled"
 }
 # tap_name NAME [N]: the node of that name on the running scene (the N-th of several); the running scene settles
 # again after it.
