@@ -479,6 +479,13 @@ std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, flo
     return faults;
 }
 
+std::vector<stage::Node*> Entrances(const std::vector<stage::Node*>& roots, float width, float height) {
+    Walker walker(width, height);
+    for (stage::Node* root : roots)
+        if (root) walker.walk(root, {-1e9f, -1e9f, 1e9f, 1e9f}, nullptr);
+    return walker.entering;
+}
+
 std::string Describe(const LayoutFault& f) {
     char where[96];
     std::snprintf(where, sizeof where, " at (%.0f, %.0f %.0f x %.0f)", f.box.origin.x, f.box.origin.y, f.box.size.width,

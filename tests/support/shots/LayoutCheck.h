@@ -50,6 +50,11 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
 // Over several trees drawn one after another, each in its place on the screen (a panel drawn alone).
 std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, float width, float height);
 
+// The nodes of the trees that the "entrance" rule finds on their way: each outermost shown node whose first
+// untagged action moves, scales or fades it and ends (a pulse repeated for good is at rest). Empty when the
+// screen has come to rest.
+std::vector<stage::Node*> Entrances(const std::vector<stage::Node*>& roots, float width, float height);
+
 // "<kind>: "<label>" <other> at (x, y w x h)", for a failure message.
 std::string Describe(const LayoutFault& fault);
 
