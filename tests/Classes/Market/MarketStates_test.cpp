@@ -10,6 +10,7 @@
 #include "JQScene.h"
 #include "NetPacketIds.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 
@@ -151,6 +152,7 @@ TEST_F(MarketStates, APurchaseResultWithPayInfoOffersTheItemShop) {
     ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), market());
     EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(991003));
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    shots::RunToRest(*d);
     Screenshot("purchase_notice");
     CGameData::sharedGameData()->next_scene = JQSCENE_MARKET;
     TapNotice("OK");

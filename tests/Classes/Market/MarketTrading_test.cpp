@@ -10,6 +10,7 @@
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -35,6 +36,7 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     EXPECT_EQ(popup->GetPrice(), 1000);
     EXPECT_EQ(CMarketNet::BuySequence(), 11);
     EXPECT_TRUE(market()->IsTouchBlocked());
+    shots::RunToRest(*d);
     Screenshot("popup_buy");
 
     server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
@@ -149,6 +151,7 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
         const stage::Rect box = market()->GetLoader()->sprite("MaxPriceBox")->worldBoundingBox();
         EXPECT_GT(body.minY(), box.maxY()) << "the card stands above the price rows";
     }
+    shots::RunToRest(*d);
     Screenshot("tab2_price_panel");
 
     Tap(market()->GetLoader()->sprite("SalePriceBox"));
@@ -173,6 +176,7 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_REGI);
     EXPECT_EQ(popup->GetPrice(), 12300);
     EXPECT_EQ(popup->GetRecordIndex(), 18);
+    shots::RunToRest(*d);
     Screenshot("popup_register");
     server->expect(API_JQ_CS_REG_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(static_cast<int32_t>(top.player_seq)).s32(12300))
@@ -287,6 +291,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_EQ(d->text(popup->GetSaleLabel()), "20,000");
     EXPECT_EQ(d->text(popup->GetFeeLabel()), "-2,000");
     EXPECT_EQ(d->text(popup->GetNetLabel()), "18,000");
+    shots::RunToRest(*d);
     Screenshot("popup_collect");
     server->expect(API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(31))
@@ -323,6 +328,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_TRUE(market()->GetEmptyText()->isVisible());
     EXPECT_EQ(market()->GetEmptyText()->frame(), 3);
     EXPECT_FALSE(market()->IsTouchBlocked());
+    shots::RunToRest(*d);
     Screenshot("tab3_empty");
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "EnteranceStage.h"
+#include "RestClock.h"
 #include "UIKitHelpers.h"
 #include "stage/GlyphLabel.h"
 #include "stage/ScrollPane.h"
@@ -327,6 +328,7 @@ TEST_F(EnteranceItems, TheCardsShowPricesOrHeldCountsAndTheChosenCard) {
     EXPECT_TRUE(Tap("Button1"));
     EXPECT_TRUE(entrance->m_vItemCardLoader[1]->sprite("Used")->isVisible());
     EXPECT_EQ(entrance->m_pSlotPriceLabel[0]->string(), "3" + suffix);
+    shots::RunToRest(*d);
     Screenshot("matchflow", "item_panel_open");
     // A second tap on the chosen card takes it off.
     EXPECT_TRUE(Tap("Button1"));

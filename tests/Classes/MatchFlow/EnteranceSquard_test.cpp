@@ -6,6 +6,7 @@
 #include "CEnteranceSquard.h"
 #include "CTeamManager.h"
 #include "EnteranceStage.h"
+#include "RestClock.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST_F(EnteranceSquardStage, ACellLaysTheOwnMatchCopyOutAndTheEditSurvivesTheRet
     EXPECT_EQ(Board()->m_pTeamInfo, &data->opp_match_team);
     EXPECT_FALSE(squad->m_pAutoBtn->isVisible());
     EXPECT_EQ(squad->m_pFormationBtn->frame(), 2);
+    shots::RunToRest(*d);
     Screenshot("matchflow", "squad_switched_to_opponent");
 
     ASSERT_TRUE(Tap("Back"));

@@ -6,6 +6,7 @@
 #include "CScreenNavigationRole.h"
 #include "EnteranceStage.h"
 #include "Rand.h"
+#include "RestClock.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ TEST_F(EnteranceStage, NoBallsOpensTheShopPopupSendsNothingAndItsButtonLeadsToTh
     d->frames(5);
     EXPECT_TRUE(Requests().empty());
     ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow);
+    shots::RunToRest(*d);
     Screenshot("matchflow", "no_balls_popup");
     EXPECT_TRUE(Tap("Button"));
     EXPECT_EQ(NextScene(), JQSCENE_SHOP);

@@ -15,6 +15,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupRelease.h"
+#include "RestClock.h"
 #include "SquadPagesStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/ScrollPane.h"
@@ -407,6 +408,7 @@ TEST_F(PlayerPageStage, ReleaseChainSavesTheLineUpFirstThenReleasesAndRemovesThe
     HubPress("ReleasePop");
     ASSERT_TRUE(CPopupRelease::m_Inst && CPopupRelease::m_Inst->parent());
     EXPECT_FALSE(page->IsListTouchEnabled());
+    shots::RunToRest(*d);
     Screenshot("squad", "own_players_release_popup");
 
     const tagPoint& p = Team().spot[0];

@@ -20,6 +20,7 @@
 #include "JQSceneTable.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "StartScreenReads.h"
@@ -273,6 +274,7 @@ TEST_F(SettingStage, PendingPurchasesOnEnteringLeadToTheShopsTabFour) {
     d->frames(3);
     EXPECT_EQ(Notice(), TextOf(CSetting::kTextPurchasePending));
     EXPECT_TRUE(data->touch_lock);
+    shots::RunToRest(*d);
     Screenshot("settings", "pending_purchase");
     stage::Node* ok = Named("OK", CPopupNoticeUI::m_Inst);
     ASSERT_TRUE(TapNode(ok));
@@ -385,6 +387,7 @@ TEST_F(SettingStage, PushIsChangedOnTheServerFirst) {
     EXPECT_EQ(settings.getInt("PushOn", -1), 0);
     EXPECT_EQ(Notice(), TextOf(CSetting::kTextFailed));
     EXPECT_TRUE(data->touch_lock);
+    shots::RunToRest(*d);
     Screenshot("settings", "error_notice");
     // Everything else waits while the notice is up; its button closes it.
     ASSERT_FALSE(Tap("op_0_0") && false);
