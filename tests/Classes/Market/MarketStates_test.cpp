@@ -148,11 +148,11 @@ TEST_F(MarketStates, APurchaseResultWithPayInfoOffersTheItemShop) {
     net->pay_info_list.push_back(tabPayInfo{});
     market()->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
     d->frames(2);
+    shots::RunToRest(*d);
     ASSERT_NE(CPopupNoticeUI::m_Inst, nullptr);
     ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), market());
     EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(991003));
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
-    shots::RunToRest(*d);
     Screenshot("purchase_notice");
     CGameData::sharedGameData()->next_scene = JQSCENE_MARKET;
     TapNotice("OK");

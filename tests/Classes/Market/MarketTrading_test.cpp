@@ -29,14 +29,19 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     ASSERT_FALSE(HasFatalFailure());
     // The top row (index 2) shows the first offer of the reply.
     TapRow(2);
+    shots::RunToRest(*d);
     CPopupMarket* popup = market()->GetPopup();
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_BUY);
     EXPECT_EQ(popup->GetRecordIndex(), 0);
     EXPECT_EQ(popup->GetPrice(), 1000);
     EXPECT_EQ(CMarketNet::BuySequence(), 11);
-    EXPECT_TRUE(market()->IsTouchBlocked());
-    shots::RunToRest(*d);
+    // The open popup locks the screen: a tab it stands over takes no touch.
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    d->tap(stage::TouchTarget(market()->GetLoader()->sprite("Tab2")));
+    d->frames(2);
+    EXPECT_EQ(market()->GetTab(), 0);
+    EXPECT_NE(popup->parent(), nullptr);
     Screenshot("popup_buy");
 
     server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
@@ -171,12 +176,12 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
     EXPECT_EQ(ToastText(), "");
 
     Tap(market()->GetLoader()->sprite("SearchButton"));
+    shots::RunToRest(*d);
     CPopupMarket* popup = market()->GetPopup();
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_REGI);
     EXPECT_EQ(popup->GetPrice(), 12300);
     EXPECT_EQ(popup->GetRecordIndex(), 18);
-    shots::RunToRest(*d);
     Screenshot("popup_register");
     server->expect(API_JQ_CS_REG_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(static_cast<int32_t>(top.player_seq)).s32(12300))
@@ -284,6 +289,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
 
     // The top row (index 1) is the first sale: sold.
     TapRow(1);
+    shots::RunToRest(*d);
     CPopupMarket* popup = market()->GetPopup();
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_GET);
@@ -291,7 +297,6 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_EQ(d->text(popup->GetSaleLabel()), "20,000");
     EXPECT_EQ(d->text(popup->GetFeeLabel()), "-2,000");
     EXPECT_EQ(d->text(popup->GetNetLabel()), "18,000");
-    shots::RunToRest(*d);
     Screenshot("popup_collect");
     server->expect(API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(31))

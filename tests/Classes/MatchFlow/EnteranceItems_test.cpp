@@ -326,9 +326,9 @@ TEST_F(EnteranceItems, TheCardsShowPricesOrHeldCountsAndTheChosenCard) {
     }
     EXPECT_EQ(entrance->m_vItemCardLoader[3]->sprite("Cost")->frame(), 1) << "card 3 is paid in GP";
     EXPECT_TRUE(Tap("Button1"));
+    shots::RunToRest(*d);
     EXPECT_TRUE(entrance->m_vItemCardLoader[1]->sprite("Used")->isVisible());
     EXPECT_EQ(entrance->m_pSlotPriceLabel[0]->string(), "3" + suffix);
-    shots::RunToRest(*d);
     Screenshot("matchflow", "item_panel_open");
     // A second tap on the chosen card takes it off.
     EXPECT_TRUE(Tap("Button1"));

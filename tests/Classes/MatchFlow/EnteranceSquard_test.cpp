@@ -116,12 +116,12 @@ TEST_F(EnteranceSquardStage, ACellLaysTheOwnMatchCopyOutAndTheEditSurvivesTheRet
 
     // Switching to the opponent closes the list; formations never touch the opponent.
     ASSERT_TRUE(Tap("View"));
+    shots::RunToRest(*d);
     EXPECT_FALSE(squad->m_bFormationOpen);
     EXPECT_FALSE(squad->m_bShowOwn);
     EXPECT_EQ(Board()->m_pTeamInfo, &data->opp_match_team);
     EXPECT_FALSE(squad->m_pAutoBtn->isVisible());
     EXPECT_EQ(squad->m_pFormationBtn->frame(), 2);
-    shots::RunToRest(*d);
     Screenshot("matchflow", "squad_switched_to_opponent");
 
     ASSERT_TRUE(Tap("Back"));

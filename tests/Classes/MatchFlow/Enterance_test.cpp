@@ -172,9 +172,9 @@ TEST_F(EnteranceStage, NoBallsOpensTheShopPopupSendsNothingAndItsButtonLeadsToTh
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     EXPECT_TRUE(Tap("StartButton"));
     d->frames(5);
+    shots::RunToRest(*d);
     EXPECT_TRUE(Requests().empty());
     ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow);
-    shots::RunToRest(*d);
     Screenshot("matchflow", "no_balls_popup");
     EXPECT_TRUE(Tap("Button"));
     EXPECT_EQ(NextScene(), JQSCENE_SHOP);

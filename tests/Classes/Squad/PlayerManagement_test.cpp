@@ -406,9 +406,9 @@ TEST_F(PlayerPageStage, ReleaseChainSavesTheLineUpFirstThenReleasesAndRemovesThe
     EXPECT_EQ(page->ReleaseCountLabel()->string(), "2/10");
     EXPECT_TRUE(HubSprite("ReleasePop")->isVisible());
     HubPress("ReleasePop");
+    shots::RunToRest(*d);
     ASSERT_TRUE(CPopupRelease::m_Inst && CPopupRelease::m_Inst->parent());
     EXPECT_FALSE(page->IsListTouchEnabled());
-    shots::RunToRest(*d);
     Screenshot("squad", "own_players_release_popup");
 
     const tagPoint& p = Team().spot[0];

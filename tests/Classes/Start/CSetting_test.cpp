@@ -272,9 +272,9 @@ TEST_F(SettingStage, PendingPurchasesOnEnteringLeadToTheShopsTabFour) {
     data->help_topic = -1;
     Enter(JQSCENE_SETTING);
     d->frames(3);
+    shots::RunToRest(*d);
     EXPECT_EQ(Notice(), TextOf(CSetting::kTextPurchasePending));
     EXPECT_TRUE(data->touch_lock);
-    shots::RunToRest(*d);
     Screenshot("settings", "pending_purchase");
     stage::Node* ok = Named("OK", CPopupNoticeUI::m_Inst);
     ASSERT_TRUE(TapNode(ok));
@@ -380,6 +380,7 @@ TEST_F(SettingStage, PushIsChangedOnTheServerFirst) {
     server->expect(API_JQ_CS_SET_PUSH).body(Bytes().u8(1)).reply(API_JQ_SC_SET_PUSH, -8);
     ASSERT_TRUE(Tap("op_0_3"));
     Pump();
+    shots::RunToRest(*d);
     EXPECT_FALSE(s->optionCopy(CSetting::OPTION_PUSH));
     EXPECT_EQ(data->push_on, 0);
     EXPECT_EQ(s->optionButton(1, CSetting::OPTION_PUSH)->frame(), 1);
@@ -387,7 +388,6 @@ TEST_F(SettingStage, PushIsChangedOnTheServerFirst) {
     EXPECT_EQ(settings.getInt("PushOn", -1), 0);
     EXPECT_EQ(Notice(), TextOf(CSetting::kTextFailed));
     EXPECT_TRUE(data->touch_lock);
-    shots::RunToRest(*d);
     Screenshot("settings", "error_notice");
     // Everything else waits while the notice is up; its button closes it.
     ASSERT_FALSE(Tap("op_0_0") && false);

@@ -426,8 +426,8 @@ TEST_F(TitleTest, StartOnAClosedZoneToastsAndConnectionErrorsOfferARetry) {
     CYvNet::getInstance()->SetServerList("127.0.0.1", "", "", dead);
     ASSERT_TRUE(Tap("pop_btn04"));
     ASSERT_TRUE(RunUntil([] { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }, 400));
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
     shots::RunToRest(*d);
+    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
     Screenshot("start", "title_connection_error");
     // The title's own connection-error notice (the packet singleton hands the failure to the screen while its
     // reconnect overlay shows): the server is back, OK connects again and the login goes out.

@@ -97,7 +97,7 @@ constexpr const char* kEnterPiece =
 constexpr const char* kPopupOverScreen =
     "the screen's popup (the market's trade popup, the release popup, the closed-league notice) stands over the "
     "screen's tabs, buttons and rows while it is open, its window over what runs out from under it; the screen takes "
-    "no touch meanwhile (its touch block)";
+    "no touch meanwhile (the popup's touch lock)";
 constexpr const char* kEnterToastHold =
     "the toast drops in three steps, stands for its time and rises away, one sequence: the picture is taken after the "
     "drop, the toast still over the screen, before the rise the sequence has still to play";
