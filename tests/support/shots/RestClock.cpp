@@ -14,7 +14,7 @@ namespace shots {
 namespace {
 
 constexpr float kScreenWidth = 569, kScreenHeight = 853;  // the design size the pictures are drawn at
-constexpr double kFramesPerSecond = 60;                     // the driver's frame
+constexpr double kFramesPerSecond = 60;                   // the driver's frame
 
 std::vector<stage::Node*> Drawn(stage::TestDriver& d, const std::vector<stage::Node*>& roots) {
     if (!roots.empty()) return roots;
