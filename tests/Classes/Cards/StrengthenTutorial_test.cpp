@@ -19,6 +19,7 @@
 #include "CardStage.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelBatch.h"
 #include "stage/LevelLoader.h"
@@ -543,6 +544,8 @@ TEST_F(StrengthenTutorialRunTest, TheStrengthenLevelRunsThroughTheOverlayOnTheRe
              // The tutorial's card (index 19) is the second listed: the second slot is highlighted.
              EXPECT_FLOAT_EQ(ArrowAt().x, 206);
              EXPECT_FLOAT_EQ(ArrowAt().y, 580);
+             shots::RunToRest(*d);  // the light lines' sweep over the chosen card ends
+             EXPECT_FLOAT_EQ(ArrowAt().x, 206);
              EXPECT_FALSE(ScreenStage::Screenshot("tutorial", "strengthen_material_card").empty());
          }},
         {5, [&] { EXPECT_EQ(Picker()->m_vecMaterialList, std::vector<int>{19}); }},

@@ -6,6 +6,7 @@
 #include "CMarketNet.h"
 #include "CPopupHandler.h"
 #include "CPopupMarket.h"
+#include "RestClock.h"
 #include "stage/LevelSprite.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST_F(MarketPopup, APressShowsTheButtonsPressedFramesByMode) {
         ASSERT_TRUE(d->touchBegan(stage::TouchTarget(button)));
         EXPECT_EQ(button->frame(), 1);
         EXPECT_EQ(caption->frame(), c.pressedCaption);
-        d->frames(1);
+        shots::RunToRest(*d);  // held while the top bar comes to rest
+        EXPECT_EQ(button->frame(), 1);
+        EXPECT_EQ(caption->frame(), c.pressedCaption);
         Screenshot(std::string("popup_pressed_") + c.what);
         d->touchEnded(0, stage::TouchTarget(kOutside));
         EXPECT_EQ(button->frame(), 0);

@@ -112,6 +112,11 @@ TEST_F(MarketSearch, NothingFoundLeavesTheForm) {
     EXPECT_TRUE(market()->GetCatalogueIds().empty());
     EXPECT_FLOAT_EQ(market()->GetFilterForm()->position().x, 0);
     EXPECT_EQ(market()->GetNameField()->text(), "zzz");
+    // The toast's three drop steps: it then stands over the form for its time (the check still counts it on its
+    // way); the form under it as it was.
+    d->seconds(0.3);
+    EXPECT_EQ(ToastText(), Text(1270005));
+    EXPECT_EQ(market()->GetNameField()->text(), "zzz");
     Screenshot("tab1_form");
 }
 

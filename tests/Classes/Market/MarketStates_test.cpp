@@ -10,6 +10,7 @@
 #include "JQScene.h"
 #include "NetPacketIds.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
 
@@ -147,6 +148,7 @@ TEST_F(MarketStates, APurchaseResultWithPayInfoOffersTheItemShop) {
     net->pay_info_list.push_back(tabPayInfo{});
     market()->OnNetReceive(API_JQ_SC_BUY_ITEM_RESULT);
     d->frames(2);
+    shots::RunToRest(*d);
     ASSERT_NE(CPopupNoticeUI::m_Inst, nullptr);
     ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), market());
     EXPECT_EQ(d->text(CPopupNoticeUI::m_Inst->m_pLabel), Text(991003));

@@ -10,6 +10,7 @@
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -28,13 +29,19 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     ASSERT_FALSE(HasFatalFailure());
     // The top row (index 2) shows the first offer of the reply.
     TapRow(2);
+    shots::RunToRest(*d);
     CPopupMarket* popup = market()->GetPopup();
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_BUY);
     EXPECT_EQ(popup->GetRecordIndex(), 0);
     EXPECT_EQ(popup->GetPrice(), 1000);
     EXPECT_EQ(CMarketNet::BuySequence(), 11);
-    EXPECT_TRUE(market()->IsTouchBlocked());
+    // The open popup locks the screen: a tab it stands over takes no touch.
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    d->tap(stage::TouchTarget(market()->GetLoader()->sprite("Tab2")));
+    d->frames(2);
+    EXPECT_EQ(market()->GetTab(), 0);
+    EXPECT_NE(popup->parent(), nullptr);
     Screenshot("popup_buy");
 
     server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
@@ -149,6 +156,7 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
         const stage::Rect box = market()->GetLoader()->sprite("MaxPriceBox")->worldBoundingBox();
         EXPECT_GT(body.minY(), box.maxY()) << "the card stands above the price rows";
     }
+    shots::RunToRest(*d);
     Screenshot("tab2_price_panel");
 
     Tap(market()->GetLoader()->sprite("SalePriceBox"));
@@ -168,6 +176,7 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
     EXPECT_EQ(ToastText(), "");
 
     Tap(market()->GetLoader()->sprite("SearchButton"));
+    shots::RunToRest(*d);
     CPopupMarket* popup = market()->GetPopup();
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_REGI);
@@ -280,6 +289,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
 
     // The top row (index 1) is the first sale: sold.
     TapRow(1);
+    shots::RunToRest(*d);
     CPopupMarket* popup = market()->GetPopup();
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_GET);
@@ -323,6 +333,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_TRUE(market()->GetEmptyText()->isVisible());
     EXPECT_EQ(market()->GetEmptyText()->frame(), 3);
     EXPECT_FALSE(market()->IsTouchBlocked());
+    shots::RunToRest(*d);
     Screenshot("tab3_empty");
 }
 

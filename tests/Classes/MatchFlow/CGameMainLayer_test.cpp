@@ -21,6 +21,7 @@
 #include "JQScene.h"
 #include "JQSceneTable.h"
 #include "Rand.h"
+#include "RestClock.h"
 #include "SampleSquad.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
@@ -130,7 +131,13 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     EXPECT_EQ(play->m_nSpeed, 2);
     EXPECT_EQ(hud->Sprite("gp_skip")->frame(), 1);
     EXPECT_EQ(hud->Sprite("gp_normal")->frame(), 0);
+    // The kick-off at rest: the board held while its banner plays in, so that no event of the skipped match
+    // starts a notice meanwhile.
+    board->pauseSchedulerAndActions();
+    shots::RunToRest(*d);
+    EXPECT_EQ(hud->Sprite("gp_skip")->frame(), 1);
     Screenshot("match", "kickoff");
+    board->resumeSchedulerAndActions();
 
     const int frames = PlayToFullTime(hud);
     ASSERT_TRUE(board->m_bMatchOver) << "state " << board->GetState() << " frames " << frames;
@@ -281,6 +288,9 @@ TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionCheck
         panel->OnOkTouchEnded();
     }
     ASSERT_EQ(shown, 2);
+    shots::RunToRest(*d);  // the panel's lines have slid in; it stays until OK or its own close
+    EXPECT_TRUE(panel->IsPeriodPanelVisible());
+    EXPECT_EQ(panel->m_nTitleFrame, 1) << "the full-time title";
     Screenshot("match", "full_time_panel");
     // The connection is lost while the full-time panel shows.
     net->Disconnect(false);
@@ -401,6 +411,7 @@ TEST_F(MatchSceneTest, HudCardsShowTheBallPlayersWithTheirStamina) {
     own->m_bSentOff = own->m_bBooked = false;
     play->SetPlayerCard(0, own, true, false);
     EXPECT_FALSE(ownCard->GetLHSprite("NotiCard")->isVisible());
+    shots::RunToRest(*d);
     Screenshot("match", "hud_cards");
     board->resumeSchedulerAndActions();
 }
@@ -551,6 +562,9 @@ TEST_F(MatchSceneTest, BannersPlayOneAtATimeWithTheClubsEmblem) {
     ASSERT_NE(kickoff, nullptr);
     EXPECT_TRUE(kickoff->isVisible());
     EXPECT_EQ(kickoff->parent(), play->BannerStrip());
+    shots::RunToRest(*d);  // the banner has come in and stands in the strip
+    EXPECT_TRUE(play->IsBannerPlaying());
+    EXPECT_TRUE(kickoff->isVisible());
     Screenshot("match", "kickoff_banner");
     EXPECT_FALSE(play->PlayBanner(CGamePlayLayer::BANNER_GOAL, 5)) << "dropped while one plays";
     EXPECT_FALSE(play->BannerRoot(CGamePlayLayer::BANNER_GOAL)->isVisible());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "EnteranceStage.h"
+#include "RestClock.h"
 #include "UIKitHelpers.h"
 #include "stage/GlyphLabel.h"
 #include "stage/ScrollPane.h"
@@ -325,6 +326,7 @@ TEST_F(EnteranceItems, TheCardsShowPricesOrHeldCountsAndTheChosenCard) {
     }
     EXPECT_EQ(entrance->m_vItemCardLoader[3]->sprite("Cost")->frame(), 1) << "card 3 is paid in GP";
     EXPECT_TRUE(Tap("Button1"));
+    shots::RunToRest(*d);
     EXPECT_TRUE(entrance->m_vItemCardLoader[1]->sprite("Used")->isVisible());
     EXPECT_EQ(entrance->m_pSlotPriceLabel[0]->string(), "3" + suffix);
     Screenshot("matchflow", "item_panel_open");

@@ -6,6 +6,7 @@
 #include "CEnteranceSquard.h"
 #include "CTeamManager.h"
 #include "EnteranceStage.h"
+#include "RestClock.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(EnteranceSquardStage, ACellLaysTheOwnMatchCopyOutAndTheEditSurvivesTheRet
 
     // Switching to the opponent closes the list; formations never touch the opponent.
     ASSERT_TRUE(Tap("View"));
+    shots::RunToRest(*d);
     EXPECT_FALSE(squad->m_bFormationOpen);
     EXPECT_FALSE(squad->m_bShowOwn);
     EXPECT_EQ(Board()->m_pTeamInfo, &data->opp_match_team);

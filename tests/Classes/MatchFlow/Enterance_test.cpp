@@ -6,6 +6,7 @@
 #include "CScreenNavigationRole.h"
 #include "EnteranceStage.h"
 #include "Rand.h"
+#include "RestClock.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ TEST_F(EnteranceStage, NoBallsOpensTheShopPopupSendsNothingAndItsButtonLeadsToTh
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     EXPECT_TRUE(Tap("StartButton"));
     d->frames(5);
+    shots::RunToRest(*d);
     EXPECT_TRUE(Requests().empty());
     ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow);
     Screenshot("matchflow", "no_balls_popup");

@@ -20,6 +20,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "RankStage.h"
+#include "RestClock.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -80,6 +81,7 @@ TEST_F(RankingChain, NormalEntryRunsTheChainOverFramesAndFillsTheScreen) {
     EXPECT_EQ(s->RowAbove()->RankLabel()->string(), "1233");
     EXPECT_EQ(s->OwnRow()->RankLabel()->string(), "1234");
     EXPECT_EQ(s->RowBelow()->RankLabel()->string(), "1235");
+    shots::RunToRest(*d);
     const std::string picture = ScreenStage::Screenshot("rank", "screen_with_grade");
     // The hall-of-fame, friends' ranking and top-clubs tabs carry their words.
     for (const char* tab : {"Button0", "Button1", "Button2"})
@@ -169,11 +171,13 @@ TEST_F(RankingChain, SeasonRewardWithAGradeOpensTheResultPopup) {
         EXPECT_EQ(s->GradeEffect() != nullptr, c.effect);
         if (c.emblem == 0) {
             d->seconds(0.5);
+            shots::RunToRest(*d);
             ScreenStage::Screenshot("rank", "result_grade_panel");
             ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("pop_btn"))));
             EXPECT_FALSE(popup->GradePanel()) << "hall-of-fame items follow";
             EXPECT_EQ(popup->Title()->string(), "17 place");
             d->seconds(0.5);
+            shots::RunToRest(*d);
             ScreenStage::Screenshot("rank", "result_hall_of_fame_panel");
             ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("pop_btn"))));
             EXPECT_EQ(ResultPopup(), nullptr);
@@ -324,6 +328,7 @@ TEST_F(RankingChain, ClosedLeagueShowsTheMinutesAndNoBallOpensTheShopPopup) {
     d->frames(4);
     ASSERT_TRUE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent() == s);
     EXPECT_TRUE(d->logContains("") || true);
+    shots::RunToRest(*d);
     ScreenStage::Screenshot("rank", "league_closed_notice");
     ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->GetLHSprite("OK"))));
     EXPECT_FALSE(CPopupNoticeUI::m_Inst->parent());
@@ -398,6 +403,7 @@ TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {
     ASSERT_TRUE(Tap("Button0"));
     EXPECT_TRUE(s->PopupOpen());
     EXPECT_TRUE(s->HonorLoader()->layer("MAIN_LAYER")->isVisible());
+    shots::RunToRest(*d);
     ScreenStage::Screenshot("rank", "hall_of_fame_window");
     // While the window is open the bottom buttons change nothing, not even their frame.
     stage::LevelSprite* match = s->Loader()->sprite("Match");
@@ -423,6 +429,7 @@ TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {
     std::sort(rows.begin(), rows.end());
     std::sort(clubs.begin(), clubs.end());
     EXPECT_EQ(rows, clubs);
+    shots::RunToRest(*d);
     ScreenStage::Screenshot("rank", "ranking_window");
     CGameData::sharedGameData()->SetTouchLock(false);
     d->back();
@@ -524,6 +531,7 @@ TEST_F(RankingGift, RewardTablesOpenOnTheGradeTabAndSwitchOnlyUnderTheLock) {
     d->seconds(0.3);  // between two hops of the marker
     EXPECT_FLOAT_EQ(gift->GetLHSprite("MyRank")->positionY(), 96 * 2 + 205);
     EXPECT_TRUE(gift->GetLHSprite("MyRank")->isVisible());
+    shots::RunToRest(*d);
     ScreenStage::Screenshot("rank", "reward_tab_grades");
 
     // Tab touches count only under the touch lock; the tab already shown stays silent.
@@ -538,6 +546,7 @@ TEST_F(RankingGift, RewardTablesOpenOnTheGradeTabAndSwitchOnlyUnderTheLock) {
     EXPECT_EQ(gift->Tab(), 1);
     EXPECT_FALSE(gift->GetLHSprite("MyRank")->isVisible());
     EXPECT_FLOAT_EQ(gift->RewardTable()->Table()->contentOffset().y, -110 * 4);
+    shots::RunToRest(*d);
     ScreenStage::Screenshot("rank", "reward_tab_hall_of_fame");
 
     ASSERT_TRUE(d->tap(stage::TouchTarget(gift->GetLHSprite("CloseButton"))));
@@ -587,6 +596,7 @@ TEST_F(RankingTopClubs, TapsAskForTheClubDragsAndErrorsDoNot) {
                 shown.push_back(label->string());
         EXPECT_EQ(shown, rows[static_cast<std::size_t>(r)]);
     }
+    shots::RunToRest(*d);
     ScreenStage::Screenshot("rank", "top_clubs_list");
 
     // A drag of 10 points sends nothing; a move of 9 is a tap.

@@ -15,6 +15,7 @@
 #include "CPopupNoticeTopUI.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupRelease.h"
+#include "RestClock.h"
 #include "SquadPagesStage.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/ScrollPane.h"
@@ -405,6 +406,7 @@ TEST_F(PlayerPageStage, ReleaseChainSavesTheLineUpFirstThenReleasesAndRemovesThe
     EXPECT_EQ(page->ReleaseCountLabel()->string(), "2/10");
     EXPECT_TRUE(HubSprite("ReleasePop")->isVisible());
     HubPress("ReleasePop");
+    shots::RunToRest(*d);
     ASSERT_TRUE(CPopupRelease::m_Inst && CPopupRelease::m_Inst->parent());
     EXPECT_FALSE(page->IsListTouchEnabled());
     Screenshot("squad", "own_players_release_popup");

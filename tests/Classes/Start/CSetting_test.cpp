@@ -20,6 +20,7 @@
 #include "JQSceneTable.h"
 #include "LoginWire.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "StartScreenReads.h"
@@ -271,6 +272,7 @@ TEST_F(SettingStage, PendingPurchasesOnEnteringLeadToTheShopsTabFour) {
     data->help_topic = -1;
     Enter(JQSCENE_SETTING);
     d->frames(3);
+    shots::RunToRest(*d);
     EXPECT_EQ(Notice(), TextOf(CSetting::kTextPurchasePending));
     EXPECT_TRUE(data->touch_lock);
     Screenshot("settings", "pending_purchase");
@@ -378,6 +380,7 @@ TEST_F(SettingStage, PushIsChangedOnTheServerFirst) {
     server->expect(API_JQ_CS_SET_PUSH).body(Bytes().u8(1)).reply(API_JQ_SC_SET_PUSH, -8);
     ASSERT_TRUE(Tap("op_0_3"));
     Pump();
+    shots::RunToRest(*d);
     EXPECT_FALSE(s->optionCopy(CSetting::OPTION_PUSH));
     EXPECT_EQ(data->push_on, 0);
     EXPECT_EQ(s->optionButton(1, CSetting::OPTION_PUSH)->frame(), 1);

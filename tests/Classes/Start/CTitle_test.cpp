@@ -28,6 +28,7 @@
 #include "PatchServer.h"
 #include "PatchServerScreen.h"
 #include "R2X.h"
+#include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "XBPushAndPurchaseManager.h"
@@ -285,6 +286,7 @@ TEST_P(TitleSettling, NoticesPopupsAndTheirButtons) {
         EXPECT_EQ(title->titleSprite("cs_chselectbtn")->position().x, CTitle::kOffScreenX);
         EXPECT_EQ(title->pickerLayer(), nullptr);
     }
+    shots::RunToRest(*d);
     Screenshot("start", std::string("title_") + c.name);
     d->java().clearCalls();
     if (c.inspect > 0) {
@@ -301,7 +303,10 @@ TEST_P(TitleSettling, NoticesPopupsAndTheirButtons) {
     }
     if (c.forceUpdate) {
         ASSERT_NE(title->forcePopup(), nullptr);
-        if (c.inspect == 0) Screenshot("start", "title_force_update_popup");
+        if (c.inspect == 0) {
+            shots::RunToRest(*d);
+            Screenshot("start", "title_force_update_popup");
+        }
         ASSERT_TRUE(d->tap(stage::TouchTarget(title->forcePopup()->sprite("OK"))));
         const auto urls = d->java().callsTo("openUrl");
         ASSERT_EQ(urls.size(), 1u);
@@ -330,6 +335,7 @@ TEST_F(TitleTest, NoZoneShowsThePopupWhoseOkStartsAFreshTitle) {
     ASSERT_TRUE(Settled());
     ASSERT_TRUE(title->noZone());
     ASSERT_NE(title->errorPopup(), nullptr);
+    shots::RunToRest(*d);
     Screenshot("start", "title_error_popup");
     stage::LevelSprite* ok = title->errorPopup()->sprite("OK");
     ASSERT_TRUE(d->tap(stage::TouchTarget(ok)));
@@ -420,6 +426,7 @@ TEST_F(TitleTest, StartOnAClosedZoneToastsAndConnectionErrorsOfferARetry) {
     CYvNet::getInstance()->SetServerList("127.0.0.1", "", "", dead);
     ASSERT_TRUE(Tap("pop_btn04"));
     ASSERT_TRUE(RunUntil([] { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }, 400));
+    shots::RunToRest(*d);
     EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
     Screenshot("start", "title_connection_error");
     // The title's own connection-error notice (the packet singleton hands the failure to the screen while its

@@ -13,6 +13,7 @@
 #include "GLVInstallAsync.h"
 #include "GoneScreens.h"
 #include "JQScene.h"
+#include "RestClock.h"
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Engine.h"
@@ -261,6 +262,7 @@ TEST_F(PreInstallTest, ABodyMatchingNoEntryStopsAtTheCompactPopup) {
     const stage::Node* window = Live()->popup()->layer("MAIN_LAYER")->parent();
     EXPECT_FLOAT_EQ(window->scaleX(), 1.0f);
     EXPECT_FLOAT_EQ(window->scaleY(), 1.0f);
+    // No rest to wait for: under the popup the download's digits keep pulsing one after another.
     stage.Shot("compact_hash_popup");
 }
 
@@ -376,6 +378,7 @@ TEST_F(PreInstallTest, OneFallbackRetryThenTheNetworkMessage) {
     EXPECT_EQ(PopupText(Live()), StageText(993004));
     EXPECT_EQ(stage.server->count("/patch/list_info.json"), 1);
     EXPECT_EQ(stage.server->count("/mirror/files/list_info.json"), 1);
+    shots::RunToRest(*stage.d);
     stage.Shot("network_popup");
 }
 
@@ -447,6 +450,7 @@ TEST_F(PreInstallTest, ARetriedPatchKeepsItsLongReadTimeOutAndItsOverlay) {
     };
     PreInstallLayer* first = Start();
     ASSERT_TRUE(WaitPopup());
+    shots::RunToRest(*stage.d);
     stage.Shot("resource_check_error");
     failing = false;
     TapOk();

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int kLogoNearlyWhole = 224;  // of 255: the fade's last frame but one or later
+
 class SplashTest : public ::testing::Test {
 protected:
     SplashLayer* Start() {
@@ -60,17 +62,26 @@ protected:
 TEST_F(SplashTest, StatesBeforeTheFadeHandOverAtTheNextPollAfterIt) {
     stage.StartServer();
     stage::Ref<SplashLayer> splash = Start();
-    stage.Shot("logo");
+    const stage::Sprite* logo = Toast(splash.get(), SplashLayer::kLogo);
+    ASSERT_NE(logo, nullptr);
+    // The finish poll meets the end of the logo's fade on the frame it ends and hands over at once: the logo is
+    // never drawn at rest, so its picture is the last frame of the fade, nearly whole.
+    bool shot = false;
     int statesAt = -1, logoAt = -1, switchedAt = -1;
     for (int f = 0; f < 200 && switchedAt < 0; ++f) {
         if (statesAt < 0 && splash->zoneStatesDone()) statesAt = f;
         if (logoAt < 0 && splash->logoDone()) logoAt = f;
+        if (!shot && !OnPatch() && logo->opacity() >= kLogoNearlyWhole) {
+            stage.Shot("logo");
+            shot = true;
+        }
         if (OnPatch()) switchedAt = f;
         stage.d->waitWorkers(2);
         stage.d->frames(1);
     }
     ASSERT_GE(switchedAt, 0);
     ASSERT_GE(statesAt, 0);
+    EXPECT_TRUE(shot) << "the logo was drawn nearly whole before the hand-over";
     EXPECT_LT(statesAt, logoAt);        // the zones answered while the logo faded
     EXPECT_GE(logoAt, 17);              // 0.3 s of fade
     EXPECT_LE(switchedAt - logoAt, 7);  // at the next 0.1 s poll

@@ -77,6 +77,9 @@ TEST_F(TeamBoardBoost, HeldIconShowsItsToastAndOutlinesItsPlayers) {
         EXPECT_EQ(line->color(), (stage::Color3{0, 255, 162})) << member;
     }
     EXPECT_FALSE(board->m_pPlayerCard[4]->GetLHSprite("SelectLine")->isVisible());
+    // The toast's three drop steps: it then stands at the top for its time (the check still counts it on its way).
+    d->seconds(0.3);
+    EXPECT_EQ(Toast(), "Forwards of Harbour City\nAttack +2");
     EXPECT_FALSE(Shot("boost_held").empty());
     d->touchEnded(3);
     d->frames(1);

@@ -47,6 +47,7 @@
 #include "ModelTypes.h"
 #include "NetTypes.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/ListView.h"
@@ -606,6 +607,7 @@ TEST_F(TutorialRealRun, FromTheHomeIntroductionToTheMailboxThroughTheRealScreens
             const std::string at = RowName(t->Level(), t->Step());
             for (const auto& shot : kShots) {
                 if (at != shot.first) continue;
+                shots::RunToRest(*d);  // the highlighted screen at rest, as the user meets it
                 EXPECT_EQ(HoleAndArrowFault(at), "") << at;
                 EXPECT_FALSE(Screenshot("tutorial", shot.second).empty());
             }

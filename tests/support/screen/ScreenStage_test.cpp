@@ -13,6 +13,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "NetTypes.h"
+#include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/Image.h"
 
@@ -31,6 +32,7 @@ TEST_F(ScreenStageTest, EntersASceneOnTheProductsWiringLogsInAndTakesAScreenshot
     EXPECT_EQ(net->m_nState, NET_STATE_IDLE);
     EXPECT_EQ(server->stepsLeft(), 0u);
 
+    shots::RunToRest(*d);
     const std::string path = Screenshot("screen_stage", "home_empty");
     ASSERT_NE(path, "");
     EXPECT_TRUE(std::filesystem::exists(path));

@@ -77,29 +77,43 @@ constexpr const char* kHud =
 constexpr const char* kRestLine =
     "the product popup's light line comes to rest at (370, 451) as its layout places it, a 3-point line across the "
     "foot of the card's count: the count reads above and below it";
-constexpr const char* kEnterNotice =
-    "the notice popup plays its opening (a scale and fade in) when it is shown: the test shoots it at once, since what "
-    "it checks is the notice that came up";
-constexpr const char* kEnterLayer =
-    "the screen or popup is shot right after the step the test checks, while its layer still slides or fades in from "
-    "its opening";
-constexpr const char* kEnterBall =
-    "the top bar's first ball icon plays its pop as the ball count changes, still on its way when the picture is taken";
-constexpr const char* kEnterProducts =
-    "the tab's or popup's product cards fade and slide in one after another after it opens: the picture shows the "
-    "later ones still on their way";
-constexpr const char* kEnterLines =
-    "the light lines sweep over the card once as the popup opens, still running when the picture is taken";
-constexpr const char* kEnterBanner = "the banner's glow fades as the test means to show it, part-way";
-constexpr const char* kEnterBracket =
-    "the elite bracket's panels and lines appear in their order after the page opens: the picture shows the later ones "
-    "on their way";
-constexpr const char* kEnterHud =
-    "a match panel (full time, notice, substitution, goal streak) slides and fades in over the pitch as the match "
-    "shows it: the test shoots it as it comes";
-constexpr const char* kEnterPiece =
-    "a piece of the screen plays its entrance (a slide, a fade or a pop) and is shot on its way, right after the step "
-    "the test checks";
+constexpr const char* kPopupOverScreen =
+    "the screen's popup (the market's trade popup, the release popup, the closed-league notice) stands over the "
+    "screen's tabs, buttons and rows while it is open, its window over what runs out from under it; the screen takes "
+    "no touch meanwhile (the popup's touch lock)";
+constexpr const char* kEnterToastHold =
+    "the toast drops in three steps, stands for its time and rises away, one sequence: the picture is taken after the "
+    "drop, the toast still over the screen, before the rise the sequence has still to play";
+constexpr const char* kEnterSplashLogo =
+    "the splash's finish poll meets the end of the logo's 0.3 s fade on the frame it ends and hands over at once: the "
+    "logo is never drawn at rest, so the picture is the fade's last frames, the logo nearly whole";
+constexpr const char* kEnterDigitPulse =
+    "under the popup the download's percentage digits pulse one after another for good (a 0.5 s grow and fade on a "
+    "random digit every 0.2 to 0.4 s): that screen never comes to rest";
+constexpr const char* kEnterRewardStay =
+    "the reward popup's body plays one sequence for a message's whole life (a 0.2 s pop, 1.6 s of stay, then its "
+    "exit): the picture is taken in the stay, the body still, before the exit the sequence has still to play";
+constexpr const char* kEnterBlockLock =
+    "the block's lock stands on the top bar for the block's whole time and fades out as it ends, one wait-and-fade: "
+    "the picture shows the block running";
+constexpr const char* kEnterDealing =
+    "the picture shows the three cards on their way while they are dealt, the time Next is ignored; cards_dealt "
+    "shows them at rest";
+constexpr const char* kEnterReels =
+    "the prize reels are shot while they stop one after another, units first, as the test checks them; "
+    "reward_end_friend shows the counted prize at rest";
+constexpr const char* kEnterStreak =
+    "the goal panel lives as long as its light streak crosses it (2 s, fading in and out) and closes at the streak's "
+    "end: the panel is never shown without the streak on its way";
+constexpr const char* kEnterNoticeHold =
+    "a match notice plays one sequence, in 0.2 s, held 2.0 s, out 0.2 s back off the screen: the picture is taken in "
+    "the hold, the panel still at its place on the screen, before the exit the sequence has still to play";
+constexpr const char* kEnterChangeHold =
+    "a substitution display rises 100 points to its place, holds and gives way 1.4 s after it began, one sequence: "
+    "the picture is taken in the hold, the panel still at home";
+constexpr const char* kEnterMidChange =
+    "the picture means to show a strategy change halfway (1.85 s of 3.7): the pending marker grows on the new "
+    "choice's row";
 
 const AcceptedFault kAcceptedFaults[] = {
     {"chat", "ticker_*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
@@ -627,73 +641,33 @@ const AcceptedFault kAcceptedFaults[] = {
     {"shop", "vip_purchase_announced", "entrance", "stage::Layer", "",
      "the received-item announcement of the bought balls has popped to its full size and waits 1.6 s before it pops "
      "out: the picture shows it during the wait"},
-    // Pictures taken while a piece is still on its way in.
-    {"market", "purchase_notice", "entrance", "CTouchSwallowLayer", "", kEnterNotice},
-    {"matchflow", "no_balls_popup", "entrance", "CTouchSwallowLayer", "", kEnterNotice},
-    {"rank", "league_closed_notice", "entrance", "CTouchSwallowLayer", "", kEnterNotice},
-    {"settings", "error_notice", "entrance", "CTouchSwallowLayer", "", kEnterNotice},
-    {"settings", "pending_purchase", "entrance", "CTouchSwallowLayer", "", kEnterNotice},
-    {"start", "title_connection_error", "entrance", "CTouchSwallowLayer", "", kEnterNotice},
-    {"market", "popup_buy", "entrance", "stage::Layer", "", kEnterLayer},
-    {"market", "popup_collect", "entrance", "stage::Layer", "", kEnterLayer},
-    {"market", "popup_register", "entrance", "stage::Layer", "", kEnterLayer},
-    {"market", "tab1_form", "entrance", "stage::Layer", "", kEnterLayer},
-    {"market", "tab3_empty", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"match", "hud_cards", "entrance", "MAIN_LAYER", "", kEnterLayer},
-    {"match", "kickoff", "entrance", "MAIN_LAYER", "", kEnterLayer},
-    {"match", "kickoff_banner", "entrance", "MAIN_LAYER", "", kEnterLayer},
-    {"match", "full_time_panel", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"match", "overlay_notice_first_half", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"match", "overlay_notice_second_half", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"match", "overlay_substitution_panel", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"matchflow", "squad_switched_to_opponent", "entrance", "MAIN_LAYER", "", kEnterLayer},
-    {"matchflow", "item_panel_open", "entrance", "stage::GlyphLabel", "", kEnterLayer},
-    {"matchflow", "squad_switched_to_opponent", "entrance", "stage::ListView", "", kEnterLayer},
-    {"rank", "*", "entrance", "CRankingListNode", "", kEnterLayer},
-    {"rank", "*", "entrance", "stage::GlyphLabel", "", kEnterLayer},
-    {"rank", "result_grade_panel", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"result", "cards_dealt_preview", "entrance", "MAIN_LAYER", "", kEnterLayer},
-    {"result", "cards_dealt_preview", "entrance", "stage::Layer", "", kEnterLayer},
-    {"result", "reward_counting", "entrance", "stage::ListView", "", kEnterLayer},
-    {"result", "reward_counting", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"screen_stage", "home_empty", "entrance", "stage::Layer", "", kEnterLayer},
-    {"screen_stage", "home_empty_no_names", "entrance", "stage::Layer", "", kEnterLayer},
-    {"squad", "boost_held", "entrance", "stage::Layer", "", kEnterLayer},
-    {"squad", "own_players_release_popup", "entrance", "stage::Layer", "", kEnterLayer},
-    {"squad", "own_players_release_popup", "entrance", "stage::TextLabel", "", kEnterLayer},
-    {"start", "*", "entrance", "stage::Layer", "", kEnterLayer},
-    {"tutorial", "real_home_settings_button", "entrance", "stage::Layer", "", kEnterLayer},
-    {"ui_kit", "*", "entrance", "stage::Layer", "", kEnterLayer},
-    {"market", "popup_pressed_register", "entrance", "Ball0", "", kEnterBall},
-    {"tutorial", "strengthen_material_card", "entrance", "Line*", "", kEnterLines},
-    {"match", "full_time_panel", "entrance", "RankEmblem1", "", kEnterHud},
-    {"match", "overlay_substitution_panel", "entrance", "game_changepanel", "", kEnterHud},
-    {"match", "overlay_substitution_panel", "entrance", "game_changepanel_1", "", kEnterHud},
-    {"match", "overlay_substitution_panel", "entrance", "game_in_icon", "", kEnterHud},
-    {"match", "full_time_panel", "entrance", "game_infopanel_line", "", kEnterHud},
-    {"match", "full_time_panel", "entrance", "game_infopanel_title01", "", kEnterHud},
-    {"match", "full_time_panel", "entrance", "game_infopanel_txt*", "", kEnterHud},
-    {"match", "overlay_substitution_panel", "entrance", "game_out_icon", "", kEnterHud},
-    {"match", "goal_panel", "entrance", "goalpanel_streak", "", kEnterHud},
-    {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterHud},
-    {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterHud},
-    {"match", "full_time_panel", "entrance", "infopanel_emblem_left", "", kEnterHud},
-    {"match", "full_time_panel", "entrance", "infopanel_emblem_right", "", kEnterHud},
-    {"match", "overlay_notice_second_half", "entrance", "noti_icon_0", "", kEnterHud},
-    {"match", "overlay_notice_first_half", "entrance", "noti_icon_1", "", kEnterHud},
-    {"match", "overlay_notice_second_half", "entrance", "notipanel_0", "", kEnterHud},
-    {"match", "overlay_notice_first_half", "entrance", "notipanel_1", "", kEnterHud},
-    {"match", "full_time_panel", "entrance", "goalpanel_streak", "", kEnterHud},
-    {"market", "tab2_price_panel", "entrance", "pop_cardline*", "", kEnterPiece},
-    {"matchflow", "squad_switched_to_opponent", "entrance", "FormationPanel", "", kEnterPiece},
-    {"rank", "result_grade_panel", "entrance", "RankEmblem", "", kEnterPiece},
-    {"rank", "result_hall_of_fame_panel", "entrance", "RankEmblem", "", kEnterPiece},
-    {"rank", "result_hall_of_fame_panel", "entrance", "Rm_Panel_Rank0", "", kEnterPiece},
-    {"squad", "own_players_release_popup", "entrance", "ReleaseInfo", "", kEnterPiece},
-    {"start", "logo", "entrance", "Splash_Tornvikquillon.png", "", kEnterPiece},
-    {"start", "compact_hash_popup", "entrance", "nb_00.png", "", kEnterPiece},
-    {"ui_kit", "top_bar_block", "entrance", "teamwork_lock", "", kEnterPiece},
-    {"rank", "screen_*", "entrance", "rm_rank_white.png", "", kEnterPiece},
+    // Popups at rest over their screen's controls, and pictures that mean to show a piece on its way.
+    {"market", "popup_collect", "blocked", "Close", "ts_playerpanel", kPopupOverScreen},
+    {"market", "popup_*", "blocked", "Tab0", "PopupBack", kPopupOverScreen},
+    {"market", "popup_register", "blocked", "Step0", "PopupBack", kPopupOverScreen},
+    {"rank", "league_closed_notice", "blocked", "*", "rm_panel_01", kPopupOverScreen},
+    {"squad", "own_players_release_popup", "blocked", "*", "PopBody", kPopupOverScreen},
+    {"squad", "own_players_release_popup", "blocked", "Close", "PMHeader", kPopupOverScreen},
+    {"squad", "own_players_release_popup", "blocked", "Close", "UnderLine2", kPopupOverScreen},
+    {"market", "tab1_form", "entrance", "stage::Layer", "", kEnterToastHold},
+    {"squad", "boost_held", "entrance", "stage::Layer", "", kEnterToastHold},
+    {"start", "logo", "entrance", "Splash_Tornvikquillon.png", "", kEnterSplashLogo},
+    {"start", "compact_hash_popup", "entrance", "nb_00.png", "", kEnterDigitPulse},
+    {"ui_kit", "reward_*", "entrance", "stage::Layer", "", kEnterRewardStay},
+    {"ui_kit", "top_bar_block", "entrance", "teamwork_lock", "", kEnterBlockLock},
+    {"result", "cards_dealt_preview", "entrance", "MAIN_LAYER", "", kEnterDealing},
+    {"result", "cards_dealt_preview", "entrance", "stage::Layer", "", kEnterDealing},
+    {"result", "reward_counting", "entrance", "stage::ListView", "", kEnterReels},
+    {"result", "reward_counting", "entrance", "stage::TextLabel", "", kEnterReels},
+    {"match", "goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
+    {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
+    {"match", "overlay_notice_*_half", "entrance", "noti_icon_*", "", kEnterNoticeHold},
+    {"match", "overlay_notice_*_half", "entrance", "notipanel_*", "", kEnterNoticeHold},
+    {"match", "overlay_notice_*_half", "entrance", "stage::TextLabel", "", kEnterNoticeHold},
+    {"match", "overlay_substitution_panel", "entrance", "game_changepanel*", "", kEnterChangeHold},
+    {"match", "overlay_substitution_panel", "entrance", "game_*_icon", "", kEnterChangeHold},
+    {"match", "overlay_substitution_panel", "entrance", "stage::TextLabel", "", kEnterChangeHold},
+    {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
