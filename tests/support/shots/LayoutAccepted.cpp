@@ -51,12 +51,13 @@ constexpr const char* kStageBody =
     "touches on it; the stage rows under it are 560 wide and run out past both its sides, where a touch still reaches "
     "them";
 constexpr const char* kPopupWindow =
-    "a popup is open over the screen (or a panel over its list): its window's piece lies over part of the screen's "
-    "button, which the popup keeps from touches while it is open";
+    "a popup is open over the screen (or a panel over its list) with no touch-swallowing layer under it: its window's "
+    "piece lies over part of the screen's button, and where the button is still seen a touch reaches it (the screen's "
+    "own state while the popup is open decides whether it acts)";
 constexpr const char* kBuildPopup =
     "the build result popup is loaded into the strengthen screen's own layer: its window (pop_body_mid_2, "
-    "pop_body_bottom) lies over the screen's material slots and its info button, which it keeps from touches while it "
-    "is open";
+    "pop_body_bottom) lies over part of the screen's material slots and its info button; the popup lays no "
+    "touch-swallowing piece over them, so where they are still seen a touch reaches them";
 constexpr const char* kListFrame =
     "a list's or panel's frame piece (its underline, bottom shadow, tab back, search line or banner) meets the edge of "
     "a button beside it by a few points, as their places are given";
@@ -65,8 +66,8 @@ constexpr const char* kShadow =
     "takes no touch of its own";
 constexpr const char* kCardOnPanel =
     "a panel or popup opened over the board (the preset panel, the formation list, the player info popup, the mission "
-    "toast, the stage popup) lies over the edge of a card or button under it; it takes the touches it covers while it "
-    "is open";
+    "toast, the stage popup) lies over the edge of a card or button under it and swallows no touch over all of it: "
+    "where the card or button is still seen a touch reaches it";
 constexpr const char* kBoostBox =
     "the boost box stands at y 109 cut to 60 points tall (top at y 139) and the goalkeeper's card at (289, -603) with "
     "its body's bottom at y 135: they overlap by 4 points at the card's lower edge, both at the places given";
