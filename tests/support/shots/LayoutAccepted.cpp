@@ -42,19 +42,22 @@ constexpr const char* kTopBar =
 constexpr const char* kNoticeStrip =
     "a top notice's strip (569 by 72 at y 817) lies over the top bar and the top of the screen for the few seconds it "
     "shows; the buttons under it take touches again once it goes";
-constexpr const char* kEventUi =
-    "the event window (its backdrop and notice pictures) is open over the home screen: its pieces lie over the home "
-    "buttons, which it keeps from touches while it is open";
 constexpr const char* kHomePanel =
-    "a home panel (mode, management, friend) opens over the home buttons under it; the panel takes the touches it "
-    "covers while it is open";
+    "a home panel (mode, management, friend) opens over the home buttons under it and lays no touch-swallowing piece "
+    "on them: a touch still reaches them, and the home screen's touch lock, set while the panel is open, makes them "
+    "ignore it";
+constexpr const char* kStageBody =
+    "the stage-opened popup's body (420 by 300, centred at (285, 400)) is the piece of the popup that swallows the "
+    "touches on it; the stage rows under it are 560 wide and run out past both its sides, where a touch still reaches "
+    "them";
 constexpr const char* kPopupWindow =
-    "a popup is open over the screen (or a panel over its list): its window's piece lies over part of the screen's "
-    "button, which the popup keeps from touches while it is open";
+    "a popup is open over the screen (or a panel over its list) with no touch-swallowing layer under it: its window's "
+    "piece lies over part of the screen's button, and where the button is still seen a touch reaches it (the screen's "
+    "own state while the popup is open decides whether it acts)";
 constexpr const char* kBuildPopup =
     "the build result popup is loaded into the strengthen screen's own layer: its window (pop_body_mid_2, "
-    "pop_body_bottom) lies over the screen's material slots and its info button, which it keeps from touches while it "
-    "is open";
+    "pop_body_bottom) lies over part of the screen's material slots and its info button; the popup lays no "
+    "touch-swallowing piece over them, so where they are still seen a touch reaches them";
 constexpr const char* kListFrame =
     "a list's or panel's frame piece (its underline, bottom shadow, tab back, search line or banner) meets the edge of "
     "a button beside it by a few points, as their places are given";
@@ -63,8 +66,8 @@ constexpr const char* kShadow =
     "takes no touch of its own";
 constexpr const char* kCardOnPanel =
     "a panel or popup opened over the board (the preset panel, the formation list, the player info popup, the mission "
-    "toast, the stage popup) lies over the edge of a card or button under it; it takes the touches it covers while it "
-    "is open";
+    "toast, the stage popup) lies over the edge of a card or button under it and swallows no touch over all of it: "
+    "where the card or button is still seen a touch reaches it";
 constexpr const char* kBoostBox =
     "the boost box stands at y 109 cut to 60 points tall (top at y 139) and the goalkeeper's card at (289, -603) with "
     "its body's bottom at y 135: they overlap by 4 points at the card's lower edge, both at the places given";
@@ -327,12 +330,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "reward_tab_hall_of_fame", "blocked", "Tab0", "TopBack", kTopBar},
     {"rank", "reward_tab_grades", "blocked", "Tab1", "TopBack", kTopBar},
     {"rank", "reward_tab_hall_of_fame", "blocked", "Tab1", "TopBack", kTopBar},
-    {"screen_stage", "home_empty", "blocked", "GiftBox", "TopBack", kTopBar},
-    {"screen_stage", "home_empty_no_names", "blocked", "GiftBox", "TopBack", kTopBar},
-    {"screen_stage", "home_empty", "blocked", "Mail", "TopBack", kTopBar},
-    {"screen_stage", "home_empty_no_names", "blocked", "Mail", "TopBack", kTopBar},
-    {"screen_stage", "home_empty", "blocked", "Menu", "TopBack", kTopBar},
-    {"screen_stage", "home_empty_no_names", "blocked", "Menu", "TopBack", kTopBar},
     {"shop", "contract_player_info", "blocked", "Close", "TopBack", kTopBar},
     {"shop", "gift_popup", "blocked", "Close", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab0", "TopBack", kTopBar},
@@ -350,48 +347,16 @@ const AcceptedFault kAcceptedFaults[] = {
     {"tutorial", "*", "blocked", "GiftBox", "TopBack", kTopBar},
     {"tutorial", "*", "blocked", "Mail", "TopBack", kTopBar},
     {"tutorial", "*", "blocked", "Menu", "TopBack", kTopBar},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton1", "TopBack", kTopBar},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton2", "TopBack", kTopBar},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton3", "TopBack", kTopBar},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton4", "TopBack", kTopBar},
-    {"ui_kit", "player_info_level_up_done", "blocked", "Close", "TopBack", kTopBar},
     {"home", "*", "blocked", "BallPlus", "Strip", kNoticeStrip},
     {"home", "*", "blocked", "common_up_shadow", "Strip", kNoticeStrip},
     {"leagues", "*", "blocked", "BallPlus", "Strip", kNoticeStrip},
     {"leagues", "*", "blocked", "common_up_shadow", "Strip", kNoticeStrip},
     {"market", "tab1_form", "blocked", "BallPlus", "Strip", kNoticeStrip},
     {"market", "tab1_form", "blocked", "common_up_shadow", "Strip", kNoticeStrip},
-    {"home", "event_list", "blocked", "BallPlus", "Notice_00.png", kEventUi},
-    {"home", "event_list", "blocked", "Button0", "Notice_01.png", kEventUi},
-    {"home", "event_list", "blocked", "Button1", "ChatBack.png", kEventUi},
-    {"home", "event_list", "blocked", "Button1", "Notice_01.png", kEventUi},
-    {"home", "event_list", "blocked", "Button2", "Notice_01.png", kEventUi},
-    {"home", "event_list", "blocked", "Enhance", "Notice_04.png", kEventUi},
-    {"home", "event_list", "blocked", "FreeTimer", "ChatBack.png", kEventUi},
-    {"home", "event_list", "blocked", "Friend", "ChatBack.png", kEventUi},
-    {"home", "event_list", "blocked", "Friend", "Notice_04.png", kEventUi},
-    {"home", "event_list", "blocked", "GiftBox", "Notice_00.png", kEventUi},
-    {"home", "event_list", "blocked", "Mail", "Notice_00.png", kEventUi},
-    {"home", "event_list", "blocked", "Market", "Notice_01.png", kEventUi},
-    {"home", "event_list", "blocked", "Mode", "Notice_04.png", kEventUi},
-    {"home", "event_list", "blocked", "Shop", "Notice_04.png", kEventUi},
-    {"home", "event_list", "blocked", "Team", "Notice_04.png", kEventUi},
-    {"home", "event_list", "blocked", "chat_minichat", "ChatBack.png", kEventUi},
-    {"home", "event_list", "blocked", "chat_minichat", "Notice_04.png", kEventUi},
     {"home", "*", "blocked", "Attendance", "PanelTop", kHomePanel},
     {"home", "friend_panel", "blocked", "FMatch", "PanelArrow", kHomePanel},
     {"home", "*", "blocked", "FreeTimer", "PanelTop", kHomePanel},
     {"home", "*", "blocked", "Mission", "PanelTop", kHomePanel},
-    {"tutorial", "real_manage_panel_items", "blocked", "Attendance", "PanelTop", kHomePanel},
-    {"tutorial", "real_mode_panel_league0", "blocked", "Attendance", "PanelTop", kHomePanel},
-    {"tutorial", "real_manage_panel_items", "blocked", "FreeTimer", "PanelTop", kHomePanel},
-    {"tutorial", "real_mode_panel_league0", "blocked", "FreeTimer", "PanelTop", kHomePanel},
-    {"tutorial", "real_mode_panel_league0", "blocked", "League2", "Manager0_0.png", kHomePanel},
-    {"tutorial", "real_mode_panel_league0", "blocked", "League3", "Manager0_0.png", kHomePanel},
-    {"tutorial", "real_manage_panel_items", "blocked", "Mission", "PanelTop", kHomePanel},
-    {"tutorial", "real_mode_panel_league0", "blocked", "Mission", "PanelTop", kHomePanel},
-    {"tutorial", "real_manage_panel_items", "blocked", "Strategy", "Manager0_0.png", kHomePanel},
-    {"tutorial", "real_manage_panel_items", "blocked", "Training", "Manager0_0.png", kHomePanel},
     {"cards", "*", "blocked", "BallPlus", "PopBody", kPopupWindow},
     {"friends", "info_popup", "blocked", "Emblem", "ti_pop_header", kPopupWindow},
     {"friends", "*", "blocked", "Tab0", "Body", kPopupWindow},
@@ -399,15 +364,11 @@ const AcceptedFault kAcceptedFaults[] = {
     {"friends", "*", "blocked", "Tab2", "Body", kPopupWindow},
     {"friends", "*", "blocked", "Tab3", "Body", kPopupWindow},
     {"friends", "info_popup", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
-    {"home", "event_popup", "blocked", "BallPlus", "Body", kPopupWindow},
     {"leagues", "reward_popup_card_slot", "blocked", "Arrow1", "Body0", kPopupWindow},
     {"leagues", "reward_popup_three_tiers", "blocked", "Arrow1", "Body0", kPopupWindow},
     {"leagues", "legend_reward_table", "blocked", "Back", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "Back", "pop_body", kPopupWindow},
     {"leagues", "legend_other_club", "blocked", "Back", "ti_pop_panel", kPopupWindow},
-    {"leagues", "legend_comment_confirm", "blocked", "BallPlus", "Body", kPopupWindow},
-    {"leagues", "legend_comment_edit", "blocked", "BallPlus", "Body", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body0", "Body1", kPopupWindow},
     {"leagues", "slp_shop_buy_failed", "blocked", "Body0", "Body", kPopupWindow},
     {"leagues", "slp_shop_buy_failed", "blocked", "Buy", "Item", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body[4-7]", "Body2", kPopupWindow},
@@ -419,18 +380,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"shop", "notice_diamonds_short", "blocked", "Body[03]", "Body", kPopupWindow},
     {"shop", "gift_popup", "blocked", "BallPlus", "Back", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body0", "Body1", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body1", "Body1", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body1", "Body1", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body2", "Body1", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body2", "Body1", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body3", "Body1", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body3", "Body1", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body4", "Body", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body4", "Body2", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body5", "Body2", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body6", "Body2", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body7", "Body", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body7", "Body2", kPopupWindow},
     {"leagues", "*", "blocked", "Btn0", "Panel", kPopupWindow},
     {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kPopupWindow},
     {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kPopupWindow},
@@ -440,8 +392,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "legend_season_result", "blocked", "Emblem", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "Emblem", "pop_body", kPopupWindow},
     {"leagues", "legend_other_club", "blocked", "Emblem", "ti_pop_header", kPopupWindow},
-    {"leagues", "legend_comment_confirm", "blocked", "InfoBtn", "Body", kPopupWindow},
-    {"leagues", "legend_comment_edit", "blocked", "InfoBtn", "Body", kPopupWindow},
     {"leagues", "reward_popup_card_slot", "blocked", "Node", "Body1", kPopupWindow},
     {"leagues", "reward_popup_three_tiers", "blocked", "Node", "Body1", kPopupWindow},
     {"leagues", "reward_popup_card_slot", "blocked", "Node", "Body2", kPopupWindow},
@@ -449,11 +399,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "legend_reward_table", "blocked", "Shop", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "Shop", "pop_body", kPopupWindow},
     {"leagues", "legend_other_club", "blocked", "Shop", "ti_pop_panel", kPopupWindow},
-    {"leagues", "*", "blocked", "Topmenu02", "Body", kPopupWindow},
-    {"leagues", "legend_invitation_league", "blocked", "Topmenu02", "Invitation", kPopupWindow},
-    {"leagues", "legend_invitation_vote", "blocked", "Topmenu02", "Invitation", kPopupWindow},
-    {"leagues", "legend_invitation_league", "blocked", "VSBtn", "Invitation", kPopupWindow},
-    {"leagues", "legend_invitation_vote", "blocked", "VoteBtn", "Invitation", kPopupWindow},
     {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "common_up_shadow", "rm_poptitle", kPopupWindow},
     {"leagues", "legend_other_club", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
@@ -473,21 +418,15 @@ const AcceptedFault kAcceptedFaults[] = {
     {"market", "popup_collect", "blocked", "button1", "PopupBack", kPopupWindow},
     {"market", "popup_buy", "blocked", "button2", "PopupBack", kPopupWindow},
     {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kPopupWindow},
-    {"rank", "league_closed_notice", "blocked", "Button0", "Body", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kPopupWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kPopupWindow},
     {"rank", "*", "blocked", "Button0", "rm_panel_01", kPopupWindow},
     {"rank", "ranking_window", "blocked", "Button0", "rm_window_back", kPopupWindow},
-    {"rank", "result_grade_panel", "blocked", "Button0", "rp_back", kPopupWindow},
-    {"rank", "result_hall_of_fame_panel", "blocked", "Button0", "rp_back", kPopupWindow},
     {"rank", "*", "blocked", "Button1", "rm_panel_01", kPopupWindow},
-    {"rank", "league_closed_notice", "blocked", "Button2", "Body", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "Button2", "pop_body", kPopupWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button2", "rm_hof_back", kPopupWindow},
     {"rank", "*", "blocked", "Button2", "rm_panel_01", kPopupWindow},
     {"rank", "ranking_window", "blocked", "Button2", "rm_window_back", kPopupWindow},
-    {"rank", "result_grade_panel", "blocked", "Button2", "rp_back", kPopupWindow},
-    {"rank", "result_hall_of_fame_panel", "blocked", "Button2", "rp_back", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "Emblem", "pop_body", kPopupWindow},
     {"rank", "ranking_window", "blocked", "Emblem", "rm_window_back", kPopupWindow},
     {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kPopupWindow},
@@ -495,22 +434,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"result", "levelup_popup", "blocked", "Tab0", "Back", kPopupWindow},
     {"settings", "error_notice", "blocked", "Close", "rs_expline", kPopupWindow},
     {"settings", "pending_purchase", "blocked", "OK", "rs_expline", kPopupWindow},
-    {"settings", "error_notice", "blocked", "op_0_1", "Body", kPopupWindow},
-    {"settings", "pending_purchase", "blocked", "op_0_1", "Body", kPopupWindow},
-    {"settings", "error_notice", "blocked", "op_0_3", "Body", kPopupWindow},
-    {"settings", "pending_purchase", "blocked", "op_0_3", "Body", kPopupWindow},
-    {"settings", "error_notice", "blocked", "op_1_1", "Body", kPopupWindow},
-    {"settings", "pending_purchase", "blocked", "op_1_1", "Body", kPopupWindow},
-    {"settings", "error_notice", "blocked", "op_1_2", "Body", kPopupWindow},
-    {"settings", "pending_purchase", "blocked", "op_1_2", "Body", kPopupWindow},
-    {"settings", "error_notice", "blocked", "op_1_3", "Body", kPopupWindow},
-    {"settings", "pending_purchase", "blocked", "op_1_3", "Body", kPopupWindow},
-    {"shop", "contract_player_info", "blocked", "Body", "BodyMid0", kPopupWindow},
     {"shop", "*", "blocked", "Body0", "Body0", kPopupWindow},
     {"shop", "*", "blocked", "Body1", "Body0", kPopupWindow},
-    {"shop", "payment_notice", "blocked", "Body2", "Body", kPopupWindow},
     {"shop", "*", "blocked", "Body2", "Body0", kPopupWindow},
-    {"shop", "notice_diamonds_short", "blocked", "Body3", "Body0", kPopupWindow},
     {"shop", "contract_exchange_player", "blocked", "Cancel", "ListBack", kPopupWindow},
     {"shop", "contract_player_info", "blocked", "Close", "Counts", kPopupWindow},
     {"shop", "contract_exchange_player", "blocked", "OK", "Body2", kPopupWindow},
@@ -520,26 +446,14 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "Close", "PMHeader", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupWindow},
-    {"start", "title_connection_error", "blocked", "cs_chselectbtn", "Body", kPopupWindow},
-    {"start", "title_connection_error", "blocked", "pop_btn04", "Body", kPopupWindow},
     {"toto", "ticket_shop_popup", "blocked", "Body0", "Body1", kPopupWindow},
     {"toto", "ticket_shop_popup", "blocked", "Body1", "Body1", kPopupWindow},
     {"toto", "*", "blocked", "Button", "Slot2", kPopupWindow},
     {"toto", "bet_popup_fresh", "blocked", "Input0", "Panel", kPopupWindow},
     {"toto", "*", "blocked", "Input1", "Panel", kPopupWindow},
     {"toto", "bet_popup_fresh", "blocked", "Input2", "Panel", kPopupWindow},
-    {"tutorial", "strengthen_material_card", "blocked", "BallPlus", "PopBody", kPopupWindow},
-    {"tutorial", "real_board_player_info", "blocked", "BoostIcon", "BodyMid2", kPopupWindow},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton1", "BodyTop", kPopupWindow},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton2", "BodyTop", kPopupWindow},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton3", "BodyTop", kPopupWindow},
-    {"tutorial", "real_board_player_info", "blocked", "TabButton4", "BodyTop", kPopupWindow},
-    {"shop", "payment_notice", "blocked", "Body[01]", "Body", kPopupWindow},
-    {"shop", "vip_purchase_announced", "blocked", "Body[0-3]", "Body2", kPopupWindow},
     {"cards", "result_popup_*", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"cards", "strength_success_popup", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
-    {"tutorial", "strengthen_result_ok", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
-    {"tutorial", "strengthen_result_ok", "blocked", "LeftInfo", "pop_body_bottom", kBuildPopup},
     {"market", "picker_upgrade_open", "blocked", "TapdownPanel101", "TabBack", kListFrame},
     {"market", "picker_upgrade_open", "blocked", "TapdownPanel102", "SearchLine0", kListFrame},
     {"market", "picker_upgrade_open", "blocked", "TapdownPanel103", "SearchLine0", kListFrame},
@@ -578,23 +492,20 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "management_preset_panel", "blocked", "FPButton1", "Shadow", kShadow},
     {"leagues", "road_back_with_stage_opened", "blocked", "Body", "Emblem", kCardOnPanel},
     {"leagues", "stage_opened_popup", "blocked", "Body", "Emblem", kCardOnPanel},
+    {"leagues", "road_back_with_stage_opened", "blocked", "Node", "Body", kStageBody},
+    {"leagues", "stage_opened_popup", "blocked", "Node", "Body", kStageBody},
     {"matchflow", "squad_switched_to_opponent", "blocked", "CardBody", "FormationPanel", kCardOnPanel},
     {"squad", "management_preset_panel", "blocked", "CardBody", "FPBack", kCardOnPanel},
     {"squad", "management_formation_list", "blocked", "CardBody", "FormationPanel", kCardOnPanel},
     {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
-    {"tutorial", "real_board_player_info", "blocked", "CardBody", "BodyMid0", kCardOnPanel},
-    {"tutorial", "real_board_player_info", "blocked", "CardBody", "BodyMid1", kCardOnPanel},
-    {"tutorial", "real_board_player_info", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"friends", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"leagues", "legend_other_club", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"matchflow", "*", "blocked", "BallPlus", "BoostBox", kBoostBox},
     {"matchflow", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"squad", "*", "blocked", "CSButton", "BoostBox", kBoostBox},
     {"squad", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
-    {"tutorial", "real_board_player_info", "blocked", "CSButton", "BoostBox", kBoostBox},
-    {"tutorial", "real_board_player_info", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"club", "first_players", "blocked", "Ground", "Shadow", kPitch},
     {"match", "formation_board_gauges", "blocked", "Ground", "GaugeBack", kPitch},
     {"match", "formation_board_open", "blocked", "Ground", "GaugeBack", kPitch},
@@ -602,7 +513,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "type2_panel_up", "blocked", "Ground", "GaugeBack", kPitch},
     {"squad", "boost_held", "blocked", "Ground", "SelectLine", kPitch},
     {"squad", "*", "blocked", "Ground", "TabBack", kPitch},
-    {"tutorial", "real_board_player_info", "blocked", "Ground", "TabBack", kPitch},
     {"match", "full_time_panel", "blocked", "gp_change_btn", "gp_op_btn3_0", kHud},
     {"match", "full_time_panel", "blocked", "gp_fast", "gp_op_btn0_0", kHud},
     {"match", "*", "blocked", "gp_fast", "player_orange.png", kHud},

@@ -8,6 +8,7 @@
 
 #include <cxxabi.h>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fnmatch.h>
@@ -20,6 +21,7 @@
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
 #include "stage/LevelSprite.h"
+#include "stage/Menu.h"
 #include "stage/Node.h"
 #include "stage/Scene.h"
 #include "stage/ScrollPane.h"
@@ -27,6 +29,8 @@
 #include "stage/TextLabel.h"
 #include "stage/TextMetrics.h"
 #include "stage/Texture.h"
+#include "stage/TouchRouter.h"
+#include "stage/TouchableLabel.h"
 
 namespace shots {
 
@@ -137,12 +141,6 @@ bool Entering(stage::Node* n) {
     return a && !a->isDone() && Moves(a);
 }
 
-// A button that takes touches now.
-bool TakesTouches(stage::Sprite* sprite) {
-    auto* button = dynamic_cast<stage::LevelSprite*>(sprite);
-    return button && button->touchObservers().hasObservers() && !button->isTouchDisabled();
-}
-
 // Whether `n` stands within `outer` (or is it).
 bool Under(const stage::Node* n, const stage::Node* outer) {
     for (; n; n = n->parent())
@@ -181,13 +179,15 @@ bool Draws(const stage::Sprite* sprite) {
 
 struct Item {
     stage::Node* node;
-    Box box;       // drawn box
-    Box clip;      // the scissors of its ancestors
-    int order;     // paint order
-    bool label;    // text, else a piece
-    bool opaque;   // a piece at full opacity, blended over
-    bool control;  // a piece that takes touches (a button)
-    bool cut;      // text cut by the label's own box
+    Box box;        // drawn box
+    Box clip;       // the scissors of its ancestors
+    int order;      // paint order
+    bool label;     // text, else a piece
+    bool opaque;    // a piece at full opacity, blended over
+    bool button;    // a button that claims touches, reached by them or kept from them by a handler before it
+    bool control;   // a button that takes touches: a touch can reach it somewhere it is seen
+    bool swallows;  // a button that takes touches and keeps them from what lies under it
+    bool cut;       // text cut by the label's own box
     const stage::Node* group;
     const stage::Node* part;  // the nearest layer holding it: the widget or level it belongs to
     std::string text;
@@ -261,7 +261,8 @@ private:
 
     void add(stage::Node* n, const Box& clip, const stage::Node* group) {
         const stage::Size s = n->contentSize();
-        Item it{n, {}, clip, static_cast<int>(items.size()), false, false, false, false, group, PartOf(n), ""};
+        Item it{n,     {},        clip, static_cast<int>(items.size()), false, false, false, false, false, false,
+                group, PartOf(n), ""};
         if (auto* label = dynamic_cast<stage::TextLabel*>(n)) {
             if (label->opacity() == 0 || label->string().empty()) return;
             const stage::Rect r = TextBox(label);
@@ -283,7 +284,6 @@ private:
             auto* level = dynamic_cast<stage::LevelSprite*>(sprite);
             it.opaque = sprite->opacity() == 255 && b.dst == 771 && (b.src == 770 || b.src == 1) &&
                         (!level || level->pictureAlpha() == 255);
-            it.control = TakesTouches(sprite);
         } else if (auto* layer = dynamic_cast<stage::ColorLayer*>(n)) {
             if (layer->opacity() == 0) return;
             const stage::BlendFunc b = layer->blendFunc();
@@ -298,6 +298,132 @@ private:
     }
 
     Box m_screen;
+};
+
+Box ToBox(const stage::Rect& r) {
+    return {r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height};
+}
+
+// The node and every node above it are visible.
+bool Shown(const stage::Node* n) {
+    for (; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// Whether the boxes together cover `area` (cells thinner than a rounding pixel aside).
+bool Covers(const std::vector<Box>& boxes, const Box& area) {
+    std::vector<float> xs{area.x0, area.x1}, ys{area.y0, area.y1};
+    for (const Box& b : boxes) {
+        xs.insert(xs.end(), {std::clamp(b.x0, area.x0, area.x1), std::clamp(b.x1, area.x0, area.x1)});
+        ys.insert(ys.end(), {std::clamp(b.y0, area.y0, area.y1), std::clamp(b.y1, area.y0, area.y1)});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (xs[i + 1] - xs[i] < kSlack || ys[j + 1] - ys[j] < kSlack) continue;
+            const float x = (xs[i] + xs[i + 1]) / 2, y = (ys[j] + ys[j + 1]) / 2;
+            const Box middle{x, y, x, y};
+            if (std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return middle.inside(b, 0); }))
+                return false;
+        }
+    return true;
+}
+
+// The engine's targeted touch walk over the handlers of the drawn trees, read from the router: in the order a touch
+// meets them, where each claims a touch now and whether it swallows what it claims. A handler of a node outside
+// the trees is not known and counts for nothing.
+class Routing {
+public:
+    explicit Routing(const std::vector<stage::Node*>& roots) {
+        for (stage::Node* root : roots)
+            if (root) collect(root);
+        const stage::TouchRouter& router = stage::TouchRouter::shared();
+        for (stage::TouchHandler* h : router.targetedOrder()) {
+            const auto found = m_nodes.find(h);
+            if (found == m_nodes.end()) continue;
+            m_index[h] = m_walk.size();
+            m_walk.push_back({router.swallows(h), Claims(h, found->second)});
+        }
+    }
+
+    // Whether a touch somewhere in `seen` reaches the button: it claims there and no swallowing handler met before
+    // it in the walk claims there too.
+    bool reaches(stage::LevelSprite* button, const Box& seen) const {
+        const auto at = m_index.find(&button->touchObservers());
+        if (at == m_index.end() || m_walk[at->second].boxes.empty()) return false;
+        std::vector<Box> taken;
+        for (std::size_t i = 0; i < at->second; ++i) {
+            if (!m_walk[i].swallows) continue;
+            for (const Box& b : m_walk[i].boxes)
+                if (!b.meet(seen).empty()) taken.push_back(b);
+        }
+        return !Covers(taken, seen);
+    }
+
+    // Whether the button claims touches somewhere (whether or not a handler before it keeps them from it): in the
+    // walk, running and not made to take none.
+    bool claims(stage::LevelSprite* button) const {
+        const auto at = m_index.find(&button->touchObservers());
+        return at != m_index.end() && !m_walk[at->second].boxes.empty();
+    }
+
+    // Whether the button keeps what it claims from the handlers after it.
+    bool swallows(stage::LevelSprite* button) const {
+        const auto at = m_index.find(&button->touchObservers());
+        return at != m_index.end() && m_walk[at->second].swallows;
+    }
+
+private:
+    struct Entry {
+        bool swallows;
+        std::vector<Box> boxes;  // where it claims a touch's began
+    };
+
+    void collect(stage::Node* n) {
+        if (auto* sprite = dynamic_cast<stage::LevelSprite*>(n)) m_nodes[&sprite->touchObservers()] = n;
+        if (auto* label = dynamic_cast<stage::TouchableLabel*>(n)) m_nodes[&label->touchObservers()] = n;
+        if (auto* glyphs = dynamic_cast<stage::GlyphLabel*>(n)) m_nodes[&glyphs->touchObservers()] = n;
+        if (auto* layer = dynamic_cast<stage::Layer*>(n)) m_nodes[static_cast<stage::TouchHandler*>(layer)] = n;
+        for (stage::Node* k : n->children()) collect(k);
+    }
+
+    // Where the handler of `n` claims a began now, as its kind decides.
+    static std::vector<Box> Claims(const stage::TouchHandler* h, stage::Node* n) {
+        constexpr Box kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
+        // A kit sprite or a touchable label: its world bounding box while it runs and its no-touch flag is clear,
+        // shown or not.
+        if (auto* observers = dynamic_cast<const stage::TouchObservers*>(h))
+            return observers->noTouch() || !n->isRunning() ? std::vector<Box>{}
+                                                           : std::vector<Box>{ToBox(n->worldBoundingBox())};
+        std::vector<Box> out;
+        if (!n->isRunning()) return out;
+        if (auto* menu = dynamic_cast<stage::Menu*>(n)) {
+            // Its enabled items, each where it and its ancestors are visible.
+            if (!menu->isEnabled()) return out;
+            for (stage::Node* k : menu->children())
+                if (auto* item = dynamic_cast<stage::ImageItem*>(k))
+                    if (item->isEnabled() && Shown(item)) out.push_back(ToBox(item->worldBoundingBox()));
+            return out;
+        }
+        if (auto* pane = dynamic_cast<stage::ScrollPane*>(n)) {
+            if (pane->isTouchEnabled() && Shown(pane)) out.push_back(ToBox(pane->worldBoundingBox()));
+            return out;
+        }
+        // A plain or colour layer claims nothing; a layer of the game's own in the walk is a modal one (a
+        // touch-swallowing layer under a popup, the event window, a network overlay, the chat window): it claims
+        // every touch while it is shown.
+        if (typeid(*n) == typeid(stage::Layer) || typeid(*n) == typeid(stage::ColorLayer)) return out;
+        if (Shown(n)) out.push_back(kEverywhere);
+        return out;
+    }
+
+    std::unordered_map<const stage::TouchHandler*, stage::Node*> m_nodes;
+    std::unordered_map<const stage::TouchHandler*, std::size_t> m_index;
+    std::vector<Entry> m_walk;
 };
 
 bool Matches(const char* pattern, const std::string& value) {
@@ -359,7 +485,10 @@ void FindBlocked(const std::vector<Item>& items, const Box& screen, std::vector<
         if (seen.empty()) continue;
         std::set<const stage::Node*> told;  // the widgets found over or under it already: one fault each
         for (const Item& p : items) {
-            if (p.label || !p.opaque || p.control || p.group == c.group || told.count(p.part)) continue;
+            // A button over a button takes the touch where it is seen and passes it on, and one kept from touches
+            // (under a modal layer) takes none; one that takes and swallows touches is a panel that keeps the
+            // button under it from them there.
+            if (p.label || !p.opaque || (p.button && !p.swallows) || p.group == c.group || told.count(p.part)) continue;
             if (c.part == c.group && p.part == p.group) continue;  // neither is a widget laid on its screen
             if (Under(p.node, c.node) || Under(c.node, p.node)) continue;
             const Box cover = p.box.meet(p.clip);
@@ -398,6 +527,14 @@ std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, flo
     Walker walker(width, height);
     for (stage::Node* root : roots)
         if (root) walker.walk(root, {-1e9f, -1e9f, 1e9f, 1e9f}, nullptr);
+    // A button takes touches where a touch can reach it through the router's walk.
+    const Routing routing(roots);
+    for (Item& it : walker.items)
+        if (auto* button = dynamic_cast<stage::LevelSprite*>(it.node); button && !it.label) {
+            it.button = routing.claims(button);
+            it.control = routing.reaches(button, it.box.meet(it.clip).meet(screen));
+            it.swallows = it.control && routing.swallows(button);
+        }
     const std::vector<Item>& items = walker.items;
 
     // The labels shown, with what is seen of each.

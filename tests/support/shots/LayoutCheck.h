@@ -11,9 +11,19 @@
 //  - its text is cut by the label's own box (a line wider than it, lines taller than it or left out by its height),
 //    or runs out of the piece it stands on (the last piece painted under the middle of its text, not smaller than
 //    the text nor the whole screen): a bubble, a bar or a button that does not clip it ("spill").
-// A button that takes touches is a fault when an opaque piece painted above it in its own screen or popup, not one
-// of its own pieces nor lying inside it, covers part of it ("blocked"). A node that plays an action that ends (an
-// entrance still on its way) is a fault: the picture is taken before the screen came to rest ("entrance").
+// A button that takes touches is a fault when an opaque piece of another screen, popup or widget, not one of its
+// own pieces nor lying inside it, meets part of it where both are seen ("blocked"). A button takes touches where a
+// touch can reach it through the engine's targeted walk, read from the touch router: the handlers of the drawn
+// trees in the router's order (lower priority first, the later registered first at equal priority), each claiming
+// where its kind does (a kit sprite or touchable label its world box while it runs and its no-touch flag is clear,
+// shown or not; a menu its enabled items that are shown; a scroll pane its view while shown; a layer of the game's
+// own in the walk, a modal one, every touch while it is shown; a plain or colour layer nothing). A swallowing
+// handler that claims a touch before the button keeps it from the button: a button whose whole seen box is so
+// claimed (under a popup over a touch-swallowing layer) takes no touch, and no fault is found for it; one only
+// partly claimed, or under handlers that pass their touches on, keeps the rule. A button over a button takes the
+// touch where it is seen and passes it on, unless it swallows what it claims: then it is a panel over the button
+// under it. A node that plays an action that ends (an entrance still on its way) is a fault: the picture is taken
+// before the screen came to rest ("entrance").
 // A piece (a picture, or a colour layer, that draws something) is a fault when a widget set onto the widget it
 // belongs to (a player card laid on a shop card: a layer standing within the piece's own layer) hides half of it
 // or more and still leaves some of it seen, unless the widget's piece lies inside it. Pieces of one widget overlap

@@ -56,6 +56,31 @@ public:
     }
 };
 
+// A popup over a modal layer of its own: a game layer in the one-by-one touch walk that claims every touch while
+// it is shown, swallowing it (a popup's touch-swallowing layer) or passing it on.
+class ModalPopup : public Layer {
+public:
+    static ModalPopup* create(bool swallows) {
+        auto* p = new ModalPopup();
+        p->autorelease();
+        p->setTouchMode(TouchMode::OneByOne);
+        p->setSwallowsTouches(swallows);
+        p->setTouchEnabled(true);
+        return p;
+    }
+    bool touchBegan(Touch*) override { return true; }
+};
+
+// A home screen's bottom bar (a widget laid on the screen) with its button Team at y 675 to 725, and a popup's
+// window (400 by 400, its top at y 700) over the lower half of the button.
+void BarUnderAPopupsWindow(Layer* screen, Layer* popup) {
+    Layer* bar = Layer::create();
+    screen->addChild(bar, 1, -1);
+    Button(bar, "Team", 100, 700, 120, 50);
+    screen->addChild(popup, 10, -1);
+    Piece(popup, "Body", 284, 500, 400, 400);
+}
+
 // A shop card's level as the sample layouts give it: the body, the item picture on it and the ribbon at its top,
 // in a layer the size of the screen.
 Layer* ShopCard(Layer* screen) {
@@ -303,6 +328,21 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              }
          },
          {}},
+        {"a button under a popup's window, the popup over a layer that swallows every touch",
+         [](Layer* s) { BarUnderAPopupsWindow(s, ModalPopup::create(true)); },
+         {}},
+        {"a button under a popup's window, the popup over a layer that passes touches on",
+         [](Layer* s) { BarUnderAPopupsWindow(s, ModalPopup::create(false)); },
+         {"blocked Team/Body"}},
+        {"a button half under a popup's window that swallows the touches on it",
+         [](Layer* s) {
+             Popup* popup = Popup::create();
+             BarUnderAPopupsWindow(s, popup);
+             auto* body = static_cast<LevelSprite*>(popup->children().back());
+             body->setSwallow(true);
+             body->onTouchBegan(body, [](TouchRecord*) {});
+         },
+         {"blocked Team/Body"}},
         {"a popup on its way in",
          [](Layer* s) {
              Popup* popup = Popup::create();
@@ -331,6 +371,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
         Layer* screen = Layer::create();
         scene->addChild(screen);
         c.build(screen);
+        d.runScene(scene);  // on the stage: its buttons and layers in the router's walk
         EXPECT_EQ(Faults(scene), c.faults);
     }
 }
