@@ -1,9 +1,14 @@
 // Card catalogue reads, card images and the computer clubs of the catalogue.
 #include "CClubInfoManager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameStrings.h"
@@ -51,6 +56,78 @@ stage::Dict* FirstRow(const char* table, const char* keyColumn, const std::strin
 bool IsEmptyLookup(const stage::Dict* d) {
     return !d || d->getString("query_result") == "OK";
 }
+
+// The card records made from the catalogue, by card id text and strengthen level: a match's set-up and a squad
+// rebuild make the same few cards again and again, each from three statements. A record is handed out only while
+// the catalogue is the file it was read from (its path, and the file's identity, size and times: a patch or a
+// fresh copy replaces the file, nothing writes into it in place).
+class CardRecordMemo {
+public:
+    static constexpr std::size_t kMaxRecords = 1024;  // more than the cards of a squad page and two clubs
+
+    static CardRecordMemo& shared() {
+        static CardRecordMemo memo;
+        return memo;
+    }
+
+    // The record kept for the card, or false after the memo has been cleared for a changed catalogue.
+    bool Find(const std::string& cardId, int level, tagPlayerInfo& out) {
+        const Stamp now = CatalogueStamp();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!(now == m_stamp)) {
+            m_records.clear();
+            m_stamp = now;
+        }
+        if (!now.valid) return false;
+        auto it = m_records.find(Key{cardId, level});
+        if (it == m_records.end()) return false;
+        out = it->second;
+        return true;
+    }
+
+    // Keeps a record made from the catalogue as Find last saw it.
+    void Keep(const std::string& cardId, int level, const tagPlayerInfo& record) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stamp.valid) return;
+        if (m_records.size() >= kMaxRecords) m_records.clear();
+        m_records.insert_or_assign(Key{cardId, level}, record);
+    }
+
+private:
+    using Key = std::pair<std::string, int>;
+    struct Stamp {
+        bool valid = false;
+        std::string path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const Stamp& o) const {
+            return valid == o.valid && path == o.path && device == o.device && inode == o.inode && size == o.size &&
+                   modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+                   changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+        }
+    };
+
+    static Stamp CatalogueStamp() {
+        Stamp s;
+        s.path = resourcePath(kGameDb);
+        struct stat st {};
+        if (s.path.empty() || ::stat(s.path.c_str(), &st) != 0) return s;
+        s.valid = true;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
+        s.size = st.st_size;
+        s.modified = st.st_mtim;
+        s.changed = st.st_ctim;
+        return s;
+    }
+
+    std::mutex m_mutex;
+    Stamp m_stamp;
+    std::map<Key, tagPlayerInfo> m_records;
+};
 
 // A "ClubData" spot code: the two low digits give x, the next two y, both offset by 3.
 tagPoint SpotOfCode(int v) {
@@ -120,7 +197,11 @@ stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const {
 }
 
 tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) const {
-    tagPlayerInfo c = tagPlayerInfo::MakeBlank();
+    CardRecordMemo& memo = CardRecordMemo::shared();
+    const std::string id = cardId ? cardId : "";
+    tagPlayerInfo c;
+    if (memo.Find(id, level, c)) return c;
+    c = tagPlayerInfo::MakeBlank();
     stage::Dict* d = GetCardInfo(cardId);
     if (IsEmptyLookup(d)) return c;
 
@@ -154,6 +235,7 @@ tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) co
     SetRecordText(c.Category, d->getString("Category"));
     SetRecordText(c.League_String, d->getString("League_String"));
     SetRecordText(c.Club_String, d->getString("Club_String"));
+    memo.Keep(id, level, c);
     return c;
 }
 

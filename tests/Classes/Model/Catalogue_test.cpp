@@ -1,7 +1,12 @@
 // Card catalogue reads, card builders, image paths and computer clubs, against the sample "GameData.sqlite".
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "AssetSandbox.h"
@@ -129,6 +134,15 @@ std::string CardFields(const tagPlayerInfo& c) {
     return s;
 }
 
+// Gives the catalogue's working copy new times, as a file written again has: the card records made from it before
+// are not handed out again, so the next records are read through the statements.
+void TouchCatalogue(const AssetSandbox& box) {
+    static long second = 1'000'000'000;
+    const timespec times[2] = {{second, 0}, {second, 0}};
+    ++second;
+    ASSERT_EQ(utimensat(AT_FDCWD, box.workingCopy("GameData.sqlite").c_str(), times, 0), 0);
+}
+
 TEST_F(CatalogueTest, EveryCardIsTheSameRecordWithAndWithoutTheReadBatchOrTheCache) {
     stage::Array* ids = ZKSQLiteHelper::excute("SELECT CardID FROM Player ORDER BY rowid", {}, "GameData.sqlite");
     ASSERT_NE(ids, nullptr);
@@ -143,16 +157,21 @@ TEST_F(CatalogueTest, EveryCardIsTheSameRecordWithAndWithoutTheReadBatchOrTheCac
     ZKSQLiteCache& cache = ZKSQLiteCache::shared();
     for (int level : {0, 7}) {
         SCOPED_TRACE(level);
+        TouchCatalogue(box);
         cache.setEnabled(false);
         const std::vector<std::string> fresh = squad(level);  // a connection per statement
         cache.setEnabled(true);
+        TouchCatalogue(box);
         const std::vector<std::string> cached = squad(level);
+        const std::vector<std::string> kept = squad(level);  // the records made just before
+        TouchCatalogue(box);
         std::vector<std::string> batched;
         {
             ZKSQLiteReadBatch batch("GameData.sqlite");
             batched = squad(level);
         }
         EXPECT_EQ(cached, fresh);
+        EXPECT_EQ(kept, fresh);
         EXPECT_EQ(batched, fresh);
         EXPECT_NE(fresh[2], fresh[0]) << "a real card differs from the missing one";
     }
@@ -196,6 +215,34 @@ TEST_F(CatalogueTest, CardFromTheCatalogue) {
     EXPECT_EQ(kit.player_re_level, 3);
     EXPECT_EQ(kit.player_potenial, 2);
     EXPECT_STREQ(kit.face_image, "Uniform/2.png");
+}
+
+// A card made again after the catalogue changed is made from the new catalogue: a copy put in its place (as a
+// resource update does) and a row changed in place by another connection.
+TEST_F(CatalogueTest, CardMadeAgainFollowsTheCatalogue) {
+    ASSERT_EQ(m->MakePlayerInfo("100101", 0).base_stat[0], 59);
+    ASSERT_EQ(m->MakePlayerInfo("100101", 0).base_stat[0], 59);
+    const std::string working = box.workingCopy("GameData.sqlite");
+    auto edit = [](const std::string& path, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+
+    const std::string replacement = working + ".update";
+    std::filesystem::copy_file(working, replacement);
+    edit(replacement, "UPDATE Player SET Ab1_Main = 71 WHERE CardID = '100101'");
+    std::filesystem::rename(replacement, working);
+    EXPECT_EQ(m->MakePlayerInfo("100101", 0).base_stat[0], 71);
+    EXPECT_EQ(m->MakePlayerInfo("100101", 4).base_stat[0], 71);
+
+    // Written in place: its times change with it (set apart here, as two writes a clock tick apart would be).
+    edit(working, "UPDATE Player SET Ab1_Main = 12 WHERE CardID = '100101'");
+    TouchCatalogue(box);
+    EXPECT_EQ(m->MakePlayerInfo("100101", 0).base_stat[0], 12);
+    EXPECT_EQ(m->MakePlayerInfo("100101", 4).base_stat[0], 12);
+    stage::AutoreleasePool::drain();
 }
 
 TEST_F(CatalogueTest, PotentialCoversTheStrengthenLevel) {
