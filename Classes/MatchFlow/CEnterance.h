@@ -162,6 +162,10 @@ public:
 
     eEnteranceFlow Flow() const;
 
+private:
+    // The suites observe the screen's nodes, its request flow and the item slots through their test view.
+    friend struct EnteranceTestView;
+
     stage::LevelLoader* m_pLoader = nullptr;
     stage::Layer* m_pMainLayer = nullptr;
     bool m_bSearching = false;
@@ -253,7 +257,6 @@ public:
     tagTeamInfo* m_pMyEquip = nullptr;
     tagTeamInfo* m_pMatchEquip = nullptr;
 
-private:
     void InitGUI();
     void InitItemGUI();
     void ReleaseItemCards();

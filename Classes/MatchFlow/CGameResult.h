@@ -191,7 +191,10 @@ public:
     // A kit sprite of the main level by unique name (null when the level has none).
     stage::LevelSprite* Sprite(const std::string& name) const;
 
-    // ---- members ------------------------------------------------------------------------------------------------
+private:
+    // The suites observe the screen's nodes, its display state and the pick through their test view.
+    friend struct GameResultTestView;
+
     stage::LevelLoader* m_pLoader = nullptr;  // owned: "Levels/Result.plhs"
     stage::Layer* m_pMainLayer = nullptr;
     stage::LevelLoader* m_pHelpLoader = nullptr;  // owned: "Levels/Popup_VantreelHelp.plhs", when used
@@ -290,7 +293,6 @@ public:
     stage::TimelineNode* m_pDealNode = nullptr;        // retained
     stage::TimelineNode* m_pRedealNode = nullptr;      // retained
 
-private:
     void SendNext(int request);
     // After a failed request: OK is enabled and leads to the mode's screen.
     void OfferLeave();

@@ -43,12 +43,12 @@ public:
     // Opens the slot's panel, waits for it to settle, taps the card and closes the panel on the dimmer.
     void Choose(int slot, int card) {
         ASSERT_TRUE(Tap("ItemBox" + std::to_string(slot)));
-        ASSERT_TRUE(entrance->m_bItemPanelOpen);
+        ASSERT_TRUE(view().ItemPanelOpen());
         d->seconds(0.3);
         ASSERT_TRUE(Tap("Button" + std::to_string(card)));
-        EXPECT_TRUE(entrance->m_bItemPanelOpen) << "a tap on a card leaves the panel open";
+        EXPECT_TRUE(view().ItemPanelOpen()) << "a tap on a card leaves the panel open";
         TapDimmer();
-        EXPECT_FALSE(entrance->m_bItemPanelOpen);
+        EXPECT_FALSE(view().ItemPanelOpen());
     }
 
     // A point of the dimmer outside the panel and every other widget.
@@ -278,28 +278,28 @@ TEST_P(EnteranceItemTaps, PromiseAndRecordTheChoice) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     for (const Tap2& t : row.taps) Choose(t.slot, t.card);
 
-    EXPECT_EQ(entrance->m_nSpendDia, row.spendDia);
-    EXPECT_EQ(entrance->m_nSpendGP, row.spendGP);
+    EXPECT_EQ(view().SpendDia(), row.spendDia);
+    EXPECT_EQ(view().SpendGP(), row.spendGP);
     const tagTeamInfo& block = club->my_team;
     for (int line = 0; line < 4; ++line) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(entrance->m_nChosenCard[line], row.chosen[line]);
+        EXPECT_EQ(view().ChosenCards()[line], row.chosen[line]);
         EXPECT_EQ(block.m_nBuyPositFlag[line], row.flag[line]);
         EXPECT_EQ(block.m_nBuyPositItem[line], row.item[line]);
         EXPECT_EQ(OwnCode(line), row.own[line]);
         EXPECT_EQ(MatchCode(line), row.match[line]);
         // The slot shows its item, or its hint when empty.
         const bool chosen = row.chosen[line] >= 0;
-        EXPECT_EQ(entrance->m_pSlotItemIcon[line]->isVisible(), chosen);
-        EXPECT_EQ(entrance->m_pSlotCardBack[line]->isVisible(), chosen);
-        EXPECT_EQ(entrance->m_pSlotPriceLabel[line]->isVisible(), chosen);
-        EXPECT_EQ(entrance->m_pSlotArrow[line]->isVisible(), !chosen);
-        EXPECT_EQ(entrance->m_pSlotCurrency[line]->isVisible(), row.flag[line] == 1);
-        const stage::Color3 colour = entrance->m_pLinePowerLabel[line]->color();
+        EXPECT_EQ(view().SlotItemIcons()[line]->isVisible(), chosen);
+        EXPECT_EQ(view().SlotCardBacks()[line]->isVisible(), chosen);
+        EXPECT_EQ(view().SlotPriceLabels()[line]->isVisible(), chosen);
+        EXPECT_EQ(view().SlotArrows()[line]->isVisible(), !chosen);
+        EXPECT_EQ(view().SlotCurrencies()[line]->isVisible(), row.flag[line] == 1);
+        const stage::Color3 colour = view().LinePowerLabels()[line]->color();
         EXPECT_EQ(colour, chosen ? (stage::Color3{255, 255, 255}) : (stage::Color3{15, 46, 0}));
         // The line power label and the own gauge of the line show the match copy's power.
         const int power = CGameData::sharedGameData()->my_match_team.GetPower999ByPos(line);
-        EXPECT_EQ(entrance->m_pLinePowerLabel[line]->string(), std::to_string(power));
+        EXPECT_EQ(view().LinePowerLabels()[line]->string(), std::to_string(power));
     }
     EXPECT_EQ(Toast(), row.toast ? GetStringData(row.toast) : "");
 }
@@ -317,23 +317,23 @@ TEST_F(EnteranceItems, TheCardsShowPricesOrHeldCountsAndTheChosenCard) {
     const std::string suffix = GetStringData(1170016);
     const char* expected[4] = {"90", nullptr, "60", "1,500"};
     for (int card = 0; card < 4; ++card) {
-        stage::LevelLoader* loader = entrance->m_vItemCardLoader[static_cast<std::size_t>(card)];
+        stage::LevelLoader* loader = view().ItemCardLoaders()[static_cast<std::size_t>(card)];
         auto* price = dynamic_cast<stage::TextLabel*>(loader->layer("MAIN_LAYER")->childByTag(503));
         ASSERT_NE(price, nullptr);
         EXPECT_EQ(price->string(), expected[card] ? std::string(expected[card]) : "3" + suffix) << card;
         EXPECT_EQ(loader->sprite("Cost")->isVisible(), card != 1) << card;
         EXPECT_FALSE(loader->sprite("Used")->isVisible());
     }
-    EXPECT_EQ(entrance->m_vItemCardLoader[3]->sprite("Cost")->frame(), 1) << "card 3 is paid in GP";
+    EXPECT_EQ(view().ItemCardLoaders()[3]->sprite("Cost")->frame(), 1) << "card 3 is paid in GP";
     EXPECT_TRUE(Tap("Button1"));
     shots::RunToRest(*d);
-    EXPECT_TRUE(entrance->m_vItemCardLoader[1]->sprite("Used")->isVisible());
-    EXPECT_EQ(entrance->m_pSlotPriceLabel[0]->string(), "3" + suffix);
+    EXPECT_TRUE(view().ItemCardLoaders()[1]->sprite("Used")->isVisible());
+    EXPECT_EQ(view().SlotPriceLabels()[0]->string(), "3" + suffix);
     Screenshot("matchflow", "item_panel_open");
     // A second tap on the chosen card takes it off.
     EXPECT_TRUE(Tap("Button1"));
-    EXPECT_FALSE(entrance->m_vItemCardLoader[1]->sprite("Used")->isVisible());
-    EXPECT_EQ(entrance->m_nChosenCard[0], -1);
+    EXPECT_FALSE(view().ItemCardLoaders()[1]->sprite("Used")->isVisible());
+    EXPECT_EQ(view().ChosenCards()[0], -1);
 }
 
 TEST_F(EnteranceItems, AnItemChangeRefreshesTheLinePowerAndTheOwnGaugeOfItsRow) {
@@ -341,15 +341,15 @@ TEST_F(EnteranceItems, AnItemChangeRefreshesTheLinePowerAndTheOwnGaugeOfItsRow) 
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
     const CGameData* data = CGameData::sharedGameData();
     const int before = data->my_match_team.GetPower999ByPos(POS_FW);
-    const float scale = entrance->m_fGaugeMax;
+    const float scale = view().GaugeMax();
     Choose(POS_FW, 0);
     const int after = data->my_match_team.GetPower999ByPos(POS_FW);
     EXPECT_GT(after, before) << "the equip effect raises the forwards";
-    EXPECT_EQ(entrance->m_pLinePowerLabel[POS_FW]->string(), std::to_string(after));
+    EXPECT_EQ(view().LinePowerLabels()[POS_FW]->string(), std::to_string(after));
     // Row 0 of the gauges is the forwards; the scale stays.
-    EXPECT_FLOAT_EQ(entrance->m_fGaugeMax, scale);
-    EXPECT_EQ(entrance->m_pGaugeLabel[0][0]->string(), std::to_string(after));
-    EXPECT_NEAR(entrance->m_pGauge[0][0]->scaleX(), std::min(1.0f, static_cast<float>(after) / scale), 0.001f);
+    EXPECT_FLOAT_EQ(view().GaugeMax(), scale);
+    EXPECT_EQ(view().GaugeLabels()[0][0]->string(), std::to_string(after));
+    EXPECT_NEAR(view().Gauges()[0][0]->scaleX(), std::min(1.0f, static_cast<float>(after) / scale), 0.001f);
     EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), std::to_string(CEnterance::TeamRating(data->my_match_team)));
 }
 
@@ -401,13 +401,13 @@ TEST_P(EnteranceRestore, RebuildsTheSlotFromTheCodes) {
     data->MatchTeamInfo();
     data->my_match_team.gk_item_seq = row.matchCode;
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE, row.fromScene), nullptr);
-    EXPECT_EQ(entrance->m_nChosenCard[POS_GK], row.chosen);
+    EXPECT_EQ(view().ChosenCards()[POS_GK], row.chosen);
     EXPECT_EQ(club->my_team.m_nBuyPositFlag[POS_GK], row.flag);
     EXPECT_EQ(club->my_team.m_nBuyPositItem[POS_GK], row.item);
     EXPECT_EQ(OwnCode(POS_GK), row.own);
     EXPECT_EQ(MatchCode(POS_GK), row.match);
-    EXPECT_EQ(entrance->m_nSpendDia, row.spendDia);
-    EXPECT_EQ(entrance->m_pSlotItemIcon[POS_GK]->isVisible(), row.chosen >= 0);
+    EXPECT_EQ(view().SpendDia(), row.spendDia);
+    EXPECT_EQ(view().SlotItemIcons()[POS_GK]->isVisible(), row.chosen >= 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entry, EnteranceRestore, ::testing::ValuesIn(kRestoreRows),
@@ -424,15 +424,15 @@ TEST_F(EnteranceItems, TheBoostHeldBoughtRefusedAndAbsentInTheLegendLeague) {
     Hold(2, 304000, 2);
     own.gp_boost = 1;
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
-    EXPECT_EQ(entrance->m_pBoostPriceLabel->string(), "2" + suffix);
-    EXPECT_EQ(entrance->m_pBooster->frame(), 1);
+    EXPECT_EQ(view().BoostPriceLabel()->string(), "2" + suffix);
+    EXPECT_EQ(view().Booster()->frame(), 1);
     EXPECT_EQ(own.m_nBuyGPBoost, 304000);
     EXPECT_EQ(own.m_nBuyGPFlag, 2);
     EXPECT_TRUE(Tap("BoostBox"));
     EXPECT_EQ(own.gp_boost, 0);
     EXPECT_EQ(own.m_nBuyGPFlag, 0);
-    EXPECT_EQ(entrance->m_nSpendGP, 0);
-    EXPECT_TRUE(entrance->m_bItemChanged);
+    EXPECT_EQ(view().SpendGP(), 0);
+    EXPECT_TRUE(view().ItemChanged());
     Arrive(JQSCENE_ENTERANCE);
 
     // Not held: the flag left on is cleared; buying promises the price, a second tap takes it back.
@@ -441,15 +441,15 @@ TEST_F(EnteranceItems, TheBoostHeldBoughtRefusedAndAbsentInTheLegendLeague) {
     club->game_point = 600;
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     EXPECT_EQ(own.gp_boost, 0);
-    EXPECT_EQ(entrance->m_pBoostPriceLabel->string(), "500");
-    EXPECT_TRUE(entrance->m_pBoostCurrency->isVisible());
+    EXPECT_EQ(view().BoostPriceLabel()->string(), "500");
+    EXPECT_TRUE(view().BoostCurrency()->isVisible());
     EXPECT_TRUE(Tap("BoostBox"));
-    EXPECT_EQ(entrance->m_nSpendGP, 500);
+    EXPECT_EQ(view().SpendGP(), 500);
     EXPECT_EQ(own.m_nBuyGPBoost, 304000);
     EXPECT_EQ(own.m_nBuyGPFlag, 1);
     EXPECT_EQ(CGameData::sharedGameData()->my_match_team.gp_boost, 1);
     EXPECT_TRUE(Tap("BoostBox"));
-    EXPECT_EQ(entrance->m_nSpendGP, 0);
+    EXPECT_EQ(view().SpendGP(), 0);
     EXPECT_EQ(own.m_nBuyGPFlag, 0);
     Arrive(JQSCENE_ENTERANCE);
 
@@ -459,15 +459,15 @@ TEST_F(EnteranceItems, TheBoostHeldBoughtRefusedAndAbsentInTheLegendLeague) {
     EXPECT_TRUE(Tap("BoostBox"));
     EXPECT_EQ(Toast(), GetStringData(1230009));
     EXPECT_EQ(own.gp_boost, 0);
-    EXPECT_EQ(entrance->m_nSpendGP, 0);
-    EXPECT_FALSE(entrance->m_bItemChanged);
+    EXPECT_EQ(view().SpendGP(), 0);
+    EXPECT_FALSE(view().ItemChanged());
     Arrive(JQSCENE_ENTERANCE);
 
     // The legend match league: no boost box, and the start request carries "gp_flg" 3.
     club->game_point = 5000;
     ASSERT_NE(Open(MATCH_LEGEND_LEAGUE), nullptr);
-    EXPECT_FALSE(entrance->m_pBoostBox->isVisible());
-    EXPECT_FALSE(entrance->m_pBoostPriceLabel->isVisible());
+    EXPECT_FALSE(view().BoostBox()->isVisible());
+    EXPECT_FALSE(view().BoostPriceLabel()->isVisible());
     EXPECT_FALSE(Tap("BoostBox"));
     EXPECT_EQ(own.gp_boost, 0);
 }
@@ -480,36 +480,36 @@ TEST_F(EnteranceItems, WhileThePanelIsOpenOtherButtonsRestAndOnlyTheDimmerCloses
     ASSERT_TRUE(Tap("ItemBox1"));
     d->seconds(0.3);
     EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
-    EXPECT_TRUE(entrance->m_pFadeScreen->isVisible());
-    EXPECT_FLOAT_EQ(entrance->m_pItemScroll->position().y, 368);
-    EXPECT_FLOAT_EQ(entrance->m_pItemPanel->position().y, 482);
-    EXPECT_EQ(entrance->m_pSlotBox[1]->zOrder(), 65);
+    EXPECT_TRUE(view().FadeScreen()->isVisible());
+    EXPECT_FLOAT_EQ(view().ItemScroll()->position().y, 368);
+    EXPECT_FLOAT_EQ(view().ItemPanel()->position().y, 482);
+    EXPECT_EQ(view().SlotBoxes()[1]->zOrder(), 65);
 
     // A touch begun on the panel frame does not close the panel.
     Tap("ItemPanel");
-    EXPECT_TRUE(entrance->m_bItemPanelOpen);
+    EXPECT_TRUE(view().ItemPanelOpen());
     // Every other button lies under the dimmer: a tap there only closes the panel, and the button beneath,
     // pressed while the panel was open, does not act.
     for (const char* beneath : {"StartButton", "BoostBox", "Back"}) {
         SCOPED_TRACE(beneath);
-        if (!entrance->m_bItemPanelOpen) {
+        if (!view().ItemPanelOpen()) {
             ASSERT_TRUE(Tap("ItemBox1"));
         }
         Tap(beneath);
         d->frames(2);
-        EXPECT_FALSE(entrance->m_bItemPanelOpen);
+        EXPECT_FALSE(view().ItemPanelOpen());
     }
     EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->my_team.gp_boost, 0);
     ASSERT_TRUE(Tap("ItemBox1"));
     TapDimmer();
-    EXPECT_FALSE(entrance->m_bItemPanelOpen);
+    EXPECT_FALSE(view().ItemPanelOpen());
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
-    EXPECT_FALSE(entrance->m_pFadeScreen->isVisible());
-    EXPECT_FALSE(entrance->m_pItemScroll->isVisible());
-    EXPECT_EQ(entrance->m_pSlotBox[1]->zOrder(), 3);
-    EXPECT_FALSE(entrance->m_bItemChanged);
+    EXPECT_FALSE(view().FadeScreen()->isVisible());
+    EXPECT_FALSE(view().ItemScroll()->isVisible());
+    EXPECT_EQ(view().SlotBoxes()[1]->zOrder(), 3);
+    EXPECT_FALSE(view().ItemChanged());
 }
 
 // What the requests carry ----------------------------------------------------------------------------------------
@@ -548,19 +548,19 @@ TEST_F(EnteranceItems, TheFriendRoadBuysOneItemUsesOneAndTheBoostThenEntersTheMa
         .body(Bytes().s32(77))
         .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClubReply("Harbour Lions"));
     ASSERT_NE(Open(MATCH_FRIEND, JQSCENE_FRIEND), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 1 && Idle(); }));
+    ASSERT_TRUE(RunUntil([&] { return view().SearchState() == 1 && Idle(); }));
     d->frames(2);
     CGameData* data = CGameData::sharedGameData();
     EXPECT_EQ(std::string(data->opp_match_team.team_name), "Harbour Lions");
-    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Harbour Lions");
+    EXPECT_EQ(view().NameLabels()[1]->string(), "Harbour Lions");
     // The opponent's marks sit on the names' line.
-    EXPECT_TRUE(entrance->m_pVipEmblem[1]->isVisible());
-    EXPECT_FLOAT_EQ(entrance->m_pVipEmblem[1]->position().y, 566);
+    EXPECT_TRUE(view().VipEmblems()[1]->isVisible());
+    EXPECT_FLOAT_EQ(view().VipEmblems()[1]->position().y, 566);
 
     Choose(POS_FW, 1);             // bought: 80 diamonds
     Choose(POS_MF, 1);             // held
     ASSERT_TRUE(Tap("BoostBox"));  // held
-    EXPECT_EQ(entrance->m_nSpendDia, 80);
+    EXPECT_EQ(view().SpendDia(), 80);
 
     server->expect(API_JQ_CS_BUY_POSIT_ITEM)
         .body(Bytes().u8(2).s32(304000).u8(1).s32(400100).u8(2).s32(403020).u8(0).s32(0).u8(0).s32(0))

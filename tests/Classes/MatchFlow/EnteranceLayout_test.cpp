@@ -27,9 +27,9 @@ TEST_F(EnteranceLayout, TheTitleFollowsTheMode) {
         SCOPED_TRACE(r.mode);
         EXPECT_EQ(CEnterance::TitleStringFor(r.mode), r.text);
         ASSERT_NE(Open(r.mode, JQSCENE_ENTERANCE_SQUARD), nullptr);
-        EXPECT_EQ(entrance->m_pTitleLabel->string(), GetStringData(r.text));
+        EXPECT_EQ(view().TitleLabel()->string(), GetStringData(r.text));
         // Rank points exist in the rank league only.
-        EXPECT_EQ(entrance->m_pRankPointLabel[0] != nullptr, r.mode == MATCH_RANK_LEAGUE);
+        EXPECT_EQ(view().RankPointLabels()[0] != nullptr, r.mode == MATCH_RANK_LEAGUE);
         Arrive(JQSCENE_ENTERANCE);
     }
 }
@@ -78,19 +78,19 @@ TEST_P(EnteranceMarks, PlaceTheMarksBesideTheName) {
     for (int side = 0; side < 2; ++side) {
         SCOPED_TRACE(side);
         const MarkSide& want = row.side[side];
-        const float w = entrance->m_pNameLabel[side]->contentSize().width;
+        const float w = view().NameLabels()[side]->contentSize().width;
         const float left = bases[side] - w / 2;
-        EXPECT_EQ(entrance->m_pRankEmblem[side]->isVisible(), want.rankShown);
-        EXPECT_EQ(entrance->m_pVipEmblem[side]->isVisible(), want.vipShown);
-        EXPECT_FLOAT_EQ(entrance->m_pNameLabel[side]->position().x, bases[side] + want.nameShift);
+        EXPECT_EQ(view().RankEmblems()[side]->isVisible(), want.rankShown);
+        EXPECT_EQ(view().VipEmblems()[side]->isVisible(), want.vipShown);
+        EXPECT_FLOAT_EQ(view().NameLabels()[side]->position().x, bases[side] + want.nameShift);
         if (want.rankShown) {
-            EXPECT_FLOAT_EQ(entrance->m_pRankEmblem[side]->position().x, left + want.rankAt);
-            EXPECT_EQ(entrance->m_pRankEmblem[side]->frame(), row.rankEmblem);
+            EXPECT_FLOAT_EQ(view().RankEmblems()[side]->position().x, left + want.rankAt);
+            EXPECT_EQ(view().RankEmblems()[side]->frame(), row.rankEmblem);
         }
         if (want.vipShown) {
-            EXPECT_FLOAT_EQ(entrance->m_pVipEmblem[side]->position().x, left + want.vipAt);
-            EXPECT_EQ(entrance->m_pVipEmblem[side]->frame(), row.vip - 1);
-            EXPECT_FLOAT_EQ(entrance->m_pVipEmblem[side]->position().y, 566);
+            EXPECT_FLOAT_EQ(view().VipEmblems()[side]->position().x, left + want.vipAt);
+            EXPECT_EQ(view().VipEmblems()[side]->frame(), row.vip - 1);
+            EXPECT_FLOAT_EQ(view().VipEmblems()[side]->position().y, 566);
         }
     }
 }
@@ -121,15 +121,15 @@ TEST_F(EnteranceLayout, GaugesFillByLineRowZeroBeingTheForwards) {
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
     const char* labels[2][4] = {{"88", "71", "61", "52"}, {"75", "75", "75", "92"}};  // row 0 the forwards
     const float values[2][4] = {{88, 71, 61, 52}, {75, 75, 75, 92}};
-    EXPECT_FLOAT_EQ(entrance->m_fGaugeMax, 122);
+    EXPECT_FLOAT_EQ(view().GaugeMax(), 122);
     for (int side = 0; side < 2; ++side)
         for (int row = 0; row < 4; ++row) {
-            EXPECT_EQ(entrance->m_pGaugeLabel[side][row]->string(), labels[side][row]) << side << row;
-            EXPECT_NEAR(entrance->m_pGauge[side][row]->scaleX(), values[side][row] / 122, 0.001f) << side << row;
+            EXPECT_EQ(view().GaugeLabels()[side][row]->string(), labels[side][row]) << side << row;
+            EXPECT_NEAR(view().Gauges()[side][row]->scaleX(), values[side][row] / 122, 0.001f) << side << row;
         }
     // The line powers under the slots, goalkeeper first.
     const char* lines[4] = {"52", "61", "71", "88"};
-    for (int line = 0; line < 4; ++line) EXPECT_EQ(entrance->m_pLinePowerLabel[line]->string(), lines[line]) << line;
+    for (int line = 0; line < 4; ++line) EXPECT_EQ(view().LinePowerLabels()[line]->string(), lines[line]) << line;
 }
 
 TEST_F(EnteranceLayout, AnUnrankedOwnClubShowsFifteenHundredPointsBackFromTheSquadView) {
@@ -140,11 +140,11 @@ TEST_F(EnteranceLayout, AnUnrankedOwnClubShowsFifteenHundredPointsBackFromTheSqu
     CGameData::sharedGameData()->opp_match_team.now_point = 1610;
     CGameData::sharedGameData()->match_start_deadline = net->GetCurrentTimeServerTimeBase() + 30000;
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_ENTERANCE_SQUARD), nullptr);
-    EXPECT_EQ(entrance->m_pRankPointLabel[0]->string(), "1500 " + GetStringData(1070008));
-    EXPECT_EQ(entrance->m_pRankPointLabel[1]->string(), "1610 " + GetStringData(1070008));
+    EXPECT_EQ(view().RankPointLabels()[0]->string(), "1500 " + GetStringData(1070008));
+    EXPECT_EQ(view().RankPointLabels()[1]->string(), "1610 " + GetStringData(1070008));
     // Back gives way to the start countdown.
-    EXPECT_FALSE(entrance->m_pLoader->sprite("Back")->isVisible());
-    EXPECT_TRUE(entrance->m_pLoader->sprite("Timerback")->isVisible());
+    EXPECT_FALSE(view().Loader()->sprite("Back")->isVisible());
+    EXPECT_TRUE(view().Loader()->sprite("Timerback")->isVisible());
 }
 
 // Arrows ---------------------------------------------------------------------------------------------------------
@@ -178,7 +178,7 @@ TEST_F(EnteranceLayout, AnArrowAfterAnItemChangeSavesFirst) {
         .body(Bytes().u8(1).s32(-1).s32(-1).s32(-1).s32(-1))
         .reply(1031, 0, Bytes().u8(0));
     EXPECT_TRUE(Tap("LeftArrow"));
-    EXPECT_TRUE(entrance->m_bLockInput);
+    EXPECT_TRUE(view().LockInput());
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
     ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_ENTERANCE_SQUARD; }));
     EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 10);
@@ -205,7 +205,7 @@ TEST_F(EnteranceLayout, AnArrowDoesNothingWithThePanelOpenOrCloseToTheRankStart)
         SCOPED_TRACE(left);
         data->match_start_deadline = net->GetCurrentTimeServerTimeBase() + left + 1000;
         ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_ENTERANCE_SQUARD), nullptr);
-        stage::LevelSprite* arrow = entrance->m_pRightArrow;
+        stage::LevelSprite* arrow = view().RightArrow();
         const int seconds = data->GetLastRankingStartTime();
         stage::Sound::shared().clearLog();
         d->touchBegan(stage::TouchTarget(arrow));
@@ -238,31 +238,31 @@ TEST_F(EnteranceLayout, Screenshots) {
     // What the picture shows: the challenge title; the own name moved right of both its marks (rank emblem 2,
     // VIP mark of grade 3), the opponent's VIP mark of grade 1; the held midfield item on slot 2 with its count
     // and the slot's line power in white; the gauges filled with each line's power.
-    EXPECT_EQ(entrance->m_pTitleLabel->string(), GetStringData(7000000));
-    const float w = entrance->m_pNameLabel[0]->contentSize().width;
-    EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
-    EXPECT_FLOAT_EQ(entrance->m_pNameLabel[0]->position().x, 165 + 22);
-    EXPECT_TRUE(entrance->m_pRankEmblem[0]->isVisible());
-    EXPECT_EQ(entrance->m_pRankEmblem[0]->frame(), 2);
-    EXPECT_FLOAT_EQ(entrance->m_pRankEmblem[0]->position().x, 165 - w / 2 - 10);
-    EXPECT_TRUE(entrance->m_pVipEmblem[0]->isVisible());
-    EXPECT_EQ(entrance->m_pVipEmblem[0]->frame(), 2);
-    EXPECT_FLOAT_EQ(entrance->m_pVipEmblem[0]->position().x, 165 - w / 2 + 10);
-    EXPECT_TRUE(entrance->m_pVipEmblem[1]->isVisible());
-    EXPECT_EQ(entrance->m_pVipEmblem[1]->frame(), 0);
-    EXPECT_EQ(entrance->m_nChosenCard[2], 1);
-    EXPECT_TRUE(entrance->m_pSlotItemIcon[2]->isVisible());
-    EXPECT_TRUE(entrance->m_pSlotPriceLabel[2]->isVisible());
-    EXPECT_EQ(entrance->m_pSlotPriceLabel[2]->string(), "2" + GetStringData(CEnterance::kCountSuffixText));
-    EXPECT_TRUE(entrance->m_pLinePowerLabel[2]->color() == (stage::Color3{255, 255, 255}));
-    for (int slot : {0, 1, 3}) EXPECT_FALSE(entrance->m_pSlotPriceLabel[slot]->isVisible()) << slot;
+    EXPECT_EQ(view().TitleLabel()->string(), GetStringData(7000000));
+    const float w = view().NameLabels()[0]->contentSize().width;
+    EXPECT_EQ(view().NameLabels()[0]->string(), "Harbour City");
+    EXPECT_FLOAT_EQ(view().NameLabels()[0]->position().x, 165 + 22);
+    EXPECT_TRUE(view().RankEmblems()[0]->isVisible());
+    EXPECT_EQ(view().RankEmblems()[0]->frame(), 2);
+    EXPECT_FLOAT_EQ(view().RankEmblems()[0]->position().x, 165 - w / 2 - 10);
+    EXPECT_TRUE(view().VipEmblems()[0]->isVisible());
+    EXPECT_EQ(view().VipEmblems()[0]->frame(), 2);
+    EXPECT_FLOAT_EQ(view().VipEmblems()[0]->position().x, 165 - w / 2 + 10);
+    EXPECT_TRUE(view().VipEmblems()[1]->isVisible());
+    EXPECT_EQ(view().VipEmblems()[1]->frame(), 0);
+    EXPECT_EQ(view().ChosenCards()[2], 1);
+    EXPECT_TRUE(view().SlotItemIcons()[2]->isVisible());
+    EXPECT_TRUE(view().SlotPriceLabels()[2]->isVisible());
+    EXPECT_EQ(view().SlotPriceLabels()[2]->string(), "2" + GetStringData(CEnterance::kCountSuffixText));
+    EXPECT_TRUE(view().LinePowerLabels()[2]->color() == (stage::Color3{255, 255, 255}));
+    for (int slot : {0, 1, 3}) EXPECT_FALSE(view().SlotPriceLabels()[slot]->isVisible()) << slot;
     // The lines of the gauge test, the midfielders' stats 3 up by the item (403020: its thousands digit):
     // 73, 74, 76 -> 223 / 3 = 74.
     const char* gauges[2][4] = {{"88", "74", "61", "52"}, {"75", "75", "75", "92"}};  // row 0 the forwards
-    EXPECT_EQ(entrance->m_pLinePowerLabel[2]->string(), "74");
+    EXPECT_EQ(view().LinePowerLabels()[2]->string(), "74");
     for (int side = 0; side < 2; ++side)
         for (int row = 0; row < 4; ++row)
-            EXPECT_EQ(entrance->m_pGaugeLabel[side][row]->string(), gauges[side][row]) << side << row;
+            EXPECT_EQ(view().GaugeLabels()[side][row]->string(), gauges[side][row]) << side << row;
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge_marks_item"), "");
     club->inventory[1].clear();
 }

@@ -17,6 +17,7 @@
 #include "CTopUI.h"
 #include "CYvNet.h"
 #include "ClubAccount.h"
+#include "EnteranceTestView.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
@@ -143,6 +144,9 @@ public:
     }
 
     bool Idle() const { return net->m_nState == NET_STATE_IDLE; }
+
+    // What the suites may observe of the entrance entered last.
+    EnteranceTestView view() const { return EnteranceTestView(entrance); }
 
     CEnterance* entrance = nullptr;
     stage::Ref<CEnterance> keepEntrance;

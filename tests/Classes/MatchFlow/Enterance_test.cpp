@@ -61,15 +61,15 @@ TEST_P(EnteranceStart, SendsTheChainOfTheModeAndSwitchesOrToasts) {
     }
 
     EXPECT_TRUE(Tap("StartButton"));
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_bErrorPending || entrance->m_bReplyDone || !Toast().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return view().ErrorPending() || view().ReplyDone() || !Toast().empty(); }));
     ASSERT_TRUE(RunUntil([&] { return Idle() && server->stepsLeft() == 0; }));
     d->frames(2);
     EXPECT_EQ(Requests(), row.sent);
 
     if (row.toast) {
         EXPECT_EQ(Toast(), GetStringData(row.toast));
-        EXPECT_FALSE(entrance->m_bLockInput);
-        EXPECT_FALSE(entrance->m_bReplyDone);
+        EXPECT_FALSE(view().LockInput());
+        EXPECT_FALSE(view().ReplyDone());
         d->seconds(1.5);
         EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
         return;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EnteranceStart, ::testing::ValuesIn(kStartRows),
 
 TEST_F(EnteranceStage, TheChosenItemsGoOutInThePurchaseBlock) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
-    tagTeamInfo& block = *entrance->m_pBuyItem;
+    tagTeamInfo& block = *view().BuyItem();
     block.m_nBuyGPFlag = 1;
     block.m_nBuyGPBoost = 304000;
     block.m_nBuyPositFlag[POS_FW] = 1;
@@ -126,11 +126,11 @@ TEST_F(EnteranceStage, TheFriendMatchSpendsABallRestartsTheRefillAtNineteenAndLo
         server->expect(kItemPurchase).reply(2309, 0, PurchaseReply(false, false));
         server->expect(1554).body(Bytes().s32(77)).reply(1555, 0, BallReply(19));
         EXPECT_TRUE(Tap("StartButton"));
-        ASSERT_TRUE(RunUntil([&] { return entrance->m_pStartBall != nullptr; }));
+        ASSERT_TRUE(RunUntil([&] { return view().StartBall() != nullptr; }));
         CTopUI* bar = CTopUI::GetInstance();
         EXPECT_EQ(bar->m_nBall, 19);
         EXPECT_GE(bar->GetBallTime(), 899);
-        const float y = entrance->m_pStartBall->position().y;
+        const float y = view().StartBall()->position().y;
         EXPECT_FLOAT_EQ(y, 78);
         ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
         EXPECT_EQ(net->friend_list[0].match_status, before > 0 ? before - 1 : 0);
@@ -145,7 +145,7 @@ TEST_F(EnteranceStage, LeavingForTheMatchLowersTheRefillTimeByTheGameClocksSecon
     server->expect(kItemPurchase).reply(2309, 0, PurchaseReply(false, false));
     server->expect(1554).reply(1555, 0, BallReply(4));  // refill time 1200 s
     EXPECT_TRUE(Tap("StartButton"));
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_pStartBall != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return view().StartBall() != nullptr; }));
     d->setWallClock(d->wallSeconds() + 300);
     ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
     Arrive(JQSCENE_SIMUL);
@@ -162,7 +162,7 @@ TEST_F(EnteranceStage, TheChallengeLeagueStoresItsStageAndTheTutorialStartsTheSa
     server->expect(1284).reply(1285, 0, BallReply(3));
     entrance->TutorialFunc0();
     EXPECT_EQ(stage::Settings::shared().getInt("EpisodeLevel", -1), 3);
-    EXPECT_TRUE(entrance->m_bLockInput);
+    EXPECT_TRUE(view().LockInput());
     ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2308, 1284}));
 }
@@ -187,15 +187,15 @@ TEST_F(EnteranceStage, AnErrorWhileAnotherSceneRunsIsReportedWhenTheEntranceRuns
     server->expect(kItemPurchase).reply(2309, -21, PurchaseReply(false, false));
     EXPECT_TRUE(Tap("StartButton"));
     g_pJqScene = nullptr;  // another scene is current: the report waits
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_bErrorPending; }));
+    ASSERT_TRUE(RunUntil([&] { return view().ErrorPending(); }));
     d->frames(5);
     EXPECT_EQ(Toast(), "");
-    EXPECT_TRUE(entrance->m_bErrorPending);
+    EXPECT_TRUE(view().ErrorPending());
     g_pJqScene = own;
     d->frames(2);
     EXPECT_EQ(Toast(), GetStringData(7010035));
-    EXPECT_FALSE(entrance->m_bErrorPending);
-    EXPECT_FALSE(entrance->m_bLockInput);
+    EXPECT_FALSE(view().ErrorPending());
+    EXPECT_FALSE(view().LockInput());
 }
 
 // Leaving ------------------------------------------------------------------------------------------------------
@@ -220,7 +220,7 @@ TEST_F(EnteranceStage, BackWithChangesSavesFirst) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->my_team.gp_boost = 1;
     club->my_team.fw_item_seq = 404030;
-    entrance->m_bItemChanged = true;
+    view().ItemChanged() = true;
     server->expect(kItemSave).body(Bytes().u8(1).s32(404030).s32(-1).s32(-1).s32(-1)).reply(1031, 0, Bytes().u8(1));
     server->expect(534).reply(535, 0, EmptyMissionList());
     EXPECT_TRUE(Tap("Back"));
@@ -231,14 +231,14 @@ TEST_F(EnteranceStage, BackWithChangesSavesFirst) {
 
 TEST_F(EnteranceStage, AFailedSaveToastsAndStays) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
-    entrance->m_bItemChanged = true;
+    view().ItemChanged() = true;
     server->expect(kItemSave).reply(1031, -3, Bytes().u8(0));
     EXPECT_TRUE(Tap("Back"));
     ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }));
     EXPECT_EQ(Toast(), GetStringData(993004));
     d->seconds(1.0);
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
-    EXPECT_FALSE(entrance->m_bLockInput);
+    EXPECT_FALSE(view().LockInput());
 }
 
 TEST_F(EnteranceStage, TheTopBarsHomeButtonIsRefusedInTheRankLeagueDuringAChainAndBeforeTheTutorial) {
@@ -259,10 +259,10 @@ TEST_F(EnteranceStage, TheTopBarsHomeButtonIsRefusedInTheRankLeagueDuringAChainA
         SCOPED_TRACE(row.name);
         CGameData::sharedGameData()->tutorial_finished = row.tutorialDone ? 1 : 0;
         ASSERT_NE(Open(row.mode), nullptr);
-        entrance->m_bLockInput = row.chainRuns;
+        view().LockInput() = row.chainRuns;
         CScreenNavigationRole::EnteranceKeyBack(true);
         EXPECT_EQ(NextScene(), row.expected);
-        entrance->m_bLockInput = false;
+        view().LockInput() = false;
         Arrive(row.expected);
     }
     EXPECT_TRUE(Requests().empty());
@@ -285,14 +285,14 @@ TEST_F(EnteranceStage, TheHomeButtonClosesAnOpenNoticeFirst) {
 // leaving without playing: the music back, the unbought item dropped.
 TEST_F(EnteranceStage, LeavingAfterAFailedStartIsLeavingWithoutPlaying) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
-    entrance->m_pBuyItem->m_nBuyPositFlag[POS_MF] = 1;
-    entrance->m_pBuyItem->m_nBuyPositItem[POS_MF] = 403020;
+    view().BuyItem()->m_nBuyPositFlag[POS_MF] = 1;
+    view().BuyItem()->m_nBuyPositItem[POS_MF] = 403020;
     CGameData::sharedGameData()->my_match_team.mf_item_seq = 403020;
     server->expect(kItemPurchase).reply(2309, -21, PurchaseReply(false, false));
     EXPECT_TRUE(Tap("StartButton"));
     ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }));
     d->seconds(3.5);  // the toast closes after 3 s
-    EXPECT_EQ(entrance->m_nNextScene, JQSCENE_SIMUL);
+    EXPECT_EQ(view().NextScene(), JQSCENE_SIMUL);
 
     stage::Sound::shared().clearLog();
     // The shop may already ask for its lists within the second below: it is refused, the entrance is the subject.
@@ -339,18 +339,18 @@ TEST_F(EnteranceStage, TheGaugesScaleByTheLargestLinePlusThirty) {
     for (int line = 0; line < 4; ++line)
         largest = std::max(
             {largest, data->my_match_team.GetPower999ByPos(line), data->opp_match_team.GetPower999ByPos(line)});
-    EXPECT_FLOAT_EQ(entrance->m_fGaugeMax, static_cast<float>(largest + 30));
+    EXPECT_FLOAT_EQ(view().GaugeMax(), static_cast<float>(largest + 30));
     float widest = 0;
     for (int row = 0; row < 4; ++row)
-        widest = std::max(widest, entrance->m_pLoader->sprite("Guage1-" + std::to_string(row))->scaleX());
+        widest = std::max(widest, view().Loader()->sprite("Guage1-" + std::to_string(row))->scaleX());
     EXPECT_NEAR(widest, static_cast<float>(largest) / static_cast<float>(largest + 30), 0.001f);
     // Each line's power reads beside its gauge, not on the gauge's frame.
     for (int side = 0; side < 2; ++side)
         for (int row = 0; row < 4; ++row) {
             const std::string back = "GuageBack" + std::to_string(side) + "-" + std::to_string(row);
-            stage::TextLabel* value = entrance->m_pGaugeLabel[side][row];
+            stage::TextLabel* value = view().GaugeLabels()[side][row];
             ASSERT_NE(value, nullptr);
-            EXPECT_GT(value->worldBoundingBox().minX(), entrance->m_pLoader->sprite(back)->worldBoundingBox().maxX())
+            EXPECT_GT(value->worldBoundingBox().minX(), view().Loader()->sprite(back)->worldBoundingBox().maxX())
                 << back;
         }
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge"), "");
@@ -372,23 +372,23 @@ TEST_F(EnteranceStage, Screenshots) {
         // What each picture shows: the mode's title and both clubs' names; in the rank league their points and the
         // countdown's plate in place of Back; in the legend match league no boost box.
         const bool rank = r.mode == MATCH_RANK_LEAGUE;
-        EXPECT_EQ(entrance->m_pTitleLabel->string(), GetStringData(CEnterance::TitleStringFor(r.mode)));
-        EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
-        EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Riverside");
-        EXPECT_EQ(entrance->m_pRankPointLabel[0] != nullptr, rank);
+        EXPECT_EQ(view().TitleLabel()->string(), GetStringData(CEnterance::TitleStringFor(r.mode)));
+        EXPECT_EQ(view().NameLabels()[0]->string(), "Harbour City");
+        EXPECT_EQ(view().NameLabels()[1]->string(), "Riverside");
+        EXPECT_EQ(view().RankPointLabels()[0] != nullptr, rank);
         if (rank) {
-            EXPECT_TRUE(entrance->m_pRankPointLabel[0]->isVisible());
-            EXPECT_TRUE(entrance->m_pRankPointLabel[1]->isVisible());
+            EXPECT_TRUE(view().RankPointLabels()[0]->isVisible());
+            EXPECT_TRUE(view().RankPointLabels()[1]->isVisible());
         }
-        EXPECT_EQ(entrance->m_pLoader->sprite("Back")->isVisible(), !rank);
-        EXPECT_EQ(entrance->m_pLoader->sprite("Timerback")->isVisible(), rank);
-        EXPECT_EQ(entrance->m_pBoostBox->isVisible(), r.mode != MATCH_LEGEND_LEAGUE);
-        EXPECT_TRUE(entrance->m_pLoader->sprite("StartButton")->isVisible());
+        EXPECT_EQ(view().Loader()->sprite("Back")->isVisible(), !rank);
+        EXPECT_EQ(view().Loader()->sprite("Timerback")->isVisible(), rank);
+        EXPECT_EQ(view().BoostBox()->isVisible(), r.mode != MATCH_LEGEND_LEAGUE);
+        EXPECT_TRUE(view().Loader()->sprite("StartButton")->isVisible());
         EXPECT_TRUE(CTopUI::m_Inst->isVisible());
         // The search's own pieces never show outside the search.
         for (const char* search : {"RankTitle", "SearchingMsg", "SearchBack1", "Cancel"})
-            EXPECT_FALSE(entrance->m_pLoader->sprite(search)->isVisible()) << search;
-        EXPECT_EQ(entrance->m_pSearchAni, nullptr);
+            EXPECT_FALSE(view().Loader()->sprite(search)->isVisible()) << search;
+        EXPECT_EQ(view().SearchAni(), nullptr);
         EXPECT_NE(Screenshot("matchflow", r.name), "");
     }
 }
@@ -414,8 +414,8 @@ public:
     }
     // The search label's text; the label is held, since the frame that shows "0" also leaves the entrance.
     std::string SearchLabel() {
-        if (entrance->isRunning() && entrance->m_pSearchCountLabel)
-            heldLabel = stage::Ref<stage::TextLabel>(entrance->m_pSearchCountLabel);
+        if (entrance->isRunning() && view().SearchCountLabel())
+            heldLabel = stage::Ref<stage::TextLabel>(view().SearchCountLabel());
         return heldLabel ? heldLabel->string() : "";
     }
     stage::Ref<stage::TextLabel> heldLabel;
@@ -434,40 +434,40 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     // The rank screen before found nobody ranked above the club.
     CYvNet::getInstance()->rank_main.above_ranker.seq = -1;
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
-    EXPECT_TRUE(entrance->m_bSearching);
+    EXPECT_TRUE(view().Searching());
     EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
     EXPECT_FALSE(CTopUI::m_Inst->isVisible());
     EXPECT_EQ(SearchLabel(), "30" + GetStringData(2030054));
 
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return view().SearchState() == 2; }));
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072}));
     EXPECT_EQ(std::string(CGameData::sharedGameData()->opp_match_team.team_name), "Riverside Rovers");
     EXPECT_EQ(CGameData::sharedGameData()->opp_match_team.now_grade, 2);  // held as the wire grade minus 1
     // The search screen: its title and message, its panel over the background picture, the three animations,
     // the countdown and Cancel; the emblems parked off screen until the found-team sequence.
     for (const char* shown : {"RankTitle", "SearchingMsg", "SearchBack1", "Cancel", "CancelText"})
-        EXPECT_TRUE(entrance->m_pLoader->sprite(shown)->isVisible()) << shown;
-    ASSERT_NE(entrance->m_pBackgroundImage, nullptr);
-    EXPECT_TRUE(entrance->m_pBackgroundImage->isVisible());
-    for (stage::Node* animation : {entrance->m_pSearchAni, entrance->m_pSearchBackAni, entrance->m_pMainBackAni}) {
+        EXPECT_TRUE(view().Loader()->sprite(shown)->isVisible()) << shown;
+    ASSERT_NE(view().BackgroundImage(), nullptr);
+    EXPECT_TRUE(view().BackgroundImage()->isVisible());
+    for (stage::Node* animation : {view().SearchAni(), view().SearchBackAni(), view().MainBackAni()}) {
         ASSERT_NE(animation, nullptr);
-        EXPECT_EQ(animation->parent(), entrance->m_pMainLayer);
+        EXPECT_EQ(animation->parent(), view().MainLayer());
     }
-    EXPECT_FALSE(entrance->m_pSearchShadow[0]->isVisible());
-    EXPECT_FLOAT_EQ(entrance->m_pLeftEmblem->position().x, -355);
-    EXPECT_FLOAT_EQ(entrance->m_pRightEmblem->position().x, 924);
-    EXPECT_FLOAT_EQ(entrance->m_pVS->position().y, 498);
-    const float searchY = entrance->m_pSearchAni->position().y;
+    EXPECT_FALSE(view().SearchShadows()[0]->isVisible());
+    EXPECT_FLOAT_EQ(view().LeftEmblem()->position().x, -355);
+    EXPECT_FLOAT_EQ(view().RightEmblem()->position().x, 924);
+    EXPECT_FLOAT_EQ(view().VS()->position().y, 498);
+    const float searchY = view().SearchAni()->position().y;
     Screenshot("matchflow", "rank_search");
 
     // The next tick: the searching animation dips 100 points and flies off the top, the search's texts fade.
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_pSearchAni && entrance->m_pSearchAni->numberOfRunningActions(); }));
+    ASSERT_TRUE(RunUntil([&] { return view().SearchAni() && view().SearchAni()->numberOfRunningActions(); }));
     d->seconds(0.5);
-    ASSERT_NE(entrance->m_pSearchAni, nullptr);
-    EXPECT_NEAR(entrance->m_pSearchAni->position().y, searchY - 100, 4.0);
+    ASSERT_NE(view().SearchAni(), nullptr);
+    EXPECT_NEAR(view().SearchAni()->position().y, searchY - 100, 4.0);
     d->seconds(0.19);
-    ASSERT_NE(entrance->m_pSearchAni, nullptr);
-    EXPECT_GT(entrance->m_pSearchAni->position().y, searchY + 600);
+    ASSERT_NE(view().SearchAni(), nullptr);
+    EXPECT_GT(view().SearchAni()->position().y, searchY + 600);
 
     // The next tick plays the found-team sequence; then the countdown runs on the server clock.
     ASSERT_TRUE(RunUntil([&] { return CGameData::sharedGameData()->match_start_deadline != 0; }));
@@ -476,25 +476,25 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
     d->seconds(1.2);
     EXPECT_TRUE(CTopUI::m_Inst->isVisible());
-    const int left = std::atoi(entrance->m_pStartCountLabel->string().c_str());
+    const int left = std::atoi(view().StartCountLabel()->string().c_str());
     EXPECT_TRUE(left == 48 || left == 49) << left;
-    EXPECT_EQ(entrance->m_pRankPointLabel[0]->string(), "1600 " + GetStringData(1070008));
+    EXPECT_EQ(view().RankPointLabels()[0]->string(), "1600 " + GetStringData(1070008));
     // The found club in its place: the search's pieces faded or removed, the emblems and VS at the top.
-    EXPECT_EQ(entrance->m_pSearchAni, nullptr);
-    EXPECT_EQ(entrance->m_pSearchBackAni, nullptr);
-    EXPECT_EQ(entrance->m_pMainBackAni, nullptr);
+    EXPECT_EQ(view().SearchAni(), nullptr);
+    EXPECT_EQ(view().SearchBackAni(), nullptr);
+    EXPECT_EQ(view().MainBackAni(), nullptr);
     for (const char* faded : {"RankTitle", "SearchingMsg", "Cancel"})
-        EXPECT_EQ(entrance->m_pLoader->sprite(faded)->opacity(), 0) << faded;
-    EXPECT_EQ(entrance->m_pBackgroundImage->opacity(), 0);
-    EXPECT_EQ(entrance->m_pSearchBack->opacity(), 0);
-    EXPECT_EQ(entrance->m_pSearchShadow[1]->opacity(), 0);
-    EXPECT_EQ(entrance->m_pLeftEmblem->position(), stage::Point(165, 653));
-    EXPECT_EQ(entrance->m_pRightEmblem->position(), stage::Point(405, 653));
-    EXPECT_EQ(entrance->m_pVS->position(), stage::Point(285, 645));
-    EXPECT_TRUE(entrance->m_pStartCountLabel->isVisible());
-    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Riverside Rovers");
+        EXPECT_EQ(view().Loader()->sprite(faded)->opacity(), 0) << faded;
+    EXPECT_EQ(view().BackgroundImage()->opacity(), 0);
+    EXPECT_EQ(view().SearchBack()->opacity(), 0);
+    EXPECT_EQ(view().SearchShadows()[1]->opacity(), 0);
+    EXPECT_EQ(view().LeftEmblem()->position(), stage::Point(165, 653));
+    EXPECT_EQ(view().RightEmblem()->position(), stage::Point(405, 653));
+    EXPECT_EQ(view().VS()->position(), stage::Point(285, 645));
+    EXPECT_TRUE(view().StartCountLabel()->isVisible());
+    EXPECT_EQ(view().NameLabels()[1]->string(), "Riverside Rovers");
     // The computer club's points are made up around the club's own 1600.
-    const int opponentPoints = std::atoi(entrance->m_pRankPointLabel[1]->string().c_str());
+    const int opponentPoints = std::atoi(view().RankPointLabels()[1]->string().c_str());
     EXPECT_GE(opponentPoints, 1551);
     EXPECT_LE(opponentPoints, 1650);
     Screenshot("matchflow", "rank_found_countdown");
@@ -504,7 +504,7 @@ TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStarts
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
     EXPECT_EQ(Requests().size(), 3u);
     ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_SIMUL; }));
-    EXPECT_EQ(entrance->m_nStartCount, 0);
+    EXPECT_EQ(view().StartCount(), 0);
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2072, 2072, 2308}));
 }
 
@@ -531,10 +531,10 @@ TEST_F(EnteranceSearch, CancelSendsTheCancelInPlaceOfTheNextRetryAndLeavesAfterI
     server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
     server->expect(API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH).body(Bytes().s32(55)).reply(2061, 0, Bytes().s32(4).s32(2));
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 0 && Idle() && server->stepsLeft() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return view().SearchState() == 0 && Idle() && server->stepsLeft() == 1; }));
     d->frames(2);
     EXPECT_TRUE(Tap("Cancel"));
-    EXPECT_EQ(entrance->m_nSearchState, -2);
+    EXPECT_EQ(view().SearchState(), -2);
     ASSERT_TRUE(RunUntil([&] { return server->stepsLeft() == 0 && Idle(); }));
     d->seconds(0.4);
     EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE);
@@ -564,9 +564,9 @@ TEST_F(EnteranceSearch, GoingToTheBackgroundWhileSearchingCancels) {
     server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).reply(2071, 0, SearchStartReply(0, -1));
     server->expect(API_JQ_CS_CANCEL_RANK_LEAGUE_MATCH).body(Bytes().s32(55)).reply(2061, 0, Bytes().s32(4).s32(2));
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 0 && Idle() && server->stepsLeft() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return view().SearchState() == 0 && Idle() && server->stepsLeft() == 1; }));
     g_pJqScene->PrepareBackground();
-    EXPECT_EQ(entrance->m_nSearchState, -2);
+    EXPECT_EQ(view().SearchState(), -2);
     ASSERT_TRUE(RunUntil([&] { return NextScene() == JQSCENE_RANKING; }));
     EXPECT_EQ(Requests(), (std::vector<uint16_t>{2070, 2060}));
 }
@@ -580,8 +580,8 @@ TEST_F(EnteranceSearch, AFailedStartAtZeroLetsStartSendTheChainAgain) {
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_ENTERANCE_SQUARD), nullptr);
     ASSERT_TRUE(RunUntil([&] { return !Toast().empty(); }, 600));
     EXPECT_EQ(Toast(), GetStringData(7010035));
-    EXPECT_FALSE(entrance->m_pLoader->sprite("Back")->isVisible());
-    EXPECT_FALSE(entrance->m_pLoader->sprite("StartButton")->isTouchDisabled());
+    EXPECT_FALSE(view().Loader()->sprite("Back")->isVisible());
+    EXPECT_FALSE(view().Loader()->sprite("StartButton")->isTouchDisabled());
     d->seconds(3.5);  // the toast closes after 3 s
     server->expect(kItemPurchase).body(Bytes().zeros(25)).reply(2309, 0, PurchaseReply(false, false));
     EXPECT_TRUE(Tap("StartButton"));
@@ -630,12 +630,12 @@ public:
     // The club's name and shown marks at base x and the line y.
     void ExpectMarks(int side, const SearchMarks& want, float base, float y) {
         SCOPED_TRACE(side);
-        stage::TextLabel* name = entrance->m_pNameLabel[side];
+        stage::TextLabel* name = view().NameLabels()[side];
         const float left = base - name->contentSize().width / 2;
         EXPECT_FLOAT_EQ(name->position().x, base + want.nameShift);
         EXPECT_FLOAT_EQ(name->position().y, y);
-        stage::LevelSprite* rank = entrance->m_pRankEmblem[side];
-        stage::LevelSprite* vip = entrance->m_pVipEmblem[side];
+        stage::LevelSprite* rank = view().RankEmblems()[side];
+        stage::LevelSprite* vip = view().VipEmblems()[side];
         EXPECT_EQ(rank->isVisible(), want.rank);
         EXPECT_EQ(vip->isVisible(), want.vip);
         if (want.rank) {
@@ -663,22 +663,22 @@ TEST_P(EnteranceSearchMarks, StandBesideTheNamesDuringTheSearchAndInTheFinalPlac
                OtherClubReply("Harbour Lions", row.opp.rank ? 2 : -1, row.opp.vip ? 3 : 0));
     ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
     // While searching the own club stands left of the middle, its marks beside it on the search line.
-    EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
+    EXPECT_EQ(view().NameLabels()[0]->string(), "Harbour City");
     ExpectMarks(0, row.own, 145, 419);
-    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "??????");
+    EXPECT_EQ(view().NameLabels()[1]->string(), "??????");
     if (row.own.rank && row.own.vip) Screenshot("matchflow", "rank_search_marks");
 
-    ASSERT_TRUE(RunUntil([&] { return entrance->m_nSearchState == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return view().SearchState() == 3; }));
     ASSERT_TRUE(RunUntil([&] { return CGameData::sharedGameData()->match_start_deadline != 0; }));
     d->frames(2);
-    EXPECT_EQ(entrance->m_pNameLabel[0]->string(), "Harbour City");
-    EXPECT_EQ(entrance->m_pNameLabel[1]->string(), "Harbour Lions");
+    EXPECT_EQ(view().NameLabels()[0]->string(), "Harbour City");
+    EXPECT_EQ(view().NameLabels()[1]->string(), "Harbour Lions");
     ExpectMarks(0, row.own, 165, 566);
     ExpectMarks(1, row.opp, 405, 566);
     for (int side = 0; side < 2; ++side) {
-        EXPECT_FLOAT_EQ(entrance->m_pRankPointLabel[side]->position().x, side == 0 ? 165 : 405);
-        EXPECT_FLOAT_EQ(entrance->m_pRankPointLabel[side]->position().y, 536);
-        EXPECT_EQ(entrance->m_pNameLabel[side]->opacity(), 255);
+        EXPECT_FLOAT_EQ(view().RankPointLabels()[side]->position().x, side == 0 ? 165 : 405);
+        EXPECT_FLOAT_EQ(view().RankPointLabels()[side]->position().y, 536);
+        EXPECT_EQ(view().NameLabels()[side]->opacity(), 255);
     }
     if (row.own.rank && row.own.vip) {
         d->seconds(0.7);  // the top bar's drop
@@ -714,9 +714,9 @@ TEST_F(EnteranceSearch, TheCountdownGreysTheArrowsAtTwoSeconds) {
         data->match_start_deadline = net->GetCurrentTimeServerTimeBase() + r.left + 250;
         d->seconds(0.25);
         EXPECT_EQ(data->GetLastRankingStartTime(), static_cast<int>(r.left / 1000));
-        EXPECT_EQ(entrance->m_pStartCountLabel->string(), std::to_string(r.left / 1000) + GetStringData(2030054));
-        EXPECT_TRUE(entrance->m_pLeftArrow->color() == r.colour);
-        EXPECT_TRUE(entrance->m_pRightArrow->color() == r.colour);
+        EXPECT_EQ(view().StartCountLabel()->string(), std::to_string(r.left / 1000) + GetStringData(2030054));
+        EXPECT_TRUE(view().LeftArrow()->color() == r.colour);
+        EXPECT_TRUE(view().RightArrow()->color() == r.colour);
         if (r.left < 3000) Screenshot("matchflow", "rank_countdown_grey_arrows");
         Arrive(JQSCENE_ENTERANCE);
     }

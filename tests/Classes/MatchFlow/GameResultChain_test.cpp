@@ -132,13 +132,13 @@ TEST_F(ResultChain, EndRequestAndFollowUpsByModeAndFlags) {
         sent.erase(sent.begin(), sent.begin() + static_cast<long>(before));
         EXPECT_EQ(sent, row.sent);
         EXPECT_EQ(server->stepsLeft(), 0u);
-        EXPECT_TRUE(screen->m_bChanceSeen);
+        EXPECT_TRUE(view().ChanceSeen());
         EXPECT_FALSE(CConnectLoadingUI::m_Inst->m_bShown) << "the check hid the overlay";
-        EXPECT_EQ(screen->m_pScoreLabel[0]->string(), std::to_string(row.own));
-        EXPECT_EQ(screen->m_pScoreLabel[1]->string(), std::to_string(row.opp));
-        EXPECT_EQ(screen->m_pPriceLabel->string(), "x20");
+        EXPECT_EQ(view().ScoreLabels()[0]->string(), std::to_string(row.own));
+        EXPECT_EQ(view().ScoreLabels()[1]->string(), std::to_string(row.opp));
+        EXPECT_EQ(view().PriceLabel()->string(), "x20");
         if (row.mode == MATCH_CHALLENGE_LEAGUE) {
-            EXPECT_EQ(screen->m_nTrophySteps, 2);
+            EXPECT_EQ(view().TrophySteps(), 2);
         }
         Leave();  // the result goes before the next row
     }
@@ -151,20 +151,20 @@ TEST_F(ResultChain, LegendMatchConfirmsAndOnlyOffersOk) {
         .reply(API_JQ_CS_END_SLM_LEAGUE_MATCH + 1, 0, LegendEnd(88));
     ASSERT_NE(Open(MATCH_LEGEND_LEAGUE), nullptr);
     EXPECT_FALSE(screen->Sprite("Next")->isVisible());
-    EXPECT_EQ(screen->m_pScoreLabel[0]->string(), "1");
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nState == RESULT_IDLE; }));
+    EXPECT_EQ(view().ScoreLabels()[0]->string(), "1");
+    ASSERT_TRUE(RunUntil([&] { return view().State() == RESULT_IDLE; }));
     EXPECT_TRUE(screen->Sprite("OK")->isVisible());
     d->seconds(0.6);
     EXPECT_EQ(screen->Sprite("OK")->opacity(), 255);
     EXPECT_EQ(Requests(), std::vector<uint16_t>{2826}) << "no chance cards and no rewards";
-    EXPECT_EQ(screen->m_nPickPhase, PICK_NONE);
+    EXPECT_EQ(view().PickPhase(), PICK_NONE);
     // A match not won with the tutorial done: the help character comments, and OK waits for it to go.
-    EXPECT_TRUE(screen->m_bHelpActive);
+    EXPECT_TRUE(view().HelpActive());
     Screenshot("result", "legend_help");
-    ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-    ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+    ASSERT_TRUE(RunUntil([&] { return !view().HelpLoader()->findSprite("Touch")->isTouchDisabled(); }));
+    ASSERT_TRUE(TapSprite(view().HelpLoader()->findSprite("Touch")));
     d->seconds(0.4);
-    EXPECT_FALSE(screen->m_bHelpActive);
+    EXPECT_FALSE(view().HelpActive());
     ASSERT_TRUE(TapSprite(screen->Sprite("OK")));
     CGameData* data = CGameData::sharedGameData();
     EXPECT_EQ(data->next_scene, JQSCENE_SLM);
@@ -250,7 +250,7 @@ TEST_F(ResultChain, MatchItemsAreUsedUpOnEntry) {
         server->expect(API_JQ_CS_INFO_CHANCE_CARD_ITEM)
             .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0, ChanceTable(30, 20, 140042, false, kCards));
         ASSERT_NE(Open(MATCH_FRIEND), nullptr);
-        EXPECT_TRUE(screen->m_bBoosterUsed) << "the share is shown for this match";
+        EXPECT_TRUE(view().BoosterUsed()) << "the share is shown for this match";
         EXPECT_EQ(club->my_team.gp_boost != 0, r.boosterKept);
         if (r.boosterLeft >= 0) {
             EXPECT_EQ(club->inventory[2][0].item_count, r.boosterLeft);
@@ -258,7 +258,7 @@ TEST_F(ResultChain, MatchItemsAreUsedUpOnEntry) {
         EXPECT_EQ(club->my_team.df_item_seq, r.equippedAfter);
         EXPECT_EQ(club->inventory[1][0].item_count, r.positionLeft);
         ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-        EXPECT_EQ(screen->m_nBoosterShare, 500);
+        EXPECT_EQ(view().BoosterShare(), 500);
         Leave();
     }
 }
@@ -299,12 +299,12 @@ TEST_F(ResultChain, ErrorsShowTheNoticeOnlyForTheirRepliesAndOkLeadsOut) {
         CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
         const bool shown = notice && notice->m_bShow && notice->m_pLabel->string() == "Network Error";
         EXPECT_EQ(shown, r.popup);
-        EXPECT_EQ(screen->m_bErrorPopup, r.popup);
+        EXPECT_EQ(view().ErrorPopup(), r.popup);
         EXPECT_FALSE(screen->isScheduled(stage::TimerKey(&CGameResult::CheckState)));
         if (r.popup) {
             EXPECT_FALSE(OkEnabled()) << "the notice comes first";
             ASSERT_TRUE(TapSprite(notice->m_pClose));
-            EXPECT_FALSE(screen->m_bErrorPopup);
+            EXPECT_FALSE(view().ErrorPopup());
         }
         ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }));
         const std::size_t sent = Requests().size();
@@ -325,13 +325,13 @@ TEST_F(ResultChain, RetryChecksTheDiamondsAndRedrawsAfterConfirmation) {
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
     DealAndOpen(0);
-    EXPECT_EQ(screen->m_nSelectedCard, 0);
+    EXPECT_EQ(view().SelectedCard(), 0);
     Screenshot("result", "card_opened_retry_up");
 
     // Diamonds below the price: the toast, nothing sent.
     club->Dia = 19;
     const std::size_t sent = Requests().size();
-    ASSERT_TRUE(TapSprite(screen->m_pRetryButton));
+    ASSERT_TRUE(TapSprite(view().RetryButton()));
     ASSERT_NE(CPopupNoticeTopUI::m_Inst, nullptr);
     EXPECT_TRUE(CPopupNoticeTopUI::m_Inst->m_bShow);
     EXPECT_EQ(CPopupNoticeTopUI::m_Inst->m_pLabel->string(), GetStringData(CGameResult::kNoDiamondsText));
@@ -343,7 +343,7 @@ TEST_F(ResultChain, RetryChecksTheDiamondsAndRedrawsAfterConfirmation) {
         SCOPED_TRACE(round);
         const int price = CPacketsChance::table().retry_dia;
         club->Dia = price;
-        ASSERT_TRUE(TapSprite(screen->m_pRetryButton));
+        ASSERT_TRUE(TapSprite(view().RetryButton()));
         CPopupNoticeUI* box = CPopupNoticeUI::m_Inst;
         ASSERT_TRUE(box && box->m_bShow);
         EXPECT_EQ(box->m_pLabel->string(), "Use " + std::to_string(price) + " diamonds?");
@@ -352,19 +352,19 @@ TEST_F(ResultChain, RetryChecksTheDiamondsAndRedrawsAfterConfirmation) {
             .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0,
                    ChanceTable(0, 25 + round, round == 0 ? 101000 : 100101, false, kCards));
         ASSERT_TRUE(TapSprite(box->m_pOK));
-        EXPECT_EQ(screen->m_nState, RESULT_REDRAW_READY);
+        EXPECT_EQ(view().State(), RESULT_REDRAW_READY);
         d->frames(1);
-        EXPECT_EQ(screen->m_nPickPhase, PICK_REDRAWN);
-        EXPECT_EQ(screen->m_nSelectedCard, -1);
-        EXPECT_EQ(screen->m_nPickStep, PICK_STEP_REDEAL);
-        EXPECT_EQ(screen->m_pPriceLabel->string(), "x" + std::to_string(25 + round));
-        EXPECT_EQ(screen->m_pDiamondLabel->string(), "0");
-        ASSERT_TRUE(RunUntil([&] { return screen->m_nPickStep == PICK_STEP_CHOOSE; }));
-        ASSERT_TRUE(TapSprite(screen->m_pCardSprite[2]));
-        ASSERT_TRUE(RunUntil([&] { return screen->m_nPickStep == PICK_STEP_OPENED; }));
+        EXPECT_EQ(view().PickPhase(), PICK_REDRAWN);
+        EXPECT_EQ(view().SelectedCard(), -1);
+        EXPECT_EQ(view().PickStep(), PICK_STEP_REDEAL);
+        EXPECT_EQ(view().PriceLabel()->string(), "x" + std::to_string(25 + round));
+        EXPECT_EQ(view().DiamondLabel()->string(), "0");
+        ASSERT_TRUE(RunUntil([&] { return view().PickStep() == PICK_STEP_CHOOSE; }));
+        ASSERT_TRUE(TapSprite(view().CardSprites()[2]));
+        ASSERT_TRUE(RunUntil([&] { return view().PickStep() == PICK_STEP_OPENED; }));
         d->seconds(0.6);
         const int winning = CPacketsChance::table().chosen_index;
-        EXPECT_EQ(screen->m_PositionMap[2], winning) << "the prize lies under the chosen card";
+        EXPECT_EQ(view().PositionMap()[2], winning) << "the prize lies under the chosen card";
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(ResultChain, AWonPlayerCardJoinsAFullSquadWithAToast) {
         .body("")
         .reply(API_JQ_SC_GET_CHANCE_CARD_ITEM, 0, PrizeCard(9001, 100101, 5001));
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nState == RESULT_PRIZE_READY; }));
+    ASSERT_TRUE(RunUntil([&] { return view().State() == RESULT_PRIZE_READY; }));
     d->frames(2);
     ASSERT_EQ(club->my_team.squad.size(), 19u);
     EXPECT_EQ(club->my_team.squad.back().player_seq, 9001u);
@@ -451,8 +451,8 @@ TEST_F(ResultChain, AFailedPrizeShowsTheNoticeLeavesThePickAndOkLeadsOut) {
     CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
     ASSERT_TRUE(notice && notice->m_bShow);
     EXPECT_EQ(notice->m_pLabel->string(), "Network Error");
-    EXPECT_EQ(screen->m_nPickStep, PICK_STEP_OPENED) << "the pick is left as it was";
-    EXPECT_EQ(screen->m_nSelectedCard, 0);
+    EXPECT_EQ(view().PickStep(), PICK_STEP_OPENED) << "the pick is left as it was";
+    EXPECT_EQ(view().SelectedCard(), 0);
     const std::size_t sent = Requests().size();
     ASSERT_TRUE(TapSprite(notice->m_pClose));
     ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }));

@@ -37,7 +37,7 @@ public:
         ASSERT_NE(Open(MATCH_FRIEND), nullptr);
         ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
     }
-    stage::LevelSprite* Face(int p, const char* name) const { return screen->m_pCardLoader[p]->findSprite(name); }
+    stage::LevelSprite* Face(int p, const char* name) const { return view().CardLoaders()[p]->findSprite(name); }
     ScriptedRand draws{{0}};
 };
 
@@ -57,8 +57,8 @@ TEST_F(ResultPick, TheTouchedCardWinsAndTheOtherPrizesFollowTheDrawnOrder) {
         OpenTable(140042, kTable);
         EXPECT_EQ(CPacketsChance::table().chosen_index, 2);
         DealAndOpen(r.touched);
-        EXPECT_EQ(screen->m_nSelectedCard, r.touched);
-        EXPECT_EQ(screen->m_PositionMap, r.map);
+        EXPECT_EQ(view().SelectedCard(), r.touched);
+        EXPECT_EQ(view().PositionMap(), r.map);
         // The winning item at the choice: class 42 has grade frame 3 and scout frame 34; sprite frames from its row.
         EXPECT_TRUE(Face(r.touched, "Grade")->isVisible());
         EXPECT_EQ(Face(r.touched, "Grade")->frame(), 3);
@@ -72,17 +72,17 @@ TEST_F(ResultPick, TheTouchedCardWinsAndTheOtherPrizesFollowTheDrawnOrder) {
             if (r.map[static_cast<std::size_t>(p)] == 1) gp = p;
         ASSERT_GE(gp, 0);
         EXPECT_EQ(Face(gp, "Item")->frame(), 38);
-        EXPECT_EQ(screen->m_pCountLabel[gp]->string(), "250");
+        EXPECT_EQ(view().CountLabels()[gp]->string(), "250");
         // Item cards ignore touches after opening, the chosen one included; the player card does not.
         for (int p = 0; p < 3; ++p)
-            EXPECT_EQ(screen->m_pCardSprite[p]->isTouchDisabled(), r.map[static_cast<std::size_t>(p)] != 0) << p;
+            EXPECT_EQ(view().CardSprites()[p]->isTouchDisabled(), r.map[static_cast<std::size_t>(p)] != 0) << p;
         // The player card lies on its back star's place, wholly on the screen.
         for (int p = 0; p < 3; ++p) {
             if (r.map[static_cast<std::size_t>(p)] != 0) continue;
-            const stage::LevelSprite* body = screen->m_PickCards[static_cast<std::size_t>(p)]->GetLHSprite("CardBody");
+            const stage::LevelSprite* body = view().PickCards()[static_cast<std::size_t>(p)]->GetLHSprite("CardBody");
             const stage::Rect box = body->nodeToWorldTransform().apply(
                 stage::Rect(0, 0, body->contentSize().width, body->contentSize().height));
-            EXPECT_TRUE(box.containsPoint(screen->m_pBackStar[p]->position())) << p;
+            EXPECT_TRUE(box.containsPoint(view().BackStars()[p]->position())) << p;
             EXPECT_GE(box.origin.x, 0) << p;
             EXPECT_LE(box.origin.x + box.size.width, 569) << p;
         }
@@ -96,25 +96,25 @@ TEST_F(ResultPick, TheDealIgnoresNextThenNextOpensARandomCard) {
     SetRandSource(&draws);
     OpenTable(140042, kTable);
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-    EXPECT_EQ(screen->m_nPickPhase, PICK_FIRST);
-    EXPECT_EQ(screen->m_nPickStep, PICK_STEP_DEALING);
+    EXPECT_EQ(view().PickPhase(), PICK_FIRST);
+    EXPECT_EQ(view().PickStep(), PICK_STEP_DEALING);
     EXPECT_FALSE(screen->Sprite("Tab0")->isVisible());
     EXPECT_TRUE(screen->Sprite("CardOpenTitle")->isVisible());
-    for (int p = 0; p < 3; ++p) EXPECT_TRUE(screen->m_pCardSprite[p]->isTouchDisabled()) << "dealing";
+    for (int p = 0; p < 3; ++p) EXPECT_TRUE(view().CardSprites()[p]->isTouchDisabled()) << "dealing";
     d->seconds(0.95);
     Screenshot("result", "cards_dealt_preview");
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-    EXPECT_EQ(screen->m_nSelectedCard, -1) << "Next does nothing while the cards are dealt";
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nPickStep == PICK_STEP_CHOOSE; }));
-    for (int p = 0; p < 3; ++p) EXPECT_FALSE(screen->m_pCardSprite[p]->isTouchDisabled());
+    EXPECT_EQ(view().SelectedCard(), -1) << "Next does nothing while the cards are dealt";
+    ASSERT_TRUE(RunUntil([&] { return view().PickStep() == PICK_STEP_CHOOSE; }));
+    for (int p = 0; p < 3; ++p) EXPECT_FALSE(view().CardSprites()[p]->isTouchDisabled());
     Screenshot("result", "cards_dealt");
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-    EXPECT_EQ(screen->m_nSelectedCard, 1);
-    EXPECT_EQ(screen->m_PositionMap[1], 2);
+    EXPECT_EQ(view().SelectedCard(), 1);
+    EXPECT_EQ(view().PositionMap()[1], 2);
     d->seconds(1.2);
-    EXPECT_EQ(screen->m_nPickStep, PICK_STEP_CHOOSE) << "the retry panel rises 1.3 s after opening";
+    EXPECT_EQ(view().PickStep(), PICK_STEP_CHOOSE) << "the retry panel rises 1.3 s after opening";
     d->seconds(0.15);
-    EXPECT_EQ(screen->m_nPickStep, PICK_STEP_OPENED);
+    EXPECT_EQ(view().PickStep(), PICK_STEP_OPENED);
 }
 
 TEST_F(ResultPick, PackClassTwentyInThePreviewAndAtTheChoice) {
@@ -132,9 +132,9 @@ TEST_F(ResultPick, PackClassTwentyInThePreviewAndAtTheChoice) {
     EXPECT_EQ(Face(1, "Position")->frame(), 3);
     EXPECT_EQ(Face(1, "Add")->frame(), 4);
     EXPECT_FALSE(Face(2, "CostBack")->isVisible());
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nPickStep == PICK_STEP_CHOOSE; }));
-    ASSERT_TRUE(TapSprite(screen->m_pCardSprite[2]));
-    EXPECT_EQ(screen->m_PositionMap[2], 0);
+    ASSERT_TRUE(RunUntil([&] { return view().PickStep() == PICK_STEP_CHOOSE; }));
+    ASSERT_TRUE(TapSprite(view().CardSprites()[2]));
+    EXPECT_EQ(view().PositionMap()[2], 0);
     EXPECT_FALSE(Face(2, "Grade")->isVisible());
     EXPECT_EQ(Face(2, "Scout")->frame(), 16);
 }
@@ -143,13 +143,13 @@ TEST_F(ResultPick, AfterOpeningAnotherPlayerCardShowsItsDetails) {
     SetRandSource(&draws);
     OpenTable(140042, {{1, 100101, 1}, {1, 100102, 1}, {2, 140042, 1}});
     DealAndOpen(2);
-    EXPECT_EQ(screen->m_PositionMap, (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(view().PositionMap(), (std::array<int, 3>{0, 1, 2}));
     CPopupPlayerInfo* info = CPopupPlayerInfo::m_Inst;
     EXPECT_TRUE(info == nullptr || info->parent() == nullptr);
-    ASSERT_TRUE(TapSprite(screen->m_pCardSprite[0]));
+    ASSERT_TRUE(TapSprite(view().CardSprites()[0]));
     ASSERT_NE(CPopupPlayerInfo::m_Inst, nullptr);
     EXPECT_EQ(CPopupPlayerInfo::m_Inst->parent(), screen);
-    EXPECT_EQ(screen->m_nSelectedCard, 2) << "the choice stays";
+    EXPECT_EQ(view().SelectedCard(), 2) << "the choice stays";
 }
 
 }  // namespace

@@ -48,19 +48,19 @@ public:
             .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0, ChanceTable(30, 20, 140042, false, kCards));
         ASSERT_NE(Open(mode), nullptr);
         ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-        if (screen->m_bHelpActive) CloseHelp();
+        if (view().HelpActive()) CloseHelp();
         DealAndOpen(2);
         server->expect(API_JQ_CS_GET_CHANCE_CARD_ITEM).reply(API_JQ_SC_GET_CHANCE_CARD_ITEM, 0, PrizeItem(140042, 1));
         ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-        ASSERT_TRUE(RunUntil([&] { return screen->m_nPickPhase == PICK_DONE; }));
+        ASSERT_TRUE(RunUntil([&] { return view().PickPhase() == PICK_DONE; }));
     }
     void CloseHelp() {
-        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+        ASSERT_TRUE(RunUntil([&] { return !view().HelpLoader()->findSprite("Touch")->isTouchDisabled(); }));
+        ASSERT_TRUE(TapSprite(view().HelpLoader()->findSprite("Touch")));
         d->seconds(0.4);
-        ASSERT_FALSE(screen->m_bHelpActive);
+        ASSERT_FALSE(view().HelpActive());
     }
-    float ReelY(int i) const { return screen->m_pReel[i]->positionY(); }
+    float ReelY(int i) const { return view().Reels()[i]->positionY(); }
     void Challenge(int trophiesBefore) {
         CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
         club->episode_list.clear();
@@ -80,12 +80,12 @@ TEST_F(ResultReward, ReelsStopOnTheDigitsUnitsFirstAndTheTotalCountsInHalfASecon
     tagEndReply end;
     end.gp = 4000 + 12345;
     ToPrize(MATCH_FRIEND, end, 3, 1);
-    EXPECT_EQ(screen->m_nGpGained, 12345);
+    EXPECT_EQ(view().GpGained(), 12345);
     d->seconds(0.5);  // the panel starts
-    ASSERT_TRUE(screen->m_pReel[0]->isVisible());
+    ASSERT_TRUE(view().Reels()[0]->isVisible());
     d->seconds(0.5);  // the reels start
     const float base[5] = {50, 40, 30, 20, 10};
-    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(screen->m_fReelOffset[i], -54 * (i + 1 + base[i])) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(view().ReelOffsets()[i], -54 * (i + 1 + base[i])) << i;
     d->frames(2);  // the units reel has stopped and bounces, the ten-thousands reel still spins
     EXPECT_LT(ReelY(4), 582.0f);
     EXPECT_FLOAT_EQ(ReelY(0), 582.0f);
@@ -94,14 +94,14 @@ TEST_F(ResultReward, ReelsStopOnTheDigitsUnitsFirstAndTheTotalCountsInHalfASecon
     Screenshot("result", "reward_counting");
     d->seconds(0.3);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FLOAT_EQ(screen->m_pReel[i]->contentOffset().y, screen->m_fReelOffset[i]) << i;
+        EXPECT_FLOAT_EQ(view().Reels()[i]->contentOffset().y, view().ReelOffsets()[i]) << i;
         EXPECT_NEAR(ReelY(i), 582.0f, 0.01f) << i;
     }
     // The total counts from 1.9 s for about half a second.
     d->seconds(0.2);  // 1.9 s + 0.06 s
-    EXPECT_NE(screen->m_pTotalGpLabel->string(), "16,345");
+    EXPECT_NE(view().TotalGpLabel()->string(), "16,345");
     d->seconds(0.6);
-    EXPECT_EQ(screen->m_pTotalGpLabel->string(), "16,345");
+    EXPECT_EQ(view().TotalGpLabel()->string(), "16,345");
     EXPECT_FALSE(screen->isScheduled(stage::TimerKey(&CGameResult::ShowNowGP)));
     ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 1200));
     d->seconds(0.6);
@@ -118,9 +118,9 @@ TEST_F(ResultReward, ZeroGpShowsZeroOnEveryReelWithoutBounce) {
         for (int i = 0; i < 5; ++i) ASSERT_FLOAT_EQ(ReelY(i), 582.0f) << i;
     }
     const float zero[5] = {-2700, -2160, -1620, -1080, -540};
-    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(screen->m_pReel[i]->contentOffset().y, zero[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(view().Reels()[i]->contentOffset().y, zero[i]) << i;
     d->seconds(0.7);
-    EXPECT_EQ(screen->m_pTotalGpLabel->string(), "4,000");
+    EXPECT_EQ(view().TotalGpLabel()->string(), "4,000");
 }
 
 TEST_F(ResultReward, ExperienceCrossingTwoThresholdsRaisesTheLevelTwiceAndShowsThePopup) {
@@ -130,14 +130,14 @@ TEST_F(ResultReward, ExperienceCrossingTwoThresholdsRaisesTheLevelTwiceAndShowsT
     tagEndReply end;
     end.exp = 2200;
     ToPrize(MATCH_FRIEND, end, 2, 0);
-    ASSERT_TRUE(RunUntil([&] { return screen->m_pLevelUpPopup != nullptr; }, 1200));
+    ASSERT_TRUE(RunUntil([&] { return view().LevelUpPopup() != nullptr; }, 1200));
     EXPECT_EQ(club->Level, 7);
-    EXPECT_TRUE(screen->m_bLevelUpSeen);
-    EXPECT_EQ(screen->m_pLevelLabel->string(), "Lv.7");
-    EXPECT_EQ(screen->m_pPercentLabel->string(), "14%");  // (2200 - 2100) / (2800 - 2100)
-    EXPECT_EQ(screen->m_pLevelUpPopup->m_nOldLevel, 6) << "the final level minus 1";
-    EXPECT_EQ(screen->m_pLevelUpPopup->m_nBallCount, 3) << "the balls held before the match";
-    EXPECT_EQ(screen->m_pLevelUpPopup->m_nTeamwork, 93) << "the teamwork before the match after a win, minus 2";
+    EXPECT_TRUE(view().LevelUpSeen());
+    EXPECT_EQ(view().LevelLabel()->string(), "Lv.7");
+    EXPECT_EQ(view().PercentLabel()->string(), "14%");  // (2200 - 2100) / (2800 - 2100)
+    EXPECT_EQ(view().LevelUpPopup()->m_nOldLevel, 6) << "the final level minus 1";
+    EXPECT_EQ(view().LevelUpPopup()->m_nBallCount, 3) << "the balls held before the match";
+    EXPECT_EQ(view().LevelUpPopup()->m_nTeamwork, 93) << "the teamwork before the match after a win, minus 2";
     EXPECT_FALSE(OkEnabled());
     d->seconds(1.0);
     Screenshot("result", "levelup_over_result");
@@ -153,9 +153,9 @@ TEST_F(ResultReward, AtTheLevelCapTheBarStaysEmpty) {
     ToPrize(MATCH_FRIEND, end, 2, 0);
     ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 1200));
     EXPECT_EQ(club->Level, 60);
-    EXPECT_EQ(screen->m_pPercentLabel->string(), "0%");
+    EXPECT_EQ(view().PercentLabel()->string(), "0%");
     EXPECT_FLOAT_EQ(screen->Sprite("Guage")->textureRect().size.width, 0.0f);
-    EXPECT_EQ(screen->m_pLevelUpPopup, nullptr);
+    EXPECT_EQ(view().LevelUpPopup(), nullptr);
 }
 
 TEST_F(ResultReward, AReplayedStageWithoutNewTrophiesGoesStraightToTheEnd) {
@@ -171,13 +171,13 @@ TEST_F(ResultReward, AReplayedStageWithoutNewTrophiesGoesStraightToTheEnd) {
         tagEndReply end;
         end.trophies = r.after;
         ToPrize(MATCH_CHALLENGE_LEAGUE, end, 3, 0);
-        EXPECT_EQ(screen->m_nTrophySteps, r.steps);
+        EXPECT_EQ(view().TrophySteps(), r.steps);
         ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 1500));
         int trophySounds = 0;
         for (const stage::SoundRecord& s : stage::Sound::shared().log())
             if (s.file.find("2032") != std::string::npos) ++trophySounds;
         EXPECT_EQ(trophySounds, r.steps);
-        EXPECT_EQ(screen->m_nOldTrophies, r.after);
+        EXPECT_EQ(view().TrophiesLit(), r.after);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->Sprite("TR" + std::to_string(i))->isVisible(), i < r.after) << i;
         Enter(JQSCENE_ITEMEQUIP);
     }
@@ -192,12 +192,12 @@ TEST_F(ResultReward, FriendRecordEnlargesTheOutcomeLabel) {
     net->match_friend_index = 0;
     ToPrize(MATCH_FRIEND, {}, 1, 1);
     EXPECT_EQ(net->friend_list[0].match_draw, 2) << "the end reply counted the draw";
-    ASSERT_TRUE(RunUntil([&] { return screen->m_pRecordLabel[1]->isVisible(); }, 1500));
-    EXPECT_EQ(screen->m_pRecordLabel[0]->string(), "4");
-    EXPECT_EQ(screen->m_pRecordLabel[1]->string(), "2");
-    EXPECT_EQ(screen->m_pRecordLabel[2]->string(), "2");
-    EXPECT_GT(screen->m_pRecordLabel[1]->scale(), 1.5f) << "the draw label pops in large";
-    EXPECT_FLOAT_EQ(screen->m_pRecordLabel[0]->scale(), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return view().RecordLabels()[1]->isVisible(); }, 1500));
+    EXPECT_EQ(view().RecordLabels()[0]->string(), "4");
+    EXPECT_EQ(view().RecordLabels()[1]->string(), "2");
+    EXPECT_EQ(view().RecordLabels()[2]->string(), "2");
+    EXPECT_GT(view().RecordLabels()[1]->scale(), 1.5f) << "the draw label pops in large";
+    EXPECT_FLOAT_EQ(view().RecordLabels()[0]->scale(), 1.0f);
     EXPECT_TRUE(screen->Sprite("FriendInfo")->isVisible());
 }
 
@@ -217,17 +217,17 @@ TEST_F(ResultReward, RankPointsCountOrShowZeroAndEnd) {
         end.point = r.after;
         ToPrize(MATCH_RANK_LEAGUE, end, 1, 0);
         ASSERT_TRUE(
-            RunUntil([&] { return screen->m_nTrophySteps == 100 || screen->m_pPointChangeLabel->isVisible(); }, 1500));
-        EXPECT_EQ(screen->m_pPointChangeLabel->string(), r.change);
+            RunUntil([&] { return view().TrophySteps() == 100 || view().PointChangeLabel()->isVisible(); }, 1500));
+        EXPECT_EQ(view().PointChangeLabel()->string(), r.change);
         if (r.before == r.after) {
-            EXPECT_EQ(screen->m_nTrophySteps, 0) << "nothing to count";
+            EXPECT_EQ(view().TrophySteps(), 0) << "nothing to count";
             d->seconds(0.31);
             EXPECT_TRUE(OkEnabled()) << "ends one tick later";
         } else {
             EXPECT_TRUE(screen->Sprite("RankArrow")->isVisible());
             EXPECT_EQ(screen->Sprite("RankArrow")->isFlipY(), r.after < r.before);
             ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 1500));
-            EXPECT_EQ(screen->m_pRankPointLabel->string(), std::to_string(r.after) + " pts");
+            EXPECT_EQ(view().RankPointLabel()->string(), std::to_string(r.after) + " pts");
         }
         Enter(JQSCENE_ITEMEQUIP);
     }
@@ -269,19 +269,19 @@ TEST_F(ResultReward, HelpCharacterOnlyAfterAMatchNotWonAndItsTextByTheRules) {
             .reply(API_JQ_SC_INFO_CHANCE_CARD_ITEM, 0, ChanceTable(30, 20, 140042, false, kCards));
         ASSERT_NE(Open(MATCH_FRIEND), nullptr);
         ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-        EXPECT_EQ(screen->m_bHelpActive, r.text != 0);
+        EXPECT_EQ(view().HelpActive(), r.text != 0);
         if (r.text != 0) {
-            EXPECT_EQ(screen->m_nHelpTextId, r.text);
-            EXPECT_EQ(screen->m_pHelpLabel->string(), GetStringData(r.text));
+            EXPECT_EQ(view().HelpTextId(), r.text);
+            EXPECT_EQ(view().HelpLabel()->string(), GetStringData(r.text));
             EXPECT_TRUE(TapSprite(screen->Sprite("Next")));
-            EXPECT_EQ(screen->m_nPickPhase, PICK_NONE) << "the buttons wait for the help character";
+            EXPECT_EQ(view().PickPhase(), PICK_NONE) << "the buttons wait for the help character";
             d->seconds(0.4);
             if (std::string(r.name) == "less possession") {
                 // The balloon's text, left-aligned in its box of 300 by 130 at (225, 373), starts at x 75: the
                 // bubble under it (centred at 285) reaches past both ends of that box, so no line runs out of it.
-                const stage::Rect text = WorldBox(screen->m_pHelpLabel);
+                const stage::Rect text = WorldBox(view().HelpLabel());
                 EXPECT_EQ(text, stage::Rect(75, 308, 300, 130));
-                const stage::Rect body = WorldBox(screen->m_pHelpLoader->findSprite("Body"));
+                const stage::Rect body = WorldBox(view().HelpLoader()->findSprite("Body"));
                 EXPECT_LE(body.origin.x, text.origin.x);
                 EXPECT_GE(body.origin.x + body.size.width, text.origin.x + text.size.width);
                 EXPECT_LE(body.origin.y, text.origin.y);

@@ -227,7 +227,7 @@ bool ResultStage::RunToState(int state, int frames) {
     // The state is reached, and the per-frame check has handled it.
     return RunUntil(
         [&] {
-            return screen && screen->m_nState == state && net->m_nState == NET_STATE_IDLE &&
+            return screen && view().State() == state && net->m_nState == NET_STATE_IDLE &&
                    !screen->isScheduled(stage::TimerKey(&CGameResult::CheckState));
         },
         frames);
@@ -243,27 +243,27 @@ bool ResultStage::TapSprite(stage::Node* node) {
 
 void ResultStage::DealAndOpen(int position) {
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-    ASSERT_EQ(screen->m_nPickStep, PICK_STEP_DEALING);
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nPickStep == PICK_STEP_CHOOSE; }));
+    ASSERT_EQ(view().PickStep(), PICK_STEP_DEALING);
+    ASSERT_TRUE(RunUntil([&] { return view().PickStep() == PICK_STEP_CHOOSE; }));
     if (position < 0) {
         ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
     } else {
-        ASSERT_TRUE(TapSprite(screen->m_pCardSprite[position]));
+        ASSERT_TRUE(TapSprite(view().CardSprites()[position]));
     }
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nPickStep == PICK_STEP_OPENED; }));
+    ASSERT_TRUE(RunUntil([&] { return view().PickStep() == PICK_STEP_OPENED; }));
     d->seconds(0.6);  // the retry panel has risen
 }
 
 void ResultStage::TakePrizeAndCount(const Bytes& prize) {
     server->expect(API_JQ_CS_GET_CHANCE_CARD_ITEM).body("").reply(API_JQ_SC_GET_CHANCE_CARD_ITEM, 0, prize);
     ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nPickPhase == PICK_DONE; }));
+    ASSERT_TRUE(RunUntil([&] { return view().PickPhase() == PICK_DONE; }));
     ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 2400));
 }
 
 bool ResultStage::OkEnabled() const {
     stage::LevelSprite* ok = screen ? screen->Sprite("OK") : nullptr;
-    return ok && ok->isVisible() && !ok->isTouchDisabled() && screen->m_bButtonsAllowed;
+    return ok && ok->isVisible() && !ok->isTouchDisabled() && view().ButtonsAllowed();
 }
 
 void ResultStage::SeededClub(int seed) {
@@ -302,9 +302,9 @@ void ResultStage::HoldTheChanceTable() {
     screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
     keep = stage::Ref<CGameResult>(screen);
     ASSERT_TRUE(RunToState(RESULT_CHANCE_READY));
-    if (screen->m_bHelpActive) {
-        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+    if (view().HelpActive()) {
+        ASSERT_TRUE(RunUntil([&] { return !view().HelpLoader()->findSprite("Touch")->isTouchDisabled(); }));
+        ASSERT_TRUE(TapSprite(view().HelpLoader()->findSprite("Touch")));
         d->seconds(0.4);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CGameResult.h"
+#include "GameResultTestView.h"
 #include "JQScene.h"
 #include "ScreenStage.h"
 #include "stage/Object.h"
@@ -100,6 +101,9 @@ public:
     // Scripts the chance table and the prize after the end chain, runs the result screen from its arrival to the
     // opened card and the reward count-up, and presses OK.
     void RunResultToOk();
+
+    // What the suites may observe of the screen entered last.
+    GameResultTestView view() const { return GameResultTestView(screen); }
 
     CGameResult* screen = nullptr;
     stage::Ref<CGameResult> keep;

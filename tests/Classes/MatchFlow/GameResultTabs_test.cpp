@@ -65,12 +65,12 @@ public:
     bool TapEmblem(int n) { return TapSprite(screen->Sprite("Emblem" + std::to_string(n))); }
     std::vector<std::string> ThirdLabels() const {
         std::vector<std::string> v;
-        for (stage::GlyphLabel* l : screen->m_pThirdLabel) v.push_back(l->string());
+        for (stage::GlyphLabel* l : view().ThirdLabels()) v.push_back(l->string());
         return v;
     }
     std::vector<std::string> LaneLabels() const {
         std::vector<std::string> v;
-        for (stage::GlyphLabel* l : screen->m_pLaneLabel) v.push_back(l->string());
+        for (stage::GlyphLabel* l : view().LaneLabels()) v.push_back(l->string());
         return v;
     }
 };
@@ -82,64 +82,64 @@ TEST_F(ResultTabs, EveryTabForBothClubs) {
     EXPECT_EQ(board->m_eTypeSquad, TYPE_SQUAD_RESULT);
     EXPECT_TRUE(board->m_bLockTouch);
     EXPECT_EQ(board->m_pTeamInfo, &CGameData::sharedGameData()->my_match_team);
-    EXPECT_EQ(screen->m_pSquadLayer->positionY(), -40);
+    EXPECT_EQ(view().SquadLayer()->positionY(), -40);
 
     // Goals (tab 0): the user's club has no substitutions.
-    EXPECT_EQ(screen->m_pStarterLabel[9]->string(), "2");
-    EXPECT_TRUE(screen->m_pStarterLabel[9]->isVisible());
+    EXPECT_EQ(view().StarterLabels()[9]->string(), "2");
+    EXPECT_TRUE(view().StarterLabels()[9]->isVisible());
     EXPECT_FALSE(screen->Sprite("ChangeTitle")->isVisible());
-    EXPECT_EQ(screen->m_pScoreLabel[0]->string(), "3");
+    EXPECT_EQ(view().ScoreLabels()[0]->string(), "3");
     Screenshot("result", "score_tab0_own");
 
     // Pass rates (tab 1): 6 of 8 is 87 %, none tried 50 %.
     ASSERT_TRUE(TapTab(1));
-    EXPECT_EQ(screen->m_nTab, 1);
+    EXPECT_EQ(view().Tab(), 1);
     EXPECT_EQ(screen->Sprite("Tab1")->frame(), 1);
     EXPECT_EQ(screen->Sprite("Tab0")->frame(), 0);
     EXPECT_FLOAT_EQ(screen->Sprite("TabBack")->positionX(), 189);
-    EXPECT_EQ(screen->m_pStarterLabel[3]->string(), "87%");
-    EXPECT_EQ(screen->m_pStarterLabel[0]->string(), "50%");
+    EXPECT_EQ(view().StarterLabels()[3]->string(), "87%");
+    EXPECT_EQ(view().StarterLabels()[0]->string(), "50%");
     EXPECT_FALSE(screen->Sprite("ChangeTitle")->isVisible());
     Screenshot("result", "tab1_own");
 
     // The current tab touched again changes nothing.
     ASSERT_TRUE(TapTab(1));
-    EXPECT_EQ(screen->m_nTab, 1);
+    EXPECT_EQ(view().Tab(), 1);
     EXPECT_EQ(screen->Sprite("Tab1")->frame(), 1);
-    EXPECT_TRUE(screen->m_pStarterLabel[3]->isVisible());
+    EXPECT_TRUE(view().StarterLabels()[3]->isVisible());
 
     // Thirds (tab 2): the worked example; the cards are hidden.
     ASSERT_TRUE(TapTab(2));
     d->seconds(0.2);
     const std::vector<std::string> thirds = {"34%", "19%", "14%", "10%", "16%", "7%", "67%", "33%"};
     EXPECT_EQ(ThirdLabels(), thirds);
-    EXPECT_TRUE(screen->m_pLoader->batch("Tab_2")->isVisible());
+    EXPECT_TRUE(view().Loader()->batch("Tab_2")->isVisible());
     EXPECT_FALSE(board->CardLayer(0)->isVisible());
-    EXPECT_FALSE(screen->m_pStarterLabel[3]->isVisible());
-    EXPECT_FLOAT_EQ(screen->m_Thirdarrow[0].head->positionX(), 108 + 2 * 34);
-    EXPECT_FLOAT_EQ(screen->m_Thirdarrow[3].head->positionX(), 461 - 2 * 10);
+    EXPECT_FALSE(view().StarterLabels()[3]->isVisible());
+    EXPECT_FLOAT_EQ(view().ThirdArrows()[0].head->positionX(), 108 + 2 * 34);
+    EXPECT_FLOAT_EQ(view().ThirdArrows()[3].head->positionX(), 461 - 2 * 10);
     Screenshot("result", "tab2_own");
 
     // Lanes (tab 3): 1, 1, 1 -> 33, 33, 34.
     ASSERT_TRUE(TapTab(3));
     d->seconds(0.3);
     EXPECT_EQ(LaneLabels(), (std::vector<std::string>{"33%", "33%", "34%"}));
-    EXPECT_FALSE(screen->m_pLoader->batch("Tab_2")->isVisible());
-    EXPECT_FLOAT_EQ(screen->m_LaneArrow[2].head->positionY(), 158 + 5 * 34);
+    EXPECT_FALSE(view().Loader()->batch("Tab_2")->isVisible());
+    EXPECT_FLOAT_EQ(view().LaneArrows()[2].head->positionY(), 158 + 5 * 34);
     Screenshot("result", "tab3_own");
 
     // The opponent on tab 3: its lanes are redrawn (it never held the ball in open play).
     ASSERT_TRUE(TapEmblem(1));
-    EXPECT_EQ(screen->m_nShownClub, 1);
+    EXPECT_EQ(view().ShownClub(), 1);
     EXPECT_EQ(board->m_pTeamInfo, &CGameData::sharedGameData()->opp_match_team);
     EXPECT_FALSE(board->m_bEditable);
     EXPECT_TRUE(board->m_bLockTouch);
     d->seconds(0.3);
     EXPECT_EQ(LaneLabels(), (std::vector<std::string>{"0%", "0%", "0%"}));
-    EXPECT_FLOAT_EQ(screen->m_LaneArrow[1].head->positionY(), 158);
+    EXPECT_FLOAT_EQ(view().LaneArrows()[1].head->positionY(), 158);
     Screenshot("result", "tab3_opponent");
     ASSERT_TRUE(TapEmblem(1));  // the club already shown: nothing changes
-    EXPECT_EQ(screen->m_nShownClub, 1);
+    EXPECT_EQ(view().ShownClub(), 1);
 
     // Thirds for the opponent: the same arrows.
     ASSERT_TRUE(TapTab(2));
@@ -151,28 +151,28 @@ TEST_F(ResultTabs, EveryTabForBothClubs) {
     ASSERT_TRUE(TapTab(4));
     EXPECT_TRUE(screen->Sprite("ChangeTitle")->isVisible());
     EXPECT_FLOAT_EQ(screen->Sprite("ChangeTitle")->positionY(), 26 + 97);
-    EXPECT_EQ(screen->m_pChangeName[0]->string(), "P2005");
+    EXPECT_EQ(view().ChangeNames()[0]->string(), "P2005");
     EXPECT_TRUE(screen->Sprite("Card0")->isVisible());
     EXPECT_EQ(screen->Sprite("Card0")->frame(), 0);
     EXPECT_FALSE(screen->Sprite("CH_Panel1")->isVisible());
     Screenshot("result", "tab4_opponent");
     ASSERT_TRUE(TapTab(0));
     EXPECT_FALSE(screen->Sprite("Card0")->isVisible());
-    EXPECT_EQ(screen->m_pChangeValue[0]->string(), "1");
+    EXPECT_EQ(view().ChangeValues()[0]->string(), "1");
     EXPECT_EQ(screen->Sprite("CH_Posi0")->frame(), POS_MF);
     Screenshot("result", "tab0_opponent");
     ASSERT_TRUE(TapTab(1));
-    EXPECT_EQ(screen->m_pChangeValue[0]->string(), "75%");
+    EXPECT_EQ(view().ChangeValues()[0]->string(), "75%");
     Screenshot("result", "tab1_opponent");
 
     // Back to the user's club on tab 1: its own (empty) list, not the opponent's.
     EXPECT_TRUE(CPopupPlayerInfo::m_Inst == nullptr || CPopupPlayerInfo::m_Inst->parent() == nullptr)
         << "the tabs take their touches alone, the cards below open nothing";
     ASSERT_TRUE(TapEmblem(0));
-    EXPECT_EQ(screen->m_nShownClub, 0);
+    EXPECT_EQ(view().ShownClub(), 0);
     EXPECT_TRUE(board->m_bEditable);
     EXPECT_FALSE(screen->Sprite("ChangeTitle")->isVisible());
-    EXPECT_FALSE(screen->m_pChangeName[0]->isVisible());
+    EXPECT_FALSE(view().ChangeNames()[0]->isVisible());
     ASSERT_TRUE(TapTab(4));
     stage::LevelSprite* yellow = board->m_pPlayerCard[2]->GetLHSprite("NotiCard");
     stage::LevelSprite* red = board->m_pPlayerCard[4]->GetLHSprite("NotiCard");
@@ -205,7 +205,7 @@ TEST_F(ResultTabs, ClubNamesMakeRoomForTheRankAndVipEmblems) {
         }
         OpenWithStatistics();
         for (int i = 0; i < 2; ++i) {
-            EXPECT_FLOAT_EQ(screen->m_pNameLabel[i]->positionX(), r.nameX[i]) << i;
+            EXPECT_FLOAT_EQ(view().NameLabels()[i]->positionX(), r.nameX[i]) << i;
             stage::LevelSprite* rank = screen->Sprite("RankEmblem" + std::to_string(i));
             stage::LevelSprite* vip = screen->Sprite("VIPEmblem" + std::to_string(i));
             EXPECT_EQ(rank->isVisible(), r.rankShown) << i;
@@ -231,7 +231,7 @@ TEST_F(ResultTabs, APressedTabReleasedOutsideOnlyRestoresItsLook) {
     EXPECT_EQ(tab->frame(), 1);
     d->touchEnded(0, stage::TouchTarget(stage::GlPt{5, 5}));
     EXPECT_EQ(tab->frame(), 0);
-    EXPECT_EQ(screen->m_nTab, 0);
+    EXPECT_EQ(view().Tab(), 0);
 }
 
 }  // namespace

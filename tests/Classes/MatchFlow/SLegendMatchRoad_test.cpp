@@ -107,11 +107,11 @@ TEST_F(LegendMatchRoad, AMatchFromTheVsButtonReportsItsScoreAndReloadsTheSeason)
         3000));
     screen = dynamic_cast<CGameResult*>(g_pJqScene->GetScreenLayer());
     keep = stage::Ref<CGameResult>(screen);
-    ASSERT_TRUE(RunUntil([&] { return screen->m_nState == RESULT_IDLE && server->stepsLeft() == 0; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return view().State() == RESULT_IDLE && server->stepsLeft() == 0; }, 3000));
     EXPECT_FALSE(screen->Sprite("Next")->isVisible());
-    if (screen->m_bHelpActive) {
-        ASSERT_TRUE(RunUntil([&] { return !screen->m_pHelpLoader->findSprite("Touch")->isTouchDisabled(); }));
-        ASSERT_TRUE(TapSprite(screen->m_pHelpLoader->findSprite("Touch")));
+    if (view().HelpActive()) {
+        ASSERT_TRUE(RunUntil([&] { return !view().HelpLoader()->findSprite("Touch")->isTouchDisabled(); }));
+        ASSERT_TRUE(TapSprite(view().HelpLoader()->findSprite("Touch")));
         d->seconds(0.4);
     }
     d->seconds(0.6);

@@ -353,7 +353,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(HoldTheChanceTable());
         DealAndOpen(1);
         ASSERT_TRUE(TapSprite(screen->Sprite("Next")));
-        ASSERT_TRUE(RunUntil([&] { return screen->m_nPickPhase == PICK_DONE; }));
+        ASSERT_TRUE(RunUntil([&] { return view().PickPhase() == PICK_DONE; }));
         ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 2400));
         ASSERT_TRUE(TapSprite(screen->Sprite("OK")));
         EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_CHALLENGE);
