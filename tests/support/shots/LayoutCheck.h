@@ -12,8 +12,10 @@
 //    or runs out of the piece it stands on (the last piece painted under the middle of its text, not smaller than
 //    the text nor the whole screen): a bubble, a bar or a button that does not clip it ("spill").
 // A button that takes touches is a fault when an opaque piece painted above it in its own screen or popup, not one
-// of its own pieces nor lying inside it, covers part of it ("blocked"). A node that plays an action that ends (an
-// entrance still on its way) is a fault: the picture is taken before the screen came to rest ("entrance").
+// of its own pieces nor lying inside it, covers part of it ("blocked"). A node on its way is a fault: the picture is
+// taken before the screen came to rest ("entrance"). It is on its way while its first action that ends moves, scales
+// or fades it now, or waits for its turn to do so (a delay, then a slide in); a run of actions that has brought it in
+// and now only waits or calls (a toast in view until it leaves) has it at rest, as a pulse repeated for good does.
 // A piece (a picture, or a colour layer, that draws something) is a fault when a widget set onto the widget it
 // belongs to (a player card laid on a shop card: a layer standing within the piece's own layer) hides half of it
 // or more and still leaves some of it seen, unless the widget's piece lies inside it. Pieces of one widget overlap
@@ -51,8 +53,8 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
 std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, float width, float height);
 
 // The nodes of the trees that the "entrance" rule finds on their way: each outermost shown node whose first
-// untagged action moves, scales or fades it and ends (a pulse repeated for good is at rest). Empty when the
-// screen has come to rest.
+// untagged action ends and moves, scales or fades it now or waits to (a pulse repeated for good, a toast that has
+// arrived and waits to leave are at rest). Empty when the screen has come to rest.
 std::vector<stage::Node*> Entrances(const std::vector<stage::Node*>& roots, float width, float height);
 
 // "<kind>: "<label>" <other> at (x, y w x h)", for a failure message.
