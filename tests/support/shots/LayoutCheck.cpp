@@ -520,14 +520,29 @@ std::string Describe(const LayoutFault& f) {
     return text + where;
 }
 
-const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+const AcceptedFault* AcceptedRow(const std::string& area, const std::string& shot, const LayoutFault& fault) {
     for (std::size_t i = 0; i < kAcceptedFaultCount; ++i) {
         const AcceptedFault& a = kAcceptedFaults[i];
         if (Matches(a.area, area) && Matches(a.shot, shot) && a.kind == fault.kind && Matches(a.label, fault.label) &&
             Matches(a.other, fault.other))
-            return a.reason;
+            return &a;
     }
     return nullptr;
+}
+
+const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+    const AcceptedFault* row = AcceptedRow(area, shot, fault);
+    return row ? row->reason : nullptr;
+}
+
+std::string RowFields(const AcceptedFault& row) {
+    return std::string(row.area) + "\t" + row.shot + "\t" + row.kind + "\t" + row.label + "\t" + row.other;
+}
+
+std::string AcceptedRows() {
+    std::string rows;
+    for (std::size_t i = 0; i < kAcceptedFaultCount; ++i) rows += RowFields(kAcceptedFaults[i]) + "\n";
+    return rows;
 }
 
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault) {
@@ -540,8 +555,8 @@ std::string LayoutNote(const std::string& area, const std::string& shot, const s
         std::string line = Describe(f);
         std::replace(line.begin(), line.end(), '\n', ' ');
         std::replace(line.begin(), line.end(), '\t', ' ');
-        if (const char* reason = AcceptedReason(area, shot, f))
-            note += "accepted\t" + line + "\t" + reason + "\n";
+        if (const AcceptedFault* row = AcceptedRow(area, shot, f))
+            note += "accepted\t" + line + "\t" + row->reason + "\t" + RowFields(*row) + "\n";
         else
             note += "fault\t" + line + "\n";
     }

@@ -38,6 +38,8 @@ class Node;
 
 namespace shots {
 
+struct AcceptedFault;
+
 struct LayoutFault {
     // "clip", "edge", "overlap", "covered" (a label under a piece), "hidden" (a piece), "spill", "blocked" (a
     // button), "entrance" (a node on its way)
@@ -62,11 +64,17 @@ std::string Describe(const LayoutFault& fault);
 
 // Whether the accepted table lists the fault for the screenshot <area>/<shot>.
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault);
-// The reason of the accepted row that lists it, or null.
+// The first accepted row that lists it, or null; its reason, or null.
+const AcceptedFault* AcceptedRow(const std::string& area, const std::string& shot, const LayoutFault& fault);
 const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault);
+// The patterns that identify an accepted row: "area<TAB>shot<TAB>kind<TAB>label<TAB>other".
+std::string RowFields(const AcceptedFault& row);
+// Every row of the accepted table so, a line each.
+std::string AcceptedRows();
 
 // The note the contact sheet shows beside the picture <area>/<shot>: a line per fault, "fault<TAB>description" or
-// "accepted<TAB>description<TAB>reason".
+// "accepted<TAB>description<TAB>reason<TAB>" and the row's fields (which the stale-row check of the accepted table
+// reads: tests/support/stale_layout_rows.py).
 std::string LayoutNote(const std::string& area, const std::string& shot, const std::vector<LayoutFault>& faults);
 
 }  // namespace shots
