@@ -535,8 +535,16 @@ const char* AcceptedReason(const std::string& area, const std::string& shot, con
     return row ? row->reason : nullptr;
 }
 
+// A pattern as one field of a line: its line breaks and tabs written as "\n" and "\t".
+std::string Field(const char* pattern) {
+    std::string field;
+    for (const char* c = pattern; *c; ++c) field += *c == '\n' ? "\\n" : *c == '\t' ? "\\t" : std::string(1, *c);
+    return field;
+}
+
 std::string RowFields(const AcceptedFault& row) {
-    return std::string(row.area) + "\t" + row.shot + "\t" + row.kind + "\t" + row.label + "\t" + row.other;
+    return Field(row.area) + "\t" + Field(row.shot) + "\t" + Field(row.kind) + "\t" + Field(row.label) + "\t" +
+           Field(row.other);
 }
 
 std::string AcceptedRows() {

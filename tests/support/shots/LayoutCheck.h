@@ -67,7 +67,8 @@ bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFa
 // The first accepted row that lists it, or null; its reason, or null.
 const AcceptedFault* AcceptedRow(const std::string& area, const std::string& shot, const LayoutFault& fault);
 const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault);
-// The patterns that identify an accepted row: "area<TAB>shot<TAB>kind<TAB>label<TAB>other".
+// The patterns that identify an accepted row: "area<TAB>shot<TAB>kind<TAB>label<TAB>other" (a line break or tab
+// in a pattern written as "\n" or "\t").
 std::string RowFields(const AcceptedFault& row);
 // Every row of the accepted table so, a line each.
 std::string AcceptedRows();
