@@ -46,10 +46,13 @@ TEST_F(ActionTest, FirstStepComesNextPhaseAndEndsExactlyOnTheEndValues) {
 
 TEST_F(ActionTest, SequenceGivesLeftoverTimeToTheNextChildAndRunsInstantsAtCrossedBoundaries) {
     node->setPosition(0, 0);
-    node->runAction(act::sequence({act::moveBy(0.02, Point(100, 0)), act::callFunc([&] { log.push_back("call"); }),
-                                   act::moveBy(0.1, Point(0, 100)), act::hide()}));
+    Sequence* seq = act::sequence({act::moveBy(0.02, Point(100, 0)), act::callFunc([&] { log.push_back("call"); }),
+                                   act::moveBy(0.1, Point(0, 100)), act::hide()});
+    node->runAction(seq);
+    EXPECT_EQ(seq->current(), 0u);
     d.frames(2);  // 33 334 µs: the first move is done, the call ran, the second move has 13 334 µs
     EXPECT_EQ(log, std::vector<std::string>{"call"});
+    EXPECT_EQ(seq->current(), 2u);  // the child playing now: the second move
     EXPECT_FLOAT_EQ(node->positionX(), 100);
     EXPECT_NEAR(node->positionY(), 100 * 0.013334 / 0.1, 1e-3);
     d.frames(5);  // 116 669 µs of 120 000

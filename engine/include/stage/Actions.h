@@ -25,6 +25,8 @@ public:
     Object* clone() const override;
     FiniteAction* reverse() const override;
     const std::vector<FiniteAction*>& children() const { return m_children; }
+    // The index of the child playing now: the first not finished (children().size() once all are).
+    std::size_t current() const { return m_current; }
 
 private:
     std::vector<FiniteAction*> m_children;  // retained

@@ -8,6 +8,7 @@
 #include "CDisPlay.h"
 #include "ChatRemoteUser.h"
 #include "ChatStage.h"
+#include "RestClock.h"
 #include "stage/Log.h"
 #include "stage/FileUtils.h"
 #include "stage/JavaBridge.h"
@@ -237,7 +238,7 @@ TEST_F(ChatBridgeTest, TheChatCarriesLinesBothWaysAndComesBackAfterACut) {
     d->imeEnter();
     ASSERT_TRUE(Pump([&] { return ui->SecretList()->childCount() == 2; }));
     EXPECT_EQ(LastWorldLine(ui), "[Whisper] To Tigers : hi back");
-    d->frames(2);
+    shots::RunToRest(*d);  // the window's slide ends however late the last line came
     Screenshot("chat", "whisper_both_ways");
     // A game notice while the window is hidden goes to the ticker.
     d->seconds(0.3);  // the input bar is back at rest

@@ -22,6 +22,10 @@ using namespace shoptest;
 
 namespace {
 
+// A received-item announcement pops in, waits in view and pops out within two seconds; a picture of the screen under
+// it waits it out (the rest clock stops while it waits in view).
+constexpr double kAnnouncementSeconds = 2.5;
+
 class ShopPurchaseRoad : public ShopScreenStage {
 public:
     // Buys the real-money product (bought with money before: no double chance) up to the store's payment.
@@ -442,6 +446,7 @@ TEST_F(ShopPurchaseRoad, AVipLevelUpSetsUpOnlyThePresetsNotSetUpYet) {
             ASSERT_NE(shop->m_pLevelUpReader, nullptr);
             EXPECT_EQ(shop->m_strLevelUpIcon, "vipicon_03_big.png");
             EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the animation holds the screen";
+            d->seconds(kAnnouncementSeconds);  // the level-up the bought items' announcement leaves
             shots::RunToRest(*d);
             Screenshot("shop", "vip_level_up");
         }

@@ -22,6 +22,10 @@ using namespace shoptest;
 
 namespace {
 
+// A received-item announcement pops in, waits in view and pops out within two seconds; a picture of the screen under
+// it waits it out (the rest clock stops while it waits in view).
+constexpr double kAnnouncementSeconds = 2.5;
+
 // The VIP products of the sample: two of benefit 100, balls (200), GP (300), one without a benefit row and one
 // whose benefit the server does not limit.
 std::vector<VIPProduct> SampleVIPProducts() {
@@ -304,6 +308,7 @@ TEST_F(VIPShop, ABenefitAtItsLimitBlocksItsProductsAndClosesTheirPopup) {
         EXPECT_EQ(vip->m_vCardList[static_cast<std::size_t>(i)]->findSprite("Block")->isVisible(), blocked[i]);
     }
     EXPECT_EQ(vip->m_pLimitLabel[0]->string(), "Gold packs 2/2");
+    d->seconds(kAnnouncementSeconds);  // the list the item's announcement leaves
     shots::RunToRest(*d);
     Screenshot("shop", "vip_list_blocked");
     d->seconds(2.5);  // the announcement takes every touch while it shows

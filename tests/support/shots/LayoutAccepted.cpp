@@ -206,9 +206,6 @@ const AcceptedFault kAcceptedFaults[] = {
      "a set-piece taker's card lies in its slot: the slot's back frames the card and shows only around it"},
     {"squad", "strategy_*", "hidden", "CardSlot*", "*",
      "a set-piece taker's card lies in its slot: the slot frames the card and shows only around it"},
-    {"chat", "whisper_both_ways", "entrance", "MAIN_LAYER", "",
-     "the lines come from the chat peer over a real connection: whether the window still slides when the picture is "
-     "taken depends on when the last line arrived"},
     // Text cut by its own box or running out of the piece it stands on.
     {"cards", "change_ready", "spill", "Bruno Schwarz", "", kCardName},
     {"cards", "change_result", "spill", "Bruno Schwarz", "", kCardName},
@@ -522,35 +519,20 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "*", "blocked", "gp_skip", "player_orange.png", kHud},
     {"match", "full_time_panel", "blocked", "pop_btn04", "gp_txtline", kHud},
     {"match", "goal_panel", "blocked", "gp_*", "gp_op_btn*", kHud},
-    // Pictures of a piece that shows for a while and leaves in one run of actions (in, a wait in view, out): the
-    // test shoots it during its wait, at its place, which the check counts as on its way until it has left.
+    // Pictures the test means to take while a piece is still on its way: a line crossing its pan, a glow part-way
+    // through its fade, an announcement as it opens.
     {"chat", "ticker_*", "entrance", "stage::Node", "",
      "the ticker's line crosses its pan in one 6-second move for as long as it shows: the picture takes it centred, "
      "3.7 s after the pull, as the player reads it"},
-    {"home", "chat_not_available", "entrance", "stage::Layer", "",
-     "the top toast that says the chat is not available has dropped to its place and waits there for its seconds "
-     "before it rises away: the picture shows it during the wait"},
     {"home", "mailbox_peer_balls_announced", "entrance", "stage::Layer", "",
      "the received-item announcement of the taken balls has popped to its full size and waits 1.6 s before it pops "
      "out: the picture shows it during the wait"},
-    {"leagues", "episode_list_locked_toast", "entrance", "stage::Layer", "",
-     "the top toast that says the stage is not open has dropped to its place and waits its two seconds before it "
-     "rises away: the picture shows it during the wait"},
-    {"leagues", "stage_opened_popup", "entrance", "stage::Layer", "",
-     "the stage-opened popup has popped to its full size and waits three seconds before it pops out and closes: the "
-     "picture shows it during the wait"},
-    {"leagues", "road_back_with_stage_opened", "entrance", "stage::Layer", "",
-     "the stage-opened popup has popped to its full size and waits three seconds before it pops out and closes: the "
-     "picture shows it during the wait"},
     {"shop", "banner_glow_fading", "entrance", "BannerBackFX", "",
      "the picture shows the banner's glow part-way through its 2-second fade, 0.8 s in, as the test reads its "
      "pixels: the glow adds its light to the banner while it fades, and at rest it is gone"},
     {"shop", "banner_glow_fading", "entrance", "Ball0", "",
      "the top bar's first ball icon still plays the pop the shop's entry gave it 0.8 s into the banner glow's fade, "
      "the moment this picture shows"},
-    {"shop", "vip_purchase_announced", "entrance", "stage::Layer", "",
-     "the received-item announcement of the bought balls has popped to its full size and waits 1.6 s before it pops "
-     "out: the picture shows it during the wait"},
     // Popups at rest over their screen's controls, and pictures that mean to show a piece on its way.
     {"market", "popup_collect", "blocked", "Close", "ts_playerpanel", kPopupOverScreen},
     {"market", "popup_*", "blocked", "Tab0", "PopupBack", kPopupOverScreen},

@@ -122,9 +122,9 @@ std::string ClassOf(const stage::Node* n) {
     return name;
 }
 
-// Whether the action moves, scales or fades its node (an ease of one does, and a sequence with one: a piece that
-// waits at opacity 0 for its turn to slide in is on its way too). A sequence of waits and calls (a step timed for
-// later) moves nothing, and an action repeated for good (a pulse, a blinking caret) is at rest.
+// Whether the action moves, scales or fades its node (an ease of one does, and a sequence with one). A sequence of
+// waits and calls (a step timed for later) moves nothing, and an action repeated for good (a pulse, a blinking
+// caret) is at rest.
 bool Moves(const stage::Action* a) {
     if (auto* ease = dynamic_cast<const stage::EaseAction*>(a)) return Moves(ease->inner());
     if (auto* seq = dynamic_cast<const stage::Sequence*>(a))
@@ -134,11 +134,36 @@ bool Moves(const stage::Action* a) {
            dynamic_cast<const stage::JumpBy*>(a) || dynamic_cast<const stage::Spawn*>(a);
 }
 
-// A node on its way in: its first action (of those without a tag) moves it, an entrance that ends.
+// Where a running action has its node now: moving it, waiting for its turn to come in (nothing moved it yet, a
+// later step will), arrived (a step moved it and the one playing now, a wait or a call, does not: a toast in view
+// until it leaves) or still (nothing of it moves).
+enum class Way { Moving, Waiting, Arrived, Still };
+
+Way WayOf(const stage::Action* a) {
+    if (auto* ease = dynamic_cast<const stage::EaseAction*>(a)) return WayOf(ease->inner());
+    auto* seq = dynamic_cast<const stage::Sequence*>(a);
+    if (!seq) return Moves(a) ? Way::Moving : Way::Still;
+    const std::vector<stage::FiniteAction*>& steps = seq->children();
+    const std::size_t now = seq->current();
+    const auto moved =
+        std::any_of(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(std::min(now, steps.size())), Moves);
+    if (now >= steps.size()) return moved ? Way::Arrived : Way::Still;
+    const Way step = WayOf(steps[now]);
+    if (step == Way::Moving || step == Way::Arrived) return step;
+    if (moved) return Way::Arrived;
+    if (step == Way::Waiting || std::any_of(steps.begin() + static_cast<std::ptrdiff_t>(now) + 1, steps.end(), Moves))
+        return Way::Waiting;
+    return Way::Still;
+}
+
+// A node on its way in: its first action (of those without a tag) moves it now or will move it into view, an
+// entrance that ends.
 bool Entering(stage::Node* n) {
     if (n->numberOfRunningActions() == 0) return false;
     const stage::Action* a = stage::ActionManager::shared().byTag(-1, n);
-    return a && !a->isDone() && Moves(a);
+    if (!a || a->isDone()) return false;
+    const Way way = WayOf(a);
+    return way == Way::Moving || way == Way::Waiting;
 }
 
 // Whether `n` stands within `outer` (or is it).
@@ -632,14 +657,37 @@ std::string Describe(const LayoutFault& f) {
     return text + where;
 }
 
-const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+const AcceptedFault* AcceptedRow(const std::string& area, const std::string& shot, const LayoutFault& fault) {
     for (std::size_t i = 0; i < kAcceptedFaultCount; ++i) {
         const AcceptedFault& a = kAcceptedFaults[i];
         if (Matches(a.area, area) && Matches(a.shot, shot) && a.kind == fault.kind && Matches(a.label, fault.label) &&
             Matches(a.other, fault.other))
-            return a.reason;
+            return &a;
     }
     return nullptr;
+}
+
+const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault) {
+    const AcceptedFault* row = AcceptedRow(area, shot, fault);
+    return row ? row->reason : nullptr;
+}
+
+// A pattern as one field of a line: its line breaks and tabs written as "\n" and "\t".
+std::string Field(const char* pattern) {
+    std::string field;
+    for (const char* c = pattern; *c; ++c) field += *c == '\n' ? "\\n" : *c == '\t' ? "\\t" : std::string(1, *c);
+    return field;
+}
+
+std::string RowFields(const AcceptedFault& row) {
+    return Field(row.area) + "\t" + Field(row.shot) + "\t" + Field(row.kind) + "\t" + Field(row.label) + "\t" +
+           Field(row.other);
+}
+
+std::string AcceptedRows() {
+    std::string rows;
+    for (std::size_t i = 0; i < kAcceptedFaultCount; ++i) rows += RowFields(kAcceptedFaults[i]) + "\n";
+    return rows;
 }
 
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault) {
@@ -652,8 +700,8 @@ std::string LayoutNote(const std::string& area, const std::string& shot, const s
         std::string line = Describe(f);
         std::replace(line.begin(), line.end(), '\n', ' ');
         std::replace(line.begin(), line.end(), '\t', ' ');
-        if (const char* reason = AcceptedReason(area, shot, f))
-            note += "accepted\t" + line + "\t" + reason + "\n";
+        if (const AcceptedFault* row = AcceptedRow(area, shot, f))
+            note += "accepted\t" + line + "\t" + row->reason + "\t" + RowFields(*row) + "\n";
         else
             note += "fault\t" + line + "\n";
     }

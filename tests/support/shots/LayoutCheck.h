@@ -22,8 +22,11 @@
 // claimed (under a popup over a touch-swallowing layer) takes no touch, and no fault is found for it; one only
 // partly claimed, or under handlers that pass their touches on, keeps the rule. A button over a button takes the
 // touch where it is seen and passes it on, unless it swallows what it claims: then it is a panel over the button
-// under it. A node that plays an action that ends (an entrance still on its way) is a fault: the picture is taken
-// before the screen came to rest ("entrance").
+// under it.
+// A node on its way is a fault: the picture is taken before the screen came to rest ("entrance"). It is on its way
+// while its first action that ends moves, scales or fades it now, or waits for its turn to do so (a delay, then a
+// slide in); a run of actions that has brought it in and now only waits or calls (a toast in view until it leaves)
+// has it at rest, as a pulse repeated for good does.
 // A piece (a picture, or a colour layer, that draws something) is a fault when a widget set onto the widget it
 // belongs to (a player card laid on a shop card: a layer standing within the piece's own layer) hides half of it
 // or more and still leaves some of it seen, unless the widget's piece lies inside it. Pieces of one widget overlap
@@ -46,6 +49,8 @@ class Node;
 
 namespace shots {
 
+struct AcceptedFault;
+
 struct LayoutFault {
     // "clip", "edge", "overlap", "covered" (a label under a piece), "hidden" (a piece), "spill", "blocked" (a
     // button), "entrance" (a node on its way)
@@ -61,8 +66,8 @@ std::vector<LayoutFault> CheckLayout(stage::Node* root, float width, float heigh
 std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, float width, float height);
 
 // The nodes of the trees that the "entrance" rule finds on their way: each outermost shown node whose first
-// untagged action moves, scales or fades it and ends (a pulse repeated for good is at rest). Empty when the
-// screen has come to rest.
+// untagged action ends and moves, scales or fades it now or waits to (a pulse repeated for good, a toast that has
+// arrived and waits to leave are at rest). Empty when the screen has come to rest.
 std::vector<stage::Node*> Entrances(const std::vector<stage::Node*>& roots, float width, float height);
 
 // "<kind>: "<label>" <other> at (x, y w x h)", for a failure message.
@@ -70,11 +75,18 @@ std::string Describe(const LayoutFault& fault);
 
 // Whether the accepted table lists the fault for the screenshot <area>/<shot>.
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault);
-// The reason of the accepted row that lists it, or null.
+// The first accepted row that lists it, or null; its reason, or null.
+const AcceptedFault* AcceptedRow(const std::string& area, const std::string& shot, const LayoutFault& fault);
 const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault);
+// The patterns that identify an accepted row: "area<TAB>shot<TAB>kind<TAB>label<TAB>other" (a line break or tab
+// in a pattern written as "\n" or "\t").
+std::string RowFields(const AcceptedFault& row);
+// Every row of the accepted table so, a line each.
+std::string AcceptedRows();
 
 // The note the contact sheet shows beside the picture <area>/<shot>: a line per fault, "fault<TAB>description" or
-// "accepted<TAB>description<TAB>reason".
+// "accepted<TAB>description<TAB>reason<TAB>" and the row's fields (which the stale-row check of the accepted table
+// reads: tests/support/stale_layout_rows.py).
 std::string LayoutNote(const std::string& area, const std::string& shot, const std::vector<LayoutFault>& faults);
 
 }  // namespace shots

@@ -114,6 +114,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
         const char* what;
         std::function<void(Layer* screen)> build;
         std::vector<std::string> faults;
+        int frames = 0;  // the engine frames the screen runs before the check (none: as built)
     };
     const Case cases[] = {
         {"a label in the open", [](Layer* s) { Text(s, "Squad", 200, 400); }, {}},
@@ -352,6 +353,30 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              body->runAction(act::moveTo(0.3, Point(284, 426)));
          },
          {"entrance Body"}},
+        // A toast as the game plays one: it drops in, waits in view, rises away; each case has run half a second.
+        {"a toast that has dropped in and waits in view to leave",
+         [](Layer* s) {
+             LevelSprite* toast = Piece(s, "Toast", 284, 900, 569, 72);
+             toast->runAction(
+                 act::sequence({act::moveTo(0.3, Point(284, 817)), act::delay(2), act::moveTo(0.3, Point(284, 900))}));
+         },
+         {},
+         30},
+        {"a toast that waits for its turn to drop in",
+         [](Layer* s) {
+             LevelSprite* toast = Piece(s, "Toast", 284, 900, 569, 72);
+             toast->runAction(act::sequence({act::delay(1), act::callFunc([] {}), act::moveTo(0.3, Point(284, 817))}));
+         },
+         {"entrance Toast"},
+         30},
+        {"a toast still dropping in",
+         [](Layer* s) {
+             LevelSprite* toast = Piece(s, "Toast", 284, 900, 569, 72);
+             toast->runAction(
+                 act::sequence({act::delay(0.2), act::moveTo(0.6, Point(284, 817)), act::delay(2), act::hide()}));
+         },
+         {"entrance Toast"},
+         30},
         {"a button that pulses for good",
          [](Layer* s) { Piece(s, "Start", 284, 200, 200, 60)->runAction(act::repeatForever(act::fadeIn(0.5))); },
          {}},
@@ -372,6 +397,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
         scene->addChild(screen);
         c.build(screen);
         d.runScene(scene);  // on the stage: its buttons and layers in the router's walk
+        if (c.frames > 0) d.frames(c.frames);
         EXPECT_EQ(Faults(scene), c.faults);
     }
 }

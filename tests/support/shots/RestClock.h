@@ -1,8 +1,8 @@
 #pragma once
 // Runs the engine's clock on until the screen a test is about to shoot has come to rest: no shown node of the
-// drawn tree still plays an entrance (a finite move, scale or fade, as the layout check's "entrance" rule sees
-// it). Engine frames only, never the wall clock, and bounded: a screen that is still moving after the limit fails
-// the running test, naming what is on its way.
+// drawn tree still plays an entrance (a finite move, scale or fade, or a wait for one, as the layout check's
+// "entrance" rule sees it; a toast that has arrived and waits to leave is at rest). Engine frames only, never the wall
+// clock, and bounded: a screen that is still moving after the limit fails the running test, naming what is on its way.
 
 #include <vector>
 

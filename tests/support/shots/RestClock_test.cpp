@@ -1,6 +1,7 @@
 // The rest clock: it runs the engine's clock just until the last entrance of the drawn tree has ended (a popup's
-// slide, a piece that waits for its turn and then fades in), takes a pulse repeated for good and a hidden node as
-// at rest, and fails the test when a screen keeps moving past its limit.
+// slide, a piece that waits for its turn and then fades in), takes a pulse repeated for good, a hidden node and a
+// toast that has arrived and waits in view to leave as at rest, and fails the test when a screen keeps moving past its
+// limit.
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -53,6 +54,21 @@ TEST(RestClock, RunsOnUntilTheLastEntranceHasEnded) {
     EXPECT_EQ(body->position().y, 426);
     EXPECT_EQ(late->opacity(), 255);
     EXPECT_EQ(shots::RunToRest(d), 0);  // at rest: runs nothing more
+}
+
+TEST(RestClock, StopsOnceAToastHasArrivedAndWaitsInView) {
+    TestDriver d;
+    Layer* screen = Screen(d);
+    // Drops in over 0.3 s (18 frames), waits two seconds in view, rises away.
+    LevelSprite* toast = Piece(screen, "Toast", 284, 900);
+    toast->runAction(act::sequence(
+        {act::moveTo(0.3, Point(284, 817)), act::delay(2), act::moveTo(0.3, Point(284, 900)), act::hide()}));
+    const int run = shots::RunToRest(d);
+    EXPECT_GE(run, 18);
+    EXPECT_LE(run, 20);
+    EXPECT_EQ(toast->position().y, 817);  // at its place, as the player reads it
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->numberOfRunningActions(), 1u);  // it leaves later
 }
 
 TEST(RestClock, DrawsOnlyTheRootsItIsGiven) {
