@@ -106,7 +106,7 @@ public:
     void GetCardOpenFileName(std::string& first, std::string& second) const;
     void ChangePosition(float dt);
     // The tutorial's step of the condition sub-scene: a use without the touch lock test and without sounds.
-    void TutorialFunc0();
+    void TutorialFunc0() override;
 
     // Handlers.
     void EventBottomButtonDown(stage::TouchRecord* record);

@@ -68,7 +68,6 @@ constexpr int kTextOtherError = 993004;
 constexpr int kTextTeamwork = 7010047;
 constexpr int kTextKakaoInvite = 6110004;
 constexpr int kTextKakaoMissing = 6110005;
-constexpr int kNoticeZ = 900;
 constexpr const char* kKakaoNotification = "IsKakaoAvailable";
 constexpr int kLowestMatchLevel = 5;
 constexpr int kMostBalls = 1000;  // balls held plus received may not reach this

@@ -158,6 +158,5 @@ private:
     CPopupGiftUI* m_pGiftPage = nullptr;            // owned
     CPopupQMatchResultUI* m_pQMatchPage = nullptr;  // owned
     CPopupFriendAddUI* m_pFriendAddPage = nullptr;  // owned
-    int m_nWaitingReply = 0;  // the reply of the screen's own request in flight (its mission refresh included), 0 none
     bool m_bScheduled = false;
 };

@@ -115,12 +115,12 @@ public:
     void EventCloseMissionPopup(float dt);
     void EventMissionShowItemPopupUp(stage::TouchRecord* record);
     void EventCloseMissionShowItemPopup(float dt);
-    void TutorialFunc0();
-    void TutorialFunc1();
-    void TutorialFunc2();
-    void TutorialFunc3();
-    void TutorialFunc4();
-    void TutorialFunc5();
+    void TutorialFunc0() override;
+    void TutorialFunc1() override;
+    void TutorialFunc2() override;
+    void TutorialFunc3() override;
+    void TutorialFunc4() override;
+    void TutorialFunc5() override;
     // The mission popup's detail and close, as the tutorial asks for them.
     void TutorialMissionShowSubPopup(int index) override;
     void TutorialMissionDisablePopUp(bool busy) override;

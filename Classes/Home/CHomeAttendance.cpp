@@ -48,7 +48,6 @@ constexpr int kGiftZ = 500;
 constexpr int kMonthBadgeZ = 5;
 constexpr int kCountLabelTag = 101;
 constexpr int kBonusLabelTag = 102;
-constexpr int kConnectZ = 500;
 constexpr int kSoundClick = 2000;
 constexpr double kGiftCloseDelay = 0.2;
 

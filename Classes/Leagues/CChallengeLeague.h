@@ -75,7 +75,7 @@ public:
     void InitLeagueList();
     void ResetLeagueList();
     // The tutorial's first challenge match: club 0 of the stage.
-    void TutorialFunc0();
+    void TutorialFunc0() override;
 
     void EventBottomButtonDown(stage::TouchRecord* record);
     void EventBottomButtonUp(stage::TouchRecord* record);

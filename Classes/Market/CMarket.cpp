@@ -43,15 +43,12 @@ constexpr float kTableY = 80;
 constexpr int kEmptyTextZ = 12;
 constexpr int kHeaderZ = 13;
 constexpr int kHomeScene = JQSCENE_HOME;
-constexpr int kShopScene = JQSCENE_SHOP;
-constexpr int kNoticeZ = 900;
 
 // View heights of the lists.
 constexpr int kViewRecommend = 438;
 constexpr int kViewCatalogue = 532;
 constexpr int kViewSearch = 457;
 constexpr int kViewReserve = 530;
-constexpr int kViewOwnSale = 598;
 
 int IndexOfName(const std::string& name, const char* prefix) {
     const std::size_t n = std::strlen(prefix);

@@ -42,7 +42,6 @@ constexpr int kPointUnitText = 1070008;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
 constexpr int kShopPopupZ = 100;
-constexpr int kNoticeZ = 900;
 constexpr int kTopBarZ = 50;
 constexpr int kMissionToastZ = 500;
 constexpr int kTutorialZ = 510;
@@ -567,7 +566,7 @@ void CEnterance::StartGame(float) {
 // Music and the purchase notice ------------------------------------------------------------------------------------
 
 void CEnterance::BGMSoundFadeOut(float dt) {
-    const bool done = musicfade::Step(dt, m_bBGMFadeOut, [this] {
+    const bool done = musicfade::Step(dt, m_bBGMFadeOut, [] {
         m_nNowBGMSoundIdx = -1;
         JqPlaySound(kEntranceMusic, true, SOUND_TYPE_AMBIENCE);
         stage::Sound::shared().setMusicVolume(0);  // the new music comes in from silence

@@ -86,7 +86,7 @@ public:
     void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
     void EventPopupButtonUp(stage::TouchRecord* record);
     // Called by the tutorial overlay: the same start chain as the Start button.
-    void TutorialFunc0();
+    void TutorialFunc0() override;
     // Leaves for the rank league's screen without a notice.
     void CancelRankLeagueMatch();
     // The application goes to the background (forwarded by the scene).

@@ -664,7 +664,7 @@ void CGameResult::EndLevelUpPopUP(float) {
 }
 
 void CGameResult::EnviromentSoundFadeOut(float dt) {
-    const bool done = musicfade::Step(dt, m_bMusicFading, [this] {
+    const bool done = musicfade::Step(dt, m_bMusicFading, [] {
         m_nNowBGMSoundIdx = -1;
         JqPlaySound(kResultMusic, true, SOUND_TYPE_BGM);
     });

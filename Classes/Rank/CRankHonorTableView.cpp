@@ -48,8 +48,8 @@ stage::Color3 CRankHonorTableView::GradeColor(int grade) {
     return kGrades[rankrules::HasGrade(grade) ? grade : 0].color;
 }
 
-CRankHonorTableView::CRankHonorTableView(int rows, stage::Point position, stage::Size size)
-    : m_position(position), m_size(size), m_nRows(rows) {
+CRankHonorTableView::CRankHonorTableView(int /*rows*/, stage::Point position, stage::Size size)
+    : m_position(position), m_size(size) {
     autorelease();
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr int kGradeTag = 11;  // + place
     static constexpr int kNoPage = -1;
 
-    // Autoreleased when added; the caller adds it to the window's layer.
+    // Autoreleased when added; the caller adds it to the window's layer. The table shows one row whatever `rows`
+    // asks for: a season's three places fit in it.
     CRankHonorTableView(int rows, stage::Point position, stage::Size size);
     ~CRankHonorTableView() override;
 
@@ -51,7 +52,6 @@ private:
     stage::Point m_position;
     stage::Size m_size;
     stage::TextLabel* m_pTitle = nullptr;
-    int m_nRows = 1;
     int m_nShownPage = kNoPage;
     float m_fOffset = 0;
 };

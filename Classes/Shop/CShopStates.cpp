@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int kOverlayZ = 500;
 constexpr int kNoticeZ = 100;
 constexpr int kLevelUpZ = 50;
 constexpr int kFastRetryInterval = 10;

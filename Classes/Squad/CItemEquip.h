@@ -60,7 +60,7 @@ public:
     void ShowSelectUseSkillItemPopup(bool variant, bool change);
     void EventSelectPopupUp(stage::TouchRecord* record);
     // The tutorial's hook: opens the first record of the current tab as a card pack.
-    void TutorialFunc0();
+    void TutorialFunc0() override;
 
     void scrollViewDidScroll(stage::ScrollPane*) override {}
     void scrollViewDidZoom(stage::ScrollPane*) override {}

@@ -119,8 +119,8 @@ public:
     void EventOpenOKPopup(float dt);
     void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
 
-    void TutorialFunc0();
-    void TutorialFunc1();
+    void TutorialFunc0() override;
+    void TutorialFunc1() override;
     // The pages and the formation board the tutorial acts on.
     CTutorialPlayersPageRole* TutorialPlayersPage() override;
     CTutorialItemsPageRole* TutorialItemsPage() override;

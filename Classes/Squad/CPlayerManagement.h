@@ -97,8 +97,8 @@ public:
     // True when swapping squad indexes a and b would put two cards of one real player in the match squad.
     bool CheckChangeSamePlayer(int a, int b) const;
     void ChangePlayer();
-    void TutorialFunc0();
-    void TutorialFunc1();
+    void TutorialFunc0() override;
+    void TutorialFunc1() override;
 
     // Releasing.
     void EventBottomButtonUp(stage::TouchRecord* record);

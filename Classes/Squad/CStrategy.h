@@ -105,7 +105,6 @@ private:
     int m_nSelectRow[kSlots] = {-1, -1, -1, -1};
     CPlayerCard* m_pSlotCard[kSlots] = {};      // owned
     std::vector<CPlayerNode*> m_vecPlayerNode;  // owned, row r = squad index r + 1
-    int m_nListCount = kRows;
     int m_nShowKind = -1;
     int m_nShowChoice = -1;
     bool m_bShowStrategy = true;

@@ -50,7 +50,6 @@ constexpr float kTimeY = 291;
 constexpr float kGainY = 461;
 constexpr double kMove = 0.4;
 constexpr int kConfirmZ = 200;
-constexpr int kNoticeZ = 900;
 
 bool ValidSlot(int slot) {
     return slot >= 0 && slot < squad::kTrainingSlots;

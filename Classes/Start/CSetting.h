@@ -125,7 +125,7 @@ public:
     void EventOpenOKPopup(float dt);
     void SetReloadScene();
     void RecoveryScreen(float dt);
-    void TutorialFunc0();
+    void TutorialFunc0() override;
 
     // ---- inspection ----
     int currentTab() const { return m_nCurrentTab; }

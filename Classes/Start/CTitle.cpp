@@ -48,7 +48,6 @@ namespace {
 
 constexpr const char* kLoginOk = "RQLoginSuccessNotification";
 constexpr const char* kLoginFail = "RQLoginFailNotification";
-constexpr float kDesignWidth = 569;
 constexpr int kNodeHeight = 68;
 constexpr float kPickerHiddenX = -1000;
 
