@@ -84,18 +84,12 @@ constexpr const char* kPopupOverScreen =
     "the screen's popup (the market's trade popup, the release popup, the closed-league notice) stands over the "
     "screen's tabs, buttons and rows while it is open, its window over what runs out from under it; the screen takes "
     "no touch meanwhile (the popup's touch lock)";
-constexpr const char* kEnterToastHold =
-    "the toast drops in three steps, stands for its time and rises away, one sequence: the picture is taken after the "
-    "drop, the toast still over the screen, before the rise the sequence has still to play";
 constexpr const char* kEnterSplashLogo =
     "the splash's finish poll meets the end of the logo's 0.3 s fade on the frame it ends and hands over at once: the "
     "logo is never drawn at rest, so the picture is the fade's last frames, the logo nearly whole";
 constexpr const char* kEnterDigitPulse =
     "under the popup the download's percentage digits pulse one after another for good (a 0.5 s grow and fade on a "
     "random digit every 0.2 to 0.4 s): that screen never comes to rest";
-constexpr const char* kEnterRewardStay =
-    "the reward popup's body plays one sequence for a message's whole life (a 0.2 s pop, 1.6 s of stay, then its "
-    "exit): the picture is taken in the stay, the body still, before the exit the sequence has still to play";
 constexpr const char* kEnterBlockLock =
     "the block's lock stands on the top bar for the block's whole time and fades out as it ends, one wait-and-fade: "
     "the picture shows the block running";
@@ -108,12 +102,6 @@ constexpr const char* kEnterReels =
 constexpr const char* kEnterStreak =
     "the goal panel lives as long as its light streak crosses it (2 s, fading in and out) and closes at the streak's "
     "end: the panel is never shown without the streak on its way";
-constexpr const char* kEnterNoticeHold =
-    "a match notice plays one sequence, in 0.2 s, held 2.0 s, out 0.2 s back off the screen: the picture is taken in "
-    "the hold, the panel still at its place on the screen, before the exit the sequence has still to play";
-constexpr const char* kEnterChangeHold =
-    "a substitution display rises 100 points to its place, holds and gives way 1.4 s after it began, one sequence: "
-    "the picture is taken in the hold, the panel still at home";
 constexpr const char* kEnterMidChange =
     "the picture means to show a strategy change halfway (1.85 s of 3.7): the pending marker grows on the new "
     "choice's row";
@@ -144,10 +132,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "formation_board_*", "edge", "*", "",
      "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
      "130 points to show them whole"},
-    {"match", "kickoff*", "edge", "*", "",
-     "a HUD player card slides in from a fifth of the screen's width outside its place"},
-    {"match", "hud_cards", "edge", "*", "",
-     "a HUD player card slides in from a fifth of the screen's width outside its place"},
     {"match", "hud_cards", "covered", "*", "player_*.png",
      "the pitch's players run over each other's name labels as they move"},
     {"matchflow", "rank_search*", "covered", "*", "Background_Image0.png",
@@ -157,8 +141,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"matchflow", "squad_own_friend", "edge", "*", "",
      "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
      "130 points to show them whole"},
-    {"rank", "*", "clip", "[0-9]", "",
-     "the rank counter's digits roll through their window: a digit between two places is cut, as intended"},
     {"result", "levelup_*", "clip", "[0-9]", "",
      "the level-up digits roll through their window: a digit between two places is cut, as intended"},
     {"shop", "product_popup_package_*", "covered", "*", "Gift",
@@ -200,8 +182,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "*", "hidden", "tm_teampanel_*", "sg_noticebox",
      "on the last day's results the bracket of 16 is built under the notice, whose boxes stand at (96, 311) and (476, "
      "311) over the lower panels"},
-    {"start", "title_*", "covered", "*", "Back",
-     "an error popup opens at z 99 on the title's own layer: the nickname label at (174, 553) lies under its window"},
     {"squad", "strategy_*", "hidden", "CardBack*", "*",
      "a set-piece taker's card lies in its slot: the slot's back frames the card and shows only around it"},
     {"squad", "strategy_*", "hidden", "CardSlot*", "*",
@@ -258,7 +238,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"chat", "card_picker", "spill", "Aldo Brenner", "", kCardName},
     {"chat", "card_picker", "spill", "Bram Kessel", "", kCardName},
     {"chat", "card_picker", "spill", "Ciro Dallan", "", kCardName},
-    {"match", "full_time_panel", "spill", "Aldo Brenner", "", kCardName},
     {"match", "goal_panel", "spill", "Aldo Brenner", "", kCardName},
     {"shop", "tab1_banner", "spill", "Your first diamonds come with this gift!", "", kBannerLong},
     {"shop", "banner_glow_fading", "spill", "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
@@ -366,15 +345,11 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "legend_reward_table", "blocked", "Back", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "Back", "pop_body", kPopupWindow},
     {"leagues", "legend_other_club", "blocked", "Back", "ti_pop_panel", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Body0", "Body", kPopupWindow},
-    {"leagues", "slp_shop_buy_failed", "blocked", "Buy", "Item", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body[4-7]", "Body2", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kPopupWindow},
     {"shop", "contract_exchange_item", "blocked", "OK", "ListBack", kPopupWindow},
     {"shop", "contract_exchange_item", "blocked", "Cancel", "ListBack", kPopupWindow},
     {"shop", "double_chance_over_product", "blocked", "Body0", "Back", kPopupWindow},
-    {"shop", "failure_notice", "blocked", "Body[0-2]", "Body", kPopupWindow},
-    {"shop", "notice_diamonds_short", "blocked", "Body[03]", "Body", kPopupWindow},
     {"shop", "gift_popup", "blocked", "BallPlus", "Back", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body0", "Body1", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body1", "Body1", kPopupWindow},
@@ -401,19 +376,13 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "legend_other_club", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
     {"market", "picker_season_open", "blocked", "0", "pop_body_mid", kPopupWindow},
     {"market", "picker_season_open", "blocked", "1", "pop_body_mid", kPopupWindow},
-    {"market", "popup_register", "blocked", "Button", "MinPriceBox", kPopupWindow},
     {"market", "*", "blocked", "Button", "ts_playerpanel", kPopupWindow},
-    {"market", "popup_buy", "blocked", "Button", "ts_playerpanel_shadow", kPopupWindow},
-    {"market", "popup_collect", "blocked", "Close", "ts_playerpanel_btntxt01", kPopupWindow},
     {"market", "picker_season_open", "blocked", "NameBox", "pop_body_mid", kPopupWindow},
     {"market", "picker_season_open", "blocked", "NationBox", "pop_body_mid", kPopupWindow},
     {"market", "picker_season_open", "blocked", "Step0", "pop_body_top", kPopupWindow},
     {"market", "*", "blocked", "Tab1", "PopupBack", kPopupWindow},
     {"market", "*", "blocked", "Tab2", "PopupBack", kPopupWindow},
     {"market", "*", "blocked", "Tab3", "PopupBack", kPopupWindow},
-    {"market", "popup_collect", "blocked", "button0", "PopupBack", kPopupWindow},
-    {"market", "popup_collect", "blocked", "button1", "PopupBack", kPopupWindow},
-    {"market", "popup_buy", "blocked", "button2", "PopupBack", kPopupWindow},
     {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kPopupWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kPopupWindow},
@@ -429,8 +398,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "common_up_shadow", "rm_poptitle", kPopupWindow},
     {"result", "levelup_popup", "blocked", "Tab0", "Back", kPopupWindow},
-    {"settings", "error_notice", "blocked", "Close", "rs_expline", kPopupWindow},
-    {"settings", "pending_purchase", "blocked", "OK", "rs_expline", kPopupWindow},
     {"shop", "*", "blocked", "Body0", "Body0", kPopupWindow},
     {"shop", "*", "blocked", "Body1", "Body0", kPopupWindow},
     {"shop", "*", "blocked", "Body2", "Body0", kPopupWindow},
@@ -491,7 +458,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "stage_opened_popup", "blocked", "Body", "Emblem", kCardOnPanel},
     {"leagues", "road_back_with_stage_opened", "blocked", "Node", "Body", kStageBody},
     {"leagues", "stage_opened_popup", "blocked", "Node", "Body", kStageBody},
-    {"matchflow", "squad_switched_to_opponent", "blocked", "CardBody", "FormationPanel", kCardOnPanel},
     {"squad", "management_preset_panel", "blocked", "CardBody", "FPBack", kCardOnPanel},
     {"squad", "management_formation_list", "blocked", "CardBody", "FormationPanel", kCardOnPanel},
     {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
@@ -541,11 +507,8 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "own_players_release_popup", "blocked", "*", "PopBody", kPopupOverScreen},
     {"squad", "own_players_release_popup", "blocked", "Close", "PMHeader", kPopupOverScreen},
     {"squad", "own_players_release_popup", "blocked", "Close", "UnderLine2", kPopupOverScreen},
-    {"market", "tab1_form", "entrance", "stage::Layer", "", kEnterToastHold},
-    {"squad", "boost_held", "entrance", "stage::Layer", "", kEnterToastHold},
     {"start", "logo", "entrance", "Splash_Tornvikquillon.png", "", kEnterSplashLogo},
     {"start", "compact_hash_popup", "entrance", "nb_00.png", "", kEnterDigitPulse},
-    {"ui_kit", "reward_*", "entrance", "stage::Layer", "", kEnterRewardStay},
     {"ui_kit", "top_bar_block", "entrance", "teamwork_lock", "", kEnterBlockLock},
     {"result", "cards_dealt_preview", "entrance", "MAIN_LAYER", "", kEnterDealing},
     {"result", "cards_dealt_preview", "entrance", "stage::Layer", "", kEnterDealing},
@@ -553,12 +516,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"result", "reward_counting", "entrance", "stage::TextLabel", "", kEnterReels},
     {"match", "goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
-    {"match", "overlay_notice_*_half", "entrance", "noti_icon_*", "", kEnterNoticeHold},
-    {"match", "overlay_notice_*_half", "entrance", "notipanel_*", "", kEnterNoticeHold},
-    {"match", "overlay_notice_*_half", "entrance", "stage::TextLabel", "", kEnterNoticeHold},
-    {"match", "overlay_substitution_panel", "entrance", "game_changepanel*", "", kEnterChangeHold},
-    {"match", "overlay_substitution_panel", "entrance", "game_*_icon", "", kEnterChangeHold},
-    {"match", "overlay_substitution_panel", "entrance", "stage::TextLabel", "", kEnterChangeHold},
     {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
