@@ -53,10 +53,17 @@ NOT_CAPTION_PATTERNS = {
 
 # Caption pictures whose frames mean different words: each such frame needs a row of its own ("name#frame" or
 # "name@animation#frame"), or one picture would read the same word for all of them.
+# A key is the picture's name, or its name and animation ("QText@MP_QText") where only that use has such frames.
 FRAME_WORDS = {
     "game_infopanel_title01": ((0, 1), "the period title: frame 0 half time, 1 full time"),
     "ResultTXT": ((0, 1), "the growth result's title: frame 0 success, 1 failure"),
+    "ButtonTxt@MP_ButtonTxt": ((0, 1, 2, 3, 4, 5), "the market popup's button: buy, collect, register, each pressed"),
+    "QText@MP_QText": ((0, 1), "the market popup's question: frame 0 buy (kept by collect), 1 register"),
 }
+
+
+def frame_words(name, anim):
+    return FRAME_WORDS.get(f"{name}@{anim}") or FRAME_WORDS.get(name)
 
 ROW = re.compile(r"^([^\t@/#]+)(?:@([^\t/#]+))?(?:#([0-9]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}(\tpanel)?$")
 
@@ -137,8 +144,8 @@ def faults_of(folder, table, code_made=None):
     for name, anim, layout in sorted(u for u in uses if is_caption(u[0])):
         if not ((anim and (name, anim) in rows) or (name, "") in rows):
             faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") + ": no caption row")
-    for name, anim, layout in sorted(u for u in uses if u[0] in FRAME_WORDS):
-        for frame in FRAME_WORDS[name][0]:
+    for name, anim, layout in sorted(u for u in uses if frame_words(u[0], u[1])):
+        for frame in frame_words(name, anim)[0]:
             if (name, anim, frame) not in frames and (name, "", frame) not in frames:
                 faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") +
                               f": no caption row for frame {frame}")
