@@ -98,15 +98,15 @@ bool Painter::paintPanelCaption(Image* caption, Size s, const PixelBox& panel, d
     cairo_get_matrix(m_cr, &m);
     double box[4];
     if (!captionBox(caption, s, m, box)) return false;
-    const PixelBox centred{static_cast<int>(box[0]), static_cast<int>(box[1]), static_cast<int>(std::ceil(box[0] + box[2])),
-                           static_cast<int>(std::ceil(box[1] + box[3]))};
+    const PixelBox centred{static_cast<int>(box[0]), static_cast<int>(box[1]),
+                           static_cast<int>(std::ceil(box[0] + box[2])), static_cast<int>(std::ceil(box[1] + box[3]))};
     findText();
     // The free run of the panel's width left and right of the labels the centred word would meet (the word's own
     // box, listed among the pass's text, is no label).
     int left = panel.x1, right = panel.x0;
     for (const PixelBox& t : m_textBoxes) {
-        if (!t.meets(centred) || !panel.holds(t.meet(panel)) || (t.x0 == centred.x0 && t.y0 == centred.y0 &&
-                                                               t.x1 == centred.x1 && t.y1 == centred.y1))
+        if (!t.meets(centred) || !panel.holds(t.meet(panel)) ||
+            (t.x0 == centred.x0 && t.y0 == centred.y0 && t.x1 == centred.x1 && t.y1 == centred.y1))
             continue;
         left = std::min(left, t.x0);
         right = std::max(right, t.x1);

@@ -348,8 +348,8 @@ TEST_F(CanvasTest, SeeThroughSheetPicturesLetWhatLiesUnderThemShow) {
 // A missing picture that the sample captions name (Captions/<name>.png under the resource root) shows its words in
 // place of the panel: centred in the sprite's box at the largest whole scale that fits (at most two), with
 // nothing around them (a button whose picture carries its word: the word on its panel). A caption given for the name
-// with its animation serves that animation only, one given for a frame ("#1") that frame only; a sheet sprite the game renames keeps the caption of the sheet's
-// sprite; a placeholder's name never lies over a caption.
+// with its animation serves that animation only, one given for a frame ("#1") that frame only; a sheet sprite the game
+// renames keeps the caption of the sheet's sprite; a placeholder's name never lies over a caption.
 TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
     const std::string folder = FileUtils::shared().resourceRoot() + "Captions/";
     auto picture = [&folder](const std::string& name, std::uint32_t rgba) {

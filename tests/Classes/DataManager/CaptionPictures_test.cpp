@@ -40,9 +40,10 @@ TEST(CaptionPictures, TheTableIsReadRowByRowAndAFaultNamesItsLine) {
     ASSERT_EQ(panel.size(), 1u);
     EXPECT_TRUE(panel[0].onPanel);
     std::vector<CaptionRow> frames;
-    ASSERT_TRUE(CaptionPictures::parse("game_infopanel_title01#0\tHalf time\t#FFD84A\n"
-                                       "game_infopanel_title01#1\tFull time\t#FFD84A\n",
-                                       frames, error))
+    ASSERT_TRUE(
+        CaptionPictures::parse("game_infopanel_title01#0\tHalf time\t#FFD84A\n"
+                               "game_infopanel_title01#1\tFull time\t#FFD84A\n",
+                               frames, error))
         << error;
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1].name, "game_infopanel_title01#1");

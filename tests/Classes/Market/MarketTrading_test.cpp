@@ -35,9 +35,8 @@ void ExpectPopupWords(const std::string& shot, CPopupMarket* popup, int question
                   f == question)
             << "question frame " << f;
     for (int f : {0, 2, 4})
-        EXPECT_EQ(
-            screenpaint::ShowsCaption(shot, b, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"),
-            f == button)
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, b, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"),
+                  f == button)
             << "button frame " << f;
 }
 

@@ -175,8 +175,7 @@ TEST_F(TotoScreen, ListBuildsOnePanelPerMatchWithItsStatusLook) {
     ASSERT_NE(shopCaption, nullptr);
     EXPECT_TRUE(screenpaint::ShowsCaption(shot, shop, captions + "ShopIcon@TOTO_ShopIcon.png")) << "Shop";
     const stage::Rect button = shop->worldBoundingBox(), word = shopCaption->worldBoundingBox();
-    EXPECT_TRUE(button.containsPoint(word.origin) &&
-                button.containsPoint(stage::Point(word.maxX(), word.maxY())))
+    EXPECT_TRUE(button.containsPoint(word.origin) && button.containsPoint(stage::Point(word.maxX(), word.maxY())))
         << "the caption lies on its button";
     EXPECT_TRUE(screenpaint::ShowsCaption(shot, toto->GetLoader()->sprite("Back"), captions + "BackText.png"))
         << "Back";
