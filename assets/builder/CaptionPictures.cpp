@@ -65,6 +65,16 @@ std::string unescape(const std::string& s) {
     return out;
 }
 
+// A caption for one frame ends in "#<frame>"; anything else after a '#' would be looked up by no sprite.
+bool frameSuffixIsNumber(const std::string& name) {
+    const std::size_t hash = name.find('#');
+    if (hash == std::string::npos) return true;
+    if (hash == 0 || hash + 1 == name.size()) return false;
+    for (std::size_t i = hash + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 bool CaptionPictures::parse(const std::string& text, std::vector<CaptionRow>& rows, std::string& error) {
@@ -86,6 +96,10 @@ bool CaptionPictures::parse(const std::string& text, std::vector<CaptionRow>& ro
         row.onPanel = fields.size() == 4;
         if (row.name.empty() || row.name.find('/') != std::string::npos) {
             error = where + "the picture name is empty or holds a '/'";
+            return false;
+        }
+        if (!frameSuffixIsNumber(row.name)) {
+            error = where + "what follows the '#' of " + row.name + " is not a frame number";
             return false;
         }
         if (row.words.empty()) {

@@ -5,6 +5,8 @@
 //
 // Table, one row a line, fields separated by tabs; '#' at the start of a line makes it a comment:
 //   <picture name> <TAB> <words> <TAB> #RRGGBB [<TAB> panel]
+// A name may end in "#<frame>": the words of that frame only, for a picture whose frames mean different words
+// (a title's "half time" and "full time").
 // The words are printable ASCII; "\n" in them starts a second line. "panel" marks a picture that is a button or tab
 // with its word on it: its picture goes to the folder's "OnPanel/", and the engine shows the words on the button's
 // placeholder panel rather than alone.

@@ -128,6 +128,12 @@ private:
     // A caption picture in place of the panel: its words over what lies under the sprite, whole glyph pixels
     // kept sharp.
     bool paintCaption(Image* caption, Size s, double alpha);
+    // The word of a button whose picture carries it, on its panel: centred, unless a label lies on the panel
+    // where the word would go (a price at one end of the button, as its picture leaves room for): then in the
+    // wider free part of the panel beside the label, where it fits there.
+    bool paintPanelCaption(Image* caption, Size s, const PixelBox& panel, double alpha);
+    // Draws a caption picture into a device box that captionBox gave.
+    void paintCaptionIn(Image* caption, const double box[4], double alpha);
     // The name centred in the panel's box in the 12-point pixel font (one glyph pixel per screen pixel), where it
     // fits with a pixel to spare, lies wholly in the drawing box and meets no real text of the pass and no name
     // drawn before it.

@@ -63,7 +63,7 @@ void Painter::paintPlaceholder(Sprite* sprite, Size s, double alpha) {
     // A button whose picture carries its word: the word on the panel, in place of the name.
     if (caption) {
         cairo_set_matrix(m_cr, &m);
-        if (paintCaption(caption.image, s, alpha)) return;
+        if (paintPanelCaption(caption.image, s, b, alpha)) return;
     }
     if (g_placeholderNames && !name.empty() && alpha > 0) paintName(name, b, colours, alpha);
 }
@@ -89,7 +89,43 @@ bool Painter::paintCaption(Image* caption, Size s, double alpha) {
     cairo_get_matrix(m_cr, &m);
     double box[4];
     if (!captionBox(caption, s, m, box)) return false;
-    if (alpha <= 0) return true;
+    paintCaptionIn(caption, box, alpha);
+    return true;
+}
+
+bool Painter::paintPanelCaption(Image* caption, Size s, const PixelBox& panel, double alpha) {
+    cairo_matrix_t m;
+    cairo_get_matrix(m_cr, &m);
+    double box[4];
+    if (!captionBox(caption, s, m, box)) return false;
+    const PixelBox centred{static_cast<int>(box[0]), static_cast<int>(box[1]),
+                           static_cast<int>(std::ceil(box[0] + box[2])), static_cast<int>(std::ceil(box[1] + box[3]))};
+    findText();
+    // The free run of the panel's width left and right of the labels the centred word would meet (the word's own
+    // box, listed among the pass's text, is no label).
+    int left = panel.x1, right = panel.x0;
+    for (const PixelBox& t : m_textBoxes) {
+        if (!t.meets(centred) || !panel.holds(t.meet(panel)) ||
+            (t.x0 == centred.x0 && t.y0 == centred.y0 && t.x1 == centred.x1 && t.y1 == centred.y1))
+            continue;
+        left = std::min(left, t.x0);
+        right = std::max(right, t.x1);
+    }
+    if (left < right) {
+        constexpr int kGap = 4;  // pixels between the word and the label, and the word and the panel's edge
+        const int leftRun = left - panel.x0 - 2 * kGap, rightRun = panel.x1 - right - 2 * kGap;
+        const int w = centred.x1 - centred.x0;
+        if (leftRun >= w && leftRun >= rightRun)
+            box[0] = panel.x0 + kGap + (leftRun - w) / 2;
+        else if (rightRun >= w)
+            box[0] = right + kGap + (rightRun - w) / 2;
+    }
+    paintCaptionIn(caption, box, alpha);
+    return true;
+}
+
+void Painter::paintCaptionIn(Image* caption, const double box[4], double alpha) {
+    if (alpha <= 0) return;
     cairo_identity_matrix(m_cr);
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(pictureStore().surface(caption));
     cairo_matrix_t pm;
@@ -102,7 +138,6 @@ bool Painter::paintCaption(Image* caption, Size s, double alpha) {
     cairo_clip(m_cr);
     cairo_paint_with_alpha(m_cr, alpha);
     cairo_pattern_destroy(pat);
-    return true;
 }
 
 void Painter::paintName(const std::string& name, const PixelBox& panel, const PanelColours& colours, double alpha) {

@@ -20,14 +20,23 @@ CaptionStore::CaptionStore() {
 Caption CaptionStore::of(const Sprite* sprite) {
     std::vector<std::string> names{placeholderName(sprite)};
     std::string anim;
+    std::string frame;
     if (const auto* level = dynamic_cast<const LevelSprite*>(sprite)) {
         anim = level->animationName();
+        frame = "#" + std::to_string(level->frame());
         if (!level->sheetSprite().empty() && level->sheetSprite() != names[0]) names.push_back(level->sheetSprite());
     }
     for (const std::string& name : names) {
         if (name.empty()) continue;
-        if (!anim.empty())
+        // A frame that means a word of its own ("half time" / "full time" of one title) comes before the
+        // picture's word for all its frames.
+        if (!anim.empty()) {
+            if (!frame.empty())
+                if (Caption c = find(name + "@" + anim + frame)) return c;
             if (Caption c = find(name + "@" + anim)) return c;
+        }
+        if (!frame.empty())
+            if (Caption c = find(name + frame)) return c;
         if (Caption c = find(name)) return c;
     }
     return {};

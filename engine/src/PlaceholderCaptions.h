@@ -26,8 +26,9 @@ struct Caption {
 class CaptionStore {
 public:
     CaptionStore();
-    // The caption of a sprite: by its name with its animation ("Tab0Text@FR_TabText"), by its name, then the same
-    // for the sheet sprite it was made from (the game may have renamed it).
+    // The caption of a sprite: by its name with its animation and shown frame ("ResultTXT@TS_ResultTXT#1"), with
+    // its animation ("Tab0Text@FR_TabText"), by its name and frame ("game_infopanel_title01#1"), by its name, then
+    // the same for the sheet sprite it was made from (the game may have renamed it).
     Caption of(const Sprite* sprite);
     // The caption of one name (a ".png" at its end left out): a plain caption first, else one shown on a panel.
     Caption find(const std::string& name);

@@ -348,8 +348,8 @@ TEST_F(CanvasTest, SeeThroughSheetPicturesLetWhatLiesUnderThemShow) {
 // A missing picture that the sample captions name (Captions/<name>.png under the resource root) shows its words in
 // place of the panel: centred in the sprite's box at the largest whole scale that fits (at most two), with
 // nothing around them (a button whose picture carries its word: the word on its panel). A caption given for the name
-// with its animation serves that animation only; a sheet sprite the game renames keeps the caption of the sheet's
-// sprite; a placeholder's name never lies over a caption.
+// with its animation serves that animation only, one given for a frame ("#1") that frame only; a sheet sprite the game
+// renames keeps the caption of the sheet's sprite; a placeholder's name never lies over a caption.
 TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
     const std::string folder = FileUtils::shared().resourceRoot() + "Captions/";
     auto picture = [&folder](const std::string& name, std::uint32_t rgba) {
@@ -366,6 +366,9 @@ TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
     picture("OKText", kRed);
     picture("Tab0Text@FR_TabText", kGreen);
     picture("ts_regi_txt01_dis", kBlue);
+    picture("Period#0", kRed);
+    picture("Period#1", kGreen);
+    picture("Tab0Text@FR_TabText#1", kBlue);
     std::filesystem::create_directories(folder + "OnPanel", ec);
     picture("OnPanel/Team", kRed);
     constexpr std::uint32_t kBack = 0x000000FF;
@@ -405,6 +408,28 @@ TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
         const Canvas* c = draw(other);
         EXPECT_NE(c->pixel(11, 21), kBack) << "another animation's Tab0Text keeps its panel";
         EXPECT_NE(c->pixel(30, 30), kGreen);
+    }
+    {
+        // One picture whose frames mean different words: the shown frame picks its caption, with the animation
+        // before without it; a frame without a row of its own takes the picture's word for all frames.
+        LevelSprite* period = LevelSprite::create("Period", Size(40, 20));
+        period->prepareAnimation("AL_Title", "Alarm.pshs");
+        ASSERT_GT(period->frameCount(), 1);
+        period->retain();
+        EXPECT_EQ(draw(period)->pixel(30, 30), kRed);
+        period->removeFromParent();
+        period->setFrame(1);
+        EXPECT_EQ(draw(period)->pixel(30, 30), kGreen) << "frame 1 reads its own word";
+        period->release();
+        LevelSprite* tab = LevelSprite::create("Tab0Text", Size(40, 20));
+        tab->prepareAnimation("FR_TabText", "Friend.pshs");
+        tab->retain();
+        tab->setFrame(1);
+        EXPECT_EQ(draw(tab)->pixel(30, 30), kBlue) << "the animation's frame row first";
+        tab->removeFromParent();
+        tab->setFrame(0);
+        EXPECT_EQ(draw(tab)->pixel(30, 30), kGreen) << "no row for frame 0: the animation's row";
+        tab->release();
     }
     {
         LevelLoader* loader = LevelLoader::create("Levels/Market.plhs");

@@ -5,12 +5,13 @@ tab or title shows its word while the real pictures are absent.
 A caption picture is one whose name matches a caption pattern below (a level object's name, a sheet's sprite or a
 picture file of the layouts), unless it is one of the few pictures named so that are not captions (a line, a box,
 an arrow, a marker). A row names its picture plainly ("OKText": every use) or with the animation it is shown with
-("Tab0Text@FR_TabText": that use only, where one name stands for different captions in different layouts). A row
+("Tab0Text@FR_TabText": that use only, where one name stands for different captions in different layouts), and
+either may name one frame after a "#" ("game_infopanel_title01#1") where a picture's frames mean different words. A row
 marked "panel" gives the word of a button or tab whose own picture carries it (any name).
 Pictures the screens build in code from a sheet animation that the layout files do not list (a mailbox row's
 button caption, the settings' on and off captions) are named in a list of their own, one a line:
 "name<TAB>animation<TAB>where it is made"; they count as pictures the layouts use.
-Faults: a caption picture without a row, a row that names no picture of the layouts, a table row that is not
+Faults: a caption picture without a row, a picture of FRAME_WORDS without a row for each of its frames, a row that names no picture of the layouts, a table row that is not
 "name<TAB>words<TAB>#RRGGBB[<TAB>panel]", a line of the code-made list that is not "name<TAB>animation<TAB>where".
 Usage: check_captions.py LAYOUT_DIR TABLE [--code-made FILE] [--expect FILE]; exits 1 with one line per fault.
 With --expect, it passes when the faults are exactly the lines of FILE (the check's own test over a fixture folder).
@@ -50,7 +51,21 @@ NOT_CAPTION_PATTERNS = {
     "TxtShadow[0-9]*": "the shadows laid under the friend match popup's labels",
 }
 
-ROW = re.compile(r"^([^\t@/]+)(?:@([^\t/]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}(\tpanel)?$")
+# Caption pictures whose frames mean different words: each such frame needs a row of its own ("name#frame" or
+# "name@animation#frame"), or one picture would read the same word for all of them.
+# A key is the picture's name, or its name and animation ("QText@MP_QText") where only that use has such frames.
+FRAME_WORDS = {
+    "game_infopanel_title01": ((0, 1), "the period title: frame 0 half time, 1 full time"),
+    "ResultTXT": ((0, 1), "the growth result's title: frame 0 success, 1 failure"),
+    "ButtonTxt@MP_ButtonTxt": ((0, 1, 2, 3, 4, 5), "the market popup's button: buy, collect, register, each pressed"),
+    "QText@MP_QText": ((0, 1), "the market popup's question: frame 0 buy (kept by collect), 1 register"),
+}
+
+
+def frame_words(name, anim):
+    return FRAME_WORDS.get(f"{name}@{anim}") or FRAME_WORDS.get(name)
+
+ROW = re.compile(r"^([^\t@/#]+)(?:@([^\t/#]+))?(?:#([0-9]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}(\tpanel)?$")
 
 
 CODE_MADE_LINE = re.compile(r"^([^\t@/]+)\t([^\t/]+)\t([^\t]+)$")
@@ -110,6 +125,7 @@ def picture_uses(folder):
 def faults_of(folder, table, code_made=None):
     faults = []
     rows = set()
+    frames = set()
     with open(table, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
@@ -120,12 +136,19 @@ def faults_of(folder, table, code_made=None):
                 faults.append(f"{os.path.basename(table)}:{number}: not a row: {line}")
                 continue
             rows.add((m.group(1), m.group(2) or ""))
+            if m.group(3) is not None:
+                frames.add((m.group(1), m.group(2) or "", int(m.group(3))))
     uses = picture_uses(folder) | code_made_uses(code_made, faults)
     used = {(name, anim) for name, anim, _ in uses if (name, anim) in rows}
     used |= {(name, "") for name, _, _ in uses if (name, "") in rows}
     for name, anim, layout in sorted(u for u in uses if is_caption(u[0])):
         if not ((anim and (name, anim) in rows) or (name, "") in rows):
             faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") + ": no caption row")
+    for name, anim, layout in sorted(u for u in uses if frame_words(u[0], u[1])):
+        for frame in frame_words(name, anim)[0]:
+            if (name, anim, frame) not in frames and (name, "", frame) not in frames:
+                faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") +
+                              f": no caption row for frame {frame}")
     for name, anim in sorted(rows - used):
         faults.append(f"{os.path.basename(table)}: {name}" + (f"@{anim}" if anim else "") +
                       ": names no picture of the layouts")

@@ -6,9 +6,11 @@
 
 #include "CClubInfoManager.h"
 #include "CPopupBuildResultUI.h"
+#include "CaptionInk.h"
 #include "CStengthen.h"
 #include "PickerStage.h"
 #include "CYvNet.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 
@@ -90,7 +92,12 @@ TEST_F(BuildResultPopupTest, PowerRowsPopInOneAfterTheOther) {
     EXPECT_EQ(Popup()->NewPowerLabel()->opacity(), 0);
     d->seconds(0.6);
     EXPECT_EQ(Popup()->NewPowerLabel()->opacity(), 255);
-    Screenshot("result_popup_success");
+    const std::string shot = Screenshot("result_popup_success");
+    const std::string title = stage::FileUtils::shared().resourceRoot() + "Captions/ResultTXT#";
+    stage::LevelSprite* result = Popup()->GetLHSprite("ResultTXT");
+    ASSERT_TRUE(result->isVisible());
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, result, title + "0.png")) << "the title reads success";
+    EXPECT_FALSE(screenpaint::ShowsCaption(shot, result, title + "1.png"));
 }
 
 TEST_F(BuildResultPopupTest, FailureAndCardChange) {
@@ -102,7 +109,11 @@ TEST_F(BuildResultPopupTest, FailureAndCardChange) {
     EXPECT_FALSE(Shown("TS_INFO_STAR"));
     EXPECT_FALSE(Shown("TS_INFO_STREN_POWER"));
     EXPECT_FLOAT_EQ(Popup()->GetLHSprite("OKButton")->positionY(), 250 + CPopupBuildResultUI::kRaise);
-    Screenshot("result_popup_failure");
+    const std::string shot = Screenshot("result_popup_failure");
+    const std::string title = stage::FileUtils::shared().resourceRoot() + "Captions/ResultTXT#";
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, Popup()->GetLHSprite("ResultTXT"), title + "1.png"))
+        << "the title reads failure";
+    EXPECT_FALSE(screenpaint::ShowsCaption(shot, Popup()->GetLHSprite("ResultTXT"), title + "0.png"));
 
     Popup()->m_strOldName = "Old Boy";
     Popup()->m_strNewName = "New Star";

@@ -9,11 +9,13 @@
 #include "CPlayerCard.h"
 #include "CPopupSelectCardUI.h"
 #include "CStengthen.h"
+#include "CaptionInk.h"
 #include "CardStage.h"
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "RestClock.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/Scene.h"
 #include "stage/Keypad.h"
 #include "stage/LevelBatch.h"
@@ -129,7 +131,15 @@ TEST_F(StrengthenScreenTest, GaugeRateAndCostPreview) {
     EXPECT_EQ(screen->GetLHSprite("UpStartButton")->frame(), 1);
     EXPECT_FALSE(screen->GetLHSprite("UpStartButton")->isTouchDisabled());
     shots::RunToRest(*d);
-    Screenshot("strength_gauge_and_cost");
+    const std::string shot = Screenshot("strength_gauge_and_cost");
+    // The start button's word and its cost both read: the word beside the cost, not under it.
+    stage::LevelSprite* start = screen->GetLHSprite("UpStartButton");
+    const stage::Rect word = screenpaint::FindCaption(
+        shot, start, stage::FileUtils::shared().resourceRoot() + "Captions/OnPanel/UpStartButton@TS_Start.png");
+    ASSERT_GT(word.size.width, 0) << "the start button shows its word";
+    const stage::Rect cost = screen->CostLabel()->worldBoundingBox();
+    EXPECT_LE(word.maxX(), cost.minX()) << "the word ends before the cost begins";
+    EXPECT_GE(word.minX(), start->worldBoundingBox().minX());
     ChooseMaterials({1});
     // Re-opening the picker with a chosen material: two now (18, 19); the last one decides the rate.
     EXPECT_EQ(Picker()->m_vecMaterialList.size(), 2u);

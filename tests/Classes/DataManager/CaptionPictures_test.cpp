@@ -39,6 +39,15 @@ TEST(CaptionPictures, TheTableIsReadRowByRowAndAFaultNamesItsLine) {
     ASSERT_TRUE(CaptionPictures::parse("Team@HM_Team\tTeam\t#FFFFFF\tpanel\n", panel, error)) << error;
     ASSERT_EQ(panel.size(), 1u);
     EXPECT_TRUE(panel[0].onPanel);
+    std::vector<CaptionRow> frames;
+    ASSERT_TRUE(
+        CaptionPictures::parse("game_infopanel_title01#0\tHalf time\t#FFD84A\n"
+                               "game_infopanel_title01#1\tFull time\t#FFD84A\n",
+                               frames, error))
+        << error;
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].name, "game_infopanel_title01#1");
+    EXPECT_EQ(frames[1].words, "Full time");
 
     struct Case {
         const char* what;
@@ -55,6 +64,10 @@ TEST(CaptionPictures, TheTableIsReadRowByRowAndAFaultNamesItsLine) {
         {"not hex", "OKText\tOK\t#GG0000\n", "line 1: the colour is not #RRGGBB"},
         {"outside the font", "OKText\tOK\xC3\xA9\t#FFFFFF\n", "line 1: the font has no glyph"},
         {"twice", "OKText\tOK\t#FFFFFF\nOKText\tYes\t#FFFFFF\n", "line 2: OKText is named twice"},
+        {"a frame that is no number", "game_infopanel_title01#full\tFull time\t#FFD84A\n",
+         "line 1: what follows the '#' of game_infopanel_title01#full is not a frame number"},
+        {"two frames", "game_infopanel_title01#1#2\tFull time\t#FFD84A\n", "line 1: what follows the '#'"},
+        {"a frame without its number", "game_infopanel_title01#\tFull time\t#FFD84A\n", "line 1: what follows"},
         {"a fourth field other than panel", "Team\tTeam\t#FFFFFF\tbutton\n", "line 1: a row is a name"},
     };
     for (const Case& c : cases) {

@@ -4,9 +4,11 @@
 #include "MarketStage.h"
 
 #include "CMarketNet.h"
+#include "CaptionInk.h"
 #include "CMarketSelectPopup.h"
 #include "CMarketTapdownPopup.h"
 #include "PacketsIds.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -104,7 +106,19 @@ TEST_F(MarketSearch, TheFormsConditionsFindTheirCardsInAbilityOrder) {
 }
 
 TEST_F(MarketSearch, NothingFoundLeavesTheForm) {
-    market()->GetNameField()->setText("zzz");
+    // The name typed as a player types it: the caption inside the empty box goes when typing starts and stays
+    // away while the box holds a name.
+    const std::string caption = stage::FileUtils::shared().resourceRoot() + "Captions/ts_playername_txt.png";
+    Settle();
+    EXPECT_TRUE(screenpaint::ShowsCaption(Screenshot("tab1_name_caption"), Form(11), caption))
+        << "the empty box reads its caption";
+    Tap(Form(11));
+    ASSERT_TRUE(market()->IsTextAttached());
+    EXPECT_FALSE(Form(12)->isVisible());
+    d->imeInsert("zzz");
+    d->imeEnter();
+    ASSERT_FALSE(market()->IsTextAttached());
+    EXPECT_FALSE(Form(12)->isVisible()) << "no caption over the typed name";
     ClearToast();
     Search();
     EXPECT_EQ(ToastText(), Text(1270005));
@@ -112,12 +126,13 @@ TEST_F(MarketSearch, NothingFoundLeavesTheForm) {
     EXPECT_TRUE(market()->GetCatalogueIds().empty());
     EXPECT_FLOAT_EQ(market()->GetFilterForm()->position().x, 0);
     EXPECT_EQ(market()->GetNameField()->text(), "zzz");
-    // The toast's three drop steps: it then stands over the form for its time (the check still counts it on its
-    // way); the form under it as it was.
+    // The toast's three drop steps: it then stands over the form for its time; the form under it as it was.
     d->seconds(0.3);
     EXPECT_EQ(ToastText(), Text(1270005));
     EXPECT_EQ(market()->GetNameField()->text(), "zzz");
-    Screenshot("tab1_form");
+    const std::string shot = Screenshot("tab1_form");
+    EXPECT_FALSE(screenpaint::ShowsCaption(shot, Form(11), caption)) << "the typed name alone in its box";
+    EXPECT_TRUE(market()->GetNameField()->isVisible());
 }
 
 TEST_F(MarketSearch, TheCardListOpensAtItsTop) {

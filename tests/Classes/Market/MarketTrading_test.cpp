@@ -9,14 +9,37 @@
 #include "CPlayerCard.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
+#include "CaptionInk.h"
 #include "PacketsIds.h"
 #include "RestClock.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
 #include "stage/TextLabel.h"
 
 namespace {
+
+// The popup's question and button caption as its mode shows them, read off its picture: the frame's own words and
+// none of the other frames' (buy: question 0, button 0; collect: question unchanged, button 2; register: question
+// 1, button 4).
+void ExpectPopupWords(const std::string& shot, CPopupMarket* popup, int question, int button) {
+    const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
+    stage::LevelSprite* q = popup->GetLoader()->sprite("QText");
+    stage::LevelSprite* b = popup->GetLoader()->sprite("ButtonTxt");
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(q->frame(), question);
+    EXPECT_EQ(b->frame(), button);
+    for (int f : {0, 1})
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, q, captions + "QText@MP_QText#" + std::to_string(f) + ".png"),
+                  f == question)
+            << "question frame " << f;
+    for (int f : {0, 2, 4})
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, b, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"),
+                  f == button)
+            << "button frame " << f;
+}
 
 using MarketTrading = MarketStage;
 
@@ -42,7 +65,7 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     d->frames(2);
     EXPECT_EQ(market()->GetTab(), 0);
     EXPECT_NE(popup->parent(), nullptr);
-    Screenshot("popup_buy");
+    ExpectPopupWords(Screenshot("popup_buy"), popup, 0, 0);
 
     server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(11))
@@ -182,7 +205,7 @@ TEST_F(MarketTrading, RegisteringAReserveAtATypedPrice) {
     EXPECT_EQ(popup->GetMode(), CPopupMarket::MODE_REGI);
     EXPECT_EQ(popup->GetPrice(), 12300);
     EXPECT_EQ(popup->GetRecordIndex(), 18);
-    Screenshot("popup_register");
+    ExpectPopupWords(Screenshot("popup_register"), popup, 1, 4);
     server->expect(API_JQ_CS_REG_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(static_cast<int32_t>(top.player_seq)).s32(12300))
         .reply(API_JQ_SC_REG_SALE_TRANSFER_PLAYER, 0, Bytes().s32(99500));
@@ -297,7 +320,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_EQ(d->text(popup->GetSaleLabel()), "20,000");
     EXPECT_EQ(d->text(popup->GetFeeLabel()), "-2,000");
     EXPECT_EQ(d->text(popup->GetNetLabel()), "18,000");
-    Screenshot("popup_collect");
+    ExpectPopupWords(Screenshot("popup_collect"), popup, 0, 2);
     server->expect(API_JQ_CS_GET_USER_ON_SALE_TRANSFER_PLAYER)
         .body(Bytes().s32(31))
         .reply(API_JQ_SC_GET_USER_ON_SALE_TRANSFER_PLAYER, 0, Bytes().s32(118000).s32(20000).s32(2000));

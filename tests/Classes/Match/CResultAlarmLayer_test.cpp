@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "CResultAlarmLayer.h"
+#include "CaptionInk.h"
 #include "LightStage.h"
 #include "MatchSoundEar.h"
 #include "XBPushAndPurchaseManager.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelSprite.h"
 #include "stage/Scene.h"
 #include "stage/TextLabel.h"
@@ -128,6 +130,8 @@ TEST_F(PeriodPanelStage, EachPeriodPutsTheUsersClubOnItsSideAndOkClosesOnTheTouc
         const char* shot;
     };
     const Case cases[] = {{0, 0, 0, "half_time_panel_ok"}, {1, 1, 1, "full_time_panel_ok"}};
+    // The title's two frames are two words: the picture reads the period's, never the other one.
+    const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/game_infopanel_title01#";
     own.team_emblem = 12;
     other.team_emblem = 40;
     tagRecordTeam ownRecord = Record(3, 4, 3, 2, 1, 7, 5, 1, 60);
@@ -164,7 +168,12 @@ TEST_F(PeriodPanelStage, EachPeriodPutsTheUsersClubOnItsSideAndOkClosesOnTheTouc
         }
         EXPECT_TRUE(panel->OkButton()->isVisible());
         EXPECT_EQ(panel->OkButton()->frame(), 0);
-        EXPECT_FALSE(Screenshot("match", c.shot).empty());
+        const std::string shot = Screenshot("match", c.shot);
+        ASSERT_FALSE(shot.empty());
+        EXPECT_TRUE(screenpaint::ShowsCaption(shot, panel->Title(), captions + std::to_string(c.title) + ".png"))
+            << c.shot << " shows its period's title";
+        EXPECT_FALSE(screenpaint::ShowsCaption(shot, panel->Title(), captions + std::to_string(1 - c.title) + ".png"))
+            << c.shot << " shows the other period's title";
 
         // A touch that begins on the OK button presses it; its end closes the panel wherever the finger is.
         ASSERT_TRUE(d->touchBegan(stage::TouchTarget(panel->OkButton())));

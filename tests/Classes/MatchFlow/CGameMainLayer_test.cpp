@@ -15,6 +15,7 @@
 #include "CPlayerCard.h"
 #include "CReconnectLayer.h"
 #include "CYvNet.h"
+#include "CaptionInk.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
 #include "CTeamManager.h"
@@ -25,6 +26,7 @@
 #include "SampleSquad.h"
 #include "ScreenStage.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelSprite.h"
 #include "stage/Sound.h"
 #include "stage/TextLabel.h"
@@ -288,10 +290,15 @@ TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionCheck
         panel->OnOkTouchEnded();
     }
     ASSERT_EQ(shown, 2);
+    // Shot once the entrance has run; the title reads full time (its frame 1), not the half-time word of frame 0.
     shots::RunToRest(*d);  // the panel's lines have slid in; it stays until OK or its own close
-    EXPECT_TRUE(panel->IsPeriodPanelVisible());
-    EXPECT_EQ(panel->m_nTitleFrame, 1) << "the full-time title";
-    Screenshot("match", "full_time_panel");
+    ASSERT_TRUE(panel->IsPeriodPanelVisible());
+    ASSERT_EQ(panel->Title()->frame(), 1);
+    const std::string shot = Screenshot("match", "full_time_panel");
+    ASSERT_FALSE(shot.empty());
+    const std::string title = stage::FileUtils::shared().resourceRoot() + "Captions/game_infopanel_title01#";
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, panel->Title(), title + "1.png"));
+    EXPECT_FALSE(screenpaint::ShowsCaption(shot, panel->Title(), title + "0.png"));
     // The connection is lost while the full-time panel shows.
     net->Disconnect(false);
     ASSERT_NE(net->m_nState, NET_STATE_IDLE);

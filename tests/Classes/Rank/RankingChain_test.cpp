@@ -86,6 +86,18 @@ TEST_F(RankingChain, NormalEntryRunsTheChainOverFramesAndFillsTheScreen) {
     // The hall-of-fame, friends' ranking and top-clubs tabs carry their words.
     for (const char* tab : {"Button0", "Button1", "Button2"})
         EXPECT_GE(screenpaint::CaptionInk(picture, s->Loader()->sprite(tab)), screenpaint::kWordInk) << tab;
+    // So do the bottom buttons, with the shade over the list's bottom edge (on the screen above its layer) clear
+    // of them.
+    stage::LevelSprite* shade = s->Loader()->sprite("UnderShadow");
+    ASSERT_NE(shade, nullptr);
+    ASSERT_TRUE(shade->isVisible());
+    for (const char* button : {"Back", "Gift", "Match"}) {
+        stage::LevelSprite* b = s->Loader()->sprite(button);
+        ASSERT_NE(b, nullptr) << button;
+        EXPECT_TRUE(b->isVisible()) << button;
+        EXPECT_GE(screenpaint::CaptionInk(picture, b), screenpaint::kWordInk) << button;
+        EXPECT_FALSE(shade->worldBoundingBox().intersects(b->worldBoundingBox())) << button;
+    }
 }
 
 TEST_F(RankingChain, EntryWithAPageLoadedSkipsTheLegendRequest) {

@@ -13,6 +13,7 @@
 #include "CPopupTOTOBatting.h"
 #include "CPopupTOTONotice.h"
 #include "CTOTO.h"
+#include "CaptionInk.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -21,6 +22,7 @@
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "TotoReplies.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
@@ -164,7 +166,19 @@ TEST_F(TotoScreen, ListBuildsOnePanelPerMatchWithItsStatusLook) {
     EXPECT_FLOAT_EQ(toto->Panels()[1]->layer("MAIN_LAYER")->positionY() - y0, 120);
     EXPECT_FLOAT_EQ(toto->Panels()[3]->layer("MAIN_LAYER")->positionY() - y0, 3 * 120 + 38);
     EXPECT_EQ(toto->TicketLabel()->string(), "1,000");
-    Screenshot("toto", "list_statuses");
+    const std::string shot = Screenshot("toto", "list_statuses");
+    // Both bottom buttons read their word whole, each from its caption sprite ("ShopIcon" is the Shop button's).
+    const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
+    stage::LevelSprite* shop = toto->GetLoader()->sprite("Shop");
+    stage::LevelSprite* shopCaption = toto->GetLoader()->sprite("ShopIcon");
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shopCaption, nullptr);
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, shop, captions + "ShopIcon@TOTO_ShopIcon.png")) << "Shop";
+    const stage::Rect button = shop->worldBoundingBox(), word = shopCaption->worldBoundingBox();
+    EXPECT_TRUE(button.containsPoint(word.origin) && button.containsPoint(stage::Point(word.maxX(), word.maxY())))
+        << "the caption lies on its button";
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, toto->GetLoader()->sprite("Back"), captions + "BackText.png"))
+        << "Back";
 }
 
 TEST_F(TotoScreen, EmptyListShowsTheFrameOnly) {
