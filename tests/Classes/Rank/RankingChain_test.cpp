@@ -443,12 +443,8 @@ TEST_F(RankingChain, TapsBesideAnOpenWindowReachTheButtonsUnderItAndChangeNothin
     };
     const std::vector<Case> cases = {
         {"Button0", {"Button0", "Button2"}, {"rm_panel_01", "rm_hof_back"}},
-        {"Button1",
-         {"Match", "Button0", "Button2", "Emblem", "BallPlus"},
-         {"rm_panel_01", "rm_window_back"}},
-        {"Button2",
-         {"Button0", "Button2", "Emblem", "common_up_shadow"},
-         {"rm_panel_01", "pop_body", "rm_poptitle"}},
+        {"Button1", {"Match", "Button0", "Button2", "Emblem", "BallPlus"}, {"rm_panel_01", "rm_window_back"}},
+        {"Button2", {"Button0", "Button2", "Emblem", "common_up_shadow"}, {"rm_panel_01", "pop_body", "rm_poptitle"}},
     };
     rankwire::Main m;
     ScriptEntry(m, true);
@@ -498,8 +494,8 @@ TEST_F(RankingChain, TapsBesideAnOpenWindowReachTheButtonsUnderItAndChangeNothin
     }
     // With the windows closed, the same part of a bottom button takes the press.
     stage::LevelSprite* match = s->Loader()->sprite("Match");
-    ASSERT_TRUE(d->touchBegan(stage::TouchTarget(stage::GlPt{match->worldBoundingBox().minX() + 1,
-                                                             match->worldBoundingBox().minY() + 1})));
+    ASSERT_TRUE(d->touchBegan(
+        stage::TouchTarget(stage::GlPt{match->worldBoundingBox().minX() + 1, match->worldBoundingBox().minY() + 1})));
     EXPECT_EQ(match->frame(), 1);
     d->touchCancelled(0);
 }
