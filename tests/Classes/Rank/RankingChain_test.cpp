@@ -14,6 +14,7 @@
 #include "CRankFriendTableView.h"
 #include "CRankHonorTableView.h"
 #include "CRanking.h"
+#include "CTopUI.h"
 #include "CRankTopInfoPopup.h"
 #include "CRankingListNode.h"
 #include "CYvNet.h"
@@ -22,6 +23,7 @@
 #include "RankStage.h"
 #include "RestClock.h"
 #include "XBPushAndPurchaseManager.h"
+#include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -404,6 +406,110 @@ std::vector<std::string> FriendRows(CRanking* s) {
         names.push_back(name && name->isVisible() ? name->string() : "");
     }
     return names;
+}
+
+// Every visible node of a name below root (its parents shown too).
+void ShownNamed(stage::Node* root, const std::string& name, std::vector<stage::Node*>& out) {
+    if (!root || !root->isVisible()) return;
+    if (root->name() == name) out.push_back(root);
+    for (stage::Node* child : root->children()) ShownNamed(child, name, out);
+}
+
+// The top bar's own button of that name, or null for a screen button.
+stage::Node* TopBarButton(const std::string& name) {
+    static const std::vector<std::string> kTopBar = {"Emblem", "BallPlus", "common_up_shadow"};
+    if (std::find(kTopBar.begin(), kTopBar.end(), name) == kTopBar.end()) return nullptr;
+    return CTopUI::m_Inst ? CTopUI::m_Inst->GetLoader()->sprite(name) : nullptr;
+}
+
+// A point of the button's box that none of the covering pieces' boxes holds: where the player still sees it.
+bool SeenPoint(stage::Node* button, const std::vector<std::string>& covers, stage::GlPt& out) {
+    std::vector<stage::Rect> boxes;
+    for (const std::string& name : covers) {
+        std::vector<stage::Node*> found;
+        ShownNamed(stage::Engine::shared().runningScene(), name, found);
+        for (stage::Node* n : found) boxes.push_back(n->worldBoundingBox());
+    }
+    const stage::Rect b = button->worldBoundingBox();
+    constexpr float kStep = 1;
+    for (float y = b.minY() + kStep / 2; y < b.maxY(); y += kStep)
+        for (float x = b.minX() + kStep / 2; x < b.maxX(); x += kStep) {
+            const stage::Point p(x, y);
+            if (std::none_of(boxes.begin(), boxes.end(), [&](const stage::Rect& r) { return r.containsPoint(p); })) {
+                out = stage::GlPt{x, y};
+                return true;
+            }
+        }
+    return false;
+}
+
+// The screen's windows (hall of fame, friends' ranking, top clubs) lay no touch-swallowing piece over the screen:
+// a tap on the part of a bottom button or a top-bar button still seen beside a window reaches that button through
+// the router. The screen's touch lock, set while a window is open, keeps every one of them from acting: no frame
+// change, no request, no scene change, the window stays open.
+TEST_F(RankingChain, TapsBesideAnOpenWindowReachTheButtonsUnderItAndChangeNothing) {
+    struct Case {
+        const char* opener;
+        std::vector<std::string> buttons;
+        std::vector<std::string> covers;
+    };
+    const std::vector<Case> cases = {
+        {"Button0", {"Button0", "Button2"}, {"rm_panel_01", "rm_hof_back"}},
+        {"Button1", {"Match", "Button0", "Button2", "Emblem", "BallPlus"}, {"rm_panel_01", "rm_window_back"}},
+        {"Button2", {"Button0", "Button2", "Emblem", "common_up_shadow"}, {"rm_panel_01", "pop_body", "rm_poptitle"}},
+    };
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    const int nextScene = CGameData::sharedGameData()->next_scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        ASSERT_TRUE(Tap(c.opener));
+        d->frames(2);
+        shots::RunToRest(*d);
+        auto open = [&] {
+            return std::string(c.opener) == "Button2" ? s->TopInfo()->positionX() != 2000 : s->PopupOpen();
+        };
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(CGameData::sharedGameData()->touch_lock);
+        for (const std::string& name : c.buttons) {
+            SCOPED_TRACE(name);
+            stage::Node* button = TopBarButton(name) ? TopBarButton(name) : s->Loader()->sprite(name);
+            ASSERT_NE(button, nullptr);
+            stage::GlPt at;
+            ASSERT_TRUE(SeenPoint(button, c.covers, at)) << "the button shows beside the window";
+            auto* sprite = dynamic_cast<stage::LevelSprite*>(button);
+            ASSERT_NE(sprite, nullptr);
+            const int frame = sprite->frame();
+            const float scale = button->scale();
+            EXPECT_TRUE(d->touchBegan(stage::TouchTarget(at))) << "a handler takes the touch";
+            EXPECT_EQ(sprite->frame(), frame);
+            EXPECT_FLOAT_EQ(button->scale(), scale);
+            d->touchEnded(0);
+            d->frames(2);
+            EXPECT_EQ(server->stepsLeft(), 0u);
+            EXPECT_EQ(CGameData::sharedGameData()->next_scene, nextScene);
+            EXPECT_TRUE(open());
+            EXPECT_TRUE(CGameData::sharedGameData()->touch_lock);
+            EXPECT_TRUE(CPopupNoticeUI::m_Inst == nullptr || !CPopupNoticeUI::m_Inst->isVisible());
+        }
+        stage::LevelSprite* close = std::string(c.opener) == "Button2"
+                                        ? s->TopInfo()->Loader()->sprite("Close")
+                                        : (std::string(c.opener) == "Button0" ? s->HonorLoader() : s->WindowLoader())
+                                              ->findSprite("CloseButton");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(d->tap(stage::TouchTarget(close)));
+        d->seconds(0.25);
+        EXPECT_FALSE(open());
+        EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
+    }
+    // With the windows closed, the same part of a bottom button takes the press.
+    stage::LevelSprite* match = s->Loader()->sprite("Match");
+    ASSERT_TRUE(d->touchBegan(
+        stage::TouchTarget(stage::GlPt{match->worldBoundingBox().minX() + 1, match->worldBoundingBox().minY() + 1})));
+    EXPECT_EQ(match->frame(), 1);
+    d->touchCancelled(0);
 }
 
 TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {

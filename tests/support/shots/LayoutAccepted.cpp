@@ -54,6 +54,10 @@ constexpr const char* kPopupWindow =
     "a popup is open over the screen (or a panel over its list) with no touch-swallowing layer under it: its window's "
     "piece lies over part of the screen's button, and where the button is still seen a touch reaches it (the screen's "
     "own state while the popup is open decides whether it acts)";
+constexpr const char* kRankWindow =
+    "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
+    "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
+    "the touch lock the screen sets while the window is open makes it ignore the touch";
 constexpr const char* kBuildPopup =
     "the build result popup is loaded into the strengthen screen's own layer: its window (pop_body_mid_2, "
     "pop_body_bottom) lies over part of the screen's material slots and its info button; the popup lays no "
@@ -344,9 +348,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "reward_popup_three_tiers", "blocked", "Arrow1", "Body0", kPopupWindow},
     {"leagues", "legend_reward_table", "blocked", "Back", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "Back", "pop_body", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kPopupWindow},
+    {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kRankWindow},
+    {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kRankWindow},
+    {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
     {"leagues", "legend_other_club", "blocked", "Back", "ti_pop_panel", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Body[4-7]", "Body2", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kPopupWindow},
@@ -386,20 +390,20 @@ const AcceptedFault kAcceptedFaults[] = {
     {"market", "*", "blocked", "Tab1", "PopupBack", kPopupWindow},
     {"market", "*", "blocked", "Tab2", "PopupBack", kPopupWindow},
     {"market", "*", "blocked", "Tab3", "PopupBack", kPopupWindow},
-    {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kPopupWindow},
-    {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kPopupWindow},
+    {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kRankWindow},
+    {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kRankWindow},
+    {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kRankWindow},
     {"rank", "*", "blocked", "Button0", "rm_panel_01", kPopupWindow},
-    {"rank", "ranking_window", "blocked", "Button0", "rm_window_back", kPopupWindow},
+    {"rank", "ranking_window", "blocked", "Button0", "rm_window_back", kRankWindow},
     {"rank", "*", "blocked", "Button1", "rm_panel_01", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "Button2", "pop_body", kPopupWindow},
-    {"rank", "hall_of_fame_window", "blocked", "Button2", "rm_hof_back", kPopupWindow},
+    {"rank", "top_clubs_list", "blocked", "Button2", "pop_body", kRankWindow},
+    {"rank", "hall_of_fame_window", "blocked", "Button2", "rm_hof_back", kRankWindow},
     {"rank", "*", "blocked", "Button2", "rm_panel_01", kPopupWindow},
-    {"rank", "ranking_window", "blocked", "Button2", "rm_window_back", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "Emblem", "pop_body", kPopupWindow},
-    {"rank", "ranking_window", "blocked", "Emblem", "rm_window_back", kPopupWindow},
-    {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kPopupWindow},
-    {"rank", "top_clubs_list", "blocked", "common_up_shadow", "rm_poptitle", kPopupWindow},
+    {"rank", "ranking_window", "blocked", "Button2", "rm_window_back", kRankWindow},
+    {"rank", "top_clubs_list", "blocked", "Emblem", "pop_body", kRankWindow},
+    {"rank", "ranking_window", "blocked", "Emblem", "rm_window_back", kRankWindow},
+    {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kRankWindow},
+    {"rank", "top_clubs_list", "blocked", "common_up_shadow", "rm_poptitle", kRankWindow},
     {"result", "levelup_popup", "blocked", "Tab0", "Back", kPopupWindow},
     {"shop", "*", "blocked", "Body0", "Body0", kPopupWindow},
     {"shop", "*", "blocked", "Body1", "Body0", kPopupWindow},
