@@ -38,6 +38,14 @@ bool CPacketWriter::Put(const void* bytes, int len) {
     return true;
 }
 
+void CPacketWriter::IntOutOfLine(const char* name, int64_t value, int width, bool isSigned, unsigned opt) {
+    Int(name, value, width, isSigned, opt);
+}
+
+void CPacketWriter::UintOutOfLine(const char* name, uint64_t value, int width, unsigned opt) {
+    Uint(name, value, width, opt);
+}
+
 void CPacketWriter::IntTraced(const char* name, int64_t value, int width, bool, unsigned opt) {
     ++m_field;
     uint8_t bytes[8];

@@ -56,6 +56,9 @@ private:
     static void StoreAt(uint8_t* at, uint64_t bits, int width) {
         for (int i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
     }
+    // Int and Uint, called from a record's checked road.
+    [[gnu::noinline]] void IntOutOfLine(const char* name, int64_t value, int width, bool isSigned, unsigned opt);
+    [[gnu::noinline]] void UintOutOfLine(const char* name, uint64_t value, int width, unsigned opt);
     // The general case: the trace line, and a field that does not fit.
     void IntTraced(const char* name, int64_t value, int width, bool isSigned, unsigned opt);
     void UintTraced(const char* name, uint64_t value, int width, unsigned opt);
@@ -88,17 +91,20 @@ public:
 
 private:
     friend class CWireWrites<Record>;
-    void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt) {
-        if (InPlace(static_cast<uint64_t>(value), width)) return;
+    // The in-place store is always inlined, so that a card's fields cost a store each: the checked road is a call
+    // of the writer out of line that the record's own address never reaches, so the compiler may keep the
+    // record's position and counts in registers for the whole record.
+    [[gnu::always_inline]] void Int(const char* name, int64_t value, int width, bool isSigned, unsigned opt) {
+        if (__builtin_expect(InPlace(static_cast<uint64_t>(value), width), 1)) return;
         Close();
-        m_writer.Int(name, value, width, isSigned, opt);
+        m_writer.IntOutOfLine(name, value, width, isSigned, opt);
     }
-    void Uint(const char* name, uint64_t value, int width, unsigned opt) {
-        if (InPlace(value, width)) return;
+    [[gnu::always_inline]] void Uint(const char* name, uint64_t value, int width, unsigned opt) {
+        if (__builtin_expect(InPlace(value, width), 1)) return;
         Close();
-        m_writer.Uint(name, value, width, opt);
+        m_writer.UintOutOfLine(name, value, width, opt);
     }
-    bool InPlace(uint64_t bits, int width) {
+    [[gnu::always_inline]] bool InPlace(uint64_t bits, int width) {
         if (width > m_left) return false;
         StoreAt(m_at, bits, width);
         m_at += width;
@@ -107,7 +113,8 @@ private:
         return true;
     }
     // Moves the buffer on over the fields stored in place; the rest of the record goes through the writer.
-    void Close() {
+    // Inlined for the same reason as the stores: a call here would take the record's address.
+    [[gnu::always_inline]] void Close() {
         m_writer.m_buffer.Advance(static_cast<int>(m_at - m_start));
         m_writer.m_field += m_fields;
         m_start = m_at = nullptr;

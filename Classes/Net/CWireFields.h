@@ -51,16 +51,36 @@ private:
 template <class Sink>
 class CWireWrites {
 public:
-    void s8(const char* name, int64_t value, unsigned opt = kFieldPlain) { self().Int(name, value, 1, true, opt); }
-    void u8(const char* name, uint64_t value, unsigned opt = kFieldPlain) { self().Uint(name, value, 1, opt); }
-    void s16(const char* name, int64_t value, unsigned opt = kFieldPlain) { self().Int(name, value, 2, true, opt); }
-    void u16(const char* name, uint64_t value, unsigned opt = kFieldPlain) { self().Uint(name, value, 2, opt); }
-    void s32(const char* name, int64_t value, unsigned opt = kFieldPlain) { self().Int(name, value, 4, true, opt); }
-    void u32(const char* name, uint64_t value, unsigned opt = kFieldPlain) { self().Uint(name, value, 4, opt); }
-    void s64(const char* name, int64_t value, unsigned opt = kFieldPlain) { self().Int(name, value, 8, true, opt); }
-    void u64(const char* name, uint64_t value, unsigned opt = kFieldPlain) { self().Uint(name, value, 8, opt); }
+    // Always inlined, as the reads are: a record written in place keeps its position in registers only while no
+    // call takes its address.
+    [[gnu::always_inline]] void s8(const char* name, int64_t value, unsigned opt = kFieldPlain) {
+        self().Int(name, value, 1, true, opt);
+    }
+    [[gnu::always_inline]] void u8(const char* name, uint64_t value, unsigned opt = kFieldPlain) {
+        self().Uint(name, value, 1, opt);
+    }
+    [[gnu::always_inline]] void s16(const char* name, int64_t value, unsigned opt = kFieldPlain) {
+        self().Int(name, value, 2, true, opt);
+    }
+    [[gnu::always_inline]] void u16(const char* name, uint64_t value, unsigned opt = kFieldPlain) {
+        self().Uint(name, value, 2, opt);
+    }
+    [[gnu::always_inline]] void s32(const char* name, int64_t value, unsigned opt = kFieldPlain) {
+        self().Int(name, value, 4, true, opt);
+    }
+    [[gnu::always_inline]] void u32(const char* name, uint64_t value, unsigned opt = kFieldPlain) {
+        self().Uint(name, value, 4, opt);
+    }
+    [[gnu::always_inline]] void s64(const char* name, int64_t value, unsigned opt = kFieldPlain) {
+        self().Int(name, value, 8, true, opt);
+    }
+    [[gnu::always_inline]] void u64(const char* name, uint64_t value, unsigned opt = kFieldPlain) {
+        self().Uint(name, value, 8, opt);
+    }
     // One byte, 1 for true.
-    void flag(const char* name, bool value, unsigned opt = kFieldPlain) { self().Uint(name, value ? 1 : 0, 1, opt); }
+    [[gnu::always_inline]] void flag(const char* name, bool value, unsigned opt = kFieldPlain) {
+        self().Uint(name, value ? 1 : 0, 1, opt);
+    }
 
 private:
     Sink& self() { return static_cast<Sink&>(*this); }
