@@ -1,20 +1,15 @@
 // The club settings reset under real kills: a child process (a fork of this one) runs the reset on a real settings
 // file and is killed with SIGKILL before and after each change to that file; the file left must hold the user's
-// old keys or the reset's kept ones, whole. The changes are seen by this program's own unlink(2) and rename(2),
-// which the engine's calls reach before the C library's, so no product code knows of the test.
-#include <dlfcn.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// old keys or the reset's kept ones, whole.
+// The changes are seen by the kill support's own unlink(2) and rename(2) (tests/support/kills), which the
+// engine's calls reach before the C library's, so no product code knows of the test.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "CHome.h"
+#include "SettingsKills.h"
 #include "stage/FileUtils.h"
 #include "stage/Settings.h"
 
@@ -22,61 +17,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string g_watched;  // the settings file, in the child
-int g_killPoint = -1;   // 2 * n: before the n-th change of it, 2 * n + 1: after it; -1: none
-int g_changes = 0;
+using settingskills::Keys;
 
-void Changing(const char* path, bool after) {
-    if (g_watched.empty() || !path || g_watched != path) return;
-    if (g_killPoint == 2 * g_changes + (after ? 1 : 0)) ::kill(::getpid(), SIGKILL);
-    if (after) ++g_changes;
-}
-
-}  // namespace
-
-extern "C" int unlink(const char* path) {
-    static auto* real = reinterpret_cast<int (*)(const char*)>(::dlsym(RTLD_NEXT, "unlink"));
-    Changing(path, false);
-    const int r = real(path);
-    Changing(path, true);
-    return r;
-}
-
-extern "C" int rename(const char* from, const char* to) {
-    static auto* real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-    Changing(to, false);
-    const int r = real(from, to);
-    Changing(to, true);
-    return r;
-}
-
-namespace {
-
-using Keys = std::map<std::string, std::string>;
-
-constexpr const char* kSeen[] = {
-    "NickName",         "ChannelName", "productsList", "HV_VERSION",       "recent_zone_1",
-    "recent_zone_2",    "Notice_00",   "Notice_01",    "ChannelTeamName0", "ChannelTeamName1",
-    "ChannelTeamName4", "id",          "OP_BGM"};
-
-// The keys of a settings file as written, read through the store itself (a fresh load of the folder).
+// The keys the reset keeps or drops, read back from the file.
 Keys Read(const std::string& folder) {
-    stage::Settings& s = stage::Settings::shared();
-    s.reset(true);
-    s.open(folder);
-    Keys keys;
-    for (const char* k : kSeen)
-        if (s.has(k)) keys[k] = s.getString(k);
-    s.reset(true);
-    return keys;
+    return settingskills::Read(
+        folder, {"NickName", "ChannelName", "productsList", "HV_VERSION", "recent_zone_1", "recent_zone_2", "Notice_00",
+                 "Notice_01", "ChannelTeamName0", "ChannelTeamName1", "ChannelTeamName4", "id", "OP_BGM"});
 }
 
 class HomeResetKill : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "home-reset-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
+        folder = settingskills::NewFolder("home-reset");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override {
         stage::Settings::shared().reset();
@@ -107,20 +61,10 @@ protected:
     // Runs the reset in a child killed at the point; true when it was killed there.
     bool ResetKilledAt(int point) {
         WriteOld();
-        const pid_t child = ::fork();
-        if (child == 0) {
+        return settingskills::RunKilledAt(folder, point, [this] {
             stage::FileUtils::shared().setWritablePath(folder);
-            stage::Settings& s = stage::Settings::shared();
-            s.open(folder);
-            g_watched = s.filePath();
-            g_killPoint = point;
             CHome::ResetUserSetting(false);
-            std::_Exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        });
     }
 
     std::string folder;
