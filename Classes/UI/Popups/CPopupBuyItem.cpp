@@ -6,6 +6,7 @@
 #include "CPlayerCard.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupPlayerInfo.h"
+#include "CTouchSwallowLayer.h"
 #include "CConnectingRole.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* kLevelFile = "Levels/Popup_ItemBuy.plhs";
 constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr int kContainerZ = 8;
+constexpr int kSwallowPriority = 0;
 constexpr int kClickSound = 2000;
 constexpr int kUnitText = 1170016;
 constexpr int kNoteText = 5030072;
@@ -95,6 +97,9 @@ CPopupBuyItem::~CPopupBuyItem() {
 void CPopupBuyItem::onEnter() {
     stage::Layer::onEnter();
     m_bDoubleChance = false;
+    // Leaving the stage forgot the buttons' observers; until a show registers them again the popup must not
+    // swallow, or a popup that comes back with its screen would hold every touch with no live button.
+    if (m_pSwallow) m_pSwallow->setTouchEnabled(false);
 }
 
 void CPopupBuyItem::onExit() {
@@ -115,6 +120,11 @@ stage::LevelSprite* CPopupBuyItem::GetLHSprite(const std::string& name) const {
 
 void CPopupBuyItem::InitPopUp(stage::Node* parent, int z) {
     if (parent) parent->addChild(this, z);
+    // The popup is modal: the screen under it takes no touch, not even beside the window. The swallow sits at the
+    // screens' own priority, not at the message boxes': the gift and double-chance popups and the player info that
+    // open over this one register later at that priority and so stay in front of it.
+    m_pSwallow = CTouchSwallowLayer::create(kSwallowPriority);
+    addChild(m_pSwallow);
     m_pRootLayer = stage::Layer::create();
     addChild(m_pRootLayer);
 
@@ -220,6 +230,15 @@ void CPopupBuyItem::Attach(stage::Node* parent, int z) {
     } else {
         InitPopUp(parent, z);
     }
+    SwallowBelowButtons();
+}
+
+void CPopupBuyItem::SwallowBelowButtons() {
+    // At equal priority the later registration takes a touch first: the swallow registers anew on every show,
+    // before the show registers the buttons and the card, so they stay in front of it however often the popup
+    // was taken off and put back.
+    m_pSwallow->setTouchEnabled(false);
+    m_pSwallow->setTouchEnabled(true);
 }
 
 void CPopupBuyItem::Register(stage::LevelSprite* button, const CPopupHandler& handler) {

@@ -17,6 +17,7 @@ class TextLabel;
 }  // namespace stage
 
 class CPlayerCard;
+class CTouchSwallowLayer;
 struct ShopItemRow;
 
 class CPopupBuyItem : public stage::Layer {
@@ -103,8 +104,9 @@ public:
     stage::LevelLoader* m_pCardLoader = nullptr;           // owned: the single card
     stage::LevelLoader* m_pPackageLoader[kContents] = {};  // owned: the package content cards
     stage::Layer* m_pMainLayer = nullptr;
-    stage::Layer* m_pCardLayer = nullptr;  // the single card's "MAIN_LAYER"
-    stage::Layer* m_pRootLayer = nullptr;  // carries the layout; the pop-in scales it
+    stage::Layer* m_pCardLayer = nullptr;      // the single card's "MAIN_LAYER"
+    stage::Layer* m_pRootLayer = nullptr;      // carries the layout; the pop-in scales it
+    CTouchSwallowLayer* m_pSwallow = nullptr;  // takes every touch the popup's own pieces leave, while shown
     stage::Layer* m_pSingleContainer = nullptr;
     stage::Layer* m_pPackageContainer = nullptr;
     stage::Layer* m_pPlayerCardLayer = nullptr;
@@ -167,6 +169,7 @@ private:
                       const CPopupHandler& handler, bool showGift, int z);
     // Attaches a built popup (detaching it first) or builds it.
     void Attach(stage::Node* parent, int z);
+    void SwallowBelowButtons();
     void Register(stage::LevelSprite* button, const CPopupHandler& handler);
     void PopIn();
     void StartLightLines(stage::Point start0, stage::Point start1);

@@ -27,8 +27,9 @@ void RestoreOkPictures(stage::TouchRecord* record, bool captionAlways) {
 CTouchSwallowLayer::CTouchSwallowLayer() = default;
 CTouchSwallowLayer::~CTouchSwallowLayer() = default;
 
-CTouchSwallowLayer* CTouchSwallowLayer::create() {
+CTouchSwallowLayer* CTouchSwallowLayer::create(int priority) {
     auto* layer = new CTouchSwallowLayer();
+    layer->m_nPriority = priority;
     layer->autorelease();
     return layer;
 }
@@ -39,7 +40,7 @@ void CTouchSwallowLayer::onEnter() {
 }
 
 void CTouchSwallowLayer::registerTouch() {
-    stage::TouchRouter::shared().addTargeted(this, kTouchPriority, true);
+    stage::TouchRouter::shared().addTargeted(this, m_nPriority, true);
 }
 
 bool CTouchSwallowLayer::touchBegan(stage::Touch*) {

@@ -1,7 +1,8 @@
 #pragma once
-// An empty layer that, once on the stage, claims every touch at priority -128 and swallows it, so nothing below
-// it gets any; modal content built on or above it (registered later at the same priority) still does. It also
-// carries the OK handlers of the two fatal-error message boxes: quit the application, or back to the title.
+// An empty layer that, once on the stage, claims every touch at priority -128 (or the one it is made with) and
+// swallows it, so nothing below it gets any; modal content built on or above it (registered later at the same
+// priority) still does. It also carries the OK handlers of the two fatal-error message boxes: quit the application,
+// or back to the title.
 
 #include "stage/Layer.h"
 #include "stage/TouchObservers.h"
@@ -12,8 +13,9 @@ public:
 
     CTouchSwallowLayer();
     ~CTouchSwallowLayer() override;
-    // A new layer, autoreleased (the parent it is added to owns it).
-    static CTouchSwallowLayer* create();
+    // A new layer, autoreleased (the parent it is added to owns it); `priority` for content that must stay behind
+    // message boxes and popups opened over it.
+    static CTouchSwallowLayer* create(int priority = kTouchPriority);
 
     void onEnter() override;
     void registerTouch() override;
@@ -26,4 +28,7 @@ public:
     void GameExitPopupEvent(stage::TouchRecord* record);
     // OK of a go-to-title popup: closes the notice and goes to the title through the loading scene.
     void ClosePopupNetDisconnect(stage::TouchRecord* record);
+
+private:
+    int m_nPriority = kTouchPriority;
 };

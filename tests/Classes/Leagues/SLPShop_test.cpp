@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "CClubInfoManager.h"
@@ -416,6 +417,72 @@ TEST_F(SLPShopScreen, TapsOpenThePopupOnlyInsideTheBandAndWithoutADrag) {
     EXPECT_EQ(CPopupBuyItem::GetInstance()->m_nCount, 5);
     shots::RunToRest(*d);
     Screenshot("leagues", "slp_shop_product_popup");
+    ExpectServerDone();
+}
+
+// The product popup is modal: a touch on the part of a card still seen beside its window, and a drag there, reach
+// neither the card nor the list under it (the shop's touch lock alone left the list free to scroll under the
+// popup): the popup keeps its product, the list does not move, nothing is sent. It holds on the popup shown again
+// after a close (the shared popup is taken off and put back), whose Close still answers; once closed, the same drag
+// scrolls the list again.
+TEST_F(SLPShopScreen, TouchesBesideTheOpenProductPopupReachNeitherTheCardsNorTheListUnderIt) {
+    EnterSample();
+    CPopupBuyItem* popup = CPopupBuyItem::GetInstance();
+    // A point of the card that no window piece holds: where the player still sees it.
+    const auto besideTheWindow = [&](int index, stage::GlPt* at) {
+        std::vector<stage::Rect> window;
+        for (const char* name : {"Body1", "Body2"})
+            if (stage::LevelSprite* piece = popup->GetLHSprite(name)) window.push_back(piece->worldBoundingBox());
+        if (window.size() != 2u) return false;
+        const stage::Rect b = Body(1, index)->worldBoundingBox();
+        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
+            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1) {
+                const stage::Point p(x, y);
+                if (std::none_of(window.begin(), window.end(),
+                                 [&](const stage::Rect& r) { return r.containsPoint(p); })) {
+                    *at = stage::GlPt{x, y};
+                    return true;
+                }
+            }
+        return false;
+    };
+    const auto drag = [&](stage::GlPt at) {
+        const bool taken = d->touchBegan(stage::TouchTarget(at), 1);
+        d->touchMoved(1, stage::Delta{0, 40});
+        d->touchEnded(1);
+        Step();
+        return taken;
+    };
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE(shown);
+        OpenProduct(1, shown);
+        shots::RunToRest(*d);
+        const int price = popup->m_nPrice;
+        const int count = popup->m_nCount;
+        ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        const stage::Point offset = shop->ListView(1)->contentOffset();
+        // The outer cards of both rows show beside the window.
+        for (int index : {0, 3, 4, 7}) {
+            SCOPED_TRACE(index);
+            stage::GlPt at;
+            ASSERT_TRUE(besideTheWindow(index, &at)) << "the card shows beside the window";
+            EXPECT_TRUE(drag(at)) << "a handler takes the touch";
+            EXPECT_EQ(shop->SelectedIndex(), shown);
+            EXPECT_TRUE(ProductOpen());
+            EXPECT_EQ(popup->m_nPrice, price);
+            EXPECT_EQ(popup->m_nCount, count);
+            EXPECT_EQ(shop->ListView(1)->contentOffset().y, offset.y);
+            EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        }
+        stage::GlPt at;
+        ASSERT_TRUE(besideTheWindow(0, &at));
+        TapPopup("Close");
+        EXPECT_FALSE(ProductOpen());
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+        drag(at);
+        EXPECT_NE(shop->ListView(1)->contentOffset().y, offset.y) << "the list scrolls once the popup is closed";
+        EXPECT_FALSE(ProductOpen());
+    }
     ExpectServerDone();
 }
 
