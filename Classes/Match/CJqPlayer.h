@@ -278,7 +278,8 @@ public:
     static int GetSelectAng(const SSAngle* list, int count, int want);
 
     // Movement step: -1 no contact, -2 ball stopped or stuck, -3 control failed, else the motion that played it.
-    int Update(const tagMoveStep& moveStep);
+    // Inline, so that the options reach the step as plain arguments, as cheap as the bare flags were.
+    int Update(const tagMoveStep& moveStep) { return MoveStep(moveStep.control, moveStep.clamp, moveStep.place); }
 
     // Decisions ----------------------------------------------------------------------------------------------
     void DoLogic(bool inPlay);
@@ -381,6 +382,8 @@ public:
     stage::Sprite* m_pSprite;                            // body sprite
 
 private:
+    // The movement step of Update, its options spelled out.
+    int MoveStep(bool control, bool clamp, bool place);
     // The run of TraceTarget, its options spelled out.
     void RunTowards(int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash);
     void RunTowards(const JqP3D& p, bool sprint, bool commit, int aiSteps, bool snap, int dash);
