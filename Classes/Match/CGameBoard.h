@@ -42,28 +42,28 @@ struct tagNearSearch {
     bool invertLine = false;  // counts everybody but that line instead
     bool aheadOnly = false;   // only players in front of the point, towards the goal the side attacks
 
-    tagNearSearch& SlotInto(int* slot) {
+    constexpr tagNearSearch& SlotInto(int* slot) {
         outSlot = slot;
         return *this;
     }
-    tagNearSearch& Excluding(int slot) {
+    constexpr tagNearSearch& Excluding(int slot) {
         excludeSlot = slot;
         return *this;
     }
-    tagNearSearch& SkipKeeper() {
+    constexpr tagNearSearch& SkipKeeper() {
         skipKeeper = true;
         return *this;
     }
-    tagNearSearch& OnLine(int position) {
+    constexpr tagNearSearch& OnLine(int position) {
         line = position;
         return *this;
     }
-    tagNearSearch& NotOnLine(int position) {
+    constexpr tagNearSearch& NotOnLine(int position) {
         line = position;
         invertLine = true;
         return *this;
     }
-    tagNearSearch& AheadOnly() {
+    constexpr tagNearSearch& AheadOnly() {
         aheadOnly = true;
         return *this;
     }

@@ -138,23 +138,23 @@ struct tagTrace {
     bool snap = false;    // he faces the target at once
     int dash = 0;         // extra speed per cent of the move
 
-    tagTrace& Sprint(bool on = true) {
+    constexpr tagTrace& Sprint(bool on = true) {
         sprint = on;
         return *this;
     }
-    tagTrace& Commit() {
+    constexpr tagTrace& Commit() {
         commit = true;
         return *this;
     }
-    tagTrace& Wait(int steps) {
+    constexpr tagTrace& Wait(int steps) {
         aiSteps = steps;
         return *this;
     }
-    tagTrace& Snap() {
+    constexpr tagTrace& Snap() {
         snap = true;
         return *this;
     }
-    tagTrace& Dash(int value) {
+    constexpr tagTrace& Dash(int value) {
         dash = value;
         return *this;
     }
@@ -167,15 +167,15 @@ struct tagMoveStep {
     bool clamp = false;    // his position is held inside the pitch bounds
     bool place = false;    // his picture is placed on the screen (the first step of a tick)
 
-    tagMoveStep& Control(bool on = true) {
+    constexpr tagMoveStep& Control(bool on = true) {
         control = on;
         return *this;
     }
-    tagMoveStep& Clamp(bool on = true) {
+    constexpr tagMoveStep& Clamp(bool on = true) {
         clamp = on;
         return *this;
     }
-    tagMoveStep& Place(bool on = true) {
+    constexpr tagMoveStep& Place(bool on = true) {
         place = on;
         return *this;
     }
@@ -255,8 +255,14 @@ public:
     // Facing and running -------------------------------------------------------------------------------------
     void FaceAngle(int angle, bool snap);
     void FaceTarget(const JqP3D& p);
-    void TraceTarget(int angle, const tagTrace& how);
-    void TraceTarget(const JqP3D& p, const tagTrace& how);
+    // Inline, so that each call's options reach the run as plain arguments: a call site costs what the bare flags
+    // did, and the player step still inlines its whole rule chain.
+    void TraceTarget(int angle, const tagTrace& how) {
+        RunTowards(angle, how.sprint, how.commit, how.aiSteps, how.snap, how.dash);
+    }
+    void TraceTarget(const JqP3D& p, const tagTrace& how) {
+        RunTowards(p, how.sprint, how.commit, how.aiSteps, how.snap, how.dash);
+    }
     void TraceBall(const JqP3D& p, int dash);
 
     // Direction choice: a pair is the angle in the low 16 bits and its distance in the high 16 bits.
@@ -272,7 +278,8 @@ public:
     static int GetSelectAng(const SSAngle* list, int count, int want);
 
     // Movement step: -1 no contact, -2 ball stopped or stuck, -3 control failed, else the motion that played it.
-    int Update(const tagMoveStep& moveStep);
+    // Inline, so that the options reach the step as plain arguments, as cheap as the bare flags were.
+    int Update(const tagMoveStep& moveStep) { return MoveStep(moveStep.control, moveStep.clamp, moveStep.place); }
 
     // Decisions ----------------------------------------------------------------------------------------------
     void DoLogic(bool inPlay);
@@ -375,6 +382,12 @@ public:
     stage::Sprite* m_pSprite;                            // body sprite
 
 private:
+    // The movement step of Update, its options spelled out.
+    int MoveStep(bool control, bool clamp, bool place);
+    // The run of TraceTarget, its options spelled out.
+    void RunTowards(int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash);
+    void RunTowards(const JqP3D& p, bool sprint, bool commit, int aiSteps, bool snap, int dash);
+
     void ResetMotionState();
     void ReadAbilities(int squadIdx);
     void ReadSpeeds();

@@ -444,15 +444,15 @@ void CJqPlayer::FaceTarget(const JqP3D& p) {
     FaceAngle(Mod(m_pPos->GetAngle(p), 360), true);
 }
 
-void CJqPlayer::TraceTarget(int angle, const tagTrace& how) {
-    FaceAngle(angle, how.snap);
-    if (how.commit) m_nHoldMode = 2;
-    m_nAIWait = how.aiSteps * g_nFrmRate;
-    SwitchFSM(PLAYER_MOVE, how.sprint ? 1 : 0, 0, 0, how.dash);
+void CJqPlayer::RunTowards(int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
+    FaceAngle(angle, snap);
+    if (commit) m_nHoldMode = 2;
+    m_nAIWait = aiSteps * g_nFrmRate;
+    SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
 }
 
-void CJqPlayer::TraceTarget(const JqP3D& p, const tagTrace& how) {
-    TraceTarget(Mod(m_pPos->GetAngle(p), 360), how);
+void CJqPlayer::RunTowards(const JqP3D& p, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
+    RunTowards(Mod(m_pPos->GetAngle(p), 360), sprint, commit, aiSteps, snap, dash);
 }
 
 void CJqPlayer::TraceBall(const JqP3D& p, int dash) {

@@ -50,8 +50,7 @@ bool IsPassMotion(int m) {
 
 }  // namespace
 
-int CJqPlayer::Update(const tagMoveStep& moveStep) {
-    const auto [control, clamp, place] = moveStep;
+int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
     UpdateRunRate();
 
     const int cell = GetAniVal(m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME);

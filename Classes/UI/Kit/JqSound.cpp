@@ -56,12 +56,13 @@ void RegisterResetOnce() {
 int JqPlaySound(int sound, bool loop, int type) {
     RegisterResetOnce();
     if (sound < kFirstPlayableSound) return -1;
-    char file[32];
-    std::snprintf(file, sizeof(file), sound < 1000 ? "sound/%03d.ogg" : "sound/%04d.ogg", sound);
     if (type < SOUND_TYPE_EFFECT || type > SOUND_TYPE_AMBIENCE) return m_nSoundID;
     const SoundChannel& channel = kChannels[type];
     CGameData* data = CGameData::sharedGameData();
     if (!data || !(data->*channel.gate)) return -1;
+    // The file's name only once the option lets the sound play: a match with sound off calls this at every kick.
+    char file[32];
+    std::snprintf(file, sizeof(file), sound < 1000 ? "sound/%03d.ogg" : "sound/%04d.ogg", sound);
     stage::Sound& audio = stage::Sound::shared();
     if (channel.music) {
         audio.setMusicVolume(1.0f);
