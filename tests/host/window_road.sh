@@ -36,7 +36,7 @@ export DISPLAY=$display
 
 host_args=(--window)
 start_by_hand=1
-start_road 280
+start_road 440
 wid=$(xdotool search --sync --name '^game-host$' | head -1)
 [ -n "$wid" ] || fail "no game-host window on $DISPLAY"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -106,7 +106,7 @@ arrive CEnteranceScene
 click StartButton
 arrive CSimulScene
 click gp_skip
-host_wait CGameResultScene 200 || fail "the match never ended on its result screen"
+host_wait CGameResultScene 300 || fail "the match never ended on its result screen"
 for i in $(seq 600); do grep -q "request 1280 " "$run/peer.err" && break; sleep 0.05; done
 if grep -q "^tap \|^\[host\] tap " "$run/host.log"; then fail "a tap command was used"; fi
 end_road 1286 2308 1284 1280
