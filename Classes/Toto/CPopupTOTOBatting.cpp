@@ -10,6 +10,7 @@
 #include "CPopupNoticeUI.h"
 #include "CPopupTOTONotice.h"
 #include "CTOTO.h"
+#include "CTouchSwallowLayer.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JqHelpers.h"
@@ -28,6 +29,9 @@
 namespace {
 
 constexpr int kClick = 2000;
+// The screens' own touch priority: the bet notice, the message boxes and the overlays that open over the popup
+// register later at it or stand at a lower number, so they stay in front of the popup's swallow.
+constexpr int kSwallowPriority = 0;
 constexpr int kOverlayZ = 500;
 constexpr int kToastZ = 50000;
 constexpr float kToastSeconds = 2.0f;
@@ -84,6 +88,9 @@ CPopupTOTOBatting::~CPopupTOTOBatting() {
 void CPopupTOTOBatting::onEnter() {
     stage::Layer::onEnter();
     m_bBusy = false;
+    // Leaving the stage forgot the buttons' observers; until a show registers them again the popup must not
+    // swallow, or it would hold every touch with no live button.
+    if (m_pSwallow) m_pSwallow->setTouchEnabled(false);
 }
 
 void CPopupTOTOBatting::onExit() {
@@ -124,6 +131,10 @@ void CPopupTOTOBatting::DisablePopUp(bool touchLock) {
 void CPopupTOTOBatting::InitPopUp(stage::Node* parent, int z) {
     m_pList = &CYvNet::getInstance()->toto_list;
     parent->addChild(this, z);
+    // The popup is modal: the match list under it neither scrolls nor takes a tap, not even where its panels
+    // show beside the window (the touch lock alone stops the panels' buttons, not the list).
+    m_pSwallow = CTouchSwallowLayer::create(kSwallowPriority);
+    addChild(m_pSwallow);
     m_pContainer = stage::Layer::create();
     addChild(m_pContainer);
     m_pLoader = stage::LevelLoader::create("Levels/Popup_TOTO_Batting.plhs");
@@ -198,6 +209,10 @@ void CPopupTOTOBatting::RunEffectLines() {
 }
 
 void CPopupTOTOBatting::ResetPopup(CTOTO* parent, Handler handler) {
+    // At equal priority the later registration takes a touch first: the swallow registers anew on every show,
+    // before the buttons and fields below, so they stay in front of it however often the popup was put back.
+    m_pSwallow->setTouchEnabled(false);
+    m_pSwallow->setTouchEnabled(true);
     for (stage::LevelSprite* sprite : {m_pClose, m_pOK}) {
         sprite->stopTouchObservers();
         sprite->onTouchBegan(this, &CPopupTOTOBatting::EventButtonDown);

@@ -23,6 +23,7 @@ struct TouchRecord;
 
 class CTOTO;
 class CPopupTOTONotice;
+class CTouchSwallowLayer;
 
 enum eTOTOBattingState {
     TOTO_BATTING_ERROR = -1,
@@ -103,6 +104,7 @@ private:
     stage::LevelLoader* m_pLoader = nullptr;  // owned
     stage::Layer* m_pMainLayer = nullptr;
     stage::Layer* m_pContainer = nullptr;
+    CTouchSwallowLayer* m_pSwallow = nullptr;  // takes every touch the popup's own pieces leave, while shown
     stage::LevelSprite* m_pClose = nullptr;
     stage::LevelSprite* m_pOK = nullptr;
     stage::LevelSprite* m_pOKTxt = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -418,5 +420,108 @@ TEST_F(TotoScreen, ListAnsweredInALaterFrameBuildsOnlyThen) {
     EXPECT_EQ(toto->State(), TOTO_STATE_IDLE);
     EXPECT_EQ(toto->Panels().size(), 2u);
     EXPECT_FALSE(CConnectLoadingUI::m_Inst->m_bShown);
+    ExpectServerDone();
+}
+
+// The bet popup is modal: where the match panels under it still show beside its window (the strips past its sides
+// and below it), a tap on a panel's button and a drag on the list reach neither the button nor the list (the touch
+// lock alone left the list free to scroll under the popup); nothing is sent and the popup keeps its match. The
+// popup's amount fields stand on its window over the panels' backs, which run out past its sides: a tap where a field
+// meets a panel's back opens the field's keyboard. It holds on the popup shown again after a close, whose Close still
+// answers; once closed, the same drag scrolls the list again.
+TEST_F(TotoScreen, TouchesBesideTheOpenBetPopupReachNeitherThePanelsNorTheListUnderIt) {
+    std::vector<TotoMatchSpec> matches;
+    for (int seq = 51; seq <= 56; ++seq) matches.push_back(Match(seq, 0));
+    EnterWith(matches);
+    ASSERT_TRUE(toto->GetScroll()->isTouchEnabled()) << "six matches scroll";
+    // The list's band on the screen: the panels show only inside it.
+    const stage::Rect band = toto->GetScroll()->worldBoundingBox();
+    // The popup's window: its body and the two buttons at its foot that stand out below it.
+    const auto onWindow = [&](const stage::Point& p) {
+        for (const char* name : {"Body", "Close", "OK"})
+            if (Popup()->GetLoader()->sprite(name)->worldBoundingBox().containsPoint(p)) return true;
+        return false;
+    };
+    // A point of `piece` inside the band that the popup's window leaves seen (or, with `covered`, that it covers).
+    const auto pointOf = [&](stage::Node* piece, bool covered, stage::GlPt* at) {
+        const stage::Rect b = piece->worldBoundingBox();
+        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
+            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1) {
+                const stage::Point p(x, y);
+                if (band.containsPoint(p) && onWindow(p) == covered) {
+                    *at = stage::GlPt{x, y};
+                    return true;
+                }
+            }
+        return false;
+    };
+    const auto drag = [&](stage::GlPt at) {
+        const bool taken = d->touchBegan(stage::TouchTarget(at), 1);
+        d->touchMoved(1, stage::Delta{0, 40});
+        d->touchEnded(1);
+        d->frames(2);
+        return taken;
+    };
+    // The match whose button stands in the band's middle opens the popup.
+    int opened = -1;
+    for (std::size_t i = 0; i < toto->Panels().size() && opened < 0; ++i) {
+        const stage::Point mid = Sprite(static_cast<int>(i), "Button")->worldBoundingBox().center();
+        if (mid.y > band.minY() + 20 && mid.y < band.maxY() - 20) opened = static_cast<int>(i);
+    }
+    ASSERT_GE(opened, 0);
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE(shown);
+        TapNode(Sprite(opened, "Button"));
+        ASSERT_EQ(Popup()->parent(), toto);
+        d->seconds(0.3);  // the scale-in has ended
+        ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        const stage::Point offset = toto->GetScroll()->contentOffset();
+        int beside = 0;
+        stage::GlPt first;
+        for (std::size_t i = 0; i < toto->Panels().size(); ++i) {
+            SCOPED_TRACE(i);
+            stage::GlPt at;
+            if (!pointOf(Sprite(static_cast<int>(i), "Panel"), false, &at)) continue;
+            if (beside++ == 0) first = at;
+            EXPECT_TRUE(drag(at)) << "a handler takes the touch";
+            EXPECT_EQ(toto->GetScroll()->contentOffset().y, offset.y);
+            if (pointOf(Sprite(static_cast<int>(i), "Button"), false, &at)) {
+                d->tap(at);
+                d->frames(2);
+            }
+            EXPECT_EQ(Popup()->parent(), toto);
+            EXPECT_EQ(toto->TappedMatch(), opened);
+            EXPECT_EQ(toto->State(), TOTO_STATE_IDLE);
+            EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        }
+        EXPECT_GE(beside, 3) << "the panels in the band show beside the window";
+        // Each amount field where it meets a panel's back.
+        for (int choice = 0; choice < 3; ++choice) {
+            SCOPED_TRACE(choice);
+            stage::LevelSprite* input = Popup()->GetLoader()->sprite("Input" + std::to_string(choice));
+            const stage::Rect field = input->worldBoundingBox();
+            bool met = false;
+            for (std::size_t i = 0; i < toto->Panels().size() && !met; ++i) {
+                const stage::Rect back = Sprite(static_cast<int>(i), "Panel")->worldBoundingBox();
+                const float y = std::max(field.minY(), back.minY()) + 0.5f;
+                if (y >= std::min(field.maxY(), back.maxY()) || !band.containsPoint({field.midX(), y})) continue;
+                met = true;
+                d->tap(stage::GlPt{field.midX(), y});
+                d->frames(2);
+                EXPECT_TRUE(d->keyboardShown()) << "the field takes the touch";
+                d->imeEnter();
+                d->frames(1);
+            }
+            EXPECT_TRUE(met) << "the field meets a panel's back";
+        }
+        ASSERT_GT(beside, 0);
+        TapNode(Popup()->GetLoader()->sprite("Close"));
+        ASSERT_EQ(Popup()->parent(), nullptr);
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+        drag(first);
+        EXPECT_NE(toto->GetScroll()->contentOffset().y, offset.y) << "the list scrolls once the popup is closed";
+        toto->GetScroll()->setContentOffset(offset, false);
+        d->frames(2);
+    }
     ExpectServerDone();
 }

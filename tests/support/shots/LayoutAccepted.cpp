@@ -54,6 +54,10 @@ constexpr const char* kPopupWindow =
     "a popup is open over the screen (or a panel over its list) with no touch-swallowing layer under it: its window's "
     "piece lies over part of the screen's button, and where the button is still seen a touch reaches it (the screen's "
     "own state while the popup is open decides whether it acts)";
+constexpr const char* kOwnControlOnWindow =
+    "the popup's own button or field stands on its window, where a piece of the screen under the popup (a list row's "
+    "strip or panel, the counts bar) runs out past the window's sides; the piece lies under the window and takes no "
+    "touch, and the popup's control takes the touch where they meet (the screen's test taps it there)";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -407,10 +411,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "Close", "PMHeader", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupWindow},
-    {"toto", "*", "blocked", "Button", "Slot2", kPopupWindow},
-    {"toto", "bet_popup_fresh", "blocked", "Input0", "Panel", kPopupWindow},
-    {"toto", "*", "blocked", "Input1", "Panel", kPopupWindow},
-    {"toto", "bet_popup_fresh", "blocked", "Input2", "Panel", kPopupWindow},
+    {"toto", "bet_popup_fresh", "blocked", "Input0", "Panel", kOwnControlOnWindow},
+    {"toto", "*", "blocked", "Input1", "Panel", kOwnControlOnWindow},
+    {"toto", "bet_popup_fresh", "blocked", "Input2", "Panel", kOwnControlOnWindow},
     {"cards", "result_popup_*", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"cards", "strength_success_popup", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"market", "picker_upgrade_open", "blocked", "TapdownPanel101", "TabBack", kListFrame},
