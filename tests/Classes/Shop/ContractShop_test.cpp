@@ -1,6 +1,8 @@
 // The contract shop (scene 29) against the scripted game server: the list and its cards (costs, limits, end times),
 // the exchange popup, the checks before an exchange and the exact 1838 body, the reply with and without the mission
 // refresh, the server's refusals, the back key, and the two mended faults (the second finger, the mission error).
+#include <algorithm>
+
 #include "RestClock.h"
 #include "ShopScreenStage.h"
 
@@ -397,6 +399,124 @@ TEST_F(ContractShop, APlayerProductsCardOpensThePlayersInformation) {
     EXPECT_TRUE(PopupOpen());
     shots::RunToRest(*d);
     Screenshot("shop", "contract_player_info");
-    info->DisablePopup();
+    // The information's Close stands over the foot of the contract counts' bar, which runs out past both its
+    // sides: a tap where they meet closes the information and leaves the exchange popup open.
+    stage::LevelSprite* close = info->GetLHSprite("Close");
+    ASSERT_NE(close, nullptr);
+    const stage::Rect button = close->worldBoundingBox();
+    const stage::Rect counts = screen->m_pLoader->sprite("Counts")->worldBoundingBox();
+    ASSERT_LT(button.minY(), counts.maxY()) << "the Close meets the counts' bar";
+    ASSERT_GT(button.maxY(), counts.maxY());
+    d->tap(stage::GlPt{button.midX(), (button.minY() + counts.maxY()) / 2});
+    d->frames(2);
+    EXPECT_FALSE(info->parent()) << "the information's Close takes the touch";
+    EXPECT_TRUE(PopupOpen());
     popup->DisablePopUp(false);
+}
+
+// The exchange popup is modal: where the list's rows show beside its window, a tap and a drag reach neither the
+// rows nor the list (the list's touch is off while the popup is open), nothing is sent and the popup keeps its
+// product. Its OK and Cancel stand on its window over the rows' strips, which run out past its sides: a tap where a
+// button meets a strip is the button's. Once the popup is closed the same drag scrolls the list again.
+TEST_F(ContractShop, TouchesBesideTheExchangePopupReachNotTheListAndItsButtonsTakeTheirsOverTheRows) {
+    EnterContracts(
+        ContractList(10, 10, 10, 10,
+                     {{91, 320001, 1, 1, 0, 0, 0, 5}, {92, 320001, 1, 1, 0, 0, 0, 5}, {93, 320001, 1, 1, 0, 0, 0, 5}}));
+    ASSERT_TRUE(screen->m_pListView->isTouchEnabled()) << "three products scroll";
+    CPopupExchangeItem* popup = CPopupExchangeItem::GetInstance();
+    std::vector<stage::LevelSprite*> strips;
+    for (stage::Node* n : screen->m_pListView->container()->children())
+        if (auto* strip = dynamic_cast<stage::LevelSprite*>(n); strip && strip->uniqueName() == "ListBack")
+            strips.push_back(strip);
+    ASSERT_EQ(strips.size(), 3u);
+    const stage::Rect band = screen->m_pListView->worldBoundingBox();
+    const auto onWindow = [&](const stage::Point& p) {
+        for (const char* name : {"PopupBack", "Close", "OK", "Cancel"})
+            if (popup->GetLHSprite(name)->worldBoundingBox().containsPoint(p)) return true;
+        return false;
+    };
+    // A point of the strip inside the list's band that the window leaves seen.
+    const auto beside = [&](stage::LevelSprite* strip, stage::GlPt* at) {
+        const stage::Rect b = strip->worldBoundingBox();
+        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
+            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1)
+                if (band.containsPoint({x, y}) && !onWindow({x, y})) {
+                    *at = stage::GlPt{x, y};
+                    return true;
+                }
+        return false;
+    };
+    const auto drag = [&](stage::GlPt at) {
+        d->touchBegan(stage::TouchTarget(at), 1);
+        d->touchMoved(1, stage::Delta{0, 40});
+        d->touchEnded(1);
+        d->frames(2);
+    };
+    // Where a popup button meets a strip (and the card body on it, when one reaches under the button): the middle
+    // of their common part.
+    const auto meet = [](const stage::Rect& a, const stage::Rect& b) {
+        const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+        const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+        return stage::Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+    };
+    const auto overStrip = [&](const char* name, stage::GlPt* at) {
+        const stage::Rect button = popup->GetLHSprite(name)->worldBoundingBox();
+        for (stage::LevelSprite* strip : strips) {
+            stage::Rect common = meet(button, strip->worldBoundingBox());
+            if (common.size.height <= 0) continue;
+            for (int i = 0; i < 3; ++i) {
+                const stage::Rect body = screen->m_vCardList[static_cast<std::size_t>(i)]
+                                             ->findSprite("Body" + std::to_string(i))
+                                             ->worldBoundingBox();
+                const stage::Rect under = meet(common, body);
+                if (under.size.width > 0 && under.size.height > 0) common = under;
+            }
+            *at = stage::GlPt{common.midX(), common.midY()};
+            return true;
+        }
+        return false;
+    };
+
+    Press(0);
+    ASSERT_TRUE(PopupOpen());
+    shots::RunToRest(*d);
+    const stage::Point offset = screen->m_pListView->contentOffset();
+    const std::size_t sent = server->frames().size();
+    stage::GlPt first;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        SCOPED_TRACE(i);
+        stage::GlPt at;
+        ASSERT_TRUE(beside(strips[i], &at)) << "the row shows beside the window";
+        if (i == 0) first = at;
+        drag(at);
+        d->tap(at);
+        d->frames(2);
+        EXPECT_EQ(screen->m_pListView->contentOffset().y, offset.y);
+        EXPECT_TRUE(PopupOpen());
+        EXPECT_EQ(screen->m_nSelectIndex, 0);
+        EXPECT_EQ(server->frames().size(), sent);
+    }
+    // Cancel where it meets a strip closes the popup; the list scrolls again.
+    stage::GlPt at;
+    ASSERT_TRUE(overStrip("Cancel", &at));
+    d->tap(at);
+    d->frames(3);
+    EXPECT_FALSE(PopupOpen()) << "Cancel takes the touch";
+    EXPECT_EQ(screen->m_nSelectIndex, -1);
+    drag(first);
+    EXPECT_NE(screen->m_pListView->contentOffset().y, offset.y) << "the list scrolls once the popup is closed";
+    screen->m_pListView->setContentOffset(offset, false);
+    d->frames(2);
+    // OK where it meets a strip exchanges the product.
+    Press(0);
+    ASSERT_TRUE(PopupOpen());
+    shots::RunToRest(*d);
+    ASSERT_TRUE(overStrip("OK", &at));
+    server->expect(1838).body(Bytes().s32(91).str()).reply(1839, 0, ExchangeReply(9, 10, 10, 10, 4));
+    d->tap(at);
+    d->frames(3);
+    EXPECT_EQ(server->frames().size(), sent + 1) << "OK takes the touch";
+    EXPECT_FALSE(PopupOpen());
+    ExpectServerDone();
+    d->seconds(3);  // the announcement takes every touch while it shows
 }

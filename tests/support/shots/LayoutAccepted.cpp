@@ -56,8 +56,8 @@ constexpr const char* kPopupWindow =
     "own state while the popup is open decides whether it acts)";
 constexpr const char* kOwnControlOnWindow =
     "the popup's own button or field stands on its window, where a piece of the screen under the popup (a list row's "
-    "strip or panel, the counts bar) runs out past the window's sides; the piece lies under the window and takes no "
-    "touch, and the popup's control takes the touch where they meet (the screen's test taps it there)";
+    "strip, panel or card body, the counts bar) runs out past the window's edge; the piece lies under the window and "
+    "takes no touch, and the popup's control takes the touch where they meet (the screen's test taps it there)";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -357,8 +357,8 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
     {"leagues", "legend_other_club", "blocked", "Back", "ti_pop_panel", kPopupWindow},
     {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kPopupWindow},
-    {"shop", "contract_exchange_item", "blocked", "OK", "ListBack", kPopupWindow},
-    {"shop", "contract_exchange_item", "blocked", "Cancel", "ListBack", kPopupWindow},
+    {"shop", "contract_exchange_item", "blocked", "OK", "ListBack", kOwnControlOnWindow},
+    {"shop", "contract_exchange_item", "blocked", "Cancel", "ListBack", kOwnControlOnWindow},
     {"leagues", "*", "blocked", "Btn0", "Panel", kPopupWindow},
     {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kPopupWindow},
     {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kPopupWindow},
@@ -402,10 +402,10 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "common_up_shadow", "rm_poptitle", kRankWindow},
     {"result", "levelup_popup", "blocked", "Tab0", "Back", kPopupWindow},
-    {"shop", "contract_exchange_player", "blocked", "Cancel", "ListBack", kPopupWindow},
-    {"shop", "contract_player_info", "blocked", "Close", "Counts", kPopupWindow},
-    {"shop", "contract_exchange_player", "blocked", "OK", "Body2", kPopupWindow},
-    {"shop", "contract_exchange_player", "blocked", "OK", "ListBack", kPopupWindow},
+    {"shop", "contract_exchange_player", "blocked", "Cancel", "ListBack", kOwnControlOnWindow},
+    {"shop", "contract_player_info", "blocked", "Close", "Counts", kOwnControlOnWindow},
+    {"shop", "contract_exchange_player", "blocked", "OK", "Body2", kOwnControlOnWindow},
+    {"shop", "contract_exchange_player", "blocked", "OK", "ListBack", kOwnControlOnWindow},
     {"squad", "own_players_release_popup", "blocked", "Bar", "PopBody", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "Bar", "PopBody", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupWindow},
