@@ -2,6 +2,8 @@
 // the all row on top, a club whose league does not exist), the press and choice bands, a tap that always closes
 // and reports only a change, the touch block released 0.1 s later; the drop-down's rows, its panel and dimmed
 // screen, and the touch lock.
+#include <algorithm>
+
 #include "MarketStage.h"
 
 #include "CGameData.h"
@@ -125,6 +127,93 @@ TEST_F(MarketPickers, ATapClosesAndReportsOnlyAChange) {
     Tap(RowSprite(seasons->GetTable(), 1, 0));
     EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX);
     EXPECT_EQ(market()->GetYearPick(), 7);
+}
+
+// The season picker opens over the search form and lays nothing on it that swallows touches: a touch on its
+// window still reaches the form's step button, name box and country box under it, and the market's touch block,
+// set while the picker is open, makes them ignore it (no keyboard, no other picker, the step kept). The picker's
+// rows stand on its own frame, which takes no touch: a tap on a row where it lies over a frame piece is the row's,
+// also where the name box lies under both.
+TEST_F(MarketPickers, TheSeasonPickersRowsTakeTouchesOverItsFrameAndTheFormUnderItIgnoresThem) {
+    CMarketSelectPopup* seasons = market()->GetSelectPopup(1);
+    CMarketSelectPopup* countries = market()->GetSelectPopup(2);
+    const auto open = [&] {
+        Tap(market()->GetFilterForm()->childByTag(41));
+        ASSERT_FLOAT_EQ(seasons->position().x, 0);
+        ASSERT_TRUE(market()->IsTouchBlocked());
+    };
+    const auto box = [](stage::Node* n) { return n->worldBoundingBox(); };
+    // The middle of where two boxes meet.
+    const auto meeting = [](const stage::Rect& a, const stage::Rect& b) {
+        const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+        const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+        EXPECT_LT(x0, x1);
+        EXPECT_LT(y0, y1);
+        return stage::GlPt{(x0 + x1) / 2, (y0 + y1) / 2};
+    };
+    // Whether a row of the picker lies over the point.
+    const auto onRow = [&](stage::GlPt p) {
+        for (int v = 0; v < seasons->GetRowCount(); ++v)
+            if (stage::LevelSprite* row = RowSprite(seasons->GetTable(), v, 0);
+                row && box(row).containsPoint({p.x, p.y}))
+                return true;
+        return false;
+    };
+    const auto onFrame = [&](stage::GlPt p) {
+        for (int tag = 1; tag <= 5; ++tag)
+            if (box(seasons->GetMainLayer()->childByTag(tag)).containsPoint({p.x, p.y})) return true;
+        return false;
+    };
+
+    open();
+    // The form's pieces under the window, each where no row lies over it.
+    stage::LevelSprite* step0 = market()->GetLoader()->sprite("Step0");
+    stage::Node* nation = market()->GetFilterForm()->childByTag(45);
+    ASSERT_NE(step0, nullptr);
+    ASSERT_NE(nation, nullptr);
+    const int stepFrame = step0->frame();
+    for (stage::Node* piece : {static_cast<stage::Node*>(step0), nation}) {
+        SCOPED_TRACE(piece->name());
+        const stage::Rect b = box(piece);
+        stage::GlPt at{b.midX(), b.midY()};
+        if (onRow(at)) at = stage::GlPt{b.minX() + 2, b.midY()};
+        ASSERT_FALSE(onRow(at));
+        ASSERT_TRUE(onFrame(at)) << "the picker's window lies over it";
+        d->tap(at);
+        d->frames(2);
+        EXPECT_FLOAT_EQ(seasons->position().x, 0) << "the picker stays open";
+        EXPECT_FLOAT_EQ(countries->position().x, CMarketSelectPopup::kOffX) << "no other picker opens";
+        EXPECT_EQ(market()->GetSearchStep(), 0);
+        EXPECT_EQ(step0->frame(), stepFrame);
+        EXPECT_FALSE(d->keyboardShown());
+        EXPECT_TRUE(market()->IsTouchBlocked());
+    }
+    // Row 1 where it lies over the frame's upper middle piece, and over the name box under both: the row is chosen,
+    // the name field does not open.
+    stage::LevelSprite* row1 = RowSprite(seasons->GetTable(), 1, 0);
+    ASSERT_NE(row1, nullptr);
+    const stage::Rect upper = box(seasons->GetMainLayer()->childByTag(2));
+    const stage::GlPt at = meeting(box(row1), upper);
+    ASSERT_TRUE(box(market()->GetLoader()->sprite("NameBox")).containsPoint({at.x, at.y}))
+        << "the name box lies under the row there";
+    d->tap(at);
+    d->frames(2);
+    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX) << "the row takes the touch";
+    EXPECT_EQ(market()->GetYearPick(), 1);
+    EXPECT_FALSE(d->keyboardShown()) << "the name box under it ignores the touch";
+    EXPECT_FALSE(market()->IsTextAttached());
+    d->seconds(0.2);
+    // Row 0 over the frame as well.
+    open();
+    stage::LevelSprite* row0 = RowSprite(seasons->GetTable(), 0, 0);
+    ASSERT_NE(row0, nullptr);
+    const stage::GlPt top = meeting(box(row0), upper);
+    ASSERT_TRUE(onFrame(top));
+    d->tap(top);
+    d->frames(2);
+    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX);
+    EXPECT_EQ(market()->GetYearPick(), 0);
+    EXPECT_FALSE(d->keyboardShown());
 }
 
 TEST_F(MarketPickers, PressAndChoiceBands) {

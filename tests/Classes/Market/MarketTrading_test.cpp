@@ -1,6 +1,8 @@
 // Trading against the scripted game server with exact request bytes: buying from the recommended offers and from
 // the offers of a searched card, registering a reserve at a typed price, collecting a sold player and taking an
 // unsold one back; the device checks before each request.
+#include <algorithm>
+
 #include "MarketStage.h"
 
 #include "CClubInfoManager.h"
@@ -83,6 +85,130 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     EXPECT_EQ(CMarketNet::BuySequence(), -1);
     EXPECT_FALSE(market()->IsTouchBlocked());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+// The trade popup is modal: a tap on the part of a tab still seen above its window, on a row's button still seen
+// below it, and a drag on the rows beside it reach neither the tabs, the rows nor the list (the screen's touch
+// block, which also turns the list's scrolling off); nothing is sent and the popup keeps its offer. Its button
+// stands on its window over the row panels, which run out past the window's sides: a tap where they meet is the
+// popup's and buys. Once the popup is closed, the same drag scrolls the list again.
+TEST_F(MarketTrading, TouchesBesideTheTradePopupReachNeitherTheTabsNorTheRowsUnderIt) {
+    Enter({{11, 1000}, {12, 2000}, {13, 3000}, {14, 4000}, {15, 5000}});
+    ASSERT_FALSE(HasFatalFailure());
+    stage::ListView* table = market()->GetTable();
+    ASSERT_TRUE(table->isTouchEnabled()) << "five offers scroll";
+    const stage::Rect band = table->worldBoundingBox();
+    CPopupMarket* popup = market()->GetPopup();
+    const auto onWindow = [&](const stage::Point& p) {
+        for (const char* name : {"PopupBack", "Close", "Button"})
+            if (popup->GetLoader()->sprite(name)->worldBoundingBox().containsPoint(p)) return true;
+        return false;
+    };
+    // A point of `piece` that the window leaves seen, inside `within`.
+    const auto beside = [&](stage::Node* piece, const stage::Rect& within, stage::GlPt* at) {
+        const stage::Rect b = piece->worldBoundingBox();
+        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
+            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1)
+                if (within.containsPoint({x, y}) && !onWindow({x, y})) {
+                    *at = stage::GlPt{x, y};
+                    return true;
+                }
+        return false;
+    };
+    const stage::Rect screen(0, 0, 569, 853);
+    // The rows shown: each one's panel and button.
+    struct Row {
+        stage::Node* panel;
+        stage::Node* button;
+    };
+    std::vector<Row> rows;
+    for (stage::ListCell* cell : table->shownCells()) {
+        stage::Node* row = cell->childByTag(0);
+        ASSERT_NE(row, nullptr);
+        Row r{nullptr, row->childByTag(2)};
+        for (stage::Node* k : row->children())
+            if (k->name() == "ts_playerpanel") r.panel = k;
+        ASSERT_NE(r.panel, nullptr);
+        ASSERT_NE(r.button, nullptr);
+        rows.push_back(r);
+    }
+    const auto drag = [&](stage::GlPt at) {
+        d->touchBegan(stage::TouchTarget(at), 1);
+        d->touchMoved(1, stage::Delta{0, 40});
+        d->touchEnded(1);
+        d->frames(2);
+    };
+
+    d->seconds(1);  // the player reads the list before choosing
+    TapRow(4);      // the top row: the first offer
+    shots::RunToRest(*d);
+    ASSERT_NE(popup->parent(), nullptr);
+    ASSERT_EQ(popup->GetRecordIndex(), 0);
+    const stage::Point offset = table->contentOffset();
+    const std::size_t sent = server->frames().size();
+    const auto expectUnmoved = [&] {
+        EXPECT_EQ(market()->GetTab(), 0);
+        EXPECT_NE(popup->parent(), nullptr);
+        EXPECT_EQ(popup->GetRecordIndex(), 0);
+        EXPECT_EQ(CMarketNet::BuySequence(), 11);
+        EXPECT_EQ(table->contentOffset().y, offset.y);
+        EXPECT_EQ(server->frames().size(), sent);
+    };
+    for (int tab = 1; tab <= 3; ++tab) {
+        SCOPED_TRACE(tab);
+        stage::GlPt at;
+        ASSERT_TRUE(beside(market()->GetLoader()->sprite("Tab" + std::to_string(tab)), screen, &at))
+            << "the tab shows above the window";
+        d->tap(at);
+        d->frames(2);
+        expectUnmoved();
+    }
+    int buttons = 0;
+    stage::GlPt first;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        stage::GlPt at;
+        if (beside(rows[i].button, band, &at)) {
+            ++buttons;
+            d->tap(at);
+            d->frames(2);
+            expectUnmoved();
+        }
+        ASSERT_TRUE(beside(rows[i].panel, band, &at)) << "the row shows beside the window";
+        if (i == 0) first = at;
+        drag(at);
+        expectUnmoved();
+    }
+    EXPECT_GT(buttons, 0) << "a row's button shows below the window";
+
+    // The popup's button where it meets a row panel under it.
+    const stage::Rect buy = popup->GetLoader()->sprite("Button")->worldBoundingBox();
+    bool met = false;
+    stage::GlPt at;
+    for (const Row& r : rows) {
+        const stage::Rect p = r.panel->worldBoundingBox();
+        const float y0 = std::max({buy.minY(), p.minY(), band.minY()}),
+                    y1 = std::min({buy.maxY(), p.maxY(), band.maxY()});
+        if (y0 >= y1) continue;
+        at = stage::GlPt{buy.midX(), (y0 + y1) / 2};
+        met = true;
+        break;
+    }
+    ASSERT_TRUE(met) << "the popup's button meets a row panel";
+    server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(11))
+        .reply(API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, 0, BoughtBody(99000, 777, 100105));
+    d->tap(at);
+    Settle();
+    ExpectServerDone();
+    EXPECT_EQ(server->frames().size(), sent + 1) << "the popup's button takes the touch";
+    EXPECT_EQ(SquadSize(), 21);
+    EXPECT_EQ(popup->parent(), nullptr);
+    DismissGetItem();
+    ASSERT_TRUE(table->isTouchEnabled());
+    const stage::Point before = table->contentOffset();
+    drag(first);
+    EXPECT_NE(table->contentOffset().y, before.y) << "the list scrolls once the popup is closed";
 }
 
 TEST_F(MarketTrading, BuyChecksTheSquadLimitThenTheGPInThatOrder) {

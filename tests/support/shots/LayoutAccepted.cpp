@@ -58,6 +58,11 @@ constexpr const char* kOwnControlOnWindow =
     "the popup's own button or field stands on its window, where a piece of the screen under the popup (a list row's "
     "strip, panel or card body, the counts bar) runs out past the window's edge; the piece lies under the window and "
     "takes no touch, and the popup's control takes the touch where they meet (the screen's test taps it there)";
+constexpr const char* kMarketPicker =
+    "the market's list picker (club, season, country) opens over the search form and lays no touch-swallowing piece on "
+    "it: its frame and rows lie over the form's step button, name box and select boxes, where a touch still reaches "
+    "them, and the market's touch block, set while the picker is open, makes them ignore it; the picker's rows stand "
+    "on its own frame, which takes no touch, and take the touch there";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -378,15 +383,15 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kPopupWindow},
     {"leagues", "legend_info_own_club", "blocked", "common_up_shadow", "rm_poptitle", kPopupWindow},
     {"leagues", "legend_other_club", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
-    {"market", "picker_season_open", "blocked", "0", "pop_body_mid", kPopupWindow},
-    {"market", "picker_season_open", "blocked", "1", "pop_body_mid", kPopupWindow},
-    {"market", "*", "blocked", "Button", "ts_playerpanel", kPopupWindow},
-    {"market", "picker_season_open", "blocked", "NameBox", "pop_body_mid", kPopupWindow},
-    {"market", "picker_season_open", "blocked", "NationBox", "pop_body_mid", kPopupWindow},
-    {"market", "picker_season_open", "blocked", "Step0", "pop_body_top", kPopupWindow},
-    {"market", "*", "blocked", "Tab1", "PopupBack", kPopupWindow},
-    {"market", "*", "blocked", "Tab2", "PopupBack", kPopupWindow},
-    {"market", "*", "blocked", "Tab3", "PopupBack", kPopupWindow},
+    {"market", "picker_season_open", "blocked", "0", "pop_body_mid", kMarketPicker},
+    {"market", "picker_season_open", "blocked", "1", "pop_body_mid", kMarketPicker},
+    {"market", "popup_*", "blocked", "Button", "ts_playerpanel", kOwnControlOnWindow},
+    {"market", "picker_season_open", "blocked", "NameBox", "pop_body_mid", kMarketPicker},
+    {"market", "picker_season_open", "blocked", "NationBox", "pop_body_mid", kMarketPicker},
+    {"market", "picker_season_open", "blocked", "Step0", "pop_body_top", kMarketPicker},
+    {"market", "popup_*", "blocked", "Tab1", "PopupBack", kPopupOverScreen},
+    {"market", "popup_*", "blocked", "Tab2", "PopupBack", kPopupOverScreen},
+    {"market", "popup_*", "blocked", "Tab3", "PopupBack", kPopupOverScreen},
     {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kRankWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kRankWindow},
