@@ -496,24 +496,45 @@ TEST_F(TotoScreen, TouchesBesideTheOpenBetPopupReachNeitherThePanelsNorTheListUn
         }
         EXPECT_GE(beside, 3) << "the panels in the band show beside the window";
         // Each amount field where it meets a panel's back.
-        for (int choice = 0; choice < 3; ++choice) {
-            SCOPED_TRACE(choice);
-            stage::LevelSprite* input = Popup()->GetLoader()->sprite("Input" + std::to_string(choice));
-            const stage::Rect field = input->worldBoundingBox();
-            bool met = false;
-            for (std::size_t i = 0; i < toto->Panels().size() && !met; ++i) {
+        const auto fieldOverPanel = [&](int choice, stage::GlPt* at) {
+            const stage::Rect field =
+                Popup()->GetLoader()->sprite("Input" + std::to_string(choice))->worldBoundingBox();
+            for (std::size_t i = 0; i < toto->Panels().size(); ++i) {
                 const stage::Rect back = Sprite(static_cast<int>(i), "Panel")->worldBoundingBox();
                 const float y = std::max(field.minY(), back.minY()) + 0.5f;
                 if (y >= std::min(field.maxY(), back.maxY()) || !band.containsPoint({field.midX(), y})) continue;
-                met = true;
-                d->tap(stage::GlPt{field.midX(), y});
-                d->frames(2);
-                EXPECT_TRUE(d->keyboardShown()) << "the field takes the touch";
-                d->imeEnter();
-                d->frames(1);
+                *at = stage::GlPt{field.midX(), y};
+                return true;
             }
-            EXPECT_TRUE(met) << "the field meets a panel's back";
+            return false;
+        };
+        for (int choice = 0; choice < 3; ++choice) {
+            SCOPED_TRACE(choice);
+            stage::GlPt at;
+            ASSERT_TRUE(fieldOverPanel(choice, &at)) << "the field meets a panel's back";
+            d->tap(at);
+            d->frames(2);
+            EXPECT_TRUE(d->keyboardShown()) << "the field takes the touch";
+            d->imeEnter();
+            d->frames(1);
         }
+        // With the bet notice open over the popup the fields ignore the touch (the popup is busy), the list still
+        // holds, and the notice's Close answers.
+        Type(0, "10");
+        TapNode(Popup()->GetLoader()->sprite("Batting0"));
+        ASSERT_TRUE(Popup()->GetNotice()->IsShown());
+        d->seconds(0.3);
+        stage::GlPt at;
+        ASSERT_TRUE(fieldOverPanel(1, &at));
+        d->tap(at);
+        d->frames(2);
+        EXPECT_FALSE(d->keyboardShown()) << "the field under the notice ignores the touch";
+        drag(first);
+        EXPECT_EQ(toto->GetScroll()->contentOffset().y, offset.y);
+        EXPECT_TRUE(Popup()->GetNotice()->IsShown());
+        TapNode(Popup()->GetNotice()->GetLoader()->sprite("Close"));
+        EXPECT_FALSE(Popup()->GetNotice()->IsShown());
+        EXPECT_FALSE(Popup()->IsBusy());
         ASSERT_GT(beside, 0);
         TapNode(Popup()->GetLoader()->sprite("Close"));
         ASSERT_EQ(Popup()->parent(), nullptr);

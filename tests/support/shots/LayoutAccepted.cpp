@@ -63,6 +63,10 @@ constexpr const char* kMarketPicker =
     "it: its frame and rows lie over the form's step button, name box and select boxes, where a touch still reaches "
     "them, and the market's touch block, set while the picker is open, makes them ignore it; the picker's rows stand "
     "on its own frame, which takes no touch, and take the touch there";
+constexpr const char* kBetNotice =
+    "the bet notice opens over the bet popup and lays no touch-swallowing piece on it: a touch on the notice's window "
+    "still reaches the popup's amount field under it (which stands on the popup's window over a match panel running "
+    "out past the window's sides), and the popup, busy while its notice is open, makes the field ignore it";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -417,7 +421,8 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "release_popup_ten_cards", "blocked", "Close", "PMHeader", kPopupWindow},
     {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupWindow},
     {"toto", "bet_popup_fresh", "blocked", "Input0", "Panel", kOwnControlOnWindow},
-    {"toto", "*", "blocked", "Input1", "Panel", kOwnControlOnWindow},
+    {"toto", "bet_notice", "blocked", "Input1", "Panel", kBetNotice},
+    {"toto", "bet_popup_*", "blocked", "Input1", "Panel", kOwnControlOnWindow},
     {"toto", "bet_popup_fresh", "blocked", "Input2", "Panel", kOwnControlOnWindow},
     {"cards", "result_popup_*", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"cards", "strength_success_popup", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
