@@ -320,6 +320,15 @@ TEST_F(ContractShop, TouchesAndTheBackKey) {
     Press(0);
     EXPECT_TRUE(PopupOpen()) << "a later press of another finger works";
     shots::RunToRest(*d);
+    // What the picture shows: the item card with its count, one low-contract cost of 1 and the question.
+    {
+        CPopupExchangeItem* popup = CPopupExchangeItem::GetInstance();
+        EXPECT_EQ(popup->m_pCardLayer->childByTag<stage::GlyphLabel>(102)->string(), "X1");
+        EXPECT_TRUE(popup->m_pCostLabel[0]->isVisible());
+        EXPECT_EQ(popup->m_pCostLabel[0]->string(), "1");
+        EXPECT_FALSE(popup->m_pCostLabel[1]->isVisible());
+        EXPECT_EQ(popup->m_pTextLabel->string(), GetStringData(2110001));
+    }
     Screenshot("shop", "contract_exchange_item");
 
     screen->keyBackClicked();

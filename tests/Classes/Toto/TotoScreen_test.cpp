@@ -344,6 +344,15 @@ TEST_F(TotoScreen, FreshBetOnTeamOneAndItsChecks) {
     EnterWith({m});
     TapNode(Sprite(0, "Button"));
     d->seconds(0.3);  // the scale-in has ended
+    // What the picture shows: no bet yet, so all three outcomes open with their odds and nothing typed, and the
+    // balance.
+    EXPECT_EQ(Popup()->OddsLabel(0)->string(), "2.35");
+    EXPECT_EQ(Popup()->BalanceLabel()->string(), "50,000");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Popup()->GetLoader()->sprite("Batting" + std::to_string(i))->isVisible()) << i;
+        EXPECT_EQ(Popup()->Amount(i), 0) << i;
+        EXPECT_EQ(Popup()->PayoutLabel(i)->string(), "0") << i;
+    }
     Screenshot("toto", "bet_popup_fresh");
     // No amount: 2090002, nothing sent.
     TapNode(Popup()->GetLoader()->sprite("Batting0"));
