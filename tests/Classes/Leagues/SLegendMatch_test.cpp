@@ -4,6 +4,7 @@
 // on the server clock of a scripted login, the team info popup, the reward table and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -1167,5 +1168,130 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
             EXPECT_NE(screen->Table()->contentOffset().y, offset) << "the table scrolls once the popup is closed";
         }
         WaitServer();
+    }
+}
+
+// The invitation and the comment input are modal boxes over the season table, each on a touch-swallowing layer at
+// the modal priority with its buttons in front of it: a tap on a row's buttons, the bottom buttons or the tab still
+// seen beside the box, and a drag on the rows there, reach nothing of the screen; the box's button takes a tap on
+// the part of it that lies over a row's panel (the invitation's button reaches past the card's lower edge onto the
+// row under it; the input's buttons stand on its window over the top row).
+TEST_F(LegendMatchTest, AModalBoxTakesItsWholeButtonsOverTheRowsAndNothingBesideItActs) {
+    enum Box { INVITATION_LEAGUE, INVITATION_VOTE, COMMENT_EDIT, COMMENT_CONFIRM };
+    const struct {
+        const char* what;
+        Box box;
+        const char* button;  // the box's button over a row's panel
+    } cases[] = {
+        {"invitation, league phase", INVITATION_LEAGUE, "Btn0"},
+        {"invitation, vote phase", INVITATION_VOTE, "Btn0"},
+        {"comment, edit step", COMMENT_EDIT, "Btn0"},
+        {"comment, edit step, cancel", COMMENT_EDIT, "Btn2"},
+        {"comment, confirm step", COMMENT_CONFIRM, "Btn1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::Layer* box = nullptr;
+        stage::LevelLoader* loader = nullptr;
+        CSLMInputLayer* input = nullptr;
+        if (c.box == INVITATION_LEAGUE || c.box == INVITATION_VOTE) {
+            const bool league = c.box == INVITATION_LEAGUE;
+            SlmMainSpec m = Season(league ? 1 : 0, league ? 1 : 0);
+            m.flag = 1;
+            EnterWith(m);
+            auto* invitation = Child<CSLMInvitation>();
+            ASSERT_NE(invitation, nullptr);
+            box = invitation;
+            loader = invitation->Loader();
+        } else {
+            SlmMainSpec m;
+            input = OpenCommentInput(m);
+            ASSERT_NE(input, nullptr);
+            d->seconds(0.15);
+            ASSERT_TRUE(input->IsBuilt());
+            if (c.box == COMMENT_CONFIRM) {
+                TapNode(input->Loader()->sprite("Box"));
+                d->imeInsert("Hello");
+                d->imeEnter();
+                d->frames(1);
+                TapNode(input->Loader()->sprite("Btn0"));
+                ASSERT_FALSE(input->IsEditStep());
+            }
+            box = input;
+            loader = input->Loader();
+        }
+        shots::RunToRest(*d);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        const size_t sent = server->ids().size();
+        const float offset = screen->Table()->contentOffset().y;
+        auto boxOpen = [&] {
+            return input ? Child<CSLMInputLayer>() == input : Child<CSLMInvitation>() == box;
+        };
+        // The screen's buttons seen beside the box.
+        std::vector<stage::LevelSprite*> buttons;
+        for (const char* name : {"Back", "Shop", "Topmenu02"}) buttons.push_back(screen->Loader()->sprite(name));
+        for (int r = 0; r < screen->RowCount(); ++r)
+            for (const char* name : {"VSBtn", "VoteBtn", "InfoBtn", "MsgPanel"})
+                if (stage::LevelSprite* b = RowSprite(r, name)) buttons.push_back(b);
+        int tapped = 0;
+        for (stage::LevelSprite* button : buttons) {
+            if (!button->isVisible() || button->isTouchDisabled()) continue;
+            const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {box});
+            if (!at) continue;
+            seen::Tap(*d, *at);
+            SCOPED_TRACE(button->uniqueName());
+            EXPECT_TRUE(boxOpen());
+            EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+            EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+            EXPECT_EQ(server->ids().size(), sent);
+            EXPECT_EQ(ToastText(), "");
+            ++tapped;
+        }
+        EXPECT_GE(tapped, 4) << "the bottom buttons and a row's buttons show beside the box";
+        stage::ListView* table = screen->Table();
+        const stage::Point low = table->convertToWorldSpace({0, 0});
+        const std::optional<stage::GlPt> rows =
+            seen::Beside(stage::Rect(low.x, low.y, table->viewSize().width, table->viewSize().height), {box});
+        ASSERT_TRUE(rows) << "rows show beside the box";
+        seen::Drag(*d, *rows);
+        EXPECT_FLOAT_EQ(table->contentOffset().y, offset);
+        // The box's button, tapped where it lies over a row's panel.
+        stage::LevelSprite* button = loader->sprite(c.button);
+        ASSERT_TRUE(button->isVisible());
+        const stage::Rect b = button->worldBoundingBox();
+        std::optional<stage::GlPt> over;
+        for (int r = 0; r < screen->RowCount() && !over; ++r)
+            for (const char* name : {"Panel", "PanelMine"}) {
+                stage::LevelSprite* panel = RowSprite(r, name);
+                if (!panel || !panel->isVisible()) continue;
+                const stage::Rect p = panel->worldBoundingBox();
+                const float x0 = std::max(b.minX(), p.minX()), x1 = std::min(b.maxX(), p.maxX());
+                const float y0 = std::max(b.minY(), p.minY()), y1 = std::min(b.maxY(), p.maxY());
+                if (x0 < x1 && y0 < y1) over = stage::GlPt{(x0 + x1) / 2, (y0 + y1) / 2};
+            }
+        ASSERT_TRUE(over) << "the button lies over a row's panel";
+        EXPECT_TRUE(seen::Tap(*d, *over));
+        d->seconds(0.15);
+        switch (c.box) {
+            case INVITATION_LEAGUE:
+            case INVITATION_VOTE:
+                EXPECT_EQ(Child<CSLMInvitation>(), nullptr) << "the invitation closes";
+                break;
+            case COMMENT_EDIT:
+                if (std::string(c.button) == "Btn0") {
+                    EXPECT_EQ(ToastText(), Text(2050043)) << "an empty comment is refused";
+                    EXPECT_TRUE(input->IsEditStep());
+                } else {
+                    EXPECT_EQ(Child<CSLMInputLayer>(), nullptr) << "the input closes";
+                }
+                break;
+            case COMMENT_CONFIRM:
+                EXPECT_TRUE(input->IsEditStep()) << "back to the edit step";
+                break;
+        }
+        EXPECT_EQ(server->ids().size(), sent);
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        if (Child<CSLMInputLayer>()) Child<CSLMInputLayer>()->RemoveSelf();
     }
 }

@@ -54,6 +54,19 @@ constexpr const char* kPopupWindow =
     "a popup is open over the screen (or a panel over its list) with no touch-swallowing layer under it: its window's "
     "piece lies over part of the screen's button, and where the button is still seen a touch reaches it (the screen's "
     "own state while the popup is open decides whether it acts)";
+constexpr const char* kLegendBox =
+    "the legend match's invitation and comment input are modal boxes on a touch-swallowing layer at the modal "
+    "priority, with their buttons registered in front of it: a button standing over a season row's panel (the "
+    "invitation's reaches past its card's lower edge, the input's stand on its window over the top row) takes the "
+    "touch on all of its box, and the row under it takes none";
+constexpr const char* kSeasonResult =
+    "the legend season's result popup stands over the final ranking, whose table is hidden, and lays no "
+    "touch-swallowing piece: a touch on a top-bar button still seen above its window reaches the button, and the touch "
+    "lock the popup holds while it is shown makes it ignore the touch";
+constexpr const char* kProductBuy =
+    "the product popup's Buy stands at the foot of its window over the item pictures of the list's cards under the "
+    "popup; the popup's touch-swallowing layer lies under its buttons, so Buy takes the touch on all of its box and "
+    "the cards under it take none";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -347,16 +360,17 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
-    {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kPopupWindow},
+    {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kProductBuy},
     {"shop", "contract_exchange_item", "blocked", "OK", "ListBack", kPopupWindow},
     {"shop", "contract_exchange_item", "blocked", "Cancel", "ListBack", kPopupWindow},
-    {"leagues", "*", "blocked", "Btn0", "Panel", kPopupWindow},
-    {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kPopupWindow},
-    {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kPopupWindow},
-    {"leagues", "legend_comment_confirm", "blocked", "Btn1", "Panel", kPopupWindow},
-    {"leagues", "legend_comment_edit", "blocked", "Btn2", "Panel", kPopupWindow},
-    {"leagues", "legend_season_result", "blocked", "Emblem", "Body", kPopupWindow},
-    {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kPopupWindow},
+    {"leagues", "legend_invitation_*", "blocked", "Btn0", "Panel", kLegendBox},
+    {"leagues", "legend_comment_*", "blocked", "Btn0", "Panel", kLegendBox},
+    {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kLegendBox},
+    {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kLegendBox},
+    {"leagues", "legend_comment_confirm", "blocked", "Btn1", "Panel", kLegendBox},
+    {"leagues", "legend_comment_edit", "blocked", "Btn2", "Panel", kLegendBox},
+    {"leagues", "legend_season_result", "blocked", "Emblem", "Body", kSeasonResult},
+    {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kSeasonResult},
     {"market", "picker_season_open", "blocked", "0", "pop_body_mid", kPopupWindow},
     {"market", "picker_season_open", "blocked", "1", "pop_body_mid", kPopupWindow},
     {"market", "*", "blocked", "Button", "ts_playerpanel", kPopupWindow},
