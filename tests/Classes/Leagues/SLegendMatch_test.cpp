@@ -1224,9 +1224,7 @@ TEST_F(LegendMatchTest, AModalBoxTakesItsWholeButtonsOverTheRowsAndNothingBeside
         if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
         const size_t sent = server->ids().size();
         const float offset = screen->Table()->contentOffset().y;
-        auto boxOpen = [&] {
-            return input ? Child<CSLMInputLayer>() == input : Child<CSLMInvitation>() == box;
-        };
+        auto boxOpen = [&] { return input ? Child<CSLMInputLayer>() == input : Child<CSLMInvitation>() == box; };
         // The screen's buttons seen beside the box.
         std::vector<stage::LevelSprite*> buttons;
         for (const char* name : {"Back", "Shop", "Topmenu02"}) buttons.push_back(screen->Loader()->sprite(name));
