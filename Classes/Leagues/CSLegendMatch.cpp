@@ -547,9 +547,11 @@ void CSLegendMatch::ChangeSLMBeforeInfo(bool show) {
 
 void CSLegendMatch::ShowOtherTeamSquard() {
     CYvNet& net = Net();
-    clubpopup::PutReceivedClubOnBoard();
-    // The popup's showing arms its Close again, in front of the swallow registered just before.
+    // The swallow registers first: the board's reload observes its boost strip and icons again and the popup's
+    // showing arms its Close again, all in front of it (the board's cards and arrows, observed earlier, take no
+    // touch in this read-only popup).
     slm::SwallowBelow(m_pTeamInfoSwallow);
+    clubpopup::PutReceivedClubOnBoard();
     m_pTeamInfoPopup->SetVisible(true, net.other_level, false);
     m_bTeamInfoShown = true;
     CGameData::sharedGameData()->SetTouchLock(true);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CaptionInk.h"
+#include "CBoostTableViewCell.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CPopupTeamInfo.h"
@@ -23,6 +24,7 @@
 #include "CSLMRewardPopup.h"
 #include "CSLMVotePopup.h"
 #include "CSLegendMatch.h"
+#include "CTeamManager.h"
 #include "CTopUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -1024,8 +1026,9 @@ TEST_F(LegendMatchTest, DeliveredPurchasesOpenTheNoticeToTheShop) {
 // drag on the rows of the season table there or on the popup's own table, reach nothing under it: the screen stays,
 // nothing is sent, the season table does not move (the touch lock alone left it free to scroll under the first
 // three, and a drag on the reward table scrolled it too). The season result stands over the final view, whose
-// table is hidden: its touch lock keeps the buttons beside it still. The popup's Close (the result's OK) still
-// answers, and once it is closed the same drag scrolls the table again.
+// table is hidden: its touch lock keeps the buttons beside it still. The popup's own pieces still answer (the
+// other club's boost icons their press, Close or the result's OK), and once it is closed the same drag scrolls the
+// table again.
 TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
     enum Popup { REWARD, INFO, OTHER_CLUB, RESULT };
     const struct {
@@ -1157,6 +1160,19 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
             EXPECT_TRUE(seen::Drag(*d, stage::GlPt{low.x + size.width / 2, low.y + size.height / 2}));
             nothingActed("the popup's table");
             EXPECT_NE(own->contentOffset().y, before) << "the popup's own table scrolls";
+        }
+        // The other club's boost icons still answer a press with their description.
+        if (c.popup == OTHER_CLUB) {
+            stage::ListView* strip = CTeamManager::GetInstance()->m_pBoostList;
+            ASSERT_NE(strip, nullptr);
+            auto* cell = dynamic_cast<CBoostTableViewCell*>(strip->cellAtIndex(0));
+            ASSERT_TRUE(cell && cell->m_pIcon) << "the sample club shows a boost";
+            d->touchBegan(stage::TouchTarget(cell->m_pIcon), 8);
+            d->frames(1);
+            EXPECT_NE(ToastText(), "");
+            d->touchEnded(8);
+            d->frames(1);
+            if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
         }
         // Close answers; then the rows take the drag again.
         TapNode(close);

@@ -456,7 +456,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
     {"friends", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
-    {"leagues", "legend_other_club", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"matchflow", "*", "blocked", "BallPlus", "BoostBox", kBoostBox},
     {"matchflow", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"squad", "*", "blocked", "CSButton", "BoostBox", kBoostBox},
