@@ -7,6 +7,7 @@
 #include "CGameData.h"
 #include "CPlayerCard.h"
 #include "CPopupGetItemUI.h"
+#include "CTouchSwallowLayer.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "stage/Actions.h"
@@ -32,6 +33,9 @@ constexpr float kSlotX[2] = {136, 275};
 constexpr float kButtonX = 426;
 constexpr float kButtonY = 362;
 constexpr float kLabelRight = 480;
+// At the screens' own priority, under the popup's buttons: the failure notice, the network-wait overlay and the
+// reward announcements opened over the popup stay in front of it.
+constexpr int kSwallowPriority = 0;
 
 }  // namespace
 
@@ -91,6 +95,10 @@ void CPopupChallengeRewardUI::Show(stage::Node* parent, int stageIndex, const CP
 
 void CPopupChallengeRewardUI::InitPopUp(stage::Node* parent, const CPopupHandler& handler, int z) {
     parent->addChild(this, z);
+    // The popup is modal on its own: the touch lock it sets does not last while it is open (the failure notice's
+    // close clears it), and the rows and the arrows beside the window must not start a match or change the stage
+    // under it. The swallow registers before the popup's buttons, which so stay in front of it.
+    addChild(CTouchSwallowLayer::create(kSwallowPriority));
     m_pRootLayer = stage::Layer::create();
     addChild(m_pRootLayer);
     m_pLoader = stage::LevelLoader::create(kLevel);

@@ -2,7 +2,8 @@
 // The challenge reward popup: the reward tiers of one stage, each with its one or two reward slots, the trophies
 // won against the tier's target and a get button (locked below the target, claimable at it, replaced by the
 // taken badge once claimed). The league screen owns it, handles its buttons and sends the claim; the popup marks
-// the tier taken and announces the rewards when the claim's answer has arrived (CompeleteReward).
+// the tier taken and announces the rewards when the claim's answer has arrived (CompeleteReward). The popup is
+// modal: a layer under its pieces swallows every touch they do not take.
 
 #include <vector>
 

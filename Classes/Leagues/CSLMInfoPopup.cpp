@@ -63,6 +63,7 @@ void CSLMInfoPopup::onEnter() {
     stage::Layer::onEnter();
     m_nRowCount = 0;
     if (!m_pLoader) InitGUI();
+    slm::StopSwallowing(m_pSwallow);
 }
 
 void CSLMInfoPopup::onExit() {
@@ -74,13 +75,12 @@ void CSLMInfoPopup::onExit() {
 }
 
 void CSLMInfoPopup::InitGUI() {
+    if (!m_pSwallow) m_pSwallow = slm::AddSwallow(this);
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
     slm::TakeLines(m_pLoader, m_pLines);
-    stage::LevelSprite* close = m_pLoader->sprite("Close");
-    close->onTouchBegan(this, &CSLMInfoPopup::EventCloseButtonDown);
-    close->onTouchEnded(this, &CSLMInfoPopup::EventCloseButtonUp);
+    ArmClose();
     struct Label {
         const char* font;
         float size;
@@ -100,6 +100,12 @@ void CSLMInfoPopup::InitGUI() {
     }
 }
 
+void CSLMInfoPopup::ArmClose() {
+    stage::LevelSprite* close = m_pLoader->sprite("Close");
+    close->onTouchBegan(this, &CSLMInfoPopup::EventCloseButtonDown);
+    close->onTouchEnded(this, &CSLMInfoPopup::EventCloseButtonUp);
+}
+
 void CSLMInfoPopup::EnablePopup(int) {
     CGameData::sharedGameData()->SetTouchLock(true);
     if (!m_pLoader) return;
@@ -108,8 +114,11 @@ void CSLMInfoPopup::EnablePopup(int) {
     // The fixtures received; the places past them hold nothing.
     m_nRowCount = slm::ClampCount(t.slm_team_count, kSlmFixtures);
     m_bOpen = true;
+    // The rows' VS buttons register again as the table reloads, after the swallow.
+    slm::SwallowBelow(m_pSwallow);
+    ArmClose();
     InitSelectList();
-    m_pTable->setTouchEnabled(m_nRowCount > kScrollRows);
+    slm::TableInFront(m_pTable, m_nRowCount > kScrollRows);
 
     slm::StartLines(m_pLines, 795, 56);
     m_pLoader->sprite("Emblem")->setFrame(t.ranker_emblem);
@@ -143,6 +152,7 @@ void CSLMInfoPopup::ListReload(float) {
 
 void CSLMInfoPopup::DisablePopup() {
     CGameData::sharedGameData()->SetTouchLock(false);
+    slm::StopSwallowing(m_pSwallow);
     m_bOpen = false;
     setPositionX(kHiddenX);
     slm::StopLines(m_pLines);

@@ -3,13 +3,15 @@
 // legend points it received) and the table of its fixtures with each match's score and result. For the own club
 // every fixture the server marks as playable carries a VS button that starts the legend match against that club
 // (match mode 3, the entrance through the loading scene). A panel popup: the screen makes it on entering, keeps it
-// hidden (x 2000) and opens it when a team-data reply (2823, 2833) arrives; while open it holds the touch lock.
+// hidden (x 2000) and opens it when a team-data reply (2823, 2833) arrives; while open it holds the touch lock and
+// swallows every touch that its own pieces do not take, so the screen under it gets none.
 // Its Close asks the screen for the main data again (SendFirstIn) when the club's record changed meanwhile.
 // The table shows the fixtures received (slm_team_count held to 0..31). Engine thread only.
 
 #include "stage/Layer.h"
 #include "stage/ListView.h"
 
+class CTouchSwallowLayer;
 struct tagSlmTeam;
 
 namespace stage {
@@ -80,8 +82,10 @@ private:
     CSLMInfoPopup() = default;
     void CloseOnly();
     void CloseAndReload();
+    void ArmClose();
 
     stage::LevelLoader* m_pLoader = nullptr;
+    CTouchSwallowLayer* m_pSwallow = nullptr;  // child, under the level's pieces
     stage::Layer* m_pMainLayer = nullptr;
     stage::ListView* m_pTable = nullptr;
     stage::Point m_ptTouchDown;

@@ -35,6 +35,7 @@ void CSLMRewardPopup::onEnter() {
     m_nRowCount = slm::kRewardRanks;
     for (int rank = 1; rank <= slm::kRewardRanks; ++rank) m_sAmounts[rank - 1] = slm::RewardAmount(rank);
     if (!m_pLoader) InitGUI();
+    slm::StopSwallowing(m_pSwallow);
 }
 
 void CSLMRewardPopup::onExit() {
@@ -44,10 +45,15 @@ void CSLMRewardPopup::onExit() {
 }
 
 void CSLMRewardPopup::InitGUI() {
+    if (!m_pSwallow) m_pSwallow = slm::AddSwallow(this);
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
     slm::TakeLines(m_pLoader, m_pLines);
+    ArmClose();
+}
+
+void CSLMRewardPopup::ArmClose() {
     stage::LevelSprite* close = m_pLoader->sprite("Close");
     close->onTouchBegan(this, &CSLMRewardPopup::EventCloseButtonDown);
     close->onTouchEnded(this, &CSLMRewardPopup::EventCloseButtonUp);
@@ -56,7 +62,11 @@ void CSLMRewardPopup::InitGUI() {
 void CSLMRewardPopup::EnablePopup() {
     CGameData::sharedGameData()->SetTouchLock(true);
     if (!m_pLoader) return;
+    slm::SwallowBelow(m_pSwallow);
+    ArmClose();
+    const bool made = m_pTable != nullptr;
     InitSelectList();
+    if (made) slm::TableInFront(m_pTable, true);
     slm::StartLines(m_pLines, 795, 56);
     setPositionX(0);
     m_pTable->setPositionX(kHiddenX);
@@ -65,6 +75,7 @@ void CSLMRewardPopup::EnablePopup() {
 
 void CSLMRewardPopup::DisablePopup() {
     CGameData::sharedGameData()->SetTouchLock(false);
+    slm::StopSwallowing(m_pSwallow);
     setPositionX(kHiddenX);
     slm::StopLines(m_pLines);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The legend-match reward table: the legend points paid for each final rank of a season, 32 fixed amounts from
 // rank 1 at the top to rank 32 at the bottom. No request is made. A panel popup: the screen keeps it hidden
-// (x 2000) and shows it from its top menu; while shown it holds the touch lock; "Close" hides it 0.1 s later.
+// (x 2000) and shows it from its top menu; while shown it holds the touch lock and swallows every touch that its
+// own pieces do not take, so the screen under it gets none; "Close" hides it 0.1 s later.
 // The table is made on the first showing and kept; every showing opens it at rank 1. Engine thread only.
 
 #include <string>
 
 #include "stage/Layer.h"
 #include "stage/ListView.h"
+
+class CTouchSwallowLayer;
 
 namespace stage {
 class LevelLoader;
@@ -54,8 +57,10 @@ public:
 private:
     CSLMRewardPopup() = default;
     void CloseLater(float dt);
+    void ArmClose();
 
     stage::LevelLoader* m_pLoader = nullptr;
+    CTouchSwallowLayer* m_pSwallow = nullptr;  // child, under the level's pieces
     stage::Layer* m_pMainLayer = nullptr;
     stage::ListView* m_pTable = nullptr;
     stage::LevelSprite* m_pLines[2] = {};

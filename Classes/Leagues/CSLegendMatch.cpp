@@ -14,6 +14,7 @@
 #include "CPopupTeamInfo.h"
 #include "ReceivedClubBoard.h"
 #include "CPurchaseArrivedNotice.h"
+#include "SLMPopupPanel.h"
 #include "CSLMInfoPopup.h"
 #include "CSLMInputLayer.h"
 #include "CSLMInvitation.h"
@@ -22,6 +23,7 @@
 #include "CSLMRules.h"
 #include "CSLMVotePopup.h"
 #include "CTopUI.h"
+#include "CTouchSwallowLayer.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -154,6 +156,7 @@ void CSLegendMatch::InitGUI() {
     m_pTimeLabel->setPosition(158, 536);
     m_pMainLayer->addChild(m_pTimeLabel, 0);
 
+    m_pTeamInfoSwallow = slm::AddSwallow(this);
     m_pTeamInfoPopup = CPopupTeamInfo::create();
     m_pTeamInfoPopup->retain();
     m_pTeamInfoPopup->MakePopup(this, nullptr, [this](stage::TouchRecord* r) { EventTeamInfoPopupButtonUp(r); });
@@ -186,6 +189,7 @@ void CSLegendMatch::onExit() {
         m_pTeamInfoPopup->release();
         m_pTeamInfoPopup = nullptr;
     }
+    m_pTeamInfoSwallow = nullptr;
     drop(m_pInfoPopup);
     if (m_pLoader) m_pLoader->release();
     m_pLoader = nullptr;
@@ -543,6 +547,10 @@ void CSLegendMatch::ChangeSLMBeforeInfo(bool show) {
 
 void CSLegendMatch::ShowOtherTeamSquard() {
     CYvNet& net = Net();
+    // The swallow registers first: the board's reload observes its boost strip and icons again and the popup's
+    // showing arms its Close again, all in front of it (the board's cards and arrows, observed earlier, take no
+    // touch in this read-only popup).
+    slm::SwallowBelow(m_pTeamInfoSwallow);
     clubpopup::PutReceivedClubOnBoard();
     m_pTeamInfoPopup->SetVisible(true, net.other_level, false);
     m_bTeamInfoShown = true;
@@ -561,6 +569,7 @@ void CSLegendMatch::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
 void CSLegendMatch::CloseTeamInfoPopup(float) {
     CGameData::sharedGameData()->SetTouchLock(false);
     m_bTeamInfoShown = false;
+    slm::StopSwallowing(m_pTeamInfoSwallow);
     if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(false, 0, false);
 }
 

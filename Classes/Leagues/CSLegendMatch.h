@@ -18,6 +18,7 @@
 #include "stage/ListView.h"
 
 class CPopupTeamInfo;
+class CTouchSwallowLayer;
 class CSLMInfoPopup;
 class CSLMResultPopup;
 class CSLMRewardPopup;
@@ -184,4 +185,7 @@ private:
     CSLMResultPopup* m_pResultPopup = nullptr;   // child at z 51, retained
     CSLMRewardPopup* m_pRewardPopup = nullptr;   // child at z 51, retained
     CPopupTeamInfo* m_pTeamInfoPopup = nullptr;  // retained
+    // Child; swallows the touches the other-club popup's pieces leave while it is shown (the popup is laid in this
+    // layer and lays no such piece of its own).
+    CTouchSwallowLayer* m_pTeamInfoSwallow = nullptr;
 };

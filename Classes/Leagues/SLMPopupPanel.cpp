@@ -1,5 +1,6 @@
 #include "SLMPopupPanel.h"
 
+#include "CTouchSwallowLayer.h"
 #include "UIKitHelpers.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -46,6 +47,29 @@ void ShowTableFromTop(stage::ListView* table, float x, int rows, float rowHeight
     table->setPositionX(x);
     table->setContentOffset({0, table->viewSize().height - static_cast<float>(rows) * rowHeight}, false);
     table->reloadData();
+}
+
+CTouchSwallowLayer* AddSwallow(stage::Node* popup) {
+    CTouchSwallowLayer* swallow = CTouchSwallowLayer::create(kSwallowPriority);
+    popup->addChild(swallow);
+    StopSwallowing(swallow);
+    return swallow;
+}
+
+void SwallowBelow(CTouchSwallowLayer* swallow) {
+    if (!swallow) return;
+    swallow->setTouchEnabled(false);
+    swallow->setTouchEnabled(true);
+}
+
+void TableInFront(stage::ListView* table, bool scrolls) {
+    if (!table) return;
+    table->setTouchEnabled(false);
+    table->setTouchEnabled(scrolls);
+}
+
+void StopSwallowing(CTouchSwallowLayer* swallow) {
+    if (swallow) swallow->setTouchEnabled(false);
 }
 
 }  // namespace slm

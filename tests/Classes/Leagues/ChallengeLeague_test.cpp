@@ -21,6 +21,7 @@
 #include "JQSceneState.h"
 #include "PacketsIds.h"
 #include "ScreenStage.h"
+#include "SeenBeside.h"
 #include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelSprite.h"
@@ -485,6 +486,75 @@ TEST_F(ChallengeLeagueTest, APollErrorBeforeTheClaimsAnswerDoesNotLoseTheClaim) 
     EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_DONE);
     EXPECT_EQ(club().episode_list[0].episode_indemn_1_status, 1);
     EXPECT_FALSE(popup->IsBusy());
+}
+
+// The reward popup is modal: a tap on what is still seen of the club rows and the next-stage arrow beside its
+// window, and on the back button under it, reaches none of them, with the touch lock the popup sets and after a
+// failed claim's notice has been closed, which clears that lock with the popup still open (a row then started a
+// match and the arrow moved the screen to another stage, whose tier the open popup would then have claimed). The
+// popup's Close still answers; once it is closed the arrow takes the same tap.
+TEST_F(ChallengeLeagueTest, TouchesBesideTheOpenRewardPopupReachNeitherTheRowsNorTheArrow) {
+    ConnectAndLogin();
+    club().episode_list[0].trophy_sum = 3;  // tier A claimable
+    club().player_capacity = 1000;
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    CGameData::sharedGameData()->touch_lock = 0;
+    ASSERT_TRUE(d->tap("Gift"));
+    CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+    ASSERT_NE(popup, nullptr);
+    d->seconds(0.5);  // past the opening scale
+    const int next = CGameData::sharedGameData()->next_scene;
+    std::optional<stage::GlPt> arrow;
+    auto tapBeside = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const size_t sent = server->ids().size();
+        std::vector<stage::LevelSprite*> targets = {screen->GetNextArrow()};
+        for (CLeagueNode* row : screen->GetClubRows())
+            if (row->GetMainLayer()->isVisible()) targets.push_back(row->GetSprite("Node"));
+        const stage::Point back = d->pointOf(stage::TouchTarget("Back"));
+        std::vector<std::pair<std::string, stage::GlPt>> points;
+        for (stage::LevelSprite* target : targets)
+            if (const std::optional<stage::GlPt> at = seen::Beside(target->worldBoundingBox(), {popup})) {
+                if (target == screen->GetNextArrow()) arrow = at;
+                points.push_back({target == screen->GetNextArrow() ? "the arrow" : "a row", *at});
+            }
+        points.push_back({"Back", stage::GlPt{back.x, back.y}});
+        EXPECT_GE(points.size(), 6u) << "the arrow and the four rows show beside the window";
+        ASSERT_TRUE(arrow) << "the next-stage arrow shows beside the window";
+        for (const auto& [what, at] : points) {
+            seen::Tap(*d, at);
+            // What a tap that acted changes, read where it outlives the screen: a row or the back button leave it.
+            ASSERT_EQ(CGameData::sharedGameData()->next_scene, next) << what;
+            ASSERT_EQ(club().episode_level, 1) << what;
+            ASSERT_FALSE(screen->IsLeaving()) << what;
+            ASSERT_EQ(screen->GetRewardPopup(), popup) << what;
+            EXPECT_EQ(server->ids().size(), sent) << what;
+        }
+    };
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    ASSERT_NO_FATAL_FAILURE(tapBeside("with the popup's touch lock"));
+
+    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+        .body(Bytes().s32(0).s32(0))
+        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, -5);
+    ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
+    for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
+    d->frames(2);
+    ASSERT_EQ(screen->GetState(), CChallengeLeague::CLAIM_ERROR);
+    CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
+    ASSERT_TRUE(notice && notice->m_bShow);
+    ASSERT_TRUE(d->tap(notice->m_pClose));
+    d->frames(2);
+    ASSERT_FALSE(notice->m_bShow);
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    ASSERT_NO_FATAL_FAILURE(tapBeside("after the failure notice"));
+
+    ASSERT_TRUE(d->tap(popup->GetLHSprite("Close")));
+    d->frames(2);
+    EXPECT_EQ(screen->GetRewardPopup(), nullptr);
+    seen::Tap(*d, *arrow);
+    EXPECT_EQ(screen->GetStage(), 2) << "the arrow takes the tap once the popup is closed";
 }
 
 }  // namespace

@@ -486,6 +486,45 @@ TEST_F(SLPShopScreen, TouchesBesideTheOpenProductPopupReachNeitherTheCardsNorThe
     ExpectServerDone();
 }
 
+// Buy stands at the foot of the product popup's window, over the item pictures of the list's cards under the popup
+// (the next row's cards reach up behind the window): Buy takes a tap on the part of it over those pictures, the
+// cards under it take none, and the list stays where it was. A short balance makes the tap show its toast.
+TEST_F(SLPShopScreen, BuyTakesTheTapOverTheCardsUnderTheProductPopup) {
+    EnterSample();
+    OpenProduct(1, 1);
+    shots::RunToRest(*d);
+    CClubInfoManager::sharedClubInfoManager()->SLP = 199;  // the product costs 200
+    stage::LevelSprite* buy = CPopupBuyItem::GetInstance()->GetLHSprite("Buy");
+    ASSERT_NE(buy, nullptr);
+    const stage::Rect b = buy->worldBoundingBox();
+    const float offset = shop->ListView(1)->contentOffset().y;
+    const std::size_t before = server->frames().size();
+    int tapped = 0;
+    for (stage::LevelLoader* card : shop->Cards(1)) {
+        stage::LevelSprite* item = card->sprite("Item");
+        if (!item || !item->isVisible()) continue;
+        const stage::Rect p = item->worldBoundingBox();
+        const float x0 = std::max(b.minX(), p.minX()), x1 = std::min(b.maxX(), p.maxX());
+        const float y0 = std::max(b.minY(), p.minY()), y1 = std::min(b.maxY(), p.maxY());
+        if (x0 >= x1 || y0 >= y1) continue;
+        SCOPED_TRACE(tapped);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        d->tap(stage::TouchTarget(stage::GlPt{(x0 + x1) / 2, (y0 + y1) / 2}));
+        Step();
+        EXPECT_EQ(ToastText(), "You have only 199 legend points.");
+        EXPECT_TRUE(ProductOpen());
+        EXPECT_EQ(shop->SelectedIndex(), 1);
+        EXPECT_EQ(CPopupBuyItem::GetInstance()->m_nPrice, 200);
+        EXPECT_EQ(shop->ListView(1)->contentOffset().y, offset);
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 2) << "Buy lies over the pictures of two cards";
+    EXPECT_EQ(server->frames().size(), before);
+    TapPopup("Close");
+    EXPECT_FALSE(ProductOpen());
+    ExpectServerDone();
+}
+
 TEST_F(SLPShopScreen, BuyChecksRunInOrderAndOnlyThePassingOneSends) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     const std::string level = [] {

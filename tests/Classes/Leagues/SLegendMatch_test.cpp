@@ -4,11 +4,13 @@
 // on the server clock of a scripted login, the team info popup, the reward table and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
 
 #include "CaptionInk.h"
+#include "CBoostTableViewCell.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CPopupTeamInfo.h"
@@ -22,6 +24,8 @@
 #include "CSLMRewardPopup.h"
 #include "CSLMVotePopup.h"
 #include "CSLegendMatch.h"
+#include "CTeamManager.h"
+#include "CTopUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -31,6 +35,7 @@
 #include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "SeenBeside.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -1014,4 +1019,293 @@ TEST_F(LegendMatchTest, DeliveredPurchasesOpenTheNoticeToTheShop) {
     TapNode(CPopupNoticeUI::m_Inst->m_pOK);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
     net->pay_info_list.clear();
+}
+
+// The panel popups are modal: with the reward table, a club's info, another club's squad or the season result open,
+// a touch on what is still seen of the screen beside the window (the bottom buttons, the tabs, the top bar), and a
+// drag on the rows of the season table there or on the popup's own table, reach nothing under it: the screen stays,
+// nothing is sent, the season table does not move (the touch lock alone left it free to scroll under the first
+// three, and a drag on the reward table scrolled it too). The season result stands over the final view, whose
+// table is hidden: its touch lock keeps the buttons beside it still. The popup's own pieces still answer (the
+// other club's boost icons their press, Close or the result's OK), and once it is closed the same drag scrolls the
+// table again.
+TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
+    enum Popup { REWARD, INFO, OTHER_CLUB, RESULT };
+    const struct {
+        const char* what;
+        Popup popup;
+        bool table;  // the season table shows under the popup
+    } cases[] = {
+        {"reward table", REWARD, true},
+        {"info", INFO, true},
+        {"other club", OTHER_CLUB, true},
+        {"season result", RESULT, false},
+    };
+    auto season = [](int8_t kind) {
+        SlmMainSpec m = Season(kind, 1);
+        for (int i = 3; i < 10; ++i)
+            m.rankers.push_back(Ranker(3000 + i, static_cast<int16_t>(i + 1), "Club " + std::to_string(i)));
+        return m;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<stage::Node*> window;
+        stage::LevelSprite* close = nullptr;
+        stage::ListView* own = nullptr;  // the popup's own table
+        auto open = [&] {
+            switch (c.popup) {
+                case REWARD:
+                    return screen->RewardPopup()->positionX() == 0;
+                case INFO:
+                    return screen->InfoPopup()->IsOpen();
+                case OTHER_CLUB:
+                    return screen->TeamInfoShown();
+                case RESULT:
+                    return screen->ResultPopup() && screen->ResultPopup()->positionX() == 0;
+            }
+            return false;
+        };
+        if (c.popup == RESULT) {
+            gameserver::SlmTopRankSpec top;
+            top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club")};
+            net->slm_league_indem_item = true;
+            server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
+            server->expect(API_JQ_CS_INFO_TOP_RANK).reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
+            server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
+                .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(gameserver::SlmRewardSpec{}));
+            EnterScreen();
+            WaitServer();
+            window = {screen->ResultPopup()};
+            close = screen->ResultPopup()->Loader()->sprite("OK");
+        } else {
+            EnterWith(season(c.popup == INFO ? 1 : 0));
+            if (c.popup == REWARD) {
+                TapNode(screen->Loader()->sprite("Topmenu02"));
+                d->frames(3);
+                window = {screen->RewardPopup()};
+                close = screen->RewardPopup()->Loader()->sprite("Close");
+                own = screen->RewardPopup()->Table();
+            } else if (c.popup == INFO) {
+                gameserver::SlmTeamSpec team;
+                team.uin = 2001;
+                team.teamname = "Red Lions";
+                team.win = 1;  // the record the table shows: Close asks for nothing
+                team.draw = 1;
+                team.lose = 2;
+                server->expect(API_JQ_CS_INFO_SLM_TEAM_DATA)
+                    .body(Bytes().s32(2001))
+                    .reply(API_JQ_CS_INFO_SLM_TEAM_DATA + 1, 0, gameserver::SlmTeamBody(team, false));
+                TapNode(RowSprite(0, "InfoBtn"));
+                WaitServer();
+                window = {screen->InfoPopup()};
+                close = screen->InfoPopup()->Loader()->sprite("Close");
+            } else {
+                server->expect(API_JQ_CS_INFO_OTHER)
+                    .body(Bytes().s32(2001))
+                    .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(17, "Red Lions"));
+                TapNode(RowSprite(0, "InfoBtn"));
+                WaitServer();
+                window = {screen->TeamInfoPopup()->m_pMainLayer};
+                close = screen->TeamInfoPopup()->GetLHSprite("Close");
+            }
+        }
+        d->seconds(0.5);
+        ASSERT_TRUE(open());
+        ASSERT_NE(close, nullptr);
+        ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        const size_t sent = server->ids().size();
+        const float offset = screen->Table()->contentOffset().y;
+        auto nothingActed = [&](const std::string& where) {
+            SCOPED_TRACE(where);
+            EXPECT_TRUE(open());
+            EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+            EXPECT_EQ(g_pJqScene->GetScreenLayer(), screen);
+            EXPECT_EQ(server->ids().size(), sent);
+            EXPECT_FLOAT_EQ(screen->Table()->contentOffset().y, offset);
+            EXPECT_FALSE(NoticeShown());
+            EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+            EXPECT_EQ(Child<CSLMInputLayer>(), nullptr);
+        };
+        // The screen's buttons, tabs and top-bar buttons, where they are seen beside the window.
+        int tapped = 0;
+        std::vector<stage::LevelSprite*> buttons;
+        for (const char* name : {"Back", "Shop", "Topmenu00", "Topmenu01", "Topmenu02"})
+            buttons.push_back(screen->Loader()->sprite(name));
+        for (const char* name : {"Emblem", "common_up_shadow", "BallPlus"})
+            buttons.push_back(CTopUI::GetInstance()->GetLHSprite(name));
+        for (stage::LevelSprite* button : buttons) {
+            ASSERT_NE(button, nullptr);
+            if (!button->isVisible() || button->isTouchDisabled()) continue;
+            const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), window);
+            if (!at) continue;
+            seen::Tap(*d, *at);
+            nothingActed(button->uniqueName());
+            ++tapped;
+        }
+        EXPECT_GE(tapped, 3) << "the bottom and top-bar buttons show beside the window";
+        // The season table's rows beside the window, and the popup's own table over them.
+        std::optional<stage::GlPt> rows;
+        if (c.table) {
+            stage::ListView* table = screen->Table();
+            const stage::Point low = table->convertToWorldSpace({0, 0});
+            rows = seen::Beside(stage::Rect(low.x, low.y, table->viewSize().width, table->viewSize().height), window);
+            ASSERT_TRUE(rows) << "the season table shows beside the window";
+            EXPECT_TRUE(seen::Drag(*d, *rows));
+            nothingActed("the season table");
+        }
+        if (own) {
+            const float before = own->contentOffset().y;
+            const stage::Point low = own->convertToWorldSpace({0, 0});
+            const stage::Size size = own->viewSize();
+            EXPECT_TRUE(seen::Drag(*d, stage::GlPt{low.x + size.width / 2, low.y + size.height / 2}));
+            nothingActed("the popup's table");
+            EXPECT_NE(own->contentOffset().y, before) << "the popup's own table scrolls";
+        }
+        // The other club's boost icons still answer a press with their description.
+        if (c.popup == OTHER_CLUB) {
+            stage::ListView* strip = CTeamManager::GetInstance()->m_pBoostList;
+            ASSERT_NE(strip, nullptr);
+            auto* cell = dynamic_cast<CBoostTableViewCell*>(strip->cellAtIndex(0));
+            ASSERT_TRUE(cell && cell->m_pIcon) << "the sample club shows a boost";
+            d->touchBegan(stage::TouchTarget(cell->m_pIcon), 8);
+            d->frames(1);
+            EXPECT_NE(ToastText(), "");
+            d->touchEnded(8);
+            d->frames(1);
+            if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        }
+        // Close answers; then the rows take the drag again.
+        TapNode(close);
+        d->seconds(0.3);
+        EXPECT_FALSE(open());
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+        if (rows) {
+            seen::Drag(*d, *rows);
+            EXPECT_NE(screen->Table()->contentOffset().y, offset) << "the table scrolls once the popup is closed";
+        }
+        WaitServer();
+    }
+}
+
+// The invitation and the comment input are modal boxes over the season table, each on a touch-swallowing layer at
+// the modal priority with its buttons in front of it: a tap on a row's buttons, the bottom buttons or the tab still
+// seen beside the box, and a drag on the rows there, reach nothing of the screen; the box's button takes a tap on
+// the part of it that lies over a row's panel (the invitation's button reaches past the card's lower edge onto the
+// row under it; the input's buttons stand on its window over the top row).
+TEST_F(LegendMatchTest, AModalBoxTakesItsWholeButtonsOverTheRowsAndNothingBesideItActs) {
+    enum Box { INVITATION_LEAGUE, INVITATION_VOTE, COMMENT_EDIT, COMMENT_CONFIRM };
+    const struct {
+        const char* what;
+        Box box;
+        const char* button;  // the box's button over a row's panel
+    } cases[] = {
+        {"invitation, league phase", INVITATION_LEAGUE, "Btn0"},
+        {"invitation, vote phase", INVITATION_VOTE, "Btn0"},
+        {"comment, edit step", COMMENT_EDIT, "Btn0"},
+        {"comment, edit step, cancel", COMMENT_EDIT, "Btn2"},
+        {"comment, confirm step", COMMENT_CONFIRM, "Btn1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage::Layer* box = nullptr;
+        stage::LevelLoader* loader = nullptr;
+        CSLMInputLayer* input = nullptr;
+        if (c.box == INVITATION_LEAGUE || c.box == INVITATION_VOTE) {
+            const bool league = c.box == INVITATION_LEAGUE;
+            SlmMainSpec m = Season(league ? 1 : 0, league ? 1 : 0);
+            m.flag = 1;
+            EnterWith(m);
+            auto* invitation = Child<CSLMInvitation>();
+            ASSERT_NE(invitation, nullptr);
+            box = invitation;
+            loader = invitation->Loader();
+        } else {
+            SlmMainSpec m;
+            input = OpenCommentInput(m);
+            ASSERT_NE(input, nullptr);
+            d->seconds(0.15);
+            ASSERT_TRUE(input->IsBuilt());
+            if (c.box == COMMENT_CONFIRM) {
+                TapNode(input->Loader()->sprite("Box"));
+                d->imeInsert("Hello");
+                d->imeEnter();
+                d->frames(1);
+                TapNode(input->Loader()->sprite("Btn0"));
+                ASSERT_FALSE(input->IsEditStep());
+            }
+            box = input;
+            loader = input->Loader();
+        }
+        shots::RunToRest(*d);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        const size_t sent = server->ids().size();
+        const float offset = screen->Table()->contentOffset().y;
+        auto boxOpen = [&] { return input ? Child<CSLMInputLayer>() == input : Child<CSLMInvitation>() == box; };
+        // The screen's buttons seen beside the box.
+        std::vector<stage::LevelSprite*> buttons;
+        for (const char* name : {"Back", "Shop", "Topmenu02"}) buttons.push_back(screen->Loader()->sprite(name));
+        for (int r = 0; r < screen->RowCount(); ++r)
+            for (const char* name : {"VSBtn", "VoteBtn", "InfoBtn", "MsgPanel"})
+                if (stage::LevelSprite* b = RowSprite(r, name)) buttons.push_back(b);
+        int tapped = 0;
+        for (stage::LevelSprite* button : buttons) {
+            if (!button->isVisible() || button->isTouchDisabled()) continue;
+            const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {box});
+            if (!at) continue;
+            seen::Tap(*d, *at);
+            SCOPED_TRACE(button->uniqueName());
+            EXPECT_TRUE(boxOpen());
+            EXPECT_EQ(Child<CSLMVotePopup>(), nullptr);
+            EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+            EXPECT_EQ(server->ids().size(), sent);
+            EXPECT_EQ(ToastText(), "");
+            ++tapped;
+        }
+        EXPECT_GE(tapped, 4) << "the bottom buttons and a row's buttons show beside the box";
+        stage::ListView* table = screen->Table();
+        const stage::Point low = table->convertToWorldSpace({0, 0});
+        const std::optional<stage::GlPt> rows =
+            seen::Beside(stage::Rect(low.x, low.y, table->viewSize().width, table->viewSize().height), {box});
+        ASSERT_TRUE(rows) << "rows show beside the box";
+        seen::Drag(*d, *rows);
+        EXPECT_FLOAT_EQ(table->contentOffset().y, offset);
+        // The box's button, tapped where it lies over a row's panel.
+        stage::LevelSprite* button = loader->sprite(c.button);
+        ASSERT_TRUE(button->isVisible());
+        const stage::Rect b = button->worldBoundingBox();
+        std::optional<stage::GlPt> over;
+        for (int r = 0; r < screen->RowCount() && !over; ++r)
+            for (const char* name : {"Panel", "PanelMine"}) {
+                stage::LevelSprite* panel = RowSprite(r, name);
+                if (!panel || !panel->isVisible()) continue;
+                const stage::Rect p = panel->worldBoundingBox();
+                const float x0 = std::max(b.minX(), p.minX()), x1 = std::min(b.maxX(), p.maxX());
+                const float y0 = std::max(b.minY(), p.minY()), y1 = std::min(b.maxY(), p.maxY());
+                if (x0 < x1 && y0 < y1) over = stage::GlPt{(x0 + x1) / 2, (y0 + y1) / 2};
+            }
+        ASSERT_TRUE(over) << "the button lies over a row's panel";
+        EXPECT_TRUE(seen::Tap(*d, *over));
+        d->seconds(0.15);
+        switch (c.box) {
+            case INVITATION_LEAGUE:
+            case INVITATION_VOTE:
+                EXPECT_EQ(Child<CSLMInvitation>(), nullptr) << "the invitation closes";
+                break;
+            case COMMENT_EDIT:
+                if (std::string(c.button) == "Btn0") {
+                    EXPECT_EQ(ToastText(), Text(2050043)) << "an empty comment is refused";
+                    EXPECT_TRUE(input->IsEditStep());
+                } else {
+                    EXPECT_EQ(Child<CSLMInputLayer>(), nullptr) << "the input closes";
+                }
+                break;
+            case COMMENT_CONFIRM:
+                EXPECT_TRUE(input->IsEditStep()) << "back to the edit step";
+                break;
+        }
+        EXPECT_EQ(server->ids().size(), sent);
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+        if (CPopupNoticeTopUI::m_Inst) CPopupNoticeTopUI::m_Inst->DisablePopUp();
+        if (Child<CSLMInputLayer>()) Child<CSLMInputLayer>()->RemoveSelf();
+    }
 }

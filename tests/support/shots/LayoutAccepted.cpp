@@ -67,6 +67,19 @@ constexpr const char* kBetNotice =
     "the bet notice opens over the bet popup and lays no touch-swallowing piece on it: a touch on the notice's window "
     "still reaches the popup's amount field under it (which stands on the popup's window over a match panel running "
     "out past the window's sides), and the popup, busy while its notice is open, makes the field ignore it";
+constexpr const char* kLegendBox =
+    "the legend match's invitation and comment input are modal boxes on a touch-swallowing layer at the modal "
+    "priority, with their buttons registered in front of it: a button standing over a season row's panel (the "
+    "invitation's reaches past its card's lower edge, the input's stand on its window over the top row) takes the "
+    "touch on all of its box, and the row under it takes none";
+constexpr const char* kSeasonResult =
+    "the legend season's result popup stands over the final ranking, whose table is hidden, and lays no "
+    "touch-swallowing piece: a touch on a top-bar button still seen above its window reaches the button, and the touch "
+    "lock the popup holds while it is shown makes it ignore the touch";
+constexpr const char* kProductBuy =
+    "the product popup's Buy stands at the foot of its window over the item pictures of the list's cards under the "
+    "popup; the popup's touch-swallowing layer lies under its buttons, so Buy takes the touch on all of its box and "
+    "the cards under it take none";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -357,36 +370,11 @@ const AcceptedFault kAcceptedFaults[] = {
     {"friends", "*", "blocked", "Tab2", "Body", kPopupWindow},
     {"friends", "*", "blocked", "Tab3", "Body", kPopupWindow},
     {"friends", "info_popup", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
-    {"leagues", "reward_popup_card_slot", "blocked", "Arrow1", "Body0", kPopupWindow},
-    {"leagues", "reward_popup_three_tiers", "blocked", "Arrow1", "Body0", kPopupWindow},
-    {"leagues", "legend_reward_table", "blocked", "Back", "Body", kPopupWindow},
-    {"leagues", "legend_info_own_club", "blocked", "Back", "pop_body", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
-    {"leagues", "legend_other_club", "blocked", "Back", "ti_pop_panel", kPopupWindow},
-    {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kPopupWindow},
     {"shop", "contract_exchange_item", "blocked", "OK", "ListBack", kOwnControlOnWindow},
     {"shop", "contract_exchange_item", "blocked", "Cancel", "ListBack", kOwnControlOnWindow},
-    {"leagues", "*", "blocked", "Btn0", "Panel", kPopupWindow},
-    {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kPopupWindow},
-    {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kPopupWindow},
-    {"leagues", "legend_comment_confirm", "blocked", "Btn1", "Panel", kPopupWindow},
-    {"leagues", "legend_comment_edit", "blocked", "Btn2", "Panel", kPopupWindow},
-    {"leagues", "legend_reward_table", "blocked", "Emblem", "Body", kPopupWindow},
-    {"leagues", "legend_season_result", "blocked", "Emblem", "Body", kPopupWindow},
-    {"leagues", "legend_info_own_club", "blocked", "Emblem", "pop_body", kPopupWindow},
-    {"leagues", "legend_other_club", "blocked", "Emblem", "ti_pop_header", kPopupWindow},
-    {"leagues", "reward_popup_card_slot", "blocked", "Node", "Body1", kPopupWindow},
-    {"leagues", "reward_popup_three_tiers", "blocked", "Node", "Body1", kPopupWindow},
-    {"leagues", "reward_popup_card_slot", "blocked", "Node", "Body2", kPopupWindow},
-    {"leagues", "reward_popup_three_tiers", "blocked", "Node", "Body2", kPopupWindow},
-    {"leagues", "legend_reward_table", "blocked", "Shop", "Body", kPopupWindow},
-    {"leagues", "legend_info_own_club", "blocked", "Shop", "pop_body", kPopupWindow},
-    {"leagues", "legend_other_club", "blocked", "Shop", "ti_pop_panel", kPopupWindow},
-    {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kPopupWindow},
-    {"leagues", "legend_info_own_club", "blocked", "common_up_shadow", "rm_poptitle", kPopupWindow},
-    {"leagues", "legend_other_club", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
     {"market", "picker_season_open", "blocked", "0", "pop_body_mid", kMarketPicker},
     {"market", "picker_season_open", "blocked", "1", "pop_body_mid", kMarketPicker},
     {"market", "popup_*", "blocked", "Button", "ts_playerpanel", kOwnControlOnWindow},
@@ -396,6 +384,15 @@ const AcceptedFault kAcceptedFaults[] = {
     {"market", "popup_*", "blocked", "Tab1", "PopupBack", kPopupOverScreen},
     {"market", "popup_*", "blocked", "Tab2", "PopupBack", kPopupOverScreen},
     {"market", "popup_*", "blocked", "Tab3", "PopupBack", kPopupOverScreen},
+    {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kProductBuy},
+    {"leagues", "legend_invitation_*", "blocked", "Btn0", "Panel", kLegendBox},
+    {"leagues", "legend_comment_*", "blocked", "Btn0", "Panel", kLegendBox},
+    {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kLegendBox},
+    {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kLegendBox},
+    {"leagues", "legend_comment_confirm", "blocked", "Btn1", "Panel", kLegendBox},
+    {"leagues", "legend_comment_edit", "blocked", "Btn2", "Panel", kLegendBox},
+    {"leagues", "legend_season_result", "blocked", "Emblem", "Body", kSeasonResult},
+    {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kSeasonResult},
     {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kRankWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kRankWindow},
@@ -472,7 +469,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
     {"friends", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
-    {"leagues", "legend_other_club", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"matchflow", "*", "blocked", "BallPlus", "BoostBox", kBoostBox},
     {"matchflow", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"squad", "*", "blocked", "CSButton", "BoostBox", kBoostBox},
