@@ -1,9 +1,12 @@
 // The item shop's popups over the product popup are modal as a player meets them: the double-chance popup and the
 // gift popup take no touch beside their windows on the shop's cards, its scrolling list or the product popup's own
-// buttons; and a product popup left open when a purchase road leaves the shop does not come back with the shop.
+// buttons; the goods announcement takes every touch while it shows; and a product popup left open when a road
+// leaves the shop does not come back with the shop.
 
 #include "RestClock.h"
 #include "ShopScreenStage.h"
+
+#include "CPopupGetItemUI.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -143,6 +146,44 @@ TEST_F(ShopModalPopups, TouchesBesideTheDoubleChanceAndGiftPopupsReachNothingUnd
         Step();
         EXPECT_FALSE(ProductOpen());
     }
+    ExpectServerDone();
+}
+
+// A game-currency purchase keeps the product popup open and announces the goods over it. While the announcement
+// shows it takes every touch of the screen: the product popup's own Buy and Close, which stand in front of the
+// product popup's swallow, do not answer, nor does the list beside them move; once the announcement has gone,
+// Close answers again.
+TEST_F(ShopModalPopups, TheGoodsAnnouncementTakesEveryTouchWhileItShows) {
+    EnterShop(0, ScrollingTab());
+    OpenProduct(0, 150000);
+    server->expect(API_JQ_CS_BUY_SHOP_ITEM).reply(API_JQ_CS_BUY_SHOP_ITEM + 1, 0, ShopBuyReply(500, 5000));
+    TapProduct("Buy");
+    Step();
+    CPopupGetItemUI* announcement = CPopupGetItemUI::m_Inst;
+    ASSERT_TRUE(announcement && announcement->parent() && announcement->m_bShowing);
+    ASSERT_TRUE(ProductOpen());
+    CPopupBuyItem* product = CPopupBuyItem::GetInstance();
+    const float offset = shop->m_pListView[0]->contentOffset().y;
+    const std::size_t requests = Requests().size();
+    // Within the announcement's first second, before a tap may skip it.
+    for (const char* name : {"Close", "Buy"}) {
+        SCOPED_TRACE(name);
+        const stage::Rect box = product->GetLHSprite(name)->worldBoundingBox();
+        EXPECT_TRUE(Tap({box.midX(), box.midY()})) << "the announcement takes the touch";
+        EXPECT_TRUE(ProductOpen());
+        EXPECT_EQ(Requests().size(), requests);
+        EXPECT_EQ(ToastText(), "");
+    }
+    const stage::Rect list = shop->m_pListView[0]->worldBoundingBox();
+    Drag({list.minX() + 4, list.midY()});
+    EXPECT_EQ(shop->m_pListView[0]->contentOffset().y, offset);
+    EXPECT_TRUE(announcement->m_bShowing);
+
+    d->seconds(2.5);
+    ASSERT_FALSE(announcement->m_bShowing);
+    TapProduct("Close");
+    Step();
+    EXPECT_FALSE(ProductOpen()) << "Close answers once the announcement has gone";
     ExpectServerDone();
 }
 
