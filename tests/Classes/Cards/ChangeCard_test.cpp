@@ -100,11 +100,9 @@ TEST_F(ChangeCardTest, TouchesBesideTheOpenCardListReachNothingUnderIt) {
     ASSERT_TRUE(List()->IsShown());
     shots::RunToRest(*d);
     ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
-    const std::vector<beside::Place> places =
-        beside::PlacesBeside(*d,
-                             {"BallPlus", "Emblem", "common_up_shadow", "LeftSelect", "RightSelect", "UpStartButton",
-                              "Back"},
-                             beside::WindowOf(List()));
+    const std::vector<beside::Place> places = beside::PlacesBeside(
+        *d, {"BallPlus", "Emblem", "common_up_shadow", "LeftSelect", "RightSelect", "UpStartButton", "Back"},
+        beside::WindowOf(List()));
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.front().name, "BallPlus") << "the top bar's ball button shows beside the window";
     const std::size_t sent = SentIds().size();

@@ -131,7 +131,8 @@ TEST_F(LevelUpPopup, TouchesBesideTheWindowReachNothingWhileItShows) {
     const std::vector<stage::Rect> window = beside::WindowOf(popup->m_pContentLayer);
     const stage::Rect first = d->find("Tab0")->worldBoundingBox();
     const stage::Point corner(first.minX() + 2, first.maxY() - 2);
-    ASSERT_TRUE(std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(corner); }));
+    ASSERT_TRUE(
+        std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(corner); }));
     std::vector<beside::Place> places = {{"Tab0", corner}};
     for (const beside::Place& p :
          beside::PlacesBeside(*d, {"Tab1", "Tab2", "BallPlus", "Emblem", "common_up_shadow"}, window))
@@ -154,4 +155,3 @@ TEST_F(LevelUpPopup, TouchesBesideTheWindowReachNothingWhileItShows) {
     d->frames(2);
     EXPECT_NE(frames(), before) << "the tab answers once the popup has closed";
 }
-

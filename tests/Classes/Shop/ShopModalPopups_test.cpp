@@ -23,8 +23,8 @@ constexpr int kFillers = 14;             // more than a tab shows, so the tab's 
 // Tab 0 with both real-money products, the monthly item and enough diamond products to scroll.
 std::vector<Product> ScrollingTab() {
     std::vector<Product> products = {{0, kCashBefore, kCashBefore, 10, 2, 1200},
-                                      {0, kCashNew, kCashNew, 10, 3, 1999},
-                                      {0, 100001, 100001, 30, 5, 3000}};
+                                     {0, kCashNew, kCashNew, 10, 3, 1999},
+                                     {0, 100001, 100001, 30, 5, 3000}};
     for (int i = 0; i < kFillers; ++i) products.push_back({0, 150000, 150000, 10, 0, 500});
     return products;
 }
