@@ -6,9 +6,9 @@
 #include "RestClock.h"
 #include "ShopScreenStage.h"
 
+#include "BesideTheWindow.h"
 #include "CPopupGetItemUI.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -29,40 +29,16 @@ std::vector<Product> ScrollingTab() {
     return products;
 }
 
-// Drawn: it and every ancestor visible.
-bool Shown(const stage::Node* node) {
-    for (; node; node = node->parent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
-// A point of the node's box on screen that lies in none of the window's boxes.
-bool SeenBeside(stage::Node* node, const std::vector<stage::Rect>& window, stage::Point* at) {
-    if (!node || !Shown(node)) return false;
-    const stage::Rect b = node->worldBoundingBox();
-    for (float y = std::max(b.minY(), 0.0f) + 2; y < std::min(b.maxY(), 853.0f); y += 4)
-        for (float x = std::max(b.minX(), 0.0f) + 2; x < std::min(b.maxX(), 569.0f); x += 4) {
-            const stage::Point p(x, y);
-            if (std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(p); })) {
-                *at = p;
-                return true;
-            }
-        }
-    return false;
-}
-
 class ShopModalPopups : public ShopScreenStage {
 public:
     // Began at the point, moved 40 up, ended: a drag on the list, or a tap that wanders.
     bool Drag(stage::Point at) {
-        const bool taken = d->touchBegan(stage::TouchTarget(stage::GlPt{at.x, at.y}), 1);
-        d->touchMoved(1, stage::Delta{0, 40});
-        d->touchEnded(1);
+        const bool taken = beside::Drag(*d, at);
         Step();
         return taken;
     }
     bool Tap(stage::Point at) {
-        const bool taken = d->tap(stage::TouchTarget(stage::GlPt{at.x, at.y}));
+        const bool taken = beside::Tap(*d, at);
         Step();
         return taken;
     }
@@ -111,20 +87,20 @@ TEST_F(ShopModalPopups, TouchesBesideTheDoubleChanceAndGiftPopupsReachNothingUnd
         // Beside the window: a point of each card and button that none of the popup's own pieces holds.
         std::vector<stage::Rect> window;
         for (stage::LevelSprite* piece : c.layout()->allSprites())
-            if (Shown(piece)) window.push_back(piece->worldBoundingBox());
+            if (beside::Shown(piece)) window.push_back(piece->worldBoundingBox());
         ASSERT_FALSE(window.empty());
         std::vector<stage::Node*> under;
         for (int index = 0; index < 8; ++index) under.push_back(Body(0, index));
         for (const char* name : {"Buy", "Close"}) under.push_back(product->GetLHSprite(name));
         under.push_back(shop->m_pShopLoader->sprite("Back"));
         under.push_back(shop->m_pListView[0]);
-        std::vector<stage::Point> beside;
+        std::vector<stage::Point> seen;
         for (stage::Node* node : under) {
             stage::Point at;
-            if (SeenBeside(node, window, &at)) beside.push_back(at);
+            if (beside::SeenBeside(node, window, &at)) seen.push_back(at);
         }
-        ASSERT_GE(beside.size(), 2u) << "the list and the screen's Back show beside the window";
-        for (const stage::Point& at : beside) {
+        ASSERT_GE(seen.size(), 2u) << "the list and the screen's Back show beside the window";
+        for (const stage::Point& at : seen) {
             SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
             Tap(at);
             Drag(at);
