@@ -369,6 +369,14 @@ void CShop::onExit() {
     }
     R2X::m_Inst.DisableDisplayLayer();
     if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
+    // The product popup is a child of this layer, which lives for the whole run: left open by a road that leaves the
+    // screen (a request error that goes back to the title), it would come back with the next visit with no live
+    // button, since leaving the stage dropped its buttons' observers. It closes with the visit; the touch lock is
+    // left as the road set it.
+    if (CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent() == this) {
+        const CGameData* data = CGameData::sharedGameData();
+        CPopupBuyItem::m_Inst->DisablePopUp(data && data->touch_lock);
+    }
     if (m_pDoubleBuyPopup) {
         m_pDoubleBuyPopup->removeFromParent(true);
         m_pDoubleBuyPopup->release();

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "BesideTheWindow.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
+#include "CPopupNoticeUI.h"
 #include "CPopupSelectCardUI.h"
+#include "JQSceneState.h"
 #include "CStengthen.h"
 #include "PickerStage.h"
 #include "RestClock.h"
@@ -50,6 +53,47 @@ TEST_F(CardPickerTest, RowsAreBuiltOnePerFrameAndEightMoreOnADrag) {
     EXPECT_EQ(picker->m_vecCardView.size(), 64u);
     EXPECT_EQ(picker->CountLabel()->string(), "64/99");
     EXPECT_EQ(picker->ListedRows(), 16);
+}
+
+// The picker covers the strengthen screen below the top bar; what shows beside its window (the top bar's buttons)
+// takes no touch while it is open, in either mode: the picker sets the touch lock, which the top bar obeys. A tap or
+// a drag there leaves the picker open with nothing chosen, opens no notice and switches no scene.
+TEST_F(CardPickerTest, TouchesBesideTheOpenPickerReachNothingUnderIt) {
+    EnterStrengthen();
+    P* picker = Picker();
+    for (bool target : {true, false}) {
+        SCOPED_TRACE(target ? "target" : "materials");
+        if (target) {
+            OpenTarget();
+        } else {
+            ChooseTarget(3);
+            OpenMaterials();
+        }
+        ASSERT_TRUE(picker->IsShown());
+        shots::RunToRest(*d);
+        ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        const int chosen = picker->m_nTargetIndex;
+        const std::vector<beside::Place> places = beside::PlacesBeside(
+            *d, {"BallPlus", "Emblem", "common_up_shadow", "TR_LeftSelect", "tr_material_small", "Back"},
+            beside::WindowOf(picker));
+        ASSERT_FALSE(places.empty());
+        EXPECT_EQ(places.front().name, "BallPlus") << "the top bar's ball button shows beside the window";
+        for (const beside::Place& p : places) {
+            SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
+            beside::Tap(*d, p.at);
+            d->frames(2);
+            beside::Drag(*d, p.at);
+            d->frames(2);
+            EXPECT_TRUE(picker->IsShown());
+            EXPECT_EQ(picker->m_nTargetIndex, chosen);
+            EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
+            EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_STRENGTHEN);
+        }
+        ASSERT_TRUE(d->tap(stage::TouchTarget::named("Close", picker)));
+        d->frames(2);
+        EXPECT_FALSE(picker->IsShown()) << "the picker's Close answers";
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    }
 }
 
 TEST_F(CardPickerTest, RowCountsAndTheCapacityLabel) {

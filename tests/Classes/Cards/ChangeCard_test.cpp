@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BesideTheWindow.h"
 #include "CChangeCard.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -13,6 +14,7 @@
 #include "CPlayerCard.h"
 #include "CPopupBuildResultUI.h"
 #include "CPopupChangeCardUI.h"
+#include "CPopupNoticeUI.h"
 #include "CYvNet.h"
 #include "CardStage.h"
 #include "JQSceneState.h"
@@ -87,6 +89,41 @@ public:
     }
     CChangeCard* change = nullptr;
 };
+
+// The own-card list covers the change screen below the top bar; what shows beside its window (the top bar's
+// buttons) takes no touch while it is open: the list sets the touch lock, which the top bar obeys. A tap or a drag
+// there leaves the list open with nothing chosen, sends nothing, opens no notice and switches no scene; the list's
+// own Close still answers.
+TEST_F(ChangeCardTest, TouchesBesideTheOpenCardListReachNothingUnderIt) {
+    ASSERT_NE(EnterChange({14, 3}), nullptr);
+    ASSERT_TRUE(Tap("LeftSelect"));
+    ASSERT_TRUE(List()->IsShown());
+    shots::RunToRest(*d);
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    const std::vector<beside::Place> places = beside::PlacesBeside(
+        *d, {"BallPlus", "Emblem", "common_up_shadow", "LeftSelect", "RightSelect", "UpStartButton", "Back"},
+        beside::WindowOf(List()));
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front().name, "BallPlus") << "the top bar's ball button shows beside the window";
+    const std::size_t sent = SentIds().size();
+    for (const beside::Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
+        beside::Tap(*d, p.at);
+        d->frames(2);
+        beside::Drag(*d, p.at);
+        d->frames(2);
+        EXPECT_TRUE(List()->IsShown());
+        EXPECT_FALSE(change->m_bSlotFilled[0]);
+        EXPECT_EQ(SentIds().size(), sent);
+        EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
+        EXPECT_EQ(ToastText(), "");
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_CHANGECARD);
+    }
+    ASSERT_TRUE(d->tap(stage::TouchTarget::named("Close", List())));
+    d->frames(2);
+    EXPECT_FALSE(List()->IsShown()) << "the list's Close answers";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
 
 TEST_F(ChangeCardTest, ChecksOnEntryAndListsTheCheckedCardsFirst) {
     ASSERT_NE(EnterChange({14, 3}), nullptr);

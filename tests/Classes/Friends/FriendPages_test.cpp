@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "BesideTheWindow.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CFriend.h"
 #include "CGameData.h"
+#include "CPopupFriendAddUI.h"
 #include "CPopupGiftUI.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPopupQMatchResultUI.h"
@@ -17,6 +19,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "FriendSuiteStage.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
@@ -75,6 +78,34 @@ public:
 
     CFriend* screen = nullptr;
 };
+
+// The result pages and the add-friend page are the friends screen's tabs 1 to 3, not popups over it: their body
+// reaches over the tabs' lower edge, and the tabs stay live above it. A tap on what shows of another tab beside the
+// page's body switches to that tab and hides the page.
+TEST_F(FriendPages, TheTabsOverAPageStayLiveAndSwitchIt) {
+    const struct {
+        int page;
+        int to;
+    } cases[] = {{1, 0}, {1, 2}, {2, 0}, {2, 3}, {3, 0}, {3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " to tab " << c.to);
+        EnterOnTab(c.page);
+        shots::RunToRest(*d);
+        ASSERT_EQ(screen->GetTab(), c.page);
+        stage::Layer* body = c.page == 1   ? screen->GetQMatchPage()->MainLayer()
+                             : c.page == 2 ? screen->GetGiftPage()->MainLayer()
+                                           : screen->GetFriendAddPage()->MainLayer();
+        ASSERT_TRUE(beside::Shown(body));
+        const std::vector<beside::Place> places =
+            beside::PlacesBeside(*d, {"Tab" + std::to_string(c.to)}, beside::WindowOf(body));
+        ASSERT_EQ(places.size(), 1u) << "the tab shows beside the page's body";
+        EXPECT_TRUE(beside::Tap(*d, places[0].at));
+        d->frames(4);
+        EXPECT_EQ(screen->GetTab(), c.to);
+        EXPECT_FALSE(beside::Shown(body)) << "the page is hidden";
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    }
+}
 
 TEST_F(FriendPages, ResultsShowSevenRowsWithScoresOutcomesAndAmounts) {
     net->match_friend_list = {Match(3, 1, 12345, 1), Match(2, 2, 12345678, 1), Match(0, 4, 500, 2)};

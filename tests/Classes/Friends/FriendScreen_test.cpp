@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BesideTheWindow.h"
 #include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -13,13 +14,16 @@
 #include "CPopupFriendAddUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
+#include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
 #include "CTeamManager.h"
+#include "CTopUI.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
+#include "RestClock.h"
 #include "FriendSuiteStage.h"
 #include "OtherClubReplies.h"
 #include "ScreenReads.h"
@@ -443,6 +447,58 @@ std::string OtherClub(int32_t level, const std::string& name) {
 }
 
 }  // namespace
+
+// The other club's information popup over the friends screen: the top bar drawn over it (its emblem, block and ball
+// buttons) and what the player still sees of the screen beside its window take no touch while it is open, since the
+// popup sets the touch lock: the popup stays with its club, the tab stays, the list does not move, nothing is sent
+// and no other popup or scene comes. Its Close still answers.
+TEST_F(FriendStage, TouchesBesideTheOpenClubInfoPopupReachNothingUnderIt) {
+    SetFriends(8);
+    EnterFriends(false);
+    CPopupTeamInfo* popup = m_friend->GetTeamInfoPopup();
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(5001))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(7, "Friend FC 1"));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(1)->GetLHSprite("Info"))));
+    Frames();
+    ExpectServerDone();
+    ASSERT_TRUE(m_friend->PopupOpen());
+    d->settle();
+    shots::RunToRest(*d);
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    const float offset = m_friend->GetScroll()->contentOffset().y;
+    const std::size_t frames = server->frames().size();
+    // The top bar is drawn over the popup: its buttons show whole. Of the screen, what shows beside the window.
+    std::vector<beside::Place> places;
+    for (const char* name : {"Emblem", "common_up_shadow", "BallPlus"}) {
+        stage::Node* button = d->find(name, CTopUI::GetInstance());
+        ASSERT_NE(button, nullptr) << name;
+        const stage::Rect box = button->worldBoundingBox();
+        places.push_back({name, {box.midX(), box.midY()}});
+    }
+    for (const beside::Place& p :
+         beside::PlacesBeside(*d, {"Tab0", "Tab1", "Tab2", "Tab3", "Back", "Info", "VS", "Gift", "Delete"},
+                              beside::WindowOf(popup->m_pMainLayer)))
+        places.push_back(p);
+    for (const beside::Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
+        beside::Tap(*d, p.at);
+        Frames(2);
+        beside::Drag(*d, p.at);
+        Frames(2);
+        EXPECT_TRUE(m_friend->PopupOpen());
+        EXPECT_EQ(popup->NameLabel()->string(), "Friend FC 1");
+        EXPECT_EQ(m_friend->GetTab(), 0);
+        EXPECT_EQ(m_friend->GetScroll()->contentOffset().y, offset);
+        EXPECT_EQ(server->frames().size(), frames);
+        EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_FRIEND);
+    }
+    ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("Close"))));
+    d->seconds(0.25);
+    EXPECT_FALSE(m_friend->PopupOpen()) << "the popup's Close answers";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
 
 TEST_F(FriendStage, InfoAsksTheFriendsClubAndOpensThePopupOverTheList) {
     SetFriends(3);

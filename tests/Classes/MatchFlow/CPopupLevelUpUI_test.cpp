@@ -3,6 +3,9 @@
 // nothing; without a callback it still closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "BesideTheWindow.h"
 #include "CGameData.h"
 #include "CPopupLevelUpUI.h"
 #include "JQSceneState.h"
@@ -102,3 +105,53 @@ TEST_F(LevelUpPopup, FullBallsStartTheCountAtOnceAndFullTeamworkClosesOnTheFirst
 }
 
 }  // namespace
+
+// The level-up popup sets the touch lock while it shows, and the screen under it obeys it: a tap or a drag on what
+// shows of the item screen's tabs beside the window switches no tab and leaves no scene; once the popup has closed,
+// the same tap switches the tab.
+TEST_F(LevelUpPopup, TouchesBesideTheWindowReachNothingWhileItShows) {
+    // The item screen on its second tab, so that a touch on the first one would switch.
+    ASSERT_TRUE(d->tap(stage::TouchTarget("Tab1")));
+    d->frames(2);
+    ASSERT_TRUE(popup->MakePopup(host, nullptr, 5, 2, 97, &Host::Done));
+    d->seconds(0.5);
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    const auto frames = [this] {
+        std::vector<int> shown;
+        for (int k = 0; k < 4; ++k)
+            for (const std::string& name : {"Tab" + std::to_string(k), "Tab" + std::to_string(k) + "Text"})
+                for (stage::Node* node : d->findAll(name))
+                    if (auto* sprite = dynamic_cast<stage::LevelSprite*>(node)) shown.push_back(sprite->frame());
+        return shown;
+    };
+    const std::vector<int> before = frames();
+    ASSERT_GE(before.size(), 4u);
+    // The unchosen tabs take touches though only the chosen one is drawn: the first tab's top-left corner, left of
+    // the window and above it, and what shows of the chosen tab and the top bar.
+    const std::vector<stage::Rect> window = beside::WindowOf(popup->m_pContentLayer);
+    const stage::Rect first = d->find("Tab0")->worldBoundingBox();
+    const stage::Point corner(first.minX() + 2, first.maxY() - 2);
+    ASSERT_TRUE(
+        std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(corner); }));
+    std::vector<beside::Place> places = {{"Tab0", corner}};
+    for (const beside::Place& p :
+         beside::PlacesBeside(*d, {"Tab1", "Tab2", "BallPlus", "Emblem", "common_up_shadow"}, window))
+        places.push_back(p);
+    const int scene = CGameData::sharedGameData()->next_scene;
+    for (const beside::Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
+        beside::Tap(*d, p.at);
+        d->frames(2);
+        beside::Drag(*d, p.at);
+        d->frames(2);
+        EXPECT_EQ(frames(), before);
+        EXPECT_EQ(popup->parent(), host);
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, scene);
+    }
+    d->seconds(8);
+    ASSERT_EQ(popup->parent(), nullptr);
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    beside::Tap(*d, places.front().at);
+    d->frames(2);
+    EXPECT_NE(frames(), before) << "the tab answers once the popup has closed";
+}

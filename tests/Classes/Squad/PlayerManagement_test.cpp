@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BesideTheWindow.h"
+#include "CGameData.h"
+#include "CManagement.h"
 #include "CPlayerManagement.h"
 #include "CPlayerNode.h"
 #include "CPopupNoticeTopUI.h"
@@ -390,6 +393,54 @@ TEST_F(PlayerPageStage, TutorialSelectsTheBottomRowAndSwapsItWithRowTen) {
 }
 
 // Releasing ---------------------------------------------------------------------------------------------------------
+
+// The release popup is modal through the touch lock it sets: a tap or a drag on what the player still sees of the
+// hub and the page beside its window (the rows' bars, check boxes and buttons, the hub's buttons and tabs, the
+// page's own buttons, the top bar) does nothing: the popup stays, the chosen cards stay chosen, the list does not
+// move, the hub keeps its page, nothing is sent and no toast shows. The popup's Close still answers.
+TEST_F(PlayerPageStage, TouchesBesideTheOpenReleasePopupReachNothingUnderIt) {
+    CPlayerManagement* page = EnterPage(30);
+    HubPress("Release");
+    Tick(20);
+    Tick(25);
+    HubPress("ReleasePop");
+    shots::RunToRest(*d);
+    CPopupRelease* popup = CPopupRelease::m_Inst;
+    ASSERT_TRUE(popup && popup->parent());
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+    const float offset = page->ScrollView()->contentOffset().y;
+    const int tab = CManagement::m_Inst->CurrentTab();
+    const std::size_t requests = Requests().size();
+    const std::vector<beside::Place> places = beside::PlacesBeside(
+        *d,
+        {"Bar", "CheckBox", "ListButton", "CSButton", "tm_autopoisition_btn", "TabButton0", "TabButton1", "TabButton2",
+         "TabButton3", "TabButton4", "Back", "ReleaseCancel", "BallPlus", "Emblem", "common_up_shadow"},
+        beside::WindowOf(popup));
+    std::vector<std::string> seen;
+    for (const beside::Place& p : places) seen.push_back(p.name);
+    for (const char* name : {"Bar", "CSButton", "tm_autopoisition_btn", "TabButton0", "Back"})
+        ASSERT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name << " shows beside the window";
+    for (const beside::Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
+        beside::Tap(*d, p.at);
+        d->frames(2);
+        beside::Drag(*d, p.at);
+        d->frames(2);
+        EXPECT_TRUE(popup->parent());
+        EXPECT_TRUE(page->IsReleaseMode());
+        EXPECT_EQ(net->release_list.size(), 2u);
+        EXPECT_EQ(page->ScrollView()->contentOffset().y, offset);
+        EXPECT_EQ(CManagement::m_Inst->CurrentTab(), tab);
+        EXPECT_EQ(Requests().size(), requests);
+        EXPECT_EQ(ToastText(), "");
+        EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_MANAGEMENT);
+    }
+    d->touchBegan(stage::TouchTarget::named("Close", popup), 0);
+    d->touchEnded(0);
+    d->seconds(0.3);
+    EXPECT_FALSE(popup->parent()) << "the popup's Close answers";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
 
 TEST_F(PlayerPageStage, ReleaseChainSavesTheLineUpFirstThenReleasesAndRemovesTheRowsFromTheTopIndexDown) {
     CPlayerManagement* page = EnterPage(30);

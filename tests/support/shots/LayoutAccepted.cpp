@@ -84,6 +84,19 @@ constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
     "the touch lock the screen sets while the window is open makes it ignore the touch";
+constexpr const char* kLockedTopBar =
+    "a popup that covers the screen below the top bar and sets the touch lock while it is open (the card picker, the "
+    "card change's own-card list, the other club's information popup) leaves the top bar's buttons (BallPlus, Emblem, "
+    "common_up_shadow) seen over or beside its window: a touch reaches them, and the top bar ignores every touch while "
+    "the lock is set";
+constexpr const char* kFriendPage =
+    "the friends screen's tab pages (the match results, the gift balls, the add-friend page) are no popups: their body "
+    "(540 by 620 at (284.5, 400), its top at y 710) stands 10 points over the lower edge of the tabs (y 700 to 744), "
+    "which stay live above the page and switch it";
+constexpr const char* kLevelUpWindow =
+    "the level-up popup opens over the screen under it (the result screen after a match, the item screen in its own "
+    "picture) with no touch-swallowing piece: the chosen tab shows beside its window and the unchosen ones take "
+    "touches there too, and the touch lock the popup sets while it shows makes the screen ignore them";
 constexpr const char* kBuildPopup =
     "the build result popup is loaded into the strengthen screen's own layer: its window (pop_body_mid_2, "
     "pop_body_bottom) lies over part of the screen's material slots and its info button; the popup lays no "
@@ -363,13 +376,13 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "friend_panel", "blocked", "FMatch", "PanelArrow", kHomePanel},
     {"home", "*", "blocked", "FreeTimer", "PanelTop", kHomePanel},
     {"home", "*", "blocked", "Mission", "PanelTop", kHomePanel},
-    {"cards", "*", "blocked", "BallPlus", "PopBody", kPopupWindow},
-    {"friends", "info_popup", "blocked", "Emblem", "ti_pop_header", kPopupWindow},
-    {"friends", "*", "blocked", "Tab0", "Body", kPopupWindow},
-    {"friends", "*", "blocked", "Tab1", "Body", kPopupWindow},
-    {"friends", "*", "blocked", "Tab2", "Body", kPopupWindow},
-    {"friends", "*", "blocked", "Tab3", "Body", kPopupWindow},
-    {"friends", "info_popup", "blocked", "common_up_shadow", "ti_pop_panel", kPopupWindow},
+    {"cards", "*", "blocked", "BallPlus", "PopBody", kLockedTopBar},
+    {"friends", "info_popup", "blocked", "Emblem", "ti_pop_header", kLockedTopBar},
+    {"friends", "*", "blocked", "Tab0", "Body", kFriendPage},
+    {"friends", "*", "blocked", "Tab1", "Body", kFriendPage},
+    {"friends", "*", "blocked", "Tab2", "Body", kFriendPage},
+    {"friends", "*", "blocked", "Tab3", "Body", kFriendPage},
+    {"friends", "info_popup", "blocked", "common_up_shadow", "ti_pop_panel", kLockedTopBar},
     {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
@@ -407,20 +420,19 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "ranking_window", "blocked", "Emblem", "rm_window_back", kRankWindow},
     {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "common_up_shadow", "rm_poptitle", kRankWindow},
-    {"result", "levelup_popup", "blocked", "Tab0", "Back", kPopupWindow},
     {"shop", "contract_exchange_player", "blocked", "Cancel", "ListBack", kOwnControlOnWindow},
     {"shop", "contract_player_info", "blocked", "Close", "Counts", kOwnControlOnWindow},
     {"shop", "contract_exchange_player", "blocked", "OK", "Body2", kOwnControlOnWindow},
     {"shop", "contract_exchange_player", "blocked", "OK", "ListBack", kOwnControlOnWindow},
-    {"squad", "own_players_release_popup", "blocked", "Bar", "PopBody", kPopupWindow},
-    {"squad", "release_popup_ten_cards", "blocked", "Bar", "PopBody", kPopupWindow},
-    {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupWindow},
-    {"squad", "release_popup_ten_cards", "blocked", "Close", "PMHeader", kPopupWindow},
-    {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupWindow},
     {"toto", "bet_popup_fresh", "blocked", "Input0", "Panel", kOwnControlOnWindow},
     {"toto", "bet_notice", "blocked", "Input1", "Panel", kBetNotice},
     {"toto", "bet_popup_*", "blocked", "Input1", "Panel", kOwnControlOnWindow},
     {"toto", "bet_popup_fresh", "blocked", "Input2", "Panel", kOwnControlOnWindow},
+    {"result", "levelup_popup", "blocked", "Tab0", "Back", kLevelUpWindow},
+    {"squad", "release_popup_ten_cards", "blocked", "Bar", "PopBody", kPopupOverScreen},
+    {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupOverScreen},
+    {"squad", "release_popup_ten_cards", "blocked", "Close", "PMHeader", kPopupOverScreen},
+    {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupOverScreen},
     {"cards", "result_popup_*", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"cards", "strength_success_popup", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"market", "picker_upgrade_open", "blocked", "TapdownPanel101", "TabBack", kListFrame},
