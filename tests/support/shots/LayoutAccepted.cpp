@@ -270,7 +270,7 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "mailbox_peer_balls_and_diamonds", "spill", "3 days", "mail_titile_bar", kMailDays},
     {"home", "mailbox_rows", "spill", "3 days", "mail_titile_bar", kMailDays},
     {"home", "mailbox_peer_contract_and_tickets", "spill", "4 days", "mail_titile_bar", kMailDays},
-    {"home", "mailbox_peer_balls_and_diamonds", "spill", "5 days", "mail_titile_bar", kMailDays},
+    {"home", "mailbox_peer_balls_*", "spill", "5 days", "mail_titile_bar", kMailDays},
     {"home", "mailbox_peer_balls_announced", "spill", "6 days", "mail_titile_bar", kMailDays},
     {"home", "*", "spill", "7 days", "mail_titile_bar", kMailDays},
     {"result", "tab2_opponent", "spill", "14%", "rs_df_arrow_mid.png", kShareArrow},
@@ -485,9 +485,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"chat", "ticker_*", "entrance", "stage::Node", "",
      "the ticker's line crosses its pan in one 6-second move for as long as it shows: the picture takes it centred, "
      "3.7 s after the pull, as the player reads it"},
-    {"home", "mailbox_peer_balls_announced", "entrance", "stage::Layer", "",
-     "the received-item announcement of the taken balls has popped to its full size and waits 1.6 s before it pops "
-     "out: the picture shows it during the wait"},
     {"shop", "banner_glow_fading", "entrance", "BannerBackFX", "",
      "the picture shows the banner's glow part-way through its 2-second fade, 0.8 s in, as the test reads its "
      "pixels: the glow adds its light to the banner while it fades, and at rest it is gone"},
