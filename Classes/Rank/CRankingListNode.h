@@ -59,6 +59,7 @@ public:
     stage::TextLabel* NameLabel() const { return m_pNameLabel; }
     stage::TextLabel* PointLabel() const { return m_pPointLabel; }
     stage::ScrollPane* DigitClip() const { return m_pClip; }
+    stage::LevelLoader* Loader() const { return m_pLoader; }
     float Counter() const { return m_fCounter; }
     bool Counting() const;
     int8_t kind() const { return m_nKind; }

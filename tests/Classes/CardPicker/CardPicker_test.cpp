@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BesideTheWindow.h"
+#include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -16,6 +17,7 @@
 #include "PickerStage.h"
 #include "RestClock.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
 #include "stage/TextLabel.h"
@@ -23,6 +25,11 @@
 namespace {
 
 using P = CPopupSelectCardUI;
+
+// The sample caption picture of the picker's title in one frame.
+std::string InfoTitle(int frame) {
+    return stage::FileUtils::shared().resourceRoot() + "Captions/InfoText#" + std::to_string(frame) + ".png";
+}
 
 class CardPickerTest : public PickerStage {
 public:
@@ -126,7 +133,10 @@ TEST_F(CardPickerTest, ModeArrangementAndTheInputBusyFlag) {
     EXPECT_FLOAT_EQ(picker->GetLHSprite("OKButton")->positionX(), -1000);
     EXPECT_TRUE(picker->CountLabel()->isVisible());
     EXPECT_FALSE(picker->MaterialLabel()->isVisible());
-    Screenshot("picker_target_mode");
+    const std::string target = Screenshot("picker_target_mode");
+    // The title says what the list is for: the target first, the materials after.
+    EXPECT_TRUE(screenpaint::ShowsCaption(target, picker->GetLHSprite("InfoText"), InfoTitle(0)));
+    EXPECT_FALSE(screenpaint::ShowsCaption(target, picker->GetLHSprite("InfoText"), InfoTitle(1)));
     ASSERT_TRUE(TapPickerCard(3));
     EXPECT_FALSE(picker->IsShown());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
@@ -151,7 +161,8 @@ TEST_F(CardPickerTest, SixMaterialsAtMostAndDeselecting) {
     EXPECT_EQ(picker->m_vecMaterialList, (std::vector<int>{18, 19, 20, 21, 22, 23}));
     EXPECT_EQ(picker->MaterialLabel()->string(), "(6/6)");
     shots::RunToRest(*d);
-    Screenshot("picker_material_mode");
+    const std::string materials = Screenshot("picker_material_mode");
+    EXPECT_TRUE(screenpaint::ShowsCaption(materials, picker->GetLHSprite("InfoText"), InfoTitle(1)));
     ASSERT_TRUE(TapPickerCard(2));
     ASSERT_TRUE(TapPickerCard(6));
     EXPECT_EQ(picker->m_vecMaterialList, (std::vector<int>{18, 19, 21, 22, 23, 24}));

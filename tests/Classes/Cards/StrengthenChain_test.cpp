@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -17,6 +18,7 @@
 #include "JQScene.h"
 #include "RestClock.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 #include "ScreenReads.h"
@@ -180,7 +182,12 @@ TEST_F(StrengthenChainTest, PotentialSuccessOnGoldAnnouncesIt) {
     PreparePotential(2);
     EXPECT_EQ(screen->m_nCost, 8000);  // GPClassA entry 1: a level-0 Gold target, no factor
     shots::RunToRest(*d);
-    Screenshot("potential_rate_and_cost");
+    const std::string ready = Screenshot("potential_rate_and_cost");
+    // The start button's word suits a potential training as it suits a strengthening.
+    ASSERT_FALSE(screen->GetLHSprite("UpStartButton")->isTouchDisabled());
+    EXPECT_TRUE(screenpaint::ShowsCaption(
+        ready, screen->GetLHSprite("UpStartButton"),
+        stage::FileUtils::shared().resourceRoot() + "Captions/OnPanel/UpStartButton@TS_Start.png"));
     server->expect(1060).body(PotentialBody()).reply(1061, 0, Potential(1, 4, 0));
     const std::string text = "1/Harbour City/300004/4/0/2/1101/1/1102/2/240/1/2";
     server->expect(36870).body(Bytes().text(text, 128)).reply(36871, 0);

@@ -23,8 +23,11 @@
 #include "GamePeer.h"
 #include "HomeTestStage.h"
 #include "PopupHostStage.h"
+#include "RestClock.h"
 #include "ScreenStage.h"
 #include "stage/Layer.h"
+#include "stage/ActionManager.h"
+#include "stage/Actions.h"
 #include "stage/LevelLoader.h"
 #include "stage/NotificationCenter.h"
 #include "stage/LevelSprite.h"
@@ -38,6 +41,9 @@ namespace {
 
 using Mail = CPopupMailUI;
 using gameserver::Bytes;
+
+// The announcement's steps: a grow past its size, back to it, then its first wait.
+constexpr std::size_t kAnnouncementWait = 2;
 
 tabMailListInfo Notice(int seq, const char* title, const char* text, bool read) {
     tabMailListInfo m{};
@@ -462,9 +468,14 @@ TEST_F(MailboxPeerTest, EveryGiftNamesWhatItCarriesInItsRowAndWhenItIsTaken) {
         EXPECT_EQ(announce->m_pCountLabel->string(), g.count);
         EXPECT_TRUE(announce->m_pItemIcon->isVisible());
         if (g.dbSeq == 44) {
-            // Shot while the announcement waits at its full size, its pop ended (it pops out after its wait):
-            // running on to rest would take it away.
-            EXPECT_NEAR(announce->m_pBody->scale(), 1, 1e-3);
+            // The announcement starts once the row's fade has ended and pops up past its size and back: the shot
+            // waits for the pop to end, the announcement at its size in the wait before it pops out.
+            shots::RunToRest(*d);
+            auto* pop =
+                dynamic_cast<const stage::Sequence*>(stage::ActionManager::shared().byTag(-1, announce->m_pBody));
+            ASSERT_NE(pop, nullptr) << "the announcement is still up";
+            EXPECT_EQ(pop->current(), kAnnouncementWait);
+            EXPECT_FLOAT_EQ(announce->m_pBody->scale(), 1);
             Screenshot("home", "mailbox_peer_balls_announced");
         }
         d->seconds(3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/LevelLoader.h"
+#include "CaptionInk.h"
 #include "JQSceneState.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -89,7 +90,11 @@ TEST_F(ResultTabs, EveryTabForBothClubs) {
     EXPECT_TRUE(view().StarterLabels()[9]->isVisible());
     EXPECT_FALSE(screen->Sprite("ChangeTitle")->isVisible());
     EXPECT_EQ(view().ScoreLabels()[0]->string(), "3");
-    Screenshot("result", "score_tab0_own");
+    const std::string scoreTab = Screenshot("result", "score_tab0_own");
+    // Each tab carries its word on its own picture, the current one as the others.
+    for (int n = 0; n < 5; ++n)
+        EXPECT_GE(screenpaint::CaptionInk(scoreTab, screen->Sprite("Tab" + std::to_string(n))), screenpaint::kWordInk)
+            << "Tab" << n;
 
     // Pass rates (tab 1): 6 of 8 is 87 %, none tried 50 %.
     ASSERT_TRUE(TapTab(1));

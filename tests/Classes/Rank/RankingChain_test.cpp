@@ -454,9 +454,9 @@ TEST_F(RankingChain, TapsBesideAnOpenWindowReachTheButtonsUnderItAndChangeNothin
         std::vector<std::string> covers;
     };
     const std::vector<Case> cases = {
-        {"Button0", {"Button0", "Button2"}, {"rm_panel_01", "rm_hof_back"}},
-        {"Button1", {"Match", "Button0", "Button2", "Emblem", "BallPlus"}, {"rm_panel_01", "rm_window_back"}},
-        {"Button2", {"Button0", "Button2", "Emblem", "common_up_shadow"}, {"rm_panel_01", "pop_body", "rm_poptitle"}},
+        {"Button0", {"Button0", "Button2"}, {"rm_hof_back"}},
+        {"Button1", {"Match", "Button0", "Button2", "Emblem", "BallPlus"}, {"rm_window_back"}},
+        {"Button2", {"Button0", "Button2", "Emblem", "common_up_shadow"}, {"pop_body", "rm_poptitle"}},
     };
     rankwire::Main m;
     ScriptEntry(m, true);
@@ -510,6 +510,46 @@ TEST_F(RankingChain, TapsBesideAnOpenWindowReachTheButtonsUnderItAndChangeNothin
         stage::TouchTarget(stage::GlPt{match->worldBoundingBox().minX() + 1, match->worldBoundingBox().minY() + 1})));
     EXPECT_EQ(match->frame(), 1);
     d->touchCancelled(0);
+}
+
+// The hall-of-fame, friends' ranking and top-clubs tabs stand above the rank rows: no row's panel is drawn over any
+// part of a tab, and a tap on a tab's lower edge, where the top row meets it, opens the tab's window.
+TEST_F(RankingChain, TheTabsStandClearOfTheRowsAndTakeATapAtTheirLowerEdge) {
+    rankwire::Main m;
+    ScriptEntry(m, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    d->seconds(1.5);
+    shots::RunToRest(*d);
+    std::vector<stage::Rect> panels;
+    for (CRankingListNode* row : {s->RowAbove(), s->OwnRow(), s->RowBelow()}) {
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->Loader(), nullptr);
+        panels.push_back(row->Loader()->sprite("rm_panel_01")->worldBoundingBox());
+    }
+    for (const char* tab : {"Button0", "Button1", "Button2"}) {
+        SCOPED_TRACE(tab);
+        stage::LevelSprite* b = s->Loader()->sprite(tab);
+        ASSERT_NE(b, nullptr);
+        const stage::Rect box = b->worldBoundingBox();
+        for (const stage::Rect& panel : panels)
+            EXPECT_LE(panel.maxY(), box.minY()) << "a row's panel reaches over the tab";
+        auto open = [&] { return std::string(tab) == "Button2" ? s->TopInfo()->positionX() != 2000 : s->PopupOpen(); };
+        ASSERT_FALSE(open());
+        ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{box.midX(), box.minY() + 1})));
+        d->frames(2);
+        shots::RunToRest(*d);
+        EXPECT_TRUE(open()) << "the tab took the tap";
+        stage::LevelSprite* close =
+            std::string(tab) == "Button2"
+                ? s->TopInfo()->Loader()->sprite("Close")
+                : (std::string(tab) == "Button0" ? s->HonorLoader() : s->WindowLoader())->findSprite("CloseButton");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(d->tap(stage::TouchTarget(close)));
+        d->seconds(0.25);
+        shots::RunToRest(*d);
+        ASSERT_FALSE(open());
+    }
 }
 
 TEST_F(RankingChain, WindowsLockTheButtonsAndTheBackKeyClosesThemFirst) {

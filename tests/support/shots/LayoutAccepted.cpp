@@ -309,7 +309,7 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "mailbox_peer_balls_and_diamonds", "spill", "3 days", "mail_titile_bar", kMailDays},
     {"home", "mailbox_rows", "spill", "3 days", "mail_titile_bar", kMailDays},
     {"home", "mailbox_peer_contract_and_tickets", "spill", "4 days", "mail_titile_bar", kMailDays},
-    {"home", "mailbox_peer_balls_and_diamonds", "spill", "5 days", "mail_titile_bar", kMailDays},
+    {"home", "mailbox_peer_balls_*", "spill", "5 days", "mail_titile_bar", kMailDays},
     {"home", "mailbox_peer_balls_announced", "spill", "6 days", "mail_titile_bar", kMailDays},
     {"home", "*", "spill", "7 days", "mail_titile_bar", kMailDays},
     {"result", "tab2_opponent", "spill", "14%", "rs_df_arrow_mid.png", kShareArrow},
@@ -409,12 +409,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kRankWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kRankWindow},
-    {"rank", "*", "blocked", "Button0", "rm_panel_01", kPopupWindow},
     {"rank", "ranking_window", "blocked", "Button0", "rm_window_back", kRankWindow},
-    {"rank", "*", "blocked", "Button1", "rm_panel_01", kPopupWindow},
     {"rank", "top_clubs_list", "blocked", "Button2", "pop_body", kRankWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button2", "rm_hof_back", kRankWindow},
-    {"rank", "*", "blocked", "Button2", "rm_panel_01", kPopupWindow},
     {"rank", "ranking_window", "blocked", "Button2", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Emblem", "pop_body", kRankWindow},
     {"rank", "ranking_window", "blocked", "Emblem", "rm_window_back", kRankWindow},
@@ -506,9 +503,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"chat", "ticker_*", "entrance", "stage::Node", "",
      "the ticker's line crosses its pan in one 6-second move for as long as it shows: the picture takes it centred, "
      "3.7 s after the pull, as the player reads it"},
-    {"home", "mailbox_peer_balls_announced", "entrance", "stage::Layer", "",
-     "the received-item announcement of the taken balls has popped to its full size and waits 1.6 s before it pops "
-     "out: the picture shows it during the wait"},
     {"shop", "banner_glow_fading", "entrance", "BannerBackFX", "",
      "the picture shows the banner's glow part-way through its 2-second fade, 0.8 s in, as the test reads its "
      "pixels: the glow adds its light to the banner while it fades, and at rest it is gone"},
