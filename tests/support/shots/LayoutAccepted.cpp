@@ -50,10 +50,6 @@ constexpr const char* kStageBody =
     "the stage-opened popup's body (420 by 300, centred at (285, 400)) is the piece of the popup that swallows the "
     "touches on it; the stage rows under it are 560 wide and run out past both its sides, where a touch still reaches "
     "them";
-constexpr const char* kPopupWindow =
-    "a popup is open over the screen (or a panel over its list) with no touch-swallowing layer under it: its window's "
-    "piece lies over part of the screen's button, and where the button is still seen a touch reaches it (the screen's "
-    "own state while the popup is open decides whether it acts)";
 constexpr const char* kOwnControlOnWindow =
     "the popup's own button or field stands on its window, where a piece of the screen under the popup (a list row's "
     "strip, panel or card body, the counts bar) runs out past the window's edge; the piece lies under the window and "
