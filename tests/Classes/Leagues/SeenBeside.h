@@ -1,41 +1,28 @@
 #pragma once
-// Where a player still sees a piece of the screen beside an open popup: a point of the piece's box (GL) that no
-// shown picture of the popup covers, found on a one-point grid, and a drag there as a finger makes it.
+// The legend and challenge league suites' touches beside an open popup: a point of a piece's box that no shown
+// level picture of the popup covers (on a one-point grid), and a tap or drag there as a finger makes it.
 
 #include <optional>
 #include <vector>
 
+#include "BesideTheWindow.h"
 #include "stage/LevelSprite.h"
 #include "stage/Node.h"
 #include "stage/TestDriver.h"
 
 namespace seen {
 
-inline bool ShownUpTo(const stage::Node* n) {
-    for (; n; n = n->parent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
-inline void PopupBoxes(stage::Node* n, std::vector<stage::Rect>& out) {
-    if (auto* sprite = dynamic_cast<stage::LevelSprite*>(n); sprite && ShownUpTo(sprite))
-        out.push_back(sprite->worldBoundingBox());
-    for (stage::Node* k : n->children()) PopupBoxes(k, out);
-}
-
-// A point of `box` outside every shown picture under each of `popups`, or none when they cover it all.
+// A point of `box` outside every shown level picture under each of `popups`, or none when they cover it all.
 inline std::optional<stage::GlPt> Beside(const stage::Rect& box, const std::vector<stage::Node*>& popups) {
     std::vector<stage::Rect> window;
     for (stage::Node* popup : popups)
-        if (popup) PopupBoxes(popup, window);
-    for (float y = box.minY() + 0.5f; y < box.maxY(); y += 1)
-        for (float x = box.minX() + 0.5f; x < box.maxX(); x += 1) {
-            const stage::Point p(x, y);
-            bool covered = false;
-            for (const stage::Rect& r : window) covered = covered || r.containsPoint(p);
-            if (!covered && x >= 0 && x < 569 && y >= 0 && y < 853) return stage::GlPt{x, y};
+        if (popup) {
+            const std::vector<stage::Rect> boxes = beside::WindowOf<stage::LevelSprite>(popup);
+            window.insert(window.end(), boxes.begin(), boxes.end());
         }
-    return std::nullopt;
+    stage::Point at;
+    if (!beside::PointBeside(box, window, &at, 1)) return std::nullopt;
+    return stage::GlPt{at.x, at.y};
 }
 
 // A 40-point drag upward from `at`, released there: whether a handler took its began.

@@ -24,24 +24,25 @@ inline bool Shown(const stage::Node* node) {
     return true;
 }
 
-// The world boxes of the shown pictures under the root: the popup's window as a player sees it.
-inline void CollectWindow(const stage::Node* node, std::vector<stage::Rect>& boxes) {
+// The world boxes of the shown pictures (of the given kind) under the root: the popup's window as a player sees it.
+template <class Picture = stage::Sprite>
+void CollectWindow(const stage::Node* node, std::vector<stage::Rect>& boxes) {
     if (!node || !node->isVisible()) return;
-    if (dynamic_cast<const stage::Sprite*>(node)) boxes.push_back(node->worldBoundingBox());
-    for (const stage::Node* child : node->children()) CollectWindow(child, boxes);
+    if (dynamic_cast<const Picture*>(node)) boxes.push_back(node->worldBoundingBox());
+    for (const stage::Node* child : node->children()) CollectWindow<Picture>(child, boxes);
 }
-inline std::vector<stage::Rect> WindowOf(const stage::Node* root) {
+template <class Picture = stage::Sprite>
+std::vector<stage::Rect> WindowOf(const stage::Node* root) {
     std::vector<stage::Rect> boxes;
-    if (Shown(root)) CollectWindow(root, boxes);
+    if (Shown(root)) CollectWindow<Picture>(root, boxes);
     return boxes;
 }
 
-// A point of the node's box on the screen that lies in none of the window's boxes.
-inline bool SeenBeside(const stage::Node* node, const std::vector<stage::Rect>& window, stage::Point* at) {
-    if (!node || !Shown(node)) return false;
-    const stage::Rect b = node->worldBoundingBox();
-    for (float y = std::max(b.minY(), 0.0f) + kStep / 2; y < std::min(b.maxY(), kScreenHeight); y += kStep)
-        for (float x = std::max(b.minX(), 0.0f) + kStep / 2; x < std::min(b.maxX(), kScreenWidth); x += kStep) {
+// A point of the box on the screen that lies in none of the window's boxes, tried every `step` points.
+inline bool PointBeside(const stage::Rect& b, const std::vector<stage::Rect>& window, stage::Point* at,
+                        float step = kStep) {
+    for (float y = std::max(b.minY(), 0.0f) + step / 2; y < std::min(b.maxY(), kScreenHeight); y += step)
+        for (float x = std::max(b.minX(), 0.0f) + step / 2; x < std::min(b.maxX(), kScreenWidth); x += step) {
             const stage::Point p(x, y);
             if (std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(p); })) {
                 *at = p;
@@ -49,6 +50,11 @@ inline bool SeenBeside(const stage::Node* node, const std::vector<stage::Rect>& 
             }
         }
     return false;
+}
+
+// A point of the shown node's box on the screen that lies in none of the window's boxes.
+inline bool SeenBeside(const stage::Node* node, const std::vector<stage::Rect>& window, stage::Point* at) {
+    return node && Shown(node) && PointBeside(node->worldBoundingBox(), window, at);
 }
 
 struct Place {
