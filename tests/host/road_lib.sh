@@ -48,11 +48,11 @@ start_road() {
   pids+=($hostpid)
   exec 5> "$run/host.in"
   # The title's start button once the title has settled (its zones known); a road that sets start_by_hand
-  # presses it its own way.
+  # presses it its own way. The login it starts gets as long as a wait (a loaded machine).
   host_wait CTitleScene "$road_wait" || fail "the title never settled"
   [ -z "${start_by_hand:-}" ] || return 0
   echo "tap pop_btn04" >&5
-  for i in $(seq 600); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
+  for i in $(seq $((road_wait * 20))); do grep -q "game peer: request" "$run/peer.err" && return 0; sleep 0.05; done
   fail "the title's start button never logged in"
 }
 # start_at_home SECONDS [PEER_ARGS...]: start_road, then the home screen settled, the attendance board it opens
