@@ -11,26 +11,7 @@
 #include "CConnectingRole.h"
 #include "CScreenNavigationRole.h"
 #include "CSkillPopupRole.h"
-
-enum class ScriptBefore { Forward, Alone };
-
-// Installs `self` over the role in use and puts that one back when it goes.
-template <class Role>
-class ScriptedRoleSlot {
-public:
-    ScriptedRoleSlot(Role* self, ScriptBefore before)
-        : m_restore(Role::Installed()), m_before(before == ScriptBefore::Forward ? m_restore : nullptr) {
-        Role::Install(self);
-    }
-    ~ScriptedRoleSlot() { Role::Install(m_restore); }
-    ScriptedRoleSlot(const ScriptedRoleSlot&) = delete;
-    ScriptedRoleSlot& operator=(const ScriptedRoleSlot&) = delete;
-    Role* before() const { return m_before; }
-
-private:
-    Role* m_restore;
-    Role* m_before;
-};
+#include "ScriptedRoleSlot.h"
 
 class ScriptedConnectingRole : public CConnectingRole {
 public:
