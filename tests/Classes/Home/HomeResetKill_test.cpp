@@ -58,13 +58,13 @@ protected:
         s.reset(true);
     }
 
-    // Runs the reset in a child killed at the point; true when it was killed there.
-    bool ResetKilledAt(int point) {
-        WriteOld();
-        return settingskills::RunKilledAt(folder, point, [this] {
-            stage::FileUtils::shared().setWritablePath(folder);
-            CHome::ResetUserSetting(false);
-        });
+    // The reset, killed at each change of the file in turn.
+    settingskills::Sweep Reset() {
+        return {[this] { WriteOld(); }, [this] { return Read(folder); },
+                [this] {
+                    stage::FileUtils::shared().setWritablePath(folder);
+                    CHome::ResetUserSetting(false);
+                }};
     }
 
     std::string folder;
@@ -80,21 +80,8 @@ TEST_F(HomeResetKill, AKillAtAnyChangeLeavesTheUsersKeysOrTheKeptOnes) {
                        {"HV_VERSION", "true"},      {"recent_zone_1", "11"},     {"recent_zone_2", "0"},
                        {"Notice_00", "1700000001"}, {"Notice_01", "1700000100"}, {"ChannelTeamName0", "Fifth"}};
 
-    int killed = 0;
-    for (int point = 0; point < 64; ++point) {
-        SCOPED_TRACE("kill point " + std::to_string(point));
-        const bool wasKilled = ResetKilledAt(point);
-        ASSERT_TRUE(fs::exists(folder + "settings.kv")) << "the user's settings file is gone";
-        const Keys left = Read(folder);
-        if (!wasKilled) {
-            EXPECT_EQ(left, kept) << "the reset ran to its end";
-            break;
-        }
-        ++killed;
-        EXPECT_TRUE(left == old || left == kept) << ::testing::PrintToString(left);
-    }
     // Before and after its one replace of the file: the kill points were reached.
-    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(settingskills::KillAtEachPoint(folder, Reset(), old, kept), 2);
 }
 
 }  // namespace

@@ -52,10 +52,9 @@ protected:
         s.reset(true);
     }
 
-    // Runs the wipe in a child killed at the point; true when it was killed.
-    bool WipeKilledAt(int point) {
-        WriteOld();
-        return settingskills::RunKilledAt(folder, point, [] { CTitle::WipeForNewUser(); });
+    // The wipe, killed at each change of the file in turn.
+    settingskills::Sweep Wipe() {
+        return {[this] { WriteOld(); }, [this] { return Read(folder); }, [] { CTitle::WipeForNewUser(); }};
     }
 
     std::string folder;
@@ -68,21 +67,8 @@ TEST_F(NewUserWipeKill, AKillAtAnyChangeLeavesTheOldKeysOrTheNewOnes) {
     Keys fresh = old;
     for (const char* gone : {"Notice_03", "OP_BGM", "recent_zone_1"}) fresh.erase(gone);
 
-    int killed = 0;
-    for (int point = 0; point < 64; ++point) {
-        SCOPED_TRACE("kill point " + std::to_string(point));
-        const bool wasKilled = WipeKilledAt(point);
-        ASSERT_TRUE(fs::exists(folder + "settings.kv"));
-        const Keys left = Read(folder);
-        if (!wasKilled) {
-            EXPECT_EQ(left, fresh) << "the wipe ran to its end";
-            break;
-        }
-        ++killed;
-        EXPECT_TRUE(left == old || left == fresh) << ::testing::PrintToString(left);
-    }
     // Before and after its one replace of the file: the kill points were reached.
-    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(settingskills::KillAtEachPoint(folder, Wipe(), old, fresh), 2);
 }
 
 }  // namespace
