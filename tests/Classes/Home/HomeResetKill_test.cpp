@@ -26,17 +26,9 @@ Keys Read(const std::string& folder) {
                  "Notice_01", "ChannelTeamName0", "ChannelTeamName1", "ChannelTeamName4", "id", "OP_BGM"});
 }
 
-class HomeResetKill : public ::testing::Test {
+class HomeResetKill : public settingskills::KillSuite {
 protected:
-    void SetUp() override {
-        folder = settingskills::NewFolder("home-reset");
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override {
-        stage::Settings::shared().reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    HomeResetKill() : KillSuite("home-reset") {}
 
     void WriteOld() {
         // A fresh file: the reset of an unopened store leaves the last run's file, whose keys would mix in.
@@ -66,8 +58,6 @@ protected:
                     CHome::ResetUserSetting(false);
                 }};
     }
-
-    std::string folder;
 };
 
 TEST_F(HomeResetKill, AKillAtAnyChangeLeavesTheUsersKeysOrTheKeptOnes) {

@@ -5,14 +5,11 @@
 // engine's calls reach before the C library's, so no product code knows of the test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "CTitle.h"
 #include "SettingsKills.h"
 #include "stage/Settings.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,17 +21,9 @@ Keys Read(const std::string& folder) {
                                         "Notice_01", "Notice_03", "OP_BGM", "recent_zone_1"});
 }
 
-class NewUserWipeKill : public ::testing::Test {
+class NewUserWipeKill : public settingskills::KillSuite {
 protected:
-    void SetUp() override {
-        folder = settingskills::NewFolder("new-user-wipe");
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override {
-        stage::Settings::shared().reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    NewUserWipeKill() : KillSuite("new-user-wipe") {}
 
     void WriteOld() {
         stage::Settings& s = stage::Settings::shared();
@@ -56,8 +45,6 @@ protected:
     settingskills::Sweep Wipe() {
         return {[this] { WriteOld(); }, [this] { return Read(folder); }, [] { CTitle::WipeForNewUser(); }};
     }
-
-    std::string folder;
 };
 
 TEST_F(NewUserWipeKill, AKillAtAnyChangeLeavesTheOldKeysOrTheNewOnes) {

@@ -78,6 +78,17 @@ Keys Read(const std::string& folder, std::initializer_list<const char*> names) {
     return keys;
 }
 
+void KillSuite::SetUp() {
+    folder = NewFolder(m_prefix);
+    ASSERT_FALSE(folder.empty());
+}
+
+void KillSuite::TearDown() {
+    stage::Settings::shared().reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 int KillAtEachPoint(const std::string& folder, const Sweep& sweep, const Keys& old, const Keys& done) {
     constexpr int kPoints = 64;  // far more than the changes of one write
     int killed = 0;

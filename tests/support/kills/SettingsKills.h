@@ -4,6 +4,8 @@
 // library's own unlink(2) and rename(2), which the engine's calls reach before the C library's, so no product code
 // knows of the test. A program that links it has those two calls watched, so it holds only the kill suites.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -35,5 +37,18 @@ struct Sweep {
 // the test when the file is gone, or holds other than `old` or `done` after a kill, or other than `done` after
 // the end. The number of points the write was killed at.
 int KillAtEachPoint(const std::string& folder, const Sweep& sweep, const Keys& old, const Keys& done);
+
+// A kill suite's fixture: a fresh folder for the settings file, removed with the store's state after the test.
+class KillSuite : public ::testing::Test {
+protected:
+    explicit KillSuite(const char* prefix) : m_prefix(prefix) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string folder;
+
+private:
+    const char* m_prefix;
+};
 
 }  // namespace settingskills
