@@ -84,8 +84,6 @@ public:
     std::function<void(int)> skillStartChange;
     std::function<void()> skillStartSkillRepair;
     std::function<void(bool)> skillDisablePopUp;
-    std::function<int()> skillSlotFlag;
-    std::function<bool()> skillChangeMode;
     // The stand-in popup's slot (1 first, 0 second) and choice of its last show (Alone, nothing scripted).
     int slot = 1;
     bool changeChoice = false;
@@ -136,14 +134,8 @@ public:
         else if (m_slot.before())
             m_slot.before()->Close(touchLock);
     }
-    int Slot() const override {
-        if (skillSlotFlag) return skillSlotFlag();
-        return m_slot.before() ? m_slot.before()->Slot() : slot;
-    }
-    bool ChangeChoice() const override {
-        if (skillChangeMode) return skillChangeMode();
-        return m_slot.before() ? m_slot.before()->ChangeChoice() : changeChoice;
-    }
+    int Slot() const override { return m_slot.before() ? m_slot.before()->Slot() : slot; }
+    bool ChangeChoice() const override { return m_slot.before() ? m_slot.before()->ChangeChoice() : changeChoice; }
 
 private:
     void Remember(bool firstSlot, bool change) {
