@@ -194,10 +194,18 @@ same_result_screen() {
   cmp -s "$a" "$b" || fail "the two runs' result screens differ: $a and $b"
 }
 # from_mode_panel LEAGUE SCENE: from home, the mode button's panel and its league button LEAGUE (League0 the
-# challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE.
+# challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE. A tap
+# that meets the home's minute refresh does nothing (its connecting overlay takes the touch; with --fast the refresh
+# comes every few seconds): once the home has settled again the tap is made again, three times at the most.
 from_mode_panel() {
-  tap_name Mode
-  arrive CHomeScene
-  tap_name "$1"
-  arrive "$2"
+  local try
+  for try in 1 2 3; do
+    tap_name Mode
+    if host_wait "shown $1" 60; then
+      tap_name "$1"
+      host_wait "$2" 60 && return 0
+    fi
+    arrive CHomeScene
+  done
+  fail "never reached $2 from the mode panel"
 }
