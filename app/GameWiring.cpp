@@ -103,6 +103,13 @@ private:
     static CPopupSkillUI* Popup() { return CPopupSkillUI::m_Inst; }
 };
 
+// The platform stands below the network core and names its connection states itself: the two lists stay one.
+static_assert(PlatformGameRole::NET_STATE_CLOSED == NET_STATE_CLOSED &&
+                  PlatformGameRole::NET_STATE_NETWORK == NET_STATE_NETWORK &&
+                  PlatformGameRole::NET_STATE_IDLE == NET_STATE_IDLE &&
+                  PlatformGameRole::NET_STATE_WAITING == NET_STATE_WAITING,
+              "the platform's connection states are the packet singleton's");
+
 // The platform services read the club and the options and lock the touches while their windows are open; the
 // application object reaches the scenes, the packet singleton and the top bar.
 class GameForPlatform : public PlatformGameRole {

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -33,36 +32,25 @@ void CHome::ResetUserSetting(bool disconnect) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->InitMyClubInfo();
 
+    // The kept keys replace the file in one write: clearing it first and writing them back one by one left no
+    // settings after a kill at the clear, and a file of part of them after a kill between two of the writes.
     stage::Settings& settings = stage::Settings::shared();
-    std::vector<std::pair<const char*, std::string>> strings;
-    std::vector<std::pair<const char*, int>> ints;
+    stage::Settings::Fresh fresh;
     for (const tagKeptKey& key : kKeptKeys) {
-        if (key.type == KEPT_STRING) strings.emplace_back(key.name, settings.getString(key.name, ""));
-        if (key.type == KEPT_INT) ints.emplace_back(key.name, settings.getInt(key.name, 0));
+        if (key.type == KEPT_STRING) fresh.setString(key.name, settings.getString(key.name, ""));
+        if (key.type == KEPT_INT) fresh.setInt(key.name, settings.getInt(key.name, 0));
     }
-    const bool hvVersion = settings.getBool(kKeptVersionKey, false);
-    std::vector<double> notices;
+    fresh.setBool(kKeptVersionKey, settings.getBool(kKeptVersionKey, false));
     for (int i = 0;; ++i) {
         const double t = settings.getDouble(Indexed(kNoticeKey, i), 0.0);
         if (t == 0.0) break;
-        notices.push_back(t);
+        fresh.setDouble(Indexed(kNoticeKey, i), t);
     }
-    std::vector<std::string> teamNames;
+    int teamNames = 0;
     for (int i = 0; i < kTeamNameKeys; ++i) {
-        std::string name = settings.getString(Indexed(kTeamNameKey, i), "");
-        if (!name.empty()) teamNames.push_back(std::move(name));
+        const std::string name = settings.getString(Indexed(kTeamNameKey, i), "");
+        if (!name.empty()) fresh.setString(Indexed(kTeamNameKey, teamNames++), name);
     }
-
-    // The kept keys replace the file in one write: clearing it first and writing them back one by one left no
-    // settings after a kill at the clear, and a file of part of them after a kill between two of the writes.
-    stage::Settings::Fresh fresh;
-    for (const auto& [key, value] : strings) fresh.setString(key, value);
-    fresh.setBool(kKeptVersionKey, hvVersion);
-    for (const auto& [key, value] : ints) fresh.setInt(key, value);
-    for (std::size_t i = 0; i < notices.size(); ++i)
-        fresh.setDouble(Indexed(kNoticeKey, static_cast<int>(i)), notices[i]);
-    for (std::size_t i = 0; i < teamNames.size(); ++i)
-        fresh.setString(Indexed(kTeamNameKey, static_cast<int>(i)), teamNames[i]);
     settings.replaceAll(fresh);
 
     XBPushAndPurchaseManager* push = XBPushAndPurchaseManager::getInstance();

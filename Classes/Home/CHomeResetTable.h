@@ -1,6 +1,6 @@
 #pragma once
-// The settings keys that belong to the device and survive the club settings reset, in the order they are written
-// back, and the local markers the reset removes.
+// The settings keys that belong to the device and survive the club settings reset, and the local markers the
+// reset removes.
 
 namespace home {
 
@@ -11,7 +11,7 @@ struct tagKeptKey {
     eKeptType type;
 };
 
-// Written back in this order; "HV_VERSION" (a bool) follows the strings, then the two zones.
+// Kept as they stand, a missing zone as 0; beside them "HV_VERSION", a bool.
 constexpr tagKeptKey kKeptKeys[] = {
     {"ChannelName", KEPT_STRING}, {"NickName", KEPT_STRING},   {"productsList", KEPT_STRING},
     {"recent_zone_1", KEPT_INT},  {"recent_zone_2", KEPT_INT},

@@ -60,7 +60,7 @@ bool IsEmptyLookup(const stage::Dict* d) {
 // The card records made from the catalogue, by card id text and strengthen level: a match's set-up and a squad
 // rebuild make the same few cards again and again, each from three statements. A record is handed out only while
 // the catalogue is the file it was read from (its path, and the file's identity, size and times: a patch or a
-// fresh copy replaces the file, nothing writes into it in place).
+// fresh copy replaces the file, a write into it in place changes its times).
 class CardRecordMemo {
 public:
     static constexpr std::size_t kMaxRecords = 1024;  // more than the cards of a squad page and two clubs

@@ -25,9 +25,6 @@ const tagPacketRow kMissionRows[] = {
      &CPacketsMission::API_JQ_CS_END_MISSION_INDEMN_ITEM, &CPacketsMission::API_JQ_SC_END_MISSION_INDEMN_ITEM,
      kPacketTraced},
 };
-void Toast(bool cleared, int missionId, bool daily) {
-    CMissionToastRole::MissionToast(cleared, missionId, daily);
-}
 
 }  // namespace
 
@@ -78,12 +75,12 @@ void CPacketsMission::ReadMissionList(CPacketReader& r, std::vector<tabMissionIn
             // A clear is announced once: the marker stays above 2 until the mission opens again.
             if (mark <= 2) {
                 settings.setInt(key, kMarkCleared);
-                Toast(true, m.mission_id, daily);
+                CMissionToastRole::MissionToast(true, m.mission_id, daily);
             }
         } else if (!daily) {
             if (mark == 0) {
                 settings.setInt(key, kMarkNew);
-                Toast(false, m.mission_id, false);
+                CMissionToastRole::MissionToast(false, m.mission_id, false);
             }
         } else if (m.mission_clear_status == 0) {
             settings.setInt(key, kMarkDailyOpen);

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "CConnectingRole.h"
 #include "CGameData.h"
 #include "CHubPrebuildRole.h"
+#include "CMissionToastRole.h"
 #include "CModelHostRole.h"
 #include "CNetErrorPopups.h"
 #include "CReconnectLayer.h"
@@ -56,6 +59,7 @@ const std::vector<RoleRow>& Roles() {
         Row<CSkillPopupRole>("CSkillPopupRole"),
         Row<CScreenNavigationRole>("CScreenNavigationRole"),
         Row<CHubPrebuildRole>("CHubPrebuildRole"),
+        Row<CMissionToastRole>("CMissionToastRole"),
     };
     return rows;
 }
@@ -81,6 +85,30 @@ TEST_F(GameWiringTest, EveryRoleIsInstalled) {
     for (const RoleRow& row : Roles()) EXPECT_NE(row.installed(), nullptr) << row.name << " is left unset";
 }
 
+// A header of the tree, by its path from the source folder, with its text.
+struct Header {
+    std::string path;
+    std::string text;
+};
+
+std::vector<Header> Headers(std::initializer_list<const char*> areas) {
+    namespace fs = std::filesystem;
+    std::vector<Header> headers;
+    for (const char* area : areas) {
+        const fs::path root = fs::path(GAME_SOURCE_DIR) / area;
+        EXPECT_TRUE(fs::is_directory(root)) << root;
+        if (!fs::is_directory(root)) continue;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            headers.push_back({fs::relative(e.path(), GAME_SOURCE_DIR).string(), text.str()});
+        }
+    }
+    return headers;
+}
+
 // A hook table is a class holding a struct of std::function members with a static accessor, `hooks()`, that
 // tests and installers fill (the match board's sound table was the last).
 bool IsHookTable(const std::string& text) {
@@ -96,23 +124,26 @@ TEST(GameWiringTree, NoHookTableIsLeft) {
                     "    };\n    static Hooks& hooks();\n};\n"));
     EXPECT_FALSE(IsHookTable("class CChatRole {\npublic:\n    static CChatRole* Installed();\n};\n"));
 
-    namespace fs = std::filesystem;
     std::vector<std::string> found;
-    std::size_t headers = 0;
-    for (const char* area : {"Classes", "app", "engine", "platform"}) {
-        const fs::path root = fs::path(GAME_SOURCE_DIR) / area;
-        ASSERT_TRUE(fs::is_directory(root)) << root;
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
-            if (!e.is_regular_file() || e.path().extension() != ".h") continue;
-            ++headers;
-            std::ifstream in(e.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            if (IsHookTable(text.str())) found.push_back(fs::relative(e.path(), GAME_SOURCE_DIR).string());
-        }
-    }
-    EXPECT_GT(headers, 300u) << "the walk reached the tree";
+    const std::vector<Header> headers = Headers({"Classes", "app", "engine", "platform"});
+    EXPECT_GT(headers.size(), 300u) << "the walk reached the tree";
+    for (const Header& h : headers)
+        if (IsHookTable(h.text)) found.push_back(h.path);
     EXPECT_TRUE(found.empty()) << "hook tables left: " << ::testing::PrintToString(found);
+}
+
+// Every role a header of the game or the platform declares (a class with `static Role* Installed()`) has its row
+// above, so the wiring suite sees it installed.
+TEST(GameWiringTree, EveryRoleDeclaredHasItsRow) {
+    static const std::regex installed(R"(\bstatic\s+(\w+)\s*\*\s*Installed\s*\(\s*\))");
+    std::set<std::string> declared;
+    for (const Header& h : Headers({"Classes", "platform"}))
+        for (std::sregex_iterator m(h.text.begin(), h.text.end(), installed), end; m != end; ++m)
+            declared.insert((*m)[1]);
+    ASSERT_TRUE(declared.count("PlatformGameRole")) << "the walk found the roles";
+    std::set<std::string> rows;
+    for (const RoleRow& row : Roles()) rows.insert(row.name);
+    EXPECT_EQ(declared, rows);
 }
 
 TEST_F(GameWiringTest, InstallingTwiceKeepsEveryRole) {

@@ -64,14 +64,24 @@ for flag in --data --assets --shots; do
 done
 if [ -n "$(ls -A "$work/empty")" ]; then echo "FAIL: an empty value made something in the working directory"; fail=1; fi
 
-# SIGTERM: the host stops, says so, and exits 143.
-"$host" --data "$work/data" --assets "$assets" < /dev/null > "$work/term.log" 2>&1 &
+# SIGTERM: the host stops, says so, and exits 143; a wait it cuts short says how long it waited, not its limit.
+mkfifo "$work/term.in"
+"$host" --data "$work/data" --assets "$assets" < "$work/term.in" > "$work/term.log" 2>&1 &
 pid=$!
-for i in $(seq 200); do grep -q "launched" "$work/term.log" && break; sleep 0.05; done
+exec 7> "$work/term.in"
+# The command list comes from the frames once the wait after it has been taken up: then the wait runs.
+printf 'help\nwait CHomeScene 60\n' >&7
+for i in $(seq 400); do grep -q "clock T " "$work/term.log" && break; sleep 0.05; done
+sleep 1
 kill -TERM "$pid"
 set +e; wait "$pid"; got=$?; set -e
+exec 7>&-
 if [[ $got != 143 ]] || ! grep -q "stopped (SIGTERM)" "$work/term.log"; then
   echo "FAIL [SIGTERM]: exit $got"; tail -3 "$work/term.log"; fail=1
+fi
+if ! grep -qE "^\[host\] wait CHomeScene: cut short after [0-9]+\.[0-9] s by the host's stop" "$work/term.log" ||
+   grep -q "wait CHomeScene: failed after 60 s" "$work/term.log"; then
+  echo "FAIL [SIGTERM]: the wait's line"; grep "wait " "$work/term.log"; fail=1
 fi
 
 # --help prints the usage on standard output and succeeds; no folder is made from the flags.

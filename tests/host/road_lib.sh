@@ -6,7 +6,16 @@
 work=$(mktemp -d)
 pids=()
 runs=0
-trap 'exec 3>&- 4>&- 5>&- 6>&- || true; for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+# stop_children PID...: each that is still a child of this script. A process of an earlier run has ended and its
+# number may already be another program's (the machine's numbers wrap around within a suite run): never signal it.
+stop_children() {
+  local p
+  for p in "$@"; do
+    [ "$(awk '/^PPid:/ {print $2}' "/proc/$p/status" 2>/dev/null)" = "$$" ] && kill "$p" 2>/dev/null
+  done
+  return 0
+}
+trap 'exec 3>&- 4>&- 5>&- 6>&- || true; stop_children "${pids[@]}"; rm -rf "$work"' EXIT
 
 # start_road SECONDS [PEER_ARGS...]: the peers, then the host running at most SECONDS (with the options of the
 # host_args array, when set), logged in once the title's start button is tapped.
@@ -185,10 +194,18 @@ same_result_screen() {
   cmp -s "$a" "$b" || fail "the two runs' result screens differ: $a and $b"
 }
 # from_mode_panel LEAGUE SCENE: from home, the mode button's panel and its league button LEAGUE (League0 the
-# challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE.
+# challenge league, League1 the rank league, League2 the legend-match league, League3 the elite cup) to SCENE. A tap
+# that meets the home's minute refresh does nothing (its connecting overlay takes the touch; with --fast the refresh
+# comes every few seconds): once the home has settled again the tap is made again, three times at the most.
 from_mode_panel() {
-  tap_name Mode
-  arrive CHomeScene
-  tap_name "$1"
-  arrive "$2"
+  local try
+  for try in 1 2 3; do
+    tap_name Mode
+    if host_wait "shown $1" 60; then
+      tap_name "$1"
+      host_wait "$2" 60 && return 0
+    fi
+    arrive CHomeScene
+  done
+  fail "never reached $2 from the mode panel"
 }

@@ -3,7 +3,12 @@
 set -euo pipefail
 host=$1 server=$2 folder=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+# The patch server, if it is still this script's child (an ended one's number may be another program's by now).
+stop_server() {
+  [ -n "${pid:-}" ] && [ "$(awk '/^PPid:/ {print $2}' "/proc/$pid/status" 2>/dev/null)" = "$$" ] && kill "$pid" 2>/dev/null
+  return 0
+}
+trap 'rm -rf "$work"; stop_server' EXIT
 mkfifo "$work/in"
 "$server" --folder "$folder" < "$work/in" > "$work/server.out" &
 pid=$!

@@ -77,21 +77,26 @@ def is_caption(name):
     return name in CAPTION_NAMES or any(fnmatch.fnmatchcase(name, p) for p in CAPTION_PATTERNS)
 
 
+def table_lines(path):
+    """(line number, line) of every line of a tab-separated list that is neither empty nor a comment."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                yield number, line
+
+
 def code_made_uses(path, faults):
     """(name, animation, "code: where") of every line of the code-made list; a bad line is a fault."""
     uses = set()
     if not path:
         return uses
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            m = CODE_MADE_LINE.match(line)
-            if not m:
-                faults.append(f"{os.path.basename(path)}:{number}: not a line: {line}")
-                continue
-            uses.add((m.group(1), m.group(2), "code: " + m.group(3)))
+    for number, line in table_lines(path):
+        m = CODE_MADE_LINE.match(line)
+        if not m:
+            faults.append(f"{os.path.basename(path)}:{number}: not a line: {line}")
+            continue
+        uses.add((m.group(1), m.group(2), "code: " + m.group(3)))
     return uses
 
 
@@ -126,18 +131,14 @@ def faults_of(folder, table, code_made=None):
     faults = []
     rows = set()
     frames = set()
-    with open(table, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            m = ROW.match(line)
-            if not m:
-                faults.append(f"{os.path.basename(table)}:{number}: not a row: {line}")
-                continue
-            rows.add((m.group(1), m.group(2) or ""))
-            if m.group(3) is not None:
-                frames.add((m.group(1), m.group(2) or "", int(m.group(3))))
+    for number, line in table_lines(table):
+        m = ROW.match(line)
+        if not m:
+            faults.append(f"{os.path.basename(table)}:{number}: not a row: {line}")
+            continue
+        rows.add((m.group(1), m.group(2) or ""))
+        if m.group(3) is not None:
+            frames.add((m.group(1), m.group(2) or "", int(m.group(3))))
     uses = picture_uses(folder) | code_made_uses(code_made, faults)
     used = {(name, anim) for name, anim, _ in uses if (name, anim) in rows}
     used |= {(name, "") for name, _, _ in uses if (name, "") in rows}

@@ -200,7 +200,7 @@ TEST_F(FreeTimerStage, TheBodyTheDisabledButtonsTheCloseAndTheShop) {
     // stays open and no click sounds.
     CGameData::sharedGameData()->fx_on = 1;
     stage::Sound::shared().clearLog();
-    view().ButtonDown() = 0;
+    ASSERT_EQ(view().ButtonDown(), 0) << "no button is held before the tap";
     EXPECT_TRUE(TapPopup("Body"));
     EXPECT_EQ(view().ButtonDown(), 0);
     EXPECT_EQ(Clicks(), 0);

@@ -26,17 +26,9 @@ Keys Read(const std::string& folder) {
                  "Notice_01", "ChannelTeamName0", "ChannelTeamName1", "ChannelTeamName4", "id", "OP_BGM"});
 }
 
-class HomeResetKill : public ::testing::Test {
+class HomeResetKill : public settingskills::KillSuite {
 protected:
-    void SetUp() override {
-        folder = settingskills::NewFolder("home-reset");
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override {
-        stage::Settings::shared().reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    HomeResetKill() : KillSuite("home-reset") {}
 
     void WriteOld() {
         // A fresh file: the reset of an unopened store leaves the last run's file, whose keys would mix in.
@@ -58,16 +50,14 @@ protected:
         s.reset(true);
     }
 
-    // Runs the reset in a child killed at the point; true when it was killed there.
-    bool ResetKilledAt(int point) {
-        WriteOld();
-        return settingskills::RunKilledAt(folder, point, [this] {
-            stage::FileUtils::shared().setWritablePath(folder);
-            CHome::ResetUserSetting(false);
-        });
+    // The reset, killed at each change of the file in turn.
+    settingskills::Sweep Reset() {
+        return {[this] { WriteOld(); }, [this] { return Read(folder); },
+                [this] {
+                    stage::FileUtils::shared().setWritablePath(folder);
+                    CHome::ResetUserSetting(false);
+                }};
     }
-
-    std::string folder;
 };
 
 TEST_F(HomeResetKill, AKillAtAnyChangeLeavesTheUsersKeysOrTheKeptOnes) {
@@ -80,21 +70,8 @@ TEST_F(HomeResetKill, AKillAtAnyChangeLeavesTheUsersKeysOrTheKeptOnes) {
                        {"HV_VERSION", "true"},      {"recent_zone_1", "11"},     {"recent_zone_2", "0"},
                        {"Notice_00", "1700000001"}, {"Notice_01", "1700000100"}, {"ChannelTeamName0", "Fifth"}};
 
-    int killed = 0;
-    for (int point = 0; point < 64; ++point) {
-        SCOPED_TRACE("kill point " + std::to_string(point));
-        const bool wasKilled = ResetKilledAt(point);
-        ASSERT_TRUE(fs::exists(folder + "settings.kv")) << "the user's settings file is gone";
-        const Keys left = Read(folder);
-        if (!wasKilled) {
-            EXPECT_EQ(left, kept) << "the reset ran to its end";
-            break;
-        }
-        ++killed;
-        EXPECT_TRUE(left == old || left == kept) << ::testing::PrintToString(left);
-    }
     // Before and after its one replace of the file: the kill points were reached.
-    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(settingskills::KillAtEachPoint(folder, Reset(), old, kept), 2);
 }
 
 }  // namespace

@@ -768,7 +768,7 @@ TEST_F(MissionHome, TutorialHooks) {
     EXPECT_EQ(home->m_bPopupOpen, 1);
     EXPECT_TRUE(data->touch_lock);
     EXPECT_EQ(CPopupMailUI::m_Inst->parent(), home);
-    view().ButtonDown() = 0;
+    ASSERT_EQ(view().ButtonDown(), 0) << "the tutorial step holds no button";
     home->EventFadeScreenUp(nullptr);  // a tap beside the mailbox
     EXPECT_EQ(CPopupMailUI::m_Inst->parent(), nullptr);
     EXPECT_EQ(home->m_bPopupOpen, 0);

@@ -5,14 +5,11 @@
 // engine's calls reach before the C library's, so no product code knows of the test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "CTitle.h"
 #include "SettingsKills.h"
 #include "stage/Settings.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,17 +21,9 @@ Keys Read(const std::string& folder) {
                                         "Notice_01", "Notice_03", "OP_BGM", "recent_zone_1"});
 }
 
-class NewUserWipeKill : public ::testing::Test {
+class NewUserWipeKill : public settingskills::KillSuite {
 protected:
-    void SetUp() override {
-        folder = settingskills::NewFolder("new-user-wipe");
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override {
-        stage::Settings::shared().reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    NewUserWipeKill() : KillSuite("new-user-wipe") {}
 
     void WriteOld() {
         stage::Settings& s = stage::Settings::shared();
@@ -52,13 +41,10 @@ protected:
         s.reset(true);
     }
 
-    // Runs the wipe in a child killed at the point; true when it was killed.
-    bool WipeKilledAt(int point) {
-        WriteOld();
-        return settingskills::RunKilledAt(folder, point, [] { CTitle::WipeForNewUser(); });
+    // The wipe, killed at each change of the file in turn.
+    settingskills::Sweep Wipe() {
+        return {[this] { WriteOld(); }, [this] { return Read(folder); }, [] { CTitle::WipeForNewUser(); }};
     }
-
-    std::string folder;
 };
 
 TEST_F(NewUserWipeKill, AKillAtAnyChangeLeavesTheOldKeysOrTheNewOnes) {
@@ -68,21 +54,8 @@ TEST_F(NewUserWipeKill, AKillAtAnyChangeLeavesTheOldKeysOrTheNewOnes) {
     Keys fresh = old;
     for (const char* gone : {"Notice_03", "OP_BGM", "recent_zone_1"}) fresh.erase(gone);
 
-    int killed = 0;
-    for (int point = 0; point < 64; ++point) {
-        SCOPED_TRACE("kill point " + std::to_string(point));
-        const bool wasKilled = WipeKilledAt(point);
-        ASSERT_TRUE(fs::exists(folder + "settings.kv"));
-        const Keys left = Read(folder);
-        if (!wasKilled) {
-            EXPECT_EQ(left, fresh) << "the wipe ran to its end";
-            break;
-        }
-        ++killed;
-        EXPECT_TRUE(left == old || left == fresh) << ::testing::PrintToString(left);
-    }
     // Before and after its one replace of the file: the kill points were reached.
-    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(settingskills::KillAtEachPoint(folder, Wipe(), old, fresh), 2);
 }
 
 }  // namespace

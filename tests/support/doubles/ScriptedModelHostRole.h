@@ -9,17 +9,12 @@
 #include <string>
 
 #include "CModelHostRole.h"
+#include "ScriptedRoleSlot.h"
 
 class ScriptedModelHostRole : public CModelHostRole {
 public:
-    enum class Before { Forward, Alone };
-    explicit ScriptedModelHostRole(Before before = Before::Forward)
-        : m_before(before == Before::Forward ? Installed() : nullptr), m_restore(Installed()) {
-        Install(this);
-    }
-    ~ScriptedModelHostRole() override { Install(m_restore); }
-    ScriptedModelHostRole(const ScriptedModelHostRole&) = delete;
-    ScriptedModelHostRole& operator=(const ScriptedModelHostRole&) = delete;
+    using Before = ScriptBefore;
+    explicit ScriptedModelHostRole(Before before = Before::Forward) : m_slot(this, before) {}
 
     std::function<tagFormationSlot*()> formationSlots;
     std::function<int()> firstNewPlayerCount;
@@ -29,29 +24,28 @@ public:
 
     tagFormationSlot* FormationSlotTable() override {
         if (formationSlots) return formationSlots();
-        return m_before ? m_before->FormationSlotTable() : m_slots;
+        return m_slot.before() ? m_slot.before()->FormationSlotTable() : m_slots;
     }
     int NewPlayerCount() const override {
         if (firstNewPlayerCount) return firstNewPlayerCount();
-        return m_before ? m_before->NewPlayerCount() : 0;
+        return m_slot.before() ? m_slot.before()->NewPlayerCount() : 0;
     }
     int64_t ServerClockMs() const override {
         if (serverTimeMs) return serverTimeMs();
-        return m_before ? m_before->ServerClockMs() : 0;
+        return m_slot.before() ? m_slot.before()->ServerClockMs() : 0;
     }
     void ShowNotice(stage::Node* layer, int stringId, float seconds) override {
         if (showTopNotice)
             showTopNotice(layer, stringId, seconds);
-        else if (m_before)
-            m_before->ShowNotice(layer, stringId, seconds);
+        else if (m_slot.before())
+            m_slot.before()->ShowNotice(layer, stringId, seconds);
     }
     bool ChosenServer(int& id, std::string& name) const override {
         if (currentServer) return currentServer(id, name);
-        return m_before && m_before->ChosenServer(id, name);
+        return m_slot.before() && m_slot.before()->ChosenServer(id, name);
     }
 
 private:
-    CModelHostRole* m_before;   // where unscripted calls go
-    CModelHostRole* m_restore;  // what is installed again when the script goes
+    ScriptedRoleSlot<CModelHostRole> m_slot;
     tagFormationSlot m_slots[FORMATION_SLOT_COUNT] = {};
 };

@@ -6,13 +6,11 @@
 #include <functional>
 
 #include "PlatformGameRole.h"
+#include "ScriptedRoleSlot.h"
 
 class ScriptedPlatformRole : public PlatformGameRole {
 public:
-    ScriptedPlatformRole() : m_before(Installed()) { Install(this); }
-    ~ScriptedPlatformRole() override { Install(m_before); }
-    ScriptedPlatformRole(const ScriptedPlatformRole&) = delete;
-    ScriptedPlatformRole& operator=(const ScriptedPlatformRole&) = delete;
+    ScriptedPlatformRole() : m_slot(this, ScriptBefore::Forward) {}
 
     std::function<bool()> hasCurrentScene;
     std::function<void()> prepareBackground;
@@ -23,46 +21,46 @@ public:
     std::function<int()> nextBallSeconds;
 
     void SetTouchLock(bool locked) override {
-        if (m_before) m_before->SetTouchLock(locked);
+        if (m_slot.before()) m_slot.before()->SetTouchLock(locked);
     }
-    tagRoleInfo RoleInfo() const override { return m_before ? m_before->RoleInfo() : tagRoleInfo{}; }
-    bool PushOn() const override { return m_before && m_before->PushOn(); }
-    bool OutOfMatchBalls() const override { return m_before && m_before->OutOfMatchBalls(); }
+    tagRoleInfo RoleInfo() const override { return m_slot.before() ? m_slot.before()->RoleInfo() : tagRoleInfo{}; }
+    bool PushOn() const override { return m_slot.before() && m_slot.before()->PushOn(); }
+    bool OutOfMatchBalls() const override { return m_slot.before() && m_slot.before()->OutOfMatchBalls(); }
     bool SceneIsCurrent() const override {
         if (hasCurrentScene) return hasCurrentScene();
-        return m_before && m_before->SceneIsCurrent();
+        return m_slot.before() && m_slot.before()->SceneIsCurrent();
     }
     void SceneToBackground() override {
         if (prepareBackground)
             prepareBackground();
-        else if (m_before)
-            m_before->SceneToBackground();
+        else if (m_slot.before())
+            m_slot.before()->SceneToBackground();
     }
     void SceneToForeground() override {
         if (restoreScene)
             restoreScene();
-        else if (m_before)
-            m_before->SceneToForeground();
+        else if (m_slot.before())
+            m_slot.before()->SceneToForeground();
     }
     bool SceneIsSettings() const override {
         if (isSettingScene) return isSettingScene();
-        return m_before && m_before->SceneIsSettings();
+        return m_slot.before() && m_slot.before()->SceneIsSettings();
     }
     int ConnectionState() const override {
         if (netState) return netState();
-        return m_before ? m_before->ConnectionState() : NET_STATE_CLOSED;
+        return m_slot.before() ? m_slot.before()->ConnectionState() : NET_STATE_CLOSED;
     }
     void ReportNetError() override {
         if (showPopupNetError)
             showPopupNetError();
-        else if (m_before)
-            m_before->ReportNetError();
+        else if (m_slot.before())
+            m_slot.before()->ReportNetError();
     }
     int SecondsToNextBall() const override {
         if (nextBallSeconds) return nextBallSeconds();
-        return m_before ? m_before->SecondsToNextBall() : 0;
+        return m_slot.before() ? m_slot.before()->SecondsToNextBall() : 0;
     }
 
 private:
-    PlatformGameRole* m_before;
+    ScriptedRoleSlot<PlatformGameRole> m_slot;
 };

@@ -11,26 +11,7 @@
 #include "CConnectingRole.h"
 #include "CScreenNavigationRole.h"
 #include "CSkillPopupRole.h"
-
-enum class ScriptBefore { Forward, Alone };
-
-// Installs `self` over the role in use and puts that one back when it goes.
-template <class Role>
-class ScriptedRoleSlot {
-public:
-    ScriptedRoleSlot(Role* self, ScriptBefore before)
-        : m_restore(Role::Installed()), m_before(before == ScriptBefore::Forward ? m_restore : nullptr) {
-        Role::Install(self);
-    }
-    ~ScriptedRoleSlot() { Role::Install(m_restore); }
-    ScriptedRoleSlot(const ScriptedRoleSlot&) = delete;
-    ScriptedRoleSlot& operator=(const ScriptedRoleSlot&) = delete;
-    Role* before() const { return m_before; }
-
-private:
-    Role* m_restore;
-    Role* m_before;
-};
+#include "ScriptedRoleSlot.h"
 
 class ScriptedConnectingRole : public CConnectingRole {
 public:
@@ -103,8 +84,6 @@ public:
     std::function<void(int)> skillStartChange;
     std::function<void()> skillStartSkillRepair;
     std::function<void(bool)> skillDisablePopUp;
-    std::function<int()> skillSlotFlag;
-    std::function<bool()> skillChangeMode;
     // The stand-in popup's slot (1 first, 0 second) and choice of its last show (Alone, nothing scripted).
     int slot = 1;
     bool changeChoice = false;
@@ -155,14 +134,8 @@ public:
         else if (m_slot.before())
             m_slot.before()->Close(touchLock);
     }
-    int Slot() const override {
-        if (skillSlotFlag) return skillSlotFlag();
-        return m_slot.before() ? m_slot.before()->Slot() : slot;
-    }
-    bool ChangeChoice() const override {
-        if (skillChangeMode) return skillChangeMode();
-        return m_slot.before() ? m_slot.before()->ChangeChoice() : changeChoice;
-    }
+    int Slot() const override { return m_slot.before() ? m_slot.before()->Slot() : slot; }
+    bool ChangeChoice() const override { return m_slot.before() ? m_slot.before()->ChangeChoice() : changeChoice; }
 
 private:
     void Remember(bool firstSlot, bool change) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "stage/Settings.h"
 
@@ -75,6 +76,40 @@ Keys Read(const std::string& folder, std::initializer_list<const char*> names) {
         if (s.has(k)) keys[k] = s.getString(k);
     s.reset(true);
     return keys;
+}
+
+void KillSuite::SetUp() {
+    folder = NewFolder(m_prefix);
+    ASSERT_FALSE(folder.empty());
+}
+
+void KillSuite::TearDown() {
+    stage::Settings::shared().reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+int KillAtEachPoint(const std::string& folder, const Sweep& sweep, const Keys& old, const Keys& done) {
+    constexpr int kPoints = 64;  // far more than the changes of one write
+    int killed = 0;
+    for (int point = 0; point < kPoints; ++point) {
+        SCOPED_TRACE("kill point " + std::to_string(point));
+        sweep.writeOld();
+        const bool wasKilled = RunKilledAt(folder, point, sweep.write);
+        if (!std::filesystem::exists(folder + "settings.kv")) {
+            ADD_FAILURE() << "the settings file is gone";
+            return killed;
+        }
+        const Keys left = sweep.read();
+        if (!wasKilled) {
+            EXPECT_EQ(left, done) << "the write ran to its end";
+            return killed;
+        }
+        ++killed;
+        EXPECT_TRUE(left == old || left == done) << ::testing::PrintToString(left);
+    }
+    ADD_FAILURE() << "the write never ran to its end";
+    return killed;
 }
 
 }  // namespace settingskills

@@ -667,11 +667,6 @@ const AcceptedFault* AcceptedRow(const std::string& area, const std::string& sho
     return nullptr;
 }
 
-const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault) {
-    const AcceptedFault* row = AcceptedRow(area, shot, fault);
-    return row ? row->reason : nullptr;
-}
-
 // A pattern as one field of a line: its line breaks and tabs written as "\n" and "\t".
 std::string Field(const char* pattern) {
     std::string field;
@@ -691,7 +686,7 @@ std::string AcceptedRows() {
 }
 
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault) {
-    return AcceptedReason(area, shot, fault) != nullptr;
+    return AcceptedRow(area, shot, fault) != nullptr;
 }
 
 std::string LayoutNote(const std::string& area, const std::string& shot, const std::vector<LayoutFault>& faults) {

@@ -75,9 +75,8 @@ std::string Describe(const LayoutFault& fault);
 
 // Whether the accepted table lists the fault for the screenshot <area>/<shot>.
 bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFault& fault);
-// The first accepted row that lists it, or null; its reason, or null.
+// The first accepted row that lists it, or null.
 const AcceptedFault* AcceptedRow(const std::string& area, const std::string& shot, const LayoutFault& fault);
-const char* AcceptedReason(const std::string& area, const std::string& shot, const LayoutFault& fault);
 // The patterns that identify an accepted row: "area<TAB>shot<TAB>kind<TAB>label<TAB>other" (a line break or tab
 // in a pattern written as "\n" or "\t").
 std::string RowFields(const AcceptedFault& row);

@@ -98,6 +98,9 @@ public final class GameHost {
     private volatile long settledSince;
     private volatile boolean waitFailed;
     private volatile boolean waiting;  // a wait is under way (a stop now fails it)
+    // The wait under way, for the line a stop writes for it: a stop may end the host before the console thread,
+    // which runs the wait, writes its own.
+    private final AtomicReference<CutShort> cutShort = new AtomicReference<>();
     private Waiter pendingWait;  // render thread only
     private long frames;
 
@@ -382,6 +385,7 @@ public final class GameHost {
                 next = System.nanoTime();  // late: no catch-up burst
             }
         }
+        reportCutShort();
         String reason = stopReason.get();
         // An activity pauses before it goes away; appDestroy has already run the background hook itself.
         if (!"appDestroy".equals(reason) && !paused) StageRenderer.nativeOnPause();
@@ -485,9 +489,12 @@ public final class GameHost {
         });
         final long start = System.nanoTime();
         final long end = start + (long) (limit * 1e9);
+        final CutShort mine = new CutShort(what, start);
+        cutShort.set(mine);
         try {
             while (stopReason.get() == null && System.nanoTime() < end) {
                 if (waiter.done.await(20, TimeUnit.MILLISECONDS)) {
+                    cutShort.compareAndSet(mine, null);
                     log(String.format(Locale.ROOT, "wait %s: settled after %.1f s, %d frames after its scene line", what,
                                       (System.nanoTime() - start) / 1e9, waiter.afterLine));
                     waiting = false;
@@ -503,6 +510,11 @@ public final class GameHost {
         waitFailed = true;
         waiting = false;
         String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
+        if (stopReason.get() != null) {
+            reportCutShort();
+            return;
+        }
+        cutShort.compareAndSet(mine, null);
         log("wait " + what + ": failed after " + formatSeconds(limit) + " s (" + running + ")");
     }
 
@@ -527,6 +539,29 @@ public final class GameHost {
     }
 
     /** A wait under way, judged after every frame by the render thread. */
+    /** A wait as a stop reports it. */
+    private static final class CutShort {
+        final String what;
+        final long start;
+
+        CutShort(String what, long start) {
+            this.what = what;
+            this.start = start;
+        }
+    }
+
+    /**
+     * The line of a wait the host's stop cut short, once, by whichever thread comes first: the time it waited, not
+     * its limit, so that the log claims no wait that never was.
+     */
+    private void reportCutShort() {
+        CutShort c = cutShort.getAndSet(null);
+        if (c == null) return;
+        String running = settled.isEmpty() ? "nothing settled" : "running " + settled.split(" ")[0];
+        log(String.format(Locale.ROOT, "wait %s: cut short after %.1f s by the host's stop (%s)", c.what,
+                          (System.nanoTime() - c.start) / 1e9, running));
+    }
+
     private static final class Waiter {
         final String word;
         final boolean shown;

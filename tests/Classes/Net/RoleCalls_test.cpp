@@ -11,9 +11,9 @@
 #include "stage/Clock.h"
 #include "tabPayInfo.h"
 
-using Seams = NetStage;
+using RoleCalls = NetStage;
 
-TEST_F(Seams, TheyReachThePacketSingleton) {
+TEST_F(RoleCalls, ThePlatformAndModelRolesReachThePacketSingleton) {
     EXPECT_EQ(PlatformGameRole::NetState(), NET_STATE_CLOSED);
     EXPECT_EQ(CModelHostRole::ServerTimeMs(), 0);
     server->standing(API_JQ_CS_NOTICE, API_JQ_SC_NOTICE, 0);
@@ -36,7 +36,7 @@ TEST_F(Seams, TheyReachThePacketSingleton) {
 // The hand-over on scene entry follows the delivered purchases waiting to be credited (pay_info_list), not the
 // numbers still open with the store (buy_seq_list): an open purchase alone sends no false 1803 and leaves the
 // re-send clock alone, and a delivery whose number already left the open list is still handed over.
-TEST_F(Seams, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry) {
+TEST_F(RoleCalls, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     tabPayInfo delivered{};
     delivered.Buy_Seq = 15;
@@ -77,7 +77,7 @@ TEST_F(Seams, DeliveredPurchasesAreHandedToTheTargetOnSceneEntry) {
 
 // While a purchase stays open with the store, changing screens does not postpone its re-sends: the result request
 // goes out again once the fast interval has passed, however often the user changes screens meanwhile.
-TEST_F(Seams, SceneChangesDoNotPostponeTheReSendsOfAnOpenPurchase) {
+TEST_F(RoleCalls, SceneChangesDoNotPostponeTheReSendsOfAnOpenPurchase) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->buy_seq_list = {77};
     club->result_retry_interval = 10;
