@@ -495,6 +495,7 @@ TEST_F(EnteranceItems, WhileThePanelIsOpenOtherButtonsRestAndOnlyTheDimmerCloses
         if (!view().ItemPanelOpen()) {
             ASSERT_TRUE(Tap("ItemBox1"));
         }
+        ASSERT_TRUE(view().ItemPanelOpen());
         Tap(beneath);
         d->frames(2);
         EXPECT_FALSE(view().ItemPanelOpen());

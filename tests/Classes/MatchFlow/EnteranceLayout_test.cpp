@@ -253,7 +253,7 @@ TEST_F(EnteranceLayout, Screenshots) {
     EXPECT_EQ(view().ChosenCards()[2], 1);
     EXPECT_TRUE(view().SlotItemIcons()[2]->isVisible());
     EXPECT_TRUE(view().SlotPriceLabels()[2]->isVisible());
-    EXPECT_EQ(view().SlotPriceLabels()[2]->string(), "2" + GetStringData(CEnterance::kCountSuffixText));
+    EXPECT_EQ(view().SlotPriceLabels()[2]->string(), "2" + GetStringData(1170016));
     EXPECT_TRUE(view().LinePowerLabels()[2]->color() == (stage::Color3{255, 255, 255}));
     for (int slot : {0, 1, 3}) EXPECT_FALSE(view().SlotPriceLabels()[slot]->isVisible()) << slot;
     // The lines of the gauge test, the midfielders' stats 3 up by the item (403020: its thousands digit):
