@@ -616,11 +616,12 @@ void CJqPlayer::SlidingTackle() {
     const CJqBall& ball = *m_pBall;
     if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld) return;
     const bool dir = m_pMyTeam->m_bDirection;
-    const uint32_t r = ball.GetRange(this);
+    // The gates ask the stored values first: they turn most players away (the other side's nearest player is
+    // seldom that near the ball), and the range and the zone they spare are plain results.
     const uint32_t oppNear = m_pOppTeam->m_nNearDist;
-    if (GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX || oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 ||
-        ball.m_nSpeed >= 160 || r <= 640 || r > 3167)
-        return;
+    if (oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 || ball.m_nSpeed >= 160) return;
+    const uint32_t r = ball.GetRange(this);
+    if (r <= 640 || r > 3167 || GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX) return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
     if (!k) return;
     const uint32_t cover =
