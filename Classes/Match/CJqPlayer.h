@@ -426,7 +426,7 @@ private:
     int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
     // Steps of the AI's decision on the ball.
     enum class eCarrierChoice { Head, Kick, Pass, Keep };
-    inline int UrgeToPlay(bool carrier, uint32_t front);
+    inline int UrgeToPlay(uint32_t front);  // the carrier's, with the squared range of the nearest opponent in front
     bool ShotChance(int ang, uint32_t dg);
     eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
     bool BallWithinReach();

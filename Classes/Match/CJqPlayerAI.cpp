@@ -402,14 +402,12 @@ void CJqPlayer::HoldCaughtBall() {
 // The urge to play the ball, per mille: the carrier's urge grows as opponents close in front of him and as the
 // ball nears a goal line (a little when the keeper holds it); a keeper with the ball in his hands, the last line
 // under the match strategy deep in the own half, and the centre in front of the attacked box set their own.
-int CJqPlayer::UrgeToPlay(bool carrier, uint32_t front) {
+int CJqPlayer::UrgeToPlay(uint32_t front) {
     const tagProcessValue& pv = *m_pProcess;
     int U = 0;
     if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
     if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
-    if (!carrier) {
-        // No urge needed.
-    } else if (!m_pBoard->IsGKCatched()) {
+    if (!m_pBoard->IsGKCatched()) {
         const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
         if (X > 99750)
             U += 1000;
@@ -555,7 +553,6 @@ void CJqPlayer::DoAction() {
         const uint32_t front =
             carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly())
                     : UINT32_MAX;
-        const int U = UrgeToPlay(carrier, front);
 
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
@@ -570,7 +567,10 @@ void CJqPlayer::DoAction() {
         // 7.-9. Whether to play the ball now: the urge draws a kick at a ball low enough; an outfield player who
         // draws none (and a keeper out of his box) only defends. The other side's ball is tackled for.
         bool kick = false;
-        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) {
+            const int draw = Rand(1000);
+            kick = carrier && draw < UrgeToPlay(front) + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+        }
         if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) {
             defendOnly = true;
         } else {
