@@ -247,6 +247,11 @@ public:
     void NextSpotFSM() override;
     void InitFSMLogic() override;
     void DoFSMLogic() override;
+    // Whether the state's step (DoFSMLogic) does anything: standing, running and the wall have none, so the
+    // player's logic does not run it for them.
+    static bool HasStateStep(int state) {
+        return state != PLAYER_STAND && state != PLAYER_MOVE && state != PLAYER_WALL;
+    }
     // Post the state and enter it at once.
     void SwitchFSM(int fsm, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0, int p5 = 0);
     // Drop the current state, then SwitchFSM.

@@ -74,15 +74,16 @@ void CJqPlayer::DoLogic(bool inPlay) {
     const tagSetPiece& sp = *m_pSetPiece;
     if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) {
         --m_nAIWait;
-        DoFSMLogic();
+        if (HasStateStep(m_nState)) DoFSMLogic();
         return;
     }
     // A running state (most players' in most steps) is run here at once, as the manager's step would run it;
     // taking a posted state, or none, is left to the manager.
-    if (m_nState > FSM_TAKE_NEXT)
-        DoFSMLogic();
-    else
+    if (m_nState > FSM_TAKE_NEXT) {
+        if (HasStateStep(m_nState)) DoFSMLogic();
+    } else {
         DoFSMHandle();
+    }
     if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) return;
     if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
         m_nHoldMode == 1)
