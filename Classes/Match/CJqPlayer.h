@@ -307,6 +307,7 @@ public:
     bool DoAIForwardPlayer();
     bool DoAIBackwardPlayer();
     bool DoAINearRangePlayer();
+    inline bool NearRangeRule();  // its body, in line in the rule chain
     void AIToMarkPlayer();
     void AIToKeeper();
     int GetPredictMoveFrm(const JqP3D& p) const;

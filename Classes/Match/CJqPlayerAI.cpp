@@ -145,7 +145,7 @@ bool CJqPlayer::DoAI() {
     if (DoAIAttackNoneBallPlayer2()) return true;
     if (DoAIForwardPlayer()) return true;
     if (DoAIBackwardPlayer()) return true;
-    if (DoAINearRangePlayer()) return true;
+    if (NearRangeRule()) return true;
     return DoAIDefaultPosition();
 }
 
@@ -299,6 +299,12 @@ bool CJqPlayer::DoAIBackwardPlayer() {
 }
 
 bool CJqPlayer::DoAINearRangePlayer() {
+    return NearRangeRule();
+}
+
+// In line, always: the last rule before the home position is asked by most players in every step, and the
+// compiler would otherwise leave it as a call of its own out of the rule chain.
+[[gnu::always_inline]] inline bool CJqPlayer::NearRangeRule() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_bOwnBall) return false;
     if (m_nRole == 5 && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
