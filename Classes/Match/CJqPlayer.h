@@ -293,6 +293,7 @@ public:
     void ProcessSetPiece();
     bool DoAI();
     void DoAction();
+    inline void ActionStep();  // its body, in line in the player's step
     bool DoAIGoalKeeper();
     bool DoAIRecievePlayer();
     bool DoAINearBallPlayer();

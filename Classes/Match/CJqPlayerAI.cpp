@@ -117,7 +117,7 @@ void CJqPlayer::ProcessInGame() {
     if (noInterrupt == 0) {
         if (m_pPos->z == 0) {
             DoAI();
-            DoAction();
+            ActionStep();
         }
         return;
     }
@@ -545,6 +545,12 @@ void CJqPlayer::CarrierPlays(uint32_t front) {
 }
 
 void CJqPlayer::DoAction() {
+    ActionStep();
+}
+
+// In line, always: every player on the ground decides his action in every step of open play, and a call of its
+// own cost more than the decision mostly does (a few tests and the kick draw).
+[[gnu::always_inline]] inline void CJqPlayer::ActionStep() {
     const tagSetPiece& sp = *m_pSetPiece;
     tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
