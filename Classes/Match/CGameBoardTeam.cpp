@@ -150,10 +150,11 @@ unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, const ta
         const CJqPlayer* p = m_pPlayer[team][s];
         if (!p || !p->IsActive() || s == excludeSlot) continue;
         const JqP3D& pp = *p->m_pPos;
-        if (aheadOnly && (pos.x - pp.x < 0) == dir) {
-            const int a = pos.GetAngle(pp);
-            if (!(dir ? IsClockWise(45, a, 135) : IsClockWise(225, a, 315))) continue;
-        }
+        // A player towards the goal his side attacks would count only inside the arc of 45..134 degrees (side
+        // attacking +x) or 225..314 (-x) around the point, but the direction to him lies in 180..360 (he stands
+        // further along +x) or in 0..180 and 359..360 (not further along +x) whatever its rounding, so he never
+        // counts and his direction is not worked out.
+        if (aheadOnly && (pos.x - pp.x < 0) == dir) continue;
         if (line != -1 && ((p->m_nLine == line) == invertLine)) continue;
         const unsigned int r = pp.GetRangePow(pos);
         if (r < best) {

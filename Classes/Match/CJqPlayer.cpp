@@ -473,7 +473,14 @@ void CJqPlayer::stopAction() {
 }
 
 bool CJqPlayer::IsAction() const {
-    return m_pNode && m_pNode->numberOfRunningActions() > 0;
+    if (!m_pNode) return false;
+    // A kept fade that stands on the node runs there (an action has its target from its start until the action
+    // manager stops it), so while a fade plays, as it does in most of the steps asked, the manager is not asked.
+    const auto onNode = [this](const stage::Action* a) { return a->target() == m_pNode; };
+    if (std::any_of(m_FadeIns.begin(), m_FadeIns.end(), onNode) ||
+        std::any_of(m_FadeOuts.begin(), m_FadeOuts.end(), onNode))
+        return true;
+    return m_pNode->numberOfRunningActions() > 0;
 }
 
 bool CJqPlayer::IsOpaque() const {

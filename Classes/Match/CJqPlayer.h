@@ -247,6 +247,11 @@ public:
     void NextSpotFSM() override;
     void InitFSMLogic() override;
     void DoFSMLogic() override;
+    // Whether the state's step (DoFSMLogic) does anything: standing, running and the wall have none, so the
+    // player's logic does not run it for them.
+    static bool HasStateStep(int state) {
+        return state != PLAYER_STAND && state != PLAYER_MOVE && state != PLAYER_WALL;
+    }
     // Post the state and enter it at once.
     void SwitchFSM(int fsm, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0, int p5 = 0);
     // Drop the current state, then SwitchFSM.
@@ -288,6 +293,7 @@ public:
     void ProcessSetPiece();
     bool DoAI();
     void DoAction();
+    inline void ActionStep();  // its body, in line in the player's step
     bool DoAIGoalKeeper();
     bool DoAIRecievePlayer();
     bool DoAINearBallPlayer();
@@ -302,6 +308,7 @@ public:
     bool DoAIForwardPlayer();
     bool DoAIBackwardPlayer();
     bool DoAINearRangePlayer();
+    inline bool NearRangeRule();  // its body, in line in the rule chain
     void AIToMarkPlayer();
     void AIToKeeper();
     int GetPredictMoveFrm(const JqP3D& p) const;
@@ -426,7 +433,7 @@ private:
     int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
     // Steps of the AI's decision on the ball.
     enum class eCarrierChoice { Head, Kick, Pass, Keep };
-    inline int UrgeToPlay(bool carrier, uint32_t front);
+    inline int UrgeToPlay(uint32_t front);  // the carrier's, with the squared range of the nearest opponent in front
     bool ShotChance(int ang, uint32_t dg);
     eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
     bool BallWithinReach();

@@ -74,10 +74,16 @@ void CJqPlayer::DoLogic(bool inPlay) {
     const tagSetPiece& sp = *m_pSetPiece;
     if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) {
         --m_nAIWait;
-        DoFSMLogic();
+        if (HasStateStep(m_nState)) DoFSMLogic();
         return;
     }
-    DoFSMHandle();
+    // A running state (most players' in most steps) is run here at once, as the manager's step would run it;
+    // taking a posted state, or none, is left to the manager.
+    if (m_nState > FSM_TAKE_NEXT) {
+        if (HasStateStep(m_nState)) DoFSMLogic();
+    } else {
+        DoFSMHandle();
+    }
     if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) return;
     if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
         m_nHoldMode == 1)
@@ -111,7 +117,7 @@ void CJqPlayer::ProcessInGame() {
     if (noInterrupt == 0) {
         if (m_pPos->z == 0) {
             DoAI();
-            DoAction();
+            ActionStep();
         }
         return;
     }
@@ -139,7 +145,7 @@ bool CJqPlayer::DoAI() {
     if (DoAIAttackNoneBallPlayer2()) return true;
     if (DoAIForwardPlayer()) return true;
     if (DoAIBackwardPlayer()) return true;
-    if (DoAINearRangePlayer()) return true;
+    if (NearRangeRule()) return true;
     return DoAIDefaultPosition();
 }
 
@@ -293,6 +299,12 @@ bool CJqPlayer::DoAIBackwardPlayer() {
 }
 
 bool CJqPlayer::DoAINearRangePlayer() {
+    return NearRangeRule();
+}
+
+// In line, always: the last rule before the home position is asked by most players in every step, and the
+// compiler would otherwise leave it as a call of its own out of the rule chain.
+[[gnu::always_inline]] inline bool CJqPlayer::NearRangeRule() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_bOwnBall) return false;
     if (m_nRole == 5 && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
@@ -397,14 +409,12 @@ void CJqPlayer::HoldCaughtBall() {
 // The urge to play the ball, per mille: the carrier's urge grows as opponents close in front of him and as the
 // ball nears a goal line (a little when the keeper holds it); a keeper with the ball in his hands, the last line
 // under the match strategy deep in the own half, and the centre in front of the attacked box set their own.
-int CJqPlayer::UrgeToPlay(bool carrier, uint32_t front) {
+int CJqPlayer::UrgeToPlay(uint32_t front) {
     const tagProcessValue& pv = *m_pProcess;
     int U = 0;
     if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
     if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
-    if (!carrier) {
-        // No urge needed.
-    } else if (!m_pBoard->IsGKCatched()) {
+    if (!m_pBoard->IsGKCatched()) {
         const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
         if (X > 99750)
             U += 1000;
@@ -535,6 +545,12 @@ void CJqPlayer::CarrierPlays(uint32_t front) {
 }
 
 void CJqPlayer::DoAction() {
+    ActionStep();
+}
+
+// In line, always: every player on the ground decides his action in every step of open play, and a call of its
+// own cost more than the decision mostly does (a few tests and the kick draw).
+[[gnu::always_inline]] inline void CJqPlayer::ActionStep() {
     const tagSetPiece& sp = *m_pSetPiece;
     tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
@@ -550,7 +566,6 @@ void CJqPlayer::DoAction() {
         const uint32_t front =
             carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly())
                     : UINT32_MAX;
-        const int U = UrgeToPlay(carrier, front);
 
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
@@ -565,7 +580,10 @@ void CJqPlayer::DoAction() {
         // 7.-9. Whether to play the ball now: the urge draws a kick at a ball low enough; an outfield player who
         // draws none (and a keeper out of his box) only defends. The other side's ball is tackled for.
         bool kick = false;
-        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) kick = Rand(1000) < U + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) {
+            const int draw = Rand(1000);
+            kick = carrier && draw < UrgeToPlay(front) + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+        }
         if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) {
             defendOnly = true;
         } else {
@@ -611,11 +629,12 @@ void CJqPlayer::SlidingTackle() {
     const CJqBall& ball = *m_pBall;
     if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld) return;
     const bool dir = m_pMyTeam->m_bDirection;
-    const uint32_t r = ball.GetRange(this);
+    // The gates ask the stored values first: they turn most players away (the other side's nearest player is
+    // seldom that near the ball), and the range and the zone they spare are plain results.
     const uint32_t oppNear = m_pOppTeam->m_nNearDist;
-    if (GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX || oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 ||
-        ball.m_nSpeed >= 160 || r <= 640 || r > 3167)
-        return;
+    if (oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 || ball.m_nSpeed >= 160) return;
+    const uint32_t r = ball.GetRange(this);
+    if (r <= 640 || r > 3167 || GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX) return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
     if (!k) return;
     const uint32_t cover =

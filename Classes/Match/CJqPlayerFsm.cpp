@@ -419,7 +419,7 @@ void CJqPlayer::DoFSMLogic() {
                 SwitchFSM(PLAYER_MOVE, 0, 1);
             }
             break;
-        default:
+        default:  // standing, running and the wall have no step (see HasStateStep)
             break;
     }
 }

@@ -219,6 +219,35 @@ TEST_F(FsmTest, EachStateLeavesAtItsMotionsEnd) {
     EXPECT_EQ(p->m_pCurMsg->m_nParam2, 8);
 }
 
+// The player's logic does not run the step of a state that has none; the step of such a state, run anyway at
+// any point of its motion, leaves the player as he is.
+TEST_F(FsmTest, AStateWithoutAStepIsLeftAsItIsByItsStep) {
+    int skipped = 0;
+    for (int state = PLAYER_STAND; state <= PLAYER_TURN; ++state) {
+        if (CJqPlayer::HasStateStep(state)) continue;
+        ++skipped;
+        p->m_nHoldMode = 0;
+        p->InitFSM();
+        p->SwitchFSM(state);
+        for (int step = 0; step < 12; ++step) {
+            const int motion = p->m_nMotion, frame = p->m_nMotionFrm, angle = p->m_nAngle, hold = p->m_nHoldMode;
+            const JqP3D at = *p->m_pPos;
+            const tagFSMMsg msg = *p->m_pCurMsg;
+            p->DoFSMLogic();
+            EXPECT_EQ(p->m_nState, state) << "state " << state << ", step " << step;
+            EXPECT_EQ(p->m_nMotion, motion) << "state " << state << ", step " << step;
+            EXPECT_EQ(p->m_nMotionFrm, frame) << "state " << state << ", step " << step;
+            EXPECT_EQ(p->m_nAngle, angle) << "state " << state << ", step " << step;
+            EXPECT_EQ(p->m_nHoldMode, hold) << "state " << state << ", step " << step;
+            EXPECT_TRUE(*p->m_pPos == at) << "state " << state << ", step " << step;
+            EXPECT_EQ(p->m_pCurMsg->m_nParam1, msg.m_nParam1) << "state " << state << ", step " << step;
+            EXPECT_EQ(p->m_pCurMsg->m_nParam2, msg.m_nParam2) << "state " << state << ", step " << step;
+            p->DoAnimate();
+        }
+    }
+    EXPECT_EQ(skipped, 3);  // the stand, the move and the wall
+}
+
 TEST_F(FsmTest, AnAirbornePlayerLandsBeforeHisJumpEnds) {
     p->SwitchFSM(PLAYER_JUMP, 1, 384, 128, 40);
     EXPECT_EQ(p->m_nHoldMode, 2);

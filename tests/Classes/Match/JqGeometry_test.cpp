@@ -111,6 +111,36 @@ TEST(JqP3D, GetAngleEqualsTheSinglePrecisionDefinition) {
     EXPECT_GT(checked, 500000);
 }
 
+// The front-only search of the board leaves out every player towards the goal his side attacks, without his
+// direction: the arc he would need (45..134 degrees for a side attacking +x, 225..314 for -x) holds no direction
+// GetAngle gives on his half, along the axis, next to the diagonals nor far out.
+TEST(JqP3D, NoDirectionOnTheAttackedHalfLiesInTheFrontArc) {
+    long checked = 0;
+    auto outside = [&checked](const JqP3D& from, const JqP3D& to) {
+        ++checked;
+        const int a = from.GetAngle(to);
+        const bool plus = from.x - to.x < 0;  // the player stands further along +x
+        const bool inArc = plus ? IsClockWise(45, a, 135) : IsClockWise(225, a, 315);
+        if (!inArc) return true;
+        ADD_FAILURE() << "from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << "): " << a;
+        return false;
+    };
+    for (int dx = -200; dx <= 200; ++dx)
+        for (int dy = -200; dy <= 200; ++dy)
+            if (!outside(JqP3D(-33600, 21760, 0), JqP3D(-33600 + dx, 21760 + dy, 0))) return;
+    for (int dx = -67200; dx <= 67200; dx += 331)
+        for (int dy = -43520; dy <= 43520; dy += 257)
+            if (!outside(JqP3D(0, 0, 0), JqP3D(dx, dy, 0))) return;
+    // Along the y axis, next to it and next to the diagonals, short, on the pitch and beyond exact floats.
+    const int radii[] = {1, 50, 33600, 3000000, 6000000};
+    for (int r : radii)
+        for (int e = -2; e <= 2; ++e)
+            for (const int sy : {-1, 1})
+                for (const int x : {e, r + e, -r + e})
+                    if (!outside(JqP3D(7, -3, 0), JqP3D(7 + x, -3 + sy * r, 0))) return;
+    EXPECT_GT(checked, 200000);
+}
+
 TEST(JqP3D, GetMovePosTruncatesASineJustBelowOne) {
     const JqP3D o(0, 0, 77);
     const struct {
