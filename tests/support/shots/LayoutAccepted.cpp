@@ -50,32 +50,15 @@ constexpr const char* kStageBody =
     "the stage-opened popup's body (420 by 300, centred at (285, 400)) is the piece of the popup that swallows the "
     "touches on it; the stage rows under it are 560 wide and run out past both its sides, where a touch still reaches "
     "them";
-constexpr const char* kOwnControlOnWindow =
-    "the popup's own button or field stands on its window, where a piece of the screen under the popup (a list row's "
-    "strip, panel or card body, the counts bar) runs out past the window's edge; the piece lies under the window and "
-    "takes no touch, and the popup's control takes the touch where they meet (the screen's test taps it there)";
 constexpr const char* kMarketPicker =
     "the market's list picker (club, season, country) opens over the search form and lays no touch-swallowing piece on "
     "it: its frame and rows lie over the form's step button, name box and select boxes, where a touch still reaches "
     "them, and the market's touch block, set while the picker is open, makes them ignore it; the picker's rows stand "
     "on its own frame, which takes no touch, and take the touch there";
-constexpr const char* kBetNotice =
-    "the bet notice opens over the bet popup and lays no touch-swallowing piece on it: a touch on the notice's window "
-    "still reaches the popup's amount field under it (which stands on the popup's window over a match panel running "
-    "out past the window's sides), and the popup, busy while its notice is open, makes the field ignore it";
-constexpr const char* kLegendBox =
-    "the legend match's invitation and comment input are modal boxes on a touch-swallowing layer at the modal "
-    "priority, with their buttons registered in front of it: a button standing over a season row's panel (the "
-    "invitation's reaches past its card's lower edge, the input's stand on its window over the top row) takes the "
-    "touch on all of its box, and the row under it takes none";
 constexpr const char* kSeasonResult =
     "the legend season's result popup stands over the final ranking, whose table is hidden, and lays no "
     "touch-swallowing piece: a touch on a top-bar button still seen above its window reaches the button, and the touch "
     "lock the popup holds while it is shown makes it ignore the touch";
-constexpr const char* kProductBuy =
-    "the product popup's Buy stands at the foot of its window over the item pictures of the list's cards under the "
-    "popup; the popup's touch-swallowing layer lies under its buttons, so Buy takes the touch on all of its box and "
-    "the cards under it take none";
 constexpr const char* kRankWindow =
     "a rank window (the hall of fame, the friends' ranking, the top clubs) opens over the rank screen and lays no "
     "touch-swallowing piece on it: a touch on a bottom or top-bar button still seen beside the window reaches it, and "
@@ -100,22 +83,13 @@ constexpr const char* kBuildPopup =
 constexpr const char* kListFrame =
     "a list's or panel's frame piece (its underline, bottom shadow, tab back, search line or banner) meets the edge of "
     "a button beside it by a few points, as their places are given";
-constexpr const char* kShadow =
-    "a popup's or card's drop shadow, wider than its window, reaches over the edge of a button beside it; the shadow "
-    "takes no touch of its own";
 constexpr const char* kCardOnPanel =
     "a panel or popup opened over the board (the preset panel, the formation list, the player info popup, the mission "
     "toast, the stage popup) lies over the edge of a card or button under it and swallows no touch over all of it: "
     "where the card or button is still seen a touch reaches it";
-constexpr const char* kBoostBox =
-    "the boost box stands at y 109 cut to 60 points tall (top at y 139) and the goalkeeper's card at (289, -603) with "
-    "its body's bottom at y 135: they overlap by 4 points at the card's lower edge, both at the places given";
 constexpr const char* kPitch =
     "the pitch takes touches under the cards and panels laid on it: the card's or panel's piece stands on it, as the "
     "board has it";
-constexpr const char* kHud =
-    "the strategy panel or a player marker stands over the HUD's bottom buttons (gp_normal, gp_fast, gp_skip, "
-    "gp_change_btn) as the match shows it; the panel takes the touches it covers";
 constexpr const char* kRestLine =
     "the product popup's light line comes to rest at (370, 451) as its layout places it, a 3-point line across the "
     "foot of the card's count: the count reads above and below it";
@@ -329,14 +303,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "result_grade_panel", "spill", "500", "Item0-0", kRewardCount},
     {"rank", "result_grade_panel", "spill", "99", "Item0-1", kRewardCount},
     // Buttons that meet a piece of another screen, popup or widget.
-    {"cards", "*", "blocked", "Close", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Body", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Body0", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Close", "TopBack", kTopBar},
     {"home", "*", "blocked", "GiftBox", "TopBack", kTopBar},
     {"home", "*", "blocked", "Mail", "TopBack", kTopBar},
     {"home", "*", "blocked", "Menu", "TopBack", kTopBar},
-    {"home", "event_popup", "blocked", "Popup_Close_btn", "TopBack", kTopBar},
     {"leagues", "*", "blocked", "Tab0", "TopBack", kTopBar},
     {"leagues", "*", "blocked", "Tab1", "TopBack", kTopBar},
     {"matchflow", "*", "blocked", "BoostIcon", "TopBack", kTopBar},
@@ -345,8 +314,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "reward_tab_hall_of_fame", "blocked", "Tab0", "TopBack", kTopBar},
     {"rank", "reward_tab_grades", "blocked", "Tab1", "TopBack", kTopBar},
     {"rank", "reward_tab_hall_of_fame", "blocked", "Tab1", "TopBack", kTopBar},
-    {"shop", "contract_player_info", "blocked", "Close", "TopBack", kTopBar},
-    {"shop", "gift_popup", "blocked", "Close", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab0", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab1", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab2", "TopBack", kTopBar},
@@ -357,8 +324,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "*", "blocked", "TabButton2", "TopBack", kTopBar},
     {"squad", "*", "blocked", "TabButton3", "TopBack", kTopBar},
     {"squad", "*", "blocked", "TabButton4", "TopBack", kTopBar},
-    {"tutorial", "real_end_mailbox", "blocked", "Body", "TopBack", kTopBar},
-    {"tutorial", "*", "blocked", "Close", "TopBack", kTopBar},
     {"tutorial", "*", "blocked", "GiftBox", "TopBack", kTopBar},
     {"tutorial", "*", "blocked", "Mail", "TopBack", kTopBar},
     {"tutorial", "*", "blocked", "Menu", "TopBack", kTopBar},
@@ -369,7 +334,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"market", "tab1_form", "blocked", "BallPlus", "Strip", kNoticeStrip},
     {"market", "tab1_form", "blocked", "common_up_shadow", "Strip", kNoticeStrip},
     {"home", "*", "blocked", "Attendance", "PanelTop", kHomePanel},
-    {"home", "friend_panel", "blocked", "FMatch", "PanelArrow", kHomePanel},
     {"home", "*", "blocked", "FreeTimer", "PanelTop", kHomePanel},
     {"home", "*", "blocked", "Mission", "PanelTop", kHomePanel},
     {"cards", "*", "blocked", "BallPlus", "PopBody", kLockedTopBar},
@@ -382,27 +346,14 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
-    {"shop", "contract_exchange_item", "blocked", "OK", "ListBack", kOwnControlOnWindow},
-    {"shop", "contract_exchange_item", "blocked", "Cancel", "ListBack", kOwnControlOnWindow},
-    {"market", "picker_season_open", "blocked", "0", "pop_body_mid", kMarketPicker},
-    {"market", "picker_season_open", "blocked", "1", "pop_body_mid", kMarketPicker},
-    {"market", "popup_*", "blocked", "Button", "ts_playerpanel", kOwnControlOnWindow},
     {"market", "picker_season_open", "blocked", "NameBox", "pop_body_mid", kMarketPicker},
     {"market", "picker_season_open", "blocked", "NationBox", "pop_body_mid", kMarketPicker},
     {"market", "picker_season_open", "blocked", "Step0", "pop_body_top", kMarketPicker},
     {"market", "popup_*", "blocked", "Tab1", "PopupBack", kPopupOverScreen},
     {"market", "popup_*", "blocked", "Tab2", "PopupBack", kPopupOverScreen},
     {"market", "popup_*", "blocked", "Tab3", "PopupBack", kPopupOverScreen},
-    {"leagues", "slp_shop_product_popup", "blocked", "Buy", "Item", kProductBuy},
-    {"leagues", "legend_invitation_*", "blocked", "Btn0", "Panel", kLegendBox},
-    {"leagues", "legend_comment_*", "blocked", "Btn0", "Panel", kLegendBox},
-    {"leagues", "legend_invitation_league", "blocked", "Btn0", "PanelMine", kLegendBox},
-    {"leagues", "legend_invitation_vote", "blocked", "Btn0", "PanelMine", kLegendBox},
-    {"leagues", "legend_comment_confirm", "blocked", "Btn1", "Panel", kLegendBox},
-    {"leagues", "legend_comment_edit", "blocked", "Btn2", "Panel", kLegendBox},
     {"leagues", "legend_season_result", "blocked", "Emblem", "Body", kSeasonResult},
     {"leagues", "legend_season_result", "blocked", "common_up_shadow", "Body", kSeasonResult},
-    {"rank", "ranking_window", "blocked", "BallPlus", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Button0", "pop_body", kRankWindow},
     {"rank", "hall_of_fame_window", "blocked", "Button0", "rm_hof_back", kRankWindow},
     {"rank", "ranking_window", "blocked", "Button0", "rm_window_back", kRankWindow},
@@ -410,17 +361,8 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "hall_of_fame_window", "blocked", "Button2", "rm_hof_back", kRankWindow},
     {"rank", "ranking_window", "blocked", "Button2", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Emblem", "pop_body", kRankWindow},
-    {"rank", "ranking_window", "blocked", "Emblem", "rm_window_back", kRankWindow},
     {"rank", "ranking_window", "blocked", "Match", "rm_window_back", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "common_up_shadow", "rm_poptitle", kRankWindow},
-    {"shop", "contract_exchange_player", "blocked", "Cancel", "ListBack", kOwnControlOnWindow},
-    {"shop", "contract_player_info", "blocked", "Close", "Counts", kOwnControlOnWindow},
-    {"shop", "contract_exchange_player", "blocked", "OK", "Body2", kOwnControlOnWindow},
-    {"shop", "contract_exchange_player", "blocked", "OK", "ListBack", kOwnControlOnWindow},
-    {"toto", "bet_popup_fresh", "blocked", "Input0", "Panel", kOwnControlOnWindow},
-    {"toto", "bet_notice", "blocked", "Input1", "Panel", kBetNotice},
-    {"toto", "bet_popup_*", "blocked", "Input1", "Panel", kOwnControlOnWindow},
-    {"toto", "bet_popup_fresh", "blocked", "Input2", "Panel", kOwnControlOnWindow},
     {"result", "levelup_popup", "blocked", "Tab0", "Back", kLevelUpWindow},
     {"squad", "release_popup_ten_cards", "blocked", "Bar", "PopBody", kPopupOverScreen},
     {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupOverScreen},
@@ -428,44 +370,14 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupOverScreen},
     {"cards", "result_popup_*", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"cards", "strength_success_popup", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
-    {"market", "picker_upgrade_open", "blocked", "TapdownPanel101", "TabBack", kListFrame},
-    {"market", "picker_upgrade_open", "blocked", "TapdownPanel102", "SearchLine0", kListFrame},
-    {"market", "picker_upgrade_open", "blocked", "TapdownPanel103", "SearchLine0", kListFrame},
-    {"market", "picker_upgrade_open", "blocked", "TapdownPanel104", "GradeText0", kListFrame},
-    {"market", "picker_upgrade_open", "blocked", "TapdownPanel105", "PositionText0", kListFrame},
-    {"rank", "reward_tab_grades", "blocked", "BallPlus", "Tab1Text", kListFrame},
-    {"rank", "reward_tab_hall_of_fame", "blocked", "BallPlus", "TabBack", kListFrame},
-    {"shop", "*", "blocked", "BallPlus", "TabBack", kListFrame},
     {"shop", "*", "blocked", "Body4", "BotShadow", kListFrame},
     {"shop", "*", "blocked", "Body5", "BotShadow", kListFrame},
     {"squad", "*", "blocked", "CSButton", "UnderLine2", kListFrame},
-    {"squad", "release_popup_ten_cards", "blocked", "Close", "UnderLine2", kListFrame},
     {"squad", "management_mission_toast", "blocked", "TabButton1", "ms_banner_new.png", kListFrame},
     {"squad", "management_mission_toast", "blocked", "TabButton2", "ms_banner_new.png", kListFrame},
     {"squad", "management_mission_toast", "blocked", "TabButton3", "ms_banner_new.png", kListFrame},
     {"squad", "management_mission_toast", "blocked", "TabButton4", "ms_banner_new.png", kListFrame},
     {"squad", "*", "blocked", "tm_autopoisition_btn", "UnderLine2", kListFrame},
-    {"cards", "pack_opened_list", "blocked", "Bar3", "Shadow", kShadow},
-    {"cards", "pack_opened_list", "blocked", "Info3", "Shadow", kShadow},
-    {"friends", "club_popup_with_buttons", "blocked", "pop_btn", "Shadow", kShadow},
-    {"friends", "club_popup_friend", "blocked", "pop_btn_1", "Shadow", kShadow},
-    {"friends", "club_popup_with_buttons", "blocked", "pop_btn_1", "Shadow", kShadow},
-    {"match", "formation_board_gauges", "blocked", "gp_change_btn", "Shadow", kShadow},
-    {"match", "formation_board_open", "blocked", "gp_change_btn", "Shadow", kShadow},
-    {"match", "formation_board_gauges", "blocked", "gp_fast", "Shadow", kShadow},
-    {"match", "formation_board_open", "blocked", "gp_fast", "Shadow", kShadow},
-    {"match", "formation_board_gauges", "blocked", "gp_normal", "Shadow", kShadow},
-    {"match", "formation_board_open", "blocked", "gp_normal", "Shadow", kShadow},
-    {"match", "formation_board_gauges", "blocked", "gp_skip", "Shadow", kShadow},
-    {"match", "formation_board_open", "blocked", "gp_skip", "Shadow", kShadow},
-    {"matchflow", "squad_own_friend", "blocked", "Back", "Shadow", kShadow},
-    {"matchflow", "squad_own_friend", "blocked", "Formation", "Shadow", kShadow},
-    {"matchflow", "squad_own_friend", "blocked", "View", "Shadow", kShadow},
-    {"matchflow", "squad_own_friend", "blocked", "tm_autopoisition_btn", "Shadow", kShadow},
-    {"squad", "management_preset_panel", "blocked", "FPButton0", "Shadow", kShadow},
-    {"squad", "management_preset_panel", "blocked", "FPButton1", "Shadow", kShadow},
-    {"leagues", "road_back_with_stage_opened", "blocked", "Body", "Emblem", kCardOnPanel},
-    {"leagues", "stage_opened_popup", "blocked", "Body", "Emblem", kCardOnPanel},
     {"leagues", "road_back_with_stage_opened", "blocked", "Node", "Body", kStageBody},
     {"leagues", "stage_opened_popup", "blocked", "Node", "Body", kStageBody},
     {"squad", "management_preset_panel", "blocked", "CardBody", "FPBack", kCardOnPanel},
@@ -473,11 +385,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
-    {"friends", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
-    {"matchflow", "*", "blocked", "BallPlus", "BoostBox", kBoostBox},
-    {"matchflow", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
-    {"squad", "*", "blocked", "CSButton", "BoostBox", kBoostBox},
-    {"squad", "*", "blocked", "CardBody", "BoostBox", kBoostBox},
     {"club", "first_players", "blocked", "Ground", "Shadow", kPitch},
     {"match", "formation_board_gauges", "blocked", "Ground", "GaugeBack", kPitch},
     {"match", "formation_board_open", "blocked", "Ground", "GaugeBack", kPitch},
@@ -485,15 +392,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "type2_panel_up", "blocked", "Ground", "GaugeBack", kPitch},
     {"squad", "boost_held", "blocked", "Ground", "SelectLine", kPitch},
     {"squad", "*", "blocked", "Ground", "TabBack", kPitch},
-    {"match", "full_time_panel", "blocked", "gp_change_btn", "gp_op_btn3_0", kHud},
-    {"match", "full_time_panel", "blocked", "gp_fast", "gp_op_btn0_0", kHud},
-    {"match", "*", "blocked", "gp_fast", "player_orange.png", kHud},
-    {"match", "full_time_panel", "blocked", "gp_normal", "gp_op_btn0_0", kHud},
-    {"match", "*", "blocked", "gp_normal", "player_orange.png", kHud},
-    {"match", "full_time_panel", "blocked", "gp_skip", "gp_op_btn1_0", kHud},
-    {"match", "*", "blocked", "gp_skip", "player_orange.png", kHud},
-    {"match", "full_time_panel", "blocked", "pop_btn04", "gp_txtline", kHud},
-    {"match", "goal_panel", "blocked", "gp_*", "gp_op_btn*", kHud},
     // Pictures the test means to take while a piece is still on its way: a line crossing its pan, a glow part-way
     // through its fade, an announcement as it opens.
     {"chat", "ticker_*", "entrance", "stage::Node", "",
@@ -506,13 +404,9 @@ const AcceptedFault kAcceptedFaults[] = {
      "the top bar's first ball icon still plays the pop the shop's entry gave it 0.8 s into the banner glow's fade, "
      "the moment this picture shows"},
     // Popups at rest over their screen's controls, and pictures that mean to show a piece on its way.
-    {"market", "popup_collect", "blocked", "Close", "ts_playerpanel", kPopupOverScreen},
     {"market", "popup_*", "blocked", "Tab0", "PopupBack", kPopupOverScreen},
     {"market", "popup_register", "blocked", "Step0", "PopupBack", kPopupOverScreen},
-    {"rank", "league_closed_notice", "blocked", "*", "rm_panel_01", kPopupOverScreen},
     {"squad", "own_players_release_popup", "blocked", "*", "PopBody", kPopupOverScreen},
-    {"squad", "own_players_release_popup", "blocked", "Close", "PMHeader", kPopupOverScreen},
-    {"squad", "own_players_release_popup", "blocked", "Close", "UnderLine2", kPopupOverScreen},
     {"start", "logo", "entrance", "Splash_Tornvikquillon.png", "", kEnterSplashLogo},
     {"start", "compact_hash_popup", "entrance", "nb_00.png", "", kEnterDigitPulse},
     {"ui_kit", "top_bar_block", "entrance", "teamwork_lock", "", kEnterBlockLock},

@@ -371,7 +371,7 @@ public:
             const auto found = m_nodes.find(h);
             if (found == m_nodes.end()) continue;
             m_index[h] = m_walk.size();
-            m_walk.push_back({router.swallows(h), Claims(h, found->second)});
+            m_walk.push_back({found->second, router.swallows(h), Claims(h, found->second)});
         }
     }
 
@@ -402,8 +402,24 @@ public:
         return at != m_index.end() && m_walk[at->second].swallows;
     }
 
+    // Whether a touch in `area` that the button would take goes to `piece` first: a handler of the piece or of a
+    // node holding it (a button, the scroll pane of its list), not one holding the button too, that the walk meets
+    // before the button, claims somewhere there and swallows it.
+    bool takesFirst(const stage::Node* piece, stage::LevelSprite* button, const Box& area) const {
+        const auto at = m_index.find(&button->touchObservers());
+        if (at == m_index.end()) return false;
+        for (std::size_t i = 0; i < at->second; ++i) {
+            const Entry& e = m_walk[i];
+            if (!e.swallows || !Under(piece, e.node) || Under(button, e.node)) continue;
+            if (std::any_of(e.boxes.begin(), e.boxes.end(), [&](const Box& b) { return b.overlaps(area, kSliver); }))
+                return true;
+        }
+        return false;
+    }
+
 private:
     struct Entry {
+        const stage::Node* node;
         bool swallows;
         std::vector<Box> boxes;  // where it claims a touch's began
     };
@@ -497,13 +513,32 @@ const Item* StandsOn(const std::vector<Item>& items, const Item& l, const Box& s
     return on;
 }
 
+// Whether a piece painted between the button `c` and the piece `p` hides the lower of them where they meet, in
+// `common`: a popup's window over the screen (it hides the whole of what is seen of the lower one, or it belongs
+// to neither of them; a shadow or a backing panel of the upper one that the lower one runs out from under does
+// not).
+bool Parted(const std::vector<Item>& items, const Item& c, const Item& p, const Box& common, const Box& screen) {
+    const Item& lower = c.order < p.order ? c : p;
+    const Box hidden = lower.box.meet(lower.clip).meet(screen);
+    return std::any_of(items.begin(), items.end(), [&](const Item& w) {
+        if (w.label || !w.opaque || w.order <= std::min(c.order, p.order) || w.order >= std::max(c.order, p.order))
+            return false;
+        const Box under = w.box.meet(w.clip);
+        return common.inside(under, 0) && (hidden.inside(under, 0) || (w.part != c.part && w.part != p.part));
+    });
+}
+
 // A button that takes touches and an opaque piece of another screen or popup meet at the edge of either, one of
-// them a widget laid on its screen (a player card), both seen where they meet: the player sees the one over the
-// other where the touch lands (a box of the pitch's level over a card the player taps, the substitutes' cards
-// running across the buttons of the HUD). A piece inside the button is its caption or icon, a button on a panel
-// lies inside it, and a button over a button takes the touch where it is seen; the pieces of a screen's own level
-// and its bars meet as their design has them.
-void FindBlocked(const std::vector<Item>& items, const Box& screen, std::vector<LayoutFault>& faults) {
+// them a widget laid on its screen (a player card), unless a piece painted between them hides the lower one where
+// they meet. A piece painted over the button hides part of it from the player (a box of the pitch's level over a
+// card the player taps, cards laid across the buttons of the HUD). A button painted over the piece is seen whole
+// where they meet and takes the touch there, unless the piece (or the list holding it) takes it first in the walk
+// and keeps it: a popup's button on its window over a list row that runs out past the window is no fault, while a
+// card that swallows the touches on it before the HUD's button drawn over it is. A piece inside the button is its
+// caption or icon, a button on a panel lies inside it, and a button over a button takes the touch where it is seen;
+// the pieces of a screen's own level and its bars meet as their design has them.
+void FindBlocked(const std::vector<Item>& items, const Routing& routing, const Box& screen,
+                 std::vector<LayoutFault>& faults) {
     for (const Item& c : items) {
         if (!c.control) continue;
         const Box seen = c.box.meet(c.clip).meet(screen);
@@ -518,22 +553,11 @@ void FindBlocked(const std::vector<Item>& items, const Box& screen, std::vector<
             if (Under(p.node, c.node) || Under(c.node, p.node)) continue;
             const Box cover = p.box.meet(p.clip);
             if (!cover.overlaps(seen, kSliver) || cover.inside(c.box, kSlack) || c.box.inside(cover, kSlack)) continue;
-            // Where they meet, a piece painted between them hides the lower one: a popup's window over the screen
-            // (it hides the whole piece, or it belongs to neither of them; a shadow or a backing panel of the
-            // upper one that the lower one runs out from under does not).
             const Box common = cover.meet(seen);
-            const Item& lower = c.order < p.order ? c : p;
-            const Box hidden = lower.box.meet(lower.clip).meet(screen);
-            bool parted = false;
-            for (const Item& w : items) {
-                if (w.label || !w.opaque || w.order <= std::min(c.order, p.order) ||
-                    w.order >= std::max(c.order, p.order))
-                    continue;
-                const Box under = w.box.meet(w.clip);
-                if (common.inside(under, 0) && (hidden.inside(under, 0) || (w.part != c.part && w.part != p.part)))
-                    parted = true;
-            }
-            if (parted) continue;
+            // Painted over a piece that takes no touch where they meet, the button is seen and touched whole there.
+            if (c.order > p.order && !routing.takesFirst(p.node, static_cast<stage::LevelSprite*>(c.node), common))
+                continue;
+            if (Parted(items, c, p, common, screen)) continue;
             told.insert(p.part);
             faults.push_back({"blocked", c.text, NameOf(p.node), c.box.rect()});
         }
@@ -632,7 +656,7 @@ std::vector<LayoutFault> CheckLayout(const std::vector<stage::Node*>& roots, flo
                 continue;  // a drop shadow
             faults.push_back({"overlap", a.text, b.text, a.box.rect()});
         }
-    FindBlocked(items, screen, faults);
+    FindBlocked(items, routing, screen, faults);
     for (stage::Node* n : walker.entering) {
         const Box b = BoxOf(n, stage::Rect(0, 0, n->contentSize().width, n->contentSize().height));
         const std::string name = NameOf(n);

@@ -12,7 +12,10 @@
 //    or runs out of the piece it stands on (the last piece painted under the middle of its text, not smaller than
 //    the text nor the whole screen): a bubble, a bar or a button that does not clip it ("spill").
 // A button that takes touches is a fault when an opaque piece of another screen, popup or widget, not one of its
-// own pieces nor lying inside it, meets part of it where both are seen ("blocked"). A button takes touches where a
+// own pieces nor lying inside it, meets part of it where both are seen ("blocked"): painted over it, or painted
+// under it but taking the touch there first and keeping it (a card that swallows the touches on it before the
+// button drawn over it). A button painted over a piece that takes no touch is seen and touched whole where they
+// meet (a popup's button on its window over a list row running out past the window). A button takes touches where a
 // touch can reach it through the engine's targeted walk, read from the touch router: the handlers of the drawn
 // trees in the router's order (lower priority first, the later registered first at equal priority), each claiming
 // where its kind does (a kit sprite or touchable label its world box while it runs and its no-touch flag is clear,

@@ -93,11 +93,20 @@ Layer* ShopCard(Layer* screen) {
 }
 
 // A player card's level set onto `parent` (its layer the size of the screen) with its body centred at (x, y).
-void PlayerCard(Node* parent, float x, float y) {
+Layer* PlayerCard(Node* parent, float x, float y) {
     Layer* card = Layer::create();
     parent->addChild(card, 4, -1);
     Piece(card, "CardBody", x, y, 69, 99);
     Piece(card, "Position", x - 30, y + 45, 24, 24, 1);
+    return card;
+}
+
+// The HUD's button gp_normal (x 30 to 110, y 8 to 52) on its backing panel, the HUD in the screen at `z`.
+void HudButton(Layer* screen, int z) {
+    Popup* hud = Popup::create();
+    screen->addChild(hud, z, -1);
+    Piece(hud, "gp_btnpanel", 160, 30, 300, 56);
+    Button(hud, "gp_normal", 70, 30, 80, 44);
 }
 
 // "kind label/other" of each fault, in order.
@@ -288,10 +297,10 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              s->addChild(l);
          },
          {"spill Position gauge"}},
-        {"a player card the player taps over a box of the pitch's level",
+        {"a box of the pitch's level painted over a player card the player taps",
          [](Layer* s) {
              Piece(s, "Ground", 285, 419, 478, 582);
-             Piece(s, "Emblem", 515, 660, 50, 50, 1);
+             Piece(s, "Emblem", 515, 660, 50, 50, 5);
              Popup* cards = Popup::create();
              s->addChild(cards, 4, -1);
              Layer* card = Layer::create();
@@ -299,15 +308,42 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              Button(card, "CardBody", 462, 650, 76, 110);
          },
          {"blocked CardBody/Emblem"}},
-        {"a button of the HUD, on its backing panel, over a card that runs out from under the panel",
+        // A button and a card of another layer that runs out past the button's backing panel, drawn in either
+        // order: the one painted above is what the player sees and touches where they meet.
+        {"a button of the HUD, on its backing panel, over a card that takes no touch and runs out from under the "
+         "panel",
          [](Layer* s) {
              PlayerCard(s, 88, 16);
-             Popup* hud = Popup::create();
-             s->addChild(hud, 10, -1);
-             Piece(hud, "gp_btnpanel", 160, 30, 300, 56);
-             Button(hud, "gp_normal", 70, 30, 80, 44);
+             HudButton(s, 10);
+         },
+         {}},
+        {"the same button under the card",
+         [](Layer* s) {
+             HudButton(s, 1);
+             s->reorderChild(PlayerCard(s, 88, 16), 10);
          },
          {"blocked gp_normal/CardBody"}},
+        {"the same button over a card that swallows the touches on it before the button (the card, a button too, "
+         "under the HUD's panel)",
+         [](Layer* s) {
+             LevelSprite* body = static_cast<LevelSprite*>(PlayerCard(s, 88, 16)->children().front());
+             HudButton(s, 10);
+             body->setSwallow(true);
+             body->onTouchBegan(body, [](TouchRecord*) {});  // registered after the button: met first
+         },
+         {"blocked CardBody/gp_btnpanel", "blocked gp_normal/CardBody"}},
+        {"a popup's button on its window across a list row's strip of the screen that runs out past the window's "
+         "sides",
+         [](Layer* s) {
+             Layer* row = Layer::create();
+             s->addChild(row, 1, -1);
+             Piece(row, "ListBack", 284, 235, 540, 40);
+             Popup* popup = Popup::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Window", 284, 300, 400, 300);
+             Button(popup, "OK", 200, 215, 130, 50);
+         },
+         {}},
         {"a button with its caption, on a popup's window over the screen, beside a box of its own level, among "
          "cards fanned out",
          [](Layer* s) {
