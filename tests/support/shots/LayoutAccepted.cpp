@@ -53,8 +53,7 @@ constexpr const char* kStageBody =
 constexpr const char* kMarketPicker =
     "the market's list picker (club, season, country) opens over the search form and lays no touch-swallowing piece on "
     "it: its frame and rows lie over the form's step button, name box and select boxes, where a touch still reaches "
-    "them, and the market's touch block, set while the picker is open, makes them ignore it; the picker's rows stand "
-    "on its own frame, which takes no touch, and take the touch there";
+    "them, and the market's touch block, set while the picker is open, makes them ignore it";
 constexpr const char* kSeasonResult =
     "the legend season's result popup stands over the final ranking, whose table is hidden, and lays no "
     "touch-swallowing piece: a touch on a top-bar button still seen above its window reaches the button, and the touch "
