@@ -67,10 +67,6 @@ constexpr const char* kLockedTopBar =
     "card change's own-card list, the other club's information popup) leaves the top bar's buttons (BallPlus, Emblem, "
     "common_up_shadow) seen over or beside its window: a touch reaches them, and the top bar ignores every touch while "
     "the lock is set";
-constexpr const char* kFriendPage =
-    "the friends screen's tab pages (the match results, the gift balls, the add-friend page) are no popups: their body "
-    "(540 by 620 at (284.5, 400), its top at y 710) stands 10 points over the lower edge of the tabs (y 700 to 744), "
-    "which stay live above the page and switch it";
 constexpr const char* kLevelUpWindow =
     "the level-up popup opens over the screen under it (the result screen after a match, the item screen in its own "
     "picture) with no touch-swallowing piece: the chosen tab shows beside its window and the unchosen ones take "
@@ -336,12 +332,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "*", "blocked", "FreeTimer", "PanelTop", kHomePanel},
     {"home", "*", "blocked", "Mission", "PanelTop", kHomePanel},
     {"cards", "*", "blocked", "BallPlus", "PopBody", kLockedTopBar},
-    {"friends", "info_popup", "blocked", "Emblem", "ti_pop_header", kLockedTopBar},
-    {"friends", "*", "blocked", "Tab0", "Body", kFriendPage},
-    {"friends", "*", "blocked", "Tab1", "Body", kFriendPage},
-    {"friends", "*", "blocked", "Tab2", "Body", kFriendPage},
-    {"friends", "*", "blocked", "Tab3", "Body", kFriendPage},
-    {"friends", "info_popup", "blocked", "common_up_shadow", "ti_pop_panel", kLockedTopBar},
     {"rank", "top_clubs_list", "blocked", "Back", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Gift", "pop_body", kRankWindow},
     {"rank", "top_clubs_list", "blocked", "Match", "pop_body", kRankWindow},
@@ -365,7 +355,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"result", "levelup_popup", "blocked", "Tab0", "Back", kLevelUpWindow},
     {"squad", "release_popup_ten_cards", "blocked", "Bar", "PopBody", kPopupOverScreen},
     {"squad", "release_popup_ten_cards", "blocked", "CSButton", "PopBody", kPopupOverScreen},
-    {"squad", "release_popup_ten_cards", "blocked", "Close", "PMHeader", kPopupOverScreen},
     {"squad", "release_popup_ten_cards", "blocked", "tm_autopoisition_btn", "PopBody", kPopupOverScreen},
     {"cards", "result_popup_*", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
     {"cards", "strength_success_popup", "blocked", "tr_material_small*", "pop_body_*", kBuildPopup},
