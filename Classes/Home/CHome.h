@@ -325,6 +325,8 @@ private:
     void WatchAlarmMarks();
     void HideEmptyBadges();
     void PrebuildTeamInfoPopup();
+    // The other-club popup is open: it keeps the buttons under it quiet by the touch lock alone.
+    bool TeamInfoShown() const;
     void AttachToasts();
     void ShowFirstSquadNotice();
     // the fixed layout, in the order it is built
