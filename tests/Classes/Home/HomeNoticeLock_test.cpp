@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,17 +15,17 @@
 #include "CHome.h"
 #include "CPopupNoticeUI.h"
 #include "CPopupTeamInfo.h"
+#include "CReconnectLayer.h"
 #include "CYvNet.h"
 #include "HomeTestStage.h"
 #include "LegendReplies.h"
 #include "PacketsIds.h"
+#include "ScriptedGameServer.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 
 namespace {
-
-using HomeNoticeLock = HomeTestStage;
 
 constexpr int kOtherSeq = 12;
 
@@ -31,39 +33,43 @@ bool NoticeUp() {
     return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow;
 }
 
-// The exit question the back key asks over the open other-club popup, answered "Close": the question goes, the popup
-// stays, and a tap on what is still seen of the home buttons beside its window reaches none of them, as before the
-// question (Close cleared the touch lock, and a main button then left the screen, the mode button opened its panel
-// under the popup). The popup's own Close still answers, and then the same tap acts.
-TEST_F(HomeNoticeLock, TheExitQuestionClosedOverTheOtherClubPopupLeavesTheHomeButtonsQuiet) {
-    Login();
-    ASSERT_NE(EnterHome(), nullptr);
-    ASSERT_TRUE(UntilIdle(3, true));
-    // What a chat line's club name asks for, answered with that club.
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(gameserver::Bytes().s32(kOtherSeq))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(12, "Tigers"));
-    net->other_seq = kOtherSeq;
-    net->recv_target = home;
-    net->Send(API_JQ_CS_INFO_OTHER);
-    ASSERT_TRUE(UntilIdle(3));
-    d->seconds(0.5);
-    CPopupTeamInfo* popup = view().TeamInfoPopup();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->m_pMainLayer->isVisible());
-    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
-
-    const int scene = CGameData::sharedGameData()->next_scene;
-    std::vector<std::pair<std::string, stage::GlPt>> beside;
-    for (const char* name : {"Mode", "Button0", "Button1", "Button2", "Menu", "VIP_Menu"}) {
-        stage::LevelSprite* button =
-            std::string(name) == "Mode" ? view().ModeButton() : view().HomeLoader()->findSprite(name);
-        if (!button || !button->isVisible()) continue;
-        if (const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {popup->m_pMainLayer}))
-            beside.push_back({name, *at});
+class HomeNoticeLock : public HomeTestStage {
+protected:
+    // The other-club popup as a chat line's club name opens it: the club asked for, answered, shown.
+    // With `thenCut` the server resets the connection after its answer, so the next request finds it gone.
+    void OpenOtherClub(bool thenCut = false) {
+        HomeTestView::FirstAttendanceShown() = true;  // the attendance board does not open by itself
+        Login();
+        ASSERT_NE(EnterHome(), nullptr);
+        ASSERT_TRUE(UntilIdle(3, true));
+        ASSERT_EQ(home->m_bPopupOpen, 0);
+        gameserver::ScriptedGameServer::Step& answer =
+            server->expect(API_JQ_CS_INFO_OTHER)
+                .body(gameserver::Bytes().s32(kOtherSeq))
+                .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(12, "Tigers"));
+        if (thenCut) answer.pause(std::chrono::milliseconds(20)).reset();
+        net->other_seq = kOtherSeq;
+        net->recv_target = home;
+        net->Send(API_JQ_CS_INFO_OTHER);
+        ASSERT_TRUE(UntilIdle(3));
+        d->seconds(0.5);
+        popup = view().TeamInfoPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->m_pMainLayer->isVisible());
+        ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+        scene = CGameData::sharedGameData()->next_scene;
+        for (const char* name : {"Mode", "Button0", "Button1", "Button2", "Menu", "VIP_Menu"}) {
+            stage::LevelSprite* button =
+                std::string(name) == "Mode" ? view().ModeButton() : view().HomeLoader()->findSprite(name);
+            if (!button || !button->isVisible()) continue;
+            if (const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {popup->m_pMainLayer}))
+                beside.push_back({name, *at});
+        }
+        ASSERT_FALSE(beside.empty()) << "a home button shows beside the popup's window";
     }
-    ASSERT_FALSE(beside.empty()) << "a home button shows beside the popup's window";
-    auto tapBeside = [&](const char* when) {
+
+    // A tap on each home button beside the open popup: none acts (no scene, no panel, no request, no box).
+    void TapBeside(const char* when) {
         SCOPED_TRACE(when);
         const size_t sent = Sent().size();
         for (const auto& [name, at] : beside) {
@@ -75,8 +81,37 @@ TEST_F(HomeNoticeLock, TheExitQuestionClosedOverTheOtherClubPopupLeavesTheHomeBu
             ASSERT_TRUE(popup->m_pMainLayer->isVisible()) << name;
             EXPECT_EQ(Sent().size(), sent) << name;
         }
-    };
-    ASSERT_NO_FATAL_FAILURE(tapBeside("with the popup's touch lock"));
+    }
+
+    // The popup's own Close still answers, and then the first button beside it takes the same tap.
+    void CloseAndTapAgain() {
+        ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLoader()->sprite("Close"))));
+        d->seconds(0.5);
+        EXPECT_FALSE(popup->m_pMainLayer->isVisible());
+        EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+        seen::Tap(*d, beside.front().second);
+        EXPECT_TRUE(CGameData::sharedGameData()->next_scene != scene || home->m_bPopupOpen == 1)
+            << beside.front().first << " takes the tap once the popup is closed";
+    }
+
+    // Runs frames until the condition holds, at most `seconds`.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += 1.0 / 60) d->frames(1);
+        return done();
+    }
+
+    CPopupTeamInfo* popup = nullptr;
+    int scene = 0;
+    std::vector<std::pair<std::string, stage::GlPt>> beside;
+};
+
+// The exit question the back key asks over the open other-club popup, answered "Close": the question goes, the popup
+// stays, and a tap on what is still seen of the home buttons beside its window reaches none of them, as before the
+// question (Close cleared the touch lock, and a main button then left the screen, the mode button opened its panel
+// under the popup).
+TEST_F(HomeNoticeLock, TheExitQuestionClosedOverTheOtherClubPopupLeavesTheHomeButtonsQuiet) {
+    ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
+    ASSERT_NO_FATAL_FAILURE(TapBeside("with the popup's touch lock"));
 
     home->keyBackClicked();
     ASSERT_TRUE(NoticeUp()) << "the exit question";
@@ -86,15 +121,39 @@ TEST_F(HomeNoticeLock, TheExitQuestionClosedOverTheOtherClubPopupLeavesTheHomeBu
     ASSERT_FALSE(NoticeUp());
     EXPECT_TRUE(d->java().callsTo("appDestroy").empty());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the popup under the question is still open";
-    ASSERT_NO_FATAL_FAILURE(tapBeside("after the exit question's Close"));
+    ASSERT_NO_FATAL_FAILURE(TapBeside("after the exit question's Close"));
+    CloseAndTapAgain();
+}
 
-    ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLoader()->sprite("Close"))));
+// The connection is lost while the other-club popup is open: its friend request finds it gone, the reconnect overlay
+// tries, then asks whether to try again; OK, and the connection is back, the request answered. The popup is still
+// open, and the home buttons beside its window stay quiet (the question's close cleared the touch lock, and the mode
+// button then opened its panel under the popup).
+TEST_F(HomeNoticeLock, TheReconnectQuestionAnsweredOverTheOtherClubPopupLeavesTheHomeButtonsQuiet) {
+    ASSERT_NO_FATAL_FAILURE(OpenOtherClub(true));
+    ASSERT_TRUE(server->waitHangup(1));
+    const int port = net->server_port;
+    net->server_port = gameserver::ScriptedGameServer::UnusedPort();  // the network is gone: no connect succeeds
+    stage::LevelSprite* invite = popup->GetLoader()->sprite("pop_btn");
+    ASSERT_TRUE(invite && invite->isVisible());
+    ASSERT_TRUE(d->tap(stage::TouchTarget(invite)));
+    ASSERT_TRUE(RunUntil(NoticeUp, 20)) << "the reconnect question";
+    ASSERT_NE(CReconnectLayer::m_Inst, nullptr);
+    ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), CReconnectLayer::m_Inst);
+
+    net->server_port = port;  // and back
+    server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
+    server->expect(API_JQ_CS_INVITE_FRIEND).reply(API_JQ_CS_INVITE_FRIEND + 1, 0);
+    d->seconds(0.3);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->m_pOK)));
+    ASSERT_TRUE(RunUntil([&] { return server->stepsLeft() == 0 && CReconnectLayer::m_Inst->parent() == nullptr; }, 6));
+    ASSERT_TRUE(UntilIdle(3, true));
     d->seconds(0.5);
-    EXPECT_FALSE(popup->m_pMainLayer->isVisible());
-    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
-    seen::Tap(*d, beside.front().second);
-    EXPECT_TRUE(CGameData::sharedGameData()->next_scene != scene || home->m_bPopupOpen == 1)
-        << beside.front().first << " takes the tap once the popup is closed";
+    ASSERT_FALSE(NoticeUp());
+    ASSERT_TRUE(popup->m_pMainLayer->isVisible()) << "the popup waited under the overlay";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the other-club popup is still open";
+    ASSERT_NO_FATAL_FAILURE(TapBeside("after the reconnect"));
+    CloseAndTapAgain();
 }
 
 }  // namespace
