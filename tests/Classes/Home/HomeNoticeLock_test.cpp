@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../Leagues/SeenBeside.h"
+#include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CHome.h"
 #include "CPopupNoticeUI.h"
@@ -154,6 +155,36 @@ TEST_F(HomeNoticeLock, TheReconnectQuestionAnsweredOverTheOtherClubPopupLeavesTh
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the other-club popup is still open";
     ASSERT_NO_FATAL_FAILURE(TapBeside("after the reconnect"));
     CloseAndTapAgain();
+}
+
+// A purchase delivered while the other-club popup is open: the purchase poll's answer lists it and the notice asks to
+// open the shop; the back key closes the notice, the popup stays open, and the home buttons beside its window stay
+// quiet (the key's close cleared the touch lock, and the mode button then opened its panel under the popup).
+TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheOtherClubPopupLeavesTheHomeButtonsQuiet) {
+    ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
+    constexpr int32_t kBuySeq = 4711;
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->result_retry_interval = 0;
+    club->result_retry_count = 0;
+    net->pay_retry_time = 1;
+    gameserver::Bytes delivered;
+    delivered.s32(100).s32(5000).u8(0).s32(0).s32(0).s32(0).s32(1);
+    delivered.s32(kBuySeq).s32(1).s32(1001).s8(0).s8(0).text("", 64);
+    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_CS_BUY_ITEM_RESULT + 1, 0, delivered.str());
+    club->buy_seq_list = {kBuySeq};  // a store purchase waiting for its result: the scene polls it
+    ASSERT_TRUE(RunUntil(NoticeUp, 3)) << "the purchase-arrived notice";
+    EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), home);
+    d->seconds(0.3);
+
+    home->keyBackClicked();
+    d->frames(2);
+    ASSERT_FALSE(NoticeUp());
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, scene) << "the key only closes the notice";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the other-club popup is still open";
+    ASSERT_NO_FATAL_FAILURE(TapBeside("after the back key closed the notice"));
+    CloseAndTapAgain();
+    net->pay_info_list.clear();
+    club->buy_seq_list.clear();
 }
 
 }  // namespace
