@@ -187,4 +187,58 @@ TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheOtherClubPopupL
     club->buy_seq_list.clear();
 }
 
+// The mode panel holds the touch lock too, but the home buttons beside it are held by the open panel itself: a
+// purchase notice over it closed by the back key leaves the lock cleared with the panel open, and a tap on a main
+// button beside the panel only reaches the fade screen, which closes the panel (its own answer to a touch outside
+// it); the button does not act.
+TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheModePanelLeavesTheHomeButtonsQuiet) {
+    HomeTestView::FirstAttendanceShown() = true;
+    Login();
+    ASSERT_NE(EnterHome(), nullptr);
+    ASSERT_TRUE(UntilIdle(3, true));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(view().ModeButton())));
+    d->seconds(0.5);
+    ASSERT_EQ(home->m_strOpenPopup, "Mode");
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+
+    constexpr int32_t kBuySeq = 4712;
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->result_retry_interval = 0;
+    club->result_retry_count = 0;
+    net->pay_retry_time = 1;
+    gameserver::Bytes delivered;
+    delivered.s32(100).s32(5000).u8(0).s32(0).s32(0).s32(0).s32(1);
+    delivered.s32(kBuySeq).s32(1).s32(1001).s8(0).s8(0).text("", 64);
+    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_CS_BUY_ITEM_RESULT + 1, 0, delivered.str());
+    club->buy_seq_list = {kBuySeq};
+    ASSERT_TRUE(RunUntil(NoticeUp, 3)) << "the purchase-arrived notice";
+    d->seconds(0.3);
+    home->keyBackClicked();
+    d->frames(2);
+    ASSERT_FALSE(NoticeUp());
+    ASSERT_EQ(home->m_strOpenPopup, "Mode") << "the key only closes the notice";
+
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    scene = CGameData::sharedGameData()->next_scene;
+    const size_t sent = Sent().size();
+    std::optional<std::pair<std::string, stage::GlPt>> seenButton;
+    for (const char* name : {"Button0", "Button1", "Button2", "Menu", "VIP_Menu"}) {
+        stage::LevelSprite* button = view().HomeLoader()->findSprite(name);
+        if (!button || !button->isVisible() || seenButton) continue;
+        if (const std::optional<stage::GlPt> at =
+                seen::Beside(button->worldBoundingBox(), {view().PanelLayer(), view().ModeMenuLayer()}))
+            seenButton = std::make_pair(std::string(name), *at);
+    }
+    ASSERT_TRUE(seenButton) << "a main button shows beside the panel";
+    seen::Tap(*d, seenButton->second);
+    d->seconds(0.3);
+    SCOPED_TRACE(seenButton->first);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, scene) << "the button does not act";
+    EXPECT_EQ(Sent().size(), sent);
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(home->m_strOpenPopup, "") << "the fade screen closed the panel";
+    net->pay_info_list.clear();
+    club->buy_seq_list.clear();
+}
+
 }  // namespace
