@@ -325,6 +325,9 @@ private:
     void WatchAlarmMarks();
     void HideEmptyBadges();
     void PrebuildTeamInfoPopup();
+    // The other-club popup is open: it keeps the buttons under it quiet by the touch lock alone, which a message
+    // box closed over it leaves set.
+    bool TeamInfoShown() const;
     void AttachToasts();
     void ShowFirstSquadNotice();
     // the fixed layout, in the order it is built

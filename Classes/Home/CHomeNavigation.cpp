@@ -642,7 +642,7 @@ void CHome::keyBackClicked() {
     const std::vector<stage::Node*> kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (dynamic_cast<CPopupNoticeUI*>(*it)) {
-            CPopupNoticeUI::GetInstance()->DisablePopUp(false);
+            CPopupNoticeUI::GetInstance()->DisablePopUp(TeamInfoShown());
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "CHomeLayout.h"
 #include "CPopupMainNoticeUI.h"
 #include "CPopupNoticeUI.h"
+#include "CPopupTeamInfo.h"
 #include "JqHelpers.h"
 #include "JqSound.h"
 #include "PlatformBridge.h"
@@ -31,6 +32,10 @@ bool OverlayShown() {
 
 }  // namespace
 
+bool CHome::TeamInfoShown() const {
+    return m_pTeamInfoPopup && m_pTeamInfoPopup->m_pMainLayer && m_pTeamInfoPopup->m_pMainLayer->isVisible();
+}
+
 void CHome::EventHomeNoticePopup(stage::TouchRecord* record) {
     if (OverlayShown()) return;
     if (!ReleaseMessageBoxButton(record)) return;
@@ -43,7 +48,8 @@ void CHome::EventEndNoticePopup(stage::TouchRecord* record) {
     if (OverlayShown()) return;
     if (!ReleaseMessageBoxButton(record)) return;
     const bool ok = record->sprite->name() == "OK";
-    CPopupNoticeUI::GetInstance()->DisablePopUp(false);
+    // The back key asks this over the other-club popup too, which stays open after a Close and needs its lock.
+    CPopupNoticeUI::GetInstance()->DisablePopUp(TeamInfoShown());
     m_bMessageBox = 0;
     if (ok) PlatformBridge::appDestroy();
     JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);

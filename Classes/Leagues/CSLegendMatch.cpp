@@ -467,6 +467,12 @@ void CSLegendMatch::ShowFinalLabels(bool show) {
         if (stage::Node* label = m_pMainLayer->childByTag(tag)) label->setVisible(show);
 }
 
+bool CSLegendMatch::PanelPopupShown() const {
+    const bool result = m_pResultPopup && m_pResultPopup->positionX() == 0;
+    const bool reward = m_pRewardPopup && m_pRewardPopup->positionX() == 0;
+    return result || reward || (m_pInfoPopup && m_pInfoPopup->IsOpen());
+}
+
 bool CSLegendMatch::ModalChildShown(bool withNotice) const {
     for (stage::Node* child : children()) {
         if (withNotice && child == CPopupNoticeUI::m_Inst) return true;
@@ -625,7 +631,7 @@ void CSLegendMatch::keyBackClicked() {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         stage::Node* child = *it;
         if (child == CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow) {
-            CPopupNoticeUI::m_Inst->DisablePopUp(false);
+            CPopupNoticeUI::m_Inst->DisablePopUp(PanelPopupShown());
             return;
         }
         if (dynamic_cast<CSLMInputLayer*>(child) || dynamic_cast<CSLMInvitation*>(child) ||

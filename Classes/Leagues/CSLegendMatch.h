@@ -155,6 +155,9 @@ private:
     bool Busy() const;
     bool OverlayShown() const;
     bool ModalChildShown(bool withNotice) const;
+    // The season result, the reward list or the club info is open: each holds the touch lock while it is, and the
+    // season result keeps the screen under it quiet by that lock alone.
+    bool PanelPopupShown() const;
     void ShowFinalLabels(bool show);
     void BuildFinalLabels();
     void SetTopMenu(stage::LevelSprite* sprite, bool shown, int frame);

@@ -57,6 +57,9 @@ void CReconnectLayer::AddLayer(uint16_t id, bool sendFlag, bool quickRetry) {
     m_bSendFlag = sendFlag;
     m_bQuickRetry = quickRetry;
     m_nRetryCount = 0;
+    // The retry question writes the lock; its OK gives back what the screen under the overlay holds (a popup
+    // that keeps that screen quiet by the lock alone is still open when the connection returns).
+    if (!parent()) m_bLockBelow = CGameData::sharedGameData()->touch_lock != 0;
     ShowLayer();
 }
 
@@ -146,7 +149,7 @@ void CReconnectLayer::OnNetConnectError(int) {
 void CReconnectLayer::ClosePopupReconnect(stage::TouchRecord* record) {
     ResetButtonFrame(record);
     if (!IsTouchInside(record)) return;
-    CPopupNoticeUI::GetInstance()->DisablePopUp(false);
+    CPopupNoticeUI::GetInstance()->DisablePopUp(m_bLockBelow);
     After(m_bQuickRetry ? kQuickRetryDelay : kSlowRetryDelay, &CReconnectLayer::Reconnect);
     JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
 }

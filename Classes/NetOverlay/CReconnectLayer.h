@@ -63,6 +63,7 @@ public:
     static uint16_t m_nReplayCmd;             // the request to send again
     bool m_bSendFlag = false;
     bool m_bQuickRetry = false;  // delay after the retry popup's OK: 0.1 s, else 1.5 s
+    bool m_bLockBelow = false;   // the touch lock the screen under the overlay held when it came up
     int m_nRetryCount = 0;       // connect failures since the overlay opened
     int m_nStartTime = 0;        // s (time()), when the overlay was shown
     bool m_bDone = false;        // a result has arrived

@@ -46,6 +46,7 @@ struct HomeTestView {
     stage::Layer* FriendMenuLayer() const { return h->m_pFriendMenuLayer; }
     stage::Layer* ShopMenuLayer() const { return h->m_pShopMenuLayer; }
     stage::Node* VIPEffectNode() const { return h->m_pVIPEffectNode; }
+    CPopupTeamInfo* TeamInfoPopup() const { return h->m_pTeamInfoPopup; }  // the other-club popup, kept
 
     // ---- the club summary and the chat line ----
     Labels<4> LinePowerLabels() const { return h->m_pLinePowerLabel; }

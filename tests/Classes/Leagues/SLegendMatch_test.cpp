@@ -1309,3 +1309,75 @@ TEST_F(LegendMatchTest, AModalBoxTakesItsWholeButtonsOverTheRowsAndNothingBeside
         if (Child<CSLMInputLayer>()) Child<CSLMInputLayer>()->RemoveSelf();
     }
 }
+
+// A purchase delivered while the season result is shown: the purchase poll's answer lists it and the notice asks to
+// open the shop over the result; the back key closes the notice and the result stays, and a tap on the tabs and
+// top-bar buttons still seen beside its window reaches none of them (the key's close cleared the touch lock the
+// result holds, and the table tab then switched the final view, the top bar's emblem left for the home screen).
+TEST_F(LegendMatchTest, ThePurchaseNoticeClosedByTheBackKeyOverTheSeasonResultLeavesTheScreenQuiet) {
+    gameserver::SlmTopRankSpec top;
+    top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club")};
+    net->slm_league_indem_item = true;
+    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
+    server->expect(API_JQ_CS_INFO_TOP_RANK).reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
+    server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
+        .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(gameserver::SlmRewardSpec{}));
+    EnterScreen();
+    WaitServer();
+    d->seconds(0.5);
+    CSLMResultPopup* result = screen->ResultPopup();
+    ASSERT_TRUE(result && result->positionX() == 0);
+    ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
+
+    constexpr int32_t kBuySeq = 4711;
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    club->result_retry_interval = 0;
+    club->result_retry_count = 0;
+    net->pay_retry_time = 1;
+    Bytes delivered;
+    delivered.s32(100).s32(5000).u8(0).s32(0).s32(0).s32(0).s32(1);
+    delivered.s32(kBuySeq).s32(1).s32(1001).s8(0).s8(0).text("", 64);
+    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_CS_BUY_ITEM_RESULT + 1, 0, delivered.str());
+    club->buy_seq_list = {kBuySeq};  // a store purchase waiting for its result: the scene polls it
+    for (int i = 0; i < 180 && !NoticeShown(); ++i) d->frames(1);
+    ASSERT_TRUE(NoticeShown()) << "the purchase-arrived notice";
+    ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), screen);
+    d->seconds(0.3);
+    screen->keyBackClicked();
+    d->frames(2);
+    ASSERT_FALSE(NoticeShown());
+    ASSERT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM) << "the key only closes the notice";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the season result is still shown";
+
+    const bool champion = screen->IsChampionShown();
+    const size_t sent = server->ids().size();
+    std::vector<stage::LevelSprite*> buttons;
+    for (const char* name : {"Topmenu00", "Topmenu01", "Topmenu02"}) buttons.push_back(screen->Loader()->sprite(name));
+    for (const char* name : {"Emblem", "common_up_shadow", "BallPlus"})
+        buttons.push_back(CTopUI::GetInstance()->GetLHSprite(name));
+    int tapped = 0;
+    for (stage::LevelSprite* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        if (!button->isVisible() || button->isTouchDisabled()) continue;
+        const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {result});
+        if (!at) continue;
+        seen::Tap(*d, *at);
+        d->seconds(0.2);
+        SCOPED_TRACE(button->uniqueName());
+        ASSERT_EQ(result->positionX(), 0);
+        ASSERT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SLM);
+        ASSERT_EQ(g_pJqScene->GetScreenLayer(), screen);
+        ASSERT_EQ(screen->IsChampionShown(), champion);
+        ASSERT_NE(screen->RewardPopup()->positionX(), 0);
+        EXPECT_FALSE(NoticeShown());
+        EXPECT_EQ(server->ids().size(), sent);
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 2) << "the top-bar buttons show beside the window";
+    TapNode(result->Loader()->sprite("OK"));
+    d->seconds(0.3);
+    EXPECT_NE(result->positionX(), 0);
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+    net->pay_info_list.clear();
+    club->buy_seq_list.clear();
+}
