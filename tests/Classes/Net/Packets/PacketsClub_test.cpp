@@ -534,9 +534,9 @@ TEST_F(ClubPackets, PagesReadTheSameWithTheTraceOnOrOff) {
     }
 }
 
-// A page's cards are made where they live in the list, never from a zero-filled blank: every byte a card's record
-// does not set must still come out zero, padding included, whatever the list's storage held before, with the trace
-// on or off and wherever the page is cut (the fields a cut card misses read as zeros, a captain skill 0 as none).
+// A page's cards are made where they live in the list, not copied from a blank: every byte a card's record does not
+// set must still come out zero, padding included, whatever the list's storage held before, with the trace on or off
+// and wherever the page is cut (the fields a cut card misses read as zeros, a captain skill 0 as none).
 TEST_F(ClubPackets, PageCardsAreWholeRecordsWhateverTheListHeld) {
     ConnectNow();
     std::vector<tagPageCardWire> wire(2);
