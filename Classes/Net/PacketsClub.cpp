@@ -206,26 +206,6 @@ void CPacketsClub::API_JQ_SC_CREATE_PLAYER(CYvNet& net, CPacketReader&, int repl
 
 // Player pages -----------------------------------------------------------------------------------------------------
 
-void CPacketsClub::ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card) {
-    card.player_seq = r.u32("player_seq");           // 0
-    card.player_cardId = r.s32("player_cardId");     // 4
-    card.player_id = r.s32("player_id");             // 8
-    card.player_position = r.u8("player_position");  // 12
-    card.player_key = r.u8("player_key");            // 13
-    card.preset_group[0] = card.player_key;
-    card.player_cardtype = r.u8("player_cardtype");                   // 14
-    card.player_attrib = r.u8("player_attrib");                       // 15
-    card.player_condition = r.u8("player_condition");                 // 16
-    card.player_potenial = r.s32("player_potenial").low8();           // 17
-    r.s32("player_latent");                                           // 21, not kept
-    card.player_re_level = r.s32("player_re_level").low8();           // 25
-    card.player_card_class = r.u8("player_card_class");               // 29
-    card.player_first_skill = r.s32("player_first_skill").low16();    // 30
-    card.player_second_skill = r.s32("player_second_skill").low16();  // 34
-    card.player_re_point = r.s32("player_re_point");                  // 38
-    card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");       // 42
-}
-
 void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& page, int replyId) {
     tagTeamInfo& team = Club().my_team;
     tagFormationSlot* slots = net.formation_slots;
@@ -239,38 +219,18 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& page, int r
     const int n = page.count(page.s32("player_cnt"), kPlayerRecordBytes);
     int k = 0;  // next preset-1 slot
     int j = 0;  // next preset-2 slot
-    // A page holds about 300 cards, each a record several times the size of its wire record: the list makes
-    // room for the page once and every card is made zero-filled where it lives and read there, as one record of
-    // known size whose bounds are checked once (no blank is built and copied in: the copy costs more than all of
-    // the fields cost to read). Every field a blank card holds apart from zero (the presets' groups, the three
-    // skills and their levels) is read from the wire below, so the card equals a blank with its fields read.
+    // A page holds about 300 cards: the list makes room for the page once and every card is made where it lives.
     std::vector<tagPlayerInfo>& list = net.recv_player_list;
     const size_t needed = list.size() + static_cast<size_t>(n);
     if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));  // later pages: amortised
-    for (int i = 0; i < n; ++i) {
-        tagPlayerInfo& card = list.emplace_back();
-        CPacketReader::Record r(page, kPlayerRecordBytes);
-        ReadPlayerRecord(r, card);
-        const int32_t xy2 = r.s32("player_xy2");    // 43
-        const int32_t xy3 = r.s32("player_xy3");    // 47
-        r.s32("now_posit2");                        // 51, not kept
-        r.s32("now_posit3");                        // 55, not kept
-        const NetWire key2 = r.s32("player_xy2");   // 59 player_key2
-        const NetWire key3 = r.s32("player_key3");  // 63
-        card.preset_group[1] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(key2.low8()));
-        card.preset_group[2] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(key3.low8()));
-        card.player_captain_skill =
-            tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));  // 67
-        card.player_first_skill_lv = r.s32("player_first_skill_lv").low8();                                    // 71
-        card.player_second_skill_lv = r.s32("player_second_skill_lv").low8();                                  // 75
-        card.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());           // 79
-        card.first_skill_try_count = r.s32("first_skill_try_count").low8();                                    // 83
-        card.second_skill_try_count = r.s32("first_skill_try_count").low8();  // 87 second_skill_try_count
+    ReadPageCards(page, n, list, [&](tagPlayerInfo& card, const CardPlaces& at) {
+        const int32_t xy2 = at.xy2;
+        const int32_t xy3 = at.xy3;
 
         // Presets 1 and 2: a card that starts there takes the next of the eleven line-up slots.
-        a = a && key2.v == 2 && xy2 == -1;
-        b = b && key3.v == 2 && xy3 == -1;
-        if (key2.v == 0 && xy2 != -1) {
+        a = a && at.key2 == 2 && xy2 == -1;
+        b = b && at.key3 == 2 && xy3 == -1;
+        if (at.key2 == 0 && xy2 != -1) {
             if (k < FORMATION_SLOT_COUNT) {
                 slots[k].preset_seq[1] = static_cast<int32_t>(card.player_seq);
                 slots[k].preset_xy[1] = xy2;
@@ -279,7 +239,7 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& page, int r
                 card.preset_group[1] = 2;
             }
         }
-        if (key3.v == 0 && xy3 != -1) {
+        if (at.key3 == 0 && xy3 != -1) {
             if (j < FORMATION_SLOT_COUNT) {
                 slots[j].preset_seq[2] = static_cast<int32_t>(card.player_seq);
                 slots[j].preset_xy[2] = xy3;
@@ -289,7 +249,7 @@ void CPacketsClub::API_JQ_SC_INFO_PLAYER(CYvNet& net, CPacketReader& page, int r
             }
         }
         ++net.player_id_count[card.player_id];
-    }
+    });
     net.first_new_player_cnt = page.u8("first_new_player_cnt");
 
     if (net.player_page == 1) {

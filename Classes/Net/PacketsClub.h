@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CPacketReader.h"
+#include "ZeroBytes.h"
 #include "tagPlayerInfo.h"
 
 class CPacketWriter;
@@ -61,8 +62,91 @@ public:
     static void API_JQ_CS_GET_USER_UIN(CYvNet& net, CPacketWriter& w);
     static void API_JQ_SC_INFO_PLAYER_CHECK(CYvNet& net, CPacketReader& r, int replyId);
 
+    // Where a card of a player page stands in presets 1 and 2, as its record sends it.
+    struct CardPlaces {
+        int32_t xy2 = 0;   // the card's spot in preset 1, -1 none
+        int32_t xy3 = 0;   // the same in preset 2
+        int32_t key2 = 0;  // its group in preset 1 as sent (0 starter)
+        int32_t key3 = 0;
+    };
+    // Reads the `n` cards of a player page, each into a record made where it lives at the end of `list` (the
+    // caller makes room for the page first), and hands each card with its places to `onCard`. A card cut short
+    // by the end of the page reads its missing fields as zeros, as every field of the codec does. Inline, with the
+    // card's fields, so that the page's loop is one piece of code wherever it runs.
+    template <class OnCard>
+    static void ReadPageCards(CPacketReader& page, int n, std::vector<tagPlayerInfo>& list, OnCard&& onCard) {
+        for (int i = 0; i < n; ++i) {
+            CardPlaces places;
+            tagPlayerInfo& card = MakeBlankCard(list);
+            {
+                // One record of known size: its bounds are checked once, a card cut short takes the reader's
+                // checked road.
+                CPacketReader::Record r(page, kPlayerRecordBytes);
+                ReadPlayerRecord(r, card, places);
+            }
+            onCard(card, static_cast<const CardPlaces&>(places));
+        }
+    }
+    // A blank (zero-filled) card made at the end of `list`, where it lives: the list makes room for it and its bytes
+    // are zeroed there with straight 16-byte stores. A card is about six times the size of its wire record, so
+    // making it is most of what a page costs: value-initialising it compiles to a `rep stos`, whose start-up on a
+    // record of this size costs more than the stores themselves.
+    static tagPlayerInfo& MakeBlankCard(std::vector<tagPlayerInfo>& list) {
+        tagPlayerInfo& card = list.emplace_back(UnfilledCard{});
+        ZeroBytes<0, sizeof(tagPlayerInfo)>(&card);
+        return card;
+    }
+
 private:
+    // A card whose bytes its maker writes right after the list has made room for it, so that the list's own step
+    // stays small enough to be inlined into the page's loop (the list constructs its element from the conversion's
+    // result, which is the element itself).
+    struct UnfilledCard {
+        operator tagPlayerInfo() const {
+            tagPlayerInfo card;
+            return card;
+        }
+    };
     // The user record of 513 (old form) and 537.
     static void ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm);
-    static void ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card);
+    static inline void ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card, CardPlaces& places);
 };
+
+// A card's fields over a blank card: every field a blank card holds apart from zero (the presets' groups, the three
+// skills and their levels) is read from the wire, so the card equals a blank with its fields read. Always inlined,
+// so that the record's position and counts stay in registers for the whole card.
+[[gnu::always_inline]] inline void CPacketsClub::ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card,
+                                                                  CardPlaces& places) {
+    card.player_seq = r.u32("player_seq");           // 0
+    card.player_cardId = r.s32("player_cardId");     // 4
+    card.player_id = r.s32("player_id");             // 8
+    card.player_position = r.u8("player_position");  // 12
+    card.player_key = r.u8("player_key");            // 13
+    card.preset_group[0] = card.player_key;
+    card.player_cardtype = r.u8("player_cardtype");                   // 14
+    card.player_attrib = r.u8("player_attrib");                       // 15
+    card.player_condition = r.u8("player_condition");                 // 16
+    card.player_potenial = r.s32("player_potenial").low8();           // 17
+    r.s32("player_latent");                                           // 21, not kept
+    card.player_re_level = r.s32("player_re_level").low8();           // 25
+    card.player_card_class = r.u8("player_card_class");               // 29
+    card.player_first_skill = r.s32("player_first_skill").low16();    // 30
+    card.player_second_skill = r.s32("player_second_skill").low16();  // 34
+    card.player_re_point = r.s32("player_re_point");                  // 38
+    card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");       // 42
+    places.xy2 = r.s32("player_xy2");                                 // 43
+    places.xy3 = r.s32("player_xy3");                                 // 47
+    r.s32("now_posit2");                                              // 51, not kept
+    r.s32("now_posit3");                                              // 55, not kept
+    places.key2 = r.s32("player_xy2");                                // 59 player_key2
+    places.key3 = r.s32("player_key3");                               // 63
+    card.preset_group[1] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(places.key2));
+    card.preset_group[2] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(places.key3));
+    card.player_captain_skill =
+        tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));  // 67
+    card.player_first_skill_lv = r.s32("player_first_skill_lv").low8();                                    // 71
+    card.player_second_skill_lv = r.s32("player_second_skill_lv").low8();                                  // 75
+    card.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());           // 79
+    card.first_skill_try_count = r.s32("first_skill_try_count").low8();                                    // 83
+    card.second_skill_try_count = r.s32("first_skill_try_count").low8();  // 87 second_skill_try_count
+}

@@ -13,6 +13,7 @@
 #include "CYkNetBuffer.h"
 #include "CYvNet.h"
 #include "MC_net.h"
+#include "PacketsClub.h"
 #include "ScriptedGameServer.h"
 #include "stage/TestDriver.h"
 #include "tagPlayerInfo.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kBuffer = CYvNet::kBufferSize;
-constexpr int kCardBytes = 91;
+constexpr int kCardBytes = CPacketsClub::kPlayerRecordBytes;
 // Header, result byte, count, trailing byte.
 constexpr int kPageCards = (kBuffer - 4 - 1 - 4 - 1) / kCardBytes;
 
@@ -68,50 +69,19 @@ void BuildPage(CYkNetBuffer& b) {
     w.u8("first_new_player_cnt", 3);
 }
 
-void ReadCard(CPacketReader::Record& r, tagPlayerInfo& c) {
-    c.player_seq = r.s32("player_seq");
-    c.player_cardId = r.s32("player_cardId");
-    c.player_id = r.s32("player_id");
-    c.player_position = r.u8("player_position");
-    c.player_key = r.u8("player_key");
-    c.preset_group[0] = c.player_key;
-    c.player_cardtype = r.u8("player_cardtype");
-    c.player_attrib = r.u8("player_attrib");
-    c.player_condition = r.u8("player_condition");
-    c.player_potenial = r.s32("player_potenial").low8();
-    r.s32("player_latent");
-    c.player_re_level = r.s32("player_re_level").low8();
-    c.player_card_class = r.u8("player_card_class");
-    c.player_first_skill = static_cast<int16_t>(r.s32("player_first_skill").low16());
-    c.player_second_skill = static_cast<int16_t>(r.s32("player_second_skill").low16());
-    c.player_re_point = r.s32("player_re_point");
-    c.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");
-    r.s32("player_xy2");
-    r.s32("player_xy3");
-    r.s32("now_posit2");
-    r.s32("now_posit3");
-    c.preset_group[1] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(r.s32("player_key2").low8()));
-    c.preset_group[2] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(r.s32("player_key3").low8()));
-    c.player_captain_skill =
-        tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));
-    c.player_first_skill_lv = r.s32("player_first_skill_lv").low8();
-    c.player_second_skill_lv = r.s32("player_second_skill_lv").low8();
-    c.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());
-    c.first_skill_try_count = r.s32("first_skill_try_count").low8();
-    c.second_skill_try_count = r.s32("second_skill_try_count").low8();
-}
-
-// Out of line, so that a profile of the bench shows the page's parse as one function, as it is for the build.
+// The page's parse as the game runs it, less the bookkeeping of the packet singleton (the line-up slots and the
+// count of cards per footballer): each card read by the packet's own card reader into a record made in place.
 __attribute__((noinline)) void ParsePage(const CYkNetBuffer& b, std::vector<tagPlayerInfo>& out) {
     CPacketReader r(b.Data(), b.Used());
     r.s8("result");
     const int n = r.count(r.s32("player_cnt"), kCardBytes);
     out.clear();
     out.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        CPacketReader::Record card(r, kCardBytes);
-        ReadCard(card, out.emplace_back());
-    }
+    int starters = 0;
+    CPacketsClub::ReadPageCards(r, n, out, [&](tagPlayerInfo&, const CPacketsClub::CardPlaces& at) {
+        starters += at.key2 == 0 && at.xy2 != -1;
+    });
+    benchmark::DoNotOptimize(starters);
     benchmark::DoNotOptimize(r.u8("first_new_player_cnt").v);
 }
 
@@ -207,13 +177,14 @@ void BM_MemcpyPlayerPage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyPlayerPage);
 
-// The floor of the parse: a page's cards made in place in the list (zero-filled, as the parse makes them), no
-// field read. A card record is several times the size of its wire record, so making the records costs more than
-// copying the page's bytes; both floors run in the same run as the parse.
+// The floor of the parse: a page's cards made in place in the list with no field read, made blank exactly as the
+// parse makes each card before it reads the card's fields (MakeBlankCard, straight 16-byte stores). A card record is
+// about six times the size of its wire record, so making the records costs several times what copying the page's
+// bytes does; both floors run in the same run as the parse.
 __attribute__((noinline)) void MakeCardsInPlace(int n, std::vector<tagPlayerInfo>& out) {
     out.clear();
     out.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&out.emplace_back());
+    for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&CPacketsClub::MakeBlankCard(out));
 }
 
 void BM_InPlaceCardsPlayerPage(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // User, club and player-list packets: golden requests and scripted replies for each, then the rules of the user
 // record, the club record, the paged download with its preset bookkeeping, and the inventory.
+#include <cstring>
 #include <limits>
 
 #include "ClubWire.h"
@@ -530,6 +531,91 @@ TEST_F(ClubPackets, PagesReadTheSameWithTheTraceOnOrOff) {
             EXPECT_EQ(S().formation_slots[0].preset_seq[1], 301);
             EXPECT_EQ(S().first_new_player_cnt, 7);
         }
+    }
+}
+
+// A page's cards are made where they live in the list, not copied from a blank: every byte a card's record does not
+// set must still come out zero, padding included, whatever the list's storage held before, with the trace on or off
+// and wherever the page is cut (the fields a cut card misses read as zeros, a captain skill 0 as none).
+TEST_F(ClubPackets, PageCardsAreWholeRecordsWhateverTheListHeld) {
+    ConnectNow();
+    std::vector<tagPageCardWire> wire(2);
+    wire[0].serial = 71;
+    wire[1].serial = 72;
+    wire[1].captain_skill = 260;
+    const std::string whole = Page(wire, 5).str();
+    constexpr std::size_t kCountBytes = 4;
+    constexpr std::size_t kCardBytes = 91;
+    tagPlayerInfo stale;
+    std::memset(&stale, 0xA5, sizeof stale);
+    for (int trace = 0; trace < 2; ++trace) {
+        for (std::size_t cut = kCountBytes + kCardBytes + 1; cut <= whole.size(); ++cut) {
+            SCOPED_TRACE(testing::Message() << "trace " << trace << ", cut " << cut);
+            ResetState();
+            S().recv_player_list.assign(4, stale);
+            S().recv_player_list.clear();  // the storage keeps the stale bytes
+            if (trace) MC_knlSetListener([](const char*, void*) {}, nullptr);
+            server->expect(API_JQ_CS_INFO_PLAYER).reply(API_JQ_SC_INFO_PLAYER, 0, whole.substr(0, cut));
+            net->Send(API_JQ_CS_INFO_PLAYER);
+            MC_knlSetListener(nullptr, nullptr);
+            ASSERT_EQ(S().recv_player_list.size(), 2u) << "a card partly sent still counts";
+            for (const tagPlayerInfo& c : S().recv_player_list) {
+                // The card as its fields alone would make it on all-zero bytes.
+                tagPlayerInfo want;
+                std::memset(&want, 0, sizeof want);
+                want.player_seq = c.player_seq;
+                want.player_cardId = c.player_cardId;
+                want.player_id = c.player_id;
+                want.player_card_class = c.player_card_class;
+                want.player_position = c.player_position;
+                want.player_first_skill = c.player_first_skill;
+                want.player_first_skill_lv = c.player_first_skill_lv;
+                want.first_skill_try_count = c.first_skill_try_count;
+                want.player_second_skill = c.player_second_skill;
+                want.player_second_skill_lv = c.player_second_skill_lv;
+                want.second_skill_try_count = c.second_skill_try_count;
+                want.player_captain_skill = c.player_captain_skill;
+                want.player_captain_skill_lv = c.player_captain_skill_lv;
+                want.player_key = c.player_key;
+                for (int p = 0; p < 3; ++p) want.preset_group[p] = c.preset_group[p];
+                want.player_cardtype = c.player_cardtype;
+                want.player_attrib = c.player_attrib;
+                want.player_re_level = c.player_re_level;
+                want.player_potenial = c.player_potenial;
+                want.player_condition = c.player_condition;
+                want.player_re_point = c.player_re_point;
+                want.limit_sale_player_cnt = c.limit_sale_player_cnt;
+                EXPECT_EQ(std::memcmp(&c, &want, sizeof want), 0) << "card " << c.player_seq;
+            }
+            const tagPlayerInfo& second = S().recv_player_list[1];
+            constexpr std::size_t kCaptainSkillAt = 67;
+            if (cut <= kCountBytes + kCardBytes + kCaptainSkillAt) {
+                EXPECT_EQ(second.player_captain_skill, -1) << "not sent: read as 0, none";
+                EXPECT_EQ(second.player_first_skill_lv, 0);
+            }
+            if (cut < kCountBytes + 2 * kCardBytes) {
+                EXPECT_EQ(S().first_new_player_cnt, 0) << "the trailing byte is not sent";
+            } else {
+                EXPECT_EQ(second.player_captain_skill, 260);
+                EXPECT_EQ(second.player_cardId, 100101);
+            }
+        }
+    }
+}
+
+// A garbled count reads no card and builds nothing: a negative count, and a count of cards none of which is sent.
+TEST_F(ClubPackets, GarbledPageCountsBuildNoCard) {
+    ConnectNow();
+    const int32_t counts[] = {-1, std::numeric_limits<int32_t>::min(), 300};
+    for (int32_t count : counts) {
+        SCOPED_TRACE(count);
+        ResetState();
+        server->expect(API_JQ_CS_INFO_PLAYER).reply(API_JQ_SC_INFO_PLAYER, 0, Bytes().s32(count));
+        net->Send(API_JQ_CS_INFO_PLAYER);
+        EXPECT_TRUE(S().recv_player_list.empty());
+        EXPECT_TRUE(net->player_id_count.empty());
+        EXPECT_EQ(S().formation_slots[0].preset_seq[1], 0);
+        EXPECT_EQ(target.events, std::vector<std::string>{"recv:521"}) << "the page still ends the download";
     }
 }
 
