@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../Leagues/SeenBeside.h"
+#include "SeenBeside.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CHome.h"

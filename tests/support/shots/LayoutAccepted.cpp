@@ -64,9 +64,8 @@ constexpr const char* kRankWindow =
     "the touch lock the screen sets while the window is open makes it ignore the touch";
 constexpr const char* kLockedTopBar =
     "a popup that covers the screen below the top bar and sets the touch lock while it is open (the card picker, the "
-    "card change's own-card list, the other club's information popup) leaves the top bar's buttons (BallPlus, Emblem, "
-    "common_up_shadow) seen over or beside its window: a touch reaches them, and the top bar ignores every touch while "
-    "the lock is set";
+    "card change's own-card list) leaves the top bar's BallPlus seen beside its window: a touch reaches it, and the "
+    "top bar ignores every touch while the lock is set";
 constexpr const char* kLevelUpWindow =
     "the level-up popup opens over the screen under it (the result screen after a match, the item screen in its own "
     "picture) with no touch-swallowing piece: the chosen tab shows beside its window and the unchosen ones take "

@@ -1,6 +1,6 @@
 #pragma once
-// The legend and challenge league suites' touches beside an open popup: a point of a piece's box that no shown
-// level picture of the popup covers (on a one-point grid), and a tap or drag there as a finger makes it.
+// Touches beside an open popup: a point of a piece's box that no shown level picture of the popup covers (on a
+// one-point grid), and a tap or drag there as a finger makes it.
 
 #include <optional>
 #include <vector>
