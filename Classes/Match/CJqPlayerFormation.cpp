@@ -36,6 +36,14 @@ bool SameKey(const int* a, const int* b) {
     return diff == 0;
 }
 
+// The shared game data is made once and then lives as long as the process, so its address is kept here once it
+// exists: every player asks for his home spot many times a match, and the tables' stamp is read on each ask.
+const CGameData* SharedGameData() {
+    static const CGameData* s_pData = nullptr;
+    if (!s_pData) s_pData = CGameData::sharedGameData();
+    return s_pData;
+}
+
 constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
 
 // How far a player is from his home spot: run for it, walk or run for it, slow down, or stand there; and the
@@ -164,7 +172,7 @@ int CJqPlayer::HomePull(int attack, int stamp) {
 
 JqP3D CJqPlayer::GetDefaultPos() {
     const CJqBall& ball = *m_pBall;
-    const CGameData* data = CGameData::sharedGameData();
+    const CGameData* data = SharedGameData();
     const int state = m_pBoard->m_eState;
     const bool dir = m_pMyTeam->m_bDirection;
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;

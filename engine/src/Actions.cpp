@@ -347,7 +347,7 @@ FiniteAction* RotateBy::reverse() const {
 void FadeTo::start(Node* target) {
     FiniteAction::start(target);
     // The target's tint is looked up once here: update runs on every step of the fade.
-    m_tint = dynamic_cast<Tintable*>(target);
+    m_tint = target ? target->tintable() : nullptr;
     if (m_tint) m_from = m_tint->opacity();
 }
 

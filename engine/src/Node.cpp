@@ -6,6 +6,7 @@
 #include "stage/Action.h"
 #include "stage/ActionManager.h"
 #include "stage/Thread.h"
+#include "stage/Tintable.h"
 #include "stage/Touch.h"
 
 namespace stage {
@@ -32,6 +33,10 @@ Node::~Node() {
     children.swap(m_children);
     for (Node* c : children) c->m_parent = nullptr;
     for (Node* c : children) c->release();
+}
+
+Tintable* Node::tintable() {
+    return dynamic_cast<Tintable*>(this);
 }
 
 Node* Node::create() {

@@ -7,10 +7,16 @@
 
 #include "stage/ActionManager.h"
 #include "stage/Actions.h"
+#include "stage/ColorLayer.h"
 #include "stage/Ease.h"
+#include "stage/GlyphLabel.h"
+#include "stage/Menu.h"
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
 #include "stage/TestDriver.h"
+#include "stage/TextInput.h"
+#include "stage/TextLabel.h"
+#include "stage/Tintable.h"
 
 using namespace stage;
 
@@ -117,6 +123,40 @@ TEST_F(ActionTest, AFadeTintsTheNodeItWasLastStartedOnAndNothingOnceStopped) {
     fade->update(1);
     EXPECT_EQ(other->opacity(), 191);
     EXPECT_EQ(node->opacity(), 127);
+}
+
+// A node kind of the game's own that takes a colour and an opacity beside the engine's kinds.
+class OwnTintNode : public Node, public Tintable {};
+
+// Every kind with an opacity is faded, whether it is one of the engine's kinds, a kind derived from one, or the
+// game's own.
+TEST_F(ActionTest, AFadeReachesEveryKindWithAnOpacity) {
+    struct Case {
+        Node* node;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {Sprite::create(), "sprite"},
+        {static_cast<Node*>((new TextLabel())->autorelease()), "text label"},
+        {ColorLayer::create(Color4{0, 0, 0, 255}), "colour layer"},
+        {static_cast<Node*>((new GlyphLabel())->autorelease()), "glyph label"},
+        {static_cast<Node*>((new ImageItem())->autorelease()), "menu item"},
+        {TextInput::create("", "font", 12), "text input"},
+        {static_cast<Node*>((new OwnTintNode())->autorelease()), "the game's own kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        scene->addChild(c.node);
+        auto* tint = dynamic_cast<Tintable*>(c.node);
+        ASSERT_NE(tint, nullptr);
+        tint->setOpacity(250);
+        Ref<FadeTo> fade = act::fadeTo(1.0, 50);
+        fade->start(c.node);
+        fade->update(0.5);
+        EXPECT_EQ(tint->opacity(), 150);  // halfway from 250 to 50
+        fade->update(1);
+        EXPECT_EQ(tint->opacity(), 50);
+    }
 }
 
 TEST_F(ActionTest, ActionsOnANodeOffStageWaitAndCleanupStopsThem) {

@@ -9,6 +9,7 @@ namespace stage {
 class ColorLayer : public Layer, public Tintable {
 public:
     ColorLayer();
+    Tintable* tintable() override { return this; }
     // Window-sized, or of the given size.
     static ColorLayer* create(Color4 color);
     static ColorLayer* create(Color4 color, float width, float height);

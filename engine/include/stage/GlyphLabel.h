@@ -17,6 +17,7 @@ class Sprite;
 class GlyphLabel : public Node, public Tintable {
 public:
     GlyphLabel();
+    Tintable* tintable() override { return this; }
     static GlyphLabel* create(const std::string& text, const std::string& fntFile);
 
     const std::string& string() const { return m_text; }

@@ -22,6 +22,7 @@ public:
 
     ImageItem();
     ~ImageItem() override;
+    Tintable* tintable() override { return this; }
     // Images by file (null for none); null when the normal image does not load.
     static ImageItem* create(const std::string& normal, const std::string& selected, const std::string& disabled,
                              Object* target, Handler fn);

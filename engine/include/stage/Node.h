@@ -14,6 +14,7 @@
 namespace stage {
 
 class Action;
+class Tintable;
 class Touch;
 
 class Node : public Object {
@@ -92,6 +93,11 @@ public:
     virtual void onExit();
     // Stops every action and timer of the subtree.
     virtual void cleanup();
+
+    // ---- colour and opacity ----
+    // This node as a tint, null when it has no colour and opacity. The engine's tintable kinds answer themselves
+    // without a cast, so a fade's start costs one call; any other kind is asked through dynamic_cast.
+    virtual Tintable* tintable();
 
     // ---- draw traversal ----
     // Skips an invisible subtree; otherwise children with z < 0, draw(), then children with z >= 0.

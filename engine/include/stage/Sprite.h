@@ -15,6 +15,7 @@ class Sprite : public Node, public Tintable {
 public:
     Sprite();
     ~Sprite() override;
+    Tintable* tintable() override { return this; }
     // An empty sprite (no texture, size 0 × 0).
     static Sprite* create();
     // Null when the store cannot load the file (the caller's fallback runs).

@@ -47,6 +47,7 @@ class TextInput : public Node, public Tintable, public ImeDelegate {
 public:
     TextInput();
     ~TextInput() override;
+    Tintable* tintable() override { return this; }
     // Dimensions 0 x 0 fit the text.
     static TextInput* create(const std::string& placeholder, Size dimensions, HAlign align, const std::string& font,
                              float size);
