@@ -85,17 +85,12 @@ TEST_F(CardPickerTest, TouchesBesideTheOpenPickerReachNothingUnderIt) {
             beside::WindowOf(picker));
         ASSERT_FALSE(places.empty());
         EXPECT_EQ(places.front().name, "BallPlus") << "the top bar's ball button shows beside the window";
-        for (const beside::Place& p : places) {
-            SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
-            beside::Tap(*d, p.at);
-            d->frames(2);
-            beside::Drag(*d, p.at);
-            d->frames(2);
+        beside::TouchEach(*d, places, [&](const beside::Place&) {
             EXPECT_TRUE(picker->IsShown());
             EXPECT_EQ(picker->m_nTargetIndex, chosen);
             EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
             EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_STRENGTHEN);
-        }
+        });
         ASSERT_TRUE(d->tap(stage::TouchTarget::named("Close", picker)));
         d->frames(2);
         EXPECT_FALSE(picker->IsShown()) << "the picker's Close answers";

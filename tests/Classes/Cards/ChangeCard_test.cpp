@@ -106,19 +106,14 @@ TEST_F(ChangeCardTest, TouchesBesideTheOpenCardListReachNothingUnderIt) {
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.front().name, "BallPlus") << "the top bar's ball button shows beside the window";
     const std::size_t sent = SentIds().size();
-    for (const beside::Place& p : places) {
-        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
-        beside::Tap(*d, p.at);
-        d->frames(2);
-        beside::Drag(*d, p.at);
-        d->frames(2);
+    beside::TouchEach(*d, places, [&](const beside::Place&) {
         EXPECT_TRUE(List()->IsShown());
         EXPECT_FALSE(change->m_bSlotFilled[0]);
         EXPECT_EQ(SentIds().size(), sent);
         EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
         EXPECT_EQ(ToastText(), "");
         EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_CHANGECARD);
-    }
+    });
     ASSERT_TRUE(d->tap(stage::TouchTarget::named("Close", List())));
     d->frames(2);
     EXPECT_FALSE(List()->IsShown()) << "the list's Close answers";

@@ -480,12 +480,7 @@ TEST_F(FriendStage, TouchesBesideTheOpenClubInfoPopupReachNothingUnderIt) {
          beside::PlacesBeside(*d, {"Tab0", "Tab1", "Tab2", "Tab3", "Back", "Info", "VS", "Gift", "Delete"},
                               beside::WindowOf(popup->m_pMainLayer)))
         places.push_back(p);
-    for (const beside::Place& p : places) {
-        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
-        beside::Tap(*d, p.at);
-        Frames(2);
-        beside::Drag(*d, p.at);
-        Frames(2);
+    beside::TouchEach(*d, places, [&](const beside::Place&) {
         EXPECT_TRUE(m_friend->PopupOpen());
         EXPECT_EQ(popup->NameLabel()->string(), "Friend FC 1");
         EXPECT_EQ(m_friend->GetTab(), 0);
@@ -493,7 +488,7 @@ TEST_F(FriendStage, TouchesBesideTheOpenClubInfoPopupReachNothingUnderIt) {
         EXPECT_EQ(server->frames().size(), frames);
         EXPECT_FALSE(CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent());
         EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_FRIEND);
-    }
+    });
     ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLHSprite("Close"))));
     d->seconds(0.25);
     EXPECT_FALSE(m_friend->PopupOpen()) << "the popup's Close answers";

@@ -138,16 +138,11 @@ TEST_F(LevelUpPopup, TouchesBesideTheWindowReachNothingWhileItShows) {
          beside::PlacesBeside(*d, {"Tab1", "Tab2", "BallPlus", "Emblem", "common_up_shadow"}, window))
         places.push_back(p);
     const int scene = CGameData::sharedGameData()->next_scene;
-    for (const beside::Place& p : places) {
-        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
-        beside::Tap(*d, p.at);
-        d->frames(2);
-        beside::Drag(*d, p.at);
-        d->frames(2);
+    beside::TouchEach(*d, places, [&](const beside::Place&) {
         EXPECT_EQ(frames(), before);
         EXPECT_EQ(popup->parent(), host);
         EXPECT_EQ(CGameData::sharedGameData()->next_scene, scene);
-    }
+    });
     d->seconds(8);
     ASSERT_EQ(popup->parent(), nullptr);
     ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 0);

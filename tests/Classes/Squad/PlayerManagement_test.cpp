@@ -420,12 +420,7 @@ TEST_F(PlayerPageStage, TouchesBesideTheOpenReleasePopupReachNothingUnderIt) {
     for (const beside::Place& p : places) seen.push_back(p.name);
     for (const char* name : {"Bar", "CSButton", "tm_autopoisition_btn", "TabButton0", "Back"})
         ASSERT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name << " shows beside the window";
-    for (const beside::Place& p : places) {
-        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
-        beside::Tap(*d, p.at);
-        d->frames(2);
-        beside::Drag(*d, p.at);
-        d->frames(2);
+    beside::TouchEach(*d, places, [&](const beside::Place&) {
         EXPECT_TRUE(popup->parent());
         EXPECT_TRUE(page->IsReleaseMode());
         EXPECT_EQ(net->release_list.size(), 2u);
@@ -434,7 +429,7 @@ TEST_F(PlayerPageStage, TouchesBesideTheOpenReleasePopupReachNothingUnderIt) {
         EXPECT_EQ(Requests().size(), requests);
         EXPECT_EQ(ToastText(), "");
         EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_MANAGEMENT);
-    }
+    });
     d->touchBegan(stage::TouchTarget::named("Close", popup), 0);
     d->touchEnded(0);
     d->seconds(0.3);

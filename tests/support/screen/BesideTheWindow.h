@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "stage/Node.h"
 #include "stage/Sprite.h"
 #include "stage/TestDriver.h"
@@ -81,6 +83,20 @@ inline bool Tap(stage::TestDriver& d, stage::Point at) {
 // Began at the point, moved 40 points up in steps, ended: a drag on a list, or a tap that wanders.
 inline bool Drag(stage::TestDriver& d, stage::Point at) {
     return d.drag(stage::TouchTarget(stage::GlPt{at.x, at.y}), 0, 40);
+}
+
+// Taps, then drags, at each place, two frames after each, and has the caller check that nothing under the popup
+// acted (a failure names the place).
+template <class Check>
+void TouchEach(stage::TestDriver& d, const std::vector<Place>& places, Check&& check) {
+    for (const Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << p.at.x << ", " << p.at.y);
+        Tap(d, p.at);
+        d.frames(2);
+        Drag(d, p.at);
+        d.frames(2);
+        check(p);
+    }
 }
 
 }  // namespace beside
