@@ -21,6 +21,7 @@
 #include "HomeTestStage.h"
 #include "LegendReplies.h"
 #include "PacketsIds.h"
+#include "PurchaseReplies.h"
 #include "ScriptedGameServer.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
@@ -162,16 +163,8 @@ TEST_F(HomeNoticeLock, TheReconnectQuestionAnsweredOverTheOtherClubPopupLeavesTh
 // quiet (the key's close cleared the touch lock, and the mode button then opened its panel under the popup).
 TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheOtherClubPopupLeavesTheHomeButtonsQuiet) {
     ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
-    constexpr int32_t kBuySeq = 4711;
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    gameserver::Bytes delivered;
-    delivered.s32(100).s32(5000).u8(0).s32(0).s32(0).s32(0).s32(1);
-    delivered.s32(kBuySeq).s32(1).s32(1001).s8(0).s8(0).text("", 64);
-    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_CS_BUY_ITEM_RESULT + 1, 0, delivered.str());
-    club->buy_seq_list = {kBuySeq};  // a store purchase waiting for its result: the scene polls it
+    PurchaseDeliveredOnPoll(*net, *server, 4711);  // a store purchase waiting for its result: the scene polls it
     ASSERT_TRUE(RunUntil(NoticeUp, 3)) << "the purchase-arrived notice";
     EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), home);
     d->seconds(0.3);
@@ -201,16 +194,8 @@ TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheModePanelLeaves
     ASSERT_EQ(home->m_strOpenPopup, "Mode");
     ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
 
-    constexpr int32_t kBuySeq = 4712;
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    gameserver::Bytes delivered;
-    delivered.s32(100).s32(5000).u8(0).s32(0).s32(0).s32(0).s32(1);
-    delivered.s32(kBuySeq).s32(1).s32(1001).s8(0).s8(0).text("", 64);
-    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_CS_BUY_ITEM_RESULT + 1, 0, delivered.str());
-    club->buy_seq_list = {kBuySeq};
+    PurchaseDeliveredOnPoll(*net, *server, 4712);  // a store purchase waiting for its result: the scene polls it
     ASSERT_TRUE(RunUntil(NoticeUp, 3)) << "the purchase-arrived notice";
     d->seconds(0.3);
     home->keyBackClicked();

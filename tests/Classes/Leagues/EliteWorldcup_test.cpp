@@ -21,7 +21,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
-#include "PendingPurchase.h"
+#include "PurchaseReplies.h"
 #include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"

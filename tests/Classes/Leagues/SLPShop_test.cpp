@@ -23,7 +23,7 @@
 #include "JQScene.h"
 #include "JQSceneState.h"
 #include "PacketsIds.h"
-#include "PendingPurchase.h"
+#include "PurchaseReplies.h"
 #include "RestClock.h"
 #include "SLPShopReplies.h"
 #include "ScreenReads.h"

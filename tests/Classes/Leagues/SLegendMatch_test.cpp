@@ -32,6 +32,7 @@
 #include "JQSceneState.h"
 #include "LegendReplies.h"
 #include "PacketsIds.h"
+#include "PurchaseReplies.h"
 #include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
@@ -1329,16 +1330,8 @@ TEST_F(LegendMatchTest, ThePurchaseNoticeClosedByTheBackKeyOverTheSeasonResultLe
     ASSERT_TRUE(result && result->positionX() == 0);
     ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
 
-    constexpr int32_t kBuySeq = 4711;
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    club->result_retry_interval = 0;
-    club->result_retry_count = 0;
-    net->pay_retry_time = 1;
-    Bytes delivered;
-    delivered.s32(100).s32(5000).u8(0).s32(0).s32(0).s32(0).s32(1);
-    delivered.s32(kBuySeq).s32(1).s32(1001).s8(0).s8(0).text("", 64);
-    server->expect(API_JQ_CS_BUY_ITEM_RESULT).reply(API_JQ_CS_BUY_ITEM_RESULT + 1, 0, delivered.str());
-    club->buy_seq_list = {kBuySeq};  // a store purchase waiting for its result: the scene polls it
+    PurchaseDeliveredOnPoll(*net, *server, 4711);  // a store purchase waiting for its result: the scene polls it
     for (int i = 0; i < 180 && !NoticeShown(); ++i) d->frames(1);
     ASSERT_TRUE(NoticeShown()) << "the purchase-arrived notice";
     ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), screen);
