@@ -6,16 +6,21 @@
 work=$(mktemp -d)
 pids=()
 runs=0
-# stop_children PID...: each that is still a child of this script. A process of an earlier run has ended and its
-# number may already be another program's (the machine's numbers wrap around within a suite run): never signal it.
+# stop_children PID...: each that is still a child of this script, signalled and waited for, so that nothing of a
+# run still writes into the work folder as it is removed. A process of an earlier run has ended and its number may
+# already be another program's (the machine's numbers wrap around within a suite run): never signal it.
 stop_children() {
   local p
   for p in "$@"; do
-    [ "$(awk '/^PPid:/ {print $2}' "/proc/$p/status" 2>/dev/null)" = "$$" ] && kill "$p" 2>/dev/null
+    if [ "$(awk '/^PPid:/ {print $2}' "/proc/$p/status" 2>/dev/null)" = "$$" ]; then
+      kill "$p" 2>/dev/null || true
+      wait "$p" 2>/dev/null || true
+    fi
   done
   return 0
 }
-trap 'exec 3>&- 4>&- 5>&- 6>&- || true; stop_children "${pids[@]}"; rm -rf "$work"' EXIT
+# The clean-up never fails a road that has passed (a failing command in an exit trap would set the road's status).
+trap 'exec 3>&- 4>&- 5>&- 6>&- || true; stop_children "${pids[@]}"; rm -rf "$work" || true' EXIT
 
 # start_road SECONDS [PEER_ARGS...]: the peers, then the host running at most SECONDS (with the options of the
 # host_args array, when set), logged in once the title's start button is tapped.

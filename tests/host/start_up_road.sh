@@ -8,7 +8,7 @@ stop_server() {
   [ -n "${pid:-}" ] && [ "$(awk '/^PPid:/ {print $2}' "/proc/$pid/status" 2>/dev/null)" = "$$" ] && kill "$pid" 2>/dev/null
   return 0
 }
-trap 'rm -rf "$work"; stop_server' EXIT
+trap 'stop_server; rm -rf "$work" || true' EXIT
 mkfifo "$work/in"
 "$server" --folder "$folder" < "$work/in" > "$work/server.out" &
 pid=$!
