@@ -18,6 +18,9 @@
 
 namespace {
 
+// A picker waits off screen at x 2000 while it is hidden.
+constexpr float kPickerHiddenX = 2000;
+
 class MarketPickers : public MarketSearchTabStage {
 public:
     stage::LevelSprite* RowSprite(stage::ListView* table, int value, int tag) {
@@ -112,7 +115,7 @@ TEST_F(MarketPickers, ATapClosesAndReportsOnlyAChange) {
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->frame(), 1) << "the all row is drawn selected at first";
     Tap(RowSprite(seasons->GetTable(), 1, 0));
-    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX);
+    EXPECT_FLOAT_EQ(seasons->position().x, kPickerHiddenX);
     EXPECT_EQ(market()->GetYearPick(), 1);
     EXPECT_EQ(d->text(market()->GetPickLabel(1)), "2013");
     EXPECT_FALSE(market()->GetFilterForm()->childByTag(42)->isVisible());
@@ -125,7 +128,7 @@ TEST_F(MarketPickers, ATapClosesAndReportsOnlyAChange) {
     market()->SetSelectYear(7, "marker");
     Tap(market()->GetFilterForm()->childByTag(41));
     Tap(RowSprite(seasons->GetTable(), 1, 0));
-    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX);
+    EXPECT_FLOAT_EQ(seasons->position().x, kPickerHiddenX);
     EXPECT_EQ(market()->GetYearPick(), 7);
 }
 
@@ -182,7 +185,7 @@ TEST_F(MarketPickers, TheSeasonPickersRowsTakeTouchesOverItsFrameAndTheFormUnder
         d->tap(at);
         d->frames(2);
         EXPECT_FLOAT_EQ(seasons->position().x, 0) << "the picker stays open";
-        EXPECT_FLOAT_EQ(countries->position().x, CMarketSelectPopup::kOffX) << "no other picker opens";
+        EXPECT_FLOAT_EQ(countries->position().x, kPickerHiddenX) << "no other picker opens";
         EXPECT_EQ(market()->GetSearchStep(), 0);
         EXPECT_EQ(step0->frame(), stepFrame);
         EXPECT_FALSE(d->keyboardShown());
@@ -198,7 +201,7 @@ TEST_F(MarketPickers, TheSeasonPickersRowsTakeTouchesOverItsFrameAndTheFormUnder
         << "the name box lies under the row there";
     d->tap(at);
     d->frames(2);
-    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX) << "the row takes the touch";
+    EXPECT_FLOAT_EQ(seasons->position().x, kPickerHiddenX) << "the row takes the touch";
     EXPECT_EQ(market()->GetYearPick(), 1);
     EXPECT_FALSE(d->keyboardShown()) << "the name box under it ignores the touch";
     EXPECT_FALSE(market()->IsTextAttached());
@@ -211,7 +214,7 @@ TEST_F(MarketPickers, TheSeasonPickersRowsTakeTouchesOverItsFrameAndTheFormUnder
     ASSERT_TRUE(onFrame(top));
     d->tap(top);
     d->frames(2);
-    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX);
+    EXPECT_FLOAT_EQ(seasons->position().x, kPickerHiddenX);
     EXPECT_EQ(market()->GetYearPick(), 0);
     EXPECT_FALSE(d->keyboardShown());
 }
@@ -235,7 +238,7 @@ TEST_F(MarketPickers, PressAndChoiceBands) {
     EXPECT_EQ(seasons->GetSelectedValue(), 0);
     EXPECT_EQ(market()->GetYearPick(), 0);
     EXPECT_TRUE(market()->GetFilterForm()->childByTag(42)->isVisible());
-    EXPECT_FLOAT_EQ(seasons->position().x, CMarketSelectPopup::kOffX);
+    EXPECT_FLOAT_EQ(seasons->position().x, kPickerHiddenX);
 }
 
 TEST_F(MarketPickers, TheDropDownsPanelAndDimmedScreen) {
@@ -261,7 +264,7 @@ TEST_F(MarketPickers, TheDropDownsPanelAndDimmedScreen) {
     // The dimmed screen closes without a choice.
     d->tap(stage::TouchTarget(stage::ViewPt{500, 820}));
     d->frames(1);
-    EXPECT_FLOAT_EQ(bands->position().x, CMarketTapdownPopup::kOffX);
+    EXPECT_FLOAT_EQ(bands->position().x, kPickerHiddenX);
     EXPECT_EQ(market()->GetUpgradeFilter(), 0);
 
     // After a reset the next showing draws "ALL" selected.
