@@ -1,7 +1,6 @@
 // The product popup's contents: the single item card, the same card for a player-card product with the card
 // widget on it, the window for one card or for a package, and the package's content cards.
 
-#include <cstdio>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -54,19 +53,9 @@ struct PlayerTitle {
 constexpr PlayerTitle kPlayerTitles[] = {{31370, 2}, {31380, 3}, {31400, 12}};
 constexpr int kOtherPlayerTitle = 11;
 
-void Shown(stage::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void Frame(stage::LevelSprite* sprite, int frame) {
-    if (sprite) sprite->setFrame(frame);
-}
-
-std::string Format(const char* format, int value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
+using shopcard::Format;
+using shopcard::Frame;
+using shopcard::Shown;
 
 std::string CommaCount(int value, int bufferSize) {
     char buffer[100];

@@ -30,21 +30,6 @@ constexpr stage::Point kCountPos{112, 48};
 constexpr stage::Point kLevelPos{72, 158};
 constexpr float kCountScale = 0.7f;
 
-void Shown(stage::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-// Frames from data are used as they stand: the kit keeps the current frame for a number outside the list.
-void Frame(stage::LevelSprite* sprite, int frame) {
-    if (sprite) sprite->setFrame(frame);
-}
-
-std::string Format(const char* format, int value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
 stage::TextLabel* TtfLabel(stage::Layer* main, int tag, float size, int z) {
     if (auto* label = main->childByTag<stage::TextLabel>(tag)) return label;
     stage::TextLabel* label = stage::TextLabel::create("", kPriceFont, size);
@@ -144,6 +129,23 @@ struct GridCard {
         Shown(S("Add"), true);
     }
 
+    void HideSubPictures() const {
+        Shown(S("Position"), false);
+        Shown(S("Add"), false);
+    }
+
+    // A row without a first sub-image shows neither sub-picture.
+    void SubPicturesOrNone() const {
+        if (row.SubImage1 == -1) {
+            HideSubPictures();
+        } else {
+            SubPictureStep();
+        }
+    }
+
+    // A row that shows no count and has a class is a card pack, shown by its grade marks instead of a count.
+    bool GradeMode() const { return row.ShowCount == 0 && row.Class != -1; }
+
     void Run(CardStep step) const {
         switch (step) {
             case CardStep::None:
@@ -161,18 +163,13 @@ struct GridCard {
                 SubPictureStep();
                 break;
             case CardStep::PackTab0:
-                if (row.ShowCount == 0 && row.Class != -1) {
+                if (GradeMode()) {
                     PackStep();
                     FullCount(item.item_count);
                 } else {
                     HideMarks();
                     CountBonusStep();
-                    if (row.SubImage1 == -1) {
-                        Shown(S("Position"), false);
-                        Shown(S("Add"), false);
-                    } else {
-                        SubPictureStep();
-                    }
+                    SubPicturesOrNone();
                 }
                 break;
             case CardStep::Picture:
@@ -180,20 +177,14 @@ struct GridCard {
                 if (row.MainImage <= 7) Shown(S("BonusDia"), false);
                 break;
             case CardStep::PackOrSub:
-                if (row.ShowCount == 0 && row.Class != -1) {
+                if (GradeMode()) {
                     PackStep();
                     FullCount(item.item_count);
-                    Shown(S("Position"), false);
-                    Shown(S("Add"), false);
+                    HideSubPictures();
                 } else {
                     HideMarks();
                     FullCount(item.item_count);
-                    if (row.SubImage1 == -1) {
-                        Shown(S("Position"), false);
-                        Shown(S("Add"), false);
-                    } else {
-                        SubPictureStep();
-                    }
+                    SubPicturesOrNone();
                 }
                 break;
             case CardStep::PackTab1:
@@ -210,6 +201,20 @@ struct GridCard {
 };
 
 }  // namespace
+
+void Shown(stage::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void Frame(stage::LevelSprite* sprite, int frame) {
+    if (sprite) sprite->setFrame(frame);
+}
+
+std::string Format(const char* format, int value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
 
 ClassMarks MarksOf(const ClassBand* bands, std::size_t count, int cls) {
     for (std::size_t i = 0; i < count; ++i) {

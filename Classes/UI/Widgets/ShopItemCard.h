@@ -29,6 +29,15 @@ constexpr const char* kPriceFont = "fonts/arialbd.ttf";
 constexpr const char* kCountFont = "fonts/shopnumfont.fnt";
 constexpr int kGameMoneyProduct = 101000;  // the GP product: its picture follows the count
 
+// ---- the card's pieces, as the grid fill and the product popup set them ------------------------------------
+
+// Shows or hides a piece the level may lack (null is left alone).
+void Shown(stage::Node* node, bool shown);
+// Frames from data are used as they stand: the kit keeps the current frame for a number outside the list.
+void Frame(stage::LevelSprite* sprite, int frame);
+// One number in a printf format, as the card's labels read ("Lv.%d", "X%d", "+%d").
+std::string Format(const char* format, int value);
+
 // ---- grade marks of a card pack, by the row's "Class" -----------------------------------------------------
 
 struct ClassMarks {
