@@ -133,6 +133,19 @@ protected:
         WaitServer();
         d->frames(3);
     }
+    // Enters after the season has ended with its reward waiting: no running season (-60), the final ranking with
+    // Red Lions first and the own club second, and an empty reward, so the season result opens over the final view.
+    void EnterSeasonResult() {
+        gameserver::SlmTopRankSpec top;
+        top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club")};
+        net->slm_league_indem_item = true;
+        server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
+        server->expect(API_JQ_CS_INFO_TOP_RANK).reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
+        server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
+            .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(gameserver::SlmRewardSpec{}));
+        EnterScreen();
+        WaitServer();
+    }
     void EnterScreen() {
         JQScene* scene = Enter(JQSCENE_SLM);
         ASSERT_NE(scene, nullptr);
@@ -1067,15 +1080,7 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
             return false;
         };
         if (c.popup == RESULT) {
-            gameserver::SlmTopRankSpec top;
-            top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club")};
-            net->slm_league_indem_item = true;
-            server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
-            server->expect(API_JQ_CS_INFO_TOP_RANK).reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
-            server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
-                .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(gameserver::SlmRewardSpec{}));
-            EnterScreen();
-            WaitServer();
+            EnterSeasonResult();
             window = {screen->ResultPopup()};
             close = screen->ResultPopup()->Loader()->sprite("OK");
         } else {
@@ -1316,15 +1321,7 @@ TEST_F(LegendMatchTest, AModalBoxTakesItsWholeButtonsOverTheRowsAndNothingBeside
 // top-bar buttons still seen beside its window reaches none of them (the key's close cleared the touch lock the
 // result holds, and the table tab then switched the final view, the top bar's emblem left for the home screen).
 TEST_F(LegendMatchTest, ThePurchaseNoticeClosedByTheBackKeyOverTheSeasonResultLeavesTheScreenQuiet) {
-    gameserver::SlmTopRankSpec top;
-    top.rankers = {Ranker(2001, 1, "Red Lions"), Ranker(kMe, 2, "My Club")};
-    net->slm_league_indem_item = true;
-    server->expect(API_JQ_CS_INFO_SLM_MAIN_DATA).reply(API_JQ_CS_INFO_SLM_MAIN_DATA + 1, -60);
-    server->expect(API_JQ_CS_INFO_TOP_RANK).reply(API_JQ_CS_INFO_TOP_RANK + 1, 0, SlmTopRankBody(top));
-    server->expect(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM)
-        .reply(API_JQ_CS_INFO_SLM_LEAGUE_INDEMN_ITEM + 1, 0, SlmRewardBody(gameserver::SlmRewardSpec{}));
-    EnterScreen();
-    WaitServer();
+    EnterSeasonResult();
     d->seconds(0.5);
     CSLMResultPopup* result = screen->ResultPopup();
     ASSERT_TRUE(result && result->positionX() == 0);
