@@ -109,6 +109,15 @@ public:
     }
     bool TapRowButton(int k, const char* name) { return d->tap(stage::TouchTarget(RowOf(k)->GetLHSprite(name))); }
     void Frames(int n = 20) { d->frames(n); }
+    // Taps the row's "Info" with the club request for `uin` scripted to answer `reply`, and runs until the answer is
+    // handled: whether the button took the tap.
+    bool TapInfo(CFriendNode* row, int32_t uin, const std::string& reply) {
+        server->expect(API_JQ_CS_INFO_OTHER).body(Bytes().s32(uin)).reply(API_JQ_CS_INFO_OTHER + 1, 0, reply);
+        const bool taken = d->tap(stage::TouchTarget(row->GetLHSprite("Info")));
+        Frames();
+        ExpectServerDone();
+        return taken;
+    }
 
     CFriend* m_friend = nullptr;
 };
@@ -456,12 +465,7 @@ TEST_F(FriendStage, TouchesBesideTheOpenClubInfoPopupReachNothingUnderIt) {
     SetFriends(8);
     EnterFriends(false);
     CPopupTeamInfo* popup = m_friend->GetTeamInfoPopup();
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(Bytes().s32(5001))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(7, "Friend FC 1"));
-    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(1)->GetLHSprite("Info"))));
-    Frames();
-    ExpectServerDone();
+    ASSERT_TRUE(TapInfo(RowOf(1), 5001, OtherClub(7, "Friend FC 1")));
     ASSERT_TRUE(m_friend->PopupOpen());
     d->settle();
     shots::RunToRest(*d);
@@ -503,12 +507,7 @@ TEST_F(FriendStage, InfoAsksTheFriendsClubAndOpensThePopupOverTheList) {
     ASSERT_NE(popup->m_pMainLayer, nullptr);
     EXPECT_FALSE(popup->m_pMainLayer->isVisible());
 
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(Bytes().s32(5001))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(7, "Friend FC 1"));
-    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(1)->GetLHSprite("Info"))));
-    Frames();
-    ExpectServerDone();
+    ASSERT_TRUE(TapInfo(RowOf(1), 5001, OtherClub(7, "Friend FC 1")));
     EXPECT_EQ(net->other_seq, 5001);
     EXPECT_EQ(net->match_friend_index, -1);
     EXPECT_TRUE(m_friend->PopupOpen());
@@ -533,12 +532,7 @@ TEST_F(FriendStage, InfoAsksTheFriendsClubAndOpensThePopupOverTheList) {
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_FRIEND);
 
     // Again, closed by its button 0.2 s after the release.
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(Bytes().s32(5002))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(120, "Friend FC 2"));
-    ASSERT_TRUE(d->tap(stage::TouchTarget(RowOf(2)->GetLHSprite("Info"))));
-    Frames();
-    ExpectServerDone();
+    ASSERT_TRUE(TapInfo(RowOf(2), 5002, OtherClub(120, "Friend FC 2")));
     ASSERT_TRUE(m_friend->PopupOpen());
     EXPECT_EQ(popup->LevelLabel()->string(), "120");
     d->settle();
@@ -603,12 +597,7 @@ TEST_F(FriendStage, ARowShownAgainAfterTheListShrankAndGrewOpensItsClub) {
 
     // The reused row shows friend 0 (rows run newest first); its "Info" asks for that club.
     ASSERT_EQ(RowOf(0), reused);
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(Bytes().s32(5000))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, OtherClub(7, "Friend FC 0"));
-    ASSERT_TRUE(d->tap(stage::TouchTarget(reused->GetLHSprite("Info"))));
-    Frames();
-    ExpectServerDone();
+    ASSERT_TRUE(TapInfo(reused, 5000, OtherClub(7, "Friend FC 0")));
     EXPECT_TRUE(m_friend->PopupOpen());
     EXPECT_EQ(m_friend->GetTeamInfoPopup()->NameLabel()->string(), "Friend FC 0");
 }
