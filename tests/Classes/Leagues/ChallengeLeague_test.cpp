@@ -75,6 +75,20 @@ protected:
         if (!scene) return nullptr;
         return dynamic_cast<CChallengeLeague*>(scene->GetScreenLayer());
     }
+    // Frames while the claim waits for its answer (at most 200), then two for what the answer shows.
+    void WaitForTheClaim(CChallengeLeague* screen) {
+        for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
+        d->frames(2);
+    }
+    // Releases tier A's get button of stage 1 with its claim (stage seq 0, tier 0) answered by an error, and waits
+    // it out.
+    void ClaimTierAToAFailure(CChallengeLeague* screen, CPopupChallengeRewardUI* popup) {
+        server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
+            .body(Bytes().s32(0).s32(0))
+            .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, -5);
+        ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
+        WaitForTheClaim(screen);
+    }
     // The view point of a row's "Node" (y downward).
     stage::Point ViewOf(CLeagueNode* row) {
         const stage::Point gl = d->pointOf(row->GetSprite("Node"));
@@ -417,8 +431,7 @@ TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
         if (missionFlag) server->expect(API_JQ_CS_INFO_MISSION).reply(API_JQ_SC_INFO_MISSION, 0, Bytes().u16(0));
         ASSERT_TRUE(d->tap(popup->GetTierButton(1)));
         EXPECT_NE(screen->GetState(), CChallengeLeague::CLAIM_IDLE);
-        for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
-        d->frames(2);
+        WaitForTheClaim(screen);
         EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_DONE);
         EXPECT_EQ(club().episode_list[0].episode_indemn_2_status, 1);
         EXPECT_FALSE(popup->IsBusy());
@@ -446,12 +459,7 @@ TEST_F(ChallengeLeagueTest, AFailedClaimShowsTheNoticeAndLeavesTheTierClaimable)
     EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_IDLE);
     club().player_capacity = capacity + 100;
 
-    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
-        .body(Bytes().s32(0).s32(0))
-        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, -5);
-    ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
-    for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
-    d->frames(2);
+    ASSERT_NO_FATAL_FAILURE(ClaimTierAToAFailure(screen, popup));
     EXPECT_EQ(screen->GetState(), CChallengeLeague::CLAIM_ERROR);
     EXPECT_EQ(club().episode_list[0].episode_indemn_1_status, 0);
     EXPECT_TRUE(popup->IsBusy());
@@ -535,12 +543,7 @@ TEST_F(ChallengeLeagueTest, TouchesBesideTheOpenRewardPopupReachNeitherTheRowsNo
     ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
     ASSERT_NO_FATAL_FAILURE(tapBeside("with the popup's touch lock"));
 
-    server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)
-        .body(Bytes().s32(0).s32(0))
-        .reply(API_JQ_SC_INFO_CHALLENGE_INDEMN, -5);
-    ASSERT_TRUE(d->tap(popup->GetTierButton(0)));
-    for (int i = 0; i < 200 && screen->GetState() == CChallengeLeague::CLAIM_WAITING; ++i) d->frames(1);
-    d->frames(2);
+    ASSERT_NO_FATAL_FAILURE(ClaimTierAToAFailure(screen, popup));
     ASSERT_EQ(screen->GetState(), CChallengeLeague::CLAIM_ERROR);
     CPopupNoticeUI* notice = CPopupNoticeUI::m_Inst;
     ASSERT_TRUE(notice && notice->m_bShow);
