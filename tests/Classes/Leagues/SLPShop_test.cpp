@@ -28,6 +28,7 @@
 #include "SLPShopReplies.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "SeenBeside.h"
 #include "XBPushAndPurchaseManager.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
@@ -433,25 +434,11 @@ TEST_F(SLPShopScreen, TouchesBesideTheOpenProductPopupReachNeitherTheCardsNorThe
         std::vector<stage::Rect> window;
         for (const char* name : {"Body1", "Body2"})
             if (stage::LevelSprite* piece = popup->GetLHSprite(name)) window.push_back(piece->worldBoundingBox());
-        if (window.size() != 2u) return false;
-        const stage::Rect b = Body(1, index)->worldBoundingBox();
-        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
-            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1) {
-                const stage::Point p(x, y);
-                if (std::none_of(window.begin(), window.end(),
-                                 [&](const stage::Rect& r) { return r.containsPoint(p); })) {
-                    *at = stage::GlPt{x, y};
-                    return true;
-                }
-            }
-        return false;
-    };
-    const auto drag = [&](stage::GlPt at) {
-        const bool taken = d->touchBegan(stage::TouchTarget(at), 1);
-        d->touchMoved(1, stage::Delta{0, 40});
-        d->touchEnded(1);
-        Step();
-        return taken;
+        stage::Point p;
+        if (window.size() != 2u || !beside::PointBeside(Body(1, index)->worldBoundingBox(), window, &p, 1))
+            return false;
+        *at = stage::GlPt{p.x, p.y};
+        return true;
     };
     for (int shown : {1, 2}) {
         SCOPED_TRACE(shown);
@@ -466,7 +453,7 @@ TEST_F(SLPShopScreen, TouchesBesideTheOpenProductPopupReachNeitherTheCardsNorThe
             SCOPED_TRACE(index);
             stage::GlPt at;
             ASSERT_TRUE(besideTheWindow(index, &at)) << "the card shows beside the window";
-            EXPECT_TRUE(drag(at)) << "a handler takes the touch";
+            EXPECT_TRUE(seen::Drag(*d, at)) << "a handler takes the touch";
             EXPECT_EQ(shop->SelectedIndex(), shown);
             EXPECT_TRUE(ProductOpen());
             EXPECT_EQ(popup->m_nPrice, price);
@@ -479,7 +466,7 @@ TEST_F(SLPShopScreen, TouchesBesideTheOpenProductPopupReachNeitherTheCardsNorThe
         TapPopup("Close");
         EXPECT_FALSE(ProductOpen());
         EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
-        drag(at);
+        seen::Drag(*d, at);
         EXPECT_NE(shop->ListView(1)->contentOffset().y, offset.y) << "the list scrolls once the popup is closed";
         EXPECT_FALSE(ProductOpen());
     }

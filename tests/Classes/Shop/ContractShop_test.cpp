@@ -5,6 +5,7 @@
 
 #include "RestClock.h"
 #include "ShopScreenStage.h"
+#include "SeenBeside.h"
 
 #include "CContractShop.h"
 #include "CPlayerCard.h"
@@ -445,21 +446,14 @@ TEST_F(ContractShop, TouchesBesideTheExchangePopupReachNotTheListAndItsButtonsTa
         return false;
     };
     // A point of the strip inside the list's band that the window leaves seen.
-    const auto beside = [&](stage::LevelSprite* strip, stage::GlPt* at) {
-        const stage::Rect b = strip->worldBoundingBox();
-        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
-            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1)
-                if (band.containsPoint({x, y}) && !onWindow({x, y})) {
-                    *at = stage::GlPt{x, y};
-                    return true;
-                }
-        return false;
-    };
-    const auto drag = [&](stage::GlPt at) {
-        d->touchBegan(stage::TouchTarget(at), 1);
-        d->touchMoved(1, stage::Delta{0, 40});
-        d->touchEnded(1);
-        d->frames(2);
+    const auto seenBeside = [&](stage::LevelSprite* strip, stage::GlPt* at) {
+        stage::Point p;
+        if (!beside::PointWhere(
+                strip->worldBoundingBox(), [&](const stage::Point& q) { return band.containsPoint(q) && !onWindow(q); },
+                &p, 1))
+            return false;
+        *at = stage::GlPt{p.x, p.y};
+        return true;
     };
     // Where a popup button meets a strip (and the card body on it, when one reaches under the button): the middle
     // of their common part.
@@ -495,9 +489,9 @@ TEST_F(ContractShop, TouchesBesideTheExchangePopupReachNotTheListAndItsButtonsTa
     for (std::size_t i = 0; i < strips.size(); ++i) {
         SCOPED_TRACE(i);
         stage::GlPt at;
-        ASSERT_TRUE(beside(strips[i], &at)) << "the row shows beside the window";
+        ASSERT_TRUE(seenBeside(strips[i], &at)) << "the row shows beside the window";
         if (i == 0) first = at;
-        drag(at);
+        seen::Drag(*d, at);
         d->tap(at);
         d->frames(2);
         EXPECT_EQ(screen->m_pListView->contentOffset().y, offset.y);
@@ -512,7 +506,7 @@ TEST_F(ContractShop, TouchesBesideTheExchangePopupReachNotTheListAndItsButtonsTa
     d->frames(3);
     EXPECT_FALSE(PopupOpen()) << "Cancel takes the touch";
     EXPECT_EQ(screen->m_nSelectIndex, -1);
-    drag(first);
+    seen::Drag(*d, first);
     EXPECT_NE(screen->m_pListView->contentOffset().y, offset.y) << "the list scrolls once the popup is closed";
     screen->m_pListView->setContentOffset(offset, false);
     d->frames(2);

@@ -23,6 +23,7 @@
 #include "PacketsReward.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "SeenBeside.h"
 #include "TotoReplies.h"
 #include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
@@ -453,23 +454,13 @@ TEST_F(TotoScreen, TouchesBesideTheOpenBetPopupReachNeitherThePanelsNorTheListUn
     };
     // A point of `piece` inside the band that the popup's window leaves seen (or, with `covered`, that it covers).
     const auto pointOf = [&](stage::Node* piece, bool covered, stage::GlPt* at) {
-        const stage::Rect b = piece->worldBoundingBox();
-        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
-            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1) {
-                const stage::Point p(x, y);
-                if (band.containsPoint(p) && onWindow(p) == covered) {
-                    *at = stage::GlPt{x, y};
-                    return true;
-                }
-            }
-        return false;
-    };
-    const auto drag = [&](stage::GlPt at) {
-        const bool taken = d->touchBegan(stage::TouchTarget(at), 1);
-        d->touchMoved(1, stage::Delta{0, 40});
-        d->touchEnded(1);
-        d->frames(2);
-        return taken;
+        stage::Point p;
+        if (!beside::PointWhere(
+                piece->worldBoundingBox(),
+                [&](const stage::Point& q) { return band.containsPoint(q) && onWindow(q) == covered; }, &p, 1))
+            return false;
+        *at = stage::GlPt{p.x, p.y};
+        return true;
     };
     // The match whose button stands in the band's middle opens the popup.
     int opened = -1;
@@ -492,7 +483,7 @@ TEST_F(TotoScreen, TouchesBesideTheOpenBetPopupReachNeitherThePanelsNorTheListUn
             stage::GlPt at;
             if (!pointOf(Sprite(static_cast<int>(i), "Panel"), false, &at)) continue;
             if (beside++ == 0) first = at;
-            EXPECT_TRUE(drag(at)) << "a handler takes the touch";
+            EXPECT_TRUE(seen::Drag(*d, at)) << "a handler takes the touch";
             EXPECT_EQ(toto->GetScroll()->contentOffset().y, offset.y);
             if (pointOf(Sprite(static_cast<int>(i), "Button"), false, &at)) {
                 d->tap(at);
@@ -538,7 +529,7 @@ TEST_F(TotoScreen, TouchesBesideTheOpenBetPopupReachNeitherThePanelsNorTheListUn
         d->tap(at);
         d->frames(2);
         EXPECT_FALSE(d->keyboardShown()) << "the field under the notice ignores the touch";
-        drag(first);
+        seen::Drag(*d, first);
         EXPECT_EQ(toto->GetScroll()->contentOffset().y, offset.y);
         EXPECT_TRUE(Popup()->GetNotice()->IsShown());
         TapNode(Popup()->GetNotice()->GetLoader()->sprite("Close"));
@@ -548,7 +539,7 @@ TEST_F(TotoScreen, TouchesBesideTheOpenBetPopupReachNeitherThePanelsNorTheListUn
         TapNode(Popup()->GetLoader()->sprite("Close"));
         ASSERT_EQ(Popup()->parent(), nullptr);
         EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
-        drag(first);
+        seen::Drag(*d, first);
         EXPECT_NE(toto->GetScroll()->contentOffset().y, offset.y) << "the list scrolls once the popup is closed";
         toto->GetScroll()->setContentOffset(offset, false);
         d->frames(2);

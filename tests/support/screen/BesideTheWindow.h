@@ -40,18 +40,29 @@ std::vector<stage::Rect> WindowOf(const stage::Node* root) {
     return boxes;
 }
 
-// A point of the box on the screen that lies in none of the window's boxes, tried every `step` points.
-inline bool PointBeside(const stage::Rect& b, const std::vector<stage::Rect>& window, stage::Point* at,
-                        float step = kStep) {
+// The first point of the box on the screen where `wanted` holds, tried every `step` points, row by row upward.
+template <class Wanted>
+bool PointWhere(const stage::Rect& b, Wanted&& wanted, stage::Point* at, float step = kStep) {
     for (float y = std::max(b.minY(), 0.0f) + step / 2; y < std::min(b.maxY(), kScreenHeight); y += step)
         for (float x = std::max(b.minX(), 0.0f) + step / 2; x < std::min(b.maxX(), kScreenWidth); x += step) {
             const stage::Point p(x, y);
-            if (std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(p); })) {
+            if (wanted(p)) {
                 *at = p;
                 return true;
             }
         }
     return false;
+}
+
+// A point of the box on the screen that lies in none of the window's boxes, tried every `step` points.
+inline bool PointBeside(const stage::Rect& b, const std::vector<stage::Rect>& window, stage::Point* at,
+                        float step = kStep) {
+    return PointWhere(
+        b,
+        [&](const stage::Point& p) {
+            return std::none_of(window.begin(), window.end(), [&](const stage::Rect& r) { return r.containsPoint(p); });
+        },
+        at, step);
 }
 
 // A point of the shown node's box on the screen that lies in none of the window's boxes.
