@@ -181,7 +181,7 @@ struct tagMoveStep {
     }
 };
 
-class CJqPlayer : public CJqObject, public CFsmMgr {
+class CJqPlayer final : public CJqObject, public CFsmMgr {
 public:
     CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx);
     ~CJqPlayer() override;

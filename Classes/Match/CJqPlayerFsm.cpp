@@ -35,6 +35,23 @@ float SideRotation(int facing, float right, float left) {
     return (facing >= 1 && facing <= 179) ? right : left;
 }
 
+// The manager's DoFSMHandle with the player's own handlers called directly (the player's class is final), and the
+// step left out for the states that have none (their DoFSMLogic does nothing).
+void HandlePosted(CJqPlayer& p) {
+    if (p.m_nState == CFsmMgr::FSM_IDLE) {
+        p.m_pCurMsg = nullptr;
+        return;
+    }
+    while (p.m_nState == CFsmMgr::FSM_TAKE_NEXT) {
+        if (p.IsEmptyFSM()) return;
+        p.m_pCurMsg = p.TopFSM();
+        p.m_nState = p.m_pCurMsg->m_nFsm;
+        p.InitFSMLogic();
+        if (!p.m_pCurMsg) return;
+    }
+    if (CJqPlayer::HasStateStep(p.m_nState)) p.DoFSMLogic();
+}
+
 }  // namespace
 
 // ---- posting --------------------------------------------------------------------------------------------
@@ -80,7 +97,7 @@ void CJqPlayer::NextSpotFSM() {
         return;
     }
     NextFSM();
-    DoFSMHandle();
+    HandlePosted(*this);
 }
 
 void CJqPlayer::SwitchFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
