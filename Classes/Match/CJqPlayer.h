@@ -460,7 +460,7 @@ private:
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
-    inline void HandlePosted();
+    inline void SpotPosted();
     inline void StartStateMotion(int motion);
     void InitStandState(int p1, int p2);
     void InitRobbedState(int p1);

@@ -87,18 +87,19 @@ void CJqPlayer::NextFSM() {
 }
 
 void CJqPlayer::NextSpotFSM() {
+    SpotPosted();
+}
+
+// NextSpotFSM's work, in line in SwitchFSM too: after a refused post only NextFSM; otherwise NextFSM and the
+// manager's DoFSMHandle with the player's own handlers called directly (the class is final). A stand or a move is
+// nearly every post: its entry runs here in line, the other states' through InitFSMLogic; and the step is left out
+// for the states that have none (their DoFSMLogic does nothing).
+inline void CJqPlayer::SpotPosted() {
     if (m_bPushRefused) {
         NextFSM();
         return;
     }
     NextFSM();
-    HandlePosted();
-}
-
-// The manager's DoFSMHandle with the player's own handlers called directly (the class is final). A stand or a move
-// is nearly every post: its entry runs here in line, the other states' through InitFSMLogic; and the step is left
-// out for the states that have none (their DoFSMLogic does nothing).
-inline void CJqPlayer::HandlePosted() {
     if (m_nState == FSM_IDLE) {
         m_pCurMsg = nullptr;
         return;
@@ -121,7 +122,7 @@ inline void CJqPlayer::HandlePosted() {
 
 void CJqPlayer::SwitchFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
     PostState(*this, fsm, nullptr, p1, p2, p3, p4, p5);
-    NextSpotFSM();
+    SpotPosted();
 }
 
 void CJqPlayer::RestartFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
@@ -462,18 +463,27 @@ void CJqPlayer::DoFSMLogic() {
 
 // ---- facing and running ----------------------------------------------------------------------------------
 
-void CJqPlayer::FaceAngle(int angle, bool snap) {
-    if (m_nHoldMode == 1) return;
-    const int d = AngDis(angle, m_nAngle);
+namespace {
+
+// FaceAngle's turn, in line in the runs too (a run turns the player in nearly every step).
+inline void TurnTo(CJqPlayer& p, int angle, bool snap) {
+    if (p.m_nHoldMode == 1) return;
+    const int d = AngDis(angle, p.m_nAngle);
     const int turn = std::abs(d);
     if (snap || (d >= -29 && d <= 29))
-        m_nAngle = angle;
+        p.m_nAngle = angle;
     else
-        m_nAngle = Mod(m_nAngle - 30 * SignOf(d), 360);
+        p.m_nAngle = Mod(p.m_nAngle - 30 * SignOf(d), 360);
     if (turn > 90) {
-        if (m_nMotion == MOTION_SPRINT) SwitchFSM(PLAYER_MOVE, 0);
-        SetSpeedTouch();
+        if (p.m_nMotion == MOTION_SPRINT) p.SwitchFSM(PLAYER_MOVE, 0);
+        p.SetSpeedTouch();
     }
+}
+
+}  // namespace
+
+void CJqPlayer::FaceAngle(int angle, bool snap) {
+    TurnTo(*this, angle, snap);
 }
 
 void CJqPlayer::FaceTarget(const JqP3D& p) {
@@ -485,7 +495,7 @@ namespace {
 // The run of both RunTowards, in line in each: a run to a point works out its angle and runs it without passing the
 // options on to a second call.
 inline void RunAlong(CJqPlayer& p, int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
-    p.FaceAngle(angle, snap);
+    TurnTo(p, angle, snap);
     if (commit) p.m_nHoldMode = 2;
     p.m_nAIWait = aiSteps * g_nFrmRate;
     p.SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
