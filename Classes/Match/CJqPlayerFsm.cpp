@@ -51,8 +51,7 @@ inline tagFSMMsg* PostState(CJqPlayer& p, int fsm, void* data, int p1, int p2, i
         if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && p.m_nHoldMode == 1)
             refuse = true;
         else if (fsm != PLAYER_CELEBRATE && p.m_nState == PLAYER_MOVE && fsm == PLAYER_MOVE &&
-                 ((p1 == 0 && p.m_nMotion == MOTION_RUN) || (p1 == 1 && p.m_nMotion == MOTION_SPRINT) ||
-                  p.m_bMoveLock))
+                 ((p1 == 0 && p.m_nMotion == MOTION_RUN) || (p1 == 1 && p.m_nMotion == MOTION_SPRINT) || p.m_bMoveLock))
             refuse = true;
         else if (fsm != PLAYER_CELEBRATE && p.m_nState > PLAYER_MOVE && !p.IsEndAnimation())
             refuse = true;

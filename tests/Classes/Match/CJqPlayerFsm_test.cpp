@@ -281,7 +281,7 @@ TEST_F(FsmTest, ASwitchEntersAStandOrAMoveAsTheManagerDoes) {
             p->NextFSM();
             p->DoFSMHandle();
         }
-        return std::vector<int>{p->m_nState,    p->m_nMotion,   p->m_nMotionFrm, p->m_nHoldMode, p->m_nRunRate,
+        return std::vector<int>{p->m_nState,    p->m_nMotion,   p->m_nMotionFrm, p->m_nHoldMode,         p->m_nRunRate,
                                 p->m_nDashRate, p->m_bMoveLock, p->m_nSpeed,     p->m_pCurMsg->m_nParam1};
     };
     for (const Case& c : cases) {
