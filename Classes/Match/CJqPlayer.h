@@ -181,7 +181,7 @@ struct tagMoveStep {
     }
 };
 
-class CJqPlayer : public CJqObject, public CFsmMgr {
+class CJqPlayer final : public CJqObject, public CFsmMgr {
 public:
     CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx);
     ~CJqPlayer() override;
@@ -460,6 +460,7 @@ private:
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
+    inline void SpotPosted();
     inline void StartStateMotion(int motion);
     void InitStandState(int p1, int p2);
     void InitRobbedState(int p1);

@@ -39,24 +39,35 @@ float SideRotation(int facing, float right, float left) {
 
 // ---- posting --------------------------------------------------------------------------------------------
 
-tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
-    m_bPushRefused = false;
-    if (m_nState != FSM_IDLE) {
+namespace {
+
+// The player's post: refused while he is held, while he already runs the move asked for (or a locked one), and while
+// a state past the move has not played its motion out (a celebration is never refused); otherwise the manager's.
+// In line in both PushFSM and SwitchFSM, so that a switch passes no arguments on the stack.
+inline tagFSMMsg* PostState(CJqPlayer& p, int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
+    p.m_bPushRefused = false;
+    if (p.m_nState != CFsmMgr::FSM_IDLE) {
         bool refuse = false;
-        if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && m_nHoldMode == 1)
+        if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && p.m_nHoldMode == 1)
             refuse = true;
-        else if (fsm != PLAYER_CELEBRATE && m_nState == PLAYER_MOVE && fsm == PLAYER_MOVE &&
-                 ((p1 == 0 && m_nMotion == MOTION_RUN) || (p1 == 1 && m_nMotion == MOTION_SPRINT) || m_bMoveLock))
+        else if (fsm != PLAYER_CELEBRATE && p.m_nState == PLAYER_MOVE && fsm == PLAYER_MOVE &&
+                 ((p1 == 0 && p.m_nMotion == MOTION_RUN) || (p1 == 1 && p.m_nMotion == MOTION_SPRINT) || p.m_bMoveLock))
             refuse = true;
-        else if (fsm != PLAYER_CELEBRATE && m_nState > PLAYER_MOVE && !IsEndAnimation())
+        else if (fsm != PLAYER_CELEBRATE && p.m_nState > PLAYER_MOVE && !p.IsEndAnimation())
             refuse = true;
         if (refuse) {
-            m_bPushRefused = true;
+            p.m_bPushRefused = true;
             return nullptr;
         }
     }
-    m_bMoveLock = false;
-    return CFsmMgr::PushFSM(fsm, data, p1, p2, p3, p4, p5);
+    p.m_bMoveLock = false;
+    return p.CFsmMgr::PushFSM(fsm, data, p1, p2, p3, p4, p5);
+}
+
+}  // namespace
+
+tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p4, int p5) {
+    return PostState(*this, fsm, data, p1, p2, p3, p4, p5);
 }
 
 void CJqPlayer::InitFSM() {
@@ -75,17 +86,42 @@ void CJqPlayer::NextFSM() {
 }
 
 void CJqPlayer::NextSpotFSM() {
+    SpotPosted();
+}
+
+// NextSpotFSM's work, in line in SwitchFSM too: after a refused post only NextFSM; otherwise NextFSM and the
+// manager's DoFSMHandle with the player's own handlers called directly (the class is final). A stand or a move is
+// nearly every post: its entry runs here in line, the other states' through InitFSMLogic; and the step is left out
+// for the states that have none (their DoFSMLogic does nothing).
+inline void CJqPlayer::SpotPosted() {
     if (m_bPushRefused) {
         NextFSM();
         return;
     }
     NextFSM();
-    DoFSMHandle();
+    if (m_nState == FSM_IDLE) {
+        m_pCurMsg = nullptr;
+        return;
+    }
+    while (m_nState == FSM_TAKE_NEXT) {
+        if (IsEmptyFSM()) return;
+        m_pCurMsg = TopFSM();
+        m_nState = m_pCurMsg->m_nFsm;
+        const tagFSMMsg& msg = *m_pCurMsg;
+        if (m_nState == PLAYER_MOVE)
+            InitMoveState(msg.m_nParam1, msg.m_nParam2, msg.m_nParam3, msg.m_nParam4);
+        else if (m_nState == PLAYER_STAND)
+            InitStandState(msg.m_nParam1, msg.m_nParam2);
+        else
+            InitFSMLogic();
+        if (!m_pCurMsg) return;
+    }
+    if (HasStateStep(m_nState)) DoFSMLogic();
 }
 
 void CJqPlayer::SwitchFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
-    PushFSM(fsm, nullptr, p1, p2, p3, p4, p5);
-    NextSpotFSM();
+    PostState(*this, fsm, nullptr, p1, p2, p3, p4, p5);
+    SpotPosted();
 }
 
 void CJqPlayer::RestartFSM(int fsm, int p1, int p2, int p3, int p4, int p5) {
@@ -426,33 +462,52 @@ void CJqPlayer::DoFSMLogic() {
 
 // ---- facing and running ----------------------------------------------------------------------------------
 
-void CJqPlayer::FaceAngle(int angle, bool snap) {
-    if (m_nHoldMode == 1) return;
-    const int d = AngDis(angle, m_nAngle);
+namespace {
+
+// FaceAngle's turn, in line in the runs too (a run turns the player in nearly every step).
+inline void TurnTo(CJqPlayer& p, int angle, bool snap) {
+    if (p.m_nHoldMode == 1) return;
+    const int d = AngDis(angle, p.m_nAngle);
     const int turn = std::abs(d);
     if (snap || (d >= -29 && d <= 29))
-        m_nAngle = angle;
+        p.m_nAngle = angle;
     else
-        m_nAngle = Mod(m_nAngle - 30 * SignOf(d), 360);
+        p.m_nAngle = Mod(p.m_nAngle - 30 * SignOf(d), 360);
     if (turn > 90) {
-        if (m_nMotion == MOTION_SPRINT) SwitchFSM(PLAYER_MOVE, 0);
-        SetSpeedTouch();
+        if (p.m_nMotion == MOTION_SPRINT) p.SwitchFSM(PLAYER_MOVE, 0);
+        p.SetSpeedTouch();
     }
+}
+
+}  // namespace
+
+void CJqPlayer::FaceAngle(int angle, bool snap) {
+    TurnTo(*this, angle, snap);
 }
 
 void CJqPlayer::FaceTarget(const JqP3D& p) {
     FaceAngle(Mod(m_pPos->GetAngle(p), 360), true);
 }
 
+namespace {
+
+// The run of both RunTowards, in line in each: a run to a point works out its angle and runs it without passing the
+// options on to a second call.
+inline void RunAlong(CJqPlayer& p, int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
+    TurnTo(p, angle, snap);
+    if (commit) p.m_nHoldMode = 2;
+    p.m_nAIWait = aiSteps * g_nFrmRate;
+    p.SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
+}
+
+}  // namespace
+
 void CJqPlayer::RunTowards(int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
-    FaceAngle(angle, snap);
-    if (commit) m_nHoldMode = 2;
-    m_nAIWait = aiSteps * g_nFrmRate;
-    SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
+    RunAlong(*this, angle, sprint, commit, aiSteps, snap, dash);
 }
 
 void CJqPlayer::RunTowards(const JqP3D& p, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
-    RunTowards(Mod(m_pPos->GetAngle(p), 360), sprint, commit, aiSteps, snap, dash);
+    RunAlong(*this, Mod(m_pPos->GetAngle(p), 360), sprint, commit, aiSteps, snap, dash);
 }
 
 void CJqPlayer::TraceBall(const JqP3D& p, int dash) {

@@ -248,6 +248,49 @@ TEST_F(FsmTest, AStateWithoutAStepIsLeftAsItIsByItsStep) {
     EXPECT_EQ(skipped, 3);  // the stand, the move and the wall
 }
 
+// A switch enters a stand or a move in line and leaves out their empty step; the player must come out of it exactly
+// as out of the manager's own take and step (the post, NextFSM, then DoFSMHandle through InitFSMLogic and
+// DoFSMLogic).
+TEST_F(FsmTest, ASwitchEntersAStandOrAMoveAsTheManagerDoes) {
+    struct Case {
+        int state, p1, p2, p3, p4;
+        int hold, burst, fromMotion;
+    };
+    const Case cases[] = {
+        {PLAYER_STAND, 0, 0, 0, 0, 0, 3200, MOTION_RUN},    {PLAYER_STAND, 1, 0, 0, 0, 0, 3200, MOTION_STAND},
+        {PLAYER_STAND, 0, 1, 0, 0, 2, 3200, MOTION_SPRINT}, {PLAYER_MOVE, 0, 0, 0, 0, 0, 3200, MOTION_STAND},
+        {PLAYER_MOVE, 1, 0, 0, 30, 2, 3200, MOTION_STAND},  {PLAYER_MOVE, 1, 0, 0, 0, 0, 639, MOTION_STAND},
+        {PLAYER_MOVE, 0, 1, 1, 5, 0, 3200, MOTION_STAND},   {PLAYER_MOVE, 1, 1, 0, 0, 2, 640, MOTION_RUN},
+    };
+    const auto enter = [this](const Case& c, bool bySwitch) {
+        p->m_nHoldMode = 0;
+        p->InitFSM();
+        p->SwitchFSM(PLAYER_STAND);
+        p->ChangeMotion(c.fromMotion, true);
+        p->m_nMotionFrm = 1;  // into the motion: a motion kept runs on, one started again begins at 0
+        p->m_nHoldMode = c.hold;
+        p->m_nBurst = c.burst;
+        p->m_nSpeed = 50;
+        p->m_nRunRate = 120;
+        p->m_nDashRate = 7;
+        p->m_bMoveLock = false;
+        if (bySwitch) {
+            p->SwitchFSM(c.state, c.p1, c.p2, c.p3, c.p4);
+        } else {
+            EXPECT_NE(p->PushFSM(c.state, nullptr, c.p1, c.p2, c.p3, c.p4, 0), nullptr);
+            p->NextFSM();
+            p->DoFSMHandle();
+        }
+        return std::vector<int>{p->m_nState,    p->m_nMotion,   p->m_nMotionFrm, p->m_nHoldMode,         p->m_nRunRate,
+                                p->m_nDashRate, p->m_bMoveLock, p->m_nSpeed,     p->m_pCurMsg->m_nParam1};
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> managed = enter(c, false);
+        EXPECT_EQ(enter(c, true), managed) << "state " << c.state << " p1 " << c.p1 << " p2 " << c.p2;
+        EXPECT_EQ(managed[0], c.state);
+    }
+}
+
 TEST_F(FsmTest, AnAirbornePlayerLandsBeforeHisJumpEnds) {
     p->SwitchFSM(PLAYER_JUMP, 1, 384, 128, 40);
     EXPECT_EQ(p->m_nHoldMode, 2);
