@@ -49,11 +49,14 @@ inline void FlightMove(int& x, int& y, int& z, int angle, int speed, int speedZ)
 
 // True when the ball is on the ground after the step.
 inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin) {
+    // A ball without spin keeps its heading and stays without (most steps: the spin soon decays to nothing).
     if (z > 0) {
         speed = speed * 985 / 1000;
         speedZ -= 15;
-        angle += spin * (speed / 960 + 10) / 900;
-        spin = spin * 890 / 1000;
+        if (spin != 0) {
+            angle += spin * (speed / 960 + 10) / 900;
+            spin = spin * 890 / 1000;
+        }
         return false;
     }
     // A bouncing ball keeps its ground speed. The bounce keeps 70 % of the fall less 64; a fall slower than 96
@@ -62,8 +65,10 @@ inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin)
     const int rebound = (-700 * speedZ) / 1000 - 64;
     speedZ = rebound <= 31 ? 0 : rebound;
     z = 0;
-    angle += spin / 16;
-    spin = spin * 500 / 1000;
+    if (spin != 0) {
+        angle += spin / 16;
+        spin = spin * 500 / 1000;
+    }
     return true;
 }
 
