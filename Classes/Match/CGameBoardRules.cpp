@@ -24,6 +24,42 @@ bool Eligible(const CJqPlayer* p) {
     return p && p->IsVisible() && !p->m_bSentOff;
 }
 
+// A contact of two players nearer than the contact distance: they push each other apart by strength and the
+// sliding one of two opponents may have fouled; false when they turn out not to touch. Out of line: most partners
+// of the collision pass are not this near.
+[[gnu::noinline]] bool PushApart(CGameBoard& board, CJqPlayer* a, CJqPlayer* b) {
+    int sA = a->m_nPhysical;
+    int sB = b->m_nPhysical;
+    const bool skillA = a->IsAbleSkill(SKILL_DUEL_STRENGTH);
+    const bool skillB = b->IsAbleSkill(SKILL_DUEL_STRENGTH);
+    if (!(skillA && skillB)) {
+        if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(SKILL_DUEL_STRENGTH)));
+        if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(SKILL_DUEL_STRENGTH)));
+    }
+    const int r = static_cast<int>(a->GetRange(b));
+    if (r > 479) return false;
+    const int angle = Mod(a->m_pPos->GetAngle(*b->m_pPos) + Rand(91) - 45, 360);
+    const int d = sB - sA;
+    const int q = std::abs(d / 10);
+    int share = 128;
+    if (q != 0) share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
+    if (d < 0) share = 256 - share;
+    const int overlap = 480 - r;
+    *a->m_pPos = a->m_pPos->GetMovePos(Mod(angle + 180, 360), (overlap * share) >> 8);
+    *b->m_pPos = b->m_pPos->GetMovePos(angle, (overlap * (256 - share)) >> 8);
+    a->SetSpeedTouch();
+    b->SetSpeedTouch();
+    const bool slideA = a->m_nMotion == MOTION_SLIDING;
+    const bool slideB = b->m_nMotion == MOTION_SLIDING;
+    if (a->m_nTeam != b->m_nTeam && slideA != slideB) {
+        if (slideA)
+            board.FoulCheck(a->m_nTeam, a->m_nSlot, b->m_nSlot, (25600 - 100 * share) / 256);
+        else
+            board.FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- kicks -----------------------------------------------------------------------------------------------
@@ -182,50 +218,16 @@ void CGameBoard::CollisionPlayer() {
         const int64_t px = p->m_pPos->x;
         return withinReach(px, p->m_pPos->y, neighbours(stripOf(px)) & (~0u << from));
     };
-    // A contact of two players nearer than the contact distance: they push each other apart by strength and the
-    // sliding one of two opponents may have fouled. Out of line: most partners turn out not to touch.
-    const auto push = [&](CJqPlayer* a, CJqPlayer* b) __attribute__((noinline)) {
-        int sA = a->m_nPhysical;
-        int sB = b->m_nPhysical;
-        const bool skillA = a->IsAbleSkill(SKILL_DUEL_STRENGTH);
-        const bool skillB = b->IsAbleSkill(SKILL_DUEL_STRENGTH);
-        if (!(skillA && skillB)) {
-            if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(SKILL_DUEL_STRENGTH)));
-            if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(SKILL_DUEL_STRENGTH)));
-        }
-        const int r = static_cast<int>(a->GetRange(b));
-        if (r > 479) return false;
-        const int angle = Mod(a->m_pPos->GetAngle(*b->m_pPos) + Rand(91) - 45, 360);
-        const int d = sB - sA;
-        const int q = std::abs(d / 10);
-        int share = 128;
-        if (q != 0) share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
-        if (d < 0) share = 256 - share;
-        const int overlap = 480 - r;
-        *a->m_pPos = a->m_pPos->GetMovePos(Mod(angle + 180, 360), (overlap * share) >> 8);
-        *b->m_pPos = b->m_pPos->GetMovePos(angle, (overlap * (256 - share)) >> 8);
-        a->SetSpeedTouch();
-        b->SetSpeedTouch();
-        const bool slideA = a->m_nMotion == MOTION_SLIDING;
-        const bool slideB = b->m_nMotion == MOTION_SLIDING;
-        if (a->m_nTeam != b->m_nTeam && slideA != slideB) {
-            if (slideA)
-                FoulCheck(a->m_nTeam, a->m_nSlot, b->m_nSlot, (25600 - 100 * share) / 256);
-            else
-                FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
-        }
-        return true;
-    };
     // The contacts of player i with the partners in todo, in order, each contact followed by a new look-up;
     // true when there was one.
-    const auto resolve = [&](int i, uint32_t todo) __attribute__((always_inline)) {
+    const auto resolve = [&](int i, uint32_t todo) {
         CJqPlayer* a = players[i];
         bool contact = false;
         while (todo != 0) {
             const int j = __builtin_ctz(todo);
             todo &= todo - 1;
             CJqPlayer* b = players[j];
-            if (a->GetRangePow(b) >= kCollisionPow || !push(a, b)) continue;
+            if (a->GetRangePow(b) >= kCollisionPow || !PushApart(*this, a, b)) continue;
             lookUp();
             contact = true;
             todo = nearAfter(a, j + 1);

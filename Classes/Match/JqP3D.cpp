@@ -23,14 +23,14 @@ constexpr int kExactLimit = 1 << 22;  // |coordinate| below which every float of
 // Most ratios are decided by their bucket alone: the ratio min / max, taken in integers as
 // floor(min * kFine / max), names a bucket of width 1 / kFine, and a bucket lying wholly within one degree's
 // margins holds that degree. Only a bucket that meets a margin (about one in twenty) asks the comparisons.
-constexpr int kFineBits = 10;  // min * kFine fits 32 bits for every difference of coordinates within kFastLimit
+constexpr int kFineBits = 10;
 constexpr uint32_t kFine = 1u << kFineBits;
 
 struct tagOctantTable {
-    double tanOf[46];         // tan(k degrees), k = 0..45
-    double lo[45];            // tan(k + kMargin)
-    double hi[45];            // tan(k + 1 - kMargin)
-    uint8_t start[kBuckets];  // whole degrees of atan(i / kBuckets)
+    double tanOf[46];          // tan(k degrees), k = 0..45
+    double lo[45];             // tan(k + kMargin)
+    double hi[45];             // tan(k + 1 - kMargin)
+    uint8_t start[kBuckets];   // whole degrees of atan(i / kBuckets)
     uint8_t whole[kFine + 1];  // 1 + the degree k of every ratio in [i, i + 1] / kFine, 0 where it is not one
 };
 
@@ -64,6 +64,7 @@ tagOctantTable BuildOctantTable() {
 // taken, so the narrower range changes no result.
 constexpr uint32_t kFastLimit = 1u << 21;
 static_assert(kFastLimit < static_cast<uint32_t>(kExactLimit), "the fast range lies inside the exact one");
+static_assert((uint64_t{2} * kFastLimit << kFineBits) <= uint64_t{1} << 32, "a bucket's numerator fits 32 bits");
 
 inline bool AllFast(int x0, int y0, int x1, int y1) {
     const auto biased = [](int v) { return static_cast<uint32_t>(v) + kFastLimit; };
