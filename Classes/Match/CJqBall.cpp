@@ -220,7 +220,7 @@ void CJqBall::Bound(int team, int slot, int angle) {
 void CJqBall::SetBoundPos() {
     CJqBall* saved = m_pShadow;
     if (!saved) return;
-    saved->Init();
+    // The assignment sets every field a reset would (the scratch ball is never the ball itself).
     *saved = *this;
     saved->m_nPeakZ = -1;
     saved->m_nDropX = saved->m_nDropY = 0;
@@ -258,7 +258,6 @@ JqP3D CJqBall::GetPredictMovePos(int n) {
     if (n <= 0 || !m_pShadow) return *m_pPos;
     // The scratch ball is left a copy of this one, as after every prediction.
     CJqBall* saved = m_pShadow;
-    saved->Init();
     *saved = *this;
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
     for (int i = 0; i < n - 1 && !f.AtRest(); ++i) f.Step();
