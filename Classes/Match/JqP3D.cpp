@@ -178,6 +178,6 @@ tagJqRangeGate::tagJqRangeGate(uint32_t range) {
 tagJqP2D JqP3D::GetDD(bool useZ) const {
     const int px = (x >> 5) * 461 / 1050;
     const int py = ((y >> 5) - 680) * 461 / 1050;
-    const int pz = useZ ? -(z >> 5) * 461 / 1050 : 0;
+    const int pz = useZ && z != 0 ? -(z >> 5) * 461 / 1050 : 0;  // on the ground (nearly always) a product of 0
     return GetScreenPoint(px, py, pz);
 }
