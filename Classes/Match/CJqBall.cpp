@@ -138,7 +138,11 @@ void CJqBall::Init() {
 
 int CJqBall::Update(bool predict, bool) {
     JqP3D& p = *m_pPos;
-    FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
+    // A ball without ground speed (in the keeper's hands, at rest) moves along by products of 0.
+    if (m_nSpeed != 0)
+        FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
+    else
+        p.z += m_nSpeedZ;
     const int struck = predict ? 0 : CheckGoalpost();
     const bool ground = FlightSettle(p.z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin);
     if (ground && !predict) {
