@@ -24,6 +24,42 @@ bool Eligible(const CJqPlayer* p) {
     return p && p->IsVisible() && !p->m_bSentOff;
 }
 
+// A contact of two players nearer than the contact distance: they push each other apart by strength and the
+// sliding one of two opponents may have fouled; false when they turn out not to touch. Out of line: most partners
+// of the collision pass are not this near.
+[[gnu::noinline]] bool PushApart(CGameBoard& board, CJqPlayer* a, CJqPlayer* b) {
+    int sA = a->m_nPhysical;
+    int sB = b->m_nPhysical;
+    const bool skillA = a->IsAbleSkill(SKILL_DUEL_STRENGTH);
+    const bool skillB = b->IsAbleSkill(SKILL_DUEL_STRENGTH);
+    if (!(skillA && skillB)) {
+        if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(SKILL_DUEL_STRENGTH)));
+        if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(SKILL_DUEL_STRENGTH)));
+    }
+    const int r = static_cast<int>(a->GetRange(b));
+    if (r > 479) return false;
+    const int angle = Mod(a->m_pPos->GetAngle(*b->m_pPos) + Rand(91) - 45, 360);
+    const int d = sB - sA;
+    const int q = std::abs(d / 10);
+    int share = 128;
+    if (q != 0) share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
+    if (d < 0) share = 256 - share;
+    const int overlap = 480 - r;
+    *a->m_pPos = a->m_pPos->GetMovePos(Mod(angle + 180, 360), (overlap * share) >> 8);
+    *b->m_pPos = b->m_pPos->GetMovePos(angle, (overlap * (256 - share)) >> 8);
+    a->SetSpeedTouch();
+    b->SetSpeedTouch();
+    const bool slideA = a->m_nMotion == MOTION_SLIDING;
+    const bool slideB = b->m_nMotion == MOTION_SLIDING;
+    if (a->m_nTeam != b->m_nTeam && slideA != slideB) {
+        if (slideA)
+            board.FoulCheck(a->m_nTeam, a->m_nSlot, b->m_nSlot, (25600 - 100 * share) / 256);
+        else
+            board.FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- kicks -----------------------------------------------------------------------------------------------
@@ -139,32 +175,34 @@ void CGameBoard::CollisionPlayer() {
     // change it); between contacts nothing else does, so every pair sees what it would look up itself.
     CJqPlayer* players[22];
     bool eligible[22];
-    int xs[22] = {};
-    int ys[22] = {};
+    int xs[22];  // read only for the eligible, whom the strips hold
+    int ys[22];
     // The eligible players by strip of 512 along x (more than the contact distance), a bit per player, the
     // strips folded onto 64 entries: partners within reach along x stand in the same or a neighbouring strip.
     uint32_t strips[64];
-    const auto lookUp = [&] {
-        std::fill(strips, strips + 64, 0u);
+    const auto enter = [&](int k) {
+        eligible[k] = Eligible(players[k]);
+        if (!eligible[k]) return false;
+        xs[k] = players[k]->m_pPos->x;
+        ys[k] = players[k]->m_pPos->y;
+        return true;
+    };
+    const auto stripOf = [](int64_t x) { return static_cast<int>(x >> 9); };
+    const auto neighbours = [&](int c) { return strips[(c - 1) & 63] | strips[c & 63] | strips[(c + 1) & 63]; };
+    const auto seat = [&] {
         for (int k = 0, t = 0; t < 2; ++t)
             for (int s = 0; s < 11; ++s, ++k) players[k] = m_pPlayer[t][s];
-        for (int k = 0; k < 22; ++k) {
-            eligible[k] = Eligible(players[k]);
-            if (!eligible[k]) continue;
-            xs[k] = players[k]->m_pPos->x;
-            ys[k] = players[k]->m_pPos->y;
-            strips[(xs[k] >> 9) & 63] |= 1u << k;
-        }
     };
-    // The partners after `from` in the pass's order that are near enough on both axes to be within the contact
-    // distance at all (farther than 480 along either axis, the squared distance is too large already): only
-    // they are measured, in the same order, so the contacts and the random numbers they draw are the same as
-    // when every pair is measured.
-    const auto nearAfter = [&](const CJqPlayer* p, int from) {
-        const int64_t px = p->m_pPos->x;
-        const int64_t py = p->m_pPos->y;
-        const int64_t c = px >> 9;
-        uint32_t candidates = (strips[(c - 1) & 63] | strips[c & 63] | strips[(c + 1) & 63]) & (~0u << from);
+    const auto lookUp = [&] {
+        seat();
+        std::fill(strips, strips + 64, 0u);
+        for (int k = 0; k < 22; ++k)
+            if (enter(k)) strips[stripOf(xs[k]) & 63] |= 1u << k;
+    };
+    // Of the candidates, those near enough on both axes to be within the contact distance at all (farther than
+    // 480 along either axis, the squared distance is too large already): only they are measured, in the same
+    // order, so the contacts and the random numbers they draw are the same as when every pair is measured.
+    const auto withinReach = [&](int64_t px, int64_t py, uint32_t candidates) {
         uint32_t mask = 0;
         for (; candidates != 0; candidates &= candidates - 1) {
             const int j = __builtin_ctz(candidates);
@@ -175,48 +213,52 @@ void CGameBoard::CollisionPlayer() {
         }
         return mask;
     };
-    lookUp();
-    for (int i = 0; i < 22; ++i) {
+    // The partners after `from` in the pass's order.
+    const auto nearAfter = [&](const CJqPlayer* p, int from) {
+        const int64_t px = p->m_pPos->x;
+        return withinReach(px, p->m_pPos->y, neighbours(stripOf(px)) & (~0u << from));
+    };
+    // The contacts of player i with the partners in todo, in order, each contact followed by a new look-up;
+    // true when there was one.
+    const auto resolve = [&](int i, uint32_t todo) {
         CJqPlayer* a = players[i];
-        if (!eligible[i]) continue;
-        for (uint32_t todo = nearAfter(a, i + 1); todo != 0;) {
+        bool contact = false;
+        while (todo != 0) {
             const int j = __builtin_ctz(todo);
             todo &= todo - 1;
             CJqPlayer* b = players[j];
-            if (a->GetRangePow(b) >= kCollisionPow) continue;
-            int sA = a->m_nPhysical;
-            int sB = b->m_nPhysical;
-            const bool skillA = a->IsAbleSkill(SKILL_DUEL_STRENGTH);
-            const bool skillB = b->IsAbleSkill(SKILL_DUEL_STRENGTH);
-            if (!(skillA && skillB)) {
-                if (skillA) sA = static_cast<int>(sA * (1 + 0.2 * a->GetSkillLv(SKILL_DUEL_STRENGTH)));
-                if (skillB) sB = static_cast<int>(sB * (1 + 0.2 * b->GetSkillLv(SKILL_DUEL_STRENGTH)));
-            }
-            const int r = static_cast<int>(a->GetRange(b));
-            if (r > 479) continue;
-            const int push = Mod(a->m_pPos->GetAngle(*b->m_pPos) + Rand(91) - 45, 360);
-            const int d = sB - sA;
-            const int q = std::abs(d / 10);
-            int share = 128;
-            if (q != 0) share = std::min(256, static_cast<int>(std::pow(static_cast<double>(q), 2.5)) / q + 128);
-            if (d < 0) share = 256 - share;
-            const int overlap = 480 - r;
-            *a->m_pPos = a->m_pPos->GetMovePos(Mod(push + 180, 360), (overlap * share) >> 8);
-            *b->m_pPos = b->m_pPos->GetMovePos(push, (overlap * (256 - share)) >> 8);
-            a->SetSpeedTouch();
-            b->SetSpeedTouch();
-            const bool slideA = a->m_nMotion == MOTION_SLIDING;
-            const bool slideB = b->m_nMotion == MOTION_SLIDING;
-            if (a->m_nTeam != b->m_nTeam && slideA != slideB) {
-                if (slideA)
-                    FoulCheck(a->m_nTeam, a->m_nSlot, b->m_nSlot, (25600 - 100 * share) / 256);
-                else
-                    FoulCheck(b->m_nTeam, b->m_nSlot, a->m_nSlot, (100 * share) / 256);
-            }
+            if (a->GetRangePow(b) >= kCollisionPow || !PushApart(*this, a, b)) continue;
             lookUp();
+            contact = true;
             todo = nearAfter(a, j + 1);
         }
+        return contact;
+    };
+
+    // Until the first contact nobody moves, so the partners of every player are found in one sweep from the
+    // last player to the first, each asking the strips before he enters them himself: they then hold exactly
+    // the players after him. At its end the strips hold every eligible player, as a look-up leaves them.
+    seat();
+    std::fill(strips, strips + 64, 0u);
+    uint32_t partners[22];
+    uint32_t withPartners = 0;
+    for (int k = 21; k >= 0; --k) {
+        if (!enter(k)) continue;
+        const int c = stripOf(xs[k]);
+        partners[k] = withinReach(xs[k], ys[k], neighbours(c));
+        if (partners[k] != 0) withPartners |= 1u << k;
+        strips[c & 63] |= 1u << k;
     }
+    int next = 22;  // the first player whose partners are looked up afresh, after a contact
+    for (uint32_t pending = withPartners; pending != 0; pending &= pending - 1) {
+        const int i = __builtin_ctz(pending);
+        if (resolve(i, partners[i])) {
+            next = i + 1;
+            break;
+        }
+    }
+    for (int i = next; i < 22; ++i)
+        if (eligible[i]) resolve(i, nearAfter(players[i], i + 1));
 }
 
 void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {

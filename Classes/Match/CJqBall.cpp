@@ -49,11 +49,14 @@ inline void FlightMove(int& x, int& y, int& z, int angle, int speed, int speedZ)
 
 // True when the ball is on the ground after the step.
 inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin) {
+    // A ball without spin keeps its heading and stays without (most steps: the spin soon decays to nothing).
     if (z > 0) {
         speed = speed * 985 / 1000;
         speedZ -= 15;
-        angle += spin * (speed / 960 + 10) / 900;
-        spin = spin * 890 / 1000;
+        if (spin != 0) {
+            angle += spin * (speed / 960 + 10) / 900;
+            spin = spin * 890 / 1000;
+        }
         return false;
     }
     // A bouncing ball keeps its ground speed. The bounce keeps 70 % of the fall less 64; a fall slower than 96
@@ -62,8 +65,10 @@ inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin)
     const int rebound = (-700 * speedZ) / 1000 - 64;
     speedZ = rebound <= 31 ? 0 : rebound;
     z = 0;
-    angle += spin / 16;
-    spin = spin * 500 / 1000;
+    if (spin != 0) {
+        angle += spin / 16;
+        spin = spin * 500 / 1000;
+    }
     return true;
 }
 
@@ -133,7 +138,11 @@ void CJqBall::Init() {
 
 int CJqBall::Update(bool predict, bool) {
     JqP3D& p = *m_pPos;
-    FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
+    // A ball without ground speed (in the keeper's hands, at rest) moves along by products of 0.
+    if (m_nSpeed != 0)
+        FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
+    else
+        p.z += m_nSpeedZ;
     const int struck = predict ? 0 : CheckGoalpost();
     const bool ground = FlightSettle(p.z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin);
     if (ground && !predict) {
@@ -215,7 +224,7 @@ void CJqBall::Bound(int team, int slot, int angle) {
 void CJqBall::SetBoundPos() {
     CJqBall* saved = m_pShadow;
     if (!saved) return;
-    saved->Init();
+    // The assignment sets every field a reset would (the scratch ball is never the ball itself).
     *saved = *this;
     saved->m_nPeakZ = -1;
     saved->m_nDropX = saved->m_nDropY = 0;
@@ -253,7 +262,6 @@ JqP3D CJqBall::GetPredictMovePos(int n) {
     if (n <= 0 || !m_pShadow) return *m_pPos;
     // The scratch ball is left a copy of this one, as after every prediction.
     CJqBall* saved = m_pShadow;
-    saved->Init();
     *saved = *this;
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
     for (int i = 0; i < n - 1 && !f.AtRest(); ++i) f.Step();

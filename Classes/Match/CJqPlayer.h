@@ -403,6 +403,7 @@ private:
     int RunRateFloor() const;
     void UpdateStamina();
     int HandleBall(int cell);
+    int HandleBallInReach(int cell, bool shotPredicted);
     // The steps below are defined, and called, only in the file of the function they belong to; those marked
     // inline run for every player in every step, so that the compiler may fold them into their callers.
     // Steps of choosing a receiver, passing, kicking and dribbling.

@@ -219,10 +219,15 @@ bool CJqPlayer::TryStepOver() {
 }
 
 int CJqPlayer::HandleBall(int cell) {
-    CJqBall& ball = *m_pBall;
     const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
     const tagJqRangeGate& reach = (m_nLine == 0 && shotPredicted) ? kKeeperShotReach : kFeetReach;
-    if (reach.Reaches(*ball.m_pPos, *m_pPos)) return -1;
+    if (reach.Reaches(*m_pBall->m_pPos, *m_pPos)) return -1;
+    return HandleBallInReach(cell, shotPredicted);
+}
+
+// Out of line: the ball is out of reach in nearly every step.
+[[gnu::noinline]] int CJqPlayer::HandleBallInReach(int cell, bool shotPredicted) {
+    CJqBall& ball = *m_pBall;
 
     // The control draw: a keeper of the weaker side diving at a shot may fumble it outright; a ball that is hard to
     // hold always gets away.

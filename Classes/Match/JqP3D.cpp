@@ -20,11 +20,18 @@ constexpr int kBuckets = 512;
 constexpr double kMargin = 1e-3;      // degrees
 constexpr int kExactLimit = 1 << 22;  // |coordinate| below which every float of the computation is exact
 
+// Most ratios are decided by their bucket alone: the ratio min / max, taken in integers as
+// floor(min * kFine / max), names a bucket of width 1 / kFine, and a bucket lying wholly within one degree's
+// margins holds that degree. Only a bucket that meets a margin (about one in twenty) asks the comparisons.
+constexpr int kFineBits = 10;
+constexpr uint32_t kFine = 1u << kFineBits;
+
 struct tagOctantTable {
-    double tanOf[46];         // tan(k degrees), k = 0..45
-    double lo[45];            // tan(k + kMargin)
-    double hi[45];            // tan(k + 1 - kMargin)
-    uint8_t start[kBuckets];  // whole degrees of atan(i / kBuckets)
+    double tanOf[46];          // tan(k degrees), k = 0..45
+    double lo[45];             // tan(k + kMargin)
+    double hi[45];             // tan(k + 1 - kMargin)
+    uint8_t start[kBuckets];   // whole degrees of atan(i / kBuckets)
+    uint8_t whole[kFine + 1];  // 1 + the degree k of every ratio in [i, i + 1] / kFine, 0 where it is not one
 };
 
 tagOctantTable BuildOctantTable() {
@@ -41,6 +48,13 @@ tagOctantTable BuildOctantTable() {
         while (k < 44 && t.tanOf[k + 1] <= static_cast<double>(i) / kBuckets) ++k;
         t.start[i] = static_cast<uint8_t>(k);
     }
+    // The bucket's closed ends are exact doubles, and the rounded quotient of any ratio inside lies between them.
+    for (uint32_t i = 0; i < kFine; ++i) {
+        const double from = static_cast<double>(i) / kFine;
+        const double to = static_cast<double>(i + 1) / kFine;
+        for (int k = 0; k < 45; ++k)
+            if (t.lo[k] < from && to < t.hi[k]) t.whole[i] = static_cast<uint8_t>(k + 1);
+    }
     return t;
 }
 
@@ -50,6 +64,7 @@ tagOctantTable BuildOctantTable() {
 // taken, so the narrower range changes no result.
 constexpr uint32_t kFastLimit = 1u << 21;
 static_assert(kFastLimit < static_cast<uint32_t>(kExactLimit), "the fast range lies inside the exact one");
+static_assert((uint64_t{2} * kFastLimit << kFineBits) <= uint64_t{1} << 32, "a bucket's numerator fits 32 bits");
 
 inline bool AllFast(int x0, int y0, int x1, int y1) {
     const auto biased = [](int v) { return static_cast<uint32_t>(v) + kFastLimit; };
@@ -62,43 +77,87 @@ inline bool AllFast(int x0, int y0, int x1, int y1) {
 const tagOctantTable kOctantTable = BuildOctantTable();
 }  // namespace
 
-int JqAngleAtan2(const JqP3D& from, const JqP3D& to) {
-    // Degrees in single precision (so that the four axis directions come out whole), then the half turn added.
-    const float rad =
-        std::atan2(static_cast<float>(to.x - from.x), static_cast<float>(from.y) - static_cast<float>(to.y));
-    const float deg = rad * kRadToDeg;
+namespace {
+// Degrees in single precision (so that the four axis directions come out whole), then the half turn added.
+inline int Atan2Degree(float a, float b) {
+    const float deg = std::atan2(a, b) * kRadToDeg;
     return static_cast<int>(static_cast<double>(deg) + 180.0);
 }
 
-int JqP3D::GetAngle(const JqP3D& p) const {
-    if (!AllFast(x, y, p.x, p.y)) return JqAngleAtan2(*this, p);
-    // The arc tangent's two arguments, as the single-precision definition takes them.
-    const int a = p.x - x;
-    const int b = y - p.y;
-    const int aa = a < 0 ? -a : a;
-    const int ab = b < 0 ? -b : b;
-    if (a == 0 || b == 0 || aa == ab) return JqAngleAtan2(*this, p);
-    // The folded angle is t = atan(aa / ab) when the direction is steep (aa < ab), else 90 - atan(ab / aa).
+// The same of two differences within the exact coordinates: there float(from.y) - float(to.y) is exactly
+// float(from.y - to.y). Out of line, the rare road of a direction.
+[[gnu::noinline]] int ExactAtan2Degree(int a, int b) {
+    return Atan2Degree(static_cast<float>(a), static_cast<float>(b));
+}
+}  // namespace
+
+int JqAngleAtan2(const JqP3D& from, const JqP3D& to) {
+    return Atan2Degree(static_cast<float>(to.x - from.x), static_cast<float>(from.y) - static_cast<float>(to.y));
+}
+
+namespace {
+// The arc tangent's two arguments, as the single-precision definition takes them, folded into the first eighth
+// of the circle: the folded angle is t = atan(near / far), the direction's angle t when it is steep (|a| < |b|),
+// else 90 - t.
+struct tagFolded {
+    int a;
+    int b;
+    bool steep;
+    uint32_t near;  // min(|a|, |b|)
+    uint32_t far;   // max(|a|, |b|)
+};
+
+inline tagFolded Fold(int a, int b) {
+    const uint32_t aa = static_cast<uint32_t>(a < 0 ? -a : a);
+    const uint32_t ab = static_cast<uint32_t>(b < 0 ? -b : b);
     const bool steep = aa < ab;
-    const double r = static_cast<double>(steep ? aa : ab) / (steep ? ab : aa);
-    const tagOctantTable& t = kOctantTable;
-    int k = t.start[static_cast<int>(r * kBuckets)];
-    k += r >= t.tanOf[k + 1];
-    if (!(r > t.lo[k] && r < t.hi[k])) return JqAngleAtan2(*this, p);
-    // The octant angle lies strictly inside (k, k + 1). The result is floor(base + sign x angle), with the
-    // angle of the quadrant alpha = t or 90 - t, and the result 180 + alpha, 180 - alpha, 360 - alpha or alpha
-    // by the signs of a and b: base + k for sign +1, base - k - 1 (base + ~k) for sign -1. The signs and the
-    // steepness pick the base and the sign from a table, so that no branch depends on the direction.
+    return tagFolded{a, b, steep, steep ? aa : ab, steep ? ab : aa};
+}
+
+// The direction whose folded angle lies strictly inside (k, k + 1). The result is floor(base + sign x angle),
+// with the angle of the quadrant alpha = t or 90 - t, and the result 180 + alpha, 180 - alpha, 360 - alpha or
+// alpha by the signs of a and b: base + k for sign +1, base - k - 1 (base + ~k) for sign -1. The signs (their
+// sign bits: neither a nor b is 0 here) and the steepness pick the base and the sign from a table, so that no
+// branch depends on the direction.
+inline int OctantAngle(const tagFolded& f, int k) {
     struct tagOctant {
         int base;
         int flip;  // 0 for sign +1, -1 for sign -1
     };
     static constexpr tagOctant kOctants[8] = {
-        // b < 0: a < 0 (flat, steep), a > 0 (flat, steep); b > 0: the same.
-        {90, -1}, {0, 0}, {270, 0}, {360, -1}, {90, 0}, {180, -1}, {270, -1}, {180, 0},
+        // b > 0: a > 0 (flat, steep), a < 0 (flat, steep); b < 0: the same.
+        {270, -1}, {180, 0}, {90, 0}, {180, -1}, {270, 0}, {360, -1}, {90, -1}, {0, 0},
     };
-    const tagOctant& o = kOctants[(b > 0) << 2 | (a > 0) << 1 | steep];
+    const uint32_t negA = static_cast<uint32_t>(f.a) >> 31;
+    const uint32_t negB = static_cast<uint32_t>(f.b) >> 31;
+    const tagOctant& o = kOctants[negB << 2 | negA << 1 | f.steep];
     return o.base + (k ^ o.flip);
+}
+
+// A ratio whose bucket meets a margin: placed between the tangents of two whole degrees by the coarse buckets
+// and comparisons, or left to the single-precision computation within a margin. Out of line, so that the
+// bucket's own road calls nothing and keeps its registers.
+[[gnu::noinline]] int MarginAngle(int a, int b) {
+    const tagFolded f = Fold(a, b);
+    const double r = static_cast<double>(f.near) / f.far;
+    const tagOctantTable& t = kOctantTable;
+    int k = t.start[static_cast<int>(r * kBuckets)];
+    k += r >= t.tanOf[k + 1];
+    if (!(r > t.lo[k] && r < t.hi[k])) return ExactAtan2Degree(a, b);
+    return OctantAngle(f, k);
+}
+}  // namespace
+
+int JqP3D::GetAngle(const JqP3D& p) const {
+    if (!AllFast(x, y, p.x, p.y)) return JqAngleAtan2(*this, p);
+    const int a = p.x - x;
+    const int b = y - p.y;
+    const tagFolded f = Fold(a, b);
+    // On an axis (or no direction at all) and on a diagonal the single-precision computation decides.
+    if (f.near == 0 || f.near == f.far) return ExactAtan2Degree(a, b);
+    const int k = kOctantTable.whole[(f.near << kFineBits) / f.far] - 1;
+    if (k < 0) return MarginAngle(a, b);
+    return OctantAngle(f, k);
 }
 
 tagJqRangeGate::tagJqRangeGate(uint32_t range) {
@@ -119,6 +178,6 @@ tagJqRangeGate::tagJqRangeGate(uint32_t range) {
 tagJqP2D JqP3D::GetDD(bool useZ) const {
     const int px = (x >> 5) * 461 / 1050;
     const int py = ((y >> 5) - 680) * 461 / 1050;
-    const int pz = useZ ? -(z >> 5) * 461 / 1050 : 0;
+    const int pz = useZ && z != 0 ? -(z >> 5) * 461 / 1050 : 0;  // on the ground (nearly always) a product of 0
     return GetScreenPoint(px, py, pz);
 }

@@ -18,9 +18,12 @@ struct Projection {
     }
 };
 
+// Made when the library loads, so that a projection asks no guard of a function-local object (every picture of
+// every player is placed through it).
+Projection g_view;
+
 Projection& View() {
-    static Projection view;
-    return view;
+    return g_view;
 }
 
 }  // namespace

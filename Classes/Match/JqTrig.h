@@ -15,8 +15,8 @@ struct tagJqSinCosD {
     double c;  // cos(double(r))
 };
 
-// The tables of headings 0..359, filled on first use. They are read in line because points move on every step;
-// a heading outside them is computed.
+// The tables of headings 0..359, filled on first use. They are read in line (always: a call to hand back two
+// doubles costs more than the read) because points move on every step; a heading outside them is computed.
 namespace jqtrig {
 struct tagHeadingTable {
     tagJqSinCos rows[360];
@@ -28,18 +28,18 @@ extern std::atomic<const tagHeadingTable*> g_pTable;  // null until filled
 [[gnu::noinline, gnu::cold]] const tagHeadingTable& FillTable();
 [[gnu::noinline, gnu::cold]] tagJqSinCos Compute(int angle);
 [[gnu::noinline, gnu::cold]] tagJqSinCosD ComputeD(int angle);
-inline const tagHeadingTable& Table() {
+[[gnu::always_inline]] inline const tagHeadingTable& Table() {
     const tagHeadingTable* t = g_pTable.load(std::memory_order_acquire);
     return t ? *t : FillTable();
 }
 }  // namespace jqtrig
 
-inline tagJqSinCos JqHeadingSinCos(int angle) {
+[[gnu::always_inline]] inline tagJqSinCos JqHeadingSinCos(int angle) {
     if (angle >= 0 && angle < 360) return jqtrig::Table().rows[angle];
     return jqtrig::Compute(angle);
 }
 
-inline tagJqSinCosD JqHeadingSinCosD(int angle) {
+[[gnu::always_inline]] inline tagJqSinCosD JqHeadingSinCosD(int angle) {
     if (angle >= 0 && angle < 360) return jqtrig::Table().rowsD[angle];
     return jqtrig::ComputeD(angle);
 }

@@ -496,9 +496,18 @@ TEST_F(BallTest, PropertyPredictionsLeaveTheBallAsTheyFoundIt) {
         ball.m_bHeld = r.Between(0, 1);
         ball.m_nHeldFrm = r.Between(0, 80);
         ball.m_nHoldLen = r.Between(0, 75);
+        // Whatever the scratch ball held before, a prediction leaves it a copy of the ball.
+        *scratch.m_pPos = JqP3D(r.Between(-9, 9), r.Between(-9, 9), r.Between(0, 9));
+        for (int* field :
+             {&scratch.m_nAngle, &scratch.m_nSpeed, &scratch.m_nSpeedZ, &scratch.m_nDropX, &scratch.m_nDropY,
+              &scratch.m_nStopX, &scratch.m_nStopY, &scratch.m_nPeakZ, &scratch.m_nTouchTeam, &scratch.m_nTouchIdx,
+              &scratch.m_nTouchLock, &scratch.m_nHardFrm, &scratch.m_nSpin, &scratch.m_nHeldFrm, &scratch.m_nHoldLen})
+            *field = r.Between(-99, -2);
+        scratch.m_bHeld = !ball.m_bHeld;
         BallState before = Snapshot(ball);
         ball.GetPredictMovePos(r.Between(1, 200));
         ASSERT_EQ(before, Snapshot(ball)) << "trial " << trial;
+        ASSERT_EQ(before, Snapshot(scratch)) << "trial " << trial;
         ball.SetBoundPos();
         const BallState after = Snapshot(ball);
         for (int i : {6, 7, 8, 9, 10})  // the drop point, the end point and the peak are the results

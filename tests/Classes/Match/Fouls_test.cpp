@@ -247,6 +247,22 @@ TEST_F(FoulTest, CollisionMeetsEveryPairWithinReachIncludingOnesAPushBringsNear)
     EXPECT_NE(*c->m_pPos, atC);
     EXPECT_LT(c->m_pPos->x, -500);
 
+    // The same for the partner pushed: B, 500 short of D before the pass, is pushed 28 to 40 toward him and
+    // meets him when his own turn in the pass comes.
+    ClearPitch();
+    CJqPlayer* d = P(1, 7);
+    for (CJqPlayer* p : {a, b, d}) {
+        p->m_nMotion = 0;
+        p->m_nPhysical = 700;
+    }
+    *a->m_pPos = JqP3D(0, 0, 0);
+    *b->m_pPos = JqP3D(400, 0, 0);
+    const JqP3D atD(900, 0, 0);
+    *d->m_pPos = atD;
+    board->CollisionPlayer();
+    EXPECT_NE(*d->m_pPos, atD);
+    EXPECT_GT(d->m_pPos->x, 900);
+
     // A row 300 apart of both sides' players, listed out of order: each meets his neighbours; the player 2000
     // behind the row and the one 1000 beside it meet nobody.
     ClearPitch();

@@ -111,6 +111,36 @@ TEST(JqP3D, GetAngleEqualsTheSinglePrecisionDefinition) {
     EXPECT_GT(checked, 500000);
 }
 
+// GetAngle reads most directions off buckets of the ratio min(|a|, |b|) / max(|a|, |b|): every ratio at the ends
+// of every 1/1024 of 0..1 (and one step to either side), with short and long far sides, in all eight octants and
+// from origins on and off the pitch, must give the single-precision definition's degree.
+TEST(JqP3D, GetAngleEqualsTheDefinitionAtEveryRatioBucketEdge) {
+    long checked = 0;
+    const JqP3D origins[] = {JqP3D(0, 0, 0), JqP3D(-33600, 21760, 0), JqP3D(1048000, -1048000, 0)};
+    for (const int far : {1024, 1031 * 5, 1024 * 977, 1024 * 1023}) {
+        for (int64_t i = 0; i <= 1024; ++i) {
+            const int64_t edge = i * far / 1024;
+            for (int64_t near = edge - 1; near <= edge + 1; ++near) {
+                if (near < 0 || near > far) continue;
+                for (int octant = 0; octant < 8; ++octant) {
+                    const int sa = octant & 1 ? -1 : 1;
+                    const int sb = octant & 2 ? -1 : 1;
+                    const bool steep = octant & 4;
+                    const int a = sa * static_cast<int>(steep ? near : far);
+                    const int b = sb * static_cast<int>(steep ? far : near);
+                    for (const JqP3D& from : origins) {
+                        const JqP3D to(from.x + a, from.y - b, 0);
+                        ++checked;
+                        ASSERT_EQ(JqAngleAtan2(from, to), from.GetAngle(to))
+                            << "from (" << from.x << "," << from.y << ") by (" << a << "," << -b << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 280000);
+}
+
 // The front-only search of the board leaves out every player towards the goal his side attacks, without his
 // direction: the arc he would need (45..134 degrees for a side attacking +x, 225..314 for -x) holds no direction
 // GetAngle gives on his half, along the axis, next to the diagonals nor far out.
