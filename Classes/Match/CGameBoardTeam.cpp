@@ -20,6 +20,12 @@ namespace {
 
 constexpr unsigned int kFar = 0xFFFFFFFFu;  // no distance yet; distances compare unsigned
 
+// Most players' tags are hidden already in most steps, and hiding one is a store behind a virtual call; a label
+// does not override it, so a hidden tag is left as it is.
+void HideTag(stage::TextLabel* tag) {
+    if (tag && tag->isVisible()) tag->setVisible(false);
+}
+
 }  // namespace
 
 void CGameBoard::InitSetPiece() {
@@ -176,11 +182,11 @@ void CGameBoard::FollowBallLabels(int state, int i, int j, CJqPlayer* p) {
             if (p->m_pNameTag && !p->m_pNameTag->isVisible()) p->m_pNameTag->setVisible(true);
             if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p))
                 m_pPlayLayer->SetPlayerCard(i, p, false, false);
-        } else if (p->m_pNameTag) {
-            p->m_pNameTag->setVisible(false);
+        } else {
+            HideTag(p->m_pNameTag);
         }
     } else if (j != m_GameTeam[i].m_nNearIdx) {
-        if (p->m_pNameTag) p->m_pNameTag->setVisible(false);
+        HideTag(p->m_pNameTag);
     } else if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p)) {
         m_pPlayLayer->SetPlayerCard(i, p, false, false);
     }
