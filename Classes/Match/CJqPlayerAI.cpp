@@ -60,6 +60,16 @@ int AngleBand(int ang) {
     return -1;
 }
 
+// The sliding tackle's first gates, on stored values only: open play, a loose ball low and slow enough, and the
+// other side's nearest player close to it. They turn away nearly every player who would try one, so they are
+// asked in line before the tackle's call.
+bool TackleGatesOpen(const CJqPlayer& p) {
+    const CJqBall& ball = *p.m_pBall;
+    const uint32_t oppNear = p.m_pOppTeam->m_nNearDist;
+    return p.m_pSetPiece->m_nKind == SETPIECE_NONE && !ball.m_bHeld && oppNear >= 1 && oppNear <= 1023 &&
+           ball.m_pPos->z < 1120 && ball.m_nSpeed < 160;
+}
+
 // The ball's forecast in heading height: the high-ball rule may apply.
 bool HighBallAhead(const tagProcessValue& pv) {
     return pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560;
@@ -590,7 +600,7 @@ void CJqPlayer::DoAction() {
             if (ball.m_nTouchTeam != m_nTeam) {
                 if (m_nLine == 0)
                     KeeperSmother();
-                else
+                else if (TackleGatesOpen(*this))
                     SlidingTackle();
                 return;
             }
@@ -605,7 +615,7 @@ void CJqPlayer::DoAction() {
     if (ball.m_nTouchTeam == m_nTeam) return;
     if (m_nLine == 0)
         KeeperSmother();
-    else
+    else if (TackleGatesOpen(*this))
         SlidingTackle();
 }
 
@@ -627,12 +637,10 @@ void CJqPlayer::KeeperSmother() {
 void CJqPlayer::SlidingTackle() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
-    if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld) return;
-    const bool dir = m_pMyTeam->m_bDirection;
     // The gates ask the stored values first: they turn most players away (the other side's nearest player is
     // seldom that near the ball), and the range and the zone they spare are plain results.
-    const uint32_t oppNear = m_pOppTeam->m_nNearDist;
-    if (oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 || ball.m_nSpeed >= 160) return;
+    if (!TackleGatesOpen(*this)) return;
+    const bool dir = m_pMyTeam->m_bDirection;
     const uint32_t r = ball.GetRange(this);
     if (r <= 640 || r > 3167 || GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX) return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
