@@ -63,7 +63,7 @@ int AngleBand(int ang) {
 // The sliding tackle's first gates, on stored values only: open play, a loose ball low and slow enough, and the
 // other side's nearest player close to it. They turn away nearly every player who would try one, so they are
 // asked in line before the tackle's call.
-bool TackleGatesOpen(const CJqPlayer& p) {
+[[gnu::always_inline]] inline bool TackleGatesOpen(const CJqPlayer& p) {
     const CJqBall& ball = *p.m_pBall;
     const uint32_t oppNear = p.m_pOppTeam->m_nNearDist;
     return p.m_pSetPiece->m_nKind == SETPIECE_NONE && !ball.m_bHeld && oppNear >= 1 && oppNear <= 1023 &&
