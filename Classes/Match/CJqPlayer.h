@@ -433,11 +433,13 @@ private:
     int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
     // Steps of the AI's decision on the ball.
     enum class eCarrierChoice { Head, Kick, Pass, Keep };
-    inline int UrgeToPlay(uint32_t front);  // the carrier's, with the squared range of the nearest opponent in front
+    // The squared range of the nearest opponent in front of the carrier, searched for when a step first reads it.
+    class FrontOpponent;
+    inline int UrgeToPlay(FrontOpponent& front);  // the carrier's
     bool ShotChance(int ang, uint32_t dg);
-    eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
+    eCarrierChoice CarrierChoice(FrontOpponent& front, bool& pressed);
     bool BallWithinReach();
-    void CarrierPlays(uint32_t front);
+    void CarrierPlays(FrontOpponent& front);
     // Steps of the home spot. The inputs of the diagram's place, kept and compared as one row of ints: the zone, the
     // formation diagram's spot (its two floats as they are stored), the small fields it reads, and the match tables'
     // load stamp instead of the tables.
