@@ -459,6 +459,7 @@ private:
     };
     inline int HomeReferenceZone(JqP3D& ref) const;
     inline void HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
+    void WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.

@@ -106,7 +106,12 @@ int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
 // match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
 // on where in the zone the ball is), so it is kept while those stay the same.
 void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
-    if (m_bHomeDiagramKnown && SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) return;
+    if (!m_bHomeDiagramKnown || !SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) WorkOutDiagramPlace(diagramKey);
+}
+
+// Out of line: the place is kept in nearly every ask, and the tables' look-ups in line would make every ask save
+// and restore the registers they need.
+[[gnu::noinline]] void CJqPlayer::WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
     const CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
