@@ -22,6 +22,8 @@ namespace {
 const tagJqRangeGate kStepOverReach(6400);  // an opponent's step-over is answered this near the ball
 const tagJqRangeGate kHeaderReach(1280);    // a high ball is jumped for this near its landing
 const tagJqRangeGate kPressingReach(3200);  // a defender presses this near the ball
+const tagJqRangeGate kTackleNear(641);      // a sliding tackle is tried from beyond this range to the ball
+const tagJqRangeGate kTackleFar(3168);      // and within it
 
 int StrategyCell(int column, int row) {
     CGameData* data = CGameData::sharedGameData();
@@ -661,8 +663,9 @@ void CJqPlayer::SlidingTackle() {
     // seldom that near the ball), and the range and the zone they spare are plain results.
     if (!TackleGatesOpen(*this)) return;
     const bool dir = m_pMyTeam->m_bDirection;
-    const uint32_t r = ball.GetRange(this);
-    if (r <= 640 || r > 3167 || GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX) return;
+    if (!kTackleNear.Reaches(*ball.m_pPos, *m_pPos) || !kTackleFar.Short(*ball.m_pPos, *m_pPos) ||
+        GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX)
+        return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
     if (!k) return;
     const uint32_t cover =
