@@ -199,7 +199,8 @@ TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder) {
     b->Update(0.02f);
     EXPECT_EQ(b->m_pBallNode->zOrder(), 32);
     for (int t = 0; t < 2; ++t)
-        for (int s = 0; s < 11; ++s) EXPECT_EQ(b->GetPlayer(t, s)->GetNode()->zOrder(), 10 + t * 11 + s) << t << " " << s;
+        for (int s = 0; s < 11; ++s)
+            EXPECT_EQ(b->GetPlayer(t, s)->GetNode()->zOrder(), 10 + t * 11 + s) << t << " " << s;
     b->m_pAniLayer->m_nAniState = -1;
 }
 
