@@ -457,6 +457,9 @@ private:
         DIAGRAM_STAMP,
         DIAGRAM_INPUTS
     };
+    // GetDefaultPos's body; given lowerBand, a spot whose distance band (below the run to it) is certain without
+    // the pull's heading is left unpulled and the band set (else lowerBand is left alone).
+    JqP3D HomeSpot(int* lowerBand);
     inline int HomeReferenceZone(JqP3D& ref) const;
     inline void HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
     void WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
