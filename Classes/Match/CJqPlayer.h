@@ -515,6 +515,9 @@ private:
     // The pull's inputs (the attack choice and the table stamp) are inputs of the place's key too, so the pull
     // is looked at again only after the place was worked out again.
     bool m_bHomePullChecked = false;
+    // The last home-position rule found the player running home: his band is then not guessed without the pull's
+    // heading (he is seldom near his spot the step after), only worked out.
+    bool m_bHomeRunning = false;
     // A sprint step's stamina cost before the clock rate, by line, physical ability and skill 60 of the card
     // (none of which changes between line-ups); kept with the inputs it was worked out from until the abilities
     // are read again.

@@ -277,8 +277,9 @@ JqP3D CJqPlayer::HomeSpot(int* lowerBand) {
 
 bool CJqPlayer::DoAIDefaultPosition() {
     int band = -1;
-    const JqP3D spot = HomeSpot(&band);
+    const JqP3D spot = HomeSpot(m_bHomeRunning ? nullptr : &band);
     if (band < 0) band = HomeBand(m_pPos->SquaredGroundRange(spot));
+    m_bHomeRunning = band >= HOME_AWAY;
     switch (band) {
         case HOME_FAR:
             TraceTarget(spot, tagTrace().Sprint());
