@@ -132,6 +132,7 @@ CGameBoard::CGameBoard()
       m_nAniCells{},
       m_ForecastRuns{},
       m_pDepth{},
+      m_nDepthOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
       m_fBallDelay(0.1f),
       m_bBallPaused(false) {
     m_pBall->m_pShadow = m_pScratchBall;
@@ -676,16 +677,25 @@ void CGameBoard::UpdateCamera() {
 void CGameBoard::UpdateDepthOrder() {
     if (!m_pBallNode) return;
     // The ball and the players by pitch y, largest first, drawn in orders 32 down to 10.
-    int order[23];
     int y[23];
     y[0] = m_pBall->m_pPos->y;
-    for (int i = 0; i < 22; ++i) {
-        const CJqPlayer* p = m_pPlayer[i / 11][i % 11];
-        y[i + 1] = p ? p->m_pPos->y : 0;
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 0; s < SQUAD_STARTERS; ++s) {
+            const CJqPlayer* p = m_pPlayer[t][s];
+            y[1 + t * SQUAD_STARTERS + s] = p ? p->m_pPos->y : 0;
+        }
     }
-    for (int i = 0; i < 23; ++i) order[i] = i;
-    // Equal y keeps the lower index in front, so the order is total and the same on every library.
-    std::sort(order, order + 23, [&y](int a, int b) { return y[a] != y[b] ? y[a] > y[b] : a < b; });
+    // Equal y keeps the lower index in front, so the order is total: its sorted order is the same from any
+    // starting order. The last tick's order is sorted again, as the players move little between ticks and an
+    // insertion sort passes over a nearly sorted order about once.
+    const auto before = [&y](int a, int b) { return y[a] != y[b] ? y[a] > y[b] : a < b; };
+    int* order = m_nDepthOrder;
+    for (int i = 1; i < 23; ++i) {
+        const int v = order[i];
+        int k = i;
+        for (; k > 0 && before(v, order[k - 1]); --k) order[k] = order[k - 1];
+        order[k] = v;
+    }
     for (int rank = 0; rank < 23; ++rank) {
         stage::Node* node = m_pDepth[order[rank]];
         const int z = 32 - rank;

@@ -333,6 +333,7 @@ private:
     int m_nAniCells[kAniRows][kAniColumns];        // the motion table's cells
     tagFactorRuns m_ForecastRuns[2][kAniColumns];  // of the run and the sprint, from the cells
     stage::Node* m_pDepth[23];                     // ball node and players, sorted each tick
+    int m_nDepthOrder[23];                         // indices into m_pDepth, front first, as the last tick sorted them
     float m_fBallDelay;                            // frame delay of the ball picture's animation, seconds
     bool m_bBallPaused;
 };

@@ -20,6 +20,12 @@ namespace {
 
 constexpr unsigned int kFar = 0xFFFFFFFFu;  // no distance yet; distances compare unsigned
 
+// Most players' tags are hidden already in most steps, and hiding one is a store behind a virtual call; a label
+// does not override it, so a hidden tag is left as it is.
+void HideTag(stage::TextLabel* tag) {
+    if (tag && tag->isVisible()) tag->setVisible(false);
+}
+
 }  // namespace
 
 void CGameBoard::InitSetPiece() {
@@ -65,19 +71,22 @@ void CGameBoard::CheckTeamInfo() {
         pv.m_BallReachPos = pv.m_BallPredPos;
     }
 
-    // 5.-6. Nearest players, offside lines and the players either side of the ball.
+    // 5.-6. Nearest players, offside lines and the players either side of the ball. A side's running values are
+    // kept in locals while its players are looked at (stores into the board would be read back for every player).
     int secondIdx[2] = {0, 0};
     unsigned int secondDist[2] = {kFar, kFar};
-    for (tagGameTeamInfo& t : m_GameTeam) {
-        t.m_nNearDist = kFar;
-        t.m_nLastLineX = bp.x;
-    }
-    pv.m_nAheadCount = 0;
-    pv.m_nBehindCount = 0;
     const int g = ball.m_nTouchTeam & 1;
     const int H = m_GameTeam[g].m_bDirection ? 1 : -1;
+    int beyondBall[2] = {0, 0};  // players further than the ball toward the goal the side on it attacks
     for (int side = 0; side < 2; ++side) {
         tagGameTeamInfo& team = m_GameTeam[side];
+        const bool dir = team.m_bDirection;
+        // While a keeper holds the ball, the other side's keeper is not counted.
+        const bool skipKeeper = side != ball.m_nTouchTeam && ball.m_bHeld;
+        int nearIdx = team.m_nNearIdx;
+        unsigned int nearDist = kFar;
+        int lastLineX = bp.x;
+        int beyond = 0;
         // A player whose square is no smaller than the nearest one's has no smaller range either, so his range
         // is not worked out.
         uint64_t nearSquare = UINT64_MAX;
@@ -86,26 +95,31 @@ void CGameBoard::CheckTeamInfo() {
             if (!p) continue;
             const JqP3D& pos = *p->m_pPos;
             if (p->IsActive()) {
-                if (!(s == 0 && side != ball.m_nTouchTeam && ball.m_bHeld)) {
+                if (s != 0 || !skipKeeper) {
                     const uint64_t square = pos.SquaredGroundRange(target);
-                    const unsigned int d = square < nearSquare ? JqP3D::RangeOfSquare(square) : kFar;
-                    if (d < team.m_nNearDist) {
-                        secondIdx[side] = team.m_nNearIdx;
-                        secondDist[side] = team.m_nNearDist;
-                        team.m_nNearIdx = s;
-                        team.m_nNearDist = d;
-                        nearSquare = square;
+                    if (square < nearSquare) {
+                        const unsigned int d = JqP3D::RangeOfSquare(square);
+                        if (d < nearDist) {
+                            secondIdx[side] = nearIdx;
+                            secondDist[side] = nearDist;
+                            nearIdx = s;
+                            nearDist = d;
+                            nearSquare = square;
+                        }
                     }
                 }
-                if (s >= 1 && (pos.x < team.m_nLastLineX) == team.m_bDirection) team.m_nLastLineX = pos.x;
+                if (s >= 1 && (pos.x < lastLineX) == dir) lastLineX = pos.x;
             }
-            if (side == g) {
-                if ((pos.x - bp.x) * H > 0) ++pv.m_nAheadCount;
-            } else if (H * (bp.x - pos.x) < 0) {
-                ++pv.m_nBehindCount;
-            }
+            // Ahead of the ball for the side on it, behind it for the other: the same side of the ball.
+            if ((pos.x - bp.x) * H > 0) ++beyond;
         }
+        team.m_nNearIdx = nearIdx;
+        team.m_nNearDist = nearDist;
+        team.m_nLastLineX = lastLineX;
+        beyondBall[side] = beyond;
     }
+    pv.m_nAheadCount = beyondBall[g];
+    pv.m_nBehindCount = beyondBall[g ^ 1];
 
     // 7. The ball to the goal its side attacks.
     pv.m_nBallGoalDist = static_cast<int>(bp.GetRange(Jq3DPermil(m_GameTeam[g].m_bDirection ? 1000 : -1000, 0)));
@@ -176,11 +190,11 @@ void CGameBoard::FollowBallLabels(int state, int i, int j, CJqPlayer* p) {
             if (p->m_pNameTag && !p->m_pNameTag->isVisible()) p->m_pNameTag->setVisible(true);
             if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p))
                 m_pPlayLayer->SetPlayerCard(i, p, false, false);
-        } else if (p->m_pNameTag) {
-            p->m_pNameTag->setVisible(false);
+        } else {
+            HideTag(p->m_pNameTag);
         }
     } else if (j != m_GameTeam[i].m_nNearIdx) {
-        if (p->m_pNameTag) p->m_pNameTag->setVisible(false);
+        HideTag(p->m_pNameTag);
     } else if (state == GAME_INPLAY && m_pPlayLayer && !m_pPlayLayer->IsNowPlayerCard(i, p)) {
         m_pPlayLayer->SetPlayerCard(i, p, false, false);
     }

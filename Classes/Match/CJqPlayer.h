@@ -434,11 +434,13 @@ private:
     int WayPast(SSAngle (&near)[11], int n, int W, int C, int B, bool wideCarrier);
     // Steps of the AI's decision on the ball.
     enum class eCarrierChoice { Head, Kick, Pass, Keep };
-    inline int UrgeToPlay(uint32_t front);  // the carrier's, with the squared range of the nearest opponent in front
+    // The squared range of the nearest opponent in front of the carrier, searched for when a step first reads it.
+    class FrontOpponent;
+    inline int UrgeToPlay(FrontOpponent& front);  // the carrier's
     bool ShotChance(int ang, uint32_t dg);
-    eCarrierChoice CarrierChoice(uint32_t front, bool& pressed);
+    eCarrierChoice CarrierChoice(FrontOpponent& front, bool& pressed);
     bool BallWithinReach();
-    void CarrierPlays(uint32_t front);
+    void CarrierPlays(FrontOpponent& front);
     // Steps of the home spot. The inputs of the diagram's place, kept and compared as one row of ints: the zone, the
     // formation diagram's spot (its two floats as they are stored), the small fields it reads, and the match tables'
     // load stamp instead of the tables.
@@ -456,8 +458,12 @@ private:
         DIAGRAM_STAMP,
         DIAGRAM_INPUTS
     };
+    // GetDefaultPos's body; given lowerBand, a spot whose distance band (below the run to it) is certain without
+    // the pull's heading is left unpulled and the band set (else lowerBand is left alone).
+    JqP3D HomeSpot(int* lowerBand);
     inline int HomeReferenceZone(JqP3D& ref) const;
     inline void HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
+    void WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
@@ -511,6 +517,9 @@ private:
     // The pull's inputs (the attack choice and the table stamp) are inputs of the place's key too, so the pull
     // is looked at again only after the place was worked out again.
     bool m_bHomePullChecked = false;
+    // The last home-position rule found the player running home: his band is then not guessed without the pull's
+    // heading (he is seldom near his spot the step after), only worked out.
+    bool m_bHomeRunning = false;
     // A sprint step's stamina cost before the clock rate, by line, physical ability and skill 60 of the card
     // (none of which changes between line-ups); kept with the inputs it was worked out from until the abilities
     // are read again.

@@ -22,6 +22,8 @@ namespace {
 const tagJqRangeGate kStepOverReach(6400);  // an opponent's step-over is answered this near the ball
 const tagJqRangeGate kHeaderReach(1280);    // a high ball is jumped for this near its landing
 const tagJqRangeGate kPressingReach(3200);  // a defender presses this near the ball
+const tagJqRangeGate kTackleNear(641);      // a sliding tackle is tried from beyond this range to the ball
+const tagJqRangeGate kTackleFar(3168);      // and within it
 
 int StrategyCell(int column, int row) {
     CGameData* data = CGameData::sharedGameData();
@@ -58,6 +60,16 @@ int AngleBand(int ang) {
     if (ang < 70) return 3;
     if (ang < 85) return 4;
     return -1;
+}
+
+// The sliding tackle's first gates, on stored values only: open play, a loose ball low and slow enough, and the
+// other side's nearest player close to it. They turn away nearly every player who would try one, so they are
+// asked in line before the tackle's call.
+[[gnu::always_inline]] inline bool TackleGatesOpen(const CJqPlayer& p) {
+    const CJqBall& ball = *p.m_pBall;
+    const uint32_t oppNear = p.m_pOppTeam->m_nNearDist;
+    return p.m_pSetPiece->m_nKind == SETPIECE_NONE && !ball.m_bHeld && oppNear >= 1 && oppNear <= 1023 &&
+           ball.m_pPos->z < 1120 && ball.m_nSpeed < 160;
 }
 
 // The ball's forecast in heading height: the high-ball rule may apply.
@@ -112,7 +124,9 @@ void CJqPlayer::CheckInfo() {
         --m_nShotAlert;
 }
 
-void CJqPlayer::ProcessInGame() {
+// Kept out of line: folded into the board's player step with the whole rule chain, the step's registers are
+// spilled around every rule and the match costs over a million instructions more.
+[[gnu::noinline]] void CJqPlayer::ProcessInGame() {
     const int noInterrupt = GetAniVal(ANI_NO_INTERRUPT);
     if (noInterrupt == 0) {
         if (m_pPos->z == 0) {
@@ -406,11 +420,37 @@ void CJqPlayer::HoldCaughtBall() {
 
 // ---- the action on the ball ------------------------------------------------------------------------------
 
+// The carrier's nearest opponent in front: the search moves nothing and reads only where the players stand, which
+// nothing changes while the carrier decides, so it is made when a rule first reads the range, and not at all when
+// the urge is set by the match strategy or the zone, or the choice is made before the pressure counts.
+class CJqPlayer::FrontOpponent {
+public:
+    explicit FrontOpponent(const CJqPlayer& carrier) : m_carrier(carrier) {}
+    uint32_t SquaredRange() {
+        if (!m_known) {
+            m_range = m_carrier.m_pBoard->GetPosNearRangePow(m_carrier.m_nTeam ^ 1, *m_carrier.m_pPos,
+                                                             tagNearSearch().SkipKeeper().AheadOnly());
+            m_known = true;
+        }
+        return m_range;
+    }
+
+private:
+    const CJqPlayer& m_carrier;
+    bool m_known = false;
+    uint32_t m_range = UINT32_MAX;
+};
+
 // The urge to play the ball, per mille: the carrier's urge grows as opponents close in front of him and as the
 // ball nears a goal line (a little when the keeper holds it); a keeper with the ball in his hands, the last line
 // under the match strategy deep in the own half, and the centre in front of the attacked box set their own.
-int CJqPlayer::UrgeToPlay(uint32_t front) {
+int CJqPlayer::UrgeToPlay(FrontOpponent& opponent) {
     const tagProcessValue& pv = *m_pProcess;
+    // The set urges replace whatever the rest gives.
+    const int match = m_pMyTeam->m_Info.team_strategy_match;
+    if (pv.m_nBallArea == ZONE_ATTACK_FRONT) return 1000;
+    if (pv.m_nBallArea > ZONE_OWN_MIDDLE && ((match == 0 && m_nLine == 1) || (match == 1 && m_nRole == 4))) return 500;
+    const uint32_t front = opponent.SquaredRange();
     int U = 0;
     if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
     if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
@@ -429,12 +469,6 @@ int CJqPlayer::UrgeToPlay(uint32_t front) {
     } else {
         U += 10;
     }
-    const int match = m_pMyTeam->m_Info.team_strategy_match;
-    if (match == 0 && pv.m_nBallArea > ZONE_OWN_MIDDLE && m_nLine == 1)
-        U = 500;
-    else if (match == 1 && pv.m_nBallArea > ZONE_OWN_MIDDLE && m_nRole == 4)
-        U = 500;
-    if (pv.m_nBallArea == ZONE_ATTACK_FRONT) U = 1000;
     return U;
 }
 
@@ -461,7 +495,7 @@ bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
 // The carrier's choice: a high ball is headed; otherwise the zone draws between a kick and a pass (a penalty is
 // kicked, a keeper always kicks), a shot chance makes it a shot, and in open play a pass under pressure is marked
 // pressed while a free carrier near the goal keeps the ball unless a good passer draws a pass.
-CJqPlayer::eCarrierChoice CJqPlayer::CarrierChoice(uint32_t front, bool& pressed) {
+CJqPlayer::eCarrierChoice CJqPlayer::CarrierChoice(FrontOpponent& front, bool& pressed) {
     const tagSetPiece& sp = *m_pSetPiece;
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
@@ -484,7 +518,7 @@ CJqPlayer::eCarrierChoice CJqPlayer::CarrierChoice(uint32_t front, bool& pressed
     if (m_nLine == 0) return eCarrierChoice::Kick;
     if (ShotChance(ang, dg)) return eCarrierChoice::Kick;
     if (sp.m_nKind == SETPIECE_NONE && action == eCarrierChoice::Pass) {
-        if (front < 17305601u) {
+        if (front.SquaredRange() < 17305601u) {
             pressed = true;
         } else if (dg < 21856) {
             if (ang < 60)
@@ -519,7 +553,7 @@ bool CJqPlayer::BallWithinReach() {
 
 // The carrier plays: his choice, once the ball is within reach (set pieces other than a throw-in or goal kick
 // need not wait for it), and not while a keeper holds it.
-void CJqPlayer::CarrierPlays(uint32_t front) {
+void CJqPlayer::CarrierPlays(FrontOpponent& front) {
     const tagSetPiece& sp = *m_pSetPiece;
     bool pressed;
     const eCarrierChoice action = CarrierChoice(front, pressed);
@@ -554,18 +588,16 @@ void CJqPlayer::DoAction() {
     const tagSetPiece& sp = *m_pSetPiece;
     tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
-    const int other = m_nTeam ^ 1;
 
     // 1. A keeper watching a shot only defends.
     bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) && m_nLine == 0 &&
                       m_nAIWait > 4 * g_nFrmRate;
     if (!defendOnly) {
         // 2.-4. Urge to play the ball. Only the player on the ball acts on the kick draw that it weighs; everybody
-        // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge.
+        // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge, and
+        // only at a ball low enough to kick (the urge draws nothing).
         const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
-        const uint32_t front =
-            carrier ? m_pBoard->GetPosNearRangePow(other, *m_pPos, tagNearSearch().SkipKeeper().AheadOnly())
-                    : UINT32_MAX;
+        FrontOpponent front(*this);
 
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
@@ -582,7 +614,7 @@ void CJqPlayer::DoAction() {
         bool kick = false;
         if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) {
             const int draw = Rand(1000);
-            kick = carrier && draw < UrgeToPlay(front) + 80 && (pv.m_BallPredPos.z >> 5) < 40;
+            kick = carrier && (pv.m_BallPredPos.z >> 5) < 40 && draw < UrgeToPlay(front) + 80;
         }
         if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) {
             defendOnly = true;
@@ -590,7 +622,7 @@ void CJqPlayer::DoAction() {
             if (ball.m_nTouchTeam != m_nTeam) {
                 if (m_nLine == 0)
                     KeeperSmother();
-                else
+                else if (TackleGatesOpen(*this))
                     SlidingTackle();
                 return;
             }
@@ -605,7 +637,7 @@ void CJqPlayer::DoAction() {
     if (ball.m_nTouchTeam == m_nTeam) return;
     if (m_nLine == 0)
         KeeperSmother();
-    else
+    else if (TackleGatesOpen(*this))
         SlidingTackle();
 }
 
@@ -627,14 +659,13 @@ void CJqPlayer::KeeperSmother() {
 void CJqPlayer::SlidingTackle() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
-    if (m_pSetPiece->m_nKind != SETPIECE_NONE || ball.m_bHeld) return;
-    const bool dir = m_pMyTeam->m_bDirection;
     // The gates ask the stored values first: they turn most players away (the other side's nearest player is
     // seldom that near the ball), and the range and the zone they spare are plain results.
-    const uint32_t oppNear = m_pOppTeam->m_nNearDist;
-    if (oppNear < 1 || oppNear > 1023 || ball.m_pPos->z >= 1120 || ball.m_nSpeed >= 160) return;
-    const uint32_t r = ball.GetRange(this);
-    if (r <= 640 || r > 3167 || GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX) return;
+    if (!TackleGatesOpen(*this)) return;
+    const bool dir = m_pMyTeam->m_bDirection;
+    if (!kTackleNear.Reaches(*ball.m_pPos, *m_pPos) || !kTackleFar.Short(*ball.m_pPos, *m_pPos) ||
+        GetPosArea(pv.m_BallPredPos, dir) == ZONE_OWN_BOX)
+        return;
     const CJqPlayer* k = m_pBoard->GetPlayer(m_nTeam ^ 1, m_pOppTeam->m_nNearIdx);
     if (!k) return;
     const uint32_t cover =

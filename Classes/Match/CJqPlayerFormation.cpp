@@ -2,6 +2,7 @@
 #include "CJqPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,49 @@ const tagJqRangeGate kHomeOff(321);
 const tagJqRangeGate kHomeBallFar(16001);
 constexpr int kLastFrameColumn = 24;
 
+// The gates' squares as distances, for the bands of a spot whose distance is known only within a range.
+const double kOffRoot = std::sqrt(static_cast<double>(kHomeOff.square));
+const double kNearRoot = std::sqrt(static_cast<double>(kHomeNear.square));
+const double kAwayRoot = std::sqrt(static_cast<double>(kHomeAway.square));
+
+// How far a player is from his home spot, by the gates above.
+enum eHomeBand { HOME_AT_SPOT, HOME_CLOSE, HOME_NEAR, HOME_AWAY, HOME_FAR };
+
+int HomeBand(uint64_t square) {
+    if (square >= kHomeFar.square) return HOME_FAR;
+    if (square >= kHomeAway.square) return HOME_AWAY;
+    if (square >= kHomeNear.square) return HOME_NEAR;
+    return square >= kHomeOff.square ? HOME_CLOSE : HOME_AT_SPOT;
+}
+
+// The band of the spot pulled from `spot` toward `ref` by `pull`, as seen from `pos`, when it is certain without
+// the pull's heading and is one of the bands whose rule does not run to the spot. The pull moves along the whole
+// degree of the heading to ref, less than a degree off the true way there (a chord under pull / 57.2), and each
+// coordinate is truncated by less than 1: so the pulled spot lies within pull / 50 + 4 of the spot pulled along
+// the true way, and the band is certain when that whole range of distances lies in it.
+bool PulledBandWithoutHeading(const JqP3D& pos, const JqP3D& spot, const JqP3D& ref, int pull, int& band) {
+    if (ref.x == pos.x && ref.y == pos.y) return false;
+    const double vx = static_cast<double>(static_cast<int64_t>(ref.x) - pos.x);
+    const double vy = static_cast<double>(static_cast<int64_t>(ref.y) - pos.y);
+    const double length = pull;
+    const double reach = length / std::sqrt(vx * vx + vy * vy);
+    const double dx = static_cast<double>(static_cast<int64_t>(spot.x) - pos.x) + reach * vx;
+    const double dy = static_cast<double>(static_cast<int64_t>(spot.y) - pos.y) + reach * vy;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const double slack = std::fabs(length) * 0.02 + 4.0;
+    const double lo = d - slack;
+    const double hi = d + slack;
+    if (hi < kOffRoot)
+        band = HOME_AT_SPOT;
+    else if (lo >= kOffRoot && hi < kNearRoot)
+        band = HOME_CLOSE;
+    else if (lo >= kNearRoot && hi < kAwayRoot)
+        band = HOME_NEAR;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -106,7 +150,12 @@ int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
 // match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
 // on where in the zone the ball is), so it is kept while those stay the same.
 void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
-    if (m_bHomeDiagramKnown && SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) return;
+    if (!m_bHomeDiagramKnown || !SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) WorkOutDiagramPlace(diagramKey);
+}
+
+// Out of line: the place is kept in nearly every ask, and the tables' look-ups in line would make every ask save
+// and restore the registers they need.
+[[gnu::noinline]] void CJqPlayer::WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
     const CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
@@ -171,6 +220,10 @@ int CJqPlayer::HomePull(int attack, int stamp) {
 }
 
 JqP3D CJqPlayer::GetDefaultPos() {
+    return HomeSpot(nullptr);
+}
+
+JqP3D CJqPlayer::HomeSpot(int* lowerBand) {
     const CJqBall& ball = *m_pBall;
     const CGameData* data = SharedGameData();
     const int state = m_pBoard->m_eState;
@@ -211,6 +264,8 @@ JqP3D CJqPlayer::GetDefaultPos() {
             HomePull(attack, stamp);
             m_bHomePullChecked = true;
         }
+        // A rule that reads only a near band is answered without the pull's heading when that band is certain.
+        if (lowerBand && PulledBandWithoutHeading(*m_pPos, spot, ref, m_nHomePull, *lowerBand)) return spot;
         spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
     }
 
@@ -221,24 +276,26 @@ JqP3D CJqPlayer::GetDefaultPos() {
 }
 
 bool CJqPlayer::DoAIDefaultPosition() {
-    const JqP3D spot = GetDefaultPos();
-    const uint64_t d = m_pPos->SquaredGroundRange(spot);
-    if (d >= kHomeFar.square) {
-        TraceTarget(spot, tagTrace().Sprint());
-        return true;
+    int band = -1;
+    const JqP3D spot = HomeSpot(m_bHomeRunning ? nullptr : &band);
+    if (band < 0) band = HomeBand(m_pPos->SquaredGroundRange(spot));
+    m_bHomeRunning = band >= HOME_AWAY;
+    switch (band) {
+        case HOME_FAR:
+            TraceTarget(spot, tagTrace().Sprint());
+            return true;
+        case HOME_AWAY:
+            TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
+            return true;
+        case HOME_NEAR:
+            if (m_nState == PLAYER_MOVE) SetSpeedSlow();
+            return true;
+        default:
+            if ((band == HOME_CLOSE && Rand(1000) < 150) ||
+                (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
+                SetSpeedSlow();
+            return false;
     }
-    if (d >= kHomeAway.square) {
-        TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
-        return true;
-    }
-    if (d >= kHomeNear.square) {
-        if (m_nState == PLAYER_MOVE) SetSpeedSlow();
-        return true;
-    }
-    if ((d >= kHomeOff.square && Rand(1000) < 150) ||
-        (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
-        SetSpeedSlow();
-    return false;
 }
 
 JqP3D CJqPlayer::GetPredictPos(int frames) const {

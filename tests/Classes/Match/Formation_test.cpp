@@ -2,6 +2,8 @@
 // the pull toward the ball, the last rule of the chain, and the short position forecasts.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AITestSupport.h"
 #include "JqAngle.h"
 
@@ -193,6 +195,45 @@ TEST_F(FormationTest, LastRuleRunsHomeByTheDistance) {
             EXPECT_EQ(p.m_pCurMsg->m_nParam1, c.sprint) << c.dist;
         }
     }
+}
+
+// In open play the spot is pulled toward the ball along the whole degree of the way there; the last rule tells the
+// near bands (standing, close, near) without that heading when the band is certain. Over players swept across
+// every band's edges, with the ball on every side and a long pull, the rule acts as the pulled spot's own
+// distance says: its answer, the draws it takes and whether the player sets off.
+TEST_F(FormationTest, LastRuleInPlayActsOnTheDistanceOfThePulledSpot) {
+    TableSwap strategy(&CGameData::strategy_table, Pull(48));  // 1536 sub-units
+    const JqP3D balls[] = {JqP3D(0, 0, 0), JqP3D(9000, -6000, 0), JqP3D(-15000, 12000, 0), JqP3D(20000, 3000, 0),
+                           JqP3D(-3000, -18000, 0)};
+    int seen[5] = {};  // standing, close, near, away, far
+    for (const JqP3D& ballAt : balls) {
+        for (int k = 0; k <= 2400; ++k) {
+            Reset();
+            CJqPlayer& p = *P(0, 6);
+            *Ball().m_pPos = ballAt;
+            *p.m_pPos = JqP3D(0, 0, 0);
+            const JqP3D home = p.GetDefaultPos();
+            // Along a line through the home spot, 9 sub-units apart, askew to the axes.
+            *p.m_pPos = JqP3D(home.x - 10800 + 9 * k, home.y + 3600 - 3 * k, 0);
+            const JqP3D spot = p.GetDefaultPos();
+            const uint32_t r = p.m_pPos->GetRange(spot);
+            const int band = r >= 9601 ? 4 : r >= 4801 ? 3 : r >= 3201 ? 2 : r >= 321 ? 1 : 0;
+            ++seen[band];
+            const int stateBefore = p.m_nState;
+            ASSERT_NE(stateBefore, PLAYER_MOVE);
+            aitest::ConstRand rand(aitest::kNever);
+            const bool result = p.DoAIDefaultPosition();
+            const std::string at = std::to_string(ballAt.x) + "/" + std::to_string(k) + " at " + std::to_string(r);
+            ASSERT_EQ(result, band >= 2) << at;
+            if (band <= 2) {
+                ASSERT_EQ(rand.Drawn(), band == 1 ? 1u : 0u) << at;  // only the close band draws (a stand, no slowing)
+                ASSERT_EQ(p.m_nState, stateBefore) << at;
+            } else {
+                ASSERT_EQ(p.m_nState, PLAYER_MOVE) << at;
+            }
+        }
+    }
+    for (int b = 0; b < 5; ++b) EXPECT_GT(seen[b], 20) << "band " << b << " is crossed";
 }
 
 TEST_F(FormationTest, ForecastsFollowTheRunningMotion) {

@@ -191,6 +191,16 @@ TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder) {
             }
         }
     }
+    // The next tick sorts from that order: all y reversed (the last index furthest down the pitch, in front), so
+    // every player has to move past all the others.
+    for (int t = 0; t < 2; ++t)
+        for (int s = 0; s < 11; ++s) b->GetPlayer(t, s)->m_pPos->y = 100 * (t * 11 + s) - 1000;
+    b->GetBall()->m_pPos->y = 2200;
+    b->Update(0.02f);
+    EXPECT_EQ(b->m_pBallNode->zOrder(), 32);
+    for (int t = 0; t < 2; ++t)
+        for (int s = 0; s < 11; ++s)
+            EXPECT_EQ(b->GetPlayer(t, s)->GetNode()->zOrder(), 10 + t * 11 + s) << t << " " << s;
     b->m_pAniLayer->m_nAniState = -1;
 }
 
