@@ -65,13 +65,15 @@ using CardTextList = std::array<std::string, kCardTextCount>;  // in kCardTexts 
 
 // The card records made from the catalogue, by card id text and strengthen level: a match's set-up and a squad
 // rebuild make the same few cards again and again. Also the four texts of the text ids cards hold (a club's
-// cards share a handful of clubs, leagues and countries). Either is handed out only while the catalogue is the
-// file it was read from (its path, and the file's identity, size and times: a patch or a fresh copy replaces the
-// file, a write into it in place changes its times).
+// cards share a handful of clubs, leagues and countries) and the computer clubs' rows (every match against a
+// club reads its row). Each is handed out only while the catalogue is the file it was read from (its path, and
+// the file's identity, size and times: a patch or a fresh copy replaces the file, a write into it in place changes
+// its times).
 class CardRecordMemo {
 public:
     static constexpr std::size_t kMaxRecords = 1024;  // more than the cards of a squad page and two clubs
     static constexpr std::size_t kMaxTexts = 4096;
+    static constexpr std::size_t kMaxClubs = 256;
 
     static CardRecordMemo& shared() {
         static CardRecordMemo memo;
@@ -82,16 +84,29 @@ public:
     bool Find(const std::string& cardId, int level, tagPlayerInfo& out) {
         const Stamp now = CatalogueStamp();
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!(now == m_stamp)) {
-            m_records.clear();
-            m_texts.clear();
-            m_stamp = now;
-        }
-        if (!now.valid) return false;
+        if (!Follow(now)) return false;
         auto it = m_records.find(Key{cardId, level});
         if (it == m_records.end()) return false;
         out = it->second;
         return true;
+    }
+
+    // The same for a club's row.
+    bool FindClub(const std::string& clubId, std::vector<std::string>& out) {
+        const Stamp now = CatalogueStamp();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!Follow(now)) return false;
+        auto it = m_clubs.find(clubId);
+        if (it == m_clubs.end()) return false;
+        out = it->second;
+        return true;
+    }
+
+    void KeepClub(const std::string& clubId, const std::vector<std::string>& row) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stamp.valid) return;
+        if (m_clubs.size() >= kMaxClubs) m_clubs.clear();
+        m_clubs.insert_or_assign(clubId, row);
     }
 
     // Keeps a record made from the catalogue as Find last saw it.
@@ -152,10 +167,22 @@ private:
         return s;
     }
 
+    // Clears what was kept when the catalogue is not the file it was read from; false while there is none.
+    bool Follow(const Stamp& now) {
+        if (!(now == m_stamp)) {
+            m_records.clear();
+            m_texts.clear();
+            m_clubs.clear();
+            m_stamp = now;
+        }
+        return now.valid;
+    }
+
     std::mutex m_mutex;
     Stamp m_stamp;
     std::map<Key, tagPlayerInfo> m_records;
     std::map<TextKey, std::string> m_texts;
+    std::map<std::string, std::vector<std::string>> m_clubs;  // by club id text, in ClubField order
 };
 
 // What a card record takes from the catalogue, as texts: the card row's columns, its footballer's name and its
@@ -301,8 +328,8 @@ const std::vector<std::string>& ClubColumns() {
     return columns;
 }
 
-// The club's fields as the texts its first row (by rowid) holds, "" for a NULL or without a row: by one
-// statement of the columns alone, or, when that fails, from the row's dictionary (GetClubData's).
+// The club's fields as the texts its first row (by rowid) holds, "" for a NULL or without a row: kept ones, by
+// one statement of the columns alone, or, when that fails, from the row's dictionary (GetClubData's).
 std::vector<std::string> ClubFieldsOf(const CClubInfoManager& club, const std::string& clubId) {
     static const std::string sql = [] {
         auto q = ZKSQLiteHelper::quoteName;
@@ -311,15 +338,18 @@ std::vector<std::string> ClubFieldsOf(const CClubInfoManager& club, const std::s
         return "SELECT " + list + " FROM " + q("ClubData") + " WHERE " + q("ClubID") + " = ? ORDER BY " + q("rowid") +
                " ASC LIMIT 1";
     }();
+    CardRecordMemo& memo = CardRecordMemo::shared();
     std::vector<std::string> fields(kClubFieldCount);
+    if (memo.FindClub(clubId, fields)) return fields;
     ZKSQLiteHelper::TextRows rows;
     if (ZKSQLiteHelper::selectTexts(sql, {clubId}, kGameDb, rows, 1)) {
-        if (rows.count() == 1 && rows.columns == fields.size())
+        if (rows.count() == 1 && rows.columns == fields.size()) {
             for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = rows.text(0, i);
-        return fields;
-    }
-    if (stage::Dict* row = club.GetClubData(clubId.c_str()))
+            memo.KeepClub(clubId, fields);
+        }
+    } else if (stage::Dict* row = club.GetClubData(clubId.c_str())) {
         for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = row->getString(ClubColumns()[i]);
+    }
     return fields;
 }
 

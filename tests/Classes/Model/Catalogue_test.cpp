@@ -344,7 +344,7 @@ TEST_F(OddCatalogueTest, CardsFollowTheirTextsAndSurviveAMissingColumn) {
 // A computer club from a row of NULLs, texts and numbers; the first row of its id. The same club from a table
 // that lacks a column the row held NULL in.
 TEST_F(OddCatalogueTest, ComputerClubFromAnOddRow) {
-    CRandScript script{0, 0};
+    CRandScript script{0, 0, 0, 0};
     m->my_team.uniform_color = 0;
     m->MakeOppClubInfo("70", false);
     const tagTeamInfo a = m->opp_team;
@@ -366,6 +366,13 @@ TEST_F(OddCatalogueTest, ComputerClubFromAnOddRow) {
                          {3, 7}, {2, 0}, {1, 0}, {1, 0}, {7, 0}, {6, 0}, {5, 0}, {4, 4}, {3, 2}, {2, 1}}));
     EXPECT_EQ(spots.count({3.0f, 3.0f}), 1u) << "a NULL location is code 0";
     EXPECT_EQ(spots.count({9.0f, 4.0f}), 1u) << "the text location '106'";
+    m->MakeOppClubInfo("70", false);
+    EXPECT_STREQ(m->opp_team.team_name, "Odd Eleven") << "made again";
+    EditCatalogue(box, "UPDATE ClubData SET ClubName = 'Renamed' WHERE ClubName = 'Odd Eleven'");
+    m->MakeOppClubInfo("70", false);
+    EXPECT_STREQ(m->opp_team.team_name, "Renamed") << "the row as the catalogue holds it now";
+    EditCatalogue(box, "UPDATE ClubData SET ClubName = 'Odd Eleven' WHERE ClubName = 'Renamed'");
+
     testing::internal::CaptureStderr();
     EditCatalogue(box, "ALTER TABLE ClubData DROP COLUMN Loc11");
     m->MakeOppClubInfo("70", false);
