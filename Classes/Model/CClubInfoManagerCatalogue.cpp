@@ -60,6 +60,23 @@ bool IsEmptyLookup(const stage::Dict* d) {
     return !d || d->getString("query_result") == "OK";
 }
 
+// The columns of a "ClubData" row a computer club is made from: its name, emblem and teamwork, then card n's id
+// and level (n = 1..11) and location (n = 2..11).
+enum ClubField { kClubName, kClubEmblem, kClubTeamWork, kClubCardIds, kClubLevels = kClubCardIds + kClubCards };
+constexpr int kClubLocations = kClubLevels + kClubCards;
+constexpr int kClubFieldCount = kClubLocations + kClubCards - 1;
+constexpr int CardIdField(int n) {
+    return kClubCardIds + n - 1;
+}
+constexpr int LevelField(int n) {
+    return kClubLevels + n - 1;
+}
+constexpr int LocationField(int n) {
+    return kClubLocations + n - 2;
+}
+
+using ClubRow = std::array<std::string, kClubFieldCount>;  // in ClubField order
+
 constexpr std::size_t kCardTextCount = std::size(kCardTexts);
 using CardTextList = std::array<std::string, kCardTextCount>;  // in kCardTexts order
 
@@ -92,7 +109,7 @@ public:
     }
 
     // The same for a club's row.
-    bool FindClub(const std::string& clubId, std::vector<std::string>& out) {
+    bool FindClub(const std::string& clubId, ClubRow& out) {
         const Stamp now = CatalogueStamp();
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!Follow(now)) return false;
@@ -102,7 +119,7 @@ public:
         return true;
     }
 
-    void KeepClub(const std::string& clubId, const std::vector<std::string>& row) {
+    void KeepClub(const std::string& clubId, const ClubRow& row) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_stamp.valid) return;
         if (m_clubs.size() >= kMaxClubs) m_clubs.clear();
@@ -182,7 +199,7 @@ private:
     Stamp m_stamp;
     std::map<Key, tagPlayerInfo> m_records;
     std::map<TextKey, std::string> m_texts;
-    std::map<std::string, std::vector<std::string>> m_clubs;  // by club id text, in ClubField order
+    std::map<std::string, ClubRow> m_clubs;  // by club id text
 };
 
 // What a card record takes from the catalogue, as texts: the card row's columns, its footballer's name and its
@@ -297,21 +314,6 @@ CardFields FieldsOf(const stage::Dict* d) {
     return fields;
 }
 
-// The columns of a "ClubData" row a computer club is made from: its name, emblem and teamwork, then card n's id
-// and level (n = 1..11) and location (n = 2..11).
-enum ClubField { kClubName, kClubEmblem, kClubTeamWork, kClubCardIds, kClubLevels = kClubCardIds + kClubCards };
-constexpr int kClubLocations = kClubLevels + kClubCards;
-constexpr int kClubFieldCount = kClubLocations + kClubCards - 1;
-constexpr int CardIdField(int n) {
-    return kClubCardIds + n - 1;
-}
-constexpr int LevelField(int n) {
-    return kClubLevels + n - 1;
-}
-constexpr int LocationField(int n) {
-    return kClubLocations + n - 2;
-}
-
 const std::vector<std::string>& ClubColumns() {
     static const std::vector<std::string> columns = [] {
         std::vector<std::string> c(kClubFieldCount);
@@ -330,7 +332,7 @@ const std::vector<std::string>& ClubColumns() {
 
 // The club's fields as the texts its first row (by rowid) holds, "" for a NULL or without a row: kept ones, by
 // one statement of the columns alone, or, when that fails, from the row's dictionary (GetClubData's).
-std::vector<std::string> ClubFieldsOf(const CClubInfoManager& club, const std::string& clubId) {
+ClubRow ClubFieldsOf(const CClubInfoManager& club, const std::string& clubId) {
     static const std::string sql = [] {
         auto q = ZKSQLiteHelper::quoteName;
         std::string list;
@@ -339,7 +341,7 @@ std::vector<std::string> ClubFieldsOf(const CClubInfoManager& club, const std::s
                " ASC LIMIT 1";
     }();
     CardRecordMemo& memo = CardRecordMemo::shared();
-    std::vector<std::string> fields(kClubFieldCount);
+    ClubRow fields;
     if (memo.FindClub(clubId, fields)) return fields;
     ZKSQLiteHelper::TextRows rows;
     if (ZKSQLiteHelper::selectTexts(sql, {clubId}, kGameDb, rows, 1)) {
@@ -463,6 +465,7 @@ tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) co
 void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions) {
     opp_team.ClearPlainPart();
     opp_team.squad.clear();
+    opp_team.squad.reserve(kClubCards);
     opp_team.boost_list.clear();
 
     // The club's row and its cards' rows (about a hundred statements) in one read of the catalogue.
@@ -471,7 +474,7 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
     opp_team.club_id = stage::Text(id).intValue();
     opp_team.rank_league_emblem = -1;
 
-    const std::vector<std::string> row = ClubFieldsOf(*this, id);
+    const ClubRow row = ClubFieldsOf(*this, id);
     SetRecordText(opp_team.team_name, row[kClubName]);
     opp_team.team_emblem = static_cast<uint8_t>(IntOf(row[kClubEmblem]) % 64);
     opp_team.team_work = static_cast<uint8_t>(IntOf(row[kClubTeamWork]));
