@@ -80,20 +80,20 @@ using ClubRow = std::array<std::string, kClubFieldCount>;  // in ClubField order
 constexpr std::size_t kCardTextCount = std::size(kCardTexts);
 using CardTextList = std::array<std::string, kCardTextCount>;  // in kCardTexts order
 
-// The card records made from the catalogue, by card id text and strengthen level: a match's set-up and a squad
-// rebuild make the same few cards again and again. Also the four texts of the text ids cards hold (a club's
+// What was made from the catalogue: card records by card id text and strengthen level (a match's set-up and a
+// squad rebuild make the same few cards again and again), the four texts of the text ids cards hold (a club's
 // cards share a handful of clubs, leagues and countries) and the computer clubs' rows (every match against a
 // club reads its row). Each is handed out only while the catalogue is the file it was read from (its path, and
 // the file's identity, size and times: a patch or a fresh copy replaces the file, a write into it in place changes
 // its times).
-class CardRecordMemo {
+class CatalogueMemo {
 public:
     static constexpr std::size_t kMaxRecords = 1024;  // more than the cards of a squad page and two clubs
     static constexpr std::size_t kMaxTexts = 4096;
     static constexpr std::size_t kMaxClubs = 256;
 
-    static CardRecordMemo& shared() {
-        static CardRecordMemo memo;
+    static CatalogueMemo& shared() {
+        static CatalogueMemo memo;
         return memo;
     }
 
@@ -283,7 +283,7 @@ const std::string& CardSql() {
 void ReadCardTexts(CardFields& fields) {
     CardTextList ids;
     for (std::size_t i = 0; i < kCardTextCount; ++i) ids[i] = fields[kTextIdFields[i]];
-    CardRecordMemo& memo = CardRecordMemo::shared();
+    CatalogueMemo& memo = CatalogueMemo::shared();
     CardTextList texts;
     if (!memo.FindTexts(ids, texts)) {
         const std::vector<std::string> read = GetStringDataThroughIdTables(CardTextTables(), {ids.begin(), ids.end()});
@@ -340,7 +340,7 @@ ClubRow ClubFieldsOf(const CClubInfoManager& club, const std::string& clubId) {
         return "SELECT " + list + " FROM " + q("ClubData") + " WHERE " + q("ClubID") + " = ? ORDER BY " + q("rowid") +
                " ASC LIMIT 1";
     }();
-    CardRecordMemo& memo = CardRecordMemo::shared();
+    CatalogueMemo& memo = CatalogueMemo::shared();
     ClubRow fields;
     if (memo.FindClub(clubId, fields)) return fields;
     ZKSQLiteHelper::TextRows rows;
@@ -413,18 +413,22 @@ stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const {
 }
 
 tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) const {
-    CardRecordMemo& memo = CardRecordMemo::shared();
+    CatalogueMemo& memo = CatalogueMemo::shared();
     const std::string id = cardId ? cardId : "";
     tagPlayerInfo c;
     if (memo.Find(id, level, c)) return c;
     c = tagPlayerInfo::MakeBlank();
     CardFields f;
     bool found = false;
-    if (!ReadCardFields(id, f, found)) {
-        // The one statement failed: the card's dictionary, whose lookups answer what they can.
-        stage::Dict* d = GetCardInfo(cardId);
-        found = !IsEmptyLookup(d);
-        if (found) f = FieldsOf(d);
+    {
+        // The card's row and its texts in one read of the catalogue (part of the caller's read when it holds one).
+        ZKSQLiteReadBatch batch(kGameDb);
+        if (!ReadCardFields(id, f, found)) {
+            // The statement failed: the card's dictionary, whose lookups answer what they can.
+            stage::Dict* d = GetCardInfo(cardId);
+            found = !IsEmptyLookup(d);
+            if (found) f = FieldsOf(d);
+        }
     }
     if (!found) return c;
 
@@ -468,7 +472,7 @@ void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions
     opp_team.squad.reserve(kClubCards);
     opp_team.boost_list.clear();
 
-    // The club's row and its cards' rows (about a hundred statements) in one read of the catalogue.
+    // The club's row and its cards' rows in one read of the catalogue.
     ZKSQLiteReadBatch batch(kGameDb);
     const std::string id = clubId ? clubId : "";
     opp_team.club_id = stage::Text(id).intValue();
