@@ -77,25 +77,30 @@ std::string GetStringData(int id) {
     return text;
 }
 
+std::string StringThroughIdTableSql(const std::string& table, const std::string& idText) {
+    // The first StringData row (by rowid) whose StringID equals the id table's StringID as the road in
+    // GetStringDataThroughIdTables reads it -- the decimal prefix of its text (0 for none, clamped to 64 bits, as
+    // strtol), cut to the 32 bits of an int, and compared as the bound text of that number is (`|| ''`: a text
+    // without affinity, like a bound value).
+    auto q = ZKSQLiteHelper::quoteName;
+    const std::string stringId = "COALESCE((SELECT " + q("StringID") + " FROM " + q(table) + " WHERE " + q("ID") +
+                                 " = " + idText + " ORDER BY " + q("rowid") + " ASC LIMIT 1), 0)";
+    const std::string asInt = "(((CAST(CAST(" + stringId +
+                              " AS TEXT) AS INTEGER) % 4294967296 + 6442450944) % "
+                              "4294967296 - 2147483648) || '')";
+    return "(SELECT " + q("String") + " FROM " + q("StringData") + " WHERE " + q("StringID") + " = " + asInt +
+           " ORDER BY " + q("rowid") + " ASC LIMIT 1)";
+}
+
 namespace {
 
-// The select behind GetStringDataThroughIdTables: one result column per id table, each the first StringData row
-// (by rowid) whose StringID equals the id table's StringID as the road in the function reads it -- the decimal
-// prefix of its text (0 for none, clamped to 64 bits, as strtol), cut to the 32 bits of an int, and compared
-// as the bound text of that number is (`|| ''`: a text without affinity, like a bound value).
+// The select behind GetStringDataThroughIdTables: one result column per id table, its id bound as parameter i.
 std::string throughIdTablesSql(const std::vector<std::string>& tables) {
-    auto q = ZKSQLiteHelper::quoteName;
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        const std::string stringId = "COALESCE((SELECT " + q("StringID") + " FROM " + q(tables[i]) + " WHERE " +
-                                     q("ID") + " = ?" + std::to_string(i + 1) + " ORDER BY " + q("rowid") +
-                                     " ASC LIMIT 1), 0)";
-        const std::string asInt = "(((CAST(CAST(" + stringId +
-                                  " AS TEXT) AS INTEGER) % 4294967296 + 6442450944) % "
-                                  "4294967296 - 2147483648) || '')";
         if (i) sql += ", ";
-        sql += "(SELECT " + q("String") + " FROM " + q("StringData") + " WHERE " + q("StringID") + " = " + asInt +
-               " ORDER BY " + q("rowid") + " ASC LIMIT 1) AS " + q("t" + std::to_string(i));
+        sql += StringThroughIdTableSql(tables[i], "?" + std::to_string(i + 1)) + " AS " +
+               ZKSQLiteHelper::quoteName("t" + std::to_string(i));
     }
     return sql;
 }

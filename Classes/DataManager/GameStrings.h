@@ -16,6 +16,10 @@ std::string GetStringData(int id);
 // Empty when the two lists differ in length.
 std::vector<std::string> GetStringDataThroughIdTables(const std::vector<std::string>& tables,
                                                       const std::vector<std::string>& ids);
+// The SQL expression of the text GetStringDataThroughIdTables gives for `table` and the id `idText` evaluates to
+// (an expression of text without affinity, as a bound value is: a parameter, or a column's `|| ''`), for
+// statements that read such texts together with their rows (its backslash-n escapes still to be turned).
+std::string StringThroughIdTableSql(const std::string& table, const std::string& idText);
 // Turns every backslash-n pair into one line break, in place.
 void SetRemakeEnterLine(std::string& text);
 // The count with thousands commas, followed by the unit word (string 1170016) unless the item's MainImage is 39;

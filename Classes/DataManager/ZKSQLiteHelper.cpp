@@ -287,6 +287,31 @@ struct ValuesSink {
     void done() {}
 };
 
+// TextsSink: every column's text by position, for TextRows.
+struct TextsSink {
+    ZKSQLiteHelper::TextRows& out;
+    std::size_t maxRows;
+    std::size_t kept = 0;
+    void start() {
+        out = ZKSQLiteHelper::TextRows{};
+        kept = 0;
+    }
+    void row(sqlite3_stmt* st) {
+        const int n = sqlite3_column_count(st);
+        if (out.names.empty()) {
+            out.columns = static_cast<std::size_t>(n);
+            for (int c = 0; c < n; ++c) out.names.emplace_back(sqlite3_column_name(st, c));
+        }
+        if (kept == maxRows) return;
+        ++kept;
+        for (int c = 0; c < n; ++c) {
+            out.texts.emplace_back();
+            out.present.push_back(columnText(st, c, out.texts.back()));
+        }
+    }
+    void done() {}
+};
+
 // Runs one statement on the working copy at `path`, its rows into `sink`; Done when it ran to its end.
 // `seen`, when not null, is the file at `path` as it was just looked at.
 template <class Sink>
@@ -373,6 +398,20 @@ bool ZKSQLiteHelper::firstValues(const std::string& sql, const std::vector<std::
     else
         texts.assign(columns.size(), std::string());
     return ran;
+}
+
+int ZKSQLiteHelper::TextRows::columnOf(const std::string& name) const {
+    for (std::size_t c = names.size(); c-- > 0;)
+        if (names[c] == name) return static_cast<int>(c);
+    return -1;
+}
+
+bool ZKSQLiteHelper::selectTexts(const std::string& sql, const std::vector<std::string>& values, const std::string& db,
+                                 TextRows& rows, std::size_t maxRows) {
+    TextsSink sink{rows, maxRows};
+    if (runOnDatabase(sql, values, db, sink)) return true;
+    rows = TextRows{};
+    return false;
 }
 
 std::string ZKSQLiteHelper::clause(stage::Dict* dict, bool isWhere, std::vector<std::string>& values) {

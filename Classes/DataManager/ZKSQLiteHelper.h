@@ -28,6 +28,23 @@ public:
     static bool firstValues(const std::string& sql, const std::vector<std::string>& values, const std::string& db,
                             const std::vector<std::string>& columns, std::vector<std::string>& texts);
 
+    // The rows of a select as texts by result column, each as excute's dictionaries would hold it ("" for a NULL,
+    // with `present` false), for reads of known columns that need no dictionary, array or text object per value.
+    struct TextRows {
+        std::size_t columns = 0;         // result columns of the statement
+        std::vector<std::string> names;  // their names (none without a row)
+        std::vector<std::string> texts;  // row by row, `columns` texts each
+        std::vector<bool> present;       // false where the value was NULL
+        std::size_t count() const { return columns == 0 ? 0 : texts.size() / columns; }
+        // The last result column of that name (letter case counts, as in a dictionary); -1 when there is none.
+        int columnOf(const std::string& name) const;
+        const std::string& text(std::size_t row, std::size_t column) const { return texts[row * columns + column]; }
+        bool has(std::size_t row, std::size_t column) const { return present[row * columns + column]; }
+    };
+    // False (no rows) when the statement failed. Only the first `maxRows` rows are kept; every row is stepped.
+    static bool selectTexts(const std::string& sql, const std::vector<std::string>& values, const std::string& db,
+                            TextRows& rows, std::size_t maxRows = static_cast<std::size_t>(-1));
+
     static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where);
     // noCase: the last `where` entry compares without letter case.
     static stage::Array* selectQuery(const std::string& db, const std::string& table, stage::Dict* where, bool noCase);

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,16 +60,40 @@ bool IsEmptyLookup(const stage::Dict* d) {
     return !d || d->getString("query_result") == "OK";
 }
 
-// The card records made from the catalogue, by card id text and strengthen level: a match's set-up and a squad
-// rebuild make the same few cards again and again, each from three statements. A record is handed out only while
-// the catalogue is the file it was read from (its path, and the file's identity, size and times: a patch or a
-// fresh copy replaces the file, a write into it in place changes its times).
-class CardRecordMemo {
+// The columns of a "ClubData" row a computer club is made from: its name, emblem and teamwork, then card n's id
+// and level (n = 1..11) and location (n = 2..11).
+enum ClubField { kClubName, kClubEmblem, kClubTeamWork, kClubCardIds, kClubLevels = kClubCardIds + kClubCards };
+constexpr int kClubLocations = kClubLevels + kClubCards;
+constexpr int kClubFieldCount = kClubLocations + kClubCards - 1;
+constexpr int CardIdField(int n) {
+    return kClubCardIds + n - 1;
+}
+constexpr int LevelField(int n) {
+    return kClubLevels + n - 1;
+}
+constexpr int LocationField(int n) {
+    return kClubLocations + n - 2;
+}
+
+using ClubRow = std::array<std::string, kClubFieldCount>;  // in ClubField order
+
+constexpr std::size_t kCardTextCount = std::size(kCardTexts);
+using CardTextList = std::array<std::string, kCardTextCount>;  // in kCardTexts order
+
+// What was made from the catalogue: card records by card id text and strengthen level (a match's set-up and a
+// squad rebuild make the same few cards again and again), the four texts of the text ids cards hold (a club's
+// cards share a handful of clubs, leagues and countries) and the computer clubs' rows (every match against a
+// club reads its row). Each is handed out only while the catalogue is the file it was read from (its path, and
+// the file's identity, size and times: a patch or a fresh copy replaces the file, a write into it in place changes
+// its times).
+class CatalogueMemo {
 public:
     static constexpr std::size_t kMaxRecords = 1024;  // more than the cards of a squad page and two clubs
+    static constexpr std::size_t kMaxTexts = 4096;
+    static constexpr std::size_t kMaxClubs = 256;
 
-    static CardRecordMemo& shared() {
-        static CardRecordMemo memo;
+    static CatalogueMemo& shared() {
+        static CatalogueMemo memo;
         return memo;
     }
 
@@ -74,15 +101,29 @@ public:
     bool Find(const std::string& cardId, int level, tagPlayerInfo& out) {
         const Stamp now = CatalogueStamp();
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!(now == m_stamp)) {
-            m_records.clear();
-            m_stamp = now;
-        }
-        if (!now.valid) return false;
+        if (!Follow(now)) return false;
         auto it = m_records.find(Key{cardId, level});
         if (it == m_records.end()) return false;
         out = it->second;
         return true;
+    }
+
+    // The same for a club's row.
+    bool FindClub(const std::string& clubId, ClubRow& out) {
+        const Stamp now = CatalogueStamp();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!Follow(now)) return false;
+        auto it = m_clubs.find(clubId);
+        if (it == m_clubs.end()) return false;
+        out = it->second;
+        return true;
+    }
+
+    void KeepClub(const std::string& clubId, const ClubRow& row) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stamp.valid) return;
+        if (m_clubs.size() >= kMaxClubs) m_clubs.clear();
+        m_clubs.insert_or_assign(clubId, row);
     }
 
     // Keeps a record made from the catalogue as Find last saw it.
@@ -93,8 +134,27 @@ public:
         m_records.insert_or_assign(Key{cardId, level}, record);
     }
 
+    // The texts kept for the four ids (of the catalogue as Find last saw it); false unless all four are kept.
+    bool FindTexts(const CardTextList& ids, CardTextList& texts) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (std::size_t i = 0; i < kCardTextCount; ++i) {
+            auto it = m_texts.find(TextKey{i, ids[i]});
+            if (it == m_texts.end()) return false;
+            texts[i] = it->second;
+        }
+        return true;
+    }
+
+    void KeepTexts(const CardTextList& ids, const CardTextList& texts) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stamp.valid) return;
+        if (m_texts.size() + kCardTextCount > kMaxTexts) m_texts.clear();
+        for (std::size_t i = 0; i < kCardTextCount; ++i) m_texts.insert_or_assign(TextKey{i, ids[i]}, texts[i]);
+    }
+
 private:
     using Key = std::pair<std::string, int>;
+    using TextKey = std::pair<std::size_t, std::string>;  // the text's place in kCardTexts, the id
     struct Stamp {
         bool valid = false;
         std::string path;
@@ -124,10 +184,176 @@ private:
         return s;
     }
 
+    // Clears what was kept when the catalogue is not the file it was read from; false while there is none.
+    bool Follow(const Stamp& now) {
+        if (!(now == m_stamp)) {
+            m_records.clear();
+            m_texts.clear();
+            m_clubs.clear();
+            m_stamp = now;
+        }
+        return now.valid;
+    }
+
     std::mutex m_mutex;
     Stamp m_stamp;
     std::map<Key, tagPlayerInfo> m_records;
+    std::map<TextKey, std::string> m_texts;
+    std::map<std::string, ClubRow> m_clubs;  // by club id text
 };
+
+// What a card record takes from the catalogue, as texts: the card row's columns, its footballer's name and its
+// four texts (in kCardTexts order).
+enum CardField {
+    kFieldCardCategory,
+    kFieldPlayerID,
+    kFieldClass,
+    kFieldMain,
+    kFieldSpeed,
+    kFieldPhysical,
+    kFieldPass,
+    kFieldCountry,
+    kFieldLeague,
+    kFieldClub,
+    kFieldUniformNum,
+    kFieldPosition,
+    kFieldImageCode,
+    kFieldImage2,
+    kFieldLevel,
+    kFieldPotential,
+    kFieldColumnCount,  // the fields above are columns of the card's row
+    kFieldTranCN = kFieldColumnCount,
+    kFieldCategoryText,  // the four texts, in kCardTexts order
+    kFieldClubText,
+    kFieldLeagueText,
+    kFieldCountryText,
+    kFieldCount,
+};
+constexpr std::size_t kFieldTexts = kFieldCategoryText;
+constexpr const char* kCardColumns[kFieldColumnCount] = {
+    "CardCategory", "PlayerID", "Class",      "Ab1_Main", "Ab2_Speed", "Ab3_Physical", "Ab4_Pass", "Country",
+    "League",       "Club",     "UniformNum", "Position", "ImageCode", "Image2",       "Level",    "Potential",
+};
+static_assert(kCardTextCount == kFieldCount - kFieldTexts);
+using CardFields = std::array<std::string, kFieldCount>;
+// The field of each text's id column, in kCardTexts order.
+constexpr CardField kTextIdFields[kCardTextCount] = {kFieldCardCategory, kFieldClub, kFieldLeague, kFieldCountry};
+constexpr bool TextIdFieldsMatch() {
+    for (std::size_t i = 0; i < kCardTextCount; ++i)
+        if (std::string_view(kCardColumns[kTextIdFields[i]]) != kCardTexts[i].column) return false;
+    return true;
+}
+static_assert(TextIdFieldsMatch());
+
+// The text tables, in kCardTexts order.
+const std::vector<std::string>& CardTextTables() {
+    static const std::vector<std::string> tables = [] {
+        std::vector<std::string> t;
+        for (const CardText& text : kCardTexts) t.push_back(text.table);
+        return t;
+    }();
+    return tables;
+}
+
+// A text read as a dictionary's getInt reads it.
+int IntOf(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+std::string SpriteNameOf(const std::string& imageCode, const std::string& club) {
+    return imageCode != "-1" ? "CardFace/" + imageCode + ".png" : "Uniform/" + club + ".png";
+}
+
+// One statement for the card's row and its footballer's name: what GetCardInfo reads with two (the card's first
+// row by rowid, the first name row of its footballer), the name row keyed, as there, by the text a dictionary of
+// the card's row holds: a NULL as "" and no affinity (`|| ''`), as the bound value of that statement is.
+const std::string& CardSql() {
+    static const std::string sql = [] {
+        auto q = ZKSQLiteHelper::quoteName;
+        std::string s = "SELECT ";
+        for (const char* column : kCardColumns) s += q(column) + ", ";
+        s += "(SELECT " + q("Tran_CN") + " FROM " + q("PlayerList") + " WHERE " + q("PlayerID") + " = COALESCE(" +
+             q("Player") + "." + q("PlayerID") + " || '', '') ORDER BY " + q("rowid") + " ASC LIMIT 1)";
+        return s + " FROM " + q("Player") + " WHERE " + q("CardID") + " = ? ORDER BY " + q("rowid") + " ASC LIMIT 1";
+    }();
+    return sql;
+}
+
+// The card's four texts, for the ids its row's text columns hold: kept ones, or all four in one statement.
+void ReadCardTexts(CardFields& fields) {
+    CardTextList ids;
+    for (std::size_t i = 0; i < kCardTextCount; ++i) ids[i] = fields[kTextIdFields[i]];
+    CatalogueMemo& memo = CatalogueMemo::shared();
+    CardTextList texts;
+    if (!memo.FindTexts(ids, texts)) {
+        const std::vector<std::string> read = GetStringDataThroughIdTables(CardTextTables(), {ids.begin(), ids.end()});
+        std::copy(read.begin(), read.end(), texts.begin());
+        memo.KeepTexts(ids, texts);
+    }
+    std::copy(texts.begin(), texts.end(), fields.begin() + kFieldTexts);
+}
+
+// The card's fields by its statement and its texts: false when the statement failed (a catalogue without one of
+// the columns or tables, say), and then `found` says nothing.
+bool ReadCardFields(const std::string& cardId, CardFields& fields, bool& found) {
+    ZKSQLiteHelper::TextRows rows;
+    if (!ZKSQLiteHelper::selectTexts(CardSql(), {cardId}, kGameDb, rows, 1)) return false;
+    found = rows.count() == 1 && rows.columns == kFieldTexts;
+    if (!found) return true;
+    for (std::size_t i = 0; i < kFieldTexts; ++i) fields[i] = rows.text(0, i);
+    ReadCardTexts(fields);
+    return true;
+}
+
+// The same fields from the card's dictionary (GetCardInfo's).
+CardFields FieldsOf(const stage::Dict* d) {
+    CardFields fields;
+    for (std::size_t i = 0; i < kFieldColumnCount; ++i) fields[i] = d->getString(kCardColumns[i]);
+    if (auto* name = d->objectForKey<stage::Dict>("Tran_CN")) fields[kFieldTranCN] = name->getString("Tran_CN");
+    for (std::size_t i = 0; i < std::size(kCardTexts); ++i) fields[kFieldTexts + i] = d->getString(kCardTexts[i].key);
+    return fields;
+}
+
+const std::vector<std::string>& ClubColumns() {
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> c(kClubFieldCount);
+        c[kClubName] = "ClubName";
+        c[kClubEmblem] = "EmblemID";
+        c[kClubTeamWork] = "TeamWork";
+        for (int n = 1; n <= kClubCards; ++n) {
+            c[CardIdField(n)] = "CardID" + std::to_string(n);
+            c[LevelField(n)] = "Lev" + std::to_string(n);
+            if (n >= 2) c[LocationField(n)] = "Loc" + std::to_string(n);
+        }
+        return c;
+    }();
+    return columns;
+}
+
+// The club's fields as the texts its first row (by rowid) holds, "" for a NULL or without a row: kept ones, by
+// one statement of the columns alone, or, when that fails, from the row's dictionary (GetClubData's).
+ClubRow ClubFieldsOf(const CClubInfoManager& club, const std::string& clubId) {
+    static const std::string sql = [] {
+        auto q = ZKSQLiteHelper::quoteName;
+        std::string list;
+        for (const std::string& column : ClubColumns()) list += (list.empty() ? "" : ", ") + q(column);
+        return "SELECT " + list + " FROM " + q("ClubData") + " WHERE " + q("ClubID") + " = ? ORDER BY " + q("rowid") +
+               " ASC LIMIT 1";
+    }();
+    CatalogueMemo& memo = CatalogueMemo::shared();
+    ClubRow fields;
+    if (memo.FindClub(clubId, fields)) return fields;
+    ZKSQLiteHelper::TextRows rows;
+    if (ZKSQLiteHelper::selectTexts(sql, {clubId}, kGameDb, rows, 1)) {
+        if (rows.count() == 1 && rows.columns == fields.size()) {
+            for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = rows.text(0, i);
+            memo.KeepClub(clubId, fields);
+        }
+    } else if (stage::Dict* row = club.GetClubData(clubId.c_str())) {
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = row->getString(ClubColumns()[i]);
+    }
+    return fields;
+}
 
 // A "ClubData" spot code: the two low digits give x, the next two y, both offset by 3.
 tagPoint SpotOfCode(int v) {
@@ -151,14 +377,9 @@ stage::Dict* CClubInfoManager::GetCardInfo(const char* cardId) const {
     // filled in place and holds its name row itself, where GetPlayerNameList would hand out a copy.
     if (stage::Dict* name = FirstRow("PlayerList", "PlayerID", d->getString("PlayerID"))) d->set("Tran_CN", name);
     // The four texts in one statement (each the text of the string id its text table holds for the card's value).
-    static const std::vector<std::string> kTables = [] {
-        std::vector<std::string> tables;
-        for (const CardText& t : kCardTexts) tables.push_back(t.table);
-        return tables;
-    }();
     std::vector<std::string> ids;
     for (const CardText& t : kCardTexts) ids.push_back(d->getString(t.column));
-    const std::vector<std::string> texts = GetStringDataThroughIdTables(kTables, ids);
+    const std::vector<std::string> texts = GetStringDataThroughIdTables(CardTextTables(), ids);
     for (std::size_t i = 0; i < std::size(kCardTexts); ++i) d->setString(kCardTexts[i].key, texts[i]);
     return d;
 }
@@ -178,13 +399,8 @@ stage::Dict* CClubInfoManager::GetClubData(const char* clubId) const {
 
 void CClubInfoManager::GetPlayerSpriteName(stage::Dict* card, char* buffer, std::size_t size) const {
     if (!buffer || size == 0) return;
-    std::string path;
     const std::string code = card ? card->getString("ImageCode") : std::string();
-    if (code != "-1")
-        path = "CardFace/" + code + ".png";
-    else
-        path = "Uniform/" + card->getString("Club") + ".png";
-    SetRecordText(buffer, size, path);
+    SetRecordText(buffer, size, SpriteNameOf(code, code != "-1" ? std::string() : card->getString("Club")));
 }
 
 stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const {
@@ -197,44 +413,55 @@ stage::Sprite* CClubInfoManager::GetPlayerSprite(stage::Dict* card) const {
 }
 
 tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) const {
-    CardRecordMemo& memo = CardRecordMemo::shared();
+    CatalogueMemo& memo = CatalogueMemo::shared();
     const std::string id = cardId ? cardId : "";
     tagPlayerInfo c;
     if (memo.Find(id, level, c)) return c;
     c = tagPlayerInfo::MakeBlank();
-    stage::Dict* d = GetCardInfo(cardId);
-    if (IsEmptyLookup(d)) return c;
+    CardFields f;
+    bool found = false;
+    {
+        // The card's row and its texts in one read of the catalogue (part of the caller's read when it holds one).
+        ZKSQLiteReadBatch batch(kGameDb);
+        if (!ReadCardFields(id, f, found)) {
+            // The statement failed: the card's dictionary, whose lookups answer what they can.
+            stage::Dict* d = GetCardInfo(cardId);
+            found = !IsEmptyLookup(d);
+            if (found) f = FieldsOf(d);
+        }
+    }
+    if (!found) return c;
 
-    c.CardCategory = d->getInt("CardCategory");
-    if (auto* name = d->objectForKey<stage::Dict>("Tran_CN")) SetRecordText(c.Tran_CN, name->getString("Tran_CN"));
-    c.player_id = d->getInt("PlayerID");
-    c.player_card_class = static_cast<uint8_t>(d->getInt("Class"));
-    c.base_stat[STAT_MAIN] = static_cast<uint16_t>(d->getInt("Ab1_Main"));
-    c.base_stat[STAT_SPEED] = static_cast<uint16_t>(d->getInt("Ab2_Speed"));
-    c.base_stat[STAT_PHYSICAL] = static_cast<uint16_t>(d->getInt("Ab3_Physical"));
-    c.base_stat[STAT_PASS] = static_cast<uint16_t>(d->getInt("Ab4_Pass"));
-    c.Country = static_cast<uint8_t>(d->getInt("Country"));
-    SetRecordText(c.Country_String, d->getString("Country_String"));
-    c.League = static_cast<uint8_t>(d->getInt("League"));
-    c.Club = static_cast<uint8_t>(d->getInt("Club"));
-    c.UniformNum = static_cast<uint8_t>(d->getInt("UniformNum"));
-    c.player_position = d->getInt("Position");
-    c.ImageCode = d->getInt("ImageCode");
-    c.Image2 = d->getInt("Image2");
+    c.CardCategory = IntOf(f[kFieldCardCategory]);
+    SetRecordText(c.Tran_CN, f[kFieldTranCN]);
+    c.player_id = IntOf(f[kFieldPlayerID]);
+    c.player_card_class = static_cast<uint8_t>(IntOf(f[kFieldClass]));
+    c.base_stat[STAT_MAIN] = static_cast<uint16_t>(IntOf(f[kFieldMain]));
+    c.base_stat[STAT_SPEED] = static_cast<uint16_t>(IntOf(f[kFieldSpeed]));
+    c.base_stat[STAT_PHYSICAL] = static_cast<uint16_t>(IntOf(f[kFieldPhysical]));
+    c.base_stat[STAT_PASS] = static_cast<uint16_t>(IntOf(f[kFieldPass]));
+    c.Country = static_cast<uint8_t>(IntOf(f[kFieldCountry]));
+    SetRecordText(c.Country_String, f[kFieldCountryText]);
+    c.League = static_cast<uint8_t>(IntOf(f[kFieldLeague]));
+    c.Club = static_cast<uint8_t>(IntOf(f[kFieldClub]));
+    c.UniformNum = static_cast<uint8_t>(IntOf(f[kFieldUniformNum]));
+    c.player_position = IntOf(f[kFieldPosition]);
+    c.ImageCode = IntOf(f[kFieldImageCode]);
+    c.Image2 = IntOf(f[kFieldImage2]);
 
-    c.player_cardId = stage::Text(cardId ? cardId : "").intValue();
-    c.player_re_level = static_cast<uint8_t>(level != 0 ? level : d->getInt("Level"));
+    c.player_cardId = stage::Text(id).intValue();
+    c.player_re_level = static_cast<uint8_t>(level != 0 ? level : IntOf(f[kFieldLevel]));
     // Potential at least what the strengthen level needs: levels 1..3 need 1, 4..6 need 2, and so on.
     const int needed = (static_cast<int>(c.player_re_level) - 1) / 3 + 1;
-    c.player_potenial = static_cast<uint8_t>(std::max(d->getInt("Potential"), needed));
+    c.player_potenial = static_cast<uint8_t>(std::max(IntOf(f[kFieldPotential]), needed));
     c.player_condition = CONDITION_NORMAL;
     c.player_re_point = 0;
     c.player_key = 2;
 
-    GetPlayerSpriteName(d, c.face_image, sizeof(c.face_image));
-    SetRecordText(c.Category, d->getString("Category"));
-    SetRecordText(c.League_String, d->getString("League_String"));
-    SetRecordText(c.Club_String, d->getString("Club_String"));
+    SetRecordText(c.face_image, SpriteNameOf(f[kFieldImageCode], f[kFieldClub]));
+    SetRecordText(c.Category, f[kFieldCategoryText]);
+    SetRecordText(c.League_String, f[kFieldLeagueText]);
+    SetRecordText(c.Club_String, f[kFieldClubText]);
     memo.Keep(id, level, c);
     return c;
 }
@@ -242,29 +469,25 @@ tagPlayerInfo CClubInfoManager::MakePlayerInfo(const char* cardId, int level) co
 void CClubInfoManager::MakeOppClubInfo(const char* clubId, bool randomConditions) {
     opp_team.ClearPlainPart();
     opp_team.squad.clear();
+    opp_team.squad.reserve(kClubCards);
     opp_team.boost_list.clear();
 
-    // The club's row and its cards' rows (about a hundred statements) in one read of the catalogue.
+    // The club's row and its cards' rows in one read of the catalogue.
     ZKSQLiteReadBatch batch(kGameDb);
     const std::string id = clubId ? clubId : "";
     opp_team.club_id = stage::Text(id).intValue();
     opp_team.rank_league_emblem = -1;
 
-    stage::Dict* row = GetClubData(id.c_str());
-    if (!row) row = stage::Dict::create();
-    SetRecordText(opp_team.team_name, row->getString("ClubName"));
-    opp_team.team_emblem = static_cast<uint8_t>(row->getInt("EmblemID") % 64);
-    opp_team.team_work = static_cast<uint8_t>(row->getInt("TeamWork"));
+    const ClubRow row = ClubFieldsOf(*this, id);
+    SetRecordText(opp_team.team_name, row[kClubName]);
+    opp_team.team_emblem = static_cast<uint8_t>(IntOf(row[kClubEmblem]) % 64);
+    opp_team.team_work = static_cast<uint8_t>(IntOf(row[kClubTeamWork]));
 
     // The keeper first, then cards 11 down to 2, each standing on its own location.
-    auto card = [row, this](int n) {
-        const std::string cardId = row->getString("CardID" + std::to_string(n));
-        return MakePlayerInfo(cardId.c_str(), row->getInt("Lev" + std::to_string(n)));
-    };
+    auto card = [&row, this](int n) { return MakePlayerInfo(row[CardIdField(n)].c_str(), IntOf(row[LevelField(n)])); };
     opp_team.squad.push_back(card(1));
     for (int n = kClubCards; n >= 2; --n) opp_team.squad.push_back(card(n));
-    for (int n = kClubCards; n >= 2; --n)
-        opp_team.spot[kClubCards - n] = SpotOfCode(row->getInt("Loc" + std::to_string(n)));
+    for (int n = kClubCards; n >= 2; --n) opp_team.spot[kClubCards - n] = SpotOfCode(IntOf(row[LocationField(n)]));
 
     opp_team.SortFormationPos(true);
     opp_team.MakeFormation();

@@ -2,6 +2,7 @@
 #include "CClubInfoManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,19 +22,33 @@ constexpr const char* kRateColumns[5] = {"CmpH-Class", "CmpE-Class", "CmpL1-Clas
 constexpr const char* kGpCostColumns[4] = {"GPClassC", "GPClassB", "GPClassA", "GPClassA"};
 constexpr const char* kDiaCostColumns[4] = {"DiaClassC", "DiaClassB", "DiaClassA", "DiaClassA"};
 
-stage::Array* AllRows(const char* db, const char* table) {
-    return ZKSQLiteHelper::selectQuery(db, table, nullptr);
+// Every row of a table, as the texts its dictionaries would hold (no dictionary is made for them).
+ZKSQLiteHelper::TextRows AllRows(const char* db, const char* table) {
+    ZKSQLiteHelper::TextRows rows;
+    ZKSQLiteHelper::selectTexts("SELECT * FROM " + ZKSQLiteHelper::quoteName(table), {}, db, rows);
+    return rows;
 }
 
-// The column's values in row order as integers, up to the first row without it.
-std::vector<int> ColumnArray(stage::Array* rows, const char* column) {
+// A text read as a dictionary's getInt reads it.
+int IntOf(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// Whether row r holds a value in column c (-1: a column the rows lack).
+bool Holds(const ZKSQLiteHelper::TextRows& rows, std::size_t r, int c) {
+    return c >= 0 && rows.has(r, static_cast<std::size_t>(c));
+}
+
+// The value of column c in row r as an integer, 0 without one (as a dictionary reads a missing key).
+int IntAt(const ZKSQLiteHelper::TextRows& rows, std::size_t r, int c) {
+    return Holds(rows, r, c) ? IntOf(rows.text(r, static_cast<std::size_t>(c))) : 0;
+}
+
+// The column's values in row order as integers, up to the first row without it (NULL there).
+std::vector<int> ColumnArray(const ZKSQLiteHelper::TextRows& rows, const char* column) {
     std::vector<int> values;
-    if (!rows) return values;
-    for (stage::Object* o : *rows) {
-        auto* row = dynamic_cast<stage::Dict*>(o);
-        if (!row || !row->has(column)) break;
-        values.push_back(row->getInt(column));
-    }
+    const int c = rows.columnOf(column);
+    for (std::size_t r = 0; r < rows.count() && Holds(rows, r, c); ++r) values.push_back(IntAt(rows, r, c));
     return values;
 }
 
@@ -68,15 +83,18 @@ void CClubInfoManager::LoadTables() {
     LoadItemTables();
 
     boost_rows.clear();
-    if (stage::Array* rows = AllRows(kBalanceDb, "Boost")) {
-        for (stage::Object* o : *rows) {
-            auto* row = dynamic_cast<stage::Dict*>(o);
-            if (!row || row->has("query_result")) break;
-            boost_rows.push_back({row->getInt("Plus1"), row->getInt("Plus2"), row->getInt("Plus3")});
+    {
+        const ZKSQLiteHelper::TextRows rows = AllRows(kBalanceDb, "Boost");
+        // A row holding a "query_result" value ends the rows, as the lookup's no-row answer would.
+        const int stop = rows.columnOf("query_result");
+        const int plus[3] = {rows.columnOf("Plus1"), rows.columnOf("Plus2"), rows.columnOf("Plus3")};
+        for (std::size_t r = 0; r < rows.count(); ++r) {
+            if (Holds(rows, r, stop)) break;
+            boost_rows.push_back({IntAt(rows, r, plus[0]), IntAt(rows, r, plus[1]), IntAt(rows, r, plus[2])});
         }
     }
 
-    stage::Array* rows = AllRows(kBalanceDb, "PlayerStrengthen");
+    ZKSQLiteHelper::TextRows rows = AllRows(kBalanceDb, "PlayerStrengthen");
     for (int k = 0; k < 5; ++k) strengthen_rate[k] = ColumnArray(rows, kRateColumns[k]);
 
     rows = AllRows(kBalanceDb, "Strengthen");

@@ -378,6 +378,55 @@ TEST_P(ZKSQLiteHelperTest, ValuesReadAsSQLitesOwnTextAndOneValueLookupsAsTheRow)
     testing::internal::GetCapturedStderr();
 }
 
+// The texts of a select by position are the texts excute's dictionaries hold, NULLs marked; names are the
+// statement's own, the last of two alike wins; a failure answers no row at all.
+TEST_P(ZKSQLiteHelperTest, TextRowsHoldWhatTheDictionariesHold) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        std::vector<std::string> values;
+        std::size_t maxRows;
+    };
+    const Case cases[] = {
+        {"every row and column", "SELECT * FROM Cards ORDER BY rowid", {}, 99},
+        {"a bound value, reals and a NULL", "SELECT Note, Rate, CardID FROM Cards WHERE Class = ?", {"2"}, 99},
+        {"the first row only", "SELECT * FROM Cards ORDER BY CardID DESC", {}, 1},
+        {"no row", "SELECT * FROM Cards WHERE CardID = ?", {"99"}, 99},
+        {"values of every type", "SELECT 9223372036854775807, -0.125, 1e300, x'41', '007', NULL", {}, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Array* dicts = ZKSQLiteHelper::excute(c.sql, c.values, kDb);
+        ASSERT_NE(dicts, nullptr);
+        ZKSQLiteHelper::TextRows rows;
+        ASSERT_TRUE(ZKSQLiteHelper::selectTexts(c.sql, c.values, kDb, rows, c.maxRows));
+        const std::size_t want = isOkOnly(dicts) ? 0 : std::min(c.maxRows, dicts->count());
+        ASSERT_EQ(rows.count(), want);
+        for (std::size_t r = 0; r < want; ++r) {
+            Dict* row = dicts->at<Dict>(r);
+            ASSERT_EQ(rows.names.size(), rows.columns);
+            for (std::size_t k = 0; k < rows.columns; ++k) {
+                EXPECT_EQ(rows.has(r, k), row->has(rows.names[k])) << rows.names[k];
+                EXPECT_EQ(rows.text(r, k), row->getString(rows.names[k])) << rows.names[k];
+            }
+        }
+    }
+    ZKSQLiteHelper::TextRows rows;
+    ASSERT_TRUE(ZKSQLiteHelper::selectTexts("SELECT Name AS n, Note AS m, Class AS n FROM Cards", {}, kDb, rows));
+    EXPECT_EQ(rows.columnOf("n"), 2);
+    EXPECT_EQ(rows.columnOf("m"), 1);
+    EXPECT_EQ(rows.columnOf("N"), -1) << "letter case counts";
+
+    testing::internal::CaptureStderr();
+    const char* const kFailsOnRow4 =
+        "SELECT Name, CASE WHEN CardID = 4 THEN abs(-9223372036854775807 - 1) END AS x FROM Cards ORDER BY rowid";
+    EXPECT_FALSE(ZKSQLiteHelper::selectTexts(kFailsOnRow4, {}, kDb, rows, 1)) << "a later row fails the statement";
+    EXPECT_EQ(rows.count(), 0u);
+    EXPECT_FALSE(ZKSQLiteHelper::selectTexts("SELECT * FROM Nope", {}, kDb, rows));
+    EXPECT_EQ(rows.count(), 0u);
+    testing::internal::GetCapturedStderr();
+}
+
 // With the cache a statement is prepared once and used again: every use must answer as a fresh statement would,
 // whatever the uses before it did.
 TEST_P(ZKSQLiteHelperTest, AStatementUsedAgainAnswersAsAFreshOne) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "AssetSandbox.h"
 #include "CRandScript.h"
@@ -177,6 +178,215 @@ TEST_F(CatalogueTest, EveryCardIsTheSameRecordWithAndWithoutTheReadBatchOrTheCac
     }
     cache.setEnabled(true);
     stage::AutoreleasePool::drain();
+}
+
+// A catalogue with the values a careless export leaves: NULLs, texts in number columns, reals, columns without a
+// type, repeated rows and id tables keyed by text. Values of columns without a type keep their type; the text ids
+// compare as bound texts do: in the untyped country ids the text '01' finds the text row '01', and the number 1
+// finds no row (as the text '1' it is bound as), so it reads string 0.
+const char* const kOddCatalogue = R"sql(
+CREATE TABLE Player (CardID INTEGER, PlayerID, CardCategory INTEGER, Class INTEGER, Ab1_Main INTEGER,
+  Ab2_Speed INTEGER, Ab3_Physical INTEGER, Ab4_Pass INTEGER, Country, League INTEGER, Club, UniformNum INTEGER,
+  Position INTEGER, ImageCode, Image2 INTEGER, Level INTEGER, Potential INTEGER);
+INSERT INTO Player VALUES
+  (1, 10, 1, 2, 60, 61, 62, 63, 1, 1, 1, 7, 1, 7000, 3, 0, 1),
+  (2, NULL, 1, 0, 50, 50, 50, 50, '01', 1, 2.5, 9, 2, -1, 0, NULL, '3x'),
+  (3, 'x11', NULL, 1, 70000, 40, 40, 40, 1, 5, 1, 10, 3, '7001', 0, 2, 1),
+  (4, '012', 1, 1, 40, 40, 40, 40, 2, NULL, '1x', 11, 4, 7002, 0, 4, 1),
+  (5, 13, 1, 1, 40, 40, 40, 40, 1, 1, 1, 12, 1, 7003, 0, 0, 5),
+  (6, 14, 1, 1, 40, 40, 40, 40, 1, 1, 1, 13, 1, 7004, 0, 0, 1),
+  (7, 15, 1, 1, 40, 40, 40, 40, 1, 1, 1, 14, 1, 7005, 0, 0, 1),
+  (1, 99, 9, 9, 99, 99, 99, 99, 9, 9, 9, 99, 9, 9999, 9, 9, 9);
+CREATE TABLE PlayerList (PlayerID INTEGER, Tran_CN TEXT);
+INSERT INTO PlayerList VALUES (10, 'Plain Ten'), ('', 'No Id'), ('x11', 'Text Id'), (12, 'Twelve'),
+  (13, 'First Thirteen'), (13, 'Second Thirteen'), (14, NULL);
+CREATE TABLE StringData (StringID INTEGER UNIQUE, String TEXT);
+INSERT INTO StringData VALUES (0, 'zero'), (101, 'Regular'), (201, 'Home Club'), (202, 'Half Club'),
+  (203, 'Lettered Club'), (301, 'First\nLeague'), (305, 'Text League'), (401, 'Number One'), (402, 'Text One'),
+  (403, 'Two');
+CREATE TABLE CardInfo_Category (ID INTEGER, StringID INTEGER);
+INSERT INTO CardInfo_Category VALUES (1, 101);
+CREATE TABLE CardInfo_Club (ID INTEGER, StringID);
+INSERT INTO CardInfo_Club VALUES (1, 201), (2.5, '202'), ('1x', 203);
+CREATE TABLE CardInfo_League (ID TEXT, StringID INTEGER);
+INSERT INTO CardInfo_League VALUES ('1', 301), ('5', 305);
+CREATE TABLE CardInfo_Country (ID, StringID INTEGER);
+INSERT INTO CardInfo_Country VALUES (1, 401), ('01', 402), (2, 403);
+CREATE TABLE ClubData (ClubID INTEGER, ClubName TEXT, EmblemID INTEGER, TeamWork INTEGER,
+  CardID1, CardID2, CardID3, CardID4, CardID5, CardID6, CardID7, CardID8, CardID9, CardID10, CardID11,
+  Lev1, Lev2, Lev3, Lev4, Lev5, Lev6, Lev7, Lev8, Lev9, Lev10, Lev11,
+  Loc2, Loc3, Loc4, Loc5, Loc6, Loc7, Loc8, Loc9, Loc10, Loc11);
+INSERT INTO ClubData VALUES
+  (70, 'Odd Eleven', 130, NULL, 1, 2, 3, 4, 5, 6, 7, '01', 1, 2, '3', NULL, 1, '2x', 0, 0, 0, 0, 0, 0, 0, 7,
+   1602, 1507, 1513, 1618, 701, 807, 813, 719, '106', NULL),
+  (70, 'Second Row', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+)sql";
+
+// The record's text fields and the numbers it takes from the card's dictionary (GetCardInfo's, which reads the
+// catalogue statement by statement).
+std::string FieldsOfTheDictionary(CClubInfoManager* m, const char* cardId, int level) {
+    stage::Dict* d = m->GetCardInfo(cardId);
+    if (!d || d->getString("query_result") == "OK") return "none";
+    auto* name = d->objectForKey<stage::Dict>("Tran_CN");
+    char face[sizeof(tagPlayerInfo::face_image)];
+    m->GetPlayerSpriteName(d, face, sizeof(face));
+    std::string s = (name ? name->getString("Tran_CN") : std::string()) + "|" + d->getString("Category") + "|" +
+                    d->getString("Country_String") + "|" + d->getString("League_String") + "|" +
+                    d->getString("Club_String") + "|" + face;
+    const int stored = level != 0 ? level : d->getInt("Level");
+    for (int v :
+         {stage::Text(cardId).intValue(), d->getInt("PlayerID"), d->getInt("CardCategory"),
+          int(uint8_t(d->getInt("Class"))), d->getInt("Position"), int(uint16_t(d->getInt("Ab1_Main"))),
+          int(uint16_t(d->getInt("Ab2_Speed"))), int(uint16_t(d->getInt("Ab3_Physical"))),
+          int(uint16_t(d->getInt("Ab4_Pass"))), int(uint8_t(d->getInt("Country"))), int(uint8_t(d->getInt("League"))),
+          int(uint8_t(d->getInt("Club"))), int(uint8_t(d->getInt("UniformNum"))), d->getInt("ImageCode"),
+          d->getInt("Image2"), int(uint8_t(stored)),
+          std::max(d->getInt("Potential"), (int(uint8_t(stored)) - 1) / 3 + 1), int(CONDITION_NORMAL), 2})
+        s += "|" + std::to_string(v);
+    return s;
+}
+
+class OddCatalogueTest : public BalanceTest {
+protected:
+    void SetUp() override {
+        BalanceTest::SetUp();
+        ASSERT_TRUE(box.addDatabase("GameData.sqlite", kOddCatalogue)) << box.lastError();
+    }
+    AssetSandbox box{AssetSandbox::Root::Own};
+};
+
+TEST_F(OddCatalogueTest, EveryCardIsWhatItsDictionaryHolds) {
+    const char* const cards[] = {"1", "2", "3", "4", "5", "6", "7", "01", "8", ""};
+    for (int level : {0, 5}) {
+        for (const char* id : cards) {
+            SCOPED_TRACE(std::string(id) + " level " + std::to_string(level));
+            const std::string made = CardFields(m->MakePlayerInfo(id, level));
+            const std::string want = FieldsOfTheDictionary(m, id, level);
+            if (want == "none") {
+                EXPECT_EQ(made, CardFields(tagPlayerInfo::MakeBlank()));
+            } else {
+                EXPECT_EQ(made, want);
+            }
+            EXPECT_EQ(CardFields(m->MakePlayerInfo(id, level)), made) << "made again";
+        }
+    }
+    // The catalogue's own values, read as the rows hold them.
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* club;
+        const char* league;
+        const char* country;
+        const char* face;
+    };
+    const Case cases[] = {
+        {"1", "Plain Ten", "Home Club", "First\nLeague", "zero", "CardFace/7000.png"},
+        {"2", "No Id", "Half Club", "First\nLeague", "Text One", "Uniform/2.5.png"},
+        {"3", "Text Id", "Home Club", "Text League", "zero", "CardFace/7001.png"},
+        {"4", "Twelve", "Lettered Club", "zero", "zero", "CardFace/7002.png"},
+        {"5", "First Thirteen", "Home Club", "First\nLeague", "zero", "CardFace/7003.png"},
+        {"6", "", "Home Club", "First\nLeague", "zero", "CardFace/7004.png"},
+        {"7", "", "Home Club", "First\nLeague", "zero", "CardFace/7005.png"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        const tagPlayerInfo c = m->MakePlayerInfo(k.id, 0);
+        EXPECT_STREQ(c.Tran_CN, k.name);
+        EXPECT_STREQ(c.Club_String, k.club);
+        EXPECT_STREQ(c.League_String, k.league);
+        EXPECT_STREQ(c.Country_String, k.country);
+        EXPECT_STREQ(c.face_image, k.face);
+    }
+    const tagPlayerInfo first = m->MakePlayerInfo("1", 0);
+    EXPECT_EQ(first.player_id, 10) << "the first row of the card";
+    EXPECT_EQ(first.Image2, 3);
+    EXPECT_EQ(m->MakePlayerInfo("2", 0).player_potenial, 3) << "a number text read as its leading number";
+    EXPECT_EQ(m->MakePlayerInfo("3", 0).base_stat[STAT_MAIN], 70000 % 65536);
+    EXPECT_EQ(m->MakePlayerInfo("3", 0).CardCategory, 0);
+    EXPECT_STREQ(m->MakePlayerInfo("3", 0).Category, "zero") << "a NULL text id looks up id ''";
+}
+
+// Runs SQL on the working copy through a connection of its own and gives the file new times, as another writer
+// would: what was made from the catalogue before is not handed out again.
+void EditCatalogue(const AssetSandbox& box, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(box.workingCopy("GameData.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    TouchCatalogue(box);
+}
+
+// A text changed in the catalogue is the text of the next card holding its id; a card table that lacks a column
+// the records read still makes every card, that value as absent (0).
+TEST_F(OddCatalogueTest, CardsFollowTheirTextsAndSurviveAMissingColumn) {
+    ASSERT_STREQ(m->MakePlayerInfo("1", 0).Club_String, "Home Club");
+    EditCatalogue(box, "UPDATE StringData SET String = 'New Home' WHERE StringID = 201");
+    EXPECT_STREQ(m->MakePlayerInfo("5", 0).Club_String, "New Home");
+    EXPECT_STREQ(m->MakePlayerInfo("1", 0).Club_String, "New Home");
+
+    std::vector<std::string> before;
+    for (const char* id : {"1", "2", "3", "4", "5"}) before.push_back(CardFields(m->MakePlayerInfo(id, 0)));
+    EditCatalogue(box, "ALTER TABLE Player DROP COLUMN Image2");
+    testing::internal::CaptureStderr();
+    for (const char* id : {"1", "2", "3", "4", "5"}) {
+        SCOPED_TRACE(id);
+        const tagPlayerInfo c = m->MakePlayerInfo(id, 0);
+        EXPECT_EQ(c.Image2, 0);
+        tagPlayerInfo withImage = c;
+        withImage.Image2 = std::string(id) == "1" ? 3 : 0;
+        EXPECT_EQ(CardFields(withImage), before[static_cast<std::size_t>(std::stoi(id) - 1)]);
+        EXPECT_EQ(CardFields(c), FieldsOfTheDictionary(m, id, 0));
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+// A computer club from a row of NULLs, texts and numbers; the first row of its id. The same club from a table
+// that lacks a column the row held NULL in.
+TEST_F(OddCatalogueTest, ComputerClubFromAnOddRow) {
+    CRandScript script{0, 0, 0, 0};
+    m->my_team.uniform_color = 0;
+    m->MakeOppClubInfo("70", false);
+    const tagTeamInfo a = m->opp_team;
+    EXPECT_STREQ(a.team_name, "Odd Eleven");
+    EXPECT_EQ(a.team_emblem, 130 % 64);
+    EXPECT_EQ(a.team_work, 0);
+    ASSERT_EQ(a.squad.size(), 11u);
+    EXPECT_EQ(a.squad[0].player_cardId, 1);
+    EXPECT_EQ(a.squad[0].player_id, 10);
+    // Cards 11 down to 2 by their ids and levels ('01' is card 1, '2x' level 2, level 0 the card's own), in any
+    // order.
+    std::multiset<std::pair<int, int>> cards;
+    std::multiset<std::pair<float, float>> spots;
+    for (int i = 1; i < 11; ++i) {
+        cards.insert({a.squad[i].player_cardId, a.squad[i].player_re_level});
+        spots.insert({a.spot[i - 1].x, a.spot[i - 1].y});
+    }
+    EXPECT_EQ(cards, (std::multiset<std::pair<int, int>>{
+                         {3, 7}, {2, 0}, {1, 0}, {1, 0}, {7, 0}, {6, 0}, {5, 0}, {4, 4}, {3, 2}, {2, 1}}));
+    EXPECT_EQ(spots.count({3.0f, 3.0f}), 1u) << "a NULL location is code 0";
+    EXPECT_EQ(spots.count({9.0f, 4.0f}), 1u) << "the text location '106'";
+    m->MakeOppClubInfo("70", false);
+    EXPECT_STREQ(m->opp_team.team_name, "Odd Eleven") << "made again";
+    EditCatalogue(box, "UPDATE ClubData SET ClubName = 'Renamed' WHERE ClubName = 'Odd Eleven'");
+    m->MakeOppClubInfo("70", false);
+    EXPECT_STREQ(m->opp_team.team_name, "Renamed") << "the row as the catalogue holds it now";
+    EditCatalogue(box, "UPDATE ClubData SET ClubName = 'Odd Eleven' WHERE ClubName = 'Renamed'");
+
+    testing::internal::CaptureStderr();
+    EditCatalogue(box, "ALTER TABLE ClubData DROP COLUMN Loc11");
+    m->MakeOppClubInfo("70", false);
+    testing::internal::GetCapturedStderr();
+    const tagTeamInfo& b = m->opp_team;
+    EXPECT_STREQ(b.team_name, a.team_name);
+    ASSERT_EQ(b.squad.size(), a.squad.size());
+    for (std::size_t i = 0; i < a.squad.size(); ++i) {
+        EXPECT_EQ(CardFields(b.squad[i]), CardFields(a.squad[i])) << i;
+        if (i > 0) {
+            EXPECT_EQ(b.spot[i - 1].x, a.spot[i - 1].x) << i;
+            EXPECT_EQ(b.spot[i - 1].y, a.spot[i - 1].y) << i;
+        }
+    }
 }
 
 TEST_F(CatalogueTest, CardFromTheCatalogue) {

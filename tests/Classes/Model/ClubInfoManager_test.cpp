@@ -119,6 +119,28 @@ TEST(ClubInfoManagerTables, MissingTablesLeaveEmptyArrays) {
     EXPECT_EQ(stage::LogCapture::shared().count("data/XlsBoost.dat failed to load"), 1u);
 }
 
+// A balance column reads row by row up to its first NULL, each value as its text's leading number; a Boost row
+// reads a NULL as 0; a column the table lacks leaves its array empty.
+TEST(ClubInfoManagerTables, ColumnsEndAtTheirFirstNull) {
+    AssetSandbox box(AssetSandbox::Root::Own);
+    ASSERT_TRUE(box.addDatabase("BallanceData.sqlite", R"sql(
+CREATE TABLE Strengthen (AddStat, GPClassC INTEGER, "CmpH-Class" INTEGER);
+INSERT INTO Strengthen VALUES (1, 100, NULL), (2, 200, 5), ('7x', NULL, 6), (2.9, 400, 7), (NULL, 500, 8), (5, 600, 9);
+CREATE TABLE Boost (Plus1 INTEGER, Plus2 INTEGER, Plus3 INTEGER);
+INSERT INTO Boost VALUES (1, NULL, 3), (4, 5, '6');
+CREATE TABLE Condition (StatEff INTEGER);
+)sql")) << box.lastError();
+    CClubInfoManager m;
+    ASSERT_EQ(m.Create(), 1);
+    EXPECT_EQ(m.AddStat, (std::vector<int>{1, 2, 7, 2}));
+    EXPECT_EQ(m.gp_cost[0], (std::vector<int>{100, 200}));
+    EXPECT_TRUE(m.potential_rate[0].empty()) << "NULL in the first row";
+    EXPECT_TRUE(m.gp_cost[1].empty()) << "no such column";
+    EXPECT_TRUE(m.StatEff.empty()) << "no rows";
+    EXPECT_EQ(m.boost_rows, (std::vector<std::array<int, 3>>{{1, 0, 3}, {4, 5, 6}}));
+    stage::AutoreleasePool::drain();
+}
+
 class ClubInfoManagerTest : public BalanceTest {
 protected:
     void SetUp() override {
