@@ -90,8 +90,8 @@ public:
     };
 
     tagStackHandle m_pStack;  // posted messages
-    tagFSMMsg* m_pCurMsg;  // message of the current state (a record of the stack), null = none
-    int m_nState;          // FSM_IDLE, FSM_TAKE_NEXT, otherwise the current state number
+    tagFSMMsg* m_pCurMsg;     // message of the current state (a record of the stack), null = none
+    int m_nState;             // FSM_IDLE, FSM_TAKE_NEXT, otherwise the current state number
 
 private:
     // A record for an empty stack (a popped one when there is one), pushed with its busy flag clear. Cold: it runs

@@ -21,7 +21,7 @@ extern std::uint64_t g_nState;
 extern CRandSource* g_pSource;
 constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
 constexpr std::uint64_t kIncrement = 0xB;
-constexpr int kStateShift = 16;  // 64 - 48
+constexpr int kStateShift = 16;   // 64 - 48
 constexpr int kOutputShift = 17;  // the value is the state's top 31 bits
 
 // The generator's next value, 0..2^31-1, the installed source left aside.
