@@ -1,18 +1,16 @@
 #include "CFsmMgr.h"
 
-CFsmMgr::CFsmMgr() : m_pStack(nullptr), m_pCurMsg(nullptr), m_nState(FSM_IDLE) {
+CFsmMgr::CFsmMgr() : m_pCurMsg(nullptr), m_nState(FSM_IDLE) {
     InitFSM();
 }
 
 CFsmMgr::~CFsmMgr() {
     for (int i = 0; i < m_pStack->Count(); ++i) delete (*m_pStack)[i];
     for (int i = 0; i < m_Spare.Count(); ++i) delete m_Spare[i];
-    delete m_pStack;
 }
 
 void CFsmMgr::InitFSM() {
     m_nState = FSM_IDLE;
-    if (!m_pStack) m_pStack = new MsgStack;
     m_pCurMsg = nullptr;
 }
 

@@ -74,9 +74,24 @@ public:
     bool IsEmptyFSM() const { return m_pStack->IsEmpty(); }
     void ClearFSM() {}
 
-    MsgStack* m_pStack;    // posted messages, owned
-    tagFSMMsg* m_pCurMsg;  // message of the current state (a record of the stack), null = none
-    int m_nState;          // FSM_IDLE, FSM_TAKE_NEXT, otherwise the current state number
+    // The posted messages, used as through a pointer (m_pStack->Top(), *m_pStack) but held in place, so that the
+    // hot post and take load no pointer first. Never null, never copied.
+    class tagStackHandle {
+    public:
+        tagStackHandle() = default;
+        tagStackHandle(const tagStackHandle&) = delete;
+        tagStackHandle& operator=(const tagStackHandle&) = delete;
+        MsgStack* operator->() const { return &m_Stack; }
+        MsgStack& operator*() const { return m_Stack; }
+        operator MsgStack*() const { return &m_Stack; }
+
+    private:
+        mutable MsgStack m_Stack;
+    };
+
+    tagStackHandle m_pStack;  // posted messages
+    tagFSMMsg* m_pCurMsg;     // message of the current state (a record of the stack), null = none
+    int m_nState;             // FSM_IDLE, FSM_TAKE_NEXT, otherwise the current state number
 
 private:
     // A record for an empty stack (a popped one when there is one), pushed with its busy flag clear. Cold: it runs

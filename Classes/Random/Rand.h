@@ -14,18 +14,25 @@ public:
 };
 
 namespace rand_stream {
-// The generator's 48-bit state (0 before any seed, as the C library's) and the installed source; engine thread
-// only, like the stream itself.
+// The generator's 48-bit state, kept in the word's top 48 bits (0 before any seed, as the C library's) and the
+// installed source; engine thread only, like the stream itself. Up there the 64-bit multiply's own wrap is the
+// generator's modulus 2^48, so a step needs no mask: (s * 2^16) * a + c * 2^16 = ((s * a + c) mod 2^48) * 2^16.
 extern std::uint64_t g_nState;
 extern CRandSource* g_pSource;
 constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
 constexpr std::uint64_t kIncrement = 0xB;
-constexpr std::uint64_t kMask = (1ULL << 48) - 1;
+constexpr int kStateShift = 16;   // 64 - 48
+constexpr int kOutputShift = 17;  // the value is the state's top 31 bits
 
 // The generator's next value, 0..2^31-1, the installed source left aside.
 inline long NextGenerated() {
-    g_nState = (g_nState * kMultiplier + kIncrement) & kMask;
-    return static_cast<long>(g_nState >> 17);
+    g_nState = g_nState * kMultiplier + (kIncrement << kStateShift);
+    return static_cast<long>(g_nState >> (kStateShift + kOutputShift));
+}
+
+// The 48-bit state as the C library holds it.
+inline std::uint64_t State48() {
+    return g_nState >> kStateShift;
 }
 }  // namespace rand_stream
 
@@ -42,15 +49,18 @@ inline long RandDraw() {
     return rand_stream::g_pSource ? rand_stream::g_pSource->Draw() : rand_stream::NextGenerated();
 }
 
-// 0 when n is 0, otherwise a raw draw modulo n (C remainder: 0..n-1 for positive n).
-inline int Rand(int n) {
+// A raw draw of the installed source modulo n, n not 0; out of line, as only tests install a source.
+int SourceRand(int n);
+
+// 0 when n is 0, otherwise a raw draw modulo n (C remainder: 0..n-1 for positive n). Always inlined: the match
+// draws it some 290,000 times, mostly from its largest per-tick functions, where the compiler's own growth limits
+// would keep the generator's few instructions behind a call.
+[[gnu::always_inline]] inline int Rand(int n) {
     if (n == 0) return 0;
-    const long draw = RandDraw();
-    // A draw fits an int (0..2^31-1), and then its remainder in 32 bits is the same one at a much cheaper
-    // division; a source's draw outside that range keeps the wide remainder.
-    if (static_cast<unsigned long>(draw) <= static_cast<unsigned long>(INT32_MAX))
-        return static_cast<int32_t>(draw) % n;
-    return static_cast<int>(draw % n);
+    // The generator's value fits an int (0..2^31-1), and then its remainder in 32 bits is the same one at a much
+    // cheaper division.
+    if (rand_stream::g_pSource == nullptr) return static_cast<int>(rand_stream::NextGenerated()) % n;
+    return SourceRand(n);
 }
 
 // An integer between a and b inclusive: a + Rand(b - a + 1).

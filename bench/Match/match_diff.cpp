@@ -337,7 +337,7 @@ void VisitMatch(Sink& sink, const CMatchDriver& driver) {
     FIELD(l, play, m_nTimerMin);
     FIELD(l, play, m_nTimerSec);
     if (play.m_pAniLayer) l.F("cutscene.m_nAniState", play.m_pAniLayer->m_nAniState);
-    Scope(sink, "rand.").F("state48", static_cast<int64_t>(rand_stream::g_nState));
+    Scope(sink, "rand.").F("state48", static_cast<int64_t>(rand_stream::State48()));
 }
 
 uint64_t HashOf(const CMatchDriver& driver) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 TEST(Rand, ZeroRangeAndSinglePoint) {
     CRandScript script{7, 7};
@@ -35,6 +36,38 @@ TEST(Rand, GeneratorDrawsTheCLibraryValuesForEverySeed) {
         for (long& v : ours) v = RandDraw();
         srand48(seed);
         for (long v : ours) ASSERT_EQ(lrand48(), v);
+    }
+}
+
+TEST(Rand, LongRunOfRangedDrawsIsTheCLibraryGeneratorsRemainders) {
+    // Ranges as the match draws them (constants the compiler divides by in its own way) and ones only known at
+    // run time, of either sign, interleaved over a long run of one stream.
+    volatile int runtimeRange = 37;
+    SeedRand(20240601);
+    std::vector<int> ours;
+    for (int i = 0; i < 5000; ++i) {
+        ours.push_back(Rand(1000));
+        ours.push_back(Rand(100));
+        ours.push_back(Rand(3));
+        ours.push_back(Rand(1));
+        ours.push_back(Rand(-7));
+        ours.push_back(Rand(INT32_MAX));
+        ours.push_back(Rand(runtimeRange + i % 50));
+        ours.push_back(Random(-20, 20));
+    }
+    srand48(20240601);
+    for (int i = 0; i < 5000; ++i) {
+        const int* got = &ours[static_cast<size_t>(i) * 8];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(lrand48() % 1000, got[0]);
+        ASSERT_EQ(lrand48() % 100, got[1]);
+        ASSERT_EQ(lrand48() % 3, got[2]);
+        ASSERT_EQ(0, got[3]);
+        lrand48();
+        ASSERT_EQ(lrand48() % -7, got[4]);
+        ASSERT_EQ(lrand48() % INT32_MAX, got[5]);
+        ASSERT_EQ(lrand48() % (37 + i % 50), got[6]);
+        ASSERT_EQ(-20 + lrand48() % 41, got[7]);
     }
 }
 
