@@ -77,16 +77,22 @@ public:
     template <class OnCard>
     [[gnu::always_inline]] static void ReadPageCards(CPacketReader& page, int n, std::vector<tagPlayerInfo>& list,
                                                      OnCard&& onCard) {
+        // Each card is one record of known size, its bounds checked once. The cards wholly inside the page (the
+        // trace off) are read in place, inline, through a copy of the reader that stays in registers; a card cut
+        // short by the end of the page (or any card, with a trace listener) takes the reader's checked road, out
+        // of line. So the page's loop is the in-place road alone and a whole card's fields go from the wire to
+        // the card in registers with nothing checked but the record's bounds.
+        CPacketReader run = page;
         for (int i = 0; i < n; ++i) {
-            // One record of known size: its bounds are checked once. A card wholly inside the page (the trace
-            // off) is read in place, a card cut short (or any card, with a trace listener) takes the reader's
-            // checked road. Each road has its own copy of the card's code, so that a whole card's fields go from
-            // the wire to the card in registers with nothing checked but the record's bounds.
-            if (page.HoldsWhole(kPlayerRecordBytes))
-                ReadPageCard<true>(page, list, onCard);
-            else
-                ReadPageCard<false>(page, list, onCard);
+            if (run.HoldsWhole(kPlayerRecordBytes)) {
+                ReadPageCard<true>(run, list, onCard);
+            } else {
+                page = run;
+                ReadCheckedPageCard(page, list, onCard);
+                run = page;
+            }
         }
+        page = run;
     }
     // A blank (zero-filled) card made at the end of `list`, where it lives, as a page's card is made but with no
     // field read: the list makes room for it and its bytes are zeroed there with straight 16-byte stores.
@@ -130,6 +136,11 @@ private:
         }
         blocks.store<sizeof(tagPlayerInfo)>(&card);
         onCard(card, static_cast<const CardPlaces&>(places));
+    }
+    template <class OnCard>
+    [[gnu::noinline, gnu::cold]] static void ReadCheckedPageCard(CPacketReader& page, std::vector<tagPlayerInfo>& list,
+                                                                 OnCard& onCard) {
+        ReadPageCard<false>(page, list, onCard);
     }
     // The user record of 513 (old form) and 537.
     static void ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm);
