@@ -43,7 +43,7 @@ public:
     static constexpr int kNoLimit = 0x7FFFFFFF;
 
     // Bytes the declared fields cover so far (it may pass the received size).
-    int64_t Offset() const { return m_offset; }
+    int64_t Offset() const { return m_pos + m_missing; }
     int Remaining() const { return m_size - m_pos; }
     int Size() const { return m_size; }
     // A field reached past the end of the received bytes.
@@ -63,7 +63,6 @@ private:
         ++m_field;
         const NetWire w = Load(m_data + m_pos, width, isSigned);
         m_pos += width;
-        m_offset += width;
         return w;
     }
     // `width` bytes little-endian at p, sign- or zero-extended.
@@ -96,9 +95,9 @@ private:
     void Take(void* dst, int len);
 
     const uint8_t* m_data;
-    int m_size;            // bytes received
-    int m_pos = 0;         // next byte to read, 0..m_size
-    int64_t m_offset = 0;  // declared offset: m_pos plus the bytes that were missing
+    int m_size;             // bytes received
+    int m_pos = 0;          // next byte to read, 0..m_size
+    int64_t m_missing = 0;  // bytes the declared fields reach past the received ones (the offset is m_pos plus these)
     int m_field = 0;
     bool m_short = false;
     bool m_trace;  // a trace listener was installed when the packet began
@@ -149,7 +148,6 @@ private:
     void Close() {
         const int n = static_cast<int>(m_at - m_start);
         m_reader.m_pos += n;
-        m_reader.m_offset += n;
         m_reader.m_field += m_fields;
         m_start = m_at = nullptr;
         m_left = 0;
