@@ -137,6 +137,8 @@ private:
         blocks.store<sizeof(tagPlayerInfo)>(&card);
         onCard(card, static_cast<const CardPlaces&>(places));
     }
+    // A card on the reader's checked road (cut short by the end of the page, or with a trace listener), out of
+    // line: the calls of its fields' checked reads stay out of the page's loop.
     template <class OnCard>
     [[gnu::noinline, gnu::cold]] static void ReadCheckedPageCard(CPacketReader& page, std::vector<tagPlayerInfo>& list,
                                                                  OnCard& onCard) {
