@@ -138,10 +138,11 @@ private:
         onCard(card, static_cast<const CardPlaces&>(places));
     }
     // A card on the reader's checked road (cut short by the end of the page, or with a trace listener), out of
-    // line: the calls of its fields' checked reads stay out of the page's loop.
+    // line: the calls of its fields' checked reads stay out of the page's loop. Not marked cold: a traced page
+    // reads every card here, and code built for size slows it by a tenth.
     template <class OnCard>
-    [[gnu::noinline, gnu::cold]] static void ReadCheckedPageCard(CPacketReader& page, std::vector<tagPlayerInfo>& list,
-                                                                 OnCard& onCard) {
+    [[gnu::noinline]] static void ReadCheckedPageCard(CPacketReader& page, std::vector<tagPlayerInfo>& list,
+                                                      OnCard& onCard) {
         ReadPageCard<false>(page, list, onCard);
     }
     // The user record of 513 (old form) and 537.
