@@ -28,7 +28,7 @@ void CPacketReader::Take(void* dst, int len) {
         m_short = true;
     }
     m_pos += n;
-    m_offset += len;
+    m_missing += len - n;
 }
 
 NetWire CPacketReader::IntTraced(const char* name, int width, bool isSigned, unsigned opt) {
@@ -101,10 +101,10 @@ void CPacketReader::skip(int64_t bytes) {
     if (bytes > avail) {
         m_short = true;
         m_pos = m_size;
+        m_missing += bytes - avail;
     } else {
         m_pos += static_cast<int>(bytes);
     }
-    m_offset += bytes;
 }
 
 int CPacketReader::count(const NetWire& wire, int recordBytes, int limit) const {

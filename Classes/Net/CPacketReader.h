@@ -43,12 +43,15 @@ public:
     static constexpr int kNoLimit = 0x7FFFFFFF;
 
     // Bytes the declared fields cover so far (it may pass the received size).
-    int64_t Offset() const { return m_offset; }
+    int64_t Offset() const { return m_pos + m_missing; }
     int Remaining() const { return m_size - m_pos; }
     int Size() const { return m_size; }
     // A field reached past the end of the received bytes.
     bool ShortRead() const { return m_short; }
     int Fields() const { return m_field; }
+
+    // A record of `bytes` is read in place: no trace listener, and the whole record inside the received bytes.
+    bool HoldsWhole(int bytes) const { return !m_trace && bytes > 0 && bytes <= m_size - m_pos; }
 
     class Record;
 
@@ -60,21 +63,29 @@ private:
         ++m_field;
         const NetWire w = Load(m_data + m_pos, width, isSigned);
         m_pos += width;
-        m_offset += width;
         return w;
     }
     // `width` bytes little-endian at p, sign- or zero-extended.
     static NetWire Load(const uint8_t* p, int width, bool isSigned) {
         uint64_t bits = 0;
         for (int i = 0; i < width; ++i) bits |= static_cast<uint64_t>(p[i]) << (8 * i);
-        if (isSigned && width < 8) {
-            // Sign extension without a branch, so a caller keeping only the low bytes costs nothing for it.
-            const uint64_t sign = uint64_t{1} << (8 * width - 1);
-            bits = (bits ^ sign) - sign;
-        }
         NetWire w;
-        w.v = static_cast<int64_t>(bits);
+        w.v = isSigned ? SignExtended(bits, width) : static_cast<int64_t>(bits);
         return w;
+    }
+    // The low `width` bytes of `bits` as a signed number. A plain sign extension of the narrow type, which the
+    // compiler drops when the caller keeps only the low bytes (an arithmetic one it cannot see through).
+    static int64_t SignExtended(uint64_t bits, int width) {
+        switch (width) {
+            case 1:
+                return static_cast<int8_t>(static_cast<uint8_t>(bits));
+            case 2:
+                return static_cast<int16_t>(static_cast<uint16_t>(bits));
+            case 4:
+                return static_cast<int32_t>(static_cast<uint32_t>(bits));
+            default:
+                return static_cast<int64_t>(bits);
+        }
     }
     // The general case: the trace line, and a field cut short by the end of the bytes.
     NetWire IntTraced(const char* name, int width, bool isSigned, unsigned opt);
@@ -84,9 +95,9 @@ private:
     void Take(void* dst, int len);
 
     const uint8_t* m_data;
-    int m_size;            // bytes received
-    int m_pos = 0;         // next byte to read, 0..m_size
-    int64_t m_offset = 0;  // declared offset: m_pos plus the bytes that were missing
+    int m_size;             // bytes received
+    int m_pos = 0;          // next byte to read, 0..m_size
+    int64_t m_missing = 0;  // bytes the declared fields reach past the received ones (the offset is m_pos plus these)
     int m_field = 0;
     bool m_short = false;
     bool m_trace;  // a trace listener was installed when the packet began
@@ -103,11 +114,12 @@ private:
 class CPacketReader::Record : public CWireReads<CPacketReader::Record> {
 public:
     Record(CPacketReader& reader, int bytes) : m_reader(reader) {
-        if (!reader.m_trace && bytes > 0 && bytes <= reader.m_size - reader.m_pos) {
-            m_start = m_at = reader.m_data + reader.m_pos;
-            m_left = bytes;
-        }
+        if (reader.HoldsWhole(bytes)) StartInPlace(bytes);
     }
+    // A record the caller has found whole (`reader.HoldsWhole(bytes)`): in place from its first field, so that a
+    // loop that tests first has a copy of the record's code with no road but the in-place one.
+    struct Whole {};
+    Record(CPacketReader& reader, int bytes, Whole) : m_reader(reader) { StartInPlace(bytes); }
     ~Record() { Close(); }
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
@@ -128,11 +140,14 @@ private:
         Close();
         return m_reader.IntOutOfLine(name, width, isSigned, opt);
     }
+    void StartInPlace(int bytes) {
+        m_start = m_at = m_reader.m_data + m_reader.m_pos;
+        m_left = bytes;
+    }
     // Hands the fields read in place over to the reader; the rest of the record goes through the reader.
     void Close() {
         const int n = static_cast<int>(m_at - m_start);
         m_reader.m_pos += n;
-        m_reader.m_offset += n;
         m_reader.m_field += m_fields;
         m_start = m_at = nullptr;
         m_left = 0;

@@ -4,6 +4,7 @@
 // rebuild of the own squad from the downloaded cards. The members are the packet singleton's for these packets;
 // the parsers write them, the user block and the own club of the club-information manager, and the game data.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,25 +75,29 @@ public:
     // by the end of the page reads its missing fields as zeros, as every field of the codec does. Inline, with the
     // card's fields, so that the page's loop is one piece of code wherever it runs.
     template <class OnCard>
-    static void ReadPageCards(CPacketReader& page, int n, std::vector<tagPlayerInfo>& list, OnCard&& onCard) {
+    [[gnu::always_inline]] static void ReadPageCards(CPacketReader& page, int n, std::vector<tagPlayerInfo>& list,
+                                                     OnCard&& onCard) {
+        // Each card is one record of known size, its bounds checked once. The cards wholly inside the page (the
+        // trace off) are read in place, inline, through a copy of the reader that stays in registers; a card cut
+        // short by the end of the page (or any card, with a trace listener) takes the reader's checked road, out
+        // of line. So the page's loop is the in-place road alone and a whole card's fields go from the wire to
+        // the card in registers with nothing checked but the record's bounds.
+        CPacketReader run = page;
         for (int i = 0; i < n; ++i) {
-            CardPlaces places;
-            tagPlayerInfo& card = MakeBlankCard(list);
-            {
-                // One record of known size: its bounds are checked once, a card cut short takes the reader's
-                // checked road.
-                CPacketReader::Record r(page, kPlayerRecordBytes);
-                ReadPlayerRecord(r, card, places);
+            if (run.HoldsWhole(kPlayerRecordBytes)) {
+                ReadPageCard<true>(run, list, onCard);
+            } else {
+                page = run;
+                ReadCheckedPageCard(page, list, onCard);
+                run = page;
             }
-            onCard(card, static_cast<const CardPlaces&>(places));
         }
+        page = run;
     }
-    // A blank (zero-filled) card made at the end of `list`, where it lives: the list makes room for it and its bytes
-    // are zeroed there with straight 16-byte stores. A card is about six times the size of its wire record, so
-    // making it is most of what a page costs: value-initialising it compiles to a `rep stos`, whose start-up on a
-    // record of this size costs more than the stores themselves.
+    // A blank (zero-filled) card made at the end of `list`, where it lives, as a page's card is made but with no
+    // field read: the list makes room for it and its bytes are zeroed there with straight 16-byte stores.
     static tagPlayerInfo& MakeBlankCard(std::vector<tagPlayerInfo>& list) {
-        tagPlayerInfo& card = list.emplace_back(UnfilledCard{});
+        tagPlayerInfo& card = PlaceCard(list);
         ZeroBytes<0, sizeof(tagPlayerInfo)>(&card);
         return card;
     }
@@ -107,46 +112,87 @@ private:
             return card;
         }
     };
+    // A card's room at the end of `list`, its bytes not yet written: a card is about six times the size of its
+    // wire record, so making it is most of what a page costs, and its maker writes each byte once.
+    static tagPlayerInfo& PlaceCard(std::vector<tagPlayerInfo>& list) { return list.emplace_back(UnfilledCard{}); }
+    // The card's bytes while its record is read: the seven 16-byte blocks that hold the record's fields (serial;
+    // footballer and grade; position and first skill; the other skills; groups, type and catalogue id; level and
+    // points; sale count), built in registers as the fields come in; the rest of the card is zero.
+    using CardBlocks = RecordBlocks<0, 128, 144, 160, 368, 384, 528>;
+    // One card of a page: its room at the end of the list, its record read through the road given (`whole`: the
+    // caller has found the record whole inside the page), the card written, handed to `onCard`.
+    template <bool whole, class OnCard>
+    [[gnu::always_inline]] static void ReadPageCard(CPacketReader& page, std::vector<tagPlayerInfo>& list,
+                                                    OnCard& onCard) {
+        tagPlayerInfo& card = PlaceCard(list);
+        CardBlocks blocks;
+        CardPlaces places;
+        if constexpr (whole) {
+            CPacketReader::Record r(page, kPlayerRecordBytes, CPacketReader::Record::Whole{});
+            ReadPlayerRecord(r, blocks, places);
+        } else {
+            CPacketReader::Record r(page, kPlayerRecordBytes);
+            ReadPlayerRecord(r, blocks, places);
+        }
+        blocks.store<sizeof(tagPlayerInfo)>(&card);
+        onCard(card, static_cast<const CardPlaces&>(places));
+    }
+    // A card on the reader's checked road (cut short by the end of the page, or with a trace listener), out of
+    // line: the calls of its fields' checked reads stay out of the page's loop. Not marked cold: a traced page
+    // reads every card here, and code built for size slows it by a tenth.
+    template <class OnCard>
+    [[gnu::noinline]] static void ReadCheckedPageCard(CPacketReader& page, std::vector<tagPlayerInfo>& list,
+                                                      OnCard& onCard) {
+        ReadPageCard<false>(page, list, onCard);
+    }
     // The user record of 513 (old form) and 537.
     static void ReadUserRecord(CYvNet& net, CPacketReader& r, bool newForm);
-    static inline void ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card, CardPlaces& places);
+    static inline void ReadPlayerRecord(CPacketReader::Record& r, CardBlocks& card, CardPlaces& places);
 };
 
-// A card's fields over a blank card: every field a blank card holds apart from zero (the presets' groups, the three
-// skills and their levels) is read from the wire, so the card equals a blank with its fields read. Always inlined,
-// so that the record's position and counts stay in registers for the whole card.
-[[gnu::always_inline]] inline void CPacketsClub::ReadPlayerRecord(CPacketReader::Record& r, tagPlayerInfo& card,
+// A card's fields: every field a blank card holds apart from zero (the presets' groups, the three skills and their
+// levels) is read from the wire, so the card equals a zero-filled one with its fields read. Each field goes into
+// its place in the card's blocks as it is read. Always inlined, so that the record's position and counts, and the
+// blocks, stay in registers for the whole card.
+[[gnu::always_inline]] inline void CPacketsClub::ReadPlayerRecord(CPacketReader::Record& r, CardBlocks& card,
                                                                   CardPlaces& places) {
-    card.player_seq = r.u32("player_seq");           // 0
-    card.player_cardId = r.s32("player_cardId");     // 4
-    card.player_id = r.s32("player_id");             // 8
-    card.player_position = r.u8("player_position");  // 12
-    card.player_key = r.u8("player_key");            // 13
-    card.preset_group[0] = card.player_key;
-    card.player_cardtype = r.u8("player_cardtype");                   // 14
-    card.player_attrib = r.u8("player_attrib");                       // 15
-    card.player_condition = r.u8("player_condition");                 // 16
-    card.player_potenial = r.s32("player_potenial").low8();           // 17
-    r.s32("player_latent");                                           // 21, not kept
-    card.player_re_level = r.s32("player_re_level").low8();           // 25
-    card.player_card_class = r.u8("player_card_class");               // 29
-    card.player_first_skill = r.s32("player_first_skill").low16();    // 30
-    card.player_second_skill = r.s32("player_second_skill").low16();  // 34
-    card.player_re_point = r.s32("player_re_point");                  // 38
-    card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");       // 42
-    places.xy2 = r.s32("player_xy2");                                 // 43
-    places.xy3 = r.s32("player_xy3");                                 // 47
-    r.s32("now_posit2");                                              // 51, not kept
-    r.s32("now_posit3");                                              // 55, not kept
-    places.key2 = r.s32("player_xy2");                                // 59 player_key2
-    places.key3 = r.s32("player_key3");                               // 63
-    card.preset_group[1] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(places.key2));
-    card.preset_group[2] = tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(places.key3));
-    card.player_captain_skill =
-        tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16()));  // 67
-    card.player_first_skill_lv = r.s32("player_first_skill_lv").low8();                                    // 71
-    card.player_second_skill_lv = r.s32("player_second_skill_lv").low8();                                  // 75
-    card.player_captain_skill_lv = static_cast<int8_t>(r.s32("player_captain_skill_lv").low8());           // 79
-    card.first_skill_try_count = r.s32("first_skill_try_count").low8();                                    // 83
-    card.second_skill_try_count = r.s32("first_skill_try_count").low8();  // 87 second_skill_try_count
+    using C = tagPlayerInfo;
+    card.put<offsetof(C, player_seq), sizeof C::player_seq>(r.u32("player_seq"));                // 0
+    card.put<offsetof(C, player_cardId), sizeof C::player_cardId>(r.s32("player_cardId"));       // 4
+    card.put<offsetof(C, player_id), sizeof C::player_id>(r.s32("player_id"));                   // 8
+    card.put<offsetof(C, player_position), sizeof C::player_position>(r.u8("player_position"));  // 12
+    const int8_t key = r.u8("player_key");                                                       // 13
+    card.put<offsetof(C, player_key), sizeof C::player_key>(key);
+    card.put<offsetof(C, preset_group) + 0, 1>(key);
+    card.put<offsetof(C, player_cardtype), sizeof C::player_cardtype>(r.u8("player_cardtype"));        // 14
+    card.put<offsetof(C, player_attrib), sizeof C::player_attrib>(r.u8("player_attrib"));              // 15
+    card.put<offsetof(C, player_condition), sizeof C::player_condition>(r.u8("player_condition"));     // 16
+    card.put<offsetof(C, player_potenial), sizeof C::player_potenial>(r.s32("player_potenial"));       // 17
+    r.s32("player_latent");                                                                            // 21, not kept
+    card.put<offsetof(C, player_re_level), sizeof C::player_re_level>(r.s32("player_re_level"));       // 25
+    card.put<offsetof(C, player_card_class), sizeof C::player_card_class>(r.u8("player_card_class"));  // 29
+    card.put<offsetof(C, player_first_skill), sizeof C::player_first_skill>(r.s32("player_first_skill"));          // 30
+    card.put<offsetof(C, player_second_skill), sizeof C::player_second_skill>(r.s32("player_second_skill"));       // 34
+    card.put<offsetof(C, player_re_point), sizeof C::player_re_point>(r.s32("player_re_point"));                   // 38
+    card.put<offsetof(C, limit_sale_player_cnt), sizeof C::limit_sale_player_cnt>(r.u8("limit_sale_player_cnt"));  // 42
+    places.xy2 = r.s32("player_xy2");                                                                              // 43
+    places.xy3 = r.s32("player_xy3");                                                                              // 47
+    r.s32("now_posit2");                 // 51, not kept
+    r.s32("now_posit3");                 // 55, not kept
+    places.key2 = r.s32("player_xy2");   // 59 player_key2
+    places.key3 = r.s32("player_key3");  // 63
+    card.put<offsetof(C, preset_group) + 1, 1>(tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(places.key2)));
+    card.put<offsetof(C, preset_group) + 2, 1>(tagPlayerInfo::PresetGroupFromWire(static_cast<int8_t>(places.key3)));
+    card.put<offsetof(C, player_captain_skill), sizeof C::player_captain_skill>(
+        tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_captain_skill").low16())));  // 67
+    card.put<offsetof(C, player_first_skill_lv), sizeof C::player_first_skill_lv>(
+        r.s32("player_first_skill_lv"));  // 71
+    card.put<offsetof(C, player_second_skill_lv), sizeof C::player_second_skill_lv>(
+        r.s32("player_second_skill_lv"));  // 75
+    card.put<offsetof(C, player_captain_skill_lv), sizeof C::player_captain_skill_lv>(
+        r.s32("player_captain_skill_lv"));  // 79
+    card.put<offsetof(C, first_skill_try_count), sizeof C::first_skill_try_count>(
+        r.s32("first_skill_try_count"));  // 83
+    // 87 second_skill_try_count
+    card.put<offsetof(C, second_skill_try_count), sizeof C::second_skill_try_count>(r.s32("first_skill_try_count"));
 }

@@ -177,10 +177,10 @@ void BM_MemcpyPlayerPage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyPlayerPage);
 
-// The floor of the parse: a page's cards made in place in the list with no field read, made blank exactly as the
-// parse makes each card before it reads the card's fields (MakeBlankCard, straight 16-byte stores). A card record is
-// about six times the size of its wire record, so making the records costs several times what copying the page's
-// bytes does; both floors run in the same run as the parse.
+// The floor of the parse: a page's cards made in place in the list with no field read (MakeBlankCard): each card's
+// room made in the list as the parse makes it, its bytes zeroed with the same straight 16-byte stores the parse
+// writes a card with, one per 16 bytes. A card record is about six times the size of its wire record, so making the
+// records costs several times what copying the page's bytes does; both floors run in the same run as the parse.
 __attribute__((noinline)) void MakeCardsInPlace(int n, std::vector<tagPlayerInfo>& out) {
     out.clear();
     out.reserve(static_cast<size_t>(n));

@@ -296,13 +296,20 @@ void ReadMixed(Fields& f, std::vector<int64_t>& out) {
     out.push_back(f.flag("i") ? 1 : 0);
 }
 
+// How a record object is opened: it finds its own road, or its caller has found it whole inside the body (a
+// loop with a road of its own for whole records) and opens it in place.
+enum class Opened { kByItself, kWholeByCaller };
+
 // `records` records, then one trailing byte; declared 0: no record objects, the reader's own fields.
-MixedRead ReadRecords(const std::string& body, int records, int declared) {
+MixedRead ReadRecords(const std::string& body, int records, int declared, Opened opened = Opened::kByItself) {
     CPacketReader r = ReaderOf(body);
     MixedRead got;
     for (int i = 0; i < records; ++i) {
         if (declared == 0) {
             ReadMixed(r, got.values);
+        } else if (opened == Opened::kWholeByCaller && r.HoldsWhole(declared)) {
+            CPacketReader::Record rec(r, declared, CPacketReader::Record::Whole{});
+            ReadMixed(rec, got.values);
         } else {
             CPacketReader::Record rec(r, declared);
             ReadMixed(rec, got.values);
@@ -336,7 +343,8 @@ std::string MixedBody(int records) {
 TEST(PacketReader, RecordsReadAsTheirFieldsOverCutAndMisdeclaredBodies) {
     // Three records and a trailing byte, cut at every length; the records declared at their size, smaller (the
     // last fields go through the reader) and larger (a record needs more bytes to be read in place); with the
-    // trace off (in place when the record is present) and on (always through the reader).
+    // trace off (in place when the record is present) and on (always through the reader); each record finding its
+    // road itself, or opened in place by a caller that found it whole (the others through their own road).
     const std::string whole = MixedBody(3);
     const int declaredSizes[] = {kMixedRecordBytes, 5, kMixedRecordBytes + 9, 1};
     for (bool trace : {false, true}) {
@@ -346,14 +354,17 @@ TEST(PacketReader, RecordsReadAsTheirFieldsOverCutAndMisdeclaredBodies) {
             const std::string body = whole.substr(0, cut);
             const MixedRead want = ReadRecords(body, 3, 0);
             for (int declared : declaredSizes) {
-                const MixedRead got = ReadRecords(body, 3, declared);
-                const std::string what = "trace " + std::to_string(trace) + ", " + std::to_string(cut) +
-                                         " bytes, declared " + std::to_string(declared);
-                EXPECT_EQ(got.values, want.values) << what;
-                EXPECT_EQ(got.offset, want.offset) << what;
-                EXPECT_EQ(got.remaining, want.remaining) << what;
-                EXPECT_EQ(got.fields, want.fields) << what;
-                EXPECT_EQ(got.shortRead, want.shortRead) << what;
+                for (Opened opened : {Opened::kByItself, Opened::kWholeByCaller}) {
+                    const MixedRead got = ReadRecords(body, 3, declared, opened);
+                    const std::string what = "trace " + std::to_string(trace) + ", " + std::to_string(cut) +
+                                             " bytes, declared " + std::to_string(declared) +
+                                             (opened == Opened::kByItself ? "" : ", whole by the caller");
+                    EXPECT_EQ(got.values, want.values) << what;
+                    EXPECT_EQ(got.offset, want.offset) << what;
+                    EXPECT_EQ(got.remaining, want.remaining) << what;
+                    EXPECT_EQ(got.fields, want.fields) << what;
+                    EXPECT_EQ(got.shortRead, want.shortRead) << what;
+                }
             }
         }
     }
