@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <functional>
 
 #include "stage/Action.h"
 #include "stage/Node.h"
@@ -12,30 +11,19 @@
 
 namespace stage {
 
-namespace {
-
-bool byTarget(const std::pair<const Node*, std::size_t>& row, const Node* target) {
-    return std::less<const Node*>()(row.first, target);
-}
-
-}  // namespace
-
 ActionManager& ActionManager::shared() {
     static ActionManager* instance = new ActionManager();
     return *instance;
 }
 
-void ActionManager::countUp(const Node* target) {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), target, byTarget);
-    if (it != m_live.end() && it->first == target)
-        ++it->second;
-    else
-        m_live.insert(it, {target, 1});
+// The count lives on the node (count() is asked per frame, and a table by target costs a search on every start
+// and end of an action).
+void ActionManager::countUp(Node* target) {
+    ++target->m_liveActions;
 }
 
-void ActionManager::countDown(const Node* target) {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), target, byTarget);
-    if (it != m_live.end() && it->first == target && --it->second == 0) m_live.erase(it);
+void ActionManager::countDown(Node* target) {
+    --target->m_liveActions;
 }
 
 void ActionManager::push(Action* action, Node* target) {
@@ -139,8 +127,7 @@ Action* ActionManager::byTag(int tag, Node* target) const {
 }
 
 std::size_t ActionManager::count(Node* target) const {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), target, byTarget);
-    return it != m_live.end() && it->first == target ? it->second : 0;
+    return target ? target->m_liveActions : 0;
 }
 
 void ActionManager::step(std::int64_t dtMicros) {
