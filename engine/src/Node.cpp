@@ -113,9 +113,12 @@ void Node::reorderChild(Node* child, int z) {
     if (!child || child->m_parent != this) return;
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
-    m_children.erase(it);
+    // Where an erase and insertChild() would put it (last among equal z), reached by one insertion-sort step:
+    // the game re-sorts its players every step, mostly by a place or two.
+    child->m_arrival = ++g_arrival;
     child->m_z = z;
-    insertChild(child);
+    for (; it != m_children.begin() && (*(it - 1))->m_z > z; --it) std::iter_swap(it - 1, it);
+    for (; it + 1 != m_children.end() && (*(it + 1))->m_z <= z; ++it) std::iter_swap(it, it + 1);
 }
 
 Node* Node::childByTag(int tag) const {
