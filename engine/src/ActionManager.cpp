@@ -11,6 +11,17 @@
 
 namespace stage {
 
+namespace {
+// Room for the actions a busy screen runs at once (a match runs a few hundred), reserved once so the lists do not
+// grow in steps while the first screens start their actions.
+constexpr std::size_t kReservedEntries = 512;
+}  // namespace
+
+ActionManager::ActionManager() {
+    m_entries.reserve(kReservedEntries);
+    m_released.reserve(kReservedEntries);
+}
+
 ActionManager& ActionManager::shared() {
     static ActionManager* instance = new ActionManager();
     return *instance;

@@ -1,5 +1,7 @@
 #include "stage/Dict.h"
 
+#include <typeinfo>
+
 namespace stage {
 
 Dict::~Dict() {
@@ -41,8 +43,7 @@ void Dict::set(const std::string& key, Object* value) {
         old->release();
         return;
     }
-    if (!m_index.empty())
-        m_index.emplace(key, m_entries.size());
+    if (!m_index.empty()) m_index.emplace(key, m_entries.size());
     m_entries.emplace_back(key, value);
     if (m_index.empty() && m_entries.size() >= kIndexFrom) buildIndex();
 }
@@ -63,8 +64,9 @@ Object* Dict::objectForKey(const std::string& key) const {
 }
 
 Text* Dict::valueForKey(const std::string& key) const {
-    auto* t = dynamic_cast<Text*>(objectForKey(key));
-    return t ? t : Text::empty();
+    // An exact type test (Text is final) instead of a cast: every field read from a row comes here.
+    Object* o = objectForKey(key);
+    return o && typeid(*o) == typeid(Text) ? static_cast<Text*>(o) : Text::empty();
 }
 
 void Dict::remove(const std::string& key) {

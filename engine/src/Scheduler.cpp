@@ -9,6 +9,8 @@
 namespace stage {
 
 namespace {
+constexpr std::size_t kReservedRows = 1024;
+
 std::int64_t toMicros(double seconds) {
     return seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1e6)) : 0;
 }
@@ -45,6 +47,9 @@ Scheduler& Scheduler::shared() {
 }
 
 Scheduler::Scheduler() : m_rows(1) {
+    // Room for the targets of a full screen (every node that enters gets a row), reserved once.
+    m_rows.reserve(kReservedRows);
+    m_freeRows.reserve(kReservedRows);
     Object::addDestroyHook(&Scheduler::onObjectDestroyed);
 }
 
@@ -245,9 +250,8 @@ void Scheduler::tick(std::int64_t dtMicros) {
     }
 
     const std::size_t n = m_timers.size();
-    for (std::size_t i = 0; i < n && i < m_timers.size(); ++i) {
+    for (std::size_t i = nextRunnable(0, n); i < n; i = nextRunnable(i + 1, n)) {
         Timer* t = m_timers[i].get();
-        if (t->dead || t->born == m_phase || m_rows[t->row].paused) continue;
         t->elapsed += dtMicros;
         const std::int64_t threshold = (t->fired == 0 && t->delay > 0) ? t->delay : t->interval;
         if (t->elapsed < threshold) continue;
@@ -261,6 +265,20 @@ void Scheduler::tick(std::int64_t dtMicros) {
 
     m_inPhase = false;
     if (m_dirty) compact();
+}
+
+std::size_t Scheduler::nextRunnable(std::size_t i, std::size_t n) const {
+    // Most timers wait on targets off the stage: they are passed over in this tight loop, which reads nothing a
+    // callback may have changed since. The list only grows during the phase (removals mark entries dead and the
+    // compaction waits for the phase's end), so the first n entries stay where they are.
+    const std::unique_ptr<Timer>* timers = m_timers.data();
+    const TargetInfo* rows = m_rows.data();
+    const std::uint64_t phase = m_phase;
+    for (; i < n; ++i) {
+        const Timer* t = timers[i].get();
+        if (!t->dead && t->born != phase && !rows[t->row].paused) break;
+    }
+    return i;
 }
 
 void Scheduler::compact() {

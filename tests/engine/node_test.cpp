@@ -100,9 +100,8 @@ TEST_F(NodeTest, ReorderMatchesASortByZThenLatestArrival) {
     };
     auto expected = [&] {
         std::vector<Row> sorted = model;
-        std::sort(sorted.begin(), sorted.end(), [](const Row& x, const Row& y) {
-            return x.z != y.z ? x.z < y.z : x.arrival < y.arrival;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Row& x, const Row& y) { return x.z != y.z ? x.z < y.z : x.arrival < y.arrival; });
         std::string s;
         for (const Row& r : sorted) s += r.name + std::to_string(r.z) + " ";
         return s;

@@ -41,7 +41,7 @@ public:
     void clear();
 
 private:
-    ActionManager() = default;
+    ActionManager();
     struct Entry {
         Node* target;
         Action* action;

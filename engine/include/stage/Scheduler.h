@@ -119,6 +119,8 @@ private:
     Timer* findTimer(Object* target, const TimerKey& key) const;
     void dropTimer(Timer* t);
     void dropHook(Hook* h);
+    // The first timer from index i (below n) that runs in this phase, or n.
+    std::size_t nextRunnable(std::size_t i, std::size_t n) const;
     void compact();
 
     std::vector<std::unique_ptr<Timer>> m_timers;  // in first-scheduled order
