@@ -146,11 +146,14 @@ void ActionManager::step(std::int64_t dtMicros) {
     if (m_inStep) return;
     ++m_phase;
     m_inStep = true;
-    Scheduler& sched = Scheduler::shared();
+    const Scheduler& sched = Scheduler::shared();
+    const std::uint64_t phase = m_phase;
+    // The list only grows during the step (removals mark entries dead and the compaction waits for its end), so
+    // the first n entries stay in place.
     const std::size_t n = m_entries.size();
-    for (std::size_t i = 0; i < n && i < m_entries.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const Entry& e = m_entries[i];
-        if (e.dead || e.born == m_phase || sched.isTargetPaused(e.target)) continue;
+        if (e.dead || e.born == phase || sched.isTargetPaused(e.target)) continue;
         Action* action = e.action;
         action->step(dtMicros);
         // Entries are not compacted during the walk, but actions added by the step may have moved them.

@@ -87,7 +87,7 @@ TEST(Dict, KeepsInsertionOrderAcrossReplaceAndRemove) {
 // switch finds each key, keeps its order through replace and remove (the index follows the shifted places),
 // and copies as it stands.
 TEST(Dict, LookupsReplaceRemoveAndCopyAtEverySize) {
-    for (int size : {1, 2, 15, 16, 17, 40}) {
+    for (int size : {1, 2, 31, 32, 33, 70}) {
         SCOPED_TRACE(size);
         Ref<Dict> d = Ref<Dict>::adopt(new Dict());
         std::vector<std::pair<std::string, std::string>> model;

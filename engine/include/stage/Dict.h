@@ -56,7 +56,7 @@ private:
     // Most dictionaries are small (a database row, a JSON object of a few fields): they are searched in place,
     // and the key index is built only once one grows to kIndexFrom entries, so a small one allocates no index
     // node per key.
-    static constexpr std::size_t kIndexFrom = 16;
+    static constexpr std::size_t kIndexFrom = 32;
     static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
     std::size_t find(const std::string& key) const;
     void buildIndex();
