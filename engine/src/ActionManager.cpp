@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <functional>
 
 #include "stage/Action.h"
 #include "stage/Node.h"
@@ -13,29 +12,29 @@
 namespace stage {
 
 namespace {
-
-bool byTarget(const std::pair<const Node*, std::size_t>& row, const Node* target) {
-    return std::less<const Node*>()(row.first, target);
-}
-
+// Room for the actions a busy screen runs at once (a match runs a few hundred), reserved once so the lists do not
+// grow in steps while the first screens start their actions.
+constexpr std::size_t kReservedEntries = 512;
 }  // namespace
+
+ActionManager::ActionManager() {
+    m_entries.reserve(kReservedEntries);
+    m_released.reserve(kReservedEntries);
+}
 
 ActionManager& ActionManager::shared() {
     static ActionManager* instance = new ActionManager();
     return *instance;
 }
 
-void ActionManager::countUp(const Node* target) {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), target, byTarget);
-    if (it != m_live.end() && it->first == target)
-        ++it->second;
-    else
-        m_live.insert(it, {target, 1});
+// The count lives on the node (count() is asked per frame, and a table by target costs a search on every start
+// and end of an action).
+void ActionManager::countUp(Node* target) {
+    ++target->m_liveActions;
 }
 
-void ActionManager::countDown(const Node* target) {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), target, byTarget);
-    if (it != m_live.end() && it->first == target && --it->second == 0) m_live.erase(it);
+void ActionManager::countDown(Node* target) {
+    --target->m_liveActions;
 }
 
 void ActionManager::push(Action* action, Node* target) {
@@ -139,8 +138,7 @@ Action* ActionManager::byTag(int tag, Node* target) const {
 }
 
 std::size_t ActionManager::count(Node* target) const {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), target, byTarget);
-    return it != m_live.end() && it->first == target ? it->second : 0;
+    return target ? target->m_liveActions : 0;
 }
 
 void ActionManager::step(std::int64_t dtMicros) {
@@ -148,11 +146,14 @@ void ActionManager::step(std::int64_t dtMicros) {
     if (m_inStep) return;
     ++m_phase;
     m_inStep = true;
-    Scheduler& sched = Scheduler::shared();
+    const Scheduler& sched = Scheduler::shared();
+    const std::uint64_t phase = m_phase;
+    // The list only grows during the step (removals mark entries dead and the compaction waits for its end), so
+    // the first n entries stay in place.
     const std::size_t n = m_entries.size();
-    for (std::size_t i = 0; i < n && i < m_entries.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const Entry& e = m_entries[i];
-        if (e.dead || e.born == m_phase || sched.isTargetPaused(e.target)) continue;
+        if (e.dead || e.born == phase || sched.isTargetPaused(e.target)) continue;
         Action* action = e.action;
         action->step(dtMicros);
         // Entries are not compacted during the walk, but actions added by the step may have moved them.

@@ -27,7 +27,9 @@ FileUtils& FileUtils::shared() {
     return f;
 }
 
-FileUtils::FileUtils() : m_entries{""} {}
+FileUtils::FileUtils() : m_entries{""} {
+    resolveEntries();
+}
 
 void FileUtils::setWritablePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -42,6 +44,7 @@ std::string FileUtils::writablePath() const {
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_root = withSlash(path);
+    resolveEntries();
     m_fullPaths.clear();
 }
 
@@ -55,36 +58,41 @@ std::string FileUtils::resolveEntry(const std::string& entry) const {
     return withSlash(m_root + entry);
 }
 
+void FileUtils::resolveEntries() {
+    m_resolved.clear();
+    for (const auto& e : m_entries) m_resolved.push_back(resolveEntry(e));
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries = paths;
+    resolveEntries();
     m_fullPaths.clear();
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::string resolved = resolveEntry(path);
-    for (const auto& e : m_entries)
-        if (resolveEntry(e) == resolved) return;
+    for (const auto& r : m_resolved)
+        if (r == resolved) return;
     m_entries.push_back(path);
+    m_resolved.push_back(resolved);
     m_fullPaths.clear();
 }
 
 void FileUtils::removeSearchPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::string resolved = resolveEntry(path);
-    auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                           [&](const std::string& e) { return resolveEntry(e) == resolved; });
-    if (it == m_entries.end()) return;
-    m_entries.erase(it);
+    auto it = std::find(m_resolved.begin(), m_resolved.end(), resolved);
+    if (it == m_resolved.end()) return;
+    m_entries.erase(m_entries.begin() + (it - m_resolved.begin()));
+    m_resolved.erase(it);
     m_fullPaths.clear();
 }
 
 std::vector<std::string> FileUtils::searchPaths() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::string> out;
-    for (const auto& e : m_entries) out.push_back(resolveEntry(e));
-    return out;
+    return m_resolved;
 }
 
 std::string FileUtils::fullPath(const std::string& name) {
@@ -93,8 +101,8 @@ std::string FileUtils::fullPath(const std::string& name) {
     auto cached = m_fullPaths.find(name);
     if (cached != m_fullPaths.end()) return cached->second;
     // Only hits are cached: a file saved later (a downloaded picture) must still be found.
-    for (const auto& e : m_entries) {
-        std::string candidate = resolveEntry(e) + name;
+    for (const auto& r : m_resolved) {
+        std::string candidate = r + name;
         if (statPath(candidate, false)) {
             m_fullPaths.emplace(name, candidate);
             return candidate;
@@ -155,6 +163,7 @@ void FileUtils::reset() {
         m_writable.clear();
         m_root.clear();
         m_entries.assign(1, std::string());
+        resolveEntries();
         m_fullPaths.clear();
     }
     std::lock_guard<std::mutex> lock(m_docMutex);

@@ -215,16 +215,19 @@ void LevelLoader::addObjects(Node* target, void*) {
     // A layer made on demand before the target was known joins it now.
     if (target)
         for (Node* n : m_made)
-            if (dynamic_cast<Layer*>(n) && !n->parent()) target->addChild(n);
+            if (!n->parent() && dynamic_cast<Layer*>(n)) target->addChild(n);
 }
 
 Layer* LevelLoader::mainLayer() {
     return layer(kMainLayer);
 }
 
+// The lookups compare the name before the kind: a cast costs far more than a name that differs, and the screens
+// look their sprites up by name many times over.
 Layer* LevelLoader::layer(const std::string& name) {
     for (Node* n : m_made)
-        if (auto* l = dynamic_cast<Layer*>(n); l && l->name() == name) return l;
+        if (n->name() == name)
+            if (auto* l = dynamic_cast<Layer*>(n)) return l;
     Layer* l = Layer::create();
     l->setName(name);
     l->setPosition(0, 0);
@@ -236,7 +239,8 @@ Layer* LevelLoader::layer(const std::string& name) {
 
 LevelSprite* LevelLoader::findSprite(const std::string& name) const {
     for (Node* n : m_made)
-        if (auto* s = dynamic_cast<LevelSprite*>(n); s && s->name() == name) return s;
+        if (n->name() == name)
+            if (auto* s = dynamic_cast<LevelSprite*>(n)) return s;
     return nullptr;
 }
 
@@ -252,7 +256,8 @@ LevelSprite* LevelLoader::sprite(const std::string& name) {
 
 LevelBatch* LevelLoader::batch(const std::string& name) {
     for (Node* n : m_made)
-        if (auto* b = dynamic_cast<LevelBatch*>(n); b && b->name() == name) return b;
+        if (n->name() == name)
+            if (auto* b = dynamic_cast<LevelBatch*>(n)) return b;
     LevelBatch* b = LevelBatch::create(name);
     b->setContentSize(Size(docs::kDefaultSide, docs::kDefaultSide));
     b->setPosition(nextOnDemandPosition());

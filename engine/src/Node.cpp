@@ -15,12 +15,37 @@ namespace {
 std::uint64_t g_arrival = 0;  // global arrival counter for the (z, arrival) order
 constexpr double kPi = 3.14159265358979323846;
 
-std::vector<Ref<Node>> snapshot(const std::vector<Node*>& children) {
-    std::vector<Ref<Node>> out;
-    out.reserve(children.size());
-    for (Node* c : children) out.emplace_back(c);
-    return out;
-}
+// A walk's copy of a child list, each child held while the walk runs. Walks nest (a child's enter hook adds and
+// enters its own children), so all copies share one stack: each pushes its children on top and pops them at its
+// end, and a walk allocates nothing once the stack has grown. Engine thread only, like the tree.
+class Snapshot {
+public:
+    explicit Snapshot(const std::vector<Node*>& children) : m_begin(stack().size()) {
+        for (Node* c : children) {
+            c->retain();
+            stack().push_back(c);
+        }
+        m_end = stack().size();
+    }
+    ~Snapshot() {
+        // A release may end a node whose own end walks a list: that walk pushes above m_end and pops again.
+        for (std::size_t i = m_begin; i < m_end; ++i) stack()[i]->release();
+        stack().resize(m_begin);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    std::size_t size() const { return m_end - m_begin; }
+    Node* operator[](std::size_t i) const { return stack()[m_begin + i]; }
+
+private:
+    static std::vector<Node*>& stack() {
+        static std::vector<Node*> nodes;
+        return nodes;
+    }
+    std::size_t m_begin;
+    std::size_t m_end;
+};
 }  // namespace
 
 Node::Node() = default;
@@ -104,8 +129,9 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 
 void Node::removeAllChildren(bool cleanup) {
     STAGE_ASSERT_ENGINE_THREAD();
-    for (auto& c : snapshot(m_children))
-        if (c->m_parent == this) detachChild(c.get(), cleanup);
+    Snapshot kids(m_children);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (kids[i]->m_parent == this) detachChild(kids[i], cleanup);
 }
 
 void Node::reorderChild(Node* child, int z) {
@@ -113,9 +139,12 @@ void Node::reorderChild(Node* child, int z) {
     if (!child || child->m_parent != this) return;
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
-    m_children.erase(it);
+    // Where an erase and insertChild() would put it (last among equal z), reached by one insertion-sort step:
+    // the game re-sorts its players every step, mostly by a place or two.
+    child->m_arrival = ++g_arrival;
     child->m_z = z;
-    insertChild(child);
+    for (; it != m_children.begin() && (*(it - 1))->m_z > z; --it) std::iter_swap(it - 1, it);
+    for (; it + 1 != m_children.end() && (*(it + 1))->m_z <= z; ++it) std::iter_swap(it, it + 1);
 }
 
 Node* Node::childByTag(int tag) const {
@@ -131,8 +160,9 @@ void Node::onEnter() {
     m_running = true;
     resumeSchedulerAndActions();
     registerHandlers();
-    for (auto& c : snapshot(m_children))
-        if (c->m_parent == this) c->onEnter();
+    Snapshot kids(m_children);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (kids[i]->m_parent == this) kids[i]->onEnter();
 }
 
 void Node::onExit() {
@@ -140,23 +170,25 @@ void Node::onExit() {
     pauseSchedulerAndActions();
     unregisterHandlers();
     m_running = false;
-    for (auto& c : snapshot(m_children))
-        if (c->m_parent == this) c->onExit();
+    Snapshot kids(m_children);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (kids[i]->m_parent == this) kids[i]->onExit();
 }
 
 void Node::cleanup() {
     STAGE_ASSERT_ENGINE_THREAD();
     stopAllActions();
     unscheduleAll();
-    for (auto& c : snapshot(m_children))
-        if (c->m_parent == this) c->cleanup();
+    Snapshot kids(m_children);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (kids[i]->m_parent == this) kids[i]->cleanup();
 }
 
 // ---- draw traversal ----
 
 void Node::visit() {
     if (!m_visible) return;
-    auto kids = snapshot(m_children);
+    Snapshot kids(m_children);
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->m_z < 0; ++i)
         if (kids[i]->m_parent == this) kids[i]->visit();

@@ -67,6 +67,11 @@ void AutoreleasePool::drain() {
         std::vector<Object*> batch;
         batch.swap(pool());
         for (Object* o : batch) o->release();
+        // The pool takes its storage back, so the next frame's autoreleases do not grow it again from nothing.
+        if (pool().empty()) {
+            batch.clear();
+            batch.swap(pool());
+        }
     }
 }
 

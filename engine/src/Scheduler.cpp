@@ -9,6 +9,8 @@
 namespace stage {
 
 namespace {
+constexpr std::size_t kReservedRows = 1024;
+
 std::int64_t toMicros(double seconds) {
     return seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1e6)) : 0;
 }
@@ -16,6 +18,7 @@ std::int64_t toMicros(double seconds) {
 
 struct Scheduler::Timer {
     Object* target = nullptr;
+    std::uint32_t row = 0;  // the target's row
     TimerKey key;
     TimerFn fn;
     std::int64_t interval = 0;  // µs
@@ -29,17 +32,12 @@ struct Scheduler::Timer {
 
 struct Scheduler::Hook {
     Object* target = nullptr;
+    std::uint32_t row = 0;  // the target's row
     int priority = 0;
     std::uint64_t seq = 0;
     TimerFn fn;
     std::uint64_t born = 0;
     bool dead = false;
-};
-
-struct Scheduler::TargetInfo {
-    bool paused = false;
-    std::vector<Timer*> timers;
-    Hook* hook = nullptr;
 };
 
 Scheduler& Scheduler::shared() {
@@ -48,32 +46,61 @@ Scheduler& Scheduler::shared() {
     return *instance;
 }
 
-Scheduler::Scheduler() {
+Scheduler::Scheduler() : m_rows(1) {
+    // Room for the targets of a full screen (every node that enters gets a row), reserved once.
+    m_rows.reserve(kReservedRows);
+    m_freeRows.reserve(kReservedRows);
     Object::addDestroyHook(&Scheduler::onObjectDestroyed);
 }
 
 void Scheduler::onObjectDestroyed(Object* o) {
     Scheduler& s = shared();
-    if (s.m_targets.count(o)) s.unscheduleAll(o);
-    auto it = s.m_targets.find(o);
-    if (it != s.m_targets.end()) s.m_targets.erase(it);
+    if (!o->m_schedulerRow) return;
+    s.unscheduleAll(o);
+    s.forget(o);
+}
+
+Scheduler::TargetInfo* Scheduler::known(const Object* target) {
+    return target && target->m_schedulerRow ? &m_rows[target->m_schedulerRow] : nullptr;
+}
+
+const Scheduler::TargetInfo* Scheduler::known(const Object* target) const {
+    return target && target->m_schedulerRow ? &m_rows[target->m_schedulerRow] : nullptr;
 }
 
 Scheduler::TargetInfo& Scheduler::info(Object* target, bool paused) {
-    auto it = m_targets.find(target);
-    if (it != m_targets.end()) return *it->second;
+    if (TargetInfo* ti = known(target)) return *ti;
     target->markTracked();
-    auto ti = std::make_unique<TargetInfo>();
-    ti->paused = paused;
-    TargetInfo& ref = *ti;
-    m_targets.emplace(target, std::move(ti));
-    return ref;
+    std::uint32_t row;
+    if (!m_freeRows.empty()) {
+        row = m_freeRows.back();
+        m_freeRows.pop_back();
+    } else {
+        row = static_cast<std::uint32_t>(m_rows.size());
+        m_rows.emplace_back();
+    }
+    TargetInfo& ti = m_rows[row];
+    ti.target = target;
+    ti.paused = paused;
+    target->m_schedulerRow = row;
+    return ti;
+}
+
+void Scheduler::forget(Object* target) {
+    const std::uint32_t row = target->m_schedulerRow;
+    TargetInfo& ti = m_rows[row];
+    ti.target = nullptr;
+    ti.paused = false;
+    ti.hook = nullptr;
+    ti.timers.clear();  // keeps its storage for the row's next target
+    target->m_schedulerRow = 0;
+    m_freeRows.push_back(row);
 }
 
 Scheduler::Timer* Scheduler::findTimer(Object* target, const TimerKey& key) const {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return nullptr;
-    for (Timer* t : it->second->timers)
+    const TargetInfo* ti = known(target);
+    if (!ti) return nullptr;
+    for (Timer* t : ti->timers)
         if (t->key == key) return t;
     return nullptr;
 }
@@ -89,6 +116,7 @@ void Scheduler::schedule(Object* target, const TimerKey& key, TimerFn fn, double
     TargetInfo& ti = info(target, paused);
     auto t = std::make_unique<Timer>();
     t->target = target;
+    t->row = target->m_schedulerRow;
     t->key = key;
     t->fn = std::move(fn);
     t->interval = toMicros(interval);
@@ -103,11 +131,8 @@ void Scheduler::dropTimer(Timer* t) {
     if (t->dead) return;
     t->dead = true;
     m_dirty = true;
-    auto it = m_targets.find(t->target);
-    if (it != m_targets.end()) {
-        auto& v = it->second->timers;
-        v.erase(std::remove(v.begin(), v.end(), t), v.end());
-    }
+    auto& v = m_rows[t->row].timers;
+    v.erase(std::remove(v.begin(), v.end(), t), v.end());
     if (!m_inPhase) compact();
 }
 
@@ -115,8 +140,8 @@ void Scheduler::dropHook(Hook* h) {
     if (h->dead) return;
     h->dead = true;
     m_dirty = true;
-    auto it = m_targets.find(h->target);
-    if (it != m_targets.end() && it->second->hook == h) it->second->hook = nullptr;
+    TargetInfo& ti = m_rows[h->row];
+    if (ti.hook == h) ti.hook = nullptr;
     if (!m_inPhase) compact();
 }
 
@@ -136,6 +161,7 @@ void Scheduler::scheduleUpdate(Object* target, int priority, TimerFn fn, bool pa
     if (ti.hook) return;
     auto h = std::make_unique<Hook>();
     h->target = target;
+    h->row = target->m_schedulerRow;
     h->priority = priority;
     h->seq = ++m_hookSeq;
     h->fn = std::move(fn);
@@ -148,28 +174,27 @@ void Scheduler::scheduleUpdate(Object* target, int priority, TimerFn fn, bool pa
 
 void Scheduler::unscheduleUpdate(Object* target) {
     STAGE_ASSERT_ENGINE_THREAD();
-    auto it = m_targets.find(target);
-    if (it != m_targets.end() && it->second->hook) dropHook(it->second->hook);
+    if (TargetInfo* ti = known(target); ti && ti->hook) dropHook(ti->hook);
 }
 
 bool Scheduler::hasUpdate(Object* target) const {
-    auto it = m_targets.find(target);
-    return it != m_targets.end() && it->second->hook != nullptr;
+    const TargetInfo* ti = known(target);
+    return ti && ti->hook != nullptr;
 }
 
 void Scheduler::unscheduleAll(Object* target) {
     STAGE_ASSERT_ENGINE_THREAD();
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    TargetInfo& ti = *it->second;
-    std::vector<Timer*> timers = ti.timers;
-    // One compaction for the lot.
-    const bool inPhase = m_inPhase;
-    m_inPhase = true;
-    for (Timer* t : timers) dropTimer(t);
-    if (ti.hook) dropHook(ti.hook);
-    m_inPhase = inPhase;
-    if (!m_inPhase && m_dirty) compact();
+    TargetInfo* ti = known(target);
+    if (!ti || (ti->timers.empty() && !ti->hook)) return;
+    // The row lists only live timers: they all die, and one compaction takes the lot.
+    for (Timer* t : ti->timers) t->dead = true;
+    ti->timers.clear();
+    if (ti->hook) {
+        ti->hook->dead = true;
+        ti->hook = nullptr;
+    }
+    m_dirty = true;
+    if (!m_inPhase) compact();
 }
 
 void Scheduler::noteTarget(Object* target, bool paused) {
@@ -185,11 +210,6 @@ void Scheduler::pauseTarget(Object* target) {
 void Scheduler::resumeTarget(Object* target) {
     STAGE_ASSERT_ENGINE_THREAD();
     if (target) info(target, false).paused = false;
-}
-
-bool Scheduler::isTargetPaused(Object* target) const {
-    auto it = m_targets.find(target);
-    return it != m_targets.end() && it->second->paused;
 }
 
 void Scheduler::addPump(const std::string& name, std::function<void()> fn) {
@@ -216,12 +236,11 @@ void Scheduler::tick(std::int64_t dtMicros) {
 
     ActionManager::shared().step(dtMicros);
 
-    // Hooks: an index walk; hooks added now sit in the vector but were born in this phase.
-    std::vector<Hook*> hooks;
-    hooks.reserve(m_hooks.size());
-    for (auto& h : m_hooks) hooks.push_back(h.get());
-    for (Hook* h : hooks) {
-        if (h->dead || h->born == m_phase || isTargetPaused(h->target)) continue;
+    // Hooks: a walk over a copy of the order (a hook may add hooks, which were born in this phase and wait).
+    m_hookWalk.clear();
+    for (auto& h : m_hooks) m_hookWalk.push_back(h.get());
+    for (Hook* h : m_hookWalk) {
+        if (h->dead || h->born == m_phase || m_rows[h->row].paused) continue;
         h->fn(dt);
     }
 
@@ -231,9 +250,8 @@ void Scheduler::tick(std::int64_t dtMicros) {
     }
 
     const std::size_t n = m_timers.size();
-    for (std::size_t i = 0; i < n && i < m_timers.size(); ++i) {
+    for (std::size_t i = nextRunnable(0, n); i < n; i = nextRunnable(i + 1, n)) {
         Timer* t = m_timers[i].get();
-        if (t->dead || t->born == m_phase || isTargetPaused(t->target)) continue;
         t->elapsed += dtMicros;
         const std::int64_t threshold = (t->fired == 0 && t->delay > 0) ? t->delay : t->interval;
         if (t->elapsed < threshold) continue;
@@ -249,6 +267,20 @@ void Scheduler::tick(std::int64_t dtMicros) {
     if (m_dirty) compact();
 }
 
+std::size_t Scheduler::nextRunnable(std::size_t i, std::size_t n) const {
+    // Most timers wait on targets off the stage: they are passed over in this tight loop, which reads nothing a
+    // callback may have changed since. The list only grows during the phase (removals mark entries dead and the
+    // compaction waits for the phase's end), so the first n entries stay where they are.
+    const std::unique_ptr<Timer>* timers = m_timers.data();
+    const TargetInfo* rows = m_rows.data();
+    const std::uint64_t phase = m_phase;
+    for (; i < n; ++i) {
+        const Timer* t = timers[i].get();
+        if (!t->dead && t->born != phase && !rows[t->row].paused) break;
+    }
+    return i;
+}
+
 void Scheduler::compact() {
     if (m_inPhase) return;
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }),
@@ -261,7 +293,10 @@ void Scheduler::clear() {
     STAGE_ASSERT_ENGINE_THREAD();
     for (auto& t : m_timers) t->dead = true;
     for (auto& h : m_hooks) h->dead = true;
-    m_targets.clear();
+    for (TargetInfo& ti : m_rows)
+        if (ti.target) ti.target->m_schedulerRow = 0;
+    m_rows.assign(1, TargetInfo());
+    m_freeRows.clear();
     m_dirty = true;
     compact();
 }

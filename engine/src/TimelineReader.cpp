@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "AssetDocs.h"
 #include "stage/FileUtils.h"
@@ -155,13 +156,16 @@ void TimelineManager::stopTimer() {
 }
 
 void TimelineManager::apply(double t) {
-    std::vector<Node*> stack{m_root};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        auto* tn = dynamic_cast<TimelineNode*>(n);
-        if (tn && tn->m_doc && !tn->m_doc->keys.empty()) applyKeys(tn, *tn->m_doc, t);
-        for (Node* c : n->children()) stack.push_back(c);
+    m_walk.assign(1, m_root);
+    while (!m_walk.empty()) {
+        Node* n = m_walk.back();
+        m_walk.pop_back();
+        // An exact type test (the class is final) instead of a cast: it runs for every node on every step.
+        if (typeid(*n) == typeid(TimelineNode)) {
+            auto* tn = static_cast<TimelineNode*>(n);
+            if (tn->m_doc && !tn->m_doc->keys.empty()) applyKeys(tn, *tn->m_doc, t);
+        }
+        for (Node* c : n->children()) m_walk.push_back(c);
     }
 }
 

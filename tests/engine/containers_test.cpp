@@ -83,6 +83,53 @@ TEST(Dict, KeepsInsertionOrderAcrossReplaceAndRemove) {
     EXPECT_EQ(d->getString("where"), "9");
 }
 
+// Small dictionaries are searched in place and large ones through an index: every size on both sides of the
+// switch finds each key, keeps its order through replace and remove (the index follows the shifted places),
+// and copies as it stands.
+TEST(Dict, LookupsReplaceRemoveAndCopyAtEverySize) {
+    for (int size : {1, 2, 31, 32, 33, 70}) {
+        SCOPED_TRACE(size);
+        Ref<Dict> d = Ref<Dict>::adopt(new Dict());
+        std::vector<std::pair<std::string, std::string>> model;
+        for (int i = 0; i < size; ++i) {
+            model.emplace_back("k" + std::to_string(i), std::to_string(i * 7));
+            d->setString(model.back().first, model.back().second);
+        }
+        auto check = [&](const Dict& x) {
+            ASSERT_EQ(x.count(), model.size());
+            std::vector<std::string> keys;
+            for (const auto& [k, v] : model) {
+                keys.push_back(k);
+                EXPECT_TRUE(x.has(k)) << k;
+                EXPECT_EQ(x.getString(k), v) << k;
+            }
+            EXPECT_EQ(x.allKeys(), keys);
+            EXPECT_FALSE(x.has("absent"));
+            EXPECT_EQ(x.objectForKey("absent"), nullptr);
+        };
+        check(*d);
+        d->setString("k0", "replaced");  // keeps its place
+        model[0].second = "replaced";
+        check(*d);
+        const std::string middle = model[model.size() / 2].first;
+        d->remove(middle);
+        model.erase(model.begin() + static_cast<long>(model.size() / 2));
+        d->remove("absent");
+        check(*d);
+        d->setString(middle, "back");  // a removed key comes back last
+        model.emplace_back(middle, "back");
+        check(*d);
+        Ref<Dict> c = d->copy();
+        check(*c);
+        c->setString("new", "1");
+        EXPECT_FALSE(d->has("new"));
+        d->removeAll();
+        EXPECT_EQ(d->count(), 0u);
+        EXPECT_FALSE(d->has(model[0].first));
+    }
+    AutoreleasePool::drain();
+}
+
 TEST(Dict, MissingValuesReadAsEmptyText) {
     Ref<Dict> d = Ref<Dict>::adopt(new Dict());
     d->set("inner", Dict::create());

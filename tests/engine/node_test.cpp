@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,61 @@ TEST_F(NodeTest, ChildrenSortByZThenArrivalAndReorderIsANewArrival) {
     p->childAt(4)->setZOrder(-5);
     EXPECT_EQ(names(), "dbeca");
     EXPECT_EQ(p->childAt(0)->tag(), -1);
+}
+
+// Every kind of move (left, right, none, within equal z, to the ends) against a model: the children sorted by
+// z, ties by the order of their last add or reorder.
+TEST_F(NodeTest, ReorderMatchesASortByZThenLatestArrival) {
+    Ref<Node> p = Node::create();
+    const int startZ[] = {0, 2, -1, 2, 0, 5, 0, -1};
+    struct Row {
+        std::string name;
+        int z;
+        int arrival;
+    };
+    std::vector<Row> model;
+    int arrivals = 0;
+    for (int i = 0; i < 8; ++i) {
+        Node* n = Node::create();
+        n->setName(std::string(1, static_cast<char>('a' + i)));
+        p->addChild(n, startZ[i]);
+        model.push_back({n->name(), startZ[i], arrivals++});
+    }
+    const struct {
+        int index;  // child index at the time of the move
+        int z;
+    } moves[] = {{0, -1}, {7, -3}, {3, 0}, {3, 0}, {0, 9}, {7, 9}, {2, -1}, {5, 1}, {4, 2}, {1, -1}, {6, 0}, {0, 0}};
+    auto actual = [&] {
+        std::string s;
+        for (Node* c : p->children()) s += c->name() + std::to_string(c->zOrder()) + " ";
+        return s;
+    };
+    auto expected = [&] {
+        std::vector<Row> sorted = model;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Row& x, const Row& y) { return x.z != y.z ? x.z < y.z : x.arrival < y.arrival; });
+        std::string s;
+        for (const Row& r : sorted) s += r.name + std::to_string(r.z) + " ";
+        return s;
+    };
+    for (const auto& m : moves) {
+        Node* c = p->childAt(m.index);
+        ASSERT_NE(c, nullptr);
+        for (Row& r : model)
+            if (r.name == c->name()) r = {r.name, m.z, arrivals++};
+        p->reorderChild(c, m.z);
+        ASSERT_EQ(actual(), expected()) << "moving child " << m.index << " to z " << m.z;
+    }
+    // Removal finds each child in the re-sorted list.
+    for (int index : {3, 0, 5, 2, 3, 0, 1, 0}) {
+        Node* c = p->childAt(static_cast<std::size_t>(index));
+        ASSERT_NE(c, nullptr);
+        const std::string name = c->name();
+        model.erase(std::find_if(model.begin(), model.end(), [&](const Row& r) { return r.name == name; }));
+        p->removeChild(c, true);
+        ASSERT_EQ(actual(), expected()) << "removing " << name;
+    }
+    EXPECT_EQ(p->childCount(), 0u);
 }
 
 TEST_F(NodeTest, EnterExitAndCleanupOrder) {

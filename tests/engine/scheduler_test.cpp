@@ -173,6 +173,61 @@ TEST_F(SchedulerTest, DestroyedTargetTakesItsEntriesAlong) {
     EXPECT_EQ(s.hookCount(), 0u);
 }
 
+// The scheduler's place for a destroyed target goes to later targets: each starts as new (its own pause
+// argument, none of the old timers), also when the old one is destroyed in the middle of a phase.
+TEST_F(SchedulerTest, TargetsMadeAfterAnotherIsDestroyedStartAsNew) {
+    auto* old = new Target();
+    int oldFired = 0;
+    s.schedule(
+        old, "t", [&](float) { ++oldFired; }, 0);
+    s.pauseTarget(old);
+    old->release();
+
+    Target fresh;
+    EXPECT_FALSE(s.isTargetPaused(&fresh));
+    int freshFired = 0;
+    s.schedule(
+        &fresh, "t", [&](float) { ++freshFired; }, 0, kRepeatForever, 0, true);
+    EXPECT_TRUE(s.isTargetPaused(&fresh));  // new to the scheduler: the argument counts
+    s.resumeTarget(&fresh);
+    frames(2);
+    EXPECT_EQ(freshFired, 2);
+    EXPECT_EQ(oldFired, 0);
+    EXPECT_EQ(s.timerCount(), 1u);
+
+    // An earlier timer destroys a target whose timer comes later in the same phase and makes another one.
+    auto* victim = new Target();
+    Target* made = nullptr;
+    int victimFired = 0, madeFired = 0;
+    s.schedule(
+        &fresh, "swap",
+        [&](float) {
+            if (!victim) return;
+            victim->release();
+            victim = nullptr;
+            made = new Target();
+            s.schedule(
+                made, "m", [&](float) { ++madeFired; }, 0);
+        },
+        0);
+    s.schedule(
+        victim, "v", [&](float) { ++victimFired; }, 0);
+    frames(1);
+    EXPECT_EQ(victimFired, 0);
+    EXPECT_EQ(madeFired, 0);  // added during the phase: waits for the next one
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(s.isTargetPaused(made));
+    frames(1);
+    EXPECT_EQ(victimFired, 0);
+    EXPECT_EQ(madeFired, 1);
+    made->release();
+
+    s.pauseTarget(&fresh);
+    s.clear();  // forgets pause marks too
+    EXPECT_FALSE(s.isTargetPaused(&fresh));
+    EXPECT_EQ(s.timerCount(), 0u);
+}
+
 // Node forms: schedules on a node off the stage wait until it enters.
 TEST_F(SchedulerTest, NodeSchedulesWaitUntilEnterAndStopAtCleanup) {
     Ref<Node> n = Node::create();

@@ -3,7 +3,7 @@
 // until its last action is gone, so a step always has a live node.
 //
 // The bookkeeping keeps its storage: entries live by value in one vector that is compacted in place, each
-// attached action knows its entry, and the live count per target is a small sorted table. Once they have grown,
+// attached action knows its entry, and each target carries its own live count. Once they have grown,
 // starting, stopping and finishing actions allocate nothing, and an action kept by its owner can be run again
 // (rerun) without a new object.
 
@@ -41,7 +41,7 @@ public:
     void clear();
 
 private:
-    ActionManager() = default;
+    ActionManager();
     struct Entry {
         Node* target;
         Action* action;
@@ -53,12 +53,10 @@ private:
     void markDead(Entry& e);
     void drop(Entry& e);
     void compact();
-    void countUp(const Node* target);
-    void countDown(const Node* target);
+    static void countUp(Node* target);
+    static void countDown(Node* target);
 
     std::vector<Entry> m_entries;  // in runAction order
-    // Live entries per target, sorted by target (count() is asked per frame).
-    std::vector<std::pair<const Node*, std::size_t>> m_live;
     std::size_t m_liveTotal = 0;
     // Dead entries taken out by a compaction, released after the live ones are in place.
     std::vector<Entry> m_released;

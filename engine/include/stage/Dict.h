@@ -36,7 +36,7 @@ public:
     Text* valueForKey(const std::string& key) const;
     std::string getString(const std::string& key) const { return valueForKey(key)->str(); }
     int getInt(const std::string& key) const { return valueForKey(key)->intValue(); }
-    bool has(const std::string& key) const { return m_index.count(key) != 0; }
+    bool has(const std::string& key) const { return find(key) != kAbsent; }
 
     void remove(const std::string& key);
     void removeAll();
@@ -53,8 +53,16 @@ public:
     Dict* copy() const;
 
 private:
+    // Most dictionaries are small (a database row, a JSON object of a few fields): they are searched in place,
+    // and the key index is built only once one grows to kIndexFrom entries, so a small one allocates no index
+    // node per key.
+    static constexpr std::size_t kIndexFrom = 32;
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+    std::size_t find(const std::string& key) const;
+    void buildIndex();
+
     std::vector<std::pair<std::string, Object*>> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;
+    std::unordered_map<std::string, std::size_t> m_index;  // empty while the dictionary is small
 };
 
 }  // namespace stage

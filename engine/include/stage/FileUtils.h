@@ -56,11 +56,15 @@ public:
 private:
     FileUtils();
     std::string resolveEntry(const std::string& entry) const;  // caller holds m_mutex
+    // m_resolved from m_entries and m_root, after either changes (caller holds m_mutex): lookups then resolve
+    // nothing per call.
+    void resolveEntries();
 
     mutable std::mutex m_mutex;
     std::string m_writable;                                    // ends with "/" or empty
     std::string m_root;                                        // ends with "/" or empty
     std::vector<std::string> m_entries;                        // search paths as given
+    std::vector<std::string> m_resolved;                       // the same under the root, each ending with "/"
     std::unordered_map<std::string, std::string> m_fullPaths;  // name -> found full path
 
     mutable std::mutex m_docMutex;

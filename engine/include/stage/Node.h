@@ -170,6 +170,7 @@ protected:
     virtual void unregisterHandlers() {}
 
 private:
+    friend class ActionManager;
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
 
@@ -183,7 +184,8 @@ private:
     bool m_running = false;
     int m_z = 0;
     int m_tag = -1;
-    std::uint64_t m_arrival = 0;  // order among equal z
+    std::uint32_t m_liveActions = 0;  // attached and unfinished, counted by the action manager
+    std::uint64_t m_arrival = 0;      // order among equal z
     std::string m_name;
     Node* m_parent = nullptr;       // weak
     std::vector<Node*> m_children;  // retained, sorted by (z, arrival)

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 namespace stage {
 
@@ -36,9 +37,13 @@ public:
     static void addDestroyHook(DestroyHook hook);
 
 private:
+    friend class Scheduler;
     std::atomic<int> m_refs{1};
     bool m_static = false;
     bool m_tracked = false;
+    // The scheduler's row for this object (0: none yet). Kept on the object so the scheduler's per-frame pause
+    // tests are one indexed load instead of a hash lookup. Engine thread only.
+    std::uint32_t m_schedulerRow = 0;
 };
 
 // Holds a reference for a scope (or a member); null allowed.

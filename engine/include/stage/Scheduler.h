@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "stage/Object.h"
@@ -82,7 +81,7 @@ public:
     // A paused target's timers, hooks and actions gather no time.
     void pauseTarget(Object* target);
     void resumeTarget(Object* target);
-    bool isTargetPaused(Object* target) const;
+    bool isTargetPaused(const Object* target) const { return target && m_rows[target->m_schedulerRow].paused; }
 
     // Engine hand-over pumps: run every phase, first among the timers, in the order added; kept by clear().
     // A pump delivers at most one completion per call.
@@ -103,17 +102,32 @@ private:
     Scheduler();
     struct Timer;
     struct Hook;
-    struct TargetInfo;
+    // What the scheduler knows of one target. Rows live by value in one vector, the target keeps its row's index
+    // and freed rows are reused, so a target costs no allocation of its own and a lookup no hashing. Row 0
+    // stands for every target not known yet (never paused, nothing scheduled) and is never handed out.
+    struct TargetInfo {
+        Object* target = nullptr;  // null: a free row (or row 0)
+        bool paused = false;
+        Hook* hook = nullptr;
+        std::vector<Timer*> timers;  // in first-scheduled order
+    };
     static void onObjectDestroyed(Object* o);
     TargetInfo& info(Object* target, bool paused);
+    TargetInfo* known(const Object* target);
+    const TargetInfo* known(const Object* target) const;
+    void forget(Object* target);
     Timer* findTimer(Object* target, const TimerKey& key) const;
     void dropTimer(Timer* t);
     void dropHook(Hook* h);
+    // The first timer from index i (below n) that runs in this phase, or n.
+    std::size_t nextRunnable(std::size_t i, std::size_t n) const;
     void compact();
 
     std::vector<std::unique_ptr<Timer>> m_timers;  // in first-scheduled order
     std::vector<std::unique_ptr<Hook>> m_hooks;    // sorted by (priority, registration)
-    std::unordered_map<Object*, std::unique_ptr<TargetInfo>> m_targets;
+    std::vector<TargetInfo> m_rows;                // indexed by Object::m_schedulerRow; row 0 unused
+    std::vector<std::uint32_t> m_freeRows;         // rows of destroyed targets, reused first
+    std::vector<Hook*> m_hookWalk;                 // the phase's copy of the hook order, kept for its storage
     std::vector<std::pair<std::string, std::function<void()>>> m_pumps;
     std::uint64_t m_phase = 0;    // counts phases; entries born in the running phase wait
     std::uint64_t m_hookSeq = 0;  // registration order of hooks

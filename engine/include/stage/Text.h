@@ -9,8 +9,9 @@
 
 namespace stage {
 
-// A UTF-8 text value. Numbers and booleans are stored as text ("true", "false").
-class Text : public Object {
+// A UTF-8 text value. Numbers and booleans are stored as text ("true", "false"). Final: containers tell a text
+// from other values by exact type.
+class Text final : public Object {
 public:
     explicit Text(std::string s = {}) : m_s(std::move(s)) {}
     static Text* create(std::string s);

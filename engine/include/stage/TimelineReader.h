@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/Object.h"
 #include "stage/Sprite.h"
@@ -62,10 +63,12 @@ private:
     std::string m_running;
     std::int64_t m_elapsedMicros = 0;
     bool m_timer = false;
+    std::vector<Node*> m_walk;  // apply()'s stack, kept for its storage
 };
 
-// A node the reader built: a sprite whose textures the game can set by file name.
-class TimelineNode : public Sprite {
+// A node the reader built: a sprite whose textures the game can set by file name. Final: the manager tells its
+// nodes apart from the game's by exact type.
+class TimelineNode final : public Sprite {
 public:
     TimelineNode();
     ~TimelineNode() override;
