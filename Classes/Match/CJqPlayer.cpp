@@ -319,15 +319,14 @@ void CJqPlayer::SetSpeedTouch() {
 
 double CJqPlayer::SprintCost() {
     // Skill 60 is usable whenever the card has it, so the cost depends on the card, the line and the ability only.
-    const tagPlayerInfo* card = GetCard();
-    if (m_bSprintCostKnown && card == m_pSprintCostCard && m_nLine == m_nSprintCostLine &&
-        m_nPhysical == m_nSprintCostPhysical)
+    // The card changes only with the squad entry or a substitution, and both read the abilities again, which drops
+    // the kept cost; so the card itself need not be compared here.
+    if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical)
         return m_fSprintCost;
     double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
     base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
     if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
     m_fSprintCost = base;
-    m_pSprintCostCard = card;
     m_nSprintCostLine = m_nLine;
     m_nSprintCostPhysical = m_nPhysical;
     m_bSprintCostKnown = true;
