@@ -92,7 +92,8 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
                                         static_cast<float>(m_nDashRate) / 100.0f);
     }
 
-    const int moved = step * GetHPMov100() / 100;
+    // A standing player's step of 0 moves by 0 whatever the stamina's pace.
+    const int moved = step != 0 ? step * GetHPMov100() / 100 : 0;
     // A move by 0 leaves the point where it is (most players stand in most steps).
     if (moved != 0) *m_pPos = m_pPos->GetMovePos(direction, moved);
 
