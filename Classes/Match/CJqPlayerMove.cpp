@@ -35,6 +35,14 @@ constexpr int kThrowInHoldZ = 768;
 const tagJqRangeGate kFeetReach(480);
 const tagJqRangeGate kKeeperShotReach(960);
 
+// Within -limit..limit. Nearly every player is on the pitch already, and then the point is left unwritten.
+void ClampInPlace(int32_t& v, int limit) {
+    if (v > limit)
+        v = limit;
+    else if (v < -limit)
+        v = -limit;
+}
+
 bool IsDive(int motion) {
     return motion == MOTION_GK_DIVE || motion == MOTION_GK_DIVE_END;
 }
@@ -116,8 +124,8 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
     }
 
     if (clamp) {
-        m_pPos->x = std::clamp(m_pPos->x, -kPitchClampX, kPitchClampX);
-        m_pPos->y = std::clamp(m_pPos->y, -kPitchClampY, kPitchClampY);
+        ClampInPlace(m_pPos->x, kPitchClampX);
+        ClampInPlace(m_pPos->y, kPitchClampY);
     } else if (m_nSlot <= 9 && m_pPos->y < kOutsideClampY) {
         m_pPos->y = kOutsideClampY;
     }
