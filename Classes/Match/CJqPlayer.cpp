@@ -354,7 +354,7 @@ void CJqPlayer::UpdateStamina() {
         m_nBurst +=
             quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter] : RecoveryGain(kRecovery[row].percent, quarter);
     }
-    m_nBurst = std::min(m_nBurst, kFullBurst);
+    if (m_nBurst > kFullBurst) m_nBurst = kFullBurst;  // seldom over full: written only then
 }
 
 int CJqPlayer::RunRateFloor() const {
