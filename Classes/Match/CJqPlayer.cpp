@@ -371,11 +371,10 @@ int CJqPlayer::RunRateFloor() const {
 void CJqPlayer::UpdateRunRate() {
     // The stored facing is the one of the player moved last, whoever he was.
     int& stored = m_pBoard->m_nRunFacing;
-    // 0 for 0..179, 1 for 180..359, -1 outside the circle's degrees.
-    const auto half = [](int a) { return static_cast<unsigned>(a) < 360u ? static_cast<int>(a >= 180) : -1; };
-    const int mine = half(m_nAngle);
-    const int last = half(stored);
-    if (mine >= 0 && last >= 0 && mine != last) m_nRunRate = 2 * RunRateFloor();
+    // A turn from one half of the circle (0..179, 180..359) into the other; a facing outside the circle's degrees
+    // is in neither. Most steps stay in the same half, so that is asked first.
+    const auto inCircle = [](int a) { return static_cast<unsigned>(a) < 360u; };
+    if ((m_nAngle >= 180) != (stored >= 180) && inCircle(m_nAngle) && inCircle(stored)) m_nRunRate = 2 * RunRateFloor();
     stored = m_nAngle;
     if (m_nRunRate < 200) m_nRunRate = std::min(m_nRunRate + (m_nLine == 2 ? 2 : 4), 200);
 }
