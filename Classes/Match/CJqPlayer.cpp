@@ -319,15 +319,14 @@ void CJqPlayer::SetSpeedTouch() {
 
 double CJqPlayer::SprintCost() {
     // Skill 60 is usable whenever the card has it, so the cost depends on the card, the line and the ability only.
-    const tagPlayerInfo* card = GetCard();
-    if (m_bSprintCostKnown && card == m_pSprintCostCard && m_nLine == m_nSprintCostLine &&
-        m_nPhysical == m_nSprintCostPhysical)
+    // The card changes only with the squad entry or a substitution, and both read the abilities again, which drops
+    // the kept cost; so the card itself need not be compared here.
+    if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical)
         return m_fSprintCost;
     double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
     base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
     if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
     m_fSprintCost = base;
-    m_pSprintCostCard = card;
     m_nSprintCostLine = m_nLine;
     m_nSprintCostPhysical = m_nPhysical;
     m_bSprintCostKnown = true;
@@ -355,7 +354,7 @@ void CJqPlayer::UpdateStamina() {
         m_nBurst +=
             quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter] : RecoveryGain(kRecovery[row].percent, quarter);
     }
-    m_nBurst = std::min(m_nBurst, kFullBurst);
+    if (m_nBurst > kFullBurst) m_nBurst = kFullBurst;  // seldom over full: written only then
 }
 
 int CJqPlayer::RunRateFloor() const {
@@ -372,11 +371,10 @@ int CJqPlayer::RunRateFloor() const {
 void CJqPlayer::UpdateRunRate() {
     // The stored facing is the one of the player moved last, whoever he was.
     int& stored = m_pBoard->m_nRunFacing;
-    // 0 for 0..179, 1 for 180..359, -1 outside the circle's degrees.
-    const auto half = [](int a) { return static_cast<unsigned>(a) < 360u ? static_cast<int>(a >= 180) : -1; };
-    const int mine = half(m_nAngle);
-    const int last = half(stored);
-    if (mine >= 0 && last >= 0 && mine != last) m_nRunRate = 2 * RunRateFloor();
+    // A turn from one half of the circle (0..179, 180..359) into the other; a facing outside the circle's degrees
+    // is in neither. Most steps stay in the same half, so that is asked first.
+    const auto inCircle = [](int a) { return static_cast<unsigned>(a) < 360u; };
+    if ((m_nAngle >= 180) != (stored >= 180) && inCircle(m_nAngle) && inCircle(stored)) m_nRunRate = 2 * RunRateFloor();
     stored = m_nAngle;
     if (m_nRunRate < 200) m_nRunRate = std::min(m_nRunRate + (m_nLine == 2 ? 2 : 4), 200);
 }

@@ -525,7 +525,6 @@ private:
     // are read again.
     double SprintCost();
     double m_fSprintCost = 0.0;
-    const tagPlayerInfo* m_pSprintCostCard = nullptr;
     int m_nSprintCostLine = 0;
     int m_nSprintCostPhysical = 0;
     bool m_bSprintCostKnown = false;

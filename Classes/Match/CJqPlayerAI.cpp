@@ -539,7 +539,7 @@ bool CJqPlayer::BallWithinReach() {
     const tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
     CJqBall& scratch = *m_pBoard->GetScratchBall();
-    scratch.Init();
+    // The assignment sets every field a reset would (the scratch ball is never the ball itself).
     scratch = ball;
     bool reachable = false;
     for (int i = 0; i < 4 * g_nFrmRate; ++i) {

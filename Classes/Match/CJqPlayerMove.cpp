@@ -35,6 +35,14 @@ constexpr int kThrowInHoldZ = 768;
 const tagJqRangeGate kFeetReach(480);
 const tagJqRangeGate kKeeperShotReach(960);
 
+// Within -limit..limit. Nearly every player is on the pitch already, and then the point is left unwritten.
+void ClampInPlace(int32_t& v, int limit) {
+    if (v > limit)
+        v = limit;
+    else if (v < -limit)
+        v = -limit;
+}
+
 bool IsDive(int motion) {
     return motion == MOTION_GK_DIVE || motion == MOTION_GK_DIVE_END;
 }
@@ -92,7 +100,8 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
                                         static_cast<float>(m_nDashRate) / 100.0f);
     }
 
-    const int moved = step * GetHPMov100() / 100;
+    // A standing player's step of 0 moves by 0 whatever the stamina's pace.
+    const int moved = step != 0 ? step * GetHPMov100() / 100 : 0;
     // A move by 0 leaves the point where it is (most players stand in most steps).
     if (moved != 0) *m_pPos = m_pPos->GetMovePos(direction, moved);
 
@@ -115,8 +124,8 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
     }
 
     if (clamp) {
-        m_pPos->x = std::clamp(m_pPos->x, -kPitchClampX, kPitchClampX);
-        m_pPos->y = std::clamp(m_pPos->y, -kPitchClampY, kPitchClampY);
+        ClampInPlace(m_pPos->x, kPitchClampX);
+        ClampInPlace(m_pPos->y, kPitchClampY);
     } else if (m_nSlot <= 9 && m_pPos->y < kOutsideClampY) {
         m_pPos->y = kOutsideClampY;
     }

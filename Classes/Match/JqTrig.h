@@ -3,8 +3,6 @@
 // precision (sinf, cosf), the moves of points in double precision (sin, cos of the same r). Headings 0..359 come
 // from tables filled with those same calls, so the values are exactly the computed ones.
 
-#include <atomic>
-
 struct tagJqSinCos {
     float s;  // sinf(r)
     float c;  // cosf(r)
@@ -15,22 +13,21 @@ struct tagJqSinCosD {
     double c;  // cos(double(r))
 };
 
-// The tables of headings 0..359, filled on first use. They are read in line (always: a call to hand back two
+// The tables of headings 0..359, filled when the library loads (no heading is read before that: nothing made
+// at load time moves a point), so a read asks no guard. They are read in line (always: a call to hand back two
 // doubles costs more than the read) because points move on every step; a heading outside them is computed.
 namespace jqtrig {
 struct tagHeadingTable {
     tagJqSinCos rows[360];
     tagJqSinCosD rowsD[360];
 };
-extern std::atomic<const tagHeadingTable*> g_pTable;  // null until filled
-// The rare roads (the first use, a heading outside the tables) stay out of line, so the table reads in line
-// are a bounds test and two loads.
-[[gnu::noinline, gnu::cold]] const tagHeadingTable& FillTable();
+extern const tagHeadingTable g_table;
+// The rare road (a heading outside the tables) stays out of line, so the table reads in line are a bounds test
+// and two loads.
 [[gnu::noinline, gnu::cold]] tagJqSinCos Compute(int angle);
 [[gnu::noinline, gnu::cold]] tagJqSinCosD ComputeD(int angle);
 [[gnu::always_inline]] inline const tagHeadingTable& Table() {
-    const tagHeadingTable* t = g_pTable.load(std::memory_order_acquire);
-    return t ? *t : FillTable();
+    return g_table;
 }
 }  // namespace jqtrig
 

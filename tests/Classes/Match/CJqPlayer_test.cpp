@@ -166,6 +166,30 @@ TEST_F(PlayerTest, SprintCostsStaminaAndReserve) {
     EXPECT_EQ(p->m_nBurst, 0);
 }
 
+// A card substituted in at the same entry, line and physical brings its own sprint cost: the skill that saves
+// stamina counts from the first sprint of the new card, and stops counting when the plain card comes back.
+TEST_F(PlayerTest, SubstitutedCardBringsItsOwnSprintCost) {
+    ClearPitch();
+    board->m_fClockRate = 0.8f;
+    tagPlayerInfo plain = matchtest::Card(9, POS_MF, {70, 70, 70, 70});
+    tagPlayerInfo saver = plain;
+    saver.player_first_skill = SKILL_SPRINT_STAMINA;
+    saver.player_first_skill_lv = 5;
+    CJqPlayer* p = P(0, 5);
+    const auto sprintCost = [&](const tagPlayerInfo& card) {
+        board->m_GameTeam[0].m_Info.squad[5] = card;
+        p->ReloadPlayerInfo(-1);
+        p->InitMotion(MOTION_SPRINT, true);
+        p->m_nStamina = 200000;
+        p->Update(tagMoveStep().Clamp());
+        return 200000 - p->m_nStamina;
+    };
+    const int plainCost = sprintCost(plain);
+    EXPECT_EQ(plainCost, 124);  // int(1050 x 0.95 / 0.8) / 10
+    EXPECT_LT(sprintCost(saver), plainCost);
+    EXPECT_EQ(sprintCost(plain), plainCost);
+}
+
 TEST_F(PlayerTest, ReserveRecoversByStamina) {
     struct Case {
         int stamina, burst, after;
