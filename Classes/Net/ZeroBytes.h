@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kAt[] = {At...};
+    static constexpr std::size_t kAt[sizeof...(At)] = {At...};
     template <std::size_t Size>
     using Unsigned =
         std::conditional_t<Size == 1, uint8_t,
