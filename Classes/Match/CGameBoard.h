@@ -307,6 +307,9 @@ private:
     void SetPowerDifference();
     void AssistFirstMatches(const CClubInfoManager* club, int mode);
     void SetSpeedBand();
+    // Steps of the team analysis.
+    JqP3D PlaceBallReach();
+    void AimThrowIn();
     // Steps of the players' update; the inline one runs for every player in every step and is only called in
     // its own file, so that the compiler may fold it into its caller.
     inline void FollowBallLabels(int state, int i, int j, CJqPlayer* p);

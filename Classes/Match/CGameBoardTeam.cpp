@@ -26,6 +26,53 @@ void HideTag(stage::TextLabel* tag) {
     if (tag && tag->isVisible()) tag->setVisible(false);
 }
 
+// What one side's pass over its players finds. The nearest player starts as the side's last one, so a side with
+// no active player keeps it; the second nearest is the one the nearest displaced, slot 0 when none was.
+struct tagSideScan {
+    int nearIdx;
+    unsigned int nearDist = kFar;
+    int secondIdx = 0;
+    unsigned int secondDist = kFar;
+    int lastLineX;   // the offside line: the outfield player furthest back toward his own goal, else the ball
+    int beyond = 0;  // players ahead of the ball for the side on it, behind it for the other
+};
+
+// One side's players, slot 10 down: the two nearest the point the ball is played at, the offside line and the
+// players beyond the ball along `H`. Kept in locals while the players are looked at (stores into the board would
+// be read back for every player).
+tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool dir, bool skipKeeper, const JqP3D& target,
+                     const JqP3D& bp, int H) {
+    tagSideScan scan;
+    scan.nearIdx = lastNear;
+    scan.lastLineX = bp.x;
+    // A player whose square is no smaller than the nearest one's has no smaller range either, so his range is not
+    // worked out.
+    uint64_t nearSquare = UINT64_MAX;
+    for (int s = 10; s >= 0; --s) {
+        const CJqPlayer* p = players[s];
+        if (!p) continue;
+        const JqP3D& pos = *p->m_pPos;
+        if (p->IsActive()) {
+            if (s != 0 || !skipKeeper) {
+                const uint64_t square = pos.SquaredGroundRange(target);
+                if (square < nearSquare) {
+                    const unsigned int d = JqP3D::RangeOfSquare(square);
+                    if (d < scan.nearDist) {
+                        scan.secondIdx = scan.nearIdx;
+                        scan.secondDist = scan.nearDist;
+                        scan.nearIdx = s;
+                        scan.nearDist = d;
+                        nearSquare = square;
+                    }
+                }
+            }
+            if (s >= 1 && (pos.x < scan.lastLineX) == dir) scan.lastLineX = pos.x;
+        }
+        if ((pos.x - bp.x) * H > 0) ++scan.beyond;
+    }
+    return scan;
+}
+
 }  // namespace
 
 void CGameBoard::InitSetPiece() {
@@ -50,7 +97,7 @@ void CGameBoard::InitShootingPosInfo() {
 
 void CGameBoard::CheckTeamInfo() {
     tagProcessValue& pv = m_Process;
-    CJqBall& ball = *m_pBall;
+    const CJqBall& ball = *m_pBall;
     const JqP3D& bp = *ball.m_pPos;
 
     // 1. Countdowns.
@@ -59,67 +106,30 @@ void CGameBoard::CheckTeamInfo() {
     if (m_SetPiece.m_nWait > 0) --m_SetPiece.m_nWait;
 
     // 2.-4. Where the ball can be played, and the point the nearest players are measured to.
-    pv.m_BallPredPos = ball.GetPredictMovePos(6);
-    const bool high = ball.m_nPeakZ > 40 && bp.z >= 1312;
-    const JqP3D drop(ball.m_nDropX, ball.m_nDropY, 0);
-    JqP3D target = pv.m_BallPredPos;
-    if (high) {
-        const int64_t d = static_cast<int64_t>(m_GameTeam[0].m_nNearDist) - m_GameTeam[1].m_nNearDist;
-        pv.m_BallReachPos = (d >= 0 && d < 2560) ? drop : JqP3D(ball.m_nStopX, ball.m_nStopY, 0);
-        target = drop;
-    } else {
-        pv.m_BallReachPos = pv.m_BallPredPos;
-    }
+    const JqP3D target = PlaceBallReach();
 
-    // 5.-6. Nearest players, offside lines and the players either side of the ball. A side's running values are
-    // kept in locals while its players are looked at (stores into the board would be read back for every player).
-    int secondIdx[2] = {0, 0};
-    unsigned int secondDist[2] = {kFar, kFar};
+    // 5.-6. Nearest players, offside lines and the players either side of the ball: the same side of the ball
+    // for both sides, ahead of it toward the goal the side on the ball attacks.
     const int g = ball.m_nTouchTeam & 1;
     const int H = m_GameTeam[g].m_bDirection ? 1 : -1;
-    int beyondBall[2] = {0, 0};  // players further than the ball toward the goal the side on it attacks
+    int secondIdx[2];
+    unsigned int secondDist[2];
+    int beyond[2];
     for (int side = 0; side < 2; ++side) {
         tagGameTeamInfo& team = m_GameTeam[side];
-        const bool dir = team.m_bDirection;
         // While a keeper holds the ball, the other side's keeper is not counted.
         const bool skipKeeper = side != ball.m_nTouchTeam && ball.m_bHeld;
-        int nearIdx = team.m_nNearIdx;
-        unsigned int nearDist = kFar;
-        int lastLineX = bp.x;
-        int beyond = 0;
-        // A player whose square is no smaller than the nearest one's has no smaller range either, so his range
-        // is not worked out.
-        uint64_t nearSquare = UINT64_MAX;
-        for (int s = 10; s >= 0; --s) {
-            const CJqPlayer* p = m_pPlayer[side][s];
-            if (!p) continue;
-            const JqP3D& pos = *p->m_pPos;
-            if (p->IsActive()) {
-                if (s != 0 || !skipKeeper) {
-                    const uint64_t square = pos.SquaredGroundRange(target);
-                    if (square < nearSquare) {
-                        const unsigned int d = JqP3D::RangeOfSquare(square);
-                        if (d < nearDist) {
-                            secondIdx[side] = nearIdx;
-                            secondDist[side] = nearDist;
-                            nearIdx = s;
-                            nearDist = d;
-                            nearSquare = square;
-                        }
-                    }
-                }
-                if (s >= 1 && (pos.x < lastLineX) == dir) lastLineX = pos.x;
-            }
-            // Ahead of the ball for the side on it, behind it for the other: the same side of the ball.
-            if ((pos.x - bp.x) * H > 0) ++beyond;
-        }
-        team.m_nNearIdx = nearIdx;
-        team.m_nNearDist = nearDist;
-        team.m_nLastLineX = lastLineX;
-        beyondBall[side] = beyond;
+        const tagSideScan scan =
+            ScanSide(m_pPlayer[side], team.m_nNearIdx, team.m_bDirection, skipKeeper, target, bp, H);
+        team.m_nNearIdx = scan.nearIdx;
+        team.m_nNearDist = scan.nearDist;
+        team.m_nLastLineX = scan.lastLineX;
+        secondIdx[side] = scan.secondIdx;
+        secondDist[side] = scan.secondDist;
+        beyond[side] = scan.beyond;
     }
-    pv.m_nAheadCount = beyondBall[g];
-    pv.m_nBehindCount = beyondBall[g ^ 1];
+    pv.m_nAheadCount = beyond[g];
+    pv.m_nBehindCount = beyond[g ^ 1];
 
     // 7. The ball to the goal its side attacks.
     pv.m_nBallGoalDist = static_cast<int>(bp.GetRange(Jq3DPermil(m_GameTeam[g].m_bDirection ? 1000 : -1000, 0)));
@@ -135,24 +145,46 @@ void CGameBoard::CheckTeamInfo() {
     }
 
     // 9. The throw-in target and its receiver.
-    m_SetPiece.m_nReceiver = -1;
-    if (m_eState == GAME_THROWIN && m_SetPiece.m_nTeam >= 0 && m_SetPiece.m_nTaker >= 0) {
-        if (const CJqPlayer* taker = GetPlayer(m_SetPiece.m_nTeam, m_SetPiece.m_nTaker)) {
-            const int angle = Mod(taker->m_nAngle + 15 - Rand(31), 360);
-            const int dist = (Rand(40) + 50) * 32;
-            m_SetPiece.m_Target = bp.GetMovePos(angle, dist);
-            int receiver = -1;
-            GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target,
-                               tagNearSearch().SlotInto(&receiver).Excluding(m_SetPiece.m_nTaker).SkipKeeper());
-            m_SetPiece.m_nReceiver = receiver;
-        }
-    }
+    AimThrowIn();
 
     // 10. A step-over lasts one more analysis.
     if (pv.m_nStepOverPhase == 1)
         pv.m_nStepOverPhase = 2;
     else if (pv.m_nStepOverPhase == 2)
         pv.m_nStepOverPhase = 0;
+}
+
+// The point the ball is predicted at in six steps, and where it can be played: a high ball where it drops, its
+// reach point there too while the first side's nearest player is no nearer than the second's and less than 2,560
+// further, else where it stops. Answers the point the nearest players are measured to.
+JqP3D CGameBoard::PlaceBallReach() {
+    tagProcessValue& pv = m_Process;
+    CJqBall& ball = *m_pBall;  // the prediction leaves the scratch ball a copy of it
+    pv.m_BallPredPos = ball.GetPredictMovePos(6);
+    if (ball.m_nPeakZ > 40 && ball.m_pPos->z >= 1312) {
+        const JqP3D drop(ball.m_nDropX, ball.m_nDropY, 0);
+        const int64_t d = static_cast<int64_t>(m_GameTeam[0].m_nNearDist) - m_GameTeam[1].m_nNearDist;
+        pv.m_BallReachPos = (d >= 0 && d < 2560) ? drop : JqP3D(ball.m_nStopX, ball.m_nStopY, 0);
+        return drop;
+    }
+    pv.m_BallReachPos = pv.m_BallPredPos;
+    return pv.m_BallPredPos;
+}
+
+// During a throw-in: a point 1,600-2,848 from the ball within 15 degrees of the taker's heading, and the team-mate
+// nearest it (keeper and taker left out); otherwise no receiver.
+void CGameBoard::AimThrowIn() {
+    m_SetPiece.m_nReceiver = -1;
+    if (m_eState != GAME_THROWIN || m_SetPiece.m_nTeam < 0 || m_SetPiece.m_nTaker < 0) return;
+    const CJqPlayer* taker = GetPlayer(m_SetPiece.m_nTeam, m_SetPiece.m_nTaker);
+    if (!taker) return;
+    const int angle = Mod(taker->m_nAngle + 15 - Rand(31), 360);
+    const int dist = (Rand(40) + 50) * 32;
+    m_SetPiece.m_Target = m_pBall->m_pPos->GetMovePos(angle, dist);
+    int receiver = -1;
+    GetPosNearRangePow(m_SetPiece.m_nTeam, m_SetPiece.m_Target,
+                       tagNearSearch().SlotInto(&receiver).Excluding(m_SetPiece.m_nTaker).SkipKeeper());
+    m_SetPiece.m_nReceiver = receiver;
 }
 
 unsigned int CGameBoard::GetPosNearRangePow(int team, const JqP3D& pos, const tagNearSearch& search) {
