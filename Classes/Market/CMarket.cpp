@@ -372,6 +372,7 @@ void CMarket::ListReload(float) {
 }
 
 void CMarket::SetTouchBlock(bool flag) {
+    if (flag) ++m_nTouchBlockCount;
     m_bTouchBlock = flag;
     CTopUI::GetInstance()->m_bTouchBlock = flag ? 1 : 0;
     if (!m_pTable) return;
@@ -382,6 +383,10 @@ void CMarket::EnableTouch(float) {
     m_bTouchBlock = false;
     CTopUI::GetInstance()->m_bTouchBlock = 0;
     if (m_pTable) m_pTable->setTouchEnabled(CMarketRules::Scrolls(m_nTab, m_nRowCount));
+}
+
+void CMarket::ReleaseTouchBlockOf(unsigned count) {
+    if (count == m_nTouchBlockCount) SetTouchBlock(false);
 }
 
 bool CMarket::Blocked() const {

@@ -142,6 +142,11 @@ public:
     void ListReload(float dt);
     void SetTouchBlock(bool flag);
     void EnableTouch(float dt);
+    // Each setting of the touch block is counted; a release that was arranged earlier (a picker's, which comes a
+    // moment after it hides) hands the screen back only when no one has set the block again since it read the count,
+    // so it cannot open the screen under a popup shown in the meantime.
+    unsigned TouchBlockCount() const { return m_nTouchBlockCount; }
+    void ReleaseTouchBlockOf(unsigned count);
     void EventOpenOKPopup(float dt);
     void EventExistPuchaseNoticePopup(stage::TouchRecord* record);
     void SetReloadScene();
@@ -356,6 +361,7 @@ private:
     int m_nPressTouch = -1;
     stage::Point m_pressView;  // view coordinates of the last row press
     bool m_bTouchBlock = false;
+    unsigned m_nTouchBlockCount = 0;  // times the touch block was set
     bool m_bTabPressed = false;
     bool m_bTextAttached = false;
     int m_nState = MARKET_STATE_IDLE;

@@ -30,8 +30,15 @@ bool CMarketPickerLayer::LoadLevel() {
     return true;
 }
 
+void CMarketPickerLayer::ScheduleParentRelease(float delay) {
+    // The screen hides every picker as it enters, when nothing holds its touches yet: a popup opened before that
+    // release comes sets a block of its own, which the release must leave standing.
+    if (auto* market = dynamic_cast<CMarket*>(parent())) m_nParentBlock = market->TouchBlockCount();
+    scheduleOnce(&CMarketPickerLayer::ParentTouchDelay, delay);
+}
+
 void CMarketPickerLayer::ParentTouchDelay(float) {
-    if (auto* market = dynamic_cast<CMarket*>(parent())) market->SetTouchBlock(false);
+    if (auto* market = dynamic_cast<CMarket*>(parent())) market->ReleaseTouchBlockOf(m_nParentBlock);
 }
 
 unsigned CMarketPickerLayer::numberOfCellsInTableView(stage::ListView*) {

@@ -26,7 +26,8 @@ public:
     void onExit() override;
     void draw() override;
 
-    // Releases the market's touch block (the picker's parent).
+    // Releases the market's touch block (the picker's parent), unless the market has set it again since the
+    // picker hid.
     void ParentTouchDelay(float dt);
 
     void scrollViewDidScroll(stage::ScrollPane*) override {}
@@ -42,6 +43,8 @@ public:
 
 protected:
     CMarketPickerLayer() = default;
+    // Hands the market's touches back `delay` seconds after the picker hides.
+    void ScheduleParentRelease(float delay);
     // Loads the level once: false when it is loaded already.
     bool LoadLevel();
     // Fills the cell of table index idx: the row sprite is named by its value, the label gets the row's text and
@@ -58,4 +61,5 @@ protected:
     int m_nRowCount = 0;
     int m_nSelected = 0;
     std::vector<std::string> m_vLabels;  // table order
+    unsigned m_nParentBlock = 0;         // the market's touch block count when the picker last hid
 };

@@ -142,7 +142,7 @@ void CMarketSelectPopup::EnablePopup() {
 
 void CMarketSelectPopup::DisablePopup(float delay) {
     setPositionX(kOffX);
-    scheduleOnce(&CMarketSelectPopup::ParentTouchDelay, delay);
+    ScheduleParentRelease(delay);
 }
 
 stage::Size CMarketSelectPopup::cellSizeForTable(stage::ListView*) {

@@ -130,7 +130,7 @@ void CMarketTapdownPopup::ListReload(float) {
 void CMarketTapdownPopup::DisablePopup(float delay) {
     m_bPressed = false;
     setPositionX(kOffX);
-    scheduleOnce(&CMarketTapdownPopup::ParentTouchDelay, delay);
+    ScheduleParentRelease(delay);
 }
 
 stage::Size CMarketTapdownPopup::cellSizeForTable(stage::ListView*) {

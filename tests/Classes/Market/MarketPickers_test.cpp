@@ -9,6 +9,7 @@
 #include "CGameData.h"
 #include "CMarketSelectPopup.h"
 #include "CMarketTapdownPopup.h"
+#include "CTopUI.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -21,15 +22,17 @@ namespace {
 // A picker waits off screen at x 2000 while it is hidden.
 constexpr float kPickerHiddenX = 2000;
 
+// The shown row sprite (tag `tag` in its cell's layer) of the picker row with value `value`; null when not shown.
+stage::LevelSprite* RowSprite(stage::ListView* table, int value, int tag) {
+    for (stage::ListCell* cell : table->shownCells()) {
+        auto* sprite = static_cast<stage::LevelSprite*>(cell->childByTag(0)->childByTag(tag));
+        if (sprite->uniqueName() == std::to_string(value)) return sprite;
+    }
+    return nullptr;
+}
+
 class MarketPickers : public MarketSearchTabStage {
 public:
-    stage::LevelSprite* RowSprite(stage::ListView* table, int value, int tag) {
-        for (stage::ListCell* cell : table->shownCells()) {
-            auto* sprite = static_cast<stage::LevelSprite*>(cell->childByTag(0)->childByTag(tag));
-            if (sprite->uniqueName() == std::to_string(value)) return sprite;
-        }
-        return nullptr;
-    }
     // A touch on the sprite's centre, started at view y `startY` (x of the centre).
     void TouchAt(stage::LevelSprite* sprite, float startY, void (CMarketSelectPopup::*down)(stage::TouchRecord*),
                  void (CMarketSelectPopup::*up)(stage::TouchRecord*), CMarketSelectPopup* picker) {
@@ -277,6 +280,62 @@ TEST_F(MarketPickers, TheDropDownsPanelAndDimmedScreen) {
     d->frames(2);
     EXPECT_EQ(RowSprite(bands->GetTable(), 0, 1)->frame(), 1);
     EXPECT_EQ(RowSprite(bands->GetTable(), 2, 1)->frame(), 0);
+}
+
+// The pickers hide as the screen enters and hand its touch block back 0.1 s later. The season picker opened before
+// then keeps the block it set past that step: the club and country boxes under its window still ignore touches (no
+// other picker opens) and the top bar stays blocked. Choosing a row closes it and frees the form 0.1 s later.
+using MarketPickersAtEntry = MarketStage;
+
+TEST_F(MarketPickersAtEntry, ASeasonPickerOpenedAsTheScreenEntersKeepsTheFormBlockedPastTheEntryStep) {
+    Enter({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(1);
+    ASSERT_EQ(market()->GetTab(), 1);
+    CMarketSelectPopup* clubs = market()->GetSelectPopup(0);
+    CMarketSelectPopup* seasons = market()->GetSelectPopup(1);
+    CMarketSelectPopup* countries = market()->GetSelectPopup(2);
+    stage::Node* form = market()->GetFilterForm();
+    ASSERT_TRUE(PickerReleasePending()) << "the picker opens before the entry step";
+    Tap(form->childByTag(41));
+    ASSERT_FLOAT_EQ(seasons->position().x, 0);
+    d->seconds(0.2);
+    ASSERT_FALSE(PickerReleasePending()) << "the entry step has run";
+    ASSERT_FLOAT_EQ(seasons->position().x, 0);
+
+    EXPECT_TRUE(market()->IsTouchBlocked());
+    EXPECT_EQ(CTopUI::GetInstance()->m_bTouchBlock, 1);
+    const auto onRow = [&](stage::GlPt p) {
+        for (int v = 0; v < seasons->GetRowCount(); ++v)
+            if (stage::LevelSprite* row = RowSprite(seasons->GetTable(), v, 0);
+                row && row->worldBoundingBox().containsPoint({p.x, p.y}))
+                return true;
+        return false;
+    };
+    for (int tag : {37, 45}) {
+        SCOPED_TRACE(tag);
+        stage::Node* box = form->childByTag(tag);
+        ASSERT_NE(box, nullptr);
+        const stage::Rect b = box->worldBoundingBox();
+        stage::GlPt at{b.midX(), b.midY()};
+        if (onRow(at)) at = stage::GlPt{b.minX() + 2, b.midY()};
+        ASSERT_FALSE(onRow(at));
+        d->tap(at);
+        d->frames(2);
+        EXPECT_FLOAT_EQ(seasons->position().x, 0) << "the picker stays open";
+        EXPECT_FLOAT_EQ(clubs->position().x, kPickerHiddenX) << "no other picker opens";
+        EXPECT_FLOAT_EQ(countries->position().x, kPickerHiddenX) << "no other picker opens";
+        EXPECT_TRUE(market()->IsTouchBlocked());
+    }
+
+    Tap(RowSprite(seasons->GetTable(), 1, 0));
+    EXPECT_FLOAT_EQ(seasons->position().x, kPickerHiddenX);
+    EXPECT_EQ(market()->GetYearPick(), 1);
+    d->seconds(0.2);
+    EXPECT_FALSE(market()->IsTouchBlocked()) << "released after the picker closed";
+    EXPECT_EQ(CTopUI::GetInstance()->m_bTouchBlock, 0);
+    Tap(form->childByTag(45));
+    EXPECT_FLOAT_EQ(countries->position().x, 0) << "the form takes touches again";
 }
 
 // The skill table short of rows, empty or missing: the drop-down still lists "ALL".

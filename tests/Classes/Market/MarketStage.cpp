@@ -5,7 +5,10 @@
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
+#include "CMarketPickerLayer.h"
 #include "CMarketScene.h"
+#include "CMarketSelectPopup.h"
+#include "CMarketTapdownPopup.h"
 #include "CPopupGetItemUI.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeTopUI.h"
@@ -161,6 +164,15 @@ int MarketStage::SquadSize() {
 void MarketStage::ExpectServerDone() {
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_TRUE(server->failures().empty()) << ::testing::PrintToString(server->failures());
+}
+
+bool MarketStage::PickerReleasePending() const {
+    const stage::TimerKey release(&CMarketPickerLayer::ParentTouchDelay);
+    for (int kind = 0; kind < 3; ++kind)
+        if (m_market->GetSelectPopup(kind)->isScheduled(release)) return true;
+    for (int kind = 0; kind < 2; ++kind)
+        if (m_market->GetTapdownPopup(kind)->isScheduled(release)) return true;
+    return false;
 }
 
 Bytes MarketStage::OfferBytes(const tagOfferSpec& o) {

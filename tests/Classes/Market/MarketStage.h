@@ -68,6 +68,9 @@ public:
     static int SquadSize();
     // Asserts the server saw every scripted step without a complaint.
     void ExpectServerDone();
+    // Whether one of the five pickers still has its delayed release of the screen's touch block to come (each one
+    // is hidden with one as the screen enters).
+    bool PickerReleasePending() const;
 
     static Bytes OfferBytes(const tagOfferSpec& o);
     static std::string OfferList(const std::vector<tagOfferSpec>& offers);

@@ -11,6 +11,7 @@
 #include "CPlayerCard.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
+#include "CTopUI.h"
 #include "CaptionInk.h"
 #include "PacketsIds.h"
 #include "RestClock.h"
@@ -41,6 +42,25 @@ void ExpectPopupWords(const std::string& shot, CPopupMarket* popup, int question
         EXPECT_EQ(screenpaint::ShowsCaption(shot, b, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"),
                   f == button)
             << "button frame " << f;
+}
+
+// Whether the trade popup's window (its back, "Close" and "Button") lies over the point.
+bool OnPopupWindow(CPopupMarket* popup, const stage::Point& p) {
+    for (const char* name : {"PopupBack", "Close", "Button"})
+        if (popup->GetLoader()->sprite(name)->worldBoundingBox().containsPoint(p)) return true;
+    return false;
+}
+
+// A point of `piece` inside `within` that the popup's window leaves seen.
+bool BesideThePopup(CPopupMarket* popup, stage::Node* piece, const stage::Rect& within, stage::GlPt* at) {
+    const stage::Rect b = piece->worldBoundingBox();
+    for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
+        for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1)
+            if (within.containsPoint({x, y}) && !OnPopupWindow(popup, {x, y})) {
+                *at = stage::GlPt{x, y};
+                return true;
+            }
+    return false;
 }
 
 using MarketTrading = MarketStage;
@@ -99,21 +119,8 @@ TEST_F(MarketTrading, TouchesBesideTheTradePopupReachNeitherTheTabsNorTheRowsUnd
     ASSERT_TRUE(table->isTouchEnabled()) << "five offers scroll";
     const stage::Rect band = table->worldBoundingBox();
     CPopupMarket* popup = market()->GetPopup();
-    const auto onWindow = [&](const stage::Point& p) {
-        for (const char* name : {"PopupBack", "Close", "Button"})
-            if (popup->GetLoader()->sprite(name)->worldBoundingBox().containsPoint(p)) return true;
-        return false;
-    };
-    // A point of `piece` that the window leaves seen, inside `within`.
     const auto beside = [&](stage::Node* piece, const stage::Rect& within, stage::GlPt* at) {
-        const stage::Rect b = piece->worldBoundingBox();
-        for (float y = b.minY() + 0.5f; y < b.maxY(); y += 1)
-            for (float x = b.minX() + 0.5f; x < b.maxX(); x += 1)
-                if (within.containsPoint({x, y}) && !onWindow({x, y})) {
-                    *at = stage::GlPt{x, y};
-                    return true;
-                }
-        return false;
+        return BesideThePopup(popup, piece, within, at);
     };
     const stage::Rect screen(0, 0, 569, 853);
     // The rows shown: each one's panel and button.
@@ -209,6 +216,65 @@ TEST_F(MarketTrading, TouchesBesideTheTradePopupReachNeitherTheTabsNorTheRowsUnd
     const stage::Point before = table->contentOffset();
     drag(first);
     EXPECT_NE(table->contentOffset().y, before.y) << "the list scrolls once the popup is closed";
+}
+
+// The pickers hide as the screen enters and hand its touch block back 0.1 s later. A row tapped before then opens the
+// trade popup, whose block must outlast that entry step: afterwards the rows' buttons beside the popup still choose
+// no other offer, the list does not scroll under it and the top bar stays blocked. Closing the popup frees them.
+TEST_F(MarketTrading, ARowTappedAsTheScreenEntersKeepsItsPopupModalPastTheEntryStep) {
+    Enter({{11, 1000}, {12, 2000}, {13, 3000}, {14, 4000}, {15, 5000}});
+    ASSERT_FALSE(HasFatalFailure());
+    stage::ListView* table = market()->GetTable();
+    CPopupMarket* popup = market()->GetPopup();
+    ASSERT_TRUE(PickerReleasePending()) << "the tap comes before the entry step";
+    TapRow(4);  // the top row: the first offer
+    ASSERT_NE(popup->parent(), nullptr);
+    ASSERT_EQ(popup->GetRecordIndex(), 0);
+    d->seconds(0.2);
+    ASSERT_FALSE(PickerReleasePending()) << "the entry step has run";
+    ASSERT_NE(popup->parent(), nullptr);
+
+    EXPECT_TRUE(market()->IsTouchBlocked());
+    EXPECT_EQ(CTopUI::GetInstance()->m_bTouchBlock, 1);
+    EXPECT_FALSE(table->isTouchEnabled());
+    const stage::Rect band = table->worldBoundingBox();
+    const stage::Point offset = table->contentOffset();
+    const std::size_t sent = server->frames().size();
+    int buttons = 0;
+    for (stage::ListCell* cell : table->shownCells()) {
+        SCOPED_TRACE(cell->idx());
+        stage::Node* row = cell->childByTag(0);
+        ASSERT_NE(row, nullptr);
+        stage::Node* panel = nullptr;
+        for (stage::Node* k : row->children())
+            if (k->name() == "ts_playerpanel") panel = k;
+        ASSERT_NE(panel, nullptr);
+        stage::GlPt at;
+        if (BesideThePopup(popup, row->childByTag(2), band, &at)) {
+            ++buttons;
+            d->tap(at);
+            d->frames(2);
+        }
+        ASSERT_TRUE(BesideThePopup(popup, panel, band, &at)) << "the row shows beside the window";
+        d->touchBegan(stage::TouchTarget(at), 1);
+        d->touchMoved(1, stage::Delta{0, 40});
+        d->touchEnded(1);
+        d->frames(2);
+        EXPECT_NE(popup->parent(), nullptr);
+        EXPECT_EQ(popup->GetRecordIndex(), 0) << "no other offer is chosen";
+        EXPECT_EQ(CMarketNet::BuySequence(), 11);
+        EXPECT_EQ(table->contentOffset().y, offset.y) << "the list does not scroll";
+        EXPECT_EQ(server->frames().size(), sent);
+        EXPECT_TRUE(market()->IsTouchBlocked());
+    }
+    EXPECT_GT(buttons, 0) << "a row's button shows beside the window";
+
+    TapPopup("Close");
+    Settle();
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_FALSE(market()->IsTouchBlocked());
+    EXPECT_EQ(CTopUI::GetInstance()->m_bTouchBlock, 0);
+    EXPECT_TRUE(table->isTouchEnabled());
 }
 
 TEST_F(MarketTrading, BuyChecksTheSquadLimitThenTheGPInThatOrder) {
