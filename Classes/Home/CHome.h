@@ -328,6 +328,9 @@ private:
     // The other-club popup is open: it keeps the buttons under it quiet by the touch lock alone, which a message
     // box closed over it leaves set.
     bool TeamInfoShown() const;
+    // The z a message box of the home screen takes: its own, or above the other-club popup while that shows,
+    // since the box takes every touch and must not sit unseen under the popup's window.
+    int MessageBoxZ(int z) const;
     void AttachToasts();
     void ShowFirstSquadNotice();
     // the fixed layout, in the order it is built

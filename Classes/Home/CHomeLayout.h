@@ -36,6 +36,8 @@ constexpr int kFirstSquadZ = 900;
 constexpr int kNoticeZ = 900;
 constexpr int kExitQuestionZ = 1000;
 constexpr int kTeamInfoZ = 2000;
+// A message box opened while the other-club popup shows stands just above its window, where it is seen.
+constexpr int kOverTeamInfoZ = kTeamInfoZ + 1;
 constexpr int kErrorToastZ = 50000;
 constexpr int kInfoToastZ = 10000;
 constexpr float kToastSeconds = 2.0f;

@@ -248,7 +248,8 @@ void CHome::MonthItemButtonUp(stage::TouchRecord* record) {
         Click();
         if (net.month_item_check == 2)
             CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextCancelQuestion, this,
-                                                       &CHome::EventCanelMonthItemPopup, true, kCancelBoxZ, true);
+                                                       &CHome::EventCanelMonthItemPopup, true, MessageBoxZ(kCancelBoxZ),
+                                                       true);
     }
 }
 
@@ -287,7 +288,7 @@ void CHome::CompleteBuyMonthItem() {
     CYvNet& net = *CYvNet::getInstance();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextPaymentConfirmed, this, &CHome::EventMonthItemCompletePopup,
-                                               true, kConfirmBoxZ, true);
+                                               true, MessageBoxZ(kConfirmBoxZ), true);
     CPopupGetItemUI::GetInstance()->AddMessage(0, 0, kItemDiamonds, net.month_item_dia);
     CTopUI::GetInstance()->SetDiamond(club->Dia, true);
     m_nMonthItemView = MONTH_VIEW_OPEN;

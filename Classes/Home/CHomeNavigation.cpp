@@ -660,7 +660,7 @@ void CHome::keyBackClicked() {
         return;
     }
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextExitQuestion, this, &CHome::EventEndNoticePopup, true,
-                                               kExitQuestionZ, true);
+                                               MessageBoxZ(kExitQuestionZ), true);
     m_bMessageBox = 1;
 }
 

@@ -1,6 +1,8 @@
 // The home screen's message boxes: the first-squad message, the exit question, and the main notice popup's
 // buttons.
 
+#include <algorithm>
+
 #include "CConnectLoadingUI.h"
 #include "CHome.h"
 #include "CHomeLayout.h"
@@ -34,6 +36,10 @@ bool OverlayShown() {
 
 bool CHome::TeamInfoShown() const {
     return m_pTeamInfoPopup && m_pTeamInfoPopup->m_pMainLayer && m_pTeamInfoPopup->m_pMainLayer->isVisible();
+}
+
+int CHome::MessageBoxZ(int z) const {
+    return TeamInfoShown() ? std::max(z, kOverTeamInfoZ) : z;
 }
 
 void CHome::EventHomeNoticePopup(stage::TouchRecord* record) {

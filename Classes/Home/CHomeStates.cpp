@@ -549,7 +549,7 @@ void CHome::CloseReviewForStore() {
     }
     PlatformBridge::shared()->openUrl(kReviewStoreUrl);
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextReviewThanks, this, &CHome::EventReviewUp, true,
-                                               kExitQuestionZ, true);
+                                               MessageBoxZ(kExitQuestionZ), true);
 }
 
 // ---- the minute refresh -------------------------------------------------------------------------------------
@@ -623,5 +623,5 @@ void CHome::EventReconnect(float) {
 
 void CHome::EventOpenOKPopup(float) {
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kTextPurchaseArrived, this, &CHome::EventExistPuchaseNoticePopup,
-                                               true, kNoticeZ, false);
+                                               true, MessageBoxZ(kNoticeZ), false);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -10,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "PaintedAt.h"
+#include "RestClock.h"
+#include "Screenshot.h"
 #include "SeenBeside.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -23,9 +27,12 @@
 #include "PacketsIds.h"
 #include "PurchaseReplies.h"
 #include "ScriptedGameServer.h"
+#include "stage/Canvas.h"
+#include "stage/Engine.h"
 #include "stage/Layer.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
+#include "stage/TextLabel.h"
 
 namespace {
 
@@ -45,6 +52,20 @@ protected:
         ASSERT_NE(EnterHome(), nullptr);
         ASSERT_TRUE(UntilIdle(3, true));
         ASSERT_EQ(home->m_bPopupOpen, 0);
+        ASSERT_NO_FATAL_FAILURE(AskForTheOtherClub(thenCut));
+        scene = CGameData::sharedGameData()->next_scene;
+        for (const char* name : {"Mode", "Button0", "Button1", "Button2", "Menu", "VIP_Menu"}) {
+            stage::LevelSprite* button =
+                std::string(name) == "Mode" ? view().ModeButton() : view().HomeLoader()->findSprite(name);
+            if (!button || !button->isVisible()) continue;
+            if (const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {popup->m_pMainLayer}))
+                beside.push_back({name, *at});
+        }
+        ASSERT_FALSE(beside.empty()) << "a home button shows beside the popup's window";
+    }
+
+    // The club asked for, answered, the popup shown with its touch lock.
+    void AskForTheOtherClub(bool thenCut = false) {
         gameserver::ScriptedGameServer::Step& answer =
             server->expect(API_JQ_CS_INFO_OTHER)
                 .body(gameserver::Bytes().s32(kOtherSeq))
@@ -59,15 +80,6 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->m_pMainLayer->isVisible());
         ASSERT_EQ(CGameData::sharedGameData()->touch_lock, 1);
-        scene = CGameData::sharedGameData()->next_scene;
-        for (const char* name : {"Mode", "Button0", "Button1", "Button2", "Menu", "VIP_Menu"}) {
-            stage::LevelSprite* button =
-                std::string(name) == "Mode" ? view().ModeButton() : view().HomeLoader()->findSprite(name);
-            if (!button || !button->isVisible()) continue;
-            if (const std::optional<stage::GlPt> at = seen::Beside(button->worldBoundingBox(), {popup->m_pMainLayer}))
-                beside.push_back({name, *at});
-        }
-        ASSERT_FALSE(beside.empty()) << "a home button shows beside the popup's window";
     }
 
     // A tap on each home button beside the open popup: none acts (no scene, no panel, no request, no box).
@@ -94,6 +106,34 @@ protected:
         seen::Tap(*d, beside.front().second);
         EXPECT_TRUE(CGameData::sharedGameData()->next_scene != scene || home->m_bPopupOpen == 1)
             << beside.front().first << " takes the tap once the popup is closed";
+    }
+
+    // Writes the picture of the message box open over the popup and checks that each of its pieces (shown, where the
+    // popup's window lies) is painted after every piece of the window and is what the screen shows at its middle.
+    void SeenOverTheWindow(const std::string& shot, const std::vector<std::pair<const char*, stage::Node*>>& pieces) {
+        shots::RunToRest(*d);
+        std::vector<stage::CanvasStamp> stamps;
+        shots::ShotOptions options;
+        options.stamps = &stamps;
+        ASSERT_NE(shots::Write("home", shot, options), "");
+        std::ptrdiff_t window = -1;
+        for (std::size_t i = 0; i < stamps.size(); ++i)
+            if (screenpaint::Within(stamps[i].node, popup->m_pMainLayer)) window = static_cast<std::ptrdiff_t>(i);
+        ASSERT_GE(window, 0) << "the popup's window is drawn";
+        stage::Node* const box = CPopupNoticeUI::m_Inst;
+        for (const auto& [name, piece] : pieces) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(piece->isVisible());
+            const auto drawn = std::find_if(stamps.begin(), stamps.end(),
+                                            [&](const stage::CanvasStamp& s) { return s.node == piece; });
+            ASSERT_NE(drawn, stamps.end()) << "drawn";
+            EXPECT_GT(drawn - stamps.begin(), window) << "painted after the popup's window";
+            const stage::Point middle = piece->worldBoundingBox().center();
+            ASSERT_NE(screenpaint::PaintedAt(popup->m_pMainLayer, middle), nullptr) << "the window lies there";
+            stage::Node* seenThere = screenpaint::PaintedAt(stage::Engine::shared().runningScene(), middle);
+            EXPECT_FALSE(screenpaint::Within(seenThere, popup->m_pMainLayer)) << "the window's piece shows over it";
+            EXPECT_TRUE(screenpaint::Within(seenThere, box)) << "the box's own picture shows there";
+        }
     }
 
     // Runs frames until the condition holds, at most `seconds`.
@@ -125,6 +165,55 @@ TEST_F(HomeNoticeLock, TheExitQuestionClosedOverTheOtherClubPopupLeavesTheHomeBu
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the popup under the question is still open";
     ASSERT_NO_FATAL_FAILURE(TapBeside("after the exit question's Close"));
     CloseAndTapAgain();
+}
+
+// The exit question the back key asks over the open other-club popup is drawn above the popup's window: its text
+// and its two buttons are what the player sees there, every piece of it painted after the window's last (it stood
+// under the window, which hid it, and still took every touch). Close leaves the popup open under its touch lock;
+// with the popup closed the question stands where it always did; asked over the popup again, OK ends the
+// application.
+TEST_F(HomeNoticeLock, TheExitQuestionAskedOverTheOtherClubPopupIsSeenAboveItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
+    home->keyBackClicked();
+    ASSERT_TRUE(NoticeUp()) << "the exit question";
+    CPopupNoticeUI* question = CPopupNoticeUI::m_Inst;
+    ASSERT_EQ(question->parent(), home);
+
+    stage::LevelSprite* ok = question->m_pOK;
+    stage::LevelSprite* close = question->m_pClose;
+    ASSERT_TRUE(ok && close && question->m_pLabel);
+    EXPECT_EQ(question->m_pLabel->string(), "Quit the game?");
+    ASSERT_NO_FATAL_FAILURE(SeenOverTheWindow("exit_question_over_other_club",
+                                              {{"OK", ok}, {"Close", close}, {"text", question->m_pLabel}}));
+
+    d->seconds(0.3);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(close)));
+    d->frames(2);
+    ASSERT_FALSE(NoticeUp());
+    EXPECT_TRUE(d->java().callsTo("appDestroy").empty());
+    EXPECT_TRUE(popup->m_pMainLayer->isVisible());
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the popup under the question is still open";
+    ASSERT_NO_FATAL_FAILURE(TapBeside("after the exit question's Close"));
+
+    // With the popup closed the question stands at its own z 1000 again.
+    ASSERT_TRUE(d->tap(stage::TouchTarget(popup->GetLoader()->sprite("Close"))));
+    d->seconds(0.5);
+    ASSERT_FALSE(popup->m_pMainLayer->isVisible());
+    home->keyBackClicked();
+    ASSERT_TRUE(NoticeUp());
+    EXPECT_EQ(CPopupNoticeUI::m_Inst->zOrder(), 1000);
+    d->seconds(0.3);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->m_pClose)));
+    d->frames(2);
+    ASSERT_FALSE(NoticeUp());
+
+    ASSERT_NO_FATAL_FAILURE(AskForTheOtherClub());
+    home->keyBackClicked();
+    ASSERT_TRUE(NoticeUp()) << "asked again over the popup";
+    EXPECT_GT(CPopupNoticeUI::m_Inst->zOrder(), popup->m_pMainLayer->zOrder());
+    d->seconds(0.3);
+    ASSERT_TRUE(d->tap(stage::TouchTarget(CPopupNoticeUI::m_Inst->m_pOK)));
+    EXPECT_EQ(d->java().callsTo("appDestroy").size(), 1u);
 }
 
 // The connection is lost while the other-club popup is open: its friend request finds it gone, the reconnect overlay
@@ -159,14 +248,18 @@ TEST_F(HomeNoticeLock, TheReconnectQuestionAnsweredOverTheOtherClubPopupLeavesTh
 }
 
 // A purchase delivered while the other-club popup is open: the purchase poll's answer lists it and the notice asks to
-// open the shop; the back key closes the notice, the popup stays open, and the home buttons beside its window stay
-// quiet (the key's close cleared the touch lock, and the mode button then opened its panel under the popup).
+// open the shop, seen above the popup's window (it stood under it); the back key closes the notice, the popup stays
+// open, and the home buttons beside its window stay quiet (the key's close cleared the touch lock, and the mode button
+// then opened its panel under the popup).
 TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheOtherClubPopupLeavesTheHomeButtonsQuiet) {
     ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     PurchaseDeliveredOnPoll(*net, *server, 4711);  // a store purchase waiting for its result: the scene polls it
     ASSERT_TRUE(RunUntil(NoticeUp, 3)) << "the purchase-arrived notice";
-    EXPECT_EQ(CPopupNoticeUI::m_Inst->parent(), home);
+    ASSERT_EQ(CPopupNoticeUI::m_Inst->parent(), home);
+    ASSERT_NO_FATAL_FAILURE(
+        SeenOverTheWindow("purchase_notice_over_other_club",
+                          {{"OK", CPopupNoticeUI::m_Inst->m_pOK}, {"text", CPopupNoticeUI::m_Inst->m_pLabel}}));
     d->seconds(0.3);
 
     home->keyBackClicked();
@@ -178,6 +271,32 @@ TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheOtherClubPopupL
     CloseAndTapAgain();
     net->pay_info_list.clear();
     club->buy_seq_list.clear();
+}
+
+// A monthly-item payment confirmed while the other-club popup is open: the scene base re-sends the pending
+// confirmation, the answer comes back confirmed, and its box (OK and Close) is seen above the popup's window (it stood
+// under it); OK closes it and the popup stays.
+TEST_F(HomeNoticeLock, TheMonthlyPaymentBoxOverTheOtherClubPopupIsSeenAboveItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    PollPurchasesAtOnce(*net);
+    club->MonthSeq = 5120;
+    net->month_item_seq = 5120;
+    // diamonds, days left, mission flag, VIP-changed flag, VIP level
+    server->expect(API_JQ_CS_BUY_MONTH_ITEM_RESULT)
+        .body(gameserver::Bytes().s32(5120))
+        .reply(API_JQ_CS_BUY_MONTH_ITEM_RESULT + 1, 0, gameserver::Bytes().s32(1300).s32(30).u8(0).s32(0).s32(3));
+    ASSERT_TRUE(RunUntil(NoticeUp, 3)) << "the payment box";
+    CPopupNoticeUI* box = CPopupNoticeUI::m_Inst;
+    ASSERT_EQ(box->parent(), home);
+    EXPECT_EQ(box->m_pLabel->string(), "Your monthly diamonds have arrived.");
+    ASSERT_NO_FATAL_FAILURE(SeenOverTheWindow("month_payment_over_other_club",
+                                              {{"OK", box->m_pOK}, {"Close", box->m_pClose}, {"text", box->m_pLabel}}));
+    ASSERT_TRUE(d->tap(stage::TouchTarget(box->m_pOK)));
+    d->frames(2);
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(club->MonthSeq, 0);
+    EXPECT_TRUE(popup->m_pMainLayer->isVisible()) << "the popup under the box is still open";
 }
 
 // The mode panel holds the touch lock too, but the home buttons beside it are held by the open panel itself: a
