@@ -65,13 +65,14 @@ std::string ButtonName(stage::TouchRecord* record) {
 }
 
 // A message box button released: the button (and OK's caption) shows unpressed again, and the box closes when the
-// touch ended on the button. False when it did not.
-bool CloseMessageBox(stage::TouchRecord* record, const std::string& name) {
+// touch ended on the button, leaving the touch lock as the screen under it needs it (`lockAfter`: set while the
+// other-club popup stays open under the box). False when it did not.
+bool CloseMessageBox(stage::TouchRecord* record, const std::string& name, bool lockAfter) {
     if (stage::LevelSprite* sprite = record->levelSprite()) sprite->setFrame(0);
     CPopupNoticeUI* box = CPopupNoticeUI::GetInstance();
     if (name == "OK") SetFrameIfValid(box->GetLHSprite("OKText"), 0);
     if (!IsTouchInside(record)) return false;
-    box->DisablePopUp(false);
+    box->DisablePopUp(lockAfter);
     return true;
 }
 
@@ -258,7 +259,7 @@ void CHome::MonthItemButtonUp(stage::TouchRecord* record) {
 void CHome::EventCanelMonthItemPopup(stage::TouchRecord* record) {
     if (OverlayShown() || !record) return;
     const std::string name = ButtonName(record);
-    if (!CloseMessageBox(record, name)) return;
+    if (!CloseMessageBox(record, name, TeamInfoShown())) return;
     if (name == "OK") {
         CYvNet& net = *CYvNet::getInstance();
         CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kConnectZ);
@@ -277,7 +278,7 @@ void CHome::EventCanelMonthItemPopup(stage::TouchRecord* record) {
 void CHome::EventMonthItemCompletePopup(stage::TouchRecord* record) {
     if (OverlayShown() || !record) return;
     const std::string name = ButtonName(record);
-    if (!CloseMessageBox(record, name)) return;
+    if (!CloseMessageBox(record, name, TeamInfoShown())) return;
     m_bMessageBox = 0;
     Click();
 }

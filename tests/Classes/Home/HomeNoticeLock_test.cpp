@@ -275,7 +275,8 @@ TEST_F(HomeNoticeLock, ThePurchaseNoticeClosedByTheBackKeyOverTheOtherClubPopupL
 
 // A monthly-item payment confirmed while the other-club popup is open: the scene base re-sends the pending
 // confirmation, the answer comes back confirmed, and its box (OK and Close) is seen above the popup's window (it stood
-// under it); OK closes it and the popup stays.
+// under it); OK closes it, the popup stays, and the home buttons beside its window stay quiet (OK cleared the touch
+// lock, and the mode button then opened its panel under the popup).
 TEST_F(HomeNoticeLock, TheMonthlyPaymentBoxOverTheOtherClubPopupIsSeenAboveItsWindow) {
     ASSERT_NO_FATAL_FAILURE(OpenOtherClub());
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
@@ -292,11 +293,15 @@ TEST_F(HomeNoticeLock, TheMonthlyPaymentBoxOverTheOtherClubPopupIsSeenAboveItsWi
     EXPECT_EQ(box->m_pLabel->string(), "Your monthly diamonds have arrived.");
     ASSERT_NO_FATAL_FAILURE(SeenOverTheWindow("month_payment_over_other_club",
                                               {{"OK", box->m_pOK}, {"Close", box->m_pClose}, {"text", box->m_pLabel}}));
+    d->seconds(0.3);  // past the box's pop
     ASSERT_TRUE(d->tap(stage::TouchTarget(box->m_pOK)));
     d->frames(2);
     EXPECT_FALSE(NoticeUp());
     EXPECT_EQ(club->MonthSeq, 0);
     EXPECT_TRUE(popup->m_pMainLayer->isVisible()) << "the popup under the box is still open";
+    EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 1) << "the other-club popup is still open";
+    ASSERT_NO_FATAL_FAILURE(TapBeside("after the payment box's OK"));
+    CloseAndTapAgain();
 }
 
 // The mode panel holds the touch lock too, but the home buttons beside it are held by the open panel itself: a
