@@ -66,7 +66,9 @@ TEST(ScreenWatchShots, PicturesAreCheckedNotedAndPopupsNamedAfterTheirClass) {
     ASSERT_TRUE(std::filesystem::exists(folder / ("001-" + name + ".png")));
     const std::string popup = "002-" + name + "-CPopupShotSample";
     ASSERT_TRUE(std::filesystem::exists(folder / (popup + ".png"))) << "named after the popup's class";
-    EXPECT_EQ(Read(folder / ("." + popup + ".test")), "game-host\n" + name + "\nCPopupShotSample\n");
+    // The scene, the popup, and the game's classes the picture shows (the suites' writer notes the same line).
+    EXPECT_EQ(Read(folder / ("." + popup + ".test")), "game-host\n" + name + "\nCPopupShotSample\nCPopupShotSample\n");
+    EXPECT_EQ(Read(folder / (".001-" + name + ".test")), "game-host\n" + name + "\n\n\n") << "no class of the game's";
     const std::string layout = Read(folder / ("." + popup + ".layout"));
     EXPECT_NE(layout.find("fault\tspill: \"A title far wider than its window\" by \"Window\""), std::string::npos)
         << layout;
