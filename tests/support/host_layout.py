@@ -5,10 +5,12 @@ set against the suites' pictures of the same screen.
 The host notes each finding of its pictures as the suites' writer does, accepted by the rows of the area "host"
 (which name the picture without its number) or open. An open finding is the suites' accepted case seen again when
 a suite picture shows the same screen (the host picture's popup, when that is one of the game's classes, on the
-same scene or on a stand-in of it that is no other scene; else the host picture's scene) and its note accepts the same finding: the same kind, the
-same label and the same other piece, by a row with its reason. Such a finding is shown as accepted by that row;
-what remains is open, a fault of the road to look at. A row's wildcards are not matched against the host picture
-itself: only a finding that a suite picture of the same screen has, word for word, is taken as the same case.
+same scene or on a stand-in of it that is no other scene; else the host picture's scene) and its note accepts a
+finding there by a row whose kind, label and other piece take in the host's finding (a text that the data gives,
+a count or a name, is a pattern in the row). Such a finding is shown as accepted by that row; what remains is open,
+a fault of the road to look at. A row's area and shot are not matched against the host picture: only a row that a
+suite picture of the same screen used is taken for it, so a row's wildcard never reaches past the screens its
+suite showed.
 
 usage: host_layout.py <build> [--list]
   Prints the host pictures' findings by kind, how many a host row accepts, how many a suite row accepts on a picture
@@ -16,6 +18,7 @@ usage: host_layout.py <build> [--list]
   pictures that show them.
 """
 import collections
+import fnmatch
 import os
 import re
 import sys
@@ -24,6 +27,7 @@ HOST = "host"
 # "<kind>: "<label>" ... at (x, y w x h)": the finding without its place on the screen.
 PLACE = re.compile(r" at \([^()]*\)$")
 KIND = re.compile(r"^([a-z]+): ")
+PARTS = re.compile(r'^([a-z]+): "(.*?)"(?: (?:over|by) "(.*)")?$', re.S)
 
 
 def read_lines(path):
@@ -36,6 +40,28 @@ def read_lines(path):
 def finding(description):
     """A finding as it is compared between pictures: its description without its place."""
     return PLACE.sub("", description)
+
+
+def parts(found):
+    """(kind, label, other) of a finding without its place; None when it does not read so."""
+    match = PARTS.match(found)
+    return (match.group(1), match.group(2), match.group(3) or "") if match else None
+
+
+def pattern(field):
+    """A row's field as the notes write it, matched against a description (whose line breaks and tabs are spaces)."""
+    return field.replace("\\n", " ").replace("\\t", " ")
+
+
+def covers(row, found):
+    """Whether an accepted row's kind, label and other patterns take in the finding (the row's area and shot are
+    the suite picture's: the screen is matched by the picture, not by them)."""
+    fields = parts(found)
+    if fields is None or len(row) < 5:
+        return False
+    kind, label, other = fields
+    return (row[2] == kind and fnmatch.fnmatchcase(label, pattern(row[3]))
+            and fnmatch.fnmatchcase(other, pattern(row[4])))
 
 
 def kind_of(description):
@@ -110,7 +136,7 @@ class SuiteCases:
             if not host_picture.same_screen(p):
                 continue
             for seen, reason, row in p.accepted:
-                if finding(seen) == wanted:
+                if finding(seen) == wanted or covers(row, wanted):
                     return p, reason, row
         return None
 

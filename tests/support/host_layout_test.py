@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The host pictures' findings set against the suites' pictures, over a small build folder of notes made here: a
 finding that a suite picture of the same scene and popup accepts is accepted with that row's reason, wherever it
-stands on the screen; the same finding on another scene, or under a popup of the game's that the suite picture does
+stands on the screen, and so is one whose text the row takes as a pattern (a count the data gives); the same finding on another scene, or under a popup of the game's that the suite picture does
 not show, stays open, as does one no suite picture accepts word for word; a popup a suite opens on a stand-in of
 the scene is the same screen, one it opens on another scene is not; a host row's acceptance stands; the
 printed figures count them by kind, and the contact sheet shows the same.
@@ -61,16 +61,23 @@ def main():
                                                              "CChattingUI CHome CHomeScene"], [fault(CARET)])
         write(host, "friend_road-1-007-CFriendScene-CPopupMail", ["game-host", "CFriendScene", "CPopupMail",
                                                                  "CFriendScene CPopupMail CTopBar"], [fault(BALL)])
+        # A count the data gives, which the suite's row takes as a pattern: the row's case; by another piece: open.
+        write(os.path.join(shots, "rank"), "search", ["rank_tests", "Search", "Found", "CEnterance CEnteranceScene"],
+              [accepted('covered: "62" by "Back.png"', "the stats under the back", ("rank", "search*", "covered", "*",
+                                                                                 "Back.png"))])
+        write(host, "rank_road-1-007-CEnteranceScene", ["game-host", "CEnteranceScene", "", "CEnteranceScene"],
+              [fault('covered: "94" by "Back.png"'), fault('covered: "94" by "Front.png"')])
         write(host, "chat_road-1-005-CChatScene-Dim", ["game-host", "CChatScene", "Dim", "CChatScene"],
               [fault(CARET, "(5, 6 7 x 8)"), accepted(TITLE, "a host row", ("host", "CChatScene-Dim", "spill",
                                                                             "Mailbox", "Window"))])
 
         out = subprocess.run([sys.executable, check, build, "--list"], capture_output=True, text=True).stdout
         expected = [
-            "host pictures: 6 (6 checked), 8 findings: blocked 4, overlap 2, spill 2",
+            "host pictures: 7 (7 checked), 10 findings: blocked 4, covered 2, overlap 2, spill 2",
             "  accepted by a host row: 1",
-            "  accepted by a suite row on a picture of the same screen: 3: overlap 2, blocked 1",
-            "  open: 4 in 4 distinct (screen, finding): blocked 3, spill 1",
+            "  accepted by a suite row on a picture of the same screen: 4: overlap 2, blocked 1, covered 1",
+            "  open: 5 in 5 distinct (screen, finding): blocked 3, covered 1, spill 1",
+            'CEnteranceScene\tcovered: "94" by "Front.png"\t1\trank_road-1-007-CEnteranceScene',
             "CFriendScene-CPopupMail\t%s\t1\tfriend_road-1-007-CFriendScene-CPopupMail" % BALL,
             "CHomeScene-CPopupGift\t%s\t1\tgift_road-1-004-CHomeScene-CPopupGift" % BALL,
             "CHomeScene-CPopupMail\t%s\t1\tmail_road-1-003-CHomeScene-CPopupMail" % TITLE,
@@ -86,7 +93,7 @@ def main():
         if ("accepted: the bar lies over the button (as on home/mail_popup)" not in mail
                 or '<div class=fault>spill: &quot;Mailbox&quot;' not in mail):
             failures.append("the contact sheet: the suite's case accepted, the other finding open\n" + mail)
-        if "The host&#x27;s open findings (4 distinct" not in page and "The host's open findings (4 distinct" not in page:
+        if "The host&#x27;s open findings (5 distinct" not in page and "The host's open findings (5 distinct" not in page:
             failures.append("the contact sheet lists the host's open findings\n" + page[:2000])
     for failure in failures:
         print("FAILED: " + failure)
