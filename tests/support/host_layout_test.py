@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The host pictures' findings set against the suites' pictures, over a small build folder of notes made here: a
 finding that a suite picture of the same scene and popup accepts is accepted with that row's reason, wherever it
-stands on the screen, and so is one whose text the row takes as a pattern (a count the data gives); the same finding on another scene, or under a popup of the game's that the suite picture does
-not show, stays open, as does one no suite picture accepts word for word; a popup a suite opens on a stand-in of
-the scene is the same screen, one it opens on another scene is not; a host row's acceptance stands; the
-printed figures count them by kind, and the contact sheet shows the same.
+stands on the screen, and so is one whose text the row takes as a pattern (a count the data gives); the same finding
+on another scene, or under a popup of the game's that the suite picture does not show, stays open, as does one that
+no row of such a picture takes in; a popup a suite opens on a stand-in of the scene is the same screen, one it opens
+on another scene is not; a host row's acceptance stands; the printed figures count them by kind, and the contact
+sheet shows the same.
 
 usage: host_layout_test.py <host_layout.py> <screenshots_index.py>
 """
