@@ -4,8 +4,8 @@ set against the suites' pictures of the same screen.
 
 The host notes each finding of its pictures as the suites' writer does, accepted by the rows of the area "host"
 (which name the picture without its number) or open. An open finding is the suites' accepted case seen again when
-a suite picture shows the same screen (the host picture's popup, when that is one of the game's classes, on the
-same scene or on a stand-in of it that is no other scene; else the host picture's scene) and its note accepts a
+a suite picture shows the same screen (the host picture's scene, whatever popup stands on it, or its popup, when
+that is one of the game's classes, on a stand-in of the scene that is no other scene) and its note accepts a
 finding there by a row whose kind, label and other piece take in the host's finding (a text that the data gives,
 a count or a name, is a pattern in the row). Such a finding is shown as accepted by that row; what remains is open,
 a fault of the road to look at. A row's area and shot are not matched against the host picture: only a row that a
@@ -86,19 +86,19 @@ class Picture:
             elif parts[0] == "accepted" and len(parts) >= 3:
                 self.accepted.append((parts[1], parts[2], tuple(parts[3:])))
 
-    def key(self):
-        """The class a suite picture of the same screen shows: the popup that opened, when it is one of the game's
-        classes, else the scene."""
-        return self.popup if self.popup in self.classes else self.scene
+    def keys(self):
+        """The classes a suite picture of the same screen shows one of: the scene, and the popup that opened when it
+        is one of the game's classes."""
+        return [self.scene] + ([self.popup] if self.popup in self.classes else [])
 
     def same_screen(self, suite):
-        """Whether the suite picture shows this host picture's screen: its popup (one of the game's classes) and no
-        scene but this one's (a suite that opens the popup on a stand-in of the scene shows none), or, without one,
-        its scene."""
-        if self.key() != self.popup:
-            return self.scene in suite.classes
+        """Whether the suite picture shows this host picture's screen: its scene (whatever popup stands on it), or
+        its popup (one of the game's classes) on no scene but this one's (a suite that opens the popup on a stand-in
+        of the scene shows none)."""
+        if self.scene in suite.classes:
+            return True
         scenes = {name for name in suite.classes if name.endswith("Scene")}
-        return self.popup in suite.classes and scenes <= {self.scene}
+        return self.popup in self.classes and self.popup in suite.classes and scenes <= {self.scene}
 
     def screen(self):
         """How the host names the picture's screen: its scene, and the popup that opened on it."""
@@ -132,7 +132,7 @@ class SuiteCases:
     def accepting(self, host_picture, description):
         """(the suite picture, its reason, its row) that accepts the same finding on the same screen, or None."""
         wanted = finding(description)
-        for p in self.by_class.get(host_picture.key(), []):
+        for p in [p for key in host_picture.keys() for p in self.by_class.get(key, [])]:
             if not host_picture.same_screen(p):
                 continue
             for seen, reason, row in p.accepted:

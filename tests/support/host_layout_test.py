@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """The host pictures' findings set against the suites' pictures, over a small build folder of notes made here: a
-finding that a suite picture of the same scene and popup accepts is accepted with that row's reason, wherever it
+finding that a suite picture of the same scene accepts is accepted with that row's reason, wherever it
 stands on the screen, and so is one whose text the row takes as a pattern (a count the data gives); the same finding
-on another scene, or under a popup of the game's that the suite picture does not show, stays open, as does one that
-no row of such a picture takes in; a popup a suite opens on a stand-in of the scene is the same screen, one it opens
+on another scene stays open, as does one that no row of such a picture takes in; a popup a suite opens on a stand-in of the scene is the same screen, one it opens
 on another scene is not; a host row's acceptance stands; the printed figures count them by kind, and the contact
 sheet shows the same.
 
@@ -50,9 +49,10 @@ def main():
         write(host, "mail_road-1-003-CHomeScene-CPopupMail", ["game-host", "CHomeScene", "CPopupMail",
                                                              "CHomeScene CPopupMail CTopBar"],
               [fault(BALL), fault(TITLE)])
-        # The same finding under a popup of the game's that no suite picture of the scene shows: open.
+        # The same scene under another popup of the game's: the scene's case, the popup's own finding open.
         write(host, "gift_road-1-004-CHomeScene-CPopupGift", ["game-host", "CHomeScene", "CPopupGift",
-                                                             "CHomeScene CPopupGift CTopBar"], [fault(BALL)])
+                                                             "CHomeScene CPopupGift CTopBar"],
+              [fault(BALL), fault('spill: "Gift" by "Window"')])
         # On another scene: open; the chat's caret on the chat scene with a popup named by a node: the suite's case.
         write(host, "rank_road-1-002-CRankScene", ["game-host", "CRankScene", "", "CRankScene CTopBar"], [fault(BALL)])
         # A popup the suite opens on a stand-in of the scene: the suite's case; on another scene of the game's: open.
@@ -74,13 +74,13 @@ def main():
 
         out = subprocess.run([sys.executable, check, build, "--list"], capture_output=True, text=True).stdout
         expected = [
-            "host pictures: 7 (7 checked), 10 findings: blocked 4, covered 2, overlap 2, spill 2",
+            "host pictures: 7 (7 checked), 11 findings: blocked 4, spill 3, covered 2, overlap 2",
             "  accepted by a host row: 1",
-            "  accepted by a suite row on a picture of the same screen: 4: overlap 2, blocked 1, covered 1",
-            "  open: 5 in 5 distinct (screen, finding): blocked 3, covered 1, spill 1",
+            "  accepted by a suite row on a picture of the same screen: 5: blocked 2, overlap 2, covered 1",
+            "  open: 5 in 5 distinct (screen, finding): blocked 2, spill 2, covered 1",
             'CEnteranceScene\tcovered: "94" by "Front.png"\t1\trank_road-1-007-CEnteranceScene',
             "CFriendScene-CPopupMail\t%s\t1\tfriend_road-1-007-CFriendScene-CPopupMail" % BALL,
-            "CHomeScene-CPopupGift\t%s\t1\tgift_road-1-004-CHomeScene-CPopupGift" % BALL,
+            'CHomeScene-CPopupGift\tspill: "Gift" by "Window"\t1\tgift_road-1-004-CHomeScene-CPopupGift',
             "CHomeScene-CPopupMail\t%s\t1\tmail_road-1-003-CHomeScene-CPopupMail" % TITLE,
             "CRankScene\t%s\t1\trank_road-1-002-CRankScene" % BALL,
         ]
