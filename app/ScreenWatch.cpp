@@ -67,6 +67,10 @@ struct Watch : stage::Object {
 
 Watch* g_watch = nullptr;  // for the run
 
+// How many still frames past the settling ones a popup's picture waits for its entrance to end (two seconds at the
+// host's sixty frames a second: a popup's entrance takes a fraction of one).
+constexpr int kEntranceFrames = 120;
+
 std::string ClassName(const stage::Object* o) {
     const char* mangled = typeid(*o).name();
     int status = 0;
@@ -366,10 +370,16 @@ void Tick(float) {
     // Still: what shows is taken once (a toast that slides away again is taken too), then the scene settles once
     // nothing shown plays an action that ends. The scene's own first picture waits for that: what its entrance
     // brings in (a tutorial balloon that fades in) is in it, and no picture catches an entrance halfway.
+    // A popup's picture waits, a while at most, for what comes in with it (a balloon that fades in, a window that
+    // scales up) to arrive, as the layout check would find it on its way; a toast that has arrived and waits to
+    // leave is at rest, and one still on its way when the wait is over is taken all the same.
     if (!g_watch->shot && (g_watch->sceneShot || !Animating(scene))) {
-        g_watch->shot = true;
         BannersHidden hidden(scene);
-        Settled(scene);
+        if (!g_watch->sceneShot || g_watch->still >= ScreenWatch::kSettleFrames + kEntranceFrames ||
+            shots::Entrances({scene}, GameApplication::kDesignWidth, GameApplication::kDesignHeight).empty()) {
+            g_watch->shot = true;
+            Settled(scene);
+        }
     }
     if (Animating(scene)) {
         g_watch->settled = false;
