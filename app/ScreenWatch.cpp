@@ -67,6 +67,10 @@ struct Watch : stage::Object {
 
 Watch* g_watch = nullptr;  // for the run
 
+// How many still frames past the settling ones a popup's picture waits for its entrance to end (two seconds at the
+// host's sixty frames a second: a popup's entrance takes a fraction of one).
+constexpr int kEntranceFrames = 120;
+
 std::string ClassName(const stage::Object* o) {
     const char* mangled = typeid(*o).name();
     int status = 0;
@@ -271,6 +275,14 @@ bool DrawShot(const std::string& path) {
     return image->save(path, true);
 }
 
+// The game's own classes shown in the tree (the engine's kinds left out), as the suites' writer notes them beside
+// their pictures: which of those show the same screen and popup as a host picture.
+void GameClasses(const stage::Node* n, std::set<std::string>& out) {
+    if (!n || !n->isVisible()) return;
+    if (GameClass(n)) out.insert(ClassName(n));
+    for (const stage::Node* c : n->children()) GameClasses(c, out);
+}
+
 // The notes beside a picture for the contact sheet: who took it (the host, on which scene, of which popup) and
 // what the layout check finds on it (accepted faults with their reason). The host's pictures are checked against
 // the accepted table's rows of the area "host", by their name without its number ("CHomeScene-CPopupMail").
@@ -281,7 +293,13 @@ void WriteShotNotes(const std::string& png, const std::string& scene, const std:
     std::string shot = stem;
     const std::size_t dash = shot.find('-');
     if (dash != std::string::npos && shot.find_first_not_of("0123456789") == dash) shot = shot.substr(dash + 1);
-    std::ofstream(dir / ("." + stem + ".test"), std::ios::trunc) << "game-host\n" << scene << "\n" << popup << "\n";
+    std::set<std::string> classes;
+    GameClasses(stage::Engine::shared().runningScene(), classes);
+    std::ofstream note(dir / ("." + stem + ".test"), std::ios::trunc);
+    note << "game-host\n" << scene << "\n" << popup << "\n";
+    for (const std::string& name : classes) note << (&name == &*classes.begin() ? "" : " ") << name;
+    note << "\n";
+    note.close();
     const std::vector<shots::LayoutFault> faults = shots::CheckLayout(
         stage::Engine::shared().runningScene(), GameApplication::kDesignWidth, GameApplication::kDesignHeight);
     std::ofstream(dir / ("." + stem + ".layout"), std::ios::trunc) << shots::LayoutNote("host", shot, faults);
@@ -352,10 +370,16 @@ void Tick(float) {
     // Still: what shows is taken once (a toast that slides away again is taken too), then the scene settles once
     // nothing shown plays an action that ends. The scene's own first picture waits for that: what its entrance
     // brings in (a tutorial balloon that fades in) is in it, and no picture catches an entrance halfway.
+    // A popup's picture waits, a while at most, for what comes in with it (a balloon that fades in, a window that
+    // scales up) to arrive, as the layout check would find it on its way; a toast that has arrived and waits to
+    // leave is at rest, and one still on its way when the wait is over is taken all the same.
     if (!g_watch->shot && (g_watch->sceneShot || !Animating(scene))) {
-        g_watch->shot = true;
         BannersHidden hidden(scene);
-        Settled(scene);
+        if (!g_watch->sceneShot || g_watch->still >= ScreenWatch::kSettleFrames + kEntranceFrames ||
+            shots::Entrances({scene}, GameApplication::kDesignWidth, GameApplication::kDesignHeight).empty()) {
+            g_watch->shot = true;
+            Settled(scene);
+        }
     }
     if (Animating(scene)) {
         g_watch->settled = false;

@@ -2,11 +2,17 @@
 """Writes <build>/screenshots/index.html: every screenshot of the suites and of the host's roads by area, each with
 a caption (the program, suite and test that took it, or the road, scene and popup of a host picture) and the layout
 check's findings beside it (open faults first, then the accepted ones with their reason), from the notes the
-writers leave beside each picture, so all screens and what the check says of them can be looked over in one page."""
+writers leave beside each picture, so all screens and what the check says of them can be looked over in one page.
+A host picture's finding that a suite picture of the same screen accepts shows as accepted with that row's reason
+(tests/support/host_layout.py); the host's area opens with its open findings grouped by screen and finding."""
+import collections
 import html
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import host_layout  # noqa: E402
 
 # A host picture as the roads keep it: <road>-<run>-<number>-<scene>[-<popup>].png for the pictures the host takes
 # as screens settle, <road>-<run>-<name>-<scene>.png for those a road asks for.
@@ -57,12 +63,16 @@ def findings(layout):
     return faults, accepted
 
 
-def figure(area, png, note, layout):
+def figure(area, png, note, layout, host_rows=None):
+    """A picture with its caption and findings; a host picture's findings as host_layout.host_findings gives them."""
     stem = png[:-4]
-    parts = ['<figure><a href="%s/%s"><img src="%s/%s" loading=lazy></a><figcaption><b>%s</b><br>%s' % (
-        html.escape(area), html.escape(png), html.escape(area), html.escape(png), html.escape(stem),
-        html.escape(caption(area, stem, note)))]
+    parts = ['<figure id="%s-%s"><a href="%s/%s"><img src="%s/%s" loading=lazy></a><figcaption><b>%s</b><br>%s' % (
+        html.escape(area), html.escape(stem), html.escape(area), html.escape(png), html.escape(area),
+        html.escape(png), html.escape(stem), html.escape(caption(area, stem, note)))]
     found = findings(layout)
+    if found is not None and host_rows is not None:
+        found = ([d for d, state, _ in host_rows if state == "open"],
+                 [(d, reason) for d, state, reason in host_rows if state != "open"])
     if found is None:
         parts.append('<div class=none>not checked</div>')
     else:
@@ -78,10 +88,30 @@ def figure(area, png, note, layout):
     return "".join(parts), (len(found[0]) if found else 0), (len(found[1]) if found else 0)
 
 
+def host_open(host_rows, notes):
+    """The host's open findings grouped by screen and finding, each with links to the pictures that show it."""
+    groups = collections.defaultdict(list)
+    for png, rows in host_rows.items():
+        for d, state, _ in rows:
+            if state == "open":
+                groups[(notes[png].screen(), host_layout.finding(d))].append(png[:-4])
+    if not groups:
+        return "<p>The host's pictures: no open findings.</p>"
+    parts = ["<p>The host's open findings (%d distinct, by screen):</p><ul>" % len(groups)]
+    for (screen, what), stems in sorted(groups.items()):
+        links = " ".join('<a href="#host-%s">%s</a>' % (html.escape(s), html.escape(s)) for s in sorted(stems))
+        parts.append("<li class=fault>%s: %s<br><small>%s</small></li>" % (html.escape(screen), html.escape(what),
+                                                                           links))
+    return "".join(parts) + "</ul>"
+
+
 def main():
     shots = os.path.join(sys.argv[1] if len(sys.argv) > 1 else "build", "screenshots")
     if not os.path.isdir(shots):
         return 0
+    all_pictures = host_layout.pictures(shots)
+    host_rows = host_layout.host_findings(all_pictures)
+    host_notes = {p.png: p for p in all_pictures if p.area == host_layout.HOST}
     body = []
     totals = [0, 0, 0]  # pictures, open faults, accepted faults
     for area in sorted(os.listdir(shots)):
@@ -92,10 +122,13 @@ def main():
         if not pictures:
             continue
         body.append("<h2>%s (%d)</h2>" % (html.escape(area), len(pictures)))
+        if area == host_layout.HOST:
+            body.append(host_open(host_rows, host_notes))
         for png in pictures:
             note = read_lines(os.path.join(folder, "." + png[:-4] + ".test"))
             layout = read_lines(os.path.join(folder, "." + png[:-4] + ".layout"))
-            text, faults, accepted = figure(area, png, note, layout)
+            rows = host_rows.get(png) if area == host_layout.HOST else None
+            text, faults, accepted = figure(area, png, note, layout, rows)
             body.append(text)
             totals[0] += 1
             totals[1] += faults

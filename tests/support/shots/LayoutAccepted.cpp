@@ -7,6 +7,9 @@ namespace shots {
 // it stands; a row goes when its screen or its test is mended.
 
 // The reasons the rows of one cause share.
+constexpr const char* kEliteGroupName =
+    "an elite cup group's club name stands in a box of 65 by 16 points, as the groups' board gives it: it holds about "
+    "eight letters, so the game peer's longer club names (a town and a number) show their start";
 constexpr const char* kCardName =
     "a player card's name box is 75 by 13 points at the card's scale, centred, as the card's label table gives it: it "
     "holds about ten letters, so a longer sample name shows its first word";
@@ -407,6 +410,10 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
+    // The host's pictures (by their name without its number, or the name a road gives them before the scene) of
+    // what the game peer's data shows.
+    {"host", "*CEliteWorldcupScene", "spill", "* [0-9]*", "", kEliteGroupName},
+    {"host", "*CEliteWorldcupScene", "spill", "Northgate", "", kEliteGroupName},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
