@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -789,7 +790,29 @@ TEST_F(LoginStage, TheCompletionShowsTheDateInLocalTimeAndTheFirstPlayersArrive)
     RunUntil([login] { return login->state() == CLogin::STATE_FIRST_PLAYERS; });
     EXPECT_EQ(login->cardPhase(), 3);
     EXPECT_FALSE(login->benchFollow());
-    EXPECT_TRUE(login->sprite("Button1")->isVisible());
+    stage::LevelSprite* bottom = login->sprite("Button1");
+    EXPECT_TRUE(bottom->isVisible());
+
+    // The button that enters the game is seen where it is tapped: no piece of a bench card stands over it (the
+    // bench row was placed over it and hid it whole).
+    const stage::Rect button = bottom->worldBoundingBox();
+    std::function<void(stage::Node*, int)> clear = [&](stage::Node* n, int card) {
+        if (!n->isVisible()) return;
+        if (dynamic_cast<stage::Sprite*>(n)) {
+            EXPECT_FALSE(n->worldBoundingBox().intersects(button)) << "bench card " << card << " over the button";
+        }
+        for (stage::Node* k : n->children()) clear(k, card);
+    };
+    int bench = 0;
+    for (int i = CTeamManager::kStarters; i < CTeamManager::kStarters + 7; ++i) {
+        stage::Layer* card = board->CardLayer(i);
+        ASSERT_NE(card, nullptr) << i;
+        ASSERT_TRUE(card->isVisible()) << i;
+        clear(card, i);
+        ++bench;
+    }
+    EXPECT_EQ(bench, 7);
+    Screenshot("club", "first_players_enter_button");
 }
 
 TEST_F(LoginStage, TheBottomButtonEntersHomeThroughTheLoadingScene) {
