@@ -619,6 +619,12 @@ TEST_F(LegendMatchTest, CommentInputStepsAndTheWireBytes) {
     EXPECT_FALSE(d->keyboardShown());
     EXPECT_FALSE(input->HintLabel()->isVisible());
     EXPECT_EQ(input->Field()->characterCount(), 24u);
+    // The longest comment stands inside the box it is typed in, from its first character (the box began right of
+    // the field, so the text started outside it).
+    const stage::Rect box = input->Loader()->sprite("Box")->worldBoundingBox();
+    const stage::Rect typed = input->Field()->worldBoundingBox();
+    EXPECT_GE(typed.minX(), box.minX());
+    EXPECT_LE(typed.maxX(), box.maxX());
     shots::RunToRest(*d);
     Screenshot("leagues", "legend_comment_edit");
     TapNode(input->Loader()->sprite("Btn0"));

@@ -263,8 +263,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "elite_page0_registered", "spill", "Hugo Janek", "sg_gk", kOnIcon},
     {"leagues", "elite_page0_registered", "spill", "Ivo Kerrin", "sg_gk", kOnIcon},
     {"leagues", "slp_shop_product_popup", "spill", "Legend item", "Body3", kOnIcon},
-    {"leagues", "legend_comment_confirm", "spill", "中中中中中中中中中中中中中中中中中中中中中中中中", "Box", kOnIcon},
-    {"leagues", "legend_comment_edit", "spill", "中中中中中中中中中中中中中中中中中中中中中中中中", "Box", kOnIcon},
     {"matchflow", "entrance_challenge_marks_item", "spill", "2pcs", "sh_itemcard_back2", kOnIcon},
     {"matchflow", "item_panel_open", "spill", "3pcs", "sh_itemcard_back2", kOnIcon},
     {"result", "levelup_popup", "spill", "97", "Guage", kOnIcon},
