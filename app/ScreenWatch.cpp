@@ -275,14 +275,6 @@ bool DrawShot(const std::string& path) {
     return image->save(path, true);
 }
 
-// The game's own classes shown in the tree (the engine's kinds left out), as the suites' writer notes them beside
-// their pictures: which of those show the same screen and popup as a host picture.
-void GameClasses(const stage::Node* n, std::set<std::string>& out) {
-    if (!n || !n->isVisible()) return;
-    if (GameClass(n)) out.insert(ClassName(n));
-    for (const stage::Node* c : n->children()) GameClasses(c, out);
-}
-
 // The notes beside a picture for the contact sheet: who took it (the host, on which scene, of which popup) and
 // what the layout check finds on it (accepted faults with their reason). The host's pictures are checked against
 // the accepted table's rows of the area "host", by their name without its number ("CHomeScene-CPopupMail").
@@ -293,13 +285,9 @@ void WriteShotNotes(const std::string& png, const std::string& scene, const std:
     std::string shot = stem;
     const std::size_t dash = shot.find('-');
     if (dash != std::string::npos && shot.find_first_not_of("0123456789") == dash) shot = shot.substr(dash + 1);
-    std::set<std::string> classes;
-    GameClasses(stage::Engine::shared().runningScene(), classes);
-    std::ofstream note(dir / ("." + stem + ".test"), std::ios::trunc);
-    note << "game-host\n" << scene << "\n" << popup << "\n";
-    for (const std::string& name : classes) note << (&name == &*classes.begin() ? "" : " ") << name;
-    note << "\n";
-    note.close();
+    std::ofstream(dir / ("." + stem + ".test"), std::ios::trunc)
+        << "game-host\n" << scene << "\n" << popup << "\n"
+        << shots::ShownGameClasses({stage::Engine::shared().runningScene()}) << "\n";
     const std::vector<shots::LayoutFault> faults = shots::CheckLayout(
         stage::Engine::shared().runningScene(), GameApplication::kDesignWidth, GameApplication::kDesignHeight);
     std::ofstream(dir / ("." + stem + ".layout"), std::ios::trunc) << shots::LayoutNote("host", shot, faults);

@@ -119,9 +119,6 @@ TEST_F(MarketTrading, TouchesBesideTheTradePopupReachNeitherTheTabsNorTheRowsUnd
     ASSERT_TRUE(table->isTouchEnabled()) << "five offers scroll";
     const stage::Rect band = table->worldBoundingBox();
     CPopupMarket* popup = market()->GetPopup();
-    const auto beside = [&](stage::Node* piece, const stage::Rect& within, stage::GlPt* at) {
-        return BesideThePopup(popup, piece, within, at);
-    };
     const stage::Rect screen(0, 0, 569, 853);
     // The rows shown: each one's panel and button.
     struct Row {
@@ -164,7 +161,7 @@ TEST_F(MarketTrading, TouchesBesideTheTradePopupReachNeitherTheTabsNorTheRowsUnd
     for (int tab = 1; tab <= 3; ++tab) {
         SCOPED_TRACE(tab);
         stage::GlPt at;
-        ASSERT_TRUE(beside(market()->GetLoader()->sprite("Tab" + std::to_string(tab)), screen, &at))
+        ASSERT_TRUE(BesideThePopup(popup, market()->GetLoader()->sprite("Tab" + std::to_string(tab)), screen, &at))
             << "the tab shows above the window";
         d->tap(at);
         d->frames(2);
@@ -175,13 +172,13 @@ TEST_F(MarketTrading, TouchesBesideTheTradePopupReachNeitherTheTabsNorTheRowsUnd
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         stage::GlPt at;
-        if (beside(rows[i].button, band, &at)) {
+        if (BesideThePopup(popup, rows[i].button, band, &at)) {
             ++buttons;
             d->tap(at);
             d->frames(2);
             expectUnmoved();
         }
-        ASSERT_TRUE(beside(rows[i].panel, band, &at)) << "the row shows beside the window";
+        ASSERT_TRUE(BesideThePopup(popup, rows[i].panel, band, &at)) << "the row shows beside the window";
         if (i == 0) first = at;
         drag(at);
         expectUnmoved();

@@ -803,15 +803,12 @@ TEST_F(LoginStage, TheCompletionShowsTheDateInLocalTimeAndTheFirstPlayersArrive)
         }
         for (stage::Node* k : n->children()) clear(k, card);
     };
-    int bench = 0;
     for (int i = CTeamManager::kStarters; i < CTeamManager::kStarters + 7; ++i) {
         stage::Layer* card = board->CardLayer(i);
         ASSERT_NE(card, nullptr) << i;
         ASSERT_TRUE(card->isVisible()) << i;
         clear(card, i);
-        ++bench;
     }
-    EXPECT_EQ(bench, 7);
     Screenshot("club", "first_players_enter_button");
 }
 

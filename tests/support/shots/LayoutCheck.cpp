@@ -713,6 +713,23 @@ bool IsAccepted(const std::string& area, const std::string& shot, const LayoutFa
     return AcceptedRow(area, shot, fault) != nullptr;
 }
 
+namespace {
+void AddGameClasses(const stage::Node* n, std::set<std::string>& out) {
+    if (!n || !n->isVisible()) return;
+    std::string name = ClassOf(n);
+    if (name.compare(0, 7, "stage::") != 0) out.insert(std::move(name));
+    for (const stage::Node* c : n->children()) AddGameClasses(c, out);
+}
+}  // namespace
+
+std::string ShownGameClasses(const std::vector<stage::Node*>& roots) {
+    std::set<std::string> classes;
+    for (const stage::Node* root : roots) AddGameClasses(root, classes);
+    std::string line;
+    for (const std::string& name : classes) line += (line.empty() ? "" : " ") + name;
+    return line;
+}
+
 std::string LayoutNote(const std::string& area, const std::string& shot, const std::vector<LayoutFault>& faults) {
     std::string note;
     for (const LayoutFault& f : faults) {

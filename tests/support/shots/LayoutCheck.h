@@ -86,6 +86,11 @@ std::string RowFields(const AcceptedFault& row);
 // Every row of the accepted table so, a line each.
 std::string AcceptedRows();
 
+// The game's own classes shown under the roots (the engine's kinds left out), sorted and space-separated: the line
+// of a picture's note that says which screens and popups it holds, so that a host picture can be set beside the
+// suites' pictures of the same screen (tests/support/host_layout.py).
+std::string ShownGameClasses(const std::vector<stage::Node*>& roots);
+
 // The note the contact sheet shows beside the picture <area>/<shot>: a line per fault, "fault<TAB>description" or
 // "accepted<TAB>description<TAB>reason<TAB>" and the row's fields (which the stale-row check of the accepted table
 // reads: tests/support/stale_layout_rows.py).

@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <typeinfo>
 
 #include "LayoutCheck.h"
 #include "stage/Canvas.h"
@@ -23,35 +19,15 @@ namespace {
 
 constexpr float kScreenWidth = 569, kScreenHeight = 853;  // the design size, in points and pixels
 
-std::string ClassName(const stage::Node* n) {
-    int status = 0;
-    char* plain = abi::__cxa_demangle(typeid(*n).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && plain ? plain : typeid(*n).name();
-    std::free(plain);
-    return name;
-}
-
-// The game's own classes shown in the trees (the engine's kinds left out): which screens and popups the picture
-// holds, so that a host picture of the same screen and popup can be set beside it (tests/support/host_layout.py).
-void GameClasses(const stage::Node* n, std::set<std::string>& out) {
-    if (!n->isVisible()) return;
-    const std::string name = ClassName(n);
-    if (name.compare(0, 7, "stage::") != 0) out.insert(name);
-    for (const stage::Node* c : n->children()) GameClasses(c, out);
-}
-
 // The contact sheet's note beside the picture: the program, the suite and the test that took it, and the game's
 // classes the picture shows, space-separated.
 void WriteNote(const std::filesystem::path& png, const std::vector<stage::Node*>& roots) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::set<std::string> classes;
-    for (const stage::Node* root : roots) GameClasses(root, classes);
     std::ofstream note(png.parent_path() / ("." + png.stem().string() + ".test"), std::ios::trunc);
     note << program_invocation_short_name << '\n'
          << (test ? test->test_suite_name() : "") << '\n'
-         << (test ? test->name() : "") << '\n';
-    for (const std::string& name : classes) note << (&name == &*classes.begin() ? "" : " ") << name;
-    note << '\n';
+         << (test ? test->name() : "") << '\n'
+         << ShownGameClasses(roots) << '\n';
 }
 
 }  // namespace
