@@ -161,20 +161,28 @@ def host_findings(all_pictures):
     return out
 
 
+def open_groups(found, host):
+    """The open findings of host_findings grouped by (screen, finding): the picture stems that show each."""
+    groups = collections.defaultdict(list)
+    for png, rows in found.items():
+        for d, state, _ in rows:
+            if state == "open":
+                groups[(host[png].screen(), finding(d))].append(png[:-4])
+    return groups
+
+
 def report(shots, listing):
     all_pictures = pictures(shots)
     found = host_findings(all_pictures)
     host = {p.png: p for p in all_pictures if p.area == HOST}
     states = collections.Counter()
     kinds = {state: collections.Counter() for state in ("all", "host row", "suite row", "open")}
-    groups = collections.defaultdict(list)
     for png, rows in found.items():
         for d, state, _ in rows:
             states[state] += 1
             kinds["all"][kind_of(d)] += 1
             kinds[state][kind_of(d)] += 1
-            if state == "open":
-                groups[(host[png].screen(), finding(d))].append(png[:-4])
+    groups = open_groups(found, host)
 
     def by_kind(counter):
         return ", ".join("%s %d" % (k, n) for k, n in sorted(counter.items(), key=lambda kv: (-kv[1], kv[0])))

@@ -5,7 +5,6 @@ check's findings beside it (open faults first, then the accepted ones with their
 writers leave beside each picture, so all screens and what the check says of them can be looked over in one page.
 A host picture's finding that a suite picture of the same screen accepts shows as accepted with that row's reason
 (tests/support/host_layout.py); the host's area opens with its open findings grouped by screen and finding."""
-import collections
 import html
 import os
 import re
@@ -90,11 +89,7 @@ def figure(area, png, note, layout, host_rows=None):
 
 def host_open(host_rows, notes):
     """The host's open findings grouped by screen and finding, each with links to the pictures that show it."""
-    groups = collections.defaultdict(list)
-    for png, rows in host_rows.items():
-        for d, state, _ in rows:
-            if state == "open":
-                groups[(notes[png].screen(), host_layout.finding(d))].append(png[:-4])
+    groups = host_layout.open_groups(host_rows, notes)
     if not groups:
         return "<p>The host's pictures: no open findings.</p>"
     parts = ["<p>The host's open findings (%d distinct, by screen):</p><ul>" % len(groups)]
