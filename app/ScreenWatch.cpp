@@ -286,7 +286,9 @@ void WriteShotNotes(const std::string& png, const std::string& scene, const std:
     const std::size_t dash = shot.find('-');
     if (dash != std::string::npos && shot.find_first_not_of("0123456789") == dash) shot = shot.substr(dash + 1);
     std::ofstream(dir / ("." + stem + ".test"), std::ios::trunc)
-        << "game-host\n" << scene << "\n" << popup << "\n"
+        << "game-host\n"
+        << scene << "\n"
+        << popup << "\n"
         << shots::ShownGameClasses({stage::Engine::shared().runningScene()}) << "\n";
     const std::vector<shots::LayoutFault> faults = shots::CheckLayout(
         stage::Engine::shared().runningScene(), GameApplication::kDesignWidth, GameApplication::kDesignHeight);
