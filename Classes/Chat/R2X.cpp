@@ -9,6 +9,7 @@
 #include "ChatBody.h"
 #include "ChatRoles.h"
 #include "GameStrings.h"
+#include "impl/BRXClient.h"
 #include "r4x/R4XNet.h"
 #include "stage/Clock.h"
 #include "stage/FileUtils.h"
@@ -36,7 +37,10 @@ R2X::~R2X() {
 void R2X::Prepare() {
     if (m_bPrepared) return;
     m_bPrepared = true;
+    // The chat's session clock and the realtime client's keep-alive both run on the engine's clock, so a pinned
+    // clock governs them too. The engine's clock may be read from the client's threads.
     R4XNet::set_time_source([] { return stage::Clock::nowSeconds(); });
+    qmo::brx::client::set_time_source([] { return stage::Clock::nowSeconds(); });
     stage::ResetRegistry::onReset([] { R2X::m_Inst.Reset(); });
 }
 

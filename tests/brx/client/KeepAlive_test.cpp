@@ -2,6 +2,7 @@
 // is quiet, pongs that keep the connection up, the close at close-wait, and the keep-alive window.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ctime>
 
 #include "ClientTestSupport.h"
@@ -155,6 +156,47 @@ TEST_F(KeepAlive, OptionsSetTheLimits) {
     EXPECT_EQ(p->get_ping_period_seconds(), 2.0);
     ASSERT_TRUE(client_->set_options({{static_cast<BRXLibraryOptionKeys>(7), 1}}));  // other keys: no effect
     EXPECT_EQ(s->get_close_wait_seconds(), 6.0);
+}
+
+// The caller's clock, set while a test runs and handed back to the system's after it.
+class PinnedClock {
+public:
+    explicit PinnedClock(int64_t start) : now_(start) {
+        qmo::brx::client::set_time_source([this] { return now_.load(); });
+    }
+    ~PinnedClock() { qmo::brx::client::set_time_source({}); }
+    void set(int64_t seconds) { now_ = seconds; }
+
+private:
+    std::atomic<int64_t> now_;
+};
+
+TEST(KeepAlivePinnedClock, TheCallersClockStampsThePingsAndTimesTheClose) {
+    PinnedClock clock(1700000000);  // November 2023, far from today
+    RealtimePeer peer;
+    peer.set_answering(false);
+    peer.set_answer_pings(false);
+    ClientPtr client = NewClient();
+    EventLog log(client.get());
+    ASSERT_TRUE(client->set_options({{kCloseWaitSeconds, kCloseWait}}));
+    ASSERT_TRUE(client->connect("127.0.0.1", peer.port()));
+    ASSERT_TRUE(log.wait_count(CONNECT));
+    ASSERT_TRUE(peer.wait_connections(1));
+    peer.send_notice("last word");
+    ASSERT_TRUE(log.wait_message(kNtfNotice, 1));
+
+    // One second of quiet on the caller's clock: a ping, stamped with that clock.
+    clock.set(1700000001);
+    ASSERT_TRUE(peer.wait_kind(1, 10, 1, milliseconds(5000)));
+    pcu::Pong ping;
+    ASSERT_TRUE(RealtimePeer::parse(peer.frames_of(1, 10)[0].body, &ping));
+    EXPECT_EQ(ping.time_stamp, 1700000001);
+    log.drain();
+    EXPECT_EQ(log.count(DISCONNECT), 0u);
+
+    // Close-wait reached on the caller's clock, however little real time has passed.
+    clock.set(1700000003);
+    EXPECT_TRUE(log.wait_count(DISCONNECT, 1, milliseconds(5000)));
 }
 
 TEST(TimeUtil, SpentTimeNeverCountsBackwards) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ enum BRXLibraryOptionKeys : int32_t {
     // before keep-alive pings start and the ping period.
     kCloseWaitSeconds = 0,
 };
+
+// The calendar clock the library reads, in whole seconds since the epoch: the keep-alive pings' stamps and
+// periods, the idle supervision's close-wait, the keep-alive window, the log's time stamps and the seed of the
+// random first host. Called from the library's threads, so the source must be safe to call from any thread; an
+// empty one gives the system clock back. Every client of the process shares it.
+void set_time_source(std::function<int64_t()> now);
 
 class BRXClient : private boost::noncopyable {
 public:

@@ -22,7 +22,7 @@ BRXConditionSupervisor::BRXConditionSupervisor(BRXClientImpl* c)
       client(c) {}
 
 void BRXConditionSupervisor::received_message(int16_t, int16_t) {
-    last_receive_time = std::time(nullptr);
+    last_receive_time = TimeUtil::now();
 }
 
 int32_t BRXConditionSupervisor::condition() {

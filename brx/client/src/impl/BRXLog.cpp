@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "impl/BRXCompositeLogger.h"
+#include "impl/TimeUtil.h"
 
 namespace qmo {
 namespace brx {
@@ -34,7 +35,7 @@ BRXLog::~BRXLog() {
 }
 
 std::string BRXLog::header() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = TimeUtil::now();
     std::tm local;
     localtime_r(&now, &local);
     char text[64];

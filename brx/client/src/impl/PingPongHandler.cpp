@@ -28,14 +28,14 @@ bool MakeKeepAliveFrame(std::string* frame, int64_t stamp, int16_t type) {
 
 PingPongHandler::PingPongHandler(BRXClientImpl* c, double period)
     : ping_period_seconds(period),
-      last_ping_time(std::time(nullptr)),
+      last_ping_time(TimeUtil::now()),
       alive_seconds(kUnlimited),
       alive_since(0),
       client(c) {}
 
 void PingPongHandler::set_ping_alive_seconds(double seconds) {
     alive_seconds = seconds;
-    alive_since = seconds == kUnlimited ? 0 : std::time(nullptr);
+    alive_since = seconds == kUnlimited ? 0 : TimeUtil::now();
 }
 
 bool PingPongHandler::window_open() {
@@ -51,14 +51,14 @@ double PingPongHandler::get_ping_period_seconds() {
 void PingPongHandler::send_period_ping_message() {
     if (!TimeUtil::is_over_spent_time(get_ping_period_seconds(), last_ping_time)) return;
     if (!window_open()) return;
-    send_ping(std::time(nullptr));
+    send_ping(TimeUtil::now());
 }
 
 void PingPongHandler::send_ping(int64_t now) {
     std::string frame;
     if (!make_ping_message(&frame, now)) return;
     client->push_send_queue(frame);
-    last_ping_time = std::time(nullptr);
+    last_ping_time = TimeUtil::now();
 }
 
 void PingPongHandler::send_pong(int64_t time_stamp) {

@@ -22,6 +22,7 @@
 #include "impl/Obfuscation.h"
 #include "impl/PingPongHandler.h"
 #include "impl/PrivateMessageHandler.h"
+#include "impl/TimeUtil.h"
 #include "impl/linux/SocketUtil.h"
 
 namespace qmo {
@@ -100,7 +101,7 @@ bool BRXClientImpl::connect(const std::string& host, uint16_t port) {
 
 bool BRXClientImpl::connect(const std::vector<std::string>& hosts, uint16_t port) {
     if (hosts.empty() || get_state_safe() != kStateNone) return false;
-    srand48(std::time(nullptr));
+    srand48(TimeUtil::now());
     size_t k = static_cast<size_t>(lrand48()) % hosts.size();
     return connect_from(hosts, port, k);
 }
