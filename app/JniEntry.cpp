@@ -39,8 +39,8 @@ void setUpFolders() {
     }
     const std::string writable = PlatformBridge::shared()->getWritablePath();
     if (!writable.empty()) files.setWritablePath(writable);
-    // "TempReposit.sqlite" lives in the application's data folder.
-    ZKSQLiteHelper::setDataFolderSource(&PlatformBridge::getDataFolderPath);
+    // "TempReposit.sqlite" lives in the application's data folder, which the Java side names from here on.
+    ZKSQLiteHelper::setDataFolder(PlatformBridge::getDataFolderPath());
 }
 }  // namespace
 

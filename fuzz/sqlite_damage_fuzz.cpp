@@ -100,7 +100,7 @@ void Setup() {
     }
     stage::FileUtils::shared().setSearchPaths({g_root + "package/"});
     stage::FileUtils::shared().setWritablePath(g_root + "work/");
-    ZKSQLiteHelper::setDataFolderSource(&DataFolder);
+    ZKSQLiteHelper::setDataFolder(DataFolder());
 }
 
 // Puts the bytes in place as a new file (a new identity, as a replaced copy has).

@@ -110,7 +110,7 @@ int firstRowInt(const std::string& db, const std::string& table, const std::stri
     return row ? row->getInt(column) : 0;
 }
 
-ZKSQLiteHelper::FolderSource g_dataFolderSource = nullptr;
+std::string g_dataFolder;  // empty: the engine's writable path
 
 // The read batch this thread holds: its database's name (empty: none) and the working copy resolved for it at
 // its start.
@@ -236,8 +236,8 @@ std::string ZKSQLiteHelper::quoteName(const std::string& name) {
     return q + "\"";
 }
 
-void ZKSQLiteHelper::setDataFolderSource(FolderSource source) {
-    g_dataFolderSource = source;
+void ZKSQLiteHelper::setDataFolder(const std::string& folder) {
+    g_dataFolder = folder;
 }
 
 namespace {
@@ -529,7 +529,7 @@ int ZKSQLiteHelper::GetPlayerColorContrast(int color) {
 }
 
 std::string ZKSQLiteHelper::dataFolder() {
-    return g_dataFolderSource ? g_dataFolderSource() : stage::FileUtils::shared().writablePath();
+    return g_dataFolder.empty() ? stage::FileUtils::shared().writablePath() : g_dataFolder;
 }
 
 void setAsideDamagedCopy(const std::string& name, const std::string& path) {

@@ -88,10 +88,9 @@ public:
     // Identifier quoted for SQL ("App ID" -> "\"App ID\"").
     static std::string quoteName(const std::string& name);
 
-    // Where "TempReposit.sqlite" lives: the application's data folder, ending with "/". The platform layer
-    // installs its data-folder lookup here; until it does, the engine's writable path stands in.
-    using FolderSource = std::string (*)();
-    static void setDataFolderSource(FolderSource source);
+    // Where "TempReposit.sqlite" lives: the application's data folder, ending with "/". The application root
+    // hands it down once at start-up; while none is set (an empty folder), the engine's writable path stands in.
+    static void setDataFolder(const std::string& folder);
     static std::string dataFolder();
 };
 

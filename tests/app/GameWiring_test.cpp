@@ -132,6 +132,68 @@ TEST(GameWiringTree, NoHookTableIsLeft) {
     EXPECT_TRUE(found.empty()) << "hook tables left: " << ::testing::PrintToString(found);
 }
 
+// A stored callable is a setter, installer or registration whose parameters take a function pointer (written
+// out or through an alias of the header) or a std::function: something is kept to be called later, a way up
+// beside the roles. Returns the setters' names, in the order of the text.
+std::vector<std::string> CallableSetters(const std::string& text) {
+    std::set<std::string> aliases;
+    static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*[^;]*\(\s*\*\s*\)\s*\()");
+    static const std::regex typedefd(R"(\btypedef\b[^;]*\(\s*\*\s*(\w+)\s*\)\s*\()");
+    for (const std::regex* r : {&alias, &typedefd})
+        for (std::sregex_iterator m(text.begin(), text.end(), *r), end; m != end; ++m) aliases.insert((*m)[1]);
+    // The name of a function that keeps what it is given: set..., install..., register..., on..., or ...Set...
+    static const std::regex setter(R"(\b((?:[Ss]et|[Ii]nstall|[Rr]egister|on[A-Z])\w*|\w+Set[A-Z]\w*)\s*\()");
+    std::vector<std::string> found;
+    for (std::sregex_iterator m(text.begin(), text.end(), setter), end; m != end; ++m) {
+        // The parameter list, up to its closing bracket (a function pointer's own brackets included).
+        std::size_t at = static_cast<std::size_t>(m->position(0) + m->length(0)), depth = 1, stop = at;
+        while (stop < text.size() && depth > 0) {
+            if (text[stop] == '(') ++depth;
+            if (text[stop] == ')') --depth;
+            ++stop;
+        }
+        const std::string params = text.substr(at, stop - at);
+        static const std::regex pointer(R"(\(\s*\*\s*\w*\s*\)\s*\()");
+        bool callable = params.find("std::function<") != std::string::npos || std::regex_search(params, pointer);
+        for (const std::string& a : aliases)
+            if (std::regex_search(params, std::regex("\\b" + a + "\\b"))) callable = true;
+        if (callable) found.push_back((*m)[1]);
+    }
+    return found;
+}
+
+// No setter in the game, the platform or the application keeps a callable: the data folder, the last such hook,
+// is handed down once at start-up. What stays is listed with why; a new one needs a role instead, or its row here.
+// (The engine's own registries, such as ResetRegistry::onReset and the test driver's readers, and the realtime
+// libraries' time sources live below these folders and are not walked.)
+TEST(GameWiringTree, NoSetterKeepsACallable) {
+    EXPECT_EQ(CallableSetters("class ZKExample {\npublic:\n    using FolderSource = std::string (*)();\n"
+                              "    static void setDataFolderSource(FolderSource source);\n};\n"),
+              std::vector<std::string>{"setDataFolderSource"});
+    EXPECT_EQ(CallableSetters("    static void installSound(std::function<void(int)> play);\n"
+                              "    static void onTick(void (*tick)(float dt));\n"),
+              (std::vector<std::string>{"installSound", "onTick"}));
+    EXPECT_TRUE(CallableSetters("    static void setDataFolder(const std::string& folder);\n"
+                                "    int LevelSpanOf(int level, LevelExpFn lookup);\n")
+                    .empty());
+
+    const std::set<std::string> allowed = {
+        // The scene table: each scene's maker, registered once by its own file; the factory calls down, not up.
+        "Classes/UI/Scene/JQSceneTable.h: Register",
+        // The socket layer's read and write callbacks and its log listener, the platform's socket interface as
+        // the network core calls it.
+        "Classes/Net/MC_net.h: MC_netSetReadCB",
+        "Classes/Net/MC_net.h: MC_netSetWriteCB",
+        "Classes/Net/MC_net.h: MC_knlSetListener",
+    };
+    std::set<std::string> found;
+    const std::vector<Header> headers = Headers({"Classes", "app", "platform"});
+    EXPECT_GT(headers.size(), 300u) << "the walk reached the tree";
+    for (const Header& h : headers)
+        for (const std::string& name : CallableSetters(h.text)) found.insert(h.path + ": " + name);
+    EXPECT_EQ(found, allowed);
+}
+
 // Every role a header of the game or the platform declares (a class with `static Role* Installed()`) has its row
 // above, so the wiring suite sees it installed.
 TEST(GameWiringTree, EveryRoleDeclaredHasItsRow) {

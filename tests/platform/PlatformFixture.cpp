@@ -19,7 +19,7 @@ void PlatformFixture::start() {
     stage::DriverOptions options;
     options.resourceRoot = m_sandbox.resourceRoot();
     m_driver = std::make_unique<stage::TestDriver>(options);
-    ZKSQLiteHelper::setDataFolderSource(nullptr);  // the repository lives in the driver's writable folder
+    ZKSQLiteHelper::setDataFolder("");  // the repository lives in the driver's writable folder
     // The product's wiring, with a platform role over it that each suite scripts.
     GameWiring::InstallAll();
     m_platformRole = std::make_unique<ScriptedPlatformRole>();

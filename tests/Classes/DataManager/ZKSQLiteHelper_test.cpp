@@ -539,14 +539,13 @@ TEST_P(ZKSQLiteHelperPath, RepositoryLivesInTheDataFolder) {
     EXPECT_EQ(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)->at<Dict>(0)->getString("seq"),
               "7");
 
-    static std::string folder;
-    folder = box.writablePath() + "data-folder/";
+    const std::string folder = box.writablePath() + "data-folder/";
     fs::create_directories(folder);
-    ZKSQLiteHelper::setDataFolderSource([] { return folder; });
+    ZKSQLiteHelper::setDataFolder(folder);
     EXPECT_EQ(resourcePath("TempReposit.sqlite"), folder + "TempReposit.sqlite");
     EXPECT_TRUE(fs::exists(folder + "TempReposit.sqlite"));
     EXPECT_TRUE(isOkOnly(ZKSQLiteHelper::selectQuery("TempReposit.sqlite", "AlarmSet", nullptr)));
-    ZKSQLiteHelper::setDataFolderSource(nullptr);
+    ZKSQLiteHelper::setDataFolder("");
 }
 
 TEST(ZKSQLiteHelperColours, LookupsByEmblemAndColour) {
@@ -772,9 +771,8 @@ TEST_P(ZKSQLiteHelperPath, UnwritableFolderReadsThePackagedDatabaseReadOnly) {
     const std::string plain = box.writablePath() + "plain-file";
     std::ofstream(plain) << "not a folder";
     stage::FileUtils::shared().setWritablePath(plain + "/writable/");
-    static std::string folder;
-    folder = plain + "/data/";
-    ZKSQLiteHelper::setDataFolderSource([] { return folder; });
+    const std::string folder = plain + "/data/";
+    ZKSQLiteHelper::setDataFolder(folder);
     const std::string package = box.resourceRoot() + "data/SqliteDB/";
     const auto packageBytes = [&](const char* name) {
         std::ifstream in(package + name, std::ios::binary);
@@ -797,7 +795,7 @@ TEST_P(ZKSQLiteHelperPath, UnwritableFolderReadsThePackagedDatabaseReadOnly) {
             ZKSQLiteHelper::insertQuery("TempReposit.sqlite", "AlarmSet", dictOf({{"type", "Item"}, {"seq", "7"}})));
     }
     const std::string log = testing::internal::GetCapturedStderr();
-    ZKSQLiteHelper::setDataFolderSource(nullptr);
+    ZKSQLiteHelper::setDataFolder("");
     const auto count = [&](const std::string& what) {
         std::size_t n = 0;
         for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
