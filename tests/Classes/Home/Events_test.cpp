@@ -125,6 +125,9 @@ TEST_F(EventStage, ThePopupPagesThroughThePictureNoticesAndTheTickStoresTheDay) 
     WritePicture("Notice_Main_00.png", 215, 900);  // the third has no large picture
     stage::Settings::shared().setDouble("Notice_02", 1700000000.0);
     d->setWallClock(kMay3);
+    // The chat connects on that day: the realtime client's idle supervision runs on the same clock, so a jump of
+    // years under a connected chat would close it as quiet for that long.
+    StartChat();
     net->today_attend_status = 1;  // entered with today's check-in taken: the decision runs
     CGameData::sharedGameData()->event_popup_pending = 1;
     ASSERT_NE(EnterWith({"http://files.example/a.png", "TOTO", "http://files.example/c.png"}), nullptr);
