@@ -38,7 +38,7 @@ struct tagNearSearch {
     int* outSlot = nullptr;   // receives the nearest slot; left unchanged when nobody qualifies
     int excludeSlot = -1;     // this slot never counts (-1: none)
     bool skipKeeper = false;  // slot 0 never counts
-    int line = -1;            // ePosition the search keeps to (-1: any line)
+    int line = -1;            // ePlayerLine the search keeps to (-1: any line)
     bool invertLine = false;  // counts everybody but that line instead
     bool aheadOnly = false;   // only players in front of the point, towards the goal the side attacks
 
