@@ -35,6 +35,22 @@ public:
     static constexpr int kPlayers = 11;
     static constexpr int kHistoryDays = 30;
 
+    // The cup's statuses, each shown as its page, in the order of the cup's day.
+    enum eCupPage : int32_t {
+        PAGE_NOTICE = -1,  // the first-match notice, without countdown
+        PAGE_REGISTRATION = 0,
+        PAGE_ENTRIES_CLOSED = 1,        // registration closed, the draw to come
+        PAGE_QUALIFIERS = 2,            // registration closed, the qualifiers to come
+        PAGE_GROUPS = 3,                // the 32 drawn clubs in eight groups
+        PAGE_ROUND_OF_16 = 4,           // the bracket of 16
+        PAGE_AFTER_ROUND_OF_16 = 5,     // the bracket after the round of 16
+        PAGE_AFTER_QUARTER_FINALS = 6,  // the bracket after the quarter-finals
+        PAGE_FINAL_FOUR = 7,            // the final pair and the third-place pair
+        PAGE_AFTER_THIRD_PLACE = 8,     // the same after the third-place match
+        PAGE_RESULTS = 9,
+        PAGE_RESULTS_NOTICE = 10,  // the results with their notice
+    };
+
     enum State : int32_t {
         STATE_NO_RESULTS = -2,
         STATE_FAILED = -1,

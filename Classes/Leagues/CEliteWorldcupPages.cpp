@@ -108,7 +108,7 @@ void CEliteWorldcup::ResetEliteWorldcup(int status) {
 // What each page hides when the cup moves on; a registration page taken down leaves its buttons greyed.
 void CEliteWorldcup::TakeDownPage(int page, bool joined) {
     switch (page) {
-        case 0:
+        case PAGE_REGISTRATION:
             m_pJoin->setTouchDisabled(true);
             m_pJoin->setFrame(2);
             m_pJoinTxt->setFrame(joined ? 3 : 2);
@@ -117,25 +117,25 @@ void CEliteWorldcup::TakeDownPage(int page, bool joined) {
             m_pTeamSettingTxt->setVisible(false);
             Shown(m_pSquadLayer, false);
             break;
-        case 1:
+        case PAGE_ENTRIES_CLOSED:
             FadeOutSquad();
             break;
-        case 2:
+        case PAGE_QUALIFIERS:
             m_pJoin->setTouchDisabled(true);
             m_pJoin->setVisible(false);
             m_pJoinTxt->setVisible(false);
             Shown(m_pSquadLayer, false);
             break;
-        case 3:
+        case PAGE_GROUPS:
             Shown(m_pGroupLayer, false);
             break;
-        case 4:
-        case 6:
-        case 7:
+        case PAGE_ROUND_OF_16:
+        case PAGE_AFTER_QUARTER_FINALS:
+        case PAGE_FINAL_FOUR:
             Shown(m_pTableBatch, false);
             Shown(m_pBracketLayer, false);
             break;
-        case 5:
+        case PAGE_AFTER_ROUND_OF_16:
             Shown(m_pTableBatch, false);
             Shown(m_pBracketLayer, false);
             if (m_pTableBatch) {
@@ -145,17 +145,17 @@ void CEliteWorldcup::TakeDownPage(int page, bool joined) {
                 }
             }
             break;
-        case 8:
+        case PAGE_AFTER_THIRD_PLACE:
             Shown(m_pFinalLayer, false);
             break;
-        case 10:
+        case PAGE_RESULTS_NOTICE:
             Shown(m_pResultNoticeLayer, false);
             Shown(m_pResultLabel, false);
             break;
-        case 9:
+        case PAGE_RESULTS:
             Shown(m_pResultLabel, false);
             break;
-        case -1:
+        case PAGE_NOTICE:
             Shown(m_pFirstMatchLayer, false);
             Shown(m_pResultLabel, false);
             ShowTimerRow(true);
@@ -169,44 +169,44 @@ void CEliteWorldcup::TakeDownPage(int page, bool joined) {
 // of 16, the final rounds, or the results.
 void CEliteWorldcup::PutUpPage(int status, bool joined) {
     switch (status) {
-        case -1:
+        case PAGE_NOTICE:
             ShowTimerRow(false);
             Shown(m_pResultLabel, true);
             PlayTitleCCB();
             InitFisrtMatch();
             Shown(m_pFirstMatchLayer, true);
             break;
-        case 0:
+        case PAGE_REGISTRATION:
             PutUpRegistration(joined);
             break;
-        case 1:
-        case 2:
+        case PAGE_ENTRIES_CLOSED:
+        case PAGE_QUALIFIERS:
             m_pJoin->setVisible(true);
             m_pJoin->setFrame(2);
             m_pJoinTxt->setVisible(true);
             m_pJoinTxt->setFrame(joined ? 3 : 2);
             InitSquad();
             break;
-        case 3:
+        case PAGE_GROUPS:
             Init32Match();
             break;
-        case 4:
+        case PAGE_ROUND_OF_16:
             Init16Match();
             break;
-        case 5:
-        case 6:
+        case PAGE_AFTER_ROUND_OF_16:
+        case PAGE_AFTER_QUARTER_FINALS:
             Init16Match();
             RefreshMatch();
             break;
-        case 7:
+        case PAGE_FINAL_FOUR:
             Init2Match();
             break;
-        case 8:
+        case PAGE_AFTER_THIRD_PLACE:
             Init2Match();
             PutThirdPlaceMark();
             break;
-        case 9:
-        case 10:
+        case PAGE_RESULTS:
+        case PAGE_RESULTS_NOTICE:
             PutUpResults(status);
             break;
         default:

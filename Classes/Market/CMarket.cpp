@@ -277,22 +277,22 @@ void CMarket::ShowTab(int n, bool force) {
     for (stage::LevelSprite* caption : m_pTabText) caption->setFrame(0);
 
     switch (m_nTab) {
-        case 0:
+        case MARKET_TAB_RECOMMEND:
             SaveOffset(MARKET_OFFSET_TAB0);
             break;
-        case 1:
+        case MARKET_TAB_SEARCH:
             if (m_nSearchStep == 1) SaveOffset(MARKET_OFFSET_SEARCH1);
             if (m_nSearchStep == 2) SaveOffset(MARKET_OFFSET_SEARCH2);
             m_pSearchRoot->setPositionX(kOffX);
             CloseNameField();
             SetSearchButton(false, 0);
             break;
-        case 2:
+        case MARKET_TAB_REGISTER:
             SaveOffset(MARKET_OFFSET_TAB2);
             m_pRegiRoot->setPositionX(kOffX);
             ClosePriceField();
             break;
-        case 3:
+        case MARKET_TAB_OWN_SALES:
             SaveOffset(MARKET_OFFSET_TAB3);
             break;
         default:
@@ -304,13 +304,13 @@ void CMarket::ShowTab(int n, bool force) {
     m_nTab = n;
 
     switch (n) {
-        case 0:
+        case MARKET_TAB_RECOMMEND:
             m_nRowCount = ListSize(MARKET_LIST_RECOMMEND);
             m_pTopLine->setVisible(true);
             if (m_nRowCount == 0) ShowEmptyText(0);
             PresentList(MARKET_LIST_RECOMMEND, kViewRecommend, m_nSavedOffset[MARKET_OFFSET_TAB0]);
             break;
-        case 1:
+        case MARKET_TAB_SEARCH:
             m_pSearchRoot->setPositionX(0);
             if (m_nSearchStep == 0) {
                 SetSearchButton(true, 0);
@@ -326,7 +326,7 @@ void CMarket::ShowTab(int n, bool force) {
                 PresentList(MARKET_LIST_SEARCH, kViewSearch, m_nSavedOffset[MARKET_OFFSET_SEARCH2]);
             }
             break;
-        case 2:
+        case MARKET_TAB_REGISTER:
             m_pRegiRoot->setPositionX(0);
             m_nRowCount = ListSize(MARKET_LIST_RESERVE);
             if (m_nRowCount == 0) ShowEmptyText(2);
@@ -340,7 +340,7 @@ void CMarket::ShowTab(int n, bool force) {
                 SetSearchButton(true, 2);
             }
             break;
-        case 3:
+        case MARKET_TAB_OWN_SALES:
             m_pTopLine->setVisible(true);
             SendRequest(MARKET_STATE_WAIT_OWN_SALES, API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER);
             break;

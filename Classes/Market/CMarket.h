@@ -55,6 +55,14 @@ enum eMarketState {
     MARKET_STATE_BOUGHT = 18,
 };
 
+// The market's tabs.
+enum eMarketTab {
+    MARKET_TAB_RECOMMEND = 0,  // the recommended offers
+    MARKET_TAB_SEARCH = 1,
+    MARKET_TAB_REGISTER = 2,  // a reserve put up for sale
+    MARKET_TAB_OWN_SALES = 3,
+};
+
 // The saved list offsets.
 enum eMarketOffset {
     MARKET_OFFSET_TAB0 = 0,

@@ -38,7 +38,7 @@ struct tagNearSearch {
     int* outSlot = nullptr;   // receives the nearest slot; left unchanged when nobody qualifies
     int excludeSlot = -1;     // this slot never counts (-1: none)
     bool skipKeeper = false;  // slot 0 never counts
-    int line = -1;            // ePosition the search keeps to (-1: any line)
+    int line = -1;            // ePlayerLine the search keeps to (-1: any line)
     bool invertLine = false;  // counts everybody but that line instead
     bool aheadOnly = false;   // only players in front of the point, towards the goal the side attacks
 
@@ -228,11 +228,31 @@ public:
     // The player's name for the commentary and the name tags.
     const char* GetPlayerName(int team, int slot) const;
 
+    // ---- what the players, the play layer and the match screen read and write ----
     tagGameTeamInfo m_GameTeam[2];
-    CGamePlayLayer* m_pPlayLayer;  // the board's grandparent; not owned
-    tagRecordTeam* m_pRecord[2];   // CGameData's match records; first int = goals
+    tagRecordTeam* m_pRecord[2];  // CGameData's match records; first int = goals
     CAnimationLayer* m_pAniLayer;
     CResultLayer* m_pResultLayer;
+    int m_eState;       // eGameState
+    int m_nGoalTeam;    // side that scored last; the other kicks off
+    int m_nGoalScorer;  // slot credited with the last goal, -1 none
+    tagProcessValue m_Process;
+    tagSetPiece m_SetPiece;
+    int m_nPeriod;       // 0 first half, 1 second half
+    float m_fClockRate;  // logic steps per match second: 1.3 challenge league, else 0.8
+    int m_nPowerDiff;    // own power minus opponent power; 20 in an assisted match
+    bool m_bAssist;      // assisted match for the own club
+    int m_nSpeedAvg, m_nSpeedMin, m_nSpeedMax;
+    float m_fSpeedMid, m_fSpeedLow, m_fSpeedHigh;
+    bool m_bSpeedWideHigh, m_bSpeedWideLow;
+    int m_nBoxFreeze[2];  // box-freeze steps to hand to each side's defenders after the step
+    int m_nRunFacing;     // facing stored by the last movement step of any player, -1 none
+
+private:
+    // The suites, the headless match driver and the match benchmarks observe the rest through their test view.
+    friend struct GameBoardTestView;
+
+    CGamePlayLayer* m_pPlayLayer;  // the board's grandparent; not owned
     CResultAlarmLayer* m_pAlarmLayer;
     stage::Node* m_pGround;        // pitch node, z -1
     int m_nPitchEdgeX;             // screen x of per-mille (1000, 1000), the camera limit
@@ -243,25 +263,16 @@ public:
     stage::Sprite* m_pGoalPost[4];
     stage::Sprite* m_pBallShadow;
     stage::Node* m_pBallNode;  // the ball's own node: hidden, z 2, tag 123455, carries its drawing order
-    int m_eState;              // eGameState
     int m_nStateFrm;           // logic steps since the last SetState
-    int m_nGoalTeam;           // side that scored last; the other kicks off
-    int m_nGoalScorer;         // slot credited with the last goal, -1 none
     int m_nFoulCard;           // bit 0 yellow, bit 1 red of the foul being shown
-    tagProcessValue m_Process;
-    tagSetPiece m_SetPiece;
-    int m_nMatchKind;    // always 0: two halves
-    int m_nPeriod;       // 0 first half, 1 second half
-    float m_fClockRate;  // logic steps per match second: 1.3 challenge league, else 0.8
-    int m_nPeriodFrm;    // logic steps played in the period
-    int m_nAddedMin;     // announced added minutes
-    int m_nEndGrace;     // period-end countdown, ticks
+    int m_nMatchKind;          // always 0: two halves
+    int m_nPeriodFrm;          // logic steps played in the period
+    int m_nAddedMin;           // announced added minutes
+    int m_nEndGrace;           // period-end countdown, ticks
     bool m_bAddedSound;
     int m_nGround;         // ground picture kind 0-2
     bool m_bTouchSkillOn;  // a free kick grants control skill 140
     bool m_bFirstStep;     // first logic step of the tick
-    int m_nPowerDiff;      // own power minus opponent power; 20 in an assisted match
-    bool m_bAssist;        // assisted match for the own club
     uint8_t m_bNoOffside;  // set by a corner or throw-in until the next free kick
     int m_nOffsideTeam;    // side examined at the last kick, -1 none
     int m_nOffsideLineX;   // the defending line at that kick
@@ -270,16 +281,10 @@ public:
     int m_nMentEffect;  // commentary effect speaking, -1 none
     int m_nMentWait;    // commentary cooldown
     int m_nSoundID;     // last effect started by the board, -1 none
-    int m_nSpeedAvg, m_nSpeedMin, m_nSpeedMax;
-    float m_fSpeedMid, m_fSpeedLow, m_fSpeedHigh;
-    bool m_bSpeedWideHigh, m_bSpeedWideLow;
     bool m_bCamSmooth;
-    float m_fCamX;           // camera focus x, screen units
-    int m_nBoxFreeze[2];     // box-freeze steps to hand to each side's defenders after the step
-    int m_nRunFacing;        // facing stored by the last movement step of any player, -1 none
-    int m_nCardMemory[2];    // other side's card set once per side by the name-tag pass, -1 none
-    uint32_t m_nLogicSteps;  // logic steps run since set-up
-    bool m_bMatchOver;       // the finished match has been handed over
+    float m_fCamX;                                     // camera focus x, screen units
+    uint32_t m_nLogicSteps;                            // logic steps run since set-up
+    bool m_bMatchOver;                                 // the finished match has been handed over
     stReplayData* m_pReplayPool[kReplayFrames] = {};   // owned; made once, reused from m_nPoolFront on
     int m_nPoolFront = 0;                              // pool frame to reuse next
     stReplayData* m_pReplayQueue[kReplayFrames] = {};  // recorded frames, a ring from m_nReplayHead

@@ -177,7 +177,7 @@ void CGameBoard::PlaceOnHomeSpots(int side, int (&stamina)[2][SQUAD_STARTERS]) {
             if (!p) continue;
             stamina[t][s] = p->m_nStamina;
             p->InitFSM();
-            p->m_nHoldMode = 0;
+            p->m_nHoldMode = HOLD_FREE;
             p->m_nSpeed = 0;
             *p->m_pPos = p->GetDefaultPos();
             p->m_pPos->z = 0;
@@ -229,7 +229,7 @@ void CGameBoard::TakeRestart(int side, bool attacksPlusX, CJqPlayer* taker) {
             sp.m_nKind = SETPIECE_GOALKICK;
             if (taker) {
                 taker->m_pPos->x += SignOf(ball.m_pPos->x) * 1920;
-                taker->SwitchFSM(PLAYER_STAND, 1, 1);
+                taker->SwitchFSM(PLAYER_STAND, STAND_COMMITTED, STAND_HELD);
             }
             ball.m_nHeldFrm = 0;
             ball.m_nHoldLen = 25;
@@ -338,8 +338,8 @@ void CGameBoard::InitPenaltykick() {
     if (CJqPlayer* taker = GetPlayer(side, sp.m_nTaker)) {
         taker->m_pPos->x = sp.m_Spot.x - SignOf(m_pBall->m_pPos->x) * 512;
         taker->FaceTarget(*m_pBall->m_pPos);
-        taker->RestartFSM(PLAYER_STAND, 1);
-        taker->m_nHoldMode = 1;
+        taker->RestartFSM(PLAYER_STAND, STAND_COMMITTED);
+        taker->m_nHoldMode = HOLD_HELD;
     }
     const int other = side ^ 1;
     if (CJqPlayer* keeper = GetPlayer(other, 0)) {
@@ -378,7 +378,7 @@ void CGameBoard::InitFreekick() {
         const JqP3D at = b.GetMovePos(Mod(a + 180, 360), 960);
         PlaceAt(taker, at.x, at.y);
         taker->FaceTarget(b);
-        taker->SwitchFSM(PLAYER_STAND, 0, 1);
+        taker->SwitchFSM(PLAYER_STAND, STAND_UNCOMMITTED, STAND_HELD);
     }
     // 2. Only a free kick in the attacking half beyond 210 pitch units gets the full placement.
     if (!(dir > 0 ? b.x >= 6720 : b.x <= -6720)) return;
@@ -573,8 +573,8 @@ void CGameBoard::InitThrowing() {
 
     // 3. The two receivers: a forward and a midfielder up the pitch, a midfielder and a defender elsewhere.
     sp.m_nPlayerA = sp.m_nPlayerB = -1;
-    const int lineA = zone <= 2 ? 3 : 2;
-    const int lineB = zone <= 2 ? 2 : 1;
+    const int lineA = zone <= 2 ? LINE_FORWARD : LINE_MIDFIELDER;
+    const int lineB = zone <= 2 ? LINE_MIDFIELDER : LINE_DEFENDER;
     GetPosNearRangePow(side, b,
                        tagNearSearch().SlotInto(&sp.m_nPlayerA).Excluding(sp.m_nTaker).SkipKeeper().OnLine(lineA));
     GetPosNearRangePow(side, b,
@@ -638,7 +638,7 @@ void CGameBoard::InitCornerkcik() {
         taker->m_pPos->x += SignOf(b.x) * 480;
         taker->m_pPos->y += SignOf(b.y) * 480;
         taker->FaceTarget(b);
-        taker->SwitchFSM(PLAYER_STAND, 0, 1);
+        taker->SwitchFSM(PLAYER_STAND, STAND_UNCOMMITTED, STAND_HELD);
     }
 
     // 5. The markers.

@@ -120,7 +120,7 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
             m_SetPiece.m_nKind = SETPIECE_NONE;
         for (auto& side : m_pPlayer)
             for (int s = 0; s < SQUAD_STARTERS; ++s)
-                if (side[s] && side[s]->m_nHoldMode == 1) side[s]->m_nHoldMode = 0;
+                if (side[s] && side[s]->m_nHoldMode == HOLD_HELD) side[s]->m_nHoldMode = HOLD_FREE;
     }
 }
 
@@ -268,7 +268,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
     CJqBall& ball = *m_pBall;
     const int c = std::max(f->m_nPhysical, 1);
     const auto knockDown = [v]() {
-        v->SwitchFSM(PLAYER_ROBBED, 1);
+        v->SwitchFSM(PLAYER_ROBBED, ROBBED_KNOCKED_OVER);
         v->m_nStamina = std::max(v->m_nStamina - Rand(16000), 0);
     };
 
@@ -277,7 +277,7 @@ void CGameBoard::FoulCheck(int team, int fouler, int victim, int strength) {
     // 2.-3. A slide, or any contact with a keeper holding the ball.
     const int w = strength * f->m_nCardState;
     const bool keeperHolding =
-        v->m_nLine == 0 && ball.m_bHeld && ball.m_nTouchTeam == (team ^ 1) && ball.m_nTouchIdx == victim;
+        v->m_nLine == LINE_GOALKEEPER && ball.m_bHeld && ball.m_nTouchTeam == (team ^ 1) && ball.m_nTouchIdx == victim;
     if (!keeperHolding && w == 0) return;
     const int chance = static_cast<int>(w * (0.5 + 330 / c));
     const int e = std::abs(AngDis(f->m_nAngle, v->m_nAngle));

@@ -100,7 +100,7 @@ void CGameBoard::AwardThrowIn() {
     ball.m_nTouchTeam = m_SetPiece.m_nTeam;
     int taker = -1;
     GetPosNearRangePow(m_SetPiece.m_nTeam, *ball.m_pPos,
-                       tagNearSearch().SlotInto(&taker).SkipKeeper().NotOnLine(POS_FW));
+                       tagNearSearch().SlotInto(&taker).SkipKeeper().NotOnLine(LINE_FORWARD));
     m_SetPiece.m_nTaker = taker;
     m_SetPiece.m_Spot = JqP3D(ball.m_pPos->x, ball.m_pPos->y, 0);
 }
@@ -515,7 +515,7 @@ void CGameBoard::InitPosition(int kickTeam) {
         for (int s = 10; s >= 0; --s) {
             CJqPlayer* p = m_pPlayer[side][s];
             if (!p || !p->IsActive()) continue;
-            if (s == 0 || p->m_nLine == 0)
+            if (s == 0 || p->m_nLine == LINE_GOALKEEPER)
                 *p->m_pPos = Jq3DPermil(dir ? -950 : 950, 0);
             else if (side == kickTeam && j == 0)
                 *p->m_pPos = Jq3DPermil(0, 0);
@@ -529,7 +529,7 @@ void CGameBoard::InitPosition(int kickTeam) {
             CJqPlayer* p = m_pPlayer[side][s];
             if (!p || !p->IsActive()) continue;
             p->InitFSM();
-            p->m_nHoldMode = 0;
+            p->m_nHoldMode = HOLD_FREE;
             p->PushFSM(PLAYER_STAND, nullptr, 1, 0, 0, 0, 0);
             p->NextSpotFSM();
             p->Update(tagMoveStep().Clamp().Place());

@@ -66,7 +66,7 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_pAniTable(nullptr),
       m_pRecord(nullptr),
       m_nMotion(MOTION_NONE),
-      m_nHoldMode(0),
+      m_nHoldMode(HOLD_FREE),
       m_nAIWait(0),
       m_bPushRefused(false),
       m_bMoveLock(false),
@@ -83,8 +83,8 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_bSentOff(false),
       m_bBooked(false),
       m_nCardState(0),
-      m_nLine(-1),
-      m_nRole(-1),
+      m_nLine(LINE_NONE),
+      m_nRole(ROLE_NONE),
       m_nTeam(team),
       m_nSlot(slot),
       m_nFirstSquadIdx(squadIdx),
@@ -155,7 +155,7 @@ void CJqPlayer::InitPlayerInfo() {
     m_bBooked = false;
     m_nCardState = 0;
     m_nMotion = MOTION_NONE;
-    m_nHoldMode = 0;
+    m_nHoldMode = HOLD_FREE;
     m_nAIWait = 0;
     m_nMotionFrm = 0;
     m_nMotionLen = 0;
@@ -256,22 +256,22 @@ void CJqPlayer::GetPosByFormation(int team, int slot) {
     const int m = club.line_count[1];
     const int n = club.line_count[2];
     const int f = club.line_count[3];
-    m_nLine = -1;
-    m_nRole = -1;
+    m_nLine = LINE_NONE;
+    m_nRole = ROLE_NONE;
     if (slot == 0) {
-        m_nLine = 0;
+        m_nLine = LINE_GOALKEEPER;
     } else if (slot <= d) {
-        m_nLine = 1;
-        m_nRole = (slot == 1 || slot == d) ? 5 : 4;
+        m_nLine = LINE_DEFENDER;
+        m_nRole = (slot == 1 || slot == d) ? ROLE_WIDE_DEFENDER : ROLE_CENTRAL_DEFENDER;
     } else if (slot <= d + m) {
-        m_nLine = 2;
-        m_nRole = 2;
+        m_nLine = LINE_MIDFIELDER;
+        m_nRole = ROLE_DEFENSIVE_MIDFIELDER;
     } else if (slot <= d + m + n) {
-        m_nLine = 2;
-        m_nRole = (slot == d + m + 1 || slot == d + m + n) ? 3 : 1;
+        m_nLine = LINE_MIDFIELDER;
+        m_nRole = (slot == d + m + 1 || slot == d + m + n) ? ROLE_WIDE_MIDFIELDER : ROLE_CENTRAL_MIDFIELDER;
     } else if (slot <= d + m + n + f) {
-        m_nLine = 3;
-        m_nRole = 0;
+        m_nLine = LINE_FORWARD;
+        m_nRole = ROLE_FORWARD;
     }
 }
 
@@ -323,7 +323,8 @@ double CJqPlayer::SprintCost() {
     // the kept cost; so the card itself need not be compared here.
     if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical)
         return m_fSprintCost;
-    double base = m_nLine == 2 ? kSprintCostMidfield : (m_nLine == 0 ? kSprintCostKeeper : kSprintCostOther);
+    double base = m_nLine == LINE_MIDFIELDER ? kSprintCostMidfield
+                                             : (m_nLine == LINE_GOALKEEPER ? kSprintCostKeeper : kSprintCostOther);
     base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
     if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
     m_fSprintCost = base;
@@ -376,7 +377,7 @@ void CJqPlayer::UpdateRunRate() {
     const auto inCircle = [](int a) { return static_cast<unsigned>(a) < 360u; };
     if ((m_nAngle >= 180) != (stored >= 180) && inCircle(m_nAngle) && inCircle(stored)) m_nRunRate = 2 * RunRateFloor();
     stored = m_nAngle;
-    if (m_nRunRate < 200) m_nRunRate = std::min(m_nRunRate + (m_nLine == 2 ? 2 : 4), 200);
+    if (m_nRunRate < 200) m_nRunRate = std::min(m_nRunRate + (m_nLine == LINE_MIDFIELDER ? 2 : 4), 200);
 }
 
 // ---- situation tests -------------------------------------------------------------------------------------
@@ -390,7 +391,7 @@ bool CJqPlayer::IsOffsidePlayer() const {
 }
 
 bool CJqPlayer::IsGKCatchable() const {
-    return m_nLine == 0 && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX &&
+    return m_nLine == LINE_GOALKEEPER && GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX &&
            m_pBall->m_nTouchTeam != m_nTeam;
 }
 

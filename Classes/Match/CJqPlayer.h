@@ -110,6 +110,61 @@ enum ePlayerFsm {
     PLAYER_TURN = 21,
 };
 
+// The line of a player's slot in his side's formation (m_nLine).
+enum ePlayerLine {
+    LINE_NONE = -1,
+    LINE_GOALKEEPER = 0,
+    LINE_DEFENDER = 1,
+    LINE_MIDFIELDER = 2,
+    LINE_FORWARD = 3,
+};
+
+// The player's role within his line (m_nRole); a goalkeeper has none.
+enum ePlayerRole {
+    ROLE_NONE = -1,
+    ROLE_FORWARD = 0,
+    ROLE_CENTRAL_MIDFIELDER = 1,
+    ROLE_DEFENSIVE_MIDFIELDER = 2,
+    ROLE_WIDE_MIDFIELDER = 3,
+    ROLE_CENTRAL_DEFENDER = 4,
+    ROLE_WIDE_DEFENDER = 5,
+};
+
+// How far the AI and the state posts may move a player (m_nHoldMode).
+enum eHoldMode {
+    HOLD_FREE = 0,
+    HOLD_HELD = 1,            // he does not turn and refuses stands and moves
+    HOLD_COMMITTED = 2,       // to a jump, a dive or a pass-and-run
+    HOLD_SET_PIECE_PASS = 3,  // his contact with the ball plays a pass (a headed pass, a set-piece pass)
+};
+
+// The first parameter of the states that take a choice there, and the flags that follow it; a parameter left
+// out is 0. A stand commits the player (p1) or holds him (p2).
+enum eStandParam { STAND_UNCOMMITTED = 0, STAND_COMMITTED = 1 };
+enum eStandHold { STAND_UNHELD = 0, STAND_HELD = 1 };
+// A move runs or sprints (p1), commits a runner (p2), locks itself against other moves (p3); p4 is the dash.
+enum eMoveParam { MOVE_RUN = 0, MOVE_SPRINT = 1 };
+enum eMoveCommit { MOVE_UNCOMMITTED = 0, MOVE_COMMITTED = 1 };
+enum eMoveLock { MOVE_UNLOCKED = 0, MOVE_LOCKED = 1 };
+// A pass plays the ground or the high pass motion (p1); p2 is what follows it: after an ordinary or a pressed pass
+// the passer runs on when the strategy says so, after one marked to run on always; a pressed pass played to a
+// team-mate behind the passer is marked to run on.
+enum ePassParam { PASS_GROUND = 0, PASS_HIGH = 1 };
+enum ePassFollow { PASS_ORDINARY = 0, PASS_RUN_ON = 1, PASS_PRESSED = 2 };
+// Robbed of the ball: a stumble, or knocked over sideways (p1).
+enum eRobbedParam { ROBBED_STUMBLE = 0, ROBBED_KNOCKED_OVER = 1 };
+// A throw-in: the thrower holds the ball, or throws it (p1).
+enum eThrowingParam { THROWING_HOLD = 0, THROWING_THROW = 1 };
+// The flights (a jump, a leap, a punch) do not read p1: the header jump posts 1 there, the keeper's leap and punch
+// 0. Their p2..p4 are the climb, the slowdown per step and the horizontal step.
+enum eFlightParam { FLIGHT_KEEPER = 0, FLIGHT_HEADER = 1 };
+// A dive commits the keeper (p1); p2..p4 are its flight, as a punch's.
+enum eDiveParam { DIVE_UNCOMMITTED = 0, DIVE_COMMITTED = 1 };
+// The keeper's actions with the ball in his hands (p1), each the motion of its name.
+enum eKeeperBallAct { BALLACT_A = 0, BALLACT_C = 1, BALLACT_HOLD = 2, BALLACT_B = 3 };
+// The keeper plays the ball out: a kick-out or a throw (p1).
+enum eBallSupplyParam { SUPPLY_KICKOUT = 0, SUPPLY_THROW = 1 };
+
 // Motion-table columns.
 enum eAniColumn {
     ANI_LENGTH = 0,           // table frames
@@ -350,7 +405,7 @@ public:
     GVXLLoader* m_pAniTable;     // data/XlsAniTable.dat, may be null
     tagRecordPlayer* m_pRecord;  // this slot's statistics; set by the board
     int m_nMotion;               // ePlayerMotionDef, -1 none
-    int m_nHoldMode;             // 0 free, 1 held, 2 committed, 3 set-piece pass mode
+    int m_nHoldMode;             // eHoldMode
     int m_nAIWait;               // logic steps the AI leaves the player alone
     bool m_bPushRefused;         // the last post was refused
     bool m_bMoveLock;            // the running move may not be replaced by another move
@@ -367,8 +422,8 @@ public:
     bool m_bSentOff;
     bool m_bBooked;
     int m_nCardState;  // after binding 2 x sent off + booked; 100 in the sliding motion, else 0
-    int m_nLine;       // 0 keeper, 1 defender, 2 midfielder, 3 forward, -1 none
-    int m_nRole;       // 5 wide def, 4 central def, 2 def mid, 3 wide mid, 1 central mid, 0 fw, -1
+    int m_nLine;       // ePlayerLine
+    int m_nRole;       // ePlayerRole
     int m_nTeam;       // 0 own club, 1 opponent
     int m_nSlot;       // line-up slot 0-10
     int m_nFirstSquadIdx;

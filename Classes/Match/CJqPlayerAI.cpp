@@ -98,7 +98,7 @@ void CJqPlayer::DoLogic(bool inPlay) {
     }
     if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) return;
     if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
-        m_nHoldMode == 1)
+        m_nHoldMode == HOLD_HELD)
         return;
     if (inPlay)
         ProcessInGame();
@@ -136,10 +136,14 @@ void CJqPlayer::CheckInfo() {
         return;
     }
     if (noInterrupt > 0) {
-        if (m_pSetPiece->m_nWait < 1 && Rand(1000) < 350)
-            RestartFSM(m_nLine == 0 ? PLAYER_GK_BALLSUPPLY : PLAYER_THROWING, 1);
-        else if (Rand(1000) < 80)
+        if (m_pSetPiece->m_nWait < 1 && Rand(1000) < 350) {
+            if (m_nLine == LINE_GOALKEEPER)
+                RestartFSM(PLAYER_GK_BALLSUPPLY, SUPPLY_THROW);
+            else
+                RestartFSM(PLAYER_THROWING, THROWING_THROW);
+        } else if (Rand(1000) < 80) {
             FaceTarget(JqP3D(0, 0, 0));
+        }
     }
 }
 
@@ -191,12 +195,12 @@ bool CJqPlayer::DoAIHighBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     if (!(HighBallAhead(pv) && m_nGravity == 0)) return false;
     if (m_nMotion != MOTION_STAND && kHeaderReach.Short(pv.m_PlayerPredPos, pv.m_BallPredPos))
-        SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed());
+        SwitchFSM(PLAYER_JUMP, FLIGHT_HEADER, 384, 128, GetInitSpeed());
     else if (kHeaderReach.Short(*m_pPos, pv.m_BallPredPos))
-        SwitchFSM(PLAYER_JUMP, 1, 384, 128, GetInitSpeed() / 4);
+        SwitchFSM(PLAYER_JUMP, FLIGHT_HEADER, 384, 128, GetInitSpeed() / 4);
     else
         return false;
-    m_nHoldMode = pv.m_nBallArea != ZONE_ATTACK_BOX ? 3 : 0;
+    m_nHoldMode = pv.m_nBallArea != ZONE_ATTACK_BOX ? HOLD_SET_PIECE_PASS : HOLD_FREE;
     return true;
 }
 
@@ -248,7 +252,7 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer() {
 }
 
 bool CJqPlayer::DoAIDefencePlayer() {
-    if (m_pProcess->m_bOwnBall || m_nLine != 1) return false;
+    if (m_pProcess->m_bOwnBall || m_nLine != LINE_DEFENDER) return false;
     if (kPressingReach.Short(*m_pBall->m_pPos, *m_pPos) &&
         Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 2)) {
         AIToMarkPlayer();
@@ -282,18 +286,18 @@ bool CJqPlayer::DoAIForwardPlayer() {
         return true;
     }
     if (std::abs(m_pPos->x - m_pOppTeam->m_nLastLineX) < 1600) {
-        SwitchFSM(PLAYER_STAND, 1);
+        SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
         return true;
     }
-    int chance = m_nLine == 3 ? 650 : (m_nLine == 2 ? 550 : 0);
+    int chance = m_nLine == LINE_FORWARD ? 650 : (m_nLine == LINE_MIDFIELDER ? 550 : 0);
     if (m_pSetPiece->m_nKind == SETPIECE_CORNER) chance -= 400;
     if (Rand(1000) >= chance) return false;
     if (pv.m_nBallArea < ZONE_ATTACK_FRONT)
         FaceTarget(Jq3DPermil(dir ? 950 : -950, 0));
     else
         FaceAngle(dir ? 270 : 90, true);
-    if ((m_nLine == 2 || m_nLine == 3) && std::abs(m_pPos->x - m_pBall->m_pPos->x) > 3200)
-        RestartFSM(PLAYER_MOVE, 1);
+    if ((m_nLine == LINE_MIDFIELDER || m_nLine == LINE_FORWARD) && std::abs(m_pPos->x - m_pBall->m_pPos->x) > 3200)
+        RestartFSM(PLAYER_MOVE, MOVE_SPRINT);
     else
         RestartFSM(PLAYER_MOVE);
     return true;
@@ -302,11 +306,11 @@ bool CJqPlayer::DoAIForwardPlayer() {
 bool CJqPlayer::DoAIBackwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_bOwnBall || pv.m_nBehindCount >= ForwardLimit() + 1) return false;
-    const int chance = m_nLine == 1 ? 800 : (m_nLine == 2 ? 200 : 0);
+    const int chance = m_nLine == LINE_DEFENDER ? 800 : (m_nLine == LINE_MIDFIELDER ? 200 : 0);
     if (Rand(1000) >= chance) return false;
     if (std::abs(m_pBall->m_pPos->x) > std::abs(m_pPos->x) && std::abs(m_pPos->x) < 30240 && Rand(1000) < 300) {
         FaceAngle(m_pMyTeam->m_bDirection ? 90 : 270, true);
-        RestartFSM(PLAYER_MOVE, 1);
+        RestartFSM(PLAYER_MOVE, MOVE_SPRINT);
         return true;
     }
     return false;
@@ -321,7 +325,7 @@ bool CJqPlayer::DoAINearRangePlayer() {
 [[gnu::always_inline]] inline bool CJqPlayer::NearRangeRule() {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_bOwnBall) return false;
-    if (m_nRole == 5 && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
+    if (m_nRole == ROLE_WIDE_DEFENDER && SignOf(m_pPos->y) == SignOf(m_pBall->m_pPos->y) &&
         (pv.m_nBallArea == ZONE_OWN_FRONT || pv.m_nBallArea == ZONE_OWN_WING) && pv.m_nBallDist < 16000 &&
         Rand(100) < StrategyCell(m_pMyTeam->m_Info.team_strategy_defense, 1)) {
         AIToMarkPlayer();
@@ -351,7 +355,7 @@ void CJqPlayer::AIToMarkPlayer() {
     if (m_pMyTeam->m_nNearIdx == m_nSlot && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist) {
         TraceTarget(*m_pBall->m_pPos, tagTrace().Commit().Snap().Dash(dash));
     } else if (rG - rK <= 1440) {
-        if (z == ZONE_ATTACK_BOX || m_nLine == 1 || rG - rK > -1440)
+        if (z == ZONE_ATTACK_BOX || m_nLine == LINE_DEFENDER || rG - rK > -1440)
             TraceTarget(toK, tagTrace().Sprint().Wait((Rand(4) + 1) * 2).Snap().Dash(dash));
         else
             TraceTarget(GetDefaultPos(), tagTrace().Commit().Snap().Dash(dash));
@@ -382,11 +386,11 @@ void CJqPlayer::GoalKickTaker() {
     if (ball.m_nHeldFrm % (10 * g_nFrmRate) == 0) {
         const int r = Rand(100);
         if (r >= 61 && r <= 75)
-            SwitchFSM(PLAYER_GK_BALLACT, 3);
+            SwitchFSM(PLAYER_GK_BALLACT, BALLACT_B);
         else if (r >= 76)
             ball.m_nHeldFrm = ball.m_nHoldLen;
     } else if (m_nMotion != MOTION_GK_BALL_B) {
-        SwitchFSM(PLAYER_STAND, 1);
+        SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
     }
     if (ball.m_nHeldFrm >= ball.m_nHoldLen) SwitchFSM(PLAYER_ONESHOT);
 }
@@ -395,7 +399,7 @@ void CJqPlayer::HoldCaughtBall() {
     CJqBall& ball = *m_pBall;
     if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen) {
         if (ball.m_nHeldFrm % (10 * g_nFrmRate) != 0) {
-            SwitchFSM(PLAYER_GK_BALLACT, 2);
+            SwitchFSM(PLAYER_GK_BALLACT, BALLACT_HOLD);
             m_nSpeed = 0;
             return;
         }
@@ -403,17 +407,17 @@ void CJqPlayer::HoldCaughtBall() {
         if (r < 31)
             SwitchFSM(PLAYER_MOVE);
         else if (r <= 60)
-            SwitchFSM(PLAYER_GK_BALLACT, 1);
+            SwitchFSM(PLAYER_GK_BALLACT, BALLACT_C);
         else if (r <= 90)
-            SwitchFSM(PLAYER_GK_BALLACT, 0);
+            SwitchFSM(PLAYER_GK_BALLACT, BALLACT_A);
         else
             ball.m_nHeldFrm = ball.m_nHoldLen;
         if (ball.m_nHoldLen < 1 || ball.m_nHeldFrm < ball.m_nHoldLen) return;
     }
     if (Rand(10) < 3) {
-        RestartFSM(PLAYER_GK_BALLSUPPLY, 1);
+        RestartFSM(PLAYER_GK_BALLSUPPLY, SUPPLY_THROW);
     } else {
-        RestartFSM(PLAYER_GK_BALLSUPPLY, 0);
+        RestartFSM(PLAYER_GK_BALLSUPPLY, SUPPLY_KICKOUT);
         SetSpeedStart();
     }
 }
@@ -449,11 +453,13 @@ int CJqPlayer::UrgeToPlay(FrontOpponent& opponent) {
     // The set urges replace whatever the rest gives.
     const int match = m_pMyTeam->m_Info.team_strategy_match;
     if (pv.m_nBallArea == ZONE_ATTACK_FRONT) return 1000;
-    if (pv.m_nBallArea > ZONE_OWN_MIDDLE && ((match == 0 && m_nLine == 1) || (match == 1 && m_nRole == 4))) return 500;
+    if (pv.m_nBallArea > ZONE_OWN_MIDDLE &&
+        ((match == 0 && m_nLine == LINE_DEFENDER) || (match == 1 && m_nRole == ROLE_CENTRAL_DEFENDER)))
+        return 500;
     const uint32_t front = opponent.SquaredRange();
     int U = 0;
     if (front != UINT32_MAX) U = std::max(0, 80 - static_cast<int>(RootOf(front) >> 5));
-    if (m_nLine == 0 && HasBallInHands()) U = U == 0 ? 130 : 80;
+    if (m_nLine == LINE_GOALKEEPER && HasBallInHands()) U = U == 0 ? 130 : 80;
     if (!m_pBoard->IsGKCatched()) {
         const int X = std::abs(pv.m_BallPredPos.x >> 5) * 100;
         if (X > 99750)
@@ -486,7 +492,7 @@ bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
         }
     }
     if (band < 0 || row < 0) return false;
-    const int value = m_nLine == 3 ? kShotForward[row][band] : kShotOther[row][band];
+    const int value = m_nLine == LINE_FORWARD ? kShotForward[row][band] : kShotOther[row][band];
     if (value < 0) return false;
     const float factor = row == 0 ? f70 : (row == 2 || row == 3 ? f110 : 1.0f);
     return static_cast<float>(Rand(1000)) < factor * static_cast<float>(value);
@@ -515,7 +521,7 @@ CJqPlayer::eCarrierChoice CJqPlayer::CarrierChoice(FrontOpponent& front, bool& p
     } else if (pv.m_nBallArea == ZONE_ATTACK_BOX) {
         if (Rand(1000) < 925) action = eCarrierChoice::Kick;
     }
-    if (m_nLine == 0) return eCarrierChoice::Kick;
+    if (m_nLine == LINE_GOALKEEPER) return eCarrierChoice::Kick;
     if (ShotChance(ang, dg)) return eCarrierChoice::Kick;
     if (sp.m_nKind == SETPIECE_NONE && action == eCarrierChoice::Pass) {
         if (front.SquaredRange() < 17305601u) {
@@ -560,7 +566,7 @@ void CJqPlayer::CarrierPlays(FrontOpponent& front) {
     if (sp.m_nKind != SETPIECE_FREEKICK && sp.m_nKind != SETPIECE_CORNER && sp.m_nKind != SETPIECE_PENALTY &&
         !BallWithinReach())
         return;
-    if (m_nLine == 0 && HasBallInHands()) return;
+    if (m_nLine == LINE_GOALKEEPER && HasBallInHands()) return;
     switch (action) {
         case eCarrierChoice::Head:
             if (m_pProcess->m_nBallArea != ZONE_ATTACK_BOX) SwitchFSM(PLAYER_JUMP);
@@ -570,7 +576,7 @@ void CJqPlayer::CarrierPlays(FrontOpponent& front) {
             break;
         case eCarrierChoice::Pass: {
             const bool underPressure = pressed && Rand(100) >= StrategyCell(6, m_pMyTeam->m_Info.team_strategy_pass);
-            SwitchFSM(PLAYER_PASS, 0, underPressure ? 2 : 0);
+            SwitchFSM(PLAYER_PASS, PASS_GROUND, underPressure ? PASS_PRESSED : PASS_ORDINARY);
             break;
         }
         case eCarrierChoice::Keep:
@@ -590,8 +596,8 @@ void CJqPlayer::DoAction() {
     CJqBall& ball = *m_pBall;
 
     // 1. A keeper watching a shot only defends.
-    bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) && m_nLine == 0 &&
-                      m_nAIWait > 4 * g_nFrmRate;
+    bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) &&
+                      m_nLine == LINE_GOALKEEPER && m_nAIWait > 4 * g_nFrmRate;
     if (!defendOnly) {
         // 2.-4. Urge to play the ball. Only the player on the ball acts on the kick draw that it weighs; everybody
         // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge, and
@@ -604,7 +610,7 @@ void CJqPlayer::DoAction() {
             GoalKickTaker();
             return;
         }
-        if (m_nLine == 0 && HasBallInHands()) {
+        if (m_nLine == LINE_GOALKEEPER && HasBallInHands()) {
             HoldCaughtBall();
             return;
         }
@@ -620,7 +626,7 @@ void CJqPlayer::DoAction() {
             defendOnly = true;
         } else {
             if (ball.m_nTouchTeam != m_nTeam) {
-                if (m_nLine == 0)
+                if (m_nLine == LINE_GOALKEEPER)
                     KeeperSmother();
                 else if (TackleGatesOpen(*this))
                     SlidingTackle();
@@ -635,7 +641,7 @@ void CJqPlayer::DoAction() {
     }
     // 11.-12. Off the ball: defend when the other side has it.
     if (ball.m_nTouchTeam == m_nTeam) return;
-    if (m_nLine == 0)
+    if (m_nLine == LINE_GOALKEEPER)
         KeeperSmother();
     else if (TackleGatesOpen(*this))
         SlidingTackle();
@@ -652,7 +658,7 @@ void CJqPlayer::KeeperSmother() {
         if (m_pOppTeam->m_nNearDist <= 2560)
             SwitchFSM(PLAYER_GK_DIVING);
         else
-            SwitchFSM(PLAYER_GK_DIVING, 0, 128, 44, 28);
+            SwitchFSM(PLAYER_GK_DIVING, DIVE_UNCOMMITTED, 128, 44, 28);
     }
 }
 

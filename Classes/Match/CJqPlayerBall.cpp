@@ -191,7 +191,7 @@ int CJqPlayer::CountOppMidfielders() const {
     int midfield = 0;
     for (int i = 1; i <= 10; ++i) {
         const CJqPlayer* p = m_pBoard->GetPlayer(m_nTeam ^ 1, i);
-        if (p && (p->m_nRole == 2 || p->m_nRole == 1)) ++midfield;
+        if (p && (p->m_nRole == ROLE_DEFENSIVE_MIDFIELDER || p->m_nRole == ROLE_CENTRAL_MIDFIELDER)) ++midfield;
     }
     return midfield;
 }
@@ -555,7 +555,8 @@ int CJqPlayer::ApplyPass(int motion) {
     if (!receiver) return 0;
     const JqP3D& rp = *receiver->m_pPos;
     if (!kickoff) dR = static_cast<int>(m_pPos->GetRange(rp));
-    if (m_pCurMsg && m_pCurMsg->m_nParam2 == 2 && (dir ? rp.x < m_pPos->x : rp.x > m_pPos->x)) m_pCurMsg->m_nParam2 = 1;
+    if (m_pCurMsg && m_pCurMsg->m_nParam2 == PASS_PRESSED && (dir ? rp.x < m_pPos->x : rp.x > m_pPos->x))
+        m_pCurMsg->m_nParam2 = PASS_RUN_ON;
 
     // 4. Box freeze of the other side's defenders.
     BoxFreeze(rp);
@@ -710,7 +711,7 @@ void CJqPlayer::HardToHoldFrames(int ownMain, int M) {
     const int Mk = keeper->m_nMain;
     if (ownMain > Mk) {
         ball.m_nHardFrm = static_cast<int>(std::sqrt(static_cast<double>(ownMain - Mk)) / 3.0 + 3.0);
-        if (m_nLine == 3) {
+        if (m_nLine == LINE_FORWARD) {
             const int p = m_pMyTeam->m_Info.GetPlayerPower(m_nSquadIdx, STAT_TYPE_TEAMWORK, -1) -
                           m_pOppTeam->m_Info.GetPlayerPower(0, STAT_TYPE_TEAMWORK, -1);
             if (p > 0) ball.m_nHardFrm += std::min(p / 2, 3);
@@ -741,7 +742,7 @@ void CJqPlayer::KeeperQuickReaction() {
             ? SKILL_GK_REACT_NEAR
             : (zone >= ZONE_ATTACK_WING && zone <= ZONE_ATTACK_MIDDLE ? SKILL_GK_REACT_FAR : SKILL_NONE);
     if (code != SKILL_NONE && k->IsAbleSkill(code) && k->GetSkillLv(code) + 30.0f > static_cast<float>(Rand(100)) &&
-        k->m_nLine == 0)
+        k->m_nLine == LINE_GOALKEEPER)
         k->m_nShotAlert = 15 * g_nFrmRate;
 }
 
@@ -762,7 +763,7 @@ void CJqPlayer::KickCommentary() {
             m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_OWN_AREA_KICK);
             m_pBoard->NowPlaySound(MATCH_CLIP_OWN_BOX_KICK + Rand(3), false, SOUND_TYPE_VOICE);
         }
-    } else if (Rand(3) != 0 && m_nLine <= 1 && IsInOwnHalf()) {
+    } else if (Rand(3) != 0 && m_nLine <= LINE_DEFENDER && IsInOwnHalf()) {
         m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_CLEARANCE);
         m_pBoard->NowPlaySound(MATCH_CLIP_CLEARANCE + Rand(3), false, SOUND_TYPE_VOICE);
     }
@@ -779,7 +780,7 @@ void CJqPlayer::ApplyKick(bool) {
     tagProcessValue& pv = *m_pProcess;
     const int other = m_nTeam ^ 1;
     const int ownMain = m_nMain;
-    const int M = m_nLine == 3 ? m_nMain * 110 / 100 : m_nMain;
+    const int M = m_nLine == LINE_FORWARD ? m_nMain * 110 / 100 : m_nMain;
     const uint32_t Dg = ball.m_pPos->GetRange(AttackedGoal());
     // A kicked ball leaves a keeper's hands.
     ball.m_bHeld = false;
@@ -789,7 +790,7 @@ void CJqPlayer::ApplyKick(bool) {
     if (IsAbleSkill(SKILL_LONG_SHOT) && Dg >= 13440 && Dg <= 18495) a = Rand(4) + 5;
     const int B = 8 * a + 14;
 
-    if (m_nLine <= 2 && IsInOwnHalf()) {
+    if (m_nLine <= LINE_MIDFIELDER && IsInOwnHalf()) {
         // 2. A clearance.
         KickClearance(B, M);
     } else {
@@ -922,7 +923,7 @@ bool CJqPlayer::ControlArrivingBall() {
     const JqP3D& bp = *ball.m_pPos;
     const int attack = AttackAngle();
     int c = IsBallOwner() ? 0 : ArrivalControl(std::abs(ball.m_nSpeedZ) + 2 * ball.m_nSpeed);
-    if (m_nLine == 0) c = c * 3 / 2;
+    if (m_nLine == LINE_GOALKEEPER) c = c * 3 / 2;
     if (IsAbleSkill(SKILL_DRIBBLE) && m_pProcess->m_nBallArea <= ZONE_ATTACK_FRONT)
         c = static_cast<int>(static_cast<float>(c) * (GetSkillLv(SKILL_DRIBBLE) + 1.0f));
     if (c < 1 || ball.m_nHardFrm != 0) return false;
@@ -931,7 +932,7 @@ bool CJqPlayer::ControlArrivingBall() {
     const int vz = std::abs(ball.m_nSpeedZ);
     int speed, lift;
     if (Rand(1000) < c) {
-        if (m_nLine == 0 && IsGKCatchable()) {
+        if (m_nLine == LINE_GOALKEEPER && IsGKCatchable()) {
             BallCatch();
             m_nAIWait = 15 * g_nFrmRate;
             return true;
@@ -939,7 +940,7 @@ bool CJqPlayer::ControlArrivingBall() {
         speed = Rand(ball.m_nSpeed * 4 / 10);
         lift = bp.z >= 640 ? vz * 4 / 20 : Rand(vz * 4 / 20);
     } else {
-        if (m_nLine == 0) {
+        if (m_nLine == LINE_GOALKEEPER) {
             const int o = AngDis(m_nAngle, attack);
             m_nAngle = Mod(m_nAngle + SignOf(o) * Rand(std::abs(o) / 2), 360);
             const int kick = Rand(3) * 192;
@@ -975,7 +976,7 @@ int CJqPlayer::DribbleWantAngle(bool& wideCarrier) {
         force = 0;
     }
     const int midfield = CountOppMidfielders();
-    wideCarrier = m_nRole == 3 || (m_nRole == 1 && midfield > 4);
+    wideCarrier = m_nRole == ROLE_WIDE_MIDFIELDER || (m_nRole == ROLE_CENTRAL_MIDFIELDER && midfield > 4);
     const bool wing = (wideCarrier && std::abs(m_pPos->y) > 12928) ? force == 0 : force != 0;
     const JqP3D aim = wing ? Jq3DPermil(dir ? 700 : -700, 700 * SignOf(m_pPos->y)) : AttackedGoal();
     return Mod(m_pPos->GetAngle(aim), 360);
@@ -1099,7 +1100,7 @@ void CJqPlayer::CheckDribble(int wantAngle) {
         ApplyDribble(w);
 
     // 8. A keeper walking with the ball keeps it in his hands.
-    if (m_nLine == 0 && HasBallInHands() &&
+    if (m_nLine == LINE_GOALKEEPER && HasBallInHands() &&
         (m_nMotion == MOTION_STAND || m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT))
         BallCatch();
 }

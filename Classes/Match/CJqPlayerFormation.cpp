@@ -173,8 +173,9 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
         // Field players: the spot on the formation diagram shifted by the tables.
         m_nHomeLateral = m_pMyTeam->GetPlayerRelativePosX(m_nSlot - 1) * 1416 / 380 - 708;
         float shift = static_cast<float>(Cell(formPos, (ownBall ? 0 : 2) + (2 - match) * 4, zone + m_nRole * 8));
-        if ((m_nRole == 5 || m_nRole == 3) && zone < ZONE_OWN_MIDDLE)
-            shift += static_cast<float>(Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == 5 ? 4 : 0) + zone));
+        if ((m_nRole == ROLE_WIDE_DEFENDER || m_nRole == ROLE_WIDE_MIDFIELDER) && zone < ZONE_OWN_MIDDLE)
+            shift += static_cast<float>(
+                Cell(gameValue, 0, 126 + 8 * attack + (m_nRole == ROLE_WIDE_DEFENDER ? 4 : 0) + zone));
         int forward;
         if (state == GAME_KICKOFF) {
             forward = -100;

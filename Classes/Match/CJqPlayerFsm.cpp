@@ -48,10 +48,11 @@ inline tagFSMMsg* PostState(CJqPlayer& p, int fsm, void* data, int p1, int p2, i
     p.m_bPushRefused = false;
     if (p.m_nState != CFsmMgr::FSM_IDLE) {
         bool refuse = false;
-        if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && p.m_nHoldMode == 1)
+        if ((fsm == PLAYER_STAND || fsm == PLAYER_MOVE) && p.m_nHoldMode == HOLD_HELD)
             refuse = true;
         else if (fsm != PLAYER_CELEBRATE && p.m_nState == PLAYER_MOVE && fsm == PLAYER_MOVE &&
-                 ((p1 == 0 && p.m_nMotion == MOTION_RUN) || (p1 == 1 && p.m_nMotion == MOTION_SPRINT) || p.m_bMoveLock))
+                 ((p1 == MOVE_RUN && p.m_nMotion == MOTION_RUN) ||
+                  (p1 == MOVE_SPRINT && p.m_nMotion == MOTION_SPRINT) || p.m_bMoveLock))
             refuse = true;
         else if (fsm != PLAYER_CELEBRATE && p.m_nState > PLAYER_MOVE && !p.IsEndAnimation())
             refuse = true;
@@ -71,7 +72,7 @@ tagFSMMsg* CJqPlayer::PushFSM(int fsm, void* data, int p1, int p2, int p3, int p
 }
 
 void CJqPlayer::InitFSM() {
-    if (m_nHoldMode == 1) return;
+    if (m_nHoldMode == HOLD_HELD) return;
     CFsmMgr::InitFSM();
     m_nAIWait = 0;
 }
@@ -147,9 +148,9 @@ void CJqPlayer::StartStateMotion(int motion) {
 // Standing: p2 holds the player, p1 commits him; he stands at full pace.
 void CJqPlayer::InitStandState(int p1, int p2) {
     if (p2 != 0)
-        m_nHoldMode = 1;
+        m_nHoldMode = HOLD_HELD;
     else if (p1 != 0)
-        m_nHoldMode = 2;
+        m_nHoldMode = HOLD_COMMITTED;
     ChangeMotion(MOTION_STAND, true);
     m_nRunRate = 200;
 }
@@ -177,12 +178,12 @@ void CJqPlayer::InitSlidingState() {
 void CJqPlayer::InitMoveState(int p1, int p2, int p3, int p4) {
     SetSpeedStart();
     m_nDashRate = p4;
-    if (p2 == 1 && p1 == 0)
-        m_nHoldMode = 2;
-    else if (m_nHoldMode != 1)
-        m_nHoldMode = 0;
-    m_bMoveLock = p3 == 1;
-    if (m_nLine == 0 && HasBallInHands())
+    if (p2 == MOVE_COMMITTED && p1 == MOVE_RUN)
+        m_nHoldMode = HOLD_COMMITTED;
+    else if (m_nHoldMode != HOLD_HELD)
+        m_nHoldMode = HOLD_FREE;
+    m_bMoveLock = p3 == MOVE_LOCKED;
+    if (m_nLine == LINE_GOALKEEPER && HasBallInHands())
         ChangeMotion(MOTION_GK_CARRY, true);
     else if (p1 != 0 && m_nBurst > 639)
         ChangeMotion(MOTION_SPRINT, true);
@@ -219,7 +220,7 @@ void CJqPlayer::InitThrowingState(int p1) {
 // A flight (jump, punch or dive): the climb, the slowdown per step and the horizontal step of the message; hold
 // commits the player.
 void CJqPlayer::SetFlight(bool hold, int vz, int gravity, int rate) {
-    if (hold) m_nHoldMode = 2;
+    if (hold) m_nHoldMode = HOLD_COMMITTED;
     m_nSpeedZ = vz;
     m_nGravity = gravity;
     m_nDiveRate = rate;
@@ -288,12 +289,12 @@ void CJqPlayer::InitFSMLogic() {
             break;
         }
         case PLAYER_GK_BALLSUPPLY:
-            StartStateMotion(p1 == 0 ? MOTION_GK_KICKOUT : MOTION_GK_THROW);
+            StartStateMotion(p1 == SUPPLY_KICKOUT ? MOTION_GK_KICKOUT : MOTION_GK_THROW);
             m_pBall->m_nHoldLen = 0;
             break;
         case PLAYER_WALL:
             FaceTarget(*m_pBall->m_pPos);
-            m_nHoldMode = 1;
+            m_nHoldMode = HOLD_HELD;
             StartStateMotion(MOTION_WALL_A + Rand(2));
             break;
         case PLAYER_BOARD_MOTION:
@@ -316,8 +317,8 @@ void CJqPlayer::InitFSMLogic() {
 void CJqPlayer::PassFollowUp() {
     const int p2 = m_pCurMsg ? m_pCurMsg->m_nParam2 : 0;
     bool stay = m_pMyTeam->m_nReceiverIdx == -1;
-    if (!stay && p2 != 1) {
-        stay = m_nSlot == 0 || m_nRole == 4 || IsOffsidePlayer() ||
+    if (!stay && p2 != PASS_RUN_ON) {
+        stay = m_nSlot == 0 || m_nRole == ROLE_CENTRAL_DEFENDER || IsOffsidePlayer() ||
                Rand(100) >= StrategyCell(2 - m_pMyTeam->m_Info.team_strategy_match, 3);
     }
     if (stay) {
@@ -326,7 +327,7 @@ void CJqPlayer::PassFollowUp() {
         return;
     }
     FaceAngle(AttackAngle(), true);
-    SwitchFSM(PLAYER_MOVE, 1, 0, 1);
+    SwitchFSM(PLAYER_MOVE, MOVE_SPRINT, MOVE_UNCOMMITTED, MOVE_LOCKED);
 }
 
 // The keeper's own states at the end of their motion: a punch ends standing (or, from the punch's follow-up, moving
@@ -338,11 +339,11 @@ void CJqPlayer::KeeperStateLogic(bool end) {
             if (m_nGravity > 0 || !end) break;
             if (m_nMotion == MOTION_GK_PUNCH) {
                 InitFSM();
-                SwitchFSM(PLAYER_STAND, 1);
+                SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
             } else {
                 m_nGKReach = 0;
                 m_pBoard->SetEventMsg(m_nTeam, m_nSlot, MSG_GK_PUNCH);
-                SwitchFSM(PLAYER_MOVE, 1);
+                SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
             }
             break;
         case PLAYER_GK_DIVING:
@@ -358,10 +359,10 @@ void CJqPlayer::KeeperStateLogic(bool end) {
         case PLAYER_GK_BALLACT:
             if (m_nMotion == MOTION_GK_HOLD || !end) break;
             if (m_nMotion == MOTION_GK_BALL_B) {
-                m_nHoldMode = 0;
-                SwitchFSM(PLAYER_STAND, 1, 1);
+                m_nHoldMode = HOLD_FREE;
+                SwitchFSM(PLAYER_STAND, STAND_COMMITTED, STAND_HELD);
             } else {
-                SwitchFSM(PLAYER_GK_BALLACT, 2);
+                SwitchFSM(PLAYER_GK_BALLACT, BALLACT_HOLD);
             }
             break;
         case PLAYER_GK_BALLSUPPLY:
@@ -371,7 +372,7 @@ void CJqPlayer::KeeperStateLogic(bool end) {
                 ApplyPass(MOTION_PASS);
                 BallRelease();
             } else {
-                SwitchFSM(PLAYER_STAND, 1);
+                SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
             }
             break;
         default:
@@ -406,9 +407,9 @@ void CJqPlayer::DoFSMLogic() {
             }
             break;
         case PLAYER_THROWING:
-            if (m_pCurMsg->m_nParam1 == 1 && end) {
-                m_nHoldMode = 0;
-                SwitchFSM(PLAYER_STAND, 1);
+            if (m_pCurMsg->m_nParam1 == THROWING_THROW && end) {
+                m_nHoldMode = HOLD_FREE;
+                SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
             }
             break;
         case PLAYER_JUMP:
@@ -416,7 +417,7 @@ void CJqPlayer::DoFSMLogic() {
             break;
         case PLAYER_ONESHOT:
             if (end) {
-                m_nHoldMode = 0;
+                m_nHoldMode = HOLD_FREE;
                 SwitchFSM(PLAYER_STAND);
             }
             break;
@@ -433,7 +434,7 @@ void CJqPlayer::DoFSMLogic() {
             KeeperStateLogic(end);
             break;
         case PLAYER_DRIBBLE:
-            if (end) SwitchFSM(PLAYER_STAND, 1);
+            if (end) SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
             break;
         case PLAYER_BOARD_MOTION:
             if (end && (m_nMotion == 44 || m_nMotion == 46 || m_nMotion == 48)) ChangeMotion(m_nMotion + 1, true);
@@ -445,14 +446,14 @@ void CJqPlayer::DoFSMLogic() {
         case PLAYER_STEPOVER:
             if (end) {
                 InitFSM();
-                SwitchFSM(PLAYER_MOVE, 1);
+                SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
             }
             break;
         case PLAYER_TURN:
             if (end) {
                 const int angle = m_pCurMsg->m_nParam1;
                 FaceAngle(angle, true);
-                SwitchFSM(PLAYER_MOVE, 0, 1);
+                SwitchFSM(PLAYER_MOVE, MOVE_RUN, MOVE_COMMITTED);
             }
             break;
         default:  // standing, running and the wall have no step (see HasStateStep)
@@ -466,7 +467,7 @@ namespace {
 
 // FaceAngle's turn, in line in the runs too (a run turns the player in nearly every step).
 inline void TurnTo(CJqPlayer& p, int angle, bool snap) {
-    if (p.m_nHoldMode == 1) return;
+    if (p.m_nHoldMode == HOLD_HELD) return;
     const int d = AngDis(angle, p.m_nAngle);
     const int turn = std::abs(d);
     if (snap || (d >= -29 && d <= 29))
@@ -474,7 +475,7 @@ inline void TurnTo(CJqPlayer& p, int angle, bool snap) {
     else
         p.m_nAngle = Mod(p.m_nAngle - 30 * SignOf(d), 360);
     if (turn > 90) {
-        if (p.m_nMotion == MOTION_SPRINT) p.SwitchFSM(PLAYER_MOVE, 0);
+        if (p.m_nMotion == MOTION_SPRINT) p.SwitchFSM(PLAYER_MOVE, MOVE_RUN);
         p.SetSpeedTouch();
     }
 }
@@ -495,9 +496,9 @@ namespace {
 // options on to a second call.
 inline void RunAlong(CJqPlayer& p, int angle, bool sprint, bool commit, int aiSteps, bool snap, int dash) {
     TurnTo(p, angle, snap);
-    if (commit) p.m_nHoldMode = 2;
+    if (commit) p.m_nHoldMode = HOLD_COMMITTED;
     p.m_nAIWait = aiSteps * g_nFrmRate;
-    p.SwitchFSM(PLAYER_MOVE, sprint ? 1 : 0, 0, 0, dash);
+    p.SwitchFSM(PLAYER_MOVE, sprint ? MOVE_SPRINT : MOVE_RUN, MOVE_UNCOMMITTED, MOVE_UNLOCKED, dash);
 }
 
 }  // namespace

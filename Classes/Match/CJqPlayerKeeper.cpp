@@ -18,7 +18,7 @@ const tagJqRangeGate kKeeperSpotPast(481);  // a keeper within 480 of his spot s
 }  // namespace
 
 bool CJqPlayer::DoAIGoalKeeper() {
-    if (m_nLine != 0) return false;
+    if (m_nLine != LINE_GOALKEEPER) return false;
     if (m_pMyTeam->m_nKeeperMark >= 0) m_pMyTeam->m_nKeeperMark = -1;
     if (HasBallInHands()) {
         TraceTarget(AttackAngle(), tagTrace().Snap());
@@ -43,31 +43,31 @@ bool CJqPlayer::DoAIGoalKeeper() {
             if (m_pPos->GetRange(near) <= 960) {
                 m_pPos->x = near.x;
                 m_pPos->y = near.y;
-                SwitchFSM(PLAYER_STAND, 1);
+                SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
             } else {
-                SwitchFSM(PLAYER_MOVE, 1);
+                SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
             }
             return true;
         }
         if (m_nGravity != 0 || t > 4 * g) {
             FaceTarget(near);
-            SwitchFSM(PLAYER_MOVE, 1);
+            SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
             return true;
         }
         if (mf > 2 * g && mf <= t) {
             if (near.z <= 1280) {
-                SwitchFSM(PLAYER_MOVE, 1);
+                SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
             } else {
                 const int s = (t == 0 || df == 0) ? 0 : static_cast<int>(m_pPos->GetRange(near)) / t;
                 const int k = near.z <= 1920 ? 3 : (near.z <= 3200 ? 4 : 3);
                 const int fsm =
                     GetPosArea(goalPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX ? PLAYER_GK_PUNCHING : PLAYER_AIRBORNE;
-                SwitchFSM(fsm, 0, k * 416 / 4, k * 51 / 4, s);
+                SwitchFSM(fsm, FLIGHT_KEEPER, k * 416 / 4, k * 51 / 4, s);
             }
             return true;
         }
         if (t > 5 * g) {
-            SwitchFSM(PLAYER_MOVE, 1);
+            SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
             return true;
         }
         SetSpeedStart();
@@ -79,14 +79,14 @@ bool CJqPlayer::DoAIGoalKeeper() {
             s = 48;
         else
             s = df * 32 / std::max(t - 1, 1);
-        SwitchFSM(PLAYER_GK_DIVING, 0, k * 416 / 4, k * 51 / 4, s);
+        SwitchFSM(PLAYER_GK_DIVING, DIVE_UNCOMMITTED, k * 416 / 4, k * 51 / 4, s);
         return true;
     }
     const int kind = m_pSetPiece->m_nKind;
     if (kind == SETPIECE_NONE && m_pMyTeam->m_nNearIdx == 0 && m_pMyTeam->m_nNearDist < m_pOppTeam->m_nNearDist)
         return false;
     if (kind == SETPIECE_GOALKICK || kind == SETPIECE_FREEKICK || kind == SETPIECE_PENALTY || kind == SETPIECE_CORNER) {
-        if (m_nMotion != MOTION_STAND) RestartFSM(PLAYER_STAND, 1);
+        if (m_nMotion != MOTION_STAND) RestartFSM(PLAYER_STAND, STAND_COMMITTED);
         return true;
     }
     AIToKeeper();
@@ -138,7 +138,7 @@ void CJqPlayer::AIToKeeper() {
     const JqP3D goal = OwnGoal();
     const JqP3D spot = goal.GetMovePos(goal.GetAngle(*ball.m_pPos), R);
     if (kKeeperSpotPast.Short(*m_pPos, spot))
-        SwitchFSM(PLAYER_STAND, 1);
+        SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
     else
         TraceTarget(spot, tagTrace().Sprint().Commit().Snap().Dash(dash));
 }

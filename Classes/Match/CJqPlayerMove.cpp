@@ -75,7 +75,7 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
         } else {
             m_nSpeedZ -= m_nGravity;
         }
-        if (m_nLine == 0 && HasBallInHands())
+        if (m_nLine == LINE_GOALKEEPER && HasBallInHands())
             step = v * factor >> 2;
         else if (IsDive(m_nMotion))
             step = ((v * factor) >> 2) * m_nDiveRate / 32;
@@ -203,7 +203,7 @@ void CJqPlayer::ShoulderCharge() {
     const int mine = Rand(m_nPhysical - 100);
     const int theirs = Rand(owner->m_nPhysical - 100);
     if (mine > theirs) {
-        owner->SwitchFSM(PLAYER_ROBBED, 0);
+        owner->SwitchFSM(PLAYER_ROBBED, ROBBED_STUMBLE);
         const int power = Rand(128);
         const int lift = Rand(96);
         m_pBoard->Force(m_nTeam, m_nSlot, m_nAngle, power, lift, 0, false);
@@ -229,7 +229,7 @@ bool CJqPlayer::TryStepOver() {
 
 int CJqPlayer::HandleBall(int cell) {
     const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
-    const tagJqRangeGate& reach = (m_nLine == 0 && shotPredicted) ? kKeeperShotReach : kFeetReach;
+    const tagJqRangeGate& reach = (m_nLine == LINE_GOALKEEPER && shotPredicted) ? kKeeperShotReach : kFeetReach;
     if (reach.Reaches(*m_pBall->m_pPos, *m_pPos)) return -1;
     return HandleBallInReach(cell, shotPredicted);
 }
@@ -280,7 +280,7 @@ int CJqPlayer::HandleBall(int cell) {
     } else if (motion == MOTION_STEPOVER) {
         CheckDribble(-1);
         ball.m_nTouchLock = 4;
-    } else if (m_nHoldMode == 3) {
+    } else if (m_nHoldMode == HOLD_SET_PIECE_PASS) {
         ApplyPass(motion);
     } else if (IsKickMotion(motion)) {
         ApplyKick(false);

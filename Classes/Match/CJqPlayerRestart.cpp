@@ -134,9 +134,9 @@ void CJqPlayer::ProcessSetPiece() {
         // Out of the penalty area, facing away from the goal.
         FaceAngle(touchPlusX ? 90 : 270, true);
         if (std::abs(m_pPos->x) < 22849)
-            SwitchFSM(PLAYER_STAND, 1);
+            SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
         else
-            SwitchFSM(PLAYER_MOVE, 1);
+            SwitchFSM(PLAYER_MOVE, MOVE_SPRINT);
         return;
     }
     if (taker) {
@@ -155,7 +155,7 @@ void CJqPlayer::ProcessSetPiece() {
         return;
     }
     const int ahead = m_pProcess->m_nAheadCount;
-    if (ball.m_nTouchTeam == m_nTeam && ahead < 2 && m_nLine == 2 && Rand(1000) < 600 - 300 * ahead) {
+    if (ball.m_nTouchTeam == m_nTeam && ahead < 2 && m_nLine == LINE_MIDFIELDER && Rand(1000) < 600 - 300 * ahead) {
         TraceTarget(m_pMyTeam->m_bDirection ? 270 : 90, tagTrace().Wait(8).Snap());
         return;
     }
@@ -200,9 +200,9 @@ bool CJqPlayer::DoAISetPieceMove() {
         const bool touchPlusX = m_pBoard->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection;
         FaceAngle(270 - 180 * (touchPlusX ? 1 : 0), true);
         if (std::abs(m_pPos->x) < 22849)
-            SwitchFSM(PLAYER_STAND, 1);
+            SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
         else
-            SwitchFSM(PLAYER_MOVE, 0, 1);
+            SwitchFSM(PLAYER_MOVE, MOVE_RUN, MOVE_COMMITTED);
         return true;
     }
     if (GetAniVal(ANI_NO_INTERRUPT) != 0) return false;
@@ -213,6 +213,6 @@ bool CJqPlayer::DoAISetPieceMove() {
                     tagTrace().Sprint().Commit().Wait(1).Snap());
         return true;
     }
-    if (Rand(100) >= 80) SwitchFSM(PLAYER_STAND, 1);
+    if (Rand(100) >= 80) SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
     return false;
 }

@@ -295,7 +295,7 @@ void CManagement::InitFirstTab(int tab) {
 void CManagement::ShowPage(int tab, bool onEntry) {
     const bool elite = IsEliteMode();
     switch (tab) {
-        case 0: {
+        case TAB_FORMATION: {
             CTeamManager* board = CTeamManager::GetInstance();
             board->setVisible(true);
             board->setPositionX(0);
@@ -318,7 +318,7 @@ void CManagement::ShowPage(int tab, bool onEntry) {
             }
             break;
         }
-        case 1:
+        case TAB_PLAYERS:
             if (!m_pPlayerManagement->parent()) addChild(m_pPlayerManagement, kPageZ);
             m_pPlayerManagement->SetShowLayer(true);
             m_pPlayerManagement->setPositionX(0);
@@ -327,13 +327,13 @@ void CManagement::ShowPage(int tab, bool onEntry) {
             if (!onEntry) SetSpriteShown("UnderLine2", true);
             m_pPlayerManagement->ReloadDate();
             break;
-        case 2:
+        case TAB_ITEMS:
             if (!m_pItemEquip->parent()) addChild(m_pItemEquip, kPageZ);
             m_pItemEquip->setVisible(true);
             m_pItemEquip->setPositionX(0);
             SetSpriteShown("UnderLine2", false);
             break;
-        case 3:
+        case TAB_TRAINING:
             if (!m_pTraining->parent()) addChild(m_pTraining, kPageZ);
             m_pTraining->SetShowLayer(true);
             m_pTraining->setPositionX(0);
@@ -341,7 +341,7 @@ void CManagement::ShowPage(int tab, bool onEntry) {
             SetSpriteShown("TopBlock", true);
             SetSpriteShown("UnderLine2", false);
             break;
-        case 4: {
+        case TAB_STRATEGY: {
             if (!m_pStrategy->parent()) addChild(m_pStrategy, kPageZ);
             m_pStrategy->SetShowLayer(true);
             m_pStrategy->setPositionX(0);
@@ -360,7 +360,7 @@ void CManagement::ShowPage(int tab, bool onEntry) {
 
 void CManagement::HidePage(int tab) {
     switch (tab) {
-        case 0: {
+        case TAB_FORMATION: {
             if (CTeamManager* board = CTeamManager::m_Inst) {
                 board->setVisible(false);
                 board->setPositionX(2000);
@@ -385,23 +385,23 @@ void CManagement::HidePage(int tab) {
             }
             break;
         }
-        case 1:
+        case TAB_PLAYERS:
             m_pPlayerManagement->SetShowLayer(false);
             m_pPlayerManagement->setPositionX(2000);
             SetSpriteShown("Release", false);
             SetSpriteShown("ReleaseText", false);
             break;
-        case 2:
+        case TAB_ITEMS:
             m_pItemEquip->setVisible(false);
             m_pItemEquip->setPositionX(2000);
             break;
-        case 3:
+        case TAB_TRAINING:
             m_pTraining->SetShowLayer(false);
             m_pTraining->setPositionX(2000);
             SetSpriteShown("TopShadow", false);
             SetSpriteShown("TopBlock", false);
             break;
-        case 4:
+        case TAB_STRATEGY:
             m_pStrategy->SetShowLayer(false);
             m_pStrategy->setPositionX(2000);
             for (const char* name : {"OwnPlayer", "Strategy"}) {

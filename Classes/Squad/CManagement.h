@@ -47,6 +47,9 @@ public:
     static constexpr int kNotEnoughPlayersText = 1170063;
     static constexpr double kChainDelay = 0.2;
 
+    // The tabs, each showing its page.
+    enum eTab { TAB_FORMATION = 0, TAB_PLAYERS = 1, TAB_ITEMS = 2, TAB_TRAINING = 3, TAB_STRATEGY = 4 };
+
     // The touch groups, each with its owner touch.
     enum eTouchGroup { GROUP_TAB, GROUP_BOTTOM, GROUP_AUTO, GROUP_PRESET, GROUP_SLOT, GROUP_COUNT };
 

@@ -6,6 +6,7 @@
 #include "AssetSandbox.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CMatchDriver.h"
 #include "stage/FileUtils.h"
@@ -62,7 +63,7 @@ void BM_MatchLogicSteps(benchmark::State& state) {
     long allocs = 0;
     long inPlayTicks = 0;
     for (auto _ : state) {
-        const uint32_t before = driver->board()->m_nLogicSteps;
+        const uint32_t before = GameBoardTestView(driver->board()).LogicSteps();
         const bool inPlay = driver->board()->GetState() == GAME_INPLAY;
         const long a0 = AllocationCount();
         driver->Tick();
@@ -70,7 +71,7 @@ void BM_MatchLogicSteps(benchmark::State& state) {
             allocs += AllocationCount() - a0;
             ++inPlayTicks;
         }
-        steps += driver->board()->m_nLogicSteps - before;
+        steps += GameBoardTestView(driver->board()).LogicSteps() - before;
         if (driver->IsOver()) {
             state.PauseTiming();
             driver = StartMatch(++seed);
@@ -119,10 +120,10 @@ void BM_MatchSetUp(benchmark::State& state) {
 BENCHMARK(BM_MatchSetUp)->Unit(benchmark::kMillisecond);
 
 // A restart is being organised on this tick: its state is pending and the warm-up falls inside the tick.
-bool SetPiecePending(const CGameBoard* b) {
+bool SetPiecePending(CGameBoard* b) {
     const int s = b->GetState();
-    return s >= GAME_GOALKICK && s <= GAME_PENALTYKICK && s != GAME_FOUL && s != GAME_OFFSIDE && b->m_nStateFrm >= 33 &&
-           b->m_nStateFrm < 41;
+    return s >= GAME_GOALKICK && s <= GAME_PENALTYKICK && s != GAME_FOUL && s != GAME_OFFSIDE &&
+           GameBoardTestView(b).StateFrm() >= 33 && GameBoardTestView(b).StateFrm() < 41;
 }
 
 // Every restart-organising tick of the matches of seeds 1 to 10 at skip speed, each timed alone in the thread's

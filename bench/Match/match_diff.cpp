@@ -28,6 +28,7 @@
 #include "CJqBall.h"
 #include "CJqPlayer.h"
 #include "CMatchDriver.h"
+#include "GameBoardTestView.h"
 #include "Rand.h"
 #include "stage/FileUtils.h"
 #include "stage/Settings.h"
@@ -266,33 +267,34 @@ void VisitSetPiece(Scope s, const tagSetPiece& p) {
 
 void VisitMatch(Sink& sink, const CMatchDriver& driver) {
     const CGameBoard& b = *driver.board();
+    const GameBoardTestView v(driver.board());
     Scope s(sink, "board.");
     FIELD(s, b, m_eState);
-    FIELD(s, b, m_nStateFrm);
+    s.F("m_nStateFrm", v.StateFrm());
     FIELD(s, b, m_nGoalTeam);
     FIELD(s, b, m_nGoalScorer);
-    FIELD(s, b, m_nFoulCard);
-    FIELD(s, b, m_nMatchKind);
+    s.F("m_nFoulCard", v.FoulCard());
+    s.F("m_nMatchKind", v.MatchKind());
     FIELD(s, b, m_nPeriod);
     s.Fl("m_fClockRate", b.m_fClockRate);
-    FIELD(s, b, m_nPeriodFrm);
+    s.F("m_nPeriodFrm", v.PeriodFrm());
     s.F("clock_seconds", b.GetClockSeconds());
-    FIELD(s, b, m_nAddedMin);
-    FIELD(s, b, m_nEndGrace);
-    FIELD(s, b, m_bAddedSound);
-    FIELD(s, b, m_nGround);
-    FIELD(s, b, m_bTouchSkillOn);
-    FIELD(s, b, m_bFirstStep);
+    s.F("m_nAddedMin", v.AddedMin());
+    s.F("m_nEndGrace", v.EndGrace());
+    s.F("m_bAddedSound", v.AddedSound());
+    s.F("m_nGround", v.Ground());
+    s.F("m_bTouchSkillOn", v.TouchSkillOn());
+    s.F("m_bFirstStep", v.FirstStep());
     FIELD(s, b, m_nPowerDiff);
     FIELD(s, b, m_bAssist);
-    FIELD(s, b, m_bNoOffside);
-    FIELD(s, b, m_nOffsideTeam);
-    FIELD(s, b, m_nOffsideLineX);
-    s.A("m_bOffside", b.m_bOffside, 11);
-    s.A("m_nOffsideX", b.m_nOffsideX, 11);
-    FIELD(s, b, m_nMentEffect);
-    FIELD(s, b, m_nMentWait);
-    FIELD(s, b, m_nSoundID);
+    s.F("m_bNoOffside", v.NoOffside());
+    s.F("m_nOffsideTeam", v.OffsideTeam());
+    s.F("m_nOffsideLineX", v.OffsideLineX());
+    s.A("m_bOffside", v.Offside(), 11);
+    s.A("m_nOffsideX", v.OffsideX(), 11);
+    s.F("m_nMentEffect", v.MentEffect());
+    s.F("m_nMentWait", v.MentWait());
+    s.F("m_nSoundID", v.SoundID());
     FIELD(s, b, m_nSpeedAvg);
     FIELD(s, b, m_nSpeedMin);
     FIELD(s, b, m_nSpeedMax);
@@ -301,15 +303,18 @@ void VisitMatch(Sink& sink, const CMatchDriver& driver) {
     s.Fl("m_fSpeedHigh", b.m_fSpeedHigh);
     FIELD(s, b, m_bSpeedWideHigh);
     FIELD(s, b, m_bSpeedWideLow);
-    FIELD(s, b, m_bCamSmooth);
-    s.Fl("m_fCamX", b.m_fCamX);
+    s.F("m_bCamSmooth", v.CamSmooth());
+    s.Fl("m_fCamX", v.CamX());
     s.A("m_nBoxFreeze", b.m_nBoxFreeze, 2);
     FIELD(s, b, m_nRunFacing);
-    s.A("m_nCardMemory", b.m_nCardMemory, 2);
-    FIELD(s, b, m_nLogicSteps);
-    FIELD(s, b, m_bMatchOver);
-    FIELD(s, b, m_nReplayCount);
-    FIELD(s, b, m_nReplayHead);
+    // Two slots of a card memory the board no longer keeps, hashed as it always held them (-1) so that recordings
+    // of older builds still compare.
+    s.F("m_nCardMemory[0]", -1);
+    s.F("m_nCardMemory[1]", -1);
+    s.F("m_nLogicSteps", v.LogicSteps());
+    s.F("m_bMatchOver", v.MatchOver());
+    s.F("m_nReplayCount", v.ReplayCount());
+    s.F("m_nReplayHead", v.ReplayHead());
     s.F("replay_running", b.IsReplayRunning());
     VisitProcess(s.Sub("process."), b.m_Process);
     VisitSetPiece(s.Sub("setpiece."), b.m_SetPiece);
@@ -319,7 +324,7 @@ void VisitMatch(Sink& sink, const CMatchDriver& driver) {
             if (const CJqPlayer* p = b.GetPlayer(t, slot))
                 VisitPlayer(s.Sub("player" + std::to_string(t) + "." + std::to_string(slot) + "."), *p);
     }
-    VisitBall(Scope(sink, "ball."), *b.m_pBall);
+    VisitBall(Scope(sink, "ball."), *v.Ball());
 
     const CGameData& data = *CGameData::sharedGameData();
     for (int t = 0; t < 2; ++t) {

@@ -12,6 +12,7 @@
 #include "AssetSandbox.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGameMainLayer.h"
 #include "CGamePlayLayer.h"
@@ -67,7 +68,7 @@ void BM_MatchSceneSkipSpeed(benchmark::State& state) {
 
         frames = 0;
         // Without a connection the board stops at full time for the reconnect overlay: that is the end here.
-        while (!board->m_bMatchOver && board->GetState() != GAME_STOPPED && frames < 200000) {
+        while (!GameBoardTestView(board).MatchOver() && board->GetState() != GAME_STOPPED && frames < 200000) {
             const auto t0 = std::chrono::steady_clock::now();
             driver->frames(1);
             const std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;

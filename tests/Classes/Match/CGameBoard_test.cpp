@@ -1,6 +1,7 @@
 // Match board: logic steps per tick, the pause for a cut-scene, replay skipping, the team analysis and the
 // nearest-player query, the player step's holds and pass credits, the shot cut-scene, the in-play step that
 // finds goals and balls out of play, the period end and the hand-over at full time.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include "CAnimationLayer.h"
@@ -54,35 +55,35 @@ TEST_F(GameBoardTest, LogicStepsPerTickFollowTheSpeedExceptInTheRankLeague) {
         club->match_mode = c.mode;
         play->m_nSpeed = c.speed;
         EXPECT_EQ(board->GetStepCount(), c.steps) << c.mode << " " << c.speed;
-        const uint32_t before = board->m_nLogicSteps;
-        const int frames = board->m_nStateFrm;
+        const uint32_t before = view().LogicSteps();
+        const int frames = view().StateFrm();
         board->DoLogic();
-        EXPECT_EQ(board->m_nLogicSteps - before, static_cast<uint32_t>(c.steps));
-        EXPECT_EQ(board->m_nStateFrm - frames, c.steps);
+        EXPECT_EQ(view().LogicSteps() - before, static_cast<uint32_t>(c.steps));
+        EXPECT_EQ(view().StateFrm() - frames, c.steps);
     }
 }
 
 TEST_F(GameBoardTest, CutSceneStopsTheStepsButNotTheClockLabel) {
-    board->m_nPeriodFrm = 1000;  // 1250 match seconds at 0.8 steps per second
+    view().PeriodFrm() = 1000;  // 1250 match seconds at 0.8 steps per second
     board->m_eState = GAME_INPLAY;
     for (int state : {0, 1, 3}) {
         play->m_pAniLayer->m_nAniState = state;
-        const uint32_t before = board->m_nLogicSteps;
+        const uint32_t before = view().LogicSteps();
         board->DoLogic();
-        EXPECT_EQ(board->m_nLogicSteps, before) << state;
-        EXPECT_EQ(board->m_nPeriodFrm, 1000);
+        EXPECT_EQ(view().LogicSteps(), before) << state;
+        EXPECT_EQ(view().PeriodFrm(), 1000);
         EXPECT_EQ(play->m_nTimerMin, 20);
         EXPECT_EQ(play->m_nTimerSec, 1250);
     }
     for (int state : {-1, 20, 8}) {
         play->m_pAniLayer->m_nAniState = state;
-        const uint32_t before = board->m_nLogicSteps;
+        const uint32_t before = view().LogicSteps();
         board->DoLogic();
-        EXPECT_EQ(board->m_nLogicSteps, before + 1) << state;
+        EXPECT_EQ(view().LogicSteps(), before + 1) << state;
     }
     // In added time the label stands at 45:00.
     play->m_pAniLayer->m_nAniState = -1;
-    board->m_nPeriodFrm = 2200;
+    view().PeriodFrm() = 2200;
     board->DoLogic();
     EXPECT_EQ(play->m_nTimerMin, 45);
     EXPECT_EQ(play->m_nTimerSec, 0);
@@ -112,16 +113,16 @@ TEST_F(GameBoardTest, TouchSkipsOnlyARunningReplay) {
     for (const Case& c : cases) {
         record(5);
         board->m_eState = c.state;
-        board->m_nStateFrm = c.frame;
+        view().StateFrm() = c.frame;
         board->touchesEnded(touches);
         EXPECT_EQ(board->GetReplayFrameCount(), c.skipped ? 1 : 5) << c.state << " " << c.frame;
-        EXPECT_EQ(board->m_nStateFrm, c.frame);
+        EXPECT_EQ(view().StateFrm(), c.frame);
     }
     // A touch below the board's own position minus 50 does nothing.
     record(5);
     board->setPosition(0, 900);
     board->m_eState = GAME_FOUL;
-    board->m_nStateFrm = 50;
+    view().StateFrm() = 50;
     board->touchesEnded(touches);
     EXPECT_EQ(board->GetReplayFrameCount(), 5);
 }
@@ -234,7 +235,7 @@ TEST_F(GameBoardTest, ThrowInHoldsEveryBallUntilStep119) {
     Ball().m_nSpeed = 100;
     Ball().m_nTouchTeam = 1;
     board->m_eState = GAME_THROWIN;
-    board->m_nStateFrm = 119;
+    view().StateFrm() = 119;
     board->UpdatePlayer(false);
     EXPECT_EQ(Ball().m_nTouchTeam, 1);
     EXPECT_EQ(Ball().m_nSpeed, 100);
@@ -362,7 +363,7 @@ TEST_F(GameBoardTest, GoalCreditsTheScoringSideAndOwnGoalsItsNearestPlayer) {
         *Ball().m_pPos = JqP3D(c.x, 0, 100);
         Ball().m_nTouchTeam = c.touchTeam;
         Ball().m_nTouchIdx = c.touchIdx;
-        board->m_nPeriodFrm = 800;  // 1000 seconds into the half
+        view().PeriodFrm() = 800;  // 1000 seconds into the half
         board->SetState(GAME_GOAL);
         const int scorer = c.scorer == -2 ? board->m_GameTeam[c.scoring].m_nNearIdx : c.scorer;
         EXPECT_EQ(board->m_nGoalTeam, c.scoring);
@@ -394,17 +395,17 @@ TEST_F(GameBoardTest, PeriodEndsInAddedTimeOnceTheBallIsQuiet) {
     for (const Case& c : cases) {
         board->m_eState = GAME_INPLAY;
         board->m_nPeriod = 0;
-        board->m_nEndGrace = 0;
-        board->m_bAddedSound = false;
-        board->m_nPeriodFrm = static_cast<int>((2700 + c.over) * 0.8f) + 1;
+        view().EndGrace() = 0;
+        view().AddedSound() = false;
+        view().PeriodFrm() = static_cast<int>((2700 + c.over) * 0.8f) + 1;
         Ball().m_nTouchTeam = c.touchTeam;
         *Ball().m_pPos = c.ball;
         board->ProcessPeriodEnd();
-        EXPECT_EQ(board->m_nEndGrace, c.counts ? 1 : 0) << c.touchTeam << " " << c.ball.x << " " << c.over;
-        EXPECT_TRUE(board->m_bAddedSound);
+        EXPECT_EQ(view().EndGrace(), c.counts ? 1 : 0) << c.touchTeam << " " << c.ball.x << " " << c.over;
+        EXPECT_TRUE(view().AddedSound());
     }
     // Sixteen ticks of counting end the period.
-    board->m_nEndGrace = 15;
+    view().EndGrace() = 15;
     *Ball().m_pPos = JqP3D(20000, 0, 0);
     Ball().m_nTouchTeam = 1;
     board->ProcessPeriodEnd();
@@ -436,7 +437,7 @@ TEST(BoardSetUp, GroundKindTwoNeverGetsTheShadowLayer) {
         CMatchDriver driver(o);
         ASSERT_TRUE(driver.SetUp());
         draws.reset();
-        EXPECT_EQ(driver.board()->m_nGround, c.kind);
+        EXPECT_EQ(GameBoardTestView(driver.board()).Ground(), c.kind);
         int shadows = 0;
         for (const stage::Node* child : driver.board()->children()) shadows += child->zOrder() == 100 ? 1 : 0;
         EXPECT_EQ(shadows, c.shadow ? 1 : 0) << "kind " << c.kind;
@@ -472,14 +473,15 @@ TEST(BoardSetUp, CameraStopsAtThePitchEdge) {
     ASSERT_TRUE(driver.SetUp());
     CGameBoard* board = driver.board();
     board->m_eState = GAME_PSO;  // nothing moves the ball
-    board->m_bCamSmooth = false;
+    const GameBoardTestView view(board);
+    view.CamSmooth() = false;
     for (int x : {33000, -33000, 0}) {
         *board->GetBall()->m_pPos = JqP3D(x, 0, 0);
         board->Update(0.02f);
         const int edge = JqDDPermil(1000, 1000).x;
         const int focus = JqP3D(x, 0, 0).GetDD(false).x;
         const int cam = std::abs(focus) + 216 > edge ? (x > 0 ? 1 : -1) * (edge - 216) : focus;
-        EXPECT_EQ(board->m_nPitchEdgeX, edge);
+        EXPECT_EQ(view.PitchEdgeX(), edge);
         EXPECT_FLOAT_EQ(board->positionX(), 569.0f / 2 - static_cast<float>(cam)) << x;
         EXPECT_FLOAT_EQ(board->positionY(), 853.0f / 2 + 110);
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
@@ -341,13 +342,14 @@ TEST_F(PlayLayerTest, CardWithoutForceKeepsTheSlidingPlayer) {
 }
 
 TEST_F(PlayLayerTest, HiddenLayerPausesTheMatch) {
-    const int frame = board->m_nPeriodFrm;
+    const GameBoardTestView view(board);
+    const int frame = view.PeriodFrm();
     play->SetDisable(false);
     for (int i = 0; i < 50; ++i) driver->Tick();
-    EXPECT_EQ(board->m_nPeriodFrm, frame);
+    EXPECT_EQ(view.PeriodFrm(), frame);
     play->SetDisable(true);
     for (int i = 0; i < 50; ++i) driver->Tick();
-    EXPECT_GT(board->m_nPeriodFrm, frame);
+    EXPECT_GT(view.PeriodFrm(), frame);
 }
 
 // The same on the sample layout of the match levels and sheets (the rest of the suite plays on the defaults).

@@ -1,5 +1,6 @@
 // Match clock and periods: the clock label in both halves at both clock rates with its freeze in added time, the
 // goal clock of later periods, the half-time and full-time comments, the side swap at half time and the kick-off.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
@@ -32,7 +33,7 @@ TEST_F(ClockTest, LabelRunsAtTheClockRateAndFreezesInAddedTime) {
     for (const Case& c : cases) {
         board->m_fClockRate = c.rate;
         board->m_nPeriod = c.period;
-        board->m_nPeriodFrm = c.frames;
+        view().PeriodFrm() = c.frames;
         EXPECT_EQ(board->GetClockSeconds(), c.seconds) << c.rate << " " << c.period << " " << c.frames;
         board->DoLogic();
         EXPECT_EQ(play->m_nTimerMin, c.minutes) << c.rate << " " << c.period << " " << c.frames;
@@ -45,21 +46,21 @@ TEST_F(ClockTest, GoalClockOfLaterPeriodsStartsAtTheirBase) {
     const int bases[] = {0, 2700, 5400, 6300, 7200, 7200};
     for (int period = 0; period < 6; ++period) {
         board->m_nPeriod = period;
-        board->m_nPeriodFrm = 80;  // 100 match seconds
+        view().PeriodFrm() = 80;  // 100 match seconds
         EXPECT_EQ(board->GetClockSeconds(), bases[period] + 100) << period;
     }
 }
 
 TEST_F(ClockTest, ClockStandsStillAtKickOffAndPeriodEnd) {
-    board->m_nPeriodFrm = 100;
+    view().PeriodFrm() = 100;
     board->m_nPeriod = 0;
     board->m_eState = GAME_KICKOFF;
-    board->m_nStateFrm = 0;
+    view().StateFrm() = 0;
     board->DoLogic();
-    EXPECT_EQ(board->m_nPeriodFrm, 100);
+    EXPECT_EQ(view().PeriodFrm(), 100);
     board->m_eState = GAME_INPLAY;
     board->DoLogic();
-    EXPECT_EQ(board->m_nPeriodFrm, 101);
+    EXPECT_EQ(view().PeriodFrm(), 101);
 }
 
 TEST_F(ClockTest, PeriodEndCommentByTheScore) {
@@ -81,7 +82,7 @@ TEST_F(ClockTest, PeriodEndCommentByTheScore) {
         for (const Options o : {Options{true, true}, Options{true, false}, Options{false, true}}) {
             played.clear();
             matchtest::SoundEar::SetOptions(o.fx, o.voice, true);
-            board->m_nMentWait = 0;
+            view().MentWait() = 0;
             board->m_nPeriod = c.period;
             records[0].m_nGoal = c.own;
             records[1].m_nGoal = c.opponent;
@@ -98,12 +99,12 @@ TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff)
     records[0].m_nGoal = 2;
     records[1].m_nGoal = 1;
     board->m_nPeriod = 0;
-    board->m_nPeriodFrm = 2300;
-    board->m_nAddedMin = 3;
-    board->m_nEndGrace = 16;
-    board->m_bAddedSound = true;
+    view().PeriodFrm() = 2300;
+    view().AddedMin() = 3;
+    view().EndGrace() = 16;
+    view().AddedSound() = true;
     board->SetState(GAME_PERIODEND);
-    board->m_nStateFrm = 61;
+    view().StateFrm() = 61;
     board->DoLogic();  // step 62: the panel
     EXPECT_TRUE(play->m_pAlarmLayer->IsPeriodPanelVisible());
     EXPECT_EQ(play->m_pAlarmLayer->m_nPanelPeriod, 0);
@@ -115,10 +116,10 @@ TEST_F(ClockTest, HalfTimeWaitsForThePanelThenSwapsSidesAndTheOtherTeamKicksOff)
     board->DoLogic();
     EXPECT_EQ(board->GetState(), GAME_KICKOFF);
     EXPECT_EQ(board->m_nPeriod, 1);
-    EXPECT_EQ(board->m_nPeriodFrm, 0);
-    EXPECT_EQ(board->m_nAddedMin, 1);
-    EXPECT_EQ(board->m_nEndGrace, 0);
-    EXPECT_FALSE(board->m_bAddedSound);
+    EXPECT_EQ(view().PeriodFrm(), 0);
+    EXPECT_EQ(view().AddedMin(), 1);
+    EXPECT_EQ(view().EndGrace(), 0);
+    EXPECT_FALSE(view().AddedSound());
     EXPECT_FALSE(board->m_GameTeam[0].m_bDirection);  // team 0 attacks -x in the second half
     EXPECT_TRUE(board->m_GameTeam[1].m_bDirection);
     EXPECT_EQ(Ball().m_nTouchTeam, 1);  // team 1 kicks off
@@ -147,9 +148,9 @@ TEST_F(ClockTest, KickOffKickStartsPlayWithItsComment) {
     };
     for (const Case& c : cases) {
         played.clear();
-        board->m_nMentWait = 0;
+        view().MentWait() = 0;
         board->m_nPeriod = c.period;
-        board->m_nPeriodFrm = c.frames;
+        view().PeriodFrm() = c.frames;
         records[0].m_nGoal = c.own;
         records[1].m_nGoal = c.opponent;
         board->m_eState = GAME_KICKOFF;

@@ -1,5 +1,6 @@
 // Collisions and fouls: the overlap split by strength, the foul chance by tackle angle, contacts with the
 // goalkeeper, the knock-down, the cards, the restart spot and kind, and a physical ability of 0.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include "CRandScript.h"
@@ -14,7 +15,7 @@ protected:
     // Fouler team 0 slot 5 sliding at (0, 5000) facing 0; victim team 1 slot v beside him.
     void Tackle(int victim, int victimFacing, int physical = 700) {
         board->m_eState = GAME_INPLAY;
-        board->m_nFoulCard = 0;
+        view().FoulCard() = 0;
         CJqPlayer* f = P(0, 5);
         f->m_nCardState = 100;
         f->m_nPhysical = physical;
@@ -126,7 +127,7 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers) {
         }
         EXPECT_EQ(records[0].m_nYellow, c.yellow) << c.fouler << " " << c.victim << " " << c.facing << " " << c.u;
         EXPECT_EQ(records[0].m_nRed, c.red) << c.fouler << " " << c.victim << " " << c.facing << " " << c.u;
-        EXPECT_EQ(board->m_nFoulCard, (c.yellow ? 1 : 0) | (c.red ? 2 : 0));
+        EXPECT_EQ(view().FoulCard(), (c.yellow ? 1 : 0) | (c.red ? 2 : 0));
         EXPECT_EQ(P(0, c.fouler)->m_bSentOff, c.red == 1);
     }
 }
@@ -173,7 +174,7 @@ TEST_F(FoulTest, FoulInThePenaltyAreaGivesAPenaltyFromTheSpot) {
         EXPECT_EQ(board->m_SetPiece.m_nPlayerA, 5);
         EXPECT_EQ(play->m_pResultLayer->m_nLastNotice, NOTICE_FOUL);
         EXPECT_EQ(play->m_nLastCommentary, MSG_FOUL);
-        board->m_nStateFrm = 61;
+        view().StateFrm() = 61;
         board->DoLogic();
         EXPECT_EQ(board->GetState(), c.restart) << c.victimAt.x << " " << c.victimAt.y;
     }

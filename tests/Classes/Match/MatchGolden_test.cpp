@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "CMatchDriver.h"
@@ -156,7 +157,7 @@ TEST(MatchGolden, WithoutMotionsTheMatchNeverGetsGoing) {
         // Every motion ends as it starts: the kick-off pass is never played and the clock never runs.
         EXPECT_FALSE(r.finished);
         EXPECT_EQ(driver.board()->GetState(), GAME_KICKOFF);
-        EXPECT_EQ(driver.board()->m_nPeriodFrm, 0);
+        EXPECT_EQ(GameBoardTestView(driver.board()).PeriodFrm(), 0);
         EXPECT_EQ(r.passes[0] + r.passes[1], 0);
         EXPECT_EQ(r.shots[0] + r.shots[1], 0);
     }
@@ -176,18 +177,18 @@ TEST(MatchGolden, BoardTicksEveryTwentiethOfASecond) {
     o.speed = 0;
     CMatchDriver driver(o);
     ASSERT_TRUE(driver.SetUp());
-    const uint32_t start = driver.board()->m_nLogicSteps;
+    const uint32_t start = GameBoardTestView(driver.board()).LogicSteps();
     stage::Scheduler& scheduler = stage::Scheduler::shared();
     scheduler.tick(10000);
-    EXPECT_EQ(driver.board()->m_nLogicSteps, start);
+    EXPECT_EQ(GameBoardTestView(driver.board()).LogicSteps(), start);
     scheduler.tick(10000);
-    EXPECT_EQ(driver.board()->m_nLogicSteps, start + 1);
+    EXPECT_EQ(GameBoardTestView(driver.board()).LogicSteps(), start + 1);
     scheduler.tick(20000);
-    EXPECT_EQ(driver.board()->m_nLogicSteps, start + 2);
+    EXPECT_EQ(GameBoardTestView(driver.board()).LogicSteps(), start + 2);
     // A hidden play layer freezes the match.
     driver.playLayer()->setVisible(false);
     scheduler.tick(20000);
-    EXPECT_EQ(driver.board()->m_nLogicSteps, start + 2);
+    EXPECT_EQ(GameBoardTestView(driver.board()).LogicSteps(), start + 2);
 }
 
 TEST(MatchGolden, RankLeagueKeepsTheRunningScoreInTheSettings) {

@@ -12,6 +12,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "CJqBall.h"
@@ -137,9 +138,9 @@ protected:
     void MakePlayers() {
         for (int t = 0; t < 2; ++t) {
             for (int s = 0; s < 11; ++s) {
-                delete board->m_pPlayer[t][s];
-                board->m_pPlayer[t][s] = new CJqPlayer(board, t, s, s);
-                board->m_pPlayer[t][s]->m_pRecord = &players[t][s];
+                delete view().Players()[t][s];
+                view().Players()[t][s] = new CJqPlayer(board, t, s, s);
+                view().Players()[t][s]->m_pRecord = &players[t][s];
             }
         }
     }
@@ -149,14 +150,16 @@ protected:
     CGamePlayLayer* AttachPlayLayer() {
         CGamePlayLayer* play = CGamePlayLayer::create();
         play->retain();
-        board->m_pPlayLayer = play;
+        view().PlayLayer() = play;
         board->m_pAniLayer = play->m_pAniLayer;
-        board->m_pAlarmLayer = play->m_pAlarmLayer;
+        view().AlarmLayer() = play->m_pAlarmLayer;
         board->m_pResultLayer = play->m_pResultLayer;
         return play;
     }
 
-    CJqPlayer* P(int team, int slot) { return board->m_pPlayer[team][slot]; }
+    // The board's fields beyond what the players and screens use.
+    GameBoardTestView view() const { return GameBoardTestView(board); }
+    CJqPlayer* P(int team, int slot) { return view().Players()[team][slot]; }
     CJqBall& Ball() { return *board->GetBall(); }
 
     // Every player far away from the point, out of the way of a test about one or two of them.

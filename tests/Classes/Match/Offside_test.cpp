@@ -1,5 +1,6 @@
 // Offside: who stands offside at a kick, the whistle when he plays the ball next, the restarts that exempt the
 // next kick, a touch by the other side, and kicks too weak to count.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
@@ -14,7 +15,7 @@ protected:
     void Line(int forwardX) {
         board->m_eState = GAME_INPLAY;
         board->m_SetPiece.m_nKind = SETPIECE_NONE;
-        board->m_bNoOffside = 0;
+        view().NoOffside() = 0;
         board->InitOffsideCheck();
         board->m_GameTeam[1].m_nLastLineX = 10000;
         *P(0, 5)->m_pPos = JqP3D(0, 0, 0);
@@ -42,11 +43,11 @@ TEST_F(OffsideTest, PlayerBeyondTheLineAtTheKickIsWhistledWhenHePlaysTheBallNext
         Line(c.x);
         board->m_GameTeam[1].m_nLastLineX = c.attacksPlus ? 10000 : -10000;
         board->Force(0, 5, 90, 200, 0, 0, false);
-        EXPECT_EQ(board->m_nOffsideTeam, 0);
-        EXPECT_EQ(board->m_bOffside[9] != 0, c.offside) << c.attacksPlus << " " << c.x;
-        EXPECT_EQ(board->m_nOffsideX[9], c.offside ? c.x : 0);
-        EXPECT_EQ(board->m_bOffside[5], 0);  // the kicker himself never
-        EXPECT_EQ(board->m_nOffsideLineX, c.attacksPlus ? 10000 : -10000);
+        EXPECT_EQ(view().OffsideTeam(), 0);
+        EXPECT_EQ(view().Offside()[9] != 0, c.offside) << c.attacksPlus << " " << c.x;
+        EXPECT_EQ(view().OffsideX()[9], c.offside ? c.x : 0);
+        EXPECT_EQ(view().Offside()[5], 0);  // the kicker himself never
+        EXPECT_EQ(view().OffsideLineX(), c.attacksPlus ? 10000 : -10000);
         board->OffsideCheck(0, 9);  // he takes the ball
         EXPECT_EQ(board->GetState(), c.offside ? GAME_OFFSIDE : GAME_INPLAY) << c.attacksPlus << " " << c.x;
         if (c.offside) {
@@ -73,9 +74,9 @@ TEST_F(OffsideTest, RestartsThatExemptTheNextKick) {
     for (const Case& c : cases) {
         Line(15000);
         board->OffsideCheck(0, 5);
-        ASSERT_NE(board->m_bOffside[9], 0);
+        ASSERT_NE(view().Offside()[9], 0);
         board->m_SetPiece.m_nKind = c.kind;
-        board->m_bNoOffside = c.noOffside;
+        view().NoOffside() = c.noOffside;
         board->OffsideCheck(0, 9);
         EXPECT_EQ(board->GetState(), c.whistled ? GAME_OFFSIDE : GAME_INPLAY) << c.kind << " " << int(c.noOffside);
     }
@@ -85,7 +86,7 @@ TEST_F(OffsideTest, ATouchByTheOtherSideOrAStoppedGameEndsTheCheck) {
     Line(15000);
     board->OffsideCheck(0, 5);
     board->OffsideCheck(1, 4);  // a defender touches the ball: a new check for his side
-    EXPECT_EQ(board->m_nOffsideTeam, 1);
+    EXPECT_EQ(view().OffsideTeam(), 1);
     board->OffsideCheck(0, 9);
     EXPECT_EQ(board->GetState(), GAME_INPLAY);
 
@@ -100,10 +101,10 @@ TEST_F(OffsideTest, KickPowerDecidesWhatACheckAndARestartSee) {
     // Power 0 hands the ball over: no check. Power 1-32 checks but does not end a restart.
     Line(15000);
     board->Force(0, 5, 90, 0, 0, 0, false);
-    EXPECT_EQ(board->m_nOffsideTeam, -1);
+    EXPECT_EQ(view().OffsideTeam(), -1);
     board->m_SetPiece.m_nKind = SETPIECE_FREEKICK;
     board->Force(0, 5, 90, 32, 0, 0, false);
-    EXPECT_EQ(board->m_nOffsideTeam, 0);
+    EXPECT_EQ(view().OffsideTeam(), 0);
     EXPECT_EQ(board->m_SetPiece.m_nKind, SETPIECE_FREEKICK);
     board->Force(0, 5, 90, 33, 0, 0, false);
     EXPECT_EQ(board->m_SetPiece.m_nKind, SETPIECE_NONE);  // the free kick has been taken

@@ -1,5 +1,6 @@
 // Replay frames: the 400 frames made once and reused, recording, the slow-motion playback timing, cutting a
 // replay short, players sent off meanwhile, and the quick result of the result-only mode.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,7 +22,7 @@ protected:
         BoardTest::SetUp();
         play = CGamePlayLayer::create();
         play->retain();
-        board->m_pPlayLayer = play;
+        view().PlayLayer() = play;
         board->InitReplayData();
         CGameBoard::s_nReplayStep = 0;
     }
@@ -40,9 +41,9 @@ protected:
     // Replay steps of a foul until the replay ends; the steps at which a frame was shown.
     std::vector<int> Replay(int maxSteps = 2000) {
         board->m_eState = GAME_FOUL;
-        board->m_nStateFrm = 40;
+        view().StateFrm() = 40;
         std::vector<int> shown;
-        for (int step = 0; step < maxSteps && board->m_nStateFrm != 120; ++step) {
+        for (int step = 0; step < maxSteps && view().StateFrm() != 120; ++step) {
             const int before = board->GetReplayFrameCount();
             board->DoReplayLogic();
             if (board->GetReplayFrameCount() < before) shown.push_back(step);
@@ -76,7 +77,7 @@ TEST_F(ReplayTest, FrameHoldsPositionsOrdersAndTheIncidentFlag) {
     EXPECT_EQ(f->m_bIncident, 1);
     EXPECT_EQ(f->m_nCamY, 0);
     // Without a current frame (a tick that records nothing) the frame is left alone.
-    board->m_pCurFrame = nullptr;
+    view().CurFrame() = nullptr;
     Ball().m_pPos->x = 5;
     board->WriteReplayFrame();
     EXPECT_EQ(board->GetReplayFrame(0)->m_Pos[22].x, 77);
@@ -100,14 +101,14 @@ TEST_F(ReplayTest, PlaybackTiming) {
         board->InitReplayFrms();
         Record(c.frames);
         EXPECT_EQ(Replay(), c.shownAt) << c.frames;
-        EXPECT_EQ(board->m_nStateFrm, 120) << c.frames;  // the step that showed the last frame ended the replay
+        EXPECT_EQ(view().StateFrm(), 120) << c.frames;  // the step that showed the last frame ended the replay
         EXPECT_EQ(CGameBoard::s_nReplayStep, 0);
         EXPECT_FALSE(play->m_pReplayMarker->isVisible());
     }
     // No frames: the replay ends at once.
     board->InitReplayFrms();
     EXPECT_EQ(Replay(), std::vector<int>{});
-    EXPECT_EQ(board->m_nStateFrm, 120);
+    EXPECT_EQ(view().StateFrm(), 120);
 }
 
 TEST_F(ReplayTest, MarkerBlinksWhileFramesAreShown) {
@@ -124,17 +125,17 @@ TEST_F(ReplayTest, MarkerBlinksWhileFramesAreShown) {
 TEST_F(ReplayTest, ATapLeavesOneFrameShownAtTheNextMultipleOfTen) {
     Record(30);
     board->m_eState = GAME_FOUL;
-    board->m_nStateFrm = 40;
+    view().StateFrm() = 40;
     for (int i = 0; i < 3; ++i)  // steps 0 (shown), 2, 4
         board->DoReplayLogic();
     board->StopReplayState();
     EXPECT_EQ(board->GetReplayFrameCount(), 1);
     board->DoReplayLogic();  // s = 6
     board->DoReplayLogic();  // s = 8
-    EXPECT_EQ(board->m_nStateFrm, 40);
+    EXPECT_EQ(view().StateFrm(), 40);
     board->DoReplayLogic();  // s = 10: the last frame, and the end
     EXPECT_EQ(board->GetReplayFrameCount(), 0);
-    EXPECT_EQ(board->m_nStateFrm, 120);
+    EXPECT_EQ(view().StateFrm(), 120);
 }
 
 TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre) {
@@ -153,7 +154,7 @@ TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre) {
     off->GetNode()->setPosition(-999, -999);
     off->m_bSentOff = true;
     b->m_eState = GAME_FOUL;
-    b->m_nStateFrm = 40;
+    GameBoardTestView(b).StateFrm() = 40;
     CGameBoard::s_nReplayStep = 0;
     b->DoReplayLogic();
     const tagJqP2D at = recorded.GetDD(true);
@@ -182,7 +183,7 @@ TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder) {
     b->Update(0.02f);
     // Largest y first (team 1's slot 5), then the ball and the players in index order.
     EXPECT_EQ(b->GetPlayer(1, 5)->GetNode()->zOrder(), 32);
-    EXPECT_EQ(b->m_pBallNode->zOrder(), 31);
+    EXPECT_EQ(GameBoardTestView(b).BallNode()->zOrder(), 31);
     int z = 30;
     for (int t = 0; t < 2; ++t) {
         for (int s = 0; s < 11; ++s) {
@@ -197,7 +198,7 @@ TEST(ReplayMatch, DrawingOrdersByPitchYWithTiesInIndexOrder) {
         for (int s = 0; s < 11; ++s) b->GetPlayer(t, s)->m_pPos->y = 100 * (t * 11 + s) - 1000;
     b->GetBall()->m_pPos->y = 2200;
     b->Update(0.02f);
-    EXPECT_EQ(b->m_pBallNode->zOrder(), 32);
+    EXPECT_EQ(GameBoardTestView(b).BallNode()->zOrder(), 32);
     for (int t = 0; t < 2; ++t)
         for (int s = 0; s < 11; ++s)
             EXPECT_EQ(b->GetPlayer(t, s)->GetNode()->zOrder(), 10 + t * 11 + s) << t << " " << s;

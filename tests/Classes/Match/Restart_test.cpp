@@ -1,6 +1,7 @@
 // Restarts: the takers, the free kick with its wall, the throw-in receivers and their markers, the corner roles
 // and the organisation common to every restart (goal kick, penalty, the warm-up steps). Team 0 attacks +x; both
 // clubs play 4-4-2 (defenders 1-4, midfielders 5-8, forwards 9-10).
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -385,7 +386,7 @@ protected:
         SetPieceTest::SetUp();
         play = CGamePlayLayer::create();
         play->retain();
-        board->m_pPlayLayer = play;
+        view().PlayLayer() = play;
         board->m_pResultLayer = play->m_pResultLayer;
     }
     void TearDown() override {
@@ -435,7 +436,7 @@ TEST_F(OrganizeTest, EveryRestartEndsInOpenPlayWithItsKindAndWait) {
         EXPECT_EQ(records[0].m_nOffside, before[0].m_nOffside) << c.state;
         EXPECT_EQ(sp.m_nKind, c.kind) << c.state;
         EXPECT_EQ(sp.m_nWait, c.wait) << c.state;
-        EXPECT_EQ(board->m_bNoOffside != 0, c.noOffside) << c.state;
+        EXPECT_EQ(view().NoOffside() != 0, c.noOffside) << c.state;
         EXPECT_EQ(Ball().m_nTouchTeam, 0) << c.state;
         EXPECT_EQ(Ball().m_nTouchIdx, sp.m_nTaker) << c.state;
         EXPECT_LE(std::abs(Ball().m_pPos->x), 33600) << c.state;

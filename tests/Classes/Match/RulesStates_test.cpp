@@ -1,5 +1,6 @@
 // Steps of the stopped states: the foul step's commentary, notices and cards by the card shown, and the goal
 // step's comment on the new score.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
@@ -36,21 +37,21 @@ TEST_F(StateStepTest, FoulStepCommentsAndShowsTheCard) {
         board->m_SetPiece.m_nTeam = 1;
         board->m_SetPiece.m_nPlayerA = 5;
         board->m_SetPiece.m_Spot = JqP3D(5000, 0, 0);
-        board->m_nFoulCard = c.card;
-        board->m_nMentWait = 1000;  // no quiet-moment comment in between
-        board->m_nStateFrm = 12;
+        view().FoulCard() = c.card;
+        view().MentWait() = 1000;  // no quiet-moment comment in between
+        view().StateFrm() = 12;
         played.clear();
         board->DoLogic();
-        EXPECT_EQ(board->m_nStateFrm, 20);
+        EXPECT_EQ(view().StateFrm(), 20);
         if (c.firstEvent >= 0) {
             EXPECT_EQ(play->m_nLastCommentary, c.firstEvent) << c.card;
             EXPECT_TRUE(PlayedIn(10093, 10094)) << c.card;
         }
         const int notices = play->m_pResultLayer->m_nNotices;
         played.clear();
-        board->m_nStateFrm = 22;
+        view().StateFrm() = 22;
         board->DoLogic();
-        EXPECT_EQ(board->m_nStateFrm, 30);
+        EXPECT_EQ(view().StateFrm(), 30);
         EXPECT_EQ(play->m_nLastCommentary, c.cardEvent) << c.card;
         EXPECT_TRUE(PlayedIn(c.clipFirst, c.clipLast)) << c.card;
         EXPECT_EQ(play->m_pResultLayer->m_nNotices - notices, c.notice ? 1 : 0) << c.card;
@@ -59,7 +60,7 @@ TEST_F(StateStepTest, FoulStepCommentsAndShowsTheCard) {
         }
         EXPECT_EQ(play->m_pCard[0], P(0, 5));  // the fouler's card
         // After the replay: a free kick outside the penalty area.
-        board->m_nStateFrm = 61;
+        view().StateFrm() = 61;
         board->DoLogic();
         EXPECT_EQ(board->GetState(), GAME_FREEKICK);
     }
@@ -84,8 +85,8 @@ TEST_F(StateStepTest, GoalStepCommentsOnTheNewScore) {
         records[1].m_nGoal = c.opponent;
         Ball().m_nTouchTeam = c.scoring;
         Ball().m_nTouchIdx = 9;
-        board->m_nMentWait = 1000;
-        board->m_nStateFrm = 19;
+        view().MentWait() = 1000;
+        view().StateFrm() = 19;
         played.clear();
         const int before = play->m_nCommentaries;
         board->DoLogic();

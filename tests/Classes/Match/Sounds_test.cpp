@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CJqBall.h"
 #include "CMatchDriver.h"
 #include "CRandScript.h"
@@ -41,43 +42,43 @@ TEST_F(SoundTest, GateBySpeedModeAndClipRange) {
         played.clear();
         play->m_nSpeed = c.speed;
         play->m_bResultOnly = c.resultOnly ? 1 : 0;
-        board->m_nMentWait = 0;
+        view().MentWait() = 0;
         board->NowPlaySound(c.id, false, c.id < 10000 ? 0 : 2);
         EXPECT_EQ(HasPlayed(c.id), c.plays) << c.speed << " " << c.resultOnly << " " << c.id;
     }
 }
 
 TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown) {
-    board->m_nMentEffect = -1;
-    board->m_nMentWait = 0;
+    view().MentEffect() = -1;
+    view().MentWait() = 0;
     {
         CRandScript draws({40});
         board->NowPlaySound(10100, false, 2);  // ordinary clip up to 10140: plays, cooldown 80 + 40
     }
-    EXPECT_EQ(board->m_nMentWait, 120);
-    EXPECT_EQ(board->m_nMentEffect, 1);
+    EXPECT_EQ(view().MentWait(), 120);
+    EXPECT_EQ(view().MentEffect(), 1);
     EXPECT_TRUE(stopped.empty());
 
     board->NowPlaySound(10161, false, 2);  // above 10140 during the cooldown: dropped
     EXPECT_EQ(played.size(), 1u);
-    EXPECT_EQ(board->m_nMentWait, 120);
+    EXPECT_EQ(view().MentWait(), 120);
 
     board->NowPlaySound(2023, false, 0);  // effects never wait and stop nothing
     EXPECT_EQ(played.size(), 2u);
     EXPECT_TRUE(stopped.empty());
-    EXPECT_EQ(board->m_nMentEffect, 1);
+    EXPECT_EQ(view().MentEffect(), 1);
 
     board->NowPlaySound(10055, false, 2);  // a goal comment interrupts the clip speaking
     EXPECT_EQ(stopped, std::vector<unsigned>({1}));
-    EXPECT_EQ(board->m_nMentEffect, 3);
-    EXPECT_EQ(board->m_nMentWait, 80);
+    EXPECT_EQ(view().MentEffect(), 3);
+    EXPECT_EQ(view().MentWait(), 80);
 
     {
         CRandScript draws({159});
         board->NowPlaySound(10120, false, 2);  // up to 10140 plays even in the cooldown
     }
     EXPECT_EQ(stopped, std::vector<unsigned>({1, 3}));
-    EXPECT_EQ(board->m_nMentWait, 239);
+    EXPECT_EQ(view().MentWait(), 239);
     EXPECT_EQ(Ids(), std::vector<int>({10100, 2023, 10055, 10120}));
     // The engine's effects: the clips stopped are no longer playing, the last one is.
     stage::Sound& audio = stage::Sound::shared();
@@ -92,15 +93,15 @@ TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown) {
 // The options still gate what the board plays: with the voice option off a clip is silent, the clip speaking is
 // still stopped and nothing is left to stop next time; with the effects option off an effect is silent.
 TEST_F(SoundTest, TheSoundOptionsGateEffectsAndClips) {
-    board->m_nMentEffect = -1;
-    board->m_nMentWait = 0;
+    view().MentEffect() = -1;
+    view().MentWait() = 0;
     board->NowPlaySound(10054, false, SOUND_TYPE_VOICE);
-    ASSERT_EQ(board->m_nMentEffect, 1);
+    ASSERT_EQ(view().MentEffect(), 1);
     SoundEar::SetOptions(true, false, true);
     board->NowPlaySound(10055, false, SOUND_TYPE_VOICE);
     EXPECT_EQ(stopped, std::vector<unsigned>({1}));
     EXPECT_FALSE(stage::Sound::shared().isEffectActive(1));
-    EXPECT_EQ(board->m_nMentEffect, -1);
+    EXPECT_EQ(view().MentEffect(), -1);
     board->NowPlaySound(10056, false, SOUND_TYPE_VOICE);
     EXPECT_EQ(stopped.size(), 1u) << "no effect is stopped for a clip that never played";
     board->NowPlaySound(2019, false, SOUND_TYPE_EFFECT);
@@ -132,8 +133,8 @@ TEST_F(SoundTest, QuietMomentComments) {
     };
     for (const Case& c : cases) {
         played.clear();
-        board->m_nMentWait = c.wait;
-        board->m_nPeriodFrm = c.frames;
+        view().MentWait() = c.wait;
+        view().PeriodFrm() = c.frames;
         records[0].m_nGoal = c.own;
         records[1].m_nGoal = c.opponent;
         *Ball().m_pPos = c.ball;
@@ -143,7 +144,7 @@ TEST_F(SoundTest, QuietMomentComments) {
         board->ProcessCommonMentSound();
         EXPECT_EQ(draws.Left(), 0) << c.frames << " " << c.ball.x;
         EXPECT_EQ(Ids(), c.clip == 0 ? std::vector<int>() : std::vector<int>({c.clip})) << c.frames << " " << c.ball.x;
-        EXPECT_EQ(board->m_nMentWait, c.clip == 0 ? c.waitAfter : 80) << c.frames << " " << c.ball.x;
+        EXPECT_EQ(view().MentWait(), c.clip == 0 ? c.waitAfter : 80) << c.frames << " " << c.ball.x;
     }
 }
 
@@ -179,7 +180,7 @@ TEST(SoundMatch, PassCommentsByLaneAndFlank) {
         // The ball as it stands when the clip starts.
         ear.OnPlay([&heard, &setOf, board](const HeardSound& h) {
             if (setOf(h.id) < 0) return;
-            const CJqBall& ball = *board->m_pBall;
+            const CJqBall& ball = *board->GetBall();
             heard.push_back({h.id, *ball.m_pPos, board->m_GameTeam[ball.m_nTouchTeam & 1].m_bDirection,
                              ball.m_nTouchLock, board->m_SetPiece.m_nKind});
         });
@@ -234,7 +235,7 @@ TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
     // The foul's whistle goes on the voice channel: with only the voice option on it is still heard.
     played.clear();
     board->m_eState = GAME_INPLAY;
-    board->m_nMentWait = 0;
+    view().MentWait() = 0;
     SoundEar::SetOptions(false, true, false);
     {
         CRandScript draws({0, 1, 0});
@@ -244,7 +245,7 @@ TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
     SoundEar::SetOptions(true, true, true);
     // Offside: commentary, then the whistle.
     played.clear();
-    board->m_nMentWait = 0;
+    view().MentWait() = 0;
     {
         CRandScript draws({1, 0});
         board->SetState(GAME_OFFSIDE);
@@ -253,14 +254,14 @@ TEST_F(SoundTest, GameStatesPlayTheirWhistlesAndComments) {
     // Opening whistle at step 10 of the first kick-off only.
     played.clear();
     board->m_nPeriod = 0;
-    board->m_nPeriodFrm = 0;
+    view().PeriodFrm() = 0;
     board->m_eState = GAME_KICKOFF;
-    board->m_nStateFrm = 9;
+    view().StateFrm() = 9;
     board->DoLogic();
     EXPECT_TRUE(HasPlayed(2010));
     played.clear();
-    board->m_nPeriodFrm = 10;
-    board->m_nStateFrm = 9;
+    view().PeriodFrm() = 10;
+    view().StateFrm() = 9;
     board->DoLogic();
     EXPECT_FALSE(HasPlayed(2010));
 }

@@ -1,6 +1,7 @@
 // Match statistics after scripted events: shots by their predicted crossing, goals with their times, scorers and
 // period counts, passes and the followed passer, fouls and cards with the second yellow, the commentary names,
 // the weaker-side test, and the running score of a rank-league match at kick-off and at every goal.
+#include "GameBoardTestView.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,15 +53,15 @@ TEST_F(StatsTest, ShotsCountByWhereTheirPredictionCrossesAGoalLine) {
 TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords) {
     // First half: team 0 scores at frame 0 and at 40 s; team 1 at 80 s.
     board->m_nPeriod = 0;
-    board->m_nPeriodFrm = 0;
+    view().PeriodFrm() = 0;
     board->RecordGoal(0, 9);
-    board->m_nPeriodFrm = 32;
+    view().PeriodFrm() = 32;
     board->RecordGoal(0, 10);
-    board->m_nPeriodFrm = 64;
+    view().PeriodFrm() = 64;
     board->RecordGoal(1, 4);
     // Second half: team 1 scores 100 s in.
     board->m_nPeriod = 1;
-    board->m_nPeriodFrm = 80;
+    view().PeriodFrm() = 80;
     board->RecordGoal(1, 9);
     board->RecordPass(0, 6);
     board->RecordPass(0, 6);
@@ -101,7 +102,7 @@ TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords) {
     EXPECT_EQ(records[1].m_nRed, 1);
     EXPECT_EQ(players[1][3].m_nYellow, 2);
     EXPECT_EQ(players[1][3].m_nRed, 1);
-    EXPECT_EQ(board->m_nFoulCard, 3);
+    EXPECT_EQ(view().FoulCard(), 3);
     EXPECT_TRUE(P(1, 3)->m_bSentOff);
     EXPECT_FALSE(P(1, 3)->IsVisible());
     EXPECT_EQ(records[0].m_nCorner, 1);
@@ -111,7 +112,7 @@ TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords) {
 
 TEST_F(StatsTest, GoalsBeyondThirtyTwoAreCountedWithoutTimeOrScorer) {
     for (int i = 0; i < 34; ++i) {
-        board->m_nPeriodFrm = i;
+        view().PeriodFrm() = i;
         board->RecordGoal(1, 2 + i % 9);
     }
     EXPECT_EQ(records[1].m_nGoal, 34);
@@ -129,7 +130,7 @@ TEST_F(StatsTest, CommentaryNamesTheClubPlayerAndReceiver) {
     MakePlayers();
     board->m_Process.m_nAssistCode = 106;
     board->m_GameTeam[0].m_nReceiverIdx = 7;
-    board->m_nPeriodFrm = 100;  // 125 s
+    view().PeriodFrm() = 100;  // 125 s
     board->SetEventMsg(0, 9, MSG_GOAL);
     for (int slot : {NAME_CLUB, NAME_CLUB_B, NAME_CLUB_C}) EXPECT_STREQ(play->m_szName[slot], "Home");
     for (int slot : {NAME_PLAYER, NAME_PLAYER_B, NAME_PLAYER_C, NAME_PLAYER_D, NAME_PLAYER_E})

@@ -8,6 +8,7 @@
 #include "CAnimationLayer.h"
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGameMainLayer.h"
 #include "CGamePlayLayer.h"
@@ -110,7 +111,7 @@ protected:
     // button's touch end. Returns the frames run.
     int PlayToFullTime(CGameMainLayer* hud, int guard = 200000) {
         int frames = 0;
-        while (!board->m_bMatchOver && frames < guard) {
+        while (!GameBoardTestView(board).MatchOver() && frames < guard) {
             d->frames(1);
             ++frames;
             if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) {
@@ -142,7 +143,7 @@ TEST_F(MatchSceneTest, SkipSpeedMatchReachesTheResultScene) {
     board->resumeSchedulerAndActions();
 
     const int frames = PlayToFullTime(hud);
-    ASSERT_TRUE(board->m_bMatchOver) << "state " << board->GetState() << " frames " << frames;
+    ASSERT_TRUE(GameBoardTestView(board).MatchOver()) << "state " << board->GetState() << " frames " << frames;
     EXPECT_EQ(panels, 2);
     CGameData* data = CGameData::sharedGameData();
     EXPECT_EQ(data->next_scene, JQSCENE_RESULT);
@@ -162,7 +163,8 @@ TEST_F(MatchSceneTest, TouchingThePeriodPanelsOkKicksOffTheSecondHalfAndThenLead
     ASSERT_TRUE(Tap("gp_skip"));
     CResultAlarmLayer* panel = hud->GetPeriodPanel();
     auto untilThePanel = [&] {
-        for (int f = 0; f < 200000 && !panel->IsPeriodPanelVisible() && !board->m_bMatchOver; ++f) d->frames(1);
+        for (int f = 0; f < 200000 && !panel->IsPeriodPanelVisible() && !GameBoardTestView(board).MatchOver(); ++f)
+            d->frames(1);
         return panel->IsPeriodPanelVisible();
     };
     auto touchOk = [&] {
@@ -181,16 +183,16 @@ TEST_F(MatchSceneTest, TouchingThePeriodPanelsOkKicksOffTheSecondHalfAndThenLead
     for (int f = 0; f < 10 && board->m_nPeriod == 0; ++f) d->frames(1);
     EXPECT_EQ(board->m_nPeriod, 1);
     EXPECT_EQ(board->GetState(), GAME_KICKOFF) << "the second half kicks off";
-    const int frame = board->m_nPeriodFrm;
-    for (int f = 0; f < 2000 && board->m_nPeriodFrm == frame; ++f) d->frames(1);
-    EXPECT_GT(board->m_nPeriodFrm, frame) << "and its clock runs";
+    const int frame = GameBoardTestView(board).PeriodFrm();
+    for (int f = 0; f < 2000 && GameBoardTestView(board).PeriodFrm() == frame; ++f) d->frames(1);
+    EXPECT_GT(GameBoardTestView(board).PeriodFrm(), frame) << "and its clock runs";
 
     ASSERT_TRUE(untilThePanel()) << "full time";
     EXPECT_EQ(board->m_nPeriod, 1);
-    EXPECT_FALSE(board->m_bMatchOver);
+    EXPECT_FALSE(GameBoardTestView(board).MatchOver());
     touchOk();
-    for (int f = 0; f < 600 && !board->m_bMatchOver; ++f) d->frames(1);
-    ASSERT_TRUE(board->m_bMatchOver);
+    for (int f = 0; f < 600 && !GameBoardTestView(board).MatchOver(); ++f) d->frames(1);
+    ASSERT_TRUE(GameBoardTestView(board).MatchOver());
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
     ExpectTheResultSceneNext();
 }
@@ -211,11 +213,11 @@ TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {
     EXPECT_FALSE(hud->IsBoardHidden());
     EXPECT_FALSE(play->isVisible());
     EXPECT_EQ(hud->Sprite("gp_change_btn")->frame(), 2);
-    const int frame = board->m_nPeriodFrm;
+    const int frame = GameBoardTestView(board).PeriodFrm();
     const int minutes = play->m_nTimerMin, seconds = play->m_nTimerSec;
     Screenshot("match", "formation_board_open");
     d->seconds(2);
-    EXPECT_EQ(board->m_nPeriodFrm, frame) << "the clock and the players stand still";
+    EXPECT_EQ(GameBoardTestView(board).PeriodFrm(), frame) << "the clock and the players stand still";
     EXPECT_EQ(play->m_nTimerMin, minutes);
     EXPECT_EQ(play->m_nTimerSec, seconds);
     hud->EventUnderMenuButtonTouchUp(nullptr);
@@ -229,7 +231,7 @@ TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {
     EXPECT_TRUE(play->isVisible());
     EXPECT_FALSE(play->m_pResultLayer->IsReservePanelShown()) << "no pending pair: no reserve notice";
     d->seconds(1);
-    EXPECT_GT(board->m_nPeriodFrm, frame);
+    EXPECT_GT(GameBoardTestView(board).PeriodFrm(), frame);
 
     // A pending pair shows the reserve notice when the board closes.
     CGameData* data = CGameData::sharedGameData();
@@ -307,9 +309,10 @@ TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionCheck
     server->expect(API_JQ_CS_GET_USER_UIN).reply(API_JQ_SC_GET_USER_UIN, 0);
     panel->OnOkTouchEnded();
     for (int i = 0; i < 10 && panel->IsPeriodPanelVisible(); ++i) d->frames(1);
-    for (int i = 0; i < 2000 && board->GetState() != GAME_STOPPED && !board->m_bMatchOver; ++i) d->frames(1);
+    for (int i = 0; i < 2000 && board->GetState() != GAME_STOPPED && !GameBoardTestView(board).MatchOver(); ++i)
+        d->frames(1);
     EXPECT_EQ(board->GetState(), GAME_STOPPED);
-    EXPECT_FALSE(board->m_bMatchOver) << "the hand-over waits for the session";
+    EXPECT_FALSE(GameBoardTestView(board).MatchOver()) << "the hand-over waits for the session";
     // Waiting, the board neither counts on nor shows the full-time panel again.
     const tagRecordTeam waiting = *board->m_pRecord[0];
     d->seconds(0.3);
@@ -317,8 +320,8 @@ TEST_F(MatchSceneTest, FullTimeWithoutAnIdleConnectionHandsOverOnTheSessionCheck
     EXPECT_EQ(board->m_pRecord[0]->m_nPossession, waiting.m_nPossession);
     EXPECT_EQ(CReconnectLayer::GetInstance()->m_pPrevTarget, board) << "the overlay hands its reply to the board";
     CGameData* data = CGameData::sharedGameData();
-    for (int i = 0; i < 600 && !board->m_bMatchOver; ++i) d->frames(1);
-    ASSERT_TRUE(board->m_bMatchOver);
+    for (int i = 0; i < 600 && !GameBoardTestView(board).MatchOver(); ++i) d->frames(1);
+    ASSERT_TRUE(GameBoardTestView(board).MatchOver());
     const std::vector<uint16_t> ids = server->ids();
     ASSERT_EQ(ids.size(), before + 2);
     EXPECT_EQ(ids[before], API_JQ_CS_GET_USER_UIN) << "the session is proved";
@@ -343,18 +346,18 @@ TEST_F(MatchSceneTest, ResultOnlyModeReachesTheResultSceneWithoutSoundCutSceneOr
     // scene's delayed plays run out first, then nothing more may be heard.
     for (int frames = 0; frames < 120 && g_pJqScene->numberOfRunningActions() > 0; ++frames) d->frames(1);
     ASSERT_EQ(g_pJqScene->numberOfRunningActions(), 0u);
-    ASSERT_FALSE(board->m_bMatchOver) << "the rest of the match is still to come";
+    ASSERT_FALSE(GameBoardTestView(board).MatchOver()) << "the rest of the match is still to come";
     soundsHeard = 0;
     heardFiles.clear();
     bool cutScene = false, replay = false;
     CGameData* data = CGameData::sharedGameData();
-    for (int frames = 0; frames < 200000 && !board->m_bMatchOver; ++frames) {
+    for (int frames = 0; frames < 200000 && !GameBoardTestView(board).MatchOver(); ++frames) {
         d->frames(1);
         cutScene = cutScene || !play->m_pAniLayer->IsIdle();
         replay = replay || play->m_pReplayMarker->isVisible();
         if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
     }
-    ASSERT_TRUE(board->m_bMatchOver);
+    ASSERT_TRUE(GameBoardTestView(board).MatchOver());
     EXPECT_EQ(soundsHeard, 0) << heardFiles;
     EXPECT_FALSE(cutScene);
     EXPECT_FALSE(replay);
@@ -539,14 +542,14 @@ TEST_F(MatchSceneTest, NormalSpeedFromTheLoadingSceneWithCutScenesToTheResultHan
     bool cutScene = false;
     int worstCommentary = 0;
     int frames = 0;
-    for (; frames < 400000 && !board->m_bMatchOver; ++frames) {
+    for (; frames < 400000 && !GameBoardTestView(board).MatchOver(); ++frames) {
         d->frames(1);
         cutScene = cutScene || !play->m_pAniLayer->IsIdle();
         worstCommentary = std::max(worstCommentary, play->CommentaryCount());
         if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
     }
     stage::TimelineLibrary::shared().setDurationOverride(-1);
-    ASSERT_TRUE(board->m_bMatchOver) << frames << " frames";
+    ASSERT_TRUE(GameBoardTestView(board).MatchOver()) << frames << " frames";
     EXPECT_TRUE(cutScene) << "shots at normal speed play their cut-scenes";
     EXPECT_GT(play->m_pAniLayer->m_nShootRequests, 0);
     EXPECT_GT(soundsHeard, 0);
@@ -605,7 +608,7 @@ TEST_F(MatchSceneTest, TheFirstGoalOfTheMatchShowsItsScorersPanel) {
     ASSERT_NE(hud, nullptr);
     CResultLayer* overlay = play->m_pResultLayer;
     int frames = 0;
-    while (overlay->m_nGoalPanels == 0 && !board->m_bMatchOver && frames < 200000) {
+    while (overlay->m_nGoalPanels == 0 && !GameBoardTestView(board).MatchOver() && frames < 200000) {
         d->frames(1);
         ++frames;
         if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();

@@ -6,6 +6,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGameMainLayer.h"
 #include "CGamePlayLayer.h"
@@ -290,11 +291,11 @@ void ResultStage::PlayToFullTime(int mode) {
         ASSERT_TRUE(Tap("gp_skip"));
     }
     CGameBoard* board = hud->GetPlayLayer()->GetBoard();
-    for (int frames = 0; !board->m_bMatchOver && frames < 200000; ++frames) {
+    for (int frames = 0; !GameBoardTestView(board).MatchOver() && frames < 200000; ++frames) {
         d->frames(1);
         if (hud->GetPeriodPanel()->IsPeriodPanelVisible()) hud->GetPeriodPanel()->OnOkTouchEnded();
     }
-    ASSERT_TRUE(board->m_bMatchOver);
+    ASSERT_TRUE(GameBoardTestView(board).MatchOver());
     ASSERT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_RESULT);
 }
 

@@ -3,6 +3,7 @@
 
 #include "CClubInfoManager.h"
 #include "CGameBoard.h"
+#include "GameBoardTestView.h"
 #include "CGameData.h"
 #include "CGamePlayLayer.h"
 #include "CJqPlayer.h"
@@ -73,7 +74,7 @@ bool CMatchDriver::SetUp() {
 }
 
 bool CMatchDriver::IsOver() const {
-    return !m_pBoard || m_pBoard->m_bMatchOver || m_pBoard->GetState() == GAME_STOPPED;
+    return !m_pBoard || GameBoardTestView(m_pBoard).MatchOver() || m_pBoard->GetState() == GAME_STOPPED;
 }
 
 void CMatchDriver::Tick() {
@@ -95,9 +96,9 @@ void CMatchDriver::Tick() {
 
 CMatchDriver::Result CMatchDriver::Snapshot() const {
     Result r;
-    r.finished = m_pBoard && m_pBoard->m_bMatchOver;
+    r.finished = m_pBoard && GameBoardTestView(m_pBoard).MatchOver();
     r.ticks = m_nTicks;
-    r.steps = m_pBoard ? m_pBoard->m_nLogicSteps : 0;
+    r.steps = m_pBoard ? GameBoardTestView(m_pBoard).LogicSteps() : 0;
     r.panels = m_nPanels;
     r.replayTicks = m_nReplayTicks;
     r.cutSceneTicks = m_nCutSceneTicks;
