@@ -4,7 +4,6 @@
 #include "GameWiring.h"
 #include "JniThreadSafeHelper.h"
 #include "PlatformGameRole.h"
-#include "ScreenWatch.h"
 #include "SplashLayer.h"
 #include "XBPushAndPurchaseManager.h"
 #include "stage/Engine.h"
@@ -67,7 +66,6 @@ bool GameApplication::onLaunch() {
     stage::Scene* scene = stage::Scene::create();
     if (SplashLayer* splash = SplashLayer::create()) scene->addChild(splash);
     engine.runWithScene(scene);
-    ScreenWatch::Install();
     return true;
 }
 

@@ -35,10 +35,12 @@ else()
   message(STATUS "Area libraries: static")
 endif()
 
-# game_area(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir...])
-# The library of one area (static or shared, see GAME_SHARED_AREAS), whose objects go whole into libgame.so.
+# game_area(NAME [HOST] SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE dir...])
+# The library of one area (static or shared, see GAME_SHARED_AREAS), whose objects go whole into libgame.so. A HOST
+# area is desktop tooling (the host's screen watch, the layout check): it goes into the host's build of the library
+# only (game_product_library's AREAS), never into the product.
 function(game_area name)
-  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE" ${ARGN})
+  cmake_parse_arguments(A "HOST" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE" ${ARGN})
   # Area libraries reach libgame.so as whole object sets (game_product_library), so between areas a plain
   # dependency is right; a WHOLE_ARCHIVE wrapper would link their objects twice.
   foreach(kind PUBLIC_DEPS PRIVATE_DEPS)
@@ -60,7 +62,9 @@ function(game_area name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_PRIVATE_DEPS})
-  set_property(GLOBAL APPEND PROPERTY GAME_AREA_LIBRARIES ${name})
+  if(NOT A_HOST)
+    set_property(GLOBAL APPEND PROPERTY GAME_AREA_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # game_test(NAME SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK name])
@@ -104,6 +108,9 @@ function(game_single_copies_check)
     return()
   endif()
   set(files $<TARGET_FILE:game>)
+  if(TARGET game_host_library)
+    list(APPEND files $<TARGET_FILE:game_host_library>)
+  endif()
   set(dirs ${CMAKE_SOURCE_DIR})
   while(dirs)
     list(POP_FRONT dirs dir)
@@ -121,16 +128,17 @@ function(game_single_copies_check)
   add_test(NAME LibGame.SingleCopies COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-single-copies ${CMAKE_BINARY_DIR} ${files})
 endfunction()
 
-# game_product_library(NAME [SOURCES ...])
-# A shared library holding every area: the product libgame.so, or a test variant with extra sources. The areas'
-# object files go in whole (so every entry point is kept); linking the libraries themselves then only brings in
-# their external dependencies, since every symbol is already defined. It exports the JNI entry points only
-# (cmake/libgame.map). Call it after every area is declared.
+# game_product_library(NAME [SOURCES ...] [AREAS ...])
+# A shared library holding every area: the product libgame.so, or a variant with extra sources or with host areas
+# (AREAS: the host's build, with its tooling). The areas' object files go in whole (so every entry point is kept);
+# linking the libraries themselves then only brings in their external dependencies, since every symbol is already
+# defined. It exports the JNI entry points only (cmake/libgame.map). Call it after every area is declared.
 function(game_product_library name)
-  cmake_parse_arguments(P "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(P "" "" "SOURCES;AREAS" ${ARGN})
   add_library(${name} SHARED ${CMAKE_SOURCE_DIR}/cmake/game_library.cpp ${P_SOURCES})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   get_property(game_libs GLOBAL PROPERTY GAME_AREA_LIBRARIES)
+  list(APPEND game_libs ${P_AREAS})
   foreach(lib IN LISTS game_libs)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${lib}>)
     if(GAME_AREAS_SHARED)

@@ -101,8 +101,8 @@ def header_key(area, rel):
 
 
 TABLE_ROW = re.compile(r"^\|\s*(\d+)\s*\|([^|]*)\|")
-TABLE_NAME = re.compile(r"`([A-Za-z0-9_]+)/`")
-TOP_FOLDERS = ("engine", "platform", "app")
+TABLE_NAME = re.compile(r"`([A-Za-z0-9_/]+)/`")
+TOP_FOLDERS = ("engine", "platform", "app", "host/native")
 
 
 def check_readme(root, areas, faults):

@@ -343,6 +343,7 @@ public final class GameHost {
         HostWatch.nativeSetPictureLines(verbose);
         log(String.format(Locale.ROOT, "surface %d x %d: native initialiser", width, height));
         StageRenderer.nativeInit(width, height);
+        HostWatch.nativeInstall();
         if (!shots.isEmpty()) StageRenderer.nativeSetShotFolder(shots);
         log("launched; the core asked Java for " + summary(JavaCalls.take()));
         final long start = System.nanoTime();

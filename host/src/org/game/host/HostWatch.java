@@ -1,7 +1,7 @@
 package org.game.host;
 
 /**
- * The host's view into the running game (libgame.so's host-only entry points): whether the running scene has
+ * The host's view into the running game (the host's own entry points, in its build of libgame.so): whether the running scene has
  * settled, where a named node is, design points to device pixels, the scene ids, the shown nodes, the text field's
  * text, frames of a fixed length, the pictures the assets lack, and a wall clock of its own.
  * Render thread only.
@@ -9,6 +9,9 @@ package org.game.host;
  */
 final class HostWatch {
     private HostWatch() {}
+
+    /** The watch, from the application's launch on: once, after the renderer's first native initialiser. */
+    static native void nativeInstall();
 
     /**
      * The running scene's names ("CHomeScene JQSCENE_HOME 6") and the classes of the game's nodes shown on it once it
