@@ -10,7 +10,9 @@
 #include "CPopupNoticeUI.h"
 #include "CTraining.h"
 #include "NetPacketIds.h"
+#include "PaintedAt.h"
 #include "SquadPagesStage.h"
+#include "stage/Scene.h"
 #include "stage/TextLabel.h"
 
 using gameserver::Bytes;
@@ -68,6 +70,25 @@ TEST_F(TrainingStage, StartShowsTwoHoursAndCountsDownOnTheEngineClock) {
     d->seconds(0.15);
     EXPECT_EQ(page->TimeLabel(2)->string(), "01:59:59");
     Screenshot("squad", "training_running");
+}
+
+// On the training page the hub shows its top shade and block, and a player still sees each of the five tabs: at a
+// tab's middle the picture drawn last is the tab or its caption.
+TEST_F(TrainingStage, TheFiveTabsShowOverTheTopBlock) {
+    EnterTraining();
+    d->seconds(0.5);
+    EXPECT_TRUE(HubSprite("TopShadow")->isVisible());
+    EXPECT_TRUE(HubSprite("TopBlock")->isVisible());
+    stage::Node* scene = d->runningScene();
+    for (int tab = 0; tab < 5; ++tab) {
+        stage::LevelSprite* button = HubSprite("TabButton" + std::to_string(tab));
+        stage::LevelSprite* caption = HubSprite("TabText" + std::to_string(tab));
+        ASSERT_TRUE(button && caption);
+        const stage::Rect box = button->worldBoundingBox();
+        stage::Node* top = screenpaint::PaintedAt(scene, stage::Point(box.midX(), box.midY()));
+        EXPECT_TRUE(top == button || top == caption) << "tab " << tab << " under " << (top ? top->name() : "nothing");
+    }
+    Screenshot("squad", "training_tabs");
 }
 
 TEST_F(TrainingStage, ShortOfDiamondsOpensTheShopPopupAndSendsNothing) {
