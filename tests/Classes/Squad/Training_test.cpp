@@ -11,6 +11,7 @@
 #include "CTraining.h"
 #include "NetPacketIds.h"
 #include "PaintedAt.h"
+#include "ShownWords.h"
 #include "SquadPagesStage.h"
 #include "stage/Scene.h"
 #include "stage/TextLabel.h"
@@ -89,6 +90,34 @@ TEST_F(TrainingStage, TheFiveTabsShowOverTheTopBlock) {
         EXPECT_TRUE(top == button || top == caption) << "tab " << tab << " under " << (top ? top->name() : "nothing");
     }
     Screenshot("squad", "training_tabs");
+}
+
+// The running slot's button reads as what it does, the cancel, when shown and when pressed; idle, each reads the
+// start.
+TEST_F(TrainingStage, TheRunningSlotsButtonReadsCancel) {
+    EnterTraining();
+    const std::string idle = Screenshot("squad", "training_idle_words");
+    for (const char* name : {"StartTR0", "StartTR1", "StartTR2"}) {
+        EXPECT_TRUE(screenpaint::ShowsWords(idle, S(name), "Start")) << name;
+        EXPECT_FALSE(screenpaint::ShowsWords(idle, S(name), "Cancel")) << name;
+    }
+    Club().SetTeamworkInfo(1, 1700);
+    Page()->RefreshTraining();
+    d->seconds(0.5);
+    ASSERT_EQ(S("StartTR1")->frame(), 2);
+    const std::string running = Screenshot("squad", "training_running_cancel");
+    EXPECT_TRUE(screenpaint::ShowsWords(running, S("StartTR1"), "Cancel"));
+    EXPECT_FALSE(screenpaint::ShowsWords(running, S("StartTR1"), "Start"));
+    // Pressed, and released outside: nothing is sent.
+    d->touchBegan(stage::TouchTarget(S("StartTR1")), 0);
+    d->frames(1);
+    ASSERT_EQ(S("StartTR1")->frame(), 3);
+    const std::string pressed = Screenshot("squad", "training_running_cancel_pressed");
+    EXPECT_TRUE(screenpaint::ShowsWords(pressed, S("StartTR1"), "Cancel"));
+    d->touchEnded(0, stage::TouchTarget(stage::GlPt{5, 5}));
+    d->frames(1);
+    EXPECT_EQ(S("StartTR1")->frame(), 2);
+    EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(TrainingStage, ShortOfDiamondsOpensTheShopPopupAndSendsNothing) {
