@@ -151,6 +151,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"matchflow", "squad_own_friend", "edge", "*", "",
      "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
      "130 points to show them whole"},
+    {"matchflow", "squad_own_auto_button", "edge", "*", "",
+     "the substitutes' panel rests down with only the top of its cards above the screen's bottom edge; it slides up "
+     "130 points to show them whole"},
     {"result", "levelup_*", "clip", "[0-9]", "",
      "the level-up digits roll through their window: a digit between two places is cut, as intended"},
     {"shop", "product_popup_package_*", "covered", "*", "Gift",
@@ -371,8 +374,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "stage_opened_popup", "blocked", "Node", "Body", kStageBody},
     {"squad", "management_preset_panel", "blocked", "CardBody", "FPBack", kCardOnPanel},
     {"squad", "management_formation_list", "blocked", "CardBody", "FormationPanel", kCardOnPanel},
-    {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
-    {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kCardOnPanel},
+    {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kListFrame},
+    {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kListFrame},
+    {"squad", "management_board_auto_button", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
     {"club", "first_players*", "blocked", "Ground", "Shadow", kPitch},
     {"match", "formation_board_gauges", "blocked", "Ground", "GaugeBack", kPitch},
