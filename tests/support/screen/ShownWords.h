@@ -4,6 +4,8 @@
 // other words, or a caption crossed by something drawn over it, is not found.
 #pragma once
 
+#include <unistd.h>
+
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -15,8 +17,8 @@
 
 namespace screenpaint {
 
-// The picture of the words, written under the build's folder (through a rename, so suites that run at once may write
-// the same words); "" when it cannot be written.
+// The picture of the words, written under the build's folder: first under a name of the process's own, then renamed,
+// so suites that run at once may draw the same words; "" when it cannot be written.
 inline std::string WordsPicture(const std::string& words) {
     assetbuild::CaptionRow row;
     row.name = "words";
@@ -29,9 +31,11 @@ inline std::string WordsPicture(const std::string& words) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::string path = (dir / (stem + "_" + std::to_string(words.size()) + ".png")).string();
+    const std::string own = path + "." + std::to_string(static_cast<long>(::getpid()));
     stage::Image picture;
-    if (!picture.initWithPixels(drawn.width, drawn.height, drawn.rgba, true) || !picture.save(path, true)) return "";
-    return path;
+    if (!picture.initWithPixels(drawn.width, drawn.height, drawn.rgba, true) || !picture.save(own, true)) return "";
+    std::filesystem::rename(own, path, ec);
+    return ec ? "" : path;
 }
 
 inline stage::Rect FindWords(const std::string& png, const stage::Node* node, const std::string& words) {
