@@ -22,6 +22,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 #include "ScreenReads.h"
+#include "ShownWords.h"
 
 namespace {
 
@@ -176,6 +177,23 @@ TEST_F(StrengthenChainTest, StrengthFailureOpensNoPopupAndReselectsTheTarget) {
     EXPECT_TRUE(screen->m_bCardShown[CStengthen::VIEW_STR_TARGET]);
     EXPECT_FALSE(screen->IsBusy());
     EXPECT_EQ(Data()->touch_lock, 0);
+}
+
+// The potential category's rate indicator reads its words: its title, and the rate of the combination, which is its
+// frame. Equal grades take the sample table's equal-grade potential rate, 70.
+TEST_F(StrengthenChainTest, ThePotentialRateReadsItsTitleAndItsRate) {
+    Card(20).player_card_class = 2;
+    PreparePotential(2);
+    stage::LevelSprite* rate = screen->GetLHSprite("TR_RATE");
+    stage::LevelSprite* title = screen->GetLHSprite("TR_RATE_TEXT");
+    ASSERT_TRUE(rate && title);
+    ASSERT_TRUE(rate->isVisible() && title->isVisible());
+    ASSERT_EQ(rate->frame(), 70);
+    shots::RunToRest(*d);
+    const std::string shot = Screenshot("potential_rate_equal_grades");
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, title, "Success rate"));
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, rate, "70%"));
+    EXPECT_FALSE(screenpaint::ShowsWords(shot, rate, "90%"));
 }
 
 TEST_F(StrengthenChainTest, PotentialSuccessOnGoldAnnouncesIt) {

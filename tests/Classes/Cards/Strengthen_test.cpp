@@ -14,6 +14,7 @@
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "RestClock.h"
+#include "ShownWords.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/Scene.h"
@@ -146,6 +147,24 @@ TEST_F(StrengthenScreenTest, GaugeRateAndCostPreview) {
     EXPECT_EQ(screen->m_nCost, 15000);
     EXPECT_EQ(screen->GetLHSprite("TR_PLAYER_RATE")->frame(),
               CClubInfoManager::sharedClubInfoManager()->GetStrengthenRate(3, 1, 0, 0));
+}
+
+// The strength category's rate indicator reads the rate of the combination, which is its frame: a Silver target at
+// level 5 on a Silver material at level 3 takes the sample table's equal-grade rate at level 5, 60.
+TEST_F(StrengthenScreenTest, TheStrengthRateReadsTheRate) {
+    Card(2).player_card_class = 1;
+    Card(2).player_re_level = 5;
+    Card(18).player_card_class = 1;
+    Card(18).player_re_level = 3;
+    EnterStrengthen();
+    ChooseStrengthTarget(2);
+    ChooseMaterials({0});
+    stage::LevelSprite* rate = screen->GetLHSprite("TR_PLAYER_RATE");
+    ASSERT_TRUE(rate->isVisible());
+    ASSERT_EQ(rate->frame(), 60);
+    shots::RunToRest(*d);
+    const std::string shot = Screenshot("strength_rate_equal_grades");
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, rate, "Success\n60%"));
 }
 
 TEST_F(StrengthenScreenTest, AGradeOutsideTheTablesGivesAnEmptyGaugeAndNoCost) {

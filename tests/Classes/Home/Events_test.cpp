@@ -2,6 +2,7 @@
 // and real PNG files in the writable folder, the once-per-run decision with the do-not-show-today setting at chosen
 // local dates, the arrows, the link banners and the drags; and the sliding banner strip on its own.
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "CYvNet.h"
 #include "HomeTestStage.h"
 #include "JQSceneState.h"
+#include "Screenshot.h"
 #include "RestClock.h"
 #include "stage/Canvas.h"
 #include "stage/FileUtils.h"
@@ -271,6 +273,54 @@ TEST_F(EventStage, TheContractBannerAndTheListsClose) {
     EXPECT_TRUE(Events()->m_pListMainLayer->isVisible()) << "the list again";
     ASSERT_TRUE(Tap(Events()->m_vecBanners[0]));
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_CONTRACT_SHOP);
+}
+
+// The event button, the home's only way to the TOTO and the contract shop, stands where a player sees it: wholly
+// below the top bar, on no other button the home shows, the picture drawn last at its middle; a tap at that place
+// opens the event list.
+TEST_F(EventStage, TheEventButtonStandsInSightAndATapAtItsPlaceOpensTheList) {
+    ASSERT_NE(EnterWith({"TOTO", "CONTRACT"}), nullptr);
+    d->seconds(1.0);
+    stage::LevelSprite* icon = view().HomeLoader()->sprite("home_event_icon");
+    stage::Node* bar = d->find("TopBack");
+    ASSERT_TRUE(icon && bar);
+    ASSERT_TRUE(bar->isVisible());
+    const stage::Rect box = icon->worldBoundingBox();
+    EXPECT_LE(box.maxY(), bar->worldBoundingBox().minY()) << "below the top bar";
+    EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 569 && box.minY() >= 0) << "on the screen";
+    // Every other button the home shows lies beside it.
+    std::vector<std::string> over;
+    std::function<void(stage::Node*, bool)> walk = [&](stage::Node* node, bool shown) {
+        shown = shown && node->isVisible();
+        auto* button = dynamic_cast<stage::LevelSprite*>(node);
+        if (shown && button && button != icon && button->touchObservers().hasObservers() &&
+            !button->isTouchDisabled() && button->worldBoundingBox().intersects(box))
+            over.push_back(button->name());
+        for (stage::Node* child : node->children()) walk(child, shown);
+    };
+    walk(d->runningScene(), true);
+    EXPECT_TRUE(over.empty()) << ::testing::PrintToString(over);
+    // The last picture the canvas draws at its middle is the button's (a sprite at opacity 0, as the get-item
+    // popup's touch catcher at rest, or one that never asked for a picture, as an animation's root, draws nothing).
+    shots::RunToRest(*d);
+    std::vector<stage::CanvasStamp> stamps;
+    shots::ShotOptions options;
+    options.stamps = &stamps;
+    ASSERT_NE(shots::Write("home", "event_button", options), "");
+    const stage::Point middle = box.center();
+    stage::Node* top = nullptr;
+    for (const stage::CanvasStamp& stamp : stamps)
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(stamp.node))
+            if (sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty()) &&
+                sprite->worldBoundingBox().containsPoint(middle))
+                top = sprite;
+    EXPECT_EQ(top, icon) << "drawn over it: " << (top ? top->name() : "nothing");
+
+    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    d->seconds(1.0);
+    EXPECT_EQ(Events()->parent(), home);
+    EXPECT_EQ(Events()->zOrder(), 500);
+    EXPECT_FALSE(Events()->m_bPopupMode) << "the list, not the popup";
 }
 
 // ---- the banner strip --------------------------------------------------------------------------------------------

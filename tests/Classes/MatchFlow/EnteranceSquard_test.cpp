@@ -7,6 +7,7 @@
 #include "CTeamManager.h"
 #include "EnteranceStage.h"
 #include "RestClock.h"
+#include "ShownWords.h"
 
 namespace {
 
@@ -79,6 +80,14 @@ TEST_P(EnteranceSquardOpen, ShowsTheSquadOfTheArrow) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, EnteranceSquardOpen, ::testing::ValuesIn(kSquadRows),
                          [](const ::testing::TestParamInfo<SquadRow>& p) { return std::string(p.param.name); });
+
+// The auto button of the own squad outside the rank league reads its word.
+TEST_F(EnteranceSquardStage, TheAutoButtonReadsAuto) {
+    ASSERT_NE(OpenSquad(MATCH_FRIEND, "LeftArrow"), nullptr);
+    ASSERT_TRUE(squad->m_pAutoBtn->isVisible());
+    const std::string shot = Screenshot("matchflow", "squad_own_auto_button");
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, squad->m_pAutoBtn, "Auto"));
+}
 
 TEST_F(EnteranceSquardStage, FormationsNeedEighteenDistinctPlayers) {
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();

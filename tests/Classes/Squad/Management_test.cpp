@@ -29,6 +29,7 @@
 #include "NetTypes.h"
 #include "PacketsIds.h"
 #include "ScreenStage.h"
+#include "ShownWords.h"
 #include "SquadTables.h"
 #include "SquadPagesStage.h"
 #include "SquadTestTeam.h"
@@ -605,6 +606,28 @@ TEST_F(ManagementStage, FewerThan18PlayersRefuseTheCellAndTheAutoButton) {
     d->seconds(0.2);
     hub->tableCellTouched(hub->FormationTable(), hub->FormationTable()->cellAtIndex(3));
     EXPECT_EQ(hub->SelectedFormation(), 0);
+}
+
+// The auto button reads its word where a player meets it: above the board on the first tab and on the own-players
+// page.
+TEST_F(ManagementStage, TheAutoButtonReadsAutoOnTheBoardAndOnTheOwnPlayersPage) {
+    CManagement* hub = EnterHub(0);
+    d->seconds(0.5);
+    stage::Node* boardAuto = d->find("tm_autopoisition_btn", hub);
+    ASSERT_NE(boardAuto, nullptr);
+    ASSERT_TRUE(boardAuto->isVisible());
+    const std::string board = Screenshot("squad", "management_board_auto_button");
+    EXPECT_TRUE(screenpaint::ShowsWords(board, boardAuto, "Auto"));
+
+    Tab(1);
+    Pump();
+    ASSERT_EQ(hub->CurrentTab(), 1);
+    stage::LevelSprite* pageAuto = hub->GetPlayerManagement()->AutoButton();
+    ASSERT_NE(pageAuto, nullptr);
+    ASSERT_TRUE(pageAuto->isVisible());
+    EXPECT_FALSE(boardAuto->isVisible()) << "the board's button goes with its tab";
+    const std::string page = Screenshot("squad", "own_players_auto_button");
+    EXPECT_TRUE(screenpaint::ShowsWords(page, pageAuto, "Auto"));
 }
 
 TEST_F(ManagementStage, RunUpdatePlayerRunsTheActionAtOnceOrAFifthOfASecondAfterTheSave) {

@@ -14,6 +14,7 @@
 #include "CardOnScreen.h"
 #include "PaintedAt.h"
 #include "stage/Scene.h"
+#include "ShownWords.h"
 #include "SquadPagesStage.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
@@ -83,6 +84,52 @@ TEST_F(StrategyStage, ATakerChosenOnEachSlotLandsInItsFieldAndInTheHubsTakersReq
     HubPress("TabButton0");
     Pump();
     ExpectServerDone();
+}
+
+// The takers view as a player reads it: the title above each slot's card and the caption below it name the set
+// piece whose taker a row tapped on that slot becomes, and nothing of the hub is drawn across the titles.
+TEST_F(StrategyStage, EachSlotsWordsNameTheSetPieceItsTakerTakes) {
+    EnterStrategy();
+    ShowTakers();
+    d->seconds(0.3);
+    const std::string shot = Screenshot("squad", "strategy_takers_first_slot");
+    ASSERT_FALSE(shot.empty());
+    stage::Node* scene = d->runningScene();
+    // The team's taker fields, in their order, and the words of each set piece.
+    const char* const kSetPieces[] = {"Long free kick", "Free kick", "Corner", "Penalty"};
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        stage::LevelSprite* title = Takers("Text" + std::to_string(slot));
+        stage::LevelSprite* caption = Takers("SlotText" + std::to_string(slot));
+        ASSERT_TRUE(title && caption);
+        std::vector<std::string> titleReads, captionReads;
+        for (const char* words : kSetPieces) {
+            if (screenpaint::ShowsWords(shot, title, words)) titleReads.push_back(words);
+            if (screenpaint::ShowsWords(shot, caption, words)) captionReads.push_back(words);
+        }
+        // Across the title's box, the title is the topmost picture.
+        const stage::Rect box = title->worldBoundingBox();
+        for (float fy : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+            for (float fx : {0.1f, 0.5f, 0.9f}) {
+                const stage::Point at(box.minX() + fx * box.size.width, box.minY() + fy * box.size.height);
+                stage::Node* top = screenpaint::PaintedAt(scene, at);
+                EXPECT_EQ(top, title) << "at " << at.x << ", " << at.y << ": " << (top ? top->name() : "nothing");
+            }
+
+        // The slot's taker: a row tapped on the slot writes one field of the team.
+        ChooseSlot(slot);
+        d->seconds(0.3);
+        const tagTeamInfo before = Team();
+        TapRow(1);
+        std::vector<int> written;
+        for (int field = 0; field < 4; ++field)
+            if (Team().kicker_index[field] != before.kicker_index[field]) written.push_back(field);
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(Team().kicker_index[written[0]], 2);
+        const std::vector<std::string> sets{kSetPieces[written[0]]};
+        EXPECT_EQ(titleReads, sets) << "the title above the card";
+        EXPECT_EQ(captionReads, sets) << "the caption below the card";
+    }
 }
 
 TEST_F(StrategyStage, SkillIconsFollowTheChosenSlot) {

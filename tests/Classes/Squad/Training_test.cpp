@@ -10,7 +10,10 @@
 #include "CPopupNoticeUI.h"
 #include "CTraining.h"
 #include "NetPacketIds.h"
+#include "PaintedAt.h"
+#include "ShownWords.h"
 #include "SquadPagesStage.h"
+#include "stage/Scene.h"
 #include "stage/TextLabel.h"
 
 using gameserver::Bytes;
@@ -68,6 +71,53 @@ TEST_F(TrainingStage, StartShowsTwoHoursAndCountsDownOnTheEngineClock) {
     d->seconds(0.15);
     EXPECT_EQ(page->TimeLabel(2)->string(), "01:59:59");
     Screenshot("squad", "training_running");
+}
+
+// On the training page the hub shows its top shade and block, and a player still sees each of the five tabs: at a
+// tab's middle the picture drawn last is the tab or its caption.
+TEST_F(TrainingStage, TheFiveTabsShowOverTheTopBlock) {
+    EnterTraining();
+    d->seconds(0.5);
+    EXPECT_TRUE(HubSprite("TopShadow")->isVisible());
+    EXPECT_TRUE(HubSprite("TopBlock")->isVisible());
+    stage::Node* scene = d->runningScene();
+    for (int tab = 0; tab < 5; ++tab) {
+        stage::LevelSprite* button = HubSprite("TabButton" + std::to_string(tab));
+        stage::LevelSprite* caption = HubSprite("TabText" + std::to_string(tab));
+        ASSERT_TRUE(button && caption);
+        const stage::Rect box = button->worldBoundingBox();
+        stage::Node* top = screenpaint::PaintedAt(scene, stage::Point(box.midX(), box.midY()));
+        EXPECT_TRUE(top == button || top == caption) << "tab " << tab << " under " << (top ? top->name() : "nothing");
+    }
+    Screenshot("squad", "training_tabs");
+}
+
+// The running slot's button reads as what it does, the cancel, when shown and when pressed; idle, each reads the
+// start.
+TEST_F(TrainingStage, TheRunningSlotsButtonReadsCancel) {
+    EnterTraining();
+    const std::string idle = Screenshot("squad", "training_idle_words");
+    for (const char* name : {"StartTR0", "StartTR1", "StartTR2"}) {
+        EXPECT_TRUE(screenpaint::ShowsWords(idle, S(name), "Start")) << name;
+        EXPECT_FALSE(screenpaint::ShowsWords(idle, S(name), "Cancel")) << name;
+    }
+    Club().SetTeamworkInfo(1, 1700);
+    Page()->RefreshTraining();
+    d->seconds(0.5);
+    ASSERT_EQ(S("StartTR1")->frame(), 2);
+    const std::string running = Screenshot("squad", "training_running_cancel");
+    EXPECT_TRUE(screenpaint::ShowsWords(running, S("StartTR1"), "Cancel"));
+    EXPECT_FALSE(screenpaint::ShowsWords(running, S("StartTR1"), "Start"));
+    // Pressed, and released outside: nothing is sent.
+    d->touchBegan(stage::TouchTarget(S("StartTR1")), 0);
+    d->frames(1);
+    ASSERT_EQ(S("StartTR1")->frame(), 3);
+    const std::string pressed = Screenshot("squad", "training_running_cancel_pressed");
+    EXPECT_TRUE(screenpaint::ShowsWords(pressed, S("StartTR1"), "Cancel"));
+    d->touchEnded(0, stage::TouchTarget(stage::GlPt{5, 5}));
+    d->frames(1);
+    EXPECT_EQ(S("StartTR1")->frame(), 2);
+    EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(TrainingStage, ShortOfDiamondsOpensTheShopPopupAndSendsNothing) {
