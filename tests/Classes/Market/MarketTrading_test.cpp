@@ -23,6 +23,42 @@
 
 namespace {
 
+// The popup's title and the captions of the values its mode shows, read off its picture: the title's frame of
+// the mode (0 buy, 1 collect, 2 register) with its own words and none of the other frames'; the sale-limit count's
+// caption in buy and register, the fee's and the amount received's in collect alone (the others hidden); the
+// price's caption in every mode (beside the price, and over the sale price of a collect), never one of the action
+// button's words ("Buy" would name the action where the price of a sale is meant).
+void ExpectPopupTitles(const std::string& shot, CPopupMarket* popup) {
+    const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
+    stage::LevelLoader* loader = popup->GetLoader();
+    const int mode = popup->GetMode();
+    stage::LevelSprite* title = loader->sprite("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->frame(), mode);
+    for (int f : {0, 1, 2})
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, title, captions + "Title@MP_Title#" + std::to_string(f) + ".png"),
+                  f == mode)
+            << "title frame " << f;
+    const bool collect = mode == CPopupMarket::MODE_GET;
+    const struct {
+        const char* name;
+        bool shown;
+    } values[] = {{"MP_BuyCountTitle", !collect}, {"MP_GetFeeTitle", collect}, {"MP_GetNetTitle", collect}};
+    for (const auto& v : values) {
+        stage::LevelSprite* caption = loader->sprite(v.name);
+        ASSERT_NE(caption, nullptr) << v.name;
+        EXPECT_EQ(caption->isVisible(), v.shown) << v.name;
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, caption, captions + v.name + ".png"), v.shown) << v.name;
+    }
+    stage::LevelSprite* price = loader->sprite("BuyTxt0");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, price, captions + "BuyTxt0.png"));
+    for (int f : {0, 2, 4})
+        EXPECT_FALSE(
+            screenpaint::ShowsCaption(shot, price, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"))
+            << "the price reads as the button of frame " << f;
+}
+
 // The popup's question and button caption as its mode shows them, read off its picture: the frame's own words and
 // none of the other frames' (buy: question 0, button 0; collect: question unchanged, button 2; register: question
 // 1, button 4).
@@ -42,6 +78,7 @@ void ExpectPopupWords(const std::string& shot, CPopupMarket* popup, int question
         EXPECT_EQ(screenpaint::ShowsCaption(shot, b, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"),
                   f == button)
             << "button frame " << f;
+    ExpectPopupTitles(shot, popup);
 }
 
 // Whether the trade popup's window (its back, "Close" and "Button") lies over the point.
