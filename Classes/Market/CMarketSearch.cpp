@@ -31,8 +31,8 @@ constexpr int kNothingFound = 1270005;
 constexpr int kViewCatalogue = 532;
 constexpr int kViewSearch = 457;
 
-// One sprite of the tab: node (0 step bar, 1 filter form, 2 result header), tag, sprite, animation, unique name,
-// position, shown at the start.
+// One sprite of the tab: node (0 step bar, 1 filter form, 2 result header), tag (-1 for the form's row captions,
+// which nothing looks up), sprite, animation, unique name, position, shown at the start.
 struct tagTabSprite {
     int node;
     int tag;
@@ -50,22 +50,27 @@ constexpr tagTabSprite kTabSprites[] = {
     {0, 2, "Market_Tab1_Step0", "M_Image0", "Market.pshs", "Market_Tab1_Step0", "Step0", 95, 666, true},
     {0, 3, "Market_Tab1_Step1", "M_Image0", "Market.pshs", "Market_Tab1_Step1", "Step1", 284, 666, false},
     {0, 4, "Market_Tab1_Step2", "M_Image0", "Market.pshs", "Market_Tab1_Step2", "Step2", 473, 666, false},
-    {0, 5, "ts_currentposition_dis", "M_Image0", "Market.pshs", "", "SearchDot0", 95, 654, true},
-    {0, 6, "ts_currentposition_dis", "M_Image0", "Market.pshs", "", "SearchDot1", 284, 654, false},
-    {0, 7, "ts_currentposition_dis", "M_Image0", "Market.pshs", "", "SearchDot2", 473, 654, false},
-    {0, 8, "ts_currentposition_line", "M_Image0", "Market.pshs", "", "SearchConnector0", 96, 654, false},
-    {0, 9, "ts_currentposition_line", "M_Image0", "Market.pshs", "", "SearchConnector1", 285, 654, false},
-    {0, 10, "ts_currentposition", "M_Image0", "Market.pshs", "", "SearchMarker", 95, 654, true},
+    {0, 5, "ts_currentposition_dis", "M_Image0", "Market.pshs", "", "SearchDot0", 95, 646, true},
+    {0, 6, "ts_currentposition_dis", "M_Image0", "Market.pshs", "", "SearchDot1", 284, 646, false},
+    {0, 7, "ts_currentposition_dis", "M_Image0", "Market.pshs", "", "SearchDot2", 473, 646, false},
+    {0, 8, "ts_currentposition_line", "M_Image0", "Market.pshs", "", "SearchConnector0", 96, 646, false},
+    {0, 9, "ts_currentposition_line", "M_Image0", "Market.pshs", "", "SearchConnector1", 285, 646, false},
+    {0, 10, "ts_currentposition", "M_Image0", "Market.pshs", "", "SearchMarker", 95, 646, true},
     {1, 11, "log_txtbox", "L_Image0", "Login.pshs", "Login_Box", "NameBox", 284, 590, true},
     {1, 12, "ts_playername_txt", "M_Image0", "Market.pshs", "", "NameCaption", 284, 590, true},
+    {1, -1, "ts_grade_txt", "M_Image0", "Market.pshs", "", "GradeTitle", 55, 520, true},
+    {1, -1, "ts_position_txt", "M_Image0", "Market.pshs", "", "PositionTitle", 55, 450, true},
+    {1, -1, "ts_league_txt", "M_Image0", "Market.pshs", "", "LeagueTitle", 55, 380, true},
+    {1, -1, "ts_year_txt", "M_Image0", "Market.pshs", "", "YearTitle", 55, 310, true},
+    {1, -1, "ts_nation_txt", "M_Image0", "Market.pshs", "", "NationTitle", 55, 240, true},
     {1, 19, "ts_selectbtn", "M_Image0", "Market.pshs", "Market_FilterBtn", "Grade0", 120, 520, true},
-    {1, 20, "Market_G_Normal", "M_Image0", "Market.pshs", "Market_G_Normal", "GradeText0", 150, 520, true},
+    {1, 20, "Market_G_Normal", "M_Image0", "Market.pshs", "Market_G_Normal", "GradeText0", 170, 520, true},
     {1, 21, "ts_selectbtn", "M_Image0", "Market.pshs", "Market_FilterBtn", "Grade1", 220, 520, true},
-    {1, 22, "Market_G_Silver", "M_Image0", "Market.pshs", "Market_G_Silver", "GradeText1", 250, 520, true},
+    {1, 22, "Market_G_Silver", "M_Image0", "Market.pshs", "Market_G_Silver", "GradeText1", 270, 520, true},
     {1, 23, "ts_selectbtn", "M_Image0", "Market.pshs", "Market_FilterBtn", "Grade2", 320, 520, true},
-    {1, 24, "Market_G_Gold", "M_Image0", "Market.pshs", "Market_G_Gold", "GradeText2", 350, 520, true},
+    {1, 24, "Market_G_Gold", "M_Image0", "Market.pshs", "Market_G_Gold", "GradeText2", 370, 520, true},
     {1, 25, "ts_selectbtn", "M_Image0", "Market.pshs", "Market_FilterBtn", "Grade3", 420, 520, true},
-    {1, 26, "Market_G_Legend", "M_Image0", "Market.pshs", "Market_G_Legend", "GradeText3", 450, 520, true},
+    {1, 26, "Market_G_Legend", "M_Image0", "Market.pshs", "Market_G_Legend", "GradeText3", 470, 520, true},
     {1, 29, "ts_selectbtn", "M_Image0", "Market.pshs", "Market_FilterBtn", "Position0", 120, 450, true},
     {1, 30, "Market_P_FW", "M_Image0", "Market.pshs", "Market_P_FW", "PositionText0", 150, 450, true},
     {1, 31, "ts_selectbtn", "M_Image0", "Market.pshs", "Market_FilterBtn", "Position1", 220, 450, true},

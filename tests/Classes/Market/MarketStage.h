@@ -55,6 +55,9 @@ public:
     void TapPopup(const std::string& name);
     // Writes <build>/screenshots/market/<name>.png; the path, empty on failure.
     std::string Screenshot(const std::string& name);
+    // The empty-list text of the picture reads the words of the frame it shows (0 offers, 1 offers of a card, 2
+    // reserves, 3 own sales) and none of the other frames'.
+    void ExpectEmptyTextWords(const std::string& shot);
     // The text of the toast that is up ("" when none), and closing it.
     static std::string ToastText();
     static void ClearToast();

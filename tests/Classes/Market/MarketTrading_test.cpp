@@ -583,7 +583,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_EQ(market()->GetEmptyText()->frame(), 3);
     EXPECT_FALSE(market()->IsTouchBlocked());
     shots::RunToRest(*d);
-    Screenshot("tab3_empty");
+    ExpectEmptyTextWords(Screenshot("tab3_empty"));
 }
 
 TEST_F(MarketTrading, TakingBackAsksByStatusAndNeedsRoomInTheSquad) {
