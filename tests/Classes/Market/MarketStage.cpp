@@ -200,8 +200,8 @@ std::string MarketStage::OwnSaleList(const std::vector<std::pair<int, tagOfferSp
     return gameserver::MarketOwnSaleList(sales, got, fee);
 }
 
-std::string MarketStage::BoughtBody(int32_t gp, int32_t serial, int32_t cardId) {
-    return gameserver::MarketBoughtBody(gp, serial, cardId);
+std::string MarketStage::BoughtBody(int32_t gp, int32_t serial, int32_t cardId, int32_t level) {
+    return gameserver::MarketBoughtBody(gp, serial, cardId, level);
 }
 
 std::string MarketStage::PriceRange(int32_t fee, int32_t maxPrice, int32_t minPrice, int32_t marketPrice) {

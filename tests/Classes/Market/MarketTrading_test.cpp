@@ -9,6 +9,8 @@
 #include "CGameData.h"
 #include "CMarketNet.h"
 #include "CPlayerCard.h"
+#include "CPopupGetItemUI.h"
+#include "CMarketTableViewCell.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
@@ -142,6 +144,44 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     EXPECT_EQ(CMarketNet::BuySequence(), -1);
     EXPECT_FALSE(market()->IsTouchBlocked());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+// The bought player is announced as the squad holds it: the received-item popup shows the squad's newest card,
+// the one bought, at the strengthen level it came with ("+2") and with the power the squad's own lists show for it
+// (the reserves row of the same card), its current power at that level.
+TEST_F(MarketTrading, TheBoughtPlayerIsAnnouncedAtItsLevelWithThePowerTheSquadShows) {
+    Enter({{11, 1000, 100105, 2}});
+    ASSERT_FALSE(HasFatalFailure());
+    TapRow(0);
+    shots::RunToRest(*d);
+    server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(11))
+        .reply(API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, 0, BoughtBody(99000, 777, 100105, 2));
+    TapPopup("Button");
+    Settle();
+    ExpectServerDone();
+    ASSERT_EQ(Club().my_team.squad.back().player_seq, 777u);
+    CPopupGetItemUI* notice = CPopupGetItemUI::m_Inst;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->m_pCard, nullptr);
+    const std::string name = notice->m_pCard->GetLabel(CPlayerCard::TAG_NAME)->string();
+    const std::string power = notice->m_pCard->GetLabel(CPlayerCard::TAG_POWER)->string();
+    EXPECT_EQ(name, Club().my_team.squad.back().Tran_CN);
+    EXPECT_EQ(notice->m_pCard->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+2");
+    DismissGetItem();
+    shots::RunToRest(*d);
+
+    ShowTab(2);
+    Settle();
+    // The reserves list from the top: squad index 18 first, the bought card (the last) at the bottom row.
+    ASSERT_EQ(market()->GetRowCount(), SquadSize() - 18);
+    auto* row = static_cast<CMarketTableViewCell*>(market()->GetTable()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->card, nullptr);
+    EXPECT_EQ(row->card->GetLabel(CPlayerCard::TAG_NAME)->string(), name);
+    EXPECT_EQ(row->card->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+2");
+    EXPECT_EQ(row->card->GetLabel(CPlayerCard::TAG_POWER)->string(), power)
+        << "the announcement and the squad's list show the bought card's power alike";
 }
 
 // The trade popup is modal: a tap on the part of a tab still seen above its window, on a row's button still seen
