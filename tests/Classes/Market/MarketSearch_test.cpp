@@ -59,7 +59,7 @@ public:
         FAIL() << "no drop-down row of value " << value;
     }
     // The form's words in its picture: each grade and position toggle's label, each picker box's caption and the
-    // first step's button read their words, clear of the toggles and boxes beside them; each row of the form
+    // first step's button read their words, the labels a little clear of the toggles beside them; each row of the form
     // (grade, position, club, season, country) has its caption at its left, before the row's first toggle or box.
     void ExpectFormWords(const std::string& shot) {
         const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
@@ -72,8 +72,10 @@ public:
         for (const std::vector<int>& label : labels) {
             const stage::Rect at = words(Form(label[0]));
             EXPECT_GT(at.size.width, 0) << "the label of tag " << label[0];
+            // The words with a margin of 2 points: not against a toggle's edge.
+            const stage::Rect clear(at.minX() - 2, at.minY(), at.size.width + 4, at.size.height);
             for (std::size_t k = 1; k < label.size(); ++k)
-                EXPECT_FALSE(at.intersects(Form(label[k])->worldBoundingBox()))
+                EXPECT_FALSE(clear.intersects(Form(label[k])->worldBoundingBox()))
                     << "the label of tag " << label[0] << " over the toggle of tag " << label[k];
         }
         for (int tag : {38, 42, 46}) EXPECT_GT(words(Form(tag)).size.width, 0) << "the caption of box tag " << tag;
