@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CClubInfoManager.h"
+#include "CardBandTap.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPlayerCard.h"
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr int kClick = 2000;
+// The list's band; a finger that moved more than the slop (in whole points) drags the list instead of tapping.
+constexpr uikit::tagCardBand kCardBand{CSLPShop::kBandTop, CSLPShop::kBandBottom, CSLPShop::kTapSlop,
+                                       uikit::eDragRule::kBeyondSlop};
 constexpr int kListBackZ = -100;
 constexpr int kListZ = 10;
 constexpr int kPopupZ = 100;
@@ -190,43 +194,20 @@ void CSLPShop::InitItemScroll() {
 void CSLPShop::EventItemCardDown(stage::TouchRecord* record) {
     if (m_nSelectIndex != -1 || Blocked() || OverlayShown()) return;
     stage::LevelSprite* body = record->levelSprite();
-    if (!body || !record->touch) return;
-    m_ptTouchDown = record->touch->locationInView();
-    if (m_ptTouchDown.y < kBandTop || m_ptTouchDown.y > kBandBottom) {
-        m_nSelectIndex = -1;
-        return;
-    }
-    if (m_nTouchId != -1) return;
-    m_nTouchId = record->touch->id();
-    stage::Node* layer = body->parent();
+    stage::Node* layer = body ? body->parent() : nullptr;
     stage::Node* card = layer ? layer->parent() : nullptr;
-    if (stage::LevelSprite* fx = SelectFXOf(card ? card : layer)) {
-        fx->setVisible(true);
-        fx->restartAnimation();
-    } else if (stage::LevelSprite* own = SelectFXOf(layer)) {
-        own->setVisible(true);
-        own->restartAnimation();
-    }
-    shopcard::SetCardPressed(layer, true);
-    m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
+    stage::LevelSprite* glow = SelectFXOf(card ? card : layer);
+    if (!glow) glow = SelectFXOf(layer);
+    m_nSelectIndex = uikit::CardBandTap(kCardBand, m_ptTouchDown, m_nTouchId).Press(record, glow);
 }
 
 void CSLPShop::EventItemCardUp(stage::TouchRecord* record) {
     if (m_nSelectIndex == -1 || Blocked() || OverlayShown()) return;
     stage::LevelSprite* body = record->levelSprite();
-    if (!body || !record->touch) return;
-    stage::Node* layer = body->parent();
-    if (stage::LevelSprite* fx = SelectFXOf(layer)) {
-        fx->setVisible(false);
-        fx->pauseAnimation();
-    }
-    if (record->touch->id() != m_nTouchId) return;
-    m_nTouchId = -1;
-    shopcard::SetCardPressed(layer, false);
-    const stage::Point up = record->touch->locationInView();
-    const float moved = up.y - m_ptTouchDown.y;
-    if (up.y < kBandTop || up.y > kBandBottom || static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop ||
-        !IsTouchInside(record)) {
+    const auto release = uikit::CardBandTap(kCardBand, m_ptTouchDown, m_nTouchId)
+                             .Release(record, body ? SelectFXOf(body->parent()) : nullptr);
+    if (release == uikit::CardBandTap::eRelease::kOtherFinger) return;
+    if (release == uikit::CardBandTap::eRelease::kNoTap || !IsTouchInside(record)) {
         m_nSelectIndex = -1;
         return;
     }

@@ -51,6 +51,23 @@ std::string CMarketPickerLayer::LabelOf(int value) const {
     return m_vLabels[static_cast<std::size_t>(i)];
 }
 
+CMarketSelectTableViewCell* CMarketPickerLayer::CellFor(stage::ListView* table, const marketpicker::tagPickerLook& look,
+                                                        const marketpicker::tagPickerCell& made) {
+    if (auto* spare = static_cast<CMarketSelectTableViewCell*>(table->dequeueCell())) return spare;
+    CMarketSelectTableViewCell* cell = CMarketSelectTableViewCell::create();
+    stage::Layer* layer = stage::Layer::create();
+    cell->addChild(layer, 0, CMarketSelectTableViewCell::kLayerTag);
+    stage::LevelSprite* sprite = m_pLoader->newSprite(made.sprite, "M_Image0", "Market.pshs", nullptr);
+    sprite->prepareAnimation(made.anim, "Market.pshs");
+    sprite->setAnchorPoint(stage::Point(0, 0));
+    sprite->setPosition(0, 0);
+    layer->addChild(sprite, 0, look.spriteTag);
+    stage::TextLabel* label = stage::TextLabel::create("", made.font, made.fontSize);
+    label->setPosition(made.labelAt);
+    layer->addChild(label, 1, look.labelTag);
+    return cell;
+}
+
 stage::LevelSprite* CMarketPickerLayer::FillRow(stage::ListCell* cell, unsigned idx,
                                                 const marketpicker::tagPickerLook& look) {
     stage::Node* layer = cell->childByTag(CMarketSelectTableViewCell::kLayerTag);

@@ -11,6 +11,8 @@
 #include "stage/Layer.h"
 #include "stage/ListView.h"
 
+class CMarketSelectTableViewCell;
+
 namespace stage {
 class LevelLoader;
 class LevelSprite;
@@ -47,6 +49,10 @@ protected:
     void ScheduleParentRelease(float delay);
     // Loads the level once: false when it is loaded already.
     bool LoadLevel();
+    // A cell for a row: one the table has to spare, or a new one made as `made` says, its row sprite and label
+    // tagged as `look` says. The picker fills it after (FillRow).
+    CMarketSelectTableViewCell* CellFor(stage::ListView* table, const marketpicker::tagPickerLook& look,
+                                        const marketpicker::tagPickerCell& made);
     // Fills the cell of table index idx: the row sprite is named by its value, the label gets the row's text and
     // the row shows whether it is the chosen one. Returns the row sprite.
     stage::LevelSprite* FillRow(stage::ListCell* cell, unsigned idx, const marketpicker::tagPickerLook& look);

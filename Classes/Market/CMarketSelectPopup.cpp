@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kGameDb = "GameData.sqlite";
 // Row sprite tag 0, its label tag 1; chosen black, others blue-grey.
 constexpr marketpicker::tagPickerLook kLook{0, 1, {0, 0, 0}, {89, 135, 169}};
+// The rows' picture and label.
+constexpr marketpicker::tagPickerCell kCell{
+    "ts_bigpop_btn", "Market_SelPanel", "fonts/DFYuanW7-GBK.ttfBD", 22, {216, 30}};
 constexpr int kAllText = 1270000;
 
 // The frame of the picker: sprite, tag, y-scale, y (all at x 284).
@@ -150,22 +153,7 @@ stage::Size CMarketSelectPopup::cellSizeForTable(stage::ListView*) {
 }
 
 stage::ListCell* CMarketSelectPopup::tableCellAtIndex(stage::ListView* table, unsigned idx) {
-    if (auto* cell = static_cast<CMarketSelectTableViewCell*>(table->dequeueCell())) {
-        ReloadPanel(cell, idx);
-        return cell;
-    }
-    CMarketSelectTableViewCell* cell = CMarketSelectTableViewCell::create();
-    stage::Layer* layer = stage::Layer::create();
-    cell->addChild(layer, 0, CMarketSelectTableViewCell::kLayerTag);
-    stage::LevelSprite* sprite = m_pLoader->newSprite("ts_bigpop_btn", "M_Image0", "Market.pshs", nullptr);
-    sprite->prepareAnimation("Market_SelPanel", "Market.pshs");
-    sprite->setAnchorPoint(stage::Point(0, 0));
-    sprite->setPosition(0, 0);
-    layer->addChild(sprite, 0, 0);
-    const std::string text = idx < m_vLabels.size() ? m_vLabels[idx] : std::string();
-    stage::TextLabel* label = stage::TextLabel::create(text, "fonts/DFYuanW7-GBK.ttfBD", 22);
-    label->setPosition(216, 30);
-    layer->addChild(label, 1, 1);
+    CMarketSelectTableViewCell* cell = CellFor(table, kLook, kCell);
     ReloadPanel(cell, idx);
     return cell;
 }

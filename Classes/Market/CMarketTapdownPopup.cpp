@@ -21,6 +21,9 @@ namespace {
 
 // Row sprite tag 1, its label tag 2; chosen white, others black.
 constexpr marketpicker::tagPickerLook kLook{1, 2, {255, 255, 255}, {0, 0, 0}};
+// The rows' picture and label.
+constexpr marketpicker::tagPickerCell kCell{
+    "ts_pop_panel01", "Market_WhitePanel", "fonts/DFYuanW7-GBK.ttf", 16, {75, 18}};
 constexpr const char* kBands[] = {"13~15", "10~12", "7~9", "4~6", "0~3", "ALL"};  // table order
 
 // The panel: tag, sprite, y-scale (upgrade, skill), y (upgrade, skill), flipped.
@@ -138,21 +141,7 @@ stage::Size CMarketTapdownPopup::cellSizeForTable(stage::ListView*) {
 }
 
 stage::ListCell* CMarketTapdownPopup::tableCellAtIndex(stage::ListView* table, unsigned idx) {
-    if (auto* cell = static_cast<CMarketSelectTableViewCell*>(table->dequeueCell())) {
-        ReloadPanel(cell, idx);
-        return cell;
-    }
-    CMarketSelectTableViewCell* cell = CMarketSelectTableViewCell::create();
-    stage::Layer* layer = stage::Layer::create();
-    cell->addChild(layer, 0, CMarketSelectTableViewCell::kLayerTag);
-    stage::LevelSprite* sprite = m_pLoader->newSprite("ts_pop_panel01", "M_Image0", "Market.pshs", nullptr);
-    sprite->prepareAnimation("Market_WhitePanel", "Market.pshs");
-    sprite->setAnchorPoint(stage::Point(0, 0));
-    sprite->setPosition(0, 0);
-    layer->addChild(sprite, 0, 1);
-    stage::TextLabel* label = stage::TextLabel::create("", "fonts/DFYuanW7-GBK.ttf", 16);
-    label->setPosition(75, 18);
-    layer->addChild(label, 1, 2);
+    CMarketSelectTableViewCell* cell = CellFor(table, kLook, kCell);
     ReloadPanel(cell, idx);
     return cell;
 }

@@ -26,6 +26,16 @@ struct tagPickerLook {
     stage::Color3 normal;
 };
 
+// How a picker's row is made: its sprite (sheet sprite and animation, anchored at its bottom left) and the label
+// over it (font, size, place in the row).
+struct tagPickerCell {
+    const char* sprite;
+    const char* anim;
+    const char* font;
+    float fontSize;
+    stage::Point labelAt;
+};
+
 // Rows of a query; none for a failed query or the one "not found" marker.
 std::vector<stage::Dict*> Rows(stage::Array* rows);
 

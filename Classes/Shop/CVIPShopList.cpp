@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CClubInfoManager.h"
+#include "CardBandTap.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupBuyItem.h"
@@ -29,6 +30,9 @@
 namespace {
 
 constexpr int kClick = 2000;
+// The list's band; a finger that moved the slop or more drags the list instead of tapping.
+constexpr uikit::tagCardBand kCardBand{CVIPShop::kBandTop, CVIPShop::kBandBottom, CVIPShop::kTapSlop,
+                                       uikit::eDragRule::kReachesSlop};
 constexpr int kPopupZ = 100;
 constexpr int kListZ = 10;
 constexpr int kListBackZ = -100;
@@ -246,38 +250,17 @@ void CVIPShop::RefreshVIPShop() {
 void CVIPShop::EventItemCardDown(stage::TouchRecord* record) {
     if (m_nSelectIndex != -1 || Locked() || OverlayShown()) return;
     stage::LevelSprite* body = record->levelSprite();
-    if (!body || !record->touch) return;
-    m_ptTouchDown = record->touch->locationInView();
-    if (m_ptTouchDown.y < kBandTop || m_ptTouchDown.y > kBandBottom) {
-        m_nSelectIndex = -1;
-        return;
-    }
-    if (m_nTouchId != -1) return;
-    m_nTouchId = record->touch->id();
-    stage::Node* layer = body->parent();
-    if (stage::LevelSprite* fx = ChildSprite(layer, "SelectFX")) {
-        fx->setVisible(true);
-        fx->restartAnimation();
-    }
-    shopcard::SetCardPressed(layer, true);
-    m_nSelectIndex = uikit::TrailingNumber(body->uniqueName());
+    stage::LevelSprite* glow = body ? ChildSprite(body->parent(), "SelectFX") : nullptr;
+    m_nSelectIndex = uikit::CardBandTap(kCardBand, m_ptTouchDown, m_nTouchId).Press(record, glow);
 }
 
 void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {
     if (m_nSelectIndex == -1 || Locked() || OverlayShown()) return;
     stage::LevelSprite* body = record->levelSprite();
-    if (!body || !record->touch) return;
-    stage::Node* layer = body->parent();
-    if (stage::LevelSprite* fx = ChildSprite(layer, "SelectFX")) {
-        fx->setVisible(false);
-        fx->pauseAnimation();
-    }
-    if (record->touch->id() != m_nTouchId) return;
-    m_nTouchId = -1;
-    shopcard::SetCardPressed(layer, false);
-    const stage::Point up = record->touch->locationInView();
-    const float moved = up.y - m_ptTouchDown.y;
-    if (up.y < kBandTop || up.y > kBandBottom || (moved < 0 ? -moved : moved) >= kTapSlop) {
+    stage::LevelSprite* glow = body ? ChildSprite(body->parent(), "SelectFX") : nullptr;
+    const auto release = uikit::CardBandTap(kCardBand, m_ptTouchDown, m_nTouchId).Release(record, glow);
+    if (release == uikit::CardBandTap::eRelease::kOtherFinger) return;
+    if (release == uikit::CardBandTap::eRelease::kNoTap) {
         m_nSelectIndex = -1;
         return;
     }

@@ -5,7 +5,7 @@
 INSERT INTO StringData VALUES
   (1090005, 'Your squad is full.', 1),
   (1270000, 'All', 0),
-  (1270001, 'Sales left', 0),
+  (1270001, 'Sales left ', 0),
   (1270003, 'No.', 0),
   (1270005, 'No card matches your search.', 1),
   (1270006, 'That offer is no longer available.', 1),

@@ -123,15 +123,21 @@ private:
     // band, and the name never lies over real text nor over another name.
     void paintPlaceholder(Sprite* sprite, Size s, double alpha);
     // The device box a caption picture takes in the sprite's box: centred, at the largest whole scale that fits
-    // (up to kMaxCaptionScale), else shrunk to fit. False when the sprite is turned (it is drawn as a panel).
-    bool captionBox(Image* caption, Size s, const cairo_matrix_t& m, double box[4]) const;
+    // (up to `most`), else shrunk to fit. False when the sprite is turned (it is drawn as a panel).
+    static bool captionBox(Image* caption, Size s, const cairo_matrix_t& m, int most, double box[4]);
+    // The largest whole scale a sprite's caption may take: the smallest whole scale that fits of the captions of
+    // its row (itself and its siblings whose captions are drawn the same way, alone or on their panels, in boxes
+    // of the same height at the same height on the screen: a row of tabs or buttons), shown or not, so one row's
+    // words read at one size; at least 1 (a caption too long for its box shrinks alone), at most
+    // kMaxCaptionScale. Found once per parent and pass.
+    int rowScale(const Sprite* sprite);
     // A caption picture in place of the panel: its words over what lies under the sprite, whole glyph pixels
     // kept sharp.
-    bool paintCaption(Image* caption, Size s, double alpha);
+    bool paintCaption(const Sprite* sprite, Image* caption, Size s, double alpha);
     // The word of a button whose picture carries it, on its panel: centred, unless a label lies on the panel
     // where the word would go (a price at one end of the button, as its picture leaves room for): then in the
     // wider free part of the panel beside the label, where it fits there.
-    bool paintPanelCaption(Image* caption, Size s, const PixelBox& panel, double alpha);
+    bool paintPanelCaption(const Sprite* sprite, Image* caption, Size s, const PixelBox& panel, double alpha);
     // Draws a caption picture into a device box that captionBox gave.
     void paintCaptionIn(Image* caption, const double box[4], double alpha);
     // The name centred in the panel's box in the 12-point pixel font (one glyph pixel per screen pixel), where it
@@ -171,6 +177,8 @@ private:
     std::vector<PixelBox> m_textBoxes;
     bool m_textFound = false;
     std::vector<PixelBox> m_names;
+    // The row scale of each captioned sprite of the parents met so far (rowScale).
+    std::unordered_map<const Node*, int> m_rowScales;
     // The luminances of the texts that read on each placeholder panel of the pass (found at the first panel).
     std::unordered_map<const Node*, std::vector<double>> m_readOn;
     bool m_backdropsFound = false;

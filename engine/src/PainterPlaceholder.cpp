@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "CanvasPictures.h"
 #include "Painter.h"
@@ -21,7 +22,7 @@ void Painter::paintPlaceholder(Sprite* sprite, Size s, double alpha) {
     // opacity: what lies under it still reads.
     alpha *= pictureAlpha(sprite);
     const Caption caption = captions().of(sprite);
-    if (caption && !caption.onPanel && paintCaption(caption.image, s, alpha)) return;
+    if (caption && !caption.onPanel && paintCaption(sprite, caption.image, s, alpha)) return;
     findBackdrops();
     const auto read = m_readOn.find(sprite);
     const PanelColours colours(name, sprite->color(), read == m_readOn.end() ? std::vector<double>() : read->second);
@@ -63,19 +64,36 @@ void Painter::paintPlaceholder(Sprite* sprite, Size s, double alpha) {
     // A button whose picture carries its word: the word on the panel, in place of the name.
     if (caption) {
         cairo_set_matrix(m_cr, &m);
-        if (paintPanelCaption(caption.image, s, b, alpha)) return;
+        if (paintPanelCaption(sprite, caption.image, s, b, alpha)) return;
     }
     if (g_placeholderNames && !name.empty() && alpha > 0) paintName(name, b, colours, alpha);
 }
 
-bool Painter::captionBox(Image* caption, Size s, const cairo_matrix_t& m, double box[4]) const {
+namespace {
+
+// The scale that fits a caption picture whole in a device box: whole from 1 up to `most`, else below 1.
+double FittingScale(const Image* caption, double bw, double bh, int most) {
+    const double k = std::min(bw / caption->width(), bh / caption->height());
+    return k >= 1 ? std::min<double>(most, std::floor(k)) : k;
+}
+
+// The device matrix of a node's own space, as the painter sets it.
+cairo_matrix_t DeviceMatrix(const Node* n, int height) {
+    const Affine w = n->nodeToWorldTransform();
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, height - w.ty);
+    return m;
+}
+
+}  // namespace
+
+bool Painter::captionBox(Image* caption, Size s, const cairo_matrix_t& m, int most, double box[4]) {
     if (m.xy != 0 || m.yx != 0) return false;
     const double ax = m.x0, bx = m.x0 + m.xx * s.width, ay = m.y0, by = m.y0 + m.yy * s.height;
     const double bw = std::fabs(bx - ax), bh = std::fabs(by - ay);
     const double iw = caption->width(), ih = caption->height();
     if (iw <= 0 || ih <= 0) return false;
-    double k = std::min(bw / iw, bh / ih);
-    if (k >= 1) k = std::min<double>(kMaxCaptionScale, std::floor(k));
+    const double k = FittingScale(caption, bw, bh, most);
     const double w = iw * k, h = ih * k;
     box[0] = std::round(std::min(ax, bx) + (bw - w) / 2);
     box[1] = std::round(std::min(ay, by) + (bh - h) / 2);
@@ -84,20 +102,59 @@ bool Painter::captionBox(Image* caption, Size s, const cairo_matrix_t& m, double
     return true;
 }
 
-bool Painter::paintCaption(Image* caption, Size s, double alpha) {
+int Painter::rowScale(const Sprite* sprite) {
+    const Node* parent = sprite->parent();
+    if (!parent) return kMaxCaptionScale;
+    if (auto it = m_rowScales.find(sprite); it != m_rowScales.end()) return it->second;
+    // The parent's captioned sprites: how their captions are drawn, the box's height and middle on the screen, and
+    // the scale that fits each alone.
+    struct Member {
+        const Node* node;
+        bool onPanel;
+        double height, middle, fits;
+    };
+    std::vector<Member> members;
+    for (Node* kid : parent->children()) {
+        auto* s = dynamic_cast<Sprite*>(kid);
+        if (!s || dynamic_cast<TextLabel*>(kid) || hasPicture(s)) continue;
+        const Caption caption = captions().of(s);
+        if (!caption || caption.image->width() <= 0 || caption.image->height() <= 0) continue;
+        const cairo_matrix_t m = DeviceMatrix(kid, m_h);
+        if (m.xy != 0 || m.yx != 0) continue;
+        const Size size = kid->contentSize();
+        const double bw = std::fabs(m.xx * size.width), bh = std::fabs(m.yy * size.height);
+        members.push_back({kid, caption.onPanel, bh, m.y0 + m.yy * size.height / 2,
+                           FittingScale(caption.image, bw, bh, kMaxCaptionScale)});
+    }
+    constexpr double kSameLine = 0.5;  // pixels: boxes this close in height and middle stand in one row
+    int own = kMaxCaptionScale;
+    for (const Member& a : members) {
+        double least = kMaxCaptionScale;
+        for (const Member& b : members)
+            if (a.onPanel == b.onPanel && std::fabs(a.height - b.height) < kSameLine &&
+                std::fabs(a.middle - b.middle) < kSameLine)
+                least = std::min(least, b.fits);
+        const int scale = std::max(1, static_cast<int>(least));
+        m_rowScales[a.node] = scale;
+        if (a.node == sprite) own = scale;
+    }
+    return own;
+}
+
+bool Painter::paintCaption(const Sprite* sprite, Image* caption, Size s, double alpha) {
     cairo_matrix_t m;
     cairo_get_matrix(m_cr, &m);
     double box[4];
-    if (!captionBox(caption, s, m, box)) return false;
+    if (!captionBox(caption, s, m, rowScale(sprite), box)) return false;
     paintCaptionIn(caption, box, alpha);
     return true;
 }
 
-bool Painter::paintPanelCaption(Image* caption, Size s, const PixelBox& panel, double alpha) {
+bool Painter::paintPanelCaption(const Sprite* sprite, Image* caption, Size s, const PixelBox& panel, double alpha) {
     cairo_matrix_t m;
     cairo_get_matrix(m_cr, &m);
     double box[4];
-    if (!captionBox(caption, s, m, box)) return false;
+    if (!captionBox(caption, s, m, rowScale(sprite), box)) return false;
     const PixelBox centred{static_cast<int>(box[0]), static_cast<int>(box[1]),
                            static_cast<int>(std::ceil(box[0] + box[2])), static_cast<int>(std::ceil(box[1] + box[3]))};
     findText();
@@ -182,11 +239,9 @@ void Painter::addText(Node* n) {
     // A caption's words are text a name must not lie over.
     if (auto* sprite = dynamic_cast<Sprite*>(n); sprite && !dynamic_cast<TextLabel*>(n) && !hasPicture(sprite))
         if (const Caption caption = captions().of(sprite)) {
-            const Affine w = n->nodeToWorldTransform();
-            cairo_matrix_t m;
-            cairo_matrix_init(&m, w.a, -w.b, w.c, -w.d, w.tx, m_h - w.ty);
+            const cairo_matrix_t m = DeviceMatrix(n, m_h);
             double box[4];
-            if (sprite->opacity() > 0 && captionBox(caption.image, n->contentSize(), m, box))
+            if (sprite->opacity() > 0 && captionBox(caption.image, n->contentSize(), m, rowScale(sprite), box))
                 m_textBoxes.push_back({static_cast<int>(box[0]), static_cast<int>(box[1]),
                                        static_cast<int>(std::ceil(box[0] + box[2])),
                                        static_cast<int>(std::ceil(box[1] + box[3]))});

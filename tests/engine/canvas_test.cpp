@@ -469,6 +469,80 @@ TEST_F(CanvasTest, CaptionPicturesShowTheirWordsInPlaceOfMissingPictures) {
     }
 }
 
+// The words of one row of captions (siblings whose boxes have the same height at the same height, a row of tabs or
+// buttons) take one scale: the smallest whole scale that fits each of them, so a short word does not stand out
+// larger than its neighbours. A caption elsewhere keeps its own scale; a row member too long for its box shrinks
+// alone and leaves the others at scale 1; a hidden member still counts, so the row's size does not change as it
+// shows.
+TEST_F(CanvasTest, TheCaptionsOfOneRowShareTheSmallestScaleThatFitsThemAll) {
+    const std::string folder = FileUtils::shared().resourceRoot() + "Captions/";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    ASSERT_FALSE(ec);
+    auto picture = [&folder](const std::string& name, int width) {
+        std::vector<std::uint8_t> px;
+        for (int i = 0; i < width * 2; ++i)
+            for (std::uint8_t v : {0xFF, 0x00, 0x00, 0xFF}) px.push_back(v);
+        Image img;
+        ASSERT_TRUE(img.initWithPixels(width, 2, px, true));
+        ASSERT_TRUE(img.save(folder + name + ".png", true));
+    };
+    picture("RowShort", 4);     // 40 x 20 box: fits at scale 2 (at most), 8 x 4
+    picture("RowLong", 30);     // fits at scale 1 alone
+    picture("RowTooLong", 50);  // fits only shrunk
+    constexpr std::uint32_t kBack = 0x000000FF;
+    struct Sibling {
+        const char* name;
+        float x, y, height;
+        bool shown;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Sibling> siblings;  // beside the short caption, a 40 x 20 box at (30, 40)
+        int shortInk;                   // the short caption's pixels: 8 at scale 1, 32 at scale 2
+    };
+    const Case cases[] = {
+        {"alone", {}, 32},
+        {"beside a long word in its row", {{"RowLong", 90, 40, 20, true}}, 8},
+        {"beside a word that must shrink", {{"RowTooLong", 90, 40, 20, true}}, 8},
+        {"beside a hidden long word", {{"RowLong", 90, 40, 20, false}}, 8},
+        {"a long word lower down", {{"RowLong", 90, 15, 20, true}}, 32},
+        {"a long word in a taller box", {{"RowLong", 90, 40, 24, true}}, 32},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Canvas* c = Canvas::create(160, 60);
+        c->beginWithClear(0, 0, 0, 1);
+        Node* root = Node::create();
+        LevelSprite* word = LevelSprite::create("RowShort", Size(40, 20));
+        word->setPosition(30, 40);
+        root->addChild(word);
+        for (const Sibling& s : k.siblings) {
+            LevelSprite* other = LevelSprite::create(s.name, Size(40, s.height));
+            other->setPosition(s.x, s.y);
+            other->setVisible(s.shown);
+            root->addChild(other);
+        }
+        c->drawNode(root);
+        c->end();
+        EXPECT_EQ(Ink(c, 10, 30, 50, 50, kBack), k.shortInk);
+    }
+    {
+        // The long word itself is not shrunk by its row: whole at scale 1.
+        Canvas* c = Canvas::create(160, 60);
+        c->beginWithClear(0, 0, 0, 1);
+        Node* root = Node::create();
+        for (const char* name : {"RowShort", "RowLong"}) {
+            LevelSprite* word = LevelSprite::create(name, Size(40, 20));
+            word->setPosition(name[3] == 'S' ? 30 : 90, 40);
+            root->addChild(word);
+        }
+        c->drawNode(root);
+        c->end();
+        EXPECT_EQ(Ink(c, 70, 30, 110, 50, kBack), 30 * 2);
+    }
+}
+
 // The contrast ratio of two pixels (0xRRGGBBAA) by their relative luminance: 1 for the same, 21 for black on white.
 double Contrast(std::uint32_t a, std::uint32_t b) {
     auto lum = [](std::uint32_t p) {

@@ -59,6 +59,9 @@ FRAME_WORDS = {
     "ResultTXT": ((0, 1), "the growth result's title: frame 0 success, 1 failure"),
     "ButtonTxt@MP_ButtonTxt": ((0, 1, 2, 3, 4, 5), "the market popup's button: buy, collect, register, each pressed"),
     "QText@MP_QText": ((0, 1), "the market popup's question: frame 0 buy (kept by collect), 1 register"),
+    "Title@MP_Title": ((0, 1, 2), "the market popup's title: buy, collect, register"),
+    "ts_msg_03@Market_EmptyTxt": ((0, 1, 2, 3),
+                                  "the market's empty-list text: offers, offers of a card, reserves, own sales"),
 }
 
 

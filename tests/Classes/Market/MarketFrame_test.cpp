@@ -48,11 +48,12 @@ TEST_F(MarketFrame, TabsShowTheirListsAndTheHeaderCountsTheSquad) {
     EXPECT_TRUE(market()->GetEmptyText()->isVisible());
     EXPECT_EQ(market()->GetEmptyText()->frame(), 0);
     EXPECT_TRUE(market()->GetBanner()->isVisible()) << "the banner shows with an empty list too";
-    Screenshot("tab0_empty");
+    ExpectEmptyTextWords(Screenshot("tab0_empty"));
     ShowTab(2);
     Settle();
     EXPECT_EQ(market()->GetRowCount(), 0);
     EXPECT_EQ(market()->GetEmptyText()->frame(), 2);
+    ExpectEmptyTextWords(Screenshot("tab2_empty"));
     EXPECT_FALSE(market()->GetBanner()->isVisible());
     // Pressing the current tab does nothing.
     ShowTab(2);

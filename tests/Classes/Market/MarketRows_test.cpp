@@ -1,5 +1,8 @@
 // The rows of the lists: records by row with 1, 3 and 5 records, the look by list, skill icons by level, flags,
 // the tap rule (9 and 10 points, a second finger, a press outside the band) and a recycled row fully refilled.
+#include <algorithm>
+#include <vector>
+
 #include "MarketStage.h"
 
 #include "CClubInfoManager.h"
@@ -7,6 +10,9 @@
 #include "CMarketTableViewCell.h"
 #include "CPopupMarket.h"
 #include "PacketsIds.h"
+#include "stage/Canvas.h"
+#include "stage/Engine.h"
+#include "stage/Scene.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -49,6 +55,61 @@ TEST_F(MarketRows, OffersFillFromTheBottomSoTheFirstIsOnTop) {
         EXPECT_FALSE(top->Element(Tag::ROW_LOCK)->isVisible());
         EXPECT_EQ(LabelOf(top, Tag::ROW_SALE_COUNT), "3");
     }
+    ExpectServerDone();
+}
+
+constexpr int kScreenW = 569, kScreenH = 853;  // the design size, in points and pixels
+
+// The columns of the screen where a piece's own pixels show: those that change when it is hidden.
+std::vector<bool> InkColumns(stage::Node* piece) {
+    auto draw = [] {
+        stage::Canvas* c = stage::Canvas::create(kScreenW, kScreenH);
+        c->retain();
+        c->beginWithClear(0, 0, 0, 1);
+        c->drawNode(stage::Engine::shared().runningScene());
+        c->end();
+        return c;
+    };
+    stage::Canvas* shown = draw();
+    piece->setVisible(false);
+    stage::Canvas* hidden = draw();
+    piece->setVisible(true);
+    const stage::Rect box = piece->worldBoundingBox();
+    std::vector<bool> ink(kScreenW, false);
+    for (int x = 0; x < kScreenW; ++x)
+        for (int y = static_cast<int>(box.minY()); y <= static_cast<int>(box.maxY()); ++y)
+            if (shown->pixel(x, y) != hidden->pixel(x, y)) ink[static_cast<std::size_t>(x)] = true;
+    shown->release();
+    hidden->release();
+    return ink;
+}
+
+// The sales-left title stands right-aligned just left of the count: a word space between the two, at least as wide
+// as the space between the title's own words, so the count does not read as part of the title.
+TEST_F(MarketRows, TheSalesLeftTitleAndItsCountStandAWordApart) {
+    Enter({{1, 1000}});
+    ASSERT_FALSE(HasFatalFailure());
+    CMarketTableViewCell* row = Row(market(), 0);
+    ASSERT_NE(row, nullptr);
+    const std::vector<bool> title = InkColumns(row->Element(Tag::ROW_SALE_TITLE));
+    const std::vector<bool> count = InkColumns(row->Element(Tag::ROW_SALE_COUNT));
+    const auto first = [](const std::vector<bool>& ink) {
+        return static_cast<int>(std::find(ink.begin(), ink.end(), true) - ink.begin());
+    };
+    const auto last = [](const std::vector<bool>& ink) {
+        return static_cast<int>(ink.rend() - std::find(ink.rbegin(), ink.rend(), true)) - 1;
+    };
+    const int titleLeft = first(title), titleRight = last(title), countLeft = first(count);
+    ASSERT_LT(titleLeft, titleRight);
+    ASSERT_LT(countLeft, kScreenW);
+    // The widest blank run inside the title: the space between its words.
+    int wordSpace = 0;
+    for (int x = titleLeft, run = 0; x <= titleRight; ++x) {
+        run = title[static_cast<std::size_t>(x)] ? 0 : run + 1;
+        wordSpace = std::max(wordSpace, run);
+    }
+    ASSERT_GT(wordSpace, 0) << "the title has two words";
+    EXPECT_GE(countLeft - titleRight - 1, wordSpace) << "title ends at x " << titleRight << ", count at " << countLeft;
     ExpectServerDone();
 }
 

@@ -1,6 +1,9 @@
 // The catalogue search against the real sample database: the conditions of the form, names with "'", "%" and
 // "_", nothing found, the card list's offsets, choosing a card (2562 with the card id, 0, -1), the result filters
 // with their band and the skill id of the chosen row, and the step bar.
+#include <cmath>
+#include <vector>
+
 #include "MarketStage.h"
 
 #include "CMarketNet.h"
@@ -54,6 +57,51 @@ public:
             }
         }
         FAIL() << "no drop-down row of value " << value;
+    }
+    // The form's words in its picture: each grade and position toggle's label, each picker box's caption and the
+    // first step's button read their words, the labels a little clear of the toggles beside them; each row of the form
+    // (grade, position, club, season, country) has its caption at its left, before the row's first toggle or box.
+    void ExpectFormWords(const std::string& shot) {
+        const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
+        auto words = [&](stage::LevelSprite* sprite) {
+            return screenpaint::FindCaption(shot, sprite, captions + sprite->sheetSprite() + ".png");
+        };
+        // Each label with the toggles on its two sides (a row's last label has one).
+        const std::vector<std::vector<int>> labels = {{20, 19, 21}, {22, 21, 23}, {24, 23, 25}, {26, 25},
+                                                      {30, 29, 31}, {32, 31, 33}, {34, 33, 35}, {36, 35}};
+        for (const std::vector<int>& label : labels) {
+            const stage::Rect at = words(Form(label[0]));
+            EXPECT_GT(at.size.width, 0) << "the label of tag " << label[0];
+            // The words with a margin of 2 points: not against a toggle's edge.
+            const stage::Rect clear(at.minX() - 2, at.minY(), at.size.width + 4, at.size.height);
+            for (std::size_t k = 1; k < label.size(); ++k)
+                EXPECT_FALSE(clear.intersects(Form(label[k])->worldBoundingBox()))
+                    << "the label of tag " << label[0] << " over the toggle of tag " << label[k];
+        }
+        for (int tag : {38, 42, 46}) EXPECT_GT(words(Form(tag)).size.width, 0) << "the caption of box tag " << tag;
+        auto* step = static_cast<stage::LevelSprite*>(market()->GetStepBar()->childByTag(2));
+        EXPECT_GT(words(step).size.width, 0) << "the first step's button";
+        const struct {
+            const char* sprite;
+            int first;  // the row's first toggle or box
+        } rows[] = {{"ts_grade_txt", 19},
+                    {"ts_position_txt", 29},
+                    {"ts_league_txt", 37},
+                    {"ts_year_txt", 41},
+                    {"ts_nation_txt", 45}};
+        for (const auto& row : rows) {
+            stage::LevelSprite* caption = nullptr;
+            for (stage::Node* child : market()->GetFilterForm()->children())
+                if (auto* sprite = dynamic_cast<stage::LevelSprite*>(child);
+                    sprite && sprite->sheetSprite() == row.sprite)
+                    caption = sprite;
+            ASSERT_NE(caption, nullptr) << row.sprite;
+            const stage::Rect at = words(caption);
+            EXPECT_GT(at.size.width, 0) << row.sprite;
+            const stage::Rect first = Form(row.first)->worldBoundingBox();
+            EXPECT_LE(at.maxX(), first.minX()) << row.sprite;
+            EXPECT_LT(std::fabs(at.midY() - first.midY()), 2.0f) << row.sprite << " stands on its row";
+        }
     }
 };
 
@@ -131,6 +179,7 @@ TEST_F(MarketSearch, NothingFoundLeavesTheForm) {
     EXPECT_EQ(ToastText(), Text(1270005));
     EXPECT_EQ(market()->GetNameField()->text(), "zzz");
     const std::string shot = Screenshot("tab1_form");
+    ExpectFormWords(shot);
     EXPECT_FALSE(screenpaint::ShowsCaption(shot, Form(11), caption)) << "the typed name alone in its box";
     EXPECT_TRUE(market()->GetNameField()->isVisible());
 }
@@ -188,6 +237,7 @@ TEST_F(MarketSearch, ChoosingACardAsksForItsOffersAndTheFiltersNarrowThem) {
     EXPECT_EQ(market()->GetRowCount(), 0);
     EXPECT_TRUE(market()->GetEmptyText()->isVisible());
     EXPECT_EQ(market()->GetEmptyText()->frame(), 1);
+    ExpectEmptyTextWords(Screenshot("tab1_no_offers"));
     // The same row again sends nothing.
     const std::size_t before = server->frames().size();
     TapDrop(1, 8);

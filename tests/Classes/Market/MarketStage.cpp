@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "CClubInfoManager.h"
+#include "CaptionInk.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CMarketPickerLayer.h"
@@ -25,6 +26,7 @@
 #include "SceneEntry.h"
 #include "StubLoadingScene.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -133,6 +135,17 @@ std::string MarketStage::Screenshot(const std::string& name) {
     return LightServerStage::Screenshot("market", name);
 }
 
+void MarketStage::ExpectEmptyTextWords(const std::string& shot) {
+    const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
+    stage::LevelSprite* text = m_market->GetEmptyText();
+    ASSERT_TRUE(text->isVisible());
+    for (int f : {0, 1, 2, 3})
+        EXPECT_EQ(
+            screenpaint::ShowsCaption(shot, text, captions + "ts_msg_03@Market_EmptyTxt#" + std::to_string(f) + ".png"),
+            f == text->frame())
+            << "frame " << f << " of the empty-list text, frame " << text->frame() << " shown";
+}
+
 std::string MarketStage::ToastText() {
     CPopupNoticeTopUI* toast = CPopupNoticeTopUI::m_Inst;
     if (!toast || !toast->m_bShow || !toast->m_pLabel) return "";
@@ -187,8 +200,8 @@ std::string MarketStage::OwnSaleList(const std::vector<std::pair<int, tagOfferSp
     return gameserver::MarketOwnSaleList(sales, got, fee);
 }
 
-std::string MarketStage::BoughtBody(int32_t gp, int32_t serial, int32_t cardId) {
-    return gameserver::MarketBoughtBody(gp, serial, cardId);
+std::string MarketStage::BoughtBody(int32_t gp, int32_t serial, int32_t cardId, int32_t level) {
+    return gameserver::MarketBoughtBody(gp, serial, cardId, level);
 }
 
 std::string MarketStage::PriceRange(int32_t fee, int32_t maxPrice, int32_t minPrice, int32_t marketPrice) {

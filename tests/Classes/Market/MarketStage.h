@@ -55,6 +55,9 @@ public:
     void TapPopup(const std::string& name);
     // Writes <build>/screenshots/market/<name>.png; the path, empty on failure.
     std::string Screenshot(const std::string& name);
+    // The empty-list text of the picture reads the words of the frame it shows (0 offers, 1 offers of a card, 2
+    // reserves, 3 own sales) and none of the other frames'.
+    void ExpectEmptyTextWords(const std::string& shot);
     // The text of the toast that is up ("" when none), and closing it.
     static std::string ToastText();
     static void ClearToast();
@@ -78,7 +81,7 @@ public:
     static std::string OwnSaleList(const std::vector<std::pair<int, tagOfferSpec>>& sales, int32_t got = 9000,
                                    int32_t fee = 1000);
     // The 2575 body: GP, then the bought card.
-    static std::string BoughtBody(int32_t gp, int32_t serial, int32_t cardId);
+    static std::string BoughtBody(int32_t gp, int32_t serial, int32_t cardId, int32_t level = 0);
     static std::string PriceRange(int32_t fee, int32_t maxPrice, int32_t minPrice, int32_t marketPrice);
 
     CMarket* m_market = nullptr;

@@ -9,6 +9,8 @@
 #include "CGameData.h"
 #include "CMarketNet.h"
 #include "CPlayerCard.h"
+#include "CPopupGetItemUI.h"
+#include "CMarketTableViewCell.h"
 #include "CPopupMarket.h"
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
@@ -22,6 +24,42 @@
 #include "stage/TextLabel.h"
 
 namespace {
+
+// The popup's title and the captions of the values its mode shows, read off its picture: the title's frame of
+// the mode (0 buy, 1 collect, 2 register) with its own words and none of the other frames'; the sale-limit count's
+// caption in buy and register, the fee's and the amount received's in collect alone (the others hidden); the
+// price's caption in every mode (beside the price, and over the sale price of a collect), never one of the action
+// button's words ("Buy" would name the action where the price of a sale is meant).
+void ExpectPopupTitles(const std::string& shot, CPopupMarket* popup) {
+    const std::string captions = stage::FileUtils::shared().resourceRoot() + "Captions/";
+    stage::LevelLoader* loader = popup->GetLoader();
+    const int mode = popup->GetMode();
+    stage::LevelSprite* title = loader->sprite("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->frame(), mode);
+    for (int f : {0, 1, 2})
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, title, captions + "Title@MP_Title#" + std::to_string(f) + ".png"),
+                  f == mode)
+            << "title frame " << f;
+    const bool collect = mode == CPopupMarket::MODE_GET;
+    const struct {
+        const char* name;
+        bool shown;
+    } values[] = {{"MP_BuyCountTitle", !collect}, {"MP_GetFeeTitle", collect}, {"MP_GetNetTitle", collect}};
+    for (const auto& v : values) {
+        stage::LevelSprite* caption = loader->sprite(v.name);
+        ASSERT_NE(caption, nullptr) << v.name;
+        EXPECT_EQ(caption->isVisible(), v.shown) << v.name;
+        EXPECT_EQ(screenpaint::ShowsCaption(shot, caption, captions + v.name + ".png"), v.shown) << v.name;
+    }
+    stage::LevelSprite* price = loader->sprite("BuyTxt0");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(screenpaint::ShowsCaption(shot, price, captions + "BuyTxt0.png"));
+    for (int f : {0, 2, 4})
+        EXPECT_FALSE(
+            screenpaint::ShowsCaption(shot, price, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"))
+            << "the price reads as the button of frame " << f;
+}
 
 // The popup's question and button caption as its mode shows them, read off its picture: the frame's own words and
 // none of the other frames' (buy: question 0, button 0; collect: question unchanged, button 2; register: question
@@ -42,6 +80,7 @@ void ExpectPopupWords(const std::string& shot, CPopupMarket* popup, int question
         EXPECT_EQ(screenpaint::ShowsCaption(shot, b, captions + "ButtonTxt@MP_ButtonTxt#" + std::to_string(f) + ".png"),
                   f == button)
             << "button frame " << f;
+    ExpectPopupTitles(shot, popup);
 }
 
 // Whether the trade popup's window (its back, "Close" and "Button") lies over the point.
@@ -105,6 +144,44 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
     EXPECT_EQ(CMarketNet::BuySequence(), -1);
     EXPECT_FALSE(market()->IsTouchBlocked());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+// The bought player is announced as the squad holds it: the received-item popup shows the squad's newest card,
+// the one bought, at the strengthen level it came with ("+2") and with the power the squad's own lists show for it
+// (the reserves row of the same card), its current power at that level.
+TEST_F(MarketTrading, TheBoughtPlayerIsAnnouncedAtItsLevelWithThePowerTheSquadShows) {
+    Enter({{11, 1000, 100105, 2}});
+    ASSERT_FALSE(HasFatalFailure());
+    TapRow(0);
+    shots::RunToRest(*d);
+    server->expect(API_JQ_CS_BUY_SALE_TRANSFER_PLAYER)
+        .body(Bytes().s32(11))
+        .reply(API_JQ_SC_BUY_SALE_TRANSFER_PLAYER, 0, BoughtBody(99000, 777, 100105, 2));
+    TapPopup("Button");
+    Settle();
+    ExpectServerDone();
+    ASSERT_EQ(Club().my_team.squad.back().player_seq, 777u);
+    CPopupGetItemUI* notice = CPopupGetItemUI::m_Inst;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->m_pCard, nullptr);
+    const std::string name = notice->m_pCard->GetLabel(CPlayerCard::TAG_NAME)->string();
+    const std::string power = notice->m_pCard->GetLabel(CPlayerCard::TAG_POWER)->string();
+    EXPECT_EQ(name, Club().my_team.squad.back().Tran_CN);
+    EXPECT_EQ(notice->m_pCard->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+2");
+    DismissGetItem();
+    shots::RunToRest(*d);
+
+    ShowTab(2);
+    Settle();
+    // The reserves list from the top: squad index 18 first, the bought card (the last) at the bottom row.
+    ASSERT_EQ(market()->GetRowCount(), SquadSize() - 18);
+    auto* row = static_cast<CMarketTableViewCell*>(market()->GetTable()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->card, nullptr);
+    EXPECT_EQ(row->card->GetLabel(CPlayerCard::TAG_NAME)->string(), name);
+    EXPECT_EQ(row->card->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+2");
+    EXPECT_EQ(row->card->GetLabel(CPlayerCard::TAG_POWER)->string(), power)
+        << "the announcement and the squad's list show the bought card's power alike";
 }
 
 // The trade popup is modal: a tap on the part of a tab still seen above its window, on a row's button still seen
@@ -546,7 +623,7 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
     EXPECT_EQ(market()->GetEmptyText()->frame(), 3);
     EXPECT_FALSE(market()->IsTouchBlocked());
     shots::RunToRest(*d);
-    Screenshot("tab3_empty");
+    ExpectEmptyTextWords(Screenshot("tab3_empty"));
 }
 
 TEST_F(MarketTrading, TakingBackAsksByStatusAndNeedsRoomInTheSquad) {

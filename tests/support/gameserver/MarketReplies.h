@@ -21,6 +21,9 @@ struct MarketOfferSpec {
     int32_t firstSkill = -1;
     int32_t secondSkill = -1;
     int8_t saleCount = 3;
+    uint8_t grade = 1;
+    uint8_t position = 3;
+    int32_t potential = 3;  // the star count
 };
 
 inline Bytes MarketOfferBytes(const MarketOfferSpec& o) {
@@ -30,10 +33,10 @@ inline Bytes MarketOfferBytes(const MarketOfferSpec& o) {
         .s32(o.cardId)
         .s32(5001)
         .s32(14)
-        .u8(1)
-        .u8(3)
+        .u8(o.grade)
+        .u8(o.position)
         .u8(2)
-        .s32(3)
+        .s32(o.potential)
         .s32(77)
         .s32(71)
         .s32(72)
@@ -61,8 +64,8 @@ inline std::string MarketOwnSaleList(const std::vector<std::pair<int, MarketOffe
     return b.str();
 }
 
-// The purchase reply: the GP left, then the bought card.
-inline std::string MarketBoughtBody(int32_t gp, int32_t serial, int32_t cardId) {
+// The purchase reply: the GP left, then the bought card at a strengthen level.
+inline std::string MarketBoughtBody(int32_t gp, int32_t serial, int32_t cardId, int32_t level = 0) {
     return Bytes()
         .s32(gp)
         .s32(serial)
@@ -75,7 +78,7 @@ inline std::string MarketBoughtBody(int32_t gp, int32_t serial, int32_t cardId) 
         .u8(2)
         .s32(3)
         .s32(77)
-        .s32(0)
+        .s32(level)
         .u8(1)
         .s32(-1)
         .s32(-1)

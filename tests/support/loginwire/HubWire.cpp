@@ -698,17 +698,29 @@ void ServeMarket(gameserver::ScriptedGameServer& server, std::shared_ptr<HubStat
         return MakeReply(ReplyOf(kSearch), 0, gameserver::MarketOfferList(found));
     });
     server.standing(kPriceRange, ReplyOf(kPriceRange), 0, gameserver::MarketPriceRange(100, 50000, 500, 3000));
-    // A purchase takes the price off the GP and puts the card into the squad; the offer is gone.
+    // A purchase takes the price off the GP and puts the offer's card into the squad as the lists showed it (its
+    // grade, position, stars, strengthen level, skills and sales left); the offer is gone. The reply hands over
+    // the squad's new card.
     server.answering(kBuy, [hub, wallet](const Frame& f) {
         std::lock_guard<std::mutex> lock(hub->mutex);
         const int32_t serial = S32Or(f.body, 0, -1);
         auto it = std::find_if(hub->offers.begin(), hub->offers.end(),
                                [&](const gameserver::MarketOfferSpec& o) { return o.serial == serial; });
         if (it == hub->offers.end() || !wallet->pay(1, it->price)) return MakeReply(ReplyOf(kBuy), kNotServed);
-        const int32_t cardId = it->cardId;
+        const gameserver::MarketOfferSpec offer = *it;
         hub->offers.erase(it);
-        const int32_t own = hub->addCard(cardId, 1);
-        return MakeReply(ReplyOf(kBuy), 0, gameserver::MarketBoughtBody(wallet->totals().gp, own, cardId));
+        tagPageCardWire& c = *hub->card(hub->addCard(offer.cardId, offer.position));
+        c.grade = offer.grade;
+        c.potential = offer.potential;
+        c.re_level = offer.level;
+        c.skills[0] = offer.firstSkill;
+        c.skills[1] = offer.secondSkill;
+        c.sale_limit = static_cast<uint8_t>(offer.saleCount);
+        Bytes b;
+        b.s32(wallet->totals().gp).s32(c.serial).s32(c.card_id).s32(c.player_id).u8(c.position).u8(c.key);
+        b.u8(0).u8(0).u8(2).s32(c.potential).s32(77).s32(c.re_level).u8(c.grade);
+        b.s32(c.skills[0]).s32(c.skills[1]).s32(c.re_point).u8(c.sale_limit);
+        return MakeReply(ReplyOf(kBuy), 0, b);
     });
     // A sale: the card leaves the squad and waits among the own sales; the next look at them finds it sold.
     server.answering(kSell, [hub, wallet](const Frame& f) {

@@ -1526,7 +1526,28 @@ TEST(GamePeer, TheMarketSearchAnswersTheOffersOfTheCardNarrowedByLevelBandAndSki
     };
     for (const Case& c : cases) EXPECT_EQ(search(c.card, c.band, c.skill), c.found) << c.what;
     // Bought, an offer only a search found is gone from the search; the recommended list stays as it was.
-    EXPECT_EQ(peer.answer(2574, Bytes().s32(7005)).result, 0);
+    const WireClient::Reply bought = peer.answer(2574, Bytes().s32(7005));
+    EXPECT_EQ(bought.result, 0);
+    // The card handed over is the offer's as the search showed it: card, grade, position, stars, strengthen level 5,
+    // skill 1002 and none, three sales left; the player list then holds it at that level.
+    ASSERT_EQ(bought.body.size(), 4u + 43u);
+    const int32_t own = gameserver::S32At(bought.body, 4);
+    EXPECT_EQ(gameserver::S32At(bought.body, 8), 200101);
+    EXPECT_EQ(static_cast<unsigned char>(bought.body[16]), 3u) << "position";
+    EXPECT_EQ(gameserver::S32At(bought.body, 21), 3) << "stars";
+    EXPECT_EQ(gameserver::S32At(bought.body, 29), 5) << "strengthen level";
+    EXPECT_EQ(static_cast<unsigned char>(bought.body[33]), 1u) << "grade";
+    EXPECT_EQ(gameserver::S32At(bought.body, 34), 1002);
+    EXPECT_EQ(gameserver::S32At(bought.body, 38), -1);
+    EXPECT_EQ(static_cast<unsigned char>(bought.body[46]), 3u) << "sales left";
+    const std::string players = peer.answer(520, "").body;
+    const int32_t count = gameserver::S32At(players, 0);
+    int32_t level = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::size_t at = 4 + 91 * static_cast<std::size_t>(i);
+        if (gameserver::S32At(players, at) == own) level = gameserver::S32At(players, at + 25);
+    }
+    EXPECT_EQ(level, 5) << "the player list's level of the bought card";
     EXPECT_EQ(search(200101, 0, -1), (Serials{7001, 7006}));
     EXPECT_EQ(OfferSerials(peer.answer(2560, "").body), (Serials{7001, 7002, 7003, 7004}));
     EXPECT_TRUE(peer.failures().empty());
