@@ -119,7 +119,7 @@ void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool ol
     int16_t captain = -1;
     if (olderForm) {
         net.daily_mission_flg = r.flag("daily_mission_flg");
-        captain = static_cast<int16_t>(r.s32("player_Captain_Skill").low16());
+        captain = tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_Captain_Skill").low16()));
     }
 
     if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(net.strengthen_player_seq))) {
