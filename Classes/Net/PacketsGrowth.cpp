@@ -206,7 +206,7 @@ void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHECK(CYvNet& net, CPacketReader& r, 
 
 void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r, int replyId) {
     net.check_flg = r.s8("check_flg");
-    CYvNet::ReadReceivedCard(r, net.change_player);
+    CYvNet::ReadReceivedCard(r, net.change_player, CYvNet::kLabelsSaleLimit);
     net.mission_flg = r.flag("mission_flg");
     net.NotifyReceive(replyId);
 }
