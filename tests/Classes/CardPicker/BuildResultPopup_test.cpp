@@ -108,7 +108,7 @@ TEST_F(BuildResultPopupTest, FailureAndCardChange) {
     EXPECT_FALSE(Popup()->LevelLabel()->isVisible());
     EXPECT_FALSE(Shown("TS_INFO_STAR"));
     EXPECT_FALSE(Shown("TS_INFO_STREN_POWER"));
-    EXPECT_FLOAT_EQ(Popup()->GetLHSprite("OKButton")->positionY(), 250 + CPopupBuildResultUI::kRaise);
+    EXPECT_FLOAT_EQ(Popup()->GetLHSprite("OKButton")->positionY(), 260);  // its layout y 250, raised by 10
     const std::string shot = Screenshot("result_popup_failure");
     const std::string title = stage::FileUtils::shared().resourceRoot() + "Captions/ResultTXT#";
     EXPECT_TRUE(screenpaint::ShowsCaption(shot, Popup()->GetLHSprite("ResultTXT"), title + "1.png"))

@@ -429,7 +429,9 @@ TEST_F(PlayerInfoPopupTest, ClosingWritesTheTouchLockAndTellsTheTopBar) {
         CClubInfoManager::sharedClubInfoManager()->my_team.team_work = 50;
         Popup()->DisablePopup();
         EXPECT_EQ(CGameData::sharedGameData()->touch_lock, c.lock);
-        EXPECT_EQ(CTopUI::m_Inst->m_pPower->string(), std::to_string(CTopUI::OwnTeamPower()));
+        // Cards 0 to 10 of 60 + i at strengthen level i (+i): 60 + 2i, 770 in all, / 11 = 70; teamwork 50 gives
+        // 70 x (100 - 25) / 100 = 52.
+        EXPECT_EQ(CTopUI::m_Inst->m_pPower->string(), "52");
         EXPECT_EQ(Popup()->m_pELine[0]->numberOfRunningActions(), 0u);
         EXPECT_TRUE(Popup()->m_bRestartAnim);
     }
