@@ -231,11 +231,11 @@ TEST_F(TitleTest, APlatformLoginArrivesAsANotificationAndFiveFailuresShowThePopu
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->state(), CTitle::State::WaitingLogin);
     for (int i = 0; i < 4; ++i) stage::NotificationCenter::shared().post("RQLoginFailNotification");
-    EXPECT_NE(NoticeText(), GetStringData(CTitle::kTextLoginFailed)) << "nothing for the first four failures";
+    EXPECT_NE(NoticeText(), GetStringData(993001)) << "nothing for the first four failures";
     stage::NotificationCenter::shared().post("RQLoginFailNotification");
     EXPECT_EQ(title->loginFailures(), 5);
     ASSERT_NE(CPopupNoticeUI::m_Inst, nullptr);
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextLoginFailed));
+    EXPECT_EQ(NoticeText(), GetStringData(993001));
     stage::NotificationCenter::shared().post("RQLoginSuccessNotification", LoginDict("m-9", "Tester", "t"));
     ASSERT_TRUE(Settled());
     EXPECT_NE(CGameData::sharedGameData()->login_data.get(), nullptr) << "the game data keeps a copy";
@@ -427,14 +427,14 @@ TEST_F(TitleTest, StartOnAClosedZoneToastsAndConnectionErrorsOfferARetry) {
     ASSERT_TRUE(Tap("pop_btn04"));
     ASSERT_TRUE(RunUntil([] { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }, 400));
     shots::RunToRest(*d);
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
+    EXPECT_EQ(NoticeText(), GetStringData(993004));
     Screenshot("start", "title_connection_error");
     // The title's own connection-error notice (the packet singleton hands the failure to the screen while its
     // reconnect overlay shows): the server is back, OK connects again and the login goes out.
     CPopupNoticeUI::m_Inst->DisablePopUp(false);
     d->frames(2);
     title->OnNetConnectError(-1);
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
+    EXPECT_EQ(NoticeText(), GetStringData(993004));
     CYvNet::getInstance()->SetServerList(server->address().c_str(), "", "", -1);
     server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, -9);
     ASSERT_NE(CPopupNoticeUI::m_Inst->m_pOK, nullptr);
@@ -572,9 +572,9 @@ TEST_F(TitleTest, ErrorTableOfTheChain) {
         int popupText;
         bool loginFailed;
     } cases[] = {
-        {"login refused", {}, API_JQ_CS_LOGIN_V2, -9, CTitle::kTextLoginRefused, false},
-        {"user record", {API_JQ_CS_LOGIN_V2}, API_JQ_CS_INFO_USER_V2, -4, CTitle::kTextGeneral, true},
-        {"club", {API_JQ_CS_LOGIN_V2, API_JQ_CS_INFO_USER_V2}, API_JQ_CS_INFO_TEAM, -12, CTitle::kTextGeneral, true},
+        {"login refused", {}, API_JQ_CS_LOGIN_V2, -9, 991014, false},
+        {"user record", {API_JQ_CS_LOGIN_V2}, API_JQ_CS_INFO_USER_V2, -4, 993000, true},
+        {"club", {API_JQ_CS_LOGIN_V2, API_JQ_CS_INFO_USER_V2}, API_JQ_CS_INFO_TEAM, -12, 993000, true},
     };
     LoadZones();
     for (const Case& c : cases) {
