@@ -1097,6 +1097,7 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
                 window = {screen->RewardPopup()};
                 close = screen->RewardPopup()->Loader()->sprite("Close");
                 own = screen->RewardPopup()->Table();
+                ASSERT_NE(own, nullptr) << "the reward popup has its own table";
             } else if (c.popup == INFO) {
                 gameserver::SlmTeamSpec team;
                 team.uin = 2001;
@@ -1165,7 +1166,7 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
             EXPECT_TRUE(seen::Drag(*d, *rows));
             nothingActed("the season table");
         }
-        if (own) {
+        if (c.popup == REWARD) {
             const float before = own->contentOffset().y;
             const stage::Point low = own->convertToWorldSpace({0, 0});
             const stage::Size size = own->viewSize();
