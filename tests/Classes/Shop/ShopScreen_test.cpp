@@ -69,13 +69,12 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
     // Leave for home and come back with another club power.
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->my_team.squad.assign(11, club->MakePlayerInfo("100101", 0));
-    int sum = 0;
-    for (int i = 0; i < 11; ++i) sum += club->my_team.GetPlayerPower(i, 3, -1);
-    const int mean = sum / 11;
-    ASSERT_GT(mean, 0);
+    // Eleven of the catalogue's keeper (stats 59, 46, 60, 64) at level 0 and condition 100 %: 57 in goal, 42 out
+    // of position (x 75 / 100) in the ten other places; 57 + 10 x 42 = 477, / 11 = 43, then the teamwork's share.
     const struct {
-        int teamwork, percent;  // the share of the starters' mean power the top bar shows
-    } powers[] = {{100, 100}, {50, 75}, {0, 50}};
+        int teamwork;
+        const char* shown;
+    } powers[] = {{100, "43"}, {50, "32"}, {0, "21"}};
     for (const auto& p : powers) {
         const int teamwork = p.teamwork;
         SCOPED_TRACE(teamwork);
@@ -92,7 +91,7 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
         EXPECT_EQ(CountBackgrounds(shop), 1);
         EXPECT_EQ(shop->parent()->parent(), scene);
         EXPECT_EQ(CTopUI::GetInstance()->parent(), shop);
-        EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), std::to_string(mean * p.percent / 100));
+        EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), p.shown);
     }
     ExpectServerDone();
 }
