@@ -724,7 +724,7 @@ TEST_F(EnteranceStage, EnteringAttachesTheMissionToastAndBeforeTheTutorialItsOve
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(CPopupMissionNoticeUI::m_Inst, nullptr);
     EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->parent(), screen);
-    EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->zOrder(), CPopupMissionNoticeUI::kBannerZ);
+    EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->zOrder(), 500);
     EXPECT_TRUE(!CTutorialManagerUI::m_Inst || CTutorialManagerUI::m_Inst->parent() != screen);
     Arrive(JQSCENE_ENTERANCE);
     CGameData::sharedGameData()->tutorial_finished = 0;

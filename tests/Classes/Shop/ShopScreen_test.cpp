@@ -42,7 +42,7 @@ TEST_F(ShopScreen, EntryAsksForBothListsThenRebuildsATenthOfASecondAfterTheMainL
     EXPECT_EQ(shop->m_nCurrentTab, 4);
     EXPECT_EQ(shop->m_vCardList[0].size(), 3u);
     ASSERT_NE(shop->m_pVIPShop, nullptr);
-    EXPECT_EQ(shop->m_pVIPShop->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(shop->m_pVIPShop->positionX(), 20000);
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(CYvNet::getInstance()->recv_target, static_cast<CYkRecvTarget*>(shop));
 
@@ -131,7 +131,7 @@ TEST_F(ShopScreen, TabsMoveTheViewsAndOnlyTheTabButtonsKeepTheSubTab) {
     EXPECT_EQ(data->scene_arg, 1);
     EXPECT_EQ(shop->m_pListView[1]->positionX(), 0);
     EXPECT_TRUE(shop->m_pListView[1]->isVisible());
-    EXPECT_EQ(shop->m_pListView[0]->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(shop->m_pListView[0]->positionX(), 20000);
     EXPECT_EQ(shop->m_pTabText[1]->frame(), 1);
     EXPECT_EQ(shop->m_pTabText[0]->frame(), 0);
     EXPECT_EQ(shop->m_pTabBack->positionX(), 93 + 96);
@@ -148,7 +148,7 @@ TEST_F(ShopScreen, TabsMoveTheViewsAndOnlyTheTabButtonsKeepTheSubTab) {
     // The top bar's diamond button inside the shop: tab 4, the sub-tab stays.
     CScreenNavigationRole::ShopInitFirstTab(4);
     EXPECT_EQ(shop->m_nCurrentTab, 4);
-    EXPECT_EQ(shop->m_pVIPShop->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(shop->m_pVIPShop->positionX(), 20000);
     EXPECT_EQ(data->scene_arg, 3);
     shots::RunToRest(*d);
     Screenshot("shop", "tab4");

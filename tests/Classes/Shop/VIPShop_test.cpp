@@ -125,7 +125,7 @@ TEST_F(VIPShop, TheListLoadsInsideTheShopAndThePayCheckRunsOncePerArrival) {
             EXPECT_EQ(f.body, "");
         }
     EXPECT_EQ(vip->m_nState, CVIPShop::STATE_IDLE);
-    EXPECT_EQ(vip->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(vip->positionX(), 20000);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(net->recv_target, static_cast<CYkRecvTarget*>(shop));

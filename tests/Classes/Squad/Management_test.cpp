@@ -266,7 +266,7 @@ TEST_F(ManagementStage, AMissionOfTheSaveChainIsAnnouncedOnTheHub) {
     ASSERT_NE(hub, nullptr);
     CPopupMissionNoticeUI* banner = CPopupMissionNoticeUI::GetInstance();
     EXPECT_EQ(banner->parent(), hub);
-    EXPECT_EQ(banner->zOrder(), CPopupMissionNoticeUI::kBannerZ);
+    EXPECT_EQ(banner->zOrder(), 500);
     Edit(ITEMS);
     server->expect(1030).body(ItemsBody()).reply(1031, 0, Bytes().u8(1));
     // Mission 3001 has newly appeared (status 0).

@@ -227,11 +227,11 @@ TEST_F(LoginStage, TheEngineChecksThroughTheNamesTheScreensUse) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(input->IsLimitCharNum(c.min, c.max, c.mode), c.result) << c.min << ".." << c.max << " " << c.mode;
-    EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 0);
+    EXPECT_EQ(input->IsLimitCharType(20), 0);
     input->setText("ab-");
-    EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 4);
+    EXPECT_EQ(input->IsLimitCharType(20), 4);
     input->setText("ab c");
-    EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 16);
+    EXPECT_EQ(input->IsLimitCharType(20), 16);
 }
 
 // ---- emblems ----

@@ -552,7 +552,7 @@ TEST_F(SettingStage, TheTutorialAttachesWhileItRunsAndTheAccountResetSendsItBack
         EXPECT_EQ(tutorial->parent() == s, finished == 0);
         if (finished) Leave();
     }
-    EXPECT_EQ(tutorial->zOrder(), CTutorialManagerUI::kTutorialZ);
+    EXPECT_EQ(tutorial->zOrder(), 510);
     CSetting* s = CSetting::m_Inst;
     EXPECT_EQ(s->currentTab(), 1);
     s->TutorialFunc0();
@@ -563,7 +563,7 @@ TEST_F(SettingStage, TheTutorialAttachesWhileItRunsAndTheAccountResetSendsItBack
         SCOPED_TRACE(event);
         tutorial->SetLevelAndStep(27, 2);
         stage::NotificationCenter::shared().post(event, nullptr);
-        EXPECT_EQ(tutorial->Level(), CTutorialManagerUI::kFirstLevel);
+        EXPECT_EQ(tutorial->Level(), -3);
         EXPECT_EQ(tutorial->Step(), 0);
         EXPECT_EQ(data->touch_lock, 1);
     }

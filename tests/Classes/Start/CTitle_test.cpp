@@ -175,7 +175,7 @@ TEST_F(TitleTest, AStoredLoginSkipsThePlatformLoginAndFillsTheLoginRecord) {
     EXPECT_EQ(data->fx_on, 1);
     EXPECT_EQ(data->voice_on, 0);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->episode_level, 1);
-    EXPECT_EQ(m_nNowBGMSoundIdx, CTitle::kTitleMusic);
+    EXPECT_EQ(m_nNowBGMSoundIdx, 1000);
     EXPECT_EQ(title->nickLabel()->string(), "Tester");
     EXPECT_EQ(title->zoneLabel()->string(), "Zone One(Northgate)");
     EXPECT_EQ(title->clubNames().at("Zone One"), "Northgate");
@@ -283,7 +283,7 @@ TEST_P(TitleSettling, NoticesPopupsAndTheirButtons) {
         EXPECT_EQ(title->titleSprite("pop_btn04")->frame(), 0);
     }
     if (c.hv) {
-        EXPECT_EQ(title->titleSprite("cs_chselectbtn")->position().x, CTitle::kOffScreenX);
+        EXPECT_EQ(title->titleSprite("cs_chselectbtn")->position().x, 2000);
         EXPECT_EQ(title->pickerLayer(), nullptr);
     }
     shots::RunToRest(*d);
@@ -296,7 +296,7 @@ TEST_P(TitleSettling, NoticesPopupsAndTheirButtons) {
             return;
         }
         EXPECT_FALSE(title->scheduleNotice()->isVisible());
-        EXPECT_EQ(title->titleSprite("CheckButton")->position().x, CTitle::kOffScreenX);
+        EXPECT_EQ(title->titleSprite("CheckButton")->position().x, 2000);
         EXPECT_TRUE(d->java().callsTo("appDestroy").empty());
         EXPECT_EQ(title->inspectState(), 0) << "the title becomes usable";
         EXPECT_EQ(title->forcePopup() != nullptr, c.forceUpdate) << "the force-update popup follows";
@@ -486,7 +486,7 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
     EXPECT_EQ(server->stepsLeft(), 0u);
     // The home area's reset runs first (it restarts the tutorial), then the suite's observer logs the notice.
     EXPECT_EQ(log, (std::vector<std::string>{"reset"}));
-    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), CTutorialManagerUI::kFirstLevel);
+    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), -3);
     EXPECT_EQ(R2X::m_Inst.LoginCalls(), 1);
     EXPECT_EQ(stage::Settings::shared().getString("ChannelName"), "Zone One");
     EXPECT_FALSE(stage::Settings::shared().has("NickName_Backup"));
@@ -527,7 +527,7 @@ TEST_F(TitleTest, NoClubEndsInClubCreationWithTheNewUserWipe) {
     ASSERT_TRUE(UntilScene(JQSCENE_LOGIN, 4000)) << ::testing::PrintToString(server->ids());
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), CTutorialManagerUI::kFirstLevel);
+    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), -3);
     EXPECT_EQ(R2X::m_Inst.LoginCalls(), 0) << "no chat login without a club";
     EXPECT_EQ(s.getString("NickName"), "Tester");
     EXPECT_EQ(s.getString("ChannelName"), "Zone One");
