@@ -128,8 +128,19 @@ public:
     void NotifyError(int cmd, int code);
 
     // Received cards and items -------------------------------------------------------------------------------
+    // The trace labels of the record's last two fields, the grade and the sale count. The bytes mean the same in
+    // every reply; the free draw and the pack opening label the grade "player_re_point", the latent card change
+    // labels the sale count "player_sale_limit".
+    struct ReceivedCardLabels {
+        const char* card_class;
+        const char* sale_limit;
+    };
+    static const ReceivedCardLabels kLabelsAsNamed;       // every other reply
+    static const ReceivedCardLabels kLabelsGradeAsPoint;  // the free draw, the pack opening
+    static const ReceivedCardLabels kLabelsSaleLimit;     // the latent card change
     // The received card record (31 bytes) into `card`, which holds the parser's defaults.
-    static void ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card);
+    static void ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card,
+                                 const ReceivedCardLabels& labels = kLabelsAsNamed);
     static constexpr int kReceivedCardBytes = 31;
     // The market card record (43 bytes: the received card's first 30, then both skills, the strengthen points and
     // the sale count) into `card`, which holds the parser's defaults.

@@ -7,7 +7,7 @@
 namespace {
 
 // The first 30 bytes both card records share: serial, ids, placement, condition, latent, strengthen level, grade.
-void ReadCardHead(CPacketReader& r, tagPlayerInfo& card) {
+void ReadCardHead(CPacketReader& r, tagPlayerInfo& card, const char* classLabel) {
     card.player_seq = r.s32("player_seq");
     card.player_cardId = r.s32("player_cardId");
     card.player_id = r.s32("player_id");
@@ -19,20 +19,24 @@ void ReadCardHead(CPacketReader& r, tagPlayerInfo& card) {
     card.player_potenial = r.s32("player_latent").low8();
     r.s32("player_potenial");
     card.player_re_level = r.s32("player_re_level").low8();
-    card.player_card_class = r.u8("player_card_class");
+    card.player_card_class = r.u8(classLabel);
 }
 
 constexpr int8_t kKeyNotPlaced = 3;
 
 }  // namespace
 
-void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card) {
-    ReadCardHead(r, card);
-    card.limit_sale_player_cnt = r.u8("limit_sale_player_cnt");
+const CYvNet::ReceivedCardLabels CYvNet::kLabelsAsNamed{"player_card_class", "limit_sale_player_cnt"};
+const CYvNet::ReceivedCardLabels CYvNet::kLabelsGradeAsPoint{"player_re_point", "limit_sale_player_cnt"};
+const CYvNet::ReceivedCardLabels CYvNet::kLabelsSaleLimit{"player_card_class", "player_sale_limit"};
+
+void CYvNet::ReadReceivedCard(CPacketReader& r, tagPlayerInfo& card, const ReceivedCardLabels& labels) {
+    ReadCardHead(r, card, labels.card_class);
+    card.limit_sale_player_cnt = r.u8(labels.sale_limit);
 }
 
 void CYvNet::ReadMarketCard(CPacketReader& r, tagPlayerInfo& card) {
-    ReadCardHead(r, card);
+    ReadCardHead(r, card, "player_card_class");
     card.player_first_skill = static_cast<int16_t>(r.s32("player_first_skill").low16());
     card.player_second_skill = static_cast<int16_t>(r.s32("player_second_skill").low16());
     card.player_re_point = r.s32("player_re_point");

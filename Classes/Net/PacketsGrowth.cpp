@@ -119,7 +119,7 @@ void CPacketsGrowth::ReadStrengthenResult(CYvNet& net, CPacketReader& r, bool ol
     int16_t captain = -1;
     if (olderForm) {
         net.daily_mission_flg = r.flag("daily_mission_flg");
-        captain = static_cast<int16_t>(r.s32("player_Captain_Skill").low16());
+        captain = tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("player_Captain_Skill").low16()));
     }
 
     if (tagPlayerInfo* card = SquadCard(static_cast<uint32_t>(net.strengthen_player_seq))) {
@@ -206,7 +206,7 @@ void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHECK(CYvNet& net, CPacketReader& r, 
 
 void CPacketsGrowth::API_JQ_SC_LATENT_CARD_CHANGE(CYvNet& net, CPacketReader& r, int replyId) {
     net.check_flg = r.s8("check_flg");
-    CYvNet::ReadReceivedCard(r, net.change_player);
+    CYvNet::ReadReceivedCard(r, net.change_player, CYvNet::kLabelsSaleLimit);
     net.mission_flg = r.flag("mission_flg");
     net.NotifyReceive(replyId);
 }

@@ -71,7 +71,7 @@ void CPacketsItem::API_JQ_CS_OPEN_PLAYER_CARD_ITEM(CYvNet& net, CPacketWriter& w
 
 void CPacketsItem::QueueOpenedCard(CYvNet& net, CPacketReader& r) {
     tagPlayerInfo card = tagPlayerInfo::MakeBlank();
-    CYvNet::ReadReceivedCard(r, card);
+    CYvNet::ReadReceivedCard(r, card, CYvNet::kLabelsGradeAsPoint);
     net.QueueReceivedCard(card);
 }
 

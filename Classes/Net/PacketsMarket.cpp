@@ -289,7 +289,7 @@ void CPacketsMarket::API_JQ_SC_INFO_USER_FREE_LOT(CYvNet& net, CPacketReader& r,
 void CPacketsMarket::API_JQ_SC_USE_FREE_LOT(CYvNet& net, CPacketReader& r, int replyId) {
     net.player_count = 1;
     tagPlayerInfo card{};
-    CYvNet::ReadReceivedCard(r, card);
+    CYvNet::ReadReceivedCard(r, card, CYvNet::kLabelsGradeAsPoint);
     card.player_first_skill = -1;
     card.player_second_skill = -1;
     net.QueueReceivedCard(card);

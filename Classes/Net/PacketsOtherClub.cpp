@@ -75,7 +75,8 @@ void CPacketsOtherClub::API_JQ_SC_INFO_OTHER(CYvNet& net, CPacketReader& r, int 
         p.player_potenial = r.s32("player_latent").low8();
         p.player_position = r.s32("other_player_position");
         p.player_card_class = r.u8("other_player_class");
-        p.player_captain_skill = static_cast<int16_t>(r.s32("captain_skill").low16());
+        p.player_captain_skill =
+            tagPlayerInfo::CaptainSkillFromWire(static_cast<int16_t>(r.s32("captain_skill").low16()));
         p.player_first_skill_lv = r.s32("first_skill_lv").low8();
         p.player_second_skill_lv = r.s32("second_skill_lv").low8();
         p.player_captain_skill_lv = static_cast<int8_t>(r.s32("captain_skill_lv").low8());

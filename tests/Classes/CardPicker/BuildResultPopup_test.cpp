@@ -2,6 +2,7 @@
 // potential and skill flags, the two players that never show a skill row), the card-change text, a failure, and
 // the second MakePopup.
 
+#include <map>
 #include <string>
 
 #include "CClubInfoManager.h"
@@ -67,9 +68,11 @@ TEST_F(BuildResultPopupTest, RowsByOutcome) {
             EXPECT_EQ(Popup()->LevelLabel()->string(), "Strengthened to +" + std::to_string(c.level));
             EXPECT_FLOAT_EQ(Popup()->LevelLabel()->positionY(), Popup()->LevelRowY() - c.lift);
             EXPECT_FLOAT_EQ(Popup()->OldPowerLabel()->positionY(), Popup()->PowerRowY() - c.lift);
-            const tagTeamInfo& team = CClubInfoManager::sharedClubInfoManager()->my_team;
-            EXPECT_EQ(Popup()->OldPowerLabel()->string(), std::to_string(team.GetPlayerPower(5, 3, c.level - 1)));
-            EXPECT_EQ(Popup()->NewPowerLabel()->string(), std::to_string(team.GetPlayerPower(5, 3, -1)));
+            // The card's power before and after: every stat 55 plus the bonus of its strengthen level (7, 9, 11,
+            // 14, 17 at levels 5 to 9), a forward in midfield (x 75 / 100).
+            const std::map<int, std::string> power = {{5, "46"}, {6, "48"}, {7, "49"}, {8, "51"}, {9, "54"}};
+            EXPECT_EQ(Popup()->OldPowerLabel()->string(), power.at(c.level - 1));
+            EXPECT_EQ(Popup()->NewPowerLabel()->string(), power.at(c.level));
         }
         if (c.skill_row) {
             EXPECT_EQ(Popup()->InfoLabel()->string(), "New skill: Iron Header");
@@ -108,7 +111,7 @@ TEST_F(BuildResultPopupTest, FailureAndCardChange) {
     EXPECT_FALSE(Popup()->LevelLabel()->isVisible());
     EXPECT_FALSE(Shown("TS_INFO_STAR"));
     EXPECT_FALSE(Shown("TS_INFO_STREN_POWER"));
-    EXPECT_FLOAT_EQ(Popup()->GetLHSprite("OKButton")->positionY(), 250 + CPopupBuildResultUI::kRaise);
+    EXPECT_FLOAT_EQ(Popup()->GetLHSprite("OKButton")->positionY(), 260);  // its layout y 250, raised by 10
     const std::string shot = Screenshot("result_popup_failure");
     const std::string title = stage::FileUtils::shared().resourceRoot() + "Captions/ResultTXT#";
     EXPECT_TRUE(screenpaint::ShowsCaption(shot, Popup()->GetLHSprite("ResultTXT"), title + "1.png"))

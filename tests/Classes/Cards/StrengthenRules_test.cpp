@@ -60,12 +60,7 @@ TEST(StrengthenRules, TargetRefusals) {
     const struct {
         int category, level, potential, expected;
     } cases[] = {
-        {0, 15, 5, strengthen::kTextLevelLimit},
-        {0, 6, 2, strengthen::kTextPotentialLimit},
-        {0, 5, 2, 0},
-        {0, 0, 0, strengthen::kTextPotentialLimit},
-        {1, 15, 4, 0},
-        {1, 3, 5, strengthen::kTextPotentialMax},
+        {0, 15, 5, 1190021}, {0, 6, 2, 1190020}, {0, 5, 2, 0}, {0, 0, 0, 1190020}, {1, 15, 4, 0}, {1, 3, 5, 1190026},
     };
     for (const auto& c : cases) {
         tagPlayerInfo card = Card(1, c.level);

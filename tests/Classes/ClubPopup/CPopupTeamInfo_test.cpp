@@ -151,11 +151,11 @@ TEST_F(TeamInfoPopup, BuildsHiddenOnTheBoardOnceOnly) {
     ASSERT_NE(popup->m_pMainLayer, nullptr);
     EXPECT_EQ(popup->m_pMainLayer->parent(), owner);
     EXPECT_FALSE(popup->m_pMainLayer->isVisible());
-    EXPECT_FLOAT_EQ(popup->m_pMainLayer->positionX(), CPopupTeamInfo::kHiddenX);
+    EXPECT_FLOAT_EQ(popup->m_pMainLayer->positionX(), 20000);
     CTeamManager* board = CTeamManager::m_Inst;
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->parent(), popup->m_pMainLayer);
-    EXPECT_FLOAT_EQ(board->positionY(), CPopupTeamInfo::kBoardY);
+    EXPECT_FLOAT_EQ(board->positionY(), -42);
     EXPECT_FALSE(board->m_bEditable);
     EXPECT_TRUE(board->m_bMoveCard) << "card touches and drags are blocked";
     EXPECT_EQ(popup->LevelLabel()->string(), "01");
@@ -192,7 +192,7 @@ TEST_F(TeamInfoPopup, EmblemsMoveTheNameAndTheLevelIsTwoDigitsAtLeast) {
         EXPECT_FLOAT_EQ(popup->m_pMainLayer->positionX(), 0);
         EXPECT_EQ(popup->NameLabel()->string(), "Rivals");
         EXPECT_FLOAT_EQ(popup->NameLabel()->positionX(), c.nameX);
-        EXPECT_FLOAT_EQ(popup->NameLabel()->positionY(), CPopupTeamInfo::kNameY);
+        EXPECT_FLOAT_EQ(popup->NameLabel()->positionY(), 754);
         stage::LevelSprite* rank = Sprite(owner, "RankEmblem");
         EXPECT_EQ(rank->isVisible(), c.rankShown);
         if (c.rankShown) {
@@ -214,12 +214,15 @@ TEST_F(TeamInfoPopup, EmblemsMoveTheNameAndTheLevelIsTwoDigitsAtLeast) {
 
 TEST_F(TeamInfoPopup, TeamPowerHalvesTheMissingTeamwork) {
     TestOwner* owner = Host(false);
+    // The reply's eleven worked by hand: the catalogue's four cards in turn, each at strengthen level 5 (+7 on every
+    // stat) and condition 3 (110 %), every one a midfielder; three cards each of the first three footballers and
+    // two of the fourth, so only the same-footballer boosts stand, 2 + 2 + 2 + 1 = 7 on each starter. Out of
+    // position (x 75 / 100) the cards give 59, 61, 66, 66 and in midfield 79, 86, 86: the eleven sum to 748, / 11 =
+    // 68 at teamwork 100.
     Show(owner, OtherBody(10, "Rivals", 1, 100, 255, 0));
-    const int full = std::stoi(owner->popup->PowerLabel()->string());
-    ASSERT_GT(full, 0);
-    EXPECT_EQ(full, CClubInfoManager::sharedClubInfoManager()->opp_team.GetPower999());
+    EXPECT_EQ(owner->popup->PowerLabel()->string(), "68");
     // Factor 100 - (100 - teamwork) / 2 in integer arithmetic: 0 halves, 99 loses nothing.
-    const std::pair<int32_t, int> cases[] = {{0, full * 50 / 100}, {99, full}, {60, full * 80 / 100}};
+    const std::pair<int32_t, int> cases[] = {{0, 34}, {99, 68}, {60, 54}};
     for (const auto& [teamWork, shown] : cases) {
         Show(owner, OtherBody(10, "Rivals", 1, teamWork, 255, 0));
         EXPECT_EQ(std::stoi(owner->popup->PowerLabel()->string()), shown) << teamWork;
@@ -303,7 +306,7 @@ TEST_F(TeamInfoPopup, InviteRoadAndCloseReachTheOwner) {
     ASSERT_TRUE(d->tap(stage::TouchTarget(Sprite(owner, "Close"))));
     EXPECT_EQ(owner->released, (std::vector<std::string>{"pop_btn", "pop_btn", "Close"}));
     EXPECT_FALSE(owner->popup->m_pMainLayer->isVisible());
-    EXPECT_FLOAT_EQ(owner->popup->m_pMainLayer->positionX(), CPopupTeamInfo::kHiddenX);
+    EXPECT_FLOAT_EQ(owner->popup->m_pMainLayer->positionX(), 20000);
     EXPECT_TRUE(CTeamManager::m_Inst->isVisible());
     EXPECT_FALSE(CGameData::sharedGameData()->touch_lock);
 }

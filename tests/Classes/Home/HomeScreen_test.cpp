@@ -2,6 +2,7 @@
 // attaches, the club summary, the badges and alarm marks, the reply states with their exact requests, the minute
 // refresh on the engine clock, the two overlapping roads, the navigation tables, the fade screen and the back key,
 // the first-squad message and the exit question.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -161,6 +162,24 @@ TEST_F(HomeStage, TheClubSummaryLabels) {
     };
     Login();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    // A 4-4-2 worked by hand: every stat of a card the same, each card in its own line, normal condition, no
+    // strengthen level, boost, item or captain. Goalkeeper 50; defenders 60, 61, 62, 64 -> 247 / 4 = 61;
+    // midfielders 70, 71, 73, 75 -> 289 / 4 = 72; forwards 80, 95 -> 175 / 2 = 87.
+    const int stats[11] = {50, 60, 61, 62, 64, 70, 71, 73, 75, 80, 95};
+    const int positions[11] = {POS_GK, POS_DF, POS_DF, POS_DF, POS_DF, POS_MF, POS_MF, POS_MF, POS_MF, POS_FW, POS_FW};
+    tagTeamInfo& team = club->my_team;
+    team.squad.clear();
+    for (int i = 0; i < 11; ++i) {
+        tagPlayerInfo card = tagPlayerInfo::MakeBlank();
+        card.player_seq = static_cast<uint32_t>(100 + i);
+        card.player_position = positions[i];
+        card.player_condition = CONDITION_NORMAL;
+        for (uint16_t& v : card.base_stat) v = static_cast<uint16_t>(stats[i]);
+        team.squad.push_back(card);
+    }
+    const uint8_t lines[4] = {4, 0, 4, 2};
+    std::copy(lines, lines + 4, team.line_count);
+    const char* linePowers[4] = {"87", "72", "61", "50"};  // forwards first
     for (const Case& c : cases) {
         club->my_team.now_grade = static_cast<uint8_t>(static_cast<int8_t>(c.grade));
         club->my_team.now_point = c.point;
@@ -172,8 +191,7 @@ TEST_F(HomeStage, TheClubSummaryLabels) {
             EXPECT_EQ(Sprite("Grade")->frame(), c.grade);
         }
         EXPECT_EQ(view().StageNumberLabel()->string(), "2");
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(view().LinePowerLabels()[i]->string(), std::to_string(club->my_team.GetPower999ByPos(3 - i)));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(view().LinePowerLabels()[i]->string(), linePowers[i]) << i;
         Enter(JQSCENE_SETTING);
     }
 }

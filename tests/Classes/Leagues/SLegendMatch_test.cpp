@@ -213,7 +213,7 @@ TEST_F(LegendMatchTest, EnteringWaitsThenAsksForTheSeasonUnderTheOverlay) {
     EXPECT_TRUE(screen->Table()->isVisible());
     // The reward table waits hidden; "Topmenu02" is the only tab.
     ASSERT_NE(screen->RewardPopup(), nullptr);
-    EXPECT_FLOAT_EQ(screen->RewardPopup()->positionX(), CSLMRewardPopup::kHiddenX);
+    EXPECT_FLOAT_EQ(screen->RewardPopup()->positionX(), 2000);
     EXPECT_FALSE(screen->Loader()->sprite("Topmenu00")->isVisible());
     EXPECT_TRUE(screen->Loader()->sprite("Topmenu02")->isVisible());
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
@@ -472,7 +472,7 @@ TEST_F(LegendMatchTest, NoRunningSeasonShowsTheFinalRankingAndTheSeasonResult) {
     Screenshot("leagues", "legend_season_result");
     TapNode(result->Loader()->sprite("OK"));
     d->seconds(0.15);
-    EXPECT_FLOAT_EQ(result->positionX(), CSLMResultPopup::kHiddenX);
+    EXPECT_FLOAT_EQ(result->positionX(), 2000);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
     const std::string panel = Screenshot("leagues", "legend_final_panel");
     // The champion and final-table tabs carry their words.
@@ -834,7 +834,7 @@ TEST_F(LegendMatchTest, InfoPopupCloseReloadsOnlyWhenTheRecordChanged) {
         TapNode(info->Loader()->sprite("Close"));
         d->seconds(0.15);
         EXPECT_FALSE(info->IsOpen());
-        EXPECT_FLOAT_EQ(info->positionX(), CSLMInfoPopup::kHiddenX);
+        EXPECT_FLOAT_EQ(info->positionX(), 2000);
         WaitServer();
         EXPECT_EQ(Sent(API_JQ_CS_INFO_SLM_MAIN_DATA) - before, changed ? 1u : 0u);
         EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
@@ -894,7 +894,7 @@ TEST_F(LegendMatchTest, RewardTableReadsRankOneAtTheTopEveryTime) {
         if (pass == 0) {
             TapNode(reward->Loader()->sprite("Close"));
             d->seconds(0.15);
-            EXPECT_FLOAT_EQ(reward->positionX(), CSLMRewardPopup::kHiddenX);
+            EXPECT_FLOAT_EQ(reward->positionX(), 2000);
             EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
             TapNode(screen->Loader()->sprite("Topmenu02"));
             d->frames(3);
@@ -1097,6 +1097,7 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
                 window = {screen->RewardPopup()};
                 close = screen->RewardPopup()->Loader()->sprite("Close");
                 own = screen->RewardPopup()->Table();
+                ASSERT_NE(own, nullptr) << "the reward popup has its own table";
             } else if (c.popup == INFO) {
                 gameserver::SlmTeamSpec team;
                 team.uin = 2001;
@@ -1165,7 +1166,7 @@ TEST_F(LegendMatchTest, TouchesBesideAnOpenPanelPopupReachNothingUnderIt) {
             EXPECT_TRUE(seen::Drag(*d, *rows));
             nothingActed("the season table");
         }
-        if (own) {
+        if (c.popup == REWARD) {
             const float before = own->contentOffset().y;
             const stage::Point low = own->convertToWorldSpace({0, 0});
             const stage::Size size = own->viewSize();

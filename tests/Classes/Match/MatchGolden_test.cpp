@@ -196,7 +196,7 @@ TEST(MatchGolden, RankLeagueKeepsTheRunningScoreInTheSettings) {
     ASSERT_TRUE(r.finished);
     char text[64];
     std::snprintf(text, sizeof(text), CGameBoard::kRunningScoreFormat, r.goals[0], r.goals[1]);
-    EXPECT_EQ(stage::Settings::shared().getString(CGameBoard::kRunningScoreKey), GLVCrypto::encrypt(text));
+    EXPECT_EQ(stage::Settings::shared().getString("grvd_d"), GLVCrypto::encrypt(text));
     // Two logic steps per tick whatever the speed (a tick that runs a replay runs none).
     EXPECT_EQ(r.steps % 2, 0u);
     EXPECT_LE(r.steps, 2u * static_cast<uint32_t>(r.ticks - r.replayTicks));

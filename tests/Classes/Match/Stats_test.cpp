@@ -169,34 +169,34 @@ TEST_F(StatsTest, WeakerSideTestByThePowerGap) {
 TEST_F(StatsTest, RunningScoreOfARankLeagueMatchAtEveryGoal) {
     stage::Settings& settings = stage::Settings::shared();
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
-    settings.setString(CGameBoard::kRunningScoreKey, "NONE");
+    settings.setString("grvd_d", "NONE");
     board->RecordGoal(0, 9);  // a friend match keeps no record
-    EXPECT_EQ(settings.getString(CGameBoard::kRunningScoreKey), "NONE");
+    EXPECT_EQ(settings.getString("grvd_d"), "NONE");
 
     club->match_mode = MATCH_RANK_LEAGUE;
     board->RecordGoal(1, 9);
-    EXPECT_EQ(settings.getString(CGameBoard::kRunningScoreKey), Record(1, 1));
+    EXPECT_EQ(settings.getString("grvd_d"), Record(1, 1));
     board->RecordGoal(1, 9);
-    EXPECT_EQ(settings.getString(CGameBoard::kRunningScoreKey), Record(1, 2));
-    EXPECT_EQ(GLVCrypto::decrypt(settings.getString(CGameBoard::kRunningScoreKey)), "[1-2]QuivaZermo");
+    EXPECT_EQ(settings.getString("grvd_d"), Record(1, 2));
+    EXPECT_EQ(GLVCrypto::decrypt(settings.getString("grvd_d")), "[1-2]QuivaZermo");
     EXPECT_EQ(settings.getString("xhbl_q", "absent"), "absent");
-    settings.setString(CGameBoard::kRunningScoreKey, "NONE");
+    settings.setString("grvd_d", "NONE");
 }
 
 TEST(RunningScore, RankLeagueKickOffWritesNilNil) {
     stage::Settings& settings = stage::Settings::shared();
-    settings.setString(CGameBoard::kRunningScoreKey, "NONE");
+    settings.setString("grvd_d", "NONE");
     CMatchDriver::Options o;
     o.mode = MATCH_RANK_LEAGUE;
     CMatchDriver driver(o);
     ASSERT_TRUE(driver.SetUp());
-    EXPECT_EQ(settings.getString(CGameBoard::kRunningScoreKey), Record(0, 0));
-    settings.setString(CGameBoard::kRunningScoreKey, "NONE");
+    EXPECT_EQ(settings.getString("grvd_d"), Record(0, 0));
+    settings.setString("grvd_d", "NONE");
 
     CMatchDriver::Options friendly;
     CMatchDriver other(friendly);
     ASSERT_TRUE(other.SetUp());
-    EXPECT_EQ(settings.getString(CGameBoard::kRunningScoreKey), "NONE");
+    EXPECT_EQ(settings.getString("grvd_d"), "NONE");
 }
 
 }  // namespace

@@ -115,10 +115,31 @@ struct ItemRow {
     std::array<int, 4> own;     // the own club's codes per line
     std::array<int, 4> match;   // the own match copy's codes per line
     int toast;                  // string id of the last toast, 0 none
+    std::array<int, 4> power;   // the line power labels, goalkeeper first (worked by hand below)
 };
 
 constexpr std::array<int, 4> kNone{-1, -1, -1, -1};
 constexpr std::array<int, 4> kZero{0, 0, 0, 0};
+
+// The starters of both clubs as the line powers below were worked by hand on the 4-3-3: every stat of a card the
+// same, no two starters of one club, country or shirt number and no captain, so of the team boosts only the
+// four-man defence's stays, 2 on each of the goalkeeper's stats. Own club: goalkeeper 50 + 2 = 52; defenders 60,
+// 61, 62, 64 -> 247 / 4 = 61; midfielders 70, 71, 73 -> 214 / 3 = 71; forwards 80, 90, 95 -> 265 / 3 = 88. An
+// item adds its effect to each stat of its line's starters, so to the line's power: 5, 3, 2, 1 for cards 0 to 3.
+constexpr int kOwnStats[11] = {50, 60, 61, 62, 64, 70, 71, 73, 80, 90, 95};
+constexpr int kOppStats[11] = {90, 75, 75, 75, 75, 75, 75, 75, 75, 75, 75};
+constexpr std::array<int, 4> kBasePower{52, 61, 71, 88};
+
+void SetStarters(tagTeamInfo& team, const int (&stats)[11], int firstKey) {
+    for (int i = 0; i < 11; ++i) {
+        tagPlayerInfo& card = team.squad[static_cast<std::size_t>(i)];
+        for (uint16_t& s : card.base_stat) s = static_cast<uint16_t>(stats[i]);
+        card.Club = firstKey + i;
+        card.Country = firstKey + i;
+        card.UniformNum = i + 1;
+    }
+    team.captain_player_seq = 0;
+}
 
 const ItemRow kItemRows[] = {
     {"card0_of_every_slot",
@@ -133,7 +154,8 @@ const ItemRow kItemRows[] = {
      {400170, 400200, 400190, 400180},
      kNone,
      {405000, 405030, 405020, 405010},
-     0},
+     0,
+     {57, 66, 76, 93}},
     {"and_removed_again",
      1000,
      0,
@@ -146,7 +168,8 @@ const ItemRow kItemRows[] = {
      kZero,
      kNone,
      kNone,
-     0},
+     0,
+     kBasePower},
     {"second_card_refunds_the_first_before_the_test",
      100,
      0,
@@ -159,7 +182,8 @@ const ItemRow kItemRows[] = {
      {400170, 0, 0, 0},
      kNone,
      {405000, -1, -1, -1},
-     0},
+     0,
+     {57, 61, 71, 88}},
     {"two_slots_of_sixty_with_a_hundred",
      100,
      0,
@@ -172,7 +196,8 @@ const ItemRow kItemRows[] = {
      {400050, 0, 0, 0},
      kNone,
      {402000, -1, -1, -1},
-     7010035},
+     7010035,
+     {54, 61, 71, 88}},
     {"refused_while_another_card_is_chosen_keeps_it_whole",
      130,
      0,
@@ -185,8 +210,9 @@ const ItemRow kItemRows[] = {
      {400050, 400080, 0, 0},
      kNone,
      {402000, 402030, -1, -1},
-     7010035},
-    {"gp_card_without_gp", 100, 1000, {}, {{3, 3}}, 0, 0, kNone, kZero, kZero, kNone, kNone, 1230009},
+     7010035,
+     {54, 63, 71, 88}},
+    {"gp_card_without_gp", 100, 1000, {}, {{3, 3}}, 0, 0, kNone, kZero, kZero, kNone, kNone, 1230009, kBasePower},
     {"gp_card",
      0,
      1500,
@@ -199,7 +225,8 @@ const ItemRow kItemRows[] = {
      {0, 0, 0, 400020},
      kNone,
      {-1, -1, -1, 401010},
-     0},
+     0,
+     {52, 61, 71, 89}},
     {"held_item_is_used",
      0,
      0,
@@ -212,7 +239,8 @@ const ItemRow kItemRows[] = {
      {0, 0, 403020, 0},
      {-1, -1, 403020, -1},
      {-1, -1, 403020, -1},
-     0},
+     0,
+     {52, 61, 74, 88}},
     {"held_item_of_count_zero_is_bought",
      100,
      0,
@@ -225,7 +253,8 @@ const ItemRow kItemRows[] = {
      {0, 0, 400110, 0},
      kNone,
      {-1, -1, 403020, -1},
-     0},
+     0,
+     {52, 61, 74, 88}},
     {"held_item_of_count_zero_bought_and_taken_off",
      100,
      0,
@@ -238,7 +267,8 @@ const ItemRow kItemRows[] = {
      kZero,
      kNone,
      kNone,
-     0},
+     0,
+     kBasePower},
     {"held_then_bought_on_the_same_slot",
      100,
      0,
@@ -251,7 +281,8 @@ const ItemRow kItemRows[] = {
      {400090, 0, 0, 0},
      kNone,
      {403000, -1, -1, -1},
-     0},
+     0,
+     {55, 61, 71, 88}},
     {"bought_then_held_gives_the_price_back",
      100,
      0,
@@ -264,7 +295,8 @@ const ItemRow kItemRows[] = {
      {405000, 0, 0, 0},
      {405000, -1, -1, -1},
      {405000, -1, -1, -1},
-     0},
+     0,
+     {57, 61, 71, 88}},
 };
 
 class EnteranceItemTaps : public EnteranceItems, public ::testing::WithParamInterface<ItemRow> {};
@@ -275,6 +307,8 @@ TEST_P(EnteranceItemTaps, PromiseAndRecordTheChoice) {
     club->Dia = row.dia;
     club->game_point = row.gp;
     for (const tagHeld& h : row.held) Hold(1, h.code, h.count);
+    SetStarters(club->my_team, kOwnStats, 100);
+    SetStarters(club->opp_team, kOppStats, 200);
     ASSERT_NE(Open(MATCH_FRIEND), nullptr);
     for (const Tap2& t : row.taps) Choose(t.slot, t.card);
 
@@ -297,9 +331,8 @@ TEST_P(EnteranceItemTaps, PromiseAndRecordTheChoice) {
         EXPECT_EQ(view().SlotCurrencies()[line]->isVisible(), row.flag[line] == 1);
         const stage::Color3 colour = view().LinePowerLabels()[line]->color();
         EXPECT_EQ(colour, chosen ? (stage::Color3{255, 255, 255}) : (stage::Color3{15, 46, 0}));
-        // The line power label and the own gauge of the line show the match copy's power.
-        const int power = CGameData::sharedGameData()->my_match_team.GetPower999ByPos(line);
-        EXPECT_EQ(view().LinePowerLabels()[line]->string(), std::to_string(power));
+        // The line power label shows the line's power with the chosen item.
+        EXPECT_EQ(view().LinePowerLabels()[line]->string(), std::to_string(row.power[line]));
     }
     EXPECT_EQ(Toast(), row.toast ? GetStringData(row.toast) : "");
 }
@@ -338,19 +371,23 @@ TEST_F(EnteranceItems, TheCardsShowPricesOrHeldCountsAndTheChosenCard) {
 
 TEST_F(EnteranceItems, AnItemChangeRefreshesTheLinePowerAndTheOwnGaugeOfItsRow) {
     Hold(1, 405010, 1);
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    SetStarters(club->my_team, kOwnStats, 100);
+    SetStarters(club->opp_team, kOppStats, 200);
+    club->my_team.team_work = 60;
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    const CGameData* data = CGameData::sharedGameData();
-    const int before = data->my_match_team.GetPower999ByPos(POS_FW);
-    const float scale = view().GaugeMax();
+    // The forwards 88, the scale the largest line of both clubs (the opponent's goalkeeper 92) plus 30.
+    EXPECT_EQ(view().LinePowerLabels()[POS_FW]->string(), "88");
+    EXPECT_FLOAT_EQ(view().GaugeMax(), 122);
     Choose(POS_FW, 0);
-    const int after = data->my_match_team.GetPower999ByPos(POS_FW);
-    EXPECT_GT(after, before) << "the equip effect raises the forwards";
-    EXPECT_EQ(view().LinePowerLabels()[POS_FW]->string(), std::to_string(after));
+    // The forward item of effect 5: 85, 95, 100 -> 280 / 3 = 93.
+    EXPECT_EQ(view().LinePowerLabels()[POS_FW]->string(), "93");
     // Row 0 of the gauges is the forwards; the scale stays.
-    EXPECT_FLOAT_EQ(view().GaugeMax(), scale);
-    EXPECT_EQ(view().GaugeLabels()[0][0]->string(), std::to_string(after));
-    EXPECT_NEAR(view().Gauges()[0][0]->scaleX(), std::min(1.0f, static_cast<float>(after) / scale), 0.001f);
-    EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), std::to_string(CEnterance::TeamRating(data->my_match_team)));
+    EXPECT_FLOAT_EQ(view().GaugeMax(), 122);
+    EXPECT_EQ(view().GaugeLabels()[0][0]->string(), "93");
+    EXPECT_NEAR(view().Gauges()[0][0]->scaleX(), 93.0f / 122, 0.001f);
+    // The club's power: the eleven 52 + 247 + 214 + 280 = 793, / 11 = 72, at teamwork 60 times 80 / 100 = 57.
+    EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), "57");
 }
 
 // The restore at stage entry -------------------------------------------------------------------------------------

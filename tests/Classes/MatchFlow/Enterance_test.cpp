@@ -334,16 +334,13 @@ TEST_F(EnteranceStage, TheGaugesScaleByTheLargestLinePlusThirty) {
 
     // In the challenge league both clubs are known on entry and the gauges fill at once.
     ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
-    const CGameData* data = CGameData::sharedGameData();
-    int largest = 0;
-    for (int line = 0; line < 4; ++line)
-        largest = std::max(
-            {largest, data->my_match_team.GetPower999ByPos(line), data->opp_match_team.GetPower999ByPos(line)});
-    EXPECT_FLOAT_EQ(view().GaugeMax(), static_cast<float>(largest + 30));
+    // The largest line of both clubs is the opponent's defence: every stat 70 with the boosts of one club, country
+    // and shirt number on a 4-3-3 (3 + 3 + 4 + 3 = 13 on each defender), 83; the scale is 30 more.
+    EXPECT_FLOAT_EQ(view().GaugeMax(), 113);
     float widest = 0;
     for (int row = 0; row < 4; ++row)
         widest = std::max(widest, view().Loader()->sprite("Guage1-" + std::to_string(row))->scaleX());
-    EXPECT_NEAR(widest, static_cast<float>(largest) / static_cast<float>(largest + 30), 0.001f);
+    EXPECT_NEAR(widest, 83.0f / 113, 0.001f);
     // Each line's power reads beside its gauge, not on the gauge's frame.
     for (int side = 0; side < 2; ++side)
         for (int row = 0; row < 4; ++row) {
@@ -727,7 +724,7 @@ TEST_F(EnteranceStage, EnteringAttachesTheMissionToastAndBeforeTheTutorialItsOve
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(CPopupMissionNoticeUI::m_Inst, nullptr);
     EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->parent(), screen);
-    EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->zOrder(), CPopupMissionNoticeUI::kBannerZ);
+    EXPECT_EQ(CPopupMissionNoticeUI::m_Inst->zOrder(), 500);
     EXPECT_TRUE(!CTutorialManagerUI::m_Inst || CTutorialManagerUI::m_Inst->parent() != screen);
     Arrive(JQSCENE_ENTERANCE);
     CGameData::sharedGameData()->tutorial_finished = 0;

@@ -334,7 +334,7 @@ TEST_F(ResultChain, RetryChecksTheDiamondsAndRedrawsAfterConfirmation) {
     ASSERT_TRUE(TapSprite(view().RetryButton()));
     ASSERT_NE(CPopupNoticeTopUI::m_Inst, nullptr);
     EXPECT_TRUE(CPopupNoticeTopUI::m_Inst->m_bShow);
-    EXPECT_EQ(CPopupNoticeTopUI::m_Inst->m_pLabel->string(), GetStringData(CGameResult::kNoDiamondsText));
+    EXPECT_EQ(CPopupNoticeTopUI::m_Inst->m_pLabel->string(), GetStringData(7010035));
     EXPECT_EQ(Requests().size(), sent);
     d->seconds(2.5);
 

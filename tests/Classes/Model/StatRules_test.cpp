@@ -249,7 +249,10 @@ TEST_F(StatRulesTest, ClubPowers) {
     EXPECT_EQ(t.GetPower999(), 41);
     EXPECT_EQ(t.GetPower999ByPos(POS_GK), 50);
     EXPECT_EQ(t.GetPower999ByPos(POS_DF), 50);
-    EXPECT_EQ(t.GetPower999ByPos(POS_FW), (90 + 52) / 2);
+    EXPECT_EQ(t.GetPower999ByPos(POS_FW), 71);  // (90 + 52) / 2
+    // A line average with a remainder truncates: midfielders 50, 50, 50, 53 -> 203 / 4 = 50.
+    t.squad[8] = Card(9, POS_MF, {53, 53, 53, 53});
+    EXPECT_EQ(t.GetPower999ByPos(POS_MF), 50);
     const uint8_t noForwards[4] = {4, 0, 6, 0};
     std::copy(noForwards, noForwards + 4, t.line_count);
     EXPECT_EQ(t.GetPower999ByPos(POS_FW), 0);

@@ -228,7 +228,7 @@ TEST_F(ReconnectOverlay, UnreachableServerRetriesThenAsksThenGivesUp) {
     RunUntil([&] { return NoticeShown(); }, 12);
     EXPECT_EQ(Overlay()->m_nRetryCount, 4) << "three quick retries, then the question";
     ASSERT_TRUE(NoticeShown());
-    EXPECT_EQ(NoticeText(), GetStringData(CReconnectLayer::kRetryText));
+    EXPECT_EQ(NoticeText(), GetStringData(993008));
     EXPECT_TRUE(target.events.empty()) << "the screen only waits";
 
     // OK: the next attempt 1.5 s later (quick retry off), failing again into the same question.
@@ -243,7 +243,7 @@ TEST_F(ReconnectOverlay, UnreachableServerRetriesThenAsksThenGivesUp) {
     EXPECT_GE(static_cast<int>(stage::Clock::nowSeconds()) - start, 181);
     d->seconds(0.55);
     ASSERT_TRUE(NoticeShown());
-    EXPECT_EQ(NoticeText(), GetStringData(CReconnectLayer::kFinalText));
+    EXPECT_EQ(NoticeText(), GetStringData(993003));
     EXPECT_TRUE(d->tap("OK"));
     EXPECT_EQ(g_pJqScene->GetSceneState(), JQSCENE_LOADING);
 }

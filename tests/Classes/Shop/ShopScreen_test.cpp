@@ -42,7 +42,7 @@ TEST_F(ShopScreen, EntryAsksForBothListsThenRebuildsATenthOfASecondAfterTheMainL
     EXPECT_EQ(shop->m_nCurrentTab, 4);
     EXPECT_EQ(shop->m_vCardList[0].size(), 3u);
     ASSERT_NE(shop->m_pVIPShop, nullptr);
-    EXPECT_EQ(shop->m_pVIPShop->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(shop->m_pVIPShop->positionX(), 20000);
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(CYvNet::getInstance()->recv_target, static_cast<CYkRecvTarget*>(shop));
 
@@ -69,13 +69,12 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
     // Leave for home and come back with another club power.
     CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
     club->my_team.squad.assign(11, club->MakePlayerInfo("100101", 0));
-    int sum = 0;
-    for (int i = 0; i < 11; ++i) sum += club->my_team.GetPlayerPower(i, 3, -1);
-    const int mean = sum / 11;
-    ASSERT_GT(mean, 0);
+    // Eleven of the catalogue's keeper (stats 59, 46, 60, 64) at level 0 and condition 100 %: 57 in goal, 42 out
+    // of position (x 75 / 100) in the ten other places; 57 + 10 x 42 = 477, / 11 = 43, then the teamwork's share.
     const struct {
-        int teamwork, percent;  // the share of the starters' mean power the top bar shows
-    } powers[] = {{100, 100}, {50, 75}, {0, 50}};
+        int teamwork;
+        const char* shown;
+    } powers[] = {{100, "43"}, {50, "32"}, {0, "21"}};
     for (const auto& p : powers) {
         const int teamwork = p.teamwork;
         SCOPED_TRACE(teamwork);
@@ -92,7 +91,7 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
         EXPECT_EQ(CountBackgrounds(shop), 1);
         EXPECT_EQ(shop->parent()->parent(), scene);
         EXPECT_EQ(CTopUI::GetInstance()->parent(), shop);
-        EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), std::to_string(mean * p.percent / 100));
+        EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), p.shown);
     }
     ExpectServerDone();
 }
@@ -132,7 +131,7 @@ TEST_F(ShopScreen, TabsMoveTheViewsAndOnlyTheTabButtonsKeepTheSubTab) {
     EXPECT_EQ(data->scene_arg, 1);
     EXPECT_EQ(shop->m_pListView[1]->positionX(), 0);
     EXPECT_TRUE(shop->m_pListView[1]->isVisible());
-    EXPECT_EQ(shop->m_pListView[0]->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(shop->m_pListView[0]->positionX(), 20000);
     EXPECT_EQ(shop->m_pTabText[1]->frame(), 1);
     EXPECT_EQ(shop->m_pTabText[0]->frame(), 0);
     EXPECT_EQ(shop->m_pTabBack->positionX(), 93 + 96);
@@ -149,7 +148,7 @@ TEST_F(ShopScreen, TabsMoveTheViewsAndOnlyTheTabButtonsKeepTheSubTab) {
     // The top bar's diamond button inside the shop: tab 4, the sub-tab stays.
     CScreenNavigationRole::ShopInitFirstTab(4);
     EXPECT_EQ(shop->m_nCurrentTab, 4);
-    EXPECT_EQ(shop->m_pVIPShop->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(shop->m_pVIPShop->positionX(), 20000);
     EXPECT_EQ(data->scene_arg, 3);
     shots::RunToRest(*d);
     Screenshot("shop", "tab4");

@@ -125,7 +125,7 @@ TEST_F(VIPShop, TheListLoadsInsideTheShopAndThePayCheckRunsOncePerArrival) {
             EXPECT_EQ(f.body, "");
         }
     EXPECT_EQ(vip->m_nState, CVIPShop::STATE_IDLE);
-    EXPECT_EQ(vip->positionX(), CShop::kHiddenX);
+    EXPECT_EQ(vip->positionX(), 20000);
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(net->recv_target, static_cast<CYkRecvTarget*>(shop));
@@ -395,25 +395,36 @@ TEST_F(VIPShop, RowsAndScrollingFollowTheProductCount) {
 
 // The card dressing rules as tables.
 TEST_F(VIPShop, TheCardRulesFollowTheirTables) {
-    for (const vipshop::ClassBand& b : vipshop::kClassBands) {
-        for (int cls : {b.lo, b.hi}) {
-            const vipshop::ClassMarks m = vipshop::MarksOf(cls);
-            EXPECT_EQ(m.grade, b.grade) << cls;
-            EXPECT_EQ(m.gradeFrame, b.gradeFixed >= 0 ? b.gradeFixed : cls - b.gradeOffset) << cls;
-            EXPECT_EQ(m.scoutFrame, b.scoutFixed >= 0 ? b.scoutFixed : cls - b.scoutOffset) << cls;
-        }
+    using vipshop::GradeRule;
+    // The class table at the ends of each band and outside them: the grade mark and the scout picture's frame.
+    const struct {
+        int cls;
+        GradeRule grade;
+        int scoutFrame;
+    } marks[] = {
+        {0, GradeRule::Shown, 0},    {3, GradeRule::Shown, 3},       {16, GradeRule::Shown, 0},
+        {19, GradeRule::Shown, 3},   {20, GradeRule::Unchanged, 16}, {21, GradeRule::Hidden, 17},
+        {37, GradeRule::Hidden, 33}, {38, GradeRule::Shown, 0},      {41, GradeRule::Shown, 3},
+        {42, GradeRule::Shown, 34},  {4, GradeRule::Hidden, 4},      {10, GradeRule::Hidden, 10},
+        {15, GradeRule::Hidden, 15}, {43, GradeRule::Hidden, 43},    {50, GradeRule::Hidden, 50},
+    };
+    for (const auto& m : marks) {
+        EXPECT_EQ(vipshop::MarksOf(m.cls).grade, m.grade) << m.cls;
+        EXPECT_EQ(vipshop::MarksOf(m.cls).scoutFrame, m.scoutFrame) << m.cls;
     }
-    EXPECT_EQ(vipshop::MarksOf(20).grade, vipshop::GradeRule::Unchanged);
-    EXPECT_EQ(vipshop::MarksOf(20).scoutFrame, 16);
-    EXPECT_EQ(vipshop::MarksOf(42).gradeFrame, 3);
-    EXPECT_EQ(vipshop::MarksOf(42).scoutFrame, 34);
-    EXPECT_EQ(vipshop::MarksOf(10).grade, vipshop::GradeRule::Hidden);
-    EXPECT_EQ(vipshop::MarksOf(10).scoutFrame, 10);
-    EXPECT_EQ(vipshop::MarksOf(50).scoutFrame, 50);
-    for (const vipshop::BonusFrame& b : vipshop::kBonusFrames) {
-        ASSERT_NE(vipshop::BonusFrameOf(b.count), nullptr);
-        EXPECT_EQ(vipshop::BonusFrameOf(b.count)->frame, b.frame);
-        EXPECT_EQ(vipshop::BonusFrameOf(b.count)->shown, b.shown);
+    // The grade mark's frame where it is set.
+    const std::pair<int, int> gradeFrames[] = {{0, 0}, {3, 3}, {16, 0}, {19, 3}, {20, 0}, {38, 0}, {41, 3}, {42, 3}};
+    for (const auto& [cls, frame] : gradeFrames) EXPECT_EQ(vipshop::MarksOf(cls).gradeFrame, frame) << cls;
+    // The diamond bonus badge by the exact count; any other count leaves it as it is.
+    const struct {
+        int count;
+        bool shown;
+        int frame;
+    } bonus[] = {{220, false, 0}, {570, true, 0}, {1200, true, 1}, {6350, true, 2}, {13300, true, 3}};
+    for (const auto& b : bonus) {
+        ASSERT_NE(vipshop::BonusFrameOf(b.count), nullptr) << b.count;
+        EXPECT_EQ(vipshop::BonusFrameOf(b.count)->shown, b.shown) << b.count;
+        EXPECT_EQ(vipshop::BonusFrameOf(b.count)->frame, b.frame) << b.count;
     }
     EXPECT_EQ(vipshop::BonusFrameOf(221), nullptr);
 

@@ -6,7 +6,7 @@
 // tutorial's hook; screenshots of the three tabs.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -448,6 +448,16 @@ TEST_F(ItemEquipStage, EquipReplaceAndTakeOffOnALineThenTheTabsLeaveSavesTheBloc
     CItemEquip* page = EnterItems();
     PageTab(1);
     tagTeamInfo& team = squadpages::Team();
+    // No group qualifies for a boost (every threshold above the squad), so the power comes from cards and items.
+    CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();
+    struct KeepBoostRows {
+        CClubInfoManager* club;
+        std::vector<std::array<int, 3>> saved;
+        ~KeepBoostRows() { club->boost_rows = saved; }
+    } keep{club, club->boost_rows};
+    ASSERT_GE(club->boost_rows.size(), 8u);
+    for (std::size_t row = 0; row < 8; ++row) club->boost_rows[row] = {99, 99, 99};
+    team.MakeBoost();
     struct Step {
         int card;
         int gk, df, fw;
@@ -474,7 +484,9 @@ TEST_F(ItemEquipStage, EquipReplaceAndTakeOffOnALineThenTheTabsLeaveSavesTheBloc
     }
     EXPECT_TRUE(page->m_bChangePositionItem);
     EXPECT_EQ(Clicks(), 1 + 5);  // the tab, then each card
-    EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), std::to_string(team.GetPower999()));
+    // The club's power with the goalkeeper's and the defenders' items of effect 3 on cards of 70: 5 x 73 + 6 x 70 =
+    // 785, / 11 = 71, at teamwork 100.
+    EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), "71");
 
     server->expect(API_JQ_CS_UPDATE_POSIT_ITEM)
         .body(Bytes().u8(team.gp_boost).s32(-1).s32(-1).s32(kDfItem).s32(kGkItem))

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -266,7 +267,7 @@ TEST_F(ManagementStage, AMissionOfTheSaveChainIsAnnouncedOnTheHub) {
     ASSERT_NE(hub, nullptr);
     CPopupMissionNoticeUI* banner = CPopupMissionNoticeUI::GetInstance();
     EXPECT_EQ(banner->parent(), hub);
-    EXPECT_EQ(banner->zOrder(), CPopupMissionNoticeUI::kBannerZ);
+    EXPECT_EQ(banner->zOrder(), 500);
     Edit(ITEMS);
     server->expect(1030).body(ItemsBody()).reply(1031, 0, Bytes().u8(1));
     // Mission 3001 has newly appeared (status 0).
@@ -513,7 +514,13 @@ TEST_F(ManagementStage, PresetSlotsNeedOwnedSlotsAndVipGrade) {
         EXPECT_EQ(hub->IsAbleFormationPreset(2), row.slot2) << row.owned << "/" << row.vip;
         EXPECT_FALSE(hub->IsAbleFormationPreset(3));
     }
-    for (const squad::tagPresetRule& rule : squad::kPresetRules) EXPECT_EQ(rule.lockedFrame, rule.slot + 2);
+    // A slot that is not usable shows frame 2, 3, 4 for slots 0, 1, 2.
+    ASSERT_EQ(std::size(squad::kPresetRules), 3u);
+    const int lockedFrames[3] = {2, 3, 4};
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(squad::kPresetRules[slot].slot, slot);
+        EXPECT_EQ(squad::kPresetRules[slot].lockedFrame, lockedFrames[slot]) << slot;
+    }
     Team().preset_count = 1;
     hub->ShowFormationPreset();
     auto* slot1 = dynamic_cast<stage::LevelSprite*>(hub->PresetPanel()->childByTag(1));

@@ -207,7 +207,7 @@ TEST_F(LoginStage, TheClubNameRuleOnDetachAndOnCreate) {
         field->setText(c.text);
         HideToast();
         EXPECT_EQ(login->CheckTextField(field, true), c.detachBreaks);
-        EXPECT_EQ(Toast(), c.detachBreaks ? TextOf(CLogin::kTextNameBroken) : "");
+        EXPECT_EQ(Toast(), c.detachBreaks ? TextOf(1030033) : "");
         HideToast();
         EXPECT_EQ(login->CheckTextField(field, false), c.createBreaks);
     }
@@ -227,11 +227,11 @@ TEST_F(LoginStage, TheEngineChecksThroughTheNamesTheScreensUse) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(input->IsLimitCharNum(c.min, c.max, c.mode), c.result) << c.min << ".." << c.max << " " << c.mode;
-    EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 0);
+    EXPECT_EQ(input->IsLimitCharType(20), 0);
     input->setText("ab-");
-    EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 4);
+    EXPECT_EQ(input->IsLimitCharType(20), 4);
     input->setText("ab c");
-    EXPECT_EQ(input->IsLimitCharType(CLogin::kNameRule), 16);
+    EXPECT_EQ(input->IsLimitCharType(20), 16);
 }
 
 // ---- emblems ----
@@ -462,13 +462,8 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
         int state;
     };
     const std::vector<Row> rows = {
-        {"computer club in other letter case",
-         "eastFIELD",
-         [](LoginStage&, int) {},
-         {},
-         CLogin::kTextNameOfComputer,
-         CLogin::STATE_NAMING},
-        {"too short", "abc", [](LoginStage&, int) {}, {}, CLogin::kTextNameBroken, CLogin::STATE_NAMING},
+        {"computer club in other letter case", "eastFIELD", [](LoginStage&, int) {}, {}, 1030035, CLogin::STATE_NAMING},
+        {"too short", "abc", [](LoginStage&, int) {}, {}, 1030033, CLogin::STATE_NAMING},
         {"refused -14",
          "Hilltop",
          [](LoginStage& s, int e) {
@@ -478,7 +473,7 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
                  .reply(API_JQ_SC_CREATE_TEAM, -14);
          },
          {API_JQ_CS_INFO_TEAM, API_JQ_CS_CREATE_TEAM},
-         CLogin::kTextNameOfComputer,
+         1030035,
          CLogin::STATE_NAMING},
         {"refused -23",
          "Hilltop",
@@ -487,7 +482,7 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
              s.server->expect(API_JQ_CS_CREATE_TEAM).reply(API_JQ_SC_CREATE_TEAM, -23);
          },
          {API_JQ_CS_INFO_TEAM, API_JQ_CS_CREATE_TEAM},
-         CLogin::kTextNameTaken,
+         1030034,
          CLogin::STATE_NAMING},
         {"refused -29",
          "Hilltop",
@@ -496,7 +491,7 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
              s.server->expect(API_JQ_CS_CREATE_TEAM).reply(API_JQ_SC_CREATE_TEAM, -29);
          },
          {API_JQ_CS_INFO_TEAM, API_JQ_CS_CREATE_TEAM},
-         CLogin::kTextNameRefused,
+         1030040,
          CLogin::STATE_NAMING},
         {"refused -35",
          "Hilltop",
@@ -505,7 +500,7 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
              s.server->expect(API_JQ_CS_CREATE_TEAM).reply(API_JQ_SC_CREATE_TEAM, -35);
          },
          {API_JQ_CS_INFO_TEAM, API_JQ_CS_CREATE_TEAM},
-         CLogin::kTextNameBanned,
+         1210017,
          CLogin::STATE_NAMING},
         {"refused otherwise",
          "Hilltop",
@@ -514,13 +509,13 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
              s.server->expect(API_JQ_CS_CREATE_TEAM).reply(API_JQ_SC_CREATE_TEAM, -50);
          },
          {API_JQ_CS_INFO_TEAM, API_JQ_CS_CREATE_TEAM},
-         CLogin::kTextFailed,
+         993004,
          CLogin::STATE_NAMING},
         {"club record fails",
          "Hilltop",
          [](LoginStage& s, int) { s.server->expect(API_JQ_CS_INFO_TEAM).reply(API_JQ_SC_INFO_TEAM, -12); },
          {API_JQ_CS_INFO_TEAM},
-         CLogin::kTextFailed,
+         993004,
          CLogin::STATE_NAMING},
         {"the club exists already",
          "Hilltop",
@@ -530,7 +525,7 @@ TEST_F(LoginStage, CreationRepliesAsATable) {
              s.server->expect(API_JQ_CS_UPDATE_POSITION_PLAYER).reply(API_JQ_SC_UPDATE_POSITION_PLAYER, -9);
          },
          {API_JQ_CS_INFO_TEAM, API_JQ_CS_INFO_PLAYER_CHECK, API_JQ_CS_INFO_PLAYER, API_JQ_CS_UPDATE_POSITION_PLAYER},
-         CLogin::kTextFailed,
+         993004,
          CLogin::STATE_NAMING},
     };
     for (const Row& row : rows) {
@@ -561,7 +556,7 @@ TEST_F(LoginStage, AComputerClubLookupThatFailsRefusesAndSendsNothing) {
     const std::size_t before = Sent().size();
     Create(login, "Hilltop");
     d->frames(2);
-    EXPECT_EQ(Toast(), TextOf(CLogin::kTextFailed));
+    EXPECT_EQ(Toast(), TextOf(993004));
     EXPECT_EQ(Sent().size(), before);
     EXPECT_EQ(login->state(), CLogin::STATE_NAMING);
     EXPECT_FALSE(OverlayShown());
@@ -593,7 +588,7 @@ TEST_F(LoginStage, AFailureMidChainThenTheButtonSavesTheSquadAgainWithoutASecond
     server->expect(API_JQ_CS_UPDATE_TEAM_STRATEGY).reply(API_JQ_SC_UPDATE_TEAM_STRATEGY, -9);
     Create(login, "Hilltop");
     ASSERT_TRUE(RunUntil([login] { return login->state() == CLogin::STATE_NAMING && !OverlayShown(); }, 2000));
-    EXPECT_EQ(Toast(), TextOf(CLogin::kTextFailed));
+    EXPECT_EQ(Toast(), TextOf(993004));
     HideToast();
     const std::size_t before = Sent().size();
     // Again: the club and its players are found, the squad is saved again and the chain runs to its end.

@@ -273,7 +273,7 @@ TEST_F(SettingStage, PendingPurchasesOnEnteringLeadToTheShopsTabFour) {
     Enter(JQSCENE_SETTING);
     d->frames(3);
     shots::RunToRest(*d);
-    EXPECT_EQ(Notice(), TextOf(CSetting::kTextPurchasePending));
+    EXPECT_EQ(Notice(), TextOf(991003));
     EXPECT_TRUE(data->touch_lock);
     Screenshot("settings", "pending_purchase");
     stage::Node* ok = Named("OK", CPopupNoticeUI::m_Inst);
@@ -386,7 +386,7 @@ TEST_F(SettingStage, PushIsChangedOnTheServerFirst) {
     EXPECT_EQ(s->optionButton(1, CSetting::OPTION_PUSH)->frame(), 1);
     EXPECT_EQ(s->optionButton(0, CSetting::OPTION_PUSH)->frame(), 0);
     EXPECT_EQ(settings.getInt("PushOn", -1), 0);
-    EXPECT_EQ(Notice(), TextOf(CSetting::kTextFailed));
+    EXPECT_EQ(Notice(), TextOf(993004));
     EXPECT_TRUE(data->touch_lock);
     Screenshot("settings", "error_notice");
     // Everything else waits while the notice is up; its button closes it.
@@ -404,7 +404,7 @@ TEST_F(SettingStage, TheAccountButtonIsHiddenWithoutSwitchingAndTheNoticeButtonS
     TapNode(s->accountButton());
     EXPECT_TRUE(d->java().callsTo("openDashboard").empty());
     ASSERT_TRUE(TapNode(Named("pop_btn04", s->tabContainer(1))));
-    EXPECT_EQ(Notice(), TextOf(CSetting::kTextNoticeButton));
+    EXPECT_EQ(Notice(), TextOf(1250037));
     EXPECT_NE(s->versionLabel()->string().find("Ver "), std::string::npos);
 }
 
@@ -434,18 +434,18 @@ TEST_F(SettingStage, AnAccountResetBetweenTwoVisitsShowsTheOptionsInForce) {
 
 TEST_F(SettingStage, LocalCouponRefusalsSendNothing) {
     CSetting* s = Open(2);
-    std::string twelve = TextOf(CSetting::kTextCouponLength);
+    std::string twelve = TextOf(1250028);
     twelve.replace(twelve.find("#[]"), 3, "12");
     struct Case {
         std::string code;
         std::string toast;
     } cases[] = {
-        {"", TextOf(CSetting::kTextCouponEmpty)},
+        {"", TextOf(1250027)},
         {"ABCDEFGHIJK", twelve},
         {"ABCDEFGHIJKLM", twelve},
-        {"ABCDEF GHIJK", TextOf(CSetting::kTextCouponCharacters)},
-        {"ABCDEF-GHIJK", TextOf(CSetting::kTextCouponCharacters)},
-        {"ABCDEFGHIJ\xC3\xA9", TextOf(CSetting::kTextCouponCharacters)},  // 12 bytes, one letter outside ASCII
+        {"ABCDEF GHIJK", TextOf(1250029)},
+        {"ABCDEF-GHIJK", TextOf(1250029)},
+        {"ABCDEFGHIJ\xC3\xA9", TextOf(1250029)},  // 12 bytes, one letter outside ASCII
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -474,7 +474,7 @@ TEST_F(SettingStage, AnAcceptedCouponRefreshesTheMailAndEmptiesTheField) {
     EXPECT_EQ(Sent(), (V{API_JQ_CS_INVITE_COUPON, API_JQ_CS_INFO_REFRESH_COUPON_POST}));
     EXPECT_EQ(GLVCrypto::decryptCoupon(FramesOf(API_JQ_CS_INVITE_COUPON)[0].body.substr(0, 32)), "ABCDEFGHIJKL");
     EXPECT_EQ(log, (std::vector<std::string>{"mail reload"}));
-    EXPECT_EQ(Toast(), TextOf(CSetting::kTextCouponDone));
+    EXPECT_EQ(Toast(), TextOf(1250034));
     EXPECT_EQ(s->couponField()->text(), "");
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(server->stepsLeft(), 0u);
@@ -485,11 +485,7 @@ TEST_F(SettingStage, RefusedCouponsByResultCode) {
     struct Case {
         int code;
         int toast;  // 0: the error notice
-    } cases[] = {{-33, CSetting::kTextCouponCharacters},
-                 {-34, CSetting::kTextCouponExpired},
-                 {-36, CSetting::kTextCouponLimit},
-                 {-37, CSetting::kTextCouponUsed},
-                 {-40, 0}};
+    } cases[] = {{-33, 1250029}, {-34, 1250032}, {-36, 1250033}, {-37, 1250030}, {-40, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         HideToast();
@@ -498,7 +494,7 @@ TEST_F(SettingStage, RefusedCouponsByResultCode) {
         ASSERT_TRUE(TapNode(CouponButton(s)));
         Pump();
         EXPECT_EQ(Toast(), c.toast ? TextOf(c.toast) : "");
-        EXPECT_EQ(Notice(), c.toast ? "" : TextOf(CSetting::kTextFailed));
+        EXPECT_EQ(Notice(), c.toast ? "" : TextOf(993004));
         EXPECT_EQ(s->couponField()->text(), "CODE12345678") << "kept for correction";
         EXPECT_FALSE(OverlayShown());
         if (!c.toast) CPopupNoticeUI::GetInstance()->DisablePopUp(false);
@@ -509,7 +505,7 @@ TEST_F(SettingStage, RefusedCouponsByResultCode) {
     server->expect(API_JQ_CS_INFO_REFRESH_COUPON_POST).reply(API_JQ_SC_INFO_REFRESH_COUPON_POST, -5);
     ASSERT_TRUE(TapNode(CouponButton(s)));
     Pump();
-    EXPECT_EQ(Notice(), TextOf(CSetting::kTextFailed));
+    EXPECT_EQ(Notice(), TextOf(993004));
     EXPECT_EQ(Toast(), "");
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(s->couponField()->text(), "CODE12345678");
@@ -556,7 +552,7 @@ TEST_F(SettingStage, TheTutorialAttachesWhileItRunsAndTheAccountResetSendsItBack
         EXPECT_EQ(tutorial->parent() == s, finished == 0);
         if (finished) Leave();
     }
-    EXPECT_EQ(tutorial->zOrder(), CTutorialManagerUI::kTutorialZ);
+    EXPECT_EQ(tutorial->zOrder(), 510);
     CSetting* s = CSetting::m_Inst;
     EXPECT_EQ(s->currentTab(), 1);
     s->TutorialFunc0();
@@ -567,7 +563,7 @@ TEST_F(SettingStage, TheTutorialAttachesWhileItRunsAndTheAccountResetSendsItBack
         SCOPED_TRACE(event);
         tutorial->SetLevelAndStep(27, 2);
         stage::NotificationCenter::shared().post(event, nullptr);
-        EXPECT_EQ(tutorial->Level(), CTutorialManagerUI::kFirstLevel);
+        EXPECT_EQ(tutorial->Level(), -3);
         EXPECT_EQ(tutorial->Step(), 0);
         EXPECT_EQ(data->touch_lock, 1);
     }

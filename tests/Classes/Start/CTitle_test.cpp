@@ -175,7 +175,7 @@ TEST_F(TitleTest, AStoredLoginSkipsThePlatformLoginAndFillsTheLoginRecord) {
     EXPECT_EQ(data->fx_on, 1);
     EXPECT_EQ(data->voice_on, 0);
     EXPECT_EQ(CClubInfoManager::sharedClubInfoManager()->episode_level, 1);
-    EXPECT_EQ(m_nNowBGMSoundIdx, CTitle::kTitleMusic);
+    EXPECT_EQ(m_nNowBGMSoundIdx, 1000);
     EXPECT_EQ(title->nickLabel()->string(), "Tester");
     EXPECT_EQ(title->zoneLabel()->string(), "Zone One(Northgate)");
     EXPECT_EQ(title->clubNames().at("Zone One"), "Northgate");
@@ -231,11 +231,11 @@ TEST_F(TitleTest, APlatformLoginArrivesAsANotificationAndFiveFailuresShowThePopu
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->state(), CTitle::State::WaitingLogin);
     for (int i = 0; i < 4; ++i) stage::NotificationCenter::shared().post("RQLoginFailNotification");
-    EXPECT_NE(NoticeText(), GetStringData(CTitle::kTextLoginFailed)) << "nothing for the first four failures";
+    EXPECT_NE(NoticeText(), GetStringData(993001)) << "nothing for the first four failures";
     stage::NotificationCenter::shared().post("RQLoginFailNotification");
     EXPECT_EQ(title->loginFailures(), 5);
     ASSERT_NE(CPopupNoticeUI::m_Inst, nullptr);
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextLoginFailed));
+    EXPECT_EQ(NoticeText(), GetStringData(993001));
     stage::NotificationCenter::shared().post("RQLoginSuccessNotification", LoginDict("m-9", "Tester", "t"));
     ASSERT_TRUE(Settled());
     EXPECT_NE(CGameData::sharedGameData()->login_data.get(), nullptr) << "the game data keeps a copy";
@@ -283,7 +283,7 @@ TEST_P(TitleSettling, NoticesPopupsAndTheirButtons) {
         EXPECT_EQ(title->titleSprite("pop_btn04")->frame(), 0);
     }
     if (c.hv) {
-        EXPECT_EQ(title->titleSprite("cs_chselectbtn")->position().x, CTitle::kOffScreenX);
+        EXPECT_EQ(title->titleSprite("cs_chselectbtn")->position().x, 2000);
         EXPECT_EQ(title->pickerLayer(), nullptr);
     }
     shots::RunToRest(*d);
@@ -296,7 +296,7 @@ TEST_P(TitleSettling, NoticesPopupsAndTheirButtons) {
             return;
         }
         EXPECT_FALSE(title->scheduleNotice()->isVisible());
-        EXPECT_EQ(title->titleSprite("CheckButton")->position().x, CTitle::kOffScreenX);
+        EXPECT_EQ(title->titleSprite("CheckButton")->position().x, 2000);
         EXPECT_TRUE(d->java().callsTo("appDestroy").empty());
         EXPECT_EQ(title->inspectState(), 0) << "the title becomes usable";
         EXPECT_EQ(title->forcePopup() != nullptr, c.forceUpdate) << "the force-update popup follows";
@@ -427,14 +427,14 @@ TEST_F(TitleTest, StartOnAClosedZoneToastsAndConnectionErrorsOfferARetry) {
     ASSERT_TRUE(Tap("pop_btn04"));
     ASSERT_TRUE(RunUntil([] { return CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->m_bShow; }, 400));
     shots::RunToRest(*d);
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
+    EXPECT_EQ(NoticeText(), GetStringData(993004));
     Screenshot("start", "title_connection_error");
     // The title's own connection-error notice (the packet singleton hands the failure to the screen while its
     // reconnect overlay shows): the server is back, OK connects again and the login goes out.
     CPopupNoticeUI::m_Inst->DisablePopUp(false);
     d->frames(2);
     title->OnNetConnectError(-1);
-    EXPECT_EQ(NoticeText(), GetStringData(CTitle::kTextConnectFailed));
+    EXPECT_EQ(NoticeText(), GetStringData(993004));
     CYvNet::getInstance()->SetServerList(server->address().c_str(), "", "", -1);
     server->expect(API_JQ_CS_LOGIN_V2).reply(API_JQ_SC_LOGIN_V2, -9);
     ASSERT_NE(CPopupNoticeUI::m_Inst->m_pOK, nullptr);
@@ -486,7 +486,7 @@ TEST_F(TitleTest, TheNormalRoadSendsTheFixedChainAndEntersHomeThroughTheLoadingS
     EXPECT_EQ(server->stepsLeft(), 0u);
     // The home area's reset runs first (it restarts the tutorial), then the suite's observer logs the notice.
     EXPECT_EQ(log, (std::vector<std::string>{"reset"}));
-    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), CTutorialManagerUI::kFirstLevel);
+    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), -3);
     EXPECT_EQ(R2X::m_Inst.LoginCalls(), 1);
     EXPECT_EQ(stage::Settings::shared().getString("ChannelName"), "Zone One");
     EXPECT_FALSE(stage::Settings::shared().has("NickName_Backup"));
@@ -527,7 +527,7 @@ TEST_F(TitleTest, NoClubEndsInClubCreationWithTheNewUserWipe) {
     ASSERT_TRUE(UntilScene(JQSCENE_LOGIN, 4000)) << ::testing::PrintToString(server->ids());
     EXPECT_EQ(server->stepsLeft(), 0u);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), CTutorialManagerUI::kFirstLevel);
+    EXPECT_EQ(CTutorialManagerUI::GetInstance()->Level(), -3);
     EXPECT_EQ(R2X::m_Inst.LoginCalls(), 0) << "no chat login without a club";
     EXPECT_EQ(s.getString("NickName"), "Tester");
     EXPECT_EQ(s.getString("ChannelName"), "Zone One");
@@ -572,9 +572,9 @@ TEST_F(TitleTest, ErrorTableOfTheChain) {
         int popupText;
         bool loginFailed;
     } cases[] = {
-        {"login refused", {}, API_JQ_CS_LOGIN_V2, -9, CTitle::kTextLoginRefused, false},
-        {"user record", {API_JQ_CS_LOGIN_V2}, API_JQ_CS_INFO_USER_V2, -4, CTitle::kTextGeneral, true},
-        {"club", {API_JQ_CS_LOGIN_V2, API_JQ_CS_INFO_USER_V2}, API_JQ_CS_INFO_TEAM, -12, CTitle::kTextGeneral, true},
+        {"login refused", {}, API_JQ_CS_LOGIN_V2, -9, 991014, false},
+        {"user record", {API_JQ_CS_LOGIN_V2}, API_JQ_CS_INFO_USER_V2, -4, 993000, true},
+        {"club", {API_JQ_CS_LOGIN_V2, API_JQ_CS_INFO_USER_V2}, API_JQ_CS_INFO_TEAM, -12, 993000, true},
     };
     LoadZones();
     for (const Case& c : cases) {

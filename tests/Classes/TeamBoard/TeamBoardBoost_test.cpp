@@ -195,9 +195,11 @@ TEST_F(TeamBoardBoost, LineUpSetsTheSquadAndTheTopBar) {
     // 4-4-2 from the stage's cards: powers rise with the serial, so the strongest of each line start.
     EXPECT_EQ(team.line_count[0] + team.line_count[1], 4);
     EXPECT_EQ(team.line_count[3], 2);
-    int sum = 0;
-    for (int i = 0; i < CTeamManager::kStarters; ++i) sum += team.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
-    EXPECT_EQ(CTopUI::m_Inst->m_pPower->string(), std::to_string(teamboard::TopBarPower(sum, team.team_work)));
+    // The top bar's power worked by hand: the keeper 71, defenders 64, 73, 72, 63, midfielders 67, 75, 74, 66,
+    // forwards 77, 76, all of one club and country with one shirt number, so the sample boost table gives the
+    // keeper 4 + 3 + 2 = 9, each defender and midfielder 3 + 3 + 4 + 3 = 13 and each forward 1 + 2 + 4 + 3 = 10:
+    // 80 + 324 + 334 + 173 = 911, / 11 = 82 at teamwork 100.
+    EXPECT_EQ(CTopUI::m_Inst->m_pPower->string(), "82");
     for (int i = 1; i < CTeamManager::kStarters; ++i) {
         const tagPoint& s = team.spot[i - 1];
         EXPECT_EQ(Layer(i)->position(), stage::Point(19 * s.x + 42, -22 * s.y - 73)) << i;

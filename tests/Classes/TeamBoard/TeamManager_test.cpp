@@ -158,9 +158,11 @@ TEST_F(TeamManagerTest, ViewsStandAtTheirSpotsAndShowTheLinePowers) {
         const tagPoint& s = team.spot[i - 1];
         EXPECT_EQ(Layer(i)->position(), stage::Point(19 * s.x + 42, -22 * s.y - 73)) << i;
     }
-    const int lines[4] = {3, 2, 1, 0};
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(board->m_pLinePower[k]->string(), std::to_string(team.GetPower999ByPos(lines[k])));
+    // The line powers, forwards first, worked by hand from the stage's 4-3-3 (every stat of card i is 60 + i, no
+    // boost, no item, the captain's skill none): forwards 68, 69, 70 -> 207 / 3 = 69; midfielders 65, 66, 67 -> 66;
+    // defenders 61 to 64 -> 250 / 4 = 62; the goalkeeper 60.
+    const char* lines[4] = {"69", "66", "62", "60"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(board->m_pLinePower[k]->string(), lines[k]) << k;
     EXPECT_TRUE(board->m_pPlayerCard[0]->m_pCaptain->isVisible());
     EXPECT_FALSE(board->m_pPlayerCard[1]->m_pCaptain->isVisible());
     board->ShowSquardInfo(false);

@@ -30,12 +30,6 @@ constexpr float kHoleImage = 128;  // "whitehole.png" is 128 x 128, clear inside
 const stage::Point kSentinel(-77, -88);
 constexpr float kSentinelScale = 7;
 
-std::string RowName(const tutorial::StagingRow& row) {
-    char name[64];
-    std::snprintf(name, sizeof(name), "level %d from %d card %d", row.level, row.from, row.card);
-    return name;
-}
-
 // What each highlight row puts on the screen, as the tutorial's design gives it (written out here, not read from
 // the product's table): arrow x - ox and y + k oy (k: how often the device's y offset counts, and its sign), the
 // arrow's vertical scale (0: left as the script set it), the touch button's centre and scale (false: left alone),
@@ -123,18 +117,25 @@ int AlphaAt(stage::Canvas* canvas, float x, float y) {
 
 TEST_F(TutorialStage, TheHoleCornerFollowsFromEachRowsAreaOffsetAndScale) {
     EXPECT_EQ(tutorial::kStagingRows, 48u);
-    for (const tutorial::StagingRow& row : tutorial::kStaging) {
-        SCOPED_TRACE(RowName(row));
-        const float x = 285 + row.sx * (-row.hx - row.w / 2);
-        const float y = 428 + row.sy * (row.hy + row.h / 2);
-        EXPECT_NEAR(x, row.cornerX, 0.051f);
-        EXPECT_NEAR(y, row.cornerY, 0.051f);
+    for (const ShownRow& shown : kShown) {
+        SCOPED_TRACE(RowName(shown));
+        const tutorial::StagingRow* row = tutorial::FindStagingRow(shown.level, shown.from, shown.card);
+        ASSERT_NE(row, nullptr);
+        // The product's texture rectangle and scale put the hole image's corner where the design has it.
+        const float x = 285 + row->sx * (-row->hx - row->w / 2);
+        const float y = 428 + row->sy * (row->hy + row->h / 2);
+        EXPECT_NEAR(x, shown.cornerX, 0.051f);
+        EXPECT_NEAR(y, shown.cornerY, 0.051f);
+        EXPECT_FLOAT_EQ(row->w, shown.w);
+        EXPECT_FLOAT_EQ(row->h, shown.h);
+        EXPECT_FLOAT_EQ(row->sx, shown.sx);
+        EXPECT_FLOAT_EQ(row->sy, shown.sy);
         // A mirrored arrow stands below its button, an upright one above it.
-        if (row.arrowAt && row.buttonAt && row.arrowScaleY != 0) {
-            if (row.arrowScaleY > 0) {
-                EXPECT_GE(row.ay, row.by);
+        if (row->arrowAt && row->buttonAt && row->arrowScaleY != 0) {
+            if (row->arrowScaleY > 0) {
+                EXPECT_GE(row->ay, row->by);
             } else {
-                EXPECT_LT(row.ay, row.by);
+                EXPECT_LT(row->ay, row->by);
             }
         }
     }

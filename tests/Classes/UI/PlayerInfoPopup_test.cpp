@@ -49,12 +49,12 @@ TEST_F(PlayerInfoPopupTest, ASquadCardFillsEveryField) {
     EXPECT_EQ(Label(P::LABEL_LEAGUE)->string(), "Europe Reds");
     EXPECT_EQ(Label(P::LABEL_COUNTRY)->string(), "Spain");
     EXPECT_EQ(Label(P::LABEL_STRENGTHEN)->string(), "+7");
-    const tagTeamInfo& team = CClubInfoManager::sharedClubInfoManager()->my_team;
-    EXPECT_EQ(Label(P::LABEL_POWER)->string(), std::to_string(team.GetPlayerPower(3, STAT_TYPE_POSITION, -1)));
-    EXPECT_EQ(Label(P::LABEL_STAT_PASS)->string(), std::to_string(team.GetPlayerStat(3, STAT_PASS, 3, -1)));
+    // Every stat 63, + 7 at strengthen level 7, at condition 4 (120 %): 84, in his own line with no boost.
+    EXPECT_EQ(Label(P::LABEL_POWER)->string(), "84");
+    EXPECT_EQ(Label(P::LABEL_STAT_PASS)->string(), "84");
     EXPECT_EQ(Sprite("Grade")->frame(), 2);
     EXPECT_EQ(Sprite("Position")->frame(), POS_DF);
-    EXPECT_EQ(Sprite("Text4")->frame(), team.GetPlayerEntryPos(3));
+    EXPECT_EQ(Sprite("Text4")->frame(), POS_DF);  // index 3 of the 4-4-2 is a defender
     EXPECT_EQ(Sprite("Condition")->frame(), 4);
     int stars = 0;
     for (const char* s : {"Star0", "Star1", "Star2", "Star3", "Star4"}) stars += Sprite(s)->isVisible();
@@ -429,7 +429,9 @@ TEST_F(PlayerInfoPopupTest, ClosingWritesTheTouchLockAndTellsTheTopBar) {
         CClubInfoManager::sharedClubInfoManager()->my_team.team_work = 50;
         Popup()->DisablePopup();
         EXPECT_EQ(CGameData::sharedGameData()->touch_lock, c.lock);
-        EXPECT_EQ(CTopUI::m_Inst->m_pPower->string(), std::to_string(CTopUI::OwnTeamPower()));
+        // Cards 0 to 10 of 60 + i at strengthen level i (+i): 60 + 2i, 770 in all, / 11 = 70; teamwork 50 gives
+        // 70 x (100 - 25) / 100 = 52.
+        EXPECT_EQ(CTopUI::m_Inst->m_pPower->string(), "52");
         EXPECT_EQ(Popup()->m_pELine[0]->numberOfRunningActions(), 0u);
         EXPECT_TRUE(Popup()->m_bRestartAnim);
     }

@@ -183,6 +183,32 @@ TEST_F(ScriptedServerTest, SkillRestoreBodyAndReply) {
     EXPECT_EQ(NoticeText(), "");
 }
 
+TEST_F(ScriptedServerTest, AStrengthenToTenWithNoCaptainSkillLeavesTheCaptainTabLocked) {
+    // The server answers captain skill 0 for a card that has none.
+    Card(kCard).player_re_level = 9;
+    Card(kCard).player_captain_skill = -1;
+    net->strengthen_player_seq = static_cast<int32_t>(Serial());
+    const Bytes reply = Bytes().u8(1).s32(40).u16(10).s32(101).s32(102).u8(0).s32(9000).s32(30).u8(0).u8(0).s32(0);
+    server->expect(1040).reply(1041, 0, reply);
+    net->Send(1040);
+    Exchange();
+    ASSERT_EQ(Card(kCard).player_re_level, 10);
+    EXPECT_EQ(Card(kCard).player_captain_skill, -1);
+    EXPECT_EQ(net->new_skill_id, -1);
+
+    CPopupPlayerInfo* popup = OpenSquad(kCard, true);
+    ASSERT_TRUE(d->tap("Category2"));
+    EXPECT_EQ(popup->GetLabel(P::LABEL_EMPTY_1)->string(), "Locked");
+    EXPECT_TRUE(popup->GetLabel(P::LABEL_EMPTY_1)->isVisible());
+    EXPECT_EQ(popup->GetLHSprite("pi_skillicon0")->frame(), 29);
+    EXPECT_TRUE(popup->GetLabel(P::LABEL_UNLOCK_10)->isVisible());
+    EXPECT_EQ(popup->GetLabel(P::LABEL_UNLOCK_10)->string(), "Opens at +10");
+    EXPECT_FALSE(popup->GetLabel(P::LABEL_UNLOCK_6)->isVisible());
+    EXPECT_FALSE(popup->GetLHSprite("LevelupBtn1")->isVisible());
+    EXPECT_TRUE(popup->GetLHSprite("LevelupBtn1")->isTouchDisabled());
+    EXPECT_FALSE(popup->GetLabel(P::LABEL_SKILL_TITLE_1)->isVisible());
+}
+
 TEST_F(ScriptedServerTest, TeamWorkBlockRequestAndReply) {
     server->expect(1844).body("").reply(1845, 0);
     CTopUI* bar = CTopUI::m_Inst;

@@ -71,10 +71,9 @@ TEST_F(TopBarTest, FirstAttachFillsTheBarFromTheClubAtItsPlaces) {
     // Level 10 starts at 8100 experience, level 11 at 10000: 400 of 1900 fill 52 points.
     EXPECT_NEAR(bar->m_pLevelGuage->contentSize().width, 400.0f / 1900.0f * 52.0f, 1e-3);
 
-    // Power: the starters' average power scaled by team work 100.
-    int sum = 0;
-    for (int i = 0; i < 11; ++i) sum += Club()->my_team.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
-    EXPECT_EQ(bar->m_pPower->string(), std::to_string(sum / 11));
+    // Power: the starters' average power at team work 100. Card i has every stat 60 + i and strengthen level i
+    // (+i): 60 + 2i, 770 in all, / 11 = 70.
+    EXPECT_EQ(bar->m_pPower->string(), "70");
     EXPECT_EQ(bar->m_pTeamwork->string(), "100");
     EXPECT_NE(Screenshot("top_bar"), "");
 }

@@ -12,7 +12,7 @@ namespace otherclubwire {
 using gameserver::Bytes;
 
 // One starter: card, condition, spot, levels, skills, serial, position, class, captain skill.
-inline Bytes Starter(int32_t cardId, int32_t seq, int32_t xy) {
+inline Bytes Starter(int32_t cardId, int32_t seq, int32_t xy, int32_t captainSkill = 250) {
     return Bytes()
         .s32(cardId)
         .s32(3)
@@ -24,7 +24,7 @@ inline Bytes Starter(int32_t cardId, int32_t seq, int32_t xy) {
         .s32(2)
         .s32(2)
         .u8(1)
-        .s32(250)
+        .s32(captainSkill)
         .s32(3)
         .s32(1)
         .s32(2);

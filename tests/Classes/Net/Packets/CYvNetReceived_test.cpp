@@ -4,6 +4,11 @@
 // roads that use them (a bought market card into the squad, an opponent's starters into the opponent club).
 #include "PacketBodyStage.h"
 
+#include <string>
+#include <vector>
+
+#include "MC_net.h"
+
 namespace {
 
 class ServerValues : public PacketBodyStage {};
@@ -105,6 +110,48 @@ TEST_F(ServerValues, ABoughtMarketCardKeepsItsStrengthenPointsAndSaleCountInTheS
     EXPECT_EQ(card.player_re_point, 4321) << "the strengthen points the card was sold with";
     EXPECT_EQ(card.limit_sale_player_cnt, 6) << "the sales left to the card";
     EXPECT_EQ(card.player_first_skill_lv, 1) << "the catalogue's level";
+}
+
+TEST_F(ServerValues, EachReplyTracesTheGradeAndTheSaleCountUnderItsOwnLabels) {
+    // The bytes after the strengthen level are the grade and the sale count in every reply; the free draw and the
+    // pack opening trace the grade as "player_re_point", the latent card change the sale count as
+    // "player_sale_limit", every other reply as the fields are named.
+    struct Case {
+        const char* name;
+        uint16_t reply;
+        Bytes before;  // the reply's fields before the card record
+        const char* gradeLabel;
+        const char* saleLabel;
+    };
+    const Case cases[] = {
+        {"pack opening", 1797, Bytes(), "player_re_point", "limit_sale_player_cnt"},
+        {"pack opening, several", 1835, Bytes().s32(1), "player_re_point", "limit_sale_player_cnt"},
+        {"free draw", API_JQ_SC_USE_FREE_LOT, Bytes(), "player_re_point", "limit_sale_player_cnt"},
+        {"latent card change", API_JQ_SC_LATENT_CARD_CHANGE, Bytes().s8(1), "player_card_class", "player_sale_limit"},
+        {"chance card prize", API_JQ_SC_GET_CHANCE_CARD_ITEM,
+         Bytes().s32(1).s32(2).s32(3).s32(4).s32(5).s32(6).s32(7).s32(8).u8(1), "player_card_class",
+         "limit_sale_player_cnt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        MC_knlSetListener(
+            [](const char* line, void* out) { static_cast<std::vector<std::string>*>(out)->push_back(line); }, &lines);
+        Bytes body = c.before;
+        PutReceivedCard(body, 9001, 100101, 5001, 0, 4);
+        body.u8(0).u8(0);
+        const bool parsed = Reply(c.reply, body.str());
+        MC_knlSetListener(nullptr, nullptr);
+        ASSERT_TRUE(parsed);
+        // The line after the strengthen level's names the grade (4), the next one the sale count (1).
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].find("] player_re_level __ 5") == std::string::npos) ++at;
+        ASSERT_LT(at + 2, lines.size());
+        const std::string number = lines[at].substr(0, lines[at].find(']'));
+        const int field = std::stoi(number.substr(1));
+        EXPECT_EQ(lines[at + 1], "[" + std::to_string(field + 1) + "] " + c.gradeLabel + " __ 4\r\n");
+        EXPECT_EQ(lines[at + 2], "[" + std::to_string(field + 2) + "] " + c.saleLabel + " __ 1\r\n");
+    }
 }
 
 }  // namespace

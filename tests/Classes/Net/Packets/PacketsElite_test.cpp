@@ -100,15 +100,13 @@ TEST_F(ElitePackets, EntryBodyFromTheEliteCopy) {
     EXPECT_EQ(field(1), t.line_count[3]);
     EXPECT_EQ(field(2), t.line_count[1] + t.line_count[2]);
     EXPECT_EQ(field(3), t.line_count[0]);
-    int sum = 0;
-    int best = 0;
-    for (int i = 0; i < 11; ++i) {
-        sum += t.GetPlayerPower(i, STAT_TYPE_POSITION, -1);
-        best = std::max(best, t.GetPlayerPower(i, STAT_TYPE_TEAMWORK, -1));
-    }
-    EXPECT_EQ(field(8), sum / 11 * (100 - (100 - t.team_work) / 2) / 100);
-    EXPECT_EQ(field(12), t.GetPlayerPower(0, STAT_TYPE_TEAMWORK, -1));
-    EXPECT_EQ(field(13), best);
+    // The powers worked by hand from the catalogue's four cards (stats 59/46/60/64 a keeper, 57/58/65/58,
+    // 65/69/60/68 and 66/63/64/69 defenders) at level 0, condition 100 %, no boost or item, teamwork 100: in their
+    // own line 57, 59, 65, 65; out of it (x 75 / 100) 42, 44, 48, 48. Indexes 0 to 3 stand in their lines, 4 to 10
+    // out of them: 57 + 59 + 65 + 65 + 42 + 44 + 48 + 48 + 42 + 44 + 48 = 562, / 11 = 51.
+    EXPECT_EQ(field(8), 51);
+    EXPECT_EQ(field(12), 57);  // the goalkeeper
+    EXPECT_EQ(field(13), 65);  // the best of the eleven
     EXPECT_EQ(field(14), t.squad[0].player_id);
     EXPECT_EQ(field(15), 0);
     EXPECT_EQ(field(16), t.squad[1].player_id);

@@ -30,12 +30,12 @@ protected:
     }
     tagPlayerInfo& Card(int i) { return team().squad[static_cast<std::size_t>(i)]; }
 
-    // Reply 1041 (older) or 1063 (newer) with a strengthen level.
-    static Bytes Strengthen(bool older, uint8_t success, int level, uint8_t potential) {
+    // Reply 1041 (older) or 1063 (newer) with a strengthen level; the older form carries the captain skill.
+    static Bytes Strengthen(bool older, uint8_t success, int level, uint8_t potential, int32_t captain = 250) {
         Bytes b;
         b.u8(success).s32(17).u16(static_cast<uint16_t>(level)).s32(0x10021).s32(22).u8(potential).s32(777).s32(55);
         b.u8(1);
-        if (older) b.u8(1).s32(250);
+        if (older) b.u8(1).s32(captain);
         return b;
     }
 };
@@ -155,11 +155,18 @@ TEST_F(GrowthPackets, StrengthenLevelsAndSkills) {
         bool older;
         int level;
         int32_t wantSkill;
+        int32_t captainWire = 250;
+        int wantCaptain = 250;  // the card's captain skill after the reply (the newer form leaves -1)
     };
     const Row rows[] = {
-        {"level 6: first skill", true, 6, 0x21},  {"level 7: none", true, 7, -1},
-        {"level 9: second skill", false, 9, 22},  {"level 10, older: captain skill", true, 10, 250},
-        {"level 10, newer: none", false, 10, -1}, {"level 0x106 keeps the low byte", true, 0x106, 0x21},
+        {"level 6: first skill", true, 6, 0x21},
+        {"level 7: none", true, 7, -1},
+        {"level 9: second skill", false, 9, 22, 250, -1},
+        {"level 10, older: captain skill", true, 10, 250},
+        {"level 10, newer: none", false, 10, -1, 250, -1},
+        {"level 0x106 keeps the low byte", true, 0x106, 0x21},
+        {"level 10, older, captain 0: none", true, 10, -1, 0, -1},
+        {"level 7, older, captain 0: none", true, 7, -1, 0, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -167,9 +174,11 @@ TEST_F(GrowthPackets, StrengthenLevelsAndSkills) {
         ThreeCards();
         S().strengthen_player_seq = 11;
         const uint16_t request = row.older ? API_JQ_CS_UPDATE_STRENGTH_PLAYER : API_JQ_CS_UPDATE_STRENGTH_PLAYER_V2;
-        server->expect(request).reply(static_cast<uint16_t>(request + 1), 0, Strengthen(row.older, 0, row.level, 2));
+        server->expect(request).reply(static_cast<uint16_t>(request + 1), 0,
+                                      Strengthen(row.older, 0, row.level, 2, row.captainWire));
         net->Send(request);
         EXPECT_EQ(S().new_skill_id, row.wantSkill);
+        EXPECT_EQ(Card(0).player_captain_skill, row.wantCaptain);
         EXPECT_EQ(S().latent_changed, 0) << "the potential did not change";
     }
 

@@ -1,5 +1,7 @@
 // Another user's club: the header and starters into the opponent club, and the opponent squad built from the
 // catalogue in a kit colour of its own.
+#include <algorithm>
+
 #include "CModelHostRole.h"
 #include "OtherClubReplies.h"
 #include "PacketsLinks.h"
@@ -10,11 +12,14 @@ namespace {
 
 class OtherClub : public PacketBodyStage {};
 
-std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1) {
+// Starter `captainAt` carries `captain` as its captain skill, the others 250.
+std::string OtherBody(int32_t teamWork, int32_t grade, int32_t missingAt = -1, int captainAt = -1,
+                      int32_t captain = 250) {
     Bytes b = otherclubwire::Header(31, 0x107, "Rivals", grade, teamWork);
     const int32_t cards[] = {100101, 100102, 100103, 100104};
     for (int i = 0; i < 11; ++i)
-        b.raw(otherclubwire::Starter(i == missingAt ? 999999 : cards[i % 4], 1000 + i, i == 0 ? 0 : 100 * i + 5));
+        b.raw(otherclubwire::Starter(i == missingAt ? 999999 : cards[i % 4], 1000 + i, i == 0 ? 0 : 100 * i + 5,
+                                     i == captainAt ? captain : 250));
     b.u8(3).s32(2);
     return b.str();
 }
@@ -61,6 +66,28 @@ TEST_F(OtherClub, TeamworkIsTheLowByteClamped) {
     for (const auto& [wire, held] : cases) {
         ASSERT_TRUE(Reply(1551, OtherBody(wire, 3)));
         EXPECT_EQ(club->opp_team.team_work, held) << wire;
+    }
+}
+
+TEST_F(OtherClub, CaptainSkillZeroOnTheWireIsNone) {
+    // A starter's captain skill of 0 means it has none (-1), in the received list and in the opponent squad.
+    const std::pair<int32_t, int> cases[] = {{250, 250}, {0, -1}, {240, 240}};
+    for (const auto& [wire, held] : cases) {
+        SCOPED_TRACE(wire);
+        ASSERT_TRUE(Reply(1551, OtherBody(80, 1, -1, 1, wire)));
+        const std::vector<tagPlayerInfo>& list = CYvNet::getInstance()->recv_player_list;
+        ASSERT_EQ(list.size(), 11u);
+        EXPECT_EQ(list[1].player_captain_skill, held);
+        EXPECT_EQ(list[2].player_captain_skill, 250);
+        ScriptedRand rand({0}, 0);
+        SetRandSource(&rand);
+        net->MakeOppClubInfoFromRecvPlayerList();
+        SetRandSource(nullptr);
+        const std::vector<tagPlayerInfo>& squad = club->opp_team.squad;
+        const auto it =
+            std::find_if(squad.begin(), squad.end(), [](const tagPlayerInfo& c) { return c.player_seq == 1001u; });
+        ASSERT_NE(it, squad.end());
+        EXPECT_EQ(it->player_captain_skill, held);
     }
 }
 
