@@ -14,7 +14,11 @@
 // A button that takes touches is a fault when an opaque piece of another screen, popup or widget, not one of its
 // own pieces nor lying inside it, meets part of it where both are seen ("blocked"): painted over it, or painted
 // under it but taking the touch there first and keeping it (a card that swallows the touches on it before the
-// button drawn over it). A button painted over a piece that takes no touch is seen and touched whole where they
+// button drawn over it); and when an opaque piece of any screen or popup, its own too, drawn over it hides more
+// than a quarter of what is seen of it, unless the piece is its caption, icon or badge (a caption or icon has its
+// middle on the button and is smaller than it, as a tab's word laid over its tab beside it in the layout; a badge
+// at its corner hides less): a bar wholly over it, a block over a row of tabs, a layer the size of the screen. A
+// button painted over a piece that takes no touch is seen and touched whole where they
 // meet (a popup's button on its window over a list row running out past the window). A button takes touches where a
 // touch can reach it through the engine's targeted walk, read from the touch router: the handlers of the drawn
 // trees in the router's order (lower priority first, the later registered first at equal priority), each claiming
