@@ -19,8 +19,10 @@ With --code, the sources under that folder are read for the pictures the screens
 ("LevelSprite::create("name"", "newSprite("name""): they count as pictures drawn, under the same rules.
 Faults: a caption picture without a row, a picture of FRAME_WORDS without a row for each of its frames, a row that names no picture of the layouts, a table row that is not
 "name<TAB>words<TAB>#RRGGBB[<TAB>panel]", a line of the code-made list that is not "name<TAB>animation<TAB>where".
-Usage: check_captions.py LAYOUT_DIR TABLE [--code-made FILE] [--code DIR] [--expect FILE] [--list]; exits 1 with
-one line per fault. --list prints instead every picture the layouts and the code draw (the sample has none of
+With --waiting, the captions that file lists ("pattern<TAB>what it is") are not failed for want of a row, and a
+line of it that takes in no such caption is a fault.
+Usage: check_captions.py LAYOUT_DIR TABLE [--code-made FILE] [--code DIR] [--waiting FILE] [--expect FILE] [--list];
+exits 1 with one line per fault. --list prints instead every picture the layouts and the code draw (the sample has none of
 them: each is drawn by its stand-in), a line each: the name, where it is drawn, "words" when the table gives it
 words or "no words", and why it is taken for a caption when it is one ("name", "place", "text").
 With --expect, it passes when the faults are exactly the lines of FILE (the check's own test over a fixture folder).
@@ -136,41 +138,6 @@ WORDLESS = {
     "cs_pop_chinfo_cool": "the cool-time mark of a character panel",
 }
 
-# Captions found by their role that the table has no row for yet, each with what it is: listed, not failed, until
-# their words are written.
-NO_ROW_YET = {
-    "cl_btn_txt": "the challenge reward popup: the get button's word",
-    "tm_autopoisition_txt": "the squad views: the auto-position button's word",
-    "TR_RATE": "the strengthening: the success rate's picture",
-    "TR_RATE_TEXT": "the strengthening: the name of the success rate",
-    "TR_PLAYER_RATE": "the strengthening: the player's success rate's picture",
-    "MP_Buy*Title": "the market popup: the names of the count and the price",
-    "MP_Get*Title": "the market popup: the names of the sale price, the fee and what the seller gets",
-    "Title@MP_Title": "the market popup: its title by mode",
-    "ts_msg_03": "the market: the text of an empty list",
-    "StartTRTxt[0-9]": "a training's start button: its words by frame",
-    "ts_pricetitle_0[1-4]": "the market's search: the names of the price boxes",
-    "BoostMSG[01]": "the entrance: the boost messages (frame 1 with the boost on)",
-    "RankTitle": "the entrance's opponent search: its title",
-    "SearchingMsg": "the entrance's opponent search: the searching message",
-    "RankFriendTitle": "the rank: the friends' ranking title",
-    "rp_ranktitle_sub": "the rank popup: its subtitle",
-    "rm_poptitle": "the legend-match popup: its title",
-    "rs_matchtitle": "the result: the friend match's title",
-    "rs_ranktitle": "the result: the rank league's title",
-    "CardOpenTitle": "the result: the card-opening title",
-    "ChangeTitle": "the result: the substitution title",
-    "TotalGPTitle": "the result: the name of the GP total",
-    "TrophyTitle": "the result: the name of the trophies",
-    "SubTitle@LG_SubTitle": "the club creation: the subtitle",
-    "Title_Skill": "the game information popup: the skill title",
-    "Title[0-9]*@CO_Title": "the card opening: its titles",
-    "Msg1@TS_Msg": "the strengthening: the message of the result",
-    "TR_MSG_POWER": "the strengthening: the power message",
-    "eventpop_msg": "the event popup: its message",
-    "st_helpmsg_0[1-6]": "the settings' help: its topics",
-}
-
 # A sprite that stands for a button: a picture with a pressed frame, not over a quarter of the screen (a card or
 # a backdrop with two frames is no button).
 BUTTON_AREA = 569 * 853 / 4
@@ -208,6 +175,7 @@ ROW = re.compile(r"^([^\t@/#]+)(?:@([^\t/#]+))?(?:#([0-9]+))?\t([^\t]+)\t#[0-9A-
 
 
 CODE_MADE_LINE = re.compile(r"^([^\t@/]+)\t([^\t/]+)\t([^\t]+)$")
+WAITING_LINE = re.compile(r"^([^\t]+)\t([^\t]+)$")
 
 
 def is_caption(name):
@@ -323,9 +291,25 @@ def role_of(name, anim, placed_use):
     return None
 
 
-def survey(folder, table, code_made=None, code=None):
+def waiting_list(path, faults):
+    """{pattern: what it is} of the list of captions waiting for their words; a bad line is a fault."""
+    waiting = {}
+    if not path:
+        return waiting
+    for number, line in table_lines(path):
+        m = WAITING_LINE.match(line)
+        if not m:
+            faults.append(f"{os.path.basename(path)}:{number}: not a line: {line}")
+            continue
+        waiting[m.group(1)] = m.group(2)
+    return waiting
+
+
+def survey(folder, table, code_made=None, code=None, waiting_path=None):
     """The faults, and the listing of every picture drawn: (name, where, "words"/"no words", role)."""
     faults = []
+    waiting = waiting_list(waiting_path, faults)
+    waited = set()
     rows = set()
     frames = set()
     for number, line in table_lines(table):
@@ -345,23 +329,30 @@ def survey(folder, table, code_made=None, code=None):
         words = (anim and (name, anim) in rows) or (name, "") in rows
         role = role_of(name, anim, (name, anim, layout) in placed)
         listing.append((name + (f"@{anim}" if anim else ""), layout, "words" if words else "no words", role or ""))
-        if role and not words and not matches(NO_ROW_YET, name, anim):
+        wait = matches(waiting, name, anim)
+        if role and not words and wait:
+            waited.add(next(k for k in waiting if matches({k: 1}, name, anim)))
+        if role and not words and not wait:
             faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") + ": no caption row" +
                           ("" if role == "name" else f" (a caption by its {role})"))
     for name, anim, layout in sorted(u for u in uses if frame_words(u[0], u[1])):
         for frame in frame_words(name, anim)[0]:
-            if (name, anim, frame) not in frames and (name, "", frame) not in frames and \
-                    not matches(NO_ROW_YET, name, anim):
+            if (name, anim, frame) not in frames and (name, "", frame) not in frames:
+                if matches(waiting, name, anim):
+                    waited.add(next(k for k in waiting if matches({k: 1}, name, anim)))
+                    continue
                 faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") +
                               f": no caption row for frame {frame}")
     for name, anim in sorted(rows - used):
         faults.append(f"{os.path.basename(table)}: {name}" + (f"@{anim}" if anim else "") +
                       ": names no picture of the layouts")
+    for key in sorted(set(waiting) - waited):
+        faults.append(f"{os.path.basename(waiting_path)}: {key}: waits for no caption without a row")
     return faults, listing
 
 
-def faults_of(folder, table, code_made=None, code=None):
-    return survey(folder, table, code_made, code)[0]
+def faults_of(folder, table, code_made=None, code=None, waiting_path=None):
+    return survey(folder, table, code_made, code, waiting_path)[0]
 
 
 def main(argv):
@@ -369,10 +360,11 @@ def main(argv):
     argv = [a for a in argv if a != "--list"]
     options = dict(zip(argv[3::2], argv[4::2]))
     if len(argv) < 3 or len(argv) % 2 == 0 or len(options) != (len(argv) - 3) // 2 or \
-            not set(options) <= {"--code-made", "--code", "--expect"}:
+            not set(options) <= {"--code-made", "--code", "--waiting", "--expect"}:
         print(__doc__, file=sys.stderr)
         return 2
-    faults, pictures = survey(argv[1], argv[2], options.get("--code-made"), options.get("--code"))
+    faults, pictures = survey(argv[1], argv[2], options.get("--code-made"), options.get("--code"),
+                              options.get("--waiting"))
     if listing:
         for line in pictures:
             print("\t".join(line).rstrip("\t"))
