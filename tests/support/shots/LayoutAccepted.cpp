@@ -133,8 +133,8 @@ constexpr const char* kUnderPopupWindow =
     "touch-swallowing piece on them: the engine still hands them a touch there, and whether the screen ignores it "
     "while the popup is open is the screen's own touch lock, which the check does not see";
 constexpr const char* kItemStartCaption =
-    "the item scene's start button is a 30 by 30 picture at the foot of the screen, and its caption picture, wider "
-    "than it, is centred on it and reaches past it on both sides as the layout sizes them";
+    "the item scene's (and the card opening's) start button is a 30 by 30 picture at the foot of the screen, and its "
+    "caption picture, wider than it, is centred on it and reaches past it on both sides as the layout sizes them";
 constexpr const char* kGradeLabel =
     "a grade's label picture stands beside its tick box (box at x 120, label at x 150 and so on, as the search "
     "form places them) and reaches over the box's right part";
@@ -215,7 +215,7 @@ const AcceptedFault kAcceptedFaults[] = {
      "the main notice's picture is built at z 10 over the notice's text, both on the popup's middle"},
     {"shop", "contract_list", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"toto", "ticket_shop_popup", "covered", "X1", "Line1", kRestLine},
+    {"toto", "ticket_shop_popup", "covered", "X[0-9]*", "Line1", kRestLine},
     {"leagues", "*", "hidden", "tm_teampanel_*", "tm_gradebtn_click01",
      "the own club's mark is laid on its panel (scaled 0.65 by 0.3 at the panel's place), a frame a little wider than "
      "the panel"},
@@ -490,6 +490,8 @@ const AcceptedFault kAcceptedFaults[] = {
     // what the game peer's data shows.
     {"host", "*CEliteWorldcupScene", "spill", "* [0-9]*", "", kEliteGroupName},
     {"host", "*CEliteWorldcupScene", "spill", "Northgate", "", kEliteGroupName},
+    {"host", "*CCardOpenScene", "blocked", "StartButton", "iv_cardopen_btntxt", kItemStartCaption},
+    {"host", "*CPopupNoticeTopUI", "blocked", "Emblem", "Strip", kNoticeStrip},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 
