@@ -11,9 +11,20 @@ marked "panel" gives the word of a button or tab whose own picture carries it (a
 Pictures the screens build in code from a sheet animation that the layout files do not list (a mailbox row's
 button caption, the settings' on and off captions) are named in a list of their own, one a line:
 "name<TAB>animation<TAB>where it is made"; they count as pictures the layouts use.
+Pictures are also found captions by their role, whatever their names: a picture laid at a button's place (a
+sibling of a sprite that has a pressed frame, drawn above it, lying within it and smaller: a button's word or icon)
+needs a row unless it is one of the pictures without words listed below (a badge, a mark, an icon); and the
+pictures the screens show as words wherever they stand (titles, value names, messages) are listed by name.
+With --code, the sources under that folder are read for the pictures the screens make by name in code
+("LevelSprite::create("name"", "newSprite("name""): they count as pictures drawn, under the same rules.
 Faults: a caption picture without a row, a picture of FRAME_WORDS without a row for each of its frames, a row that names no picture of the layouts, a table row that is not
 "name<TAB>words<TAB>#RRGGBB[<TAB>panel]", a line of the code-made list that is not "name<TAB>animation<TAB>where".
-Usage: check_captions.py LAYOUT_DIR TABLE [--code-made FILE] [--expect FILE]; exits 1 with one line per fault.
+With --waiting, the captions that file lists ("pattern<TAB>what it is") are not failed for want of a row, and a
+line of it that takes in no such caption is a fault.
+Usage: check_captions.py LAYOUT_DIR TABLE [--code-made FILE] [--code DIR] [--waiting FILE] [--expect FILE] [--list];
+exits 1 with one line per fault. --list prints instead every picture the layouts and the code draw (the sample has none of
+them: each is drawn by its stand-in), a line each: the name, where it is drawn, "words" when the table gives it
+words or "no words", and why it is taken for a caption when it is one ("name", "place", "text").
 With --expect, it passes when the faults are exactly the lines of FILE (the check's own test over a fixture folder).
 """
 
@@ -51,6 +62,96 @@ NOT_CAPTION_PATTERNS = {
     "TxtShadow[0-9]*": "the shadows laid under the friend match popup's labels",
 }
 
+# Pictures the screens show as words wherever they stand, whatever their names: titles of a panel or a popup, the
+# names of the values beside them, messages.
+TEXT_PICTURES = {
+    "MP_BuyCountTitle": "the market popup: the name of the count",
+    "MP_BuyPriceTitle": "the market popup: the name of the price",
+    "MP_GetFeeTitle": "the market popup: the name of the fee",
+    "MP_GetNetTitle": "the market popup: the name of what the seller gets",
+    "MP_GetSaleTitle": "the market popup: the name of the sale price",
+    "ts_msg_03": "the market: the text of an empty list",
+    "ts_pricetitle_0[1-4]": "the market's search: the names of the price boxes",
+    "TR_RATE": "the strengthening: the success rate's picture",
+    "TR_RATE_TEXT": "the strengthening: the name of the success rate",
+    "TR_PLAYER_RATE": "the strengthening: the player's success rate's picture",
+    "TR_MSG_POWER": "the strengthening: the power message",
+    "Msg1@TS_Msg": "the strengthening: the message of the result",
+    "RankTitle": "the entrance's opponent search: its title",
+    "SearchingMsg": "the entrance's opponent search: the searching message",
+    "BoostMSG[01]": "the entrance: the boost messages",
+    "RankFriendTitle": "the rank: the friends' ranking title",
+    "rp_ranktitle_sub": "the rank popup: its subtitle",
+    "rm_poptitle": "the legend-match popup: its title",
+    "rs_matchtitle": "the result: the match's title",
+    "rs_ranktitle": "the result: the rank's title",
+    "CardOpenTitle": "the result: the card-opening title",
+    "ChangeTitle": "the result: the change title",
+    "TotalGPTitle": "the result: the name of the GP total",
+    "TrophyTitle": "the result: the name of the trophies",
+    "SubTitle@LG_SubTitle": "the club creation: the subtitle",
+    "Title_Skill": "the game information popup: the skill title",
+    "Title[0-9]*@CO_Title": "the card opening: its titles",
+    "Title@MP_Title": "the market popup: its title (buy, collect, register)",
+    "eventpop_msg": "the event popup: its message",
+    "st_helpmsg_0[1-6]": "the settings' help: its messages",
+}
+
+# Pictures at a button's place that have no words of their own: badges, marks and icons on a button or a row.
+WORDLESS = {
+    "*New": "the new-mark badge of a home button",
+    "Star[0-9]": "a star of a player row's grade",
+    "Item_[0-9]": "the gift icon of an attendance day",
+    "at_popup_stampmark_[0-9]": "the stamp of an attendance day",
+    "Emblem": "a club's emblem on its row",
+    "RankEmblem": "a club's rank emblem on its row",
+    "VIPEmblem": "a club's VIP emblem on its row",
+    "BallState": "the gift ball's state on a friend's row",
+    "Info": "the information icon on a friend's row",
+    "DeleteBtn": "the delete button on a friend's row",
+    "Band": "the captain band on the own club's row",
+    "MoveArrow": "the arrow on the own club's row",
+    "MsgPanel": "the comment panel on the own club's row",
+    "Body": "the attendance popup's window over its backdrop",
+    "Ribbon": "the attendance popup's ribbon over its backdrop",
+    "ItemIcon": "the attendance popup's gift icon over its backdrop",
+    "Grade": "the grade badge of a card or a player row",
+    "Captain": "the captain mark of a player row",
+    "Check": "the tick of the don't-show-again box",
+    "CheckBox": "the tick box of a list row",
+    "Condition": "the condition arrow of a player row",
+    "Diamond": "the diamond icon of a price button",
+    "EntryIcon": "the squad-entry mark of a player row",
+    "Position": "the position badge of a player row",
+    "Potential": "the potential mark of a player row",
+    "STPanel": "the strength panel of a player row",
+    "Skill": "the skill icon of a player row",
+    "StrengthPanel": "the strength panel of a player row",
+    "Wrong": "the wrong-position mark of a player row",
+    "Year": "the year badge of a player row",
+    "JQ": "the stamina icon of a training button",
+    "MainCheck": "the tick of the main-manager button",
+    "MyRank": "the own rank's mark on the rank list",
+    "RmEmpty": "the empty mark of a rank panel",
+    "Rm_Panel_Rank0": "the rank number's picture on a rank panel",
+    "chat_send_btn_1": "the send icon of the chat's send button",
+    "cs_pop_chinfo_cool": "the cool-time mark of a character panel",
+}
+
+# A sprite that stands for a button: a picture with a pressed frame, not over a quarter of the screen (a card or
+# a backdrop with two frames is no button).
+BUTTON_AREA = 569 * 853 / 4
+
+
+def matches(table, name, anim=""):
+    """The reason of the first key of `table` ("name", "name@animation", shell patterns) that takes in the use."""
+    for key, reason in table.items():
+        key_name, _, key_anim = key.partition("@")
+        if fnmatch.fnmatchcase(name, key_name) and (not key_anim or key_anim == anim):
+            return reason
+    return None
+
+
 # Caption pictures whose frames mean different words: each such frame needs a row of its own ("name#frame" or
 # "name@animation#frame"), or one picture would read the same word for all of them.
 # A key is the picture's name, or its name and animation ("QText@MP_QText") where only that use has such frames.
@@ -62,16 +163,22 @@ FRAME_WORDS = {
     "Title@MP_Title": ((0, 1, 2), "the market popup's title: buy, collect, register"),
     "ts_msg_03@Market_EmptyTxt": ((0, 1, 2, 3),
                                   "the market's empty-list text: offers, offers of a card, reserves, own sales"),
+    "StartTRTxt[0-9]": ((0, 1, 2, 3), "a training's start button: frames 0 and 1 start, 2 and 3 cancel (running)"),
 }
 
 
 def frame_words(name, anim):
-    return FRAME_WORDS.get(f"{name}@{anim}") or FRAME_WORDS.get(name)
+    for key, value in FRAME_WORDS.items():
+        key_name, _, key_anim = key.partition("@")
+        if fnmatch.fnmatchcase(name, key_name) and (not key_anim or key_anim == anim):
+            return value
+    return None
 
 ROW = re.compile(r"^([^\t@/#]+)(?:@([^\t/#]+))?(?:#([0-9]+))?\t([^\t]+)\t#[0-9A-Fa-f]{6}(\tpanel)?$")
 
 
 CODE_MADE_LINE = re.compile(r"^([^\t@/]+)\t([^\t/]+)\t([^\t]+)$")
+WAITING_LINE = re.compile(r"^([^\t]+)\t([^\t]+)$")
 
 
 def is_caption(name):
@@ -103,25 +210,29 @@ def code_made_uses(path, faults):
     return uses
 
 
-def picture_uses(folder):
+def picture_uses(folder, placed=None):
     """(name, animation, layout file) of every picture the layouts use; the animation is "" for a sheet sprite or a
-    picture file."""
+    picture file. The uses laid at a button's place are added to `placed`."""
     uses = set()
 
-    def objects(items, layout):
+    def objects(items, layout, frames):
         for o in items:
             if not isinstance(o, dict):
                 continue
             name = o.get("name", "")
             if name:
                 uses.add((name, o.get("anim", ""), layout))
-            objects(o.get("objects", []), layout)
+            objects(o.get("objects", []), layout, frames)
+        if placed is not None:
+            placed.update(at_button_place(items, layout, frames))
 
     for layout in sorted(n for n in os.listdir(folder) if n.endswith(".json")):
         with open(os.path.join(folder, layout), encoding="utf-8") as f:
             root = json.load(f)
+        frames = {anim: a.get("frames", 1) for sheet in root.get("sheets", {}).values()
+                  for anim, a in sheet.get("anims", {}).items()}
         for level in root.get("levels", {}).values():
-            objects(level.get("objects", []), layout)
+            objects(level.get("objects", []), layout, frames)
         for sheet in root.get("sheets", {}).values():
             for name in sheet.get("sprites", {}):
                 uses.add((name, "", layout))
@@ -130,8 +241,78 @@ def picture_uses(folder):
     return uses
 
 
-def faults_of(folder, table, code_made=None):
+def at_button_place(items, layout, frames):
+    """The uses among `items` (one list of a level) laid at a button's place: drawn above a sibling sprite that has
+    a pressed frame and is no bigger than a quarter of the screen, lying within it and smaller than it."""
+    drawn = [(o.get("z", 0), i, o) for i, o in enumerate(items) if isinstance(o, dict) and o.get("name") and
+             o.get("kind") not in ("layer", "batch") and "pos" in o and "size" in o]
+    out = set()
+    for z, i, o in drawn:
+        (x, y), (w, h) = o["pos"], o["size"]
+        for bz, bi, b in drawn:
+            (bx, by), (bw, bh) = b["pos"], b["size"]
+            if b is o or b.get("parent") != o.get("parent") or frames.get(b.get("anim"), 1) < 2:
+                continue
+            if bw * bh > BUTTON_AREA or (bz, bi) >= (z, i) or w > bw or h > bh or w * h >= bw * bh:
+                continue
+            if abs(x - bx) <= bw / 2 and abs(y - by) <= bh / 2:
+                out.add((o["name"], o.get("anim", ""), layout))
+                break
+    return out
+
+
+# A picture the code makes by its name: LevelSprite::create("name", ...) or a loader's newSprite("name", ...).
+CODE_PICTURE = re.compile(r'(?:LevelSprite::create|newSprite)\(\s*"([A-Za-z0-9_]+)"')
+
+
+def code_uses(folder):
+    """(name, "", "code: file") of every picture the sources under `folder` make by name."""
+    uses = set()
+    if not folder:
+        return uses
+    for top, _, files in os.walk(folder):
+        for file in sorted(files):
+            if not file.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(top, file)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for name in CODE_PICTURE.findall(f.read()):
+                    uses.add((name, "", "code: " + os.path.relpath(path, folder)))
+    return uses
+
+
+def role_of(name, anim, placed_use):
+    """Why a picture is a caption ("name", "place", "text"), or None."""
+    if name in NOT_CAPTIONS or any(fnmatch.fnmatchcase(name, p) for p in NOT_CAPTION_PATTERNS):
+        return None
+    if is_caption(name):
+        return "name"
+    if matches(TEXT_PICTURES, name, anim):
+        return "text"
+    if placed_use and not matches(WORDLESS, name, anim):
+        return "place"
+    return None
+
+
+def waiting_list(path, faults):
+    """{pattern: what it is} of the list of captions waiting for their words; a bad line is a fault."""
+    waiting = {}
+    if not path:
+        return waiting
+    for number, line in table_lines(path):
+        m = WAITING_LINE.match(line)
+        if not m:
+            faults.append(f"{os.path.basename(path)}:{number}: not a line: {line}")
+            continue
+        waiting[m.group(1)] = m.group(2)
+    return waiting
+
+
+def survey(folder, table, code_made=None, code=None, waiting_path=None):
+    """The faults, and the listing of every picture drawn: (name, where, "words"/"no words", role)."""
     faults = []
+    waiting = waiting_list(waiting_path, faults)
+    waited = set()
     rows = set()
     frames = set()
     for number, line in table_lines(table):
@@ -142,30 +323,55 @@ def faults_of(folder, table, code_made=None):
         rows.add((m.group(1), m.group(2) or ""))
         if m.group(3) is not None:
             frames.add((m.group(1), m.group(2) or "", int(m.group(3))))
-    uses = picture_uses(folder) | code_made_uses(code_made, faults)
+    placed = set()
+    uses = picture_uses(folder, placed) | code_made_uses(code_made, faults) | code_uses(code)
     used = {(name, anim) for name, anim, _ in uses if (name, anim) in rows}
     used |= {(name, "") for name, _, _ in uses if (name, "") in rows}
-    for name, anim, layout in sorted(u for u in uses if is_caption(u[0])):
-        if not ((anim and (name, anim) in rows) or (name, "") in rows):
-            faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") + ": no caption row")
+    listing = []
+    for name, anim, layout in sorted(uses):
+        words = (anim and (name, anim) in rows) or (name, "") in rows
+        role = role_of(name, anim, (name, anim, layout) in placed)
+        listing.append((name + (f"@{anim}" if anim else ""), layout, "words" if words else "no words", role or ""))
+        wait = matches(waiting, name, anim)
+        if role and not words and wait:
+            waited.add(next(k for k in waiting if matches({k: 1}, name, anim)))
+        if role and not words and not wait:
+            faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") + ": no caption row" +
+                          ("" if role == "name" else f" (a caption by its {role})"))
     for name, anim, layout in sorted(u for u in uses if frame_words(u[0], u[1])):
         for frame in frame_words(name, anim)[0]:
             if (name, anim, frame) not in frames and (name, "", frame) not in frames:
+                if matches(waiting, name, anim):
+                    waited.add(next(k for k in waiting if matches({k: 1}, name, anim)))
+                    continue
                 faults.append(f"{layout}: {name}" + (f" ({anim})" if anim else "") +
                               f": no caption row for frame {frame}")
     for name, anim in sorted(rows - used):
         faults.append(f"{os.path.basename(table)}: {name}" + (f"@{anim}" if anim else "") +
                       ": names no picture of the layouts")
-    return faults
+    for key in sorted(set(waiting) - waited):
+        faults.append(f"{os.path.basename(waiting_path)}: {key}: waits for no caption without a row")
+    return faults, listing
+
+
+def faults_of(folder, table, code_made=None, code=None, waiting_path=None):
+    return survey(folder, table, code_made, code, waiting_path)[0]
 
 
 def main(argv):
+    listing = "--list" in argv
+    argv = [a for a in argv if a != "--list"]
     options = dict(zip(argv[3::2], argv[4::2]))
     if len(argv) < 3 or len(argv) % 2 == 0 or len(options) != (len(argv) - 3) // 2 or \
-            not set(options) <= {"--code-made", "--expect"}:
+            not set(options) <= {"--code-made", "--code", "--waiting", "--expect"}:
         print(__doc__, file=sys.stderr)
         return 2
-    faults = faults_of(argv[1], argv[2], options.get("--code-made"))
+    faults, pictures = survey(argv[1], argv[2], options.get("--code-made"), options.get("--code"),
+                              options.get("--waiting"))
+    if listing:
+        for line in pictures:
+            print("\t".join(line).rstrip("\t"))
+        return 0
     if "--expect" in options:
         with open(options["--expect"], encoding="utf-8") as f:
             expected = [l.rstrip("\n") for l in f if l.strip()]

@@ -116,6 +116,39 @@ constexpr const char* kEnterMidChange =
     "the picture means to show a strategy change halfway (1.85 s of 3.7): the pending marker grows on the new "
     "choice's row";
 
+constexpr const char* kEventIconUnderBar =
+    "home's event button home_event_icon stands at (475, 815), wholly under the top bar's back (y 757 to 853): it "
+    "is not seen and still takes the touches there";
+constexpr const char* kTrainingBlock =
+    "on the training page the hub's TopShadow and TopBlock (569 by 40, z 5, shown by the page) are drawn over the "
+    "hub tabs at y 710 to 760, which still take the touches there";
+constexpr const char* kChangeBack =
+    "the card change screen's Back button stands at (70, 800), wholly under the top bar's back (y 757 to 853): it "
+    "is not seen, and the back key is the way out";
+constexpr const char* kClubPopupClose =
+    "the club information popup's Close stands at (520, 800), wholly under the top bar's back (y 757 to 853), "
+    "which is drawn over the popup: it is not seen, and the back key closes the popup";
+constexpr const char* kUnderPopupWindow =
+    "the popup's window (or the picture it plays) is laid over the screen's buttons under it and lays no "
+    "touch-swallowing piece on them: the engine still hands them a touch there, and whether the screen ignores it "
+    "while the popup is open is the screen's own touch lock, which the check does not see";
+constexpr const char* kItemStartCaption =
+    "the item scene's (and the card opening's) start button is a 30 by 30 picture at the foot of the screen, and its "
+    "caption picture, wider than it, is centred on it and reaches past it on both sides as the layout sizes them";
+constexpr const char* kGradeLabel =
+    "a grade's label picture stands beside its tick box (box at x 120, label at x 150 and so on, as the search "
+    "form places them) and reaches over the box's right part";
+constexpr const char* kRankGiftWindow =
+    "the reward tables popup opens over the rank screen and lays no touch-swallowing piece on it: its back covers "
+    "the bottom buttons and the rank buttons, where a touch still reaches them, and the screen's popup flag, set "
+    "while the popup is open, makes them ignore it";
+constexpr const char* kRowUnderShadow =
+    "a list row scrolled part-way past the list's foot lies under the list's bottom shadow, as a list at rest "
+    "shows it";
+constexpr const char* kPlayerPanel =
+    "the match's player panel opens over the HUD card it belongs to: the card is under the panel while the panel "
+    "shows";
+
 const AcceptedFault kAcceptedFaults[] = {
     {"chat", "ticker_*", "edge", "*", "", "the ticker's line scrolls across the screen and leaves it at the left"},
     {"shop", "product_popup_single", "covered", "X10", "Line1", kRestLine},
@@ -185,8 +218,7 @@ const AcceptedFault kAcceptedFaults[] = {
      "the main notice's picture is built at z 10 over the notice's text, both on the popup's middle"},
     {"shop", "contract_list", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"toto", "ticket_shop_popup", "covered", "*", "Line1",
-     "the product popup's light line sweeps in over the card as the popup opens"},
+    {"toto", "ticket_shop_popup", "covered", "X[0-9]*", "Line1", kRestLine},
     {"leagues", "*", "hidden", "tm_teampanel_*", "tm_gradebtn_click01",
      "the own club's mark is laid on its panel (scaled 0.65 by 0.3 at the panel's place), a frame a little wider than "
      "the panel"},
@@ -410,10 +442,66 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
+    // Buttons under a piece of their own screen or of a bar, a panel or a popup drawn over them.
+    {"cards", "change_*", "blocked", "Back", "TopBack", kChangeBack},
+    {"friends", "info_popup", "blocked", "Close", "TopBack", kClubPopupClose},
+    {"leagues", "legend_other_club", "blocked", "Close", "TopBack", kClubPopupClose},
+    {"friends", "info_popup", "blocked", "*", "ti_pop_panel", kUnderPopupWindow},
+    {"cards", "picker_*", "blocked", "*", "PopBody", kLockedTopBar},
+    {"cards", "change_list", "blocked", "LeftSelect", "PopBody", kLockedTopBar},
+    {"cards", "change_result", "blocked", "LeftSelect", "pop_body_mid_2", kBuildPopup},
+    {"cards", "potential_*_popup", "blocked", "*Select", "pop_body_mid_2", kBuildPopup},
+    {"cards", "result_popup_*", "blocked", "TR_LeftSelect", "pop_body_mid_2", kBuildPopup},
+    {"cards", "strength_success_popup", "blocked", "TR_LeftSelect", "pop_body_mid_2", kBuildPopup},
+    {"cards", "condition_scene", "blocked", "StartButton", "pi_pop_btntxt01", kItemStartCaption},
+    {"cards", "position_scene", "blocked", "StartButton", "pi_pop_btntxt02", kItemStartCaption},
+    {"home", "chat_not_available", "blocked", "Emblem", "Strip", kNoticeStrip},
+    {"leagues", "episode_list_locked_toast", "blocked", "Emblem", "Strip", kNoticeStrip},
+    {"leagues", "legend_vote_after", "blocked", "Emblem", "Strip", kNoticeStrip},
+    {"market", "tab1_form", "blocked", "Emblem", "Strip", kNoticeStrip},
+    {"home", "*_panel", "blocked", "chat_minichat", "PanelBody", kHomePanel},
+    {"home", "month_vip_effect", "blocked", "OK", "vipicon_03_big.png", kUnderPopupWindow},
+    {"leagues", "legend_season_result", "blocked", "BallPlus", "Body", kSeasonResult},
+    {"market", "picker_*_open", "blocked", "Grade[0-3]", "GradeText[0-3]", kGradeLabel},
+    {"market", "tab1_*", "blocked", "Grade[0-3]", "GradeText[0-3]", kGradeLabel},
+    {"market", "picker_season_open", "blocked", "*", "pop_body_mid", kMarketPicker},
+    {"market", "popup_*", "blocked", "button[0-2]", "PopupBack", kPopupOverScreen},
+    {"market", "popup_register", "blocked", "SalePriceBox", "PopupBack", kPopupOverScreen},
+    {"market", "popup_register", "blocked", "Step1", "PopupBack", kPopupOverScreen},
+    {"matchflow", "rank_search*", "blocked", "*Arrow", "Background_Image0.png", kUnderPopupWindow},
+    {"matchflow", "item_panel_open", "blocked", "LeftArrow", "Body", kUnderPopupWindow},
+    {"rank", "reward_tab_*", "blocked", "*", "pop_back", kRankGiftWindow},
+    {"rank", "top_clubs_list", "blocked", "*", "pop_body", kRankWindow},
+    {"rank", "hall_of_fame_window", "blocked", "Button1", "rm_hof_back", kRankWindow},
+    {"rank", "ranking_window", "blocked", "Button1", "rm_window_back", kRankWindow},
+    {"shop", "contract_exchange_*", "blocked", "[01]", "PopupBack", kUnderPopupWindow},
+    {"shop", "tab1", "blocked", "Body12", "BotShadow", kRowUnderShadow},
+    {"toto", "ticket_shop_rows", "blocked", "Body8", "BotShadow", kRowUnderShadow},
+    {"squad", "own_players_preset_panel", "blocked", "*", "FPBack", kCardOnPanel},
+    {"squad", "management_preset_panel", "blocked", "CSButton", "FPBack", kCardOnPanel},
+    {"squad", "management_formation_list", "blocked", "CSButton", "FormationPanel", kCardOnPanel},
+    {"squad", "type[23]_panel_up", "blocked", "CardBody", "gp_playerpanel", kPlayerPanel},
+    {"squad", "release_popup_ten_cards", "blocked", "ListButton", "PopBody", kPopupOverScreen},
+    {"start", "title_*", "blocked", "*", "Back", kUnderPopupWindow},
+    {"start", "title_*", "blocked", "*", "Inspect*.png", kUnderPopupWindow},
+    {"start", "title_picker_open", "blocked", "*", "cs_pop_body", kUnderPopupWindow},
+    // Buttons wholly or mostly under a bar or a block of their own screen.
+    {"home", "attendance_*", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "chat_not_available", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "free_timer_*", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "*_panel", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "home_idle", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "month_popup_buy", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "month_tab_view*", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"home", "review_popup", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"tutorial", "real_end_mailbox", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
+    {"squad", "training_*", "blocked", "TabButton*", "TopShadow", kTrainingBlock},
     // The host's pictures (by their name without its number, or the name a road gives them before the scene) of
     // what the game peer's data shows.
     {"host", "*CEliteWorldcupScene", "spill", "* [0-9]*", "", kEliteGroupName},
     {"host", "*CEliteWorldcupScene", "spill", "Northgate", "", kEliteGroupName},
+    {"host", "*CCardOpenScene", "blocked", "StartButton", "iv_cardopen_btntxt", kItemStartCaption},
+    {"host", "*CPopupNoticeTopUI", "blocked", "Emblem", "Strip", kNoticeStrip},
 };
 const std::size_t kAcceptedFaultCount = sizeof(kAcceptedFaults) / sizeof(kAcceptedFaults[0]);
 

@@ -55,10 +55,12 @@ struct Box {
     stage::Rect rect() const { return stage::Rect(x0, y0, x1 - x0, y1 - y0); }
 };
 
-constexpr float kSlack = 1;    // points a box may pass an edge by (rounding of whole pixels)
-constexpr float kSliver = 2;   // points two boxes must share each way to count as meeting
-constexpr float kShadow = 3;   // points a copy of a text may be offset by and still be its shadow
-constexpr float kHalf = 0.5f;  // the share of a piece that a widget set onto it may hide at its edge, below half
+constexpr float kSlack = 1;           // points a box may pass an edge by (rounding of whole pixels)
+constexpr float kSliver = 2;          // points two boxes must share each way to count as meeting
+constexpr float kShadow = 3;          // points a copy of a text may be offset by and still be its shadow
+constexpr float kHalf = 0.5f;         // the share of a piece that a widget set onto it may hide at its edge, below half
+constexpr float kCoverShare = 0.25f;  // the share of a button's seen box a piece over it may hide (a badge)
+constexpr float kOwnSize = 2;         // times a button's size a piece at its place may be and still be its own
 
 Box BoxOf(const stage::Node* n, const stage::Rect& local) {
     const stage::Rect r = n->nodeToWorldTransform().apply(local);
@@ -528,6 +530,24 @@ bool Parted(const std::vector<Item>& items, const Item& c, const Item& p, const 
     });
 }
 
+// Whether the piece `p`, drawn over the button `c` whose seen box is `seen`, covers it: an opaque piece, not one of
+// the button's own pieces nor a node holding it, nor a button that passes touches on, that hides more than
+// kCoverShare of what is seen of it and is not its caption, icon, mark or badge. It is a piece of the button's own
+// screen or popup, a piece in no screen or popup at all (laid right on the scene), or, of another screen or popup,
+// a piece of a widget laid on its screen or one over a widget's button (a bar's back); the window of a later
+// screen or popup over the screen's own button hides it as a popup does. A caption, icon or mark stands at the
+// button's place: its middle on the button and less than twice its size (a sibling of the button as the layouts
+// lay a tab's word over its tab, the chosen tab's back); a badge at its corner hides less than that share.
+bool Covering(const Item& p, const Item& c, const Box& seen) {
+    if (p.label || !p.opaque || (p.button && !p.swallows)) return false;
+    if (p.group != c.group && p.group && c.part == c.group && p.part == p.group) return false;
+    if (Under(p.node, c.node) || Under(c.node, p.node)) return false;
+    const Box cover = p.box.meet(p.clip);
+    const float x = (cover.x0 + cover.x1) / 2, y = (cover.y0 + cover.y1) / 2;
+    if (Box{x, y, x, y}.inside(c.box, 0) && Area(cover) < kOwnSize * Area(c.box)) return false;
+    return Share(cover, seen) > kCoverShare;
+}
+
 // A button that takes touches and an opaque piece of another screen or popup meet at the edge of either, one of
 // them a widget laid on its screen (a player card), unless a piece painted between them hides the lower one where
 // they meet. A piece painted over the button hides part of it from the player (a box of the pitch's level over a
@@ -536,7 +556,9 @@ bool Parted(const std::vector<Item>& items, const Item& c, const Item& p, const 
 // and keeps it: a popup's button on its window over a list row that runs out past the window is no fault, while a
 // card that swallows the touches on it before the HUD's button drawn over it is. A piece inside the button is its
 // caption or icon, a button on a panel lies inside it, and a button over a button takes the touch where it is seen;
-// the pieces of a screen's own level and its bars meet as their design has them.
+// the pieces of a screen's own level and its bars meet as their design has them at their edges. Over that, an
+// opaque piece drawn over the button that covers it (Covering: of its own screen or popup too, a bar wholly over
+// it, a layer laid on the scene) keeps it from the player's sight while it still takes the touches there.
 void FindBlocked(const std::vector<Item>& items, const Routing& routing, const Box& screen,
                  std::vector<LayoutFault>& faults) {
     for (const Item& c : items) {
@@ -558,6 +580,14 @@ void FindBlocked(const std::vector<Item>& items, const Routing& routing, const B
             if (c.order > p.order && !routing.takesFirst(p.node, static_cast<stage::LevelSprite*>(c.node), common))
                 continue;
             if (Parted(items, c, p, common, screen)) continue;
+            told.insert(p.part);
+            faults.push_back({"blocked", c.text, NameOf(p.node), c.box.rect()});
+        }
+        // A cover of its own screen or popup too, whatever its size: drawn over the button, it hides it from the
+        // player while the button still takes the touches there.
+        for (const Item& p : items) {
+            if (p.order <= c.order || !Covering(p, c, seen) || told.count(p.part)) continue;
+            if (Parted(items, c, p, p.box.meet(p.clip).meet(seen), screen)) continue;
             told.insert(p.part);
             faults.push_back({"blocked", c.text, NameOf(p.node), c.box.rect()});
         }

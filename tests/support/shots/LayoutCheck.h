@@ -14,15 +14,20 @@
 // A button that takes touches is a fault when an opaque piece of another screen, popup or widget, not one of its
 // own pieces nor lying inside it, meets part of it where both are seen ("blocked"): painted over it, or painted
 // under it but taking the touch there first and keeping it (a card that swallows the touches on it before the
-// button drawn over it). A button painted over a piece that takes no touch is seen and touched whole where they
-// meet (a popup's button on its window over a list row running out past the window). A button takes touches where a
-// touch can reach it through the engine's targeted walk, read from the touch router: the handlers of the drawn
-// trees in the router's order (lower priority first, the later registered first at equal priority), each claiming
-// where its kind does (a kit sprite or touchable label its world box while it runs and its no-touch flag is clear,
-// shown or not; a menu its enabled items that are shown; a scroll pane its view while shown; a layer of the game's
-// own in the walk, a modal one, every touch while it is shown; a plain or colour layer nothing). A swallowing
-// handler that claims a touch before the button keeps it from the button: a button whose whole seen box is so
-// claimed (under a popup over a touch-swallowing layer) takes no touch, and no fault is found for it; one only
+// button drawn over it); and when an opaque piece drawn over it hides more than a quarter of what is seen of it
+// (a piece of its own screen or popup, one laid right on the scene, or a widget's or bar's piece of another), unless
+// the piece is its caption, icon, mark or badge (its middle on the button and less than twice its size, as a tab's
+// word laid over its tab beside it in the layout; a badge at its corner hides less): a bar wholly over it, a block
+// over a row of tabs, a layer on the scene over the screen. A later screen's or popup's own piece (not a widget's)
+// over the screen's own button hides it as a popup does. A button painted over a piece that takes no touch is seen
+// and touched whole where they meet (a popup's button on its window over a list row running out past the window). A
+// button takes touches where a touch can reach it through the engine's targeted walk, read from the touch router: the
+// handlers of the drawn trees in the router's order (lower priority first, the later registered first at equal
+// priority), each claiming where its kind does (a kit sprite or touchable label its world box while it runs and its
+// no-touch flag is clear, shown or not; a menu its enabled items that are shown; a scroll pane its view while shown; a
+// layer of the game's own in the walk, a modal one, every touch while it is shown; a plain or colour layer nothing). A
+// swallowing handler that claims a touch before the button keeps it from the button: a button whose whole seen box is
+// so claimed (under a popup over a touch-swallowing layer) takes no touch, and no fault is found for it; one only
 // partly claimed, or under handlers that pass their touches on, keeps the rule. A button over a button takes the
 // touch where it is seen and passes it on, unless it swallows what it claims: then it is a panel over the button
 // under it.

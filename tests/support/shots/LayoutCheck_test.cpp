@@ -109,6 +109,29 @@ void HudButton(Layer* screen, int z) {
     Button(hud, "gp_normal", 70, 30, 80, 44);
 }
 
+// A hub's row of tabs as the layouts lay it: each tab a button with its word a sibling at its place (the word's
+// picture smaller than the tab and above it; the last one set off to the left), the first tab with a badge at its
+// corner (its middle past the tab's).
+void TabRow(Layer* screen) {
+    for (int i = 0; i < 3; ++i) {
+        const float x = 93 + 96.0f * static_cast<float>(i);
+        Button(screen, "TabButton" + std::to_string(i), x, 735, 90, 50, 2);
+        Piece(screen, "TabText" + std::to_string(i), i == 2 ? x - 13 : x, 735, 80, 30, 4);
+    }
+    Piece(screen, "NewBadge", 140, 760, 20, 20, 4);
+}
+
+// A top bar as the game makes one (a layer class of its own the size of the screen, its layout's main layer in it)
+// with its back across the top 96 points, over the screen it is laid on.
+void TopBar(Layer* screen) {
+    Popup* bar = Popup::create();
+    screen->addChild(bar, 10, -1);
+    Layer* main = Layer::create();
+    bar->addChild(main);
+    Piece(main, "TopBack", 284.5f, 805, 569, 96);
+    Button(main, "Mail", 500, 823, 50, 40);
+}
+
 // "kind label/other" of each fault, in order.
 std::vector<std::string> Faults(Node* root) {
     std::vector<std::string> out;
@@ -380,6 +403,61 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesWhatScreensDo) {
              body->onTouchBegan(body, [](TouchRecord*) {});
          },
          {"blocked Team/Body"}},
+        // A piece of the button's own screen drawn over it hides it while it still takes the touches there,
+        // whatever the sizes; its word and badge laid beside it in the layout do not.
+        {"tabs with their words laid over them as siblings and a badge at a corner", [](Layer* s) { TabRow(s); }, {}},
+        {"a block of the tabs' own screen over the upper part of the row",
+         [](Layer* s) {
+             TabRow(s);
+             Piece(s, "TopBlock", 285, 720, 569, 40, 5);
+         },
+         {"blocked TabButton0/TopBlock", "blocked TabButton1/TopBlock", "blocked TabButton2/TopBlock"}},
+        {"an opaque layer put in the button's parent over it",
+         [](Layer* s) {
+             Layer* main = Layer::create();
+             s->addChild(main);
+             Button(main, "Button0", 95, 498, 150, 44, 1);
+             ColorLayer* cover = ColorLayer::create({0, 0, 0, 255}, 200, 100);
+             cover->setName("Planted");
+             cover->setPosition(0, 450);
+             main->addChild(cover, 2);
+         },
+         {"blocked Button0/Planted"}},
+        {"a layer the size of the screen put on the scene over the screen",
+         [](Layer* s) {
+             Button(s, "Button0", 95, 498, 150, 44, 1);
+             ColorLayer* cover = ColorLayer::create({0, 0, 0, 255}, kW, kH);
+             cover->setName("Planted");
+             s->parent()->addChild(cover, 5000);
+         },
+         {"blocked Button0/Planted"}},
+        {"a button wholly under the back of the top bar",
+         [](Layer* s) {
+             Button(s, "home_event_icon", 475, 815, 56, 56, 1);
+             TopBar(s);
+         },
+         {"blocked home_event_icon/TopBack"}},
+        {"a popup's window wholly over a button of the screen under it",
+         [](Layer* s) {
+             Button(s, "Button0", 95, 498, 150, 44, 1);
+             Popup* popup = Popup::create();
+             s->addChild(popup, 10, -1);
+             Piece(popup, "Window", 284, 426, 500, 600);
+         },
+         {}},
+        {"the chosen tab's back at its tab's place, a little larger than the tab",
+         [](Layer* s) {
+             Button(s, "Tab0", 93, 722, 90, 44, 1);
+             Piece(s, "TabBack", 93, 722, 96, 50, 2);
+             Piece(s, "TabText0", 93, 722, 80, 30, 3);
+         },
+         {}},
+        {"a block of the screen over half of two tabs, its middle between them",
+         [](Layer* s) {
+             TabRow(s);
+             Piece(s, "SideBlock", 141, 730, 100, 60, 5);
+         },
+         {"blocked TabButton0/SideBlock", "blocked TabButton1/SideBlock"}},
         {"a popup on its way in",
          [](Layer* s) {
              Popup* popup = Popup::create();
