@@ -182,8 +182,7 @@ const AcceptedFault kAcceptedFaults[] = {
      "the main notice's picture is built at z 10 over the notice's text, both on the popup's middle"},
     {"shop", "contract_list", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
-    {"toto", "ticket_shop_popup", "covered", "*", "Line1",
-     "the product popup's light line sweeps in over the card as the popup opens"},
+    {"toto", "ticket_shop_popup", "covered", "X1", "Line1", kRestLine},
     {"leagues", "*", "hidden", "tm_teampanel_*", "tm_gradebtn_click01",
      "the own club's mark is laid on its panel (scaled 0.65 by 0.3 at the panel's place), a frame a little wider than "
      "the panel"},
