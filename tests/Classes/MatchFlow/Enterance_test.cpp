@@ -2,6 +2,8 @@
 // with its exact request bytes, the delay before the switch through the loading scene, the errors as top toasts,
 // the go-to-shop popup without balls, Back and the top bar's home button, leaving without playing after a failed
 // start, the line-power gauges and screenshots.
+#include <fstream>
+
 #include "CTutorialManagerUI.h"
 #include "CScreenNavigationRole.h"
 #include "EnteranceStage.h"
@@ -354,6 +356,36 @@ TEST_F(EnteranceStage, TheGaugesScaleByTheLargestLinePlusThirty) {
                 << back;
         }
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge"), "");
+}
+
+// The words of a sample caption picture, as the caption table gives them ("" when it has no row).
+std::string SampleCaptionWords(const std::string& picture) {
+    std::ifstream table(std::string(GAME_SOURCE_DIR) + "/assets/captions.tsv");
+    for (std::string line; std::getline(table, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos || line.compare(0, tab, picture) != 0 || line.size() == tab) continue;
+        return line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+    }
+    return "";
+}
+
+// Slot s holds the position item of line s and shows that line's power under it (goalkeeper, defenders,
+// midfielders, forwards, left to right): its position word names that line.
+TEST_F(EnteranceStage, EachSlotsPositionWordNamesTheLineWhosePowerItShows) {
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    const CGameData* data = CGameData::sharedGameData();
+    const char* const lines[4] = {"GK", "DF", "MF", "FW"};
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string word = "PosiText" + std::to_string(slot);
+        stage::TextLabel* power = view().LinePowerLabels()[slot];
+        ASSERT_NE(power, nullptr);
+        EXPECT_EQ(power->string(), std::to_string(data->my_match_team.GetPower999ByPos(slot)));
+        const stage::LevelSprite* text = view().Loader()->sprite(word);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(text->worldBoundingBox().midX(), power->worldBoundingBox().midX(), 1.0f);
+        EXPECT_EQ(SampleCaptionWords(word), lines[slot]);
+    }
 }
 
 TEST_F(EnteranceStage, Screenshots) {
