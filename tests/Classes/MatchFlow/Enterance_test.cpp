@@ -369,6 +369,29 @@ std::string SampleCaptionWords(const std::string& picture) {
     return "";
 }
 
+// Each club's four gauges, forwards at the top down to the goalkeeper, have the line's word just left of them, on
+// their own row and within the club's panel.
+TEST_F(EnteranceStage, EachGaugeHasItsLinesWordBesideIt) {
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    const char* const lines[4] = {"FW", "MF", "DF", "GK"};
+    const char* const panels[2] = {"PanelOwn", "PanelOpp"};
+    for (int side = 0; side < 2; ++side)
+        for (int row = 0; row < 4; ++row) {
+            const std::string at = std::to_string(side) + "-" + std::to_string(row);
+            SCOPED_TRACE(at);
+            const stage::LevelSprite* word = view().Loader()->findSprite("LineText" + at);
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(SampleCaptionWords("LineText" + at), lines[row]);
+            const stage::Rect box = word->worldBoundingBox();
+            const stage::Rect gauge = view().Loader()->sprite("GuageBack" + at)->worldBoundingBox();
+            EXPECT_FLOAT_EQ(box.midY(), gauge.midY());
+            EXPECT_LT(box.maxX(), gauge.minX());
+            EXPECT_GT(box.maxX(), gauge.minX() - 10);
+            const stage::Rect panel = view().Loader()->sprite(panels[side])->worldBoundingBox();
+            EXPECT_GE(box.minX(), panel.minX());
+        }
+}
+
 // Slot s holds the position item of line s and shows that line's power under it (goalkeeper, defenders,
 // midfielders, forwards, left to right): its position word names that line.
 TEST_F(EnteranceStage, EachSlotsPositionWordNamesTheLineWhosePowerItShows) {
