@@ -69,7 +69,11 @@ TEST_F(ChattingUITest, TheRoomEntryMakesTheWindowOnceAtZ500AndShowsItOnlyWhenAsk
     EXPECT_EQ(ui->parent(), host);
     EXPECT_TRUE(ui->isVisible());
     shots::RunToRest(*d);
-    Screenshot("chat", "window_world_empty");
+    const std::string shot = Screenshot("chat", "window_world_empty");
+    // The tabs and the buttons of the input bar carry their words.
+    for (const char* button : {"chat_category_world", "chat_category_guild", "chat_category_whisper", "chat_send_btn",
+                               "chat_send_btn_1", "chat_close_btn"})
+        EXPECT_GE(screenpaint::CaptionInk(shot, ui->Sprite(button)), screenpaint::kWordInk) << button;
 }
 
 TEST_F(ChattingUITest, TheKeyboardRaisesTheBarAndTheSendBringsItBack) {
