@@ -120,7 +120,7 @@ void CEliteWorldcup::onEnter() {
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionZ);
-    const stage::Size win = stage::Engine::shared().visibleSize();
+    const stage::Size win = stage::Engine::shared().windowSize();  // the design, whatever part of it the screen shows
     if (stage::Sprite* back = stage::Sprite::create("ToTo_background.png")) {
         back->setPosition({win.width / 2, win.height / 2});
         addChild(back, kBackgroundZ);

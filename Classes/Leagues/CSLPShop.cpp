@@ -107,7 +107,7 @@ bool CSLPShop::NoticeOpen() {
 void CSLPShop::onEnter() {
     stage::Layer::onEnter();
     setKeypadEnabled(true);
-    const stage::Size win = stage::Engine::shared().visibleSize();
+    const stage::Size win = stage::Engine::shared().windowSize();  // the design, whatever part of it the screen shows
     if (stage::Sprite* back = stage::Sprite::create("common_background.png")) {
         back->setPosition({win.width / 2, win.height / 2});
         addChild(back, kBackgroundZ);

@@ -222,7 +222,7 @@ void CTOTO::Settle(int status) {
 
 void CTOTO::InitGUI() {
     m_pList = &CYvNet::getInstance()->toto_list;
-    const stage::Size win = stage::Engine::shared().visibleSize();
+    const stage::Size win = stage::Engine::shared().windowSize();  // the design, whatever part of it the screen shows
     if (stage::Sprite* back = stage::Sprite::create("ToTo_background.png")) {
         back->setPosition({win.width / 2, win.height / 2});
         addChild(back, -100);

@@ -1,6 +1,7 @@
 -- Sample rows of the TOTO ticket shop: one product per band of the card's "Class" marks (pack look), two of the
--- count look (without and with sub-pictures), a product sold once only, the items it delivers with their inventory
--- lists (InvenCategory 1 to 3 and one outside them) and two packages (one of mixed contents, one all zero).
+-- count look (without and with sub-pictures), the balls (the ball item's code and the ball picture, with texts of
+-- this shop), a product sold once only, the items it delivers with their inventory lists (InvenCategory 1 to 3 and
+-- one outside them) and two packages (one of mixed contents, one all zero).
 
 -- "InvenCategory" is added by the legend-point shop's script, which runs before this one.
 INSERT INTO ItemData (ItemID, MainImage, Class, InvenCategory) VALUES
@@ -22,6 +23,7 @@ VALUES
   (281010, -1, '', 281010, 0, 2091000, 2091001, 1, 0, 0, 47, 1, 10, -1, 0, 0, -1, -1, 0),
   (281050, -1, '', 281050, 0, 2091002, 2091003, 1, 0, 0, 5, 2, -1, -1, 0, 0, -1, -1, 0),
   (281051, -1, '', 281051, 0, 2091002, 2091003, 1, 0, 0, 9, 2, 2, 1, 0, 1, 3, 4, 0),
+  (281199, -1, '', 199000, 0, 2091005, 2091006, 10, 0, 0, 12, 2, -1, -1, 0, 1, -1, -1, 0),
   (281060, -1, '', 281060, 1, 2091002, 2091003, 1, 0, 0, 6, 2, -1, -1, 0, 1, -1, -1, 0);
 
 INSERT INTO PackageData (PackageID, StringID, ItemID1, ItemID2, ItemID3, ItemID4, ItemID5, Count1, Count2, Count3,
@@ -35,4 +37,6 @@ INSERT INTO StringData VALUES
   (2091001, 'A pack of one player card.', 0),
   (2091002, 'Training Item', 0),
   (2091003, 'Items for your club, paid in tickets.', 0),
-  (2091004, 'Ticket Package', 0);
+  (2091004, 'Ticket Package', 0),
+  (2091005, 'Balls', 0),
+  (2091006, 'Balls for your matches, paid in tickets.', 0);

@@ -2,11 +2,11 @@
 # toto_shop_road.sh HOST PATCH_SERVER GAME_PEER FOLDER [SHOTS]: the host on a fresh data folder against the local
 # peers, into the TOTO ticket shop and a purchase there: home's event banner opens the TOTO screen, whose shop button
 # opens the ticket shop on the peer's four products (10 balls for 3 tickets, three training items for 2, the ticket
-# package for 4, an item sold once for 1); the first card opens the product popup, its buy button sends the
-# purchase, and the peer takes 3 of the account's 6 tickets and gives the balls: the shop's ticket balance shows 3,
-# the top bar 15 balls, and the peer's wallet the same totals. Then a second card, the three training items for 2
-# tickets, is bought into the inventory, and the back button returns to the TOTO screen. The host's pictures of
-# every settled screen and popup are kept in SHOTS when given.
+# package for 4, an item sold once for 1); the first card opens the product popup, whose text is the ticket shop's
+# own balls row's, its buy button sends the purchase, and the peer takes 3 of the account's 6 tickets and gives the
+# balls: the shop's ticket balance shows 3, the top bar 15 balls, and the peer's wallet the same totals. Then a
+# second card, the three training items for 2 tickets, is bought into the inventory, and the back button returns to
+# the TOTO screen. The host's pictures of every settled screen and popup are kept in SHOTS when given.
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 source "$(dirname "$0")/road_lib.sh"
@@ -22,6 +22,10 @@ arrive CTOTOShopScene
 echo "shot $run/shots/products-CTOTOShopScene.png" >&5
 tap_name Body0  # 10 balls for 3 tickets
 see CPopupBuyItem
+# The popup's text is the ticket shop's own row's, which tells of tickets.
+echo "nodes tickets" >&5
+wait_for '^-  stage::TextLabel  [0-9.]+ [0-9.]+  -  "Balls for your matches, paid in tickets\."$' ||
+  fail "the balls' popup does not tell of tickets"
 tap_name Buy
 arrive CTOTOShopScene
 for i in $(seq 100); do grep -q "game peer: wallet .* 15 balls, 3 tickets" "$run/peer.err" && break; sleep 0.05; done

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CConnectLoadingUI.h"
+#include "CaptionInk.h"
 #include "CPopupNoticeTopUI.h"
 #include "CPlayerCard.h"
 #include "CPopupSelectCardUI.h"
@@ -10,6 +11,7 @@
 #include "ChatStage.h"
 #include "GameStrings.h"
 #include "RestClock.h"
+#include "stage/FileUtils.h"
 #include "stage/JavaBridge.h"
 #include "stage/JniHelper.h"
 #include "stage/LevelSprite.h"
@@ -67,7 +69,11 @@ TEST_F(ChattingUITest, TheRoomEntryMakesTheWindowOnceAtZ500AndShowsItOnlyWhenAsk
     EXPECT_EQ(ui->parent(), host);
     EXPECT_TRUE(ui->isVisible());
     shots::RunToRest(*d);
-    Screenshot("chat", "window_world_empty");
+    const std::string shot = Screenshot("chat", "window_world_empty");
+    // The tabs and the buttons of the input bar carry their words.
+    for (const char* button : {"chat_category_world", "chat_category_guild", "chat_category_whisper", "chat_send_btn",
+                               "chat_send_btn_1", "chat_close_btn"})
+        EXPECT_GE(screenpaint::CaptionInk(shot, ui->Sprite(button)), screenpaint::kWordInk) << button;
 }
 
 TEST_F(ChattingUITest, TheKeyboardRaisesTheBarAndTheSendBringsItBack) {
@@ -221,7 +227,7 @@ TEST_F(ChattingUITest, TheCloseButtonKeepsTheRoomAndLinesLeavingEmptiesThem) {
 
 // The first card button builds the picker behind the connecting overlay and shows it once its card views stand,
 // filled with the squad; a picker filled before its views were built counted no card and showed one "NoName"
-// placeholder at power 0.
+// placeholder at power 0. Its tabs read whole and its close button is its own.
 TEST_F(ChattingUITest, TheCardPickerOpensOnTheSquadOnceItsCardViewsStand) {
     CChattingUI* ui = InRoom();
     ASSERT_TRUE(d->tap(ui->Sprite("chat_send_btn_1")));
@@ -244,7 +250,30 @@ TEST_F(ChattingUITest, TheCardPickerOpensOnTheSquadOnceItsCardViewsStand) {
         EXPECT_NE(view->m_strName, "NoName") << p;
         EXPECT_NE(view->m_strPower, "0") << p;
     }
-    Screenshot("chat", "card_picker");
+    const std::string shot = Screenshot("chat", "card_picker");
+    // Its own close button stands clear of the window's close button under it.
+    EXPECT_FALSE(
+        picker->GetLHSprite("Close")->worldBoundingBox().intersects(ui->Sprite("chat_close_btn")->worldBoundingBox()));
+    // The sort arrow, which moves 100 points a tab, stands on the current tab beside its word, never over it: the
+    // four words as the picture shows them (the first tab current), then each tab chosen in turn.
+    const std::string words = stage::FileUtils::shared().resourceRoot() + "Captions/OnPanel/";
+    stage::Rect word[4];
+    for (int n = 0; n < 4; ++n) {
+        const std::string tab = "Sort" + std::to_string(n);
+        word[n] = screenpaint::FindCaption(shot, picker->GetLHSprite(tab), words + tab + "@CU_Sort.png");
+        EXPECT_GT(word[n].size.width, 0) << tab << "'s word is not seen whole";
+    }
+    stage::LevelSprite* arrow = picker->GetLHSprite("Arrow");
+    for (int n = 0; n < 4; ++n) {
+        const std::string tab = "Sort" + std::to_string(n);
+        if (n > 0) {
+            ASSERT_TRUE(d->tap(picker->GetLHSprite(tab))) << tab;
+        }
+        EXPECT_EQ(picker->SortTab(), n);
+        const stage::Rect at = arrow->worldBoundingBox();
+        EXPECT_TRUE(picker->GetLHSprite(tab)->worldBoundingBox().containsPoint(at.center())) << tab;
+        EXPECT_FALSE(at.intersects(word[n])) << tab;
+    }
 }
 
 TEST_F(ChattingUITest, TheCardButtonWaitsThirtySecondsAfterACardLink) {

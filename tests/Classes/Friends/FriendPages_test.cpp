@@ -182,6 +182,16 @@ TEST_F(FriendPages, TakeAllRefusalsThenAPartialTakeAll) {
     EXPECT_EQ(page->DateLabel(0)->string(), "2023.11.14 22:13");
     EXPECT_FALSE(page->GetLHSprite("pop_btn")->isTouchDisabled());
     Screenshot("friends", "tab2_gifts");
+    // The get-all button stands between the screen's two counters, clear of their numbers and words.
+    const stage::Rect button = page->GetLHSprite("pop_btn")->worldBoundingBox();
+    for (const stage::Node* piece :
+         {static_cast<const stage::Node*>(screen->FriendCountLabel()),
+          static_cast<const stage::Node*>(screen->GiftBallLabel()),
+          static_cast<const stage::Node*>(screen->GetLoader()->findSprite("FriendCountText")),
+          static_cast<const stage::Node*>(screen->GetLoader()->findSprite("GiftBallCountText"))}) {
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FALSE(button.intersects(piece->worldBoundingBox())) << piece->name();
+    }
 
     struct Refusal {
         int balls;

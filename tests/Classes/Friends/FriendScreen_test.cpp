@@ -29,6 +29,7 @@
 #include "ScreenReads.h"
 #include "ScreenStage.h"
 #include "stage/Dict.h"
+#include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
 #include "stage/JavaBridge.h"
 #include "stage/LevelLoader.h"
@@ -146,6 +147,25 @@ TEST_F(FriendStage, EntryAsksTheThreeListsInTurnAndRebuildsTheTabOnShow) {
     // A row's gift-ball and friendly-match buttons carry their words.
     for (const char* button : {"BallButton", "VS"})
         EXPECT_GE(screenpaint::CaptionInk(picture, RowOf(0)->GetLHSprite(button)), screenpaint::kWordInk) << button;
+    // The two counters (friends of the most, gift balls left to send today) each have their word just above them.
+    const struct {
+        const char* caption;
+        stage::TextLabel* count;
+    } counters[] = {{"FriendCountText", m_friend->FriendCountLabel()},
+                    {"GiftBallCountText", m_friend->GiftBallLabel()}};
+    for (const auto& c : counters) {
+        SCOPED_TRACE(c.caption);
+        const stage::LevelSprite* caption = m_friend->GetLoader()->findSprite(c.caption);
+        ASSERT_NE(caption, nullptr);
+        const stage::Rect word = screenpaint::FindCaption(
+            picture, caption, stage::FileUtils::shared().resourceRoot() + "Captions/" + c.caption + ".png");
+        ASSERT_GT(word.size.width, 0);
+        const stage::Rect count = c.count->worldBoundingBox();
+        EXPECT_GE(word.minY(), count.maxY());
+        EXPECT_LT(word.minY() - count.maxY(), 30.0f);
+        EXPECT_LT(word.minX(), count.maxX());
+        EXPECT_GT(word.maxX(), count.minX());
+    }
 }
 
 // Every row lies on the screen inside its list's view (which stands at x 50), in both modes, with its buttons

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CChallengeLeague.h"
+#include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CLeagueNode.h"
@@ -23,6 +24,7 @@
 #include "ScreenStage.h"
 #include "SeenBeside.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelSprite.h"
 #include "stage/ScrollPane.h"
@@ -421,7 +423,17 @@ TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
         EXPECT_EQ(popup->GetTierButton(2)->frame(), 2);                       // locked
         if (missionFlag == 0) {
             d->seconds(0.5);  // past the opening scale
-            Screenshot("leagues", "reward_popup_three_tiers");
+            const std::string shot = Screenshot("leagues", "reward_popup_three_tiers");
+            // The claimable tier's get button carries the button's word, the locked tier's the same word dimmed
+            // (its frame 2); the taken tier has its badge and no word.
+            const std::string words = stage::FileUtils::shared().resourceRoot() + "Captions/";
+            EXPECT_EQ(popup->GetTierText(0), nullptr);
+            ASSERT_NE(popup->GetTierText(1), nullptr);
+            ASSERT_NE(popup->GetTierText(2), nullptr);
+            EXPECT_EQ(popup->GetTierText(1)->frame(), 0);
+            EXPECT_EQ(popup->GetTierText(2)->frame(), 2);
+            EXPECT_TRUE(screenpaint::ShowsCaption(shot, popup->GetTierButton(1), words + "cl_btn_txt.png"));
+            EXPECT_TRUE(screenpaint::ShowsCaption(shot, popup->GetTierButton(2), words + "cl_btn_txt#2.png"));
         }
 
         server->expect(API_JQ_CS_INFO_CHALLENGE_INDEMN)

@@ -25,10 +25,12 @@
 #include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "stage/Engine.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Settings.h"
 #include "stage/TextLabel.h"
+#include "stage/View.h"
 
 using gameserver::Bytes;
 using gameserver::EliteDay;
@@ -149,6 +151,25 @@ TEST_F(EliteWorldcupScreen, ARegisteredClubAsksForItsTeamBeforeAnyPageAndShowsTh
     EXPECT_EQ(CGameData::sharedGameData()->elite_cup_team.squad.size(), 11u);
     d->seconds(1.5);
     Screenshot("leagues", "elite_page0_registered");
+}
+
+// The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
+// part is narrower.
+TEST_F(EliteWorldcupScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
+    d->view()->setFrameSize(1080, 1920);
+    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    ScriptMain(Main(0, 1));
+    ScriptTeam();
+    EnterCup();
+    ASSERT_NE(cup, nullptr);
+    const stage::Sprite* back = nullptr;
+    for (stage::Node* child : cup->children())
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "ToTo_background.png")
+            back = sprite;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
+    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
+    EXPECT_EQ(back->zOrder(), -100);
 }
 
 TEST_F(EliteWorldcupScreen, AnUnregisteredClubGetsItsCopyJoinAndTeamSetting) {

@@ -32,11 +32,13 @@
 #include "XBPushAndPurchaseManager.h"
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
+#include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 #include "stage/Touch.h"
+#include "stage/View.h"
 
 using gameserver::Bytes;
 using gameserver::SlpBuyReply;
@@ -266,6 +268,22 @@ TEST_F(SLPShopScreen, EventListGoesBeforeTheNormalListAndTheGridsOpenOnTabZero) 
     EXPECT_EQ(shop->GetLoader()->sprite("TabBack")->positionX(), 93 + 96);
     d->seconds(0.5);
     Screenshot("leagues", "slp_shop_tab1");
+}
+
+// The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
+// part is narrower.
+TEST_F(SLPShopScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
+    d->view()->setFrameSize(1080, 1920);
+    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    EnterShop({}, SampleItems());
+    const stage::Sprite* back = nullptr;
+    for (stage::Node* child : shop->children())
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "common_background.png")
+            back = sprite;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
+    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
+    EXPECT_EQ(back->zOrder(), -100);
 }
 
 TEST_F(SLPShopScreen, GridRowsPlacesAndScrollingFollowTheProductCount) {

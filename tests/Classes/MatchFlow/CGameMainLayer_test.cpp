@@ -19,6 +19,7 @@
 #include "CaptionInk.h"
 #include "CResultAlarmLayer.h"
 #include "CResultLayer.h"
+#include "CStrategyLayer.h"
 #include "CTeamManager.h"
 #include "JQScene.h"
 #include "JQSceneTable.h"
@@ -203,6 +204,31 @@ TEST_F(MatchSceneTest, RankLeagueHasNoSpeedButtons) {
     for (const char* name : {"gp_normal", "gp_fast", "gp_skip", "gp_btnpanel"})
         EXPECT_FALSE(hud->Sprite(name)->isVisible()) << name;
     EXPECT_TRUE(hud->Sprite("gp_change_btn")->isVisible());
+}
+
+// Slid away (244 points down), the strategy panel leaves its title in sight above the foot of the screen and takes
+// its twelve buttons wholly off it, in every mode: under the speed bar they would show between its buttons, and the
+// rank league has no bar at all.
+TEST_F(MatchSceneTest, TheSlidAwayStrategyPanelShowsItsTitleAndNoneOfItsButtons) {
+    for (int mode : {MATCH_FRIEND, MATCH_RANK_LEAGUE}) {
+        SCOPED_TRACE(mode);
+        CGameMainLayer* hud = EnterMatch(mode);
+        ASSERT_NE(hud, nullptr);
+        CStrategyLayer* panel = play->m_pStrategyLayer;
+        ASSERT_NE(panel, nullptr);
+        board->pauseSchedulerAndActions();
+        panel->MoveLayer();
+        d->seconds(0.6);
+        ASSERT_TRUE(panel->IsHidden());
+        for (int kind = 0; kind < 4; ++kind)
+            for (int choice = 0; choice < 3; ++choice)
+                EXPECT_LE(panel->Button(kind, choice)->worldBoundingBox().maxY(), 0)
+                    << "kind " << kind << " choice " << choice;
+        const stage::Rect title = panel->Title()->worldBoundingBox();
+        EXPECT_GE(title.minY(), hud->Sprite("gp_btnpanel")->worldBoundingBox().maxY());
+        if (mode == MATCH_FRIEND) Screenshot("match", "strategy_slid_away");
+        board->resumeSchedulerAndActions();
+    }
 }
 
 TEST_F(MatchSceneTest, FormationBoardPausesTheMatchAndBlocksTheSpeedButtons) {

@@ -2,6 +2,8 @@
 // with its exact request bytes, the delay before the switch through the loading scene, the errors as top toasts,
 // the go-to-shop popup without balls, Back and the top bar's home button, leaving without playing after a failed
 // start, the line-power gauges and screenshots.
+#include <fstream>
+
 #include "CTutorialManagerUI.h"
 #include "CScreenNavigationRole.h"
 #include "EnteranceStage.h"
@@ -351,6 +353,59 @@ TEST_F(EnteranceStage, TheGaugesScaleByTheLargestLinePlusThirty) {
                 << back;
         }
     EXPECT_NE(Screenshot("matchflow", "entrance_challenge"), "");
+}
+
+// The words of a sample caption picture, as the caption table gives them ("" when it has no row).
+std::string SampleCaptionWords(const std::string& picture) {
+    std::ifstream table(std::string(GAME_SOURCE_DIR) + "/assets/captions.tsv");
+    for (std::string line; std::getline(table, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos || line.compare(0, tab, picture) != 0 || line.size() == tab) continue;
+        return line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+    }
+    return "";
+}
+
+// Each club's four gauges, forwards at the top down to the goalkeeper, have the line's word just left of them, on
+// their own row and within the club's panel.
+TEST_F(EnteranceStage, EachGaugeHasItsLinesWordBesideIt) {
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    const char* const lines[4] = {"FW", "MF", "DF", "GK"};
+    const char* const panels[2] = {"PanelOwn", "PanelOpp"};
+    for (int side = 0; side < 2; ++side)
+        for (int row = 0; row < 4; ++row) {
+            const std::string at = std::to_string(side) + "-" + std::to_string(row);
+            SCOPED_TRACE(at);
+            const stage::LevelSprite* word = view().Loader()->findSprite("LineText" + at);
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(SampleCaptionWords("LineText" + at), lines[row]);
+            const stage::Rect box = word->worldBoundingBox();
+            const stage::Rect gauge = view().Loader()->sprite("GuageBack" + at)->worldBoundingBox();
+            EXPECT_FLOAT_EQ(box.midY(), gauge.midY());
+            EXPECT_LT(box.maxX(), gauge.minX());
+            EXPECT_GT(box.maxX(), gauge.minX() - 10);
+            const stage::Rect panel = view().Loader()->sprite(panels[side])->worldBoundingBox();
+            EXPECT_GE(box.minX(), panel.minX());
+        }
+}
+
+// Slot s holds the position item of line s and shows that line's power under it (goalkeeper, defenders,
+// midfielders, forwards, left to right): its position word names that line.
+TEST_F(EnteranceStage, EachSlotsPositionWordNamesTheLineWhosePowerItShows) {
+    ASSERT_NE(Open(MATCH_CHALLENGE_LEAGUE), nullptr);
+    const CGameData* data = CGameData::sharedGameData();
+    const char* const lines[4] = {"GK", "DF", "MF", "FW"};
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string word = "PosiText" + std::to_string(slot);
+        stage::TextLabel* power = view().LinePowerLabels()[slot];
+        ASSERT_NE(power, nullptr);
+        EXPECT_EQ(power->string(), std::to_string(data->my_match_team.GetPower999ByPos(slot)));
+        const stage::LevelSprite* text = view().Loader()->sprite(word);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(text->worldBoundingBox().midX(), power->worldBoundingBox().midX(), 1.0f);
+        EXPECT_EQ(SampleCaptionWords(word), lines[slot]);
+    }
 }
 
 TEST_F(EnteranceStage, Screenshots) {

@@ -189,6 +189,8 @@ TEST_F(ResultTabs, EveryTabForBothClubs) {
     Screenshot("result", "tab4_own");
 }
 
+// The names' places by the emblems shown, and the emblems' pictures small enough for them: room for a picture of
+// 20 points at most beside another, and under 24 beside a name.
 TEST_F(ResultTabs, ClubNamesMakeRoomForTheRankAndVipEmblems) {
     struct Row {
         int rank, vip;  // the club's rank-league emblem (-1 none) and VIP grade
@@ -223,6 +225,17 @@ TEST_F(ResultTabs, ClubNamesMakeRoomForTheRankAndVipEmblems) {
             }
             if (r.rankShown && r.vipShown) {
                 EXPECT_FLOAT_EQ(rank->positionX(), vip->positionX() - 20) << i;
+            }
+            // The emblems stand clear of the name and of each other, the rank emblem leftmost.
+            const float nameLeft = view().NameLabels()[i]->worldBoundingBox().minX();
+            if (r.rankShown) {
+                EXPECT_LT(rank->worldBoundingBox().maxX(), nameLeft) << i;
+            }
+            if (r.vipShown) {
+                EXPECT_LT(vip->worldBoundingBox().maxX(), nameLeft) << i;
+            }
+            if (r.rankShown && r.vipShown) {
+                EXPECT_LT(rank->worldBoundingBox().maxX(), vip->worldBoundingBox().minX()) << i;
             }
         }
         Enter(JQSCENE_ITEMEQUIP);

@@ -27,11 +27,13 @@
 #include "ShopItemRow.h"
 #include "TotoReplies.h"
 #include "XBPushAndPurchaseManager.h"
+#include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 #include "stage/Touch.h"
+#include "stage/View.h"
 
 using gameserver::Bytes;
 
@@ -258,6 +260,22 @@ TEST_F(TOTOShop, CardsTakeTheirLookFromTheShopItemRow) {
     EXPECT_EQ(shop->TicketLabel()->string(), "1,000");
     EXPECT_EQ(shop->GetLoader()->sprite("TopShadow")->parent(), shop);
     EXPECT_EQ(shop->GetLoader()->sprite("TopShadow")->zOrder(), 20);
+}
+
+// The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
+// part is narrower.
+TEST_F(TOTOShop, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
+    d->view()->setFrameSize(1080, 1920);
+    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    EnterWith({{281050, 290001, 1, 10}});
+    const stage::Sprite* back = nullptr;
+    for (stage::Node* child : shop->children())
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "common_background.png")
+            back = sprite;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
+    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
+    EXPECT_EQ(back->zOrder(), -100);
 }
 
 TEST_F(TOTOShop, FailedListLeavesTheFrameWithoutCards) {

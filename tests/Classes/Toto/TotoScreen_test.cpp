@@ -25,10 +25,12 @@
 #include "ScreenStage.h"
 #include "SeenBeside.h"
 #include "TotoReplies.h"
+#include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
+#include "stage/View.h"
 
 using gameserver::Bytes;
 using gameserver::TicketBalance;
@@ -182,6 +184,22 @@ TEST_F(TotoScreen, ListBuildsOnePanelPerMatchWithItsStatusLook) {
         << "the caption lies on its button";
     EXPECT_TRUE(screenpaint::ShowsCaption(shot, toto->GetLoader()->sprite("Back"), captions + "BackText.png"))
         << "Back";
+}
+
+// The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
+// part is narrower: centred on the visible part, it ended 44.6 points short of the window's right edge.
+TEST_F(TotoScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
+    d->view()->setFrameSize(1080, 1920);
+    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    EnterWith({Match(1, 0)});
+    const stage::Sprite* back = nullptr;
+    for (stage::Node* child : toto->children())
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "ToTo_background.png")
+            back = sprite;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
+    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
+    EXPECT_EQ(back->zOrder(), -100);
 }
 
 TEST_F(TotoScreen, EmptyListShowsTheFrameOnly) {

@@ -52,9 +52,10 @@ constexpr int32_t kCouponMail = 51;
 constexpr int8_t kNothingStored = -3;
 constexpr int32_t kMostPotential = 5;  // a card's potential stars; the strengthen screen trains none at five
 
-// The TOTO ticket shop: products of the sample shop rows, bought for tickets. What one purchase delivers stands in
-// its own rows: the balls (the ball item's code) or items into an inventory tab (the tab of the item's inventory
-// category; an item outside the three lists, as the package's fourth, is only announced by the game).
+// The TOTO ticket shop: products of the ticket shop's own sample rows (never another shop's, whose texts speak of
+// its own price), bought for tickets. What one purchase delivers stands in its own rows: the balls (the ball item's
+// code) or items into an inventory tab (the tab of the item's inventory category; an item outside the three lists,
+// as the package's fourth, is only announced by the game).
 constexpr int32_t kBallsItemCode = 199000;
 struct TicketProductRow {
     int32_t seq, id, count, price;
@@ -62,7 +63,7 @@ struct TicketProductRow {
     int32_t limit;  // purchases a run allows, 0 none (the row's restriction count)
 };
 constexpr TicketProductRow kTicketProducts[] = {
-    {812199, kBallsItemCode, 10, 3, -1, 0},  // 10 balls
+    {281199, kBallsItemCode, 10, 3, -1, 0},  // 10 balls
     {281050, 290002, 3, 2, -1, 0},           // three training items
     {281051, 291001, 1, 4, 1, 0},            // the ticket package
     {281060, 290003, 1, 1, 2, 1},            // sold once

@@ -1583,7 +1583,7 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
     };
     const std::vector<Product> listed = products();
     ASSERT_EQ(listed.size(), 4u);
-    EXPECT_EQ(listed[0].seq, 812199);
+    EXPECT_EQ(listed[0].seq, 281199);
     EXPECT_EQ(listed[0].id, 199000);
     EXPECT_EQ(listed[0].count, 10);
     EXPECT_EQ(listed[0].price, 3);
@@ -1604,12 +1604,12 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
         std::vector<Entry> entries;
     };
     const Case cases[] = {
-        {"10 balls for 3 tickets", 812199, 0, 3, 15, {{2, 0, 10, 0}}},
+        {"10 balls for 3 tickets", 281199, 0, 3, 15, {{2, 0, 10, 0}}},
         {"the package costs 4, 3 are left", 281051, -8, 3, 15, {}},
         {"the item sold once, for 1", 281060, 0, 2, 15, {{3, 290003, 1, 2}}},
         {"the same again", 281060, -8, 2, 15, {}},
         {"three training items for 2", 281050, 0, 0, 15, {{3, 290002, 3, 1}}},
-        {"no ticket left", 812199, -8, 0, 15, {}},
+        {"no ticket left", 281199, -8, 0, 15, {}},
         {"a product the shop does not sell", 281000, -8, 0, 15, {}},
     };
     for (const Case& c : cases) {
@@ -1657,6 +1657,24 @@ TEST(GamePeer, TheTicketShopSellsItsProductsForTicketsIntoTheWallet) {
     const std::vector<Product> after = products();
     ASSERT_EQ(after.size(), 3u);
     for (const Product& p : after) EXPECT_NE(p.seq, 281060);
+    EXPECT_TRUE(peer.failures().empty());
+}
+
+// A product's popup takes its name and text from the product's shop row: the ticket shop lists rows of its own, none
+// that the legend-point shop sells (whose text tells of legend points), though both sell balls.
+TEST(GamePeer, TheTicketShopListsNoProductOfTheLegendPointShop) {
+    GamePeerClient peer(loginwire::PeerAccount());
+    const std::string list = peer.answer(1826, "").body;
+    ASSERT_GE(list.size(), 2u);
+    const std::size_t n = static_cast<uint8_t>(list[0]) | static_cast<uint8_t>(list[1]) << 8;
+    ASSERT_EQ(list.size(), 2 + 17 * n);
+    ASSERT_GT(n, 0u);
+    const std::vector<gameserver::SlpProductSpec> legend = loginwire::SampleSlpProducts();
+    ASSERT_FALSE(legend.empty());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int32_t seq = gameserver::S32At(list, 2 + 17 * i);
+        for (const gameserver::SlpProductSpec& p : legend) EXPECT_NE(seq, p.seq) << "ticket product " << i;
+    }
     EXPECT_TRUE(peer.failures().empty());
 }
 
