@@ -116,12 +116,6 @@ constexpr const char* kEnterMidChange =
     "the picture means to show a strategy change halfway (1.85 s of 3.7): the pending marker grows on the new "
     "choice's row";
 
-constexpr const char* kEventIconUnderBar =
-    "home's event button home_event_icon stands at (475, 815), wholly under the top bar's back (y 757 to 853): it "
-    "is not seen and still takes the touches there";
-constexpr const char* kTrainingBlock =
-    "on the training page the hub's TopShadow and TopBlock (569 by 40, z 5, shown by the page) are drawn over the "
-    "hub tabs at y 710 to 760, which still take the touches there";
 constexpr const char* kChangeBack =
     "the card change screen's Back button stands at (70, 800), wholly under the top bar's back (y 757 to 853): it "
     "is not seen, and the back key is the way out";
@@ -135,9 +129,6 @@ constexpr const char* kUnderPopupWindow =
 constexpr const char* kItemStartCaption =
     "the item scene's (and the card opening's) start button is a 30 by 30 picture at the foot of the screen, and its "
     "caption picture, wider than it, is centred on it and reaches past it on both sides as the layout sizes them";
-constexpr const char* kGradeLabel =
-    "a grade's label picture stands beside its tick box (box at x 120, label at x 150 and so on, as the search "
-    "form places them) and reaches over the box's right part";
 constexpr const char* kRankGiftWindow =
     "the reward tables popup opens over the rank screen and lays no touch-swallowing piece on it: its back covers "
     "the bottom buttons and the rank buttons, where a touch still reaches them, and the screen's popup flag, set "
@@ -462,8 +453,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"home", "*_panel", "blocked", "chat_minichat", "PanelBody", kHomePanel},
     {"home", "month_vip_effect", "blocked", "OK", "vipicon_03_big.png", kUnderPopupWindow},
     {"leagues", "legend_season_result", "blocked", "BallPlus", "Body", kSeasonResult},
-    {"market", "picker_*_open", "blocked", "Grade[0-3]", "GradeText[0-3]", kGradeLabel},
-    {"market", "tab1_*", "blocked", "Grade[0-3]", "GradeText[0-3]", kGradeLabel},
     {"market", "picker_season_open", "blocked", "*", "pop_body_mid", kMarketPicker},
     {"market", "popup_*", "blocked", "button[0-2]", "PopupBack", kPopupOverScreen},
     {"market", "popup_register", "blocked", "SalePriceBox", "PopupBack", kPopupOverScreen},
@@ -485,17 +474,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"start", "title_*", "blocked", "*", "Back", kUnderPopupWindow},
     {"start", "title_*", "blocked", "*", "Inspect*.png", kUnderPopupWindow},
     {"start", "title_picker_open", "blocked", "*", "cs_pop_body", kUnderPopupWindow},
-    // Buttons wholly or mostly under a bar or a block of their own screen.
-    {"home", "attendance_*", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "chat_not_available", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "free_timer_*", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "*_panel", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "home_idle", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "month_popup_buy", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "month_tab_view*", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"home", "review_popup", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"tutorial", "real_end_mailbox", "blocked", "home_event_icon", "TopBack", kEventIconUnderBar},
-    {"squad", "training_*", "blocked", "TabButton*", "TopShadow", kTrainingBlock},
     // The host's pictures (by their name without its number, or the name a road gives them before the scene) of
     // what the game peer's data shows.
     {"host", "*CEliteWorldcupScene", "spill", "* [0-9]*", "", kEliteGroupName},
