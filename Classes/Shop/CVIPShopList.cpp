@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr int kClick = 2000;
-constexpr int kPopupZ = 100;
 constexpr int kListZ = 10;
 constexpr int kListBackZ = -100;
 constexpr int kPriceTag = 100;
@@ -277,7 +276,7 @@ void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {
     shopcard::SetCardPressed(layer, false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_ptTouchDown.y;
-    if (up.y < kBandTop || up.y > kBandBottom || (moved < 0 ? -moved : moved) >= kTapSlop) {
+    if (up.y < kBandTop || up.y > kBandBottom || (moved < 0 ? -moved : moved) >= kCardTapSlop) {
         m_nSelectIndex = -1;
         return;
     }
@@ -292,8 +291,8 @@ void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {
     CPopupBuyItem::GetInstance()->ShowSinglePopup(PopupParent(), product->item_seq, product->item_price,
                                                   product->item_count, product->item_tag,
                                                   GetStringData(row.NameStringID), GetStringData(row.TextStringID),
-                                                  this, &CVIPShop::EventBuyItemPopupUp, false, true, kPopupZ);
-    JqPlaySound(kClick, false, 0);
+                                                  this, &CVIPShop::EventBuyItemPopupUp, false, true, UI_Z_POPUP);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CVIPShop::StartShopItemEffect(float) {
