@@ -5,10 +5,10 @@
 
 // The z order of a screen's pieces, over its own content (z 0 and up to the top bar).
 enum eUiZ : int {
-    UI_Z_TOP_BAR = 50,    // the top bar with the club's money and the back button
-    UI_Z_POPUP = 100,     // a screen's own popups and message boxes
-    UI_Z_OVERLAY = 500,   // the connecting overlay and the pickers above a popup
-    UI_Z_TOAST = 50000,   // the top toast, above everything a screen shows
+    UI_Z_TOP_BAR = 50,   // the top bar with the club's money and the back button
+    UI_Z_POPUP = 100,    // a screen's own popups and message boxes
+    UI_Z_OVERLAY = 500,  // the connecting overlay and the pickers above a popup
+    UI_Z_TOAST = 50000,  // the top toast, above everything a screen shows
 };
 
 // The interface's sounds, played as effects (sound/%04d.ogg).
