@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -28,9 +29,6 @@ constexpr const char* kPanelSheet = "Popup_Enchance.pshs";
 constexpr const char* kPanelAnim = "PU_EN_ENTRY";
 constexpr const char* kFont = "fonts/arialbd.ttf";
 constexpr float kFontSize = 24;
-constexpr int kClickSound = 2000;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kConnectZ = 3000;
 constexpr float kViewWidth = 569;
 constexpr float kViewHeight = 494;
@@ -218,7 +216,7 @@ void CPopupSelectCardUI::SetUpView(CPlayerCard* view, int slot) {
     auto* dimmer = stage::ColorLayer::create(stage::Color4{0, 0, 0, kDimmerOpacity}, size.width - 6, size.height - 4);
     dimmer->setOpacity(kDimmerOpacity);
     dimmer->setPosition(body->position().x - (size.width - 6) / 2, body->position().y - (size.height - 4) / 2);
-    dimmer->setBlendFunc(stage::BlendFunc{770, 771});
+    dimmer->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOneMinusSrcAlpha});
     dimmer->setVisible(false);
     view->GetMainLayer()->addChild(dimmer, 100, kDimmerTag);
 }
@@ -416,7 +414,7 @@ void CPopupSelectCardUI::RefreshCardList(const CPopupHandler& handler, bool mate
 
 void CPopupSelectCardUI::ShowNoCardToast() {
     CPopupNoticeTopUI::GetInstance()->ShowPopup<CPopupSelectCardUI>(
-        this, m_nCategory == 0 ? kTextNoCardStrength : kTextNoCardPotential, nullptr, kToastZ, kToastSeconds);
+        this, m_nCategory == 0 ? kTextNoCardStrength : kTextNoCardPotential, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 CPlayerCard* CPopupSelectCardUI::ViewAt(int p) const {
@@ -544,7 +542,7 @@ void CPopupSelectCardUI::EventTabUp(stage::TouchRecord* record) {
     m_pLoader->sprite("Arrow")->setPositionX(m_fArrowBaseX + kArrowStep * static_cast<float>(tab));
     m_pLoader->sprite("Select")->setPositionX(sprite->positionX());
     RefreshCardList(CPopupHandler(), !m_bTargetMode, true);
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupSelectCardUI::EventListDown(stage::TouchRecord* record) {

@@ -37,7 +37,6 @@ public:
     static constexpr int kRowsPerStep = 8;
     static constexpr float kTapTop = 220;     // window y (downward) of the list band
     static constexpr float kTapBottom = 715;  // window y of its bottom
-    static constexpr float kTapSlop = 9;      // most points a tap may move in y
     static constexpr int kTutorialCardId = 20003139;
     static constexpr int kTextNoCardStrength = 1190030;
     static constexpr int kTextNoCardPotential = 1190031;

@@ -1,5 +1,6 @@
 #include "CCardOpen.h"
 
+#include "UiConventions.h"
 #include "CPopupMissionNoticeUI.h"
 #include "R2X.h"
 #include "CCardOpenDefs.h"
@@ -447,18 +448,18 @@ void CCardOpen::EventBottomButtonUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     const std::string name = s->uniqueName();
     if (name == "Back" || name == "OK") {
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         GoBack();
     } else if (name == "PList") {
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         GoScene(kSceneManagement, 1);
     } else if (name == "BuyRecovery") {
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         GoScene(kSceneShop, 0);
     } else if (name == "StartButton") {
         if (m_nMode < cardopen::kModeCondition) {
             if (m_nState != STATE_IDLE || InvenCount() <= 0) return;
-            JqPlaySound(kClickSound, false, 0);
+            JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
             StartRun();
         } else if (m_nMode == cardopen::kModeCondition) {
             UseConditionItems(false);
@@ -467,10 +468,10 @@ void CCardOpen::EventBottomButtonUp(stage::TouchRecord* record) {
         }
     } else if (name == "StopButton") {
         if (InvenCount() <= 0) return;
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         StopRun();
     } else if (name == "SkipButton") {
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         m_bSkip = true;
         SetTouchOn(m_pSkipButton, false);
         SlideOut(m_pSkipGroup, 0, true);
@@ -552,7 +553,7 @@ void CCardOpen::BuyCard() {
         Toast(this, refusal);
         return;
     }
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     SetExitButtons(false);
     SetTouchOn(m_pBuyButton, false);
     SlideBuyGroupOut();
@@ -589,7 +590,7 @@ void CCardOpen::EventPopupButtonUp(stage::TouchRecord* record) {
     uikit::SetFrameIfValid(notice->m_pOKText, 0);
     if (!IsTouchInside(record)) return;
     notice->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (s->uniqueName() == "Button") GoScene(kSceneShop, m_nMode >= cardopen::kModeCondition ? 3 : Data().scene_arg);
 }
 

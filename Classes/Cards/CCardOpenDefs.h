@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -21,12 +22,9 @@ constexpr const char* kItemFolder = "ccb/ConditionPosition";
 constexpr const char* kNameFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr const char* kNumberFont = "fonts/arialbd.ttf";
 constexpr const char* kSheet = "CardOpen.pshs";
-constexpr int kClickSound = 2000;
 constexpr int kConditionSound = 2024;
 constexpr int kPositionSound = 2025;
 constexpr int kRevealSink = 21;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kNoticeZ = 100;
 constexpr int kMissionZ = 500;
 constexpr int kTickerZ = 10;
@@ -41,7 +39,6 @@ constexpr float kItemScale = 1.2f;
 // The tap band of the opened-card list (view y, downward) and the slop of a tap.
 constexpr float kRowTapTop = 545;
 constexpr float kRowTapBottom = 760;
-constexpr float kTapSlop = 9;
 
 inline CClubInfoManager& Club() {
     return *CClubInfoManager::sharedClubInfoManager();
@@ -52,7 +49,7 @@ inline CGameData& Data() {
 }
 
 inline void Toast(stage::Node* parent, int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 inline std::string Number(int n) {

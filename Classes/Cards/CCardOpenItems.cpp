@@ -1,5 +1,6 @@
 // The two item sub-scenes of the pack screen: condition items raise one squad card's condition a step per use
 // (the arrows walk through the squad), a position item gives a card one of the three other positions.
+#include "UiConventions.h"
 #include "CCardOpen.h"
 
 #include "CCardOpenDefs.h"
@@ -176,7 +177,7 @@ void CCardOpen::UseConditionItems(bool fromTutorial) {
     net->player_seq = static_cast<int32_t>(m_pPlayer->player_seq);
     schedule(&CCardOpen::CheckState);
     Data().touch_lock = 1;
-    if (!fromTutorial) JqPlaySound(kClickSound, false, 0);
+    if (!fromTutorial) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     net->recv_target = this;
     net->Send(API_JQ_CS_UPDATE_CONDITION_PLAYER, true);
 }
@@ -204,7 +205,7 @@ void CCardOpen::ConditionReplied() {
     m_nRevealTier = condition + 4;
     m_bItemAnimRunning = true;
     RunReader(m_condition[animation - 1]);
-    JqPlaySound(kConditionSound, false, 0);
+    JqPlaySound(kConditionSound, false, SOUND_TYPE_EFFECT);
 }
 
 void CCardOpen::ConditionAnimationEnded() {
@@ -267,7 +268,7 @@ void CCardOpen::EventArrowButtonUp(stage::TouchRecord* record) {
         SlideIn(m_pConditionText, kButtonY, 0.4, false);
     }
     SetEntryFrame();
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Position ---------------------------------------------------------------------------------------------------------
@@ -335,7 +336,7 @@ void CCardOpen::EventSelectPositionUp(stage::TouchRecord* record) {
         uikit::SetFrameIfValid(m_pPosButton[m_nSelectedPosition], 0);
         uikit::SetFrameIfValid(old, old->frame() - 1);
         m_nSelectedPosition = i;
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         return;
     }
 }
@@ -358,7 +359,7 @@ void CCardOpen::ChangePositionStart() {
     net->player_position = cardopen::PositionOfFrame(m_pPosText[m_nSelectedPosition]->frame());
     schedule(&CCardOpen::CheckState);
     Data().touch_lock = 1;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     net->recv_target = this;
     net->Send(API_JQ_CS_CHANGE_PLAYER_POSITION, true);
 }
@@ -372,7 +373,7 @@ void CCardOpen::PositionReplied() {
     m_bItemAnimRunning = true;
     RunReader(m_position);
     scheduleOnce(&CCardOpen::ChangePosition, 2.4);
-    JqPlaySound(kPositionSound, false, 0);
+    JqPlaySound(kPositionSound, false, SOUND_TYPE_EFFECT);
 }
 
 void CCardOpen::ChangePosition(float) {

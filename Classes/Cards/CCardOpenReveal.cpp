@@ -1,5 +1,6 @@
 // The pack sub-scene of the pack screen: its entry, the reveal of each received card, the counting of the packs and
 // the opened-card list.
+#include "UiConventions.h"
 #include "CCardOpen.h"
 
 #include "CCardOpenDefs.h"
@@ -491,7 +492,7 @@ void CCardOpen::EventNodeUp(stage::TouchRecord* record) {
         ShowCardInView(*m_pPlayer, index, kRevealScale, team.GetPlayerPower(index, 3, -1),
                        team.GetPlayerEntryPos(index));
     }
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CCardOpen::EventNodeInfoButtonDown(stage::TouchRecord* record) {
@@ -512,7 +513,7 @@ void CCardOpen::EventNodeInfoButtonUp(stage::TouchRecord* record) {
     CPopupPlayerInfo* popup = CPopupPlayerInfo::GetInstance();
     popup->InitPopup(this, true, true, 60);
     popup->SetPopupInfo(m_nSquadSizeAtStart + n, nullptr);
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CCardOpen::LeavePackScene() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -31,11 +32,8 @@ namespace {
 constexpr const char* kLevelFile = "Levels/ChangeCard.plhs";
 constexpr const char* kTimelineFolder = "ccb/CardUpgrade";
 constexpr const char* kDefaultTimeline = "Default Timeline";
-constexpr int kClickSound = 2000;
 constexpr int kBuildSound = 2007;
 constexpr int kChangeDoneSound = 2008;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kConnectZ = 500;
 constexpr int kTopZ = 50;
 constexpr int kCardZ = 30;
@@ -62,7 +60,7 @@ bool OverlayShown() {
 }
 
 void Toast(stage::Node* parent, int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 }  // namespace
@@ -371,7 +369,7 @@ void CChangeCard::GoHome(bool sound) {
     CGameData& data = Data();
     data.prev_scene = data.next_scene;
     data.next_scene = kSceneHome;
-    if (sound) JqPlaySound(kClickSound, false, 0);
+    if (sound) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (JQScene* scene = findParent<JQScene>(parent() ? parent() : this)) scene->SetState(kSceneLoading);
 }
 
@@ -412,13 +410,13 @@ void CChangeCard::EventSelectCardUp(stage::TouchRecord* record) {
     ResetCardSlot();
     m_pListPopup->SetVisible(true, true);
     Data().touch_lock = 1;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CChangeCard::CloseList() {
     m_pListPopup->SetVisible(false, false);
     Data().touch_lock = 0;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CChangeCard::EventPopupButtonUp(stage::TouchRecord* record) {
@@ -470,7 +468,7 @@ void CChangeCard::EventInfoButtonUp(stage::TouchRecord* record) {
         popup->InitPopup(host, true, true, 60);
         popup->SetPopupInfo(m_pListPopup->GetRightPlayerInfo());
     }
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CChangeCard::EventStartButtonDown(stage::TouchRecord* record) {
@@ -492,7 +490,7 @@ void CChangeCard::EventStartButtonUp(stage::TouchRecord* record) {
     StopUpgradeAni();
     StartUpgradeAni();
     Data().touch_lock = 1;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // The change ---------------------------------------------------------------------------------------------------------
@@ -519,7 +517,7 @@ void CChangeCard::StartCCBBuild() {
     m_build.root->setVisible(true);
     scheduleOnce(&CChangeCard::DisableCard, 0.8);
     m_bFollowBuild = true;
-    JqPlaySound(kBuildSound, false, 0);
+    JqPlaySound(kBuildSound, false, SOUND_TYPE_EFFECT);
 }
 
 void CChangeCard::update(float) {
@@ -621,7 +619,7 @@ void CChangeCard::UpdateUpgradeResultAni(float) {
             reorderChild(layer, kNewCardZ);
         }
         if (CTopUI::m_Inst) CTopUI::m_Inst->SetPower999(Club().my_team.GetPower999(), false);
-        JqPlaySound(kChangeDoneSound, false, 0);
+        JqPlaySound(kChangeDoneSound, false, SOUND_TYPE_EFFECT);
     } else {
         m_nBuildPhase = PHASE_IDLE;
         m_pListPopup->ResetIndex(true);
@@ -655,5 +653,5 @@ void CChangeCard::EventResultPopupButtonUp(stage::TouchRecord* record) {
     ResetCardSlot();
     m_pResultPopup->SetVisible(false, 3, 0, false);
     Data().touch_lock = 0;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -1,5 +1,6 @@
 #include "CStengthen.h"
 
+#include "UiConventions.h"
 #include "CStengthenDefs.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ void CStengthen::InitGUI() {
 
     m_pCardLight = stage::Sprite::create("card_light.png");
     if (!m_pCardLight) m_pCardLight = stage::Sprite::create();
-    m_pCardLight->setBlendFunc(stage::BlendFunc{770, 1});
+    m_pCardLight->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOne});
     m_pCardLight->setPosition(190, 464);
     m_pCardLight->setVisible(false);
     addChild(m_pCardLight, 35);
@@ -344,7 +345,7 @@ void CStengthen::BuildGauge() {
     m_pGaugeEffect = stage::Sprite::create("tr_gauge_effect.png");
     stage::FileUtils::shared().removeSearchPath("Images");
     if (!m_pGaugeEffect) m_pGaugeEffect = stage::Sprite::create();
-    m_pGaugeEffect->setBlendFunc(stage::BlendFunc{770, 1});
+    m_pGaugeEffect->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOne});
     m_pGaugeEffect->setPosition(kGaugeEffectX, 576);
     m_pGaugeEffect->setVisible(false);
     m_pMainLayer->addChild(m_pGaugeEffect, 5);
@@ -457,7 +458,7 @@ void CStengthen::EventBottomButtonUp(stage::TouchRecord* record) {
         data.prev_scene = data.next_scene;
         data.next_scene = kSceneSettings;
     }
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (scene) scene->SetState(kSceneLoading);
 }
 
@@ -489,7 +490,7 @@ void CStengthen::OpenPicker(bool targetMode) {
     m_pSelectCardUI->SetVisible(true, targetMode, m_nCategory);
     m_pSelectCardUI->RefreshCardList<CStengthen>(this, &CStengthen::EventPopupButtonUp, !targetMode, true);
     Data().touch_lock = 1;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CStengthen::EventSelectCardUp(stage::TouchRecord* record) {
@@ -519,7 +520,7 @@ void CStengthen::ClosePicker(bool sound) {
     m_pSelectCardUI->SetVisible(false, false, 0);
     m_bBusy = false;
     Data().touch_lock = 0;
-    if (sound) JqPlaySound(kClickSound, false, 0);
+    if (sound) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CStengthen::PickerCancel(bool fromBackKey) {
@@ -625,7 +626,7 @@ void CStengthen::EventInfoButtonUp(stage::TouchRecord* record) {
         popup->InitPopup(parent(), true, true, 60);
         popup->SetPopupInfo(index, nullptr);
     }
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CStengthen::EventStartButtonDown(stage::TouchRecord* record) {
@@ -647,7 +648,7 @@ void CStengthen::EventStartButtonUp(stage::TouchRecord* record) {
     // The screen is busy before the request goes out: on an idle connection the reply arrives within the send.
     m_bBusy = true;
     Data().touch_lock = 1;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (m_nCategory == CATEGORY_POTENTIAL)
         SendPotential();
     else
@@ -685,7 +686,7 @@ void CStengthen::StartCardCCBBuild() {
     while (req.player_stuff_seq_list.size() < static_cast<std::size_t>(kMaterialSlots))
         req.player_stuff_seq_list.push_back(-1);
     req.money_flg = Club().game_point < m_nCost ? 1 : 0;
-    JqPlaySound(kBuildSound, false, 0);
+    JqPlaySound(kBuildSound, false, SOUND_TYPE_EFFECT);
     CYvNet::getInstance()->recv_target = this;
     CYvNet::getInstance()->Send(API_JQ_CS_UPDATE_STRENGTH_PLAYER, true);
 }
@@ -799,5 +800,5 @@ void CStengthen::AbortPotentialBuild() {
 
 void CStengthen::ShowErrorToast(float) {
     const std::string text = ZKSQLiteHelper::GetStringData(kTextError, stage::Text::create(Number(m_nErrorCode)));
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }

@@ -1,3 +1,4 @@
+#include "UiConventions.h"
 #include "CStengthen.h"
 
 #include "CStengthenDefs.h"
@@ -410,5 +411,5 @@ void CStengthen::ChangeCategory(int category) {
     ResetCardSlot();
     StopUpgradeAni();
     m_pGaugeEffect->setVisible(false);
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -17,15 +18,12 @@ constexpr const char* kTimelineFolder = "ccb/CardUpgrade";
 constexpr const char* kDefaultTimeline = "Default Timeline";
 constexpr const char* kTextFont = "fonts/DFYuanW7-GBK.ttfBD";
 constexpr const char* kCostFont = "fonts/arialbd.ttf";
-constexpr int kClickSound = 2000;
 constexpr int kBuildSound = 2007;
 constexpr int kChangeDoneSound = 2008;
 constexpr int kFailSound = 2009;
 constexpr int kGaugeSound = 2037;
 constexpr int kStrengthSuccessSound = 2038;
 constexpr int kStrengthFailSound = 2039;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kConnectZ = 500;
 constexpr int kCardZ = 30;
 constexpr int kResultCardZ = 150;
@@ -59,7 +57,7 @@ inline CGameData& Data() {
 }
 
 inline void Toast(stage::Node* parent, int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 inline std::string Number(int n) {

@@ -1,3 +1,4 @@
+#include "UiConventions.h"
 #include "CStengthen.h"
 
 #include "CStengthenDefs.h"
@@ -74,7 +75,7 @@ void CStengthen::StartCCBBuild() {
     m_potentialBuild.root->setVisible(true);
     scheduleOnce(&CStengthen::DisableCard, 0.8);
     m_bFollowAni = true;
-    JqPlaySound(kBuildSound, false, 0);
+    JqPlaySound(kBuildSound, false, SOUND_TYPE_EFFECT);
 }
 
 void CStengthen::DisableCard(float) {
@@ -118,7 +119,7 @@ void CStengthen::ShowGuageEffect(float) {
     m_fGaugeNow = 0;
     schedule(&CStengthen::ShowGuageAnimation1, 0.001, stage::kRepeatForever, 1.0 + 0.05 * m_nBuildMaterials);
     runAction(repeatForever(sequence({moveTo(0.05, stage::Point(-1, 0)), moveTo(0.05, stage::Point(1, 0))})));
-    JqPlaySound(kGaugeSound, false, 0);
+    JqPlaySound(kGaugeSound, false, SOUND_TYPE_EFFECT);
 }
 
 void CStengthen::ShowGuageAnimation1(float dt) {
@@ -159,7 +160,7 @@ void CStengthen::ShowGuageAnimation2(float dt) {
     m_pCardLight->runAction(easeIn(fadeOut(1.0), 2.0));
     m_pParticle->restart();
     m_pParticle->setVisible(true);
-    JqPlaySound(kStrengthFailSound, false, 0);
+    JqPlaySound(kStrengthFailSound, false, SOUND_TYPE_EFFECT);
     StrengthFailureDone();
 }
 
@@ -238,12 +239,12 @@ void CStengthen::UpdateUpgradeResultAni(float) {
         for (int i = 0; i <= 10 && i < static_cast<int>(team.squad.size()); ++i) sum += team.GetPlayerPower(i, 3, -1);
         top->SetPower999((100 - (100 - team.team_work) / 2) * (sum / 11) / 100, false);
         if (m_nCategory == CATEGORY_POTENTIAL) {
-            JqPlaySound(kChangeDoneSound, false, 0);
+            JqPlaySound(kChangeDoneSound, false, SOUND_TYPE_EFFECT);
             SendDisplayText();
             if (m_potentialBuild.root) m_potentialBuild.root->setVisible(false);
         } else {
             if (stage::Node* node = BuildNode(m_nBuildMaterials)) node->setVisible(false);
-            JqPlaySound(kStrengthSuccessSound, false, 0);
+            JqPlaySound(kStrengthSuccessSound, false, SOUND_TYPE_EFFECT);
         }
     } else {
         PlatformBridge::sendEventFlurry("event_stengthen_fail", false);
@@ -258,7 +259,7 @@ void CStengthen::UpdateUpgradeResultAni(float) {
             ApplyGrayShader(m_pGrayCard);
             m_pGrayCard->GetMainLayer()->setVisible(true);
         }
-        JqPlaySound(m_nCategory == CATEGORY_POTENTIAL ? kFailSound : kStrengthFailSound, false, 0);
+        JqPlaySound(m_nCategory == CATEGORY_POTENTIAL ? kFailSound : kStrengthFailSound, false, SOUND_TYPE_EFFECT);
         if (m_nCategory == CATEGORY_POTENTIAL && m_potentialBuild.root) m_potentialBuild.root->setVisible(false);
     }
     EraseUsedMaterials();
@@ -308,7 +309,7 @@ void CStengthen::EventResultPopupButtonUp(stage::TouchRecord* record) {
     m_bBusy = false;
     AutoSelectLeftCard();
     Data().touch_lock = 0;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CStengthen::HideShownResult() {

@@ -1,5 +1,6 @@
 #include "CChattingUI.h"
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -326,7 +327,7 @@ void CChattingUI::EventChattingInputUp(stage::TouchRecord* record) {
     } else if (name == "chat_send_btn_1") {
         AttachCard();
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- keyboard ----
@@ -413,7 +414,8 @@ void CChattingUI::Send() {
     }
     if (m_pSecretTarget->string() == GetStringData(kTextNoTarget)) {
         if (parent())
-            CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent(), kTextNoTarget, nullptr, kToastZ, 2.0f);
+            CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent(), kTextNoTarget, nullptr, UI_Z_TOAST,
+                                                                     2.0f);
         return;
     }
     R4XNet::send_friend_msg_in_room(m_SecretUser, chatbody::WhisperBody(text));
@@ -509,7 +511,7 @@ void CChattingUI::AttachCard() {
         std::string text = GetStringData(kTextCardCooldown);
         chatcard::ReplaceMark(text, std::to_string(kCardCooldown - e));
         if (parent())
-            CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent(), text, 0, nullptr, kToastZ, 2.0f);
+            CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(parent(), text, 0, nullptr, UI_Z_TOAST, 2.0f);
         return;
     }
     if (!m_pCardPicker) {
@@ -547,18 +549,18 @@ void CChattingUI::EventPopupButtonUp(stage::TouchRecord* record) {
             m_nLastCardSendTime = stage::Clock::nowSeconds();
         }
         m_pCardPicker->SetVisible(false, false, 0);
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else if (name == "Close") {
         s->setFrame(0);
         if (record->touch &&
             s->boundingBox().containsPoint(s->parent()->convertToNodeSpace(record->touch->location()))) {
             m_pCardPicker->SelectCancel();
             m_pCardPicker->SetVisible(false, false, 0);
-            JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+            JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         }
     } else {
         m_pCardPicker->SetVisible(false, false, 0);
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     }
 }
 

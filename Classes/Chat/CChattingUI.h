@@ -52,8 +52,6 @@ public:
     static constexpr int kCardCooldown = 30;
     static constexpr int kCardTagBase = 100000;
     static constexpr int kStarTagBase = 10000;
-    static constexpr int kToastZ = 50000;
-    static constexpr int kClickSound = 2000;
     static constexpr int kPlayerPopupZ = 30000;
     static constexpr int kConnectZ = 1000;
     // Texts.

@@ -7,6 +7,7 @@
 // as plain text; a card or notice record that lacks a piece it needs adds no line.
 #include <cstring>
 
+#include "UiConventions.h"
 #include "CChattingUI.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -357,5 +358,5 @@ void CChattingUI::ChatitingUp(stage::TouchRecord* record) {
             chatcard::OpenPopup(parent(), record_copy, kPlayerPopupZ);
         }
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

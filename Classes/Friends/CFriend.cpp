@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CFriendNode.h"
@@ -53,7 +54,6 @@ constexpr const char* kLabelFont = "fonts/arialbd.ttf";
 constexpr float kLabelSize = 30;
 constexpr float kTabBackX0 = 93;
 constexpr float kTabBackStep = 96;
-constexpr int kTopBarZ = 50;
 constexpr int kMissionToastZ = 500;
 constexpr int kHelpTextZ = 10;
 constexpr float kHelpTextX = 285;
@@ -276,7 +276,7 @@ void CFriend::onEnter() {
 
     m_pTab0Loader = stage::LevelLoader::create(kTab0Level);  // owned: released when the screen goes
     m_pTab0Loader->addObjects(this);
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
 
     InitTab0();
     InitGUI();
@@ -317,7 +317,7 @@ void CFriend::onEnter() {
         const int teamwork = CClubInfoManager::sharedClubInfoManager()->my_team.team_work;
         if (TeamworkWorthAToast(teamwork)) {
             CPopupNoticeTopUI::GetInstance()->ShowPopup<CFriend>(
-                this, FillFirst(GetStringData(kTextTeamwork), std::to_string(teamwork)), 0, nullptr, kToastZ,
+                this, FillFirst(GetStringData(kTextTeamwork), std::to_string(teamwork)), 0, nullptr, UI_Z_TOAST,
                 kToastSeconds);
         }
     }
@@ -790,11 +790,11 @@ bool CFriend::Locked() const {
 }
 
 void CFriend::Toast(int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<CFriend>(this, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<CFriend>(this, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CFriend::SendWithOverlay(int requestId, bool withBackground, bool sendFlag) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, UI_Z_OVERLAY);
     CNetProcessLayer::Send(this, static_cast<uint16_t>(requestId), false, sendFlag);
 }
 
@@ -811,7 +811,7 @@ void CFriend::EventTabButtonUp(stage::TouchRecord* record) {
     if (n < 0 || n > 3 || n == m_nTab) return;
     if (IsTouchInside(record)) {
         m_nNextTab = n;
-        JqPlaySound(kClick, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else {
         m_pTabText[n]->setFrame(0);
     }
@@ -852,7 +852,7 @@ void CFriend::EventBottomButtonUp(stage::TouchRecord* record) {
         text->setFrame(0);
         GoHome();
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CFriend::GoHome() {
@@ -897,7 +897,7 @@ void CFriend::EventListButtonUp(stage::TouchRecord* record) {
     const float moved = record->touch->locationInView().y - m_ptListTouchDown.y;
     if (std::abs(static_cast<int>(moved)) > kTapSlop) return;
     if (!InBand(record, 170)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     Act(sprite->tag(), name);
 }
 
@@ -965,7 +965,7 @@ void CFriend::PageButtonUp(stage::TouchRecord* record, const char* getText, int 
     sprite->setFrame(0);
     if (stage::LevelSprite* caption = loader->sprite(close ? "CloseTXT" : getText)) caption->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (close) {
         ShowPage(tab, false);
         m_bPopupOpen = false;
@@ -1003,7 +1003,7 @@ void CFriend::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
     if (!sprite) return;
     sprite->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (sprite->uniqueName() == "Close") scheduleOnce(&CFriend::CloseTeamInfoPopup, 0.2);
 }
 
@@ -1086,7 +1086,7 @@ void CFriend::EventFriendAddPopupButtonUp(stage::TouchRecord* record) {
         return;
     }
     if (name == "TXTBox") m_pFriendAddPage->EnableInputText();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CFriend::SearchByName() {
@@ -1114,7 +1114,7 @@ void CFriend::SearchByName() {
         Toast(kTextComputerClub);
         return;
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     SendWithOverlay(API_JQ_CS_INVITE_FRIEND, true, false);
     m_pFriendAddPage->SelectSearch();
 }
@@ -1127,7 +1127,7 @@ void CFriend::InviteRecommended(stage::TouchRecord* record) {
     CYvNet& net = Net();
     const int index = m_pFriendAddPage->RecommendCount() - 1 - record->levelSprite()->tag();
     if (index < 0 || index >= static_cast<int>(net.recommend_list.size())) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (net.SetAddFriendName(net.recommend_list[static_cast<std::size_t>(index)].friend_team_name) == 0) {
         Toast(kTextAlreadyFriend);
         return;

@@ -31,11 +31,6 @@ class CPopupTeamInfo;
 class CFriend : public stage::Layer, public stage::ScrollPaneDelegate, public CYkRecvTarget {
 public:
     static constexpr int kSceneTag = 100;
-    static constexpr int kToastZ = 50000;
-    static constexpr float kToastSeconds = 2.0f;
-    static constexpr int kOverlayZ = 500;
-    static constexpr int kClick = 2000;
-    static constexpr int kTapSlop = 9;
     static constexpr float kOffX = 2000;
     static constexpr int kButtonTagBase = 1000;  // tag of friend k's buttons: 1000 + k
     static constexpr int kViewHeight = 496;

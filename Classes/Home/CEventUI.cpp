@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CHome.h"
@@ -74,7 +75,7 @@ std::string NameOf(stage::TouchRecord* record) {
 }
 
 void Click() {
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ constexpr float kBannerX = 50;
 constexpr float kListViewHeight = 770;
 constexpr float kPictureWidth = 430;
 constexpr float kPictureViewHeight = 580;
-constexpr int kTapSlop = 9;  // points a tap may move
 
 // y of notice i's banner among n (notice 0 on top).
 constexpr float BannerY(int i, int n) {

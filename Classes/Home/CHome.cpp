@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CChatRole.h"
 #include "CPopupMissionNoticeUI.h"
 #include "CTutorialManagerUI.h"
@@ -142,12 +143,12 @@ void CHome::InitBackground() {
 void CHome::PrebuildPopups() {
     if (!CPopupMailUI::m_Inst) {
         CPopupMailUI* mail = CPopupMailUI::GetInstance();
-        mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, kPopupZ);
+        mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, UI_Z_POPUP);
         mail->DisablePopUp(false);
     }
     if (!CPopupMissionUI::m_Inst) {
         CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
-        mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, kPopupZ);
+        mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, UI_Z_POPUP);
         mission->DisablePopUp(false);
     }
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
@@ -191,7 +192,7 @@ void CHome::PrebuildTeamInfoPopup() {
 void CHome::AttachToasts() {
     CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
     CTopUI* top = CTopUI::GetInstance();
-    top->InitTopUI(this, kTopBarZ);
+    top->InitTopUI(this, UI_Z_TOP_BAR);
     top->setPositionY(0);
     top->setVisible(true);
     top->ResetInfo();
@@ -654,9 +655,9 @@ stage::Sprite* CHome::MaskedSpriteWithSprite(stage::Sprite* texture, stage::Spri
     mask->setPosition(size.width / 2, size.height / 2);
     stage::Canvas* canvas = stage::Canvas::create(size.width, size.height);
     if (!canvas) return nullptr;
-    mask->setBlendFunc(stage::BlendFunc{kGlOne, kGlZero});
+    mask->setBlendFunc(stage::BlendFunc{stage::kGlOne, stage::kGlZero});
     if (stage::Texture* t = mask->texture()) t->setAliasTexParameters();
-    texture->setBlendFunc(stage::BlendFunc{kGlDstAlpha, kGlZero});
+    texture->setBlendFunc(stage::BlendFunc{stage::kGlDstAlpha, stage::kGlZero});
     canvas->begin();
     canvas->drawNode(mask);
     canvas->drawNode(texture);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CEventUI.h"
@@ -48,7 +49,6 @@ constexpr int kGiftZ = 500;
 constexpr int kMonthBadgeZ = 5;
 constexpr int kCountLabelTag = 101;
 constexpr int kBonusLabelTag = 102;
-constexpr int kSoundClick = 2000;
 constexpr double kGiftCloseDelay = 0.2;
 
 constexpr int kTextSquadFull = 1090005;
@@ -410,7 +410,7 @@ void CHome::EventAttendaceUp(stage::TouchRecord* record) {
     const std::string name = sprite->uniqueName();
     const bool monthTab = m_nMonthTab != 0;
     CYvNet& net = *CYvNet::getInstance();
-    auto click = [] { JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT); };
+    auto click = [] { JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT); };
     if (name == "MonthButton" || name == "CancelButton") {
         MonthItemButtonUp(record);
     } else if (name == "Body0" || name == "Body") {
@@ -451,7 +451,7 @@ void CHome::CloseAttendanceBoard() {
     if (m_pPopupParentLayer) RunPanelClose(m_pPopupParentLayer, true);
     CGameData::sharedGameData()->SetTouchLock(false);
     SetShown(m_pAttendanceEffectNode, false);
-    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Today's check-in: sent unless the day's card finds the squad full; past the seventh day only the count moves.
@@ -460,7 +460,7 @@ void CHome::AttendanceCheckInUp(stage::LevelSprite* sprite, stage::TouchRecord* 
     sprite->setFrame(0);
     SetFrameIfValid(AttendanceSprite("AttendanceText"), 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     // One card arrives today: it needs a free place in the squad (the seventh day's card is not checked).
     const tagAttendItem today = RewardAt(net.attend_item_list, m_nAttendanceDay);
     if (m_nAttendanceDay <= 5 && today.attendance_indemn_item_type == REWARD_TYPE_CARD) {
@@ -491,7 +491,7 @@ void CHome::AttendanceTabUp(stage::LevelSprite* sprite, stage::TouchRecord* reco
         sprite->setFrame(0);
         return;
     }
-    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     CYvNet& net = *CYvNet::getInstance();
     if (stage::LevelSprite* s = AttendanceSprite(net.today_attend_status != 0 ? "OKButton" : "Attendance"))
         s->setTouchDisabled(tab == 1);
@@ -590,7 +590,7 @@ void CHome::EventNoticeCloseUp(stage::TouchRecord* record) {
     if (!sprite->boundingBox().containsPoint(at)) return;
     using namespace stage::act;
     popup->runAction(sequence({scaleTo(0.1, 1.1f), scaleTo(0.1, 0.8f)}));
-    JqPlaySound(kSoundClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     scheduleOnce(&CHome::EventCloseNoticePopup, kGiftCloseDelay);
 }
 

@@ -16,7 +16,6 @@ constexpr const char* kFontArial = "fonts/arialbd.ttf";
 constexpr const char* kFontYuan = "fonts/DFYuanW7-GBK.ttfBD";
 
 // z orders in the home layer
-constexpr int kTopBarZ = 50;
 constexpr int kTickerZ = 10;
 constexpr int kModeZ = 10;
 constexpr int kMenuEntryZ = 50;
@@ -25,10 +24,8 @@ constexpr int kFadeScreenZ = 90;
 constexpr int kPanelZ = 100;
 constexpr int kRaisedZ = 100;
 constexpr int kMenuZ = 101;
-constexpr int kPopupZ = 100;
 constexpr int kGetItemZ = 200;
 constexpr int kChatZ = 500;
-constexpr int kOverlayZ = 500;
 constexpr int kMissionToastZ = 500;
 constexpr int kEventZ = 500;
 constexpr int kTutorialZ = 510;
@@ -40,7 +37,6 @@ constexpr int kTeamInfoZ = 2000;
 constexpr int kOverTeamInfoZ = kTeamInfoZ + 1;
 constexpr int kErrorToastZ = 50000;
 constexpr int kInfoToastZ = 10000;
-constexpr float kToastSeconds = 2.0f;
 
 // tags
 constexpr int kModeTag = 99;
@@ -51,12 +47,8 @@ constexpr float kVipScale = 0.2f;
 constexpr float kVipPressedScale = 0.22f;
 constexpr float kChatLineWidth = 260;
 constexpr int kDefaultRankPoint = 1500;
-constexpr int kClick = 2000;
 
 // blend factors of the recovery pass
-constexpr unsigned kGlZero = 0;
-constexpr unsigned kGlOne = 1;
-constexpr unsigned kGlDstAlpha = 0x0304;
 
 // texts
 constexpr int kTextRankPointUnit = 1070008;

@@ -1,6 +1,7 @@
 // The home screen's side of the mailbox popup: its button handler, which sends the read request of a tapped row
 // through the reply states, and its closing step.
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CHome.h"
@@ -34,7 +35,7 @@ void CHome::EventMailPopupButtonUp(stage::TouchRecord* record) {
     if (mail->IsCloseButton(sprite)) {
         sprite->setFrame(0);
         if (!IsTouchInside(record)) return;
-        JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         const int count = mail->GetNewMailCount();
         if (m_pNewMailCountLabel) m_pNewMailCountLabel->setString(std::to_string(count));
         SetShown(m_pMailNew, count > 0);
@@ -45,7 +46,7 @@ void CHome::EventMailPopupButtonUp(stage::TouchRecord* record) {
 
     int index = -1;
     if (!mail->RowButtonReleased(record, index)) return;
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     CYvNet& net = *CYvNet::getInstance();
     if (index < 0 || index >= static_cast<int>(net.mail_list.size())) return;
     const CClubInfoManager* club = CClubInfoManager::sharedClubInfoManager();

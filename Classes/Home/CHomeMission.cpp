@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -36,7 +37,7 @@ bool OverlayUp() {
 }
 
 void Click() {
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Runs a panel layer's rise as the tutorial shows it: from (0, 0) down 50 at once, then up by `rise` and back 10.
@@ -65,7 +66,7 @@ void CHome::EventMissionPopupButtonUp(stage::TouchRecord* record) {
         mission->m_bShowItemPopup = true;
         const CPopupMissionUI::tagRewardSlot& reward = mission->RewardSlot(slot);
         CPopupBuyItem::GetInstance()->ShowItemPopup(this, reward.id, reward.type, reward.count, this,
-                                                    &CHome::EventMissionShowItemPopupUp, true, kPopupZ);
+                                                    &CHome::EventMissionShowItemPopupUp, true, UI_Z_POPUP);
         return;
     }
     sprite->setFrame(0);
@@ -158,7 +159,7 @@ void CHome::TutorialFunc0() {
 
 void CHome::TutorialFunc1() {
     CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
-    mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, kPopupZ);
+    mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, UI_Z_POPUP);
     for (stage::LevelSprite* body : {mission->GetLHSprite("Body"), mission->GetSubLHSprite("Body")}) {
         if (!body) continue;
         body->onTouchBegan(this, &CHome::EventAttendaceDown);
@@ -182,7 +183,7 @@ void CHome::TutorialFunc4() {
     m_strOpenPopup = "Mail";
     m_bPopupOpen = 1;
     CPopupMailUI* mail = CPopupMailUI::GetInstance();
-    mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, kPopupZ);
+    mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, UI_Z_POPUP);
     if (stage::LevelSprite* body = mail->GetLHSprite("Body")) {
         body->onTouchBegan(this, &CHome::EventAttendaceDown);
         body->onTouchEnded(this, &CHome::EventAttendaceUp);

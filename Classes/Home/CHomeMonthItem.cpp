@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -56,7 +57,7 @@ bool OverlayShown() {
 }
 
 void Click() {
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 std::string ButtonName(stage::TouchRecord* record) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CChatRole.h"
 #include "CConnectLoadingUI.h"
@@ -51,7 +52,7 @@ bool ChatShown() {
 }
 
 void Click() {
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 std::string NameOf(stage::TouchRecord* record) {
@@ -487,7 +488,7 @@ void CHome::EventMenuListUp(stage::TouchRecord* record) {
         m_bPopupOpen = 1;
         if (name == "Mission") {
             CPopupMissionUI* mission = CPopupMissionUI::GetInstance();
-            mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, kPopupZ);
+            mission->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMissionPopupButtonUp), true, UI_Z_POPUP);
             for (stage::LevelSprite* body : {mission->GetLHSprite("Body"), mission->GetSubLHSprite("Body")}) {
                 if (!body) continue;
                 body->onTouchBegan(this, &CHome::EventAttendaceDown);
@@ -495,7 +496,7 @@ void CHome::EventMenuListUp(stage::TouchRecord* record) {
             }
         } else {
             CPopupMailUI* mail = CPopupMailUI::GetInstance();
-            mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, kPopupZ);
+            mail->ShowPopup(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, UI_Z_POPUP);
             if (stage::LevelSprite* body = mail->GetLHSprite("Body")) {
                 body->onTouchBegan(this, &CHome::EventAttendaceDown);
                 body->onTouchEnded(this, &CHome::EventAttendaceUp);
@@ -681,7 +682,7 @@ void CHome::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
     } else if (name == "pop_btn") {
         CYvNet* net = CYvNet::getInstance();
         net->SetAddFriendName(club);
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, UI_Z_OVERLAY);
         net->Send(API_JQ_CS_INVITE_FRIEND, false);
     } else if (name == "pop_btn_1") {
         if (m_pTeamInfoPopup) m_pTeamInfoPopup->SetVisible(false, 0, false);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CHome.h"
 #include "CHomeLayout.h"
@@ -47,7 +48,7 @@ void CHome::EventHomeNoticePopup(stage::TouchRecord* record) {
     if (!ReleaseMessageBoxButton(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     m_bMessageBox = 0;
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CHome::EventEndNoticePopup(stage::TouchRecord* record) {
@@ -58,7 +59,7 @@ void CHome::EventEndNoticePopup(stage::TouchRecord* record) {
     CPopupNoticeUI::GetInstance()->DisablePopUp(TeamInfoShown());
     m_bMessageBox = 0;
     if (ok) PlatformBridge::appDestroy();
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CHome::EventMainNoticePopup(stage::TouchRecord* record) {
@@ -71,5 +72,5 @@ void CHome::EventMainNoticePopup(stage::TouchRecord* record) {
         popup->DisablePopUp(m_pPopupParentLayer && m_pPopupParentLayer->isVisible());
     else if (name == "DayShow")
         popup->SetDayShow();
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -146,7 +147,7 @@ void CHome::EndMissionReread() {
 }
 
 void CHome::SendWaiting(eHomeReplyState state, int requestId, bool withBackground, bool flag) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, UI_Z_OVERLAY);
     m_nReplyState = state;
     EnsureCheckState();
     Net().Send(static_cast<uint16_t>(requestId), flag);
@@ -578,7 +579,7 @@ void CHome::RefreshInfo(float) {
         mail->DisablePopUp(false);
         m_strOpenPopup = "Mail";
         m_bPopupOpen = 1;
-        mail->ShowPopupNoAni(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, kPopupZ);
+        mail->ShowPopupNoAni(this, CPopupHandler::Of(this, &CHome::EventMailPopupButtonUp), true, UI_Z_POPUP);
         if (stage::LevelSprite* body = mail->GetLHSprite("Body")) {
             body->onTouchBegan(this, &CHome::EventAttendaceDown);
             body->onTouchEnded(this, &CHome::EventAttendaceUp);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -49,7 +50,7 @@ bool OverlayShown() {
 }
 
 void Click() {
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 std::string TouchedName(stage::TouchRecord* record) {
@@ -107,7 +108,7 @@ void CHome::InitFreeTimer() {
     m_pFreeTimerLabel[2] = AddLabel("", kFontYuan, 18, m_pFreeTimerPopupLayer, 12, stage::Point(190, 389));
     for (stage::TextLabel* label : m_pFreeTimerLabel) label->setColor(stage::Color3{255, 255, 255});
 
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, UI_Z_OVERLAY);
     CYvNet::getInstance()->Send(API_JQ_CS_INFO_USER_FREE_LOT, false);
 }
 
@@ -226,7 +227,7 @@ void CHome::InitReview() {
         button->onTouchEnded(this, &CHome::EventReviewUp);
     }
     stage::LevelSprite* glow = m_pReviewLoader->sprite("pop_effect");
-    glow->setBlendFunc(stage::BlendFunc{770, 771});
+    glow->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOneMinusSrcAlpha});
     glow->retain();
     glow->removeFromParent(false);
     m_pReviewPopupLayer->addChild(glow, kReviewGlowZ);
@@ -278,7 +279,7 @@ void CHome::EventReviewUp(stage::TouchRecord* record) {
             m_pReviewPopupLayer->setPositionX(-kOffX);
         }
     } else if (name == "pop_btn02") {
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
         CYvNet::getInstance()->Send(API_JQ_CS_INVITE_REVIEW, true);
     } else if (name == "OK" || name == "Close") {
         CPopupNoticeUI::GetInstance()->DisablePopUp(false);

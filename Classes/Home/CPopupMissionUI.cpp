@@ -2,6 +2,7 @@
 // with its reward announcements, and the opening and closing of the popup. The detail is in
 // CPopupMissionUIDetail.cpp.
 #include "CPopupMissionUI.h"
+#include "UiConventions.h"
 #include "MissionTableRows.h"
 
 #include <cmath>
@@ -41,7 +42,6 @@ constexpr const char* kSheet = "Mission.pshs";
 constexpr const char* kImage = "MS_Image0";
 constexpr const char* kManagerPath = "Images/Manager";
 constexpr const char* kTitleFont = "fonts/DFYuanW7-GBK.ttf";
-constexpr int kClick = 2000;
 constexpr int kCardMessage = 4;  // the received-item popup's kind of a player card
 constexpr int kItemMessage = 3;  // and of an item
 constexpr int kPackageSlots = 5;
@@ -413,7 +413,7 @@ void CPopupMissionUI::EventTabButtonUp(stage::TouchRecord* record) {
     }
     if (tab == m_nCurrentTab) return;
     SelectTab(tab);
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- touches and markers ----------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -50,14 +51,11 @@ constexpr const char* kPanelImage = "Images/cl_episode_panel.png";
 constexpr const char* kTrophyFont = "fonts/arialbd.ttf";
 constexpr const char* kNumberFont = "fonts/ChallengeNumber.fnt";
 constexpr const char* kNameFont = "fonts/DFYuanW7-GBK.ttf";
-constexpr int kClick = 2000;
 constexpr int kMusic = 1000;
 constexpr int kStageNameBase = 2010000;
 constexpr int kTextSquadFull = 1090005;
 constexpr int kTextClaimFailed = 993004;
 constexpr int kTextTeamwork = 7010047;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 
 // Teamwork values that earn the warning after a match: 0-49, 57-59, 67-69, 77-79.
 bool TeamworkWarns(int w) {
@@ -204,7 +202,7 @@ void CChallengeLeague::onEnter() {
         const int w = club.my_team.team_work;
         if (TeamworkWarns(w))
             CPopupNoticeTopUI::GetInstance()->ShowPopup<CChallengeLeague>(
-                this, ReplaceFirst(GetStringData(kTextTeamwork), "#[]", std::to_string(w)), 0, nullptr, kToastZ,
+                this, ReplaceFirst(GetStringData(kTextTeamwork), "#[]", std::to_string(w)), 0, nullptr, UI_Z_TOAST,
                 kToastSeconds);
     }
     setKeypadEnabled(true);
@@ -418,7 +416,7 @@ void CChallengeLeague::EventArrowUp(stage::TouchRecord* record) {
     if (stage::Texture* texture = stage::TextureStore::shared().add(EmblemPath())) m_pEmblem->setTexture(texture);
     ResetEpisodeInfo();
     ResetLeagueList();
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CChallengeLeague::EventListButtonDown(stage::TouchRecord* record) {
@@ -435,7 +433,7 @@ void CChallengeLeague::EventListButtonUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     const float moved = std::fabs(m_ptTouchDown.y - record->touch->locationInView().y);
     if (static_cast<int>(moved) > kDragLimit) return;
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     const int c = node->tag();
     if (c < 0 || static_cast<std::size_t>(c) >= m_vClubIds.size()) return;
     CClubInfoManager& club = Club();
@@ -468,7 +466,7 @@ void CChallengeLeague::EventBottomButtonUp(stage::TouchRecord* record) {
     button->setFrame(0);
     if (stage::LevelSprite* text = m_pLoader->findSprite(button->uniqueName() + "Text")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (button->uniqueName() == "Back") {
         GoThroughLoading(CGameData::sharedGameData()->prev_scene == JQSCENE_HOME ? JQSCENE_HOME : JQSCENE_EPISODE);
     } else if (button->uniqueName() == "Gift") {
@@ -496,7 +494,7 @@ void CChallengeLeague::EventRewardPopupButtonUp(stage::TouchRecord* record) {
     const bool get = sprite->uniqueName() == "GetButton";
     if (get) m_pRewardPopup->SetRewardButtonText(sprite->tag(), 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (sprite->uniqueName() == "Close") {
         CloseRewardPopup();
         RefreshScrolling();
@@ -506,7 +504,7 @@ void CChallengeLeague::EventRewardPopupButtonUp(stage::TouchRecord* record) {
     CClubInfoManager& club = Club();
     const int cards = m_pRewardPopup->GetAddPlayerCount(tier);
     if (cards > 0 && static_cast<int>(club.my_team.squad.size()) + cards > club.player_capacity) {
-        CPopupNoticeTopUI::GetInstance()->ShowPopup<CChallengeLeague>(this, kTextSquadFull, nullptr, kToastZ,
+        CPopupNoticeTopUI::GetInstance()->ShowPopup<CChallengeLeague>(this, kTextSquadFull, nullptr, UI_Z_TOAST,
                                                                       kToastSeconds);
         return;
     }
@@ -573,7 +571,7 @@ void CChallengeLeague::EventNoticeCloseUp(stage::TouchRecord* record) {
     record->levelSprite()->setFrame(0);
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CChallengeLeague::EventOpenOKPopup(float) {

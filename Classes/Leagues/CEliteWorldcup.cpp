@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -40,15 +41,9 @@ constexpr const char* kLevel = "Levels/EliteWorldcup.plhs";
 constexpr const char* kRoundFont = "fonts/DFYuanW7-GBK.ttfBD";
 constexpr const char* kTimerFont = "fonts/arialbd.ttf";
 constexpr stage::Color3 kLabelColour{92, 121, 164};
-constexpr int kClick = 2000;
 constexpr int kChatZ = 10;
 constexpr int kMissionZ = 500;
 constexpr int kBackgroundZ = -100;
-constexpr int kTopBarZ = 50;
-constexpr int kOverlayZ = 500;
-constexpr int kPopupZ = 100;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kBracketZ = 2;
 constexpr int kNetErrorText = 993004;
 constexpr int kJoinQuestionText = 2120018;
@@ -132,7 +127,7 @@ void CEliteWorldcup::onEnter() {
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
     m_pTableBatch = m_pLoader->batch("CUP_TABLE16");
     if (m_pTableBatch) m_pTableBatch->setVisible(false);
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
 
     m_pBack = m_pLoader->sprite("Back");
     m_pBack->onTouchBegan(this, &CEliteWorldcup::EventBackDown);
@@ -221,7 +216,7 @@ void CEliteWorldcup::InitGUI() {
 
 void CEliteWorldcup::BeginRequest(int state, int requestId) {
     m_nState = state;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     schedule(&CEliteWorldcup::CheckState, 0);
     CYvNet::getInstance()->Send(static_cast<uint16_t>(requestId), false);
 }
@@ -322,7 +317,7 @@ void CEliteWorldcup::CheckState(float) {
             if (CConnectLoadingUI::m_Inst) CConnectLoadingUI::m_Inst->DisableConnectLayer();
             RestoreShownDay();
             unschedule(&CEliteWorldcup::CheckState);
-            CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, kNetErrorText, nullptr, kToastZ,
+            CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, kNetErrorText, nullptr, UI_Z_TOAST,
                                                                      kToastSeconds);
             m_nState = STATE_IDLE;
             break;
@@ -415,7 +410,7 @@ std::string CEliteWorldcup::MakeNoticeMessage() const {
 void CEliteWorldcup::ShowNotice() {
     CYvNet* net = CYvNet::getInstance();
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, MakeNoticeMessage(), this, &CEliteWorldcup::EventNoticePopupUp,
-                                               true, kPopupZ, true);
+                                               true, UI_Z_POPUP, true);
     net->elite_notice = 0;
     stage::Settings& settings = stage::Settings::shared();
     settings.setInt("E_MSG_RANK", net->last_rank);
@@ -431,7 +426,7 @@ void CEliteWorldcup::EventNoticePopupUp(stage::TouchRecord* record) {
     if (sprite->uniqueName() == "OK")
         if (stage::LevelSprite* text = box->GetLHSprite("OKText")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     box->DisablePopUp(false);
 }
 
@@ -448,9 +443,9 @@ void CEliteWorldcup::EventJoinUp(stage::TouchRecord* record) {
     m_pJoin->setFrame(0);
     m_pJoinTxt->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kJoinQuestionText, this, &CEliteWorldcup::EventJoinOKPopupUp, true,
-                                               kPopupZ, true);
+                                               UI_Z_POPUP, true);
 }
 
 void CEliteWorldcup::EventJoinOKPopupUp(stage::TouchRecord* record) {
@@ -462,7 +457,7 @@ void CEliteWorldcup::EventJoinOKPopupUp(stage::TouchRecord* record) {
     if (ok)
         if (stage::LevelSprite* text = box->GetLHSprite("OKText")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     box->DisablePopUp(false);
     if (ok) BeginRequest(STATE_JOIN_SENT, API_JQ_CS_REG_ELITE_CUP);
 }
@@ -503,7 +498,7 @@ void CEliteWorldcup::EventBackUp(stage::TouchRecord* record) {
     sprite->setFrame(0);
     if (stage::LevelSprite* text = m_pLoader->sprite(sprite->uniqueName() + "Txt")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (sprite->uniqueName() == "Back") {
         GoHome();
     } else if (sprite->uniqueName() == "TeamSetting") {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CEliteWorldcup.h"
 #include "CYvNet.h"
@@ -32,8 +33,6 @@ constexpr stage::Color3 kBlue{100, 184, 255};
 constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr float kFadeSeconds = 1.0f;
 constexpr float kOffScreen = 2000;
-constexpr int kClick = 2000;
-constexpr int kOverlayZ = 500;
 constexpr int kLateHour = 18;
 constexpr int kDay = 86400;
 constexpr int kDateText = 2120017;
@@ -363,7 +362,7 @@ void CEliteWorldcup::EventMatchInfoUp(stage::TouchRecord* record) {
     m_pMatchInfo->setFrame(0);
     m_pMatchInfoTxt->setFrame(m_bBracketView ? 2 : 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (!m_bBracketView) {
         m_pResultLayer->setPositionX(kOffScreen);
         m_pMatchInfoTxt->setFrame(2);
@@ -393,7 +392,7 @@ void CEliteWorldcup::EventArrowUp(stage::TouchRecord* record) {
     if (!arrow) return;
     arrow->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     for (stage::LevelSprite* one : {m_pLeftArrow, m_pRightArrow}) {
         one->setTouchDisabled(false);
         one->setVisible(true);
@@ -416,7 +415,7 @@ void CEliteWorldcup::EventArrowUp(stage::TouchRecord* record) {
     }
     net->RecvDay = LateInTheDay(m_pCupData->NowServerTime) ? m_nHistoryDay : m_nHistoryDay + 1;
     m_nState = STATE_DAY_SENT;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, UI_Z_OVERLAY);
     schedule(&CEliteWorldcup::CheckState, 0);
     net->Send(API_JQ_CS_INFO_HISTORY_ELITE_CUP, false);
 }

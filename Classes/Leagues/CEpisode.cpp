@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CEpisodeTableViewCell.h"
 #include "CGameData.h"
@@ -43,11 +44,7 @@ constexpr const char* kProgressFont = "fonts/arialbd.ttf";
 constexpr const char* kNameFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr int kStageNameBase = 2010000;
 constexpr int kTextLocked = 2010049;
-constexpr int kClick = 2000;
-constexpr int kTopBarZ = 50;
 constexpr int kTutorialZ = 510;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kTopRowFrom = 4;  // a current stage above this one scrolls the list to it
 
 // An open stage's coloured emblem (found through the icon search path) or a locked stage's grey one.
@@ -111,7 +108,7 @@ void CEpisode::onEnter() {
 
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
     InitGUI();
     InitEpisodeList();
     if (!CGameData::sharedGameData()->tutorial_finished)
@@ -256,12 +253,12 @@ void CEpisode::tableCellTouched(stage::ListView*, stage::ListCell* cell) {
     if (!cell) return;
     const int n = m_nRowCount - static_cast<int>(cell->idx());
     if (!IsOpen(n)) {
-        CPopupNoticeTopUI::GetInstance()->ShowPopup<CEpisode>(this, kTextLocked, nullptr, kToastZ, kToastSeconds);
+        CPopupNoticeTopUI::GetInstance()->ShowPopup<CEpisode>(this, kTextLocked, nullptr, UI_Z_TOAST, kToastSeconds);
         return;
     }
     CClubInfoManager::sharedClubInfoManager()->episode_level = n;
     JQScene::GoThroughLoading(this, JQSCENE_CHALLENGE);
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 namespace {
@@ -285,7 +282,7 @@ void CEpisode::EventBottomButtonUp(stage::TouchRecord* record) {
     SetButtonFrame(m_pLoader, button, 0);
     if (!IsTouchInside(record)) return;
     if (button->uniqueName() == "Back") JQScene::GoThroughLoading(this, JQSCENE_HOME);
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CEpisode::keyBackClicked() {

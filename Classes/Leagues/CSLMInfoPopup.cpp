@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CSLMInfoTableViewCell.h"
@@ -255,7 +256,7 @@ void CSLMInfoPopup::EventListButtonUp(stage::TouchRecord* record) {
     CYvNet::getInstance()->other_seq = other;
     CClubInfoManager::sharedClubInfoManager()->match_mode = MATCH_LEGEND_LEAGUE;
     JQScene::GoThroughLoading(this, JQSCENE_ENTERANCE);
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CSLMInfoPopup::EventCloseButtonDown(stage::TouchRecord* record) {
@@ -265,7 +266,7 @@ void CSLMInfoPopup::EventCloseButtonDown(stage::TouchRecord* record) {
 void CSLMInfoPopup::EventCloseButtonUp(stage::TouchRecord* record) {
     record->levelSprite()->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     bool changed = false;
     if (m_pData) {
         // The first row of the table (all 32 places) with the shown club decides.

@@ -29,7 +29,6 @@ public:
     static constexpr float kListHeight = 602;
     static constexpr float kBandTop = 170;  // view y of the table's visible band
     static constexpr float kBandBottom = 773;
-    static constexpr int kTapSlop = 9;
     static constexpr int kScrollRows = 9;  // more rows than this scroll
     enum eRowTag {
         TAG_LAYER = 0,

@@ -1,5 +1,6 @@
 #include "CSLMInputLayer.h"
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -192,7 +193,7 @@ void CSLMInputLayer::EventBtnButtonUp(stage::TouchRecord* record) {
     button->setFrame(0);
     m_pLoader->sprite("BtnText" + name.substr(3))->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     m_pField->detach();
     if (m_bEditStep) {
         if (name == "Btn2") {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CSLMRules.h"
 #include "CTouchSwallowLayer.h"
@@ -104,7 +105,7 @@ void CSLMInvitation::EventBtnButtonUp(stage::TouchRecord* record) {
     record->levelSprite()->setFrame(0);
     if (m_pLoader) m_pLoader->sprite("BtnText0")->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     using namespace stage::act;
     runAction(sequence({delay(0.1), callFunc(this, &CSLMInvitation::RemoveSelf)}));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CYvNet.h"
 #include "GameStrings.h"
@@ -149,6 +150,6 @@ void CSLMResultPopup::EventCloseButtonUp(stage::TouchRecord* record) {
     record->levelSprite()->setFrame(0);
     if (m_pLoader) m_pLoader->sprite("OKText")->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     scheduleOnce(&CSLMResultPopup::DisablePopup, 0.1);
 }

@@ -1,5 +1,6 @@
 #include "CSLMRewardPopup.h"
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CSLMRewardTableViewCell.h"
 #include "CSLMRules.h"
@@ -147,7 +148,7 @@ void CSLMRewardPopup::EventCloseButtonDown(stage::TouchRecord* record) {
 void CSLMRewardPopup::EventCloseButtonUp(stage::TouchRecord* record) {
     record->levelSprite()->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     scheduleOnce(&CSLMRewardPopup::CloseLater, 0.1);
 }
 

@@ -1,5 +1,6 @@
 #include "CSLMVotePopup.h"
 
+#include "UiConventions.h"
 #include "CSLegendMatch.h"
 #include "CTouchSwallowLayer.h"
 #include "CYvNet.h"
@@ -91,7 +92,7 @@ void CSLMVotePopup::EventBtnButtonUp(stage::TouchRecord* record) {
     button->setFrame(0);
     if (ok && m_pLoader) m_pLoader->sprite("OKText")->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (!ok) {
         RemoveSelf();
         return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -40,15 +41,12 @@ namespace {
 
 constexpr const char* kLevel = "Levels/SLPShop.plhs";
 constexpr const char* kPointFont = "fonts/arialbd.ttf";
-constexpr int kClick = 2000;
 constexpr int kBackgroundZ = -100;
 constexpr int kBannerZ = 11;
 constexpr int kPointZ = 12;
 constexpr int kShadowZ = 20;
-constexpr int kTopBarZ = 50;
 constexpr int kMissionZ = 500;
 constexpr int kGetItemZ = 200;
-constexpr int kOverlayZ = 500;
 constexpr int kNoticeZ = 100;
 constexpr float kCentreX = 285;
 constexpr float kTabMarkerX = 93;
@@ -144,7 +142,7 @@ void CSLPShop::onEnter() {
         shadow->setPositionX(kCentreX);
         addChild(shadow, kShadowZ);
     }
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
 
     m_nState = STATE_IDLE;
     m_nShineIndex = 0;
@@ -154,7 +152,7 @@ void CSLPShop::onEnter() {
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
 
     m_nState = STATE_EVENT_LIST;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     net->Send(API_JQ_CS_INFO_SLP_EVENT_SHOP_LIST, false);
     schedule(&CSLPShop::CheckState, 0);
 }
@@ -310,7 +308,7 @@ void CSLPShop::EventTabButtonUp(stage::TouchRecord* record) {
     if (IsTouchInside(record)) {
         InitFirstTab(n);
         CGameData::sharedGameData()->scene_arg = n;
-        JqPlaySound(kClick, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else {
         m_pTabText[n]->setFrame(0);
     }
@@ -333,7 +331,7 @@ void CSLPShop::EventBottomButtonUp(stage::TouchRecord* record) {
     sprite->setFrame(0);
     if (stage::LevelSprite* text = m_pLoader->sprite(sprite->uniqueName() + "Text")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (sprite->uniqueName() == "Back") Leave();
 }
 
@@ -375,7 +373,7 @@ void CSLPShop::EventNoticeCloseUp(stage::TouchRecord* record) {
     if (sprite->uniqueName() == "OK")
         if (stage::LevelSprite* text = box->GetLHSprite("OKText")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent()) {
         box->DisablePopUp(true);
     } else {

@@ -45,7 +45,6 @@ public:
     static constexpr int kCardsFixed = 8;   // a tab of this many products or fewer does not scroll
     static constexpr float kBandTop = 330;  // view y of the list band
     static constexpr float kBandBottom = 774;
-    static constexpr int kTapSlop = 9;
     static constexpr int kLevelLabelTag = 150;
     static constexpr int kLegendCostFrame = 4;  // the legend-point icon of "Cost"
     static constexpr int kBackScene = 24;       // the legend-match screen

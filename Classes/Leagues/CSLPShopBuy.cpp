@@ -1,6 +1,7 @@
 // Buying one legend-point product: the product popup's Close and Buy, the checks made before the request (level,
 // room, balance), the purchase request and, once its reply is in, the new balances, the purchase count, the
 // delivery of the card, the item or the package contents into the club's data, and the removal of a sold-out card.
+#include "UiConventions.h"
 #include "CSLPShop.h"
 
 #include <cstdint>
@@ -31,10 +32,6 @@
 
 namespace {
 
-constexpr int kClick = 2000;
-constexpr int kOverlayZ = 500;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kLevelText = 1230008;
 constexpr int kSquadFullText = 1090005;
 constexpr int kTooManyBallsText = 4050000;
@@ -78,7 +75,7 @@ void MarkNewItem(int itemId) {
 }  // namespace
 
 void CSLPShop::Toast(const std::string& text) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CSLPShop::EventBuyItemPopupUp(stage::TouchRecord* record) {
@@ -91,7 +88,7 @@ void CSLPShop::EventBuyItemPopupUp(stage::TouchRecord* record) {
     if (stage::LevelSprite* text = popup->GetLHSprite("BuyText")) text->setFrame(0);
     if (NoticeOpen() || name == "Body") return;
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (name == "Close") {
         TouchRule(false);
         popup->DisablePopUp(false);
@@ -124,7 +121,7 @@ void CSLPShop::TryBuy() {
         return;
     }
     m_nState = STATE_BUY_SENT;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     CYvNet* net = CYvNet::getInstance();
     net->item_seq = product->item_seq;
     net->buy_kind = 0;

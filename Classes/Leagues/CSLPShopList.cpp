@@ -1,6 +1,7 @@
 // The legend-point shop's two grids: the product cards built from the two legend-point lists, the player-card
 // widgets of tab 0, pressing and tapping a card to open the product popup, the shine that sweeps over the shown
 // tab's cards, and the removal of a card whose purchase limit has been reached.
+#include "UiConventions.h"
 #include "CSLPShop.h"
 
 #include <algorithm>
@@ -30,13 +31,11 @@
 
 namespace {
 
-constexpr int kClick = 2000;
 // The list's band; a finger that moved more than the slop (in whole points) drags the list instead of tapping.
-constexpr uikit::tagCardBand kCardBand{CSLPShop::kBandTop, CSLPShop::kBandBottom, CSLPShop::kTapSlop,
+constexpr uikit::tagCardBand kCardBand{CSLPShop::kBandTop, CSLPShop::kBandBottom, kTapSlop,
                                        uikit::eDragRule::kBeyondSlop};
 constexpr int kListBackZ = -100;
 constexpr int kListZ = 10;
-constexpr int kPopupZ = 100;
 constexpr int kPlayerCardZ = 4;
 constexpr float kPlayerCardScale = 0.9f;
 constexpr stage::Point kPlayerCardPos{63, -620};
@@ -223,12 +222,12 @@ void CSLPShop::EventItemCardUp(stage::TouchRecord* record) {
     CPopupBuyItem* popup = CPopupBuyItem::GetInstance();
     if (m_nCurrentTab == 0) {
         popup->ShowPlayerPopup(this, product->item_seq, product->item_id, product->item_price, product->item_count,
-                               product->item_tag, name, text, &CSLPShop::EventBuyItemPopupUp, false, true, kPopupZ);
+                               product->item_tag, name, text, &CSLPShop::EventBuyItemPopupUp, false, true, UI_Z_POPUP);
     } else {
         popup->ShowSinglePopup(this, product->item_seq, product->item_price, product->item_count, product->item_tag,
-                               name, text, this, &CSLPShop::EventBuyItemPopupUp, false, true, kPopupZ);
+                               name, text, this, &CSLPShop::EventBuyItemPopupUp, false, true, UI_Z_POPUP);
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the shine sweep ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr const char* kLevel = "Levels/SLM.plhs";
 constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttfBD";
-constexpr int kClick = 2000;
 constexpr int kTitleVote = 2050035;
 constexpr int kTitleMatch = 2050034;
 constexpr int kTimeFinal = 2050037;
@@ -60,8 +60,6 @@ constexpr int kVoteNotNow = 2050006;
 constexpr int kNoSeason = -60;
 constexpr int kInfoZ = 50;
 constexpr int kPanelPopupZ = 51;
-constexpr int kTopBarZ = 50;
-constexpr float kToastSeconds = 2.0f;
 
 stage::Text* T(const std::string& s) {
     return stage::Text::create(s);
@@ -113,7 +111,7 @@ bool CSLegendMatch::Busy() const {
 }
 
 void CSLegendMatch::PlayClick() {
-    JqPlaySound(kClick, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CSLegendMatch::onEnter() {
@@ -130,7 +128,7 @@ void CSLegendMatch::onEnter() {
     m_pLoader = stage::LevelLoader::create(kLevel);
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
     InitGUI();
     InitReset();
 
@@ -201,7 +199,7 @@ void CSLegendMatch::onExit() {
 void CSLegendMatch::draw() {
     stage::Layer::draw();
     if (m_nToast == -1) return;
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<CSLegendMatch>(this, m_nToast, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<CSLegendMatch>(this, m_nToast, nullptr, UI_Z_TOAST, kToastSeconds);
     m_nToast = -1;
 }
 
@@ -212,7 +210,7 @@ void CSLegendMatch::FirstInLater(float) {
 }
 
 void CSLegendMatch::SendWaiting(int requestId) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     Net().recv_target = this;
     Net().Send(static_cast<uint16_t>(requestId));
 }
@@ -386,7 +384,7 @@ void CSLegendMatch::ReloadScene() {
     const tagSlmMain& m = net.slm_main;
     if (m.slm_not_normal_play == 1) {
         CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kNoticeIrregular, this, &CSLegendMatch::EventHomeNoticePopup,
-                                                   true, kPopupZ, true);
+                                                   true, UI_Z_POPUP, true);
     } else if (m.slm_flag == 1) {
         if (m.slm_status == 1)
             OpenInvitation(true);
@@ -416,7 +414,7 @@ void CSLegendMatch::ReloadScene() {
 void CSLegendMatch::OpenInvitation(bool mode1) {
     CSLMInvitation* invitation = CSLMInvitation::create();
     invitation->SetMode(mode1);
-    addChild(invitation, kPopupZ);
+    addChild(invitation, UI_Z_POPUP);
 }
 
 void CSLegendMatch::BuildFinalLabels() {

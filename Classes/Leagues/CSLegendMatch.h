@@ -52,11 +52,7 @@ public:
     static constexpr float kTableHeight = 414;
     static constexpr float kBandTop = 363;  // view y of the table's visible band
     static constexpr float kBandBottom = 773;
-    static constexpr int kTapSlop = 9;
     static constexpr int kVoteCost = 10000;
-    static constexpr int kOverlayZ = 500;
-    static constexpr int kPopupZ = 100;
-    static constexpr int kToastZ = 50000;
     static constexpr int kErrorToast = 993004;
     // Tags of the final ranking's labels.
     static constexpr int kFinalLabelFirst = 1000;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -288,7 +289,7 @@ void CSLegendMatch::EventPanelButtonUp(stage::TouchRecord* record) {
     const int d = DataRowOf(sprite);
     const tagSlmRanker* row = Row(d);
     if (!row) return;
-    JqPlaySound(2000, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     CYvNet& net = Net();
     const std::string& name = sprite->uniqueName();
     if (name == "VoteBtn") {
@@ -296,11 +297,11 @@ void CSLegendMatch::EventPanelButtonUp(stage::TouchRecord* record) {
         if (gp < kVoteCost) {
             CPopupNoticeTopUI::GetInstance()->ShowPopup<CSLegendMatch>(
                 this, ZKSQLiteHelper::GetStringData(kGpShort, stage::Text::create(std::to_string(gp))), 0, nullptr,
-                kToastZ, 2.0f);
+                UI_Z_TOAST, 2.0f);
             return;
         }
         net.slm_ranker_index = d;
-        addChild(CSLMVotePopup::create(), kPopupZ);
+        addChild(CSLMVotePopup::create(), UI_Z_POPUP);
     } else if (name == "InfoBtn") {
         if (m_bVoteKind) {
             net.other_seq = net.slm_main.rankers[d].uin;
@@ -313,11 +314,11 @@ void CSLegendMatch::EventPanelButtonUp(stage::TouchRecord* record) {
             SendWaiting(API_JQ_CS_INFO_END_SLM_TEAM_DATA);
         }
     } else if (name == "VSBtn") {
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
         net.other_seq = net.slm_main.rankers[d].uin;
         CClubInfoManager::sharedClubInfoManager()->match_mode = MATCH_LEGEND_LEAGUE;
         JQScene::GoThroughLoading(this, JQSCENE_ENTERANCE);
     } else if (name == "MsgPanel") {
-        addChild(CSLMInputLayer::create(), kPopupZ);
+        addChild(CSLMInputLayer::create(), UI_Z_POPUP);
     }
 }

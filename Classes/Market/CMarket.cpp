@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -95,10 +96,10 @@ void CMarket::onEnter() {
     InitSelectPopup();
     ShowTab(0, true);
 
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
     CMarketNet::SetRecvTarget(this);
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, 200);
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
 
     m_nState = MARKET_STATE_WAIT_RECOMMEND;
     schedule(&CMarket::CheckState, 0);
@@ -398,11 +399,11 @@ bool CMarket::OverlayShown() const {
 }
 
 void CMarket::Toast(int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<CMarket>(this, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<CMarket>(this, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CMarket::SendRequest(int waitState, uint16_t id, bool withBackground) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, UI_Z_OVERLAY);
     m_nState = waitState;
     schedule(&CMarket::CheckState, 0);
     CMarketNet::Send(id);
@@ -429,7 +430,7 @@ void CMarket::EventTabButtonUp(stage::TouchRecord* record) {
     if (n < 0 || n > 3 || n == m_nTab) return;
     if (IsTouchInside(record)) {
         ShowTab(n, false);
-        JqPlaySound(kClick, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else {
         m_pTabText[n]->setFrame(0);
     }
@@ -451,7 +452,7 @@ void CMarket::EventBottomButtonUp(stage::TouchRecord* record) {
     m_pLoader->sprite(sprite->uniqueName() + "Text")->setFrame(0);
     if (!IsTouchInside(record)) return;
     GoBack(false);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CMarket::keyBackClicked() {
@@ -528,9 +529,9 @@ stage::Sprite* CMarket::MaskedSpriteWithSprite(stage::Sprite* textureSprite, sta
     const stage::Size size = maskSprite->contentSize();
     maskSprite->setPosition(size.width / 2, size.height / 2);
     textureSprite->setPosition(size.width / 2, size.height / 2);
-    maskSprite->setBlendFunc(stage::BlendFunc{1, 0});
+    maskSprite->setBlendFunc(stage::BlendFunc{stage::kGlOne, stage::kGlZero});
     if (maskSprite->texture()) maskSprite->texture()->setAliasTexParameters();
-    textureSprite->setBlendFunc(stage::BlendFunc{772, 0});
+    textureSprite->setBlendFunc(stage::BlendFunc{stage::kGlDstAlpha, stage::kGlZero});
     stage::Canvas* canvas = stage::Canvas::create(size.width, size.height);
     if (!canvas) return nullptr;
     canvas->begin();

@@ -82,14 +82,7 @@ public:
     static constexpr int kSceneTag = 100;  // the screen's tag in its scene
     static constexpr float kTableX = 47;   // the table's x when shown
     static constexpr float kOffX = 2000;   // x of whatever is hidden
-    static constexpr int kTopBarZ = 50;
-    static constexpr int kOverlayZ = 500;
-    static constexpr int kToastZ = 50000;
-    static constexpr float kToastSeconds = 2.0f;
-    static constexpr int kPopupZ = 100;
     static constexpr int kPickerZ = 60;
-    static constexpr int kClick = 2000;
-    static constexpr int kTapSlop = 9;  // points a tap may move up or down
 
     // Layout names.
     static constexpr const char* kLevel = "Levels/Market.plhs";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CMarket.h"
@@ -327,7 +328,7 @@ void CMarket::EventListButtonUp(stage::TouchRecord* record) {
     if (std::abs(static_cast<int>(release.y - m_pressView.y)) > kTapSlop) return;
 
     const int n = std::atoi(button->uniqueName().c_str() + 6);  // "button%d"
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     switch (CurrentList()) {
         case MARKET_LIST_RECOMMEND:
         case MARKET_LIST_SEARCH:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CMarket.h"
 #include "CMarketNet.h"
@@ -366,7 +367,7 @@ void CMarket::EventFilterButtonUp(stage::TouchRecord* record) {
     on = !on;
     toggle->setFrame(on ? 1 : 0);
     label->setFrame(on ? 1 : 0);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CMarket::EventSelBoxButtonDown(stage::TouchRecord* record) {
@@ -392,7 +393,7 @@ void CMarket::EventSelBoxButtonUp(stage::TouchRecord* record) {
     SetTouchBlock(true);
     CloseNameField();
     m_pSelectPopup[kind]->EnablePopup();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CMarket::EventSearchEndFilterDown(stage::TouchRecord* record) {
@@ -407,7 +408,7 @@ void CMarket::EventSearchEndFilterUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     SetTouchBlock(true);
     m_pTapdownPopup[tag == 2 ? 0 : 1]->EnablePopup();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- what the pickers report ---------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CMarket.h"
 #include "CMarketSelectTableViewCell.h"
 #include "GameStrings.h"
@@ -180,7 +181,7 @@ void CMarketSelectPopup::EventListButtonUp(stage::TouchRecord* record) {
     }
     if (Choose(sprite, v, kLook)) Report(v);
     DisablePopup(0.1f);
-    JqPlaySound(CMarket::kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CMarketSelectPopup::Report(int value) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CMarket.h"
@@ -247,7 +248,7 @@ void CMarket::ActOnError() {
         std::string text = GetStringData(kOtherErrorText);
         const std::size_t mark = text.find("#[]");
         if (mark != std::string::npos) text.replace(mark, 3, std::to_string(m_nLastError));
-        CPopupNoticeTopUI::GetInstance()->ShowPopup<CMarket>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+        CPopupNoticeTopUI::GetInstance()->ShowPopup<CMarket>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
         EnableTouch(0);
         return;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CMarket.h"
 #include "CMarketSelectTableViewCell.h"
@@ -180,7 +181,7 @@ void CMarketTapdownPopup::EventListButtonUp(stage::TouchRecord* record) {
                 market->SetSelectSkill(v, text.c_str());
         }
     }
-    JqPlaySound(CMarket::kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     DisablePopup(0.1f);
 }
 

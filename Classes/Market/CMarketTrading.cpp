@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -258,7 +259,8 @@ void CMarket::OnOfferTap(int n) {
     SetTouchBlock(true);
     SaveOffset(m_nTab == 0 ? MARKET_OFFSET_TAB0 : MARKET_OFFSET_SEARCH2);
     const int list = m_nTab == 1 ? 1 : 0;
-    if (!m_pPopup->EnablePopupBuy(this, list, n, CPopupHandler::Of(this, &CMarket::EventMarketPopupUp), true, kPopupZ))
+    if (!m_pPopup->EnablePopupBuy(this, list, n, CPopupHandler::Of(this, &CMarket::EventMarketPopupUp), true,
+                                  UI_Z_POPUP))
         scheduleOnce(&CMarket::EnableTouch, 0.01);
 }
 
@@ -284,7 +286,7 @@ void CMarket::OnOwnSaleTap(int n) {
         SetTouchBlock(true);
         CMarketNet::SetOwnSaleIndex(k);
         if (!m_pPopup->EnablePopupGet(this, n, 0, 0, 0, CPopupHandler::Of(this, &CMarket::EventMarketPopupUp), true,
-                                      kPopupZ))
+                                      UI_Z_POPUP))
             scheduleOnce(&CMarket::EnableTouch, 0.01);
         return;
     }
@@ -296,7 +298,7 @@ void CMarket::OnOwnSaleTap(int n) {
     SetTouchBlock(true);
     CMarketNet::SetOwnSaleIndex(k);
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, status == 0 ? kTakeBackOnSale : kTakeBackEnded, this,
-                                               &CMarket::EventMarketSaleCancelPopupUp, true, kPopupZ, true);
+                                               &CMarket::EventMarketSaleCancelPopupUp, true, UI_Z_POPUP, true);
 }
 
 // ---- the confirmations -------------------------------------------------------------------------------------------
@@ -310,7 +312,7 @@ void CMarket::EventMarketPopupUp(stage::TouchRecord* record) {
     if (isButton) m_pPopup->GetLHSprite("ButtonTxt")->setFrame(mode == 0 ? 0 : mode == 1 ? 2 : 4);
     if (!IsTouchInside(record)) return;
     m_pPopup->DisablePopUp(false);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (!isButton) {
         scheduleOnce(&CMarket::EnableTouch, 0.01);
         return;
@@ -357,7 +359,7 @@ void CMarket::EventMarketSaleCancelPopupUp(stage::TouchRecord* record) {
     const bool ok = sprite->uniqueName() == "OK";
     if (ok) CPopupNoticeUI::GetInstance()->GetLHSprite("OKText")->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     if (!ok) {
         scheduleOnce(&CMarket::EnableTouch, 0.01);
@@ -379,7 +381,7 @@ void CMarket::EventTryButtonUp(stage::TouchRecord* record) {
     m_pLoader->sprite("SearchButton")->setFrame(0);
     m_pLoader->sprite("SearchButtonTxt")->setFrame(m_nTab == 2 ? 2 : 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (m_nTab == 1) {
         RunSearch();
         return;
@@ -404,7 +406,7 @@ void CMarket::EventTryButtonUp(stage::TouchRecord* record) {
     }
     SetTouchBlock(true);
     if (!m_pPopup->EnablePopupRegi(this, 2, m_nRegiIndex, CPopupHandler::Of(this, &CMarket::EventMarketPopupUp), true,
-                                   kPopupZ))
+                                   UI_Z_POPUP))
         scheduleOnce(&CMarket::EnableTouch, 0.01);
 }
 
@@ -433,7 +435,7 @@ void CMarket::EventStepButtonUp(stage::TouchRecord* record) {
         if (m_nSearchStep == 2) SaveOffset(MARKET_OFFSET_SEARCH2);
         if (n >= 0 && n <= 2) RevealSearchStep(n);
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CMarket::EventSaleCostInputDown(stage::TouchRecord*) {

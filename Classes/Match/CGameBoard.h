@@ -12,6 +12,7 @@
 
 #include "CYkRecvTarget.h"
 #include "JqP3D.h"
+#include "JqSound.h"
 #include "MatchTypes.h"
 #include "stage/Layer.h"
 #include "tagGameTeamInfo.h"
@@ -159,7 +160,7 @@ public:
     static constexpr const char* kRunningScoreFormat = "[%d-%d]QuivaZermo";  // own goals, opponent goals
 
     // Sounds ------------------------------------------------------------------------------------------------
-    void NowPlaySound(int id, bool loop, int type);
+    void NowPlaySound(int id, bool loop, eSoundType type);
     void ProcessCommonMentSound();
     // Commentary on a pass in the attacking half; the pass code calls it for every pass.
     void PlayMoveBallMentSound();

@@ -32,7 +32,7 @@ bool IsImportantClip(int id) {
 
 }  // namespace
 
-void CGameBoard::NowPlaySound(int id, bool loop, int type) {
+void CGameBoard::NowPlaySound(int id, bool loop, eSoundType type) {
     if (IsResultOnly()) return;
     if (id < kFirstClip) {
         JqPlaySound(id, loop, type);

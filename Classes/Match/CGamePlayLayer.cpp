@@ -32,7 +32,7 @@ constexpr const char* kSheet = "Gameplay.pshs";
 constexpr const char* kGaugeAnim = "gp_shareguage";
 constexpr const char* kGaugeFont = "fonts/arialbd.ttf";
 constexpr const char* kRankPicture = "Images/rank_ppl_01.png";
-constexpr int kOverlayZ = 1;
+constexpr int kResultLayerZ = 1;  // the result layer, a child over the play layer's own pieces
 const stage::Size kBannerStripSize(569, 114);
 // Kit pictures in the order of the clubs' kit index; the gauge parts take the same frame numbers.
 constexpr const char* kKitNames[] = {
@@ -74,7 +74,7 @@ CGamePlayLayer::CGamePlayLayer()
     addChild(m_pStrategyLayer, 30);
     // The overlay panels sit over the pitch, under the commentary and the cards.
     m_pResultLayer->setPosition(0, 0);
-    addChild(m_pResultLayer, kOverlayZ);
+    addChild(m_pResultLayer, kResultLayerZ);
     addChild(m_pAniLayer, 10);
     addChild(m_pAlarmLayer, 40);
     BuildPossessionGauge();

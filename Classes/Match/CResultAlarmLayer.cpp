@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kScoreFont = "fonts/arialbd.ttf";
 constexpr const char* kTextFont = "fonts/DFYuanW7-GBK.ttfBD";
 constexpr int kLabelZ = 5;
-constexpr int kClickSound = MATCH_SOUND_CLICK;
 
 constexpr double kAutoCloseSeconds = 10.0;  // left alone, the panel presses its own button
 constexpr double kCloseAfterClick = 0.2;
@@ -314,7 +313,7 @@ void CResultAlarmLayer::RunActionObject(float delay, stage::Node* element, stage
 void CResultAlarmLayer::ClickButton() {
     SetButtonFrame(1);
     ++m_nClicks;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(MATCH_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CResultAlarmLayer::closeLayer() {

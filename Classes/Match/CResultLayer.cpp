@@ -21,7 +21,6 @@ constexpr double kStreakFade = 1.0;
 constexpr double kStreakMove = 2.0;
 constexpr double kStreakEaseRate = 0.8;
 constexpr float kStreakScale = 0.5f;
-constexpr unsigned kGlSrcAlpha = 770, kGlOne = 1;  // additive blending
 
 // Side notice: slide in over 0.2 s, wait 2.0 s, slide back over 0.2 s, elastic period 1.0.
 constexpr double kNoticeSlide = 0.2;
@@ -160,7 +159,7 @@ void CResultLayer::Build() {
     m_pStreak = stage::Sprite::create(kStreakPicture);
     if (!m_pStreak) m_pStreak = stage::Sprite::create();
     m_pStreak->setName("goalpanel_streak");
-    m_pStreak->setBlendFunc(stage::BlendFunc{kGlSrcAlpha, kGlOne});
+    m_pStreak->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOne});
     m_pStreak->setScale(kStreakScale);
     m_pStreak->setPosition(m_ptStreakStart);
     m_pMain->addChild(m_pStreak, 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -39,10 +40,7 @@ namespace {
 constexpr const char* kLevelFile = "Levels/Enterance.plhs";
 constexpr int kCountUnitText = 2030054;
 constexpr int kPointUnitText = 1070008;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kShopPopupZ = 100;
-constexpr int kTopBarZ = 50;
 constexpr int kMissionToastZ = 500;
 constexpr int kTutorialZ = 510;
 constexpr int kStartBallZ = 500;
@@ -208,7 +206,7 @@ void CEnterance::onEnter() {
 
     CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kMissionToastZ);
     CTopUI* bar = CTopUI::GetInstance();
-    bar->InitTopUI(this, kTopBarZ);
+    bar->InitTopUI(this, UI_Z_TOP_BAR);
     bar->SetPower999(TeamRating(data->my_match_team), false);
     bar->m_bTouchBlock = club->match_mode == MATCH_RANK_LEAGUE ? 1 : 0;
     if (!data->tutorial_finished) CTutorialManagerUI::GetInstance()->EnableTutorialLayer(this, kTutorialZ);
@@ -307,7 +305,7 @@ void CEnterance::EventBottomButtonUp(stage::TouchRecord* record) {
     sprite->setFrame(0);
     if (stage::LevelSprite* text = m_pLoader->findSprite(sprite->name() + "Text")) text->setFrame(0);
     if (!pressed || !IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     const int mode = Mode();
     if (Named(record, "StartButton")) {
@@ -390,7 +388,7 @@ void CEnterance::EventPopupButtonUp(stage::TouchRecord* record) {
     const bool shop = sprite->name() == "Button";
     if (shop && notice->m_pButtonText) notice->m_pButtonText->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     notice->DisablePopUp(false);
     if (!shop) return;
     for (stage::LevelSprite* box : m_pSlotBox)
@@ -509,7 +507,7 @@ void CEnterance::CheckState(float) {
             CancelRankLeagueMatch();
             return;
         }
-        CPopupNoticeTopUI::GetInstance()->ShowPopup(this, m_nErrorStringID, nullptr, kToastZ, kToastSeconds);
+        CPopupNoticeTopUI::GetInstance()->ShowPopup(this, m_nErrorStringID, nullptr, UI_Z_TOAST, kToastSeconds);
         // The countdown's own start switched the button off; after a failed chain Start sends it again.
         if (stage::LevelSprite* start = m_pLoader ? m_pLoader->findSprite("StartButton") : nullptr)
             start->setTouchDisabled(false);

@@ -47,7 +47,6 @@ public:
         SEARCH_USER_CLUB_READY = 3,  // the user opponent's club has arrived
     };
 
-    static constexpr int kClickSound = 2000;
     static constexpr int kEntranceMusic = 1001;
     static constexpr int kHomeMusic = 1000;
     static constexpr int kNoBallsText = 4030002;

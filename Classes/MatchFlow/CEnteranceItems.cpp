@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CEnterance.h"
 #include "CGameData.h"
@@ -42,8 +43,6 @@ constexpr int kCardPriceTag = 503;
 constexpr float kSlotArrowY = 308;
 constexpr float kBoostPlateY = 105;
 constexpr float kParkedX = 20000;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kArrowBobTag = 0x7A01;
 constexpr stage::Color3 kLinePowerColour{15, 46, 0};
 constexpr stage::Color3 kLinePowerChosen{255, 255, 255};
@@ -168,7 +167,7 @@ int CEnterance::HeldCount(int list, int index) const {
 
 void CEnterance::RefuseForMoney(int money) {
     CPopupNoticeTopUI::GetInstance()->ShowPopup(this, money == kMoneyDia ? kNoDiamondsText : kNoGPText, nullptr,
-                                                kToastZ, kToastSeconds);
+                                                UI_Z_TOAST, kToastSeconds);
 }
 
 // Building ---------------------------------------------------------------------------------------------------------
@@ -497,7 +496,7 @@ void CEnterance::EventItemSlotUp(stage::TouchRecord* record) {
         CloseItemPanel();
     else
         OpenItemPanel(slot);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CEnterance::OpenItemPanel(int slot) {
@@ -587,7 +586,7 @@ void CEnterance::EventEquipUp(stage::TouchRecord* record) {
     const int slot = m_nOpenSlot;
     if (m_nChosenCard[slot] == card) {
         m_bItemChanged = true;
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         RemoveChosenCard(slot);
     } else {
         ChooseCard(slot, card);
@@ -647,7 +646,7 @@ void CEnterance::ChooseCard(int slot, int card) {
         m_nSlotMoney[slot] = -1;
     }
     m_bItemChanged = true;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     if (before >= 0) m_vItemCardLoader[static_cast<std::size_t>(before)]->sprite("Used")->setVisible(false);
     stage::LevelLoader* chosen = m_vItemCardLoader[static_cast<std::size_t>(card)];
@@ -700,7 +699,7 @@ void CEnterance::EventBoostBoxUp(stage::TouchRecord* record) {
     const bool pressed = box->frame() == 1;
     uikit::SetFrameIfValid(box, 0);
     if (!pressed || !IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     const bool on = m_pMyEquip->gp_boost != 0;
     if (!m_bOwnBoostItem) {
         if (!on) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CEnterance.h"
 #include "CGameData.h"
@@ -344,5 +345,5 @@ void CEnterance::EventArrowButtonUp(stage::TouchRecord* record) {
         data->next_scene = JQSCENE_ENTERANCE_SQUARD;
         if (JQScene* owner = findParent<JQScene>(this)) owner->SetState(JQSCENE_ENTERANCE_SQUARD);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

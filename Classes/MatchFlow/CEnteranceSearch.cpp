@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CEnterance.h"
 #include "CGameData.h"
@@ -351,7 +352,7 @@ void CEnterance::UpdateEnterGame(float) {
     CYvNet* net = CYvNet::getInstance();
     if (s != 0 || net->m_nState != NET_STATE_IDLE) return;
     unschedule(stage::TimerKey(&CEnterance::UpdateEnterGame));
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     stage::LevelSprite* start = m_pLoader->sprite("StartButton");
     start->setTouchDisabled(true);
     start->playAnimation();
@@ -383,7 +384,7 @@ void CEnterance::EventCancelButtonUp(stage::TouchRecord* record) {
     SlideCancelAway();
     unschedule(stage::TimerKey(&CEnterance::UpdateSearching));
     PlatformBridge::sendEventFlurry(kCancelEvent, false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CEnterance::SlideCancelAway() {

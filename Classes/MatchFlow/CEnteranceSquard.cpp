@@ -1,5 +1,6 @@
 #include "CEnteranceSquard.h"
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CEnterance.h"
 #include "CEnteranceFormationTableViewCell.h"
@@ -34,15 +35,12 @@ constexpr const char* kBoardSheet = "TeamManager.pshs";
 constexpr const char* kCountFont = "fonts/DFYuanW7-GBK.ttfBD";
 constexpr int kCountUnitText = 2030054;
 constexpr int kPurchaseResults = 1803;
-constexpr int kTopBarZ = 50;
 constexpr int kBoardZ = -9;
 constexpr int kListZ = 102;
 constexpr int kAutoZ = 12;
 constexpr int kBackgroundZ = -100;
 constexpr int kBoostBottom = 1;
 constexpr int kBoostTop = 2;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kHomeMusic = 1000;
 
 const bool kResetHooked = (stage::ResetRegistry::onReset([] { CEnteranceSquard::s_nLastStartCount = 0; }), true);
@@ -132,7 +130,7 @@ void CEnteranceSquard::onEnter() {
     }
 
     CTopUI* bar = CTopUI::GetInstance();
-    bar->InitTopUI(this, kTopBarZ);
+    bar->InitTopUI(this, UI_Z_TOP_BAR);
     if (RankLeague()) bar->m_bTouchBlock = 1;
     if (CYvNet* net = CYvNet::getInstance()) net->recv_target = this;
     if (RankLeague()) schedule(&CEnteranceSquard::UpdateEnterGame);
@@ -266,7 +264,7 @@ stage::ListCell* CEnteranceSquard::tableCellAtIndex(stage::ListView* list, unsig
 void CEnteranceSquard::tableCellTouched(stage::ListView*, stage::ListCell* cell) {
     if (!cell || static_cast<int>(cell->idx()) == m_nFormation) return;
     if (!Club()->IsAutoFormation()) {
-        CPopupNoticeTopUI::GetInstance()->ShowPopup(this, kNotEnoughPlayersText, nullptr, kToastZ, kToastSeconds);
+        CPopupNoticeTopUI::GetInstance()->ShowPopup(this, kNotEnoughPlayersText, nullptr, UI_Z_TOAST, kToastSeconds);
         return;
     }
     if (auto* button =
@@ -275,7 +273,7 @@ void CEnteranceSquard::tableCellTouched(stage::ListView*, stage::ListCell* cell)
     m_nFormation = static_cast<int>(cell->idx());
     m_pFormationList->reloadData();
     CTeamManager::GetInstance()->SetFormation(m_nFormation, true);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CEnteranceSquard::EventFormationDown(stage::TouchRecord* record) {
@@ -302,12 +300,12 @@ void CEnteranceSquard::EventFormationUp(stage::TouchRecord* record) {
     }
     if (formation && !m_bFormationOpen) {
         OpenFormationList();
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else if (m_bFormationOpen) {
         CloseFormationList();
-        if (formation) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        if (formation) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else {
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     }
 }
 
@@ -361,13 +359,13 @@ void CEnteranceSquard::EventBottomAutoButtonUp(stage::TouchRecord*) {
     uikit::SetFrameIfValid(m_pAutoText, 0);
     // Any touch end acts once the touch began on the button.
     if (!Club()->IsAutoFormation()) {
-        CPopupNoticeTopUI::GetInstance()->ShowPopup(this, kNotEnoughPlayersText, nullptr, kToastZ, kToastSeconds);
+        CPopupNoticeTopUI::GetInstance()->ShowPopup(this, kNotEnoughPlayersText, nullptr, UI_Z_TOAST, kToastSeconds);
         return;
     }
     m_nFormation = 0;
     m_pFormationList->reloadData();
     CTeamManager::GetInstance()->SetFormation(0, false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CEnteranceSquard::EventSquardDown(stage::TouchRecord*) {
@@ -407,7 +405,7 @@ void CEnteranceSquard::EventSquardUp(stage::TouchRecord* record) {
         ShowAutoButton(false);
         PlatformBridge::sendEventFlurry("event_match_showopponentsquard", false);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Leaving for the entrance -----------------------------------------------------------------------------------------
@@ -428,7 +426,7 @@ void CEnteranceSquard::EventBackUp(stage::TouchRecord* record) {
     uikit::SetFrameIfValid(m_pBack, 0);
     uikit::SetFrameIfValid(m_pBackText, 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     ReturnToEntrance();
 }
 
@@ -452,7 +450,7 @@ void CEnteranceSquard::UpdateEnterGame(float) {
     Data()->SetTouchLock(false);
     m_pBack->playAnimation();
     m_pBackText->playAnimation();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     ReturnToEntrance();
 }
 

@@ -25,7 +25,6 @@ class CEnteranceSquard : public stage::Layer,
                          public stage::ListViewDelegate,
                          public CYkRecvTarget {
 public:
-    static constexpr int kClickSound = 2000;
     static constexpr int kFormations = 7;
     static constexpr int kNotEnoughPlayersText = 1170063;
     static constexpr int kOwnSquadTab = 10;

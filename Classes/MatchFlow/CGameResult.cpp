@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CPopupMissionNoticeUI.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -40,13 +41,10 @@ namespace {
 
 constexpr const char* kLevelFile = "Levels/Result.plhs";
 constexpr const char* kNetworkErrorText = "Network Error";
-constexpr int kOverlayZ = 500;
 constexpr int kSquadZ = 5;
 constexpr int kTutorialZ = 510;
 constexpr int kGetItemZ = 200;
 constexpr int kNoticeZ = 200;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kMissionToastZ = 500;
 
 CGameData* Data() {
@@ -148,7 +146,7 @@ void CGameResult::onEnter() {
 
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
 
     switch (m_nMatchMode) {
         case MATCH_FRIEND:
@@ -509,7 +507,7 @@ void CGameResult::LeaveForPrize() {
             const tagPlayerInfo player = club->MakePlayerInfo(Decimal(table.rows[chosen].item_id).c_str(), 0);
             std::string text = GetStringData(kSquadFullText);
             ReplaceMarker(text, player.Tran_CN);
-            CPopupNoticeTopUI::GetInstance()->ShowPopup<CGameResult>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+            CPopupNoticeTopUI::GetInstance()->ShowPopup<CGameResult>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
         }
         CYvNet::getInstance()->GetCardOpenPlayer();
     }
@@ -576,7 +574,7 @@ void CGameResult::EventBottomButtonUp(stage::TouchRecord* record) {
         m_pRetryText->setFrame(0);
     }
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     if (Named(record, "OK")) {
         if (CTopUI* bar = CTopUI::m_Inst) bar->SetDiamond(m_pUserInfo->Dia, false);
@@ -589,7 +587,7 @@ void CGameResult::EventBottomButtonUp(stage::TouchRecord* record) {
             if (m_nSelectedCard == -1 && m_nPickStep == PICK_STEP_CHOOSE) {
                 OpenPickCard(Random(0, 2), m_nPickPhase == PICK_REDRAWN);
             } else if (m_nPickStep == PICK_STEP_OPENED) {
-                CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
+                CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, UI_Z_OVERLAY);
                 m_nState = RESULT_PRIZE_SENT;
                 schedule(&CGameResult::CheckState);
                 CYvNet::getInstance()->Send(API_JQ_CS_GET_CHANCE_CARD_ITEM, true);
@@ -598,7 +596,7 @@ void CGameResult::EventBottomButtonUp(stage::TouchRecord* record) {
     } else if (Named(record, "Retry")) {
         const int price = CPacketsChance::table().retry_dia;
         if (m_pUserInfo->Dia < price) {
-            CPopupNoticeTopUI::GetInstance()->ShowPopup<CGameResult>(this, kNoDiamondsText, nullptr, kToastZ,
+            CPopupNoticeTopUI::GetInstance()->ShowPopup<CGameResult>(this, kNoDiamondsText, nullptr, UI_Z_TOAST,
                                                                      kToastSeconds);
         } else {
             std::string text = GetStringData(kRedrawConfirmText);
@@ -620,13 +618,13 @@ void CGameResult::EventNoticeDiaUseUp(stage::TouchRecord* record) {
     notice->DisablePopUp(false);
     m_bErrorPopup = false;
     if (ok) {
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, UI_Z_OVERLAY);
         CPacketsChance::table().retry_status = 1;
         schedule(&CGameResult::CheckState);
         m_nState = RESULT_REDRAW_SENT;
         CYvNet::getInstance()->Send(API_JQ_CS_INFO_CHANCE_CARD_ITEM, true);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CGameResult::EventNoticeCloseUp(stage::TouchRecord* record) {
@@ -636,7 +634,7 @@ void CGameResult::EventNoticeCloseUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     m_bErrorPopup = false;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     // Nothing is sent again: OK leads back to the mode's screen.
     OfferLeave();
 }

@@ -86,7 +86,6 @@ class CGameResult : public stage::Layer,
                     public stage::ListViewDelegate,
                     public CYkRecvTarget {
 public:
-    static constexpr int kClickSound = 2000;
     static constexpr int kResultMusic = 1000;
     static constexpr int kBoosterItem = 304000;
     static constexpr int kNoDiamondsText = 7010035;

@@ -3,6 +3,7 @@
 // the re-deal after a paid re-draw.
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameResult.h"
@@ -333,7 +334,7 @@ void CGameResult::EventPickCardUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     if (m_nSelectedCard == -1 && m_nPickStep == PICK_STEP_CHOOSE) {
         OpenPickCard(p, m_nPickPhase != PICK_FIRST);
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else if (m_nSelectedCard != -1 && p != m_nSelectedCard && m_nPickStep == PICK_STEP_OPENED) {
         const tagChanceCardRow& row = CPacketsChance::table().rows[m_PositionMap[static_cast<std::size_t>(p)]];
         const tagPlayerInfo player =
@@ -341,7 +342,7 @@ void CGameResult::EventPickCardUp(stage::TouchRecord* record) {
         CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
         info->InitPopup(this, false, false, 200);
         info->SetPopupInfo(player);
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     }
 }
 

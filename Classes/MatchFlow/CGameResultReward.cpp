@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGPTableViewCell.h"
 #include "CGameData.h"
@@ -614,7 +615,7 @@ void CGameResult::EventVantreelHelpUp(stage::TouchRecord*) {
     slideOut(m_pHelpLabel, {225, 423});
     if (m_pHelpPicture)
         m_pHelpPicture->runAction(stage::act::easeInOut(stage::act::moveTo(0.3, stage::Point(646, 192)), 2));
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     scheduleOnce(&CGameResult::ShowOutVantreelHelp, 0.3);
 }
 

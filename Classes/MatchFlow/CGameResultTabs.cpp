@@ -2,6 +2,7 @@
 // lanes and bookings, for the user's club or the opponent, over the formation board in its result kind.
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -542,7 +543,7 @@ void CGameResult::EventTabButtonUp(stage::TouchRecord* record) {
     tab->setFrame(1);
     if (stage::LevelSprite* back = m_pLoader->findSprite("TabBack")) back->setPositionX(96.0f * n + 93);
     RefreshTeamInfo();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CGameResult::EventEmblemButtonDown(stage::TouchRecord* record) {
@@ -584,5 +585,5 @@ void CGameResult::EventEmblemButtonUp(stage::TouchRecord* record) {
     SetDisableTab(m_nTab);
     m_nShownClub = n;
     RefreshTeamInfo();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

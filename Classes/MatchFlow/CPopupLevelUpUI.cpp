@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "JqSound.h"
 #include "stage/Actions.h"
@@ -18,7 +19,6 @@ constexpr const char* kReelFont = "fonts/LevelUpFont.fnt";
 constexpr const char* kLabelFont = "fonts/arialbd.ttf";
 constexpr const char* kBackgroundFolder = "ccb/LevelUp";
 constexpr const char* kBackgroundFile = "levelupbackground.ccbi";
-constexpr int kPopupZ = 100;
 constexpr int kLabelZ = 10;
 constexpr int kReelLabelTag = 1;
 
@@ -77,7 +77,7 @@ bool CPopupLevelUpUI::MakePopup(stage::Node* parent, void* world, int oldLevel, 
     m_nOldLevel = oldLevel;
     m_nBallCount = balls;
     m_nTeamwork = teamwork;
-    if (parent) parent->addChild(this, kPopupZ);
+    if (parent) parent->addChild(this, UI_Z_POPUP);
 
     m_pContentLayer = stage::Layer::create();
     addChild(m_pContentLayer);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kSwallowZ = 10;
-constexpr int kPopupZ = 100000;
+constexpr int kAboveAllZ = 100000;  // above every screen's popups and its toast
 
 // The engine's running scene when it is one of the game's (a transition is not).
 JQScene* RunningJqScene() {
@@ -56,7 +56,7 @@ bool CNetErrorPopups::ShowGoTitlePopup(int textId) {
         CTouchSwallowLayer* layer = CTouchSwallowLayer::create();
         running->addChild(layer, kSwallowZ);
         CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, textId, layer, &CTouchSwallowLayer::ClosePopupNetDisconnect,
-                                                   true, kPopupZ, false);
+                                                   true, kAboveAllZ, false);
     }
     return true;
 }
@@ -67,7 +67,7 @@ bool CNetErrorPopups::ShowExitPopup(int textId) {
     CTouchSwallowLayer* layer = CTouchSwallowLayer::create();
     g_pJqScene->addChild(layer, kSwallowZ);
     CPopupNoticeUI::GetInstance()->ShowOKPopup(layer, textId, layer, &CTouchSwallowLayer::GameExitPopupEvent, true,
-                                               kPopupZ, false);
+                                               kAboveAllZ, false);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "CPurchaseArrivedNotice.h"
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "JQScene.h"
@@ -21,6 +22,6 @@ bool CPurchaseArrivedNotice::ButtonUp(stage::Node* screen, stage::TouchRecord* r
     notice->DisablePopUp(false);
     CGameData::sharedGameData()->scene_arg = kShopItemTab;
     JQScene::GoThroughLoading(screen, JQSCENE_SHOP);
-    if (sound == Sound::Click) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    if (sound == Sound::Click) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     return true;
 }

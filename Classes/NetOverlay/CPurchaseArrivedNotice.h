@@ -16,7 +16,6 @@ public:
     static constexpr int kText = 991003;
     static constexpr int kZ = 900;
     static constexpr int kShopItemTab = 4;
-    static constexpr int kClickSound = 2000;
 
     enum class Sound { Click, None };
 

@@ -1,5 +1,6 @@
 #include "CReconnectLayer.h"
 
+#include "UiConventions.h"
 #include "JqStaticInstance.h"
 
 #include "CGameData.h"
@@ -22,8 +23,7 @@ uint16_t CReconnectLayer::m_nReplayCmd = 0;
 namespace {
 
 constexpr const char* kLevelFile = "Levels/Connect.plhs";
-constexpr int kPopupZ = 100000;
-constexpr int kClickSound = 2000;
+constexpr int kAboveAllZ = 100000;  // above every screen's popups and its toast
 
 void ResetButtonFrame(stage::TouchRecord* record) {
     if (stage::LevelSprite* button = record ? record->levelSprite() : nullptr) button->setFrame(0);
@@ -137,7 +137,7 @@ void CReconnectLayer::OnNetConnectError(int) {
     }
     if (Now() - m_nStartTime <= kAskSeconds) {
         CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kRetryText, this, &CReconnectLayer::ClosePopupReconnect, true,
-                                                   kPopupZ, false);
+                                                   kAboveAllZ, false);
         schedule(&CReconnectLayer::CheckPopupProcess, 1.0);
         return;
     }
@@ -151,7 +151,7 @@ void CReconnectLayer::ClosePopupReconnect(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(m_bLockBelow);
     After(m_bQuickRetry ? kQuickRetryDelay : kSlowRetryDelay, &CReconnectLayer::Reconnect);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CReconnectLayer::CheckPopupProcess(float) {
@@ -163,21 +163,21 @@ void CReconnectLayer::CheckPopupProcess(float) {
 
 void CReconnectLayer::WorkLayer() {
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kRetryText, this, &CReconnectLayer::ClosePopupReconnect, true,
-                                               kPopupZ, false);
+                                               kAboveAllZ, false);
     m_nStartTime = Now();
     schedule(&CReconnectLayer::CheckPopupProcess, 1.0);
 }
 
 void CReconnectLayer::WorkLayerSecond() {
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kFinalText, this, &CReconnectLayer::ClosePopupNetDisconnect, true,
-                                               kPopupZ, false);
+                                               kAboveAllZ, false);
 }
 
 void CReconnectLayer::ClosePopupNetDisconnect(stage::TouchRecord* record) {
     ResetButtonFrame(record);
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (CGameData* data = CGameData::sharedGameData()) {
         data->prev_scene = data->next_scene;
         data->next_scene = JQSCENE_TITLE;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CYvNet.h"
@@ -26,7 +27,6 @@ constexpr const char* kBoldFont = "fonts/DFYuanW7-GBK.ttfBD";
 constexpr int kTitleText = 2030053;
 constexpr int kSlots = 3;
 constexpr int kGradeRows = 6;
-constexpr int kClickSound = 2000;
 constexpr stage::Color3 kCountColour{0, 132, 255};
 
 std::string Name(const char* format, int a, int b = 0) {
@@ -286,7 +286,7 @@ void CPopupRankingGiftUI::EventTabButtonUp(stage::TouchRecord* record) {
     if (IsTouchInside(record)) {
         m_pTabText[m_nTab]->setFrame(0);
         SetTab(n);
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else {
         m_pTabText[n]->setFrame(0);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -31,10 +32,7 @@ constexpr float kRowHeight = 72;
 constexpr float kListHeight = 632;
 constexpr float kListX = 60;
 constexpr float kHiddenX = 2000;
-constexpr int kOverlayZ = 500;
-constexpr int kToastZ = 50000;
 constexpr int kPointUnitText = 1070008;
-constexpr int kClickSound = 2000;
 
 enum RowTag {
     TAG_PANEL = 0,
@@ -98,7 +96,7 @@ void CRankTopInfoPopup::onExit() {
 void CRankTopInfoPopup::draw() {
     stage::Layer::draw();
     if (m_nToast < 0) return;
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<CRankTopInfoPopup>(this, m_nToast, nullptr, kToastZ, 2.0f);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<CRankTopInfoPopup>(this, m_nToast, nullptr, UI_Z_TOAST, 2.0f);
     m_nToast = -1;
 }
 
@@ -240,10 +238,10 @@ void CRankTopInfoPopup::EventListButtonUp(stage::TouchRecord* record) {
     if (r < 0 || r >= static_cast<int>(clubs.size())) return;
     CYvNet* net = CYvNet::getInstance();
     net->other_seq = clubs[static_cast<std::size_t>(r)].seq;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     net->recv_target = this;
     net->Send(API_JQ_CS_INFO_OTHER, false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CRankTopInfoPopup::OnNetReceive(int replyId) {
@@ -268,7 +266,7 @@ void CRankTopInfoPopup::EventTeamInfoPopupButtonUp(stage::TouchRecord* record) {
     stage::LevelSprite* b = record->levelSprite();
     if (b) b->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (b && b->name() == "Close") scheduleOnce(&CRankTopInfoPopup::CloseTeamInfoPopup, 0.2);
 }
 
@@ -285,7 +283,7 @@ void CRankTopInfoPopup::EventCloseButtonUp(stage::TouchRecord* record) {
     if (m_bSquadShown) return;
     record->levelSprite()->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     runAction(
         stage::act::sequence({stage::act::delay(0.1), stage::act::callFunc(this, &CRankTopInfoPopup::DisablePopup)}));
 }

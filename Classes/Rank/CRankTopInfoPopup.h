@@ -24,7 +24,6 @@ class CRankTopInfoPopup : public stage::Layer,
 public:
     static constexpr float kBandLow = 170;  // view y of the list's visible band
     static constexpr float kBandHigh = 773;
-    static constexpr int kTapSlop = 9;
     static constexpr int kErrorToast = 993004;
 
     static CRankTopInfoPopup* create();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CNetProcessLayer.h"
@@ -45,13 +46,10 @@ constexpr const char* kHonorLevel = "Levels/Popup_Ranking_HOF.plhs";
 constexpr const char* kWindowLevel = "Levels/Popup_Ranking_Window.plhs";
 constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr const char* kNumFont = "fonts/arialbd.ttf";
-constexpr int kTopBarZ = 50;
 constexpr int kLightZ = 50;
 constexpr int kMissionZ = 500;
 constexpr int kTopInfoZ = 50;
 constexpr int kTutorialZ = 510;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kTeamworkText = 7010047;
 constexpr int kSeasonTitleText = 2030023;
 constexpr int kSeasonPeriodText = 2030001;
@@ -126,7 +124,7 @@ void CRanking::onEnter() {
     if (m_pLoader) return;
     m_pLoader = stage::LevelLoader::create(kMainLevel);
     m_pLoader->addObjects(this);
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
 
     m_pHonorLoader = stage::LevelLoader::create(kHonorLevel);
     m_pHonorLoader->addObjects(this);
@@ -176,7 +174,7 @@ void CRanking::onEnter() {
     if (data->prev_scene == JQSCENE_RESULT && rankrules::TeamworkNotice(teamwork)) {
         const stage::Text* t = stage::Text::create(Num(teamwork));
         CPopupNoticeTopUI::GetInstance()->ShowPopup<CRanking>(this, ZKSQLiteHelper::GetStringData(kTeamworkText, t), 0,
-                                                              nullptr, kToastZ, kToastSeconds);
+                                                              nullptr, UI_Z_TOAST, kToastSeconds);
     }
 }
 
@@ -372,7 +370,7 @@ void CRanking::GoScene(int scene) {
 }
 
 void CRanking::ShowToast(int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<CRanking>(this, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<CRanking>(this, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 // Buttons ---------------------------------------------------------------------------------------------------------
@@ -390,7 +388,7 @@ void CRanking::EventBottomButtonUp(stage::TouchRecord* record) {
     b->setFrame(0);
     m_pLoader->sprite(b->name() + "Text")->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     CGameData* data = CGameData::sharedGameData();
     if (b->name() == "Back") {
         GoScene(JQSCENE_HOME);
@@ -446,7 +444,7 @@ void CRanking::EventRankUp(stage::TouchRecord* record) {
         ShowTopRankInfo();
         data->SetTouchLock(true);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CRanking::ShowTopRankInfo() {
@@ -465,7 +463,7 @@ void CRanking::EventPopupButtonUp(stage::TouchRecord* record) {
     CloseWindow(b == m_pWindowLoader->findSprite("CloseButton") ? m_pWindowLoader : m_pHonorLoader);
     m_bPopupOpen = false;
     scheduleOnce(&CRanking::ClosePopupUI, 0.2);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CRanking::EventGiftPopupButtonUp(stage::TouchRecord* record) {
@@ -477,7 +475,7 @@ void CRanking::EventGiftPopupButtonUp(stage::TouchRecord* record) {
         m_bPopupOpen = false;
         scheduleOnce(&CRanking::ClosePopupUI, 0.2);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CRanking::EventPopupArrowDown(stage::TouchRecord* record) {
@@ -513,7 +511,7 @@ void CRanking::EventPopupArrowUp(stage::TouchRecord* record) {
         }
         m_pHonorTable->SetTitle(m_nLegendPage);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CRanking::finishFirstRankLegend() {

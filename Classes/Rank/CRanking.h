@@ -61,7 +61,6 @@ public:
     static constexpr int kRowZ = 101;
     static constexpr int kLabelZ = 5;
     static constexpr float kWindowHiddenX = 2000;
-    static constexpr int kClickSound = 2000;
     static constexpr int kMusic = 1000;
     static constexpr const char* kEmblemMarker = "RankEmblem";
 

@@ -1,5 +1,6 @@
 // The road from "Match" to the match entrance: the no-ball popup, the ball spent on the device and the scene
 // switch one second later, and the buttons of the league-closed notice.
+#include "UiConventions.h"
 #include "CRanking.h"
 
 #include "CClubInfoManager.h"
@@ -61,7 +62,7 @@ void CRanking::EventGoShopPopupButtonUp(stage::TouchRecord* record) {
         CGameData::sharedGameData()->scene_arg = kShopSubTab;
         GoScene(JQSCENE_SHOP);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CRanking::EventNoticeCloseUp(stage::TouchRecord* record) {
@@ -71,5 +72,5 @@ void CRanking::EventNoticeCloseUp(stage::TouchRecord* record) {
     if (b && b->name() == "OK") notice->GetLHSprite("OKText")->setFrame(0);
     if (!IsTouchInside(record)) return;
     notice->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -43,17 +44,10 @@ namespace {
 
 constexpr const char* kLevel = "Levels/ContractShop.plhs";
 constexpr const char* kBoldFont = "fonts/arialbd.ttf";
-constexpr int kClick = 2000;
 constexpr int kBackgroundZ = -100;
 constexpr int kCountZ = 12;
 constexpr int kShadowZ = 20;
-constexpr int kTopBarZ = 50;
-constexpr int kPopupZ = 100;
 constexpr int kGetItemZ = 200;
-constexpr int kOverlayZ = 500;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
-constexpr int kTapSlop = 9;
 constexpr int kContractsShortText = 2110002;
 constexpr int kSquadFullText = 1090005;
 constexpr int kBallsFullText = 4050000;
@@ -141,7 +135,7 @@ tagContShopItem* CContractShop::SelectedProduct() {
 }
 
 void CContractShop::Toast(const std::string& text) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 // ---- entering and leaving --------------------------------------------------------------------------------------
@@ -165,15 +159,15 @@ void CContractShop::onEnter() {
         addChild(shadow, kShadowZ);
         shadow->release();
     }
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
     m_nState = STATE_IDLE;
     m_nShineIndex = 0;
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, kOverlayZ);
+    CPopupMissionNoticeUI::GetInstance()->AttachMissionPopup(this, UI_Z_OVERLAY);
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
     m_nState = STATE_LIST_REQUESTED;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     net->Send(API_JQ_CS_INFO_CONTRACT_SHOP_LIST, false);
     schedule(&CContractShop::CheckState);
 }
@@ -375,8 +369,7 @@ void CContractShop::EventExchangeUp(stage::TouchRecord* record) {
     if (stage::LevelSprite* caption = Tagged(button->parent(), kCaptionTag)) caption->setFrame(0);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_ptTouchDown.y;
-    if (up.y < kBandTop || up.y > kBandBottom || static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop ||
-        !IsTouchInside(record)) {
+    if (up.y < kBandTop || up.y > kBandBottom || MovedPastTapSlop(moved) || !IsTouchInside(record)) {
         m_nSelectIndex = -1;
         return;
     }
@@ -389,11 +382,11 @@ void CContractShop::EventExchangeUp(stage::TouchRecord* record) {
     CPopupExchangeItem* popup = CPopupExchangeItem::GetInstance();
     if (IsPlayerCard(item->item_id))
         popup->ShowPlayerPopup(this, m_nSelectIndex, item->item_id, item->item_count, item->item_tag,
-                               &CContractShop::EventExchangePopupUp, true, kPopupZ);
+                               &CContractShop::EventExchangePopupUp, true, UI_Z_POPUP);
     else
         popup->ShowSinglePopup(this, m_nSelectIndex, item->item_id, item->item_count, item->item_tag, this,
-                               &CContractShop::EventExchangePopupUp, true, kPopupZ);
-    JqPlaySound(kClick, false, 0);
+                               &CContractShop::EventExchangePopupUp, true, UI_Z_POPUP);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CContractShop::EventExchangePopupUp(stage::TouchRecord* record) {
@@ -408,7 +401,7 @@ void CContractShop::EventExchangePopupUp(stage::TouchRecord* record) {
     }
     if (CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent()) return;
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (name == "Cancel" || name == "Close") {
         ClosePopup();
         return;
@@ -434,7 +427,7 @@ void CContractShop::EventExchangePopupUp(stage::TouchRecord* record) {
     }
     if (m_pListView) m_pListView->setTouchEnabled(false);
     m_nState = STATE_EXCHANGE_SENT;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     net->contract_item_seq = item->item_seq;
@@ -500,7 +493,7 @@ void CContractShop::EventBottomButtonUp(stage::TouchRecord* record) {
     if (stage::LevelSprite* text = m_pLoader->findSprite(sprite->uniqueName() + "Text")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
     if (sprite->uniqueName() == "Back") LeaveForHome();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CContractShop::keyBackClicked() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -39,7 +40,6 @@ constexpr int kCardHolderZ = 8;
 constexpr int kPlayerCardZ = 4;
 constexpr int kCostZ = 5;
 constexpr int kInfoZ = 200;
-constexpr int kClick = 2000;
 constexpr int kText = 2110001;
 constexpr int kPackageBody = 8;
 constexpr int kPackageItem = 75;
@@ -470,5 +470,5 @@ void CPopupExchangeItem::EventPlayerCardUp(stage::TouchRecord* record) {
     CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
     info->InitPopup(this, false, true, kInfoZ);
     info->SetPopupInfo(player);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

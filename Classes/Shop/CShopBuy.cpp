@@ -2,6 +2,7 @@
 // Buy, Gift and Close report here; the checks (level, squad room, currency) and the three purchases (diamonds or
 // GP, real money through the store, the monthly item), the double-chance and gift popups in between, the store's
 // two notifications, the errors of the purchase requests and the notices they show.
+#include "UiConventions.h"
 #include "CShop.h"
 
 #include <cstdio>
@@ -34,15 +35,9 @@
 
 namespace {
 
-constexpr int kClick = 2000;
-constexpr int kOverlayZ = 500;
-constexpr int kPopupZ = 100;
 constexpr int kDoubleChanceZ = 101;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr float kCardBandTop = 149;  // below the list top
 constexpr float kCardBandBottom = 774;
-constexpr int kTapSlop = 9;
 constexpr int kGiftItemFrames = 8;  // a card whose "Item" shows a frame below this may be a gift
 
 constexpr int kLevelText = 1230008;
@@ -74,11 +69,11 @@ tagShopItem* CShop::SelectedProduct() {
 }
 
 void CShop::Toast(int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CShop::Toast(const std::string& text) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 // ---- card touches ----------------------------------------------------------------------------------------------
@@ -127,8 +122,8 @@ void CShop::EventItemCardUp(stage::TouchRecord* record) {
     shopcard::SetCardPressed(layer, false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_ptTouchDown.y;
-    if (up.y < m_fListTop + kCardBandTop || up.y > kCardBandBottom ||
-        static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop || !IsTouchInside(record)) {
+    if (up.y < m_fListTop + kCardBandTop || up.y > kCardBandBottom || MovedPastTapSlop(moved) ||
+        !IsTouchInside(record)) {
         m_nSelectIndex = -1;
         return;
     }
@@ -157,13 +152,13 @@ void CShop::OpenProductPopup(stage::TouchRecord* record) {
     const std::string text = GetStringData(row.TextStringID);
     if (package.found) {
         popup->ShowPackagePopup(this, product->item_id, product->item_price, this, &CShop::EventBuyItemPopupUp, gift,
-                                text.c_str(), true, kPopupZ);
+                                text.c_str(), true, UI_Z_POPUP);
     } else {
         popup->ShowSinglePopup(this, product->item_seq, product->item_price, product->item_count, product->item_tag,
                                GetStringData(row.NameStringID), text, this, &CShop::EventBuyItemPopupUp, gift, true,
-                               kPopupZ);
+                               UI_Z_POPUP);
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the product popup -----------------------------------------------------------------------------------------
@@ -186,7 +181,7 @@ void CShop::EventBuyItemPopupUp(stage::TouchRecord* record) {
     if (NoticeOpen() || GiftPopupOpen() || !IsTouchInside(record)) return;
     // A delivery being credited finishes before another purchase starts.
     if (m_bResultRoad) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (name == "Close") {
         ApplyScrollRule(false);
         popup->DisablePopUp(false);
@@ -229,7 +224,7 @@ void CShop::TryBuy() {
             Toast(kFreeOnlyForBuyersText);
         } else if (static_cast<uint32_t>(product->item_price) > static_cast<uint32_t>(club->Dia)) {
             CPopupNoticeUI::GetInstance()->ShowOKPopup(this, kDiamondsShortText, this, &CShop::EventNoticeCloseUp, true,
-                                                       kPopupZ, true);
+                                                       UI_Z_POPUP, true);
         } else {
             SendShopBuy(product->item_seq);
         }
@@ -250,7 +245,7 @@ void CShop::TryBuy() {
 }
 
 void CShop::BeginRequest(int state, bool withBackground) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, UI_Z_OVERLAY);
     m_nState = state;
     CYvNet::getInstance()->recv_target = this;
     schedule(&CShop::CheckState, 0);
@@ -313,7 +308,7 @@ void CShop::OpenGiftPopup(bool doubleChance) {
     const tagShopItem* product = SelectedProduct();
     if (!product) return;
     CPopupSendGiftUI::GetInstance()->ShowPopup(this, product->item_seq, product->item_price, product->item_count,
-                                               &CShop::EventGiftSendPopupUp, true, kPopupZ, doubleChance);
+                                               &CShop::EventGiftSendPopupUp, true, UI_Z_POPUP, doubleChance);
 }
 
 void CShop::EventDoubleChancePopupUp(stage::TouchRecord* record) {
@@ -327,7 +322,7 @@ void CShop::EventDoubleChancePopupUp(stage::TouchRecord* record) {
     }
     if (NoticeOpen() || !IsTouchInside(record)) return;
     if (m_bResultRoad) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (name == "Close") {
         m_pDoubleBuyPopup->DisablePopUp(true, 0.2f);
         CPopupBuyItem::GetInstance()->m_bDoubleChance = false;
@@ -354,7 +349,7 @@ void CShop::EventGiftSendPopupUp(stage::TouchRecord* record) {
     }
     if (!IsTouchInside(record)) return;
     if (m_bResultRoad) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (name == "Close") {
         gift->DisablePopUp(true);
     } else if (name == "Gift") {
@@ -400,7 +395,7 @@ void CShop::EventNoticeCloseUp(stage::TouchRecord* record) {
         if (CPopupBuyItem::m_Inst) CPopupBuyItem::m_Inst->DisablePopUp(false);
         InitFirstTab(4);
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CShop::EventPayNoticeCloseUp(stage::TouchRecord* record) {
@@ -426,7 +421,7 @@ void CShop::InAppPurchase(stage::Object*) {
     else
         m_bMonthPurchase = static_cast<uint32_t>(club->MonthSeq) >= pending.back() ? 1 : 0;
     CPopupNoticeUI::GetInstance()->ShowOKPopup(this, m_bMonthPurchase ? kMonthPaidText : kPaidText, this,
-                                               &CShop::EventPayNoticeCloseUp, true, kPopupZ, false);
+                                               &CShop::EventPayNoticeCloseUp, true, UI_Z_POPUP, false);
     stage::NotificationCenter::shared().removeObserver(this, kPurchaseSuccess);
 }
 

@@ -1,5 +1,6 @@
 // The item shop's frame: the layout built once, the tabs, the Back button and the back key, entering and leaving,
 // and the restore after the app returns to the foreground.
+#include "UiConventions.h"
 #include "CShop.h"
 
 #include <cstdio>
@@ -38,9 +39,6 @@
 
 namespace {
 
-constexpr int kClick = 2000;
-constexpr int kTopBarZ = 50;
-constexpr int kOverlayZ = 500;
 constexpr int kMissionZ = 500;
 constexpr int kGetItemZ = 200;
 constexpr int kShadowZ = 20;
@@ -70,7 +68,7 @@ void CShop::InitShopUI(stage::Layer* layer) {
     if (m_pShopLoader) {
         removeFromParent(true);
         layer->addChild(this);
-        CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+        CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
         CTopUI::GetInstance()->SetPower999(CTopUI::OwnTeamPower(), false);
         return;
     }
@@ -91,7 +89,7 @@ void CShop::InitShopUI(stage::Layer* layer) {
     m_pBannerBackFX = m_pShopLoader->sprite("BannerBackFX");
     m_pBannerBackFX->removeFromParent(false);
     m_pBannerBackFX->setPositionX(kCentreX);
-    m_pBannerBackFX->setBlendFunc(stage::BlendFunc{770, 1});  // source alpha, one
+    m_pBannerBackFX->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOne});  // source alpha, one
     addChild(m_pBannerBackFX, kBannerGlowZ);
 
     const std::string suffix = GetStringData(kCountSuffixText);
@@ -113,7 +111,7 @@ void CShop::InitShopUI(stage::Layer* layer) {
         m_pBannerCardFX[i]->setAnimationLoop(true);
         m_pBannerCard[i] = card;
     }
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
     CTopUI::GetInstance()->SetPower999(CTopUI::OwnTeamPower(), false);
 }
 
@@ -229,7 +227,7 @@ void CShop::EventTabButtonUp(stage::TouchRecord* record) {
     if (IsTouchInside(record)) {
         InitFirstTab(tab);
         CGameData::sharedGameData()->scene_arg = tab;
-        JqPlaySound(kClick, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     } else {
         m_pTabText[tab]->setFrame(0);
     }
@@ -253,7 +251,7 @@ void CShop::EventBottomButtonUp(stage::TouchRecord* record) {
     if (stage::LevelSprite* text = m_pShopLoader->findSprite(sprite->uniqueName() + "Text")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
     if (sprite->uniqueName() == "Back" && CGameData::sharedGameData()->prev_scene != JQSCENE_SHOP) LeaveScreen();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CShop::LeaveScreen() {
@@ -336,7 +334,7 @@ void CShop::onEnter() {
     CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     m_nState = STATE_EVENT_LIST;
     schedule(&CShop::CheckState, 0);
     net->Send(API_JQ_CS_INFO_EVENT_SHOP_LIST, false);

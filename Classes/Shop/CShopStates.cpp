@@ -7,6 +7,7 @@
 // a mailbox refresh or the lists are under way a report waits in the pay-info list and the pay check runs once the
 // state is back at idle; once the result road has started, the cards and popup buttons ignore touches until the
 // crediting has ended.
+#include "UiConventions.h"
 #include "CShop.h"
 
 #include <algorithm>
@@ -55,8 +56,6 @@ constexpr float kCreditDelay = 0.1f;
 constexpr float kMailRefreshDelay = 3.0f;
 constexpr float kGiftNoticeFirst = 0.05f;
 constexpr float kGiftNoticeNext = 2.2f;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr const char* kLevelUpFile = "vipgrade_effect.ccbi";
 constexpr const char* kLevelUpPath = "ccb/VIPEmblem";
 constexpr const char* kTimeline = "Default Timeline";
@@ -527,7 +526,7 @@ void CShop::sequenceCompleted(const std::string&) {
 void CShop::EventFriendGiftItemPopup(float) {
     unschedule(&CShop::EventFriendGiftItemPopup);
     if (m_vGiftNotice.empty()) return;
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, m_vGiftNotice.front(), 0, nullptr, kToastZ,
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, m_vGiftNotice.front(), 0, nullptr, UI_Z_TOAST,
                                                              kToastSeconds);
     m_vGiftNotice.erase(m_vGiftNotice.begin());
     if (!m_vGiftNotice.empty()) schedule(&CShop::EventFriendGiftItemPopup, kGiftNoticeNext);

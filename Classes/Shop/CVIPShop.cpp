@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -37,12 +38,7 @@
 namespace {
 
 constexpr const char* kLevel = "Levels/VIPShop.plhs";
-constexpr int kClick = 2000;
-constexpr int kOverlayZ = 500;
-constexpr int kPopupZ = 100;
 constexpr int kGetItemZ = 200;  // over the product popup, which stays open after a purchase
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kBuyFailedText = 4050006;
 constexpr int kLevelText = 1230008;
 constexpr int kBallsFullText = 4050000;
@@ -113,7 +109,8 @@ tagShopItem* CVIPShop::SelectedProduct() {
 }
 
 void CVIPShop::Toast(const std::string& text) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(PopupParent(), text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(PopupParent(), text, 0, nullptr, UI_Z_TOAST,
+                                                             kToastSeconds);
 }
 
 // ---- entering and leaving --------------------------------------------------------------------------------------
@@ -128,7 +125,7 @@ void CVIPShop::onEnter() {
     m_nState = STATE_LIST_REQUESTED;
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), true, UI_Z_OVERLAY);
     // On its own (no item shop around it) the screen itself shows what a purchase delivered; inside the item
     // shop the shop holds the received-item popup already.
     if (PopupParent() == this) CPopupGetItemUI::GetInstance()->AttachGetItemPopup(this, kGetItemZ);
@@ -278,13 +275,13 @@ void CVIPShop::CheckState(float) {
         case STATE_FAILED:
             CGameData::sharedGameData()->touch_lock = 0;
             CPopupNoticeUI::GetInstance()->ShowPopup<CVIPShop>(this, m_strErrorText, &CVIPShop::EventNoticeCloseUp,
-                                                               true, kPopupZ);
+                                                               true, UI_Z_POPUP);
             // The notice belongs on the shop's layer while this screen is its child.
             if (stage::Node* parentNode = PopupParent();
                 parentNode != this && CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent() == this) {
                 CPopupNoticeUI::m_Inst->retain();
                 CPopupNoticeUI::m_Inst->removeFromParent(false);
-                parentNode->addChild(CPopupNoticeUI::m_Inst, kPopupZ);
+                parentNode->addChild(CPopupNoticeUI::m_Inst, UI_Z_POPUP);
                 CPopupNoticeUI::m_Inst->release();
             }
             break;
@@ -348,8 +345,8 @@ void CVIPShop::EventPackBuyUp(stage::TouchRecord* record) {
     m_bPackage = true;
     m_nPackageId = row.PackageID;
     CPopupBuyItem::GetInstance()->ShowPackagePopup(PopupParent(), m_nPackageId, row.Dia, this,
-                                                   &CVIPShop::EventBuyItemPopupUp, false, nullptr, true, kPopupZ);
-    JqPlaySound(kClick, false, 0);
+                                                   &CVIPShop::EventBuyItemPopupUp, false, nullptr, true, UI_Z_POPUP);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the product popup -----------------------------------------------------------------------------------------
@@ -367,7 +364,7 @@ void CVIPShop::EventBuyItemPopupUp(stage::TouchRecord* record) {
     const bool noticeShown = CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent();
     const bool giftShown = CPopupSendGiftUI::m_Inst && CPopupSendGiftUI::m_Inst->parent();
     if (noticeShown || giftShown || !IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     if (name == "Close") {
         if (m_vCardList.size() >= 5 && m_pListView) m_pListView->setTouchEnabled(true);
@@ -420,7 +417,7 @@ void CVIPShop::SendBuy(int32_t itemSeq, int8_t kind) {
     m_nState = STATE_BUY_SENT;
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), true, UI_Z_OVERLAY);
     net->item_seq = itemSeq;
     net->buy_kind = 0;
     net->friend_uin = -1;
@@ -499,7 +496,7 @@ void CVIPShop::EventNoticeCloseUp(stage::TouchRecord* record) {
         notice->DisablePopUp(false);
         m_nSelectIndex = -1;
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CVIPShop::EventOpenOKPopup(float) {

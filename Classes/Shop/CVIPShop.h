@@ -42,7 +42,8 @@ public:
     static constexpr int kCardsPerRow = 4;
     static constexpr float kBandTop = 446;  // the visible list band, view coordinates
     static constexpr float kBandBottom = 774;
-    static constexpr int kTapSlop = 10;  // a touch that moved this much opens nothing
+    // A card touch that moved this much opens nothing: 10 points or more, where a list's tap rule allows 9.
+    static constexpr int kCardTapSlop = 10;
     static constexpr int kBallItem = 199000;
     static constexpr int kGameMoneyItem = 101000;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CardBandTap.h"
 #include "CConnectLoadingUI.h"
@@ -29,11 +30,9 @@
 
 namespace {
 
-constexpr int kClick = 2000;
 // The list's band; a finger that moved the slop or more drags the list instead of tapping.
-constexpr uikit::tagCardBand kCardBand{CVIPShop::kBandTop, CVIPShop::kBandBottom, CVIPShop::kTapSlop,
+constexpr uikit::tagCardBand kCardBand{CVIPShop::kBandTop, CVIPShop::kBandBottom, CVIPShop::kCardTapSlop,
                                        uikit::eDragRule::kReachesSlop};
-constexpr int kPopupZ = 100;
 constexpr int kListZ = 10;
 constexpr int kListBackZ = -100;
 constexpr int kPriceTag = 100;
@@ -275,8 +274,8 @@ void CVIPShop::EventItemCardUp(stage::TouchRecord* record) {
     CPopupBuyItem::GetInstance()->ShowSinglePopup(PopupParent(), product->item_seq, product->item_price,
                                                   product->item_count, product->item_tag,
                                                   GetStringData(row.NameStringID), GetStringData(row.TextStringID),
-                                                  this, &CVIPShop::EventBuyItemPopupUp, false, true, kPopupZ);
-    JqPlaySound(kClick, false, 0);
+                                                  this, &CVIPShop::EventBuyItemPopupUp, false, true, UI_Z_POPUP);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CVIPShop::StartShopItemEffect(float) {

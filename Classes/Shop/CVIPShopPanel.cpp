@@ -3,6 +3,7 @@
 // benefits it allows.
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -27,8 +28,6 @@ constexpr const char* kBoldFont = "fonts/arialbd.ttf";
 constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr int kLabelZ = 12;
 constexpr int kEmblemZ = 13;
-constexpr int kOverlayZ = 500;
-constexpr int kClick = 2000;
 constexpr int kTotalPaidText = 1330001;
 constexpr int kConditionText = 1330007;
 constexpr int kCaptionText = 1330013;
@@ -176,7 +175,7 @@ void CVIPShop::RefreshPlayerVIPInfo() {
     m_nState = STATE_LIST_AGAIN;
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), false, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(PopupParent(), false, UI_Z_OVERLAY);
     net->Send(API_JQ_CS_INFO_VIP_SHOP_LIST, false);
     schedule(&CVIPShop::CheckState);
 }
@@ -202,5 +201,5 @@ void CVIPShop::EventArrowUp(stage::TouchRecord* record) {
     else
         m_nBrowsedGrade = m_nBrowsedGrade >= kGrades ? 1 : m_nBrowsedGrade + 1;
     ShowCurVIPInfo();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CPlayerCard.h"
 #include "UIKitHelpers.h"
@@ -84,7 +85,7 @@ void CCardGrid::MakeView(int p) {
         auto* cover = stage::ColorLayer::create(stage::Color4{0, 0, 0, kCoverOpacity}, size.width - 6, size.height - 4);
         cover->setOpacity(kCoverOpacity);
         cover->setPosition(body->position().x - (size.width - 6) / 2, body->position().y - (size.height - 4) / 2);
-        cover->setBlendFunc(stage::BlendFunc{770, 771});
+        cover->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOneMinusSrcAlpha});
         cover->setVisible(false);
         layer->addChild(cover, 100, kCoverTag);
         stage::LevelSprite* role = m_pLoader->newSprite("pop_firstl_panel", "pe0", "Popup_Enchance.pshs", nullptr);

@@ -29,7 +29,6 @@ public:
     static constexpr float kViewY = 138;
     static constexpr float kTapTop = 220;  // window y (downward) of the tap band
     static constexpr float kTapBottom = 715;
-    static constexpr float kTapSlop = 9;
     static constexpr int kBodyTag = 3000;
     static constexpr int kCoverTag = 4000;
     static constexpr int kRoleTag = 5000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kLevelFile = "Levels/Popup_CardUpgrade.plhs";
 constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttfBD";
-constexpr int kClickSound = 2000;
 constexpr int kListZ = 10;
 constexpr int kNoticeZ = 100;
 constexpr double kAfter = 0.1;
@@ -218,7 +218,7 @@ void CPopupChangeSkillUI::EventTabUp(stage::TouchRecord* record) {
     }
     uikit::SetFrameIfValid(s, 1);
     m_pLoader->sprite("Select")->setPositionX(s->positionX());
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupChangeSkillUI::EventButtonDown(stage::TouchRecord* record) {
@@ -243,9 +243,9 @@ void CPopupChangeSkillUI::EventListUp(stage::TouchRecord* record) {
     CPopupSkillUI* popup = CPopupSkillUI::GetInstance();
     const stage::TouchObserverFn handler = [this](stage::TouchRecord* r) { EventUsePopupUp(r); };
     if (m_bChangeMode)
-        popup->ShowChangeskillPopup(parent(), m_pSelectPlayer, m_bFirstSkill, handler, BusyNow(), kPopupZ);
+        popup->ShowChangeskillPopup(parent(), m_pSelectPlayer, m_bFirstSkill, handler, BusyNow(), UI_Z_POPUP);
     else
-        popup->ShowSkillRepairPopup(parent(), m_bFirstSkill, handler, BusyNow(), kPopupZ);
+        popup->ShowSkillRepairPopup(parent(), m_bFirstSkill, handler, BusyNow(), UI_Z_POPUP);
 }
 
 tagInvenItem* CPopupChangeSkillUI::UseItem() const {
@@ -270,7 +270,7 @@ void CPopupChangeSkillUI::EventUsePopupUp(stage::TouchRecord* record) {
     if (!record || popup->m_nEffectKind != CPopupSkillUI::EFFECT_NONE) return;
     popup->EventButtonUp(record);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     stage::LevelSprite* s = record->levelSprite();
     const std::string name = s ? s->uniqueName() : std::string();
     void (CPopupChangeSkillUI::*refusal)() = nullptr;
@@ -309,7 +309,7 @@ void CPopupChangeSkillUI::EventPopupButtonUp(stage::TouchRecord* record) {
     if (s->uniqueName() == "Button") uikit::SetFrameIfValid(notice->m_pButtonText, 0);
     if (!IsTouchInside(record)) return;
     notice->DisablePopUp(BusyNow());
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Replies ------------------------------------------------------------------------------------------------------------

@@ -26,7 +26,6 @@ class CPopupChangeSkillUI : public stage::Layer, public CYkRecvTarget {
 public:
     enum eSortTab { SORT_SQUAD = 0, SORT_LEVEL = 1, SORT_POWER = 2, SORT_NAME = 3 };
     static constexpr int kZOrder = 60;
-    static constexpr int kPopupZ = 100;
     static constexpr float kHiddenX = 20000;
     static constexpr int kCodeShortGp = -20;
     static constexpr int kCodeShortDia = -21;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CItemEquipTables.h"
@@ -533,7 +534,7 @@ void CItemEquip::EventTabUp(stage::TouchRecord* record) {
         view->setVisible(true);
         view->setPositionX(0);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     stage::Node* container = Container(k);
     if (!container || container->childCount() == 0) {

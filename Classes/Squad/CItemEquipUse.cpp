@@ -3,6 +3,7 @@
 // block item's confirmation, and the tutorial's pack hook.
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CItemEquip.h"
@@ -105,14 +106,14 @@ void CItemEquip::EventItemButtonUp(stage::TouchRecord* record) {
     if (item.item_count == 0) {
         CGameData::sharedGameData()->scene_arg = m_nCurrentTab + 1;
         CPopupNoticeUI::GetInstance()->ShowGotoShopPopup(parent(), kGotoShopText, this, &CItemEquip::EventPopupButtonUp,
-                                                         true, kPopupZ);
+                                                         true, UI_Z_POPUP);
         return;
     }
     if (IsEliteMode() && item.item_count < kEliteMinCount) {
-        CPopupNoticeTopUI::GetInstance()->ShowPopup(parent(), kEliteRefusalText, nullptr, kToastZ, kToastSeconds);
+        CPopupNoticeTopUI::GetInstance()->ShowPopup(parent(), kEliteRefusalText, nullptr, UI_Z_TOAST, kToastSeconds);
         return;
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     switch (m_nCurrentTab) {
         case 0:
             OpenPack(i);
@@ -171,11 +172,11 @@ void CItemEquip::UseOtherItem(int i) {
             CYvNet* net = CYvNet::getInstance();
             const int64_t now = net->GetCurrentTimeServerTimeBase() / 1000;
             if (net->left_team_work_item_time != -1 && net->left_team_work_item_time > now) {
-                CPopupNoticeTopUI::GetInstance()->ShowPopup(parent(), kBlockRunningText, nullptr, kToastZ,
+                CPopupNoticeTopUI::GetInstance()->ShowPopup(parent(), kBlockRunningText, nullptr, UI_Z_TOAST,
                                                             kToastSeconds);
             } else {
-                CPopupNoticeUI::GetInstance()->ShowOKPopup(parent(), kBlockConfirmText, this,
-                                                           &CItemEquip::EventUseSkillItemPopupUp, true, kPopupZ, true);
+                CPopupNoticeUI::GetInstance()->ShowOKPopup(
+                    parent(), kBlockConfirmText, this, &CItemEquip::EventUseSkillItemPopupUp, true, UI_Z_POPUP, true);
             }
             break;
         }
@@ -200,7 +201,7 @@ void CItemEquip::EventUseSkillItemPopupUp(stage::TouchRecord* record) {
     const bool ok = button->uniqueName() == "OK";
     if (ok) uikit::SetFrameIfValid(notice->m_pOKText, 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     notice->DisablePopUp(false);
     if (ok) CTopUI::GetInstance()->UseBlockItem();
 }
@@ -215,7 +216,7 @@ void CItemEquip::EventPopupButtonUp(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     notice->DisablePopUp(false);
     if (shop) JQScene::GoThroughLoading(this, JQSCENE_SHOP);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CItemEquip::ShowSelectUseSkillItemPopup(bool variant, bool change) {

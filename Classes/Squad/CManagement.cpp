@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr const char* kLevelFile = "Levels/Management.plhs";
 constexpr int kPageZ = -50;
 constexpr int kBoardZ = -50;
-constexpr int kTopBarZ = 50;
 }  // namespace
 
 CManagement* CManagement::GetInstance() {
@@ -173,7 +173,7 @@ void CManagement::AttachBoard() {
 
 void CManagement::AttachTopBar() {
     CTopUI* top = CTopUI::GetInstance();
-    top->InitTopUI(this, kTopBarZ);
+    top->InitTopUI(this, UI_Z_TOP_BAR);
     top->SetPower999(SquadPower(EditedTeam()), false);
 }
 
@@ -477,7 +477,7 @@ void CManagement::UpdateChangeTab() {
     m_nCurrentTab = tab;
     CGameData::sharedGameData()->scene_arg = tab;
     if (CGameData::sharedGameData()->tutorial_finished)
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     else
         CTutorialManagerUI::GetInstance()->SetNextStep(0);
     EndPresetMode();

@@ -40,8 +40,6 @@ class CManagement : public stage::Layer,
 public:
     static constexpr int kTabs = 5;
     static constexpr int kNoTouch = -1;
-    static constexpr int kClickSound = 2000;
-    static constexpr int kOverlayZ = 500;
     static constexpr int kFormations = 7;
     static constexpr int kPresetSlots = 3;
     static constexpr int kNotEnoughPlayersText = 1170063;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "FormationPresetPanel.h"
 #include "CConnectLoadingUI.h"
@@ -86,7 +87,7 @@ void CManagement::EventBottomButtonUp(stage::TouchRecord* record) {
     }
     const std::string name = s->uniqueName();
     if (name == "Back") {
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         if (IsEliteMode()) {
             JQScene::GoThroughLoading(parent(), JQSCENE_ELITE_WORLDCUP);
             return;
@@ -105,13 +106,13 @@ void CManagement::EventBottomButtonUp(stage::TouchRecord* record) {
         } else if (IsPresetShown() && !IsAnimationFormationPreset()) {
             m_bPresetHideRequest = true;
         } else {
-            JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+            JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         }
     } else if (name == "Release" || name == "ReleaseCancel" || name == "ReleasePop") {
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         if (m_pPlayerManagement) m_pPlayerManagement->EventBottomButtonUp(record);
     } else if (name == "OwnPlayer" || name == "Strategy") {
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         if (m_pStrategy) m_pStrategy->EventBottomButtonUp(record);
         if (!s->isVisible()) {
             const bool own = name == "OwnPlayer";
@@ -150,7 +151,7 @@ void CManagement::EventBottomAutoButtonUp(stage::TouchRecord* record) {
     } else {
         CPopupNoticeTopUI::GetInstance()->ShowPopup(this, kNotEnoughPlayersText, nullptr, 50000, 2.0f);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Formation list ---------------------------------------------------------------------------------------------------
@@ -213,7 +214,7 @@ void CManagement::tableCellTouched(stage::ListView*, stage::ListCell* cell) {
     m_nSelectedFormation = static_cast<int>(cell->idx());
     m_pFormationTable->reloadData();
     CTeamManager::GetInstance()->SetFormation(m_nSelectedFormation, true);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CManagement::OpenFormationList() {
@@ -232,7 +233,7 @@ void CManagement::OpenFormationList() {
     CTeamManager* board = CTeamManager::GetInstance();
     board->m_bLockTouch = true;
     board->SetShowFormation(true);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CManagement::CloseFormationList(bool withSound) {
@@ -251,7 +252,7 @@ void CManagement::CloseFormationList(bool withSound) {
     CTeamManager* board = CTeamManager::GetInstance();
     board->m_bLockTouch = false;
     board->SetShowFormation(false);
-    if (withSound) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    if (withSound) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // Presets ----------------------------------------------------------------------------------------------------------

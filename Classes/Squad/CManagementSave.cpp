@@ -3,6 +3,7 @@
 // purchase notice.
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -58,7 +59,7 @@ bool CManagement::IsPartChanged(int request) const {
 }
 
 void CManagement::ShowOverlay(bool withBackground) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, withBackground, UI_Z_OVERLAY);
 }
 
 void CManagement::HideOverlay() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CTopUI.h"
 #include "JQScene.h"
@@ -309,7 +310,7 @@ void CManagerHome::EventBottomButtonUp(stage::TouchRecord* record) {
         Take("SetMainText")->setVisible(false);
         Take("MainCheck")->setVisible(true);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CManagerHome::EventManagerListDown(stage::TouchRecord* record) {
@@ -347,7 +348,7 @@ void CManagerHome::EventManagerListUp(stage::TouchRecord* record) {
     m_pPicture->runAction(
         stage::act::sequence({out, stage::act::callFunc([this] { ManagerOutFinished(); }), out->reverse()}));
     m_pSpeech->runAction(stage::act::easeOut(stage::act::fadeOut(0.2), 2));
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CManagerHome::ManagerOutFinished() {
@@ -416,7 +417,7 @@ void CManagerHome::EventArrowUp(stage::TouchRecord* record) {
     stage::LevelSprite* s = SpriteOf(record);
     if (!s) return;
     s->setFrame(0);
-    if (IsTouchInside(record)) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    if (IsTouchInside(record)) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CManagerHome::EventPressDown(stage::TouchRecord* record) {

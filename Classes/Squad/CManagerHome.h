@@ -22,8 +22,6 @@ class CManagerHome : public stage::Layer, public stage::ScrollPaneDelegate {
 public:
     static constexpr int kManagers = 5;
     static constexpr float kTabWidth = 126;
-    static constexpr int kTapSlop = 9;
-    static constexpr int kClickSound = 2000;
     static constexpr const char* kNotOwnedSpeech = "Nice to meet you~\nBuy me!!";
     // The costume strip's tags: panel, picture, in-use badge, lock, lock icon (+ slot), ball and price.
     static constexpr int kCostumePanelTag = 10, kCostumePictureTag = 20, kCostumeUseTag = 30, kCostumeLockTag = 40,

@@ -46,7 +46,6 @@ public:
     static constexpr int kScrollRows = 8;     // a list of this many rows or fewer does not scroll
     static constexpr int kMatchSquad = 18;    // squad indexes 0..17
     static constexpr int kMaxRelease = 10;
-    static constexpr int kClickSound = 2000;
     static constexpr int kSwapSound = 2001;
     static constexpr int kSameplayerText = 1170062;
     static constexpr int kNotEnoughPlayersText = 1170063;

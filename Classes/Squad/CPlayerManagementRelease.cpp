@@ -3,6 +3,7 @@
 // preset button with its panel and the auto button.
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "FormationPresetPanel.h"
 #include "CGameData.h"
@@ -29,7 +30,6 @@
 #include "stage/Touch.h"
 
 namespace {
-constexpr int kPopupZ = 100;
 constexpr int kPanelZ = 50;
 constexpr int kPresetSlots = 3;
 constexpr int kGradeGold = 2;
@@ -130,7 +130,7 @@ void CPlayerManagement::EventBottomButtonUp(stage::TouchRecord* record) {
             if (s2 < m_pTeamInfo->squad.size() && m_pTeamInfo->squad[s2].player_card_class >= kGradeGold) warn = true;
         }
         CPopupRelease::GetInstance()->ShowPopup(Hub(), this, &CPlayerManagement::EventReleaseNoticePopupUp, warn, true,
-                                                kPopupZ);
+                                                UI_Z_POPUP);
         SetListTouchEnabled(false);
         if (CClubInfoManager::sharedClubInfoManager()->IsChangePlayerList())
             CYvNet::getInstance()->MakeListUPDATE_POSITION_PLAYER();
@@ -148,7 +148,7 @@ void CPlayerManagement::EventReleaseNoticePopupUp(stage::TouchRecord* record) {
                 if (text->uniqueName() == "OKText") text->setFrame(0);
     if (!IsTouchInside(record)) return;
     if (CPopupRelease::m_Inst) CPopupRelease::m_Inst->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (!ok) {
         SetListTouchEnabled(true);
         return;
@@ -354,5 +354,5 @@ void CPlayerManagement::EventBottomAutoButtonUp(stage::TouchRecord* record) {
     } else {
         CPopupNoticeTopUI::GetInstance()->ShowPopup(Hub(), kNotEnoughPlayersText, nullptr, 50000, 2.0f);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

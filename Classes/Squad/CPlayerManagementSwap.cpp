@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CPlayerManagement.h"
 #include "CPlayerNode.h"
@@ -144,7 +145,7 @@ void CPlayerManagement::EventListButtonUp(stage::TouchRecord* record) {
         const bool any = !m_pReleaseMap->empty();
         SetHubSprite(4, any, any);
         SetHubSprite(5, any, false);
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         return;
     }
 
@@ -162,7 +163,7 @@ void CPlayerManagement::EventListButtonUp(stage::TouchRecord* record) {
             m_nSelectIndex = row;
         HideBlockRows();
         RefreshAll();
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         return;
     }
 
@@ -180,14 +181,14 @@ void CPlayerManagement::EventListButtonUp(stage::TouchRecord* record) {
         StartSwap(row);
         JqPlaySound(kSwapSound, false, SOUND_TYPE_EFFECT);
         m_pPressedButton = nullptr;
-        JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
         return;
     }
     CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
     info->InitPopup(Hub(), true, true, kInfoZ);
     info->SetPopupInfo(m_nPlayerCount - 1 - row, nullptr);
     m_pPressedButton = nullptr;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 bool CPlayerManagement::CheckChangeSamePlayer(int a, int b) const {
@@ -275,7 +276,7 @@ void CPlayerManagement::EventBlockButtonUp(stage::TouchRecord* record) {
     CPopupPlayerInfo* info = CPopupPlayerInfo::GetInstance();
     info->InitPopup(Hub(), true, true, kInfoZ);
     info->SetPopupInfo(m_nPlayerCount - 1 - m_nSelectIndex, nullptr);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPlayerManagement::Update(float) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CManagement.h"
@@ -486,7 +487,7 @@ void CStrategy::EventBottomButtonUp(stage::TouchRecord* record) {
     m_bShowOwnPlayer = m_bShowStrategy;
     s->setVisible(false);
     s->setTouchDisabled(true);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CStrategy::MarkSlot(int n) {
@@ -548,7 +549,7 @@ void CStrategy::EventCardSlotUp(stage::TouchRecord* record) {
     MarkSlot(n);
     m_nKickSlot = n;
     RefreshKicker();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CStrategy::EventListDown(stage::TouchRecord* record) {
@@ -571,5 +572,5 @@ void CStrategy::EventListUp(stage::TouchRecord* record) {
         SetTaker(*m_pTeamInfo, m_nKickSlot, r + 1);
         FillSlotCard(m_nKickSlot, false);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -32,7 +32,6 @@ public:
     static constexpr float kRowHeight = 59;
     static constexpr float kViewHeight = 374;
     static constexpr float kTopOffset = 379;  // the list starts at content offset 379 - 59 x 10
-    static constexpr int kClickSound = 2000;
     static constexpr int kStatHigh = 90;
 
     // Autoreleased (the stand-alone scene).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -409,7 +410,7 @@ void CTraining::ResetTrainingSlot() {
 // Buttons ----------------------------------------------------------------------------------------------------------
 
 void CTraining::SendRequest(int request) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent() ? parent() : this, false, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent() ? parent() : this, false, UI_Z_OVERLAY);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     net->Send(static_cast<uint16_t>(request), true);
@@ -434,7 +435,7 @@ void CTraining::EventTrainingUp(stage::TouchRecord* record) {
     s->setFrame(running ? 2 : 0);
     S("StartTRTxt", running && ValidSlot(m_nTrainingSlot) ? m_nTrainingSlot : n)->setFrame(running ? 2 : 0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     SetSlotButtons(false);
     if (!running) {
         m_nSelectSlot = n;
@@ -461,14 +462,14 @@ void CTraining::EventNowCompleteUp(stage::TouchRecord* record) {
     stage::Node* host = parent() ? parent() : this;
     if (t > 0 && CClubInfoManager::sharedClubInfoManager()->Dia < p) {
         CPopupNoticeUI::GetInstance()->ShowGotoShopPopup(host, kShortOfDiamondsText, this,
-                                                         &CTraining::EventNoticeCloseUp, true, kOverlayZ);
+                                                         &CTraining::EventNoticeCloseUp, true, UI_Z_OVERLAY);
     } else {
         const std::string price = uikit::Decimal(p);
         const std::string text = ZKSQLiteHelper::GetStringData(kFinishNowText, stage::Text::create(price));
         CPopupNoticeUI::GetInstance()->ShowOKPopup(host, text, this, &CTraining::EventNoticeDiaUseUp, true, kConfirmZ,
                                                    true);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTraining::EventCompleteDown(stage::TouchRecord*) {
@@ -480,7 +481,7 @@ void CTraining::EventCompleteUp(stage::TouchRecord* record) {
     if (Blocked()) return;
     S("CompleteBtn")->setScale(1.0f);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     SendRequest(API_JQ_CS_TEAM_WORK_TRAINING_END);
 }
 
@@ -497,7 +498,7 @@ void CTraining::EventNoticeDiaUseUp(stage::TouchRecord* record) {
         SetSlotButtons(false);
         SendRequest(API_JQ_CS_TEAM_WORK_NOW_END);
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTraining::EventNoticeCloseUp(stage::TouchRecord* record) {
@@ -510,7 +511,7 @@ void CTraining::EventNoticeCloseUp(stage::TouchRecord* record) {
     m_bTakesTouches = true;
     SetSlotButtons(true);
     if (s->uniqueName() == "Button") OpenShop();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTraining::OpenShop() {
@@ -571,7 +572,7 @@ void CTraining::draw() {
         m_nNextNet = -1;
         const int request =
             after == API_JQ_SC_TEAM_WORK_TRAINING_END ? API_JQ_CS_INFO_MISSION : API_JQ_CS_INFO_DAILY_MISSION;
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent() ? parent() : this, false, kOverlayZ);
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(parent() ? parent() : this, false, UI_Z_OVERLAY);
         CYvNet* net = CYvNet::getInstance();
         net->recv_target = this;
         net->Send(static_cast<uint16_t>(request), false);

@@ -27,9 +27,7 @@ enum eTraining { TRAINING_FINISHED = 0, TRAINING_CANCELLED = 2 };
 
 class CTraining : public stage::Layer, public CYkRecvTarget {
 public:
-    static constexpr int kClickSound = 2000;
     static constexpr int kCollectSound = 2034;
-    static constexpr int kOverlayZ = 500;
     static constexpr int kShortOfDiamondsText = 4030000;
     static constexpr int kFinishNowText = 4050002;
     static constexpr int kPurchaseNoticeText = 991003;

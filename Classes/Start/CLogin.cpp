@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -313,7 +314,7 @@ bool CLogin::Blocked() const {
 }
 
 void CLogin::ShowOverlay(bool back) {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, back, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, back, UI_Z_OVERLAY);
 }
 
 void CLogin::HideOverlay() {
@@ -333,7 +334,7 @@ void CLogin::StopCheckState() {
 }
 
 void CLogin::Toast(int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup(this, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup(this, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CLogin::Send(int request, bool flag) {
@@ -386,7 +387,7 @@ void CLogin::EventEmblemUp(stage::TouchRecord* touch) {
     m_pSelectedBox = box;
     m_nEmblem = number;
     m_pSelectMark->setPosition(EmblemPosition(number));
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CLogin::EventScrollCheckDown(stage::TouchRecord*) {
@@ -450,7 +451,7 @@ void CLogin::EventRecommandUp(stage::TouchRecord* touch) {
     if (Blocked()) return;
     m_pRecommend->setFrame(0);
     if (!IsTouchInside(touch)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     ShowOverlay(false);
     m_nState = STATE_WAIT_RECOMMEND;
     StartCheckState();
@@ -598,16 +599,16 @@ void CLogin::EventBottomButtonUp(stage::TouchRecord* touch) {
     UnselectInput();
     switch (m_nState) {
         case STATE_EMBLEM:
-            JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+            JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
             StartNaming();
             break;
         case STATE_NAMING:
         case STATE_FAILED:
-            JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+            JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
             CreateClub();
             break;
         case STATE_FIRST_PLAYERS:
-            JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+            JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
             EnterGame();
             break;
         default:

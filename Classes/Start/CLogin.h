@@ -73,12 +73,8 @@ public:
     static constexpr float kCursorX = 290;
     static constexpr float kRaise = 100;  // the main layer while the recommender field types
     static constexpr int kHalfOpacity = 127;
-    static constexpr int kOverlayZ = 500;
     static constexpr int kTutorialZ = 510;
-    static constexpr int kToastZ = 50000;
-    static constexpr float kToastSeconds = 2.0f;
     static constexpr float kRecommendPause = 2.0f;
-    static constexpr int kClickSound = 2000;
     static constexpr int kNameRule = 20;  // no punctuation or control byte, no space, bytes of the allowed set
     static constexpr int kNameMin = 4;
     static constexpr int kNameMax = 20;

@@ -4,6 +4,7 @@
 // fly onto the formation board and enters the home screen through the loading scene.
 #include <ctime>
 
+#include "UiConventions.h"
 #include "AccountListsChain.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -261,7 +262,7 @@ void CLogin::EventLoadUp(stage::TouchRecord* touch) {
     m_pOk->setFrame(0);
     m_pOkText->setFrame(0);
     if (!IsTouchInside(touch)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     CTeamManager* board = CTeamManager::GetInstance();
     board->InitSquadUI(this, m_nEmblem, true, TYPE_SQUAD_CREATE, nullptr, 0, 1);

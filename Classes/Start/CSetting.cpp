@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -269,7 +270,7 @@ void CSetting::EventHelpNodeUp(stage::TouchRecord* touch) {
     HideTopicLayer(m_nCurrentTopic);
     m_nCurrentTopic = topic;
     ShowTopic(topic);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CSetting::EventHelpArrowDown(stage::TouchRecord* touch) {
@@ -289,7 +290,7 @@ void CSetting::EventHelpArrowUp(stage::TouchRecord* touch) {
     else
         m_nCurrentTopic = (m_nCurrentTopic + kTopics - 1) % kTopics;
     ShowTopic(m_nCurrentTopic);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- tabs ----
@@ -339,7 +340,7 @@ void CSetting::EventTabButtonUp(stage::TouchRecord* touch) {
     }
     if (m_bEditing) m_pCouponField->detach();
     InitFirstTab(tab);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- leaving ----
@@ -374,7 +375,7 @@ void CSetting::EventBottomButtonUp(stage::TouchRecord* touch) {
     button->setFrame(0);
     if (stage::LevelSprite* caption = CaptionOf(button)) caption->setFrame(0);
     if (!IsTouchInside(touch)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (button->uniqueName() != "Back") return;
     CGameData* data = CGameData::sharedGameData();
     std::swap(data->prev_scene, data->next_scene);
@@ -507,7 +508,7 @@ void CSetting::EventNoticeCloseUp(stage::TouchRecord* touch) {
     if (stage::LevelSprite* button = touch ? touch->levelSprite() : nullptr) button->setFrame(0);
     if (!IsTouchInside(touch)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CSetting::EventOpenOKPopup(float) {
@@ -528,5 +529,5 @@ void CSetting::EventExistPuchaseNoticePopup(stage::TouchRecord* touch) {
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     CGameData::sharedGameData()->scene_arg = 4;
     SwitchTo(JQSCENE_SHOP);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -45,12 +45,8 @@ public:
     static constexpr int kTabs = 3;
     static constexpr int kTopics = 6;
     static constexpr float kHiddenX = 2000;
-    static constexpr int kClickSound = 2000;
     static constexpr int kMusic = 1000;
-    static constexpr int kOverlayZ = 500;
     static constexpr int kTutorialZ = 510;
-    static constexpr int kToastZ = 50000;
-    static constexpr float kToastSeconds = 2.0f;
     static constexpr int kCouponLength = 12;
     // Page pictures per topic index (topic numbers 6 down to 1).
     static constexpr int kPageImages[kTopics] = {1, 1, 1, 2, 4, 1};

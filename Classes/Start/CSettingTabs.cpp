@@ -3,6 +3,7 @@
 // and the mail refresh after it, and the state check that ends each request.
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
 #include "CPopupNoticeTopUI.h"
@@ -155,7 +156,7 @@ void CSetting::EventOptionUp(stage::TouchRecord* touch) {
     m_pOptionCaption[option][1 - side]->setFrame(0);
     SetOption(option, on);
     stage::Settings::shared().flush();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CSetting::SetOption(int option, bool on) {
@@ -180,7 +181,7 @@ void CSetting::SetOption(int option, bool on) {
             // Stored only once the server has taken it.
             m_nScreenState = SCREEN_PUSH_SENT;
             StartCheckState();
-            CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, kOverlayZ);
+            CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, false, UI_Z_OVERLAY);
             CYvNet::getInstance()->Send(API_JQ_CS_SET_PUSH, true);
             break;
         default:
@@ -205,7 +206,7 @@ void CSetting::EventBlueUp(stage::TouchRecord* touch) {
     if (button == m_pNoticeButton) m_pNoticeCaption->setFrame(0);
     if (button == m_pCouponButton) m_pCouponCaption->setFrame(0);
     if (!IsTouchInside(touch)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (button == m_pAccount) {
         if (m_pAccount->isVisible()) PlatformBridge::openDashboard(1);
     } else if (button == m_pNoticeButton) {
@@ -290,11 +291,11 @@ void CSetting::draw() {
 }
 
 void CSetting::Toast(int textId) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup(this, textId, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup(this, textId, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CSetting::Toast(const std::string& text) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CSetting::SendCoupon() {
@@ -318,7 +319,7 @@ void CSetting::SendCoupon() {
     net->SetEventCouponID(GLVCrypto::encryptCoupon(code).c_str());
     m_nScreenState = SCREEN_COUPON_SENT;
     StartCheckState();
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     net->Send(API_JQ_CS_INVITE_COUPON, true);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CScreenSeams.h"
 #include "CConnectLoadingUI.h"
 #include "CClubInfoManager.h"
@@ -205,7 +206,7 @@ void CTitle::onExit() {
 void CTitle::sequenceCompleted(const std::string&) {}
 
 void CTitle::showOverlay() {
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
 }
 
 void CTitle::hideOverlay() {
@@ -559,7 +560,7 @@ void CTitle::EventTitletUp(stage::TouchRecord* touch) {
     } else if (name == "pop_close_btn") {
         hidePicker();
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTitle::connect() {
@@ -581,7 +582,7 @@ void CTitle::EventChannelListUp(stage::TouchRecord* touch) {
     if (_serverInfoSt* zone = zones->getServerInfo(s->tag() % 100)) zones->setCurrentServer(zone->id);
     RefreshSelectChannel();
     hidePicker();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- maintenance notice ----
@@ -606,7 +607,7 @@ void CTitle::EventInspectUp(stage::TouchRecord* touch) {
     else if (m_inspect == INSPECT_WORKING)
         PlatformBridge::appDestroy();
     if (CYvNet::getInstance()->force_update) showErrorForceUpdatePopup(GetStringData(kTextForceUpdate));
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- popups ----
@@ -720,7 +721,7 @@ void CTitle::EventNoticeCloseUp(stage::TouchRecord* touch) {
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     CYvNet* net = CYvNet::getInstance();
     if (net->m_nState != NET_STATE_IDLE && net->m_nState != NET_STATE_WAITING) connect();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- return from the background ----

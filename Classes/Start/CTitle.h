@@ -47,8 +47,6 @@ public:
     // A match table that failed to load: the damaged-download text; OK runs the resource patch again.
     static constexpr int kTextTableDamaged = 991015;
     static constexpr int kTitleMusic = 1000;
-    static constexpr int kClickSound = 2000;
-    static constexpr int kOverlayZ = 500;
     static constexpr int kStoredZones = 15;  // ChannelTeamName0 .. ChannelTeamName14
     static constexpr int kLoginFailuresShown = 5;
     static constexpr float kOffScreenX = 2000;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
 #include "CManagementScreenRole.h"
@@ -52,7 +53,7 @@ constexpr int kLinePowerLine[4] = {3, 2, 1, 0};
 
 // The dark overlay of a substituted-out player.
 constexpr stage::Color4 kOverlayColour{0, 0, 0, 150};
-constexpr int kOverlayZ = 100;
+constexpr int kSubstitutedOverlayZ = 100;  // over the card's own pieces
 
 constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr stage::Color3 kBlack{0, 0, 0};
@@ -243,7 +244,7 @@ void CTeamManager::InitGUI() {
         overlay->setBlendFunc({770, 771});
         overlay->setPosition(body->positionX() - size.width / 2, body->positionY() - size.height / 2);
         overlay->setVisible(false);
-        card->GetMainLayer()->addChild(overlay, kOverlayZ, kOverlayTag);
+        card->GetMainLayer()->addChild(overlay, kSubstitutedOverlayZ, kOverlayTag);
         for (const char* name : {"SelectLine", "Info", "Warning", "Reservation"}) card->GetLHSprite(name);
         card->GetLHSprite("SelectLine")->setVisible(false);
         card->GetLHSprite("Info")->setVisible(false);
@@ -550,7 +551,7 @@ void CTeamManager::EventPanelUp(stage::TouchRecord* record) {
         m_pPanelText->setFrame(0);
         m_pPanelButton->setFrame(0);
         MoveSubPlayerPanel();
-        JqPlaySound(kClickSound, false, 0);
+        JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     }
 }
 
@@ -670,7 +671,7 @@ void CTeamManager::OpenPlayerInfo(int index, bool first, bool second) {
     CPopupPlayerInfo* popup = CPopupPlayerInfo::GetInstance();
     popup->InitPopup(on, first, second, z);
     popup->SetPopupInfo(index, m_pTeamInfo);
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 bool CTeamManager::IsOwnOrEliteTeam() const {

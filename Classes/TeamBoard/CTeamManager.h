@@ -49,7 +49,6 @@ public:
     static constexpr int kStarters = 11;
     static constexpr int kOverlayTag = 4000;
     static constexpr float kScreenHeight = 853;
-    static constexpr int kClickSound = 2000;
     static constexpr int kSwapSound = 2001;
 
     static CTeamManager* m_Inst;

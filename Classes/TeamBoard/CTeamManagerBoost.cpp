@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "UiConventions.h"
 #include "CBoostTableViewCell.h"
 #include "CClubInfoManager.h"
 #include "CGameData.h"
@@ -210,7 +211,7 @@ void CTeamManager::EventBoostDown(stage::TouchRecord* record) {
     ClearSelection();
     ShowBoostToast(m_nSelectBoost);
     if (m_bSubPanel && IsUpSubPlayerPanel()) MoveSubPlayerPanel();
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTeamManager::EventBoostUp(stage::TouchRecord* record) {

@@ -427,7 +427,7 @@ void CTeamManager::SwapWith(int dragged, int target) {
     t->setPosition(q);
     t->runAction(stage::act::easeExponentialIn(moveTo(kFlightSeconds, p)));
     reorderChild(t, kRaisedZ);
-    JqPlaySound(kSwapSound, false, 0);
+    JqPlaySound(kSwapSound, false, SOUND_TYPE_EFFECT);
 }
 
 void CTeamManager::RollbackDragCard(stage::Node* layer) {

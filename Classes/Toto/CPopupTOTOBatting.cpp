@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -28,13 +29,9 @@
 
 namespace {
 
-constexpr int kClick = 2000;
 // The screens' own touch priority: the bet notice, the message boxes and the overlays that open over the popup
 // register later at it or stand at a lower number, so they stay in front of the popup's swallow.
 constexpr int kSwallowPriority = 0;
-constexpr int kOverlayZ = 500;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kKeyboardKind = 2;
 constexpr int kNoAmount = 2090002;
 constexpr int kDrawName = 2090005;
@@ -313,7 +310,7 @@ void CPopupTOTOBatting::Toast(int textId, const std::string& number) {
         const std::size_t at = text.find("#[]");
         if (at != std::string::npos) text.replace(at, 3, number);
     }
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<CPopupTOTOBatting>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<CPopupTOTOBatting>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 // ---- the amount fields -----------------------------------------------------------------------------------------
@@ -443,7 +440,7 @@ void CPopupTOTOBatting::EventBattingButtonUp(stage::TouchRecord* record) {
     m_bBusy = true;
     m_pNotice->EnablePopup(this, i, emblem, name, m_nAmount[i], payout,
                            &CPopupTOTOBatting::EventPopupTOTONoticeButtonUp, true, 100);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the notice and the bet ------------------------------------------------------------------------------------
@@ -467,12 +464,12 @@ void CPopupTOTOBatting::EventPopupTOTONoticeButtonUp(stage::TouchRecord* record)
         net->team_kind = toto::TeamKindOfChoice(m_nChosen);
         net->ticket_count = m_nAmount[m_nChosen];
         m_nState = TOTO_BATTING_WAIT;
-        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+        CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
         net->recv_target = this;
         schedule(&CPopupTOTOBatting::CheckState, 0);
         net->Send(API_JQ_CS_PROGRESS_BATTING, false);
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupTOTOBatting::OnNetReceive(int replyId) {

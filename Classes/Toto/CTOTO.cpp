@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -31,11 +32,7 @@
 
 namespace {
 
-constexpr int kClick = 2000;
-constexpr int kOverlayZ = 500;
-constexpr int kTopBarZ = 50;
 constexpr int kGetItemZ = 200;
-constexpr int kPopupZ = 100;
 constexpr int kNoticeZ = 100;
 constexpr int kErrorText = 4050006;
 constexpr int kTicketItem = 103000;  // the TOTO ticket as an item
@@ -47,7 +44,6 @@ constexpr float kViewHeight = 485;
 constexpr float kViewY = 82;
 constexpr float kBandTop = 285;     // view y where the list's visible band begins
 constexpr float kBandBottom = 773;  // and ends
-constexpr int kTapSlop = 9;         // points a tap may move vertically
 constexpr int kScrollFrom = 4;      // matches from which the list scrolls
 constexpr float kCountdownSeconds = 60;
 const char* const kEmblemPath = "Images/TOTO/Emblem";
@@ -136,7 +132,7 @@ void CTOTO::onExit() {
 
 void CTOTO::SendRequest(int waitState, int id) {
     m_nState = waitState;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     // Scheduled before the request goes out: a reply answered inside Send then finds it.
@@ -230,11 +226,11 @@ void CTOTO::InitGUI() {
     m_pLoader = stage::LevelLoader::create("Levels/TOTO.plhs");
     m_pLoader->addObjects(this);
     m_pMainLayer = m_pLoader->layer("MAIN_LAYER");
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
 
     if (stage::Sprite* shine = stage::Sprite::create("Images/tm_trophy_effect.png")) {
         shine->setPosition({137, 736});
-        shine->setBlendFunc(stage::BlendFunc{770, 1});  // source alpha, one
+        shine->setBlendFunc(stage::BlendFunc{stage::kGlSrcAlpha, stage::kGlOne});  // source alpha, one
         shine->setOpacity(0);
         m_pMainLayer->addChild(shine, 10);
         using namespace stage::act;
@@ -249,7 +245,7 @@ void CTOTO::InitGUI() {
     if (m_pList->empty()) return;
     m_pBatting = CPopupTOTOBatting::create();
     m_pBatting->retain();
-    m_pBatting->EnablePopup(this, 0, &CTOTO::EventPopupBattingButtonUp, true, kPopupZ);
+    m_pBatting->EnablePopup(this, 0, &CTOTO::EventPopupBattingButtonUp, true, UI_Z_POPUP);
     m_pBatting->DisablePopUp(false);
     InitScroll();
     schedule(&CTOTO::TOTOTimeCheck, kCountdownSeconds);
@@ -501,11 +497,11 @@ void CTOTO::EventPanelButtonUp(stage::TouchRecord* record) {
     if (m_DownPoint.y < kBandTop || m_DownPoint.y > kBandBottom) return;
     if (!IsTouchInside(record)) return;
     const float moved = record->touch->locationInView().y - m_DownPoint.y;
-    if (static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop) return;
+    if (MovedPastTapSlop(moved)) return;
     m_nTapped = index;
     switch (m.status) {
         case 0:
-            m_pBatting->EnablePopup(this, index, &CTOTO::EventPopupBattingButtonUp, true, kPopupZ);
+            m_pBatting->EnablePopup(this, index, &CTOTO::EventPopupBattingButtonUp, true, UI_Z_POPUP);
             break;
         case 3:
             CYvNet::getInstance()->play_seq = m.play_seq;
@@ -518,7 +514,7 @@ void CTOTO::EventPanelButtonUp(stage::TouchRecord* record) {
         default:
             break;
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTOTO::EventPopupBattingButtonUp(stage::TouchRecord* record) {
@@ -545,7 +541,7 @@ void CTOTO::EventPopupBattingButtonUp(stage::TouchRecord* record) {
             }
         }
     }
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTOTO::EventBottomButtonDown(stage::TouchRecord* record) {
@@ -563,7 +559,7 @@ void CTOTO::EventBottomButtonUp(stage::TouchRecord* record) {
     m_pLoader->sprite(back ? "BackText" : "ShopIcon")->setFrame(0);
     if (!IsTouchInside(record)) return;
     SwitchScene(back ? JQSCENE_HOME : JQSCENE_TOTO_SHOP);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTOTO::SwitchScene(int scene) {
@@ -593,7 +589,7 @@ void CTOTO::EventNoticeCloseUp(stage::TouchRecord* record) {
     }
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the purchase-arrived notice -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UiConventions.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -41,15 +42,9 @@
 
 namespace {
 
-constexpr int kClick = 2000;
-constexpr int kOverlayZ = 500;
-constexpr int kTopBarZ = 50;
 constexpr int kMissionZ = 500;
 constexpr int kGetItemZ = 200;
-constexpr int kPopupZ = 100;
 constexpr int kNoticeZ = 100;
-constexpr int kToastZ = 50000;
-constexpr float kToastSeconds = 2.0f;
 constexpr int kListZ = 10;
 constexpr int kShadowZ = 20;
 constexpr int kErrorText = 4050006;
@@ -58,7 +53,6 @@ constexpr int kTicketsShortText = 2090003;
 
 constexpr float kBandTop = 272;     // view y where the list's band begins
 constexpr float kBandBottom = 774;  // and ends
-constexpr int kTapSlop = 9;         // points a tap may move vertically
 constexpr float kGlintStep = 0.2f;
 constexpr float kGlintFirst = 1.0f;
 constexpr float kFadeSeconds = 0.3f;
@@ -132,7 +126,7 @@ void CTOTOShop::onEnter() {
         addChild(shade, kShadowZ);
         shade->release();
     }
-    CTopUI::GetInstance()->InitTopUI(this, kTopBarZ);
+    CTopUI::GetInstance()->InitTopUI(this, UI_Z_TOP_BAR);
 
     m_nState = TOTOSHOP_STATE_IDLE;
     m_nShineIndex = 0;
@@ -172,7 +166,7 @@ void CTOTOShop::RefreshTicketLabel() {
 
 void CTOTOShop::SendRequest(int waitState, int id, bool flag) {
     m_nState = waitState;
-    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, kOverlayZ);
+    CConnectLoadingUI::GetInstance()->EnableConnectLayer(this, true, UI_Z_OVERLAY);
     CYvNet* net = CYvNet::getInstance();
     net->recv_target = this;
     // Scheduled before the request goes out: a reply answered inside Send then finds it.
@@ -422,8 +416,7 @@ void CTOTOShop::EventItemCardUp(stage::TouchRecord* record) {
     shopcard::SetCardPressed(card->layer("MAIN_LAYER"), false);
     const stage::Point up = record->touch->locationInView();
     const float moved = up.y - m_DownPoint.y;
-    if (up.y < kBandTop || up.y > kBandBottom || static_cast<int>(moved < 0 ? -moved : moved) > kTapSlop ||
-        !IsTouchInside(record)) {
+    if (up.y < kBandTop || up.y > kBandBottom || MovedPastTapSlop(moved) || !IsTouchInside(record)) {
         ClearSelection();
         return;
     }
@@ -435,12 +428,12 @@ void CTOTOShop::EventItemCardUp(stage::TouchRecord* record) {
     const ShopItemRow row = ShopItemRow::ByProduct(item->item_seq);
     CPopupBuyItem::GetInstance()->ShowSinglePopup(
         this, item->item_seq, item->item_price, item->item_count, item->item_tag, GetStringData(row.NameStringID),
-        GetStringData(row.TextStringID), this, &CTOTOShop::EventBuyItemPopupUp, false, true, kPopupZ);
-    JqPlaySound(kClick, false, 0);
+        GetStringData(row.TextStringID), this, &CTOTOShop::EventBuyItemPopupUp, false, true, UI_Z_POPUP);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTOTOShop::Toast(const std::string& text) {
-    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, kToastZ, kToastSeconds);
+    CPopupNoticeTopUI::GetInstance()->ShowPopup<stage::Node>(this, text, 0, nullptr, UI_Z_TOAST, kToastSeconds);
 }
 
 void CTOTOShop::EventBuyItemPopupUp(stage::TouchRecord* record) {
@@ -455,7 +448,7 @@ void CTOTOShop::EventBuyItemPopupUp(stage::TouchRecord* record) {
     }
     if (CPopupNoticeUI::m_Inst && CPopupNoticeUI::m_Inst->parent()) return;
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (name == "Close") {
         popup->DisablePopUp(false);
         ClearSelection();
@@ -575,7 +568,7 @@ void CTOTOShop::EventBottomButtonUp(stage::TouchRecord* record) {
     sprite->setFrame(0);
     if (stage::LevelSprite* text = m_pLoader->sprite(sprite->uniqueName() + "Text")) text->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (sprite->uniqueName() == "Back") GoBack();
 }
 
@@ -612,7 +605,7 @@ void CTOTOShop::EventNoticeCloseUp(stage::TouchRecord* record) {
     const bool productOpen = CPopupBuyItem::m_Inst && CPopupBuyItem::m_Inst->parent();
     CPopupNoticeUI::GetInstance()->DisablePopUp(productOpen);
     if (!productOpen) ClearSelection();
-    JqPlaySound(kClick, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 // ---- the purchase-arrived notice -------------------------------------------------------------------------------

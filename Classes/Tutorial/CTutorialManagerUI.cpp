@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UiConventions.h"
 #include "CTouchSwallowLayer.h"
 #include "JqSound.h"
 #include "JqStaticInstance.h"
@@ -40,9 +41,6 @@ constexpr int kArrowZ = 1;
 constexpr int kButtonMenuZ = 10;
 
 // GL blend factors.
-constexpr unsigned kGlZero = 0;
-constexpr unsigned kGlOne = 1;
-constexpr unsigned kGlDstAlpha = 772;
 
 }  // namespace
 
@@ -233,7 +231,7 @@ void CTutorialManagerUI::EventTouchFadeScreen(stage::Object*) {
 
 void CTutorialManagerUI::AcceptTouch() {
     m_bLockTouch = true;
-    JqPlaySound(kClickSound, false, 0);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     scheduleOnce(&CTutorialManagerUI::ShowNextTutorialStep, 0);
 }
 
@@ -247,9 +245,9 @@ stage::Sprite* CTutorialManagerUI::MaskedSpriteWithSprite(stage::Sprite* texture
                                                   static_cast<float>(static_cast<int>(size.height)));
     if (!canvas) return nullptr;
     // The mask is copied as it is; the texture then keeps its colour only where the mask is opaque.
-    maskSprite->setBlendFunc(stage::BlendFunc{kGlOne, kGlZero});
+    maskSprite->setBlendFunc(stage::BlendFunc{stage::kGlOne, stage::kGlZero});
     if (maskSprite->texture()) maskSprite->texture()->setAliasTexParameters();
-    textureSprite->setBlendFunc(stage::BlendFunc{kGlDstAlpha, kGlZero});
+    textureSprite->setBlendFunc(stage::BlendFunc{stage::kGlDstAlpha, stage::kGlZero});
     canvas->begin();
     canvas->drawNode(maskSprite);
     canvas->drawNode(textureSprite);

@@ -26,7 +26,6 @@ class CTouchSwallowLayer;
 class CTutorialManagerUI : public stage::Layer {
 public:
     static constexpr int kTutorialZ = 510;  // every screen attaches the overlay here
-    static constexpr int kClickSound = 2000;
     static constexpr float kIPadOffsetX = 31.0f;
     static constexpr float kIPadOffsetY = 33.0f;
     static constexpr float kFadeOpacity = 102.0f;

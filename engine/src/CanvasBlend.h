@@ -13,25 +13,6 @@
 namespace stage {
 namespace canvas {
 
-// GL's blend factor names (the numbers as GL gives them).
-enum : unsigned {
-    kGlZero = 0,
-    kGlOne = 1,
-    kGlSrcColor = 768,
-    kGlOneMinusSrcColor = 769,
-    kGlSrcAlpha = 770,
-    kGlOneMinusSrcAlpha = 771,
-    kGlDstAlpha = 772,
-    kGlOneMinusDstAlpha = 773,
-    kGlDstColor = 774,
-    kGlOneMinusDstColor = 775,
-    kGlSrcAlphaSaturate = 776,
-    kGlConstantColor = 0x8001,
-    kGlOneMinusConstantColor = 0x8002,
-    kGlConstantAlpha = 0x8003,
-    kGlOneMinusConstantAlpha = 0x8004,
-};
-
 // The Cairo operator of a pair, or none when the pair needs GL's arithmetic.
 bool cairoOperator(BlendFunc b, cairo_operator_t& op);
 // The plain over of a straight or a premultiplied picture.

@@ -53,7 +53,7 @@ void RegisterResetOnce() {
 
 }  // namespace
 
-int JqPlaySound(int sound, bool loop, int type) {
+int JqPlaySound(int sound, bool loop, eSoundType type) {
     RegisterResetOnce();
     if (sound < kFirstPlayableSound) return -1;
     if (type < SOUND_TYPE_EFFECT || type > SOUND_TYPE_AMBIENCE) return m_nSoundID;

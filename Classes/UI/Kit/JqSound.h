@@ -2,7 +2,7 @@
 // Sound playback by number: sound/%03d.ogg below 1000, sound/%04d.ogg from 1000 on, as an effect or as background
 // music, gated by the three sound options of CGameData. Numbers below 564 are never played. Engine thread only.
 
-// The channel and gate of a play request (passed as an int).
+// The channel and gate of a play request.
 enum eSoundType {
     SOUND_TYPE_EFFECT = 0,    // effect, gated by "OP_FX": clicks and screen effects
     SOUND_TYPE_BGM = 1,       // music, gated by "OP_BGM": screen music
@@ -23,7 +23,7 @@ extern int m_nNowBGMSoundIdx;
 
 // The effect id of an effect that started; -1 when the number is below 564 or the type's option is off;
 // otherwise (music, unknown type) m_nSoundID.
-int JqPlaySound(int sound, bool loop, int type);
+int JqPlaySound(int sound, bool loop, eSoundType type);
 // Plays the group's sound as an effect on the current scene after the group's delay; nothing for a sink outside
 // 0 to 26, without a table row, or without a current scene.
 void JqReserveSound(int sink);

@@ -1,5 +1,6 @@
 #include "CPopupBuyItem.h"
 
+#include "UiConventions.h"
 #include "UIKitHelpers.h"
 #include "CGameData.h"
 #include "CClubInfoManager.h"
@@ -29,7 +30,6 @@ constexpr const char* kLevelFile = "Levels/Popup_ItemBuy.plhs";
 constexpr const char* kFont = "fonts/DFYuanW7-GBK.ttf";
 constexpr int kContainerZ = 8;
 constexpr int kSwallowPriority = 0;
-constexpr int kClickSound = 2000;
 constexpr int kUnitText = 1170016;
 constexpr int kNoteText = 5030072;
 
@@ -438,7 +438,7 @@ void CPopupBuyItem::EventPlayerCardUp(stage::TouchRecord* record) {
     CPopupPlayerInfo* popup = CPopupPlayerInfo::GetInstance();
     popup->InitPopup(this, false, true, kPlayerInfoZ);
     popup->SetPopupInfo(info);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupBuyItem::ShowItemCard(float) {

@@ -1,5 +1,6 @@
 #include "CPopupGetItemUI.h"
 
+#include "UiConventions.h"
 #include "JqStaticInstance.h"
 
 #include <cstdio>
@@ -48,7 +49,6 @@ constexpr float kCardScale = 1.2f;
 
 constexpr int kTextSkillFrame = 29;  // skill icon of a text message
 constexpr int kShowSound = 2002;
-constexpr int kClickSound = 2000;
 
 constexpr int kGpItem = 101000;
 constexpr int kDiamondItem = 102000;
@@ -359,5 +359,5 @@ void CPopupGetItemUI::EventBodyUp(stage::Object*) {
     m_pBody->setScale(0);
     if (m_pSparkle) m_pSparkle->setVisible(false);
     ContinueShowPopup();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -1,5 +1,6 @@
 #include "CPopupNoticeTopUI.h"
 
+#include "UiConventions.h"
 #include "JqStaticInstance.h"
 
 #include <string>
@@ -24,7 +25,6 @@ constexpr float kFontSize = 16;
 constexpr stage::Size kLabelBox{400, 64};
 constexpr stage::Point kLabelPos{315, 817};
 constexpr int kShowSound = 2004;
-constexpr int kToastZ = 50000;
 
 // Text colour per colour kind 0..3; any other kind is grey.
 constexpr stage::Color3 kKindColors[] = {
@@ -48,7 +48,7 @@ CPopupNoticeTopUI* CPopupNoticeTopUI::GetInstance() {
 }
 
 void CPopupNoticeTopUI::ShowModelNotice(stage::Node* layer, int stringId, float seconds) {
-    if (layer) GetInstance()->ShowPopup(layer, stringId, nullptr, kToastZ, seconds);
+    if (layer) GetInstance()->ShowPopup(layer, stringId, nullptr, UI_Z_TOAST, seconds);
 }
 
 CPopupNoticeTopUI::CPopupNoticeTopUI() = default;

@@ -1,5 +1,6 @@
 #include "CPopupNoticeUI.h"
 
+#include "UiConventions.h"
 #include "JqStaticInstance.h"
 
 #include "CGameData.h"
@@ -28,7 +29,6 @@ constexpr float kLabelX = 285;
 constexpr float kLabelYClose = 426;  // the one-button notice
 constexpr float kLabelY = 460;       // every other variant
 constexpr stage::Color3 kLabelColor{148, 208, 255};
-constexpr int kClickSound = 2000;
 
 void WriteTouchLock(bool touchLock) {
     if (CGameData* data = CGameData::sharedGameData()) data->touch_lock = touchLock ? 1 : 0;
@@ -230,7 +230,7 @@ void CPopupNoticeUI::EventEndNoticePopup(stage::TouchRecord* record) {
     DisablePopUp(false);
     if (m_bQuitOnClose) PlatformBridge::appDestroy();
     m_bQuitOnClose = true;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupNoticeUI::EventCloseOnly(stage::TouchRecord* record) {
@@ -246,5 +246,5 @@ void CPopupNoticeUI::EventCloseOnly(stage::TouchRecord* record) {
     }
     if (!IsTouchInside(record)) return;
     DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

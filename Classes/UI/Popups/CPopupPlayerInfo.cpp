@@ -1,5 +1,6 @@
 #include "CPopupPlayerInfo.h"
 
+#include "UiConventions.h"
 #include "JqStaticInstance.h"
 
 #include <cstdio>
@@ -37,7 +38,6 @@ constexpr const char* kDefaultFace = "CardFace/tmp.png";
 constexpr int kLabelZ = 10;
 constexpr int kFaceZ = 10;
 constexpr int kFlagZ = 10;
-constexpr int kClickSound = 2000;
 
 // Real players whose cards carry fixed skills.
 constexpr int kPlayerSkill180 = 31370;
@@ -588,7 +588,7 @@ void CPopupPlayerInfo::EventButtonUp(stage::TouchRecord* record) {
     } else if (name == "iv_btn") {
         ActSetCaptain();
     }
-    if (click) JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    if (click) JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupPlayerInfo::GoThroughLoading(int sceneId) {

@@ -2,6 +2,7 @@
 // change through the skill popup, set captain, the condition item and going to strengthening; the four requests
 // with their replies and failures.
 
+#include "UiConventions.h"
 #include "CPopupPlayerInfo.h"
 
 #include "CClubInfoManager.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kClickSound = 2000;
 constexpr int kLevelUpCard = 310000;
 
 // Requests and their replies.
@@ -183,7 +183,7 @@ void CPopupPlayerInfo::EventLevelUpButtonUp(stage::TouchRecord* record) {
             SendRequest(kSkillLevelUp, 0);
         }
     }
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CPopupPlayerInfo::ActUseSkillItem(stage::LevelSprite* button, bool firstSlot) {
@@ -200,7 +200,7 @@ void CPopupPlayerInfo::ActUseSkillItem(stage::LevelSprite* button, bool firstSlo
 void CPopupPlayerInfo::EventUsePopupUp(stage::TouchRecord* record) {
     CSkillPopupRole::SkillEventButtonUp(record);
     if (!record || !record->sprite || !IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     const std::string& name = record->sprite->name();
     const bool change = CSkillPopupRole::SkillChangeMode();
     for (const PayButton& pay : kPayButtons) {
@@ -378,5 +378,5 @@ void CPopupPlayerInfo::EventPopupButtonUp(stage::TouchRecord* record) {
     if (sprite->name() == "OK" && notice->m_pOKText) notice->m_pOKText->setFrame(0);
     if (!IsTouchInside(record)) return;
     notice->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

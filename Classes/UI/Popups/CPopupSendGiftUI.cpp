@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UiConventions.h"
 #include "UIKitHelpers.h"
 #include "CGameData.h"
 #include "GameStrings.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kLevelFile = "Levels/Popup_SendGift.plhs";
 constexpr const char* kBoldFont = "fonts/DFYuanW7-GBK.ttfBD";
-constexpr int kClickSound = 2000;
 constexpr int kUnitText = 1170016;
 constexpr stage::Point kViewPos{52, 326};
 constexpr float kCheckX = 400;
@@ -290,5 +290,5 @@ void CPopupSendGiftUI::EventListUp(stage::TouchRecord* record) {
     }));
     m_pNameLabel->setString((*m_pFriendList)[static_cast<std::size_t>(m_nSelectIndex)].friend_team_name);
     m_pGift->setTouchDisabled(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }

@@ -1,5 +1,6 @@
 #include "CTouchSwallowLayer.h"
 
+#include "UiConventions.h"
 #include "CGameData.h"
 #include "CPopupNoticeUI.h"
 #include "PlatformBridge.h"
@@ -10,8 +11,6 @@
 #include "stage/TouchRouter.h"
 
 namespace {
-
-constexpr int kClickSound = 2000;
 
 // Frame 0 on the released button, and on the notice's OK caption when the button is "OK" (or always).
 void RestoreOkPictures(stage::TouchRecord* record, bool captionAlways) {
@@ -56,14 +55,14 @@ void CTouchSwallowLayer::GameExitPopupEvent(stage::TouchRecord* record) {
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
     PlatformBridge::appDestroy();
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 }
 
 void CTouchSwallowLayer::ClosePopupNetDisconnect(stage::TouchRecord* record) {
     RestoreOkPictures(record, true);
     if (!IsTouchInside(record)) return;
     CPopupNoticeUI::GetInstance()->DisablePopUp(false);
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     if (CGameData* data = CGameData::sharedGameData()) {
         data->prev_scene = data->next_scene;
         data->next_scene = JQSCENE_TITLE;

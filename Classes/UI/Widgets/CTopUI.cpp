@@ -1,4 +1,5 @@
 #include "CTopUI.h"
+#include "UiConventions.h"
 #include "XBPushAndPurchaseManager.h"
 
 #include "JqStaticInstance.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr const char* kLevelFile = "Levels/TopUI.plhs";
 constexpr const char* kGameDb = "GameData.sqlite";
-constexpr int kClickSound = 2000;
 constexpr int kBlockNoticeText = 1170073;
 constexpr int kNoticeZ = 100;
 constexpr uint8_t kNoRankEmblem = 255;
@@ -574,7 +574,7 @@ void CTopUI::EventButtonUp(stage::TouchRecord* record) {
     else if (Named(record, "Emblem"))
         record->sprite->setScale(kEmblemScale);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
 
     CGameData* data = CGameData::sharedGameData();
     if (Named(record, "BallPlus")) {
@@ -618,7 +618,7 @@ void CTopUI::EventUseSkillItemPopupUp(stage::TouchRecord* record) {
     const bool ok = sprite->name() == "OK";
     if (ok && notice->m_pOKText) notice->m_pOKText->setFrame(0);
     if (!IsTouchInside(record)) return;
-    JqPlaySound(kClickSound, false, SOUND_TYPE_EFFECT);
+    JqPlaySound(UI_SOUND_CLICK, false, SOUND_TYPE_EFFECT);
     notice->DisablePopUp(false);
     if (ok) SendBlockTeamwork();
 }

@@ -21,7 +21,7 @@ public:
     void changeWidthAndHeight(float w, float h) { setContentSize(Size(w, h)); }
 
 private:
-    BlendFunc m_blend{770, 771};  // src alpha, one minus src alpha
+    BlendFunc m_blend{kGlSrcAlpha, kGlOneMinusSrcAlpha};
 };
 
 }  // namespace stage

@@ -84,10 +84,29 @@ struct Color4F {
     constexpr bool operator==(Color4F o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
-// GL blend factors, kept as the numbers given (0, 1, 770, 771, 772, ...).
+// GL's blend factor names, the numbers as GL gives them.
+enum BlendFactor : unsigned {
+    kGlZero = 0,
+    kGlOne = 1,
+    kGlSrcColor = 768,
+    kGlOneMinusSrcColor = 769,
+    kGlSrcAlpha = 770,
+    kGlOneMinusSrcAlpha = 771,
+    kGlDstAlpha = 772,
+    kGlOneMinusDstAlpha = 773,
+    kGlDstColor = 774,
+    kGlOneMinusDstColor = 775,
+    kGlSrcAlphaSaturate = 776,
+    kGlConstantColor = 0x8001,
+    kGlOneMinusConstantColor = 0x8002,
+    kGlConstantAlpha = 0x8003,
+    kGlOneMinusConstantAlpha = 0x8004,
+};
+
+// A GL blend factor pair, kept as the numbers given (a BlendFactor, or another number GL may not know).
 struct BlendFunc {
-    unsigned src = 1;    // GL_ONE
-    unsigned dst = 771;  // GL_ONE_MINUS_SRC_ALPHA
+    unsigned src = kGlOne;
+    unsigned dst = kGlOneMinusSrcAlpha;
     constexpr bool operator==(BlendFunc o) const { return src == o.src && dst == o.dst; }
 };
 

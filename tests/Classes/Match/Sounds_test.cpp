@@ -43,7 +43,7 @@ TEST_F(SoundTest, GateBySpeedModeAndClipRange) {
         play->m_nSpeed = c.speed;
         play->m_bResultOnly = c.resultOnly ? 1 : 0;
         view().MentWait() = 0;
-        board->NowPlaySound(c.id, false, c.id < 10000 ? 0 : 2);
+        board->NowPlaySound(c.id, false, c.id < 10000 ? SOUND_TYPE_EFFECT : SOUND_TYPE_VOICE);
         EXPECT_EQ(HasPlayed(c.id), c.plays) << c.speed << " " << c.resultOnly << " " << c.id;
     }
 }
@@ -53,29 +53,29 @@ TEST_F(SoundTest, OneClipSpeaksAtATimeAndOrdinaryClipsWaitForTheCooldown) {
     view().MentWait() = 0;
     {
         CRandScript draws({40});
-        board->NowPlaySound(10100, false, 2);  // ordinary clip up to 10140: plays, cooldown 80 + 40
+        board->NowPlaySound(10100, false, SOUND_TYPE_VOICE);  // ordinary clip up to 10140: plays, cooldown 80 + 40
     }
     EXPECT_EQ(view().MentWait(), 120);
     EXPECT_EQ(view().MentEffect(), 1);
     EXPECT_TRUE(stopped.empty());
 
-    board->NowPlaySound(10161, false, 2);  // above 10140 during the cooldown: dropped
+    board->NowPlaySound(10161, false, SOUND_TYPE_VOICE);  // above 10140 during the cooldown: dropped
     EXPECT_EQ(played.size(), 1u);
     EXPECT_EQ(view().MentWait(), 120);
 
-    board->NowPlaySound(2023, false, 0);  // effects never wait and stop nothing
+    board->NowPlaySound(2023, false, SOUND_TYPE_EFFECT);  // effects never wait and stop nothing
     EXPECT_EQ(played.size(), 2u);
     EXPECT_TRUE(stopped.empty());
     EXPECT_EQ(view().MentEffect(), 1);
 
-    board->NowPlaySound(10055, false, 2);  // a goal comment interrupts the clip speaking
+    board->NowPlaySound(10055, false, SOUND_TYPE_VOICE);  // a goal comment interrupts the clip speaking
     EXPECT_EQ(stopped, std::vector<unsigned>({1}));
     EXPECT_EQ(view().MentEffect(), 3);
     EXPECT_EQ(view().MentWait(), 80);
 
     {
         CRandScript draws({159});
-        board->NowPlaySound(10120, false, 2);  // up to 10140 plays even in the cooldown
+        board->NowPlaySound(10120, false, SOUND_TYPE_VOICE);  // up to 10140 plays even in the cooldown
     }
     EXPECT_EQ(stopped, std::vector<unsigned>({1, 3}));
     EXPECT_EQ(view().MentWait(), 239);

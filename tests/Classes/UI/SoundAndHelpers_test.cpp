@@ -65,7 +65,7 @@ TEST_F(SoundTest, NumbersPickTheFileAndTheLowestNumbersNeverPlay) {
 
 TEST_F(SoundTest, EachTypePlaysOnItsChannelOnlyWhileItsOptionIsOn) {
     struct Case {
-        int type;
+        eSoundType type;
         uint8_t bgm, fx, voice;
         const char* op;  // null: silent, -1
     };
@@ -113,7 +113,7 @@ TEST_F(SoundTest, MusicLeavesTheEffectIdAndRecordsItsNumber) {
     EXPECT_EQ(stage::Sound::shared().currentMusic(), "sound/1000.ogg");
     // A type outside 0 to 3 plays nothing and answers the last effect id.
     stage.d->clearSoundLog();
-    EXPECT_EQ(JqPlaySound(2001, false, 7), effect);
+    EXPECT_EQ(JqPlaySound(2001, false, static_cast<eSoundType>(7)), effect);
     EXPECT_TRUE(stage.d->soundLog().empty());
 }
 
