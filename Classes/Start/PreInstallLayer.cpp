@@ -225,7 +225,9 @@ bool PreInstallLayer::startInstallPresetList() {
         const std::string target = Writable() + name;
         if (files.isFileOnDisk(target)) continue;
         const std::vector<std::uint8_t> bytes = files.readAll(files.fullPath(name));
-        // Not written, no copy is there: the verification finds none and the patch stops at its popup.
+        // No asset copy to take (the package keeps none as a plain file): no empty copy either, the server's list
+        // is fetched. A copy that could not be written is not there: the same.
+        if (bytes.empty()) continue;
         WriteWhole(target, std::string(bytes.begin(), bytes.end()));
     }
     return true;
@@ -311,7 +313,9 @@ void PreInstallLayer::startFileVerify() {
         badPath = path;
         // A cut or garbled copy (a kill mid-write, a full disk) would fail every start while the version stays:
         // it goes aside and the server's list replaces it, verified like any new list.
-        if (!justFetched) keptAside = KeepDamagedList(path, "not a JSON array") && keptAside;
+        // A copy that is not there at all (a kill before the first was written) is simply fetched.
+        if (!justFetched && stage::FileUtils::shared().isFileOnDisk(path))
+            keptAside = KeepDamagedList(path, "not a JSON array") && keptAside;
     }
     if (!badPath.empty()) {
         if (!justFetched && keptAside) {

@@ -673,4 +673,25 @@ TEST_F(PreInstallTest, AListWriteThatFailsLeavesTheOldCopyWhole) {
     EXPECT_FALSE(stage.WritableExists("list_resource.json.tmp"));
 }
 
+// A package without a readable asset copy of the list: no empty copy is written (a first run killed after it left
+// a 0-byte list), and a copy that is not there on a current version is fetched rather than refused.
+TEST_F(PreInstallTest, WithoutAnAssetCopyNoEmptyListIsWrittenAndAMissingCopyIsFetched) {
+    stage.box->addFile("list_resource.json", "");
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    FailTheInfoLists();
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+    EXPECT_FALSE(stage.WritableExists("list_resource.json"));
+
+    stage.server->hook = nullptr;
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, stage.server->version);
+    TapOk();
+    ASSERT_TRUE(stage.RunUntil(
+        [] { return OnTitle() || (Live() && Live()->popup() && Live()->state() == PreInstallLayer::State::Error); }));
+    EXPECT_TRUE(OnTitle()) << PopupText(Live());
+    EXPECT_EQ(stage.server->count("list_resource.json"), 1);
+    EXPECT_EQ(stage.ReadWritable("Resources/loading/one.png"), "first picture");
+}
+
 }  // namespace
