@@ -374,7 +374,8 @@ void PreInstallLayer::doubtList() {
     settings.flush();
     if (m_listFetched) return;  // the server's own list, as fetched: kept for the next attempt to replace
     for (const std::string& name : getResourceJsonList())
-        KeepDamagedList(Writable() + name, "its files do not match it");
+        if (stage::FileUtils::shared().isFileOnDisk(Writable() + name))  // a second answer finds it gone already
+            KeepDamagedList(Writable() + name, "its files do not match it");
 }
 
 // ---- errors ----
