@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,8 @@ public:
     // its name; the title then stops at the damaged-download notice, whose patch fetches it again, and the next
     // call loads it again). The card opening never reads a short table as zero items per use.
     bool LoadItemTables();
+    std::vector<std::string> failed_tables;        // the table files the last LoadItemTables could not load
+    std::vector<std::string> damaged_said;         // present table files that failed and were logged, until loaded
     std::unique_ptr<GVXLLoader> condition_loader;  // data/XlsCondition.dat
     std::unique_ptr<GVXLLoader> boost_loader;      // data/XlsBoost.dat
     std::vector<int> AddStat;                      // stat bonus by strengthen level

@@ -10,6 +10,7 @@
 #include "ZKSQLiteHelper.h"
 #include "stage/Array.h"
 #include "stage/Dict.h"
+#include "stage/FileUtils.h"
 #include "stage/Log.h"
 
 namespace {
@@ -63,18 +64,27 @@ bool CClubInfoManager::LoadItemTables() {
         {&CClubInfoManager::condition_loader, "data/XlsCondition.dat"},
         {&CClubInfoManager::boost_loader, "data/XlsBoost.dat"},
     };
-    bool whole = true;
+    std::vector<std::string> failed;
     for (const TableFile& t : kTables) {
         std::unique_ptr<GVXLLoader>& loader = this->*t.member;
         if (loader) continue;
         loader = std::make_unique<GVXLLoader>();
-        if (loader->Create(t.path, true) == 0 && loader->GetY() > 0) continue;
-        stage::log("club tables: %s failed to load (error %d)", t.path, loader->GetError());
+        if (loader->Create(t.path, true) == 0 && loader->GetY() > 0) {
+            damaged_said.erase(std::remove(damaged_said.begin(), damaged_said.end(), t.path), damaged_said.end());
+            continue;
+        }
+        // A damaged file is said once, when it first fails (the manager's own load at start and the title's come
+        // one after the other); a missing one each time.
+        const bool present = stage::FileUtils::shared().isFileOnDisk(t.path);
+        const bool said = std::find(damaged_said.begin(), damaged_said.end(), t.path) != damaged_said.end();
+        if (!present || !said) stage::log("club tables: %s failed to load (error %d)", t.path, loader->GetError());
+        if (present && !said) damaged_said.push_back(t.path);
         // Not kept: a table that is not there reads as absent, and the next call loads the fetched copy.
         loader.reset();
-        whole = false;
+        failed.push_back(t.path);
     }
-    return whole;
+    failed_tables = std::move(failed);
+    return failed_tables.empty();
 }
 
 void CClubInfoManager::LoadTables() {

@@ -65,6 +65,7 @@ bool CGameData::LoadXlsData() {
         {&CGameData::commentary_table, "data/XlsCommentary.dat", false},
     };
     bool playable = true;
+    failed_tables.clear();
     for (const TableFile& t : kTables) {
         std::unique_ptr<GVXLLoader>& loader = this->*t.member;
         if (!loader) {
@@ -75,6 +76,7 @@ bool CGameData::LoadXlsData() {
         }
         if (t.required && loader->GetY() <= 0) {
             playable = false;
+            failed_tables.push_back(t.path);
             // Not kept: the next call loads the file again, after the patch has fetched a whole copy. The match
             // code reads a table that is not there as empty.
             loader.reset();

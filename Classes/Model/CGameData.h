@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     // values, strategy) is not loaded, and a match must not start then. Such a table's loader is not kept, so the
     // next call loads the file again (a repaired copy after the patch); the commentary keeps its empty loader.
     bool LoadXlsData();
+    std::vector<std::string> failed_tables;  // the match table files without which the last LoadXlsData stopped
     // Match copies of the user's club (starters and bench) and of the opponent from the club manager.
     void MatchTeamInfo();
     // Copies the plain part and the cards of both clubs into the match copies; boost lists stay.

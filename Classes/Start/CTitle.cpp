@@ -16,6 +16,7 @@
 #include "CTitleScene.h"
 #include "CYvNet.h"
 #include "ChannelManager.h"
+#include "DamagedCopy.h"
 #include "DownloadErrorPopup.h"
 #include "GameStrings.h"
 #include "JQScene.h"
@@ -130,8 +131,19 @@ void CTitle::onEnter() {
 
     CGameData* data = CGameData::sharedGameData();
     m_tableError = !data->LoadXlsData();
+    m_damagedTables = data->failed_tables;
+    m_damagedWords = data->failed_tables.empty() ? "" : "match tables";
+    const std::vector<std::string>& clubTables = CClubInfoManager::sharedClubInfoManager()->failed_tables;
+    if (!clubTables.empty()) {
+        m_damagedTables.insert(m_damagedTables.end(), clubTables.begin(), clubTables.end());
+        m_damagedWords += m_damagedWords.empty() ? "club tables" : " and club tables";
+    }
     // A cut ban-word list would let every word through the chat: the same notice, the same patch.
-    if (!R2X::m_Inst.ReadCurseTable()) m_tableError = true;
+    if (!R2X::m_Inst.ReadCurseTable()) {
+        m_tableError = true;
+        m_damagedTables.push_back(R2X::kCurseFile);
+        m_damagedWords += m_damagedWords.empty() ? "the chat's ban-word table" : " and the chat's ban-word table";
+    }
     CPopupNoticeUI* notice = CPopupNoticeUI::GetInstance();
     notice->ShowPopup(this, std::string(), &CTitle::EventNoticePopup, false, 100);
     notice->DisablePopUp(false);
@@ -691,7 +703,12 @@ void CTitle::EventTableErrorUp(stage::TouchRecord* touch) {
     if (s->uniqueName() != "OK") return;
     s->setUniqueName("finish");  // a second touch-up does nothing
     if (m_popupOkText) m_popupOkText->setFrame(0);
-    stage::log("match tables damaged: the resource patch runs again");
+    stage::log("%s damaged: the resource patch runs again", m_damagedWords.c_str());
+    // A damaged copy in the data folder would shadow the packaged one for good when the server's list does not
+    // name the file: it goes aside, and the packaged copy or the one the patch fetches serves.
+    for (const std::string& table : m_damagedTables) KeepDamagedResource(table);
+    // What fails after the patch is said again.
+    CClubInfoManager::sharedClubInfoManager()->damaged_said.clear();
     // The installed resources are not what their version says: the patch fetches the server's resource list again
     // (a list kept from an older version may not name the table) and checks every file against it.
     stage::Settings& settings = stage::Settings::shared();

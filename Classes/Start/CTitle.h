@@ -186,7 +186,9 @@ private:
     bool m_chainDone = false;
     bool m_clubExists = false;
     bool m_downloadError = false;
-    bool m_tableError = false;  // a match table failed to load: the title went no further
+    bool m_tableError = false;                 // a match table failed to load: the title went no further
+    std::vector<std::string> m_damagedTables;  // the table files it stopped at: kept aside by the notice's OK
+    std::string m_damagedWords;                // what they are, for the log: "match tables", "club tables", ...
     bool m_loginFailed = false;
     bool m_crash = false;
     bool m_checkRunning = false;

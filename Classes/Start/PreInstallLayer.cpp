@@ -3,15 +3,17 @@
 // errors and the popups. The downloads, the progress and the finish are in PreInstallLayerDownload.cpp.
 #include "PreInstallLayer.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "CConnectLoadingUI.h"
 #include "CYvNet.h"
+#include "DamagedCopy.h"
 #include "DownloadErrorPopup.h"
 #include "GLVInstallAsync.h"
 #include "GameStrings.h"
@@ -23,6 +25,7 @@
 #include "stage/Clock.h"
 #include "stage/Dict.h"
 #include "stage/FileUtils.h"
+#include "stage/FileWrite.h"
 #include "stage/Http.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -74,18 +77,23 @@ void FetchResourceList(PreInstallLayer* layer) {
 }
 
 // Never deleted: the first free name of path.damaged, path.damaged.1, ... False when it cannot be moved.
-bool KeepDamagedList(const std::string& path) {
-    std::error_code ec;
-    std::string aside = path + ".damaged";
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = path + ".damaged." + std::to_string(n);
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        stage::log("resource list %s is damaged and cannot be moved aside: %s", path.c_str(), ec.message().c_str());
+bool KeepDamagedList(const std::string& path, const char* why) {
+    std::string error;
+    const std::string aside = KeepDamagedCopy(path, &error);
+    if (aside.empty()) {
+        stage::log("resource list %s is damaged and cannot be moved aside: %s", path.c_str(), error.c_str());
         return false;
     }
-    stage::log("resource list %s is damaged (not a JSON array): kept as %s, the list is fetched again", path.c_str(),
+    stage::log("resource list %s is damaged (%s): kept as %s, the list is fetched again", path.c_str(), why,
                aside.c_str());
     return true;
+}
+
+// The whole document or nothing: a kill or a full disk mid-write leaves the previous copy as it was.
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+    if (stage::filewrite::replaceFile(path, bytes.data(), bytes.size())) return true;
+    stage::log("patch: %s could not be written: %s", path.c_str(), std::strerror(errno));
+    return false;
 }
 
 const bool kResetHooked = [] {
@@ -209,7 +217,7 @@ bool PreInstallLayer::startInstallPresetList() {
     for (const std::string& name : getResourceJsonList()) sum += files.readAll(files.fullPath(name)).size();
     const auto freeKb = static_cast<std::uint32_t>(PlatformBridge::shared()->getFreeDiskSpace());
     if (static_cast<float>(sum) * 0.0009765625f > static_cast<float>(freeKb)) {
-        showMemoryAlert();
+        showMemoryAlert(sum, freeKb);
         ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
         return false;
     }
@@ -217,8 +225,10 @@ bool PreInstallLayer::startInstallPresetList() {
         const std::string target = Writable() + name;
         if (files.isFileOnDisk(target)) continue;
         const std::vector<std::uint8_t> bytes = files.readAll(files.fullPath(name));
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        // No asset copy to take (the package keeps none as a plain file): no empty copy either, the server's list
+        // is fetched. A copy that could not be written is not there: the same.
+        if (bytes.empty()) continue;
+        WriteWhole(target, std::string(bytes.begin(), bytes.end()));
     }
     return true;
 }
@@ -275,9 +285,13 @@ void PreInstallLayer::getResourceInfoListCallback(stage::Node*, void* data) {
     }
     Json::StreamWriterBuilder styled;
     styled["indentation"] = "\t";
-    std::ofstream out(Writable() + "list_resource.json", std::ios::binary | std::ios::trunc);
-    out << Json::writeString(styled, list);
-    out.close();
+    if (!WriteWhole(Writable() + "list_resource.json", Json::writeString(styled, list))) {
+        // Verified, the older copy would be stored as the new version: the patch stops at the storage alert.
+        showMemoryAlert();
+        ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
+        return;
+    }
+    m_listFetched = true;
     startFileVerify();
 }
 
@@ -299,7 +313,9 @@ void PreInstallLayer::startFileVerify() {
         badPath = path;
         // A cut or garbled copy (a kill mid-write, a full disk) would fail every start while the version stays:
         // it goes aside and the server's list replaces it, verified like any new list.
-        if (!justFetched) keptAside = KeepDamagedList(path) && keptAside;
+        // A copy that is not there at all (a kill before the first was written) is simply fetched.
+        if (!justFetched && stage::FileUtils::shared().isFileOnDisk(path))
+            keptAside = KeepDamagedList(path, "not a JSON array") && keptAside;
     }
     if (!badPath.empty()) {
         if (!justFetched && keptAside) {
@@ -349,6 +365,17 @@ void PreInstallLayer::reciveUpdateData(stage::Object* result) {
         return;
     }
     setPercentage(m_verifyJobs > 0 ? s_verifyResults * 100 / m_verifyJobs : 0);
+}
+
+void PreInstallLayer::doubtList() {
+    // With the installed version current the list is never fetched again, and every attempt would stop here.
+    stage::Settings& settings = stage::Settings::shared();
+    settings.remove(kVersionKey);
+    settings.flush();
+    if (m_listFetched) return;  // the server's own list, as fetched: kept for the next attempt to replace
+    for (const std::string& name : getResourceJsonList())
+        if (stage::FileUtils::shared().isFileOnDisk(Writable() + name))  // a second answer finds it gone already
+            KeepDamagedList(Writable() + name, "its files do not match it");
 }
 
 // ---- errors ----
@@ -414,7 +441,7 @@ void PreInstallLayer::dropPopup() {
     m_ok = m_okText = nullptr;
 }
 
-void PreInstallLayer::buildPopup(const std::string& text, bool compact, bool forceUpdate) {
+void PreInstallLayer::buildPopup(const std::string& text, bool compact, bool forceUpdate, const std::string& note) {
     if (m_state != State::ForceUpdate) m_state = State::Error;
     dropPopup();
     DownloadErrorPopup p = DownloadErrorPopup::Show(
@@ -428,7 +455,10 @@ void PreInstallLayer::buildPopup(const std::string& text, bool compact, bool for
         m_ok->onTouchEnded(this, &PreInstallLayer::EventButtonForceUp);
     else
         m_ok->onTouchEnded(this, &PreInstallLayer::EventButtonUp);
-    stage::log("patch popup: %s", text.c_str());
+    if (note.empty())
+        stage::log("patch popup: %s", text.c_str());
+    else
+        stage::log("patch popup: %s (%s)", text.c_str(), note.c_str());
     CConnectLoadingUI* overlay = CConnectLoadingUI::m_Inst;
     if (overlay && overlay->parent() == this) overlay->DisableConnectLayer();
 }
@@ -443,6 +473,13 @@ void PreInstallLayer::showErrorForceUpdatePopup(const std::string& text) {
 
 void PreInstallLayer::showMemoryAlert() {
     showErrorPopup(GetStringData(kTextMemory), false);
+}
+
+void PreInstallLayer::showMemoryAlert(std::uint64_t neededBytes, std::uint32_t freeKb) {
+    char note[160];
+    std::snprintf(note, sizeof note, "folder %s: %llu bytes needed (%.0f KB), %u KB free", Writable().c_str(),
+                  static_cast<unsigned long long>(neededBytes), static_cast<double>(neededBytes) / 1024.0, freeKb);
+    buildPopup(GetStringData(kTextMemory), false, false, note);
 }
 
 void PreInstallLayer::EventButtonDown(stage::TouchRecord* touch) {

@@ -84,6 +84,8 @@ public:
     void showErrorPopup(const std::string& text, bool compact);
     void showErrorForceUpdatePopup(const std::string& text);
     void showMemoryAlert();
+    // The same for a disk found short: its log line names the folder, the bytes needed and the kilobytes free.
+    void showMemoryAlert(std::uint64_t neededBytes, std::uint32_t freeKb);
     void EventButtonDown(stage::TouchRecord* touch);
     void EventButtonUp(stage::TouchRecord* touch);
     void EventButtonForceUp(stage::TouchRecord* touch);
@@ -109,7 +111,10 @@ public:
 
 private:
     PreInstallLayer() = default;
-    void buildPopup(const std::string& text, bool compact, bool forceUpdate);
+    void buildPopup(const std::string& text, bool compact, bool forceUpdate, const std::string& note = "");
+    // After a damaged-file answer (a body that matches no hash, sizes past the disk): the next attempt fetches the
+    // resource list again whatever version is installed; a copy this attempt did not fetch is kept aside.
+    void doubtList();
     void dropPopup();
     void fail(const std::string& text, bool compact);
     void buildLoopAnimation();
@@ -121,6 +126,7 @@ private:
     int m_verifyJobs = 0;
     int m_writesPending = 0;  // write jobs queued and not yet answered
     int m_loggedPercent = -1;
+    bool m_listFetched = false;  // the writable list copy is the server's, written by this layer
     std::string m_serverVersion;
     stage::Ref<stage::TimelineReader> m_reader;
     stage::Node* m_loopNode = nullptr;  // children of the layer

@@ -71,8 +71,10 @@ void PreInstallLayer::fileVerifyFinishChecker(float) {
 
     const auto freeKb = static_cast<std::uint32_t>(PlatformBridge::shared()->getFreeDiskSpace());
     if (static_cast<float>(m_totalBytes) * 0.0009765625f > static_cast<float>(freeKb)) {
-        showMemoryAlert();
+        showMemoryAlert(m_totalBytes, freeKb);
         ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
+        // A list kept from before may be what asks for it (a damaged size): the next attempt fetches it again.
+        doubtList();
         return;
     }
     m_state = State::Downloading;
@@ -178,6 +180,8 @@ void PreInstallLayer::reciveFileCallback2(stage::Node*, void* data) {
     stage::log("predown error down hash:%s size:%d", md5.c_str(), static_cast<int>(body.size()));
     showErrorPopup(GetStringData(kTextHash), true);
     ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
+    // The list's hash may be what is damaged: the next attempt fetches the list again.
+    doubtList();
 }
 
 void PreInstallLayer::reciveSaveFinish(stage::Object* object) {

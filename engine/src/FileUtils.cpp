@@ -111,6 +111,11 @@ std::string FileUtils::fullPath(const std::string& name) {
     return name;
 }
 
+void FileUtils::forget(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fullPaths.erase(name);
+}
+
 bool FileUtils::isFileOnDisk(const std::string& path) {
     if (path.empty()) return false;
     return statPath(fullPath(path), true);

@@ -1,4 +1,4 @@
-#include "FileWrite.h"
+#include "stage/FileWrite.h"
 
 #include <fcntl.h>
 #include <unistd.h>

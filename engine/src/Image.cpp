@@ -8,7 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "FileWrite.h"
+#include "stage/FileWrite.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "FileWrite.h"
+#include "stage/FileWrite.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 

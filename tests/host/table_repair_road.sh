@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# table_repair_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: a damaged match table on a device installed from an
-# older patch whose resource list did not name the tables. The first run installs from that older patch (FOLDER
-# without its tables); then the motion table in the data folder's resources is cut to half. The second run, against
-# the patch on FOLDER, reaches the title, which stops at the damaged-download notice; its OK runs the patch, which
-# fetches the table again; the fresh title logs in, and the road goes on to the kick-off of a challenge-league match
-# that plays.
+# table_repair_road.sh HOST PATCH_SERVER GAME_PEER FOLDER: damaged tables on a device installed from an older
+# patch whose resource list did not name the tables. The first run installs from that older patch (FOLDER without
+# its tables); then the motion table in the data folder's resources is cut to half and the condition table to 14
+# bytes. The second run, against the patch on FOLDER less its condition table (its list does not name it), reaches
+# the title, which stops at the damaged-download notice; its OK keeps both cut copies aside and runs the patch, and
+# the fresh title opens the whole packaged copies, logs in, and the road goes on to the kick-off of a
+# challenge-league match that plays.
 set -euo pipefail
 host=$1 server=$2 peer=$3 sample=$4
 source "$(dirname "$0")/road_lib.sh"
@@ -23,15 +24,22 @@ GAME_PATCH_SERVER=$(sed -n 's/^patch server //p' "$work/older.out") \
 exec 7>&-
 grep -q "scene: CTitleScene" "$work/first.log" || { echo "the first run never reached the title"; cat "$work/first.log"; exit 1; }
 
-# The motion table in the data folder's resources, cut to half.
+# The motion table in the data folder's resources, cut to half, and the condition table cut to 14 bytes.
 resources=$(find "$work/data" -type d -name Resources | head -n 1)
 [ -n "$resources" ] || { echo "no resources folder in the data folder"; exit 1; }
 packaged=$(dirname "$host")/../assets/bundle/data/XlsAniTable.dat
+condition=$(dirname "$host")/../assets/bundle/data/XlsCondition.dat
 size=$(stat -c %s "$packaged")
+mkdir -p "$resources/data"
 head -c $((size / 2)) "$packaged" > "$resources/data/XlsAniTable.dat"
+head -c 14 "$condition" > "$resources/data/XlsCondition.dat"
+cp "$resources/data/XlsAniTable.dat" "$work/ani.cut"
+cp "$resources/data/XlsCondition.dat" "$work/condition.cut"
 
-# The second run on the same data folder, against the patch that names the tables.
-folder=$sample
+# The second run on the same data folder, against the patch that names the tables but the condition table.
+folder=$work/current
+cp -r "$sample" "$folder"
+rm -f "$folder"/Resources/data/XlsCondition.dat
 runs=$((runs + 1))
 run=$work/run$runs
 mkdir -p "$run"
@@ -54,13 +62,19 @@ pids+=($hostpid)
 exec 5> "$run/host.in"
 
 wait_for "data/XlsAniTable.dat failed to load" || fail "the damaged table was not found"
+wait_for "data/XlsCondition.dat failed to load" || fail "the damaged club table was not found"
 wait_for "title popup: " || fail "no notice on the title"
 sleep 1
 grep -q "PlatformBridge::onLoginSuccess" "$run/host.log" && fail "the title logged in with a damaged table"
 tap 285 618  # the notice's OK (compact layout)
-wait_for "match tables damaged: the resource patch runs again" || fail "OK did not run the patch"
+wait_for "match tables and club tables damaged: the resource patch runs again" || fail "OK did not run the patch"
 wait_for "PlatformBridge::onLoginSuccess" || fail "the title after the patch never logged in"
-cmp -s "$packaged" "$run/data/${resources#"$work/data/"}/data/XlsAniTable.dat" || fail "the patch did not fetch the whole table"
+[ "$(grep -c "data/XlsCondition.dat failed to load" "$run/host.log")" -eq 1 ] || fail "the damaged club table was not said once"
+data=$run/data/${resources#"$work/data/"}/data
+cmp -s "$work/ani.cut" "$data/XlsAniTable.dat.damaged" || fail "the cut motion table was not kept aside"
+cmp -s "$work/condition.cut" "$data/XlsCondition.dat.damaged" || fail "the cut condition table was not kept aside"
+# The server's list names the motion table as packaged: the packaged copy serves, and nothing shadows it.
+[ ! -e "$data/XlsAniTable.dat" ] && [ ! -e "$data/XlsCondition.dat" ] || fail "a table copy still shadows the packaged one"
 for attempt in $(seq 10); do
   sleep 1
   tap 285 553  # the title's start button

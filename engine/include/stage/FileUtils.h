@@ -36,6 +36,8 @@ public:
     // An absolute name as is; else the first search path holding the file; else the name unchanged.
     // Found results are cached until the search paths or the resource root change.
     std::string fullPath(const std::string& name);
+    // Drops the cached result of one name: the file it resolved to has moved (a damaged copy kept aside).
+    void forget(const std::string& name);
     // A real file (resolved through the search paths) or an image of the layout fixture.
     bool exists(const std::string& path);
     // True when a regular file exists at the resolved path (fixture entries do not count).

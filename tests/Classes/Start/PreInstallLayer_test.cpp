@@ -566,4 +566,132 @@ TEST_F(PreInstallTest, DigitsWithoutAPictureGetNoPulse) {
     ASSERT_TRUE(stage.RunUntil(OnTitle));
 }
 
+// A list copy that parses but names a file other than it is, on an unchanged version: a hash with one digit
+// changed stops at the damaged-file popup, a size past any disk at the free-space popup. Without a mend OK
+// verified the same copy again, for good. After one OK the list is fetched again and the patch ends on the title.
+TEST_F(PreInstallTest, AListCopyNamingAFileOtherThanItIsIsFetchedAgainAfterOneOk) {
+    struct Case {
+        const char* key;
+        std::function<std::string(const std::string&)> damage;
+        int text;
+    };
+    const Case cases[] = {
+        {"HASH",
+         [](const std::string& hash) {
+             std::string changed = hash;
+             changed.back() = changed.back() == '0' ? '1' : '0';
+             return changed;
+         },
+         991015},
+        {"SIZE", [](const std::string&) { return std::string("99999999999999999999"); }, 991002},
+    };
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    stage.AddPatchFile("Resources/loading/two.png", "second picture");
+    stage.server->version = "1.4.0.0";
+    Start();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    const std::string whole = stage.ReadWritable("list_resource.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Json::Value list = ZKHttpHelper::charBufToJson(whole);
+        ASSERT_TRUE(list.isArray());
+        for (Json::Value& e : list)
+            if (e["NAME"].asString() == "two.png") e[c.key] = c.damage(e[c.key].asString());
+        const std::string damaged = Json::FastWriter().write(list);
+        stage.AddWritable("list_resource.json", damaged);
+        fs::remove(fs::path(stage::FileUtils::shared().writablePath()) / "list_resource.json.damaged");
+        const int listsBefore = stage.server->count("list_resource.json");
+
+        Start();
+        ASSERT_TRUE(WaitPopup());
+        EXPECT_EQ(PopupText(Live()), StageText(c.text));
+        EXPECT_EQ(stage.server->count("list_resource.json"), listsBefore) << "the installed version is current";
+        TapOk();
+        ASSERT_TRUE(stage.RunUntil([] {
+            return OnTitle() || (Live() && Live()->popup() && Live()->state() == PreInstallLayer::State::Error);
+        }));
+        EXPECT_TRUE(OnTitle()) << "one OK ends on the title: " << PopupText(Live());
+        EXPECT_EQ(stage.server->count("list_resource.json") - listsBefore, 1);
+        EXPECT_EQ(stage.ReadWritable("list_resource.json.damaged"), damaged) << "the damaged copy is kept aside";
+        EXPECT_EQ(stage.ReadWritable("list_resource.json"), whole);
+        EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), "1.4.0.0");
+    }
+}
+
+// The same answer when the server's own list, just fetched, still does not match: the popup as before, each OK
+// fetching the list once more, and nothing set aside (the copy is the server's).
+TEST_F(PreInstallTest, AFreshListThatStillDoesNotMatchShowsThePopupOnEachAttempt) {
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    ServeAt("/patch/Resources/loading/one.png", "damaged body", "application/octet-stream");
+    stage.server->version = "1.4.0.0";
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991015));
+    EXPECT_EQ(stage.server->count("list_resource.json"), 1);
+    TapOk();
+    ASSERT_TRUE(
+        stage.RunUntil([] { return Live() && Live()->popup() && Live()->state() == PreInstallLayer::State::Error; }));
+    EXPECT_EQ(PopupText(Live()), StageText(991015));
+    EXPECT_EQ(stage.server->count("list_resource.json"), 2);
+    EXPECT_FALSE(stage.WritableExists("list_resource.json.damaged"));
+    EXPECT_TRUE(stage::Settings::shared().getString(PreInstallLayer::kVersionKey).empty());
+}
+
+// The free-space popup's log line names where, how much is needed and how much is free: 2 KiB of list documents
+// against 1 KB free.
+TEST_F(PreInstallTest, TheFreeSpacePopupSaysTheFolderTheSpaceNeededAndTheSpaceFree) {
+    stage.box->addFile("list_resource.json", "[" + std::string(2046, ' ') + "]");
+    stage.freeDiskKb = 1;
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991002));
+    EXPECT_TRUE(stage.d->logContains("patch popup: " + StageText(991002) + " (folder " +
+                                     stage::FileUtils::shared().writablePath() +
+                                     ": 2048 bytes needed (2 KB), 1 KB free)"));
+}
+
+// The list copy is replaced whole or not at all: a write that cannot be made (the temporary beside it is taken by
+// a folder) leaves the old copy as it was, and the patch stops at the storage alert without storing the version.
+TEST_F(PreInstallTest, AListWriteThatFailsLeavesTheOldCopyWhole) {
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    stage.server->version = "1.4.0.0";
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, "1.3.0.0");
+    stage.AddWritable("list_resource.json", "[ ]");
+    fs::create_directories(stage::FileUtils::shared().writablePath() + "list_resource.json.tmp/blocker");
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991002));
+    EXPECT_EQ(stage.ReadWritable("list_resource.json"), "[ ]");
+    EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), "1.3.0.0");
+    EXPECT_FALSE(stage.WritableExists("Resources/loading/one.png"));
+
+    fs::remove_all(stage::FileUtils::shared().writablePath() + "list_resource.json.tmp");
+    TapOk();
+    ASSERT_TRUE(stage.RunUntil(OnTitle));
+    EXPECT_NE(stage.ReadWritable("list_resource.json"), "[ ]");
+    EXPECT_EQ(stage.ReadWritable("Resources/loading/one.png"), "first picture");
+    EXPECT_FALSE(stage.WritableExists("list_resource.json.tmp"));
+}
+
+// A package without a readable asset copy of the list: no empty copy is written (a first run killed after it left
+// a 0-byte list), and a copy that is not there on a current version is fetched rather than refused.
+TEST_F(PreInstallTest, WithoutAnAssetCopyNoEmptyListIsWrittenAndAMissingCopyIsFetched) {
+    stage.box->addFile("list_resource.json", "");
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    FailTheInfoLists();
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(993004));
+    EXPECT_FALSE(stage.WritableExists("list_resource.json"));
+
+    stage.server->hook = nullptr;
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, stage.server->version);
+    TapOk();
+    ASSERT_TRUE(stage.RunUntil(
+        [] { return OnTitle() || (Live() && Live()->popup() && Live()->state() == PreInstallLayer::State::Error); }));
+    EXPECT_TRUE(OnTitle()) << PopupText(Live());
+    EXPECT_EQ(stage.server->count("list_resource.json"), 1);
+    EXPECT_EQ(stage.ReadWritable("Resources/loading/one.png"), "first picture");
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
 #include "stage/Engine.h"
+#include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
@@ -150,7 +151,10 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
     ASSERT_TRUE(stage.RunUntil([] { return RunningTitle() != nullptr; }));
     stage.Frames(3);
 
-    EXPECT_EQ(stage.ReadWritable("Resources/" + table), whole) << "the patch fetched the table again";
+    // The cut copy went aside; what the game opens now is whole (the packaged copy the server's list names, or a
+    // fetched one).
+    EXPECT_EQ(stage.ReadWritable("Resources/" + table + ".damaged"), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(ReadFile(stage::FileUtils::shared().fullPath(table)), whole) << "the game opens a whole table";
     EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), stage.server->version);
     title = RunningTitle();
     ASSERT_NE(title, nullptr);
@@ -168,6 +172,68 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMatchTable, TableRepair, ::testing::ValuesIn(kTables),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return fs::path(param.param).stem().string();
+                         });
+
+// What the notice's OK says of each table in the log.
+const char* KindOf(const std::string& table) {
+    if (table == kBanWords) return "the chat's ban-word table";
+    if (table == "data/XlsCondition.dat" || table == "data/XlsBoost.dat") return "club tables";
+    return "match tables";
+}
+
+// The same cut copy on a device whose server no longer lists the table at all: the patch has nothing to fetch, and
+// the cut copy in the data folder would shadow the packaged one on every start. It goes aside on the notice's OK,
+// and the title after the patch opens the packaged copy.
+using UnlistedTableRepair = TableRepair;
+
+TEST_P(UnlistedTableRepair, TheCutCopyGoesAsideAndOneOkEndsOnTheTitle) {
+    const std::string table = GetParam();
+    const std::string whole = ReadFile(AssetSandbox::sampleRoot() + table);
+    const std::string cut = whole.substr(0, 14);
+    fs::remove(stage.folder + "/Resources/" + table);
+    for (const Json::Value& e : PatchServer::ResourceList(stage.folder))
+        ASSERT_NE(e["PATH"].asString() + "/" + e["NAME"].asString(), "Resources/" + table);
+    stage.AddWritable("Resources/" + table, cut);
+    stage.AddWritable("list_resource.json", Json::FastWriter().write(PatchServer::ResourceList(stage.folder)));
+    stage::Settings::shared().setString(PreInstallLayer::kVersionKey, stage.server->version);
+
+    // The program starts: the club manager loads its tables, then the title loads every table.
+    stage::LogCapture::shared().clear();
+    ASSERT_EQ(CClubInfoManager::sharedClubInfoManager()->Create(), 1);
+    auto* scene = new CTitleScene();
+    g_pJqScene = scene;
+    scene->LoadResources();
+    stage.d->runScene(scene);
+    scene->release();
+    stage.Frames(3);
+    CTitle* title = RunningTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->errorPopup(), nullptr);
+    EXPECT_EQ(PopupText(title->errorPopup()), StageText(991015));
+    EXPECT_EQ(stage::LogCapture::shared().count(table + " failed to load"), 1u) << "said once";
+
+    stage.d->tap(title->errorPopup()->findSprite("OK"));
+    stage.Frames(1);
+    ASSERT_NE(RunningPatch(), nullptr);
+    ASSERT_TRUE(stage.RunUntil([] { return RunningTitle() != nullptr; }));
+    stage.Frames(3);
+    title = RunningTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->tableError()) << "one OK ends on the title";
+    EXPECT_EQ(title->errorPopup(), nullptr);
+    EXPECT_EQ(title->state(), CTitle::State::WaitingLogin);
+    EXPECT_EQ(stage.ReadWritable("Resources/" + table + ".damaged"), cut) << "the cut copy is kept aside";
+    EXPECT_FALSE(stage.WritableExists("Resources/" + table));
+    EXPECT_EQ(ReadFile(stage::FileUtils::shared().fullPath(table)), whole) << "the packaged copy serves";
+    EXPECT_EQ(stage::LogCapture::shared().count(std::string(KindOf(table)) + " damaged: the resource patch runs again"),
+              1u);
+    EXPECT_EQ(stage::LogCapture::shared().count("match tables damaged"),
+              std::string(KindOf(table)) == "match tables" ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, UnlistedTableRepair, ::testing::ValuesIn(kTables),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                              return fs::path(param.param).stem().string();
                          });

@@ -1,5 +1,6 @@
 #pragma once
-// Whole writes and one-step file replacement, shared by the settings store and picture saving (engine internal).
+// Whole writes and one-step file replacement: the settings store, picture saving and the game's own copies of
+// documents write through it, so that a kill or a full disk leaves the old file or the new one, never a part.
 
 #include <cstddef>
 #include <string>
