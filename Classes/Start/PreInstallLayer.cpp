@@ -4,6 +4,7 @@
 #include "PreInstallLayer.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -350,8 +351,12 @@ void PreInstallLayer::reciveUpdateData(stage::Object* result) {
     auto* entries = dynamic_cast<stage::Array*>(result);
     if (entries && !entries->empty()) {
         for (stage::Object* o : *entries)
-            if (auto* e = dynamic_cast<stage::Dict*>(o))
-                m_totalBytes += std::strtoull(e->getString("SIZE").c_str(), nullptr, 10);
+            if (auto* e = dynamic_cast<stage::Dict*>(o)) {
+                // The sizes are the server's words: a sum past the largest number stays there (it needs that
+                // space), never wrapping round to a few bytes that the free-space check would let through.
+                const std::uint64_t size = std::strtoull(e->getString("SIZE").c_str(), nullptr, 10);
+                m_totalBytes = size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + size;
+            }
         auto* copy = static_cast<stage::Array*>(entries->clone());
         m_downloadLists->add(copy);
         copy->release();

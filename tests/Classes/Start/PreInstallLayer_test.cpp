@@ -13,6 +13,7 @@
 #include "GLVInstallAsync.h"
 #include "GoneScreens.h"
 #include "JQScene.h"
+#include "PatchServer.h"
 #include "RestClock.h"
 #include "StartStage.h"
 #include "ZKHttpHelper.h"
@@ -616,6 +617,21 @@ TEST_F(PreInstallTest, AListCopyNamingAFileOtherThanItIsIsFetchedAgainAfterOneOk
         EXPECT_EQ(stage.ReadWritable("list_resource.json"), whole);
         EXPECT_EQ(stage::Settings::shared().getString(PreInstallLayer::kVersionKey), "1.4.0.0");
     }
+}
+
+// Sizes whose sum runs past the largest number still need all that space: the free-space popup, never a download
+// that a sum wrapped round to a few bytes lets through.
+TEST_F(PreInstallTest, SizesSummingPastTheLargestNumberStillNeedThatSpace) {
+    stage.AddPatchFile("Resources/loading/one.png", "first picture");
+    stage.AddPatchFile("Resources/loading/two.png", "second picture");
+    Json::Value list = PatchServer::ResourceList(stage.folder);
+    ASSERT_EQ(list.size(), 2u);
+    list[0]["SIZE"] = "18446744073709551615";  // 2^64 - 1
+    list[1]["SIZE"] = "2";
+    ServeAt("/patch/list_resource.json", Json::FastWriter().write(list), "application/json");
+    Start();
+    ASSERT_TRUE(WaitPopup());
+    EXPECT_EQ(PopupText(Live()), StageText(991002));
 }
 
 // The same answer when the server's own list, just fetched, still does not match: the popup as before, each OK
