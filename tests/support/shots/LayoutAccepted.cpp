@@ -304,9 +304,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "result_grade_panel", "spill", "500", "Item0-0", kRewardCount},
     {"rank", "result_grade_panel", "spill", "99", "Item0-1", kRewardCount},
     // Buttons that meet a piece of another screen, popup or widget.
-    {"home", "*", "blocked", "GiftBox", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Mail", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Menu", "TopBack", kTopBar},
     {"leagues", "*", "blocked", "Tab0", "TopBack", kTopBar},
     {"leagues", "*", "blocked", "Tab1", "TopBack", kTopBar},
     {"matchflow", "*", "blocked", "BoostIcon", "TopBack", kTopBar},
