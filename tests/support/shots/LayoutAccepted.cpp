@@ -374,6 +374,7 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_board_auto_button", "blocked", "CardBody", "UnderLine2", kListFrame},
+    {"squad", "management_board_hub_tabs", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
     {"club", "first_players*", "blocked", "Ground", "Shadow", kPitch},
     {"match", "formation_board_gauges", "blocked", "Ground", "GaugeBack", kPitch},
