@@ -85,7 +85,11 @@ TEST_F(HomeButtonStage, EveryButtonStandsInSightBelowTheTopBarBesideTheOthersAnd
     stage::LevelSprite* vip = loader->sprite("VIP_Menu");
     ASSERT_NE(vip, nullptr);
     EXPECT_TRUE(Touchable(vip));
+    EXPECT_FALSE(Shown(vip));
     wired.push_back(vip);
+    stage::Node* emblem = vip->parent()->childByTag(kVipIconTag);
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_TRUE(Shown(emblem));
     std::vector<std::string> names;
     for (stage::LevelSprite* button : wired) names.push_back(button->name());
     std::vector<std::string> wanted = buttons;
@@ -99,6 +103,7 @@ TEST_F(HomeButtonStage, EveryButtonStandsInSightBelowTheTopBarBesideTheOthersAnd
     options.stamps = &stamps;
     const std::string png = shots::Write("home", "buttons", options);
     ASSERT_NE(png, "");
+    EXPECT_TRUE(screenpaint::ShowsWords(png, emblem, "VIP"));
 
     for (stage::LevelSprite* button : wired) {
         SCOPED_TRACE(button->name());
@@ -107,14 +112,8 @@ TEST_F(HomeButtonStage, EveryButtonStandsInSightBelowTheTopBarBesideTheOthersAnd
         EXPECT_LE(box.maxY(), barFoot) << "below the top bar";
         for (stage::LevelSprite* other : wired)
             EXPECT_TRUE(other == button || !box.intersects(other->worldBoundingBox())) << other->name();
-        stage::Node* seen = button;
-        if (button->name() == "VIP_Menu") {
-            EXPECT_FALSE(Shown(button));
-            seen = button->parent()->childByTag(kVipIconTag);
-            ASSERT_NE(seen, nullptr);
-            EXPECT_TRUE(Shown(seen));
-            EXPECT_TRUE(screenpaint::ShowsWords(png, seen, "VIP"));
-        }
+        // What a player sees of the hidden VIP button is the emblem in its place.
+        const stage::Node* seen = button == vip ? emblem : button;
         const stage::Node* top = DrawnLastAt(stamps, box.center());
         EXPECT_EQ(top, seen) << "drawn over it: " << (top ? top->name() : "nothing");
     }
