@@ -224,3 +224,41 @@ TEST_F(TrainingStage, PurchaseArrivedNoticeOnThePageLeadsToTheShop) {
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_SHOP);
     EXPECT_EQ(CGameData::sharedGameData()->scene_arg, 4);
 }
+
+// A two-digit finish-now price (15 minutes left: 80 diamonds in the sample price table) stands wholly on the
+// finish-now button with the diamond beside it, clear of the button's caption, and the picture reads the caption.
+TEST_F(TrainingStage, ATwoDigitPriceStandsOnTheFinishNowButtonBesideItsCaption) {
+    Club().SetTeamworkInfo(1, 900);
+    CTraining* page = EnterTraining();
+    d->seconds(0.5);
+    ASSERT_EQ(page->TrainingSlot(), 1);
+    stage::LevelSprite* button = S("NowButton");
+    stage::LevelSprite* caption = S("NowButtonText");
+    stage::LevelSprite* diamond = S("Diamond");
+    stage::TextLabel* price = page->PriceLabel();
+    ASSERT_TRUE(button->isVisible() && caption->isVisible() && diamond->isVisible() && price->isVisible());
+    ASSERT_EQ(price->string(), "80");
+    const stage::Rect onButton = button->worldBoundingBox();
+    const stage::Rect priceBox = price->worldBoundingBox();
+    const stage::Rect diamondBox = diamond->worldBoundingBox();
+    const stage::Rect captionBox = caption->worldBoundingBox();
+    EXPECT_TRUE(onButton.minX() <= priceBox.minX() && priceBox.maxX() <= onButton.maxX() &&
+                onButton.minY() <= priceBox.minY() && priceBox.maxY() <= onButton.maxY())
+        << "the price on the button";
+    EXPECT_TRUE(onButton.minX() <= diamondBox.minX() && diamondBox.maxX() <= onButton.maxX()) << "the diamond too";
+    EXPECT_LT(priceBox.maxX(), captionBox.minX()) << "the price clear of the caption";
+    EXPECT_LT(diamondBox.maxX(), captionBox.minX()) << "the diamond clear of the caption";
+    // Under each corner of the price the picture painted last, the price aside, is the button.
+    stage::Node* scene = d->runningScene();
+    price->setVisible(false);
+    for (const stage::Point& corner : {stage::Point(priceBox.minX() + 1, priceBox.minY() + 1),
+                                       stage::Point(priceBox.minX() + 1, priceBox.maxY() - 1),
+                                       stage::Point(priceBox.maxX() - 1, priceBox.minY() + 1),
+                                       stage::Point(priceBox.maxX() - 1, priceBox.maxY() - 1)}) {
+        stage::Node* under = screenpaint::PaintedAt(scene, corner);
+        EXPECT_EQ(under, button) << corner.x << ", " << corner.y << ": " << (under ? under->name() : "nothing");
+    }
+    price->setVisible(true);
+    const std::string png = Screenshot("squad", "training_running_two_digit_price");
+    EXPECT_TRUE(screenpaint::ShowsWords(png, caption, "Finish now"));
+}

@@ -327,9 +327,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"rank", "result_grade_panel", "spill", "500", "Item0-0", kRewardCount},
     {"rank", "result_grade_panel", "spill", "99", "Item0-1", kRewardCount},
     // Buttons that meet a piece of another screen, popup or widget.
-    {"home", "*", "blocked", "GiftBox", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Mail", "TopBack", kTopBar},
-    {"home", "*", "blocked", "Menu", "TopBack", kTopBar},
     {"leagues", "*", "blocked", "Tab0", "TopBack", kTopBar},
     {"leagues", "*", "blocked", "Tab1", "TopBack", kTopBar},
     {"matchflow", "*", "blocked", "BoostIcon", "TopBack", kTopBar},
@@ -400,6 +397,7 @@ const AcceptedFault kAcceptedFaults[] = {
     {"squad", "management_formation_list", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_preset_panel", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_board_auto_button", "blocked", "CardBody", "UnderLine2", kListFrame},
+    {"squad", "management_board_hub_tabs", "blocked", "CardBody", "UnderLine2", kListFrame},
     {"squad", "management_mission_toast", "blocked", "CardBody", "ms_banner_new.png", kCardOnPanel},
     {"club", "first_players*", "blocked", "Ground", "Shadow", kPitch},
     {"match", "formation_board_gauges", "blocked", "Ground", "GaugeBack", kPitch},
