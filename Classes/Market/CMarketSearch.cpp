@@ -90,7 +90,7 @@ constexpr tagTabSprite kTabSprites[] = {
     {1, 46, "Market_Nation", "M_Image0", "Market.pshs", "Market_Nation", "NationCaption", 330, 240, true},
     {1, 47, "ts_selectbtn_txt_arrow", "M_Image0", "Market.pshs", "Market_Arrow", "NationArrow", 470, 240, true},
     {2, 0, "ts_menutxt_01", "M_Image0", "Market.pshs", "", "UpgradeTitle", 80, 575, true},
-    {2, 1, "ts_menutxt_02", "M_Image0", "Market.pshs", "", "SkillTitle", 300, 575, true},
+    {2, 1, "ts_menutxt_02", "M_Image0", "Market.pshs", "", "SkillTitle", 310, 575, true},
     {2, 2, "ts_tapdown_back", "M_Image0", "Market.pshs", "", "UpgradeDrop", 200, 575, true},
     {2, 3, "ts_tapdown_btn", "M_Image0", "Market.pshs", "Market_TapDown", "UpgradeDropArrow", 250, 575, true},
     {2, 4, "ts_tapdown_back", "M_Image0", "Market.pshs", "", "SkillDrop", 420, 575, true},

@@ -46,6 +46,8 @@ constexpr float kTextSize = 18;
 constexpr stage::Point kCardOffset{240, -363};
 constexpr stage::Point kCardPlace{285, -425};
 constexpr float kCardScale = 1.2f;
+// The point the card's layer is scaled about, as a share of its size: on its left edge, a fifth of the way up.
+constexpr stage::Point kCardPivot{0, 0.2f};
 
 constexpr int kTextSkillFrame = 29;  // skill icon of a text message
 constexpr int kShowSound = 2002;
@@ -171,9 +173,9 @@ void CPopupGetItemUI::InitPopup() {
     m_pCard->MakePlayerCard(m_pMainLayer, 0, 0, 0, 1, "NoName", "00", 0, kCardOffset, 0, nullptr, 0, 1.0f);
     m_pCard->GetLHSprite("Shadow")->setVisible(false);
     stage::Layer* cardLayer = m_pCard->GetMainLayer();
-    // Scaled about its bottom-left corner (a layer's own pivot is its centre): the place at 1.2 is written for that
-    // corner and centres the card between the title and the text.
-    cardLayer->setAnchorPoint(stage::Point(0, 0));
+    // Scaled about a point on its left edge (a layer's own pivot is its centre): at 1.2 the card then stands centred
+    // across the popup between the count above it and the name below it, so that neither is under it.
+    cardLayer->setAnchorPoint(kCardPivot);
     cardLayer->setPosition(kCardPlace);
     cardLayer->setScale(kCardScale);
     m_pMainLayer->reorderChild(cardLayer, kCardZ);

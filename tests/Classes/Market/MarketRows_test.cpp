@@ -10,6 +10,7 @@
 #include "CMarketTableViewCell.h"
 #include "CPopupMarket.h"
 #include "PacketsIds.h"
+#include "ShownWords.h"
 #include "stage/Canvas.h"
 #include "stage/Engine.h"
 #include "stage/Scene.h"
@@ -110,6 +111,48 @@ TEST_F(MarketRows, TheSalesLeftTitleAndItsCountStandAWordApart) {
     }
     ASSERT_GT(wordSpace, 0) << "the title has two words";
     EXPECT_GE(countLeft - titleRight - 1, wordSpace) << "title ends at x " << titleRight << ", count at " << countLeft;
+    ExpectServerDone();
+}
+
+// Each row's button reads what a tap on it does in that list, read off the list's picture: an offer is bought, a
+// reserve is put up for sale (its price range is asked for), a sold player's GP is collected, and a player still on
+// sale or whose sale has ended is taken back; an own sale's tag reads its status.
+TEST_F(MarketRows, EachRowButtonReadsWhatATapOnItDoes) {
+    Enter({{11, 1000}});
+    ASSERT_FALSE(HasFatalFailure());
+    server->expect(API_JQ_CS_INFO_USER_ON_SALE_TRANSFER_PLAYER)
+        .body("")
+        .reply(API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, 0,
+               OwnSaleList({{1, {31, 20000}}, {0, {32, 15000}}, {2, {33, 9000}}}));
+    const struct {
+        const char* what;
+        int tab;
+        unsigned row;
+        const char* words;
+        const char* tag;  // the sale-status tag's words, own sales only
+    } cases[] = {
+        {"an offer", 0, 0, "Buy", nullptr},
+        {"a reserve", 2, 1, "Sell", nullptr},
+        {"a sold player", 3, 2, "Collect", "Sold"},
+        {"a player on sale", 3, 1, "Take back", "On sale"},
+        {"an ended sale", 3, 0, "Take back", "Ended"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (market()->GetTab() != c.tab) {
+            ShowTab(c.tab);
+            Settle();
+        }
+        CMarketTableViewCell* row = Row(market(), c.row);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->Element(Tag::ROW_CAPTION)->isVisible());
+        const std::string shot = Screenshot("row_buttons_tab" + std::to_string(c.tab));
+        EXPECT_TRUE(screenpaint::ShowsWords(shot, row->Element(Tag::ROW_CAPTION), c.words));
+        EXPECT_EQ(row->Element(Tag::ROW_SALE_STATUS)->isVisible(), c.tag != nullptr);
+        if (c.tag) {
+            EXPECT_TRUE(screenpaint::ShowsWords(shot, row->Element(Tag::ROW_SALE_STATUS), c.tag));
+        }
+    }
     ExpectServerDone();
 }
 

@@ -9,8 +9,10 @@
 #include "CMarketNet.h"
 #include "CaptionInk.h"
 #include "CMarketSelectPopup.h"
+#include "CMarketTableViewCell.h"
 #include "CMarketTapdownPopup.h"
 #include "PacketsIds.h"
+#include "ShownWords.h"
 #include "stage/FileUtils.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
@@ -198,7 +200,11 @@ TEST_F(MarketSearch, TheCardListOpensAtItsTop) {
     EXPECT_TRUE(market()->GetStepBar()->childByTag(6)->isVisible());
     EXPECT_TRUE(market()->GetStepBar()->childByTag(8)->isVisible());
     EXPECT_FALSE(market()->GetStepBar()->childByTag(7)->isVisible());
-    Screenshot("tab1_cards");
+    // A card's button asks who sells it: the top row's reads so.
+    auto* top = static_cast<CMarketTableViewCell*>(market()->GetTable()->cellAtIndex(6));
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(
+        screenpaint::ShowsWords(Screenshot("tab1_cards"), top->Element(CMarketTableViewCell::ROW_CAPTION), "Offers"));
 }
 
 TEST_F(MarketSearch, ChoosingACardAsksForItsOffersAndTheFiltersNarrowThem) {
@@ -217,7 +223,10 @@ TEST_F(MarketSearch, ChoosingACardAsksForItsOffersAndTheFiltersNarrowThem) {
     EXPECT_FLOAT_EQ(market()->GetResultHeader()->position().x, 0);
     EXPECT_TRUE(market()->GetStepBar()->childByTag(4)->isVisible());
     EXPECT_TRUE(market()->GetStepBar()->childByTag(7)->isVisible());
-    Screenshot("tab1_offers");
+    // The two result filters' captions name them: the strengthen level and the skill.
+    const std::string offers = Screenshot("tab1_offers");
+    EXPECT_TRUE(screenpaint::ShowsWords(offers, market()->GetResultHeader()->childByTag(0), "Level"));
+    EXPECT_TRUE(screenpaint::ShowsWords(offers, market()->GetResultHeader()->childByTag(1), "Skill"));
 
     // The upgrade band goes out as its value.
     server->expect(API_JQ_CS_SEARCH_TRANSFER_LIST)

@@ -15,9 +15,11 @@
 #include "CPopupNoticeUI.h"
 #include "CTopUI.h"
 #include "CaptionInk.h"
+#include "ShownWords.h"
 #include "PacketsIds.h"
 #include "RestClock.h"
 #include "stage/FileUtils.h"
+#include "stage/GlyphLabel.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -148,7 +150,8 @@ TEST_F(MarketTrading, BuyingTheTopOfferSendsItsSerialAndMovesTheCardIntoTheSquad
 
 // The bought player is announced as the squad holds it: the received-item popup shows the squad's newest card,
 // the one bought, at the strengthen level it came with ("+2") and with the power the squad's own lists show for it
-// (the reserves row of the same card), its current power at that level.
+// (the reserves row of the same card), its current power at that level. Its picture, once the top bar's GP has
+// come to rest at the GP left: the title of a purchase, the count above the card and the player's name under it.
 TEST_F(MarketTrading, TheBoughtPlayerIsAnnouncedAtItsLevelWithThePowerTheSquadShows) {
     Enter({{11, 1000, 100105, 2}});
     ASSERT_FALSE(HasFatalFailure());
@@ -168,6 +171,24 @@ TEST_F(MarketTrading, TheBoughtPlayerIsAnnouncedAtItsLevelWithThePowerTheSquadSh
     const std::string power = notice->m_pCard->GetLabel(CPlayerCard::TAG_POWER)->string();
     EXPECT_EQ(name, Club().my_team.squad.back().Tran_CN);
     EXPECT_EQ(notice->m_pCard->GetLabel(CPlayerCard::TAG_STRENGTHEN)->string(), "+2");
+
+    shots::RunToRest(*d);
+    ASSERT_NE(notice->parent(), nullptr) << "the popup still shows";
+    ASSERT_FLOAT_EQ(notice->m_pBody->scale(), 1.0f);
+    stage::TextLabel* gp = CTopUI::GetInstance()->m_pGP;
+    EXPECT_EQ(gp->string(), "99,000");
+    EXPECT_FLOAT_EQ(gp->scale(), 1.0f) << "the GP left has come to rest";
+    const std::string shot = Screenshot("purchase_received_player");
+    ASSERT_TRUE(notice->m_pTitle->isVisible());
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, notice->m_pTitle, "Purchased"));
+    EXPECT_FALSE(screenpaint::ShowsWords(shot, notice->m_pTitle, "Received"));
+    EXPECT_FALSE(notice->m_pRibbon->isVisible());
+    ASSERT_TRUE(notice->m_pCountLabel->isVisible());
+    EXPECT_EQ(notice->m_pCountLabel->string(), "X1");
+    const stage::Rect card = notice->m_pCard->GetLHSprite("CardBody")->worldBoundingBox();
+    EXPECT_LT(card.maxY(), notice->m_pCountLabel->worldBoundingBox().minY()) << "the count stands above the card";
+    EXPECT_EQ(notice->m_pTextLabel->string(), "Emil Garrow");
+    EXPECT_GT(card.minY(), notice->m_pTextLabel->worldBoundingBox().maxY()) << "the name stands under the card";
     DismissGetItem();
     shots::RunToRest(*d);
 
@@ -595,6 +616,15 @@ TEST_F(MarketTrading, CollectingASoldPlayerAndTakingBackAnUnsoldOne) {
         .reply(API_JQ_SC_INFO_USER_ON_SALE_TRANSFER_PLAYER, 0, OwnSaleList({{0, {32, 15000}}}));
     TapPopup("Button");
     Settle(6);
+    // The GP collected is announced under the title of a thing received.
+    CPopupGetItemUI* received = CPopupGetItemUI::m_Inst;
+    ASSERT_NE(received, nullptr);
+    ASSERT_NE(received->parent(), nullptr);
+    shots::RunToRest(*d);
+    ASSERT_TRUE(received->m_pTitle->isVisible());
+    const std::string gpShot = Screenshot("collect_received_gp");
+    EXPECT_TRUE(screenpaint::ShowsWords(gpShot, received->m_pTitle, "Received"));
+    EXPECT_FALSE(screenpaint::ShowsWords(gpShot, received->m_pTitle, "Purchased"));
     DismissGetItem();
     EXPECT_EQ(Club().game_point, 118000);
     EXPECT_EQ(market()->GetRowCount(), 1);

@@ -147,9 +147,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"shop", "item_card_pressed", "covered", "X10", "Body2",
      "while the finger is down the pressed card is pushed 6 by 8 points and scaled to 0.9 (the press as the shop "
      "shows it): its count runs under the next card's body, which is painted after it, until the touch ends"},
-    {"ui_kit", "reward_*card", "covered", "X*", "CardBody",
-     "a card reward keeps the count label at (285, 573) and lays the 1.2-scaled card at (285, -425) over it: the "
-     "card's top edge crosses the count"},
     {"friends", "tab0_eight_friends", "clip", "*", "",
      "a list row part-way through its view's edge, as a list at rest shows it (the view and row sizes as given)"},
     {"friends", "tab3_*", "overlap", "*:   /*", "*",
@@ -249,6 +246,7 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "slp_shop_tab0", "spill", "Bram Kessel", "", kCardName},
     {"leagues", "legend_other_club", "spill", "Ciro Dallan", "", kCardName},
     {"market", "*", "spill", "Aldo Brenner", "", kCardName},
+    {"market", "purchase_received_player", "spill", "Emil Garrow", "", kCardName},
     {"market", "tab1_cards", "spill", "Xander Young", "", kCardName},
     {"market", "tab1_offers", "spill", "Xander Young", "", kCardName},
     {"match", "formation_board_gauges", "spill", "Aldo Brenner", "", kCardName},
