@@ -164,6 +164,9 @@ FRAME_WORDS = {
     "ts_msg_03@Market_EmptyTxt": ((0, 1, 2, 3),
                                   "the market's empty-list text: offers, offers of a card, reserves, own sales"),
     "StartTRTxt[0-9]": ((0, 1, 2, 3), "a training's start button: frames 0 and 1 start, 2 and 3 cancel (running)"),
+    "Title@GI_Title": ((0, 1), "the received-item popup's title: frame 0 received, 1 purchased"),
+    "ts_playerpanel_btntxt01@Market_PanelBtnText": (tuple(range(14)), "a market row's button: its word by list, each pressed"),
+    "ts_playerpanel_flag01@Market_Tag": ((0, 1, 2), "an own sale's state: on sale, sold, ended"),
 }
 
 
