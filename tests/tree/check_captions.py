@@ -164,6 +164,10 @@ FRAME_WORDS = {
     "ts_msg_03@Market_EmptyTxt": ((0, 1, 2, 3),
                                   "the market's empty-list text: offers, offers of a card, reserves, own sales"),
     "StartTRTxt[0-9]": ((0, 1, 2, 3), "a training's start button: frames 0 and 1 start, 2 and 3 cancel (running)"),
+    "BoostMSG0@ENT_BoostMsg": ((0, 1), "the entrance's boost message: frame 0 off, 1 on"),
+    "Title_Skill@GI_Title": ((0, 1), "the received popup's title: frame 0 a skill, 1 a text"),
+    "Msg1@TS_Msg": ((0, 1, 2, 3, 4, 5, 6, 7, 8),
+                    "the strengthening's instruction: by category at a reset, by the card view taken away"),
 }
 
 
