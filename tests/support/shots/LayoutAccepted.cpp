@@ -69,6 +69,9 @@ constexpr const char* kLockedTopBar =
     "a popup that covers the screen below the top bar and sets the touch lock while it is open (the card picker, the "
     "card change's own-card list) leaves the top bar's BallPlus seen beside its window: a touch reaches it, and the "
     "top bar ignores every touch while the lock is set";
+constexpr const char* kChangeList =
+    "the card change's own-card list covers the screen below the top bar, the screen's Back at its foot too; the "
+    "screen ignores Back while the list is open, and the list's own Close answers";
 constexpr const char* kLevelUpWindow =
     "the level-up popup opens over the screen under it (the result screen after a match, the item screen in its own "
     "picture) with no touch-swallowing piece: the chosen tab shows beside its window and the unchosen ones take "
@@ -122,9 +125,6 @@ constexpr const char* kEventIconUnderBar =
 constexpr const char* kTrainingBlock =
     "on the training page the hub's TopShadow and TopBlock (569 by 40, z 5, shown by the page) are drawn over the "
     "hub tabs at y 710 to 760, which still take the touches there";
-constexpr const char* kChangeBack =
-    "the card change screen's Back button stands at (70, 800), wholly under the top bar's back (y 757 to 853): it "
-    "is not seen, and the back key is the way out";
 constexpr const char* kClubPopupClose =
     "the club information popup's Close stands at (520, 800), wholly under the top bar's back (y 757 to 853), "
     "which is drawn over the popup: it is not seen, and the back key closes the popup";
@@ -443,11 +443,11 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
     // Buttons under a piece of their own screen or of a bar, a panel or a popup drawn over them.
-    {"cards", "change_*", "blocked", "Back", "TopBack", kChangeBack},
     {"friends", "info_popup", "blocked", "Close", "TopBack", kClubPopupClose},
     {"leagues", "legend_other_club", "blocked", "Close", "TopBack", kClubPopupClose},
     {"friends", "info_popup", "blocked", "*", "ti_pop_panel", kUnderPopupWindow},
     {"cards", "picker_*", "blocked", "*", "PopBody", kLockedTopBar},
+    {"cards", "change_list", "blocked", "Back", "ListBack", kChangeList},
     {"cards", "change_list", "blocked", "LeftSelect", "PopBody", kLockedTopBar},
     {"cards", "change_result", "blocked", "LeftSelect", "pop_body_mid_2", kBuildPopup},
     {"cards", "potential_*_popup", "blocked", "*Select", "pop_body_mid_2", kBuildPopup},
