@@ -125,9 +125,6 @@ constexpr const char* kEventIconUnderBar =
 constexpr const char* kTrainingBlock =
     "on the training page the hub's TopShadow and TopBlock (569 by 40, z 5, shown by the page) are drawn over the "
     "hub tabs at y 710 to 760, which still take the touches there";
-constexpr const char* kClubPopupClose =
-    "the club information popup's Close stands at (520, 800), wholly under the top bar's back (y 757 to 853), "
-    "which is drawn over the popup: it is not seen, and the back key closes the popup";
 constexpr const char* kUnderPopupWindow =
     "the popup's window (or the picture it plays) is laid over the screen's buttons under it and lays no "
     "touch-swallowing piece on them: the engine still hands them a touch there, and whether the screen ignores it "
@@ -443,8 +440,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
     // Buttons under a piece of their own screen or of a bar, a panel or a popup drawn over them.
-    {"friends", "info_popup", "blocked", "Close", "TopBack", kClubPopupClose},
-    {"leagues", "legend_other_club", "blocked", "Close", "TopBack", kClubPopupClose},
     {"friends", "info_popup", "blocked", "*", "ti_pop_panel", kUnderPopupWindow},
     {"cards", "picker_*", "blocked", "*", "PopBody", kLockedTopBar},
     {"cards", "change_list", "blocked", "Back", "ListBack", kChangeList},
