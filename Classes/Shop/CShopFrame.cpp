@@ -74,7 +74,7 @@ void CShop::InitShopUI(stage::Layer* layer) {
     }
     removeFromParent(false);
     layer->addChild(this);
-    const stage::Size win = stage::Engine::shared().visibleSize();
+    const stage::Size win = stage::Engine::shared().windowSize();  // the design, whatever part of it the screen shows
     if (stage::Sprite* back = stage::Sprite::create("common_background.png")) {
         back->setPosition({win.width / 2, win.height / 2});
         addChild(back, -100);

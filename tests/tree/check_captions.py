@@ -167,6 +167,10 @@ FRAME_WORDS = {
     "Title@GI_Title": ((0, 1), "the received-item popup's title: frame 0 received, 1 purchased"),
     "ts_playerpanel_btntxt01@Market_PanelBtnText": (tuple(range(14)), "a market row's button: its word by list, each pressed"),
     "ts_playerpanel_flag01@Market_Tag": ((0, 1, 2), "an own sale's state: on sale, sold, ended"),
+    "BoostMSG0@ENT_BoostMsg": ((0, 1), "the entrance's boost message: frame 0 off, 1 on"),
+    "Title_Skill@GI_Title": ((0, 1), "the received popup's title: frame 0 a skill, 1 a text"),
+    "Msg1@TS_Msg": ((0, 1, 2, 3, 4, 5, 6, 7, 8),
+                    "the strengthening's instruction: by category at a reset, by the card view taken away"),
 }
 
 

@@ -18,6 +18,7 @@
 #include "CYvNet.h"
 #include "CardStage.h"
 #include "JQSceneState.h"
+#include "PaintedAt.h"
 #include "RestClock.h"
 #include "stage/Engine.h"
 #include "stage/LevelSprite.h"
@@ -89,6 +90,23 @@ public:
     }
     CChangeCard* change = nullptr;
 };
+
+// The way out stands where a player sees it: the picture drawn last at the middle of Back is the button or its
+// caption, not the top bar, and a tap there goes back to the screen the user came from.
+TEST_F(ChangeCardTest, TheBackButtonShowsAtItsPlaceAndATapThereLeaves) {
+    ASSERT_NE(EnterChange({14, 3}), nullptr);
+    shots::RunToRest(*d);
+    stage::Node* back = d->find("Back");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(screenpaint::Within(back, change));
+    const stage::Point middle = back->worldBoundingBox().center();
+    stage::Node* top = screenpaint::PaintedAt(d->runningScene(), middle);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top == back || top->name() == "BackText") << "drawn over it: " << top->name();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    d->seconds(0.5);
+    EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_HOME);
+}
 
 // The own-card list covers the change screen below the top bar; what shows beside its window (the top bar's
 // buttons) takes no touch while it is open: the list sets the touch lock, which the top bar obeys. A tap or a drag

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BesideTheWindow.h"
+#include "PaintedAt.h"
 #include "CaptionInk.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -517,6 +518,27 @@ TEST_F(FriendStage, TouchesBesideTheOpenClubInfoPopupReachNothingUnderIt) {
     d->seconds(0.25);
     EXPECT_FALSE(m_friend->PopupOpen()) << "the popup's Close answers";
     EXPECT_EQ(CGameData::sharedGameData()->touch_lock, 0);
+}
+
+// The club information popup is drawn over the top bar: the picture drawn last at the middle of its Close is the
+// Close, and a tap there closes the popup.
+TEST_F(FriendStage, TheClubPopupsCloseShowsAtItsPlaceAndATapThereClosesIt) {
+    SetFriends(3);
+    EnterFriends(false);
+    CPopupTeamInfo* popup = m_friend->GetTeamInfoPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TapInfo(RowOf(1), 5001, OtherClub(7, "Friend FC 1")));
+    ASSERT_TRUE(m_friend->PopupOpen());
+    d->settle();
+    stage::Node* close = popup->GetLHSprite("Close");
+    ASSERT_NE(close, nullptr);
+    const stage::Point middle = close->worldBoundingBox().center();
+    stage::Node* top = screenpaint::PaintedAt(d->runningScene(), middle);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top, close) << "drawn over it: " << top->name();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    d->seconds(0.25);
+    EXPECT_FALSE(m_friend->PopupOpen());
 }
 
 TEST_F(FriendStage, InfoAsksTheFriendsClubAndOpensThePopupOverTheList) {

@@ -23,6 +23,7 @@
 #include "PacketsIds.h"
 #include "ScreenStage.h"
 #include "SeenBeside.h"
+#include "ShownWords.h"
 #include "stage/Engine.h"
 #include "stage/FileUtils.h"
 #include "stage/GlyphLabel.h"
@@ -425,7 +426,7 @@ TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
             d->seconds(0.5);  // past the opening scale
             const std::string shot = Screenshot("leagues", "reward_popup_three_tiers");
             // The claimable tier's get button carries the button's word, the locked tier's the same word dimmed
-            // (its frame 2); the taken tier has its badge and no word.
+            // (its frame 2); the taken tier has its badge instead of a button.
             const std::string words = stage::FileUtils::shared().resourceRoot() + "Captions/";
             EXPECT_EQ(popup->GetTierText(0), nullptr);
             ASSERT_NE(popup->GetTierText(1), nullptr);
@@ -454,6 +455,26 @@ TEST_F(ChallengeLeagueTest, ClaimingATierSendsItsStageAndTierAndMarksItTaken) {
         EXPECT_EQ(screen->GetRewardPopup(), nullptr);
         EXPECT_EQ(server->stepsLeft(), 0u);
     }
+}
+
+// A taken tier's badge says so: a player sees at its place that the reward was taken, not a blank where the
+// other tiers have their get button.
+TEST_F(ChallengeLeagueTest, ATakenTiersBadgeSaysItIsTaken) {
+    ConnectAndLogin();
+    club().episode_list[0].trophy_sum = 6;  // tiers A and B reached
+    club().episode_list[0].episode_indemn_1_status = 1;
+    CChallengeLeague* screen = EnterLeague();
+    ASSERT_NE(screen, nullptr);
+    CPopupGetItemUI::GetInstance()->DisablePopUp();
+    CGameData::sharedGameData()->touch_lock = 0;
+    ASSERT_TRUE(d->tap("Gift"));
+    CPopupChallengeRewardUI* popup = screen->GetRewardPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetTierButton(0)->uniqueName(), "cl_complete_btn");
+    d->seconds(0.5);  // past the opening scale
+    const std::string shot = Screenshot("leagues", "reward_popup_taken_badge");
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, popup->GetTierButton(0), "Taken"));
+    EXPECT_FALSE(screenpaint::ShowsWords(shot, popup->GetTierButton(1), "Taken"));
 }
 
 TEST_F(ChallengeLeagueTest, AFailedClaimShowsTheNoticeAndLeavesTheTierClaimable) {

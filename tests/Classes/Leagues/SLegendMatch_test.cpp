@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CaptionInk.h"
+#include "PaintedAt.h"
 #include "CBoostTableViewCell.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
@@ -970,6 +971,30 @@ TEST_F(LegendMatchTest, PurchaseNoticeLeadsToTheShop) {
     net->Send(API_JQ_CS_BUY_ITEM_RESULT);
     WaitServer();
     EXPECT_FALSE(NoticeShown());  // an empty list: nothing
+}
+
+// The other-club popup is drawn over the top bar: the picture drawn last at the middle of its Close is the Close,
+// and a tap there closes the popup.
+TEST_F(LegendMatchTest, TheOtherClubPopupsCloseShowsAtItsPlaceAndATapThereClosesIt) {
+    EnterWith(Season());
+    server->expect(API_JQ_CS_INFO_OTHER)
+        .body(Bytes().s32(2003))
+        .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(17, "Blue Hawks"));
+    TapNode(RowSprite(2, "InfoBtn"));
+    WaitServer();
+    d->frames(3);
+    ASSERT_TRUE(screen->TeamInfoShown());
+    CPopupTeamInfo* club = screen->TeamInfoPopup();
+    ASSERT_NE(club, nullptr);
+    stage::Node* close = club->GetLHSprite("Close");
+    ASSERT_NE(close, nullptr);
+    const stage::Point middle = close->worldBoundingBox().center();
+    stage::Node* top = screenpaint::PaintedAt(d->runningScene(), middle);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top, close) << "drawn over it: " << top->name();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    d->seconds(0.25);
+    EXPECT_FALSE(screen->TeamInfoShown());
 }
 
 // In the vote phase a row's info button shows the club's squad in the other-club popup (1550 with the row's uin).

@@ -9,6 +9,7 @@
 #include "EnteranceStage.h"
 #include "Rand.h"
 #include "RestClock.h"
+#include "ShownWords.h"
 
 namespace {
 
@@ -474,6 +475,18 @@ public:
 };
 
 }  // namespace
+
+// While the rank league looks for an opponent, its title and message say so in the picture.
+TEST_F(EnteranceSearch, TheSearchsTitleAndMessageSayWhatIsGoingOn) {
+    server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).body("").reply(2071, 0, SearchStartReply(0, -1));
+    CYvNet::getInstance()->rank_main.above_ranker.seq = -1;
+    ASSERT_NE(Open(MATCH_RANK_LEAGUE, JQSCENE_RANKING), nullptr);
+    ASSERT_TRUE(view().Searching());
+    ShowPlaceholderNames(false);
+    const std::string shot = Screenshot("matchflow", "rank_search_words");
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, view().Loader()->sprite("RankTitle"), "Rank league match"));
+    EXPECT_TRUE(screenpaint::ShowsWords(shot, view().Loader()->sprite("SearchingMsg"), "Searching for an opponent..."));
+}
 
 TEST_F(EnteranceSearch, TheRankRoadFindsAComputerClubCountsFiftySecondsAndStartsByItself) {
     server->expect(API_JQ_CS_START_RANK_LEAGUE_MATCH_V2).body("").reply(2071, 0, SearchStartReply(0, -1));

@@ -15,6 +15,7 @@
 #include "PacketsIds.h"
 #include "Rand.h"
 #include "ScriptedRand.h"
+#include "ShownWords.h"
 #include "stage/LevelLoader.h"
 #include "stage/LevelSprite.h"
 #include "stage/ListView.h"
@@ -179,6 +180,42 @@ TEST_F(ResultReward, AReplayedStageWithoutNewTrophiesGoesStraightToTheEnd) {
         EXPECT_EQ(trophySounds, r.steps);
         EXPECT_EQ(view().TrophiesLit(), r.after);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->Sprite("TR" + std::to_string(i))->isVisible(), i < r.after) << i;
+        Enter(JQSCENE_ITEMEQUIP);
+    }
+}
+
+// The reward panel's title says what the row under it counts, by mode: a friend match's title, a challenge's
+// trophies, a rank match's points; the GP total is named in every mode.
+TEST_F(ResultReward, ThePanelsTitlesSayWhatTheyCountByMode) {
+    const struct {
+        int mode;
+        const char* title;
+        const char* words;
+    } modes[] = {{MATCH_FRIEND, "rs_matchtitle", "Friendly match"},
+                 {MATCH_CHALLENGE_LEAGUE, "TrophyTitle", "Trophies"},
+                 {MATCH_RANK_LEAGUE, "rs_ranktitle", "Rank points"}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.title);
+        if (m.mode == MATCH_CHALLENGE_LEAGUE) Challenge(1);
+        tagEndReply end;
+        if (m.mode == MATCH_CHALLENGE_LEAGUE) end.trophies = 1;
+        if (m.mode == MATCH_RANK_LEAGUE) {
+            CClubInfoManager::sharedClubInfoManager()->my_team.now_grade = 3;
+            net->rank_main.now_point = 1200;
+            end.grade = 3;
+            end.point = 1200;
+        }
+        ToPrize(m.mode, end, 1, 0);
+        ASSERT_TRUE(RunUntil([&] { return OkEnabled(); }, 1500));
+        d->seconds(0.6);
+        ShowPlaceholderNames(false);
+        const std::string shot = Screenshot("result", std::string("reward_title_") + m.title);
+        EXPECT_TRUE(screenpaint::ShowsWords(shot, screen->Sprite(m.title), m.words));
+        EXPECT_TRUE(screenpaint::ShowsWords(shot, screen->Sprite("TotalGPTitle"), "Total GP"));
+        for (const auto& other : modes) {
+            if (other.mode == m.mode) continue;
+            EXPECT_FALSE(screenpaint::ShowsWords(shot, screen->Sprite(m.title), other.words)) << other.words;
+        }
         Enter(JQSCENE_ITEMEQUIP);
     }
 }

@@ -20,6 +20,7 @@
 #include "CYvNet.h"
 #include "JQScene.h"
 #include "JQSceneState.h"
+#include "PaintedAt.h"
 #include "RankStage.h"
 #include "RestClock.h"
 #include "XBPushAndPurchaseManager.h"
@@ -662,6 +663,35 @@ TEST_F(RankingChain, OlderArrowAsksForTheSeasonBeforeAndMinus3EndsTheHistory) {
 namespace {
 
 class RankingGift : public RankingChain {};
+
+// The reward tables' two tabs stand below the top bar: the picture drawn last at each tab's middle is the tab or
+// its words, and the words lie wholly below the bar; a tap at the second tab's middle shows its table.
+TEST_F(RankingGift, TheTabsAndTheirWordsShowBelowTheTopBar) {
+    net->m_vRankGift.assign(6, {});
+    net->m_vRankLegendGift.assign(9, {});
+    ScriptEntry(rankwire::Main{}, true);
+    CRanking* s = EnterRank(20);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Tap("Gift"));
+    CPopupRankingGiftUI* gift = s->GiftPopup();
+    ASSERT_NE(gift, nullptr);
+    shots::RunToRest(*d);
+    stage::Node* bar = d->find("TopBack");
+    ASSERT_TRUE(bar && bar->isVisible());
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(t);
+        stage::Node* tab = gift->GetLHSprite("Tab" + std::to_string(t));
+        stage::Node* words = gift->GetLHSprite("Tab" + std::to_string(t) + "Text");
+        ASSERT_TRUE(tab && words);
+        stage::Node* top = screenpaint::PaintedAt(d->runningScene(), tab->worldBoundingBox().center());
+        ASSERT_NE(top, nullptr);
+        EXPECT_TRUE(top == tab || top == words) << "drawn over it: " << top->name();
+        EXPECT_LE(words->worldBoundingBox().maxY(), bar->worldBoundingBox().minY()) << "its words below the bar";
+    }
+    const stage::Point middle = gift->GetLHSprite("Tab1")->worldBoundingBox().center();
+    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    EXPECT_EQ(gift->Tab(), 1);
+}
 
 TEST_F(RankingGift, RewardTablesOpenOnTheGradeTabAndSwitchOnlyUnderTheLock) {
     net->m_vRankGift.assign(6, {});

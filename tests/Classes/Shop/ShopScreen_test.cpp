@@ -15,6 +15,7 @@
 #include "stage/GlyphLabel.h"
 #include "stage/Keypad.h"
 #include "stage/Sprite.h"
+#include "stage/View.h"
 
 using namespace shoptest;
 
@@ -94,6 +95,22 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
         EXPECT_EQ(CTopUI::GetInstance()->m_pPower->string(), p.shown);
     }
     ExpectServerDone();
+}
+
+// The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
+// part is narrower: centred on the visible part, it ended short of the window's right edge.
+TEST_F(ShopScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
+    d->view()->setFrameSize(1080, 1920);
+    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    EnterShop();
+    const stage::Sprite* back = nullptr;
+    for (stage::Node* child : shop->children())
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "common_background.png")
+            back = sprite;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
+    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
+    EXPECT_EQ(back->zOrder(), -100);
 }
 
 TEST_F(ShopScreen, TheScrollRuleCountsTheCardsThatFit) {

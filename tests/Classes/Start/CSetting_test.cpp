@@ -23,6 +23,7 @@
 #include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "ShownWords.h"
 #include "StartScreenReads.h"
 #include "stage/Dict.h"
 #include "stage/NotificationCenter.h"
@@ -150,6 +151,37 @@ TEST_F(SettingStage, TheHandOverChoosesTheTabAndAHelpTopicWinsOverTheSubTab) {
             EXPECT_EQ(static_cast<stage::LevelSprite*>(s->titleSprite())->uniqueName(), title);
             EXPECT_EQ(s->currentTopic(), c.helpTopic);
         }
+        Leave();
+    }
+}
+
+// The topic rows say what each topic is about, and the page a screen's help opens is titled with that screen's
+// subject: the home's mode help (help topic 2) the game modes, the strengthening's help (help topic 4) the
+// strengthening.
+TEST_F(SettingStage, TheTopicsAndThePagesTheScreensOpenSayTheirSubjects) {
+    CSetting* s = Open(0);
+    ShowPlaceholderNames(false);
+    const std::string list = Screenshot("settings", "topic_list_words");
+    const char* topics[] = {"The game", "Strengthening", "Cards", "Game modes", "The market", "The shop"};
+    for (int number = 1; number <= 6; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "st_helpmsg_%02d", number);
+        SCOPED_TRACE(name);
+        stage::Node* caption = Named(name, s->tabContainer(0));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(screenpaint::ShowsWords(list, caption, topics[number - 1]));
+    }
+    Leave();
+    const struct {
+        int helpTopic;
+        const char* title;
+    } pages[] = {{2, "Game modes"}, {4, "Strengthening"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.helpTopic);
+        s = Open(0, page.helpTopic);
+        ASSERT_NE(s, nullptr);
+        const std::string shot = Screenshot("settings", "help_page_" + std::to_string(page.helpTopic));
+        EXPECT_TRUE(screenpaint::ShowsWords(shot, s->titleSprite(), page.title));
         Leave();
     }
 }

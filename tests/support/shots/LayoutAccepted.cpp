@@ -69,6 +69,9 @@ constexpr const char* kLockedTopBar =
     "a popup that covers the screen below the top bar and sets the touch lock while it is open (the card picker, the "
     "card change's own-card list) leaves the top bar's BallPlus seen beside its window: a touch reaches it, and the "
     "top bar ignores every touch while the lock is set";
+constexpr const char* kChangeList =
+    "the card change's own-card list covers the screen below the top bar, the screen's Back at its foot too; the "
+    "screen ignores Back while the list is open, and the list's own Close answers";
 constexpr const char* kLevelUpWindow =
     "the level-up popup opens over the screen under it (the result screen after a match, the item screen in its own "
     "picture) with no touch-swallowing piece: the chosen tab shows beside its window and the unchosen ones take "
@@ -116,12 +119,6 @@ constexpr const char* kEnterMidChange =
     "the picture means to show a strategy change halfway (1.85 s of 3.7): the pending marker grows on the new "
     "choice's row";
 
-constexpr const char* kChangeBack =
-    "the card change screen's Back button stands at (70, 800), wholly under the top bar's back (y 757 to 853): it "
-    "is not seen, and the back key is the way out";
-constexpr const char* kClubPopupClose =
-    "the club information popup's Close stands at (520, 800), wholly under the top bar's back (y 757 to 853), "
-    "which is drawn over the popup: it is not seen, and the back key closes the popup";
 constexpr const char* kUnderPopupWindow =
     "the popup's window (or the picture it plays) is laid over the screen's buttons under it and lays no "
     "touch-swallowing piece on them: the engine still hands them a touch there, and whether the screen ignores it "
@@ -329,10 +326,6 @@ const AcceptedFault kAcceptedFaults[] = {
     {"leagues", "*", "blocked", "Tab1", "TopBack", kTopBar},
     {"matchflow", "*", "blocked", "BoostIcon", "TopBack", kTopBar},
     {"rank", "ranking_window", "blocked", "CloseButton", "TopBack", kTopBar},
-    {"rank", "reward_tab_grades", "blocked", "Tab0", "TopBack", kTopBar},
-    {"rank", "reward_tab_hall_of_fame", "blocked", "Tab0", "TopBack", kTopBar},
-    {"rank", "reward_tab_grades", "blocked", "Tab1", "TopBack", kTopBar},
-    {"rank", "reward_tab_hall_of_fame", "blocked", "Tab1", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab0", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab1", "TopBack", kTopBar},
     {"shop", "*", "blocked", "Tab2", "TopBack", kTopBar},
@@ -427,11 +420,9 @@ const AcceptedFault kAcceptedFaults[] = {
     {"match", "overlay_goal_panel", "entrance", "goalpanel_streak", "", kEnterStreak},
     {"match", "strategy_panel_mid_change", "entrance", "gp_op_btn_click_1_1", "", kEnterMidChange},
     // Buttons under a piece of their own screen or of a bar, a panel or a popup drawn over them.
-    {"cards", "change_*", "blocked", "Back", "TopBack", kChangeBack},
-    {"friends", "info_popup", "blocked", "Close", "TopBack", kClubPopupClose},
-    {"leagues", "legend_other_club", "blocked", "Close", "TopBack", kClubPopupClose},
     {"friends", "info_popup", "blocked", "*", "ti_pop_panel", kUnderPopupWindow},
     {"cards", "picker_*", "blocked", "*", "PopBody", kLockedTopBar},
+    {"cards", "change_list", "blocked", "Back", "ListBack", kChangeList},
     {"cards", "change_list", "blocked", "LeftSelect", "PopBody", kLockedTopBar},
     {"cards", "change_result", "blocked", "LeftSelect", "pop_body_mid_2", kBuildPopup},
     {"cards", "potential_*_popup", "blocked", "*Select", "pop_body_mid_2", kBuildPopup},
