@@ -49,7 +49,8 @@ final class HostWindow {
     /** What the window hands to the host: work for the render thread, and the stop when it is closed. */
     interface Host {
         void onRenderThread(Runnable work);
-        void closed();
+        /** The window went: "closed" by its close button, "gone" when destroyed outright. */
+        void closed(String how);
     }
 
     private final Host host;
@@ -121,7 +122,13 @@ final class HostWindow {
         frame.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent e) {
-                host.closed();
+                host.closed("closed");
+            }
+
+            @Override
+            public void windowClosed(WindowEvent e) {
+                // Disposed without a close request: the host's own close at its stop, or the window destroyed.
+                host.closed("gone");
             }
         });
         surface = new Surface();
