@@ -91,16 +91,22 @@ bool ChainVisible(const stage::Node* n) {
     return true;
 }
 
-// Shown along the whole parent chain, none of it shrunk to nothing or fully transparent: a popup kept hidden by a
-// zero scale or a zero opacity draws nothing, whatever its nodes' own visibility says.
+// Shown along the whole parent chain with none of it shrunk to nothing: a popup kept hidden by a zero scale draws
+// nothing, whatever its nodes' own visibility says.
 bool ChainShown(const stage::Node* n) {
-    for (; n; n = n->parent()) {
+    for (; n; n = n->parent())
         if (!n->isVisible() || n->scaleX() == 0 || n->scaleY() == 0) return false;
-        if (const stage::Tintable* tint = const_cast<stage::Node*>(n)->tintable())
-            if (tint->opacity() == 0) return false;
-    }
     return true;
 }
+
+// Fully transparent itself. Opacity does not pass down to the children: a transparent holder still shows what it
+// holds.
+bool Transparent(const stage::Node* n) {
+    const stage::Tintable* tint = const_cast<stage::Node*>(n)->tintable();
+    return tint && tint->opacity() == 0;
+}
+
+bool TakesTouches(stage::Node* n);
 
 stage::Rect ScreenRect() {
     return stage::Rect(stage::Engine::shared().visibleOrigin(), stage::Engine::shared().visibleSize());
@@ -114,9 +120,20 @@ bool OnScreen(const stage::Rect& box) {
            box.minY() < screen.maxY();
 }
 
-// What a player can see of the node: shown along its chain and on the screen.
+// What a player can see or touch of the node: shown along its chain, on the screen, and not transparent unless it
+// takes touches (a button's transparent touch area over its picture).
 bool Seen(const stage::Node* n) {
-    return ChainShown(n) && OnScreen(n->worldBoundingBox());
+    return ChainShown(n) && OnScreen(n->worldBoundingBox()) &&
+           (!Transparent(n) || TakesTouches(const_cast<stage::Node*>(n)));
+}
+
+// Where a tap can reach the node for a player: what Seen asks, or a hidden touch area of a shown parent (the game's
+// buttons take touches whether shown or not; a banner's is hidden over the picture a player sees).
+bool Tappable(const stage::Node* n) {
+    if (Seen(n)) return true;
+    stage::Node* self = const_cast<stage::Node*>(n);
+    return !n->isVisible() && TakesTouches(self) && n->scaleX() != 0 && n->scaleY() != 0 &&
+           (!n->parent() || ChainShown(n->parent())) && OnScreen(n->worldBoundingBox());
 }
 
 bool Inside(const stage::Rect& inner, const stage::Rect& outer) {
@@ -698,11 +715,11 @@ std::string ScreenWatch::TapPoint(const std::string& name, int nth, bool touches
     Collect(scene, name, all);
     stage::Node* pick = nullptr;
     if (nth >= 0) {
-        if (static_cast<std::size_t>(nth) < all.size() && Seen(all[static_cast<std::size_t>(nth)]))
+        if (static_cast<std::size_t>(nth) < all.size() && Tappable(all[static_cast<std::size_t>(nth)]))
             pick = all[static_cast<std::size_t>(nth)];
     } else {
         for (stage::Node* n : all) {
-            if (!Seen(n) || (touches && !TouchReaches(n))) continue;
+            if (!Tappable(n) || (touches && !TouchReaches(n))) continue;
             if (pick) return "";  // several: the tap names which
             pick = n;
         }

@@ -43,9 +43,10 @@ public:
     // The nodes of the running scene that a player sees and that have a name, a text, a game class or take touches,
     // one a line in tree order: name ("-" for none), class, centre in design points from the top left, "touch" or
     // "-", and the text in quotes when there is one; only those whose name, class or text holds `word` (any case)
-    // when it is not empty. A node is seen when it is shown along its whole parent chain with no zero scale or zero
-    // opacity on it, lies at least in part on the screen and is not wholly under the popup running over the scene;
-    // `all` lists every running node instead. A first line counts them.
+    // when it is not empty. A node is seen when it is shown along its whole parent chain with no zero scale on it,
+    // is not itself fully transparent (opacity does not pass down) unless it takes touches, draws something seen
+    // (itself or a node under it), lies at least in part on the screen and is not wholly under the popup running over
+    // the scene; `all` lists every running node instead. A first line counts them.
     static std::string Nodes(const std::string& word, bool all);
     // Where a tap on the node of that name lands ("X Y", design points from the top left) once the running scene
     // has settled and shows that node to a player, with a touch reaching it (the node or one it stands on takes

@@ -84,8 +84,9 @@ final class HostCommands {
         add("wait", "wait touchable NAME [S]", "the same until the settled scene shows a button of that name that"
             + " takes touches (a button the screen enables later)", null);
         add("nodes", "nodes [--all] [WORD]", "the nodes a player sees on the running scene (shown along their whole"
-            + " parent chain with no zero scale or zero opacity on it, on the screen, not wholly under the running"
-            + " popup) with a name, a text, a game class or touches, one a line: name (- for none), class, centre X Y,"
+            + " parent chain with no zero scale on it, not themselves transparent unless they take touches, drawing"
+            + " something, on the screen,"
+            + " not wholly under the running popup) with a name, a text, a game class or touches, one a line: name (- for none), class, centre X Y,"
             + " touch or -, the text in quotes; with --all every running node instead; only those whose name, class"
             + " or text holds WORD (any case) when given", this::nodes);
         add("scenes", "scenes", "the scene ids the game knows", (r, w) -> w.length != 1 ? null
