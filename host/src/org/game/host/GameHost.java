@@ -84,7 +84,8 @@ public final class GameHost {
 
                 @Override
                 public void closed(String how) {
-                    if (loop.stop("window " + how)) log("window " + how + ": stopping");
+                    if (loop.stop("window " + how))
+                        log("window " + how + (how.equals("gone") ? " (destroyed outside the host)" : "") + ": stopping");
                 }
             }, GameHost::log);
         }
