@@ -31,7 +31,8 @@ echo "nodes" >&5
 wait_for '^\[host\] [0-9]+ nodes shown on CHomeScene \(name, class, centre X Y, touch, text\):$' || fail "no nodes list"
 listing=$(sed -n '/^\[host\] [0-9]* nodes shown on CHomeScene (name, class, centre X Y, touch, text):$/,/^\[/p' "$run/host.log")
 if grep -qE '"X0"|NoName' <<< "$listing"; then fail "nodes lists the hidden popup's texts"; fi
-off=$(awk -F'  ' 'NF >= 4 { split($3, xy, " "); if (xy[1] < 0 || xy[1] > 569 || xy[2] < 0 || xy[2] > 853) print }' <<< "$listing")
+# (A layer holding them is listed by the centre of its own box, which may stand beyond the edge.)
+off=$(awk -F'  ' 'NF >= 4 && $2 != "stage::Layer" { split($3, xy, " "); if (xy[1] < 0 || xy[1] > 569 || xy[2] < 0 || xy[2] > 853) print }' <<< "$listing")
 [ -z "$off" ] || fail "nodes lists nodes off the screen: $off"
 echo "nodes --all NoName" >&5
 wait_for 'NoName' || fail "nodes --all did not list the hidden popup's card"
