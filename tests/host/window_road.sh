@@ -115,6 +115,8 @@ expect_log "window 569 x 853" "window CHomeScene: " "window CSimulScene: "
 
 # A window never clicked takes the keyboard from the start: Escape at home asks the exit question. Then the window
 # destroyed outright (not closed by its button) stops the host, which says so.
+# The pointer stands off the window (an X server with no window manager gives the keyboard to the window under it).
+xdotool mousemove 1200 1000
 start_road 200
 for i in $(seq 200); do grep -q '^\[host\] window [0-9]* x [0-9]*' "$run/host.log" && break; sleep 0.05; done
 xdotool key Escape  # at once, before any click: the title takes no back key
