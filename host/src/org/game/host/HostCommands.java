@@ -64,8 +64,9 @@ final class HostCommands {
         this.console = console;
         add("tap", "tap X Y", "a touch down and up at one point", this::tap);
         add("tap", "tap NAME [N]", "the same on the centre of the running scene's node of that name (N: the N-th of"
-            + " several, from 0), once a settled scene shows it to a player and a touch on it reaches the game, at"
-            + " most " + (int) Console.WAIT_SECONDS + " s (then it gives up, and the exit status is " + Console.EXIT_WAIT
+            + " several, from 0), once a settled scene shows it to a player and a touch on it reaches the game (one"
+            + " no touch reaches: once it has stood on the settled scene for the settling frames), at most "
+            + (int) Console.WAIT_SECONDS + " s (then it gives up, and the exit status is " + Console.EXIT_WAIT
             + "); a claimed tap after which nothing changed within the settling frames says so", null);
         add("down", "down ID X Y", "one finger's touch down, by id", (r, w) -> touch(w, StageRenderer::nativeTouchesBegin));
         add("move", "move ID X Y", "that finger moving", (r, w) -> touch(w, StageRenderer::nativeTouchesMove));
@@ -85,10 +86,10 @@ final class HostCommands {
             + " takes touches (a button the screen enables later)", null);
         add("nodes", "nodes [--all] [WORD]", "the nodes a player sees on the running scene (shown along their whole"
             + " parent chain with no zero scale on it, not themselves transparent unless they take touches, drawing"
-            + " something, on the screen,"
-            + " not wholly under the running popup) with a name, a text, a game class or touches, one a line: name (- for none), class, centre X Y,"
-            + " touch or -, the text in quotes; with --all every running node instead; only those whose name, class"
-            + " or text holds WORD (any case) when given", this::nodes);
+            + " something, on the screen, not wholly under the running popup) with a name, a text, a game class or"
+            + " touches, one a line: name (- for none), class, centre X Y, touch or -, the text in quotes; with --all"
+            + " every running node instead; only those whose name, class or text holds WORD (any case) when given",
+            this::nodes);
         add("scenes", "scenes", "the scene ids the game knows", (r, w) -> w.length != 1 ? null
             : Parsed.render(() -> GameHost.log("scene ids:\n" + HostWatch.nativeScenes().stripTrailing())));
         add("clock", "clock T", "the game's wall clock set to T (seconds since 1970) now, moving on with the frames;"
