@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace stage {
 
@@ -14,6 +16,7 @@ struct CaptureState {
     std::deque<MessageBoxRecord> boxes;
     std::deque<PlatformLogRecord> platform;
     bool echo = false;
+    std::vector<LogCapture::Muted> muted;  // engine lines kept but not copied to stderr
 };
 
 CaptureState& state() {
@@ -104,6 +107,11 @@ void LogCapture::setEcho(bool on) {
     state().echo = on;
 }
 
+void LogCapture::setEchoMuted(std::vector<Muted> muted) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().muted = std::move(muted);
+}
+
 bool LogCapture::echo() const {
     std::lock_guard<std::mutex> lock(state().mutex);
     return state().echo;
@@ -111,7 +119,12 @@ bool LogCapture::echo() const {
 
 void LogCapture::addLine(std::string line) {
     std::lock_guard<std::mutex> lock(state().mutex);
-    if (state().echo) std::fprintf(stderr, "stage: %s\n", line.c_str());
+    bool muted = false;
+    for (const Muted& m : state().muted)
+        muted = muted ||
+                (line.size() >= m.prefix.size() + m.suffix.size() && line.compare(0, m.prefix.size(), m.prefix) == 0 &&
+                 line.compare(line.size() - m.suffix.size(), m.suffix.size(), m.suffix) == 0);
+    if (state().echo && !muted) std::fprintf(stderr, "stage: %s\n", line.c_str());
     pushCapped(state().lines, std::move(line));
 }
 

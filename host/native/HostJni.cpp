@@ -78,11 +78,23 @@ JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeScenes(JNIEnv* env,
     return env->NewStringUTF(ScreenWatch::SceneList().c_str());
 }
 
-JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeNodes(JNIEnv* env, jclass, jstring word) {
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeNodes(JNIEnv* env, jclass, jstring word, jboolean all) {
     const char* text = word ? env->GetStringUTFChars(word, nullptr) : nullptr;
-    const std::string lines = ScreenWatch::Nodes(text ? text : "");
+    const std::string lines = ScreenWatch::Nodes(text ? text : "", all == JNI_TRUE);
     if (text) env->ReleaseStringUTFChars(word, text);
     return env->NewStringUTF(lines.c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeTapPoint(JNIEnv* env, jclass, jstring name, jint nth,
+                                                                      jboolean touches) {
+    const char* text = name ? env->GetStringUTFChars(name, nullptr) : nullptr;
+    const std::string where = ScreenWatch::TapPoint(text ? text : "", nth, touches == JNI_TRUE);
+    if (text) env->ReleaseStringUTFChars(name, text);
+    return env->NewStringUTF(where.c_str());
+}
+
+JNIEXPORT jlong JNICALL Java_org_game_host_HostWatch_nativeLook(JNIEnv*, jclass) {
+    return static_cast<jlong>(ScreenWatch::Look());
 }
 
 JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeKnowsScene(JNIEnv* env, jclass, jstring word) {
@@ -144,10 +156,16 @@ JNIEXPORT jboolean JNICALL Java_org_game_host_HostWatch_nativeDeleteBackward(JNI
     return stage::Ime::shared().deleteBackward() ? JNI_TRUE : JNI_FALSE;
 }
 
-// The host's quiet log: pictures the assets lack get no line each (on: one each, as they are first asked for); the
-// names of all of them, one a line, for the summary at the end.
-JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeSetPictureLines(JNIEnv*, jclass, jboolean on) {
-    stage::TextureStore::shared().setPlaceholderLines(on == JNI_TRUE);
+// The host's quiet log: pictures the assets lack get no line each (not quiet: one each, as they are first asked
+// for); the names of all of them, one a line, for the summary at the end.
+// Quiet, the log leaves out the texture cache's listing as a loading screen goes too (each cached texture and their
+// count): the lines are still written to the engine's log, only not copied to stderr.
+JNIEXPORT void JNICALL Java_org_game_host_HostWatch_nativeSetQuietLog(JNIEnv*, jclass, jboolean quiet) {
+    stage::TextureStore::shared().setPlaceholderLines(quiet != JNI_TRUE);
+    if (quiet == JNI_TRUE)
+        stage::LogCapture::shared().setEchoMuted({{"texture: \"", ""}, {"texture: ", " textures"}});
+    else
+        stage::LogCapture::shared().setEchoMuted({});
 }
 
 JNIEXPORT jstring JNICALL Java_org_game_host_HostWatch_nativeMissingPictures(JNIEnv* env, jclass) {

@@ -23,6 +23,7 @@
 #include "JQSceneTable.h"
 #include "LayoutCheck.h"
 #include "stage/Canvas.h"
+#include "stage/ColorLayer.h"
 #include "stage/Engine.h"
 #include "stage/Http.h"
 #include "stage/ActionManager.h"
@@ -31,6 +32,7 @@
 #include "stage/LevelSprite.h"
 #include "stage/Log.h"
 #include "stage/Object.h"
+#include "stage/Particles.h"
 #include "stage/ResetRegistry.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
@@ -38,6 +40,7 @@
 #include "stage/TextInput.h"
 #include "stage/TextLabel.h"
 #include "stage/Texture.h"
+#include "stage/Tintable.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Menu.h"
 #include "stage/TouchableLabel.h"
@@ -62,7 +65,9 @@ struct Watch : stage::Object {
     // The scene's picture is taken once it first settles; after it, one of every popup that opens.
     bool sceneShot = false;
     std::set<const stage::Node*> shownTop;  // not retained: compared only
-    long sceneFrames = 0;                   // the watch's frames since the running scene's switch line
+    // The nodes near the top that opened over the scene since its switch, as its pictures name them: a popup.
+    std::set<const stage::Node*> popups;  // not retained: compared only
+    long sceneFrames = 0;                 // the watch's frames since the running scene's switch line
 };
 
 Watch* g_watch = nullptr;  // for the run
@@ -84,6 +89,56 @@ bool ChainVisible(const stage::Node* n) {
     for (; n; n = n->parent())
         if (!n->isVisible()) return false;
     return true;
+}
+
+// Shown along the whole parent chain with none of it shrunk to nothing: a popup kept hidden by a zero scale draws
+// nothing, whatever its nodes' own visibility says.
+bool ChainShown(const stage::Node* n) {
+    for (; n; n = n->parent())
+        if (!n->isVisible() || n->scaleX() == 0 || n->scaleY() == 0) return false;
+    return true;
+}
+
+// Fully transparent itself. Opacity does not pass down to the children: a transparent holder still shows what it
+// holds.
+bool Transparent(const stage::Node* n) {
+    const stage::Tintable* tint = const_cast<stage::Node*>(n)->tintable();
+    return tint && tint->opacity() == 0;
+}
+
+bool TakesTouches(stage::Node* n);
+
+stage::Rect ScreenRect() {
+    return stage::Rect(stage::Engine::shared().visibleOrigin(), stage::Engine::shared().visibleSize());
+}
+
+// Some of the box lies on the screen (a box of no size: its point does).
+bool OnScreen(const stage::Rect& box) {
+    const stage::Rect screen = ScreenRect();
+    if (box.size.width <= 0 || box.size.height <= 0) return screen.containsPoint(box.center());
+    return box.maxX() > screen.minX() && box.minX() < screen.maxX() && box.maxY() > screen.minY() &&
+           box.minY() < screen.maxY();
+}
+
+// What a player can see or touch of the node: shown along its chain, on the screen, and not transparent unless it
+// takes touches (a button's transparent touch area over its picture).
+bool Seen(const stage::Node* n) {
+    return ChainShown(n) && OnScreen(n->worldBoundingBox()) &&
+           (!Transparent(n) || TakesTouches(const_cast<stage::Node*>(n)));
+}
+
+// Where a tap can reach the node for a player: what Seen asks, or a hidden touch area of a shown parent (the game's
+// buttons take touches whether shown or not; a banner's is hidden over the picture a player sees).
+bool Tappable(const stage::Node* n) {
+    if (Seen(n)) return true;
+    stage::Node* self = const_cast<stage::Node*>(n);
+    return !n->isVisible() && TakesTouches(self) && n->scaleX() != 0 && n->scaleY() != 0 &&
+           (!n->parent() || ChainShown(n->parent())) && OnScreen(n->worldBoundingBox());
+}
+
+bool Inside(const stage::Rect& inner, const stage::Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
 }
 
 // The visible nodes near the top of the scene: a popup that opens adds one of them or shows it. The scene's
@@ -322,6 +377,7 @@ void Settled(stage::Scene* scene) {
         for (const stage::Node* n : top)
             if (!opened && !g_watch->shownTop.count(n)) opened = n;
         if (opened && name != "CLoadingScene") Numbered(name, PopupName(opened, scene));
+        if (opened) g_watch->popups.insert(opened);
     }
     g_watch->shownTop = std::set<const stage::Node*>(top.begin(), top.end());
 }
@@ -340,6 +396,7 @@ void Tick(float) {
         g_watch->lastName = name;
         g_watch->sceneShot = false;
         g_watch->shownTop.clear();
+        g_watch->popups.clear();
         g_watch->still = 0;
         g_watch->shot = false;
         g_watch->settled = false;
@@ -432,27 +489,146 @@ bool Holds(const std::string& text, const std::string& word) {
     return lower(text).find(lower(word)) != std::string::npos;
 }
 
-// One line per shown node worth naming (a name, a text, a game class or touches), in tree order.
-void ListNodes(stage::Node* n, const std::string& word, std::string& out, int& count) {
-    for (stage::Node* c : n->children()) {
+// The node draws something of its own: a picture, a text, a coloured panel, particles.
+bool Draws(const stage::Node* n) {
+    return dynamic_cast<const stage::Sprite*>(n) || dynamic_cast<const stage::TextLabel*>(n) ||
+           dynamic_cast<const stage::GlyphLabel*>(n) || dynamic_cast<const stage::TextInput*>(n) ||
+           dynamic_cast<const stage::ColorLayer*>(n) || dynamic_cast<const stage::ParticleSystem*>(n);
+}
+
+// The box around what a player sees drawn by the node and the nodes under it; false when they draw nothing seen (a
+// holder whose pictures are shrunk to nothing or transparent).
+bool SeenDrawing(const stage::Node* n, stage::Rect& box) {
+    bool any = false;
+    const auto add = [&](const stage::Rect& r) {
+        if (!any) {
+            box = r;
+            any = true;
+            return;
+        }
+        const float minX = std::min(box.minX(), r.minX()), minY = std::min(box.minY(), r.minY());
+        const float maxX = std::max(box.maxX(), r.maxX()), maxY = std::max(box.maxY(), r.maxY());
+        box = stage::Rect(minX, minY, maxX - minX, maxY - minY);
+    };
+    if (Draws(n) && Seen(n)) add(n->worldBoundingBox());
+    for (const stage::Node* c : n->children()) {
         if (!c->isRunning() || !c->isVisible()) continue;
+        stage::Rect below;
+        if (SeenDrawing(c, below)) add(below);
+    }
+    return any;
+}
+
+// The popup that runs over the scene: of the nodes near the top that opened over it since its switch or that are
+// of a popup class of the game, the last in tree order that draws something a player sees (null for none), and the
+// box of what it draws. The passing banners run over any screen and cover nothing.
+const stage::Node* RunningPopup(stage::Scene* scene, stage::Rect& covers) {
+    if (!g_watch) return nullptr;
+    const stage::Node* popup = nullptr;
+    for (const stage::Node* n : ShownTop(scene)) {
+        if (PassingBanner(n) || !(g_watch->popups.count(n) || ClassName(n).compare(0, 6, "CPopup") == 0)) continue;
+        stage::Rect box;
+        if (Seen(n) && SeenDrawing(n, box)) {
+            popup = n;
+            covers = box;
+        }
+    }
+    return popup;
+}
+
+struct NodeList {
+    std::string word;
+    bool all = false;                    // every running node, seen or not
+    const stage::Node* popup = nullptr;  // the running popup, which covers what lies under it
+    stage::Rect covers;
+    bool pastPopup = false;  // the walk has left the popup: what follows is drawn over it
+    std::string lines;
+    int count = 0;
+};
+
+// A player sees the node: shown along its chain, on the screen, and not wholly under the running popup.
+bool SeenInList(const stage::Node* n, const NodeList& list, bool inPopup) {
+    stage::Rect drawn;
+    if (!Seen(n) || !SeenDrawing(n, drawn)) return false;
+    return inPopup || list.pastPopup || !list.popup || !Inside(drawn, list.covers);
+}
+
+// One line per node worth naming (a name, a text, a game class or touches) that a player sees, or of every running
+// one, in tree order.
+void ListNodes(stage::Node* n, NodeList& list, bool inPopup) {
+    for (stage::Node* c : n->children()) {
+        if (!c->isRunning() || (!list.all && !c->isVisible())) continue;
+        const bool popup = inPopup || c == list.popup;
         const std::string cls = ClassName(c);
         const std::string text = TextOf(c);
         const bool touches = TakesTouches(c);
         const bool worth = !c->name().empty() || !text.empty() || touches || cls.compare(0, 7, "stage::") != 0;
-        if (worth && (word.empty() || Holds(c->name(), word) || Holds(cls, word) || Holds(text, word))) {
+        const std::string& word = list.word;
+        if (worth && (list.all || SeenInList(c, list, popup)) &&
+            (word.empty() || Holds(c->name(), word) || Holds(cls, word) || Holds(text, word))) {
             float x = 0, y = 0;
             ToTopLeft(c->worldBoundingBox().center(), x, y);
             char at[48];
             std::snprintf(at, sizeof at, "%.1f %.1f", x, y);
             std::string shown = text;
             for (std::size_t i = 0; (i = shown.find('\n', i)) != std::string::npos;) shown.replace(i, 1, "\\n");
-            out += (c->name().empty() ? "-" : c->name()) + "  " + cls + "  " + at + "  " + (touches ? "touch" : "-");
-            if (!text.empty()) out += "  \"" + shown + "\"";
-            out += "\n";
-            ++count;
+            list.lines +=
+                (c->name().empty() ? "-" : c->name()) + "  " + cls + "  " + at + "  " + (touches ? "touch" : "-");
+            if (!text.empty()) list.lines += "  \"" + shown + "\"";
+            list.lines += "\n";
+            ++list.count;
         }
-        ListNodes(c, word, out, count);
+        ListNodes(c, list, popup);
+        if (c == list.popup) list.pastPopup = true;
+    }
+}
+
+// The node, or a node it stands on, takes touches: the touch on it reaches the game.
+bool TouchReaches(stage::Node* n) {
+    for (; n; n = n->parent())
+        if (TakesTouches(n)) return true;
+    return false;
+}
+
+// A running hash of bytes (FNV-1a).
+void Mix(std::uint64_t& h, const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+}
+
+// A time that counts on by itself ("14:59", "01:02:03"): digits and colons only.
+bool RunningClock(const std::string& text) {
+    return text.find(':') != std::string::npos && text.find_first_not_of("0123456789:") == std::string::npos;
+}
+
+// What the scene shows, as a figure: every shown node's place, size, opacity, picture, frame and text. A node that
+// repeats an action for good and a passing banner are left out with what they hold, and so is the text of a running
+// time: they change whatever the player does.
+void AddLook(const stage::Node* n, std::uint64_t& h) {
+    for (stage::Node* c : n->children()) {
+        if (!c->isRunning() || PassingBanner(c) || IdleAnimated(c)) continue;
+        const stage::Node* self = c;
+        Mix(h, &self, sizeof self);
+        const bool visible = c->isVisible();
+        Mix(h, &visible, sizeof visible);
+        if (!visible) continue;
+        const float values[] = {c->position().x, c->position().y, c->scaleX(), c->scaleY(), c->rotation()};
+        Mix(h, values, sizeof values);
+        if (const stage::Tintable* tint = c->tintable()) {
+            const std::uint8_t opacity = tint->opacity();
+            Mix(h, &opacity, sizeof opacity);
+        }
+        if (auto* sprite = dynamic_cast<const stage::Sprite*>(c)) {
+            const stage::Texture* texture = sprite->texture();
+            Mix(h, &texture, sizeof texture);
+        }
+        if (auto* level = dynamic_cast<const stage::LevelSprite*>(c)) {
+            const int frame = level->frame();
+            Mix(h, &frame, sizeof frame);
+        }
+        const std::string text = TextOf(c);
+        if (!RunningClock(text)) Mix(h, text.data(), text.size());
+        AddLook(c, h);
     }
 }
 
@@ -519,14 +695,50 @@ std::string ScreenWatch::Locate(const std::string& name, int nth) {
     return out;
 }
 
-std::string ScreenWatch::Nodes(const std::string& word) {
+std::string ScreenWatch::Nodes(const std::string& word, bool all) {
     stage::Scene* scene = stage::Engine::shared().runningScene();
     if (!scene || dynamic_cast<stage::Transition*>(scene)) return "no running scene (a transition is under way)\n";
-    std::string lines;
-    int count = 0;
-    ListNodes(scene, word, lines, count);
-    return std::to_string(count) + (count == 1 ? " node" : " nodes") + " shown on " + SceneName() +
-           (word.empty() ? "" : " holding " + word) + " (name, class, centre X Y, touch, text):\n" + lines;
+    NodeList list;
+    list.word = word;
+    list.all = all;
+    if (!all) list.popup = RunningPopup(scene, list.covers);
+    ListNodes(scene, list, false);
+    return std::to_string(list.count) + (list.count == 1 ? " node" : " nodes") + (all ? " running on " : " shown on ") +
+           SceneName() + (word.empty() ? "" : " holding " + word) + " (name, class, centre X Y, touch, text):\n" +
+           list.lines;
+}
+
+std::string ScreenWatch::TapPoint(const std::string& name, int nth, bool touches) {
+    stage::Scene* scene = stage::Engine::shared().runningScene();
+    if (SettledScene().empty() || !scene) return "";
+    std::vector<stage::Node*> all;
+    Collect(scene, name, all);
+    stage::Node* pick = nullptr;
+    if (nth >= 0) {
+        if (static_cast<std::size_t>(nth) < all.size() && Tappable(all[static_cast<std::size_t>(nth)]))
+            pick = all[static_cast<std::size_t>(nth)];
+    } else {
+        for (stage::Node* n : all) {
+            if (!Tappable(n) || (touches && !TouchReaches(n))) continue;
+            if (pick) return "";  // several: the tap names which
+            pick = n;
+        }
+    }
+    if (!pick || (touches && !TouchReaches(pick))) return "";
+    float x = 0, y = 0;
+    ToTopLeft(pick->worldBoundingBox().center(), x, y);
+    char out[64];
+    std::snprintf(out, sizeof out, "%.1f %.1f", x, y);
+    return out;
+}
+
+std::uint64_t ScreenWatch::Look() {
+    std::uint64_t h = 14695981039346656037ULL;
+    stage::Scene* scene = stage::Engine::shared().runningScene();
+    const stage::Node* self = scene;
+    Mix(h, &self, sizeof self);
+    if (scene && !dynamic_cast<stage::Transition*>(scene)) AddLook(scene, h);
+    return h;
 }
 
 bool ScreenWatch::KnowsScene(const std::string& word) {

@@ -40,11 +40,23 @@ public:
     // The centre of the running scene's node of that name, in design points from the top left ("X Y"), or why
     // there is none: no such node, or several (nth >= 0 picks one, in tree order).
     static std::string Locate(const std::string& name, int nth);
-    // The shown nodes of the running scene that have a name, a text, a game class or take touches, one a line in
-    // tree order: name ("-" for none), class, centre in design points from the top left, "touch" or "-", and the
-    // text in quotes when there is one; only those whose name, class or text holds `word` (any case) when it is not
-    // empty. A first line counts them.
-    static std::string Nodes(const std::string& word);
+    // The nodes of the running scene that a player sees and that have a name, a text, a game class or take touches,
+    // one a line in tree order: name ("-" for none), class, centre in design points from the top left, "touch" or
+    // "-", and the text in quotes when there is one; only those whose name, class or text holds `word` (any case)
+    // when it is not empty. A node is seen when it is shown along its whole parent chain with no zero scale on it,
+    // is not itself fully transparent (opacity does not pass down) unless it takes touches, draws something seen
+    // (itself or a node under it), lies at least in part on the screen and is not wholly under the popup running over
+    // the scene; `all` lists every running node instead. A first line counts them.
+    static std::string Nodes(const std::string& word, bool all);
+    // Where a tap on the node of that name lands ("X Y", design points from the top left) once the running scene
+    // has settled and shows that node to a player, with a touch reaching it (the node or one it stands on takes
+    // touches) when `touches`; "" until then. nth >= 0 picks one of several in tree order, as Locate does; of
+    // several, the one seen.
+    static std::string TapPoint(const std::string& name, int nth, bool touches);
+    // A figure of what the running scene shows (each shown node's place, size, opacity, picture, frame and text),
+    // which a change on the screen changes; nodes that repeat an action for good and the passing banners are left
+    // out.
+    static std::uint64_t Look();
     // Whether a wait can name the word: a scene class as the switch line names it, a scene id or an id's name.
     static bool KnowsScene(const std::string& word);
     // A request of the game connection, an HTTP transfer or a platform answer waits to go out or for its reply.

@@ -11,13 +11,15 @@ source "$(dirname "$0")/road_lib.sh"
 
 start_road 150 --no-club
 arrive CLoginScene
-for step in balloon emblem balloon name balloon; do
-  tap_name Button1  # the balloon's tap goes on; then this emblem, the proposed name, the club made
+for step in balloon emblem balloon name; do
+  tap_name Button1  # the balloon's tap goes on; then this emblem, the proposed name
   arrive CLoginScene
 done
 tap_name OK  # the club is made
 arrive CLoginScene
-tap_name Button1  # its first players: into the game
+tap_name OK  # the founded club confirmed: its first players come in
+arrive CLoginScene
+tap_name Button1  # once they are in: into the game
 arrive CHomeScene
 echo "nodes Welcome" >&5
 wait_for '^-  stage::TextLabel  285\.0 393\.0  -  "Welcome, manager! I will show you around your new club\."$' ||

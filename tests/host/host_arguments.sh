@@ -62,7 +62,17 @@ for flag in --data --assets --shots; do
     echo "FAIL [$flag \"\"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
   fi
 done
-if [ -n "$(ls -A "$work/empty")" ]; then echo "FAIL: an empty value made something in the working directory"; fail=1; fi
+# Nor is a folder name of spaces alone, which would make a folder named by spaces.
+for flag in --data --assets --shots; do
+  set +e
+  out=$(cd "$work/empty" && timeout 60 "$host" --data "$work/data" --assets "$assets" "$flag" "  " < /dev/null 2>&1)
+  got=$?
+  set -e
+  if [[ $got != 2 ]] || [[ $out != "game-host: $flag takes a folder (got a blank value)"$'\n'"$hint" ]]; then
+    echo "FAIL [$flag \"  \"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
+  fi
+done
+if [ -n "$(ls -A "$work/empty")" ]; then echo "FAIL: an empty or blank value made something in the working directory"; fail=1; fi
 
 # SIGTERM: the host stops, says so, and exits 143; a wait it cuts short says how long it waited, not its limit.
 mkfifo "$work/term.in"
@@ -104,18 +114,18 @@ set -e
 for want in "shot FILE          a PNG of the running scene" "tap NAME \[N\]" "wait SCENE \[S\]" \
             "^\[host\] unknown command: bogus (help lists the commands)$" "^6 JQSCENE_HOME$" "^30 JQSCENE_ELITE_WORLDCUP$" \
             "^\[host\] wait CNoSuchScene: refused, the game knows no scene of that name" "wait shown WORD \[S\]" \
-            "nodes \[WORD\]" "text WORD          the text field holding the keyboard emptied" "^\[host\] [0-9]* nodes\? shown on SplashLayer (name, class, centre X Y, touch, text):$" "^Back  stage::LevelSprite  285.0 413.0  -$" \
-            "^\[host\] bad command: wait shown (wait SCENE \[SECONDS\], wait shown WORD \[SECONDS\] or wait touchable NAME \[SECONDS\])$" \
+            "nodes \[--all\] \[WORD\]" "text WORD          the text field holding the keyboard emptied" "^\[host\] [0-9]* nodes\? shown on SplashLayer (name, class, centre X Y, touch, text):$" "^Back  stage::LevelSprite  285.0 413.0  -$" \
+            "^\[host\] bad command: wait shown (wait SCENE \[S\], wait shown WORD \[S\] or wait touchable NAME \[S\])$" \
             "^\[host\] wait shown NoSuchPopup: failed after 1 s" "wait touchable NAME \[S\]" \
-            "^\[host\] wait touchable NoSuchButton: failed after 1 s" "^\[host\] bad command: nodes a b$" \
-            "^\[host\] bad command: clock x$" "^stage: wall clock 2023-11-14 22:13:20, moving on with the frames$"; do
+            "^\[host\] wait touchable NoSuchButton: failed after 1 s" "^\[host\] bad command: nodes a b (nodes \[--all\] \[WORD\])$" \
+            "^\[host\] bad command: clock x (clock T)$" "^stage: wall clock 2023-11-14 22:13:20, moving on with the frames$"; do
   if ! grep -q -- "$want" <<< "$out"; then echo "FAIL [commands]: missing $want"; fail=1; fi
 done
 if [[ $(grep -c "bogus" <<< "$out") != 1 ]]; then echo "FAIL [commands]: the unknown command took more than a line"; fail=1; fi
 if [[ $got != 3 ]]; then echo "FAIL [commands]: exit $got after a failed wait (want 3)"; fail=1; fi
 # names off / on switch the placeholder names; another word is refused.
 out=$( (echo names off; echo names on; echo names sideways; echo quit) | timeout 60 "$host" --data "$work/data" --assets "$assets" 2>&1)
-if ! grep -q "\[host\] names off" <<< "$out" || ! grep -q "\[host\] names on" <<< "$out" || ! grep -q "bad command: names sideways" <<< "$out"; then
+if ! grep -q "\[host\] names off" <<< "$out" || ! grep -q "\[host\] names on" <<< "$out" || ! grep -q "bad command: names sideways (names off|on)$" <<< "$out"; then
   echo "FAIL [names]"; echo "$out" | tail -5; fail=1
 fi
 # --clock: the game's wall clock starts at that second (local time, here UTC), whenever the host runs.

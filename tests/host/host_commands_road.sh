@@ -22,7 +22,20 @@ arrive CHomeScene
 # nodes WORD: the mode button with its centre and its touches, and the count line before it.
 echo "nodes Mode" >&5
 wait_for '^Mode  stage::LevelSprite  498\.0 791\.0  touch$' || fail "nodes Mode did not list the mode button"
-expect_log "^\[host\] 2 nodes shown on CHomeScene holding Mode (name, class, centre X Y, touch, text):$"
+expect_log "^\[host\] 1 node shown on CHomeScene holding Mode (name, class, centre X Y, touch, text):$"
+# What a player sees, and --all the rest: the mode panel's info stands off the screen, the received-items popup is
+# kept hidden by a zero scale (its "X0" count and its "NoName" card).
+echo "nodes --all Mode" >&5
+wait_for '^ModeInfo  stage::LevelSprite  2520\.0 433\.0  -$' || fail "nodes --all did not list the off-screen node"
+echo "nodes" >&5
+wait_for '^\[host\] [0-9]+ nodes shown on CHomeScene \(name, class, centre X Y, touch, text\):$' || fail "no nodes list"
+listing=$(sed -n '/^\[host\] [0-9]* nodes shown on CHomeScene (name, class, centre X Y, touch, text):$/,/^\[/p' "$run/host.log")
+if grep -qE '"X0"|NoName' <<< "$listing"; then fail "nodes lists the hidden popup's texts"; fi
+# (A layer holding them is listed by the centre of its own box, which may stand beyond the edge.)
+off=$(awk -F'  ' 'NF >= 4 && $2 != "stage::Layer" { split($3, xy, " "); if (xy[1] < 0 || xy[1] > 569 || xy[2] < 0 || xy[2] > 853) print }' <<< "$listing")
+[ -z "$off" ] || fail "nodes lists nodes off the screen: $off"
+echo "nodes --all NoName" >&5
+wait_for 'NoName' || fail "nodes --all did not list the hidden popup's card"
 # The back key at home: the game's exit question; Cancel ("Close") keeps the host at home.
 echo back >&5
 see CPopupNoticeUI

@@ -30,12 +30,12 @@ arrive CHomeScene
 tap_name Mail  # opened again: the read notice alone
 arrive CHomeScene
 echo "shot $run/shots/left-CHomeScene.png" >&5
-tap_name iv_btn 1  # no second row
+count_named iv_btn
+[ "$named" = 1 ] || fail "the mailbox holds more than the notice (iv_btn rows: $named)"
 tap_name Close
 arrive CHomeScene
 end_road 522 524
 [ "$(grep -c "request 524 " "$run/peer.err")" = 10 ] || fail "not every post was opened once"
 expect_all_served
-grep -q "tap iv_btn: 1 nodes named iv_btn, no #1" "$run/host.log" || fail "the mailbox holds more than the notice"
 expect_shots posts-CHomeScene card-CHomeScene taken-CHomeScene left-CHomeScene
 echo "the road took every gift of the mailbox, a player card first, and read its notice"

@@ -18,12 +18,12 @@ echo "shot $run/shots/detail-CHomeScene.png" >&5
 tap_name GetButton
 arrive CHomeScene
 echo "shot $run/shots/taken-CHomeScene.png" >&5
-tap_name ms_panel 2  # no third row
+count_named ms_panel
+[ "$named" = 2 ] || fail "the ended mission is still listed (ms_panel rows: $named)"
 tap_name Close
 arrive CHomeScene
 end_road 534 526
 [ "$(grep -c "request 534 " "$run/peer.err")" -ge 2 ] || fail "the missions were not asked for again"
 expect_all_served
-grep -q "tap ms_panel: 2 nodes named ms_panel, no #2" "$run/host.log" || fail "the ended mission is still listed"
 expect_shots list-CHomeScene detail-CHomeScene taken-CHomeScene
 echo "the road took the cleared mission's reward and found the peer listing the two missions still open"

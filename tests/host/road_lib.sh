@@ -116,6 +116,23 @@ arrive() {
 tap_name() {
   echo "tap $*" >&5
 }
+# count_named NAME: $named becomes how many running nodes of the scene bear that name, read from the host's
+# "nodes --all NAME" list (a tap by name would wait for one more to show).
+lists=0
+count_named() {
+  lists=$((lists + 1))
+  echo "nodes --all $1" >&5
+  for i in $(seq 400); do
+    [ "$(grep -cE '^\[host\] [0-9]+ nodes? running on ' "$run/host.log")" -ge "$lists" ] && break
+    sleep 0.05
+  done
+  named=$(awk -v n="$lists" -v name="$1" '
+    /^\[host\] [0-9]+ nodes? running on / { seen++; inside = (seen == n); next }
+    /^\[/ { inside = 0 }
+    inside { split($0, f, "  "); if (f[1] == name) count++ }
+    END { print count + 0 }
+  ' "$run/host.log")
+}
 # press X Y: a press held for a moment, as a finger does on a list row or a card.
 press() {
   echo "down 1 $1 $2" >&5

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # run_road.sh RUN BUILD [SHOTS]: the developer's own command, scripts/run (RUN), on the build as it stands (BUILD),
-# its three peers started by it. A game-peer option it cannot take ends the run at once with the peer's usage. Then
+# its three peers started by it. A game-peer option it cannot take ends the run at once, named, with the peer's usage. Then
 # a run with a peer option after "--" (--legend-club: the account's club is listed in the legend-match season): the
 # title's start button, home, the legend-match league, where the own row's comment panel opens the comment input
 # (a club that is not listed has no such row). Back home, the chat: a line typed and sent comes back from the chat
@@ -22,7 +22,7 @@ status=0
 "$script" --seconds 5 -- --no-such-option > "$run/host.log" 2>&1 < /dev/null || status=$?
 touch "$run/peer.err"
 [ "$status" = 1 ] || fail "an unknown peer option ended the run with $status, not 1"
-expect_log "usage: game-peer" "run: the game peer did not start"
+expect_log "game-peer: unknown option --no-such-option" "usage: game-peer" "run: the game peer did not start"
 if grep -q "\[host\]" "$run/host.log"; then fail "the host started after the peer refused its option"; fi
 
 # start_run SECONDS PEER_ARGS...: scripts/run with the road's host options and the peer's after "--"; the title's

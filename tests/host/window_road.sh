@@ -4,7 +4,8 @@
 # reached, the attendance board closed by a click; a grab of the window (xwd) equal to the host's own shot of the
 # same frame; then a challenge-league match from the mode panel to its result screen, every step a click or a press
 # of the mouse at the node's place in the window (read from the host's nodes list), the match shortened by a click
-# on its skip button. No tap line is sent. Skipped (exit 77) where no X server can be started.
+# on its skip button. No tap line is sent. Then a run whose window is never clicked: Escape at home asks the exit
+# question; the window destroyed outright by an X client stops the host. Skipped (exit 77) where no X server can be started.
 set -euo pipefail
 host=$1 server=$2 peer=$3 folder=$4 shots=${5:-}
 here=$(dirname "$0")
@@ -111,4 +112,24 @@ for i in $(seq 600); do grep -q "request 1280 " "$run/peer.err" && break; sleep 
 if grep -q "^tap \|^\[host\] tap " "$run/host.log"; then fail "a tap command was used"; fi
 end_road 1286 2308 1284 1280
 expect_log "window 569 x 853" "window CHomeScene: " "window CSimulScene: "
-echo "the window road clicked from the title to home (grab $(cat "$run/grab.txt")) and played a match to its result"
+
+# A window never clicked takes the keyboard from the start: Escape at home asks the exit question. Then the window
+# destroyed outright (not closed by its button) stops the host, which says so.
+# The pointer stands off the window (an X server with no window manager gives the keyboard to the window under it).
+xdotool mousemove 1200 1000
+start_road 200
+for i in $(seq 200); do grep -q '^\[host\] window [0-9]* x [0-9]*' "$run/host.log" && break; sleep 0.05; done
+xdotool key Escape  # at once, before any click: the title takes no back key
+echo "tap pop_btn04" >&5
+arrive CHomeScene
+tap_name Close  # the attendance board
+arrive CHomeScene
+xdotool key Escape
+see CPopupNoticeUI
+expect_log "window: Escape, back key delivered"
+xdotool search --name '^game-host$' windowclose
+for i in $(seq 200); do kill -0 "$hostpid" 2> /dev/null || break; sleep 0.05; done
+kill -0 "$hostpid" 2> /dev/null && fail "the host ran on after its window was destroyed"
+expect_log "window gone (destroyed outside the host): stopping" "stopped (window gone)"
+echo "the window road clicked from the title to home (grab $(cat "$run/grab.txt")) and played a match to its result;"
+echo "a window never clicked took Escape, and one destroyed stopped the host"

@@ -55,6 +55,13 @@ public:
     // Copies every line to stderr as well (the desktop host turns this on; tests keep it off).
     void setEcho(bool on);
     bool echo() const;
+    // Engine lines that begin with `prefix` and end with `suffix` are kept but not copied to stderr (the desktop
+    // host's quiet log leaves out the texture cache's listing).
+    struct Muted {
+        std::string prefix;
+        std::string suffix;
+    };
+    void setEchoMuted(std::vector<Muted> muted);
 
     // Used by the log functions.
     void addLine(std::string line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
@@ -1085,6 +1086,15 @@ void ServeHub(gameserver::ScriptedGameServer& server, const tagLoginAccount& acc
     done.score2 = 1;
     done.secondsLeft = 0;
     done.status = 2;
+    // Their day is the server clock's (a run under a pinned clock shows that day, not the machine's).
+    const std::time_t today = static_cast<std::time_t>(account.server_seconds);
+    std::tm utc{};
+    gmtime_r(&today, &utc);
+    for (gameserver::TotoMatchSpec* m : {&open1, &open2, &done}) {
+        m->year = static_cast<int16_t>(utc.tm_year + 1900);
+        m->month = static_cast<int16_t>(utc.tm_mon + 1);
+        m->day = static_cast<int16_t>(utc.tm_mday);
+    }
     hub->toto = {open1, open2, done};
     // The mailbox: a notice, then a gift of every kind the reward list knows, the last post (the top row) first:
     // a card of the sample catalogue, a low contract, 3 TOTO tickets, 25 legend-match points, the sample package

@@ -1,6 +1,7 @@
 #include "LeaguesWire.h"
 
 #include <algorithm>
+#include <ctime>
 #include <mutex>
 
 #include "EliteReplies.h"
@@ -62,6 +63,11 @@ void ServeLeagues(gameserver::ScriptedGameServer& server, const tagLoginAccount&
     season->own = account.user.user_seq;
     gameserver::SlmMainSpec& legend = season->main;
     legend.leftTime = now + kPhaseSeconds;
+    // The season is the server clock's year (a run under a pinned clock shows that year, not the machine's).
+    const std::time_t seconds = static_cast<std::time_t>(now);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    legend.year = utc.tm_year + 1900;
     legend.rankers = {Ranker(2001, 1, "Harbour City"), Ranker(account.user.user_seq, 2, account.club.name),
                       Ranker(2003, 3, "Valley Athletic")};
     // A listed club's rows carry the match states instead of the votes, and its own comment is still to write.

@@ -12,7 +12,7 @@
 // picture fetched, and the wallet's totals as they start and after every change; it stops when its standard input
 // closes or on SIGINT / SIGTERM.
 //   game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails]
-//             [--elite-status N] [--notices DIR] [--account-file FILE] [--verbose]
+//             [--elite-status N] [--notices DIR] [--account-file FILE] [--clock T] [--verbose]
 //     --no-club       the account has no club yet (the club and the player list answer -3 until club creation has
 //                     made them)
 //     --legend-club   the account's club is listed in the legend-match season: it writes its comment there instead
@@ -30,6 +30,9 @@
 //                     the account as the chat server knows it, one line "MEMBER_INFO ID CLUB_NAME", written at the
 //                     start for a club that exists and again when club creation has made one (chat-peer
 //                     --users-file reads it)
+//     --clock T       the server's time at the start, in seconds since 1970 (default: now), from which the dates it
+//                     serves are made (the TOTO's rounds, the legend-match season, a club's founding): scripts/run
+//                     hands it the host's --clock, so that the game's clock and the server's agree
 //     --verbose       a line for every keep-alive too (without it, the keep-alives the game sends every few seconds
 //                     are answered without a line)
 #include <signal.h>
@@ -101,7 +104,19 @@ int main(int argc, char** argv) {
     bool contractNotice = false;
     std::string accountFile;
     bool verbose = false;
+    long long clock = -1;
+    const char* const usage =
+        "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] [--potential-fails] "
+        "[--elite-status N] [--notices DIR] [--account-file FILE] [--clock T] [--verbose]\n";
+    // The options that take a value: one missing is named as such, not taken for an unknown option.
+    static constexpr const char* kValued[] = {"--elite-status", "--notices", "--account-file", "--clock"};
     for (int i = 1; i < argc; ++i) {
+        for (const char* valued : kValued) {
+            if (std::strcmp(argv[i], valued) == 0 && i + 1 >= argc) {
+                std::fprintf(stderr, "game-peer: %s needs a value\n%s", valued, usage);
+                return 2;
+            }
+        }
         if (std::strcmp(argv[i], "--no-club") == 0) {
             account.has_club = false;
         } else if (std::strcmp(argv[i], "--legend-club") == 0) {
@@ -124,12 +139,17 @@ int main(int argc, char** argv) {
             notices = argv[++i];
         } else if (std::strcmp(argv[i], "--account-file") == 0 && i + 1 < argc) {
             accountFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--clock") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            clock = std::strtoll(argv[++i], &end, 10);
+            if (*argv[i] == '\0' || *end != '\0' || clock < 0) {
+                std::fprintf(stderr, "game-peer: --clock takes whole seconds since 1970 (got %s)\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             verbose = true;
         } else {
-            std::fprintf(stderr,
-                         "usage: game-peer [--no-club] [--legend-club] [--legend-league] [--contract-notice] "
-                         "[--potential-fails] [--elite-status N] [--notices DIR] [--account-file FILE] [--verbose]\n");
+            std::fprintf(stderr, "game-peer: unknown option %s\n%s", argv[i], usage);
             return 2;
         }
     }
@@ -145,8 +165,10 @@ int main(int argc, char** argv) {
     if (contractNotice)
         account.notices.push_back(
             {pictures.address("contract_banner.png"), "CONTRACT", loginwire::NoticeHost::kRegTime});
-    account.server_seconds = static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    account.server_seconds = clock >= 0 ? static_cast<uint64_t>(clock)
+                                        : static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                                    std::chrono::system_clock::now().time_since_epoch())
+                                                                    .count());
 
     if (!accountFile.empty()) {
         const std::string memberInfo = account.club.chat_id, id = std::to_string(account.user.user_seq);

@@ -22,6 +22,14 @@ int main(int argc, char** argv) {
             game = argv[++i];
         else if (std::strcmp(argv[i], "--chat") == 0 && i + 1 < argc)
             chat = argv[++i];
+        else {
+            const bool valued = std::strcmp(argv[i], "--folder") == 0 || std::strcmp(argv[i], "--game") == 0 ||
+                                std::strcmp(argv[i], "--chat") == 0;
+            std::fprintf(stderr, valued ? "patch-server: %s needs a value\n" : "patch-server: unknown option %s\n",
+                         argv[i]);
+            std::fprintf(stderr, "usage: patch-server --folder DIR [--game HOST:PORT] [--chat HOST:PORT]\n");
+            return 2;
+        }
     }
     if (folder.empty()) {
         std::fprintf(stderr, "usage: patch-server --folder DIR [--game HOST:PORT] [--chat HOST:PORT]\n");

@@ -6,7 +6,9 @@
 // prints "chat peer 127.0.0.1:PORT" as its first line, then "chat login" for each login and one line per chat line
 // or whisper it relays, naming the sender, the room and the text's length (what users write stays private), and
 // stops when its standard input closes or on SIGINT / SIGTERM.
-//   chat-peer [--sample-account] [--users-file FILE] [--user MEMBER_INFO ID NAME]...
+// Its clock, which stamps what it sends, is the wall clock, or with --clock T starts at T (seconds since 1970) and
+// moves on with the real seconds (scripts/run hands it the host's --clock).
+//   chat-peer [--sample-account] [--users-file FILE] [--user MEMBER_INFO ID NAME]... [--clock T]
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     options.greeting_system = "Welcome to the local chat server";
     options.greeting_game = "3/Local Lions";
     realtime_peer::ChatPeer peer(options);
+    long long clock = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--user") == 0 && i + 3 < argc) {
             peer.add_user(argv[i + 1], argv[i + 2], argv[i + 3]);
@@ -58,19 +61,37 @@ int main(int argc, char** argv) {
             peer.set_user_lookup([file](const std::string& memberInfo, realtime_peer::ChatPeer::ChatUser& user) {
                 return FindUser(file, memberInfo, user);
             });
+        } else if (std::strcmp(argv[i], "--clock") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            clock = std::strtoll(argv[++i], &end, 10);
+            if (*argv[i] == '\0' || *end != '\0' || clock < 0) {
+                std::fprintf(stderr, "chat-peer: --clock takes whole seconds since 1970 (got %s)\n", argv[i]);
+                return 2;
+            }
         } else {
+            if (std::strcmp(argv[i], "--user") == 0 || std::strcmp(argv[i], "--users-file") == 0 ||
+                std::strcmp(argv[i], "--clock") == 0)
+                std::fprintf(stderr, "chat-peer: %s needs %s\n", argv[i],
+                             std::strcmp(argv[i], "--user") == 0 ? "three values" : "a value");
+            else
+                std::fprintf(stderr, "chat-peer: unknown option %s\n", argv[i]);
             std::fprintf(stderr,
-                         "usage: chat-peer [--sample-account] [--users-file FILE] [--user MEMBER_INFO ID NAME]...\n");
+                         "usage: chat-peer [--sample-account] [--users-file FILE] [--user MEMBER_INFO ID "
+                         "NAME]... [--clock T]\n");
             return 2;
         }
     }
+    const auto started = std::chrono::steady_clock::now();
     std::printf("chat peer 127.0.0.1:%u\n", static_cast<unsigned>(peer.port()));
     std::fflush(stdout);
     WatchForTheStop();
     size_t logins = 0;
     size_t lines = 0;
     while (!StopRequested()) {
-        peer.set_time(static_cast<int64_t>(std::time(nullptr)));
+        const auto passed =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        peer.set_time(clock >= 0 ? static_cast<int64_t>(clock + passed.count())
+                                 : static_cast<int64_t>(std::time(nullptr)));
         size_t n = peer.frames_of(2).size();  // logins
         for (; logins < n; ++logins) std::printf("chat login\n");
         const std::vector<realtime_peer::ChatPeer::RelayedLine> relayed = peer.relayed();

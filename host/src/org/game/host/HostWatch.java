@@ -35,10 +35,20 @@ final class HostWatch {
     static native String nativeScenes();
 
     /**
-     * The running scene's shown nodes worth naming, one a line (name, class, centre X Y, touch or -, the text in
-     * quotes), after a line that counts them; only those whose name, class or text holds the word unless it is "".
+     * The running scene's nodes worth naming that a player sees (all: every running one), one a line (name, class,
+     * centre X Y, touch or -, the text in quotes), after a line that counts them; only those whose name, class or text
+     * holds the word unless it is "".
      */
-    static native String nativeNodes(String word);
+    static native String nativeNodes(String word, boolean all);
+
+    /**
+     * "X Y", where a tap on the node of that name lands once the running scene has settled and shows it to a player,
+     * with a touch reaching it when touches (nth: which of several, -1: the one seen), else "".
+     */
+    static native String nativeTapPoint(String name, int nth, boolean touches);
+
+    /** A figure of what the running scene shows, which a change on the screen changes. */
+    static native long nativeLook();
 
     /** Whether a wait can name the word: a scene class as the switch line names it, a scene id or an id's name. */
     static native boolean nativeKnowsScene(String word);
@@ -55,8 +65,11 @@ final class HostWatch {
     /** The text field holding the keyboard emptied, then the word typed; false when none holds it. */
     static native boolean nativeReplaceText(String word);
 
-    /** Whether each picture the assets lack gets a log line as it is first drawn. */
-    static native void nativeSetPictureLines(boolean on);
+    /**
+     * The quiet log: no line per picture the assets lack as it is first drawn, and the texture cache's listing kept
+     * off standard error (both there when not quiet).
+     */
+    static native void nativeSetQuietLog(boolean quiet);
 
     /**
      * The running scene drawn as a shot draws it, into 0xRRGGBB words of the design size (top row first) for the

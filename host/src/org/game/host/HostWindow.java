@@ -49,7 +49,8 @@ final class HostWindow {
     /** What the window hands to the host: work for the render thread, and the stop when it is closed. */
     interface Host {
         void onRenderThread(Runnable work);
-        void closed();
+        /** The window went: "closed" by its close button, "gone" when destroyed outright. */
+        void closed(String how);
     }
 
     private final Host host;
@@ -121,10 +122,41 @@ final class HostWindow {
         frame.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent e) {
-                host.closed();
+                host.closed("closed");
             }
+
+            @Override
+            public void windowOpened(WindowEvent e) {
+                takeKeyboard();
+            }
+
         });
         surface = new Surface();
+        // A window destroyed outright by another X client (not closed by its button) tells the toolkit nothing
+        // but the focus it loses: while it has not the focus, the X server is asked every two seconds whether a
+        // window of its name is still there (by xwininfo, where installed).
+        frame.addWindowFocusListener(new WindowAdapter() {
+            @Override
+            public void windowGainedFocus(WindowEvent e) {
+                focused = true;
+            }
+
+            @Override
+            public void windowLostFocus(WindowEvent e) {
+                focused = false;
+            }
+        });
+        new javax.swing.Timer(2000, e -> {
+            if (!focused && !checking) {
+                checking = true;
+                Thread check = new Thread(() -> {
+                    if (windowGone()) host.closed("gone");
+                    checking = false;
+                }, "host-window-check");
+                check.setDaemon(true);
+                check.start();
+            }
+        }).start();
         // The design size, or what fits the display's usable area with the letterbox kept.
         Rectangle usable = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
         double fit = Math.min(1.0, Math.min(usable.width / (double) DESIGN_WIDTH, (usable.height - 40) / (double) DESIGN_HEIGHT));
@@ -140,7 +172,34 @@ final class HostWindow {
         frame.pack();
         frame.setLocation(0, 0);
         frame.setVisible(true);
-        surface.requestFocusInWindow();
+        takeKeyboard();
+    }
+
+    /**
+     * The keyboard to the window as it opens, without a first click: with no window manager (an X server of a
+     * road's own) nobody else gives it the focus, so the window asks for it itself, the frame before the surface in it.
+     */
+    private volatile boolean focused;
+    private volatile boolean checking;
+
+    /** The X server knows no window named as this one: it was destroyed. False when that cannot be asked. */
+    private static boolean windowGone() {
+        try {
+            Process p = new ProcessBuilder("xwininfo", "-name", "game-host").redirectErrorStream(true).start();
+            String out = new String(p.getInputStream().readAllBytes(), java.nio.charset.StandardCharsets.UTF_8);
+            return p.waitFor() != 0 && out.contains("No window with name");
+        } catch (java.io.IOException e) {
+            return false;  // no xwininfo here
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            return false;
+        }
+    }
+
+    private void takeKeyboard() {
+        frame.toFront();
+        frame.requestFocus();
+        surface.requestFocus();
     }
 
     /**
@@ -269,8 +328,8 @@ final class HostWindow {
         @Override
         public void keyPressed(KeyEvent e) {
             if (e.getKeyCode() == KeyEvent.VK_ESCAPE)
-                host.onRenderThread(() -> org.stage.lib.StageRenderer.nativeKeyDown(
-                    org.stage.lib.StageRenderer.KEYCODE_BACK));
+                host.onRenderThread(() -> GameHost.log("window: Escape, back key " + (org.stage.lib.StageRenderer
+                    .nativeKeyDown(org.stage.lib.StageRenderer.KEYCODE_BACK) ? "delivered" : "not taken")));
             else if (e.getKeyCode() == KeyEvent.VK_BACK_SPACE)
                 host.onRenderThread(HostWatch::nativeDeleteBackward);
         }
