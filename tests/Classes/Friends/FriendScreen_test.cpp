@@ -530,13 +530,7 @@ TEST_F(FriendStage, TheClubPopupsCloseShowsAtItsPlaceAndATapThereClosesIt) {
     ASSERT_TRUE(TapInfo(RowOf(1), 5001, OtherClub(7, "Friend FC 1")));
     ASSERT_TRUE(m_friend->PopupOpen());
     d->settle();
-    stage::Node* close = popup->GetLHSprite("Close");
-    ASSERT_NE(close, nullptr);
-    const stage::Point middle = close->worldBoundingBox().center();
-    stage::Node* top = screenpaint::PaintedAt(d->runningScene(), middle);
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top, close) << "drawn over it: " << top->name();
-    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    ASSERT_TRUE(screenpaint::TapWhereItShows(*d, popup->GetLHSprite("Close")));
     d->seconds(0.25);
     EXPECT_FALSE(m_friend->PopupOpen());
 }

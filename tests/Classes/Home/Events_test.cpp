@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedAt.h"
 #include "CBannerUI.h"
 #include "CEventUI.h"
 #include "CGameData.h"
@@ -308,12 +309,7 @@ TEST_F(EventStage, TheEventButtonStandsInSightAndATapAtItsPlaceOpensTheList) {
     options.stamps = &stamps;
     ASSERT_NE(shots::Write("home", "event_button", options), "");
     const stage::Point middle = box.center();
-    stage::Node* top = nullptr;
-    for (const stage::CanvasStamp& stamp : stamps)
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(stamp.node))
-            if (sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty()) &&
-                sprite->worldBoundingBox().containsPoint(middle))
-                top = sprite;
+    stage::Node* top = screenpaint::DrawnLastAt(stamps, middle);
     EXPECT_EQ(top, icon) << "drawn over it: " << (top ? top->name() : "nothing");
 
     ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedAt.h"
 #include "CHome.h"
 #include "HomeTestStage.h"
 #include "HomeTestView.h"
@@ -19,6 +20,8 @@
 #include "stage/TestDriver.h"
 
 namespace {
+
+using screenpaint::DrawnLastAt;
 
 constexpr int kVipIconTag = 7777777;  // the VIP emblem drawn in the hidden VIP button's place
 
@@ -41,18 +44,6 @@ bool Shown(const stage::Node* node) {
 
 bool Touchable(stage::LevelSprite* sprite) {
     return sprite->touchObservers().hasObservers() && !sprite->isTouchDisabled();
-}
-
-// The last picture the canvas drew over a point (a sprite at opacity 0, or one that never asked for a picture, as an
-// animation's root, draws nothing).
-stage::Node* DrawnLastAt(const std::vector<stage::CanvasStamp>& stamps, const stage::Point& at) {
-    stage::Node* top = nullptr;
-    for (const stage::CanvasStamp& stamp : stamps)
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(stamp.node))
-            if (sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty()) &&
-                sprite->worldBoundingBox().containsPoint(at))
-                top = sprite;
-    return top;
 }
 
 TEST_F(HomeButtonStage, EveryButtonStandsInSightBelowTheTopBarBesideTheOthersAndIsDrawnAtItsMiddle) {

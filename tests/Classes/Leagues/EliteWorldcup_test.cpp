@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "WindowBackground.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CEliteWorldcup.h"
@@ -156,20 +157,11 @@ TEST_F(EliteWorldcupScreen, ARegisteredClubAsksForItsTeamBeforeAnyPageAndShowsTh
 // The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
 // part is narrower.
 TEST_F(EliteWorldcupScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
-    d->view()->setFrameSize(1080, 1920);
-    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    ASSERT_NO_FATAL_FAILURE(screenback::UseATallScreen(*d));
     ScriptMain(Main(0, 1));
     ScriptTeam();
     EnterCup();
-    ASSERT_NE(cup, nullptr);
-    const stage::Sprite* back = nullptr;
-    for (stage::Node* child : cup->children())
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "ToTo_background.png")
-            back = sprite;
-    ASSERT_NE(back, nullptr);
-    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
-    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
-    EXPECT_EQ(back->zOrder(), -100);
+    screenback::ExpectBackgroundAtTheWindowsCentre(cup, "ToTo_background.png");
 }
 
 TEST_F(EliteWorldcupScreen, AnUnregisteredClubGetsItsCopyJoinAndTeamSetting) {

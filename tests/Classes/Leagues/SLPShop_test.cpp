@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "WindowBackground.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -273,17 +274,9 @@ TEST_F(SLPShopScreen, EventListGoesBeforeTheNormalListAndTheGridsOpenOnTabZero) 
 // The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
 // part is narrower.
 TEST_F(SLPShopScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
-    d->view()->setFrameSize(1080, 1920);
-    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    ASSERT_NO_FATAL_FAILURE(screenback::UseATallScreen(*d));
     EnterShop({}, SampleItems());
-    const stage::Sprite* back = nullptr;
-    for (stage::Node* child : shop->children())
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "common_background.png")
-            back = sprite;
-    ASSERT_NE(back, nullptr);
-    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
-    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
-    EXPECT_EQ(back->zOrder(), -100);
+    screenback::ExpectBackgroundAtTheWindowsCentre(shop, "common_background.png");
 }
 
 TEST_F(SLPShopScreen, GridRowsPlacesAndScrollingFollowTheProductCount) {

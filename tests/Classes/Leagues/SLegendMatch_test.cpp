@@ -986,13 +986,7 @@ TEST_F(LegendMatchTest, TheOtherClubPopupsCloseShowsAtItsPlaceAndATapThereCloses
     ASSERT_TRUE(screen->TeamInfoShown());
     CPopupTeamInfo* club = screen->TeamInfoPopup();
     ASSERT_NE(club, nullptr);
-    stage::Node* close = club->GetLHSprite("Close");
-    ASSERT_NE(close, nullptr);
-    const stage::Point middle = close->worldBoundingBox().center();
-    stage::Node* top = screenpaint::PaintedAt(d->runningScene(), middle);
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top, close) << "drawn over it: " << top->name();
-    ASSERT_TRUE(d->tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})));
+    ASSERT_TRUE(screenpaint::TapWhereItShows(*d, club->GetLHSprite("Close")));
     d->seconds(0.25);
     EXPECT_FALSE(screen->TeamInfoShown());
 }

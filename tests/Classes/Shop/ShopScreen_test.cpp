@@ -3,6 +3,7 @@
 // the top bar's diamond button does not), the scroll rule, the ways out, the back key's order over the popups, and
 // the purchase checks of Buy and Gift with the exact bytes of every request they send.
 
+#include "WindowBackground.h"
 #include "RestClock.h"
 #include "ShopScreenStage.h"
 
@@ -100,17 +101,9 @@ TEST_F(ShopScreen, ASecondVisitReusesTheLayoutAndRefreshesOnlyTheTopBar) {
 // The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
 // part is narrower: centred on the visible part, it ended short of the window's right edge.
 TEST_F(ShopScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
-    d->view()->setFrameSize(1080, 1920);
-    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    ASSERT_NO_FATAL_FAILURE(screenback::UseATallScreen(*d));
     EnterShop();
-    const stage::Sprite* back = nullptr;
-    for (stage::Node* child : shop->children())
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "common_background.png")
-            back = sprite;
-    ASSERT_NE(back, nullptr);
-    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
-    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
-    EXPECT_EQ(back->zOrder(), -100);
+    screenback::ExpectBackgroundAtTheWindowsCentre(shop, "common_background.png");
 }
 
 TEST_F(ShopScreen, TheScrollRuleCountsTheCardsThatFit) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedAt.h"
 #include "CManagement.h"
 #include "CStrategy.h"
 #include "RestClock.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-// The last picture the canvas drew over a point (a sprite at opacity 0, or one that never asked for a picture, as an
-// animation's root, draws nothing).
-const stage::Node* DrawnLastAt(const std::vector<stage::CanvasStamp>& stamps, const stage::Point& at) {
-    const stage::Node* top = nullptr;
-    for (const stage::CanvasStamp& stamp : stamps)
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(stamp.node))
-            if (sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty()) &&
-                sprite->worldBoundingBox().containsPoint(at))
-                top = sprite;
-    return top;
-}
+using screenpaint::DrawnLastAt;
 
 class ManagementTabStage : public SquadPagesStage {
 public:

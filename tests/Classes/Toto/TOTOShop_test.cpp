@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "WindowBackground.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -265,17 +266,9 @@ TEST_F(TOTOShop, CardsTakeTheirLookFromTheShopItemRow) {
 // The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
 // part is narrower.
 TEST_F(TOTOShop, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
-    d->view()->setFrameSize(1080, 1920);
-    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    ASSERT_NO_FATAL_FAILURE(screenback::UseATallScreen(*d));
     EnterWith({{281050, 290001, 1, 10}});
-    const stage::Sprite* back = nullptr;
-    for (stage::Node* child : shop->children())
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "common_background.png")
-            back = sprite;
-    ASSERT_NE(back, nullptr);
-    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
-    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
-    EXPECT_EQ(back->zOrder(), -100);
+    screenback::ExpectBackgroundAtTheWindowsCentre(shop, "common_background.png");
 }
 
 TEST_F(TOTOShop, FailedListLeavesTheFrameWithoutCards) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "WindowBackground.h"
 #include "CClubInfoManager.h"
 #include "CConnectLoadingUI.h"
 #include "CGameData.h"
@@ -189,17 +190,9 @@ TEST_F(TotoScreen, ListBuildsOnePanelPerMatchWithItsStatusLook) {
 // The background stands at the centre of the window (the 569 x 853 design), also on a tall screen, whose visible
 // part is narrower: centred on the visible part, it ended 44.6 points short of the window's right edge.
 TEST_F(TotoScreen, TheBackgroundStandsAtTheWindowsCentreOnATallScreen) {
-    d->view()->setFrameSize(1080, 1920);
-    ASSERT_LT(stage::Engine::shared().visibleSize().width, 569.0f);
+    ASSERT_NO_FATAL_FAILURE(screenback::UseATallScreen(*d));
     EnterWith({Match(1, 0)});
-    const stage::Sprite* back = nullptr;
-    for (stage::Node* child : toto->children())
-        if (auto* sprite = dynamic_cast<stage::Sprite*>(child); sprite && sprite->fileName() == "ToTo_background.png")
-            back = sprite;
-    ASSERT_NE(back, nullptr);
-    EXPECT_FLOAT_EQ(back->positionX(), 284.5f);
-    EXPECT_FLOAT_EQ(back->positionY(), 426.5f);
-    EXPECT_EQ(back->zOrder(), -100);
+    screenback::ExpectBackgroundAtTheWindowsCentre(toto, "ToTo_background.png");
 }
 
 TEST_F(TotoScreen, EmptyListShowsTheFrameOnly) {

@@ -2,8 +2,16 @@
 // in its paint order (children below z 0, the node, the rest). A piece hidden under a later one is not what shows.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "stage/Canvas.h"
 #include "stage/Node.h"
+#include "stage/Scene.h"
 #include "stage/Sprite.h"
+#include "stage/TestDriver.h"
 
 namespace screenpaint {
 
@@ -21,6 +29,31 @@ inline stage::Node* PaintedAt(stage::Node* root, const stage::Point& at) {
     stage::Node* top = nullptr;
     PaintWalk(root, at, top);
     return top;
+}
+
+// The last picture the canvas drew over a point, by a drawn frame's stamps (a sprite at opacity 0, or one that never
+// asked for a picture, as an animation's root, draws nothing), or null.
+inline stage::Node* DrawnLastAt(const std::vector<stage::CanvasStamp>& stamps, const stage::Point& at) {
+    stage::Node* top = nullptr;
+    for (const stage::CanvasStamp& stamp : stamps)
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(stamp.node))
+            if (sprite->opacity() > 0 && (sprite->texture() || !sprite->name().empty()) &&
+                sprite->worldBoundingBox().containsPoint(at))
+                top = sprite;
+    return top;
+}
+
+// A control a player sees and taps: the picture painted at its middle is the control itself, and a touch there is
+// claimed. A failure names what is drawn over it.
+inline ::testing::AssertionResult TapWhereItShows(stage::TestDriver& d, stage::Node* control) {
+    if (!control) return ::testing::AssertionFailure() << "no control";
+    const stage::Point middle = control->worldBoundingBox().center();
+    stage::Node* top = PaintedAt(d.runningScene(), middle);
+    if (top != control)
+        return ::testing::AssertionFailure() << "drawn over it: " << (top ? top->name() : std::string("nothing"));
+    if (!d.tap(stage::TouchTarget(stage::GlPt{middle.x, middle.y})))
+        return ::testing::AssertionFailure() << "the touch at its middle was not claimed";
+    return ::testing::AssertionSuccess();
 }
 
 // Whether node lies in the subtree of holder (holder itself included).
