@@ -130,17 +130,6 @@ constexpr int kOwnStats[11] = {50, 60, 61, 62, 64, 70, 71, 73, 80, 90, 95};
 constexpr int kOppStats[11] = {90, 75, 75, 75, 75, 75, 75, 75, 75, 75, 75};
 constexpr std::array<int, 4> kBasePower{52, 61, 71, 88};
 
-void SetStarters(tagTeamInfo& team, const int (&stats)[11], int firstKey) {
-    for (int i = 0; i < 11; ++i) {
-        tagPlayerInfo& card = team.squad[static_cast<std::size_t>(i)];
-        for (uint16_t& s : card.base_stat) s = static_cast<uint16_t>(stats[i]);
-        card.Club = firstKey + i;
-        card.Country = firstKey + i;
-        card.UniformNum = i + 1;
-    }
-    team.captain_player_seq = 0;
-}
-
 const ItemRow kItemRows[] = {
     {"card0_of_every_slot",
      1000,

@@ -98,19 +98,6 @@ TEST_P(EnteranceMarks, PlaceTheMarksBesideTheName) {
 INSTANTIATE_TEST_SUITE_P(Rule, EnteranceMarks, ::testing::ValuesIn(kMarkRows),
                          [](const ::testing::TestParamInfo<MarkRow>& p) { return std::string(p.param.name); });
 
-// The starters' stats (every stat of a card the same), no two starters of one club, country or shirt number and
-// no captain: of the team boosts only the four-man defence's stays, 2 on each of the goalkeeper's stats.
-void SetStarters(tagTeamInfo& team, const int (&stats)[11], int firstKey) {
-    for (int i = 0; i < 11; ++i) {
-        tagPlayerInfo& card = team.squad[static_cast<std::size_t>(i)];
-        for (uint16_t& s : card.base_stat) s = static_cast<uint16_t>(stats[i]);
-        card.Club = firstKey + i;
-        card.Country = firstKey + i;
-        card.UniformNum = i + 1;
-    }
-    team.captain_player_seq = 0;
-}
-
 // The lines worked by hand on a 4-3-3. Own club: goalkeeper 50 + 2 = 52; defenders 60, 61, 62, 64 -> 247 / 4 = 61;
 // midfielders 70, 71, 73 -> 214 / 3 = 71; forwards 80, 90, 95 -> 265 / 3 = 88. Opponent: goalkeeper 90 + 2 = 92,
 // every other starter 75. The gauges' scale is the largest line, 92, plus 30: 122.

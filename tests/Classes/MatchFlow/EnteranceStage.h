@@ -49,6 +49,19 @@ inline void FillTeam(tagTeamInfo& team, const char* name, int stat) {
     matchteams::FillTeam(team, {name, stat});
 }
 
+// The starters' stats (every stat of a card the same), no two starters of one club, country or shirt number and
+// no captain: of the team boosts only the four-man defence's stays, 2 on each of the goalkeeper's stats.
+inline void SetStarters(tagTeamInfo& team, const int (&stats)[11], int firstKey) {
+    for (int i = 0; i < 11; ++i) {
+        tagPlayerInfo& card = team.squad[static_cast<std::size_t>(i)];
+        for (uint16_t& s : card.base_stat) s = static_cast<uint16_t>(stats[i]);
+        card.Club = firstKey + i;
+        card.Country = firstKey + i;
+        card.UniformNum = i + 1;
+    }
+    team.captain_player_seq = 0;
+}
+
 // The item purchase reply: diamonds, GP, the two mission flags.
 inline std::string PurchaseReply(bool mission, bool daily) {
     return Bytes().s32(100).s32(5000).u8(mission ? 1 : 0).u8(daily ? 1 : 0);
