@@ -11,6 +11,7 @@
 #include "CYvNet.h"
 #include "JQSceneState.h"
 #include "PackStage.h"
+#include "ShownWords.h"
 #include "stage/LevelSprite.h"
 #include "stage/TextLabel.h"
 
@@ -34,6 +35,14 @@ public:
         return n && n->m_bShow && n->m_pLabel ? n->m_pLabel->string() : "";
     }
     std::string Flag(int mission) { return Bytes().u8(mission); }
+    // The start button's place with room for its caption, which is wider than the button.
+    const stage::Node* StartPlace() {
+        stage::Node* place = stage::Node::create();
+        place->setAnchorPoint({0.5f, 0.5f});
+        place->setContentSize({200, 40});
+        place->setPosition(pack->GetLHSprite("StartButton")->position());
+        return place;
+    }
 };
 
 TEST_F(CardOpenItemsTest, AUseRaisesTheConditionAfterItsAnimation) {
@@ -63,6 +72,38 @@ TEST_F(CardOpenItemsTest, AUseRaisesTheConditionAfterItsAnimation) {
     ASSERT_TRUE(Tap("StartButton"));
     EXPECT_EQ(Notice(), "Not enough items. Visit the shop?");
     EXPECT_EQ(SentIds().size(), 1u);
+}
+
+// The foot of the pack screen holds the way back of each sub-scene, "Back" for the condition and position
+// sub-scenes, "OK" beside "List" for the pack sub-scene, and the sub-scene's start button in the middle ("Raise"
+// the condition, "Change" the position, "Open" the pack). Each picture shows its own words there and no other's.
+TEST_F(CardOpenItemsTest, EachSubSceneShowsItsOwnBottomButtons) {
+    Card(5).player_card_class = 3;
+    EnterCondition(5, {3});
+    const std::string condition = Screenshot("condition_bottom_buttons");
+    EXPECT_TRUE(screenpaint::ShowsWords(condition, pack->GetLHSprite("Back"), "Back"));
+    EXPECT_TRUE(screenpaint::ShowsWords(condition, StartPlace(), "Raise"));
+    EXPECT_FALSE(screenpaint::ShowsWords(condition, pack->GetLHSprite("OK"), "OK"));
+    EXPECT_FALSE(screenpaint::ShowsWords(condition, pack->GetLHSprite("PList"), "List"));
+
+    Card(2).player_position = 0;
+    SelectRecord(1, 309000, 2);
+    net->player_seq = static_cast<int32_t>(SerialOf(2));
+    CGameData::sharedGameData()->card_open_target = 2;
+    EnterPack(101, JQSCENE_MANAGEMENT);
+    const std::string position = Screenshot("position_bottom_buttons");
+    EXPECT_TRUE(screenpaint::ShowsWords(position, pack->GetLHSprite("Back"), "Back"));
+    EXPECT_TRUE(screenpaint::ShowsWords(position, StartPlace(), "Change"));
+    EXPECT_FALSE(screenpaint::ShowsWords(position, pack->GetLHSprite("OK"), "OK"));
+    EXPECT_FALSE(screenpaint::ShowsWords(position, pack->GetLHSprite("PList"), "List"));
+
+    SelectRecord(0, kPackItem, 2);
+    EnterPack(2, JQSCENE_MANAGEMENT);
+    const std::string packs = Screenshot("pack_bottom_buttons");
+    EXPECT_TRUE(screenpaint::ShowsWords(packs, pack->GetLHSprite("OK"), "OK"));
+    EXPECT_TRUE(screenpaint::ShowsWords(packs, StartPlace(), "Open"));
+    EXPECT_TRUE(screenpaint::ShowsWords(packs, pack->GetLHSprite("PList"), "List"));
+    EXPECT_FALSE(screenpaint::ShowsWords(packs, pack->GetLHSprite("Back"), "Back"));
 }
 
 TEST_F(CardOpenItemsTest, TopConditionIsRefusedAndThreeGoesToFourWithoutTheButton) {

@@ -15,6 +15,7 @@
 #include "RestClock.h"
 #include "ScreenReads.h"
 #include "ScreenStage.h"
+#include "ShownWords.h"
 #include "stage/Engine.h"
 #include "stage/GlyphLabel.h"
 #include "stage/ListView.h"
@@ -87,6 +88,24 @@ protected:
         return n;
     }
 };
+
+// Each row's title reads "Episode" whole, and the stage's number after it stands clear of it.
+TEST_F(EpisodeTest, EachRowsTitleReadsEpisodeBesideItsNumber) {
+    Progress(3);
+    CEpisode* screen = EnterList();
+    ASSERT_NE(screen, nullptr);
+    CellOf(screen, 1);  // the top rows in view
+    d->frames(1);
+    const std::string shot = Screenshot("leagues", "episode_list_titles");
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        stage::ListCell* cell = screen->GetTableView()->cellAtIndex(static_cast<unsigned>(screen->GetRowCount() - n));
+        ASSERT_NE(cell, nullptr);
+        const stage::Rect words = screenpaint::FindWords(shot, Part(cell, Tag::TAG_TITLE), "Episode");
+        EXPECT_GT(words.size.width, 0);
+        EXPECT_FALSE(words.intersects(Part(cell, Tag::TAG_NUMBER)->worldBoundingBox()));
+    }
+}
 
 TEST_F(EpisodeTest, RowsShowOpenAndLockedStagesForEachOpenCount) {
     struct Case {

@@ -2,6 +2,7 @@
 // the gauges by line, the unranked own club's points, and the arrows to the squad view (direct switch, the save
 // first after an item change, refused with the panel open or close to the rank-league start).
 #include "EnteranceStage.h"
+#include "ShownWords.h"
 #include "XBPushAndPurchaseManager.h"
 
 namespace {
@@ -206,6 +207,25 @@ TEST_F(EnteranceLayout, AnArrowDoesNothingWithThePanelOpenOrCloseToTheRankStart)
             EXPECT_EQ(NextScene(), JQSCENE_ENTERANCE_SQUARD);
         }
         Arrive(NextScene());
+    }
+}
+
+// The boost box reads both its lines, the state above and "GP boost" below, whole: the price's currency icon,
+// placed between them at the box's left, reaches into neither (its edge would run across the words).
+TEST_F(EnteranceLayout, TheBoostBoxReadsItsStateAndItsNameClearOfTheCurrencyIcon) {
+    ASSERT_NE(Open(MATCH_FRIEND), nullptr);
+    d->frames(2);
+    ASSERT_TRUE(view().BoostCurrency()->isVisible());
+    const stage::Rect icon = view().BoostCurrency()->worldBoundingBox();
+    const std::string shot = Screenshot("matchflow", "entrance_boost_box");
+    const struct {
+        const char* sprite;
+        const char* words;
+    } lines[] = {{"BoostMSG0", "Boost off"}, {"BoostMSG1", "GP boost"}};
+    for (const auto& line : lines) {
+        const stage::Rect words = screenpaint::FindWords(shot, view().Loader()->sprite(line.sprite), line.words);
+        EXPECT_GT(words.size.width, 0) << line.words;
+        EXPECT_FALSE(words.intersects(icon)) << line.words;
     }
 }
 
