@@ -75,11 +75,11 @@ protected:
         list->setContentOffset({0, CEpisode::kViewHeight - (static_cast<float>(idx) + 1) * CEpisode::kCellHeight});
         return list->cellAtIndex(idx);
     }
-    static stage::Node* Part(stage::ListCell* cell, int tag) {
+    static stage::Node* CellChild(stage::ListCell* cell, int tag) {
         return cell->childByTag(Tag::TAG_PANEL)->childByTag(tag);
     }
     static std::string EmblemOf(stage::ListCell* cell) {
-        auto* emblem = dynamic_cast<stage::Sprite*>(Part(cell, Tag::TAG_EMBLEM));
+        auto* emblem = dynamic_cast<stage::Sprite*>(CellChild(cell, Tag::TAG_EMBLEM));
         return emblem && emblem->texture() ? emblem->texture()->key() : std::string();
     }
     int ClickCount() const {
@@ -101,9 +101,9 @@ TEST_F(EpisodeTest, EachRowsTitleReadsEpisodeBesideItsNumber) {
         SCOPED_TRACE(n);
         stage::ListCell* cell = screen->GetTableView()->cellAtIndex(static_cast<unsigned>(screen->GetRowCount() - n));
         ASSERT_NE(cell, nullptr);
-        const stage::Rect words = screenpaint::FindWords(shot, Part(cell, Tag::TAG_TITLE), "Episode");
+        const stage::Rect words = screenpaint::FindWords(shot, CellChild(cell, Tag::TAG_TITLE), "Episode");
         EXPECT_GT(words.size.width, 0);
-        EXPECT_FALSE(words.intersects(Part(cell, Tag::TAG_NUMBER)->worldBoundingBox()));
+        EXPECT_FALSE(words.intersects(CellChild(cell, Tag::TAG_NUMBER)->worldBoundingBox()));
     }
 }
 
@@ -132,15 +132,15 @@ TEST_F(EpisodeTest, RowsShowOpenAndLockedStagesForEachOpenCount) {
             std::snprintf(number, sizeof number, "%.3d", n);
             EXPECT_NE(emblem.find(std::string("emblem") + number), std::string::npos) << emblem;
             EXPECT_EQ(emblem.find("Disable/") != std::string::npos, !open) << emblem;
-            EXPECT_EQ(d->text(Part(cell, Tag::TAG_NUMBER)), std::to_string(n));
+            EXPECT_EQ(d->text(CellChild(cell, Tag::TAG_NUMBER)), std::to_string(n));
             // Open: the record's trophies and maximum; locked: 0 of 3 x "ClubCount" (stage 1 has four clubs).
-            const std::string progress = d->text(Part(cell, Tag::TAG_PROGRESS));
+            const std::string progress = d->text(CellChild(cell, Tag::TAG_PROGRESS));
             if (open) {
                 EXPECT_EQ(progress, std::to_string(n) + " / 12");
             } else if (n == 1) {
                 EXPECT_EQ(progress, "0 / 12");
             }
-            EXPECT_EQ(Part(cell, Tag::TAG_CONTRACT)->isVisible(), open && n == 2);
+            EXPECT_EQ(CellChild(cell, Tag::TAG_CONTRACT)->isVisible(), open && n == 2);
         }
     }
 }
@@ -178,7 +178,7 @@ TEST_F(EpisodeTest, ATapOnARowChoosesItsStage) {
     ASSERT_NE(screen, nullptr);
     stage::ListCell* cell = CellOf(screen, 2);
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(d->tap(Part(cell, Tag::TAG_PROGRESS)));
+    ASSERT_TRUE(d->tap(CellChild(cell, Tag::TAG_PROGRESS)));
     EXPECT_EQ(club().episode_level, 2);
     EXPECT_EQ(CGameData::sharedGameData()->next_scene, JQSCENE_CHALLENGE);
 }
