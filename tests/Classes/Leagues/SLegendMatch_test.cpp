@@ -176,6 +176,16 @@ protected:
             if (auto* t = dynamic_cast<T*>(n)) return t;
         return nullptr;
     }
+    // In the vote phase, the third row's info button asks for its club (uin 2003) and the other-club popup opens.
+    void OpenTheThirdRowsClub() {
+        EnterWith(Season());
+        server->expect(API_JQ_CS_INFO_OTHER)
+            .body(Bytes().s32(2003))
+            .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(17, "Blue Hawks"));
+        TapNode(RowSprite(2, "InfoBtn"));
+        WaitServer();
+        d->frames(3);
+    }
     void TapNode(stage::Node* node) {
         ASSERT_NE(node, nullptr);
         d->tap(stage::TouchTarget(node));
@@ -976,13 +986,7 @@ TEST_F(LegendMatchTest, PurchaseNoticeLeadsToTheShop) {
 // The other-club popup is drawn over the top bar: the picture drawn last at the middle of its Close is the Close,
 // and a tap there closes the popup.
 TEST_F(LegendMatchTest, TheOtherClubPopupsCloseShowsAtItsPlaceAndATapThereClosesIt) {
-    EnterWith(Season());
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(Bytes().s32(2003))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(17, "Blue Hawks"));
-    TapNode(RowSprite(2, "InfoBtn"));
-    WaitServer();
-    d->frames(3);
+    OpenTheThirdRowsClub();
     ASSERT_TRUE(screen->TeamInfoShown());
     CPopupTeamInfo* club = screen->TeamInfoPopup();
     ASSERT_NE(club, nullptr);
@@ -993,13 +997,7 @@ TEST_F(LegendMatchTest, TheOtherClubPopupsCloseShowsAtItsPlaceAndATapThereCloses
 
 // In the vote phase a row's info button shows the club's squad in the other-club popup (1550 with the row's uin).
 TEST_F(LegendMatchTest, VotePhaseInfoShowsTheOtherClubPopup) {
-    EnterWith(Season());
-    server->expect(API_JQ_CS_INFO_OTHER)
-        .body(Bytes().s32(2003))
-        .reply(API_JQ_CS_INFO_OTHER + 1, 0, gameserver::SlmOtherClubBody(17, "Blue Hawks"));
-    TapNode(RowSprite(2, "InfoBtn"));
-    WaitServer();
-    d->frames(3);
+    OpenTheThirdRowsClub();
     EXPECT_EQ(net->other_seq, 2003);
     ASSERT_TRUE(screen->TeamInfoShown());
     CPopupTeamInfo* club = screen->TeamInfoPopup();

@@ -90,6 +90,15 @@ protected:
                              &data->commentary_table})
             loader->reset();
     }
+    // The title scene comes in, as the patch's end brings it, and loads every table.
+    void StartTitle() {
+        auto* scene = new CTitleScene();
+        g_pJqScene = scene;
+        scene->LoadResources();
+        stage.d->runScene(scene);
+        scene->release();
+        stage.Frames(3);
+    }
     ~TableRepair() override {
         ZKHttpHelper::sharedZKHttpHelper()->cancelAllRequest();
         stage::TimelineLibrary::shared().setDurationOverride(-1);
@@ -117,12 +126,7 @@ TEST_P(TableRepair, TheNoticeStopsTheTitleAndItsOkPatchesTheTableBeforeAnyMatch)
     stage.AddWritable("list_resource.json", Json::FastWriter().write(older));
     stage::Settings::shared().setString(PreInstallLayer::kVersionKey, stage.server->version);
 
-    auto* scene = new CTitleScene();
-    g_pJqScene = scene;
-    scene->LoadResources();
-    stage.d->runScene(scene);
-    scene->release();
-    stage.Frames(3);
+    StartTitle();
 
     CTitle* title = RunningTitle();
     ASSERT_NE(title, nullptr);
@@ -202,12 +206,7 @@ TEST_P(UnlistedTableRepair, TheCutCopyGoesAsideAndOneOkEndsOnTheTitle) {
     // The program starts: the club manager loads its tables, then the title loads every table.
     stage::LogCapture::shared().clear();
     ASSERT_EQ(CClubInfoManager::sharedClubInfoManager()->Create(), 1);
-    auto* scene = new CTitleScene();
-    g_pJqScene = scene;
-    scene->LoadResources();
-    stage.d->runScene(scene);
-    scene->release();
-    stage.Frames(3);
+    StartTitle();
     CTitle* title = RunningTitle();
     ASSERT_NE(title, nullptr);
     ASSERT_NE(title->errorPopup(), nullptr);
