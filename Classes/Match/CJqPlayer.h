@@ -280,7 +280,10 @@ public:
     bool IsGKCatchable() const;
     // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step).
     bool IsActive() const { return IsVisible() && !m_bSentOff && m_nSlot <= 11; }
-    bool IsVisible() const { return m_pNode ? m_pNode->isVisible() : m_bShown; }
+    // The player's own flag answers for the node: the node's visibility is set only by SetVisible and by
+    // AttachNode, which give it the flag; nothing else shows or hides a player's node (the play layer hides the
+    // board's holder, a parent, and the replay blinks the marker, a child).
+    bool IsVisible() const { return m_bShown; }
     void SetVisible(bool visible);
     // This player touched the ball last.
     bool IsBallOwner() const;
@@ -555,7 +558,7 @@ private:
 
     const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
     stage::Node* m_pNode = nullptr;              // retained
-    bool m_bShown = true;                        // visibility while no node is attached
+    bool m_bShown = true;                        // shown; the node, when attached, shows the same
     // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
     std::vector<stage::Action*> m_FadeIns;
     std::vector<stage::Action*> m_FadeOuts;
@@ -592,3 +595,8 @@ private:
     int m_nRecoveryStamina = INT32_MIN;
     int m_nRecoveryRow = 0;
 };
+
+// The line-up slot holds a player who takes part in the play: visible and not sent off.
+inline bool IsActivePlayer(const CJqPlayer* p) {
+    return p && p->IsActive();
+}

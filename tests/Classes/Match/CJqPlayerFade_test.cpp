@@ -133,6 +133,35 @@ TEST_F(PlayerFadeTest, KeptFadesShowWhatNewFadesWouldFrameByFrame) {
     EXPECT_TRUE(player->IsOpaque());
 }
 
+// The tests of who takes part read the player, not his node: hiding him, sending him off and showing him again
+// reach both, and a node attached while he is off takes what he is.
+TEST_F(PlayerFadeTest, HidingAndSendingOffReachTheNodeAndTheTests) {
+    player->SetVisible(false);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(player->IsVisible());
+    EXPECT_FALSE(player->IsActive());
+    player->SetVisible(true);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(player->IsActive());
+    board->RecordRed(0, 7);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(player->IsVisible());
+    EXPECT_FALSE(player->IsActive());
+
+    shown->retain();  // the player lets go of it below
+    player->AttachNode(reference, static_cast<stage::Sprite*>(reference->childAt(0)));
+    EXPECT_FALSE(reference->isVisible());
+    EXPECT_FALSE(player->IsActive());
+    player->SetVisible(true);
+    EXPECT_TRUE(reference->isVisible());
+    EXPECT_FALSE(shown->isVisible());  // no longer his
+    EXPECT_TRUE(player->IsVisible());
+    EXPECT_FALSE(player->IsActive());  // still sent off
+    player->AttachNode(shown, static_cast<stage::Sprite*>(shown->childAt(0)));
+    shown->release();
+    EXPECT_TRUE(shown->isVisible());
+}
+
 TEST_F(PlayerFadeTest, FadingAgainMakesNoNewObjects) {
     // The first restart makes the kept fades and lets the action manager grow.
     player->setFadeOut();
