@@ -154,7 +154,7 @@ void CJqPlayer::InitPlayerInfo() {
     m_bSentOff = false;
     m_bBooked = false;
     m_nCardState = 0;
-    m_nMotion = MOTION_NONE;
+    SetMotion(MOTION_NONE);
     m_nHoldMode = HOLD_FREE;
     m_nAIWait = 0;
     m_nMotionFrm = 0;
@@ -279,7 +279,7 @@ void CJqPlayer::GetPosByFormation(int team, int slot) {
 
 void CJqPlayer::InitMotion(int motion, bool loop) {
     m_nCardState = motion == MOTION_SLIDING ? 100 : 0;
-    m_nMotion = motion;
+    SetMotion(motion);
     m_bMotionLoop = loop;
     m_nMotionFrm = 0;
     m_nMotionLen = GetAniVal(motion, ANI_LENGTH) * g_nFrmRate;

@@ -254,9 +254,15 @@ public:
     void ChangeMotion(int motion, bool loop);
     bool IsEndAnimation() const { return m_nMotionFrm >= m_nMotionLen; }
     void DoAnimate();
-    // A cell of the current motion's row (0 outside the table). Read in line: the movement and the forecasts
-    // read several cells of every player in every step.
-    int GetAniVal(int column) const { return GetAniVal(m_nMotion, column); }
+    // A cell of the current motion's row (0 outside the table). Read in line, through the row kept with the
+    // motion: the movement and the forecasts read several cells of every player in every step, most of them at a
+    // fixed column, whose test then folds away.
+    int GetAniVal(int column) const { return column >= 0 && column < kAniTableColumns ? m_pAniRow[column] : 0; }
+    // Names the current motion without starting it again: its frame, length and loop stay as they are.
+    void SetMotion(int motion) {
+        m_nMotion = motion;
+        m_pAniRow = motion >= 0 && motion < kAniTableRows ? m_pAniCells[motion] : kNoAniRow;
+    }
     int GetAniVal(int motion, int column) const {
         return motion >= 0 && motion < kAniTableRows && column >= 0 && column < kAniTableColumns
                    ? m_pAniCells[motion][column]
@@ -407,7 +413,7 @@ public:
     tagSetPiece* m_pSetPiece;
     GVXLLoader* m_pAniTable;     // data/XlsAniTable.dat, may be null
     tagRecordPlayer* m_pRecord;  // this slot's statistics; set by the board
-    int m_nMotion;               // ePlayerMotionDef, -1 none
+    int m_nMotion;               // ePlayerMotionDef, -1 none; set through SetMotion, which keeps its row
     int m_nHoldMode;             // eHoldMode
     int m_nAIWait;               // logic steps the AI leaves the player alone
     bool m_bPushRefused;         // the last post was refused
@@ -557,8 +563,12 @@ private:
     int SkillValue(eSkillType code) const;  // skill level x 100 when usable, else 0
 
     const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
-    stage::Node* m_pNode = nullptr;              // retained
-    bool m_bShown = true;                        // shown; the node, when attached, shows the same
+    // The current motion's row of the board's cells (a motion table loaded again fills the same rows), or the
+    // row of zeros when the motion is none or outside the table.
+    static constexpr int kNoAniRow[kAniTableColumns] = {};
+    const int* m_pAniRow = kNoAniRow;
+    stage::Node* m_pNode = nullptr;  // retained
+    bool m_bShown = true;            // shown; the node, when attached, shows the same
     // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
     std::vector<stage::Action*> m_FadeIns;
     std::vector<stage::Action*> m_FadeOuts;

@@ -291,7 +291,7 @@ TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide) {
         sp.m_nPlayerA = sp.m_nPlayerB = sp.m_nMarkA = sp.m_nMarkB = -1;
         CJqPlayer* p = P(c.team, 5);
         *p->m_pPos = JqP3D(5000 - c.dist * 2 * 32, 0, 0);  // on the -x side of the spot
-        p->m_nMotion = MOTION_STAND;
+        p->SetMotion(MOTION_STAND);
         const bool decided = p->DoAISetPieceMove();
         EXPECT_EQ(decided, c.backs) << c.kind << " " << c.team << " " << c.dist;
         if (c.backs) {
@@ -362,7 +362,7 @@ TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget) {
         Ball().m_nTouchTeam = c.touchTeam;
         for (int s = 0; s < 11; ++s) {
             CJqPlayer* p = P(0, s);
-            p->m_nMotion = MOTION_RUN;
+            p->SetMotion(MOTION_RUN);
             p->ProcessSetPiece();
             const bool toSpot = s == 9 || c.touchTeam == 1;
             const JqP3D& aim = toSpot ? sp.m_Spot : sp.m_Target;
@@ -374,7 +374,7 @@ TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget) {
             }
         }
         // The other side stands.
-        P(1, 4)->m_nMotion = MOTION_RUN;
+        P(1, 4)->SetMotion(MOTION_RUN);
         P(1, 4)->ProcessSetPiece();
         EXPECT_EQ(State(1, 4), PLAYER_STAND);
     }
