@@ -284,13 +284,20 @@ public:
     // Situation tests ----------------------------------------------------------------------------------------
     bool IsOffsidePlayer() const;
     bool IsGKCatchable() const;
-    // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step).
-    bool IsActive() const { return IsVisible() && !m_bSentOff && m_nSlot <= 11; }
-    // The player's own flag answers for the node: the node's visibility is set only by SetVisible and by
-    // AttachNode, which give it the flag; nothing else shows or hides a player's node (the play layer hides the
+    // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step, so the
+    // three are kept as one mask, changed where each of them is).
+    bool IsActive() const { return m_nOutOfPlay == 0; }
+    // The player's own mask answers for the node: the node's visibility is set only by SetVisible and by
+    // AttachNode, which give it the mask's; nothing else shows or hides a player's node (the play layer hides the
     // board's holder, a parent, and the replay blinks the marker, a child).
-    bool IsVisible() const { return m_bShown; }
+    bool IsVisible() const { return (m_nOutOfPlay & kOutHidden) == 0; }
     void SetVisible(bool visible);
+    // Sent off by a red card.
+    bool IsSentOff() const { return m_bSentOff; }
+    void SetSentOff(bool off) {
+        m_bSentOff = off;
+        m_nOutOfPlay = static_cast<uint8_t>(off ? m_nOutOfPlay | kOutSentOff : m_nOutOfPlay & ~kOutSentOff);
+    }
     // This player touched the ball last.
     bool IsBallOwner() const;
     bool HasBallInHands() const;
@@ -428,7 +435,6 @@ public:
     CJqBall* m_pBall;
     CAnimationLayer* m_pAniLayer;
     tagProcessValue* m_pProcess;
-    bool m_bSentOff;
     bool m_bBooked;
     int m_nCardState;  // after binding 2 x sent off + booked; 100 in the sliding motion, else 0
     int m_nLine;       // ePlayerLine
@@ -568,7 +574,13 @@ private:
     static constexpr int kNoAniRow[kAniTableColumns] = {};
     const int* m_pAniRow = kNoAniRow;
     stage::Node* m_pNode = nullptr;  // retained
-    bool m_bShown = true;            // shown; the node, when attached, shows the same
+    // Why the player takes no part in the play, a bit each: hidden (the node, when attached, is too), sent off,
+    // not on a pitch slot; 0 when he takes part.
+    static constexpr uint8_t kOutHidden = 1;
+    static constexpr uint8_t kOutSentOff = 2;
+    static constexpr uint8_t kOutOfSlot = 4;
+    uint8_t m_nOutOfPlay = 0;
+    bool m_bSentOff = false;  // set through SetSentOff, which keeps the mask
     // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
     std::vector<stage::Action*> m_FadeIns;
     std::vector<stage::Action*> m_FadeOuts;

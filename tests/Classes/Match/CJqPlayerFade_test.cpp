@@ -133,8 +133,8 @@ TEST_F(PlayerFadeTest, KeptFadesShowWhatNewFadesWouldFrameByFrame) {
     EXPECT_TRUE(player->IsOpaque());
 }
 
-// The tests of who takes part read the player, not his node: hiding him, sending him off and showing him again
-// reach both, and a node attached while he is off takes what he is.
+// The tests of who takes part read the player, not his node: hiding him, sending him off, showing him again and
+// a substitute in his slot reach both, and a node attached while he is off takes what he is.
 TEST_F(PlayerFadeTest, HidingAndSendingOffReachTheNodeAndTheTests) {
     player->SetVisible(false);
     EXPECT_FALSE(shown->isVisible());
@@ -160,6 +160,9 @@ TEST_F(PlayerFadeTest, HidingAndSendingOffReachTheNodeAndTheTests) {
     player->AttachNode(shown, static_cast<stage::Sprite*>(shown->childAt(0)));
     shown->release();
     EXPECT_TRUE(shown->isVisible());
+    player->ReloadPlayerInfo(12);  // a substitute takes the slot
+    EXPECT_FALSE(player->IsSentOff());
+    EXPECT_TRUE(player->IsActive());
 }
 
 TEST_F(PlayerFadeTest, FadingAgainMakesNoNewObjects) {

@@ -393,20 +393,20 @@ TEST_F(PlayerTest, BindingResetsAndRestoresTheCards) {
     players[0][7].m_nYellow = 1;
     p->SetPlayerInfo(7);
     EXPECT_TRUE(p->m_bBooked);
-    EXPECT_FALSE(p->m_bSentOff);
+    EXPECT_FALSE(p->IsSentOff());
     EXPECT_EQ(p->m_nCardState, 1);
     EXPECT_EQ(p->m_nStamina, 1000);  // kept
     EXPECT_EQ(p->m_nBurst, kFullBurst);
     players[0][7].m_nRed = 1;
     p->SetPlayerInfo(7);
-    EXPECT_TRUE(p->m_bSentOff);
+    EXPECT_TRUE(p->IsSentOff());
     EXPECT_FALSE(p->IsVisible());
     EXPECT_FALSE(p->IsActive());
     EXPECT_EQ(p->m_nCardState, 3);  // the booking stays with the red card
     // A substitute comes on fresh and clean.
     p->ReloadPlayerInfo(12);
     EXPECT_EQ(p->m_nSquadIdx, 12);
-    EXPECT_FALSE(p->m_bSentOff);
+    EXPECT_FALSE(p->IsSentOff());
     EXPECT_EQ(p->m_nStamina, kFullStamina);
     EXPECT_EQ(p->GetCard()->player_seq, 13u);
 }

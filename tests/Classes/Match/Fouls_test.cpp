@@ -113,7 +113,7 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers) {
         records[0] = tagRecordTeam{};
         players[0][c.fouler] = tagRecordPlayer{};
         P(0, c.fouler)->m_bBooked = false;
-        P(0, c.fouler)->m_bSentOff = false;
+        P(0, c.fouler)->SetSentOff(false);
         Tackle(c.victim, c.facing);
         if (c.fouler == 0) {
             P(0, 0)->m_nCardState = 100;
@@ -128,7 +128,7 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers) {
         EXPECT_EQ(records[0].m_nYellow, c.yellow) << c.fouler << " " << c.victim << " " << c.facing << " " << c.u;
         EXPECT_EQ(records[0].m_nRed, c.red) << c.fouler << " " << c.victim << " " << c.facing << " " << c.u;
         EXPECT_EQ(view().FoulCard(), (c.yellow ? 1 : 0) | (c.red ? 2 : 0));
-        EXPECT_EQ(P(0, c.fouler)->m_bSentOff, c.red == 1);
+        EXPECT_EQ(P(0, c.fouler)->IsSentOff(), c.red == 1);
     }
 }
 

@@ -66,13 +66,13 @@ protected:
 TEST_F(SetPieceTest, TakerIsTheClubsChoiceElseTheHighestSlotThatCanPlay) {
     board->m_GameTeam[0].m_Info.kicker_index[3] = 7;
     EXPECT_EQ(board->GetPenaltyKicker(0), 7);
-    P(0, 7)->m_bSentOff = true;
+    P(0, 7)->SetSentOff(true);
     EXPECT_EQ(board->GetPenaltyKicker(0), 10);
-    P(0, 10)->m_bSentOff = true;
+    P(0, 10)->SetSentOff(true);
     EXPECT_EQ(board->GetPenaltyKicker(0), 9);
     board->m_GameTeam[0].m_Info.kicker_index[2] = 12;  // outside 0-10: no choice
     EXPECT_EQ(board->GetconnerKicker(0), 9);
-    for (int s = 0; s < 11; ++s) P(1, s)->m_bSentOff = true;
+    for (int s = 0; s < 11; ++s) P(1, s)->SetSentOff(true);
     EXPECT_EQ(board->GetLFreeKicker(1), 10);
     EXPECT_EQ(board->GetSFreeKicker(1), 10);
 }
@@ -192,15 +192,15 @@ TEST_F(SetPieceTest, ThrowInReceiversByZoneAndTheirMarkers) {
 }
 
 TEST_F(SetPieceTest, ThrowInWithoutAForwardDrawsAReceiver) {
-    P(0, 9)->m_bSentOff = true;
-    P(0, 10)->m_bSentOff = true;
+    P(0, 9)->SetSentOff(true);
+    P(0, 10)->SetSentOff(true);
     Restart(6, JqP3D(25000, -21760, 0));
     board->InitThrowing();
     const tagSetPiece& sp = board->m_SetPiece;
     ASSERT_GE(sp.m_nPlayerA, 1);
     EXPECT_NE(sp.m_nPlayerA, 6);
     EXPECT_NE(sp.m_nPlayerA, sp.m_nPlayerB);
-    EXPECT_FALSE(P(0, sp.m_nPlayerA)->m_bSentOff);
+    EXPECT_FALSE(P(0, sp.m_nPlayerA)->IsSentOff());
 }
 
 TEST_F(SetPieceTest, ThrowInShiftsBothSidesTowardTheTouchLine) {
@@ -262,7 +262,7 @@ TEST_F(SetPieceTest, CornerTakerFallsBackWhenTheChosenOneCannotPlay) {
     Restart(10, JqP3D(-33600, -21760, 0));
     board->m_GameTeam[0].m_bDirection = false;
     board->m_GameTeam[1].m_bDirection = true;
-    P(0, 10)->m_bSentOff = true;
+    P(0, 10)->SetSentOff(true);
     board->InitCornerkcik();
     // Type 9 (ball at y < 0): row 2, 3, 1, ...; the first eligible role is slot 2.
     EXPECT_EQ(board->m_SetPiece.m_nTaker, 2);
