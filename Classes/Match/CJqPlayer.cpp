@@ -128,6 +128,7 @@ void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body) {
     if (m_pNode) m_pNode->release();
     m_pNode = node;
     m_pSprite = body;
+    m_bFadeSeen = true;
     if (m_pNode) m_pNode->setVisible(IsVisible());
     // The fades are made with the node, so the first restart makes none either; the name tag comes later.
     if (m_pNode) KeepFades(kFadedNodes);
@@ -450,6 +451,7 @@ void CJqPlayer::RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node
 
 void CJqPlayer::setFadeIn() {
     if (!m_pNode || !IsActive()) return;
+    m_bFadeSeen = true;
     KeepFades(0);
     RunKeptFade(m_FadeIns, m_pNode, true);
     for (stage::Node* child : m_pNode->children()) RunKeptFade(m_FadeIns, child, true);
@@ -457,6 +459,7 @@ void CJqPlayer::setFadeIn() {
 
 void CJqPlayer::setFadeOut() {
     if (!m_pNode || !IsActive()) return;
+    m_bFadeSeen = true;
     KeepFades(0);
     RunKeptFade(m_FadeOuts, m_pNode, false);
     for (stage::Node* child : m_pNode->children()) RunKeptFade(m_FadeOuts, child, false);
@@ -482,8 +485,14 @@ bool CJqPlayer::IsAction() const {
     return m_pNode->numberOfRunningActions() > 0;
 }
 
-bool CJqPlayer::IsOpaque() const {
-    return !m_pSprite || m_pSprite->opacity() == 255;
+bool CJqPlayer::BodyOpaque() const {
+    if (m_pSprite && m_pSprite->opacity() != 255) return false;
+    // A kept fade still on the body may change it yet, even from opaque (a fade out before its first step).
+    const auto onBody = [this](const stage::Action* a) { return a->target() == m_pSprite; };
+    if (!m_pSprite || (std::none_of(m_FadeIns.begin(), m_FadeIns.end(), onBody) &&
+                       std::none_of(m_FadeOuts.begin(), m_FadeOuts.end(), onBody)))
+        m_bFadeSeen = false;
+    return true;
 }
 
 // ---- goals -----------------------------------------------------------------------------------------------

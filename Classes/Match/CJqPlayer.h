@@ -307,8 +307,9 @@ public:
     void setFadeOut();
     void stopAction();
     bool IsAction() const;
-    // The body is fully opaque.
-    bool IsOpaque() const;
+    // The body is fully opaque. Asked for every player in most steps: once the body was seen opaque with no fade
+    // on it, it stays so until a fade starts (only the player's fades change its opacity), and is not asked.
+    bool IsOpaque() const { return !m_bFadeSeen || BodyOpaque(); }
 
     // State machine ------------------------------------------------------------------------------------------
     using CFsmMgr::PushFSM;
@@ -580,6 +581,10 @@ private:
     static constexpr uint8_t kOutSentOff = 2;
     static constexpr uint8_t kOutOfSlot = 4;
     uint8_t m_nOutOfPlay = 0;
+    // A fade may have changed the body's opacity since it was last seen opaque with none on it: set where a fade
+    // starts and where a body is attached, cleared by BodyOpaque.
+    mutable bool m_bFadeSeen = true;
+    bool BodyOpaque() const;
     bool m_bSentOff = false;  // set through SetSentOff, which keeps the mask
     // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
     std::vector<stage::Action*> m_FadeIns;
