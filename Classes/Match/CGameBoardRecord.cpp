@@ -107,7 +107,7 @@ void CGameBoard::RecordRed(int team, int slot) {
     CJqPlayer* p = GetPlayer(team, slot);
     if (!p) return;
     if (p->m_pRecord) ++p->m_pRecord->m_nRed;
-    p->m_bSentOff = true;
+    p->SetSentOff(true);
     p->SetVisible(false);
 }
 

@@ -93,10 +93,6 @@ int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-bool Eligible(const CJqPlayer* p) {
-    return p && p->IsActive();
-}
-
 // n per cent of the half length / half width, in sub-units.
 int PctX(int n) {
     return ((n * 1050) / 100) * 32;
@@ -142,9 +138,9 @@ int ThrowInShift(int y, int ballY) {
 int CGameBoard::GetSetPieceTaker(int side, int kind) {
     if (side < 0 || side > 1 || kind < 0 || kind > 3) return 10;
     const int chosen = m_GameTeam[side].m_Info.kicker_index[kind];
-    if (chosen >= 0 && chosen <= 10 && Eligible(GetPlayer(side, chosen))) return chosen;
+    if (chosen >= 0 && chosen <= 10 && IsActivePlayer(GetPlayer(side, chosen))) return chosen;
     for (int s = 10; s >= 0; --s)
-        if (Eligible(GetPlayer(side, s))) return s;
+        if (IsActivePlayer(GetPlayer(side, s))) return s;
     return 10;
 }
 
@@ -479,7 +475,7 @@ void CGameBoard::DrawMissingReceivers(int side) {
         if (*receiver >= 0) continue;
         const int otherReceiver = receiver == &sp.m_nPlayerA ? sp.m_nPlayerB : sp.m_nPlayerA;
         for (int s = 10, w = 0; s >= 1; --s, w += 90) {
-            if (s == sp.m_nTaker || s == otherReceiver || !Eligible(m_pPlayer[side][s])) continue;
+            if (s == sp.m_nTaker || s == otherReceiver || !IsActivePlayer(m_pPlayer[side][s])) continue;
             if (Rand(100) < w / 9 + 10) {
                 *receiver = s;
                 break;
@@ -605,13 +601,13 @@ void CGameBoard::InitCornerkcik() {
     // 1-2. The attackers and the short-corner player.
     for (int j = 0; j < 8; ++j) {
         CJqPlayer* p = GetPlayer(side, attack[j]);
-        if (!Eligible(p)) continue;
+        if (!IsActivePlayer(p)) continue;
         const int x = dir * (PctX(Rand(kCornerXRange[j])) + PctX(kCornerX[j]));
         const int y = PctY(Rand(kCornerYRange)) + PctY(kCornerY[j]);
         PlaceAt(p, x, y);
         p->SwitchFSM(PLAYER_STAND, Rand(3) == 0 ? 1 : 0);
     }
-    if (CJqPlayer* p = GetPlayer(side, attack[kCornerShort]); Eligible(p)) {
+    if (CJqPlayer* p = GetPlayer(side, attack[kCornerShort]); IsActivePlayer(p)) {
         const int x = dir * (PctX(Rand(10)) + 26880);
         const int y = (b.y < 1 ? -17408 : 17408) + PctY(Rand(10));
         PlaceAt(p, x, y);
@@ -620,9 +616,9 @@ void CGameBoard::InitCornerkcik() {
 
     // 3. The taker: the chosen one, else the row's, else the first eligible attacker.
     if (sp.m_nTaker < 0) sp.m_nTaker = attack[kCornerTaker];
-    if (!Eligible(GetPlayer(side, sp.m_nTaker))) {
+    if (!IsActivePlayer(GetPlayer(side, sp.m_nTaker))) {
         for (int j = 0; j < 8; ++j) {
-            if (Eligible(GetPlayer(side, attack[j]))) {
+            if (IsActivePlayer(GetPlayer(side, attack[j]))) {
                 sp.m_nTaker = attack[j];
                 break;
             }
@@ -646,6 +642,6 @@ void CGameBoard::InitCornerkcik() {
     for (int i = 0; i < 5; ++i) {
         CJqPlayer* d = GetPlayer(other, defence[i]);
         const CJqPlayer* a = GetPlayer(side, i < 4 ? attack[4 + i] : attack[kCornerShort]);
-        if (Eligible(d) && Eligible(a)) PlaceMarker(d, a);
+        if (IsActivePlayer(d) && IsActivePlayer(a)) PlaceMarker(d, a);
     }
 }

@@ -20,10 +20,6 @@ constexpr int64_t kCollisionReach = 480;    // its square root
 static_assert(kCollisionReach * kCollisionReach == kCollisionPow, "the reach is the contact distance");
 constexpr int kFoulChance[6] = {95, 85, 75, 50, 35, 25};  // per cent by tackle angle / 31
 
-bool Eligible(const CJqPlayer* p) {
-    return p && p->IsVisible() && !p->m_bSentOff;
-}
-
 // A contact of two players nearer than the contact distance: they push each other apart by strength and the
 // sliding one of two opponents may have fouled; false when they turn out not to touch. Out of line: most partners
 // of the collision pass are not this near.
@@ -74,7 +70,7 @@ void CGameBoard::Force(int team, int slot, int angle, int power, int speedZ, int
         const int previous = ball.m_nTouchTeam;
         if (previous == 0 || previous == 1) {
             for (int s = 0; s < SQUAD_STARTERS; ++s)
-                if (Eligible(m_pPlayer[previous][s])) m_pPlayer[previous][s]->m_nAIWait = 0;
+                if (IsActivePlayer(m_pPlayer[previous][s])) m_pPlayer[previous][s]->m_nAIWait = 0;
         }
         if (ball.m_nTouchIdx != slot) pv.m_nForceFrm = 0;
         if (m_SetPiece.m_nKind == SETPIECE_NONE && ball.m_nTouchIdx != 0 && pv.m_ShotNearPos.x == 0) {
@@ -181,7 +177,7 @@ void CGameBoard::CollisionPlayer() {
     // strips folded onto 64 entries: partners within reach along x stand in the same or a neighbouring strip.
     uint32_t strips[64];
     const auto enter = [&](int k) {
-        eligible[k] = Eligible(players[k]);
+        eligible[k] = IsActivePlayer(players[k]);
         if (!eligible[k]) return false;
         xs[k] = players[k]->m_pPos->x;
         ys[k] = players[k]->m_pPos->y;
@@ -372,7 +368,7 @@ void CGameBoard::OffsideCheck(int team, int slot) {
     m_nOffsideTeam = team;
     for (int i = 0; i < 11; ++i) {
         const CJqPlayer* p = m_pPlayer[team][i];
-        const bool off = Eligible(p) && p->IsOffsidePlayer();
+        const bool off = IsActivePlayer(p) && p->IsOffsidePlayer();
         m_bOffside[i] = off ? 1 : 0;
         m_nOffsideX[i] = off ? p->m_pPos->x : 0;
     }

@@ -2,7 +2,10 @@
 // every player decide and move.
 #include "CGameBoard.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "CAnimationLayer.h"
 #include "CGamePlayLayer.h"
@@ -315,9 +318,10 @@ void CGameBoard::UpdatePlayer(bool organize) {
     CJqBall& ball = *m_pBall;
     const int state = m_eState;
     bool played = false;
-    // The ball's zone is worked out again only when the ball or the side's direction moved since the last player.
-    int zoneX = 0;
-    int zoneY = 0;
+    // The ball's zone is worked out again only when the ball or the side's direction moved since the last player;
+    // the ball's place along and across is compared as one word.
+    static_assert(offsetof(JqP3D, y) == offsetof(JqP3D, x) + sizeof(int32_t), "x and y stand side by side");
+    uint64_t zoneAt = 0;
     int zoneDir = -1;
     int zone = 0;
 
@@ -329,10 +333,11 @@ void CGameBoard::UpdatePlayer(bool organize) {
             pv.m_bOwnBall = ball.m_nTouchTeam == i;
             const JqP3D& bp = *ball.m_pPos;
             const int dir = m_GameTeam[i].m_bDirection;
-            if (bp.x != zoneX || bp.y != zoneY || dir != zoneDir) {
+            uint64_t at;
+            std::memcpy(&at, &bp.x, sizeof at);
+            if (at != zoneAt || dir != zoneDir) {
                 zone = GetPosArea(bp, dir != 0);
-                zoneX = bp.x;
-                zoneY = bp.y;
+                zoneAt = at;
                 zoneDir = dir;
             }
             pv.m_nBallArea = zone;

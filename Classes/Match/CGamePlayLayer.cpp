@@ -457,7 +457,7 @@ void CGamePlayLayer::SetPlayerCard(int side, CJqPlayer* player, bool force, bool
     if (stage::LevelSprite* mark = view ? view->GetLHSprite("NotiCard") : nullptr) {
         if (!player) {
             mark->setVisible(false);
-        } else if (!player->IsActive() || player->m_bSentOff) {
+        } else if (!player->IsActive() || player->IsSentOff()) {
             mark->setVisible(true);
             mark->setFrame(1);
         } else if (player->m_bBooked) {

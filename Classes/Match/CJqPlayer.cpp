@@ -80,7 +80,6 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_pBall(board->GetBall()),
       m_pAniLayer(board->m_pAniLayer),
       m_pProcess(&board->m_Process),
-      m_bSentOff(false),
       m_bBooked(false),
       m_nCardState(0),
       m_nLine(LINE_NONE),
@@ -108,6 +107,7 @@ CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
       m_pSprite(nullptr),
       m_pAniCells(board->AniCells()) {
     m_nObjType = 1;
+    if (m_nSlot > 11) m_nOutOfPlay |= kOutOfSlot;  // the slot never changes
     if (CGameData* data = CGameData::sharedGameData()) m_pAniTable = data->ani_table.get();
     InitPlayerInfo();
 }
@@ -128,7 +128,8 @@ void CJqPlayer::AttachNode(stage::Node* node, stage::Sprite* body) {
     if (m_pNode) m_pNode->release();
     m_pNode = node;
     m_pSprite = body;
-    if (m_pNode) m_pNode->setVisible(m_bShown);
+    m_bFadeSeen = true;
+    if (m_pNode) m_pNode->setVisible(IsVisible());
     // The fades are made with the node, so the first restart makes none either; the name tag comes later.
     if (m_pNode) KeepFades(kFadedNodes);
 }
@@ -151,10 +152,10 @@ void CJqPlayer::ResetMotionState() {
 void CJqPlayer::InitPlayerInfo() {
     ResetMotionState();
     m_nStamina = kFullStamina;
-    m_bSentOff = false;
+    SetSentOff(false);
     m_bBooked = false;
     m_nCardState = 0;
-    m_nMotion = MOTION_NONE;
+    SetMotion(MOTION_NONE);
     m_nHoldMode = HOLD_FREE;
     m_nAIWait = 0;
     m_nMotionFrm = 0;
@@ -172,10 +173,10 @@ void CJqPlayer::InitPlayerInfo() {
 void CJqPlayer::SetPlayerInfo(int squadIdx) {
     m_nSquadIdx = squadIdx;
     if (m_pRecord && m_pRecord->m_nRed > 0) {
-        m_bSentOff = true;
+        SetSentOff(true);
         SetVisible(false);
     } else {
-        m_bSentOff = false;
+        SetSentOff(false);
         m_bBooked = m_pRecord && m_pRecord->m_nYellow > 0;
         SetVisible(true);
     }
@@ -191,7 +192,7 @@ void CJqPlayer::SetPlayerInfo(int squadIdx) {
 
 void CJqPlayer::ReloadPlayerInfo(int squadIdx) {
     if (squadIdx != -1) {
-        m_bSentOff = false;
+        SetSentOff(false);
         m_bBooked = false;
         m_nCardState = 0;
         ResetMotionState();
@@ -279,7 +280,7 @@ void CJqPlayer::GetPosByFormation(int team, int slot) {
 
 void CJqPlayer::InitMotion(int motion, bool loop) {
     m_nCardState = motion == MOTION_SLIDING ? 100 : 0;
-    m_nMotion = motion;
+    SetMotion(motion);
     m_bMotionLoop = loop;
     m_nMotionFrm = 0;
     m_nMotionLen = GetAniVal(motion, ANI_LENGTH) * g_nFrmRate;
@@ -396,7 +397,7 @@ bool CJqPlayer::IsGKCatchable() const {
 }
 
 void CJqPlayer::SetVisible(bool visible) {
-    m_bShown = visible;
+    m_nOutOfPlay = static_cast<uint8_t>(visible ? m_nOutOfPlay & ~kOutHidden : m_nOutOfPlay | kOutHidden);
     if (m_pNode) m_pNode->setVisible(visible);
 }
 
@@ -449,14 +450,16 @@ void CJqPlayer::RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node
 }
 
 void CJqPlayer::setFadeIn() {
-    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11) return;
+    if (!m_pNode || !IsActive()) return;
+    m_bFadeSeen = true;
     KeepFades(0);
     RunKeptFade(m_FadeIns, m_pNode, true);
     for (stage::Node* child : m_pNode->children()) RunKeptFade(m_FadeIns, child, true);
 }
 
 void CJqPlayer::setFadeOut() {
-    if (!m_pNode || !IsVisible() || m_bSentOff || m_nSlot > 11) return;
+    if (!m_pNode || !IsActive()) return;
+    m_bFadeSeen = true;
     KeepFades(0);
     RunKeptFade(m_FadeOuts, m_pNode, false);
     for (stage::Node* child : m_pNode->children()) RunKeptFade(m_FadeOuts, child, false);
@@ -482,8 +485,14 @@ bool CJqPlayer::IsAction() const {
     return m_pNode->numberOfRunningActions() > 0;
 }
 
-bool CJqPlayer::IsOpaque() const {
-    return !m_pSprite || m_pSprite->opacity() == 255;
+bool CJqPlayer::BodyOpaque() const {
+    if (m_pSprite && m_pSprite->opacity() != 255) return false;
+    // A kept fade still on the body may change it yet, even from opaque (a fade out before its first step).
+    const auto onBody = [this](const stage::Action* a) { return a->target() == m_pSprite; };
+    if (!m_pSprite || (std::none_of(m_FadeIns.begin(), m_FadeIns.end(), onBody) &&
+                       std::none_of(m_FadeOuts.begin(), m_FadeOuts.end(), onBody)))
+        m_bFadeSeen = false;
+    return true;
 }
 
 // ---- goals -----------------------------------------------------------------------------------------------

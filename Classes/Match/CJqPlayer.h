@@ -254,9 +254,15 @@ public:
     void ChangeMotion(int motion, bool loop);
     bool IsEndAnimation() const { return m_nMotionFrm >= m_nMotionLen; }
     void DoAnimate();
-    // A cell of the current motion's row (0 outside the table). Read in line: the movement and the forecasts
-    // read several cells of every player in every step.
-    int GetAniVal(int column) const { return GetAniVal(m_nMotion, column); }
+    // A cell of the current motion's row (0 outside the table). Read in line, through the row kept with the
+    // motion: the movement and the forecasts read several cells of every player in every step, most of them at a
+    // fixed column, whose test then folds away.
+    int GetAniVal(int column) const { return column >= 0 && column < kAniTableColumns ? m_pAniRow[column] : 0; }
+    // Names the current motion without starting it again: its frame, length and loop stay as they are.
+    void SetMotion(int motion) {
+        m_nMotion = motion;
+        m_pAniRow = motion >= 0 && motion < kAniTableRows ? m_pAniCells[motion] : kNoAniRow;
+    }
     int GetAniVal(int motion, int column) const {
         return motion >= 0 && motion < kAniTableRows && column >= 0 && column < kAniTableColumns
                    ? m_pAniCells[motion][column]
@@ -278,10 +284,20 @@ public:
     // Situation tests ----------------------------------------------------------------------------------------
     bool IsOffsidePlayer() const;
     bool IsGKCatchable() const;
-    // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step).
-    bool IsActive() const { return IsVisible() && !m_bSentOff && m_nSlot <= 11; }
-    bool IsVisible() const { return m_pNode ? m_pNode->isVisible() : m_bShown; }
+    // Visible, not sent off and on a pitch slot (in line: asked for every player several times a step, so the
+    // three are kept as one mask, changed where each of them is).
+    bool IsActive() const { return m_nOutOfPlay == 0; }
+    // The player's own mask answers for the node: the node's visibility is set only by SetVisible and by
+    // AttachNode, which give it the mask's; nothing else shows or hides a player's node (the play layer hides the
+    // board's holder, a parent, and the replay blinks the marker, a child).
+    bool IsVisible() const { return (m_nOutOfPlay & kOutHidden) == 0; }
     void SetVisible(bool visible);
+    // Sent off by a red card.
+    bool IsSentOff() const { return m_bSentOff; }
+    void SetSentOff(bool off) {
+        m_bSentOff = off;
+        m_nOutOfPlay = static_cast<uint8_t>(off ? m_nOutOfPlay | kOutSentOff : m_nOutOfPlay & ~kOutSentOff);
+    }
     // This player touched the ball last.
     bool IsBallOwner() const;
     bool HasBallInHands() const;
@@ -291,8 +307,9 @@ public:
     void setFadeOut();
     void stopAction();
     bool IsAction() const;
-    // The body is fully opaque.
-    bool IsOpaque() const;
+    // The body is fully opaque. Asked for every player in most steps: once the body was seen opaque with no fade
+    // on it, it stays so until a fade starts (only the player's fades change its opacity), and is not asked.
+    bool IsOpaque() const { return !m_bFadeSeen || BodyOpaque(); }
 
     // State machine ------------------------------------------------------------------------------------------
     using CFsmMgr::PushFSM;
@@ -404,7 +421,7 @@ public:
     tagSetPiece* m_pSetPiece;
     GVXLLoader* m_pAniTable;     // data/XlsAniTable.dat, may be null
     tagRecordPlayer* m_pRecord;  // this slot's statistics; set by the board
-    int m_nMotion;               // ePlayerMotionDef, -1 none
+    int m_nMotion;               // ePlayerMotionDef, -1 none; set through SetMotion, which keeps its row
     int m_nHoldMode;             // eHoldMode
     int m_nAIWait;               // logic steps the AI leaves the player alone
     bool m_bPushRefused;         // the last post was refused
@@ -419,7 +436,6 @@ public:
     CJqBall* m_pBall;
     CAnimationLayer* m_pAniLayer;
     tagProcessValue* m_pProcess;
-    bool m_bSentOff;
     bool m_bBooked;
     int m_nCardState;  // after binding 2 x sent off + booked; 100 in the sliding motion, else 0
     int m_nLine;       // ePlayerLine
@@ -554,8 +570,22 @@ private:
     int SkillValue(eSkillType code) const;  // skill level x 100 when usable, else 0
 
     const int (*m_pAniCells)[kAniTableColumns];  // the board's motion-table cells
-    stage::Node* m_pNode = nullptr;              // retained
-    bool m_bShown = true;                        // visibility while no node is attached
+    // The current motion's row of the board's cells (a motion table loaded again fills the same rows), or the
+    // row of zeros when the motion is none or outside the table.
+    static constexpr int kNoAniRow[kAniTableColumns] = {};
+    const int* m_pAniRow = kNoAniRow;
+    stage::Node* m_pNode = nullptr;  // retained
+    // Why the player takes no part in the play, a bit each: hidden (the node, when attached, is too), sent off,
+    // not on a pitch slot; 0 when he takes part.
+    static constexpr uint8_t kOutHidden = 1;
+    static constexpr uint8_t kOutSentOff = 2;
+    static constexpr uint8_t kOutOfSlot = 4;
+    uint8_t m_nOutOfPlay = 0;
+    // A fade may have changed the body's opacity since it was last seen opaque with none on it: set where a fade
+    // starts and where a body is attached, cleared by BodyOpaque.
+    mutable bool m_bFadeSeen = true;
+    bool BodyOpaque() const;
+    bool m_bSentOff = false;  // set through SetSentOff, which keeps the mask
     // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
     std::vector<stage::Action*> m_FadeIns;
     std::vector<stage::Action*> m_FadeOuts;
@@ -592,3 +622,8 @@ private:
     int m_nRecoveryStamina = INT32_MIN;
     int m_nRecoveryRow = 0;
 };
+
+// The line-up slot holds a player who takes part in the play: visible and not sent off.
+inline bool IsActivePlayer(const CJqPlayer* p) {
+    return p && p->IsActive();
+}

@@ -150,7 +150,7 @@ int CJqPlayer::GetReceivePlayer(int motion, int angle, int power, int& dist) {
     uint32_t inSectorDist = UINT32_MAX, anywhereDist = UINT32_MAX;
     for (int i = 0; i <= 10; ++i) {
         const CJqPlayer* c = m_pBoard->GetPlayer(m_nTeam, i);
-        if (!c || i == m_nSlot || !c->IsVisible() || c->m_bSentOff || c->m_nSlot >= 12) continue;
+        if (!c || i == m_nSlot || !c->IsActive()) continue;
         const uint32_t d = c->m_pPos->GetRange(aim);
         if (d <= 960) continue;
         const int a = m_pPos->GetAngle(*c->m_pPos);
@@ -230,7 +230,7 @@ void CJqPlayer::ScoreReceiver(const tagReceiverSearch& q, int i, int& score, boo
     score = -9999999;
     valid = false;
     const CJqPlayer* c = m_pBoard->GetPlayer(m_nTeam, i);
-    if (i == m_nSlot || !c || !c->IsVisible() || c->m_bSentOff || c->m_nSlot > 11) return;
+    if (i == m_nSlot || !c || !c->IsActive()) return;
     if (c->IsOffsidePlayer() && Rand(100) < (q.midfield < 6 ? 30 : 80)) return;
     valid = true;
     const JqP3D& cp = *c->m_pPos;
@@ -1013,7 +1013,7 @@ int CJqPlayer::OpponentsNearBall(SSAngle (&near)[11]) const {
     int n = 0;
     for (int i = 0; i <= 10 && n < 11; ++i) {
         const CJqPlayer* p = m_pBoard->GetPlayer(m_nTeam ^ 1, i);
-        if (!p || !p->IsVisible() || p->m_bSentOff || p->m_nSlot >= 12) continue;
+        if (!p || !p->IsActive()) continue;
         const uint32_t d = bp.GetRange(*p->m_pPos);
         if (d >= 6400) continue;
         near[n].m_nAngle = static_cast<int16_t>(Mod(bp.GetAngle(*p->m_pPos), 360));

@@ -135,7 +135,7 @@ void VisitPlayer(Scope s, const CJqPlayer& p) {
     FIELD(s, p, m_nGKReach);
     FIELD(s, p, m_nRunRate);
     FIELD(s, p, m_nShotAlert);
-    FIELD(s, p, m_bSentOff);
+    s.F("m_bSentOff", static_cast<int64_t>(p.IsSentOff()));
     FIELD(s, p, m_bBooked);
     FIELD(s, p, m_nCardState);
     FIELD(s, p, m_nLine);

@@ -53,7 +53,7 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation) {
              *p.m_pPos = JqP3D(0, 3000, 0);
              Pv().m_nStepOverPhase = 2;
              *P(1, 9)->m_pPos = JqP3D(0, -1000, 0);
-             P(1, 9)->m_nMotion = MOTION_STEPOVER;
+             P(1, 9)->SetMotion(MOTION_STEPOVER);
              Pv().m_nBallDist = 3000;
          },
          true, PLAYER_MOVE, 0, 40, 0},
@@ -61,7 +61,7 @@ TEST_F(AIRulesTest, EachRuleFiresInItsSituation) {
          [this](CJqPlayer& p) {
              *p.m_pPos = JqP3D(0, 3000, 0);
              Pv().m_nStepOverPhase = 2;
-             P(1, 9)->m_nMotion = MOTION_STEPOVER;
+             P(1, 9)->SetMotion(MOTION_STEPOVER);
          },
          true, PLAYER_MOVE, -1, 0, -1},
         {"designated receiver runs to meet a low ball", 7, kNever,
@@ -227,7 +227,7 @@ TEST_F(AIRulesTest, StepOverReactionLocksTheBallAndHeaderSetsTheContactMode) {
     *d.m_pPos = JqP3D(0, 3000, 0);
     Pv().m_nStepOverPhase = 2;
     Pv().m_nBallDist = 3000;
-    P(1, 9)->m_nMotion = MOTION_STEPOVER;
+    P(1, 9)->SetMotion(MOTION_STEPOVER);
     {
         aitest::ConstRand rand(kAlways);
         EXPECT_TRUE(d.DoAI());

@@ -22,7 +22,7 @@ protected:
         carrier = P(0, 7);
         *carrier->m_pPos = JqP3D(0, 0, 0);
         carrier->m_nAngle = 270;
-        carrier->m_nMotion = MOTION_STAND;
+        carrier->SetMotion(MOTION_STAND);
         *Ball().m_pPos = JqP3D(-200, 0, 0);
         board->m_GameTeam[1].m_nNearDist = 100000;
     }

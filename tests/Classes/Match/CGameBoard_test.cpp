@@ -207,7 +207,7 @@ TEST_F(GameBoardTest, AnalysisCountsPlayersAheadAndBehindAndTheLines) {
     *P(0, 10)->m_pPos = JqP3D(5000, 0, 0);
     *P(1, 2)->m_pPos = JqP3D(3000, 0, 0);
     *P(1, 3)->m_pPos = JqP3D(6000, 0, 0);
-    P(1, 3)->m_bSentOff = true;  // still counted where he left
+    P(1, 3)->SetSentOff(true);  // still counted where he left
     P(1, 3)->SetVisible(false);
     board->CheckTeamInfo();
     // ClearPitch puts the others at x -30000 + 2000 s: team 0 slots 10 and up, team 1 slots 10 and up ahead.

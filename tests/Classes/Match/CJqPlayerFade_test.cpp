@@ -126,11 +126,68 @@ TEST_F(PlayerFadeTest, KeptFadesShowWhatNewFadesWouldFrameByFrame) {
             ASSERT_EQ(got->opacity(), want->opacity()) << "frame " << frame << " child " << c << ", after: " << what;
         }
         ASSERT_EQ(player->IsAction(), reference->numberOfRunningActions() > 0) << "frame " << frame << ", " << what;
+        const auto* body = dynamic_cast<stage::Tintable*>(reference->childAt(0));
+        ASSERT_EQ(player->IsOpaque(), body->opacity() == 255) << "frame " << frame << ", " << what;
         if (frame == 20) {
             EXPECT_FALSE(player->IsOpaque());  // the fade in is under way
         }
     }
     EXPECT_TRUE(player->IsOpaque());
+}
+
+// Whether the body is opaque follows each fade, asked at every frame and as a fade starts, before its first step;
+// the fades of earlier restarts were over and seen opaque.
+TEST_F(PlayerFadeTest, OpaqueFollowsEveryRestartsFades) {
+    const auto* body = dynamic_cast<stage::Tintable*>(shown->childAt(0));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(player->IsOpaque());
+    for (int restart = 0; restart < 3; ++restart) {
+        player->setFadeOut();
+        EXPECT_TRUE(player->IsOpaque()) << restart;  // not stepped yet
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+            EXPECT_EQ(player->IsOpaque(), body->opacity() == 255) << restart << " out " << i;
+        }
+        EXPECT_FALSE(player->IsOpaque()) << restart;
+        player->setFadeIn();
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+            EXPECT_EQ(player->IsOpaque(), body->opacity() == 255) << restart << " in " << i;
+        }
+        EXPECT_TRUE(player->IsOpaque()) << restart;
+    }
+}
+
+// The tests of who takes part read the player, not his node: hiding him, sending him off, showing him again and
+// a substitute in his slot reach both, and a node attached while he is off takes what he is.
+TEST_F(PlayerFadeTest, HidingAndSendingOffReachTheNodeAndTheTests) {
+    player->SetVisible(false);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(player->IsVisible());
+    EXPECT_FALSE(player->IsActive());
+    player->SetVisible(true);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(player->IsActive());
+    board->RecordRed(0, 7);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(player->IsVisible());
+    EXPECT_FALSE(player->IsActive());
+
+    shown->retain();  // the player lets go of it below
+    player->AttachNode(reference, static_cast<stage::Sprite*>(reference->childAt(0)));
+    EXPECT_FALSE(reference->isVisible());
+    EXPECT_FALSE(player->IsActive());
+    player->SetVisible(true);
+    EXPECT_TRUE(reference->isVisible());
+    EXPECT_FALSE(shown->isVisible());  // no longer his
+    EXPECT_TRUE(player->IsVisible());
+    EXPECT_FALSE(player->IsActive());  // still sent off
+    player->AttachNode(shown, static_cast<stage::Sprite*>(shown->childAt(0)));
+    shown->release();
+    EXPECT_TRUE(shown->isVisible());
+    player->ReloadPlayerInfo(12);  // a substitute takes the slot
+    EXPECT_FALSE(player->IsSentOff());
+    EXPECT_TRUE(player->IsActive());
 }
 
 TEST_F(PlayerFadeTest, FadingAgainMakesNoNewObjects) {

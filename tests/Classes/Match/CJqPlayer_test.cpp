@@ -2,6 +2,8 @@
 // motion timing and the situation tests.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MatchTestSupport.h"
 
 using matchtest::BoardTest;
@@ -312,6 +314,44 @@ TEST_F(MotionTimingTest, ChangingToTheCurrentMotionKeepsItsFrame) {
     EXPECT_EQ(p->m_nCardState, 0);
 }
 
+// The cells a player reads are those of the motion he is in, whichever way it was set, and of the table as it is
+// now loaded; without a motion, and past the last column, they are 0.
+TEST_F(MotionTimingTest, CellsAreThoseOfTheCurrentMotion) {
+    table = matchtest::Table(matchtest::MotionTableText({
+        {MOTION_STAND, 5, {3}, {10, 20, 30}},
+        {MOTION_RUN, 4, {4, 6}, {40, 50, 60}, 7, 1, 1},
+    }));
+    board->LoadMotionTable(table.get());
+    const int columns[] = {ANI_LENGTH,          ANI_FIRST_FRAME,        ANI_FIRST_FRAME + 1,
+                           ANI_CONTROL_LOW + 2, ANI_FEET_REACH,         ANI_NO_INTERRUPT,
+                           ANI_STEP_DIRECTION,  ANI_STEP_DIRECTION + 1, ANI_LENGTH - 1};
+    const std::vector<int> none(9, 0), stand{5, 3, 0, 30, 0, 0, 0, 0, 0}, run{4, 4, 6, 60, 7, 1, 1, 0, 0};
+    const auto cells = [&](const CJqPlayer* p) {
+        std::vector<int> v;
+        for (int c : columns) v.push_back(p->GetAniVal(c));
+        return v;
+    };
+    CJqPlayer* p = P(0, 4);
+    p->InitPlayerInfo();
+    EXPECT_EQ(cells(p), none);
+    p->InitMotion(MOTION_RUN, true);
+    EXPECT_EQ(cells(p), run);
+    p->ChangeMotion(MOTION_STAND, true);
+    EXPECT_EQ(cells(p), stand);
+    p->DoAnimate();
+    p->SetMotion(MOTION_RUN);
+    EXPECT_EQ(cells(p), run);
+    EXPECT_EQ(p->m_nMotionFrm, 1);  // named, not started again
+    p->SetMotion(MOTION_NONE);
+    EXPECT_EQ(cells(p), none);
+    p->ChangeMotion(MOTION_STAND, false);
+    table = matchtest::Table(matchtest::MotionTableText({{MOTION_STAND, 9, {2}, {1, 2, 3}, 5}}));
+    board->LoadMotionTable(table.get());
+    EXPECT_EQ(cells(p), (std::vector<int>{9, 2, 0, 3, 5, 0, 0, 0, 0}));
+    p->InitPlayerInfo();
+    EXPECT_EQ(cells(p), none);
+}
+
 TEST_F(PlayerTest, OffsidePositionAgainstTheOtherLine) {
     struct Case {
         bool attacksPlus;
@@ -353,20 +393,20 @@ TEST_F(PlayerTest, BindingResetsAndRestoresTheCards) {
     players[0][7].m_nYellow = 1;
     p->SetPlayerInfo(7);
     EXPECT_TRUE(p->m_bBooked);
-    EXPECT_FALSE(p->m_bSentOff);
+    EXPECT_FALSE(p->IsSentOff());
     EXPECT_EQ(p->m_nCardState, 1);
     EXPECT_EQ(p->m_nStamina, 1000);  // kept
     EXPECT_EQ(p->m_nBurst, kFullBurst);
     players[0][7].m_nRed = 1;
     p->SetPlayerInfo(7);
-    EXPECT_TRUE(p->m_bSentOff);
+    EXPECT_TRUE(p->IsSentOff());
     EXPECT_FALSE(p->IsVisible());
     EXPECT_FALSE(p->IsActive());
     EXPECT_EQ(p->m_nCardState, 3);  // the booking stays with the red card
     // A substitute comes on fresh and clean.
     p->ReloadPlayerInfo(12);
     EXPECT_EQ(p->m_nSquadIdx, 12);
-    EXPECT_FALSE(p->m_bSentOff);
+    EXPECT_FALSE(p->IsSentOff());
     EXPECT_EQ(p->m_nStamina, kFullStamina);
     EXPECT_EQ(p->GetCard()->player_seq, 13u);
 }

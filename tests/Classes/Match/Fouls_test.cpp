@@ -113,7 +113,7 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers) {
         records[0] = tagRecordTeam{};
         players[0][c.fouler] = tagRecordPlayer{};
         P(0, c.fouler)->m_bBooked = false;
-        P(0, c.fouler)->m_bSentOff = false;
+        P(0, c.fouler)->SetSentOff(false);
         Tackle(c.victim, c.facing);
         if (c.fouler == 0) {
             P(0, 0)->m_nCardState = 100;
@@ -128,7 +128,7 @@ TEST_F(FoulTest, CardsByAngleDrawAndPlayers) {
         EXPECT_EQ(records[0].m_nYellow, c.yellow) << c.fouler << " " << c.victim << " " << c.facing << " " << c.u;
         EXPECT_EQ(records[0].m_nRed, c.red) << c.fouler << " " << c.victim << " " << c.facing << " " << c.u;
         EXPECT_EQ(view().FoulCard(), (c.yellow ? 1 : 0) | (c.red ? 2 : 0));
-        EXPECT_EQ(P(0, c.fouler)->m_bSentOff, c.red == 1);
+        EXPECT_EQ(P(0, c.fouler)->IsSentOff(), c.red == 1);
     }
 }
 
@@ -193,7 +193,8 @@ TEST_F(FoulTest, CollisionSplitsTheOverlapByStrength) {
         CJqPlayer* b = P(1, 5);
         a->m_nPhysical = c.physicalA;
         b->m_nPhysical = c.physicalB;
-        a->m_nMotion = b->m_nMotion = 0;
+        a->SetMotion(0);
+        b->SetMotion(0);
         const JqP3D atA(0, 0, 0), atB(280, 0, 0);  // overlap 200
         *a->m_pPos = atA;
         *b->m_pPos = atB;
@@ -219,7 +220,8 @@ TEST_F(FoulTest, CollisionMeetsEveryPairWithinReachIncludingOnesAPushBringsNear)
         ClearPitch();
         CJqPlayer* a = P(0, 5);
         CJqPlayer* b = P(1, 5);
-        a->m_nMotion = b->m_nMotion = 0;
+        a->SetMotion(0);
+        b->SetMotion(0);
         const JqP3D atA(0, 0, 0);
         const JqP3D atB = atA + c.offset;
         *a->m_pPos = atA;
@@ -237,7 +239,7 @@ TEST_F(FoulTest, CollisionMeetsEveryPairWithinReachIncludingOnesAPushBringsNear)
     CJqPlayer* b = P(0, 4);
     CJqPlayer* c = P(1, 2);
     for (CJqPlayer* p : {a, b, c}) {
-        p->m_nMotion = 0;
+        p->SetMotion(0);
         p->m_nPhysical = 700;
     }
     *a->m_pPos = JqP3D(0, 0, 0);
@@ -253,7 +255,7 @@ TEST_F(FoulTest, CollisionMeetsEveryPairWithinReachIncludingOnesAPushBringsNear)
     ClearPitch();
     CJqPlayer* d = P(1, 7);
     for (CJqPlayer* p : {a, b, d}) {
-        p->m_nMotion = 0;
+        p->SetMotion(0);
         p->m_nPhysical = 700;
     }
     *a->m_pPos = JqP3D(0, 0, 0);
@@ -274,7 +276,7 @@ TEST_F(FoulTest, CollisionMeetsEveryPairWithinReachIncludingOnesAPushBringsNear)
                {0, 8, 600, 0, true}, {0, 6, -2000, 0, false}, {1, 6, 450, 1000, false}};
     for (const auto& r : row) {
         CJqPlayer* p = P(r.team, r.slot);
-        p->m_nMotion = 0;
+        p->SetMotion(0);
         *p->m_pPos = JqP3D(r.x, r.y, 0);
         p->m_nSpeed = 8000;
     }

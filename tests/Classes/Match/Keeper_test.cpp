@@ -88,7 +88,7 @@ TEST_F(KeeperTest, StandsStillAtRestarts) {
     for (const Case& c : cases) {
         Fresh();
         *keeper->m_pPos = JqP3D(28000, 9000, 0);  // well off his spot between goal and ball
-        keeper->m_nMotion = MOTION_RUN;
+        keeper->SetMotion(MOTION_RUN);
         board->m_SetPiece.m_nKind = c.kind;
         EXPECT_TRUE(keeper->DoAIGoalKeeper());
         EXPECT_EQ(State(), c.stands ? PLAYER_STAND : PLAYER_MOVE) << c.kind;

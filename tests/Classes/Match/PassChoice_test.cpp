@@ -140,7 +140,7 @@ TEST_F(PassChoiceTest, OffsideCandidateIsDroppedAtItsChanceAndNobodyLeftMeansSlo
     // Every team-mate hidden or sent off: the last of the equal lowest scores.
     CJqPlayer& p = Passer(JqP3D(0, 0, 0));
     P(0, 6)->SetVisible(false);
-    P(0, 7)->m_bSentOff = true;
+    P(0, 7)->SetSentOff(true);
     int mode = -1;
     EXPECT_EQ(p.SelectReceivePlayer(false, mode), 10);
 }

@@ -152,7 +152,7 @@ TEST(ReplayMatch, PlayersSentOffMeanwhileStayWhereTheyAre) {
     CJqPlayer* off = b->GetPlayer(1, 4);
     kept->GetNode()->setPosition(-999, -999);
     off->GetNode()->setPosition(-999, -999);
-    off->m_bSentOff = true;
+    off->SetSentOff(true);
     b->m_eState = GAME_FOUL;
     GameBoardTestView(b).StateFrm() = 40;
     CGameBoard::s_nReplayStep = 0;

@@ -66,13 +66,13 @@ protected:
 TEST_F(SetPieceTest, TakerIsTheClubsChoiceElseTheHighestSlotThatCanPlay) {
     board->m_GameTeam[0].m_Info.kicker_index[3] = 7;
     EXPECT_EQ(board->GetPenaltyKicker(0), 7);
-    P(0, 7)->m_bSentOff = true;
+    P(0, 7)->SetSentOff(true);
     EXPECT_EQ(board->GetPenaltyKicker(0), 10);
-    P(0, 10)->m_bSentOff = true;
+    P(0, 10)->SetSentOff(true);
     EXPECT_EQ(board->GetPenaltyKicker(0), 9);
     board->m_GameTeam[0].m_Info.kicker_index[2] = 12;  // outside 0-10: no choice
     EXPECT_EQ(board->GetconnerKicker(0), 9);
-    for (int s = 0; s < 11; ++s) P(1, s)->m_bSentOff = true;
+    for (int s = 0; s < 11; ++s) P(1, s)->SetSentOff(true);
     EXPECT_EQ(board->GetLFreeKicker(1), 10);
     EXPECT_EQ(board->GetSFreeKicker(1), 10);
 }
@@ -192,15 +192,15 @@ TEST_F(SetPieceTest, ThrowInReceiversByZoneAndTheirMarkers) {
 }
 
 TEST_F(SetPieceTest, ThrowInWithoutAForwardDrawsAReceiver) {
-    P(0, 9)->m_bSentOff = true;
-    P(0, 10)->m_bSentOff = true;
+    P(0, 9)->SetSentOff(true);
+    P(0, 10)->SetSentOff(true);
     Restart(6, JqP3D(25000, -21760, 0));
     board->InitThrowing();
     const tagSetPiece& sp = board->m_SetPiece;
     ASSERT_GE(sp.m_nPlayerA, 1);
     EXPECT_NE(sp.m_nPlayerA, 6);
     EXPECT_NE(sp.m_nPlayerA, sp.m_nPlayerB);
-    EXPECT_FALSE(P(0, sp.m_nPlayerA)->m_bSentOff);
+    EXPECT_FALSE(P(0, sp.m_nPlayerA)->IsSentOff());
 }
 
 TEST_F(SetPieceTest, ThrowInShiftsBothSidesTowardTheTouchLine) {
@@ -262,7 +262,7 @@ TEST_F(SetPieceTest, CornerTakerFallsBackWhenTheChosenOneCannotPlay) {
     Restart(10, JqP3D(-33600, -21760, 0));
     board->m_GameTeam[0].m_bDirection = false;
     board->m_GameTeam[1].m_bDirection = true;
-    P(0, 10)->m_bSentOff = true;
+    P(0, 10)->SetSentOff(true);
     board->InitCornerkcik();
     // Type 9 (ball at y < 0): row 2, 3, 1, ...; the first eligible role is slot 2.
     EXPECT_EQ(board->m_SetPiece.m_nTaker, 2);
@@ -291,7 +291,7 @@ TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide) {
         sp.m_nPlayerA = sp.m_nPlayerB = sp.m_nMarkA = sp.m_nMarkB = -1;
         CJqPlayer* p = P(c.team, 5);
         *p->m_pPos = JqP3D(5000 - c.dist * 2 * 32, 0, 0);  // on the -x side of the spot
-        p->m_nMotion = MOTION_STAND;
+        p->SetMotion(MOTION_STAND);
         const bool decided = p->DoAISetPieceMove();
         EXPECT_EQ(decided, c.backs) << c.kind << " " << c.team << " " << c.dist;
         if (c.backs) {
@@ -362,7 +362,7 @@ TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget) {
         Ball().m_nTouchTeam = c.touchTeam;
         for (int s = 0; s < 11; ++s) {
             CJqPlayer* p = P(0, s);
-            p->m_nMotion = MOTION_RUN;
+            p->SetMotion(MOTION_RUN);
             p->ProcessSetPiece();
             const bool toSpot = s == 9 || c.touchTeam == 1;
             const JqP3D& aim = toSpot ? sp.m_Spot : sp.m_Target;
@@ -374,7 +374,7 @@ TEST_F(SetPieceTest, GoalSendsTheScorerToTheSpotAndHisTeamMatesToTheTarget) {
             }
         }
         // The other side stands.
-        P(1, 4)->m_nMotion = MOTION_RUN;
+        P(1, 4)->SetMotion(MOTION_RUN);
         P(1, 4)->ProcessSetPiece();
         EXPECT_EQ(State(1, 4), PLAYER_STAND);
     }

@@ -103,7 +103,7 @@ TEST_F(StatsTest, ScriptedMatchEventsFillTheRecords) {
     EXPECT_EQ(players[1][3].m_nYellow, 2);
     EXPECT_EQ(players[1][3].m_nRed, 1);
     EXPECT_EQ(view().FoulCard(), 3);
-    EXPECT_TRUE(P(1, 3)->m_bSentOff);
+    EXPECT_TRUE(P(1, 3)->IsSentOff());
     EXPECT_FALSE(P(1, 3)->IsVisible());
     EXPECT_EQ(records[0].m_nCorner, 1);
     EXPECT_EQ(records[1].m_nOffside, 1);

@@ -441,10 +441,11 @@ TEST_F(MatchSceneTest, HudCardsShowTheBallPlayersWithTheirStamina) {
     play->SetPlayerCard(0, own, true, false);
     EXPECT_TRUE(ownCard->GetLHSprite("NotiCard")->isVisible());
     EXPECT_EQ(ownCard->GetLHSprite("NotiCard")->frame(), 0);
-    own->m_bSentOff = true;
+    own->SetSentOff(true);
     play->SetPlayerCard(0, own, true, false);
     EXPECT_EQ(ownCard->GetLHSprite("NotiCard")->frame(), 1);
-    own->m_bSentOff = own->m_bBooked = false;
+    own->SetSentOff(false);
+    own->m_bBooked = false;
     play->SetPlayerCard(0, own, true, false);
     EXPECT_FALSE(ownCard->GetLHSprite("NotiCard")->isVisible());
     shots::RunToRest(*d);
