@@ -530,8 +530,10 @@ private:
         DIAGRAM_INPUTS
     };
     // GetDefaultPos's body; given lowerBand, a spot whose distance band (below the run to it) is certain without
-    // the pull's heading is left unpulled and the band set (else lowerBand is left alone).
-    JqP3D HomeSpot(int* lowerBand);
+    // the pull's heading is left unpulled and the band set (else lowerBand is left alone). Always in line: the
+    // home-position rule asks for it for nearly every player in every step, and as a call each ask saved and
+    // restored the registers twice and passed the band through memory.
+    [[gnu::always_inline]] inline JqP3D HomeSpot(int* lowerBand);
     inline int HomeReferenceZone(JqP3D& ref) const;
     inline void HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
     void WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
