@@ -52,6 +52,14 @@ public:
 
     // A record of `bytes` is read in place: no trace listener, and the whole record inside the received bytes.
     bool HoldsWhole(int bytes) const { return !m_trace && bytes > 0 && bytes <= m_size - m_pos; }
+    // How many of the next `n` records of `bytes` are read in place, one after the other: those wholly inside the
+    // received bytes, none with a trace listener. Each is counted at its size, so each must read no more than
+    // `bytes`: fields past a record's size would start the next one later than it was counted.
+    int WholeRecords(int bytes, int n) const {
+        if (m_trace || bytes <= 0 || n <= 0) return 0;
+        const int fit = (m_size - m_pos) / bytes;
+        return n < fit ? n : fit;
+    }
 
     class Record;
 

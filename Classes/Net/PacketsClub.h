@@ -77,22 +77,16 @@ public:
     template <class OnCard>
     [[gnu::always_inline]] static void ReadPageCards(CPacketReader& page, int n, std::vector<tagPlayerInfo>& list,
                                                      OnCard&& onCard) {
-        // Each card is one record of known size, its bounds checked once. The cards wholly inside the page (the
-        // trace off) are read in place, inline, through a copy of the reader that stays in registers; a card cut
-        // short by the end of the page (or any card, with a trace listener) takes the reader's checked road, out
-        // of line. So the page's loop is the in-place road alone and a whole card's fields go from the wire to
-        // the card in registers with nothing checked but the record's bounds.
+        // Each card is one record of known size. The cards wholly inside the page (the trace off) are counted
+        // once and read first, in place, inline, through a copy of the reader that stays in registers: their loop
+        // checks nothing, neither bounds nor trace, and a whole card's fields go from the wire to the card in
+        // registers. The cards after them (one cut short by the end of the page, or every card with a trace
+        // listener) take the reader's checked road, out of line.
         CPacketReader run = page;
-        for (int i = 0; i < n; ++i) {
-            if (run.HoldsWhole(kPlayerRecordBytes)) {
-                ReadPageCard<true>(run, list, onCard);
-            } else {
-                page = run;
-                ReadCheckedPageCard(page, list, onCard);
-                run = page;
-            }
-        }
+        const int whole = run.WholeRecords(kPlayerRecordBytes, n);
+        for (int i = 0; i < whole; ++i) ReadPageCard<true>(run, list, onCard);
         page = run;
+        for (int i = whole; i < n; ++i) ReadCheckedPageCard(page, list, onCard);
     }
     // A blank (zero-filled) card made at the end of `list`, where it lives, as a page's card is made but with no
     // field read: the list makes room for it and its bytes are zeroed there with straight 16-byte stores.

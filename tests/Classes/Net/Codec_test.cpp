@@ -296,18 +296,21 @@ void ReadMixed(Fields& f, std::vector<int64_t>& out) {
     out.push_back(f.flag("i") ? 1 : 0);
 }
 
-// How a record object is opened: it finds its own road, or its caller has found it whole inside the body (a
-// loop with a road of its own for whole records) and opens it in place.
-enum class Opened { kByItself, kWholeByCaller };
+// How a record object is opened: it finds its own road; its caller has found it whole inside the body (a loop
+// with a road of its own for whole records) and opens it in place; or its caller has counted the records whole
+// inside the body before the first one, opens those in place and lets the rest find their road (a record that
+// reads no more than its declared size).
+enum class Opened { kByItself, kWholeByCaller, kWholeCounted };
 
 // `records` records, then one trailing byte; declared 0: no record objects, the reader's own fields.
 MixedRead ReadRecords(const std::string& body, int records, int declared, Opened opened = Opened::kByItself) {
     CPacketReader r = ReaderOf(body);
     MixedRead got;
+    const int counted = opened == Opened::kWholeCounted ? r.WholeRecords(declared, records) : 0;
     for (int i = 0; i < records; ++i) {
         if (declared == 0) {
             ReadMixed(r, got.values);
-        } else if (opened == Opened::kWholeByCaller && r.HoldsWhole(declared)) {
+        } else if ((opened == Opened::kWholeByCaller && r.HoldsWhole(declared)) || i < counted) {
             CPacketReader::Record rec(r, declared, CPacketReader::Record::Whole{});
             ReadMixed(rec, got.values);
         } else {
@@ -344,7 +347,8 @@ TEST(PacketReader, RecordsReadAsTheirFieldsOverCutAndMisdeclaredBodies) {
     // Three records and a trailing byte, cut at every length; the records declared at their size, smaller (the
     // last fields go through the reader) and larger (a record needs more bytes to be read in place); with the
     // trace off (in place when the record is present) and on (always through the reader); each record finding its
-    // road itself, or opened in place by a caller that found it whole (the others through their own road).
+    // road itself, opened in place by a caller that found it whole (the others through their own road), or by a
+    // caller that counted the whole ones first (records not declared smaller than they read).
     const std::string whole = MixedBody(3);
     const int declaredSizes[] = {kMixedRecordBytes, 5, kMixedRecordBytes + 9, 1};
     for (bool trace : {false, true}) {
@@ -354,11 +358,14 @@ TEST(PacketReader, RecordsReadAsTheirFieldsOverCutAndMisdeclaredBodies) {
             const std::string body = whole.substr(0, cut);
             const MixedRead want = ReadRecords(body, 3, 0);
             for (int declared : declaredSizes) {
-                for (Opened opened : {Opened::kByItself, Opened::kWholeByCaller}) {
+                for (Opened opened : {Opened::kByItself, Opened::kWholeByCaller, Opened::kWholeCounted}) {
+                    if (opened == Opened::kWholeCounted && declared < kMixedRecordBytes) continue;
                     const MixedRead got = ReadRecords(body, 3, declared, opened);
                     const std::string what = "trace " + std::to_string(trace) + ", " + std::to_string(cut) +
                                              " bytes, declared " + std::to_string(declared) +
-                                             (opened == Opened::kByItself ? "" : ", whole by the caller");
+                                             (opened == Opened::kByItself        ? ""
+                                              : opened == Opened::kWholeByCaller ? ", whole by the caller"
+                                                                                 : ", counted whole by the caller");
                     EXPECT_EQ(got.values, want.values) << what;
                     EXPECT_EQ(got.offset, want.offset) << what;
                     EXPECT_EQ(got.remaining, want.remaining) << what;
@@ -392,6 +399,12 @@ TEST(PacketReader, RecordFieldsKeepTheirTraceLines) {
         through = t.lines;
     }
     EXPECT_EQ(through, plain);
+    {
+        TraceCapture t;
+        ReadRecords(body, 1, kMixedRecordBytes, Opened::kWholeCounted);
+        through = t.lines;
+    }
+    EXPECT_EQ(through, plain) << "counted whole by the caller";
     EXPECT_TRUE(std::any_of(plain.begin(), plain.end(),
                             [](const std::string& l) { return l.find("[5] e __ -70000") != std::string::npos; }));
 }
