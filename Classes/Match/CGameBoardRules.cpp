@@ -202,10 +202,12 @@ void CGameBoard::CollisionPlayer() {
         uint32_t mask = 0;
         for (; candidates != 0; candidates &= candidates - 1) {
             const int j = __builtin_ctz(candidates);
-            const int64_t dx = xs[j] - px;
-            const int64_t dy = ys[j] - py;
-            if (dx > -kCollisionReach && dx < kCollisionReach && dy > -kCollisionReach && dy < kCollisionReach)
-                mask |= 1u << j;
+            // Strictly inside -reach..reach: moved up by reach - 1 (unsigned, so that below it wraps past the top)
+            // the difference lies below 2 reach - 1, one comparison per axis.
+            const uint64_t ux = static_cast<uint64_t>(xs[j] - px + (kCollisionReach - 1));
+            const uint64_t uy = static_cast<uint64_t>(ys[j] - py + (kCollisionReach - 1));
+            constexpr uint64_t kInside = 2 * kCollisionReach - 1;
+            if (ux < kInside && uy < kInside) mask |= 1u << j;
         }
         return mask;
     };

@@ -352,7 +352,8 @@ void CJqPlayer::UpdateStamina() {
             m_nRecoveryStamina = m_nStamina;
         }
         const int row = m_nRecoveryRow;
-        const int quarter = std::abs(m_nBurst) / 800;
+        // The size of the reserve is never negative, so it is divided as unsigned (no rounding toward zero to mend).
+        const int quarter = static_cast<int>(static_cast<uint32_t>(std::abs(m_nBurst)) / 800u);
         m_nBurst +=
             quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter] : RecoveryGain(kRecovery[row].percent, quarter);
     }
@@ -376,7 +377,11 @@ void CJqPlayer::UpdateRunRate() {
     // A turn from one half of the circle (0..179, 180..359) into the other; a facing outside the circle's degrees
     // is in neither. Most steps stay in the same half, so that is asked first.
     const auto inCircle = [](int a) { return static_cast<unsigned>(a) < 360u; };
-    if ((m_nAngle >= 180) != (stored >= 180) && inCircle(m_nAngle) && inCircle(stored)) m_nRunRate = 2 * RunRateFloor();
+    // Within the circle, a facing less the half turn (unsigned, so that it wraps) has its top bit set exactly in
+    // the first half: the two lie in different halves when those bits differ, which one exclusive or shows.
+    const auto lessHalf = [](int a) { return static_cast<uint32_t>(a) - 180u; };
+    if (((lessHalf(m_nAngle) ^ lessHalf(stored)) >> 31) != 0 && inCircle(m_nAngle) && inCircle(stored))
+        m_nRunRate = 2 * RunRateFloor();
     stored = m_nAngle;
     if (m_nRunRate < 200) m_nRunRate = std::min(m_nRunRate + (m_nLine == LINE_MIDFIELDER ? 2 : 4), 200);
 }

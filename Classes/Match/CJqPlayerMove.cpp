@@ -35,12 +35,12 @@ constexpr int kThrowInHoldZ = 768;
 const tagJqRangeGate kFeetReach(480);
 const tagJqRangeGate kKeeperShotReach(960);
 
-// Within -limit..limit. Nearly every player is on the pitch already, and then the point is left unwritten.
+// Within -limit..limit. Nearly every player is on the pitch already, and then the point is left unwritten: moved up
+// by the limit (in unsigned arithmetic, which wraps) the range is 0..2 limit, so one comparison finds him inside.
 void ClampInPlace(int32_t& v, int limit) {
-    if (v > limit)
-        v = limit;
-    else if (v < -limit)
-        v = -limit;
+    const uint32_t span = 2u * static_cast<uint32_t>(limit);
+    if (static_cast<uint32_t>(v) + static_cast<uint32_t>(limit) <= span) return;
+    v = v > limit ? limit : -limit;
 }
 
 bool IsDive(int motion) {
