@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cwchar>
 
 #include "CanvasBlend.h"
 #include "CanvasPictures.h"
@@ -218,8 +220,12 @@ bool Painter::fillUniform(Size s) {
     cairo_surface_flush(one);
     const std::uint32_t result = *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(one));
     cairo_surface_destroy(one);
-    // A canvas's rows have no padding (four bytes a pixel).
-    std::fill(data, data + static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), result);
+    // A canvas's rows have no padding (four bytes a pixel). The C library's wide fill writes four-byte units with
+    // its own vector code; a loop compiled in here ran at half speed or full speed as the code around it moved.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "the wide fill writes pixels");
+    wchar_t unit;
+    std::memcpy(&unit, &result, sizeof unit);
+    std::wmemset(reinterpret_cast<wchar_t*>(data), unit, static_cast<std::size_t>(tw) * static_cast<std::size_t>(th));
     cairo_surface_mark_dirty(target);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "CanvasTextMasks.h"
 #include "PixelBox.h"
 #include "Placeholder.h"
+#include "PlaceholderCaptions.h"
 #include "stage/Canvas.h"
 #include "stage/ColorLayer.h"
 #include "stage/GlyphLabel.h"
@@ -122,6 +123,14 @@ private:
     // in screen-sized text where it fits. Nothing of it scales with the node, so a band stretched wide stays a thin
     // band, and the name never lies over real text nor over another name.
     void paintPlaceholder(Sprite* sprite, Size s, double alpha);
+    // What a missing picture shows beside its panel: its sample caption (captions().of) and how opaque its picture
+    // is (pictureAlpha). Found once per sprite and pass: the panel, the texts' search, the backdrops' search and
+    // the row scales each want it, and nothing of the tree changes while the pass paints it.
+    struct MissingPicture {
+        Caption caption;
+        double alpha = 1;
+    };
+    const MissingPicture& missingPicture(const Sprite* sprite);
     // The device box a caption picture takes in the sprite's box: centred, at the largest whole scale that fits
     // (up to `most`), else shrunk to fit. False when the sprite is turned (it is drawn as a panel).
     static bool captionBox(Image* caption, Size s, const cairo_matrix_t& m, int most, double box[4]);
@@ -162,7 +171,7 @@ private:
     void addBackdrops(Node* n, std::vector<Piece>& pieces);
     void addBackdrop(Node* n, const NodeKind& kind, const Affine& w, std::vector<Piece>& pieces);
     // A picture, panel or colour layer that a text painted later reads on where it covers.
-    void addPiece(Node* n, const NodeKind& kind, const Affine& w, std::vector<Piece>& pieces) const;
+    void addPiece(Node* n, const NodeKind& kind, const Affine& w, std::vector<Piece>& pieces);
     // The text's luminance for the panel under each of its points (node space), if the topmost piece there is one.
     void noteReader(const std::vector<Point>& points, double lum, const Affine& w, const std::vector<Piece>& pieces);
 
@@ -177,6 +186,8 @@ private:
     std::vector<PixelBox> m_textBoxes;
     bool m_textFound = false;
     std::vector<PixelBox> m_names;
+    // The missing pictures asked for so far (missingPicture).
+    std::unordered_map<const Sprite*, MissingPicture> m_missing;
     // The row scale of each captioned sprite of the parents met so far (rowScale).
     std::unordered_map<const Node*, int> m_rowScales;
     // The luminances of the texts that read on each placeholder panel of the pass (found at the first panel).

@@ -88,16 +88,16 @@ void Painter::addBackdrop(Node* n, const NodeKind& kind, const Affine& w, std::v
     noteReader(points, luminance(colour), w, pieces);
 }
 
-void Painter::addPiece(Node* n, const NodeKind& kind, const Affine& w, std::vector<Piece>& pieces) const {
+void Painter::addPiece(Node* n, const NodeKind& kind, const Affine& w, std::vector<Piece>& pieces) {
     // A sprite that draws nothing (no picture, no name) is none.
     if (!(kind.sprite || kind.layer) || kind.alpha() < 0.5 || !isOver(kind.blend())) return;
     const bool panel = kind.sprite && !hasPicture(kind.sprite);
     if (panel && !kind.sprite->texture() && n->name().empty()) return;
     // A see-through picture and a caption's words alone are no backdrop.
-    if (panel && kind.alpha() * pictureAlpha(kind.sprite) < 0.5) return;
     if (panel) {
-        const Caption caption = captions().of(kind.sprite);
-        if (caption && !caption.onPanel) return;
+        const MissingPicture& missing = missingPicture(kind.sprite);
+        if (kind.alpha() * missing.alpha < 0.5) return;
+        if (missing.caption && !missing.caption.onPanel) return;
     }
     const Size s = n->contentSize();
     pieces.push_back({n, deviceBox(w.apply(Rect(0, 0, s.width, s.height))), panel});

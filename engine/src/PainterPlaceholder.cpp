@@ -20,8 +20,9 @@ void Painter::paintPlaceholder(Sprite* sprite, Size s, double alpha) {
     if (name.empty() && !sprite->texture()) return;
     // A see-through picture (a glow, a selection or dimming frame) stays see-through whatever the node's own
     // opacity: what lies under it still reads.
-    alpha *= pictureAlpha(sprite);
-    const Caption caption = captions().of(sprite);
+    const MissingPicture& missing = missingPicture(sprite);
+    alpha *= missing.alpha;
+    const Caption caption = missing.caption;
     if (caption && !caption.onPanel && paintCaption(sprite, caption.image, s, alpha)) return;
     findBackdrops();
     const auto read = m_readOn.find(sprite);
@@ -67,6 +68,12 @@ void Painter::paintPlaceholder(Sprite* sprite, Size s, double alpha) {
         if (paintPanelCaption(sprite, caption.image, s, b, alpha)) return;
     }
     if (g_placeholderNames && !name.empty() && alpha > 0) paintName(name, b, colours, alpha);
+}
+
+const Painter::MissingPicture& Painter::missingPicture(const Sprite* sprite) {
+    const auto [it, added] = m_missing.try_emplace(sprite);
+    if (added) it->second = {captions().of(sprite), pictureAlpha(sprite)};
+    return it->second;
 }
 
 namespace {
@@ -117,7 +124,7 @@ int Painter::rowScale(const Sprite* sprite) {
     for (Node* kid : parent->children()) {
         auto* s = dynamic_cast<Sprite*>(kid);
         if (!s || dynamic_cast<TextLabel*>(kid) || hasPicture(s)) continue;
-        const Caption caption = captions().of(s);
+        const Caption caption = missingPicture(s).caption;
         if (!caption || caption.image->width() <= 0 || caption.image->height() <= 0) continue;
         const cairo_matrix_t m = DeviceMatrix(kid, m_h);
         if (m.xy != 0 || m.yx != 0) continue;
@@ -228,17 +235,22 @@ void Painter::findText() {
 void Painter::addText(Node* n) {
     if (!n->isVisible()) return;
     bool text = false;
-    if (auto* label = dynamic_cast<TextLabel*>(n))
-        text = label->opacity() > 0 && !label->string().empty();
-    else if (auto* glyphs = dynamic_cast<GlyphLabel*>(n))
+    Sprite* missing = nullptr;  // a sprite without its picture
+    if (auto* sprite = dynamic_cast<Sprite*>(n)) {
+        if (auto* label = dynamic_cast<TextLabel*>(sprite))
+            text = label->opacity() > 0 && !label->string().empty();
+        else if (!hasPicture(sprite))
+            missing = sprite;
+    } else if (auto* glyphs = dynamic_cast<GlyphLabel*>(n)) {
         text = glyphs->opacity() > 0 && !glyphs->string().empty();
+    }
     if (text) {
         const Size s = n->contentSize();
         m_textBoxes.push_back(deviceBox(n->nodeToWorldTransform().apply(Rect(0, 0, s.width, s.height))));
     }
     // A caption's words are text a name must not lie over.
-    if (auto* sprite = dynamic_cast<Sprite*>(n); sprite && !dynamic_cast<TextLabel*>(n) && !hasPicture(sprite))
-        if (const Caption caption = captions().of(sprite)) {
+    if (Sprite* sprite = missing)
+        if (const Caption caption = missingPicture(sprite).caption) {
             const cairo_matrix_t m = DeviceMatrix(n, m_h);
             double box[4];
             if (sprite->opacity() > 0 && captionBox(caption.image, n->contentSize(), m, rowScale(sprite), box))

@@ -9,15 +9,49 @@
 #include "stage/FileUtils.h"
 #include "stage/LevelSprite.h"
 #include "stage/ResetRegistry.h"
+#include "stage/Texture.h"
 
 namespace stage {
 namespace canvas {
 
 CaptionStore::CaptionStore() {
-    ResetRegistry::onEngineReset("canvas-captions", [this] { m_captions.clear(); });
+    ResetRegistry::onEngineReset("canvas-captions", [this] {
+        m_captions.clear();
+        m_answers.clear();
+        m_answersRoot.clear();
+    });
 }
 
 Caption CaptionStore::of(const Sprite* sprite) {
+    const std::string root = FileUtils::shared().resourceRoot();
+    if (root != m_answersRoot) {
+        m_answers.clear();
+        m_answersRoot = root;
+    }
+    // Everything lookUp reads of the sprite, each part ended by a zero byte: its own name, else its picture's
+    // file; then, for a sheet's sprite, its animation, the sheet sprite it was made from and its shown frame.
+    m_key.clear();
+    const Texture* texture = sprite->texture();
+    if (!sprite->name().empty() || !texture) {
+        m_key += sprite->name();
+    } else {
+        const std::string& file = texture->key();
+        m_key.append(file, file.find_last_of('/') + 1);
+    }
+    m_key += '\0';
+    if (const auto* level = dynamic_cast<const LevelSprite*>(sprite)) {
+        m_key += level->animationName();
+        m_key += '\0';
+        m_key += level->sheetSprite();
+        m_key += '\0';
+        m_key += std::to_string(level->frame());
+    }
+    auto it = m_answers.find(m_key);
+    if (it == m_answers.end()) it = m_answers.emplace(m_key, lookUp(sprite)).first;
+    return it->second;
+}
+
+Caption CaptionStore::lookUp(const Sprite* sprite) {
     std::vector<std::string> names{placeholderName(sprite)};
     std::string anim;
     std::string frame;

@@ -22,7 +22,8 @@ struct Caption {
     explicit operator bool() const { return image != nullptr; }
 };
 
-// Looked up once per resource root and name, the misses too.
+// Looked up once per resource root and name, the misses too; the answer for a sprite is kept by what decides it
+// (its names, animation and shown frame), so a sprite asked again, in this pass or the next, costs one look-up.
 class CaptionStore {
 public:
     CaptionStore();
@@ -34,11 +35,18 @@ public:
     Caption find(const std::string& name);
 
 private:
+    // The search `of` describes, name by name.
+    Caption lookUp(const Sprite* sprite);
     Image* load(const std::string& path);
 
     static constexpr const char* kFolder = "Captions/";
     static constexpr const char* kPanelFolder = "OnPanel/";
     std::unordered_map<std::string, Ref<Image>> m_captions;
+    // The answers of `of` by the sprite's names, animation and frame (the key), for the resource root they were
+    // found under. Each comes from paths of m_captions, which keep their answer until the engine resets.
+    std::unordered_map<std::string, Caption> m_answers;
+    std::string m_answersRoot;
+    std::string m_key;  // built anew for each question, kept for its capacity
 };
 
 CaptionStore& captions();

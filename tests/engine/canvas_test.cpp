@@ -543,6 +543,82 @@ TEST_F(CanvasTest, TheCaptionsOfOneRowShareTheSmallestScaleThatFitsThemAll) {
     }
 }
 
+// A sprite drawn again takes the caption of what it is at that pass: of its present name, animation and frame,
+// under the present resource root; a plain sprite of a sheet sprite's name has no frame rows.
+TEST_F(CanvasTest, ASpriteDrawnAgainTakesTheCaptionOfWhatItIsNow) {
+    ASSERT_TRUE(Fixture::loadText(R"({ "sheets": { "Signs.pshs": { "anims": {
+        "Lit": { "frames": 2, "size": [40, 20] } } } } })"));
+    const std::string root = FileUtils::shared().resourceRoot();
+    const std::string other = FileUtils::shared().writablePath() + "other/";
+    constexpr std::uint32_t kYellow = 0xFFFF00FF, kCyan = 0x00FFFFFF, kBack = 0x000000FF;
+    auto picture = [](const std::string& folder, const std::string& name, std::uint32_t rgba) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder + "Captions", ec);
+        ASSERT_FALSE(ec);
+        std::vector<std::uint8_t> px;
+        for (int i = 0; i < 4 * 2; ++i)
+            for (int k = 0; k < 4; ++k) px.push_back(static_cast<std::uint8_t>(rgba >> (24 - 8 * k)));
+        Image img;
+        ASSERT_TRUE(img.initWithPixels(4, 2, px, true));
+        ASSERT_TRUE(img.save(folder + "Captions/" + name + ".png", true));
+    };
+    picture(root, "Sign#0", kWhite);
+    picture(root, "Sign", kRed);
+    picture(root, "Sign@Lit", kGreen);
+    picture(root, "Sign@Lit#1", kBlue);
+    picture(root, "Board", kYellow);
+    picture(other, "Sign@Lit#1", kCyan);
+    auto draw = [](Sprite* s) {
+        Canvas* c = Canvas::create(60, 60);
+        c->beginWithClear(0, 0, 0, 1);
+        s->removeFromParent();
+        s->setPosition(30, 30);
+        c->drawNode(s);
+        c->end();
+        return c;
+    };
+    // A 40 x 20 box: a caption is its 8 x 4 words alone, a panel fills the whole box.
+    constexpr int kWords = 8 * 4, kPanel = 40 * 20;
+    // The middle of a sprite of a name without a caption, drawn in a pass of its own.
+    LevelSprite* fresh = LevelSprite::create("Plain", Size(40, 20));
+    fresh->prepareAnimation("Lit", "Signs.pshs");
+    fresh->setFrame(1);
+    const std::uint32_t panelMiddle = draw(fresh)->pixel(30, 30);
+    LevelSprite* sign = LevelSprite::create("Sign", Size(40, 20));
+    sign->retain();
+    Sprite* plain = Sprite::create();
+    plain->setName("Sign");
+    plain->setTextureRect(Rect(0, 0, 40, 20));
+    plain->retain();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Sprite* sprite;
+        std::uint32_t middle;
+        int ink;
+    };
+    const Step steps[] = {
+        {"a sheet sprite's frame 0", [] {}, sign, kWhite, kWords},
+        {"a plain sprite of its name", [] {}, plain, kRed, kWords},
+        {"an animation given", [&] { sign->prepareAnimation("Lit", "Signs.pshs"); }, sign, kGreen, kWords},
+        {"its frame 1", [&] { sign->setFrame(1); }, sign, kBlue, kWords},
+        {"renamed", [&] { sign->setUniqueName("Board"); }, sign, kYellow, kWords},
+        {"renamed to a name without a caption", [&] { sign->setUniqueName("Plain"); }, sign, panelMiddle, kPanel},
+        {"its first name again", [&] { sign->setUniqueName("Sign"); }, sign, kBlue, kWords},
+        {"another resource root", [&] { FileUtils::shared().setResourceRoot(other); }, sign, kCyan, kWords},
+        {"the first root again", [&] { FileUtils::shared().setResourceRoot(root); }, sign, kBlue, kWords},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const Canvas* c = draw(step.sprite);
+        EXPECT_EQ(c->pixel(30, 30), step.middle);
+        EXPECT_EQ(Ink(c, 0, 0, 60, 60, kBack), step.ink);
+    }
+    sign->release();
+    plain->release();
+}
+
 // The contrast ratio of two pixels (0xRRGGBBAA) by their relative luminance: 1 for the same, 21 for black on white.
 double Contrast(std::uint32_t a, std::uint32_t b) {
     auto lum = [](std::uint32_t p) {
