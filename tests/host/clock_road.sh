@@ -43,10 +43,7 @@ listed=0
 count_shown() {
   listed=$((listed + 1))
   echo "nodes $1" >&5
-  for i in $(seq 400); do
-    [ "$(grep -cE '^\[host\] [0-9]+ nodes? shown on .* holding ' "$run/host.log")" -ge "$listed" ] && break
-    sleep 0.05
-  done
+  await_lines '^\[host\] [0-9]+ nodes? shown on .* holding ' "$listed"
   shown=$(grep -E '^\[host\] [0-9]+ nodes? shown on .* holding ' "$run/host.log" | sed -n "${listed}p" |
     sed -E 's/^\[host\] ([0-9]+) .*/\1/')
   [ -n "$shown" ] || fail "no nodes list for $1"

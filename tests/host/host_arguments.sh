@@ -52,25 +52,19 @@ for c in "${cases[@]}"; do
   fi
 done
 
-# An empty folder name would be the working directory: refused like any other unusable value.
-for flag in --data --assets --shots; do
-  set +e
-  out=$(cd "$work/empty" && timeout 60 "$host" --data "$work/data" --assets "$assets" "$flag" "" < /dev/null 2>&1)
-  got=$?
-  set -e
-  if [[ $got != 2 ]] || [[ $out != "game-host: $flag takes a folder (got an empty value)"$'\n'"$hint" ]]; then
-    echo "FAIL [$flag \"\"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
-  fi
-done
-# Nor is a folder name of spaces alone, which would make a folder named by spaces.
-for flag in --data --assets --shots; do
-  set +e
-  out=$(cd "$work/empty" && timeout 60 "$host" --data "$work/data" --assets "$assets" "$flag" "  " < /dev/null 2>&1)
-  got=$?
-  set -e
-  if [[ $got != 2 ]] || [[ $out != "game-host: $flag takes a folder (got a blank value)"$'\n'"$hint" ]]; then
-    echo "FAIL [$flag \"  \"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
-  fi
+# An empty folder name would be the working directory, and one of spaces alone would make a folder named by
+# spaces: both refused like any other unusable value.
+for value in "" "  "; do
+  [[ -z $value ]] && kind="an empty" || kind="a blank"
+  for flag in --data --assets --shots; do
+    set +e
+    out=$(cd "$work/empty" && timeout 60 "$host" --data "$work/data" --assets "$assets" "$flag" "$value" < /dev/null 2>&1)
+    got=$?
+    set -e
+    if [[ $got != 2 ]] || [[ $out != "game-host: $flag takes a folder (got $kind value)"$'\n'"$hint" ]]; then
+      echo "FAIL [$flag \"$value\"]: exit $got (want 2)"; echo "$out" | head -3; fail=1
+    fi
+  done
 done
 if [ -n "$(ls -A "$work/empty")" ]; then echo "FAIL: an empty or blank value made something in the working directory"; fail=1; fi
 

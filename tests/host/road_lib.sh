@@ -88,6 +88,14 @@ wait_for() {
   for i in $(seq 1200); do grep -qE "$1" "$run/host.log" && return 0; sleep 0.05; done
   return 1
 }
+# await_lines PATTERN N: up to 20 s for the host's log to hold N lines matching the extended pattern (the answer
+# to the N-th command that prints one, such as a nodes list); the caller then reads what is there and judges it.
+await_lines() {
+  for i in $(seq 400); do
+    [ "$(grep -cE "$1" "$run/host.log")" -ge "$2" ] && break
+    sleep 0.05
+  done
+}
 # host_wait SCENE [SECONDS]: the host's own wait (the commands after it are held); false when it failed. A wait is
 # long (ROAD_WAIT, 120 s by default): a road that works settles in seconds, and a loaded machine (a whole suite
 # beside the road) must not turn a slow road into a failed one.
@@ -122,10 +130,7 @@ lists=0
 count_named() {
   lists=$((lists + 1))
   echo "nodes --all $1" >&5
-  for i in $(seq 400); do
-    [ "$(grep -cE '^\[host\] [0-9]+ nodes? running on ' "$run/host.log")" -ge "$lists" ] && break
-    sleep 0.05
-  done
+  await_lines '^\[host\] [0-9]+ nodes? running on ' "$lists"
   named=$(awk -v n="$lists" -v name="$1" '
     /^\[host\] [0-9]+ nodes? running on / { seen++; inside = (seen == n); next }
     /^\[/ { inside = 0 }

@@ -49,10 +49,7 @@ listed=0
 locate() {
   listed=$((listed + 1))
   echo "nodes $1" >&5
-  for i in $(seq 400); do
-    [ "$(grep -cE '^\[host\] [0-9]+ nodes? shown on ' "$run/host.log")" -ge "$listed" ] && break
-    sleep 0.05
-  done
+  await_lines '^\[host\] [0-9]+ nodes? shown on ' "$listed"
   at=$(awk -v n="$listed" -v name="$1" -v nth="${2:-0}" '
     /^\[host\] [0-9]+ nodes? shown on / { seen++; inside = (seen == n); next }
     /^\[/ { inside = 0 }

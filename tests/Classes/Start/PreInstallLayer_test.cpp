@@ -51,6 +51,17 @@ protected:
         return layer;
     }
     static bool OnTitle() { return dynamic_cast<CTitleScene*>(stage::Engine::shared().runningScene()) != nullptr; }
+    // A first run on a new version patching two pictures, gone through to the title; `list` becomes the list copy
+    // it kept. False when the title never came.
+    bool PatchTwoPicturesToTheTitle(std::string& list) {
+        stage.AddPatchFile("Resources/loading/one.png", "first picture");
+        stage.AddPatchFile("Resources/loading/two.png", "second picture");
+        stage.server->version = "1.4.0.0";
+        Start();
+        if (!stage.RunUntil(OnTitle)) return false;
+        list = stage.ReadWritable("list_resource.json");
+        return true;
+    }
     // The live patch layer of the running scene (the last one added).
     static PreInstallLayer* Live() {
         stage::Scene* s = stage::Engine::shared().runningScene();
@@ -485,12 +496,8 @@ TEST_F(PreInstallTest, AServerListThatIsNotAnArrayNeverReplacesTheWritableCopy) 
 // A copy cut by a kill or a full disk, on an unchanged version: without a mend every start stopped at the
 // network popup for good. The copy goes aside, the server's list replaces it and is verified like a new one.
 TEST_F(PreInstallTest, ACutListCopyIsKeptAsideFetchedAgainAndVerified) {
-    stage.AddPatchFile("Resources/loading/one.png", "first picture");
-    stage.AddPatchFile("Resources/loading/two.png", "second picture");
-    stage.server->version = "1.4.0.0";
-    Start();
-    ASSERT_TRUE(stage.RunUntil(OnTitle));
-    const std::string whole = stage.ReadWritable("list_resource.json");
+    std::string whole;
+    ASSERT_TRUE(PatchTwoPicturesToTheTitle(whole));
     ASSERT_GT(whole.size(), 40u);
     const std::string cut = whole.substr(0, whole.size() / 2);
     stage.AddWritable("list_resource.json", cut);
@@ -586,12 +593,8 @@ TEST_F(PreInstallTest, AListCopyNamingAFileOtherThanItIsIsFetchedAgainAfterOneOk
          991015},
         {"SIZE", [](const std::string&) { return std::string("99999999999999999999"); }, 991002},
     };
-    stage.AddPatchFile("Resources/loading/one.png", "first picture");
-    stage.AddPatchFile("Resources/loading/two.png", "second picture");
-    stage.server->version = "1.4.0.0";
-    Start();
-    ASSERT_TRUE(stage.RunUntil(OnTitle));
-    const std::string whole = stage.ReadWritable("list_resource.json");
+    std::string whole;
+    ASSERT_TRUE(PatchTwoPicturesToTheTitle(whole));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         Json::Value list = ZKHttpHelper::charBufToJson(whole);
