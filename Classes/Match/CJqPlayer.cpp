@@ -180,7 +180,7 @@ void CJqPlayer::SetPlayerInfo(int squadIdx) {
         m_bBooked = m_pRecord && m_pRecord->m_nYellow > 0;
         SetVisible(true);
     }
-    m_nCardState = (m_bSentOff ? 2 : 0) + (m_bBooked ? 1 : 0);
+    m_nCardState = (IsSentOff() ? 2 : 0) + (m_bBooked ? 1 : 0);
     ResetMotionState();
     ReadAbilities(m_nSquadIdx);
     ReadSpeeds();

@@ -293,9 +293,8 @@ public:
     bool IsVisible() const { return (m_nOutOfPlay & kOutHidden) == 0; }
     void SetVisible(bool visible);
     // Sent off by a red card.
-    bool IsSentOff() const { return m_bSentOff; }
+    bool IsSentOff() const { return (m_nOutOfPlay & kOutSentOff) != 0; }
     void SetSentOff(bool off) {
-        m_bSentOff = off;
         m_nOutOfPlay = static_cast<uint8_t>(off ? m_nOutOfPlay | kOutSentOff : m_nOutOfPlay & ~kOutSentOff);
     }
     // This player touched the ball last.
@@ -587,7 +586,6 @@ private:
     // starts and where a body is attached, cleared by BodyOpaque.
     mutable bool m_bFadeSeen = true;
     bool BodyOpaque() const;
-    bool m_bSentOff = false;  // set through SetSentOff, which keeps the mask
     // Fades of the node and its children: kept actions (retained), run again at every restart (see setFadeIn).
     std::vector<stage::Action*> m_FadeIns;
     std::vector<stage::Action*> m_FadeOuts;
