@@ -23,39 +23,6 @@ namespace {
 constexpr int kDefaultSpeed = 230;
 constexpr int kAccel = 128;
 
-// Sprint cost by line, before the physical factor: keepers tire less, midfielders more.
-constexpr double kSprintCostKeeper = 900.0;
-constexpr double kSprintCostMidfield = 1050.0;
-constexpr double kSprintCostOther = 700.0;
-constexpr int kBurstSprintCost = 32;
-
-// Sprint-reserve recovery per cent by stamina: the first row whose limit the stamina is below.
-struct tagRecovery {
-    int below;  // stamina limit
-    int percent;
-};
-constexpr tagRecovery kRecovery[] = {
-    {16000, 50}, {32000, 70}, {64000, 85}, {96000, 95}, {0x7FFFFFFF, 100},
-};
-constexpr int kRecoveryRows = sizeof(kRecovery) / sizeof(kRecovery[0]);
-
-// A recovering step's gain by the stamina's row and the quarter of the full reserve already held.
-constexpr int RecoveryGain(int percent, int quarter) {
-    return (percent * 32 / (quarter + 1)) / 100;
-}
-constexpr int kRecoveryQuarters = 4;  // a reserve below the full one lies in one of these
-struct tagRecoveryGains {
-    int gain[kRecoveryRows][kRecoveryQuarters];
-};
-constexpr tagRecoveryGains MakeRecoveryGains() {
-    tagRecoveryGains t{};
-    for (int r = 0; r < kRecoveryRows; ++r)
-        for (int q = 0; q < kRecoveryQuarters; ++q) t.gain[r][q] = RecoveryGain(kRecovery[r].percent, q);
-    return t;
-}
-constexpr tagRecoveryGains kRecoveryGainTable = MakeRecoveryGains();
-constexpr const int (&kRecoveryGain)[kRecoveryRows][kRecoveryQuarters] = kRecoveryGainTable.gain;
-
 }  // namespace
 
 CJqPlayer::CJqPlayer(CGameBoard* board, int team, int slot, int squadIdx)
@@ -316,48 +283,6 @@ void CJqPlayer::SetSpeedAcc() {
 
 void CJqPlayer::SetSpeedTouch() {
     m_nSpeed = std::max(m_nSpeed * 7 >> 3, m_nInitSpeed);
-}
-
-double CJqPlayer::SprintCost() {
-    // Skill 60 is usable whenever the card has it, so the cost depends on the card, the line and the ability only.
-    // The card changes only with the squad entry or a substitution, and both read the abilities again, which drops
-    // the kept cost; so the card itself need not be compared here.
-    if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical)
-        return m_fSprintCost;
-    double base = m_nLine == LINE_MIDFIELDER ? kSprintCostMidfield
-                                             : (m_nLine == LINE_GOALKEEPER ? kSprintCostKeeper : kSprintCostOther);
-    base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
-    if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
-    m_fSprintCost = base;
-    m_nSprintCostLine = m_nLine;
-    m_nSprintCostPhysical = m_nPhysical;
-    m_bSprintCostKnown = true;
-    return base;
-}
-
-void CJqPlayer::UpdateStamina() {
-    if (m_nMotion == MOTION_SPRINT) {
-        const double base = SprintCost();
-        if (m_nStamina > 0) {
-            const double rate = m_pBoard->m_fClockRate;
-            m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
-        }
-        if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
-    } else if (m_nBurst < kFullBurst) {
-        // Recovery never takes the reserve down, so a full reserve stays full without working it out.
-        if (m_nStamina != m_nRecoveryStamina) {
-            int row = 0;
-            while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
-            m_nRecoveryRow = row;
-            m_nRecoveryStamina = m_nStamina;
-        }
-        const int row = m_nRecoveryRow;
-        // The size of the reserve is never negative, so it is divided as unsigned (no rounding toward zero to mend).
-        const int quarter = static_cast<int>(static_cast<uint32_t>(std::abs(m_nBurst)) / 800u);
-        m_nBurst +=
-            quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter] : RecoveryGain(kRecovery[row].percent, quarter);
-    }
-    if (m_nBurst > kFullBurst) m_nBurst = kFullBurst;  // seldom over full: written only then
 }
 
 int CJqPlayer::RunRateFloor() const {

@@ -276,8 +276,9 @@ public:
     void SetSpeedAcc();
     void SetSpeedTouch();
     // Per-cent pace left by the stamina, at least 70.
-    int GetHPMov100() const {
-        const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - m_nStamina) * 0.5f / 3200.0f);
+    int GetHPMov100() const { return HPMov100(m_nStamina); }
+    static int HPMov100(int stamina) {
+        const int f = static_cast<int>(100.0f - static_cast<float>(kFullStamina - stamina) * 0.5f / 3200.0f);
         return f > 70 ? f : 70;
     }
 
@@ -471,9 +472,16 @@ private:
     int BandSpeed(int s) const;
     void UpdateRunRate();
     int RunRateFloor() const;
-    void UpdateStamina();
-    int HandleBall(int cell);
+    [[gnu::always_inline]] inline void UpdateStamina();
     int HandleBallInReach(int cell, bool shotPredicted);
+    // The movement step's parts: its common path in line, the rare parts called out of it.
+    inline int FrameCell() const;
+    int FullMoveStep(bool control, bool clamp, bool place, int cell);
+    inline void KeepOnPitch(bool clamp);
+    [[gnu::always_inline]] inline int StepEnd(bool control, int cell);
+    int PlacedStepEnd(bool control, int cell);
+    int InReachStepEnd(int cell);
+    [[gnu::always_inline]] inline void FinishStep();
     // The steps below are defined, and called, only in the file of the function they belong to; those marked
     // inline run for every player in every step, so that the compiler may fold them into their callers.
     // Steps of choosing a receiver, passing, kicking and dribbling.
@@ -608,15 +616,26 @@ private:
     // A sprint step's stamina cost before the clock rate, by line, physical ability and skill 60 of the card
     // (none of which changes between line-ups); kept with the inputs it was worked out from until the abilities
     // are read again.
-    double SprintCost();
+    inline double SprintCost();
+    double WorkOutSprintCost();
     double m_fSprintCost = 0.0;
     int m_nSprintCostLine = 0;
     int m_nSprintCostPhysical = 0;
     bool m_bSprintCostKnown = false;
     float Stride();
     float m_fStride = 0.0f;
-    int m_nStridePhysical = 0;
-    bool m_bStrideKnown = false;
+    int m_nStridePhysical = INT32_MIN;  // no ability (a card's stat times ten) is ever this
+    // The stamina's pace (GetHPMov100), kept with a band of stamina that has the same pace: the staminas from
+    // m_nPaceLow on, m_nPaceSpan of them (none at first).
+    bool PaceKnown() const {
+        return static_cast<uint32_t>(m_nStamina) - static_cast<uint32_t>(m_nPaceLow) < m_nPaceSpan;
+    }
+    inline int Pace();
+    void WorkOutPace();
+    int MoveStepNewPace(bool control, bool clamp, bool place);
+    int m_nPace = 0;
+    int m_nPaceLow = 0;
+    uint32_t m_nPaceSpan = 0;
     // The reserve's recovery row follows the stamina alone, which moves only in sprints and fouls: it is kept
     // with the stamina it was found for (no stamina is ever this low).
     int m_nRecoveryStamina = INT32_MIN;

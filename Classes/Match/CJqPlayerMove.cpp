@@ -31,6 +31,40 @@ constexpr uint32_t kTackleRangePow = 409600;  // the ball owner within 640
 constexpr int kCarryDistance = 320;
 constexpr int kThrowInHoldZ = 768;
 
+// Sprint cost by line, before the physical factor: keepers tire less, midfielders more.
+constexpr double kSprintCostKeeper = 900.0;
+constexpr double kSprintCostMidfield = 1050.0;
+constexpr double kSprintCostOther = 700.0;
+constexpr int kBurstSprintCost = 32;
+
+// Sprint-reserve recovery per cent by stamina: the first row whose limit the stamina is below.
+struct tagRecovery {
+    int below;  // stamina limit
+    int percent;
+};
+constexpr tagRecovery kRecovery[] = {
+    {16000, 50}, {32000, 70}, {64000, 85}, {96000, 95}, {0x7FFFFFFF, 100},
+};
+constexpr int kRecoveryRows = sizeof(kRecovery) / sizeof(kRecovery[0]);
+
+// A recovering step's gain by the stamina's row and the quarter of the full reserve already held.
+constexpr int RecoveryGain(int percent, int quarter) {
+    return (percent * 32 / (quarter + 1)) / 100;
+}
+constexpr int kRecoveryQuarters = 4;  // a reserve below the full one lies in one of these
+static_assert(kFullBurst == kRecoveryQuarters * 800, "the quarters of the full reserve");
+struct tagRecoveryGains {
+    int gain[kRecoveryRows][kRecoveryQuarters];
+};
+constexpr tagRecoveryGains MakeRecoveryGains() {
+    tagRecoveryGains t{};
+    for (int r = 0; r < kRecoveryRows; ++r)
+        for (int q = 0; q < kRecoveryQuarters; ++q) t.gain[r][q] = RecoveryGain(kRecovery[r].percent, q);
+    return t;
+}
+constexpr tagRecoveryGains kRecoveryGainTable = MakeRecoveryGains();
+constexpr const int (&kRecoveryGain)[kRecoveryRows][kRecoveryQuarters] = kRecoveryGainTable.gain;
+
 // The ball within reach of the feet, and of a keeper at a predicted shot.
 const tagJqRangeGate kFeetReach(480);
 const tagJqRangeGate kKeeperShotReach(960);
@@ -47,6 +81,15 @@ bool IsDive(int motion) {
     return motion == MOTION_GK_DIVE || motion == MOTION_GK_DIVE_END;
 }
 
+// The motions whose step keeps a keeper (and the ball in his hands) inside his penalty area, a bit each.
+constexpr uint64_t kKeeperAreaMotions = 1ull << MOTION_GK_CARRY | 1ull << MOTION_GK_DIVE | 1ull << MOTION_GK_DIVE_END |
+                                        1ull << MOTION_GK_THROW | 1ull << MOTION_GK_KICKOUT;
+static_assert(MOTION_COUNT <= 64, "a motion is a bit of one word");
+
+bool KeepsToKeeperArea(int motion) {
+    return static_cast<unsigned>(motion) < 64u && ((kKeeperAreaMotions >> motion) & 1u) != 0;
+}
+
 bool IsKickMotion(int m) {
     return m == MOTION_KICK || m == MOTION_KICK_STRONG || m == MOTION_KICK_LEFT || m == MOTION_KICK_RIGHT ||
            m == MOTION_FREEKICK;
@@ -58,10 +101,40 @@ bool IsPassMotion(int m) {
 
 }  // namespace
 
+// The step runs for every player in every logic step, and nearly always on the ground, out of the keeper's
+// motions, with no box hold or dash and no turn toward the ball: that step is worked out here in line, without a
+// call. Any other takes the whole step out of line (FullMoveStep). The step's rare ends (the picture placed, the ball
+// within reach) are calls that finish it, so that nothing needs keeping across a call and the step saves and
+// restores few registers.
 int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
+    if (!PaceKnown()) return MoveStepNewPace(control, clamp, place);
     UpdateRunRate();
 
-    const int cell = GetAniVal(m_nMotionFrm / g_nFrmRate + ANI_FIRST_FRAME);
+    const int cell = FrameCell();
+    // Along his facing, or angle 0; the dives, whose step is scaled, keep to the keeper's area and are not here. A
+    // facing outside the circle's degrees (whose move works the heading out) is not either.
+    const int how = GetAniVal(ANI_STEP_DIRECTION);
+    const int direction = how == 0 ? m_nAngle : 0;
+    if (m_nGravity != 0 || how == 1 || m_nBoxHold > 0 || m_nDashRate != 0 || KeepsToKeeperArea(m_nMotion) ||
+        static_cast<unsigned>(direction) >= 360u)
+        return FullMoveStep(control, clamp, place, cell);
+
+    const int v = m_nSpeed * m_nRunRate / 200;
+    int step = (v * (cell & 15)) >> 2;
+    // A step of 0 stays 0 through the stride and moves by 0 whatever the stamina's pace (most players stand in many
+    // steps): the point is left where it is.
+    if (step != 0 && (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT))
+        step = static_cast<int>(static_cast<float>(step) * Stride());
+    const int moved = step != 0 ? step * m_nPace / 100 : 0;  // the pace's band was found at the start
+    if (moved != 0) *m_pPos = m_pPos->GetMovePos(direction, moved);
+
+    KeepOnPitch(clamp);
+    if (place) return PlacedStepEnd(control, cell);
+    return StepEnd(control, cell);
+}
+
+// The whole step: airborne, held in his own box, dashing, stepping toward the ball or in a keeper's motion.
+[[gnu::noinline]] [[gnu::cold]] int CJqPlayer::FullMoveStep(bool control, bool clamp, bool place, int cell) {
     const int v = m_nSpeed * m_nRunRate / 200;
     const int factor = cell & 15;
     int direction = m_nAngle;
@@ -101,8 +174,8 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
     }
 
     // A standing player's step of 0 moves by 0 whatever the stamina's pace.
-    const int moved = step != 0 ? step * GetHPMov100() / 100 : 0;
-    // A move by 0 leaves the point where it is (most players stand in most steps).
+    const int moved = step != 0 ? step * Pace() / 100 : 0;
+    // A move by 0 leaves the point where it is.
     if (moved != 0) *m_pPos = m_pPos->GetMovePos(direction, moved);
 
     // A keeper keeps the ball (and his dives and throws) inside his penalty area.
@@ -123,29 +196,153 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
         }
     }
 
+    KeepOnPitch(clamp);
+    if (place) PlaceNode();
+    return StepEnd(control, cell);
+}
+
+// Held inside the pitch bounds; else a player on slots 0-9 is kept from beyond the far touch line.
+inline void CJqPlayer::KeepOnPitch(bool clamp) {
     if (clamp) {
         ClampInPlace(m_pPos->x, kPitchClampX);
         ClampInPlace(m_pPos->y, kPitchClampY);
     } else if (m_nSlot <= 9 && m_pPos->y < kOutsideClampY) {
         m_pPos->y = kOutsideClampY;
     }
+}
 
-    if (place) PlaceNode();
+// The cell of the motion's current table frame. The frame count runs up from 0, so while it lies within the row's
+// frames it is halved as unsigned, and the column needs no test; any other count takes the checked read.
+inline int CJqPlayer::FrameCell() const {
+    constexpr unsigned kRowSteps = g_nFrmRate * (kAniTableColumns - ANI_FIRST_FRAME);
+    const int frm = m_nMotionFrm;
+    if (static_cast<unsigned>(frm) < kRowSteps)
+        return m_pAniRow[static_cast<unsigned>(frm) / g_nFrmRate + ANI_FIRST_FRAME];
+    return GetAniVal(frm / g_nFrmRate + ANI_FIRST_FRAME);
+}
 
-    int result = -1;
-    if (control) result = HandleBall(cell);
-    if (m_nSlot == 0) KeeperCutScene();  // a keeper's only: most steps of the others need not ask
-    CarryBall();
-    UpdateStamina();
+// The step's end after the move: the ball at the feet, then the rest of FinishStep.
+inline int CJqPlayer::StepEnd(bool control, int cell) {
+    if (control) {
+        const tagJqRangeGate& reach =
+            m_nLine == LINE_GOALKEEPER && m_pProcess->m_ShotNearPos.x != 0 ? kKeeperShotReach : kFeetReach;
+        if (!reach.Reaches(*m_pBall->m_pPos, *m_pPos)) return InReachStepEnd(cell);
+    }
+    FinishStep();
+    return -1;
+}
+
+[[gnu::noinline]] int CJqPlayer::PlacedStepEnd(bool control, int cell) {
+    PlaceNode();
+    return StepEnd(control, cell);
+}
+
+[[gnu::noinline]] int CJqPlayer::InReachStepEnd(int cell) {
+    const int result = HandleBallInReach(cell, m_pProcess->m_ShotNearPos.x != 0);
+    FinishStep();
     return result;
+}
+
+// The keeper's cut-scene request, a held ball carried, the stamina spent.
+inline void CJqPlayer::FinishStep() {
+    if (m_nSlot == 0) KeeperCutScene();  // a keeper's only: most steps of the others need not ask
+    if (m_pBall->m_bHeld) CarryBall();   // a ball in a player's hands: his own?
+    UpdateStamina();
+}
+
+// Skill 60 is usable whenever the card has it, so the cost depends on the card, the line and the ability only.
+// The card changes only with the squad entry or a substitution, and both read the abilities again, which drops
+// the kept cost; so the card itself need not be compared here.
+inline double CJqPlayer::SprintCost() {
+    if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical)
+        return m_fSprintCost;
+    return WorkOutSprintCost();
+}
+
+[[gnu::noinline]] double CJqPlayer::WorkOutSprintCost() {
+    double base = m_nLine == LINE_MIDFIELDER ? kSprintCostMidfield
+                                             : (m_nLine == LINE_GOALKEEPER ? kSprintCostKeeper : kSprintCostOther);
+    base = base * ((60 - m_nPhysical / 10) * 0.5 + 100) / 100;
+    if (IsAbleSkill(SKILL_SPRINT_STAMINA)) base -= GetSkillLv(SKILL_SPRINT_STAMINA) * 200;
+    m_fSprintCost = base;
+    m_nSprintCostLine = m_nLine;
+    m_nSprintCostPhysical = m_nPhysical;
+    m_bSprintCostKnown = true;
+    return base;
+}
+
+inline void CJqPlayer::UpdateStamina() {
+    if (m_nMotion == MOTION_SPRINT) {
+        const double base = SprintCost();
+        if (m_nStamina > 0) {
+            const double rate = m_pBoard->m_fClockRate;
+            m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
+        }
+        if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
+    } else if (m_nBurst < kFullBurst) {
+        // Recovery never takes the reserve down, so a full reserve stays full without working it out.
+        if (m_nStamina != m_nRecoveryStamina) {
+            int row = 0;
+            while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
+            m_nRecoveryRow = row;
+            m_nRecoveryStamina = m_nStamina;
+        }
+        const int row = m_nRecoveryRow;
+        // A reserve below the full one and not negative (the reserve in play) lies in one of the table's quarters;
+        // any other size is its size's quarter, the sign dropped.
+        const auto reserve = static_cast<uint32_t>(m_nBurst);
+        if (reserve < static_cast<uint32_t>(kFullBurst)) {
+            m_nBurst += kRecoveryGain[row][reserve / 800u];
+        } else {
+            const int quarter = static_cast<int>(static_cast<uint32_t>(std::abs(m_nBurst)) / 800u);
+            m_nBurst += quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter]
+                                                    : RecoveryGain(kRecovery[row].percent, quarter);
+        }
+    }
+    if (m_nBurst > kFullBurst) m_nBurst = kFullBurst;  // seldom over full: written only then
+}
+
+// The pace never falls as the stamina grows (each part of its working out keeps the order), so a pace found at both
+// ends of a band of stamina holds for every stamina between them. The band of the pace last worked out is kept: a
+// sprint spends a little stamina in each step and stays in one band for many. Its ends are guessed from the pace's
+// per cent, a band of 6400 each, and taken only when the pace at both ends is the same; else the band is the stamina
+// alone.
+[[gnu::noinline]] void CJqPlayer::WorkOutPace() {
+    const int stamina = m_nStamina;
+    const int pace = HPMov100(stamina);
+    constexpr int kBand = 6400;
+    int low = stamina;
+    int high = stamina;
+    if (stamina >= 0 && stamina <= kFullStamina) {
+        const int from = pace > 70 ? kFullStamina - (100 - pace) * kBand : 0;
+        const int to = pace > 70 ? from + kBand - 1 : kFullStamina - 29 * kBand - 1;
+        if (from <= stamina && stamina <= to && HPMov100(from) == pace && HPMov100(to) == pace) {
+            low = from;
+            high = to;
+        }
+    }
+    m_nPace = pace;
+    m_nPaceLow = low;
+    m_nPaceSpan = static_cast<uint32_t>(high) - static_cast<uint32_t>(low) + 1u;
+}
+
+inline int CJqPlayer::Pace() {
+    if (!PaceKnown()) WorkOutPace();
+    return m_nPace;
+}
+
+// A stamina outside the kept band: the band is worked out and the step starts again (the stamina changes only at the
+// step's end, so it then finds the band).
+[[gnu::noinline]] int CJqPlayer::MoveStepNewPace(bool control, bool clamp, bool place) {
+    WorkOutPace();
+    return MoveStep(control, clamp, place);
 }
 
 // The share of a running step taken by the physical ability; kept while the ability stays the same.
 float CJqPlayer::Stride() {
-    if (m_nStridePhysical != m_nPhysical || !m_bStrideKnown) {
+    if (m_nStridePhysical != m_nPhysical) {
         m_fStride = std::clamp(static_cast<float>(m_nPhysical + 1100) / 5000.0f + 0.45f, 0.7f, 0.9f);
         m_nStridePhysical = m_nPhysical;
-        m_bStrideKnown = true;
     }
     return m_fStride;
 }
@@ -225,13 +422,6 @@ bool CJqPlayer::TryStepOver() {
     SwitchFSM(PLAYER_STEPOVER);
     m_pBoard->NowPlaySound(MATCH_CLIP_STEPOVER + Rand(3), false, SOUND_TYPE_VOICE);
     return true;
-}
-
-int CJqPlayer::HandleBall(int cell) {
-    const bool shotPredicted = m_pProcess->m_ShotNearPos.x != 0;
-    const tagJqRangeGate& reach = (m_nLine == LINE_GOALKEEPER && shotPredicted) ? kKeeperShotReach : kFeetReach;
-    if (reach.Reaches(*m_pBall->m_pPos, *m_pPos)) return -1;
-    return HandleBallInReach(cell, shotPredicted);
 }
 
 // Out of line: the ball is out of reach in nearly every step.
@@ -325,7 +515,8 @@ void CJqPlayer::KeeperCutScene() {
     }
 }
 
-void CJqPlayer::CarryBall() {
+// Out of line: the ball is seldom held.
+[[gnu::noinline]] void CJqPlayer::CarryBall() {
     if (!HasBallInHands()) return;
     JqP3D& ball = *m_pBall->m_pPos;
     if (m_nMotion == MOTION_THROWIN_HOLD) {

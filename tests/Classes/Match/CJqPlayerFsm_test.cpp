@@ -406,6 +406,81 @@ TEST_F(FsmTest, StepFollowsTheMotionCellsAndTheSituation) {
     }
 }
 
+// The stamina of each step sets its pace, int(100 - (320000 - stamina) x 0.5 / 3200) per cent and at least 70,
+// whichever stamina the step before had: up and down across the whole per cents, and within one.
+TEST_F(FsmTest, StepPaceFollowsTheStaminaOfEachStep) {
+    struct Case {
+        int stamina;
+        int expected;  // the running step of 186 (230 x 0.81) at the pace
+    };
+    const Case cases[] = {
+        {kFullStamina, 186},  // 100 %
+        {256000, 167},        // 90 %
+        {255999, 165},        // 89 %
+        {256000, 167},        // 90 % again
+        {262399, 167},        // still 90 %
+        {262400, 169},        // 91 %
+        {134400, 132},        // 71 %
+        {134399, 130},        // 70 %
+        {0, 130},             // 70 % at the least
+        {300000, 178},        // 96 %
+    };
+    p->InitMotion(MOTION_RUN, true);
+    for (const Case& c : cases) {
+        p->m_nAngle = 270;
+        p->m_nSpeed = 230;
+        p->m_nRunRate = 200;
+        p->m_nStamina = c.stamina;
+        board->m_nRunFacing = 270;
+        *p->m_pPos = JqP3D(0, 0, 0);
+        p->Update(tagMoveStep().Clamp());
+        const JqP3D expected = JqP3D(0, 0, 0).GetMovePos(270, c.expected);
+        EXPECT_EQ(p->m_pPos->x, expected.x) << c.stamina;
+        EXPECT_EQ(p->m_pPos->y, expected.y) << c.stamina;
+    }
+}
+
+// The step's factor is the cell of the table frame the motion is in, two logic steps to a frame; a frame past the
+// row's last column reads 0 and does not move. A runner's first step already takes his stride, 0.7 at the least.
+TEST_F(FsmTest, StepReadsTheCellOfTheMotionsFrame) {
+    table = matchtest::Table(matchtest::MotionTableText({
+        {MOTION_KICK, 4, {4, 2, 0, 1}, {0, 0, 0}, 0, 3},  // column 31 (frame 30) reads 3
+        {MOTION_KICK_STRONG, 3, {4}, {0, 0, 0}},          // the next row starts with its length, 3
+        {MOTION_RUN, 4, {4}, {0, 0, 0}},
+    }));
+    board->LoadMotionTable(table.get());
+    struct Case {
+        int frame;     // logic steps into the motion
+        int expected;  // 230 x factor >> 2
+    };
+    const Case cases[] = {{0, 230}, {1, 230}, {2, 115},  {3, 115},  {4, 0},  {5, 0},
+                          {6, 57},  {7, 57},  {60, 172}, {61, 172}, {64, 0}, {200, 0}};
+    for (const Case& c : cases) {
+        p->InitMotion(MOTION_KICK, true);
+        p->m_nMotionFrm = c.frame;
+        p->m_nAngle = 270;
+        p->m_nSpeed = 230;
+        p->m_nRunRate = 200;
+        p->m_nStamina = kFullStamina;
+        board->m_nRunFacing = 270;
+        *p->m_pPos = JqP3D(0, 0, 0);
+        p->Update(tagMoveStep().Clamp());
+        const JqP3D expected = JqP3D(0, 0, 0).GetMovePos(270, c.expected);
+        EXPECT_EQ(p->m_pPos->x, expected.x) << "frame " << c.frame;
+        EXPECT_EQ(p->m_pPos->y, expected.y) << "frame " << c.frame;
+    }
+    CJqPlayer* q = P(0, 6);
+    q->InitMotion(MOTION_RUN, true);
+    q->m_nPhysical = 0;  // (0 + 1100) / 5000 + 0.45 = 0.67, held at 0.7
+    q->m_nAngle = 270;
+    q->m_nSpeed = 230;
+    q->m_nRunRate = 200;
+    board->m_nRunFacing = 270;
+    *q->m_pPos = JqP3D(0, 0, 0);
+    q->Update(tagMoveStep().Clamp());
+    EXPECT_EQ(q->m_pPos->x, JqP3D(0, 0, 0).GetMovePos(270, 161).x);
+}
+
 TEST_F(FsmTest, KeeperCarryingTheBallStaysInHisArea) {
     CJqPlayer* keeper = P(0, 0);
     keeper->InitMotion(MOTION_GK_CARRY, true);
