@@ -622,6 +622,10 @@ private:
     int m_nSprintCostLine = 0;
     int m_nSprintCostPhysical = 0;
     bool m_bSprintCostKnown = false;
+    [[gnu::always_inline]] inline int SprintStepCost();
+    int WorkOutSprintStepCost(uint32_t rateBits);
+    int m_nSprintStepCost = 0;       // int(cost / clock rate) / 10
+    uint32_t m_nSprintStepRate = 0;  // the clock rate's bits it was worked out at
     float Stride();
     float m_fStride = 0.0f;
     int m_nStridePhysical = INT32_MIN;  // no ability (a card's stat times ten) is ever this
@@ -640,6 +644,8 @@ private:
     // with the stamina it was found for (no stamina is ever this low).
     int m_nRecoveryStamina = INT32_MIN;
     int m_nRecoveryRow = 0;
+    const int* m_pRecoveryGains = nullptr;  // the row's gains by quarter of the reserve
+    inline const int* RecoveryGains();
 };
 
 // The line-up slot holds a player who takes part in the play: visible and not sent off.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "CAnimationLayer.h"
 #include "CGameBoard.h"
@@ -115,7 +116,8 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
     // facing outside the circle's degrees (whose move works the heading out) is not either.
     const int how = GetAniVal(ANI_STEP_DIRECTION);
     const int direction = how == 0 ? m_nAngle : 0;
-    if (m_nGravity != 0 || how == 1 || m_nBoxHold > 0 || m_nDashRate != 0 || KeepsToKeeperArea(m_nMotion) ||
+    // Airborne, a box hold (the full step asks whether it holds him) or a dash: one test of the three at once.
+    if ((m_nGravity | m_nBoxHold | m_nDashRate) != 0 || how == 1 || KeepsToKeeperArea(m_nMotion) ||
         static_cast<unsigned>(direction) >= 360u)
         return FullMoveStep(control, clamp, place, cell);
 
@@ -123,7 +125,7 @@ int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
     int step = (v * (cell & 15)) >> 2;
     // A step of 0 stays 0 through the stride and moves by 0 whatever the stamina's pace (most players stand in many
     // steps): the point is left where it is.
-    if (step != 0 && (m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT))
+    if (step != 0 && __builtin_expect(m_nMotion == MOTION_RUN || m_nMotion == MOTION_SPRINT, 1))
         step = static_cast<int>(static_cast<float>(step) * Stride());
     const int moved = step != 0 ? step * m_nPace / 100 : 0;  // the pace's band was found at the start
     if (moved != 0) *m_pPos = m_pPos->GetMovePos(direction, moved);
@@ -216,7 +218,7 @@ inline void CJqPlayer::KeepOnPitch(bool clamp) {
 inline int CJqPlayer::FrameCell() const {
     constexpr unsigned kRowSteps = g_nFrmRate * (kAniTableColumns - ANI_FIRST_FRAME);
     const int frm = m_nMotionFrm;
-    if (static_cast<unsigned>(frm) < kRowSteps)
+    if (__builtin_expect(static_cast<unsigned>(frm) < kRowSteps, 1))
         return m_pAniRow[static_cast<unsigned>(frm) / g_nFrmRate + ANI_FIRST_FRAME];
     return GetAniVal(frm / g_nFrmRate + ANI_FIRST_FRAME);
 }
@@ -259,6 +261,25 @@ inline double CJqPlayer::SprintCost() {
     return WorkOutSprintCost();
 }
 
+// The stamina a sprint step spends: the cost at the board's clock rate, kept with the rate (as its bits) beside the
+// kept cost, and asked again whenever the cost is.
+inline int CJqPlayer::SprintStepCost() {
+    uint32_t rate;
+    std::memcpy(&rate, &m_pBoard->m_fClockRate, sizeof rate);
+    if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical &&
+        rate == m_nSprintStepRate)
+        return m_nSprintStepCost;
+    return WorkOutSprintStepCost(rate);
+}
+
+[[gnu::noinline]] int CJqPlayer::WorkOutSprintStepCost(uint32_t rateBits) {
+    const double base = SprintCost();
+    const double rate = m_pBoard->m_fClockRate;
+    m_nSprintStepCost = static_cast<int>(base / rate) / 10;
+    m_nSprintStepRate = rateBits;
+    return m_nSprintStepCost;
+}
+
 [[gnu::noinline]] double CJqPlayer::WorkOutSprintCost() {
     double base = m_nLine == LINE_MIDFIELDER ? kSprintCostMidfield
                                              : (m_nLine == LINE_GOALKEEPER ? kSprintCostKeeper : kSprintCostOther);
@@ -271,33 +292,32 @@ inline double CJqPlayer::SprintCost() {
     return base;
 }
 
+// The recovery gains of the stamina's row, by quarter of the reserve.
+inline const int* CJqPlayer::RecoveryGains() {
+    if (m_nStamina != m_nRecoveryStamina) {
+        int row = 0;
+        while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
+        m_nRecoveryRow = row;
+        m_pRecoveryGains = kRecoveryGain[row];
+        m_nRecoveryStamina = m_nStamina;
+    }
+    return m_pRecoveryGains;
+}
+
 inline void CJqPlayer::UpdateStamina() {
     if (m_nMotion == MOTION_SPRINT) {
-        const double base = SprintCost();
-        if (m_nStamina > 0) {
-            const double rate = m_pBoard->m_fClockRate;
-            m_nStamina = std::max(m_nStamina - static_cast<int>(base / rate) / 10, 0);
-        }
+        if (m_nStamina > 0) m_nStamina = std::max(m_nStamina - SprintStepCost(), 0);
         if (m_nBurst > 0) m_nBurst = std::max(m_nBurst - kBurstSprintCost, 0);
+    } else if (const auto reserve = static_cast<uint32_t>(m_nBurst); reserve < static_cast<uint32_t>(kFullBurst)) {
+        // Recovery never takes the reserve down, so a full reserve stays full without working it out. A reserve
+        // below the full one and not negative (the reserve in play) lies in one of the table's quarters.
+        m_nBurst += RecoveryGains()[reserve / 800u];
     } else if (m_nBurst < kFullBurst) {
-        // Recovery never takes the reserve down, so a full reserve stays full without working it out.
-        if (m_nStamina != m_nRecoveryStamina) {
-            int row = 0;
-            while (row < kRecoveryRows - 1 && m_nStamina >= kRecovery[row].below) ++row;  // the last row: the rest
-            m_nRecoveryRow = row;
-            m_nRecoveryStamina = m_nStamina;
-        }
-        const int row = m_nRecoveryRow;
-        // A reserve below the full one and not negative (the reserve in play) lies in one of the table's quarters;
-        // any other size is its size's quarter, the sign dropped.
-        const auto reserve = static_cast<uint32_t>(m_nBurst);
-        if (reserve < static_cast<uint32_t>(kFullBurst)) {
-            m_nBurst += kRecoveryGain[row][reserve / 800u];
-        } else {
-            const int quarter = static_cast<int>(static_cast<uint32_t>(std::abs(m_nBurst)) / 800u);
-            m_nBurst += quarter < kRecoveryQuarters ? kRecoveryGain[row][quarter]
-                                                    : RecoveryGain(kRecovery[row].percent, quarter);
-        }
+        // Any other size below the full one is its size's quarter, the sign dropped.
+        const int* gains = RecoveryGains();
+        const int quarter = static_cast<int>(static_cast<uint32_t>(std::abs(m_nBurst)) / 800u);
+        m_nBurst +=
+            quarter < kRecoveryQuarters ? gains[quarter] : RecoveryGain(kRecovery[m_nRecoveryRow].percent, quarter);
     }
     if (m_nBurst > kFullBurst) m_nBurst = kFullBurst;  // seldom over full: written only then
 }
@@ -340,7 +360,7 @@ inline int CJqPlayer::Pace() {
 
 // The share of a running step taken by the physical ability; kept while the ability stays the same.
 float CJqPlayer::Stride() {
-    if (m_nStridePhysical != m_nPhysical) {
+    if (__builtin_expect(m_nStridePhysical != m_nPhysical, 0)) {
         m_fStride = std::clamp(static_cast<float>(m_nPhysical + 1100) / 5000.0f + 0.45f, 0.7f, 0.9f);
         m_nStridePhysical = m_nPhysical;
     }

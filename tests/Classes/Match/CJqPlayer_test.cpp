@@ -168,6 +168,26 @@ TEST_F(PlayerTest, SprintCostsStaminaAndReserve) {
     EXPECT_EQ(p->m_nBurst, 0);
 }
 
+// The clock rate of the match (a challenge league's or another mode's) sets each sprint step's cost, whatever rate the
+// player's step before was spent at.
+TEST_F(PlayerTest, SprintStepCostFollowsTheClockRate) {
+    ClearPitch();
+    board->m_GameTeam[0].m_Info.squad[5] = matchtest::Card(9, POS_MF, {70, 70, 70, 70});
+    CJqPlayer* p = P(0, 5);
+    p->ReloadPlayerInfo(-1);
+    p->InitMotion(MOTION_SPRINT, true);
+    struct Case {
+        float rate;
+        int cost;
+    };
+    for (const Case c : {Case{0.8f, 124}, Case{1.3f, 76}, Case{1.3f, 76}, Case{0.8f, 124}}) {  // int(997.5 / rate) / 10
+        board->m_fClockRate = c.rate;
+        p->m_nStamina = 200000;
+        p->Update(tagMoveStep().Clamp());
+        EXPECT_EQ(200000 - p->m_nStamina, c.cost) << c.rate;
+    }
+}
+
 // A card substituted in at the same entry, line and physical brings its own sprint cost: the skill that saves
 // stamina counts from the first sprint of the new card, and stops counting when the plain card comes back.
 TEST_F(PlayerTest, SubstitutedCardBringsItsOwnSprintCost) {
