@@ -481,6 +481,7 @@ private:
     [[gnu::always_inline]] inline int StepEnd(bool control, int cell);
     int PlacedStepEnd(bool control, int cell);
     int InReachStepEnd(int cell);
+    int RareStepEnd();
     [[gnu::always_inline]] inline void FinishStep();
     // The steps below are defined, and called, only in the file of the function they belong to; those marked
     // inline run for every player in every step, so that the compiler may fold them into their callers.
@@ -622,8 +623,9 @@ private:
     int m_nSprintCostLine = 0;
     int m_nSprintCostPhysical = 0;
     bool m_bSprintCostKnown = false;
+    inline bool SprintStepCostKept() const;
     [[gnu::always_inline]] inline int SprintStepCost();
-    int WorkOutSprintStepCost(uint32_t rateBits);
+    int WorkOutSprintStepCost();
     int m_nSprintStepCost = 0;       // int(cost / clock rate) / 10
     uint32_t m_nSprintStepRate = 0;  // the clock rate's bits it was worked out at
     float Stride();

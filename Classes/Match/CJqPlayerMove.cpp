@@ -223,13 +223,21 @@ inline int CJqPlayer::FrameCell() const {
     return GetAniVal(frm / g_nFrmRate + ANI_FIRST_FRAME);
 }
 
-// The step's end after the move: the ball at the feet, then the rest of FinishStep.
+// The step's end after the move: the ball at the feet, then the rest of FinishStep. A keeper (for his cut-scene), a
+// held ball and a sprint step whose cost is worked out again take that rest out of line, so that the others' end
+// makes no call.
 inline int CJqPlayer::StepEnd(bool control, int cell) {
     if (control) {
         const tagJqRangeGate& reach =
             m_nLine == LINE_GOALKEEPER && m_pProcess->m_ShotNearPos.x != 0 ? kKeeperShotReach : kFeetReach;
         if (!reach.Reaches(*m_pBall->m_pPos, *m_pPos)) return InReachStepEnd(cell);
     }
+    if (m_nSlot == 0 || m_pBall->m_bHeld || (m_nMotion == MOTION_SPRINT && !SprintStepCostKept())) return RareStepEnd();
+    UpdateStamina();
+    return -1;
+}
+
+[[gnu::noinline]] int CJqPlayer::RareStepEnd() {
     FinishStep();
     return -1;
 }
@@ -263,20 +271,23 @@ inline double CJqPlayer::SprintCost() {
 
 // The stamina a sprint step spends: the cost at the board's clock rate, kept with the rate (as its bits) beside the
 // kept cost, and asked again whenever the cost is.
-inline int CJqPlayer::SprintStepCost() {
+inline bool CJqPlayer::SprintStepCostKept() const {
     uint32_t rate;
     std::memcpy(&rate, &m_pBoard->m_fClockRate, sizeof rate);
-    if (m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical &&
-        rate == m_nSprintStepRate)
-        return m_nSprintStepCost;
-    return WorkOutSprintStepCost(rate);
+    return m_bSprintCostKnown && m_nLine == m_nSprintCostLine && m_nPhysical == m_nSprintCostPhysical &&
+           rate == m_nSprintStepRate;
 }
 
-[[gnu::noinline]] int CJqPlayer::WorkOutSprintStepCost(uint32_t rateBits) {
+inline int CJqPlayer::SprintStepCost() {
+    if (SprintStepCostKept()) return m_nSprintStepCost;
+    return WorkOutSprintStepCost();
+}
+
+[[gnu::noinline]] int CJqPlayer::WorkOutSprintStepCost() {
     const double base = SprintCost();
     const double rate = m_pBoard->m_fClockRate;
     m_nSprintStepCost = static_cast<int>(base / rate) / 10;
-    m_nSprintStepRate = rateBits;
+    std::memcpy(&m_nSprintStepRate, &m_pBoard->m_fClockRate, sizeof m_nSprintStepRate);
     return m_nSprintStepCost;
 }
 
