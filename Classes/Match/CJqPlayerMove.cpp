@@ -105,10 +105,10 @@ bool IsPassMotion(int m) {
 // The step runs for every player in every logic step, and nearly always on the ground, out of the keeper's
 // motions, with no box hold or dash and no turn toward the ball: that step is worked out here in line, without a
 // call. Any other takes the whole step out of line (FullMoveStep). The step's rare ends (the picture placed, the ball
-// within reach) are calls that finish it, so that nothing needs keeping across a call and the step saves and
-// restores few registers.
+// within reach, a keeper's, a held ball, a sprint cost worked out again) are calls that finish it, so that nothing
+// needs keeping across a call and the step saves and restores few registers.
 int CJqPlayer::MoveStep(bool control, bool clamp, bool place) {
-    if (!PaceKnown()) return MoveStepNewPace(control, clamp, place);
+    if (!PaceKnown()) return MoveStepNewPace(control, clamp, place);  // the stamina left its pace's band
     UpdateRunRate();
 
     const int cell = FrameCell();
@@ -230,7 +230,11 @@ inline int CJqPlayer::StepEnd(bool control, int cell) {
     if (control) {
         const tagJqRangeGate& reach =
             m_nLine == LINE_GOALKEEPER && m_pProcess->m_ShotNearPos.x != 0 ? kKeeperShotReach : kFeetReach;
-        if (!reach.Reaches(*m_pBall->m_pPos, *m_pPos)) return InReachStepEnd(cell);
+        // Most players stand farther from the ball along the length than the reach, and the square of that distance
+        // alone then reaches the gate: the whole square is asked only when it does not.
+        const JqP3D& ball = *m_pBall->m_pPos;
+        const int64_t dx = static_cast<int64_t>(m_pPos->x) - ball.x;
+        if (static_cast<uint64_t>(dx * dx) < reach.square && !reach.Reaches(ball, *m_pPos)) return InReachStepEnd(cell);
     }
     if (m_nSlot == 0 || m_pBall->m_bHeld || (m_nMotion == MOTION_SPRINT && !SprintStepCostKept())) return RareStepEnd();
     UpdateStamina();

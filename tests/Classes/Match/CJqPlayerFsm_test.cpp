@@ -528,13 +528,41 @@ TEST_F(FsmTest, PitchClampKeepsPlayersInAndOnlySlotTenLeavesTheBottom) {
 
 // ---- ball control ----------------------------------------------------------------------------------------
 
+// The reach is a distance on the ground, whichever way the ball lies: 480, and 960 for a keeper while a shot is
+// predicted.
 TEST_F(FsmTest, BallAtTheReachDistanceIsNotControlled) {
-    p->InitMotion(14, true);  // contact in every frame, low balls only
-    Ball().m_nTouchTeam = 1;
-    *Ball().m_pPos = JqP3D(0, 480, 0);
-    EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), -1);
-    *Ball().m_pPos = JqP3D(0, 479, 0);
-    EXPECT_EQ(p->Update(tagMoveStep().Control().Clamp()), 14);
+    struct Case {
+        int slot;
+        bool shot;  // a shot prediction exists
+        JqP3D ball;
+        int result;
+    };
+    const Case cases[] = {
+        {5, false, JqP3D(0, 480, 0), -1},     // across, at the reach
+        {5, false, JqP3D(0, 479, 0), 14},     // within it
+        {5, false, JqP3D(480, 0, 0), -1},     // along
+        {5, false, JqP3D(-480, 0, 0), -1},    // along, the other way
+        {5, false, JqP3D(479, 0, 0), 14},     // within it
+        {5, false, JqP3D(-479, 0, 0), 14},    // within it, the other way
+        {5, false, JqP3D(340, 340, 0), -1},   // 480.8
+        {5, false, JqP3D(339, -339, 0), 14},  // 479.4
+        {5, true, JqP3D(480, 0, 0), -1},      // the keeper's reach is his alone
+        {0, true, JqP3D(959, 0, 0), 14},      // within the keeper's
+        {0, true, JqP3D(-960, 0, 0), -1},     // at it
+        {0, true, JqP3D(679, 679, 0), -1},    // 960.25 is 960
+        {0, true, JqP3D(678, 678, 0), 14},    // 958.8
+        {0, false, JqP3D(480, 0, 0), -1},     // no shot predicted
+    };
+    for (const Case& c : cases) {
+        CJqPlayer* q = P(0, c.slot);
+        q->InitMotion(14, true);  // contact in every frame, low balls only
+        *q->m_pPos = JqP3D(0, 0, 0);
+        board->m_Process.m_ShotNearPos.x = c.shot ? 1000 : 0;
+        Ball().m_nTouchTeam = 1;
+        *Ball().m_pPos = c.ball;
+        EXPECT_EQ(q->Update(tagMoveStep().Control().Clamp()), c.result)
+            << "slot " << c.slot << " ball " << c.ball.x << ", " << c.ball.y;
+    }
 }
 
 TEST_F(FsmTest, HeightClassesOfTheBall) {
