@@ -29,14 +29,6 @@ int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-// The memo keys are compared on every call: all of their ints at once, without a branch or a library call.
-template <int N>
-bool SameKey(const int* a, const int* b) {
-    int diff = 0;
-    for (int k = 0; k < N; ++k) diff |= a[k] ^ b[k];
-    return diff == 0;
-}
-
 // The shared game data is made once and then lives as long as the process, so its address is kept here once it
 // exists: every player asks for his home spot many times a match, and the tables' stamp is read on each ask.
 const CGameData* SharedGameData() {
@@ -129,15 +121,22 @@ void KeepOutOfCentreCircle(JqP3D& spot, bool dir) {
 
 // The reference point and zone of the home spot: the centre's zone while the ball is dead or held, the corner
 // spot at a corner, else the ball's zone (the predicted landing zone of a high ball). ref becomes the point the
-// spot is later drawn toward.
+// spot is later drawn toward. Open play, nearly every ask, is told first.
 int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const int state = m_pBoard->m_eState;
     ref = *ball.m_pPos;
-    if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld)
-        return GetPosArea(JqP3D(0, 0, 0), dir);
-    if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
+    bool corner;
+    if (state == GAME_INPLAY) {
+        if (ball.m_bHeld) return GetPosArea(JqP3D(0, 0, 0), dir);
+        corner = m_pSetPiece->m_nKind == SETPIECE_CORNER;
+    } else {
+        if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld)
+            return GetPosArea(JqP3D(0, 0, 0), dir);
+        corner = state == GAME_CORNERKICK;
+    }
+    if (corner) {
         ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
         return GetPosArea(ref, dir);
     }
@@ -148,14 +147,10 @@ int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
 // The diagram's place shifted by the tables: the keeper stays on his goal line; a field player takes his spot on
 // the formation diagram, moved up or back by the formation and match tables for the zone, the possession and the
 // match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
-// on where in the zone the ball is), so it is kept while those stay the same.
-void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
-    if (!m_bHomeDiagramKnown || !SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) WorkOutDiagramPlace(diagramKey);
-}
-
-// Out of line: the place is kept in nearly every ask, and the tables' look-ups in line would make every ask save
-// and restore the registers they need.
-[[gnu::noinline]] void CJqPlayer::WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
+// on where in the zone the ball is), so it is kept while those stay the same (m_HomeKey). Out of line: the place
+// is kept in nearly every ask, and the tables' look-ups in line would make every ask save and restore the
+// registers they need.
+[[gnu::noinline]] void CJqPlayer::WorkOutDiagramPlace(int zone) {
     const CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
@@ -164,7 +159,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
     const bool ownBall = m_pBall->m_nTouchTeam == m_nTeam;
     const int match = m_pMyTeam->m_Info.team_strategy_match;
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
-    const int zone = diagramKey[DIAGRAM_ZONE];
+    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
     if (m_nSlot == 0) {
         // The keeper stays on his goal line.
         m_nHomeDiagramX = dir ? -980 : 980;
@@ -192,15 +187,27 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
     }
     if (!dir) m_nHomeLateral = -m_nHomeLateral;  // across as its side faces (the direction is in the key)
     m_nHomeSpotX = Jq2DPermil(m_nHomeDiagramX, 0).x;
-    m_bHomePullChecked = false;
-    std::copy(diagramKey, diagramKey + DIAGRAM_INPUTS, m_HomeDiagramKey);
-    m_bHomeDiagramKnown = true;
+    m_bHomeMayHold = m_nSlot != 0 && std::abs(m_nHomeDiagramX) > 685;
+    // The pull's inputs are inputs of the key too: it is looked at again here, and only here.
+    HomePull(attack, stamp);
+    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT) m_pHomeSpot = &m_pMyTeam->m_Info.spot[m_nSlot - 1];
+    static_assert(sizeof(tagPoint) == sizeof(uint64_t), "a spot is one word");
+    std::memcpy(&m_HomeKey.spot, m_pHomeSpot, sizeof m_HomeKey.spot);
+    m_HomeKey.zone = zone;
+    m_HomeKey.state = state;
+    m_HomeKey.touchTeam = m_pBall->m_nTouchTeam;
+    m_HomeKey.match = match;
+    m_HomeKey.attack = attack;
+    m_HomeKey.dir = dir;
+    m_HomeKey.stamp = stamp;
+    m_HomeKey.role = m_nRole;
 }
 
 // Without the ball nobody waits beyond the ball deep in the other half: a field player's place x (per mille) past
-// the ball is brought back to just beyond it, or to the edge of the deep zone.
+// the ball is brought back to just beyond it, or to the edge of the deep zone. Only a place that may be held
+// (m_bHomeMayHold) is asked.
 int CJqPlayer::HoldBehindBall(int x) const {
-    if (m_nSlot == 0 || m_pProcess->m_bOwnBall || std::abs(x) <= 685) return x;
+    if (m_pProcess->m_bOwnBall) return x;
     const int bx = (m_pBall->m_pPos->x >> 5) * 1000 / 1050;
     if (bx < x) return std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
     return 685 * SignOf(x);
@@ -209,12 +216,12 @@ int CJqPlayer::HoldBehindBall(int x) const {
 // The length of the pull toward the ball in play, by the attack choice and the tables; kept while those stay the
 // same.
 int CJqPlayer::HomePull(int attack, int stamp) {
-    const int pullKey[2] = {attack, stamp};
-    if (!m_bHomePullKnown || !SameKey<2>(pullKey, m_HomePullKey)) {
+    if (!m_bHomePullKnown || attack != m_HomePullKey[0] || stamp != m_HomePullKey[1]) {
         const CGameData* data = CGameData::sharedGameData();
         GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
         m_nHomePull = Cell(strategy, attack, 0) * 32;
-        std::copy(pullKey, pullKey + 2, m_HomePullKey);
+        m_HomePullKey[0] = attack;
+        m_HomePullKey[1] = stamp;
         m_bHomePullKnown = true;
     }
     return m_nHomePull;
@@ -227,44 +234,38 @@ JqP3D CJqPlayer::GetDefaultPos() {
 JqP3D CJqPlayer::HomeSpot(int* lowerBand) {
     const CJqBall& ball = *m_pBall;
     const CGameData* data = SharedGameData();
+    const tagGameTeamInfo& team = *m_pMyTeam;
     const int state = m_pBoard->m_eState;
-    const bool dir = m_pMyTeam->m_bDirection;
-    const int attack = m_pMyTeam->m_Info.team_strategy_attack;
-    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
+    const bool dir = team.m_bDirection;
 
     // 1. Reference point and zone.
     JqP3D ref;
-    int diagramKey[DIAGRAM_INPUTS];
-    diagramKey[DIAGRAM_ZONE] = HomeReferenceZone(ref);
+    const int zone = HomeReferenceZone(ref);
 
     // 2.-5. The diagram's place shifted by the tables (kept while its inputs stay the same), then held behind the
-    // ball.
-    diagramKey[DIAGRAM_SPOT_X] = diagramKey[DIAGRAM_SPOT_Y] = 0;
-    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT)
-        std::memcpy(diagramKey + DIAGRAM_SPOT_X, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 2 * sizeof(int));
-    diagramKey[DIAGRAM_STATE] = state;
-    diagramKey[DIAGRAM_OWN_TOUCH] = ball.m_nTouchTeam == m_nTeam;
-    diagramKey[DIAGRAM_MATCH] = m_pMyTeam->m_Info.team_strategy_match;
-    diagramKey[DIAGRAM_ATTACK] = attack;
-    diagramKey[DIAGRAM_SLOT] = m_nSlot;
-    diagramKey[DIAGRAM_ROLE] = m_nRole;
-    diagramKey[DIAGRAM_DIR] = dir;
-    diagramKey[DIAGRAM_STAMP] = stamp;
-    HomeDiagramPlace(diagramKey);
-    const int x = HoldBehindBall(m_nHomeDiagramX);
+    // ball. The inputs are compared where they are kept, without gathering them first.
+    uint64_t spotWord;
+    std::memcpy(&spotWord, m_pHomeSpot, sizeof spotWord);
+    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
+    const tagHomeKey& key = m_HomeKey;
+    const uint32_t small = static_cast<uint32_t>(
+        (zone ^ key.zone) | (state ^ key.state) | (ball.m_nTouchTeam ^ key.touchTeam) |
+        (team.m_Info.team_strategy_match ^ key.match) | (team.m_Info.team_strategy_attack ^ key.attack) |
+        (static_cast<int>(dir) ^ key.dir) | (stamp ^ key.stamp) | (m_nRole ^ key.role));
+    if ((spotWord ^ key.spot) != 0 || small != 0) WorkOutDiagramPlace(zone);
+    int spotX = m_nHomeSpotX;
+    if (m_bHomeMayHold) {
+        // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
+        const int x = HoldBehindBall(m_nHomeDiagramX);
+        if (x != m_nHomeDiagramX) spotX = Jq2DPermil(x, 0).x;
+    }
 
     // 6. Across: the diagram's lateral place and a little of the ball's side.
     const int y = m_nHomeLateral + ref.y * 30000 / 2180096;
-    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
-    const int spotX = x == m_nHomeDiagramX ? m_nHomeSpotX : Jq2DPermil(x, 0).x;
     JqP3D spot = Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
 
     // 7. In play the spot is drawn toward the ball.
     if (state == GAME_INPLAY) {
-        if (!m_bHomePullChecked) {
-            HomePull(attack, stamp);
-            m_bHomePullChecked = true;
-        }
         // A rule that reads only a near band is answered without the pull's heading when that band is certain.
         if (lowerBand && PulledBandWithoutHeading(*m_pPos, spot, ref, m_nHomePull, *lowerBand)) return spot;
         spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);

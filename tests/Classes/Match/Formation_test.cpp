@@ -170,6 +170,40 @@ TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould) {
     }
 }
 
+TEST_F(FormationTest, AKeptSpotFollowsTheFormation) {
+    // A formation table that shifts each role by its own amount (40 a role, every zone and column alike), so that
+    // the slot's role moves the spot as well as its place on the diagram.
+    std::vector<std::vector<int>> rows(48);
+    for (int r = 0; r < 48; ++r) rows[r] = std::vector<int>(12, r / 8 * 40);
+    TableSwap formPos(&CGameData::form_pos_table, matchtest::Table(aitest::CellTableText(12, rows)));
+    CJqPlayer& p = *P(0, 6);
+    *p.m_pPos = JqP3D(-4000, 3000, 0);
+    const auto fresh = [this, &p]() {
+        CJqPlayer q(board, 0, 6, 6);
+        *q.m_pPos = *p.m_pPos;
+        return q.GetDefaultPos();
+    };
+    tagTeamInfo& club = board->m_GameTeam[0].m_Info;
+    const std::function<void()> changes[] = {
+        [&club] { club.spot[5].x += 1.0f; },
+        [&club] { club.spot[5].y += 1.0f; },
+        // Two defenders, a holding midfielder, two midfielders and five forwards: slot 6 leads the attack.
+        [&club, &p] {
+            const uint8_t lines[4] = {2, 1, 2, 5};
+            std::copy(lines, lines + 4, club.line_count);
+            p.GetPosByFormation(0, 6);
+        },
+    };
+    JqP3D before = p.GetDefaultPos();
+    for (size_t i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i) {
+        changes[i]();
+        const JqP3D want = fresh();
+        ASSERT_NE(want, before) << i << ": the change moves the spot";
+        EXPECT_EQ(p.GetDefaultPos(), want) << i;
+        before = want;
+    }
+}
+
 TEST_F(FormationTest, LastRuleRunsHomeByTheDistance) {
     struct Case {
         int dist;
