@@ -526,11 +526,13 @@ private:
         int stamp = 0;
         int role = 0;
     };
-    // GetDefaultPos's body; given lowerBand, a spot whose distance band (below the run to it) is certain without
-    // the pull's heading is left unpulled and the band set (else lowerBand is left alone). Always in line: the
-    // home-position rule asks for it for nearly every player in every step, and as a call each ask saved and
-    // restored the registers twice and passed the band through memory.
-    [[gnu::always_inline]] inline JqP3D HomeSpot(int* lowerBand);
+    // Steps of the home-position rule (see DoAIDefaultPosition).
+    bool HomeRuleAnew();
+    bool HomeRulePulled(int spotX, int spotY, int refX, int refY);
+    bool HomeRuleAt(int spotX, int spotY);
+    inline bool HomeRuleNear(int band);
+    inline bool HomePlaceKept(int zone, int stamp) const;
+    inline JqP3D HomePlace(const JqP3D& ref) const;
     inline int HomeReferenceZone(JqP3D& ref) const;
     void WorkOutDiagramPlace(int zone);
     inline int HoldBehindBall(int x) const;
@@ -601,6 +603,8 @@ private:
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
     int m_nHomePull = 0;        // the pull toward the ball in play, sub-units; looked at again with the place (its
                                 // inputs are inputs of the place's key too)
+    double m_fHomePull = 0.0;   // the pull as a double, and the slack of its band test (see PulledBandWithoutHeading)
+    double m_fHomePullSlack = 4.0;
     bool m_bHomePullKnown = false;
     // The last home-position rule found the player running home: his band is then not guessed without the pull's
     // heading (he is seldom near his spot the step after), only worked out.

@@ -31,10 +31,11 @@ int SignOf(int v) {
 
 // The shared game data is made once and then lives as long as the process, so its address is kept here once it
 // exists: every player asks for his home spot many times a match, and the tables' stamp is read on each ask.
+const CGameData* g_pKnownGameData = nullptr;
+
 const CGameData* SharedGameData() {
-    static const CGameData* s_pData = nullptr;
-    if (!s_pData) s_pData = CGameData::sharedGameData();
-    return s_pData;
+    if (!g_pKnownGameData) g_pKnownGameData = CGameData::sharedGameData();
+    return g_pKnownGameData;
 }
 
 constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
@@ -68,16 +69,16 @@ int HomeBand(uint64_t square) {
 // degree of the heading to ref, less than a degree off the true way there (a chord under pull / 57.2), and each
 // coordinate is truncated by less than 1: so the pulled spot lies within pull / 50 + 4 of the spot pulled along
 // the true way, and the band is certain when that whole range of distances lies in it.
-bool PulledBandWithoutHeading(const JqP3D& pos, const JqP3D& spot, const JqP3D& ref, int pull, int& band) {
+// length is the pull as a double, slack its std::fabs(length) * 0.02 + 4.0 (both kept with the pull).
+bool PulledBandWithoutHeading(const JqP3D& pos, const JqP3D& spot, const JqP3D& ref, double length, double slack,
+                              int& band) {
     if (ref.x == pos.x && ref.y == pos.y) return false;
     const double vx = static_cast<double>(static_cast<int64_t>(ref.x) - pos.x);
     const double vy = static_cast<double>(static_cast<int64_t>(ref.y) - pos.y);
-    const double length = pull;
     const double reach = length / std::sqrt(vx * vx + vy * vy);
     const double dx = static_cast<double>(static_cast<int64_t>(spot.x) - pos.x) + reach * vx;
     const double dy = static_cast<double>(static_cast<int64_t>(spot.y) - pos.y) + reach * vy;
     const double d = std::sqrt(dx * dx + dy * dy);
-    const double slack = std::fabs(length) * 0.02 + 4.0;
     const double lo = d - slack;
     const double hi = d + slack;
     if (hi < kOffRoot)
@@ -220,6 +221,8 @@ int CJqPlayer::HomePull(int attack, int stamp) {
         const CGameData* data = CGameData::sharedGameData();
         GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
         m_nHomePull = Cell(strategy, attack, 0) * 32;
+        m_fHomePull = m_nHomePull;
+        m_fHomePullSlack = std::fabs(m_fHomePull) * 0.02 + 4.0;
         m_HomePullKey[0] = attack;
         m_HomePullKey[1] = stamp;
         m_bHomePullKnown = true;
@@ -227,77 +230,111 @@ int CJqPlayer::HomePull(int attack, int stamp) {
     return m_nHomePull;
 }
 
-JqP3D CJqPlayer::GetDefaultPos() {
-    return HomeSpot(nullptr);
-}
-
-JqP3D CJqPlayer::HomeSpot(int* lowerBand) {
-    const CJqBall& ball = *m_pBall;
-    const CGameData* data = SharedGameData();
+// Whether the kept place was worked out from these inputs; each is read where it is kept, without gathering them
+// first.
+bool CJqPlayer::HomePlaceKept(int zone, int stamp) const {
     const tagGameTeamInfo& team = *m_pMyTeam;
-    const int state = m_pBoard->m_eState;
-    const bool dir = team.m_bDirection;
-
-    // 1. Reference point and zone.
-    JqP3D ref;
-    const int zone = HomeReferenceZone(ref);
-
-    // 2.-5. The diagram's place shifted by the tables (kept while its inputs stay the same), then held behind the
-    // ball. The inputs are compared where they are kept, without gathering them first.
+    const tagHomeKey& key = m_HomeKey;
     uint64_t spotWord;
     std::memcpy(&spotWord, m_pHomeSpot, sizeof spotWord);
-    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
-    const tagHomeKey& key = m_HomeKey;
     const uint32_t small = static_cast<uint32_t>(
-        (zone ^ key.zone) | (state ^ key.state) | (ball.m_nTouchTeam ^ key.touchTeam) |
+        (zone ^ key.zone) | (m_pBoard->m_eState ^ key.state) | (m_pBall->m_nTouchTeam ^ key.touchTeam) |
         (team.m_Info.team_strategy_match ^ key.match) | (team.m_Info.team_strategy_attack ^ key.attack) |
-        (static_cast<int>(dir) ^ key.dir) | (stamp ^ key.stamp) | (m_nRole ^ key.role));
-    if ((spotWord ^ key.spot) != 0 || small != 0) WorkOutDiagramPlace(zone);
+        (static_cast<int>(team.m_bDirection) ^ key.dir) | (stamp ^ key.stamp) | (m_nRole ^ key.role));
+    return ((spotWord ^ key.spot) | small) == 0;
+}
+
+// The kept place held behind the ball and moved across by the ball's side: the spot before the pull.
+JqP3D CJqPlayer::HomePlace(const JqP3D& ref) const {
+    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
     int spotX = m_nHomeSpotX;
     if (m_bHomeMayHold) {
-        // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
         const int x = HoldBehindBall(m_nHomeDiagramX);
         if (x != m_nHomeDiagramX) spotX = Jq2DPermil(x, 0).x;
     }
-
-    // 6. Across: the diagram's lateral place and a little of the ball's side.
+    // Across: the diagram's lateral place and a little of the ball's side.
     const int y = m_nHomeLateral + ref.y * 30000 / 2180096;
-    JqP3D spot = Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
+    return Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
+}
 
+JqP3D CJqPlayer::GetDefaultPos() {
+    const CGameData* data = SharedGameData();
+    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
+    // 1. Reference point and zone.
+    JqP3D ref;
+    const int zone = HomeReferenceZone(ref);
+    // 2.-6. The diagram's place shifted by the tables (kept while its inputs stay the same), held behind the ball
+    // and moved across.
+    if (!HomePlaceKept(zone, stamp)) WorkOutDiagramPlace(zone);
+    JqP3D spot = HomePlace(ref);
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) {
-        // A rule that reads only a near band is answered without the pull's heading when that band is certain.
-        if (lowerBand && PulledBandWithoutHeading(*m_pPos, spot, ref, m_nHomePull, *lowerBand)) return spot;
-        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
-    }
-
+    const int state = m_pBoard->m_eState;
+    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
-    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);
+    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, m_pMyTeam->m_bDirection);
     spot.z = 0;
     return spot;
 }
 
+// The home-position rule asks for nearly every player in every step, and most asks find the place kept, open
+// play and a band near the spot that is certain without the pull's heading: that way runs in line without a call
+// (so without saving registers), and every other way is passed on whole to one of the steps below.
 bool CJqPlayer::DoAIDefaultPosition() {
-    int band = -1;
-    const JqP3D spot = HomeSpot(m_bHomeRunning ? nullptr : &band);
-    if (band < 0) band = HomeBand(m_pPos->SquaredGroundRange(spot));
-    m_bHomeRunning = band >= HOME_AWAY;
-    switch (band) {
-        case HOME_FAR:
-            TraceTarget(spot, tagTrace().Sprint());
-            return true;
-        case HOME_AWAY:
-            TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
-            return true;
-        case HOME_NEAR:
-            if (m_nState == PLAYER_MOVE) SetSpeedSlow();
-            return true;
-        default:
-            if ((band == HOME_CLOSE && Rand(1000) < 150) ||
-                (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
-                SetSpeedSlow();
-            return false;
+    const CGameData* data = g_pKnownGameData;
+    JqP3D ref;
+    const int zone = HomeReferenceZone(ref);
+    if (!data || !HomePlaceKept(zone, static_cast<int>(data->table_stamp))) return HomeRuleAnew();
+    const JqP3D spot = HomePlace(ref);
+    const int state = m_pBoard->m_eState;
+    if (state != GAME_INPLAY) return state == GAME_KICKOFF ? HomeRuleAnew() : HomeRuleAt(spot.x, spot.y);
+    // A player found running home is seldom near his spot the step after: his band is not guessed.
+    int band;
+    if (m_bHomeRunning || !PulledBandWithoutHeading(*m_pPos, spot, ref, m_fHomePull, m_fHomePullSlack, band))
+        return HomeRulePulled(spot.x, spot.y, ref.x, ref.y);
+    return HomeRuleNear(band);
+}
+
+// The rule with the spot worked out whole.
+[[gnu::noinline]] bool CJqPlayer::HomeRuleAnew() {
+    const JqP3D spot = GetDefaultPos();
+    return HomeRuleAt(spot.x, spot.y);
+}
+
+// The rule in play with the unpulled spot: pulled along the heading to the reference point.
+[[gnu::noinline]] bool CJqPlayer::HomeRulePulled(int spotX, int spotY, int refX, int refY) {
+    const JqP3D ref(refX, refY, 0);
+    const JqP3D spot = JqP3D(spotX, spotY, 0).GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
+    return HomeRuleAt(spot.x, spot.y);
+}
+
+// The rule by the spot's distance band: run for it, walk or run for it, slow down, or stand there.
+[[gnu::noinline]] bool CJqPlayer::HomeRuleAt(int spotX, int spotY) {
+    const JqP3D spot(spotX, spotY, 0);
+    const int band = HomeBand(m_pPos->SquaredGroundRange(spot));
+    if (band == HOME_FAR) {
+        m_bHomeRunning = true;
+        TraceTarget(spot, tagTrace().Sprint());
+        return true;
     }
+    if (band == HOME_AWAY) {
+        m_bHomeRunning = true;
+        TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
+        return true;
+    }
+    return HomeRuleNear(band);
+}
+
+// The rule's bands that do not run to the spot.
+bool CJqPlayer::HomeRuleNear(int band) {
+    m_bHomeRunning = false;
+    if (band == HOME_NEAR) {
+        if (m_nState == PLAYER_MOVE) SetSpeedSlow();
+        return true;
+    }
+    if ((band == HOME_CLOSE && Rand(1000) < 150) ||
+        (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
+        SetSpeedSlow();
+    return false;
 }
 
 JqP3D CJqPlayer::GetPredictPos(int frames) const {
