@@ -387,6 +387,8 @@ public:
 
     // Formation positions ------------------------------------------------------------------------------------
     JqP3D GetDefaultPos();
+    // At a kick-off: the random draw that working out the spot takes, without the spot.
+    void DrawKickOffSpot();
     bool DoAIDefaultPosition();
     JqP3D GetPredictPos(int frames) const;
     JqP3D GetPredictMovePos(int frames) const;
@@ -533,6 +535,7 @@ private:
     inline bool HomeRuleNear(int band);
     inline bool HomePlaceKept(int zone, int stamp) const;
     inline JqP3D HomePlace(const JqP3D& ref) const;
+    inline int HomePlaceX() const;
     inline int HomeReferenceZone(JqP3D& ref) const;
     void WorkOutDiagramPlace(int zone);
     inline int HoldBehindBall(int x) const;

@@ -99,10 +99,14 @@ namespace {
 // At a kick-off everybody keeps out of the centre circle and in his own half: a spot in the other half is moved
 // a few metres back over the half-way line, and a spot inside the circle is pushed out along its way from the
 // centre.
+bool InOtherHalf(int x, bool dir) {
+    return dir ? x > 0 : x <= 0;
+}
+
 void KeepOutOfCentreCircle(JqP3D& spot, bool dir) {
     const JqP3D centre(0, 0, 0);
     uint32_t r = centre.GetRange(spot);
-    const bool otherHalf = dir ? spot.x > 0 : spot.x <= 0;
+    const bool otherHalf = InOtherHalf(spot.x, dir);
     if (r < kKickOffCircle || otherHalf) {
         int retreat = dir ? 90 : 270;
         if (otherHalf) {
@@ -244,17 +248,19 @@ bool CJqPlayer::HomePlaceKept(int zone, int stamp) const {
     return ((spotWord ^ key.spot) | small) == 0;
 }
 
+// The kept place along, in sub-units, held behind the ball.
+int CJqPlayer::HomePlaceX() const {
+    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
+    if (!m_bHomeMayHold) return m_nHomeSpotX;
+    const int x = HoldBehindBall(m_nHomeDiagramX);
+    return x != m_nHomeDiagramX ? Jq2DPermil(x, 0).x : m_nHomeSpotX;
+}
+
 // The kept place held behind the ball and moved across by the ball's side: the spot before the pull.
 JqP3D CJqPlayer::HomePlace(const JqP3D& ref) const {
-    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
-    int spotX = m_nHomeSpotX;
-    if (m_bHomeMayHold) {
-        const int x = HoldBehindBall(m_nHomeDiagramX);
-        if (x != m_nHomeDiagramX) spotX = Jq2DPermil(x, 0).x;
-    }
     // Across: the diagram's lateral place and a little of the ball's side.
     const int y = m_nHomeLateral + ref.y * 30000 / 2180096;
-    return Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
+    return Jq2Dto3D(tagJqP2D{HomePlaceX(), Jq2DPermil(0, y).y}, 0);
 }
 
 JqP3D CJqPlayer::GetDefaultPos() {
@@ -274,6 +280,16 @@ JqP3D CJqPlayer::GetDefaultPos() {
     if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, m_pMyTeam->m_bDirection);
     spot.z = 0;
     return spot;
+}
+
+// At a kick-off, working out the spot draws a random number for a spot in the other half (see
+// KeepOutOfCentreCircle), and only there: the draw of GetDefaultPos without the spot.
+[[gnu::noinline]] void CJqPlayer::DrawKickOffSpot() {
+    const CGameData* data = SharedGameData();
+    JqP3D ref;
+    const int zone = HomeReferenceZone(ref);
+    if (!HomePlaceKept(zone, data ? static_cast<int>(data->table_stamp) : -1)) WorkOutDiagramPlace(zone);
+    if (InOtherHalf(HomePlaceX(), m_pMyTeam->m_bDirection)) Rand(15);
 }
 
 // The home-position rule asks for nearly every player in every step, and most asks find the place kept, open

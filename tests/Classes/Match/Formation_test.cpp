@@ -117,6 +117,30 @@ TEST_F(FormationTest, AtKickOffEverySpotIsOutsideTheCircleInTheOwnHalf) {
     }
 }
 
+TEST_F(FormationTest, AtKickOffTheBookkeepingDrawsAsWorkingOutTheSpotDoes) {
+    // A spot in the other half is moved back over the half-way line by a random few metres; every player's
+    // bookkeeping at a kick-off takes that draw, and no other, whether or not it works the spot out.
+    board->m_eState = GAME_KICKOFF;
+    int drawing = 0;
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 0; s < 11; ++s) {
+            CJqPlayer fresh(board, t, s, s);
+            std::size_t bySpot = 0;
+            {
+                aitest::ConstRand rand(0);
+                fresh.GetDefaultPos();
+                bySpot = rand.Drawn();
+            }
+            aitest::ConstRand rand(0);
+            P(t, s)->CheckInfo();
+            EXPECT_EQ(rand.Drawn(), bySpot) << t << " " << s;
+            drawing += static_cast<int>(bySpot);
+        }
+    }
+    EXPECT_GT(drawing, 0) << "some spots lie in the other half";
+    EXPECT_LT(drawing, 22) << "and some in the own";
+}
+
 TEST_F(FormationTest, AKeptSpotFollowsATableLoad) {
     // The fixture plays without the three tables; loading them must move a spot that was kept without them.
     CJqPlayer& p = *P(0, 6);
