@@ -536,7 +536,7 @@ private:
     inline bool HomePlaceKept(int zone, int stamp) const;
     inline JqP3D HomePlace(const JqP3D& ref) const;
     inline int HomePlaceX() const;
-    inline int HomeReferenceZone(JqP3D& ref) const;
+    [[gnu::always_inline]] inline int HomeReferenceZone(JqP3D& ref) const;
     void WorkOutDiagramPlace(int zone);
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);

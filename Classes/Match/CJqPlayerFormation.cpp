@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -145,8 +146,18 @@ int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
         ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
         return GetPosArea(ref, dir);
     }
-    if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) return GetPosArea(ref, dir);
-    return GetPosArea(m_pProcess->m_BallPredPos, dir);
+    if (ball.m_nPeakZ >= 41 && ball.m_pPos->z >= 1312) return GetPosArea(m_pProcess->m_BallPredPos, dir);
+    // The zone is a function of the place and the side alone, so the board's last one serves while they stay.
+    static_assert(offsetof(JqP3D, y) == offsetof(JqP3D, x) + sizeof(int32_t), "x and y stand side by side");
+    CGameBoard::tagZoneMemo& memo = m_pBoard->m_HomeZoneMemo;
+    uint64_t at;
+    std::memcpy(&at, &ref.x, sizeof at);
+    if (at != memo.at || static_cast<int>(dir) != memo.dir) {
+        memo.zone = GetPosArea(ref, dir);
+        memo.at = at;
+        memo.dir = dir;
+    }
+    return memo.zone;
 }
 
 // The diagram's place shifted by the tables: the keeper stays on his goal line; a field player takes his spot on

@@ -228,6 +228,28 @@ TEST_F(FormationTest, AKeptSpotFollowsTheFormation) {
     }
 }
 
+TEST_F(FormationTest, ASpotDoesNotDependOnWhoAskedBefore) {
+    // A formation table that shifts by the zone (40 a zone), so that the ball's zone moves the spot; the two
+    // sides see the ball's zones from opposite ends.
+    std::vector<std::vector<int>> rows(48);
+    for (int r = 0; r < 48; ++r) rows[r] = std::vector<int>(12, r % 8 * 40);
+    TableSwap formPos(&CGameData::form_pos_table, matchtest::Table(aitest::CellTableText(12, rows)));
+    CJqPlayer& p = *P(0, 6);
+    CJqPlayer& other = *P(1, 6);
+    const JqP3D middle(0, 0, 0);
+    const JqP3D box(30000, 2000, 0);  // the box side 0 attacks, side 1 defends
+    *Ball().m_pPos = middle;
+    const JqP3D atMiddle = p.GetDefaultPos();
+    *Ball().m_pPos = box;
+    const JqP3D alone = p.GetDefaultPos();  // the ball moved since his last ask
+    ASSERT_NE(alone, atMiddle) << "the zone moves the spot";
+    *Ball().m_pPos = middle;
+    ASSERT_EQ(p.GetDefaultPos(), atMiddle);
+    *Ball().m_pPos = box;
+    other.GetDefaultPos();  // the other side asks first, with the ball where it is
+    EXPECT_EQ(p.GetDefaultPos(), alone);
+}
+
 TEST_F(FormationTest, LastRuleRunsHomeByTheDistance) {
     struct Case {
         int dist;
