@@ -304,8 +304,8 @@ JqP3D CJqPlayer::GetDefaultPos() {
 }
 
 // The home-position rule asks for nearly every player in every step, and most asks find the place kept, open
-// play and a band near the spot that is certain without the pull's heading: that way runs in line without a call
-// (so without saving registers), and every other way is passed on whole to one of the steps below.
+// play and a band near the spot that is certain without the pull's heading: that way runs in line without a call,
+// so that it keeps no value across one, and every other way is passed on whole to one of the steps below.
 bool CJqPlayer::DoAIDefaultPosition() {
     const CGameData* data = g_pKnownGameData;
     JqP3D ref;
