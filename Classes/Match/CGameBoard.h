@@ -238,6 +238,13 @@ public:
     int m_nGoalTeam;    // side that scored last; the other kicks off
     int m_nGoalScorer;  // slot credited with the last goal, -1 none
     tagProcessValue m_Process;
+    // The ball's last zone the home spots asked for: its place along and across as one word, the side, the zone (a
+    // side's players ask one after another with the ball where it was).
+    struct tagZoneMemo {
+        uint64_t at = 0;
+        int dir = -1;  // none yet
+        int zone = 0;
+    } m_HomeZoneMemo;
     tagSetPiece m_SetPiece;
     int m_nPeriod;       // 0 first half, 1 second half
     float m_fClockRate;  // logic steps per match second: 1.3 challenge league, else 0.8

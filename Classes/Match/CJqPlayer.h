@@ -388,6 +388,8 @@ public:
 
     // Formation positions ------------------------------------------------------------------------------------
     JqP3D GetDefaultPos();
+    // At a kick-off: the random draw that working out the spot takes, without the spot.
+    void DrawKickOffSpot();
     bool DoAIDefaultPosition();
     JqP3D GetPredictPos(int frames) const;
     JqP3D GetPredictMovePos(int frames) const;
@@ -520,31 +522,31 @@ private:
     eCarrierChoice CarrierChoice(FrontOpponent& front, bool& pressed);
     bool BallWithinReach();
     void CarrierPlays(FrontOpponent& front);
-    // Steps of the home spot. The inputs of the diagram's place, kept and compared as one row of ints: the zone, the
-    // formation diagram's spot (its two floats as they are stored), the small fields it reads, and the match tables'
-    // load stamp instead of the tables.
-    enum eDiagramInput {
-        DIAGRAM_ZONE,
-        DIAGRAM_SPOT_X,
-        DIAGRAM_SPOT_Y,
-        DIAGRAM_STATE,
-        DIAGRAM_OWN_TOUCH,
-        DIAGRAM_MATCH,
-        DIAGRAM_ATTACK,
-        DIAGRAM_SLOT,
-        DIAGRAM_ROLE,
-        DIAGRAM_DIR,
-        DIAGRAM_STAMP,
-        DIAGRAM_INPUTS
+    // Steps of the home spot. The inputs of the diagram's place are kept with it and compared one by one on every ask,
+    // each read where it is kept: the zone, the game state, the side that touched the ball last (the player's own
+    // side never changes), the match and attack choices, the direction, the match tables' load stamp, the formation
+    // diagram's spot (its two floats as they are stored, one word) and the role. The slot never changes.
+    struct tagHomeKey {
+        uint64_t spot = 0;
+        int zone = -1;  // no zone yet: the first ask works the place out
+        int state = 0;
+        int touchTeam = 0;
+        int match = 0;
+        int attack = 0;
+        int dir = 0;
+        int stamp = 0;
+        int role = 0;
     };
-    // GetDefaultPos's body; given lowerBand, a spot whose distance band (below the run to it) is certain without
-    // the pull's heading is left unpulled and the band set (else lowerBand is left alone). Always in line: the
-    // home-position rule asks for it for nearly every player in every step, and as a call each ask saved and
-    // restored the registers twice and passed the band through memory.
-    [[gnu::always_inline]] inline JqP3D HomeSpot(int* lowerBand);
-    inline int HomeReferenceZone(JqP3D& ref) const;
-    inline void HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
-    void WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]);
+    // Steps of the home-position rule (see DoAIDefaultPosition).
+    bool HomeRuleAnew();
+    bool HomeRulePulled(int spotX, int spotY, int refX, int refY);
+    bool HomeRuleAt(int spotX, int spotY);
+    inline bool HomeRuleNear(int band);
+    inline bool HomePlaceKept(int zone, int stamp) const;
+    inline JqP3D HomePlace(const JqP3D& ref) const;
+    inline int HomePlaceX() const;
+    [[gnu::always_inline]] inline int HomeReferenceZone(JqP3D& ref) const;
+    void WorkOutDiagramPlace(int zone);
     inline int HoldBehindBall(int x) const;
     inline int HomePull(int attack, int stamp);
     // Steps of entering and running the player's states.
@@ -600,17 +602,22 @@ private:
     std::vector<stage::Action*> m_FadeOuts;
     void KeepFades(std::size_t atLeast);
     void RunKeptFade(std::vector<stage::Action*>& kept, stage::Node* node, bool fadeIn);
-    int m_HomeDiagramKey[DIAGRAM_INPUTS] = {};  // the diagram's inputs of the place below
+    tagHomeKey m_HomeKey;  // the diagram's inputs of the place below
+    // Where the slot's spot on the formation diagram is kept, set when the place is first worked out (the side and
+    // the slot never change); until then, and for the keeper and a slot past the diagram, a zero word.
+    static constexpr uint64_t kNoHomeSpot = 0;
+    const void* m_pHomeSpot = &kNoHomeSpot;
     int m_nHomeDiagramX = 0;  // the diagram's place shifted by the tables, per mille along, before the cap
     int m_nHomeLateral = 0;   // and across, as the side faces
     int m_nHomeSpotX = 0;     // the place along in sub-units (the spot's x while the cap leaves it)
-    bool m_bHomeDiagramKnown = false;
+    // The place may be held behind the ball: a field player's place beyond per mille 685.
+    bool m_bHomeMayHold = false;
     int m_HomePullKey[2] = {};  // attack choice and table stamp of the pull below
-    int m_nHomePull = 0;        // the pull toward the ball in play, sub-units
+    int m_nHomePull = 0;        // the pull toward the ball in play, sub-units; looked at again with the place (its
+                                // inputs are inputs of the place's key too)
+    double m_fHomePull = 0.0;   // the pull as a double, and the slack of its band test (see PulledBandWithoutHeading)
+    double m_fHomePullSlack = 4.0;
     bool m_bHomePullKnown = false;
-    // The pull's inputs (the attack choice and the table stamp) are inputs of the place's key too, so the pull
-    // is looked at again only after the place was worked out again.
-    bool m_bHomePullChecked = false;
     // The last home-position rule found the player running home: his band is then not guessed without the pull's
     // heading (he is seldom near his spot the step after), only worked out.
     bool m_bHomeRunning = false;

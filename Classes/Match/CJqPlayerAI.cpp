@@ -113,8 +113,8 @@ void CJqPlayer::CheckInfo() {
     if (HighBallAhead(pv)) pv.m_PlayerPredPos = GetPredictPos(8);
     pv.m_nBallDist = static_cast<int>(m_pPos->GetRange(*m_pBall->m_pPos));
     // The distance to the home spot is worked out by the rules that use the spot. At a kick-off working out the
-    // spot may draw a random number, so there it is still asked for once in every player's bookkeeping.
-    if (m_pBoard->m_eState == GAME_KICKOFF) GetDefaultPos();
+    // spot may draw a random number, so there that draw is still taken once in every player's bookkeeping.
+    if (m_pBoard->m_eState == GAME_KICKOFF) DrawKickOffSpot();
     if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
     if (m_nAIDelay > 0) --m_nAIDelay;
     if (m_nBoxHold > 0) --m_nBoxHold;

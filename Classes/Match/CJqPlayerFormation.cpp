@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,20 +30,13 @@ int SignOf(int v) {
     return (v > 0) - (v < 0);
 }
 
-// The memo keys are compared on every call: all of their ints at once, without a branch or a library call.
-template <int N>
-bool SameKey(const int* a, const int* b) {
-    int diff = 0;
-    for (int k = 0; k < N; ++k) diff |= a[k] ^ b[k];
-    return diff == 0;
-}
-
 // The shared game data is made once and then lives as long as the process, so its address is kept here once it
 // exists: every player asks for his home spot many times a match, and the tables' stamp is read on each ask.
+const CGameData* g_pKnownGameData = nullptr;
+
 const CGameData* SharedGameData() {
-    static const CGameData* s_pData = nullptr;
-    if (!s_pData) s_pData = CGameData::sharedGameData();
-    return s_pData;
+    if (!g_pKnownGameData) g_pKnownGameData = CGameData::sharedGameData();
+    return g_pKnownGameData;
 }
 
 constexpr int kKickOffCircle = 4320;  // nobody stands nearer the centre spot at a kick-off
@@ -76,16 +70,16 @@ int HomeBand(uint64_t square) {
 // degree of the heading to ref, less than a degree off the true way there (a chord under pull / 57.2), and each
 // coordinate is truncated by less than 1: so the pulled spot lies within pull / 50 + 4 of the spot pulled along
 // the true way, and the band is certain when that whole range of distances lies in it.
-bool PulledBandWithoutHeading(const JqP3D& pos, const JqP3D& spot, const JqP3D& ref, int pull, int& band) {
+// length is the pull as a double, slack its std::fabs(length) * 0.02 + 4.0 (both kept with the pull).
+bool PulledBandWithoutHeading(const JqP3D& pos, const JqP3D& spot, const JqP3D& ref, double length, double slack,
+                              int& band) {
     if (ref.x == pos.x && ref.y == pos.y) return false;
     const double vx = static_cast<double>(static_cast<int64_t>(ref.x) - pos.x);
     const double vy = static_cast<double>(static_cast<int64_t>(ref.y) - pos.y);
-    const double length = pull;
     const double reach = length / std::sqrt(vx * vx + vy * vy);
     const double dx = static_cast<double>(static_cast<int64_t>(spot.x) - pos.x) + reach * vx;
     const double dy = static_cast<double>(static_cast<int64_t>(spot.y) - pos.y) + reach * vy;
     const double d = std::sqrt(dx * dx + dy * dy);
-    const double slack = std::fabs(length) * 0.02 + 4.0;
     const double lo = d - slack;
     const double hi = d + slack;
     if (hi < kOffRoot)
@@ -106,10 +100,14 @@ namespace {
 // At a kick-off everybody keeps out of the centre circle and in his own half: a spot in the other half is moved
 // a few metres back over the half-way line, and a spot inside the circle is pushed out along its way from the
 // centre.
+bool InOtherHalf(int x, bool dir) {
+    return dir ? x > 0 : x <= 0;
+}
+
 void KeepOutOfCentreCircle(JqP3D& spot, bool dir) {
     const JqP3D centre(0, 0, 0);
     uint32_t r = centre.GetRange(spot);
-    const bool otherHalf = dir ? spot.x > 0 : spot.x <= 0;
+    const bool otherHalf = InOtherHalf(spot.x, dir);
     if (r < kKickOffCircle || otherHalf) {
         int retreat = dir ? 90 : 270;
         if (otherHalf) {
@@ -129,33 +127,46 @@ void KeepOutOfCentreCircle(JqP3D& spot, bool dir) {
 
 // The reference point and zone of the home spot: the centre's zone while the ball is dead or held, the corner
 // spot at a corner, else the ball's zone (the predicted landing zone of a high ball). ref becomes the point the
-// spot is later drawn toward.
+// spot is later drawn toward. Open play, nearly every ask, is told first.
 int CJqPlayer::HomeReferenceZone(JqP3D& ref) const {
     const CJqBall& ball = *m_pBall;
     const bool dir = m_pMyTeam->m_bDirection;
     const int state = m_pBoard->m_eState;
     ref = *ball.m_pPos;
-    if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld)
-        return GetPosArea(JqP3D(0, 0, 0), dir);
-    if (state == GAME_CORNERKICK || (state == GAME_INPLAY && m_pSetPiece->m_nKind == SETPIECE_CORNER)) {
+    bool corner;
+    if (state == GAME_INPLAY) {
+        if (ball.m_bHeld) return GetPosArea(JqP3D(0, 0, 0), dir);
+        corner = m_pSetPiece->m_nKind == SETPIECE_CORNER;
+    } else {
+        if (state == GAME_GOAL || state == GAME_GOALKICK || state == GAME_OFFSIDE || ball.m_bHeld)
+            return GetPosArea(JqP3D(0, 0, 0), dir);
+        corner = state == GAME_CORNERKICK;
+    }
+    if (corner) {
         ref = Jq3DPermil(750, -149 * SignOf(ball.m_pPos->y));
         return GetPosArea(ref, dir);
     }
-    if (ball.m_nPeakZ < 41 || ball.m_pPos->z < 1312) return GetPosArea(ref, dir);
-    return GetPosArea(m_pProcess->m_BallPredPos, dir);
+    if (ball.m_nPeakZ >= 41 && ball.m_pPos->z >= 1312) return GetPosArea(m_pProcess->m_BallPredPos, dir);
+    // The zone is a function of the place and the side alone, so the board's last one serves while they stay.
+    static_assert(offsetof(JqP3D, y) == offsetof(JqP3D, x) + sizeof(int32_t), "x and y stand side by side");
+    CGameBoard::tagZoneMemo& memo = m_pBoard->m_HomeZoneMemo;
+    uint64_t at;
+    std::memcpy(&at, &ref.x, sizeof at);
+    if (at != memo.at || static_cast<int>(dir) != memo.dir) {
+        memo.zone = GetPosArea(ref, dir);
+        memo.at = at;
+        memo.dir = dir;
+    }
+    return memo.zone;
 }
 
 // The diagram's place shifted by the tables: the keeper stays on his goal line; a field player takes his spot on
 // the formation diagram, moved up or back by the formation and match tables for the zone, the possession and the
 // match strategy (a wide player also by the attack choice). It depends on the zone and the small inputs only (not
-// on where in the zone the ball is), so it is kept while those stay the same.
-void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
-    if (!m_bHomeDiagramKnown || !SameKey<DIAGRAM_INPUTS>(diagramKey, m_HomeDiagramKey)) WorkOutDiagramPlace(diagramKey);
-}
-
-// Out of line: the place is kept in nearly every ask, and the tables' look-ups in line would make every ask save
-// and restore the registers they need.
-[[gnu::noinline]] void CJqPlayer::WorkOutDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
+// on where in the zone the ball is), so it is kept while those stay the same (m_HomeKey). Out of line: the place
+// is kept in nearly every ask, and the tables' look-ups in line would make every ask save and restore the
+// registers they need.
+[[gnu::noinline]] void CJqPlayer::WorkOutDiagramPlace(int zone) {
     const CGameData* data = CGameData::sharedGameData();
     GVXLLoader* formPos = data ? data->form_pos_table.get() : nullptr;
     GVXLLoader* gameValue = data ? data->game_value_table.get() : nullptr;
@@ -164,7 +175,7 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
     const bool ownBall = m_pBall->m_nTouchTeam == m_nTeam;
     const int match = m_pMyTeam->m_Info.team_strategy_match;
     const int attack = m_pMyTeam->m_Info.team_strategy_attack;
-    const int zone = diagramKey[DIAGRAM_ZONE];
+    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
     if (m_nSlot == 0) {
         // The keeper stays on his goal line.
         m_nHomeDiagramX = dir ? -980 : 980;
@@ -192,15 +203,27 @@ void CJqPlayer::HomeDiagramPlace(const int (&diagramKey)[DIAGRAM_INPUTS]) {
     }
     if (!dir) m_nHomeLateral = -m_nHomeLateral;  // across as its side faces (the direction is in the key)
     m_nHomeSpotX = Jq2DPermil(m_nHomeDiagramX, 0).x;
-    m_bHomePullChecked = false;
-    std::copy(diagramKey, diagramKey + DIAGRAM_INPUTS, m_HomeDiagramKey);
-    m_bHomeDiagramKnown = true;
+    m_bHomeMayHold = m_nSlot != 0 && std::abs(m_nHomeDiagramX) > 685;
+    // The pull's inputs are inputs of the key too: it is looked at again here, and only here.
+    HomePull(attack, stamp);
+    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT) m_pHomeSpot = &m_pMyTeam->m_Info.spot[m_nSlot - 1];
+    static_assert(sizeof(tagPoint) == sizeof(uint64_t), "a spot is one word");
+    std::memcpy(&m_HomeKey.spot, m_pHomeSpot, sizeof m_HomeKey.spot);
+    m_HomeKey.zone = zone;
+    m_HomeKey.state = state;
+    m_HomeKey.touchTeam = m_pBall->m_nTouchTeam;
+    m_HomeKey.match = match;
+    m_HomeKey.attack = attack;
+    m_HomeKey.dir = dir;
+    m_HomeKey.stamp = stamp;
+    m_HomeKey.role = m_nRole;
 }
 
 // Without the ball nobody waits beyond the ball deep in the other half: a field player's place x (per mille) past
-// the ball is brought back to just beyond it, or to the edge of the deep zone.
+// the ball is brought back to just beyond it, or to the edge of the deep zone. Only a place that may be held
+// (m_bHomeMayHold) is asked.
 int CJqPlayer::HoldBehindBall(int x) const {
-    if (m_nSlot == 0 || m_pProcess->m_bOwnBall || std::abs(x) <= 685) return x;
+    if (m_pProcess->m_bOwnBall) return x;
     const int bx = (m_pBall->m_pPos->x >> 5) * 1000 / 1050;
     if (bx < x) return std::abs(bx) < 796 ? bx + 50 * SignOf(bx) : 795 * SignOf(bx);
     return 685 * SignOf(x);
@@ -209,94 +232,136 @@ int CJqPlayer::HoldBehindBall(int x) const {
 // The length of the pull toward the ball in play, by the attack choice and the tables; kept while those stay the
 // same.
 int CJqPlayer::HomePull(int attack, int stamp) {
-    const int pullKey[2] = {attack, stamp};
-    if (!m_bHomePullKnown || !SameKey<2>(pullKey, m_HomePullKey)) {
+    if (!m_bHomePullKnown || attack != m_HomePullKey[0] || stamp != m_HomePullKey[1]) {
         const CGameData* data = CGameData::sharedGameData();
         GVXLLoader* strategy = data ? data->strategy_table.get() : nullptr;
         m_nHomePull = Cell(strategy, attack, 0) * 32;
-        std::copy(pullKey, pullKey + 2, m_HomePullKey);
+        m_fHomePull = m_nHomePull;
+        m_fHomePullSlack = std::fabs(m_fHomePull) * 0.02 + 4.0;
+        m_HomePullKey[0] = attack;
+        m_HomePullKey[1] = stamp;
         m_bHomePullKnown = true;
     }
     return m_nHomePull;
 }
 
-JqP3D CJqPlayer::GetDefaultPos() {
-    return HomeSpot(nullptr);
+// Whether the kept place was worked out from these inputs; each is read where it is kept, without gathering them
+// first.
+bool CJqPlayer::HomePlaceKept(int zone, int stamp) const {
+    const tagGameTeamInfo& team = *m_pMyTeam;
+    const tagHomeKey& key = m_HomeKey;
+    uint64_t spotWord;
+    std::memcpy(&spotWord, m_pHomeSpot, sizeof spotWord);
+    const uint32_t small = static_cast<uint32_t>(
+        (zone ^ key.zone) | (m_pBoard->m_eState ^ key.state) | (m_pBall->m_nTouchTeam ^ key.touchTeam) |
+        (team.m_Info.team_strategy_match ^ key.match) | (team.m_Info.team_strategy_attack ^ key.attack) |
+        (static_cast<int>(team.m_bDirection) ^ key.dir) | (stamp ^ key.stamp) | (m_nRole ^ key.role));
+    return ((spotWord ^ key.spot) | small) == 0;
 }
 
-JqP3D CJqPlayer::HomeSpot(int* lowerBand) {
-    const CJqBall& ball = *m_pBall;
-    const CGameData* data = SharedGameData();
-    const int state = m_pBoard->m_eState;
-    const bool dir = m_pMyTeam->m_bDirection;
-    const int attack = m_pMyTeam->m_Info.team_strategy_attack;
-    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
+// The kept place along, in sub-units, held behind the ball.
+int CJqPlayer::HomePlaceX() const {
+    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
+    if (!m_bHomeMayHold) return m_nHomeSpotX;
+    const int x = HoldBehindBall(m_nHomeDiagramX);
+    return x != m_nHomeDiagramX ? Jq2DPermil(x, 0).x : m_nHomeSpotX;
+}
 
+// The kept place held behind the ball and moved across by the ball's side: the spot before the pull.
+JqP3D CJqPlayer::HomePlace(const JqP3D& ref) const {
+    // Across: the diagram's lateral place and a little of the ball's side.
+    const int y = m_nHomeLateral + ref.y * 30000 / 2180096;
+    return Jq2Dto3D(tagJqP2D{HomePlaceX(), Jq2DPermil(0, y).y}, 0);
+}
+
+JqP3D CJqPlayer::GetDefaultPos() {
+    const CGameData* data = SharedGameData();
+    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
     // 1. Reference point and zone.
     JqP3D ref;
-    int diagramKey[DIAGRAM_INPUTS];
-    diagramKey[DIAGRAM_ZONE] = HomeReferenceZone(ref);
-
-    // 2.-5. The diagram's place shifted by the tables (kept while its inputs stay the same), then held behind the
-    // ball.
-    diagramKey[DIAGRAM_SPOT_X] = diagramKey[DIAGRAM_SPOT_Y] = 0;
-    if (m_nSlot > 0 && m_nSlot - 1 < SPOT_COUNT)
-        std::memcpy(diagramKey + DIAGRAM_SPOT_X, &m_pMyTeam->m_Info.spot[m_nSlot - 1], 2 * sizeof(int));
-    diagramKey[DIAGRAM_STATE] = state;
-    diagramKey[DIAGRAM_OWN_TOUCH] = ball.m_nTouchTeam == m_nTeam;
-    diagramKey[DIAGRAM_MATCH] = m_pMyTeam->m_Info.team_strategy_match;
-    diagramKey[DIAGRAM_ATTACK] = attack;
-    diagramKey[DIAGRAM_SLOT] = m_nSlot;
-    diagramKey[DIAGRAM_ROLE] = m_nRole;
-    diagramKey[DIAGRAM_DIR] = dir;
-    diagramKey[DIAGRAM_STAMP] = stamp;
-    HomeDiagramPlace(diagramKey);
-    const int x = HoldBehindBall(m_nHomeDiagramX);
-
-    // 6. Across: the diagram's lateral place and a little of the ball's side.
-    const int y = m_nHomeLateral + ref.y * 30000 / 2180096;
-    // The place along in sub-units is kept with the place; only a place held behind the ball is converted here.
-    const int spotX = x == m_nHomeDiagramX ? m_nHomeSpotX : Jq2DPermil(x, 0).x;
-    JqP3D spot = Jq2Dto3D(tagJqP2D{spotX, Jq2DPermil(0, y).y}, 0);
-
+    const int zone = HomeReferenceZone(ref);
+    // 2.-6. The diagram's place shifted by the tables (kept while its inputs stay the same), held behind the ball
+    // and moved across.
+    if (!HomePlaceKept(zone, stamp)) WorkOutDiagramPlace(zone);
+    JqP3D spot = HomePlace(ref);
     // 7. In play the spot is drawn toward the ball.
-    if (state == GAME_INPLAY) {
-        if (!m_bHomePullChecked) {
-            HomePull(attack, stamp);
-            m_bHomePullChecked = true;
-        }
-        // A rule that reads only a near band is answered without the pull's heading when that band is certain.
-        if (lowerBand && PulledBandWithoutHeading(*m_pPos, spot, ref, m_nHomePull, *lowerBand)) return spot;
-        spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
-    }
-
+    const int state = m_pBoard->m_eState;
+    if (state == GAME_INPLAY) spot = spot.GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
     // 8. At a kick-off everybody keeps out of the centre circle and in his own half.
-    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, dir);
+    if (state == GAME_KICKOFF) KeepOutOfCentreCircle(spot, m_pMyTeam->m_bDirection);
     spot.z = 0;
     return spot;
 }
 
+// At a kick-off, working out the spot draws a random number for a spot in the other half (see
+// KeepOutOfCentreCircle), and only there: the draw of GetDefaultPos without the spot.
+[[gnu::noinline]] void CJqPlayer::DrawKickOffSpot() {
+    const CGameData* data = SharedGameData();
+    JqP3D ref;
+    const int zone = HomeReferenceZone(ref);
+    if (!HomePlaceKept(zone, data ? static_cast<int>(data->table_stamp) : -1)) WorkOutDiagramPlace(zone);
+    if (InOtherHalf(HomePlaceX(), m_pMyTeam->m_bDirection)) Rand(15);
+}
+
+// The home-position rule asks for nearly every player in every step, and most asks find the place kept, open
+// play and a band near the spot that is certain without the pull's heading: that way runs in line without a call,
+// so that it keeps no value across one, and every other way is passed on whole to one of the steps below.
 bool CJqPlayer::DoAIDefaultPosition() {
-    int band = -1;
-    const JqP3D spot = HomeSpot(m_bHomeRunning ? nullptr : &band);
-    if (band < 0) band = HomeBand(m_pPos->SquaredGroundRange(spot));
-    m_bHomeRunning = band >= HOME_AWAY;
-    switch (band) {
-        case HOME_FAR:
-            TraceTarget(spot, tagTrace().Sprint());
-            return true;
-        case HOME_AWAY:
-            TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
-            return true;
-        case HOME_NEAR:
-            if (m_nState == PLAYER_MOVE) SetSpeedSlow();
-            return true;
-        default:
-            if ((band == HOME_CLOSE && Rand(1000) < 150) ||
-                (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
-                SetSpeedSlow();
-            return false;
+    const CGameData* data = g_pKnownGameData;
+    JqP3D ref;
+    const int zone = HomeReferenceZone(ref);
+    if (!data || !HomePlaceKept(zone, static_cast<int>(data->table_stamp))) return HomeRuleAnew();
+    const JqP3D spot = HomePlace(ref);
+    const int state = m_pBoard->m_eState;
+    if (state != GAME_INPLAY) return state == GAME_KICKOFF ? HomeRuleAnew() : HomeRuleAt(spot.x, spot.y);
+    // A player found running home is seldom near his spot the step after: his band is not guessed.
+    int band;
+    if (m_bHomeRunning || !PulledBandWithoutHeading(*m_pPos, spot, ref, m_fHomePull, m_fHomePullSlack, band))
+        return HomeRulePulled(spot.x, spot.y, ref.x, ref.y);
+    return HomeRuleNear(band);
+}
+
+// The rule with the spot worked out whole.
+[[gnu::noinline]] bool CJqPlayer::HomeRuleAnew() {
+    const JqP3D spot = GetDefaultPos();
+    return HomeRuleAt(spot.x, spot.y);
+}
+
+// The rule in play with the unpulled spot: pulled along the heading to the reference point.
+[[gnu::noinline]] bool CJqPlayer::HomeRulePulled(int spotX, int spotY, int refX, int refY) {
+    const JqP3D ref(refX, refY, 0);
+    const JqP3D spot = JqP3D(spotX, spotY, 0).GetMovePos(m_pPos->GetAngle(ref), m_nHomePull);
+    return HomeRuleAt(spot.x, spot.y);
+}
+
+// The rule by the spot's distance band: run for it, walk or run for it, slow down, or stand there.
+[[gnu::noinline]] bool CJqPlayer::HomeRuleAt(int spotX, int spotY) {
+    const JqP3D spot(spotX, spotY, 0);
+    const int band = HomeBand(m_pPos->SquaredGroundRange(spot));
+    if (band == HOME_FAR) {
+        m_bHomeRunning = true;
+        TraceTarget(spot, tagTrace().Sprint());
+        return true;
     }
+    if (band == HOME_AWAY) {
+        m_bHomeRunning = true;
+        TraceTarget(spot, tagTrace().Sprint(Rand(1000) < 500));
+        return true;
+    }
+    return HomeRuleNear(band);
+}
+
+// The rule's bands that do not run to the spot.
+bool CJqPlayer::HomeRuleNear(int band) {
+    m_bHomeRunning = false;
+    if (band == HOME_NEAR) {
+        if (m_nState == PLAYER_MOVE) SetSpeedSlow();
+        return true;
+    }
+    if ((band == HOME_CLOSE && Rand(1000) < 150) ||
+        (m_nState == PLAYER_MOVE && kHomeBallFar.Reaches(*m_pPos, *m_pBall->m_pPos)))
+        SetSpeedSlow();
+    return false;
 }
 
 JqP3D CJqPlayer::GetPredictPos(int frames) const {

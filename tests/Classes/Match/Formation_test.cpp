@@ -117,6 +117,30 @@ TEST_F(FormationTest, AtKickOffEverySpotIsOutsideTheCircleInTheOwnHalf) {
     }
 }
 
+TEST_F(FormationTest, AtKickOffTheBookkeepingDrawsAsWorkingOutTheSpotDoes) {
+    // A spot in the other half is moved back over the half-way line by a random few metres; every player's
+    // bookkeeping at a kick-off takes that draw, and no other, whether or not it works the spot out.
+    board->m_eState = GAME_KICKOFF;
+    int drawing = 0;
+    for (int t = 0; t < 2; ++t) {
+        for (int s = 0; s < 11; ++s) {
+            CJqPlayer fresh(board, t, s, s);
+            std::size_t bySpot = 0;
+            {
+                aitest::ConstRand rand(0);
+                fresh.GetDefaultPos();
+                bySpot = rand.Drawn();
+            }
+            aitest::ConstRand rand(0);
+            P(t, s)->CheckInfo();
+            EXPECT_EQ(rand.Drawn(), bySpot) << t << " " << s;
+            drawing += static_cast<int>(bySpot);
+        }
+    }
+    EXPECT_GT(drawing, 0) << "some spots lie in the other half";
+    EXPECT_LT(drawing, 22) << "and some in the own";
+}
+
 TEST_F(FormationTest, AKeptSpotFollowsATableLoad) {
     // The fixture plays without the three tables; loading them must move a spot that was kept without them.
     CJqPlayer& p = *P(0, 6);
@@ -168,6 +192,62 @@ TEST_F(FormationTest, RepeatedQuestionsAnswerAsAFreshPlayerWould) {
         EXPECT_EQ(p.GetDefaultPos(), want) << i;
         EXPECT_EQ(p.GetDefaultPos(), want) << i;
     }
+}
+
+TEST_F(FormationTest, AKeptSpotFollowsTheFormation) {
+    // A formation table that shifts each role by its own amount (40 a role, every zone and column alike), so that
+    // the slot's role moves the spot as well as its place on the diagram.
+    std::vector<std::vector<int>> rows(48);
+    for (int r = 0; r < 48; ++r) rows[r] = std::vector<int>(12, r / 8 * 40);
+    TableSwap formPos(&CGameData::form_pos_table, matchtest::Table(aitest::CellTableText(12, rows)));
+    CJqPlayer& p = *P(0, 6);
+    *p.m_pPos = JqP3D(-4000, 3000, 0);
+    const auto fresh = [this, &p]() {
+        CJqPlayer q(board, 0, 6, 6);
+        *q.m_pPos = *p.m_pPos;
+        return q.GetDefaultPos();
+    };
+    tagTeamInfo& club = board->m_GameTeam[0].m_Info;
+    const std::function<void()> changes[] = {
+        [&club] { club.spot[5].x += 1.0f; },
+        [&club] { club.spot[5].y += 1.0f; },
+        // Two defenders, a holding midfielder, two midfielders and five forwards: slot 6 leads the attack.
+        [&club, &p] {
+            const uint8_t lines[4] = {2, 1, 2, 5};
+            std::copy(lines, lines + 4, club.line_count);
+            p.GetPosByFormation(0, 6);
+        },
+    };
+    JqP3D before = p.GetDefaultPos();
+    for (size_t i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i) {
+        changes[i]();
+        const JqP3D want = fresh();
+        ASSERT_NE(want, before) << i << ": the change moves the spot";
+        EXPECT_EQ(p.GetDefaultPos(), want) << i;
+        before = want;
+    }
+}
+
+TEST_F(FormationTest, ASpotDoesNotDependOnWhoAskedBefore) {
+    // A formation table that shifts by the zone (40 a zone), so that the ball's zone moves the spot; the two
+    // sides see the ball's zones from opposite ends.
+    std::vector<std::vector<int>> rows(48);
+    for (int r = 0; r < 48; ++r) rows[r] = std::vector<int>(12, r % 8 * 40);
+    TableSwap formPos(&CGameData::form_pos_table, matchtest::Table(aitest::CellTableText(12, rows)));
+    CJqPlayer& p = *P(0, 6);
+    CJqPlayer& other = *P(1, 6);
+    const JqP3D middle(0, 0, 0);
+    const JqP3D box(30000, 2000, 0);  // the box side 0 attacks, side 1 defends
+    *Ball().m_pPos = middle;
+    const JqP3D atMiddle = p.GetDefaultPos();
+    *Ball().m_pPos = box;
+    const JqP3D alone = p.GetDefaultPos();  // the ball moved since his last ask
+    ASSERT_NE(alone, atMiddle) << "the zone moves the spot";
+    *Ball().m_pPos = middle;
+    ASSERT_EQ(p.GetDefaultPos(), atMiddle);
+    *Ball().m_pPos = box;
+    other.GetDefaultPos();  // the other side asks first, with the ball where it is
+    EXPECT_EQ(p.GetDefaultPos(), alone);
 }
 
 TEST_F(FormationTest, LastRuleRunsHomeByTheDistance) {
