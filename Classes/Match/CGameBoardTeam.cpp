@@ -317,42 +317,69 @@ void CGameBoard::UpdatePlayer(bool organize) {
     tagProcessValue& pv = m_Process;
     CJqBall& ball = *m_pBall;
     const int state = m_eState;
+    const bool openPlay = state == GAME_INPLAY && !organize;
     bool played = false;
-    // The ball's zone is worked out again only when the ball or the side's direction moved since the last player;
-    // the ball's place along and across is compared as one word.
+    // What the last touch and the ball's place decide for a side is worked out again only when they changed since
+    // the side's last player (a player's step may touch or move the ball); the place along and across is compared
+    // as one word.
     static_assert(offsetof(JqP3D, y) == offsetof(JqP3D, x) + sizeof(int32_t), "x and y stand side by side");
-    uint64_t zoneAt = 0;
-    int zoneDir = -1;
-    int zone = 0;
+    const JqP3D& bp = *ball.m_pPos;
+    const auto placeWord = [&bp] {
+        uint64_t w;
+        std::memcpy(&w, &bp.x, sizeof w);
+        return w;
+    };
 
     for (int i = 0; i < 2; ++i) {
+        // Neither changes during the pass: the direction is set where a period starts, the nearest player by the
+        // team analysis between passes.
+        const bool dir = m_GameTeam[i].m_bDirection;
+        const int nearIdx = m_GameTeam[i].m_nNearIdx;
+        // Unlike the values as they stand, so that the side's first player works both out.
+        int touchTeamAt = ball.m_nTouchTeam ^ 1;
+        int touchIdxAt = ball.m_nTouchIdx;
+        uint64_t zoneAt = placeWord() ^ 1;
+        // The one player whose tag or card the ball decides (the carrier on the side on the ball, the nearest
+        // on the other); every other outfield player's tag hides, and none at all while no side is on the ball.
+        int labelled = -1;
+        bool hideTags = false;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[i][j];
             if (!p) continue;
             // The deciding player reads the ball from his own side's view.
-            pv.m_bOwnBall = ball.m_nTouchTeam == i;
-            const JqP3D& bp = *ball.m_pPos;
-            const int dir = m_GameTeam[i].m_bDirection;
-            uint64_t at;
-            std::memcpy(&at, &bp.x, sizeof at);
-            if (at != zoneAt || dir != zoneDir) {
-                zone = GetPosArea(bp, dir != 0);
-                zoneAt = at;
-                zoneDir = dir;
+            const int g = ball.m_nTouchTeam;
+            if (g != touchTeamAt || ball.m_nTouchIdx != touchIdxAt) {
+                touchTeamAt = g;
+                touchIdxAt = ball.m_nTouchIdx;
+                pv.m_bOwnBall = g == i;
+                hideTags = g == 0 || g == 1;
+                labelled = g == i ? ball.m_nTouchIdx : nearIdx;
             }
-            pv.m_nBallArea = zone;
+            const uint64_t at = placeWord();
+            if (at != zoneAt) {
+                zoneAt = at;
+                pv.m_nBallArea = GetPosArea(bp, dir);
+            }
             if (!p->IsActive()) continue;
 
             // The opacity is asked first: it is one read, the running actions a look-up.
             if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsOpaque() && !p->IsAction()) p->setFadeIn();
 
-            // Name tags and player cards follow the ball.
-            FollowBallLabels(state, i, j, p);
+            // Name tags and player cards follow the ball; keepers keep theirs.
+            if (hideTags && j != 0) {
+                if (j == labelled)
+                    FollowBallLabels(state, i, j, p);
+                else
+                    HideTag(p->m_pNameTag);
+            }
 
             p->DoLogic(organize || state == GAME_INPLAY);
 
             // Whether this player may handle the ball in this step; the corner taker may stand outside the pitch.
-            const bool hold = BallLockedFor(state, organize, *p);
+            // In open play with no set piece pending only the ball's own lock and the keeper's hands hold it.
+            const bool hold = openPlay && m_SetPiece.m_nKind == SETPIECE_NONE
+                                  ? (ball.m_nTouchLock > 0 && p->IsBallOwner()) || ball.m_bHeld
+                                  : BallLockedFor(state, organize, *p);
             const bool cornerTaker =
                 m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i && m_SetPiece.m_nTaker == j;
             const bool clamp = state != GAME_PERIODEND && !cornerTaker;

@@ -273,6 +273,27 @@ TEST_F(GameBoardTest, PassIsCreditedWhenATeamMatePlaysTheBallNext) {
     EXPECT_EQ(board->m_Process.m_nPassIdx, -1);
 }
 
+TEST_F(GameBoardTest, PlayersAfterATouchInThePassReadTheBallAsTheTouchingSides) {
+    auto table = matchtest::Table(matchtest::MotionTableText({{MOTION_STAND, 2, {C, C, C}, {100, 100, 100}}}));
+    board->LoadMotionTable(table.get());
+    QuietPlayers();
+    // Side 0 played the ball last; side 1's slot 5 stands at it and controls it in his step (low draws).
+    CJqPlayer* p = P(1, 5);
+    *p->m_pPos = JqP3D(0, 0, 0);
+    p->InitMotion(MOTION_STAND, true);
+    *Ball().m_pPos = JqP3D(0, 200, 0);
+    Ball().m_nSpeed = 100;
+    Ball().m_nTouchTeam = 0;
+    Ball().m_nTouchIdx = 2;
+    board->m_eState = GAME_INPLAY;
+    CRandScript draws({0, 0, 0, 0, 0, 0, 0, 0});
+    board->UpdatePlayer(false);
+    ASSERT_EQ(Ball().m_nTouchTeam, 1);
+    ASSERT_EQ(Ball().m_nTouchIdx, 5);
+    // The side's players after him (the last is slot 10) read the ball as their own side's.
+    EXPECT_TRUE(board->m_Process.m_bOwnBall);
+}
+
 TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore) {
     QuietPlayers();
     struct Case {
