@@ -2,6 +2,7 @@
 // every player decide and move.
 #include "CGameBoard.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,39 +42,58 @@ struct tagSideScan {
 };
 
 // One side's players, slot 10 down: the two nearest the point the ball is played at, the offside line and the
-// players beyond the ball along `H`. Kept in locals while the players are looked at (stores into the board would
-// be read back for every player).
-tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool dir, bool skipKeeper, const JqP3D& target,
-                     const JqP3D& bp, int H) {
+// players beyond the ball along +x (kAheadPlus) or -x. Kept in locals while the players are looked at (stores into
+// the board would be read back for every player). The side's direction (kDir: it attacks +x) and the way ahead
+// are fixed for the scan, so the line is a running minimum or maximum and the count a comparison.
+template <bool kDir, bool kAheadPlus>
+tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool skipKeeper, const JqP3D& target, const JqP3D& bp) {
     tagSideScan scan;
     scan.nearIdx = lastNear;
     scan.lastLineX = bp.x;
     // A player whose square is no smaller than the nearest one's has no smaller range either, so his range is not
     // worked out.
     uint64_t nearSquare = UINT64_MAX;
-    for (int s = 10; s >= 0; --s) {
+    const auto consider = [&](int s, const JqP3D& pos) {
+        const uint64_t square = pos.SquaredGroundRange(target);
+        if (square < nearSquare) {
+            const unsigned int d = JqP3D::RangeOfSquare(square);
+            if (d < scan.nearDist) {
+                scan.secondIdx = scan.nearIdx;
+                scan.secondDist = scan.nearDist;
+                scan.nearIdx = s;
+                scan.nearDist = d;
+                nearSquare = square;
+            }
+        }
+    };
+    const auto countBeyond = [&](const JqP3D& pos) { scan.beyond += kAheadPlus ? pos.x > bp.x : pos.x < bp.x; };
+    for (int s = 10; s >= 1; --s) {
         const CJqPlayer* p = players[s];
         if (!p) continue;
         const JqP3D& pos = *p->m_pPos;
         if (p->IsActive()) {
-            if (s != 0 || !skipKeeper) {
-                const uint64_t square = pos.SquaredGroundRange(target);
-                if (square < nearSquare) {
-                    const unsigned int d = JqP3D::RangeOfSquare(square);
-                    if (d < scan.nearDist) {
-                        scan.secondIdx = scan.nearIdx;
-                        scan.secondDist = scan.nearDist;
-                        scan.nearIdx = s;
-                        scan.nearDist = d;
-                        nearSquare = square;
-                    }
-                }
-            }
-            if (s >= 1 && (pos.x < scan.lastLineX) == dir) scan.lastLineX = pos.x;
+            consider(s, pos);
+            // Toward his own goal: further back along -x for a side attacking +x.
+            scan.lastLineX = kDir ? std::min(scan.lastLineX, pos.x) : std::max(scan.lastLineX, pos.x);
         }
-        if ((pos.x - bp.x) * H > 0) ++scan.beyond;
+        countBeyond(pos);
+    }
+    // The keeper last; he draws no offside line.
+    if (const CJqPlayer* keeper = players[0]) {
+        if (keeper->IsActive() && !skipKeeper) consider(0, *keeper->m_pPos);
+        countBeyond(*keeper->m_pPos);
     }
     return scan;
+}
+
+tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool dir, bool skipKeeper, const JqP3D& target,
+                     const JqP3D& bp, int H) {
+    if (dir) {
+        return H > 0 ? ScanSide<true, true>(players, lastNear, skipKeeper, target, bp)
+                     : ScanSide<true, false>(players, lastNear, skipKeeper, target, bp);
+    }
+    return H > 0 ? ScanSide<false, true>(players, lastNear, skipKeeper, target, bp)
+                 : ScanSide<false, false>(players, lastNear, skipKeeper, target, bp);
 }
 
 }  // namespace
