@@ -23,6 +23,7 @@
 namespace {
 
 constexpr unsigned int kFar = 0xFFFFFFFFu;  // no distance yet; distances compare unsigned
+constexpr uint32_t kOutfield = 0x7FEu;      // slots 1-10, a bit each
 
 // Most players' tags are hidden already in most steps, and hiding one is a store behind a virtual call; a label
 // does not override it, so a hidden tag is left as it is.
@@ -359,10 +360,11 @@ void CGameBoard::UpdatePlayer(bool organize) {
         int touchTeamAt = ball.m_nTouchTeam ^ 1;
         int touchIdxAt = ball.m_nTouchIdx;
         uint64_t zoneAt = placeWord() ^ 1;
-        // The one player whose tag or card the ball decides (the carrier on the side on the ball, the nearest
-        // on the other); every other outfield player's tag hides, and none at all while no side is on the ball.
-        int labelled = -1;
-        bool hideTags = false;
+        // By slot, a bit each: the one player whose tag or card the ball decides (the carrier on the side on the
+        // ball, the nearest on the other) and the outfield players whose tags hide, every other one; none at all
+        // while no side is on the ball.
+        uint32_t labelled = 0;
+        uint32_t hidden = 0;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[i][j];
             if (!p) continue;
@@ -372,8 +374,13 @@ void CGameBoard::UpdatePlayer(bool organize) {
                 touchTeamAt = g;
                 touchIdxAt = ball.m_nTouchIdx;
                 pv.m_bOwnBall = g == i;
-                hideTags = g == 0 || g == 1;
-                labelled = g == i ? ball.m_nTouchIdx : nearIdx;
+                labelled = 0;
+                hidden = 0;
+                if (g == 0 || g == 1) {
+                    const int slot = g == i ? ball.m_nTouchIdx : nearIdx;
+                    labelled = slot >= 1 && slot <= 10 ? 1u << slot : 0u;
+                    hidden = kOutfield & ~labelled;
+                }
             }
             const uint64_t at = placeWord();
             if (at != zoneAt) {
@@ -386,12 +393,10 @@ void CGameBoard::UpdatePlayer(bool organize) {
             if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsOpaque() && !p->IsAction()) p->setFadeIn();
 
             // Name tags and player cards follow the ball; keepers keep theirs.
-            if (hideTags && j != 0) {
-                if (j == labelled)
-                    FollowBallLabels(state, i, j, p);
-                else
-                    HideTag(p->m_pNameTag);
-            }
+            if ((hidden >> j) & 1u)
+                HideTag(p->m_pNameTag);
+            else if ((labelled >> j) & 1u)
+                FollowBallLabels(state, i, j, p);
 
             p->DoLogic(organize || state == GAME_INPLAY);
 

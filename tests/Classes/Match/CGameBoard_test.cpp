@@ -9,6 +9,7 @@
 #include "CMatchDriver.h"
 #include "CRandScript.h"
 #include "MatchTestSupport.h"
+#include "stage/TextLabel.h"
 #include "stage/Touch.h"
 
 using matchtest::BoardTest;
@@ -292,6 +293,48 @@ TEST_F(GameBoardTest, PlayersAfterATouchInThePassReadTheBallAsTheTouchingSides) 
     ASSERT_EQ(Ball().m_nTouchIdx, 5);
     // The side's players after him (the last is slot 10) read the ball as their own side's.
     EXPECT_TRUE(board->m_Process.m_bOwnBall);
+}
+
+TEST_F(GameBoardTest, NameTagsFollowTheCarrierAndTheOtherSidesNearestKeepsHis) {
+    QuietPlayers();
+    board->m_eState = GAME_INPLAY;
+    // Every outfield player wears a tag.
+    stage::TextLabel* tags[2][11] = {};
+    for (int t = 0; t < 2; ++t)
+        for (int s = 1; s < 11; ++s) {
+            tags[t][s] = stage::TextLabel::create("name", "font", 16);
+            tags[t][s]->retain();
+            P(t, s)->m_pNameTag = tags[t][s];
+        }
+    struct Case {
+        int touchTeam, touchIdx, near0, near1;
+        int shown[2];  // the one tag left shown on each side, 0 none
+    };
+    const Case cases[] = {
+        {0, 4, 2, 7, {4, 7}},     // the carrier's shows, the nearest opponent keeps his
+        {1, 0, 5, 3, {5, 0}},     // a keeper on the ball: his team-mates' tags all hide
+        {1, 8, 0, 8, {0, 8}},     // a keeper nearest: his side's tags all hide
+        {-1, 4, 2, 7, {-1, -1}},  // neither side on the ball: every tag stays as it is
+    };
+    for (const Case& c : cases) {
+        // All shown but the carrier's, who shows his in the step.
+        for (int t = 0; t < 2; ++t)
+            for (int s = 1; s < 11; ++s) tags[t][s]->setVisible(!(t == c.touchTeam && s == c.touchIdx));
+        Ball().m_nTouchTeam = c.touchTeam;
+        Ball().m_nTouchIdx = c.touchIdx;
+        board->m_GameTeam[0].m_nNearIdx = c.near0;
+        board->m_GameTeam[1].m_nNearIdx = c.near1;
+        board->UpdatePlayer(false);
+        for (int t = 0; t < 2; ++t)
+            for (int s = 1; s < 11; ++s)
+                EXPECT_EQ(tags[t][s]->isVisible(), c.shown[t] < 0 || s == c.shown[t])
+                    << c.touchTeam << " " << c.touchIdx << ": " << t << " " << s;
+    }
+    for (int t = 0; t < 2; ++t)
+        for (int s = 1; s < 11; ++s) {
+            P(t, s)->m_pNameTag = nullptr;
+            tags[t][s]->release();
+        }
 }
 
 TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore) {
