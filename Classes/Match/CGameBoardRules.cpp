@@ -175,6 +175,7 @@ void CGameBoard::CollisionPlayer() {
     int ys[22];
     // The eligible players by strip of 512 along x (more than the contact distance), a bit per player, the
     // strips folded onto 64 entries: partners within reach along x stand in the same or a neighbouring strip.
+    // Each entry holds the players of its strip and of both neighbours, so that a look-up is one read.
     uint32_t strips[64];
     const auto enter = [&](int k) {
         eligible[k] = IsActivePlayer(players[k]);
@@ -184,7 +185,12 @@ void CGameBoard::CollisionPlayer() {
         return true;
     };
     const auto stripOf = [](int64_t x) { return static_cast<int>(x >> 9); };
-    const auto neighbours = [&](int c) { return strips[(c - 1) & 63] | strips[c & 63] | strips[(c + 1) & 63]; };
+    const auto neighbours = [&](int c) { return strips[c & 63]; };
+    const auto place = [&](int c, uint32_t bit) {
+        strips[(c - 1) & 63] |= bit;
+        strips[c & 63] |= bit;
+        strips[(c + 1) & 63] |= bit;
+    };
     const auto seat = [&] {
         for (int k = 0, t = 0; t < 2; ++t)
             for (int s = 0; s < 11; ++s, ++k) players[k] = m_pPlayer[t][s];
@@ -193,7 +199,7 @@ void CGameBoard::CollisionPlayer() {
         seat();
         std::fill(strips, strips + 64, 0u);
         for (int k = 0; k < 22; ++k)
-            if (enter(k)) strips[stripOf(xs[k]) & 63] |= 1u << k;
+            if (enter(k)) place(stripOf(xs[k]), 1u << k);
     };
     // Of the candidates, those near enough on both axes to be within the contact distance at all (farther than
     // 480 along either axis, the squared distance is too large already): only they are measured, in the same
@@ -240,12 +246,13 @@ void CGameBoard::CollisionPlayer() {
     std::fill(strips, strips + 64, 0u);
     uint32_t partners[22];
     uint32_t withPartners = 0;
-    for (int k = 21; k >= 0; --k) {
+    uint32_t bit = 1u << 21;  // player k's
+    for (int k = 21; k >= 0; --k, bit >>= 1) {
         if (!enter(k)) continue;
         const int c = stripOf(xs[k]);
         partners[k] = withinReach(xs[k], ys[k], neighbours(c));
-        if (partners[k] != 0) withPartners |= 1u << k;
-        strips[c & 63] |= 1u << k;
+        if (partners[k] != 0) withPartners |= bit;
+        place(c, bit);
     }
     int next = 22;  // the first player whose partners are looked up afresh, after a contact
     for (uint32_t pending = withPartners; pending != 0; pending &= pending - 1) {

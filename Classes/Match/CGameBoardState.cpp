@@ -442,7 +442,10 @@ void CGameBoard::DoLogicInGame() {
     }
     for (int sub = 0; sub < 2; ++sub) {
         if (idle()) {
-            const JqP3D next = ball.GetPredictMovePos(1);
+            // The one-step forecast is where the ball stands (no step is run for it), so it is read as it is;
+            // the copy the forecast would leave in the scratch ball is never read, as every use of the scratch ball
+            // assigns it first.
+            const JqP3D next = *ball.m_pPos;
             if (std::abs(next.x) > kJqGoalLineX) {
                 ball.StickMove(next.x <= kJqGoalLineX ? -(kJqGoalLineX + 1) : kJqGoalLineX + 1);
                 if (ball.CheckGoalpost()) {

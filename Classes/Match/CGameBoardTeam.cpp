@@ -2,6 +2,7 @@
 // every player decide and move.
 #include "CGameBoard.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr unsigned int kFar = 0xFFFFFFFFu;  // no distance yet; distances compare unsigned
+constexpr uint32_t kOutfield = 0x7FEu;      // slots 1-10, a bit each
 
 // Most players' tags are hidden already in most steps, and hiding one is a store behind a virtual call; a label
 // does not override it, so a hidden tag is left as it is.
@@ -41,39 +43,58 @@ struct tagSideScan {
 };
 
 // One side's players, slot 10 down: the two nearest the point the ball is played at, the offside line and the
-// players beyond the ball along `H`. Kept in locals while the players are looked at (stores into the board would
-// be read back for every player).
-tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool dir, bool skipKeeper, const JqP3D& target,
-                     const JqP3D& bp, int H) {
+// players beyond the ball along +x (kAheadPlus) or -x. Kept in locals while the players are looked at (stores into
+// the board would be read back for every player). The side's direction (kDir: it attacks +x) and the way ahead
+// are fixed for the scan, so the line is a running minimum or maximum and the count a comparison.
+template <bool kDir, bool kAheadPlus>
+tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool skipKeeper, const JqP3D& target, const JqP3D& bp) {
     tagSideScan scan;
     scan.nearIdx = lastNear;
     scan.lastLineX = bp.x;
     // A player whose square is no smaller than the nearest one's has no smaller range either, so his range is not
     // worked out.
     uint64_t nearSquare = UINT64_MAX;
-    for (int s = 10; s >= 0; --s) {
+    const auto consider = [&](int s, const JqP3D& pos) {
+        const uint64_t square = pos.SquaredGroundRange(target);
+        if (square < nearSquare) {
+            const unsigned int d = JqP3D::RangeOfSquare(square);
+            if (d < scan.nearDist) {
+                scan.secondIdx = scan.nearIdx;
+                scan.secondDist = scan.nearDist;
+                scan.nearIdx = s;
+                scan.nearDist = d;
+                nearSquare = square;
+            }
+        }
+    };
+    const auto countBeyond = [&](const JqP3D& pos) { scan.beyond += kAheadPlus ? pos.x > bp.x : pos.x < bp.x; };
+    for (int s = 10; s >= 1; --s) {
         const CJqPlayer* p = players[s];
         if (!p) continue;
         const JqP3D& pos = *p->m_pPos;
         if (p->IsActive()) {
-            if (s != 0 || !skipKeeper) {
-                const uint64_t square = pos.SquaredGroundRange(target);
-                if (square < nearSquare) {
-                    const unsigned int d = JqP3D::RangeOfSquare(square);
-                    if (d < scan.nearDist) {
-                        scan.secondIdx = scan.nearIdx;
-                        scan.secondDist = scan.nearDist;
-                        scan.nearIdx = s;
-                        scan.nearDist = d;
-                        nearSquare = square;
-                    }
-                }
-            }
-            if (s >= 1 && (pos.x < scan.lastLineX) == dir) scan.lastLineX = pos.x;
+            consider(s, pos);
+            // Toward his own goal: further back along -x for a side attacking +x.
+            scan.lastLineX = kDir ? std::min(scan.lastLineX, pos.x) : std::max(scan.lastLineX, pos.x);
         }
-        if ((pos.x - bp.x) * H > 0) ++scan.beyond;
+        countBeyond(pos);
+    }
+    // The keeper last; he draws no offside line.
+    if (const CJqPlayer* keeper = players[0]) {
+        if (keeper->IsActive() && !skipKeeper) consider(0, *keeper->m_pPos);
+        countBeyond(*keeper->m_pPos);
     }
     return scan;
+}
+
+tagSideScan ScanSide(CJqPlayer* const* players, int lastNear, bool dir, bool skipKeeper, const JqP3D& target,
+                     const JqP3D& bp, int H) {
+    if (dir) {
+        return H > 0 ? ScanSide<true, true>(players, lastNear, skipKeeper, target, bp)
+                     : ScanSide<true, false>(players, lastNear, skipKeeper, target, bp);
+    }
+    return H > 0 ? ScanSide<false, true>(players, lastNear, skipKeeper, target, bp)
+                 : ScanSide<false, false>(players, lastNear, skipKeeper, target, bp);
 }
 
 }  // namespace
@@ -317,42 +338,73 @@ void CGameBoard::UpdatePlayer(bool organize) {
     tagProcessValue& pv = m_Process;
     CJqBall& ball = *m_pBall;
     const int state = m_eState;
+    const bool openPlay = state == GAME_INPLAY && !organize;
     bool played = false;
-    // The ball's zone is worked out again only when the ball or the side's direction moved since the last player;
-    // the ball's place along and across is compared as one word.
+    // What the last touch and the ball's place decide for a side is worked out again only when they changed since
+    // the side's last player (a player's step may touch or move the ball); the place along and across is compared
+    // as one word.
     static_assert(offsetof(JqP3D, y) == offsetof(JqP3D, x) + sizeof(int32_t), "x and y stand side by side");
-    uint64_t zoneAt = 0;
-    int zoneDir = -1;
-    int zone = 0;
+    const JqP3D& bp = *ball.m_pPos;
+    const auto placeWord = [&bp] {
+        uint64_t w;
+        std::memcpy(&w, &bp.x, sizeof w);
+        return w;
+    };
 
     for (int i = 0; i < 2; ++i) {
+        // Neither changes during the pass: the direction is set where a period starts, the nearest player by the
+        // team analysis between passes.
+        const bool dir = m_GameTeam[i].m_bDirection;
+        const int nearIdx = m_GameTeam[i].m_nNearIdx;
+        // Unlike the values as they stand, so that the side's first player works both out.
+        int touchTeamAt = ball.m_nTouchTeam ^ 1;
+        int touchIdxAt = ball.m_nTouchIdx;
+        uint64_t zoneAt = placeWord() ^ 1;
+        // By slot, a bit each: the one player whose tag or card the ball decides (the carrier on the side on the
+        // ball, the nearest on the other) and the outfield players whose tags hide, every other one; none at all
+        // while no side is on the ball.
+        uint32_t labelled = 0;
+        uint32_t hidden = 0;
         for (int j = 0; j <= 10; ++j) {
             CJqPlayer* p = m_pPlayer[i][j];
             if (!p) continue;
             // The deciding player reads the ball from his own side's view.
-            pv.m_bOwnBall = ball.m_nTouchTeam == i;
-            const JqP3D& bp = *ball.m_pPos;
-            const int dir = m_GameTeam[i].m_bDirection;
-            uint64_t at;
-            std::memcpy(&at, &bp.x, sizeof at);
-            if (at != zoneAt || dir != zoneDir) {
-                zone = GetPosArea(bp, dir != 0);
-                zoneAt = at;
-                zoneDir = dir;
+            const int g = ball.m_nTouchTeam;
+            if (g != touchTeamAt || ball.m_nTouchIdx != touchIdxAt) {
+                touchTeamAt = g;
+                touchIdxAt = ball.m_nTouchIdx;
+                pv.m_bOwnBall = g == i;
+                labelled = 0;
+                hidden = 0;
+                if (g == 0 || g == 1) {
+                    const int slot = g == i ? ball.m_nTouchIdx : nearIdx;
+                    labelled = slot >= 1 && slot <= 10 ? 1u << slot : 0u;
+                    hidden = kOutfield & ~labelled;
+                }
             }
-            pv.m_nBallArea = zone;
+            const uint64_t at = placeWord();
+            if (at != zoneAt) {
+                zoneAt = at;
+                pv.m_nBallArea = GetPosArea(bp, dir);
+            }
             if (!p->IsActive()) continue;
 
             // The opacity is asked first: it is one read, the running actions a look-up.
             if (state == GAME_INPLAY && m_nStateFrm >= 41 && !p->IsOpaque() && !p->IsAction()) p->setFadeIn();
 
-            // Name tags and player cards follow the ball.
-            FollowBallLabels(state, i, j, p);
+            // Name tags and player cards follow the ball; keepers keep theirs.
+            if ((hidden >> j) & 1u)
+                HideTag(p->m_pNameTag);
+            else if ((labelled >> j) & 1u)
+                FollowBallLabels(state, i, j, p);
 
             p->DoLogic(organize || state == GAME_INPLAY);
 
             // Whether this player may handle the ball in this step; the corner taker may stand outside the pitch.
-            const bool hold = BallLockedFor(state, organize, *p);
+            // In open play with no set piece pending only the ball's own lock and the keeper's hands hold it.
+            const bool hold = openPlay && m_SetPiece.m_nKind == SETPIECE_NONE
+                                  ? (ball.m_nTouchLock > 0 && p->IsBallOwner()) || ball.m_bHeld
+                                  : BallLockedFor(state, organize, *p);
             const bool cornerTaker =
                 m_SetPiece.m_nKind == SETPIECE_CORNER && m_SetPiece.m_nTeam == i && m_SetPiece.m_nTaker == j;
             const bool clamp = state != GAME_PERIODEND && !cornerTaker;

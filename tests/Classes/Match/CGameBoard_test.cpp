@@ -9,6 +9,7 @@
 #include "CMatchDriver.h"
 #include "CRandScript.h"
 #include "MatchTestSupport.h"
+#include "stage/TextLabel.h"
 #include "stage/Touch.h"
 
 using matchtest::BoardTest;
@@ -271,6 +272,69 @@ TEST_F(GameBoardTest, PassIsCreditedWhenATeamMatePlaysTheBallNext) {
     board->UpdatePlayer(false);
     EXPECT_EQ(players[0][4].m_nPassSuccess, 1);
     EXPECT_EQ(board->m_Process.m_nPassIdx, -1);
+}
+
+TEST_F(GameBoardTest, PlayersAfterATouchInThePassReadTheBallAsTheTouchingSides) {
+    auto table = matchtest::Table(matchtest::MotionTableText({{MOTION_STAND, 2, {C, C, C}, {100, 100, 100}}}));
+    board->LoadMotionTable(table.get());
+    QuietPlayers();
+    // Side 0 played the ball last; side 1's slot 5 stands at it and controls it in his step (low draws).
+    CJqPlayer* p = P(1, 5);
+    *p->m_pPos = JqP3D(0, 0, 0);
+    p->InitMotion(MOTION_STAND, true);
+    *Ball().m_pPos = JqP3D(0, 200, 0);
+    Ball().m_nSpeed = 100;
+    Ball().m_nTouchTeam = 0;
+    Ball().m_nTouchIdx = 2;
+    board->m_eState = GAME_INPLAY;
+    CRandScript draws({0, 0, 0, 0, 0, 0, 0, 0});
+    board->UpdatePlayer(false);
+    ASSERT_EQ(Ball().m_nTouchTeam, 1);
+    ASSERT_EQ(Ball().m_nTouchIdx, 5);
+    // The side's players after him (the last is slot 10) read the ball as their own side's.
+    EXPECT_TRUE(board->m_Process.m_bOwnBall);
+}
+
+TEST_F(GameBoardTest, NameTagsFollowTheCarrierAndTheOtherSidesNearestKeepsHis) {
+    QuietPlayers();
+    board->m_eState = GAME_INPLAY;
+    // Every outfield player wears a tag.
+    stage::TextLabel* tags[2][11] = {};
+    for (int t = 0; t < 2; ++t)
+        for (int s = 1; s < 11; ++s) {
+            tags[t][s] = stage::TextLabel::create("name", "font", 16);
+            tags[t][s]->retain();
+            P(t, s)->m_pNameTag = tags[t][s];
+        }
+    struct Case {
+        int touchTeam, touchIdx, near0, near1;
+        int shown[2];  // the one tag left shown on each side, 0 none
+    };
+    const Case cases[] = {
+        {0, 4, 2, 7, {4, 7}},     // the carrier's shows, the nearest opponent keeps his
+        {1, 0, 5, 3, {5, 0}},     // a keeper on the ball: his team-mates' tags all hide
+        {1, 8, 0, 8, {0, 8}},     // a keeper nearest: his side's tags all hide
+        {-1, 4, 2, 7, {-1, -1}},  // neither side on the ball: every tag stays as it is
+    };
+    for (const Case& c : cases) {
+        // All shown but the carrier's, who shows his in the step.
+        for (int t = 0; t < 2; ++t)
+            for (int s = 1; s < 11; ++s) tags[t][s]->setVisible(!(t == c.touchTeam && s == c.touchIdx));
+        Ball().m_nTouchTeam = c.touchTeam;
+        Ball().m_nTouchIdx = c.touchIdx;
+        board->m_GameTeam[0].m_nNearIdx = c.near0;
+        board->m_GameTeam[1].m_nNearIdx = c.near1;
+        board->UpdatePlayer(false);
+        for (int t = 0; t < 2; ++t)
+            for (int s = 1; s < 11; ++s)
+                EXPECT_EQ(tags[t][s]->isVisible(), c.shown[t] < 0 || s == c.shown[t])
+                    << c.touchTeam << " " << c.touchIdx << ": " << t << " " << s;
+    }
+    for (int t = 0; t < 2; ++t)
+        for (int s = 1; s < 11; ++s) {
+            P(t, s)->m_pNameTag = nullptr;
+            tags[t][s]->release();
+        }
 }
 
 TEST_F(GameBoardTest, ShotCutSceneChanceBySideAndScore) {
