@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -196,6 +198,28 @@ TEST(JqP3D, RangesInSingleAndWideArithmetic) {
     const JqP3D a(-47456, -50048, 0), b(47456, 50048, 0);
     EXPECT_EQ(UINT32_MAX, a.GetRangePow(b));
     EXPECT_EQ(137940u, a.GetRange(b)) << "the range itself still holds";
+}
+
+// A range is the library's single-precision root of the square, truncated: at every perfect square up to beyond
+// the pitch's diagonal and one to either side, at the squares next to every power of two, and for floats spread
+// over the whole positive range (subnormals, infinity and the largest squares among them).
+TEST(JqP3D, RangeIsTheLibraryRootOfTheSquare) {
+    const auto root = [](uint64_t sq) { return static_cast<uint32_t>(std::sqrt(static_cast<float>(sq))); };
+    for (uint64_t n = 0; n <= 140000; ++n)
+        for (uint64_t sq = n * n == 0 ? 0 : n * n - 1; sq <= n * n + 1; ++sq)
+            ASSERT_EQ(root(sq), JqP3D::RangeOfSquare(sq)) << "square " << sq;
+    for (int bit = 1; bit < 64; ++bit) {
+        const uint64_t p = uint64_t{1} << bit;
+        for (const uint64_t sq : {p - 1, p, p + 1}) ASSERT_EQ(root(sq), JqP3D::RangeOfSquare(sq)) << "square " << sq;
+    }
+    for (uint32_t bits = 0; bits <= 0x7F800000u; bits += 4099) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        const float want = std::sqrt(v), got = JqRootOfNonNegative(v);
+        ASSERT_EQ(0, std::memcmp(&want, &got, sizeof want)) << "root of the float with bits " << bits;
+    }
+    const float inf = std::numeric_limits<float>::infinity(), got = JqRootOfNonNegative(inf);
+    EXPECT_EQ(inf, got);
 }
 
 // A distance gate compares squares: for every threshold up to beyond the pitch's diagonal, each square in a window
