@@ -143,6 +143,34 @@ TEST(JqP3D, GetAngleEqualsTheDefinitionAtEveryRatioBucketEdge) {
     EXPECT_GT(checked, 280000);
 }
 
+// Most directions are read off buckets of the share |a| / (|a| + |b|) of the quadrant: every share at the ends of
+// every 1/4096 of 0..1 (and one step to either side), with short, pitch-sized and long sums, in all four
+// quadrants and from origins on the pitch, far along x and far across, must give the single-precision
+// definition's degree.
+TEST(JqP3D, GetAngleEqualsTheDefinitionAtEveryShareBucketEdge) {
+    long checked = 0;
+    const JqP3D origins[] = {JqP3D(0, 0, 0), JqP3D(-33600, 21760, 0), JqP3D(1 << 30, 77, 0), JqP3D(-3000, 600000, 0)};
+    for (const int64_t sum : {int64_t{4096}, int64_t{4096} * 5 + 31, int64_t{4096} * 127 + 4095, int64_t{1000003}}) {
+        for (int64_t i = 0; i <= 4096; ++i) {
+            const int64_t edge = i * sum / 4096;
+            for (int64_t near = edge - 1; near <= edge + 1; ++near) {
+                if (near < 0 || near > sum) continue;
+                for (int quadrant = 0; quadrant < 4; ++quadrant) {
+                    const int a = (quadrant & 1 ? -1 : 1) * static_cast<int>(near);
+                    const int b = (quadrant & 2 ? -1 : 1) * static_cast<int>(sum - near);
+                    for (const JqP3D& from : origins) {
+                        const JqP3D to(from.x + a, from.y - b, 0);
+                        ++checked;
+                        ASSERT_EQ(JqAngleAtan2(from, to), from.GetAngle(to))
+                            << "from (" << from.x << "," << from.y << ") by (" << a << "," << -b << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 700000);
+}
+
 // The front-only search of the board leaves out every player towards the goal his side attacks, without his
 // direction: the arc he would need (45..134 degrees for a side attacking +x, 225..314 for -x) holds no direction
 // GetAngle gives on his half, along the axis, next to the diagonals nor far out.
