@@ -88,6 +88,17 @@ struct tagFlight {
     // A ball lying still on the ground stays where it is in every later step (only its heading may still turn
     // with the spin, and it no longer moves it).
     bool AtRest() const { return z == 0 && speed == 0 && speedZ == 0; }
+    // A ball rolling on the ground without spin, its heading in the circle: a step keeps it so (the bounce of no
+    // fall is no bounce, the heading stays), and changes only the place and the speed.
+    bool Rolling() const { return z == 0 && speedZ == 0 && spin == 0 && static_cast<unsigned>(angle) < 360u; }
+    // One step of a rolling ball, h the heading's sine and cosine: Step's own operations on the fields it changes.
+    void Roll(const tagJqSinCos& h) {
+        const float fs = static_cast<float>(speed);
+        x += static_cast<int>(-h.s * fs);
+        y += static_cast<int>(fs * h.c);
+        speed = speed >= 80 ? speed - speed / 20 : speed - 3;
+        if (speed < 32) speed = 0;
+    }
 };
 }  // namespace
 
@@ -234,6 +245,27 @@ void CJqBall::SetBoundPos() {
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
     bool landed = false;
     for (int i = 0; i < kPredictSteps; ++i) {
+        if (f.Rolling()) {
+            // The rest of the prediction rolls: it never lands (it has no fall), stays below the drop height and
+            // at the peak's 0, and keeps its heading. The first step along the ground with the drop point still
+            // unset sets it.
+            const tagJqSinCos h = JqHeadingSinCos(f.angle);
+            for (; i < kPredictSteps; ++i) {
+                f.Roll(h);
+                if (saved->m_nDropX == 0 && saved->m_nDropY == 0) {
+                    saved->m_nDropX = f.x;
+                    saved->m_nDropY = f.y;
+                }
+                if (Abs(f.x) > kSurroundX || Abs(f.y) > kSurroundY) {
+                    saved->m_nDropX = saved->m_nStopX = f.x;
+                    saved->m_nDropY = saved->m_nStopY = f.y;
+                    break;
+                }
+                if (saved->m_nPeakZ < 0) saved->m_nPeakZ = 0;
+                if (f.speed == 0) break;
+            }
+            break;
+        }
         const int fallBefore = f.speedZ;
         f.Step();
         if (fallBefore < 0 && f.speedZ > 0) landed = true;
@@ -264,7 +296,15 @@ JqP3D CJqBall::GetPredictMovePos(int n) {
     CJqBall* saved = m_pShadow;
     *saved = *this;
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
-    for (int i = 0; i < n - 1 && !f.AtRest(); ++i) f.Step();
+    for (int i = 0; i < n - 1 && !f.AtRest(); ++i) {
+        if (f.Rolling()) {
+            // Rolling on, with the heading's sine and cosine read once; it comes to rest where its speed ends.
+            const tagJqSinCos h = JqHeadingSinCos(f.angle);
+            for (; i < n - 1 && f.speed != 0; ++i) f.Roll(h);
+            break;
+        }
+        f.Step();
+    }
     return JqP3D(f.x, f.y, f.z);
 }
 
