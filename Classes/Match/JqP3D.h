@@ -80,9 +80,9 @@ public:
     // This point moved by dist along angle, z unchanged (in line, always: every move of every player goes through
     // it, and a call would pack and unpack the point through registers).
     [[gnu::always_inline]] JqP3D GetMovePos(int angle, int dist) const {
-        const tagJqSinCosD h = JqHeadingSinCosD(angle);
+        const tagJqStepD& u = JqHeadingStepD(angle);
         const double d = dist;
-        return JqP3D(x + static_cast<int>(-d * h.s), y + static_cast<int>(d * h.c), z);
+        return JqP3D(x + static_cast<int>(d * u.x), y + static_cast<int>(d * u.y), z);
     }
     // Screen point relative to the projection origin; with useZ the height lifts it.
     tagJqP2D GetDD(bool useZ) const;

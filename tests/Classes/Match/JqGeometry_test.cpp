@@ -1,6 +1,7 @@
 #include "JqAngle.h"
 #include "JqP3D.h"
 #include "JqPitch.h"
+#include "JqTrig.h"
 #include "Rand.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,27 @@ TEST(JqP3D, GetMovePosTruncatesASineJustBelowOne) {
                  {45, JqP3D(-226, 226, 77)}};
     for (const auto& c : cases) EXPECT_EQ(c.want, o.GetMovePos(c.angle, 320)) << "angle " << c.angle;
     EXPECT_EQ(JqP3D(1000, 2320, 5), JqP3D(1000, 2000, 5).GetMovePos(0, 320));
+}
+
+// Headings outside the circle are computed as the table's are: the move is (-d sin r, d cos r), r the heading in
+// single-precision radians, each part truncated; two such moves in one expression each keep their own heading.
+TEST(JqP3D, GetMovePosOutsideTheCircleIsTheComputedMove) {
+    const JqP3D o(1000, -2000, 9);
+    const auto want = [&o](int angle, int dist) {
+        const double r = static_cast<double>(static_cast<float>(angle) * 0.017453292f);
+        const double d = dist;
+        return JqP3D(o.x + static_cast<int>(-d * std::sin(r)), o.y + static_cast<int>(d * std::cos(r)), o.z);
+    };
+    for (const int angle : {-720, -361, -90, -1, 360, 405, 450, 719, 1000})
+        for (const int dist : {1, 320, 4801}) {
+            EXPECT_EQ(want(angle, dist), o.GetMovePos(angle, dist)) << angle << " by " << dist;
+            const tagJqSinCosD h = JqHeadingSinCosD(angle);
+            const double r = static_cast<double>(static_cast<float>(angle) * 0.017453292f);
+            EXPECT_EQ(std::sin(r), h.s) << angle;
+            EXPECT_EQ(std::cos(r), h.c) << angle;
+        }
+    EXPECT_EQ(want(400, 320) + want(-50, 900), o.GetMovePos(400, 320) + o.GetMovePos(-50, 900));
+    EXPECT_EQ(want(45, 320), o.GetMovePos(405 - 360, 320)) << "inside the circle";
 }
 
 TEST(JqP3D, RangesInSingleAndWideArithmetic) {
