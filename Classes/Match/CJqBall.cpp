@@ -35,6 +35,10 @@ int64_t PostRangePow(int x, int y) {
     const int64_t ey = Abs(y) - kJqPostY;
     return ex * ex + ey * ey;
 }
+// A moving ball below the bar inside a post's circle; only such a ball can strike a post.
+inline bool MayStrikeAPost(const JqP3D& p, int speed) {
+    return speed != 0 && p.z <= kPostMaxZ && PostRangePow(p.x, p.y) < kPostRadiusPow;
+}
 // One ball step in three parts: the move along the heading (products in single precision, truncated); the air
 // (drag, gravity, the spin curving the flight) or the ground (friction, the bounce, the spin); then the heading
 // brought back into 0..359 and a slow ball stopped. Update runs them on the ball with the post check and the new
@@ -154,7 +158,8 @@ int CJqBall::Update(bool predict, bool) {
         FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
     else
         p.z += m_nSpeedZ;
-    const int struck = predict ? 0 : CheckGoalpost();
+    // Nearly every step is far from the posts: the post check's own first test, asked here, spares it the call.
+    const int struck = predict || !MayStrikeAPost(p, m_nSpeed) ? 0 : CheckGoalpost();
     const bool ground = FlightSettle(p.z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin);
     if (ground && !predict) {
         if (m_nSpeedZ == 0)
@@ -170,7 +175,7 @@ int CJqBall::Update(bool predict, bool) {
 
 int CJqBall::CheckGoalpost() {
     JqP3D& p = *m_pPos;
-    if (m_nSpeed == 0 || p.z > kPostMaxZ || PostRangePow(p.x, p.y) >= kPostRadiusPow) return 0;
+    if (!MayStrikeAPost(p, m_nSpeed)) return 0;
 
     // Step back along the path in twentieths of the step, to the last point still inside the post's circle.
     const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
