@@ -35,6 +35,12 @@ int64_t PostRangePow(int x, int y) {
     const int64_t ey = Abs(y) - kJqPostY;
     return ex * ex + ey * ey;
 }
+// Beyond the surround along or across: moved up by the bound in unsigned arithmetic, -bound..bound is
+// 0..2 bound and every value outside it lands above, so each axis is one comparison.
+inline bool OutsideSurround(int x, int y) {
+    return static_cast<uint32_t>(x) + kSurroundX > 2u * kSurroundX ||
+           static_cast<uint32_t>(y) + kSurroundY > 2u * kSurroundY;
+}
 // A moving ball below the bar inside a post's circle; only such a ball can strike a post.
 inline bool MayStrikeAPost(const JqP3D& p, int speed) {
     return speed != 0 && p.z <= kPostMaxZ && PostRangePow(p.x, p.y) < kPostRadiusPow;
@@ -254,21 +260,24 @@ void CJqBall::SetBoundPos() {
             // The rest of the prediction rolls: it never lands (it has no fall), stays below the drop height and
             // at the peak's 0, and keeps its heading. The first step along the ground with the drop point still
             // unset sets it.
+            // The peak is raised to 0 once a step stays inside the surround.
             const tagJqSinCos h = JqHeadingSinCos(f.angle);
+            bool inside = false;
             for (; i < kPredictSteps; ++i) {
                 f.Roll(h);
                 if (saved->m_nDropX == 0 && saved->m_nDropY == 0) {
                     saved->m_nDropX = f.x;
                     saved->m_nDropY = f.y;
                 }
-                if (Abs(f.x) > kSurroundX || Abs(f.y) > kSurroundY) {
+                if (OutsideSurround(f.x, f.y)) {
                     saved->m_nDropX = saved->m_nStopX = f.x;
                     saved->m_nDropY = saved->m_nStopY = f.y;
                     break;
                 }
-                if (saved->m_nPeakZ < 0) saved->m_nPeakZ = 0;
+                inside = true;
                 if (f.speed == 0) break;
             }
+            if (inside && saved->m_nPeakZ < 0) saved->m_nPeakZ = 0;
             break;
         }
         const int fallBefore = f.speedZ;
@@ -283,7 +292,7 @@ void CJqBall::SetBoundPos() {
             saved->m_nStopY = f.y;
             break;
         }
-        if (Abs(f.x) > kSurroundX || Abs(f.y) > kSurroundY) {
+        if (OutsideSurround(f.x, f.y)) {
             saved->m_nDropX = saved->m_nStopX = f.x;
             saved->m_nDropY = saved->m_nStopY = f.y;
             break;

@@ -430,6 +430,24 @@ TEST_F(BallTest, FlightPredictionOfAGroundBall) {
     EXPECT_EQ(30000, ball.m_pPos->x);
 }
 
+// A ground ball whose first step already leaves the surround drops and stops there, and no step of it stayed
+// inside to give it a peak; one whose first step stays inside has the peak 0 however soon it leaves.
+TEST_F(BallTest, GroundBallLeavingTheSurroundAtOnceHasNoPeak) {
+    Place(36900, 700, 0, 0, 0, 0);
+    ball.Force(0, 5, 270, 300, 0, 0);  // 216 along +x
+    EXPECT_EQ(36900 + 216, ball.m_nStopX);
+    EXPECT_EQ(36900 + 216, ball.m_nDropX);
+    EXPECT_EQ(700, ball.m_nStopY);
+    EXPECT_EQ(-1, ball.m_nPeakZ);
+
+    Place(-700, -25800, 0, 0, 0, 0);
+    ball.Force(0, 5, 180, 300, 0, 0);  // 216 along -y: one step inside, the second (206) beyond
+    EXPECT_EQ(-25800 - 216 - 206, ball.m_nStopY);
+    EXPECT_EQ(-700, ball.m_nStopX);
+    EXPECT_EQ(ball.m_nStopY, ball.m_nDropY);
+    EXPECT_EQ(0, ball.m_nPeakZ);
+}
+
 // ---- properties over many random balls ----
 
 namespace {
