@@ -68,7 +68,9 @@ constexpr int kQuadFineBits = 12;
 constexpr uint32_t kQuadFine = 1u << kQuadFineBits;
 
 struct tagQuadrantTable {
-    uint8_t whole[kQuadFine + 1];  // 1 + the degree k of every share in [i, i + 1] / kQuadFine, 0 where it is not one
+    // ~k (-1 - k) for the degree k of every share in [i, i + 1] / kQuadFine, 0 where it is not one; so an all-zero
+    // table sends every direction on to the eighth's road.
+    int8_t whole[kQuadFine + 1];
 };
 
 tagQuadrantTable BuildQuadrantTable() {
@@ -84,7 +86,7 @@ tagQuadrantTable BuildQuadrantTable() {
         const double from = static_cast<double>(i) / kQuadFine;
         const double to = static_cast<double>(i + 1) / kQuadFine;
         for (int k = 0; k < 90; ++k)
-            if (share(k + kMargin) < from && to < share(k + 1 - kMargin)) q.whole[i] = static_cast<uint8_t>(k + 1);
+            if (share(k + kMargin) < from && to < share(k + 1 - kMargin)) q.whole[i] = static_cast<int8_t>(~k);
     }
     return q;
 }
@@ -223,20 +225,20 @@ int JqP3D::GetAngle(const JqP3D& p) const {
     const uint32_t ab = static_cast<uint32_t>(b < 0 ? -b : b);
     const uint32_t sum = aa + ab;
     if (sum == 0) return ExactAtan2Degree(a, b);  // no direction at all
-    const int k = kQuadrantTable.whole[(aa << kQuadFineBits) / sum] - 1;
-    if (k < 0) return EighthAngle(a, b);
+    const int notK = kQuadrantTable.whole[(aa << kQuadFineBits) / sum];
+    if (notK >= 0) return EighthAngle(a, b);
     // The result is floor(180 + atan2(a, b)): 180 + theta for a > 0, b > 0, 180 - theta for a < 0, b > 0,
     // 360 - theta for a > 0, b < 0 and theta for both below 0 (neither is 0 here), that is base + k for the sign
-    // +1 and base - k - 1 (base + ~k) for -1, picked by the sign bits.
+    // +1 and base - k - 1 (base + ~k) for -1, picked by the sign bits: base + (~k ^ -1) or base + (~k ^ 0).
     struct tagQuadrant {
         int base;
-        int flip;  // 0 for sign +1, -1 for sign -1
+        int flip;  // -1 for sign +1, 0 for sign -1
     };
-    static constexpr tagQuadrant kQuadrants[4] = {{180, 0}, {180, -1}, {360, -1}, {0, 0}};
+    static constexpr tagQuadrant kQuadrants[4] = {{180, -1}, {180, 0}, {360, 0}, {0, -1}};
     const uint32_t negA = static_cast<uint32_t>(a) >> 31;
     const uint32_t negB = static_cast<uint32_t>(b) >> 31;
     const tagQuadrant& q = kQuadrants[negB << 1 | negA];
-    return q.base + (k ^ q.flip);
+    return q.base + (notK ^ q.flip);
 }
 
 tagJqRangeGate::tagJqRangeGate(uint32_t range) {
