@@ -35,6 +35,10 @@ int64_t PostRangePow(int x, int y) {
     const int64_t ey = Abs(y) - kJqPostY;
     return ex * ex + ey * ey;
 }
+// speed / 20 of a speed that is not negative, as an unsigned division (which needs no correction for the sign).
+inline int Twentieth(int speed) {
+    return static_cast<int>(static_cast<unsigned>(speed) / 20u);
+}
 // Beyond the surround along or across: moved up by the bound in unsigned arithmetic, -bound..bound is
 // 0..2 bound and every value outside it lands above, so each axis is one comparison.
 inline bool OutsideSurround(int x, int y) {
@@ -71,7 +75,7 @@ inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin)
     }
     // A bouncing ball keeps its ground speed. The bounce keeps 70 % of the fall less 64; a fall slower than 96
     // ends in a rolling ball.
-    if (speedZ == 0) speed = speed >= 80 ? speed - speed / 20 : speed - 3;
+    if (speedZ == 0) speed = speed >= 80 ? speed - Twentieth(speed) : speed - 3;
     const int rebound = (-700 * speedZ) / 1000 - 64;
     speedZ = rebound <= 31 ? 0 : rebound;
     z = 0;
@@ -106,7 +110,7 @@ struct tagFlight {
         const float fs = static_cast<float>(speed);
         x += static_cast<int>(-h.s * fs);
         y += static_cast<int>(fs * h.c);
-        speed = speed >= 80 ? speed - speed / 20 : speed - 3;
+        speed = speed >= 80 ? speed - Twentieth(speed) : speed - 3;
         if (speed < 32) speed = 0;
     }
 };
