@@ -35,6 +35,20 @@ int64_t PostRangePow(int x, int y) {
     const int64_t ey = Abs(y) - kJqPostY;
     return ex * ex + ey * ey;
 }
+// speed / 20 of a speed that is not negative, as an unsigned division (which needs no correction for the sign).
+inline int Twentieth(int speed) {
+    return static_cast<int>(static_cast<unsigned>(speed) / 20u);
+}
+// Beyond the surround along or across: moved up by the bound in unsigned arithmetic, -bound..bound is
+// 0..2 bound and every value outside it lands above, so each axis is one comparison.
+inline bool OutsideSurround(int x, int y) {
+    return static_cast<uint32_t>(x) + kSurroundX > 2u * kSurroundX ||
+           static_cast<uint32_t>(y) + kSurroundY > 2u * kSurroundY;
+}
+// A moving ball below the bar inside a post's circle; only such a ball can strike a post.
+inline bool MayStrikeAPost(const JqP3D& p, int speed) {
+    return speed != 0 && p.z <= kPostMaxZ && PostRangePow(p.x, p.y) < kPostRadiusPow;
+}
 // One ball step in three parts: the move along the heading (products in single precision, truncated); the air
 // (drag, gravity, the spin curving the flight) or the ground (friction, the bounce, the spin); then the heading
 // brought back into 0..359 and a slow ball stopped. Update runs them on the ball with the post check and the new
@@ -61,7 +75,7 @@ inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin)
     }
     // A bouncing ball keeps its ground speed. The bounce keeps 70 % of the fall less 64; a fall slower than 96
     // ends in a rolling ball.
-    if (speedZ == 0) speed = speed >= 80 ? speed - speed / 20 : speed - 3;
+    if (speedZ == 0) speed = speed >= 80 ? speed - Twentieth(speed) : speed - 3;
     const int rebound = (-700 * speedZ) / 1000 - 64;
     speedZ = rebound <= 31 ? 0 : rebound;
     z = 0;
@@ -88,6 +102,17 @@ struct tagFlight {
     // A ball lying still on the ground stays where it is in every later step (only its heading may still turn
     // with the spin, and it no longer moves it).
     bool AtRest() const { return z == 0 && speed == 0 && speedZ == 0; }
+    // A ball rolling on the ground without spin, its heading in the circle: a step keeps it so (the bounce of no
+    // fall is no bounce, the heading stays), and changes only the place and the speed.
+    bool Rolling() const { return z == 0 && speedZ == 0 && spin == 0 && static_cast<unsigned>(angle) < 360u; }
+    // One step of a rolling ball, h the heading's sine and cosine: Step's own operations on the fields it changes.
+    void Roll(const tagJqSinCos& h) {
+        const float fs = static_cast<float>(speed);
+        x += static_cast<int>(-h.s * fs);
+        y += static_cast<int>(fs * h.c);
+        speed = speed >= 80 ? speed - Twentieth(speed) : speed - 3;
+        if (speed < 32) speed = 0;
+    }
 };
 }  // namespace
 
@@ -143,7 +168,8 @@ int CJqBall::Update(bool predict, bool) {
         FlightMove(p.x, p.y, p.z, m_nAngle, m_nSpeed, m_nSpeedZ);
     else
         p.z += m_nSpeedZ;
-    const int struck = predict ? 0 : CheckGoalpost();
+    // Nearly every step is far from the posts: the post check's own first test, asked here, spares it the call.
+    const int struck = predict || !MayStrikeAPost(p, m_nSpeed) ? 0 : CheckGoalpost();
     const bool ground = FlightSettle(p.z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin);
     if (ground && !predict) {
         if (m_nSpeedZ == 0)
@@ -159,7 +185,7 @@ int CJqBall::Update(bool predict, bool) {
 
 int CJqBall::CheckGoalpost() {
     JqP3D& p = *m_pPos;
-    if (m_nSpeed == 0 || p.z > kPostMaxZ || PostRangePow(p.x, p.y) >= kPostRadiusPow) return 0;
+    if (!MayStrikeAPost(p, m_nSpeed)) return 0;
 
     // Step back along the path in twentieths of the step, to the last point still inside the post's circle.
     const tagJqSinCos h = JqHeadingSinCos(m_nAngle);
@@ -234,6 +260,30 @@ void CJqBall::SetBoundPos() {
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
     bool landed = false;
     for (int i = 0; i < kPredictSteps; ++i) {
+        if (f.Rolling()) {
+            // The rest of the prediction rolls: it never lands (it has no fall), stays below the drop height and
+            // at the peak's 0, and keeps its heading. The first step along the ground with the drop point still
+            // unset sets it.
+            // The peak is raised to 0 once a step stays inside the surround.
+            const tagJqSinCos h = JqHeadingSinCos(f.angle);
+            bool inside = false;
+            for (; i < kPredictSteps; ++i) {
+                f.Roll(h);
+                if (saved->m_nDropX == 0 && saved->m_nDropY == 0) {
+                    saved->m_nDropX = f.x;
+                    saved->m_nDropY = f.y;
+                }
+                if (OutsideSurround(f.x, f.y)) {
+                    saved->m_nDropX = saved->m_nStopX = f.x;
+                    saved->m_nDropY = saved->m_nStopY = f.y;
+                    break;
+                }
+                inside = true;
+                if (f.speed == 0) break;
+            }
+            if (inside && saved->m_nPeakZ < 0) saved->m_nPeakZ = 0;
+            break;
+        }
         const int fallBefore = f.speedZ;
         f.Step();
         if (fallBefore < 0 && f.speedZ > 0) landed = true;
@@ -246,7 +296,7 @@ void CJqBall::SetBoundPos() {
             saved->m_nStopY = f.y;
             break;
         }
-        if (Abs(f.x) > kSurroundX || Abs(f.y) > kSurroundY) {
+        if (OutsideSurround(f.x, f.y)) {
             saved->m_nDropX = saved->m_nStopX = f.x;
             saved->m_nDropY = saved->m_nStopY = f.y;
             break;
@@ -264,7 +314,15 @@ JqP3D CJqBall::GetPredictMovePos(int n) {
     CJqBall* saved = m_pShadow;
     *saved = *this;
     tagFlight f{m_pPos->x, m_pPos->y, m_pPos->z, m_nAngle, m_nSpeed, m_nSpeedZ, m_nSpin};
-    for (int i = 0; i < n - 1 && !f.AtRest(); ++i) f.Step();
+    for (int i = 0; i < n - 1 && !f.AtRest(); ++i) {
+        if (f.Rolling()) {
+            // Rolling on, with the heading's sine and cosine read once; it comes to rest where its speed ends.
+            const tagJqSinCos h = JqHeadingSinCos(f.angle);
+            for (; i < n - 1 && f.speed != 0; ++i) f.Roll(h);
+            break;
+        }
+        f.Step();
+    }
     return JqP3D(f.x, f.y, f.z);
 }
 

@@ -58,6 +58,39 @@ tagOctantTable BuildOctantTable() {
     return t;
 }
 
+// Most directions are read off one table over the quadrant, without folding them into an eighth: with
+// theta = atan(|a| / |b|), the angle from the b axis (0..90 degrees), the share t = |a| / (|a| + |b|) =
+// tan(theta) / (1 + tan(theta)) grows with theta from 0 to 1, and floor(|a| kQuadFine / (|a| + |b|)) names a
+// bucket of width 1 / kQuadFine of it. A bucket lying wholly within one degree's margins holds that degree; the
+// others (about one in forty), among them the axes (t = 0 or 1) and the diagonal (t = 1/2, a bucket's end), go
+// to the eighth's comparisons.
+constexpr int kQuadFineBits = 12;
+constexpr uint32_t kQuadFine = 1u << kQuadFineBits;
+
+struct tagQuadrantTable {
+    // ~k (-1 - k) for the degree k of every share in [i, i + 1] / kQuadFine, 0 where it is not one; so an all-zero
+    // table sends every direction on to the eighth's road.
+    int8_t whole[kQuadFine + 1];
+};
+
+tagQuadrantTable BuildQuadrantTable() {
+    tagQuadrantTable q{};
+    const double rad = 3.14159265358979323846 / 180.0;
+    const auto share = [rad](double deg) {
+        const double t = std::tan(deg * rad);
+        return t / (1 + t);
+    };
+    // The bucket's closed ends are exact doubles; the share's thresholds are within a few units in the last place
+    // of the true ones, far inside the margin.
+    for (uint32_t i = 0; i < kQuadFine; ++i) {
+        const double from = static_cast<double>(i) / kQuadFine;
+        const double to = static_cast<double>(i + 1) / kQuadFine;
+        for (int k = 0; k < 90; ++k)
+            if (share(k + kMargin) < from && to < share(k + 1 - kMargin)) q.whole[i] = static_cast<int8_t>(~k);
+    }
+    return q;
+}
+
 // All four coordinates within +-kFastLimit (well inside the exact ones) in one test: each biased by kFastLimit
 // lands in 0..2 kFastLimit - 1 exactly when it is in range, so no bit at or above that stands in their union. A
 // coordinate outside is left to the single-precision computation, which the table's answer equals wherever it is
@@ -75,6 +108,19 @@ inline bool AllFast(int x0, int y0, int x1, int y1) {
 // before (another library's start-up) meets an all-zero table, whose margins hold no ratio, so it takes the
 // single-precision computation and is still right.
 const tagOctantTable kOctantTable = BuildOctantTable();
+const tagQuadrantTable kQuadrantTable = BuildQuadrantTable();
+
+// The difference along and both coordinates across within +-kQuadLimit, in one test as AllFast does. There every
+// float of the single-precision computation is exact (float(from.y) - float(to.y) is float(from.y - to.y)), and
+// |a| kQuadFine and |a| + |b| fit 32 bits.
+constexpr uint32_t kQuadLimit = 1u << 19;
+static_assert((uint64_t{kQuadLimit} << kQuadFineBits) < uint64_t{1} << 32, "a share's numerator fits 32 bits");
+static_assert(3 * kQuadLimit < static_cast<uint32_t>(kExactLimit), "the quadrant's range lies inside the exact one");
+
+inline bool QuadrantFast(int a, int y0, int y1) {
+    const auto biased = [](int v) { return static_cast<uint32_t>(v) + kQuadLimit; };
+    return ((biased(a) | biased(y0) | biased(y1)) & ~(2 * kQuadLimit - 1)) == 0;
+}
 }  // namespace
 
 namespace {
@@ -148,16 +194,51 @@ inline int OctantAngle(const tagFolded& f, int k) {
 }
 }  // namespace
 
-int JqP3D::GetAngle(const JqP3D& p) const {
-    if (!AllFast(x, y, p.x, p.y)) return JqAngleAtan2(*this, p);
-    const int a = p.x - x;
-    const int b = y - p.y;
+namespace {
+// A direction off the quadrant's road: from its eighth's buckets, or by the single-precision computation. Out of
+// line, so that the quadrant's road calls nothing.
+// Both callers hand over differences whose floats are exact (b computed from exact coordinates) and within
+// +-2 kFastLimit, where the eighth's numerator fits 32 bits.
+[[gnu::noinline]] int EighthAngle(int a, int b) {
     const tagFolded f = Fold(a, b);
     // On an axis (or no direction at all) and on a diagonal the single-precision computation decides.
     if (f.near == 0 || f.near == f.far) return ExactAtan2Degree(a, b);
     const int k = kOctantTable.whole[(f.near << kFineBits) / f.far] - 1;
     if (k < 0) return MarginAngle(a, b);
     return OctantAngle(f, k);
+}
+
+// A direction too long for the quadrant's road, from the four coordinates, which the road leaves in place.
+[[gnu::noinline]] int OffQuadrantAngle(int x0, int y0, int x1, int y1) {
+    const JqP3D from(x0, y0, 0), to(x1, y1, 0);
+    if (!AllFast(x0, y0, x1, y1)) return JqAngleAtan2(from, to);
+    return EighthAngle(x1 - x0, y0 - y1);
+}
+}  // namespace
+
+int JqP3D::GetAngle(const JqP3D& p) const {
+    // The difference as the single-precision definition takes it, wrapped as the machine's subtraction wraps.
+    const int a = static_cast<int>(static_cast<uint32_t>(p.x) - static_cast<uint32_t>(x));
+    if (!QuadrantFast(a, y, p.y)) return OffQuadrantAngle(x, y, p.x, p.y);
+    const int b = y - p.y;
+    const uint32_t aa = static_cast<uint32_t>(a < 0 ? -a : a);
+    const uint32_t ab = static_cast<uint32_t>(b < 0 ? -b : b);
+    const uint32_t sum = aa + ab;
+    if (sum == 0) return ExactAtan2Degree(a, b);  // no direction at all
+    const int notK = kQuadrantTable.whole[(aa << kQuadFineBits) / sum];
+    if (notK >= 0) return EighthAngle(a, b);
+    // The result is floor(180 + atan2(a, b)): 180 + theta for a > 0, b > 0, 180 - theta for a < 0, b > 0,
+    // 360 - theta for a > 0, b < 0 and theta for both below 0 (neither is 0 here), that is base + k for the sign
+    // +1 and base - k - 1 (base + ~k) for -1, picked by the sign bits: base + (~k ^ -1) or base + (~k ^ 0).
+    struct tagQuadrant {
+        int base;
+        int flip;  // -1 for sign +1, 0 for sign -1
+    };
+    static constexpr tagQuadrant kQuadrants[4] = {{180, -1}, {180, 0}, {360, 0}, {0, -1}};
+    const uint32_t negA = static_cast<uint32_t>(a) >> 31;
+    const uint32_t negB = static_cast<uint32_t>(b) >> 31;
+    const tagQuadrant& q = kQuadrants[negB << 1 | negA];
+    return q.base + (notK ^ q.flip);
 }
 
 tagJqRangeGate::tagJqRangeGate(uint32_t range) {

@@ -9,6 +9,18 @@
 
 #include "JqTrig.h"
 
+// The correctly rounded single-precision root, as sqrtf gives it, of a value that is never negative (nor NaN). On
+// x86 it is the one instruction sqrtf stands for, without the library's test for a negative argument (there only
+// to set errno), which costs a comparison and a branch in every distance.
+inline float JqRootOfNonNegative(float v) {
+#if defined(__SSE__) && (defined(__GNUC__) || defined(__clang__))
+    asm("sqrtss %0, %0" : "+x"(v));
+    return v;
+#else
+    return std::sqrt(v);
+#endif
+}
+
 // A point on the plane in sub-units; GetDD also returns screen points in it.
 struct tagJqP2D {
     int32_t x;
@@ -60,7 +72,7 @@ public:
     // Ground distance to p: the single-precision square root of the squared distance, truncated.
     uint32_t GetRange(const JqP3D& p) const { return RangeOfSquare(SquaredGroundRange(p)); }
     static uint32_t RangeOfSquare(uint64_t square) {
-        return static_cast<uint32_t>(std::sqrt(static_cast<float>(square)));
+        return static_cast<uint32_t>(JqRootOfNonNegative(static_cast<float>(square)));
     }
     // Direction from this point to p, 0..360 (360 only straight along +y; 180 for p equal to this point): the
     // whole degree of JqAngleAtan2, decided without the arc tangent where that is certain.
@@ -68,9 +80,9 @@ public:
     // This point moved by dist along angle, z unchanged (in line, always: every move of every player goes through
     // it, and a call would pack and unpack the point through registers).
     [[gnu::always_inline]] JqP3D GetMovePos(int angle, int dist) const {
-        const tagJqSinCosD h = JqHeadingSinCosD(angle);
+        const tagJqStepD& u = JqHeadingStepD(angle);
         const double d = dist;
-        return JqP3D(x + static_cast<int>(-d * h.s), y + static_cast<int>(d * h.c), z);
+        return JqP3D(x + static_cast<int>(d * u.x), y + static_cast<int>(d * u.y), z);
     }
     // Screen point relative to the projection origin; with useZ the height lifts it.
     tagJqP2D GetDD(bool useZ) const;

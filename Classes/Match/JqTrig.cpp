@@ -11,16 +11,24 @@ tagJqSinCos Compute(int angle) {
     return tagJqSinCos{std::sin(r), std::cos(r)};
 }
 
-tagJqSinCosD ComputeD(int angle) {
+namespace {
+tagJqStepD StepD(int angle) {
     const float r = static_cast<float>(angle) * kJqDegToRad;
-    return tagJqSinCosD{std::sin(static_cast<double>(r)), std::cos(static_cast<double>(r))};
+    return tagJqStepD{-std::sin(static_cast<double>(r)), std::cos(static_cast<double>(r))};
+}
+}  // namespace
+
+const tagJqStepD& ComputeStepD(int angle) {
+    thread_local tagJqStepD scratch;
+    scratch = StepD(angle);
+    return scratch;
 }
 
 const tagHeadingTable g_table = [] {
     tagHeadingTable t;
     for (int a = 0; a < 360; ++a) {
         t.rows[a] = Compute(a);
-        t.rowsD[a] = ComputeD(a);
+        t.stepsD[a] = StepD(a);
     }
     return t;
 }();

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -427,6 +430,24 @@ TEST_F(BallTest, FlightPredictionOfAGroundBall) {
     EXPECT_EQ(30000, ball.m_pPos->x);
 }
 
+// A ground ball whose first step already leaves the surround drops and stops there, and no step of it stayed
+// inside to give it a peak; one whose first step stays inside has the peak 0 however soon it leaves.
+TEST_F(BallTest, GroundBallLeavingTheSurroundAtOnceHasNoPeak) {
+    Place(36900, 700, 0, 0, 0, 0);
+    ball.Force(0, 5, 270, 300, 0, 0);  // 216 along +x
+    EXPECT_EQ(36900 + 216, ball.m_nStopX);
+    EXPECT_EQ(36900 + 216, ball.m_nDropX);
+    EXPECT_EQ(700, ball.m_nStopY);
+    EXPECT_EQ(-1, ball.m_nPeakZ);
+
+    Place(-700, -25800, 0, 0, 0, 0);
+    ball.Force(0, 5, 180, 300, 0, 0);  // 216 along -y: one step inside, the second (206) beyond
+    EXPECT_EQ(-25800 - 216 - 206, ball.m_nStopY);
+    EXPECT_EQ(-700, ball.m_nStopX);
+    EXPECT_EQ(ball.m_nStopY, ball.m_nDropY);
+    EXPECT_EQ(0, ball.m_nPeakZ);
+}
+
 // ---- properties over many random balls ----
 
 namespace {
@@ -530,6 +551,61 @@ TEST_F(BallTest, PropertyPredictedPositionsAreWhereTheBallGoes) {
             ball.Update(false);  // live steps re-predict at every bounce; the path must not change
         ASSERT_EQ(predicted, *ball.m_pPos) << "trial " << trial << " n " << n;
     }
+}
+
+// Balls that roll from the start, or come to roll during the prediction (a spin running out, a low bounce dying
+// away), with headings in and out of the circle: every predicted place is where the ball's own steps take it, and
+// the drop point, end point and peak are what those steps meet.
+TEST_F(BallTest, PropertyRollingPredictionsFollowTheBallsOwnSteps) {
+    RandomBall r(53);
+    CRandScript draws;
+    for (int trial = 0; trial < 600; ++trial) {
+        const int kind = trial % 4;  // rolling, rolling with spin, falling low, rolling beyond the circle
+        const int angle = kind == 3 ? r.Between(-359, 719) : r.Between(0, 359);
+        Place(r.Between(-30000, 30000), r.Between(-20000, 20000), kind == 2 ? r.Between(1, 200) : 0, angle,
+              r.Between(0, 1600), kind == 2 ? r.Between(-120, 0) : 0, kind == 1 ? r.Between(-400, 400) : 0);
+        const JqP3D from = *ball.m_pPos;
+
+        // The ball's own steps, with the prediction's rules for the points it finds.
+        CJqBall live;
+        live = ball;
+        std::vector<JqP3D> places{from};
+        int dropX = 0, dropY = 0, stopX = 0, stopY = 0, peak = -1;
+        bool ended = false;
+        for (int i = 0; i < 150; ++i) {
+            const int before = live.m_nSpeedZ;
+            live.Update(true);
+            places.push_back(*live.m_pPos);
+            if (ended) continue;
+            const JqP3D& p = *live.m_pPos;
+            const bool landed = before < 0 && live.m_nSpeedZ > 0;
+            if (dropX == 0 && dropY == 0 && !landed && live.m_nSpeedZ <= 0 && p.z < 2560) {
+                dropX = p.x;
+                dropY = p.y;
+            }
+            if (landed) {
+                stopX = p.x;
+                stopY = p.y;
+                ended = true;
+            } else if (std::abs(p.x) > 36960 || std::abs(p.y) > 26112) {
+                dropX = stopX = p.x;
+                dropY = stopY = p.y;
+                ended = true;
+            } else {
+                peak = std::max(peak, p.z >> 5);
+            }
+        }
+        for (const int n : {2, 3, 17, 60, 151}) {
+            ASSERT_EQ(places[n - 1], ball.GetPredictMovePos(n)) << "trial " << trial << " n " << n;
+        }
+        ball.SetBoundPos();
+        EXPECT_EQ(dropX, ball.m_nDropX) << "trial " << trial;
+        EXPECT_EQ(dropY, ball.m_nDropY) << "trial " << trial;
+        EXPECT_EQ(stopX, ball.m_nStopX) << "trial " << trial;
+        EXPECT_EQ(stopY, ball.m_nStopY) << "trial " << trial;
+        ASSERT_EQ(peak, ball.m_nPeakZ) << "trial " << trial;
+    }
+    EXPECT_EQ(0, draws.Drawn());
 }
 
 TEST_F(BallTest, PhysicsAllocatesNothing) {

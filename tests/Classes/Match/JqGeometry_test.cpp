@@ -1,12 +1,15 @@
 #include "JqAngle.h"
 #include "JqP3D.h"
 #include "JqPitch.h"
+#include "JqTrig.h"
 #include "Rand.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -141,6 +144,34 @@ TEST(JqP3D, GetAngleEqualsTheDefinitionAtEveryRatioBucketEdge) {
     EXPECT_GT(checked, 280000);
 }
 
+// Most directions are read off buckets of the share |a| / (|a| + |b|) of the quadrant: every share at the ends of
+// every 1/4096 of 0..1 (and one step to either side), with short, pitch-sized and long sums, in all four
+// quadrants and from origins on the pitch, far along x and far across, must give the single-precision
+// definition's degree.
+TEST(JqP3D, GetAngleEqualsTheDefinitionAtEveryShareBucketEdge) {
+    long checked = 0;
+    const JqP3D origins[] = {JqP3D(0, 0, 0), JqP3D(-33600, 21760, 0), JqP3D(1 << 30, 77, 0), JqP3D(-3000, 600000, 0)};
+    for (const int64_t sum : {int64_t{4096}, int64_t{4096} * 5 + 31, int64_t{4096} * 127 + 4095, int64_t{1000003}}) {
+        for (int64_t i = 0; i <= 4096; ++i) {
+            const int64_t edge = i * sum / 4096;
+            for (int64_t near = edge - 1; near <= edge + 1; ++near) {
+                if (near < 0 || near > sum) continue;
+                for (int quadrant = 0; quadrant < 4; ++quadrant) {
+                    const int a = (quadrant & 1 ? -1 : 1) * static_cast<int>(near);
+                    const int b = (quadrant & 2 ? -1 : 1) * static_cast<int>(sum - near);
+                    for (const JqP3D& from : origins) {
+                        const JqP3D to(from.x + a, from.y - b, 0);
+                        ++checked;
+                        ASSERT_EQ(JqAngleAtan2(from, to), from.GetAngle(to))
+                            << "from (" << from.x << "," << from.y << ") by (" << a << "," << -b << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 700000);
+}
+
 // The front-only search of the board leaves out every player towards the goal his side attacks, without his
 // direction: the arc he would need (45..134 degrees for a side attacking +x, 225..314 for -x) holds no direction
 // GetAngle gives on his half, along the axis, next to the diagonals nor far out.
@@ -185,6 +216,27 @@ TEST(JqP3D, GetMovePosTruncatesASineJustBelowOne) {
     EXPECT_EQ(JqP3D(1000, 2320, 5), JqP3D(1000, 2000, 5).GetMovePos(0, 320));
 }
 
+// Headings outside the circle are computed as the table's are: the move is (-d sin r, d cos r), r the heading in
+// single-precision radians, each part truncated; two such moves in one expression each keep their own heading.
+TEST(JqP3D, GetMovePosOutsideTheCircleIsTheComputedMove) {
+    const JqP3D o(1000, -2000, 9);
+    const auto want = [&o](int angle, int dist) {
+        const double r = static_cast<double>(static_cast<float>(angle) * 0.017453292f);
+        const double d = dist;
+        return JqP3D(o.x + static_cast<int>(-d * std::sin(r)), o.y + static_cast<int>(d * std::cos(r)), o.z);
+    };
+    for (const int angle : {-720, -361, -90, -1, 360, 405, 450, 719, 1000})
+        for (const int dist : {1, 320, 4801}) {
+            EXPECT_EQ(want(angle, dist), o.GetMovePos(angle, dist)) << angle << " by " << dist;
+            const tagJqSinCosD h = JqHeadingSinCosD(angle);
+            const double r = static_cast<double>(static_cast<float>(angle) * 0.017453292f);
+            EXPECT_EQ(std::sin(r), h.s) << angle;
+            EXPECT_EQ(std::cos(r), h.c) << angle;
+        }
+    EXPECT_EQ(want(400, 320) + want(-50, 900), o.GetMovePos(400, 320) + o.GetMovePos(-50, 900));
+    EXPECT_EQ(want(45, 320), o.GetMovePos(405 - 360, 320)) << "inside the circle";
+}
+
 TEST(JqP3D, RangesInSingleAndWideArithmetic) {
     const JqP3D o(100, 100, 0);
     EXPECT_EQ(250000u, o.GetRangePow(JqP3D(400, 500, 9999))) << "z ignored";
@@ -196,6 +248,28 @@ TEST(JqP3D, RangesInSingleAndWideArithmetic) {
     const JqP3D a(-47456, -50048, 0), b(47456, 50048, 0);
     EXPECT_EQ(UINT32_MAX, a.GetRangePow(b));
     EXPECT_EQ(137940u, a.GetRange(b)) << "the range itself still holds";
+}
+
+// A range is the library's single-precision root of the square, truncated: at every perfect square up to beyond
+// the pitch's diagonal and one to either side, at the squares next to every power of two, and for floats spread
+// over the whole positive range (subnormals, infinity and the largest squares among them).
+TEST(JqP3D, RangeIsTheLibraryRootOfTheSquare) {
+    const auto root = [](uint64_t sq) { return static_cast<uint32_t>(std::sqrt(static_cast<float>(sq))); };
+    for (uint64_t n = 0; n <= 140000; ++n)
+        for (uint64_t sq = n * n == 0 ? 0 : n * n - 1; sq <= n * n + 1; ++sq)
+            ASSERT_EQ(root(sq), JqP3D::RangeOfSquare(sq)) << "square " << sq;
+    for (int bit = 1; bit < 64; ++bit) {
+        const uint64_t p = uint64_t{1} << bit;
+        for (const uint64_t sq : {p - 1, p, p + 1}) ASSERT_EQ(root(sq), JqP3D::RangeOfSquare(sq)) << "square " << sq;
+    }
+    for (uint32_t bits = 0; bits <= 0x7F800000u; bits += 4099) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        const float want = std::sqrt(v), got = JqRootOfNonNegative(v);
+        ASSERT_EQ(0, std::memcmp(&want, &got, sizeof want)) << "root of the float with bits " << bits;
+    }
+    const float inf = std::numeric_limits<float>::infinity(), got = JqRootOfNonNegative(inf);
+    EXPECT_EQ(inf, got);
 }
 
 // A distance gate compares squares: for every threshold up to beyond the pitch's diagonal, each square in a window
