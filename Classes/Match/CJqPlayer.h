@@ -562,6 +562,7 @@ private:
     void HoldCaughtBall();
     void KeeperSmother();
     void SlidingTackle();
+    void RunCountdowns(bool noShot);
     int ForwardLimit() const;
     int AttackAngle() const;  // 270 attacking +x, 90 attacking -x
     JqP3D AttackedGoal() const;

@@ -84,7 +84,7 @@ bool HighBallAhead(const tagProcessValue& pv) {
 void CJqPlayer::DoLogic(bool inPlay) {
     CheckInfo();
     const tagSetPiece& sp = *m_pSetPiece;
-    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) {
+    if (m_nAIWait > 0 && sp.m_nKind == SETPIECE_NONE) {
         --m_nAIWait;
         if (HasStateStep(m_nState)) DoFSMLogic();
         return;
@@ -96,7 +96,7 @@ void CJqPlayer::DoLogic(bool inPlay) {
     } else {
         DoFSMHandle();
     }
-    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) return;
+    if (m_nAIWait > 0 && sp.m_nKind == SETPIECE_NONE) return;
     if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
         m_nHoldMode == HOLD_HELD)
         return;
@@ -116,9 +116,16 @@ void CJqPlayer::CheckInfo() {
     // spot may draw a random number, so there it is still asked for once in every player's bookkeeping.
     if (m_pBoard->m_eState == GAME_KICKOFF) GetDefaultPos();
     if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
+    // The three countdowns are nearly always all at zero, where none of them changes: one test of the three
+    // together passes them by.
+    if ((m_nAIDelay | m_nBoxHold | m_nShotAlert) != 0) RunCountdowns(pv.m_ShotNearPos.x == 0);
+}
+
+// Kept out of line: the board's player step, where the bookkeeping is in line, saves no registers for it.
+[[gnu::noinline]] void CJqPlayer::RunCountdowns(bool noShot) {
     if (m_nAIDelay > 0) --m_nAIDelay;
     if (m_nBoxHold > 0) --m_nBoxHold;
-    if (pv.m_ShotNearPos.x == 0)
+    if (noShot)
         m_nShotAlert = 0;
     else if (m_nShotAlert > 0)
         --m_nShotAlert;

@@ -353,6 +353,35 @@ TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot) {
     EXPECT_EQ(k.m_nShotAlert, 0);
 }
 
+TEST_F(AIRulesTest, BookkeepingRunsEachCountdownWhileTheOthersStandAtZero) {
+    struct Case {
+        const char* name;
+        int aiDelay, boxHold, shotAlert;
+        int shotX;  // the shot forecast's point along; 0 no shot
+        int aiDelayAfter, boxHoldAfter, shotAlertAfter;
+    };
+    const Case cases[] = {
+        {"the dribble delay alone", 3, 0, 0, 100, 2, 0, 0},
+        {"the box hold alone", 0, 3, 0, 100, 0, 2, 0},
+        {"the keeper alert alone, a shot forecast", 0, 0, 3, 100, 0, 0, 2},
+        {"the keeper alert alone, no shot", 0, 0, 3, 0, 0, 0, 0},
+        {"all at zero, a shot forecast", 0, 0, 0, 100, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        CJqPlayer& p = *P(0, 4);
+        p.m_nAIDelay = c.aiDelay;
+        p.m_nBoxHold = c.boxHold;
+        p.m_nShotAlert = c.shotAlert;
+        Pv().m_ShotNearPos = JqP3D(c.shotX, 0, 0);
+        p.CheckInfo();
+        EXPECT_EQ(p.m_nAIDelay, c.aiDelayAfter);
+        EXPECT_EQ(p.m_nBoxHold, c.boxHoldAfter);
+        EXPECT_EQ(p.m_nShotAlert, c.shotAlertAfter);
+    }
+}
+
 TEST_F(AIRulesTest, BookkeepingAtAKickOffDrawsWhatTheHomeSpotDraws) {
     // A kick-off spot in the other half is moved back by a random distance; the bookkeeping still asks for the
     // spot there, so the stream moves on exactly as far as the spot itself moves it.
