@@ -72,6 +72,13 @@ int AngleBand(int ang) {
            ball.m_pPos->z < 1120 && ball.m_nSpeed < 160;
 }
 
+// The sliding tackle's range: the ball lies beyond the near range and within the far one. Nearly every player the
+// first gates let through stands farther off, so this too is asked before the call.
+[[gnu::always_inline]] inline bool TackleInReach(const CJqPlayer& p) {
+    const JqP3D& ball = *p.m_pBall->m_pPos;
+    return kTackleNear.Reaches(ball, *p.m_pPos) && kTackleFar.Short(ball, *p.m_pPos);
+}
+
 // The ball's forecast in heading height: the high-ball rule may apply.
 bool HighBallAhead(const tagProcessValue& pv) {
     return pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560;
@@ -163,7 +170,9 @@ bool CJqPlayer::DoAI() {
     if (DoAIRecievePlayer()) return true;
     if (DoAIBreakThroughPlayer()) return true;
     if (DoAIHighBallPlayer()) return true;
-    if (DoAINearBallPlayer()) return true;
+    // The nearest player's rule is a call of its own (its ball forecast keeps the flight step in line there), made
+    // only for him.
+    if (m_pMyTeam->m_nNearIdx == m_nSlot && DoAINearBallPlayer()) return true;
     if (DoAIOutOfOffside()) return true;
     if (DoAIAttackNoneBallPlayer()) return true;
     if (DoAIDefencePlayer()) return true;
@@ -211,7 +220,7 @@ bool CJqPlayer::DoAIHighBallPlayer() {
     return true;
 }
 
-bool CJqPlayer::DoAINearBallPlayer() {
+[[gnu::noinline]] bool CJqPlayer::DoAINearBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
     if (m_pMyTeam->m_nNearIdx != m_nSlot || IsOffsidePlayer() || ball.m_bHeld || m_pBoard->m_eState != GAME_INPLAY)
@@ -635,7 +644,7 @@ void CJqPlayer::DoAction() {
             if (ball.m_nTouchTeam != m_nTeam) {
                 if (m_nLine == LINE_GOALKEEPER)
                     KeeperSmother();
-                else if (TackleGatesOpen(*this))
+                else if (TackleGatesOpen(*this) && TackleInReach(*this))
                     SlidingTackle();
                 return;
             }
@@ -650,7 +659,7 @@ void CJqPlayer::DoAction() {
     if (ball.m_nTouchTeam == m_nTeam) return;
     if (m_nLine == LINE_GOALKEEPER)
         KeeperSmother();
-    else if (TackleGatesOpen(*this))
+    else if (TackleGatesOpen(*this) && TackleInReach(*this))
         SlidingTackle();
 }
 

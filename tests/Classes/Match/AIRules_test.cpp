@@ -382,6 +382,32 @@ TEST_F(AIRulesTest, BookkeepingRunsEachCountdownWhileTheOthersStandAtZero) {
     }
 }
 
+TEST_F(AIRulesTest, OffTheBallADefenderSlidesInOnlyWithinTheTackleRange) {
+    // The other side's man is close to a loose ball; the defender faces him head on. He tries a sliding tackle
+    // from beyond 640 of the ball and within 3168 of it, never nearer or farther.
+    struct Case {
+        int x;  // the defender's place along, the ball at the centre spot
+        bool slides;
+    };
+    const Case cases[] = {{500, false}, {700, true}, {2000, true}, {3100, true}, {3300, false}, {6000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Reset();
+        board->m_GameTeam[1].m_nNearDist = 500;
+        CJqPlayer& k = *P(1, 9);
+        *k.m_pPos = JqP3D(-300, 0, 0);
+        k.m_nAngle = 180;
+        CJqPlayer& p = *P(0, 4);
+        *p.m_pPos = JqP3D(c.x, 0, 0);
+        p.m_nAngle = 0;
+        p.m_nSpeedAbility = k.m_nSpeedAbility;
+        aitest::ConstRand rand(kAlways);
+        p.DoAction();
+        const bool asked = p.m_nState == PLAYER_SLIDING || (!p.IsEmptyFSM() && p.TopFSM()->m_nFsm == PLAYER_SLIDING);
+        EXPECT_EQ(asked, c.slides);
+    }
+}
+
 TEST_F(AIRulesTest, BookkeepingAtAKickOffDrawsWhatTheHomeSpotDraws) {
     // A kick-off spot in the other half is moved back by a random distance; the bookkeeping still asks for the
     // spot there, so the stream moves on exactly as far as the spot itself moves it.
