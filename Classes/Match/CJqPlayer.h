@@ -564,6 +564,8 @@ private:
     void SlidingTackle();
     void RunCountdowns(bool noShot);
     int ForwardLimit() const;
+    // count < ForwardLimit() + extra
+    bool BelowForwardLimit(int count, int extra) const;
     int AttackAngle() const;  // 270 attacking +x, 90 attacking -x
     JqP3D AttackedGoal() const;
     JqP3D OwnGoal() const;

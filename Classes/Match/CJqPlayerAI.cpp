@@ -286,6 +286,14 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer2() {
     return false;
 }
 
+// The limit is 3, 4 or 5: a count at 5 or more is never below it, one below 3 always is, and only a count between
+// needs the limit itself.
+bool CJqPlayer::BelowForwardLimit(int count, int extra) const {
+    if (count >= 5 + extra) return false;
+    if (count < 3 + extra) return true;
+    return count < ForwardLimit() + extra;
+}
+
 int CJqPlayer::ForwardLimit() const {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_nBallArea == ZONE_ATTACK_WING) return 5;
@@ -296,7 +304,7 @@ int CJqPlayer::ForwardLimit() const {
 bool CJqPlayer::DoAIForwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     const bool dir = m_pMyTeam->m_bDirection;
-    if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit()) return false;
+    if (!pv.m_bOwnBall || !BelowForwardLimit(pv.m_nAheadCount, 0)) return false;
     if (IsOffsidePlayer()) {
         TraceTarget(dir ? 90 : 270, tagTrace().Sprint().Wait(8).Snap());
         return true;
@@ -321,7 +329,7 @@ bool CJqPlayer::DoAIForwardPlayer() {
 
 bool CJqPlayer::DoAIBackwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_bOwnBall || pv.m_nBehindCount >= ForwardLimit() + 1) return false;
+    if (pv.m_bOwnBall || !BelowForwardLimit(pv.m_nBehindCount, 1)) return false;
     const int chance = m_nLine == LINE_DEFENDER ? 800 : (m_nLine == LINE_MIDFIELDER ? 200 : 0);
     if (Rand(1000) >= chance) return false;
     if (std::abs(m_pBall->m_pPos->x) > std::abs(m_pPos->x) && std::abs(m_pPos->x) < 30240 && Rand(1000) < 300) {

@@ -296,6 +296,30 @@ TEST_F(AIRulesTest, ForwardRunNeedsFewerThanTheLimitAheadOfTheBall) {
     }
 }
 
+TEST_F(AIRulesTest, BackwardRunNeedsNoMoreThanTheLimitBehindTheBall) {
+    // Off the ball a defender drops back while at most as many of the other side as the forward limit stand
+    // between the ball and the goal: 3 far from goal, 4 below 17600, 5 below 12800 or on the attacking wing.
+    struct Case {
+        int goalDist, area, behind;
+        bool runs;
+    } cases[] = {
+        {20000, 3, 2, true}, {20000, 3, 3, true},  {20000, 3, 4, false}, {15000, 3, 4, true},  {15000, 3, 5, false},
+        {12000, 3, 5, true}, {12000, 3, 6, false}, {20000, 1, 5, true},  {20000, 1, 6, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        CJqPlayer& d = *P(0, 2);
+        *d.m_pPos = JqP3D(-5000, 6000, 0);
+        *Ball().m_pPos = JqP3D(20000, 0, 0);
+        Pv().m_bOwnBall = false;
+        Pv().m_nBallGoalDist = c.goalDist;
+        Pv().m_nBallArea = c.area;
+        Pv().m_nBehindCount = c.behind;
+        aitest::ConstRand rand(kAlways);
+        EXPECT_EQ(d.DoAIBackwardPlayer(), c.runs) << c.goalDist << " " << c.area << " " << c.behind;
+    }
+}
+
 TEST_F(AIRulesTest, MarkingGoesForTheBallOnlyWhenNearerThanTheOtherSide) {
     // The marked player is the other side's nearest; the marker is nearest on his side too.
     for (bool nearer : {true, false}) {
