@@ -164,7 +164,8 @@ void CJqPlayer::CheckInfo() {
 // ---- the rule chain --------------------------------------------------------------------------------------
 
 bool CJqPlayer::DoAI() {
-    if (DoAISetPieceMove()) return true;
+    // The set piece's moves: none in open play.
+    if (m_pSetPiece->m_nKind != SETPIECE_NONE && DoAISetPieceMove()) return true;
     if (DoAISkill()) return true;
     if (DoAIGoalKeeper()) return true;
     if (DoAIRecievePlayer()) return true;
@@ -505,8 +506,6 @@ int CJqPlayer::UrgeToPlay(FrontOpponent& opponent) {
 // The shot chance from the shot-chance table at the ball's angle band and distance band to the attacked goal (a
 // forward reads his own row); skills 70 and 110 raise it at their distances.
 bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
-    const float f70 = IsAbleSkill(SKILL_SHOT_CHANCE) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
-    const float f110 = IsAbleSkill(SKILL_LONG_SHOT) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
     const int band = AngleBand(ang);
     int row = -1;
     for (int i = 0; i < kShotBands; ++i) {
@@ -518,7 +517,12 @@ bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
     if (band < 0 || row < 0) return false;
     const int value = m_nLine == LINE_FORWARD ? kShotForward[row][band] : kShotOther[row][band];
     if (value < 0) return false;
-    const float factor = row == 0 ? f70 : (row == 2 || row == 3 ? f110 : 1.0f);
+    // Only the skill of the distance band is asked (the skills read the card and draw nothing).
+    float factor = 1.0f;
+    if (row == 0)
+        factor = IsAbleSkill(SKILL_SHOT_CHANCE) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
+    else if (row == 2 || row == 3)
+        factor = IsAbleSkill(SKILL_LONG_SHOT) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
     return static_cast<float>(Rand(1000)) < factor * static_cast<float>(value);
 }
 
