@@ -624,15 +624,9 @@ void CJqPlayer::DoAction() {
     CJqBall& ball = *m_pBall;
 
     // 1. A keeper watching a shot only defends.
-    bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) &&
-                      m_nLine == LINE_GOALKEEPER && m_nAIWait > 4 * g_nFrmRate;
+    const bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) &&
+                            m_nLine == LINE_GOALKEEPER && m_nAIWait > 4 * g_nFrmRate;
     if (!defendOnly) {
-        // 2.-4. Urge to play the ball. Only the player on the ball acts on the kick draw that it weighs; everybody
-        // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge, and
-        // only at a ball low enough to kick (the urge draws nothing).
-        const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
-        FrontOpponent front(*this);
-
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
             GoalKickTaker();
@@ -643,25 +637,16 @@ void CJqPlayer::DoAction() {
             return;
         }
 
-        // 7.-9. Whether to play the ball now: the urge draws a kick at a ball low enough; an outfield player who
-        // draws none (and a keeper out of his box) only defends. The other side's ball is tackled for.
-        bool kick = false;
-        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) {
-            const int draw = Rand(1000);
-            kick = carrier && (pv.m_BallPredPos.z >> 5) < 40 && draw < UrgeToPlay(front) + 80;
-        }
-        if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) {
-            defendOnly = true;
-        } else {
-            if (ball.m_nTouchTeam != m_nTeam) {
-                if (m_nLine == LINE_GOALKEEPER)
-                    KeeperSmother();
-                else if (TackleGatesOpen(*this) && TackleInReach(*this))
-                    SlidingTackle();
-                return;
-            }
-            if (ball.m_nTouchIdx != m_nSlot) return;
-
+        // 2.-4., 7.-9. Urge to play the ball and whether to play it now. Only the player on the ball acts on the
+        // kick draw that the urge weighs; everybody else takes the draw and goes on the same way whatever it gives
+        // (an outfield player, or a keeper out of his box, who draws no kick only defends, as does any player off
+        // the ball), so only the carrier goes on to the urge (which draws nothing), at a ball low enough to kick.
+        const bool drawn = sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1;
+        const int draw = drawn ? Rand(1000) : 0;
+        if (ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot) {
+            FrontOpponent front(*this);
+            const bool kick = drawn && (pv.m_BallPredPos.z >> 5) < 40 && draw < UrgeToPlay(front) + 80;
+            if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) return;
             // 10. The carrier's choice.
             CarrierPlays(front);
             return;

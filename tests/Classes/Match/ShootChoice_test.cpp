@@ -91,6 +91,14 @@ TEST_F(ShootChoiceTest, CarrierChoosesByDistanceAngleAndPressure) {
          {-30000, -20000, 0},
          kAlways,
          PLAYER_KICK},
+        {"keeper out of his box plays the ball without drawing a kick",
+         0,
+         {-20000, 0, 0},
+         0,
+         {-30000, -20000, 0},
+         kNever,
+         PLAYER_KICK},
+        {"outfield player who draws no kick does nothing", 6, {-20000, 0, 0}, 0, {-30000, -20000, 0}, kNever, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
