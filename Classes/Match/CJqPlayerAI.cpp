@@ -664,9 +664,11 @@ void CJqPlayer::KeeperSmother() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
     if (m_pSetPiece->m_nKind != SETPIECE_NONE || pv.m_ShotNearPos.x != 0 || ball.m_nTouchTeam == m_nTeam) return;
+    // The ball's place is asked first: it is seldom low near a goal line, and the range and the zone are plain
+    // results.
+    if (std::abs(ball.m_pPos->x) < 23649 || std::abs(ball.m_pPos->y) >= 12288 || ball.m_pPos->z >= 480) return;
     const uint32_t r = m_pPos->GetRange(pv.m_BallPredPos);
-    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX && std::abs(ball.m_pPos->x) >= 23649 &&
-        std::abs(ball.m_pPos->y) < 12288 && ball.m_pPos->z < 480 && r > 640 && r <= 1407) {
+    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX && r > 640 && r <= 1407) {
         FaceAngle(Mod(m_pPos->GetAngle(pv.m_BallPredPos), 360), true);
         if (m_pOppTeam->m_nNearDist <= 2560)
             SwitchFSM(PLAYER_GK_DIVING);

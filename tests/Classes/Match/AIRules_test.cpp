@@ -432,6 +432,36 @@ TEST_F(AIRulesTest, OffTheBallADefenderSlidesInOnlyWithinTheTackleRange) {
     }
 }
 
+TEST_F(AIRulesTest, OffTheBallTheKeeperDivesAtALowBallNearHisGoalLineOnly) {
+    // The other side's loose ball; team 0 defends the goal at -x. The keeper in his box dives at a ball low near
+    // his goal line (beyond 23649 along, within 12288 across, below 480) from beyond 640 and within 1407 of it.
+    struct Case {
+        const char* name;
+        JqP3D ball;
+        JqP3D keeper;
+        bool dives;
+    };
+    const Case cases[] = {
+        {"a low ball near the goal line", {-26000, 0, 0}, {-27000, 0, 0}, true},
+        {"a ball in the air", {-26000, 0, 500}, {-27000, 0, 0}, false},
+        {"a ball short of the goal line's reach", {-23000, 0, 0}, {-24000, 0, 0}, false},
+        {"a ball wide of the goal", {-26000, 12300, 0}, {-26000, 11300, 0}, false},
+        {"a ball too near him", {-26000, 0, 0}, {-26300, 0, 0}, false},
+        {"a ball too far from him", {-26000, 0, 0}, {-27500, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        *Ball().m_pPos = c.ball;
+        Pv().m_BallPredPos = c.ball;
+        CJqPlayer& k = *P(0, 0);
+        *k.m_pPos = c.keeper;
+        aitest::ConstRand rand(kAlways);
+        k.DoAction();
+        EXPECT_EQ(k.m_nState == PLAYER_GK_DIVING, c.dives);
+    }
+}
+
 TEST_F(AIRulesTest, BookkeepingAtAKickOffDrawsWhatTheHomeSpotDraws) {
     // A kick-off spot in the other half is moved back by a random distance; the bookkeeping still asks for the
     // spot there, so the stream moves on exactly as far as the spot itself moves it.
