@@ -573,7 +573,10 @@ private:
     void HoldCaughtBall();
     void KeeperSmother();
     void SlidingTackle();
+    void RunCountdowns(bool noShot);
     int ForwardLimit() const;
+    // count < ForwardLimit() + extra
+    bool BelowForwardLimit(int count, int extra) const;
     int AttackAngle() const;  // 270 attacking +x, 90 attacking -x
     JqP3D AttackedGoal() const;
     JqP3D OwnGoal() const;

@@ -72,6 +72,13 @@ int AngleBand(int ang) {
            ball.m_pPos->z < 1120 && ball.m_nSpeed < 160;
 }
 
+// The sliding tackle's range: the ball lies beyond the near range and within the far one. Nearly every player the
+// first gates let through stands farther off, so this too is asked before the call.
+[[gnu::always_inline]] inline bool TackleInReach(const CJqPlayer& p) {
+    const JqP3D& ball = *p.m_pBall->m_pPos;
+    return kTackleNear.Reaches(ball, *p.m_pPos) && kTackleFar.Short(ball, *p.m_pPos);
+}
+
 // The ball's forecast in heading height: the high-ball rule may apply.
 bool HighBallAhead(const tagProcessValue& pv) {
     return pv.m_BallPredPos.z > 1280 && pv.m_BallPredPos.z < 2560;
@@ -84,7 +91,7 @@ bool HighBallAhead(const tagProcessValue& pv) {
 void CJqPlayer::DoLogic(bool inPlay) {
     CheckInfo();
     const tagSetPiece& sp = *m_pSetPiece;
-    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) {
+    if (m_nAIWait > 0 && sp.m_nKind == SETPIECE_NONE) {
         --m_nAIWait;
         if (HasStateStep(m_nState)) DoFSMLogic();
         return;
@@ -96,7 +103,7 @@ void CJqPlayer::DoLogic(bool inPlay) {
     } else {
         DoFSMHandle();
     }
-    if (sp.m_nKind == SETPIECE_NONE && m_nAIWait > 0) return;
+    if (m_nAIWait > 0 && sp.m_nKind == SETPIECE_NONE) return;
     if ((sp.m_nKind == SETPIECE_GOALKICK || sp.m_nKind == SETPIECE_FREEKICK) && sp.m_nTeam != m_nTeam &&
         m_nHoldMode == HOLD_HELD)
         return;
@@ -116,9 +123,16 @@ void CJqPlayer::CheckInfo() {
     // spot may draw a random number, so there that draw is still taken once in every player's bookkeeping.
     if (m_pBoard->m_eState == GAME_KICKOFF) DrawKickOffSpot();
     if (m_pBall->m_bHeld && IsBallOwner()) ++m_pBall->m_nHeldFrm;
+    // The three countdowns are nearly always all at zero, where none of them changes: one test of the three
+    // together passes them by.
+    if ((m_nAIDelay | m_nBoxHold | m_nShotAlert) != 0) RunCountdowns(pv.m_ShotNearPos.x == 0);
+}
+
+// Kept out of line: the board's player step, where the bookkeeping is in line, saves no registers for it.
+[[gnu::noinline]] void CJqPlayer::RunCountdowns(bool noShot) {
     if (m_nAIDelay > 0) --m_nAIDelay;
     if (m_nBoxHold > 0) --m_nBoxHold;
-    if (pv.m_ShotNearPos.x == 0)
+    if (noShot)
         m_nShotAlert = 0;
     else if (m_nShotAlert > 0)
         --m_nShotAlert;
@@ -150,13 +164,16 @@ void CJqPlayer::CheckInfo() {
 // ---- the rule chain --------------------------------------------------------------------------------------
 
 bool CJqPlayer::DoAI() {
-    if (DoAISetPieceMove()) return true;
+    // The set piece's moves: none in open play.
+    if (m_pSetPiece->m_nKind != SETPIECE_NONE && DoAISetPieceMove()) return true;
     if (DoAISkill()) return true;
     if (DoAIGoalKeeper()) return true;
     if (DoAIRecievePlayer()) return true;
     if (DoAIBreakThroughPlayer()) return true;
     if (DoAIHighBallPlayer()) return true;
-    if (DoAINearBallPlayer()) return true;
+    // The nearest player's rule is a call of its own (its ball forecast keeps the flight step in line there), made
+    // only for him.
+    if (m_pMyTeam->m_nNearIdx == m_nSlot && DoAINearBallPlayer()) return true;
     if (DoAIOutOfOffside()) return true;
     if (DoAIAttackNoneBallPlayer()) return true;
     if (DoAIDefencePlayer()) return true;
@@ -204,7 +221,7 @@ bool CJqPlayer::DoAIHighBallPlayer() {
     return true;
 }
 
-bool CJqPlayer::DoAINearBallPlayer() {
+[[gnu::noinline]] bool CJqPlayer::DoAINearBallPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     CJqBall& ball = *m_pBall;
     if (m_pMyTeam->m_nNearIdx != m_nSlot || IsOffsidePlayer() || ball.m_bHeld || m_pBoard->m_eState != GAME_INPLAY)
@@ -270,6 +287,14 @@ bool CJqPlayer::DoAIAttackNoneBallPlayer2() {
     return false;
 }
 
+// The limit is 3, 4 or 5: a count at 5 or more is never below it, one below 3 always is, and only a count between
+// needs the limit itself.
+bool CJqPlayer::BelowForwardLimit(int count, int extra) const {
+    if (count >= 5 + extra) return false;
+    if (count < 3 + extra) return true;
+    return count < ForwardLimit() + extra;
+}
+
 int CJqPlayer::ForwardLimit() const {
     const tagProcessValue& pv = *m_pProcess;
     if (pv.m_nBallArea == ZONE_ATTACK_WING) return 5;
@@ -280,7 +305,7 @@ int CJqPlayer::ForwardLimit() const {
 bool CJqPlayer::DoAIForwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
     const bool dir = m_pMyTeam->m_bDirection;
-    if (!pv.m_bOwnBall || pv.m_nAheadCount >= ForwardLimit()) return false;
+    if (!pv.m_bOwnBall || !BelowForwardLimit(pv.m_nAheadCount, 0)) return false;
     if (IsOffsidePlayer()) {
         TraceTarget(dir ? 90 : 270, tagTrace().Sprint().Wait(8).Snap());
         return true;
@@ -305,7 +330,7 @@ bool CJqPlayer::DoAIForwardPlayer() {
 
 bool CJqPlayer::DoAIBackwardPlayer() {
     const tagProcessValue& pv = *m_pProcess;
-    if (pv.m_bOwnBall || pv.m_nBehindCount >= ForwardLimit() + 1) return false;
+    if (pv.m_bOwnBall || !BelowForwardLimit(pv.m_nBehindCount, 1)) return false;
     const int chance = m_nLine == LINE_DEFENDER ? 800 : (m_nLine == LINE_MIDFIELDER ? 200 : 0);
     if (Rand(1000) >= chance) return false;
     if (std::abs(m_pBall->m_pPos->x) > std::abs(m_pPos->x) && std::abs(m_pPos->x) < 30240 && Rand(1000) < 300) {
@@ -481,8 +506,6 @@ int CJqPlayer::UrgeToPlay(FrontOpponent& opponent) {
 // The shot chance from the shot-chance table at the ball's angle band and distance band to the attacked goal (a
 // forward reads his own row); skills 70 and 110 raise it at their distances.
 bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
-    const float f70 = IsAbleSkill(SKILL_SHOT_CHANCE) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
-    const float f110 = IsAbleSkill(SKILL_LONG_SHOT) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
     const int band = AngleBand(ang);
     int row = -1;
     for (int i = 0; i < kShotBands; ++i) {
@@ -494,7 +517,12 @@ bool CJqPlayer::ShotChance(int ang, uint32_t dg) {
     if (band < 0 || row < 0) return false;
     const int value = m_nLine == LINE_FORWARD ? kShotForward[row][band] : kShotOther[row][band];
     if (value < 0) return false;
-    const float factor = row == 0 ? f70 : (row == 2 || row == 3 ? f110 : 1.0f);
+    // Only the skill of the distance band is asked (the skills read the card and draw nothing).
+    float factor = 1.0f;
+    if (row == 0)
+        factor = IsAbleSkill(SKILL_SHOT_CHANCE) ? 1.0f + static_cast<float>(m_nMain) / 2500.0f : 1.0f;
+    else if (row == 2 || row == 3)
+        factor = IsAbleSkill(SKILL_LONG_SHOT) ? 1.0f + static_cast<float>(m_nMain) / 1700.0f : 1.0f;
     return static_cast<float>(Rand(1000)) < factor * static_cast<float>(value);
 }
 
@@ -596,15 +624,9 @@ void CJqPlayer::DoAction() {
     CJqBall& ball = *m_pBall;
 
     // 1. A keeper watching a shot only defends.
-    bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) &&
-                      m_nLine == LINE_GOALKEEPER && m_nAIWait > 4 * g_nFrmRate;
+    const bool defendOnly = pv.m_ShotGoalPos.x != 0 && (sp.m_nKind == SETPIECE_NONE || sp.m_nWait != 0) &&
+                            m_nLine == LINE_GOALKEEPER && m_nAIWait > 4 * g_nFrmRate;
     if (!defendOnly) {
-        // 2.-4. Urge to play the ball. Only the player on the ball acts on the kick draw that it weighs; everybody
-        // else goes on the same way whatever the draw gives (he still takes it), so only he needs the urge, and
-        // only at a ball low enough to kick (the urge draws nothing).
-        const bool carrier = ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot;
-        FrontOpponent front(*this);
-
         // 5.-6. The keeper's own routines.
         if (sp.m_nKind == SETPIECE_GOALKICK && sp.m_nTeam == m_nTeam && sp.m_nTaker == m_nSlot) {
             GoalKickTaker();
@@ -615,25 +637,16 @@ void CJqPlayer::DoAction() {
             return;
         }
 
-        // 7.-9. Whether to play the ball now: the urge draws a kick at a ball low enough; an outfield player who
-        // draws none (and a keeper out of his box) only defends. The other side's ball is tackled for.
-        bool kick = false;
-        if (sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1) {
-            const int draw = Rand(1000);
-            kick = carrier && (pv.m_BallPredPos.z >> 5) < 40 && draw < UrgeToPlay(front) + 80;
-        }
-        if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) {
-            defendOnly = true;
-        } else {
-            if (ball.m_nTouchTeam != m_nTeam) {
-                if (m_nLine == LINE_GOALKEEPER)
-                    KeeperSmother();
-                else if (TackleGatesOpen(*this))
-                    SlidingTackle();
-                return;
-            }
-            if (ball.m_nTouchIdx != m_nSlot) return;
-
+        // 2.-4., 7.-9. Urge to play the ball and whether to play it now. Only the player on the ball acts on the
+        // kick draw that the urge weighs; everybody else takes the draw and goes on the same way whatever it gives
+        // (an outfield player, or a keeper out of his box, who draws no kick only defends, as does any player off
+        // the ball), so only the carrier goes on to the urge (which draws nothing), at a ball low enough to kick.
+        const bool drawn = sp.m_nKind == SETPIECE_NONE || sp.m_nWait < 1;
+        const int draw = drawn ? Rand(1000) : 0;
+        if (ball.m_nTouchTeam == m_nTeam && ball.m_nTouchIdx == m_nSlot) {
+            FrontOpponent front(*this);
+            const bool kick = drawn && (pv.m_BallPredPos.z >> 5) < 40 && draw < UrgeToPlay(front) + 80;
+            if ((m_nSlot != 0 || pv.m_nBallArea == ZONE_OWN_BOX) && !kick) return;
             // 10. The carrier's choice.
             CarrierPlays(front);
             return;
@@ -643,7 +656,7 @@ void CJqPlayer::DoAction() {
     if (ball.m_nTouchTeam == m_nTeam) return;
     if (m_nLine == LINE_GOALKEEPER)
         KeeperSmother();
-    else if (TackleGatesOpen(*this))
+    else if (TackleGatesOpen(*this) && TackleInReach(*this))
         SlidingTackle();
 }
 
@@ -651,9 +664,11 @@ void CJqPlayer::KeeperSmother() {
     const tagProcessValue& pv = *m_pProcess;
     const CJqBall& ball = *m_pBall;
     if (m_pSetPiece->m_nKind != SETPIECE_NONE || pv.m_ShotNearPos.x != 0 || ball.m_nTouchTeam == m_nTeam) return;
+    // The ball's place is asked first: it is seldom low near a goal line, and the range and the zone are plain
+    // results.
+    if (std::abs(ball.m_pPos->x) < 23649 || std::abs(ball.m_pPos->y) >= 12288 || ball.m_pPos->z >= 480) return;
     const uint32_t r = m_pPos->GetRange(pv.m_BallPredPos);
-    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX && std::abs(ball.m_pPos->x) >= 23649 &&
-        std::abs(ball.m_pPos->y) < 12288 && ball.m_pPos->z < 480 && r > 640 && r <= 1407) {
+    if (GetPosArea(*m_pPos, m_pMyTeam->m_bDirection) == ZONE_OWN_BOX && r > 640 && r <= 1407) {
         FaceAngle(Mod(m_pPos->GetAngle(pv.m_BallPredPos), 360), true);
         if (m_pOppTeam->m_nNearDist <= 2560)
             SwitchFSM(PLAYER_GK_DIVING);

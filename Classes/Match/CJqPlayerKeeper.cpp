@@ -130,9 +130,9 @@ void CJqPlayer::AIToKeeper() {
         }
         rush = covering < 3;
     }
-    const int dash = SkillValue(SKILL_GK_POSITION_DASH);
+    // The dash is read only for a run: a keeper at his spot stands (the skill reads the card and draws nothing).
     if (rush && m_pBoard->m_eState != GAME_PENALTYKICK) {
-        TraceTarget(pv.m_BallPredPos, tagTrace().Sprint().Snap().Dash(dash));
+        TraceTarget(pv.m_BallPredPos, tagTrace().Sprint().Snap().Dash(SkillValue(SKILL_GK_POSITION_DASH)));
         return;
     }
     const JqP3D goal = OwnGoal();
@@ -140,7 +140,7 @@ void CJqPlayer::AIToKeeper() {
     if (kKeeperSpotPast.Short(*m_pPos, spot))
         SwitchFSM(PLAYER_STAND, STAND_COMMITTED);
     else
-        TraceTarget(spot, tagTrace().Sprint().Commit().Snap().Dash(dash));
+        TraceTarget(spot, tagTrace().Sprint().Commit().Snap().Dash(SkillValue(SKILL_GK_POSITION_DASH)));
 }
 
 int CJqPlayer::GetPredictMoveFrm(const JqP3D& p) const {

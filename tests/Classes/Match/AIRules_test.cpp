@@ -296,6 +296,30 @@ TEST_F(AIRulesTest, ForwardRunNeedsFewerThanTheLimitAheadOfTheBall) {
     }
 }
 
+TEST_F(AIRulesTest, BackwardRunNeedsNoMoreThanTheLimitBehindTheBall) {
+    // Off the ball a defender drops back while at most as many of the other side as the forward limit stand
+    // between the ball and the goal: 3 far from goal, 4 below 17600, 5 below 12800 or on the attacking wing.
+    struct Case {
+        int goalDist, area, behind;
+        bool runs;
+    } cases[] = {
+        {20000, 3, 2, true}, {20000, 3, 3, true},  {20000, 3, 4, false}, {15000, 3, 4, true},  {15000, 3, 5, false},
+        {12000, 3, 5, true}, {12000, 3, 6, false}, {20000, 1, 5, true},  {20000, 1, 6, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        CJqPlayer& d = *P(0, 2);
+        *d.m_pPos = JqP3D(-5000, 6000, 0);
+        *Ball().m_pPos = JqP3D(20000, 0, 0);
+        Pv().m_bOwnBall = false;
+        Pv().m_nBallGoalDist = c.goalDist;
+        Pv().m_nBallArea = c.area;
+        Pv().m_nBehindCount = c.behind;
+        aitest::ConstRand rand(kAlways);
+        EXPECT_EQ(d.DoAIBackwardPlayer(), c.runs) << c.goalDist << " " << c.area << " " << c.behind;
+    }
+}
+
 TEST_F(AIRulesTest, MarkingGoesForTheBallOnlyWhenNearerThanTheOtherSide) {
     // The marked player is the other side's nearest; the marker is nearest on his side too.
     for (bool nearer : {true, false}) {
@@ -351,6 +375,91 @@ TEST_F(AIRulesTest, BookkeepingCountsDownAndDropsTheKeeperAlertWithoutAShot) {
     Pv().m_ShotNearPos = JqP3D(0, 0, 0);
     k.CheckInfo();
     EXPECT_EQ(k.m_nShotAlert, 0);
+}
+
+TEST_F(AIRulesTest, BookkeepingRunsEachCountdownWhileTheOthersStandAtZero) {
+    struct Case {
+        const char* name;
+        int aiDelay, boxHold, shotAlert;
+        int shotX;  // the shot forecast's point along; 0 no shot
+        int aiDelayAfter, boxHoldAfter, shotAlertAfter;
+    };
+    const Case cases[] = {
+        {"the dribble delay alone", 3, 0, 0, 100, 2, 0, 0},
+        {"the box hold alone", 0, 3, 0, 100, 0, 2, 0},
+        {"the keeper alert alone, a shot forecast", 0, 0, 3, 100, 0, 0, 2},
+        {"the keeper alert alone, no shot", 0, 0, 3, 0, 0, 0, 0},
+        {"all at zero, a shot forecast", 0, 0, 0, 100, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        CJqPlayer& p = *P(0, 4);
+        p.m_nAIDelay = c.aiDelay;
+        p.m_nBoxHold = c.boxHold;
+        p.m_nShotAlert = c.shotAlert;
+        Pv().m_ShotNearPos = JqP3D(c.shotX, 0, 0);
+        p.CheckInfo();
+        EXPECT_EQ(p.m_nAIDelay, c.aiDelayAfter);
+        EXPECT_EQ(p.m_nBoxHold, c.boxHoldAfter);
+        EXPECT_EQ(p.m_nShotAlert, c.shotAlertAfter);
+    }
+}
+
+TEST_F(AIRulesTest, OffTheBallADefenderSlidesInOnlyWithinTheTackleRange) {
+    // The other side's man is close to a loose ball; the defender faces him head on. He tries a sliding tackle
+    // from beyond 640 of the ball and within 3168 of it, never nearer or farther.
+    struct Case {
+        int x;  // the defender's place along, the ball at the centre spot
+        bool slides;
+    };
+    const Case cases[] = {{500, false}, {700, true}, {2000, true}, {3100, true}, {3300, false}, {6000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Reset();
+        board->m_GameTeam[1].m_nNearDist = 500;
+        CJqPlayer& k = *P(1, 9);
+        *k.m_pPos = JqP3D(-300, 0, 0);
+        k.m_nAngle = 180;
+        CJqPlayer& p = *P(0, 4);
+        *p.m_pPos = JqP3D(c.x, 0, 0);
+        p.m_nAngle = 0;
+        p.m_nSpeedAbility = k.m_nSpeedAbility;
+        aitest::ConstRand rand(kAlways);
+        p.DoAction();
+        const bool asked = p.m_nState == PLAYER_SLIDING || (!p.IsEmptyFSM() && p.TopFSM()->m_nFsm == PLAYER_SLIDING);
+        EXPECT_EQ(asked, c.slides);
+    }
+}
+
+TEST_F(AIRulesTest, OffTheBallTheKeeperDivesAtALowBallNearHisGoalLineOnly) {
+    // The other side's loose ball; team 0 defends the goal at -x. The keeper in his box dives at a ball low near
+    // his goal line (beyond 23649 along, within 12288 across, below 480) from beyond 640 and within 1407 of it.
+    struct Case {
+        const char* name;
+        JqP3D ball;
+        JqP3D keeper;
+        bool dives;
+    };
+    const Case cases[] = {
+        {"a low ball near the goal line", {-26000, 0, 0}, {-27000, 0, 0}, true},
+        {"a ball in the air", {-26000, 0, 500}, {-27000, 0, 0}, false},
+        {"a ball short of the goal line's reach", {-23000, 0, 0}, {-24000, 0, 0}, false},
+        {"a ball wide of the goal", {-26000, 12300, 0}, {-26000, 11300, 0}, false},
+        {"a ball too near him", {-26000, 0, 0}, {-26300, 0, 0}, false},
+        {"a ball too far from him", {-26000, 0, 0}, {-27500, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        *Ball().m_pPos = c.ball;
+        Pv().m_BallPredPos = c.ball;
+        CJqPlayer& k = *P(0, 0);
+        *k.m_pPos = c.keeper;
+        aitest::ConstRand rand(kAlways);
+        k.DoAction();
+        EXPECT_EQ(k.m_nState == PLAYER_GK_DIVING, c.dives);
+    }
 }
 
 TEST_F(AIRulesTest, BookkeepingAtAKickOffDrawsWhatTheHomeSpotDraws) {

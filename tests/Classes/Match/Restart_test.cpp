@@ -307,6 +307,26 @@ TEST_F(SetPieceTest, PendingRestartKeepAwayByKindAndSide) {
     EXPECT_FALSE(P(1, 0)->DoAISetPieceMove());
 }
 
+TEST_F(SetPieceTest, TheRuleChainKeepsAPlayerAwayFromEachPendingRestartFirst) {
+    // An opponent well inside every keep-away distance: the decision's chain gives the restart's rule the first
+    // word at every kind of pending restart, and he backs off toward the goal line on his side of the spot.
+    for (int kind : {SETPIECE_THROWIN, SETPIECE_FREEKICK, SETPIECE_GOALKICK, SETPIECE_CORNER}) {
+        Fresh();
+        tagSetPiece& sp = board->m_SetPiece;
+        sp.m_nKind = kind;
+        sp.m_nTeam = 0;
+        sp.m_nTaker = 10;
+        sp.m_Spot = JqP3D(5000, 0, 0);
+        sp.m_nPlayerA = sp.m_nPlayerB = sp.m_nMarkA = sp.m_nMarkB = -1;
+        CJqPlayer* p = P(1, 5);
+        *p->m_pPos = JqP3D(5000 - 50 * 2 * 32, 0, 0);
+        p->SetMotion(MOTION_STAND);
+        EXPECT_TRUE(p->DoAI()) << kind;
+        EXPECT_EQ(State(1, 5), PLAYER_MOVE) << kind;
+        EXPECT_EQ(p->m_nAngle, 90) << kind;
+    }
+}
+
 TEST_F(SetPieceTest, ThrowInReceiverRunsInsideHisZone) {
     tagSetPiece& sp = board->m_SetPiece;
     sp.m_nKind = SETPIECE_THROWIN;

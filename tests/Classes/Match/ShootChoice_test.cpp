@@ -91,6 +91,14 @@ TEST_F(ShootChoiceTest, CarrierChoosesByDistanceAngleAndPressure) {
          {-30000, -20000, 0},
          kAlways,
          PLAYER_KICK},
+        {"keeper out of his box plays the ball without drawing a kick",
+         0,
+         {-20000, 0, 0},
+         0,
+         {-30000, -20000, 0},
+         kNever,
+         PLAYER_KICK},
+        {"outfield player who draws no kick does nothing", 6, {-20000, 0, 0}, 0, {-30000, -20000, 0}, kNever, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +141,35 @@ TEST_F(ShootChoiceTest, ForwardShotChanceTableByDistanceBand) {
             const bool shoots = p.m_nState == PLAYER_KICK;
             EXPECT_EQ(shoots, b.chance >= 0 && offset < 0) << b.x << " " << offset;
         }
+    }
+}
+
+TEST_F(ShootChoiceTest, TheShotChanceSkillRaisesOnlyTheNearestBand) {
+    // The skill raises the forward's chance by his main ability over 2500 in the nearest band (850 there), and
+    // leaves the third (350) as it is; the long-shot skill never counts in open play.
+    struct Case {
+        int skill;  // the card's first skill, 0 none
+        int x;      // ball x, y 0: distance 33600 - x to the goal centre
+        long draw;
+        bool shoots;
+    } cases[] = {
+        {0, 25000, 849, true},
+        {0, 25000, 850, false},
+        {SKILL_SHOT_CHANCE, 25000, 850, true},
+        {SKILL_SHOT_CHANCE, 19000, 349, true},
+        {SKILL_SHOT_CHANCE, 19000, 350, false},
+        {SKILL_LONG_SHOT, 19000, 350, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        board->m_GameTeam[0].m_Info.squad[9].player_first_skill = c.skill;
+        board->m_GameTeam[0].m_Info.squad[9].player_first_skill_lv = 5;
+        CJqPlayer& p = Carrier(9, JqP3D(c.x, 0, 0));
+        ASSERT_GT(p.m_nMain, 0);
+        Pv().m_nBallArea = 2;
+        aitest::ConstRand rand(c.draw);
+        p.DoAction();
+        EXPECT_EQ(p.m_nState == PLAYER_KICK, c.shoots) << c.x << " " << c.draw;
     }
 }
 
