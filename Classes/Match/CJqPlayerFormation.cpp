@@ -71,22 +71,34 @@ int HomeBand(uint64_t square) {
 // coordinate is truncated by less than 1: so the pulled spot lies within pull / 50 + 4 of the spot pulled along
 // the true way, and the band is certain when that whole range of distances lies in it.
 // length is the pull as a double, slack its std::fabs(length) * 0.02 + 4.0 (both kept with the pull).
+// Worked out without a division and with one root: the pulled spot's offset is taken times the length n of the way
+// to ref, w = (spot - pos) n + length (ref - pos), so that its distance is |w| / n, and a distance below or from a
+// bound r is |w| below or from r n, compared as squares (both sides are not negative). The rule asks this for
+// nearly every player in every step, and a root, a division and a second root one after another, each waiting
+// for the one before, took most of its time.
 bool PulledBandWithoutHeading(const JqP3D& pos, const JqP3D& spot, const JqP3D& ref, double length, double slack,
                               int& band) {
     if (ref.x == pos.x && ref.y == pos.y) return false;
     const double vx = static_cast<double>(static_cast<int64_t>(ref.x) - pos.x);
     const double vy = static_cast<double>(static_cast<int64_t>(ref.y) - pos.y);
-    const double reach = length / std::sqrt(vx * vx + vy * vy);
-    const double dx = static_cast<double>(static_cast<int64_t>(spot.x) - pos.x) + reach * vx;
-    const double dy = static_cast<double>(static_cast<int64_t>(spot.y) - pos.y) + reach * vy;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    const double lo = d - slack;
-    const double hi = d + slack;
-    if (hi < kOffRoot)
+    const double n = std::sqrt(vx * vx + vy * vy);
+    const double wx = static_cast<double>(static_cast<int64_t>(spot.x) - pos.x) * n + length * vx;
+    const double wy = static_cast<double>(static_cast<int64_t>(spot.y) - pos.y) * n + length * vy;
+    const double w2 = wx * wx + wy * wy;
+    // The whole range of distances below r (the distance and the slack), and from r on.
+    const auto below = [&](double r) {
+        const double t = (r - slack) * n;
+        return r > slack && w2 < t * t;
+    };
+    const auto from = [&](double r) {
+        const double t = (r + slack) * n;
+        return w2 >= t * t;
+    };
+    if (below(kOffRoot))
         band = HOME_AT_SPOT;
-    else if (lo >= kOffRoot && hi < kNearRoot)
+    else if (from(kOffRoot) && below(kNearRoot))
         band = HOME_CLOSE;
-    else if (lo >= kNearRoot && hi < kAwayRoot)
+    else if (from(kNearRoot) && below(kAwayRoot))
         band = HOME_NEAR;
     else
         return false;
