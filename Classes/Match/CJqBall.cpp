@@ -53,12 +53,25 @@ inline bool MayStrikeAPost(const JqP3D& p, int speed) {
 // (drag, gravity, the spin curving the flight) or the ground (friction, the bounce, the spin); then the heading
 // brought back into 0..359 and a slow ball stopped. Update runs them on the ball with the post check and the new
 // prediction at a bounce between; the predictions run them on copies of the fields.
-inline void FlightMove(int& x, int& y, int& z, int angle, int speed, int speedZ) {
-    const tagJqSinCos h = JqHeadingSinCos(angle);
+inline void MoveAlong(int& x, int& y, const tagJqSinCos& h, int speed) {
     const float fs = static_cast<float>(speed);
     x += static_cast<int>(-h.s * fs);
     y += static_cast<int>(fs * h.c);
+}
+
+inline void FlightMove(int& x, int& y, int& z, int angle, int speed, int speedZ) {
+    MoveAlong(x, y, JqHeadingSinCos(angle), speed);
     z += speedZ;
+}
+
+// The ground's friction on a ball rolling (or bouncing) along it.
+inline int GroundSpeed(int speed) {
+    return speed >= 80 ? speed - Twentieth(speed) : speed - 3;
+}
+
+// A ball slower than this stops.
+inline void StopIfSlow(int& speed) {
+    if (speed < 32) speed = 0;
 }
 
 // True when the ball is on the ground after the step.
@@ -75,7 +88,7 @@ inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin)
     }
     // A bouncing ball keeps its ground speed. The bounce keeps 70 % of the fall less 64; a fall slower than 96
     // ends in a rolling ball.
-    if (speedZ == 0) speed = speed >= 80 ? speed - Twentieth(speed) : speed - 3;
+    if (speedZ == 0) speed = GroundSpeed(speed);
     const int rebound = (-700 * speedZ) / 1000 - 64;
     speedZ = rebound <= 31 ? 0 : rebound;
     z = 0;
@@ -88,7 +101,7 @@ inline bool FlightSettle(int& z, int& angle, int& speed, int& speedZ, int& spin)
 
 inline void FlightFinish(int& angle, int& speed) {
     angle = Mod(angle, 360);
-    if (speed < 32) speed = 0;
+    StopIfSlow(speed);
 }
 
 // The fields a prediction steps, copied from a ball.
@@ -107,11 +120,9 @@ struct tagFlight {
     bool Rolling() const { return z == 0 && speedZ == 0 && spin == 0 && static_cast<unsigned>(angle) < 360u; }
     // One step of a rolling ball, h the heading's sine and cosine: Step's own operations on the fields it changes.
     void Roll(const tagJqSinCos& h) {
-        const float fs = static_cast<float>(speed);
-        x += static_cast<int>(-h.s * fs);
-        y += static_cast<int>(fs * h.c);
-        speed = speed >= 80 ? speed - Twentieth(speed) : speed - 3;
-        if (speed < 32) speed = 0;
+        MoveAlong(x, y, h, speed);
+        speed = GroundSpeed(speed);
+        StopIfSlow(speed);
     }
 };
 }  // namespace

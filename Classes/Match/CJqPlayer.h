@@ -543,6 +543,7 @@ private:
     bool HomeRuleAt(int spotX, int spotY);
     inline bool HomeRuleNear(int band);
     inline bool HomePlaceKept(int zone, int stamp) const;
+    inline void KeepHomePlace(JqP3D& ref);
     inline JqP3D HomePlace(const JqP3D& ref) const;
     inline int HomePlaceX() const;
     [[gnu::always_inline]] inline int HomeReferenceZone(JqP3D& ref) const;

@@ -286,15 +286,18 @@ JqP3D CJqPlayer::HomePlace(const JqP3D& ref) const {
     return Jq2Dto3D(tagJqP2D{HomePlaceX(), Jq2DPermil(0, y).y}, 0);
 }
 
-JqP3D CJqPlayer::GetDefaultPos() {
+// 1.-5. The reference point and zone, and the diagram's place shifted by the tables, kept while its inputs stay the
+// same (else worked out again).
+inline void CJqPlayer::KeepHomePlace(JqP3D& ref) {
     const CGameData* data = SharedGameData();
-    const int stamp = data ? static_cast<int>(data->table_stamp) : -1;
-    // 1. Reference point and zone.
-    JqP3D ref;
     const int zone = HomeReferenceZone(ref);
-    // 2.-6. The diagram's place shifted by the tables (kept while its inputs stay the same), held behind the ball
-    // and moved across.
-    if (!HomePlaceKept(zone, stamp)) WorkOutDiagramPlace(zone);
+    if (!HomePlaceKept(zone, data ? static_cast<int>(data->table_stamp) : -1)) WorkOutDiagramPlace(zone);
+}
+
+JqP3D CJqPlayer::GetDefaultPos() {
+    JqP3D ref;
+    KeepHomePlace(ref);
+    // 6. Held behind the ball and moved across.
     JqP3D spot = HomePlace(ref);
     // 7. In play the spot is drawn toward the ball.
     const int state = m_pBoard->m_eState;
@@ -308,10 +311,8 @@ JqP3D CJqPlayer::GetDefaultPos() {
 // At a kick-off, working out the spot draws a random number for a spot in the other half (see
 // KeepOutOfCentreCircle), and only there: the draw of GetDefaultPos without the spot.
 [[gnu::noinline]] void CJqPlayer::DrawKickOffSpot() {
-    const CGameData* data = SharedGameData();
     JqP3D ref;
-    const int zone = HomeReferenceZone(ref);
-    if (!HomePlaceKept(zone, data ? static_cast<int>(data->table_stamp) : -1)) WorkOutDiagramPlace(zone);
+    KeepHomePlace(ref);
     if (InOtherHalf(HomePlaceX(), m_pMyTeam->m_bDirection)) Rand(15);
 }
 
